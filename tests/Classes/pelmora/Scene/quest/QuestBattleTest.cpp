@@ -45,6 +45,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
+#include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/quest/QuestBattleMenuPopup.h"
 #include "Classes/pelmora/parts/quest/QuestContinueConfirmPopup.h"
 #include "Classes/pelmora/parts/quest/QuestOptionPopup.h"
@@ -1594,6 +1595,29 @@ TEST_F(QuestBattleServerTest, TheMenusHighScoreFollowsTheBattleMode) {
         menu()->pressedResume(nullptr, 32);
         ASSERT_EQ(menu(), nullptr);
     }
+}
+
+TEST_F(QuestBattleServerTest, TheBackKeyClosesAnOpenMissionHintBeforeItResumes) {
+    enter();
+    battle->realPopups = true;
+    battle->execReady();
+    battle->pressedMenu(nullptr, 32);
+    ASSERT_NE(menu(), nullptr);
+    // A hint opened from the menu's mission cell, as the cell's hint button adds it.
+    EventHintPopup* hint = EventHintPopup::createMissionHint("hint");
+    ASSERT_NE(hint, nullptr);
+    hint->setName(EventHintPopup::kNodeName);
+    hint->callbackOnClose = [](EventHintPopup* shown) { shown->removeFromParent(); };
+    menu()->addChild(hint, 2147483646);
+    menu()->invokeClickedKeyBackButton();
+    for (int i = 0; i < 120 && menu() && menu()->getChildByName(EventHintPopup::kNodeName); ++i)
+        engine::Director::getInstance()->mainLoop();
+    ASSERT_NE(menu(), nullptr) << "the key closed the hint only";
+    EXPECT_EQ(menu()->getChildByName(EventHintPopup::kNodeName), nullptr);
+    EXPECT_EQ(battle->getPauseCount(), 1);
+    menu()->invokeClickedKeyBackButton();
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_EQ(battle->getPauseCount(), 0);
 }
 
 TEST_F(QuestBattleServerTest, OptionsFromTheMenuKeepTheBattlePausedAndReturnToTheMenu) {
