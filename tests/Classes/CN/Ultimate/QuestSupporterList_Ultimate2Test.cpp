@@ -1,8 +1,10 @@
 // The challenge's supporter choice reports a layout member that is missing or of another kind
 // under its own source, as the quest's supporter choice does under its own, and keeps it empty;
 // its list keeps its full height when an NPC lets others join.
+// The shipped layouts hold the update frame as a part with its button and slides.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,12 +15,60 @@
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestRestrictionDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ErrorLines.h"
 
 namespace {
 
-class QuestSupporterList_Ultimate2Test : public EngineFixture {};
+class QuestSupporterList_Ultimate2Test : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        oldPaths = files->getSearchPaths();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        files->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+    }
+    void TearDown() override {
+        engine::FileUtils::getInstance()->setSearchPaths(oldPaths);
+        engine::NodeLoaderLibrary::destroyInstance();
+        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+        EngineFixture::TearDown();
+    }
+    std::vector<std::string> oldPaths;
+};
+
+engine::Node* findNamed(engine::Node* node, const std::string& name) {
+    if (!node) return nullptr;
+    if (node->getName() == name) return node;
+    for (engine::Node* child : node->getChildren())
+        if (engine::Node* found = findNamed(child, name)) return found;
+    return nullptr;
+}
+
+// Both shipped supporter choices hold the update frame as a part of its own: a button that asks
+// the update, and the timelines that slide it in and out.
+TEST_F(QuestSupporterList_Ultimate2Test, TheShippedUpdateFrameHasItsButtonAndItsSlides) {
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    for (const char* path : {"ccbi/scene/quest/QuestSupporterList3", QuestSupporterList_Ultimate2::kLayout}) {
+        SCOPED_TRACE(path);
+        engine::RefPtr<engine::Node> screen(PartsBase::loadUI(path));
+        ASSERT_NE(dynamic_cast<QuestSupporterList*>(screen.get()), nullptr);
+        auto* frame = dynamic_cast<PartsBase*>(findNamed(screen.get(), "update_supporter_frame"));
+        ASSERT_NE(frame, nullptr);
+        EXPECT_NE(dynamic_cast<engine::ControlButton*>(frame->getObject("btn_update")), nullptr);
+        engine::LayoutAnimationManager* timelines = frame->getAnimationManager();
+        ASSERT_NE(timelines, nullptr);
+        EXPECT_TRUE(timelines->hasSequenceNamed("show"));
+        EXPECT_TRUE(timelines->hasSequenceNamed("hide"));
+    }
+}
 
 TEST_F(QuestSupporterList_Ultimate2Test, ABadMemberIsReportedUnderTheScreensOwnSource) {
     struct Case {

@@ -15,6 +15,8 @@
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapScreens.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/MAppConfig.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/quest/MNpcDao.h"
 #include "Classes/pelmora/data/quest/MQuestNpcDao.h"
@@ -229,6 +231,44 @@ TEST_F(QuestListSupporterPageTest, AnEmptyTabKeepsTheListBoxAndPullsTheUpdateFra
     EXPECT_EQ(list->getShownSupporters().size(), 1u);
     EXPECT_FALSE(list->_isSupporterFrameShown) << "a tab with supporters puts the frame back";
     EXPECT_FALSE(visible(list, "node_no_support_message"));
+}
+
+// The shipped frame is a part of its own: an empty tab slides it in, and its button asks the
+// update and slides it back.
+TEST_F(QuestListSupporterPageTest, TheShippedUpdateFrameSlidesInAndItsButtonAsksTheUpdate) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
+    MAppConfig updates;
+    updates.name = "support_update_enable_flg";
+    updates.val = "1";
+    MAppConfigDao::updateEntity(updates);
+    QuestListLayer* list = openSupporterPage();
+    ASSERT_NE(list, nullptr);
+    auto* frame = dynamic_cast<PartsBase*>(list->getObject("update_supporter_frame"));
+    ASSERT_NE(frame, nullptr);
+    engine::Node* inner = frame->getObject("node_frame");
+    auto* button = dynamic_cast<engine::ControlButton*>(frame->getObject("btn_update"));
+    ASSERT_NE(inner, nullptr);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(inner->isVisible());
+
+    const int tab = ConfigSupporterList::getInstance()->_currentTab;
+    list->tabSwitchedAction(tab == 0 ? 1 : 0);
+    ASSERT_TRUE(pumpUntil([&] { return list->_isSupporterFrameShown; }, 2s));
+    frames(12);
+    EXPECT_TRUE(inner->isVisible());
+    EXPECT_EQ(inner->getPosition(), engine::Vec2(0, 0)) << "slid all the way in";
+
+    button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_FALSE(list->_isSupporterFrameShown);
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            PelmoraPopupBase* p = list->getCurrentPopup();
+            return p && p->getState() == PelmoraPopupBase::kOpen;
+        },
+        2s));
+    EXPECT_EQ(list->getCurrentPopup()->getName(), QuestListLayer::kUpdateConfirmPopup);
+    frames(12);
+    EXPECT_FALSE(inner->isVisible()) << "the frame went back";
 }
 
 TEST_F(QuestListSupporterPageTest, TheUpdateFrameFollowsAFingerThatMovesMoreThanSixPoints) {
