@@ -662,6 +662,61 @@ TEST_F(PartyRoadTest, OthersAttributeSupportersAskOnceAndFreeTheButtons) {
     }
 }
 
+// The update frame's confirmation: the back key and the first button give the buttons back and
+// send nothing; the second asks for the supporters again, for the current tab only.
+TEST_F(PartyRoadTest, TheUpdateConfirmationAsksOnlyFromItsSecondButton) {
+    startServer("startup");
+    reachSupporterChoice();
+    QuestSupporterList* list = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            list = findOfType<QuestSupporterList>(scene());
+            return list && !list->getShownSupporters().empty() && idle() &&
+                   HttpRequestCommon::getInstance()->queueSize() == 0;
+        },
+        10s));
+    frames(30);
+    const auto openConfirm = [&]() -> PelmoraPopupBase* {
+        list->updateSupport();
+        EXPECT_FALSE(list->isButtonEnable());
+        PelmoraPopupBase* confirm = nullptr;
+        pumpUntil(
+            [&] {
+                confirm = list->getCurrentPopup();
+                return confirm && confirm->getState() == PelmoraPopupBase::kOpen;
+            },
+            2s);
+        return confirm;
+    };
+    server->clearRequests();
+    enum class Leave { BackKey, FirstButton, SecondButton };
+    for (Leave leave : {Leave::BackKey, Leave::FirstButton, Leave::SecondButton}) {
+        SCOPED_TRACE(static_cast<int>(leave));
+        PelmoraPopupBase* confirm = openConfirm();
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_EQ(confirm->getName(), QuestSupporterList::kUpdateConfirmPopup);
+        list->updateSupport(); // a second press while it is open
+        EXPECT_EQ(list->getCurrentPopup(), confirm);
+        if (leave == Leave::BackKey) list->keyBackClicked(nullptr);
+        if (leave == Leave::FirstButton) confirm->pressButton(0);
+        if (leave == Leave::SecondButton) confirm->pressButton(1);
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                return list->isButtonEnable() && idle() && HttpRequestCommon::getInstance()->queueSize() == 0;
+            },
+            5s));
+        frames(30);
+        EXPECT_EQ(list->getCurrentPopup(), nullptr);
+        EXPECT_EQ(currentType(), SCENE_SELECT_SUPPORTER) << "the back key closed only the popup";
+        if (leave != Leave::SecondButton) {
+            EXPECT_EQ(sent(*server, "quest/play/support"), 0u);
+            continue;
+        }
+        ASSERT_EQ(sent(*server, "quest/play/support"), 1u);
+        EXPECT_NE(paramOf(*server, "quest/play/support").find("\"attributeSupportTab\""), std::string::npos);
+    }
+}
+
 // A refused play start: the popup's button leaves for home (playable time over) or back to the
 // supporter choice with a fresh list (the lent card changed); no battle start is sent.
 TEST_F(PartyRoadTest, PlayStartCodesLeaveThroughTheirPopups) {
