@@ -662,6 +662,52 @@ TEST_F(PartyRoadTest, OthersAttributeSupportersAskOnceAndFreeTheButtons) {
     }
 }
 
+// Entering again: back from a supporter's details (the interval does not apply) the kept list
+// shows without a request; a demanded reload and a finished battle with the interval over ask.
+TEST_F(PartyRoadTest, TheSupporterChoiceAsksAgainOnlyWhenItsListIsStaleOrDemanded) {
+    startServer("startup");
+    reachSupporterChoice();
+    const auto settle = [&] {
+        return pumpUntil(
+            [&] {
+                auto* list = findOfType<QuestSupporterList>(scene());
+                return list && !list->getShownSupporters().empty() && idle() &&
+                       HttpRequestCommon::getInstance()->queueSize() == 0;
+            },
+            10s);
+    };
+    ASSERT_TRUE(settle());
+    ConfigSupporterList* lists = ConfigSupporterList::getInstance();
+    struct Case {
+        const char* what;
+        bool intervalApplies, forceRefresh, afterBattle;
+        std::size_t asked;
+    } cases[] = {
+        {"back from the details", false, false, false, 0},
+        {"a demanded reload", false, true, false, 1},
+        {"after a battle", true, false, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frames(30);
+        lists->_intervalApplies = c.intervalApplies;
+        lists->_forceRefresh = c.forceRefresh;
+        lists->_refreshAfterBattle = c.afterBattle;
+        server->clearRequests();
+        auto* parameter = new QuestSupporterListParameter();
+        parameter->previousSceneId = SCENE_QUEST_LIST;
+        app->changeSceneExec(SceneBuildInfo(SCENE_SELECT_SUPPORTER, parameter));
+        frames(5);
+        ASSERT_TRUE(settle());
+        frames(30);
+        EXPECT_EQ(sent(*server, "quest/play/support"), c.asked);
+        // Showing the kept list lets the interval apply again; a request leaves it as it was.
+        EXPECT_EQ(lists->_intervalApplies, c.asked ? c.intervalApplies : true);
+        EXPECT_FALSE(lists->_forceRefresh);
+        EXPECT_FALSE(lists->_refreshAfterBattle);
+    }
+}
+
 // The update frame's confirmation: the back key and the first button give the buttons back and
 // send nothing; the second asks for the supporters again, for the current tab only.
 TEST_F(PartyRoadTest, TheUpdateConfirmationAsksOnlyFromItsSecondButton) {
