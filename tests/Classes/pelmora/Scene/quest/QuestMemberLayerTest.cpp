@@ -230,6 +230,18 @@ protected:
         app->changeSceneExec(SceneBuildInfo(SCENE_SELECT_SUPPORTER, parameter));
         ASSERT_TRUE(reach(SCENE_SELECT_SUPPORTER));
     }
+    // The supporter choice once its list is shown and no request is left; null when it is not.
+    QuestSupporterList* settledSupporterChoice() {
+        QuestSupporterList* list = nullptr;
+        const bool settled = pumpUntil(
+            [&] {
+                list = findOfType<QuestSupporterList>(scene());
+                return list && !list->getShownSupporters().empty() && idle() &&
+                       HttpRequestCommon::getInstance()->queueSize() == 0;
+            },
+            10s);
+        return settled ? list : nullptr;
+    }
     QuestMemberLayer* openParty() {
         app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MEMBER, nullptr));
         QuestMemberLayer* party = nullptr;
@@ -618,14 +630,8 @@ TEST_F(PartyRoadTest, TheTicketPanelCountsWithinTheDaysRemainderAndWhatIsOwned) 
 TEST_F(PartyRoadTest, OthersAttributeSupportersAskOnceAndFreeTheButtons) {
     startServer("startup");
     reachSupporterChoice();
-    QuestSupporterList* list = nullptr;
-    ASSERT_TRUE(pumpUntil(
-        [&] {
-            list = findOfType<QuestSupporterList>(scene());
-            return list && !list->getShownSupporters().empty() && idle() &&
-                   HttpRequestCommon::getInstance()->queueSize() == 0;
-        },
-        10s));
+    QuestSupporterList* list = settledSupporterChoice();
+    ASSERT_NE(list, nullptr);
     const ConfigSupporter supporter = *list->getShownSupporters().front();
     // A refused look (a status of its own) shows its error, not a list an earlier answer left.
     for (const char* reply : {R"({"status":0,"result":{"otherAttributeSupportList":[]}})",
@@ -667,16 +673,7 @@ TEST_F(PartyRoadTest, OthersAttributeSupportersAskOnceAndFreeTheButtons) {
 TEST_F(PartyRoadTest, TheSupporterChoiceAsksAgainOnlyWhenItsListIsStaleOrDemanded) {
     startServer("startup");
     reachSupporterChoice();
-    const auto settle = [&] {
-        return pumpUntil(
-            [&] {
-                auto* list = findOfType<QuestSupporterList>(scene());
-                return list && !list->getShownSupporters().empty() && idle() &&
-                       HttpRequestCommon::getInstance()->queueSize() == 0;
-            },
-            10s);
-    };
-    ASSERT_TRUE(settle());
+    ASSERT_NE(settledSupporterChoice(), nullptr);
     ConfigSupporterList* lists = ConfigSupporterList::getInstance();
     struct Case {
         const char* what;
@@ -698,7 +695,7 @@ TEST_F(PartyRoadTest, TheSupporterChoiceAsksAgainOnlyWhenItsListIsStaleOrDemande
         parameter->previousSceneId = SCENE_QUEST_LIST;
         app->changeSceneExec(SceneBuildInfo(SCENE_SELECT_SUPPORTER, parameter));
         frames(5);
-        ASSERT_TRUE(settle());
+        ASSERT_NE(settledSupporterChoice(), nullptr);
         frames(30);
         EXPECT_EQ(sent(*server, "quest/play/support"), c.asked);
         // Showing the kept list lets the interval apply again; a request leaves it as it was.
@@ -713,14 +710,8 @@ TEST_F(PartyRoadTest, TheSupporterChoiceAsksAgainOnlyWhenItsListIsStaleOrDemande
 TEST_F(PartyRoadTest, TheUpdateConfirmationAsksOnlyFromItsSecondButton) {
     startServer("startup");
     reachSupporterChoice();
-    QuestSupporterList* list = nullptr;
-    ASSERT_TRUE(pumpUntil(
-        [&] {
-            list = findOfType<QuestSupporterList>(scene());
-            return list && !list->getShownSupporters().empty() && idle() &&
-                   HttpRequestCommon::getInstance()->queueSize() == 0;
-        },
-        10s));
+    QuestSupporterList* list = settledSupporterChoice();
+    ASSERT_NE(list, nullptr);
     frames(30);
     const auto openConfirm = [&]() -> PelmoraPopupBase* {
         list->updateSupport();
