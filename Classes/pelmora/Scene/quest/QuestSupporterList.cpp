@@ -247,16 +247,19 @@ bool QuestSupporterList::listIsRestricted(const std::vector<ConfigSupporter*>&) 
 }
 
 std::vector<ConfigSupporter*> QuestSupporterList::questSupporters() const {
-    // NPC supporters, then friends, then other players, each in the held order.
+    // NPC supporters, then friends, then other players, each in the held order. Also after a
+    // reply these are the quest's own lists, not always the common ones: a limited group's
+    // reply fills only that group's lists, so the common lists would offer the supporters
+    // fetched for another quest, and an NPC-only quest would offer players it never asked for.
     return QuestSupporterLogic::getQuestSupporter(true);
 }
 
 void QuestSupporterList::createTableView(const std::vector<ConfigSupporter*>& supporters) {
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const bool full = DefineFunc::getInstance()->isFullScreen();
     const long questId = static_cast<long>(ConfigQuest::getInstance()->questId);
     const float share = full ? 0.71f : listIsRestricted(supporters) ? 0.66f : 0.69f;
-    const engine::Size viewSize(win.width, win.height * share);
+    const engine::Size viewSize(visible.width, visible.height * share);
     const bool npcs = QuestNpcSupportLogic::isNpcSupporterExist(questId);
     _shown = supporters;
     _builtTab = _configSupporterList ? _configSupporterList->_currentTab : kDefaultTab;
@@ -298,7 +301,7 @@ void QuestSupporterList::createTableView(const std::vector<ConfigSupporter*>& su
     _listView->setCellCount(static_cast<long long>(_shown.size()));
     _listView->reloadData();
     _listView->setListVisible(false);
-    _listView->setPosition(engine::Vec2(0, win.height * 0.1f));
+    _listView->setPosition(engine::Vec2(0, visible.height * 0.1f));
     if (_nodeList) _nodeList->addChild(_listView);
     _listView->setScrollBarVisible(_listView->isNeedScrollBar());
 

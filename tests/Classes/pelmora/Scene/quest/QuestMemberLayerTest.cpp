@@ -230,6 +230,18 @@ protected:
         app->changeSceneExec(SceneBuildInfo(SCENE_SELECT_SUPPORTER, parameter));
         ASSERT_TRUE(reach(SCENE_SELECT_SUPPORTER));
     }
+    // The supporter choice once its list is shown and no request is left; null when it is not.
+    QuestSupporterList* settledSupporterChoice() {
+        QuestSupporterList* list = nullptr;
+        const bool settled = pumpUntil(
+            [&] {
+                list = findOfType<QuestSupporterList>(scene());
+                return list && !list->getShownSupporters().empty() && idle() &&
+                       HttpRequestCommon::getInstance()->queueSize() == 0;
+            },
+            10s);
+        return settled ? list : nullptr;
+    }
     QuestMemberLayer* openParty() {
         app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MEMBER, nullptr));
         QuestMemberLayer* party = nullptr;
@@ -618,14 +630,8 @@ TEST_F(PartyRoadTest, TheTicketPanelCountsWithinTheDaysRemainderAndWhatIsOwned) 
 TEST_F(PartyRoadTest, OthersAttributeSupportersAskOnceAndFreeTheButtons) {
     startServer("startup");
     reachSupporterChoice();
-    QuestSupporterList* list = nullptr;
-    ASSERT_TRUE(pumpUntil(
-        [&] {
-            list = findOfType<QuestSupporterList>(scene());
-            return list && !list->getShownSupporters().empty() && idle() &&
-                   HttpRequestCommon::getInstance()->queueSize() == 0;
-        },
-        10s));
+    QuestSupporterList* list = settledSupporterChoice();
+    ASSERT_NE(list, nullptr);
     const ConfigSupporter supporter = *list->getShownSupporters().front();
     // A refused look (a status of its own) shows its error, not a list an earlier answer left.
     for (const char* reply : {R"({"status":0,"result":{"otherAttributeSupportList":[]}})",
@@ -659,6 +665,92 @@ TEST_F(PartyRoadTest, OthersAttributeSupportersAskOnceAndFreeTheButtons) {
                   R"({"otherAccountId":)" + std::to_string(supporter.accountId) + "}");
         if (list->getCurrentPopup()) list->hidePopup(false);
         frames(20);
+    }
+}
+
+// Entering again: back from a supporter's details (the interval does not apply) the kept list
+// shows without a request; a demanded reload and a finished battle with the interval over ask.
+TEST_F(PartyRoadTest, TheSupporterChoiceAsksAgainOnlyWhenItsListIsStaleOrDemanded) {
+    startServer("startup");
+    reachSupporterChoice();
+    ASSERT_NE(settledSupporterChoice(), nullptr);
+    ConfigSupporterList* lists = ConfigSupporterList::getInstance();
+    struct Case {
+        const char* what;
+        bool intervalApplies, forceRefresh, afterBattle;
+        std::size_t asked;
+    } cases[] = {
+        {"back from the details", false, false, false, 0},
+        {"a demanded reload", false, true, false, 1},
+        {"after a battle", true, false, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frames(30);
+        lists->_intervalApplies = c.intervalApplies;
+        lists->_forceRefresh = c.forceRefresh;
+        lists->_refreshAfterBattle = c.afterBattle;
+        server->clearRequests();
+        auto* parameter = new QuestSupporterListParameter();
+        parameter->previousSceneId = SCENE_QUEST_LIST;
+        app->changeSceneExec(SceneBuildInfo(SCENE_SELECT_SUPPORTER, parameter));
+        frames(5);
+        ASSERT_NE(settledSupporterChoice(), nullptr);
+        frames(30);
+        EXPECT_EQ(sent(*server, "quest/play/support"), c.asked);
+        // Showing the kept list lets the interval apply again; a request leaves it as it was.
+        EXPECT_EQ(lists->_intervalApplies, c.asked ? c.intervalApplies : true);
+        EXPECT_FALSE(lists->_forceRefresh);
+        EXPECT_FALSE(lists->_refreshAfterBattle);
+    }
+}
+
+// The update frame's confirmation: the back key and the first button give the buttons back and
+// send nothing; the second asks for the supporters again, for the current tab only.
+TEST_F(PartyRoadTest, TheUpdateConfirmationAsksOnlyFromItsSecondButton) {
+    startServer("startup");
+    reachSupporterChoice();
+    QuestSupporterList* list = settledSupporterChoice();
+    ASSERT_NE(list, nullptr);
+    frames(30);
+    const auto openConfirm = [&]() -> PelmoraPopupBase* {
+        list->updateSupport();
+        EXPECT_FALSE(list->isButtonEnable());
+        PelmoraPopupBase* confirm = nullptr;
+        pumpUntil(
+            [&] {
+                confirm = list->getCurrentPopup();
+                return confirm && confirm->getState() == PelmoraPopupBase::kOpen;
+            },
+            2s);
+        return confirm;
+    };
+    server->clearRequests();
+    enum class Leave { BackKey, FirstButton, SecondButton };
+    for (Leave leave : {Leave::BackKey, Leave::FirstButton, Leave::SecondButton}) {
+        SCOPED_TRACE(static_cast<int>(leave));
+        PelmoraPopupBase* confirm = openConfirm();
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_EQ(confirm->getName(), QuestSupporterList::kUpdateConfirmPopup);
+        list->updateSupport(); // a second press while it is open
+        EXPECT_EQ(list->getCurrentPopup(), confirm);
+        if (leave == Leave::BackKey) list->keyBackClicked(nullptr);
+        if (leave == Leave::FirstButton) confirm->pressButton(0);
+        if (leave == Leave::SecondButton) confirm->pressButton(1);
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                return list->isButtonEnable() && idle() && HttpRequestCommon::getInstance()->queueSize() == 0;
+            },
+            5s));
+        frames(30);
+        EXPECT_EQ(list->getCurrentPopup(), nullptr);
+        EXPECT_EQ(currentType(), SCENE_SELECT_SUPPORTER) << "the back key closed only the popup";
+        if (leave != Leave::SecondButton) {
+            EXPECT_EQ(sent(*server, "quest/play/support"), 0u);
+            continue;
+        }
+        ASSERT_EQ(sent(*server, "quest/play/support"), 1u);
+        EXPECT_NE(paramOf(*server, "quest/play/support").find("\"attributeSupportTab\""), std::string::npos);
     }
 }
 

@@ -415,6 +415,33 @@ TEST_F(GachaPrinceNormalTest, PricesGreyAndPaidStoneImages) {
     EXPECT_EQ(dream->getText("txt_sequence"), "使用250stones抽取10连");
 }
 
+// A multi-ticket entry whose detail type is 60 puts the cell in ticket-amount mode: only the
+// multi button stays, centred, with the tickets it takes and the draws it gives; without 60 the
+// same entry is an ordinary ticket button beside the single one.
+TEST_F(GachaPrinceNormalTest, TicketAmountModeLeavesOnlyTheCentredMultiButton) {
+    setBalances(0, 300);
+    struct Case {
+        int detail;
+        const char* multiText;
+        bool singleShown;
+    } cases[] = {{60, "Use 5 for 10", false}, {2, "ticket x10", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.detail);
+        GachaPrinceNormal* cell =
+            makeCell({gachaEntry(1101, 2, 1, 30, 1),
+                      gachaEntry(1103, 6, c.detail, 0, 10, {{"afterExpendAmount", engine::Value(5)}})});
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getText("txt_sequence"), c.multiText);
+        EXPECT_EQ(cell->getText("_sequenceLabel"), c.multiText);
+        EXPECT_EQ(cell->getNodeVisible("node_normal"), c.singleShown);
+        EXPECT_FALSE(cell->getNodeVisible("node_free"));
+        EXPECT_TRUE(cell->getNodeVisible("img_ticket"));
+        EXPECT_FALSE(cell->getNodeVisible("img_stone"));
+        EXPECT_NE(cell->getObject("btn_sequence")->getColor(), PartsBaseObj::_color3BGray);
+        cell->removeFromParent();
+    }
+}
+
 TEST_F(GachaPrinceNormalTest, SetEnableBtnTurnsTheThreeDrawButtons) {
     GachaPrinceNormal* cell = makeCell({gachaEntry(1101, 2, 1, 30, 1), gachaEntry(1102, 2, 2, 30, 10)});
     ASSERT_NE(cell, nullptr);
