@@ -351,8 +351,8 @@ void PrinceDetailLayer::onClickedSelfyButton(engine::Ref*, unsigned int) {
                                 ? _mCard.cardId
                                 : CardStyleLogic::getDispCardId(_userCard);
     const MVoice& voice = CardVoiceLogic::findVoiceAtRandom(id, CardVoiceType(kSelfyVoiceType));
-    // A prince without such a voice finds the empty row: nothing to hand to the player.
-    if (!voice.voiceFileId.empty()) PelmoraSoundManager::getInstance()->playVOICE(voice.voiceFileId.c_str());
+    // A prince without such a voice finds the empty row, whose empty id plays nothing.
+    PelmoraSoundManager::getInstance()->playVOICE(voice.voiceFileId.c_str());
     if (_chibiSelfy) _chibiSelfy->doAttackAction();
 }
 

@@ -37,6 +37,7 @@ namespace QuestSkill {
 struct SkillCorrectInfo;
 }
 class ConfigPeaceLib;
+class ConfigPlayer;
 class ConfigQuest;
 namespace engine {
 class Random;
@@ -418,6 +419,8 @@ public:
     void setNextStagePuzzleMode();
     void destroyMonsterView();
     void setupPlayerView();
+    // The party row of the given players, in slot order (the tuning table shows copies).
+    void setupPlayerView(const std::vector<ConfigPlayer*>& players);
     // Empties the party row and drops the members' skill label nodes.
     void destroyPlayerView();
     // Cuts every party card's cached picture down to its 368 x 256 centre.

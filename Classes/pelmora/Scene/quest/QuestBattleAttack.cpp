@@ -151,6 +151,10 @@ constexpr SkillTargetKind kParalysisKind = 16;
 } // namespace
 
 void QuestBattle::setupPlayerView() {
+    setupPlayerView(_config ? _config->getPlayerList() : std::vector<ConfigPlayer*>());
+}
+
+void QuestBattle::setupPlayerView(const std::vector<ConfigPlayer*>& players) {
     if (!_battleMemberLogicManager) return;
     destroyPlayerView();
     for (int slot = 0; slot < 6; ++slot) {
@@ -169,7 +173,7 @@ void QuestBattle::setupPlayerView() {
     const float scale = unitViewScale();
     const std::int64_t questGroupId =
         _config ? _config->questGroupId : ConfigQuest::getInstance()->questGroupId;
-    for (QuestPlayer* player : questparty::createPartyMembers(_config.get(), layer, scale)) {
+    for (QuestPlayer* player : questparty::createPartyMembers(players, layer, scale)) {
         const int slot = player->getPlayerIndex();
         if (slot >= 0 && slot < 6) player->setLocalZOrder(kSlotZOrder[slot]);
         player->applyEventSkill(questGroupId);

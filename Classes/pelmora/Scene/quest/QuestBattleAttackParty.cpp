@@ -134,9 +134,13 @@ std::vector<int> attrsByCardIds(const std::vector<QuestPlayer*>& players,
 }
 
 std::vector<QuestPlayer*> createPartyMembers(ConfigQuestBattle* config, engine::Node* layer, float scale) {
+    if (!config) return {};
+    return createPartyMembers(config->getPlayerList(), layer, scale);
+}
+
+std::vector<QuestPlayer*> createPartyMembers(const std::vector<ConfigPlayer*>& players, engine::Node* layer,
+                                             float scale) {
     std::vector<QuestPlayer*> members;
-    if (!config) return members;
-    const std::vector<ConfigPlayer*> players = config->getPlayerList();
     const float width = layer ? layer->getContentSize().width : 0.f;
     const float step =
         players.empty() ? 0.f : (width > 0 ? width : 640.f) / static_cast<float>(players.size());

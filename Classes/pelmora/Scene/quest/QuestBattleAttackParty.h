@@ -8,6 +8,7 @@
 #include "engine/base/Value.h"
 #include "engine/math/Geometry.h"
 
+class ConfigPlayer;
 class ConfigQuestBattle;
 class QuestMonster;
 class QuestPlayer;
@@ -38,6 +39,8 @@ using Callback = std::function<void()>;
 // --- units of the stage ---
 // The party's units in party order, laid out on the layer; the configuration keeps the data.
 std::vector<QuestPlayer*> createPartyMembers(ConfigQuestBattle* config, engine::Node* layer, float scale);
+std::vector<QuestPlayer*> createPartyMembers(const std::vector<ConfigPlayer*>& players, engine::Node* layer,
+                                             float scale);
 // The stage's enemies in fighting order, laid out side by side on the layer.
 // An enemy whose data names a prince card is a small figure. Each is tagged with its index
 // and the stage; transformAllowed lets the enemies with a transformation file set it up.

@@ -255,18 +255,12 @@ void QuestBattle::onDebugParamChanged(const std::string& name) {
     }
     if (name == "PlayerNum") {
         const int n = std::min(table->getUpper(name), kMaxShownMembers);
-        if (_battleMemberLogicManager) _battleMemberLogicManager->clearMember();
         const std::vector<ConfigPlayer*> players =
             _config ? _config->getPlayerList() : std::vector<ConfigPlayer*>();
-        engine::Node* layer = _playerLayer ? _playerLayer.get() : static_cast<engine::Node*>(this);
-        for (int i = 0; i < n && !players.empty() && _battleMemberLogicManager; ++i) {
-            QuestPlayer* member = QuestPlayer::create(i, players.front());
-            if (!member) continue;
-            member->setupView(unitViewScale());
-            layer->addChild(member);
-            _battleMemberLogicManager->addMember(member);
-        }
-        setupSkillPeaceViews();
+        // n copies of the first player, laid out as a battle's own party row.
+        std::vector<ConfigPlayer*> shown;
+        if (!players.empty() && n > 0) shown.assign(static_cast<std::size_t>(n), players.front());
+        setupPlayerView(shown);
         entryPlayer("");
         return;
     }

@@ -1,6 +1,8 @@
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer_Ultimate.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -137,9 +139,12 @@ std::vector<std::int64_t> QuestMemberLayer_Ultimate::restrictionHatching(int dec
 }
 
 int QuestMemberLayer_Ultimate::playsLeft() {
-    const int left = MUltimateDao::selectSeason().playCountLimit -
-                     TScoremodeUltimateRecodeDao::selectAll().front().todayPlayCount;
-    return std::max(0, left);
+    // Worked out wide and kept within [0, INT_MAX]: a count from the reply above the limit
+    // would show negative plays, and extreme values would overflow the subtraction.
+    const std::int64_t left =
+        static_cast<std::int64_t>(MUltimateDao::selectSeason().playCountLimit) -
+        static_cast<std::int64_t>(TScoremodeUltimateRecodeDao::selectAll().front().todayPlayCount);
+    return static_cast<int>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<int>::max()));
 }
 
 void QuestMemberLayer_Ultimate::showPlayCost() {

@@ -187,7 +187,7 @@ void PickupCustomGachaPopup::setPickupCustomGage(PartsBase* part, int a, int b, 
         second = std::max(0, std::min(saturate::sub(a, b), saturate::sub(c, b)));
     }
     fillSegment(part, "gage_in_4", first, b);
-    fillSegment(part, "gage_in_5", second, c - b);
+    fillSegment(part, "gage_in_5", second, saturate::sub(c, b));
 }
 
 void PickupCustomGachaPopup::setPickupCustomGage(int a, int b, int c, bool r4, bool r5) {

@@ -174,7 +174,7 @@ void MyPageBanner::buildPages(const std::list<MBanner>& banners) {
 
 void MyPageBanner::setupBannerChangeSchedule() {
     if (!m_pageView || m_pageView->getPages().size() < 2) return;
-    ScheduleUtil::unschedule(this, kRotationKey); // one rotation at a time
+    // One rotation at a time: arming it while it runs keeps the running wait.
     ScheduleUtil::scheduleInterval(this, kRotationInterval, kRotationKey, [this](float) { changeBanner(); });
 }
 

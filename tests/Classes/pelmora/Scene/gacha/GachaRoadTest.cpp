@@ -1564,6 +1564,49 @@ TEST_F(GachaMemoryWallTest, FivePiecesMakeAWallOfEighteenTilesThatIsUpAfterItsKe
     ASSERT_TRUE(pumpUntil([&] { return anim->isMemoryWallReady(); }, 5s)) << "its callFunc2 keyframe";
 }
 
+// After the wall, a rarity-5 piece got for the first time plays its first-get timeline with
+// the skip button away, then its appearance with the skip button back; one already owned
+// appears at once and shows no new mark.
+TEST_F(GachaMemoryWallTest, AFirstRareFivePieceShowsItsFirstGetBeforeItAppears) {
+    ASSERT_NE(openTop(), nullptr);
+    for (const bool isNew : {true, false}) {
+        SCOPED_TRACE(isNew ? "new" : "owned");
+        MMemoryPiece piece;
+        piece.memoryPieceId = 7101;
+        piece.rare = 5;
+        piece.deckAssignType = 1;
+        MMemoryPieceDao::updateEntity(piece);
+        engine::ValueMap m;
+        m["memoryPieceId"] = engine::Value(7101);
+        m["isNew"] = engine::Value(isNew ? 1 : 0);
+        ConfigGacha* gacha = ConfigGacha::getInstance();
+        gacha->getResultList() = engine::ValueVector{engine::Value(m)};
+        gacha->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(16));
+        gacha->setGachaAnimeIndex(0);
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_ANIM, nullptr));
+        GachaAnimLayer* anim = arrive<GachaAnimLayer>(SCENE_GACHA_ANIM);
+        ASSERT_NE(anim, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return anim->isMemoryWallReady(); }, 5s));
+        anim->btnEvent(anim->getObject("btn_dummy"), PartsBase::kTouchUpInside);
+        ASSERT_EQ(anim->getPlayingLayout(), "ccbi/parts/anim/gacha/MemoryResultStar5");
+        engine::Node* holder = anim->getObject("node_anim");
+        auto* star =
+            dynamic_cast<PartsBase*>((holder ? holder : anim)->getChildByTag(GachaAnimLayer::kAnimTag));
+        ASSERT_NE(star, nullptr);
+        if (isNew) {
+            EXPECT_TRUE(star->getNodeVisible("node_first_get"));
+            EXPECT_FALSE(star->getNodeVisible("node_memory_appear"));
+            EXPECT_FALSE(anim->getNodeVisible("node_skip"));
+            ASSERT_TRUE(pumpUntil([&] { return anim->getNodeVisible("node_skip"); }, 5s))
+                << "the first-get timeline ends";
+        }
+        EXPECT_TRUE(anim->getNodeVisible("node_skip"));
+        EXPECT_TRUE(star->getNodeVisible("node_memory_appear"));
+        EXPECT_FALSE(star->getNodeVisible("node_first_get"));
+        EXPECT_EQ(star->getNodeVisible("node_new"), isNew);
+    }
+}
+
 } // namespace
 
 // The result list after a stamp gacha's draw: the stamp button takes the OK's place, marked

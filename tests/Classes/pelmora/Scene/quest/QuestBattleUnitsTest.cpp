@@ -420,8 +420,12 @@ TEST_F(QuestBattleUnitsTest, TuningActionsRebuildThePartyAndTheEnemiesFromTheirF
         tune("PlayerNum", c.value);
         battle->onDebugParamChanged("PlayerNum");
         ASSERT_EQ(battle->getPlayerList().size(), c.members);
-        for (QuestPlayer* p : battle->getPlayerList())
+        static const int kSlotZOrder[] = {8, 6, 10, 9, 7, 11};
+        for (QuestPlayer* p : battle->getPlayerList()) {
             EXPECT_EQ(p->getConfig(), first);
+            // Built as a battle's own party row, slot by slot.
+            EXPECT_EQ(p->getLocalZOrder(), kSlotZOrder[p->getPlayerIndex()]);
+        }
         for (const engine::RefPtr<QuestPlayer>& old : before)
             EXPECT_EQ(old->getParent(), nullptr); // the old row left the field
         const std::vector<QuestPlayer*> party = battle->getPlayerList();

@@ -2,6 +2,7 @@
 // theme laid over it, over a deck of four small princes.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,9 @@ TEST_F(QuestMemberLayer_UltimateRules, MissingRowsPassAndPlaysLeftNeverGoNegativ
     record.todayPlayCount = 5; // the server counted more than the limit
     TScoremodeUltimateRecodeDao::updateEntity(record);
     EXPECT_EQ(QuestMemberLayer_Ultimate::playsLeft(), 0);
+    record.todayPlayCount = std::numeric_limits<int>::min(); // the limit minus this overflows an int
+    TScoremodeUltimateRecodeDao::updateEntity(record);
+    EXPECT_EQ(QuestMemberLayer_Ultimate::playsLeft(), std::numeric_limits<int>::max());
 }
 
 // Outside a key quest the challenge's music is keyed by the area group alone; the ordinary

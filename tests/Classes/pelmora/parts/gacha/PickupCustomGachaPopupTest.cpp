@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,8 @@ TEST_F(PickupCustomGachaPopupTest, TheGaugeFillsItsTwoSegmentsAgainstTheThreshol
         // No rarity-4 threshold: its mark goes and the bar is split at half the other.
         {30, 0, 100, false, false, "30 draws", false, false, 0.6f, -1},
         {120, 50, 100, false, false, "120 draws", true, true, 1.0f, 1.0f},
+        // A master threshold at the end of the int range: the second span does not overflow.
+        {70, 50, std::numeric_limits<int>::min(), false, false, "70 draws", true, true, 1.0f, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.draws) + "/" + std::to_string(c.need4) + (c.reached4 ? " r4" : "") +

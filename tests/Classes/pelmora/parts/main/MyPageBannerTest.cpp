@@ -173,6 +173,8 @@ TEST_F(MyPageBannerTest, TwoBannersTurnEveryFiveSecondsOneNever) {
     std::vector<int> turnFrames;
     for (int frame = 1; frame <= 30 * 21; ++frame) {
         frames(1);
+        // Armed again while it runs (as the home screen does on entry): the wait goes on.
+        if (frame == 90) part->setupBannerChangeSchedule();
         if (shownBanner(part) != shown.back()) {
             shown.push_back(shownBanner(part));
             turnFrames.push_back(frame);
