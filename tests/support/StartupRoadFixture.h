@@ -51,6 +51,7 @@
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/FramePump.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/Scenario.h"
 
 // The game's resources on the search path and a 320 x 568 window, as the screens expect.
@@ -165,11 +166,7 @@ protected:
 
     // The first node of that name under `node`, depth first.
     static engine::Node* findNamed(engine::Node* node, const std::string& name) {
-        if (!node) return nullptr;
-        if (node->getName() == name) return node;
-        for (engine::Node* child : node->getChildren())
-            if (engine::Node* found = findNamed(child, name)) return found;
-        return nullptr;
+        return testsupport::findNamed(node, name);
     }
     engine::Node* named(const std::string& name) const {
         return findNamed(engine::Director::getInstance()->getRunningScene(), name);

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/scoremode/ScoreModePartsFixture.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -45,10 +46,7 @@ protected:
         return dynamic_cast<engine::ControlButton*>(findNamed(p, "_buttonPlus"))->isEnabled();
     }
     static engine::Node* findNamed(engine::Node* node, const std::string& name) {
-        if (node->getName() == name) return node;
-        for (engine::Node* child : node->getChildren())
-            if (engine::Node* found = findNamed(child, name)) return found;
-        return nullptr;
+        return testsupport::findNamed(node, name);
     }
     static ValueMap row(int objectExchangeId, int price, ValueVector items) {
         return {{"objectExchangeId", Value(objectExchangeId)},

@@ -23,6 +23,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -44,13 +45,7 @@ protected:
     std::vector<std::string> oldPaths;
 };
 
-engine::Node* findNamed(engine::Node* node, const std::string& name) {
-    if (!node) return nullptr;
-    if (node->getName() == name) return node;
-    for (engine::Node* child : node->getChildren())
-        if (engine::Node* found = findNamed(child, name)) return found;
-    return nullptr;
-}
+using testsupport::findNamed;
 
 // Both shipped supporter choices hold the update frame as a part of its own: a button that asks
 // the update, and the timelines that slide it in and out.

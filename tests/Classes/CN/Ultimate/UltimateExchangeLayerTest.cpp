@@ -26,6 +26,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -102,10 +103,7 @@ protected:
         return nullptr;
     }
     static engine::Node* findNamed(engine::Node* node, const std::string& name) {
-        if (node->getName() == name) return node;
-        for (engine::Node* child : node->getChildren())
-            if (engine::Node* found = findNamed(child, name)) return found;
-        return nullptr;
+        return testsupport::findNamed(node, name);
     }
     static void press(GachaCellExchangeStoryZaDu* part) {
         part->btnEvent(part->getObject("btn_exchange"), PartsBase::kTouchUpInside);

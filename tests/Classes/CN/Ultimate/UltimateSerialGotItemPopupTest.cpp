@@ -7,6 +7,7 @@
 
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/scoremode/ScoreModePartsFixture.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -23,10 +24,7 @@ protected:
         return popup;
     }
     static engine::Node* findNamed(engine::Node* node, const std::string& name) {
-        if (node->getName() == name) return node;
-        for (engine::Node* child : node->getChildren())
-            if (engine::Node* found = findNamed(child, name)) return found;
-        return nullptr;
+        return testsupport::findNamed(node, name);
     }
     static engine::Label* label(engine::Node* popup, const char* name) {
         return dynamic_cast<engine::Label*>(findNamed(popup, name));

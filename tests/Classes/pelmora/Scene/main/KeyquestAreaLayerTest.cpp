@@ -43,6 +43,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -171,13 +172,7 @@ TEST_F(KeyquestSelectionTest, TheStoredWorldHoldsOnlyWithTheReleaseConditionsAre
 
 // ---- the screens on the main road
 
-engine::Node* findNamed(engine::Node* node, const std::string& name) {
-    if (!node) return nullptr;
-    if (node->getName() == name) return node;
-    for (engine::Node* child : node->getChildren())
-        if (engine::Node* found = findNamed(child, name)) return found;
-    return nullptr;
-}
+using testsupport::findNamed;
 
 class KeyquestRoadTest : public StartupRoadFixture {
 protected:

@@ -52,6 +52,7 @@
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -75,13 +76,7 @@ void collectButtons(engine::Node* node, std::vector<PopupButton*>& out) {
         collectButtons(child, out);
 }
 
-engine::Node* findNamed(engine::Node* node, const std::string& name) {
-    if (!node) return nullptr;
-    if (node->getName() == name) return node;
-    for (engine::Node* child : node->getChildren())
-        if (engine::Node* found = findNamed(child, name)) return found;
-    return nullptr;
-}
+using testsupport::findNamed;
 
 // The world rectangle of a node, as the arrows measure their targets.
 engine::Rect worldRect(engine::Node* node) {

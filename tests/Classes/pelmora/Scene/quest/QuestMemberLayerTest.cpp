@@ -48,6 +48,7 @@
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/StartupRoadFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -63,13 +64,7 @@ template <class T> T* findOfType(engine::Node* node) {
     return nullptr;
 }
 
-engine::Node* findNamed(engine::Node* node, const std::string& name) {
-    if (!node) return nullptr;
-    if (node->getName() == name) return node;
-    for (engine::Node* child : node->getChildren())
-        if (engine::Node* found = findNamed(child, name)) return found;
-    return nullptr;
-}
+using testsupport::findNamed;
 
 // The request's own fields, without the common ones every request carries.
 std::string paramOf(const fixture::FixtureServer& server, const std::string& apiPath) {

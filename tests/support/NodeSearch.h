@@ -1,0 +1,18 @@
+#pragma once
+// Finding a node anywhere below another by its name, as tests look into a screen.
+#include <string>
+
+#include "engine/scene/Node.h"
+
+namespace testsupport {
+
+// The first node named `name` in depth-first order, `node` itself included; null for none.
+inline engine::Node* findNamed(engine::Node* node, const std::string& name) {
+    if (!node) return nullptr;
+    if (node->getName() == name) return node;
+    for (engine::Node* child : node->getChildren())
+        if (engine::Node* found = findNamed(child, name)) return found;
+    return nullptr;
+}
+
+} // namespace testsupport
