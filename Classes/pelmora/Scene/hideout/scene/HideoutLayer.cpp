@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Classes/pelmora/Config/ConfigScenario.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutContent.h"
@@ -75,6 +76,10 @@ HideoutLayer::HideoutLayer() : _coverListener(engine::EventListenerTouchOneByOne
 HideoutLayer::~HideoutLayer() {
     unregisterEventListeners();
     if (_caption && _caption->getDelegate() == this) _caption->setDelegate(nullptr);
+    // A section request may still be in flight: its reply must not reach a room that is gone.
+    if (ConfigSectionTutorial* tutorial = ConfigSectionTutorial::getInstance();
+        tutorial && tutorial->getDelegate() == this)
+        tutorial->setDelegate(nullptr);
     _eventListeners.clear();
     _characterController.reset();
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <tuple>
@@ -33,8 +34,10 @@
 #include "Classes/pelmora/data/MHideoutConfigDao.h"
 #include "Classes/pelmora/data/MHideoutFurnitureDao.h"
 #include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
+#include "Classes/pelmora/data/MHowtoInfoDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDateDao.h"
+#include "Classes/pelmora/data/TAccountHideoutClothesDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/data/TAccountHideoutPresentDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -45,6 +48,7 @@
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/AbstractPopupBase.h"
+#include "Classes/pelmora/parts/common/HowToPlayPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterController.h"
@@ -53,9 +57,11 @@
 #include "Classes/pelmora/parts/hideout/HideoutListCells.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Input.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/hideout/HideoutRoomRows.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
@@ -769,6 +775,52 @@ TEST_F(HideoutLayerTest, TheLifeTimeStepFinishesItsSectionAndConfirmsTheTimes) {
     ASSERT_NE(saved, nullptr);
     EXPECT_TRUE(room->isControlEnabled());
     EXPECT_EQ(count("hideout/information/lifeStyle"), 1);
+}
+
+// The clothes section already started: the room opens the clothes how-to locked, and only the
+// popup's closing finishes the section.
+TEST_F(HideoutLayerTest, TheClothesHowToLocksTheRoomAndItsClosingFinishesTheSection) {
+    MTutorial row;
+    row.tutorialId = 152;
+    MTutorialDao::updateEntity(row);
+    ConfigTutorialState::getInstance()->setSectionTutorialStatus(152, ConfigTutorialState::kStatusStarted);
+    TAccountHideoutClothes mine;
+    mine.accountId = PlatformUtils::getAccountId<long long>();
+    mine.hideoutClothesGroupId = 101;
+    TAccountHideoutClothesDao::updateEntity(mine);
+    MHowtoInfo page; // group 0: the setting's fallback
+    page.seq = 1;
+    page.imageId = "howto/hideout_1.png";
+    MHowtoInfoDao::updateEntity(page);
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    auto paths = engine::FileUtils::getInstance()->getSearchPaths();
+    paths.push_back(std::string(src ? src : ".") + "/tests/fixtures/Classes/parts/");
+    engine::FileUtils::getInstance()->setSearchPaths(paths);
+    server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
+    server->setReply("hideout/information/top", R"({"status":0,"result":{"hasDateStatusInfoFlg":false}})");
+    ASSERT_NE(openRoom(), nullptr);
+    HowToPlayPopup* help = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            for (engine::Node* child : room->getChildren())
+                if (auto* p = dynamic_cast<HowToPlayPopup*>(child);
+                    p && p->getState() == PelmoraPopupBase::kOpen)
+                    help = p;
+            return help != nullptr;
+        },
+        std::chrono::seconds(5)));
+    EXPECT_FALSE(room->isControlEnabled());
+    EXPECT_EQ(count("tutorial/exec/start"), 0);
+    EXPECT_EQ(count("tutorial/exec/finish"), 0);
+    help->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/finish") == 1; }, std::chrono::seconds(5)));
+    EXPECT_EQ(lastBody(), R"({"cardId":0,"tutorialId":152})");
+    // Leaving before the finish's reply: the reply must not reach the room that is gone.
+    room->removeFromParent();
+    room = nullptr;
+    frames(30);
+    MHowtoInfoDao::getInstance()->resetEntities(nullptr, false, false);
+    TAccountHideoutClothesDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 // The good-night warning of a date promised for today: the back key answers as its first
