@@ -28,6 +28,7 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TAccountDateStatusDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
@@ -1142,6 +1143,78 @@ TEST_F(ScenarioLayerTest, AFacilityVisitIsConfirmedAndItsRewardsShownBeforeLeavi
     popup->getCallbackOnOk()(popup);
     EXPECT_TRUE(reach(SCENE_TOP_PAGE));
     EXPECT_EQ(count("guild/facility/confirmVisit"), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Whether a finished card story offers the next one: never for sub-type 4 or a story read
+// again; without a user card any of the player's cards with the next story at play status 2
+// or 3; with one, its own next row, and nothing when the prince is still that card.
+TEST_F(ScenarioLayerTest, TheNextCardStoryIsOfferedOnlyByTheRulesOfItsRow) {
+    constexpr std::int64_t kCard = 10001;
+    constexpr std::int64_t kOwned = 55;
+    const struct Case {
+        const char* name;
+        int subType;
+        bool readBack;
+        std::int64_t user; // cardStoryUserCardId
+        int statusOfNext;  // -1: no status row for the next story
+        bool offered;
+    } cases[] = {
+        {"sub-type 4", 4, false, 0, 2, false},
+        {"read again", 1, true, 0, 2, false},
+        {"any card, read", 1, false, 0, 2, true},
+        {"any card, status 3", 1, false, 0, 3, true},
+        {"any card, not yet open", 1, false, 0, 1, false},
+        {"own card's row", 1, false, kOwned, 3, true},
+        {"own card unchanged, no row", 1, false, kOwned, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TUserCardStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardStory read;
+        read.cardId = kCard;
+        read.cardStorySeqNo = 1;
+        read.cardStorySubType = c.subType;
+        MCardStoryDao::updateEntity(read);
+        MCardStory next = read;
+        next.cardStorySeqNo = 2;
+        next.cardStorySubType = 1;
+        next.cardStoryTotalSeqNo = 3;
+        MCardStoryDao::updateEntity(next);
+        TUserCard owned;
+        owned.userCardId = kOwned;
+        owned.cardId = kCard;
+        TUserCardDao::updateEntity(owned);
+        if (c.statusOfNext >= 0) {
+            TUserCardStoryStatus row;
+            row.accountId = kAccount;
+            row.userCardId = kOwned;
+            row.cardId = kCard;
+            row.cardStorySeqNo = 2;
+            row.playStatus = c.statusOfNext;
+            TUserCardStoryStatusDao::updateEntity(row);
+        }
+        ScenarioLayerParameter parameter;
+        parameter.cardStoryKind = 1;
+        parameter.cardId = kCard;
+        parameter.cardStorySeqNo = 1;
+        parameter.cardStoryUserCardId = c.user;
+        parameter.isReadBack = c.readBack;
+        ScenarioLayer* layer = ScenarioLayer::create();
+        ASSERT_NE(layer, nullptr);
+        layer->retain();
+        layer->setSceneParameter(&parameter);
+        EXPECT_EQ(layer->showNextPrinceStoryPopup(), c.offered);
+        EXPECT_EQ(layer->getChildByName("pelmora-popup-new-story-confirm") != nullptr, c.offered);
+        layer->removeAllChildren();
+        layer->setSceneParameter(nullptr);
+        layer->release();
+    }
+    TUserCardStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
+    TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 } // namespace
