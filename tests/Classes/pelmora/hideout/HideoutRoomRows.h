@@ -2,14 +2,31 @@
 // The rows a hideout room is read from in tests: the player's prince "c001" at a dearness
 // level and by name, the seasons and the time slots.
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 
 #include "Classes/pelmora/data/MHideoutSeasonDao.h"
 #include "Classes/pelmora/data/MHideoutTimeSlotDao.h"
+#include "Classes/pelmora/data/MHowtoInfoDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/data/TAccountHideoutPrinceDao.h"
 #include "Classes/pelmora/data/card/MCharacterDao.h"
+#include "engine/platform/FileUtils.h"
 
 namespace hideoutrows {
+
+// One how-to page in group 0 (the fallback of every how-to group setting), its picture found
+// among the test fixtures.
+inline void howToPage() {
+    MHowtoInfo page;
+    page.seq = 1;
+    page.imageId = "howto/hideout_1.png";
+    MHowtoInfoDao::updateEntity(page);
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    auto paths = engine::FileUtils::getInstance()->getSearchPaths();
+    paths.push_back(std::string(src ? src : ".") + "/tests/fixtures/Classes/parts/");
+    engine::FileUtils::getInstance()->setSearchPaths(paths);
+}
 
 // Player 100001 in the room of prince "c001", asleep or not, at that dearness level.
 inline void prince(int dearness, bool sleeping = false) {

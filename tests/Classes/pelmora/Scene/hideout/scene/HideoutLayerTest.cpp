@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <tuple>
@@ -34,7 +33,6 @@
 #include "Classes/pelmora/data/MHideoutConfigDao.h"
 #include "Classes/pelmora/data/MHideoutFurnitureDao.h"
 #include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
-#include "Classes/pelmora/data/MHowtoInfoDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDateDao.h"
 #include "Classes/pelmora/data/TAccountHideoutClothesDao.h"
@@ -61,7 +59,6 @@
 #include "engine/2d/ParticleSystem.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Input.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/hideout/HideoutRoomRows.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
@@ -788,14 +785,7 @@ TEST_F(HideoutLayerTest, TheClothesHowToLocksTheRoomAndItsClosingFinishesTheSect
     mine.accountId = PlatformUtils::getAccountId<long long>();
     mine.hideoutClothesGroupId = 101;
     TAccountHideoutClothesDao::updateEntity(mine);
-    MHowtoInfo page; // group 0: the setting's fallback
-    page.seq = 1;
-    page.imageId = "howto/hideout_1.png";
-    MHowtoInfoDao::updateEntity(page);
-    const char* src = std::getenv("PELMORA_SOURCE_DIR");
-    auto paths = engine::FileUtils::getInstance()->getSearchPaths();
-    paths.push_back(std::string(src ? src : ".") + "/tests/fixtures/Classes/parts/");
-    engine::FileUtils::getInstance()->setSearchPaths(paths);
+    hideoutrows::howToPage();
     server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
     server->setReply("hideout/information/top", R"({"status":0,"result":{"hasDateStatusInfoFlg":false}})");
     ASSERT_NE(openRoom(), nullptr);

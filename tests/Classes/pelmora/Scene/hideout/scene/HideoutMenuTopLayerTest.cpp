@@ -25,7 +25,7 @@
 #include "Classes/pelmora/parts/common/HowToPlayPopup.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Label.h"
-#include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/hideout/HideoutRoomRows.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -208,14 +208,7 @@ TEST_F(HideoutMenuTopLayerTest, BackClosesTheHelpPopupFirst) {
 // key: it stays until its close has played, and a second key meanwhile closes nothing more.
 TEST_F(HideoutMenuTopLayerTest, TheHelpPopupClosesRatherThanVanishing) {
     prince(1, 0);
-    MHowtoInfo page; // group 0: the setting's fallback
-    page.seq = 1;
-    page.imageId = "howto/hideout_1.png";
-    MHowtoInfoDao::updateEntity(page);
-    const char* src = std::getenv("PELMORA_SOURCE_DIR");
-    auto paths = engine::FileUtils::getInstance()->getSearchPaths();
-    paths.push_back(std::string(src ? src : ".") + "/tests/fixtures/Classes/parts/");
-    engine::FileUtils::getInstance()->setSearchPaths(paths);
+    hideoutrows::howToPage();
     ASSERT_NE(open(), nullptr);
     layer->pressedHelp(nullptr, PartsBase::kTouchUpInside);
     auto* help = dynamic_cast<HowToPlayPopup*>(layer->getChildByName("HowToPlayPopup"));
