@@ -203,7 +203,9 @@ BannerAction loginBonusReplay() {
     return BannerAction(BannerAction::SceneChange, [](PelmoraCoreLayer* layer) {
         ConfigLogInBonus* request = ConfigLogInBonus::getInstance();
         NetworkHandleDelegate* delegate = attach(layer, true, [](const std::string&) {
-            // The front event decides the kind, as in the login sequence.
+            // The front event decides the kind, as in the login sequence. Testing for any event
+            // first would give kind 2 to every advent bonus too (an advent bonus is always an
+            // event bonus), showing it on the plain event screen: the wrong screen.
             ConfigLogInBonus* bonus = ConfigLogInBonus::getInstance();
             const int kind = bonus->currentEventKind();
             if (kind < 0) return;

@@ -200,6 +200,29 @@ bool QuestListLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, e
     return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
+// The members the screen reads by name; an empty one or one of another kind is logged and
+// left empty, every other name goes to the map as it is. A layout may leave any of them out.
+const layoutmembers::Contract* QuestListLayer::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER_OPTIONAL("node_base", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("node_scroll", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("node_supporter_scroll", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("node_position", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("node_raid_base", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_raidButtonBase", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("node_raidtop_btn_base", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("node_msg", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_msgLabel", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("node_prince", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("node_talk", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("update_supporter_frame", PartsBase),
+        LAYOUT_MEMBER_OPTIONAL("node_select_attr", engine::Node),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/Scene/quest/QuestListLayer", kMembers,
+                                                   false);
+    return &kContract;
+}
+
 engine::SEL_CCControlHandler QuestListLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {
     static constexpr handlertable::Button<QuestListLayer> kButtons[] = {
@@ -555,9 +578,9 @@ engine::TableViewCell* QuestListLayer::tableCellAtIndex(engine::TableView* table
         if (!item) return cell;
         item->setTag(kItemTag);
         item->setAnchorPoint(engine::Vec2(0.5f, 0));
-        item->setPosition(engine::Vec2(kCellWidth / 2, 0));
         cell->addChild(item);
     }
+    item->setPosition(engine::Vec2(table->getContentSize().width / 2, 0));
     if (idx >= 0 && idx < static_cast<ssize_t>(_cellList.size())) {
         item->setQuestGroup(_cellList[static_cast<std::size_t>(idx)]);
         item->setArrowDrawQuestId(_arrowQuestId);

@@ -172,10 +172,9 @@ void ThumbnailViewItem::onTouchMovedButton(engine::Touch* touch, engine::Event* 
         if (dx <= kMoveThreshold && dy <= kMoveThreshold) return;
         const int axis = dx < dy ? 1 : 0;
         if (!m_moved) {
-            // The first move past the threshold only decides the drag's axis.
+            // The first move past the threshold decides the drag's axis and goes that way too.
             m_dragAxis = axis;
             m_moved = true;
-            return;
         }
         if (axis != m_dragAxis) return;
         if (axis == 1) {

@@ -43,6 +43,7 @@
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/ui/ControlButton.h"
@@ -478,6 +479,46 @@ TEST_F(QuestListRowsTest, OnlyRowsTallerThanTheTableGetAScrollBar) {
         EXPECT_LT(bar->getKnob()->getPositionY(), top);
         list->release();
     }
+}
+
+// Named members of another kind stay empty with the screen's assertion line; other names go
+// to the map. The rows stand at the middle of the table, whatever width the layout gives it.
+TEST_F(QuestListRowsTest, MembersOfTheWrongKindAreReportedAndRowsCentreOnTheTable) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+    std::vector<std::string> asserts;
+    const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
+        if (line.find("assertion failed") != std::string::npos) asserts.push_back(line);
+    });
+    engine::Node* plain = engine::Node::create();
+    engine::Node* host = engine::Node::create();
+    host->setContentSize(engine::Size(400, 300));
+    layer->onAssignCCBMemberVariable(layer, "_msgLabel", plain);
+    layer->onAssignCCBMemberVariable(layer, "update_supporter_frame", plain);
+    layer->onAssignCCBMemberVariable(layer, "node_talk", nullptr);
+    layer->onAssignCCBMemberVariable(layer, "node_scroll", host);
+    layer->onAssignCCBMemberVariable(layer, "node_talkarea", plain);
+    engine::removeLogSink(sink);
+    EXPECT_EQ(layer->getObject("_msgLabel"), nullptr);
+    EXPECT_EQ(layer->getObject("update_supporter_frame"), nullptr);
+    EXPECT_EQ(layer->getObject("node_scroll"), host);
+    EXPECT_EQ(layer->getObject("node_talkarea"), plain);
+    ASSERT_EQ(asserts.size(), 3u);
+    for (const std::string& line : asserts)
+        EXPECT_NE(line.find("Classes/pelmora/Scene/quest/QuestListLayer"), std::string::npos) << line;
+
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    layer->setCellQuestStoryList(std::vector<CellQuestStory>(2));
+    layer->createTable();
+    PelmoraTableView* table = layer->getQuestTable();
+    ASSERT_NE(table, nullptr);
+    int items = 0;
+    for (engine::TableViewCell* cell : table->getCellList())
+        if (engine::Node* item = cell->getChildByTag(QuestListLayer::kItemTag)) {
+            ++items;
+            EXPECT_FLOAT_EQ(item->getPositionX(), 200.f);
+        }
+    EXPECT_EQ(items, 2);
 }
 
 // A tutorial handed over from the map points at the first row holding its playable quest;

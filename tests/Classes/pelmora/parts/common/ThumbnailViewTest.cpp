@@ -295,8 +295,8 @@ TEST_F(ThumbnailViewTest, DirectionLockSendsADragToOneViewByItsFirstAxis) {
     EXPECT_EQ(page->ended, 1);
     EXPECT_GT(grid->getScrollOffset(), 5);
 
-    // Starts sideways: the first move only picks the axis, the next goes to the page view;
-    // the list stays put.
+    // Starts sideways: the first move picks the axis and, with the next, goes to the page
+    // view; the later vertical move goes nowhere and the list stays put.
     grid->setScrollOffset(0);
     engine::input::touchBegan(1, at.x, at.y);
     engine::input::touchMoved(1, at.x + 30, at.y);
@@ -304,7 +304,7 @@ TEST_F(ThumbnailViewTest, DirectionLockSendsADragToOneViewByItsFirstAxis) {
     engine::input::touchMoved(1, at.x + 40, at.y + 60);
     engine::input::touchEnded(1, at.x + 40, at.y + 60);
     grid->forceStopScrolling();
-    EXPECT_EQ(page->moved, 1);
+    EXPECT_EQ(page->moved, 2);
     EXPECT_FLOAT_EQ(grid->getScrollOffset(), 0);
     EXPECT_TRUE(log.empty());
 
@@ -315,7 +315,7 @@ TEST_F(ThumbnailViewTest, DirectionLockSendsADragToOneViewByItsFirstAxis) {
     engine::input::touchMoved(1, at.x + 30, at.y);
     engine::input::touchEnded(1, at.x + 30, at.y);
     EXPECT_EQ(page->began, 2);
-    EXPECT_EQ(page->moved, 1);
+    EXPECT_EQ(page->moved, 2);
     EXPECT_EQ(page->ended, 2);
 }
 
