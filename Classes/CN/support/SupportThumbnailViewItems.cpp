@@ -50,8 +50,12 @@ void SupportPrinceThumbnailViewItem::setPrince(const PrinceThumbnailViewItem::St
 }
 
 void SupportPrinceThumbnailViewItem::setPrinceStatus(const PrinceThumbnailViewItem::Status& s) {
-    if (s.sortType > 9) return;
-    PrinceThumbnailViewItem::setPrinceStatus(s);
+    if (s.sortType <= 9) {
+        PrinceThumbnailViewItem::setPrinceStatus(s);
+        return;
+    }
+    // Past the known sorts the caption keeps its text, but still shows or hides as asked.
+    if (auto* face = getObjectAs<PrinceFaceMini>("ccb_prince")) face->setStatusVisible(s.dispStatus);
 }
 
 void SupportPrinceThumbnailViewItem::setSlotNo(const PrinceThumbnailViewItem::Status& s) {

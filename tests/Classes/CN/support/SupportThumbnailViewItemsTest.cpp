@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "Classes/pelmora/data/support/TUserSupport.h"
+#include "Classes/pelmora/parts/common/MemopiFaceMini.h"
+#include "Classes/pelmora/parts/common/PrinceFaceMini.h"
+#include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
@@ -32,6 +35,44 @@ TEST_F(SupportThumbnailViewItemsTest, TheSlotBadgeSitsOnTheItemForTheFirstSlotOn
             0, 0, 0, none, 0, false, c.slotNo, false, false));
         EXPECT_EQ(badges(), c.badges) << "slot " << c.slotNo;
     }
+}
+
+// Past the known sort types the caption keeps its text, yet still follows the shown flag.
+TEST_F(SupportThumbnailViewItemsTest, AnUnknownSortKeepsTheCaptionTextButFollowsItsFlag) {
+    auto* item = dynamic_cast<SupportPrinceThumbnailViewItem*>(
+        SupportPrinceThumbnailViewItem::createFromFile(nullptr));
+    ASSERT_NE(item, nullptr);
+    auto* face = dynamic_cast<PrinceFaceMini*>(item->getObject("ccb_prince"));
+    ASSERT_NE(face, nullptr);
+    engine::Node* line = face->getObject("node_status");
+    auto* value = dynamic_cast<engine::Label*>(face->getObject("txt_statusValue"));
+    ASSERT_TRUE(line && value);
+    value->setString("kept");
+    for (bool shown : {false, true, false}) {
+        SupportPrinceThumbnailViewItem::Status s;
+        s.sortType = 10;
+        s.dispStatus = shown;
+        item->setStatus(s);
+        EXPECT_EQ(line->isVisible(), shown);
+        EXPECT_EQ(value->getString(), "kept");
+    }
+}
+
+// The memory-piece thumbnail draws through its face: an empty cell hides its picture and caption.
+TEST_F(SupportThumbnailViewItemsTest, TheMemoryPieceFaceDrawsTheEmptyCell) {
+    auto* item = dynamic_cast<SupportMemopiThumbnailViewItem*>(
+        SupportMemopiThumbnailViewItem::createFromFile(nullptr));
+    ASSERT_NE(item, nullptr);
+    auto* face = dynamic_cast<MemopiFaceMini*>(item->getObject("ccb_memopi"));
+    ASSERT_NE(face, nullptr);
+    engine::Node* picture = face->getObject("img_bk");
+    engine::Node* line = face->getObject("node_status");
+    ASSERT_TRUE(picture && line);
+    const TUserSupport none;
+    item->setStatus(SupportMemopiThumbnailViewItem::Status::createDeckSelectStatus(0, 0, 0, none, 3, false, 1,
+                                                                                   false, true));
+    EXPECT_FALSE(picture->isVisible());
+    EXPECT_FALSE(line->isVisible());
 }
 
 TEST_F(SupportThumbnailViewItemsTest, AnAbsentMemoryPieceIsThePlainEmptyCell) {

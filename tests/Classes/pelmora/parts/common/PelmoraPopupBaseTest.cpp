@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
@@ -194,6 +195,35 @@ TEST_F(PelmoraPopupBaseTest, TheBackKeyOfTheScreenPressesTheSingleButton) {
     seconds(0.3f);
     EXPECT_EQ(log, (std::vector<std::string>{"ok", "closed"}));
     EXPECT_EQ(scene->getChildByName("pelmora-popup-PelmoraPopupBase"), nullptr);
+}
+
+// The downloader's back key presses the single button of the popup shown on its behalf,
+// once; other keys and a closed popup leave it alone.
+TEST_F(PelmoraPopupBaseTest, TheDownloadersBackKeyPressesItsPopupOnce) {
+    struct Case {
+        int keyCode;
+        bool openFirst;
+        int presses;
+    } cases[] = {{6, true, 1}, {7, true, 0}, {6, false, 0}};
+    int pressed = 0;
+    popup->addItemButtonGroupSettingsDefault(
+        PopupCustomBtnSetting{"OK", "", engine::CallFunc::create([&pressed] { ++pressed; })});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << c.keyCode << " open " << c.openFirst);
+        pressed = 0;
+        if (c.openFirst) popup->open();
+        seconds(0.3f);
+        auto* downloader = new PelmoraDownloader();
+        downloader->setPopup(popup);
+        downloader->onKeyReleased(c.keyCode, nullptr);
+        downloader->onKeyReleased(c.keyCode, nullptr); // a pressed popup is forgotten
+        EXPECT_EQ(pressed, c.presses);
+        // Still set and open only when the key was not the back key.
+        EXPECT_EQ(downloader->keyBackClicked(nullptr), !(c.openFirst && c.presses == 0));
+        downloader->release();
+        popup->close();
+        seconds(0.3f);
+    }
 }
 
 TEST_F(PelmoraPopupBaseTest, ButtonCallbacksAndItemTexts) {
