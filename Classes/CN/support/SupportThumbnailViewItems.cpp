@@ -19,8 +19,10 @@ SupportPrinceThumbnailViewItem* SupportPrinceThumbnailViewItem::create() {
 
 ThumbnailViewItem*
 SupportPrinceThumbnailViewItem::createFromFile(SupportThumbnailViewItemDelegate* delegate) {
-    return dynamic_cast<SupportPrinceThumbnailViewItem*>(
-        ThumbnailViewItem::createFromFile(kLayout, delegate));
+    auto* item =
+        dynamic_cast<SupportPrinceThumbnailViewItem*>(ThumbnailViewItem::createFromFile(kLayout, delegate));
+    if (item) item->m_firstMoveOnlyDecidesAxis = true;
+    return item;
 }
 
 SupportPrinceThumbnailViewItem::Status SupportPrinceThumbnailViewItem::Status::createDeckSelectStatus(
@@ -68,8 +70,10 @@ SupportMemopiThumbnailViewItem* SupportMemopiThumbnailViewItem::create() {
 
 ThumbnailViewItem*
 SupportMemopiThumbnailViewItem::createFromFile(SupportThumbnailViewItemDelegate* delegate) {
-    return dynamic_cast<SupportMemopiThumbnailViewItem*>(
-        ThumbnailViewItem::createFromFile(kLayout, delegate));
+    auto* item =
+        dynamic_cast<SupportMemopiThumbnailViewItem*>(ThumbnailViewItem::createFromFile(kLayout, delegate));
+    if (item) item->m_firstMoveOnlyDecidesAxis = true;
+    return item;
 }
 
 SupportMemopiThumbnailViewItem::Status SupportMemopiThumbnailViewItem::Status::createDeckSelectStatus(

@@ -172,9 +172,11 @@ void ThumbnailViewItem::onTouchMovedButton(engine::Touch* touch, engine::Event* 
         if (dx <= kMoveThreshold && dy <= kMoveThreshold) return;
         const int axis = dx < dy ? 1 : 0;
         if (!m_moved) {
-            // The first move past the threshold decides the drag's axis and goes that way too.
+            // The first move past the threshold decides the drag's axis and goes that way too;
+            // a support thumbnail's first move only decides it.
             m_dragAxis = axis;
             m_moved = true;
+            if (m_firstMoveOnlyDecidesAxis) return;
         }
         if (axis != m_dragAxis) return;
         if (axis == 1) {

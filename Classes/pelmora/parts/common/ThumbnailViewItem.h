@@ -127,6 +127,10 @@ public:
     void setSelectedCount(const ThumbnailMarks& s);
 
 protected:
+    // Set by the support decks' thumbnails: with direction lock, the first move past the
+    // threshold only fixes the drag's axis and is not passed on.
+    bool m_firstMoveOnlyDecidesAxis = false;
+
     // The texts of the name plate and the message line of one kind of item.
     struct MarkTexts {
         const char* remove;
