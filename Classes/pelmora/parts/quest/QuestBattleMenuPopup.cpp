@@ -227,7 +227,8 @@ void QuestBattleMenuPopup::pressedSkill(engine::Ref*, unsigned int) {
     PelmoraSoundManager::getInstance()->playSE("11001", false);
     // The menu stays open with its body hidden until the list closes.
     QuestBattleSkillList* list = QuestBattleSkillList::createPopup(partyPlayers);
-    // The body is hidden only once the list exists: without a list nothing would show it again.
+    // The hidden body waits for QuestBattleSkillList to close, so it is hidden only once the
+    // list exists: without a list nothing would show it again.
     if (!list) return;
     engine::Node* container = getMember("_container");
     if (container) container->setVisible(false);
