@@ -439,15 +439,21 @@ TEST_F(ConfigQuestTest, FaultyBattleStartRepliesAreLoggedOnceAndSaveNothing) {
         bool faulty;
     } cases[] = {
         {"no result", R"({"status":0})", false, true},
-        {"empty result", R"({"status":0,"result":{}})", false, true},
+        // An empty result reads nothing and still saves the first resume data.
+        {"empty result", R"({"status":0,"result":{}})", false, false},
         {"no stages", R"({"status":0,"result":{"monsterList":[],"monsterSkillList":[],"supportCard":{}}})",
          false, true},
+        // Only the result's own lists are required; the stages are the battle's to read.
         {"empty stages", R"({"status":0,"result":{"stageList":[],"monsterList":[],"monsterSkillList":[]}})",
-         true, true},
+         true, false},
         {"stage without monsters",
          R"({"status":0,"result":{"stageList":[{"playIndex":0}],"monsterList":[],)"
          R"("monsterSkillList":[]}})",
-         true, true},
+         true, false},
+        {"monster without drops",
+         R"({"status":0,"result":{"stageList":[{"playIndex":0,"monsterList":[{"seq":1,"monsterId":"9001"}]}],)"
+         R"("monsterList":[],"monsterSkillList":[]}})",
+         true, false},
         {"no monster skills",
          R"({"status":0,"result":{"stageList":[{"monsterList":[{"dropList":[]}]}],"monsterList":[]}})", true,
          true},

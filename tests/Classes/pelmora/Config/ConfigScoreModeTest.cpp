@@ -212,8 +212,8 @@ TEST_F(ConfigScoreModeTest, RecordListWritesRowsThroughTheirKeys) {
     EXPECT_EQ(TScoremodeRecodeDao::selectById(42, 5, ScoreType{0}, TermType{2}).recodeStartDate,
               "2026-12-28 00:00:00");
     EXPECT_EQ(ConfigScoreMode::getTotalHighScore(), -3); // signed
-    // A value past 32 bits is held at the edge, not wrapped to 0.
-    EXPECT_EQ(TScoremodeRecodeDao::selectById(42, 5, ScoreType{2}, TermType{0}).scoreParam, INT32_MAX);
+    // A score past 32 bits is kept whole.
+    EXPECT_EQ(TScoremodeRecodeDao::selectById(42, 5, ScoreType{2}, TermType{0}).scoreParam, 8589934592LL);
     EXPECT_EQ(TScoremodeRecodeDao::selectById(42, 6, ScoreType{0}, TermType{0}).scoreParam, 77);
     EXPECT_EQ(TScoremodeRecodeDao::countAll(), 4);
 }

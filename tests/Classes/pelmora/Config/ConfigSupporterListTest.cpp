@@ -109,6 +109,7 @@ TEST(ConfigSupporterTest, NpcAndTutorialSupporters) {
     EXPECT_EQ(npc.dearnessLevel, 2);
     npc.setupNpcSupporter(999, 1, 9002, true, false, false, 0);
     EXPECT_EQ(npc.nickname, ""); // no master row
+    EXPECT_EQ(npc.supportCardDto, TUserCard{}) << "an NPC without rows has the empty card";
 
     ConfigSupporter tutorial;
     tutorial.isLove = true;

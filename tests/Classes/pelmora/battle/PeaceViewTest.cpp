@@ -22,7 +22,9 @@ engine::RefPtr<ConfigPeaceLib> entry(int colour, int kind, const char* image) {
     lib->release();
     lib->colorType = colour;
     lib->kind = kind;
-    lib->patterns.push_back({0, image});
+    auto* pattern = new ConfigPeacePattern(0, image);
+    lib->patterns.emplace_back(pattern);
+    pattern->release();
     return lib;
 }
 } // namespace
