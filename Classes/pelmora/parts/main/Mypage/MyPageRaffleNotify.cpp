@@ -6,6 +6,7 @@
 #include "Classes/pelmora/parts/main/Mypage/MyPageNoticeTouch.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "file-magic-pro/SafePathJoin.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
@@ -67,7 +68,14 @@ void MyPageRaffleNotify::setupNotify(bool visible, bool prizeUnreceived, const s
     setVisible(visible);
     m_touchable = visible;
     if (!visible) return;
-    if (m_resultImage && !imageFile.empty()) m_resultImage->setTexture(imageFile);
+    // The reply names the picture: one outside the resource tree is refused and the layout's
+    // picture stays.
+    if (m_resultImage && !imageFile.empty()) {
+        if (SafePathJoin::isSafeRelativeName(imageFile))
+            m_resultImage->setTexture(imageFile);
+        else
+            engine::log(engine::LogLevel::Error, "MyPageRaffleNotify: picture name refused: %s", imageFile.c_str());
+    }
     if (m_resultNode) m_resultNode->setVisible(prizeUnreceived);
     if (m_applyNode) m_applyNode->setVisible(!prizeUnreceived);
 }
