@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigOthersAttributeSupport.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -374,7 +375,8 @@ void QuestListLayer::setupSupporterTab() {
 }
 
 bool QuestListLayer::isShowBanner() const {
-    return _banner.bannerId > 0 && !_banner.imageId.empty() &&
+    // The banner row names its picture: one outside the resources is not shown.
+    return _banner.bannerId > 0 && !_banner.imageId.empty() && resourcenames::isPlainName(_banner.imageId) &&
            engine::FileUtils::getInstance()->isFileExist(_banner.imageId);
 }
 
