@@ -18,6 +18,7 @@
 #include "Classes/pelmora/Config/ConfigLogin.h"
 #include "Classes/pelmora/Config/ConfigOthersAttributeSupport.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Config/ConfigScoreMode.h"
 #include "Classes/pelmora/Config/ConfigSupportDeckUpdate.h"
 #include "Classes/pelmora/Config/ConfigWorld.h"
@@ -504,6 +505,40 @@ TEST_F(ConfigQuestTest, FaultyBattleStartRepliesAreLoggedOnceAndSaveNothing) {
     }
 }
 
+// The optional keys of a start: an NPC's card and piece are copies of the entry, the odds
+// of the hideout pieces replace the last battle's, and the puzzle keys count only in a
+// puzzle mission.
+TEST_F(ConfigQuestTest, AStartReadsItsOptionalKeysOnlyWhereTheyApply) {
+    const std::string body =
+        R"({"status":0,"result":{"stageList":[{"playIndex":0,"monsterList":[{"seq":1,"monsterId":"9001",)"
+        R"("dropList":[]}]}],"monsterList":[],"monsterSkillList":[],"hideoutPieceProbList":[10,20,30],)"
+        R"("puzzleMissionId":12,"progress":"5000000000"}})";
+    for (const bool puzzle : {false, true}) {
+        SCOPED_TRACE(puzzle);
+        ConfigSupporter& npc = quest->configSupporter;
+        npc.isNpc = true;
+        npc.supportCardDto.userCardId = 0;
+        npc.supportCardDto.cardId = 37;
+        TUserCardSkill skill;
+        skill.id = 5;
+        npc.supportCardDto.skillJson = {skill};
+        npc.supportMemoryPiece.memoryPieceId = 301;
+        quest->hideoutPieceProbList = {1};
+        quest->isPuzzleMission = puzzle;
+        quest->apiType = ConfigQuest::BATTLE_START;
+        quest->fromJSON(body);
+        EXPECT_TRUE(quest->resultDataError.empty());
+        ASSERT_TRUE(quest->supportUserCard);
+        EXPECT_EQ(*quest->supportUserCard, npc.supportCardDto);
+        ASSERT_EQ(quest->supportUserCard->skillJson.size(), 1u);
+        ASSERT_TRUE(quest->supportUserMemoryPiece);
+        EXPECT_EQ(quest->supportUserMemoryPiece->memoryPieceId, 301);
+        EXPECT_EQ(quest->hideoutPieceProbList, (std::vector<int>{10, 20, 30}));
+        EXPECT_EQ(quest->puzzleMissionId, puzzle ? 12 : 0);
+        EXPECT_EQ(quest->progress, puzzle ? 5000000000LL : 0);
+    }
+}
+
 // A start that asks for far more than a battle holds is refused on the parsed tree, before
 // it is read: the error log names why instead of carrying the whole reply back.
 TEST_F(ConfigQuestTest, AStartOfAHundredThousandMonstersIsRefusedUnread) {
@@ -587,6 +622,41 @@ TEST_F(ConfigQuestTest, FinishReplyReaders) {
     EXPECT_EQ(anim.at("userCardId").asString(), "3000000009");
     EXPECT_TRUE(anim.at("newFlg").asBool());
     EXPECT_EQ(quest->dropIndexListByPlayIndex.at(0), std::vector<int>{0});
+}
+
+// A card drop is also an item unless its master card is there with deckAssignType 0; the
+// friend whose supporter was used is stamped with the time it was used.
+TEST_F(ConfigQuestTest, CardDropsAreFiledByTheirMasterCardAndTheFriendIsStamped) {
+    const struct {
+        const char* name;
+        const char* card;
+        bool item;
+    } cases[] = {
+        {"deckAssignType 0", R"({"masterObject":{"mCard":{"deckAssignType":0}}})", false},
+        {"deckAssignType 1", R"({"masterObject":{"mCard":{"deckAssignType":1}}})", true},
+        {"an empty master card reads as 0", R"({"masterObject":{"mCard":{}}})", false},
+        {"no master card", R"({"masterObject":{}})", true},
+        {"no master object", R"({})", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        quest->apiType = ConfigQuest::BATTLE_FINISH;
+        quest->fromJSON(std::string(R"({"status":0,"result":{"stageList":[{"playIndex":0,"monsterList":[)") +
+                        R"({"dropList":[{"o":1,"i":3,"c":1,"card":)" + c.card + "}]}]}]}}");
+        EXPECT_EQ(quest->dropList.size(), 1u);
+        EXPECT_EQ(quest->dropItemList.size(), c.item ? 1u : 0u);
+    }
+
+    useFriend(false);
+    ConfigSupporterList::getInstance()->_usedSupporterHistory.clear();
+    quest->configSupporter.usedTime = 0;
+    quest->apiType = ConfigQuest::BATTLE_FINISH;
+    quest->fromJSON(R"({"status":0,"result":{"exp":1}})");
+    const auto& history = ConfigSupporterList::getInstance()->_usedSupporterHistory;
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_GT(quest->configSupporter.usedTime, 0);
+    EXPECT_EQ(history[0].usedTime, quest->configSupporter.usedTime);
+    EXPECT_EQ(history[0].accountId, 3000000001LL);
 }
 
 TEST_F(ConfigQuestTest, FinishReplyReleasesStoriesAndStoresItsStatusRows) {
@@ -1363,6 +1433,14 @@ TEST_F(ConfigQuestTest, EventPointAndCoinFigures) {
         {1000, 100, 10, 5, 1160},
         {1, 100, 1, 0, 2}, // rounded up
         {7, 150, 0, 0, 11},
+        // The rates combine in 32 bits before each division, as the server does:
+        // 50000 x 50000 + 99 wraps to -1794967197, so m1 = -17949671.
+        {100, 0, 49900, 49900, -17949670},
+        // m1 = 46341; T x m1 = 46341 x 46341 wraps to -2147479015, so m2 = -21474790.
+        {100, 46341, 46241, 0, -21474789},
+        // A stored rate at the int limit stays there with the 100 added; INT_MAX x INT_MAX + 99
+        // wraps to 100, so m1 = m2 = 1.
+        {1, 100, 2147483647, 2147483647, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.points);
@@ -1384,6 +1462,10 @@ TEST_F(ConfigQuestTest, EventPointAndCoinFigures) {
     quest->stageList = {stage("0", 5), stage("1", 7), stage("1", 1), stage("2", 100), stage("-1", 100)};
     quest->dropIndexListByPlayIndex = {{0, 1}, {2, 9}};
     EXPECT_EQ(quest->getPointBaseList(), (std::vector<int>{5, 8}));
+    // Two drops at the int limit stay at the limit.
+    quest->stageList = {stage("0", 2147483647), stage("0", 2147483647)};
+    quest->dropIndexListByPlayIndex = {{0}};
+    EXPECT_EQ(quest->getPointBaseList(), (std::vector<int>{2147483647}));
 
     // Event coins: items of type 6, counted whatever their dates, though a coin event
     // needs one within its dates.
