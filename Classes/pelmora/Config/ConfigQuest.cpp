@@ -652,7 +652,8 @@ void ConfigQuest::setupBattleFinish(const ValueMap& reply) {
                     // A card drop is also an item unless its master card is there with
                     // deckAssignType 0 (an empty master card reads as 0).
                     const ValueMap& masterObject = getMap(getMap(d, "card"), "masterObject");
-                    if (!has(masterObject, "mCard") || getInt(getMap(masterObject, "mCard"), "deckAssignType") != 0)
+                    if (!has(masterObject, "mCard") ||
+                        getInt(getMap(masterObject, "mCard"), "deckAssignType") != 0)
                         dropItemList.push_back(dv);
                 }
                 if (filed)

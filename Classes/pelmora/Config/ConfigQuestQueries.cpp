@@ -56,8 +56,12 @@ std::int64_t ConfigQuest::getPreviousTotalScore() const {
 
 namespace {
 // The server combines the rates in 32-bit arithmetic: products and sums wrap there before the division.
-std::int32_t wrap32(std::uint32_t v) { return static_cast<std::int32_t>(v); }
-std::uint32_t bits32(int v) { return static_cast<std::uint32_t>(v); }
+std::int32_t wrap32(std::uint32_t v) {
+    return static_cast<std::int32_t>(v);
+}
+std::uint32_t bits32(int v) {
+    return static_cast<std::uint32_t>(v);
+}
 } // namespace
 
 std::int64_t ConfigQuest::calcResultPoint(std::int64_t points) const {

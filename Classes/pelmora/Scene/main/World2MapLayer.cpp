@@ -109,20 +109,23 @@ bool World2MapLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, e
     const bool taken = PartsBaseObj::onAssignCCBMemberVariable(name, node);
     engine::Node* checked = getObject(name);
     const std::string n = name;
-    if (n == "scrollview_node") bindAs(_scrollviewNode, checked);
-    else if (n == "node_vig_area") bindAs(_nodeVigArea, checked);
-    else if (n == "node_vinet_click_area") bindAs(_nodeVinetClickArea, checked);
-    else if (n == "node_moon_road") bindAs(_nodeMoonRoad, checked);
-    else if (n == "node_transition") bindAs(_nodeTransition, checked);
-    else if (n == "node_cloud_cover") bindAs(_nodeCloudCover, checked);
-    else if (n == "wmap_vinet") bindAs(_wmapVinet, checked);
-    else if (n == "background") bindAs(_background, checked);
-    else if (n == "wmap_mob") bindAs(_wmapMob, checked);
-    else if (n == "wmap_star") bindAs(_wmapStar, checked);
-    else if (n == "wmap_cloud") bindAs(_wmapCloud, checked);
-    else if (n == "moon_road") bindAs(_moonRoad, checked);
-    else if (n == "_worldSwitchButton2Label") bindAs(_worldSwitchButton2Label, checked);
-    else if (n == "_worldSwitchButton2") bindAs(_worldSwitchButton2, checked);
+    auto bind = [&](const char* member, auto& slot) {
+        if (n == member) bindAs(slot, checked);
+    };
+    bind("scrollview_node", _scrollviewNode);
+    bind("node_vig_area", _nodeVigArea);
+    bind("node_vinet_click_area", _nodeVinetClickArea);
+    bind("node_moon_road", _nodeMoonRoad);
+    bind("node_transition", _nodeTransition);
+    bind("node_cloud_cover", _nodeCloudCover);
+    bind("wmap_vinet", _wmapVinet);
+    bind("background", _background);
+    bind("wmap_mob", _wmapMob);
+    bind("wmap_star", _wmapStar);
+    bind("wmap_cloud", _wmapCloud);
+    bind("moon_road", _moonRoad);
+    bind("_worldSwitchButton2Label", _worldSwitchButton2Label);
+    bind("_worldSwitchButton2", _worldSwitchButton2);
     return taken;
 }
 

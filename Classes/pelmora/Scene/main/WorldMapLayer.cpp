@@ -2,9 +2,9 @@
 #include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
-#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 
 #include <algorithm>

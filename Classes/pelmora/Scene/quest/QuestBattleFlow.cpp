@@ -584,8 +584,8 @@ void QuestBattle::onTouchCancelled(engine::Touch*, engine::Event*) {
     // is on the board by then, auto play's among them.
     if (!_touchingChain) return;
     _touchingChain = false;
-    const bool autoPlays = _autoBattleController &&
-                           _autoBattleController->getAutoMode() != AutoBattleController::AUTO_MODE_OFF;
+    const bool autoPlays =
+        _autoBattleController && _autoBattleController->getAutoMode() != AutoBattleController::AUTO_MODE_OFF;
     if (_questMode == QUEST_MODE_PLAYER_TURN && !autoPlays) resetSelectPeaceState();
 }
 

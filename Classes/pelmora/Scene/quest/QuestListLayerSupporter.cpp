@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigOthersAttributeSupport.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -15,6 +14,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"

@@ -66,7 +66,8 @@ void QuestMapDetail::changeMapPosition(std::int64_t areaGroupId, MArea area, boo
             holder->setVisible(true);
             // The master row names the layout: one outside the layouts' folder loads nothing.
             const std::string path = resourcenames::inside(
-                resourcenames::kLayoutFolder, effect.moveToCcbPath.empty() ? effect.effectCcbPath : effect.moveToCcbPath);
+                resourcenames::kLayoutFolder,
+                effect.moveToCcbPath.empty() ? effect.effectCcbPath : effect.moveToCcbPath);
             if (auto* part = dynamic_cast<PartsBase*>(PartsBase::loadUI(path.c_str()))) {
                 holder->removeAllChildren();
                 holder->addChild(part);

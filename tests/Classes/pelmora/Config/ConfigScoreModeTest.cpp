@@ -122,7 +122,8 @@ TEST_F(ConfigScoreModeTest, TheProfilesSecondsStayWithinTheirField) {
     TAccount account;
     account.accountId = 42;
     TAccountDao::updateEntity(account);
-    mode->fromJSON(R"({"status":0,"result":{"user":{"lastOrbModSec":4294967416,"lastStaminaModSec":-4294967176}}})");
+    mode->fromJSON(
+        R"({"status":0,"result":{"user":{"lastOrbModSec":4294967416,"lastStaminaModSec":-4294967176}}})");
     const TAccount row = TAccountDao::selectById(42);
     EXPECT_EQ(row.lastOrbModSec, 2147483647);
     EXPECT_EQ(row.lastStaminaModSec, -2147483647 - 1);

@@ -6,10 +6,10 @@
 #include "Classes/pelmora/parts/main/Mypage/MyPageNoticeTouch.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
-#include "file-magic-pro/SafePathJoin.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
+#include "file-magic-pro/SafePathJoin.h"
 
 MyPageRaffleNotify* MyPageRaffleNotify::create() {
     auto* node = new MyPageRaffleNotify();
@@ -74,7 +74,8 @@ void MyPageRaffleNotify::setupNotify(bool visible, bool prizeUnreceived, const s
         if (SafePathJoin::isSafeRelativeName(imageFile))
             m_resultImage->setTexture(imageFile);
         else
-            engine::log(engine::LogLevel::Error, "MyPageRaffleNotify: picture name refused: %s", imageFile.c_str());
+            engine::log(engine::LogLevel::Error, "MyPageRaffleNotify: picture name refused: %s",
+                        imageFile.c_str());
     }
     if (m_resultNode) m_resultNode->setVisible(prizeUnreceived);
     if (m_applyNode) m_applyNode->setVisible(!prizeUnreceived);

@@ -5,19 +5,19 @@
 
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
-#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
-#include "Classes/pelmora/parts/common/LoadingLayerModule.h"
-#include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/quest/QuestScreenFixture.h"
 
@@ -204,7 +204,8 @@ TEST_F(QuestListTutorialTest, FailedRequestsTakeTheCoverAndTheOverlayAway) {
     ASSERT_NE(list->addSectionParts(true), nullptr);
     ASSERT_EQ(overlays(list), 1);
     const int finished = count("tutorial/exec/finish");
-    ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(QuestListLayer::kTakeWalkTutorialId, list);
+    ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(QuestListLayer::kTakeWalkTutorialId,
+                                                                    list);
     ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/finish") > finished; }, 5s));
     frames(30);
     EXPECT_EQ(overlays(list), 0);

@@ -87,7 +87,8 @@ TEST_F(SupporterListTabTest, ACallbackMayReplaceItselfOrRemoveTheBar) {
     const std::string mine(64, 'a'); // held by the closure, on the heap
     bar->setCallbackOnTabTouched(
         [bar, &heard, mine] {
-            bar->setCallbackOnTabTouched([&heard] { heard.push_back("next"); }, static_cast<AttributeSupportTab>(1));
+            bar->setCallbackOnTabTouched([&heard] { heard.push_back("next"); },
+                                         static_cast<AttributeSupportTab>(1));
             heard.push_back(mine);
         },
         static_cast<AttributeSupportTab>(1));
