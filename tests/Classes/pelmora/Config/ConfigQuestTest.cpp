@@ -564,6 +564,52 @@ TEST_F(ConfigQuestTest, AStartOfAHundredThousandMonstersIsRefusedUnread) {
     }
 }
 
+// The finish body by the kind of battle: a ranking event reports its points and type 1, an
+// NPC supporter its id and none of the six supporter keys, a score attack its total score.
+TEST_F(ConfigQuestTest, FinishBodiesByTheKindOfBattle) {
+    const char* const supporterKeys[] = {
+        "supportAccountId", "supportUserCardId",        "supportCardId",
+        "friendFlag",       "supportUserMemoryPieceId", "supportMemoryPieceId"};
+    const struct {
+        const char* name;
+        bool ranking, npc, scoreAttack;
+    } cases[] = {
+        {"ranking event", true, false, false},
+        {"npc supporter", false, true, false},
+        {"score attack", false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MQuestGroupDao::destroyInstance();
+        quest->configSupporter = ConfigSupporter{};
+        if (c.npc) {
+            quest->configSupporter.isNpc = true;
+            quest->configSupporter.npcId = 9001;
+        } else {
+            useFriend(false);
+        }
+        quest->isRankingEvent = c.ranking;
+        quest->point = 3000000001LL;
+        quest->questGroupId = 71;
+        MQuestGroup group;
+        group.questGroupId = 71;
+        group.compType = c.scoreAttack ? 6 : 0; // 6: score attack
+        MQuestGroupDao::updateEntity(group);
+        quest->totalScore = 5000000000LL;
+        const ValueMap body = quest->putBackBattleFinish();
+        EXPECT_EQ(body.at("questType").asInt(), c.ranking ? 1 : 0);
+        EXPECT_EQ(body.count("eventPoint"), c.ranking ? 1u : 0u);
+        if (c.ranking) EXPECT_EQ(body.at("eventPoint").asString(), "3000000001");
+        EXPECT_EQ(body.count("npcId"), c.npc ? 1u : 0u);
+        if (c.npc) EXPECT_EQ(body.at("npcId").asString(), "9001");
+        for (const char* key : supporterKeys)
+            EXPECT_EQ(body.count(key), c.npc ? 0u : 1u) << key;
+        EXPECT_EQ(body.count("totalScore"), c.scoreAttack ? 1u : 0u);
+        if (c.scoreAttack) EXPECT_EQ(body.at("totalScore").asString(), "5000000000");
+    }
+    MQuestGroupDao::destroyInstance();
+}
+
 TEST_F(ConfigQuestTest, FinishReplyReaders) {
     TUserCard card;
     card.userCardId = 501;
