@@ -1326,6 +1326,10 @@ TEST_F(ConfigQuestTest, OtherPlayersAttributeSupporters) {
     EXPECT_EQ(others->getSupporterList()[1]->rank, 30);
     EXPECT_EQ(others->getSupporterList()[1]->attributeSupportType, 99);
 
+    // A reply without the list keeps the one held.
+    others->fromJSON(R"({"status":0,"result":{"somethingElse":1}})");
+    EXPECT_EQ(others->getSupporterList().size(), 2u);
+
     // A later reply replaces the list; what a popup still holds stays readable.
     others->fromJSON(R"({"status":0,"result":{"otherAttributeSupportList":[]}})");
     EXPECT_TRUE(others->getSupporterList().empty());
