@@ -599,13 +599,19 @@ TEST_F(ConfigQuestTest, FinishBodiesByTheKindOfBattle) {
         const ValueMap body = quest->putBackBattleFinish();
         EXPECT_EQ(body.at("questType").asInt(), c.ranking ? 1 : 0);
         EXPECT_EQ(body.count("eventPoint"), c.ranking ? 1u : 0u);
-        if (c.ranking) EXPECT_EQ(body.at("eventPoint").asString(), "3000000001");
+        if (c.ranking) {
+            EXPECT_EQ(body.at("eventPoint").asString(), "3000000001");
+        }
         EXPECT_EQ(body.count("npcId"), c.npc ? 1u : 0u);
-        if (c.npc) EXPECT_EQ(body.at("npcId").asString(), "9001");
+        if (c.npc) {
+            EXPECT_EQ(body.at("npcId").asString(), "9001");
+        }
         for (const char* key : supporterKeys)
             EXPECT_EQ(body.count(key), c.npc ? 0u : 1u) << key;
         EXPECT_EQ(body.count("totalScore"), c.scoreAttack ? 1u : 0u);
-        if (c.scoreAttack) EXPECT_EQ(body.at("totalScore").asString(), "5000000000");
+        if (c.scoreAttack) {
+            EXPECT_EQ(body.at("totalScore").asString(), "5000000000");
+        }
     }
     MQuestGroupDao::destroyInstance();
 }

@@ -33,6 +33,7 @@
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/main/worldmap/VignetteButtonCell.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/base/Log.h"
 #include "engine/events/Input.h"
 #include "engine/platform/UserDefault.h"
