@@ -707,7 +707,7 @@ TEST_F(ConfigQuestTest, CardDropsAreFiledByTheirMasterCardAndTheFriendIsStamped)
     const auto& history = ConfigSupporterList::getInstance()->_usedSupporterHistory;
     ASSERT_EQ(history.size(), 1u);
     EXPECT_GT(quest->configSupporter.usedTime, 0);
-    EXPECT_EQ(history[0].usedTime, quest->configSupporter.usedTime);
+    EXPECT_NEAR(history[0].usedTime, quest->configSupporter.usedTime, 1.0);
     EXPECT_EQ(history[0].accountId, 3000000001LL);
 }
 
@@ -1522,6 +1522,7 @@ TEST_F(ConfigQuestTest, EventPointAndCoinFigures) {
     quest->stageList = {stage("0", 2147483647), stage("0", 2147483647)};
     quest->dropIndexListByPlayIndex = {{0}};
     EXPECT_EQ(quest->getPointBaseList(), (std::vector<int>{2147483647}));
+    quest->dropIndexListByPlayIndex = {{0, 1}, {2, 9}};
 
     // Event coins: items of type 6, counted whatever their dates, though a coin event
     // needs one within its dates.

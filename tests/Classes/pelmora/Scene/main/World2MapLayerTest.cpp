@@ -38,6 +38,7 @@
 #include "engine/events/Input.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/TableViewCell.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -385,9 +386,10 @@ TEST_F(World2MapLayerTest, AStripThatFitsItsViewStillTakesTaps) {
     ASSERT_EQ(layer->getCurrentAreaGroupIndex(), 0);
     ASSERT_NE(layer->getTableView(), nullptr);
     EXPECT_TRUE(layer->getTableView()->isTouchEnabled());
-    VignetteButtonCell* third = layer->getButtonCell(2);
+    EXPECT_TRUE(layer->getTableView()->isScrollLock());
+    engine::TableViewCell* third = layer->getTableView()->cellAtIndex(2);
     ASSERT_NE(third, nullptr);
-    const engine::Vec2 at = centreOf(third);
+    const engine::Vec2 at = third->convertToWorldSpace(engine::Vec2(70.25f / 2, 56.25f / 2));
     engine::input::tap(at.x, at.y);
     frames(1);
     EXPECT_TRUE(pumpUntil(

@@ -28,12 +28,12 @@ using questscreen::topLayer;
 
 class QuestListTutorialTest : public questscreen::QuestScreenFixture {
 protected:
-    QuestListLayer* openList() {
+    QuestListLayer* openList(int page = 1) {
         ConfigQuest* quest = ConfigQuest::getInstance();
         quest->areaGroupId = 1;
         quest->selectAreaId = 1;
-        app->changeSceneExec(
-            SceneBuildInfo(SCENE_QUEST_LIST, new QuestListLayerParameter(SCENE_QUEST_MAP_DETAIL, 1, false)));
+        app->changeSceneExec(SceneBuildInfo(
+            SCENE_QUEST_LIST, new QuestListLayerParameter(SCENE_QUEST_MAP_DETAIL, page, false)));
         if (!pumpUntil(
                 [&] {
                     return topLayer<QuestListLayer>() && idle() &&
@@ -181,9 +181,9 @@ TEST_F(QuestListTutorialTest, AnUnreadAreaStoryTurnsTheMapTutorialIntoTheTitlePo
 
 // Transport failures: the badge ranking's connecting cover and a section tutorial's overlay
 // do not stay over the list once the error popup has come.
-TEST_F(QuestListTutorialTest, FailedRequestsTakeTheCoverAndTheOverlayAway) {
+TEST_F(QuestListTutorialTest, AFailedBadgeRankingTakesItsCoverAway) {
     reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
-    QuestListLayer* list = openList();
+    QuestListLayer* list = openList(0); // the quests' page
     ASSERT_NE(list, nullptr);
     frames(60);
     ASSERT_FALSE(coverShown(list));
@@ -193,14 +193,25 @@ TEST_F(QuestListTutorialTest, FailedRequestsTakeTheCoverAndTheOverlayAway) {
     auto* item = cell ? dynamic_cast<QuestListItem*>(cell->getChildByTag(QuestListLayer::kItemTag)) : nullptr;
     ASSERT_NE(item, nullptr);
     const int asked = count("quest/play/areaBadgeRankingInfo");
+    ASSERT_EQ(list->_pageState, 0);
+    ASSERT_FALSE(list->_badgeRankingAnswered);
     list->onBadgeDetailTapped(item);
     frames(2);
     EXPECT_TRUE(coverShown(list));
     ASSERT_TRUE(pumpUntil([&] { return count("quest/play/areaBadgeRankingInfo") > asked; }, 5s));
     frames(30);
     EXPECT_FALSE(coverShown(list));
+}
 
+TEST_F(QuestListTutorialTest, AFailedTutorialFinishTakesItsOverlayAway) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
+    QuestListLayer* list = openList(0);
+    ASSERT_NE(list, nullptr);
+    frames(60);
     server->setReply("tutorial/exec/finish", "", 500);
+    MTutorial walk;
+    walk.tutorialId = QuestListLayer::kTakeWalkTutorialId;
+    MTutorialDao::updateEntity(walk);
     ASSERT_NE(list->addSectionParts(true), nullptr);
     ASSERT_EQ(overlays(list), 1);
     const int finished = count("tutorial/exec/finish");
