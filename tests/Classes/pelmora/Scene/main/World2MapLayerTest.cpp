@@ -428,10 +428,18 @@ TEST_F(World2MapLayerTest, AnArrivalFromAWorldSwitchPlaysTheTransitionAndLetsItG
     auto* parameter = new World2MapLayerParameter();
     parameter->_fromWorldSwitch = true;
     app->runWithSceneExec(SceneBuildInfo(SCENE_QUEST_WORLD2MAP, parameter));
-    ASSERT_TRUE(pumpUntil([&] { return map() && idle() && map()->isBadgeRewardLoaded(); }, 10s));
-    engine::Node* holder = map()->getObject("node_transition");
-    ASSERT_NE(holder, nullptr);
+    engine::Node* holder = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            holder = map() ? map()->getObject("node_transition") : nullptr;
+            return holder && !holder->getChildren().empty();
+        },
+        10s));
+    engine::RefPtr<engine::Node> part(holder->getChildren().front());
     EXPECT_TRUE(pumpUntil([&] { return !holder->isVisible() && holder->getChildren().empty(); }, 10s));
+    frames(2);
+    EXPECT_EQ(part->getReferenceCount(), 1u) << "the part's own callback still holds it";
+    ASSERT_TRUE(pumpUntil([&] { return map() && idle() && map()->isBadgeRewardLoaded(); }, 10s));
     ASSERT_NE(map()->caption, nullptr);
     EXPECT_TRUE(map()->caption->isVisible());
 }
