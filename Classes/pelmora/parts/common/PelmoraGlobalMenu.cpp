@@ -183,11 +183,10 @@ void PelmoraGlobalMenu::setGrayOut(const std::string& name, bool gray) {
 engine::Rect PelmoraGlobalMenu::getMenuRect(const std::string& name) {
     auto* button = dynamic_cast<engine::ControlButton*>(getObject(name));
     if (!button || !button->getParent()) return engine::Rect(0, 0, 0, 0);
-    // The button as drawn, whatever its anchor: a guide that lets only this rectangle through
-    // must let a finger on the button's centre through.
-    const engine::Rect box = button->getBoundingBox();
-    const engine::Vec2 world = button->getParent()->convertToWorldSpace(box.origin);
-    return engine::Rect(world.x, world.y, box.size.width, box.size.height);
+    // Centred across the button's position, rising from it by the unscaled height.
+    const engine::Vec2 world = button->getParent()->convertToWorldSpace(button->getPosition());
+    const engine::Size size = button->getContentSize();
+    return engine::Rect(world.x - size.width / 2, world.y, size.width, size.height);
 }
 
 void PelmoraGlobalMenu::setBadge(int count, engine::Node* button) {
