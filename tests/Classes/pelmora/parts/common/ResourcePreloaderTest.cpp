@@ -299,6 +299,18 @@ TEST_F(ResourcePreloaderTest, LooseImagesAreQueuedUnderTheCacheAndUnsafeNamesRef
     pre->registerHideoutPrince("c001");
     pre->registerHideoutPrince("unknown");
     EXPECT_EQ(pre->getDownloadTargets().size(), 5u);
+    const std::string joined = pre->getDownloadTargets().back().path;
+    EXPECT_NE(joined.find("pelmora/hideout/prince/hideout_pri_c001.cpk"), std::string::npos) << joined;
+    // Character ids of the table whose archive name would leave the folder queue nothing.
+    for (const char* id : {"x/../y", "x\\y", "x//y"}) {
+        SCOPED_TRACE(id);
+        MCharacter bad;
+        bad.characterId = id;
+        MCharacterDao::updateEntity(bad);
+        pre->registerHideoutPrince(id);
+        EXPECT_EQ(pre->getDownloadTargets().size(), 5u);
+        MCharacterDao::deleteEntity(bad);
+    }
 
     // A stamp by the table's file name; an unknown stamp queues nothing.
     MPhotoStamp stamp;
