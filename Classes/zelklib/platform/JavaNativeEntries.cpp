@@ -102,7 +102,8 @@ constexpr char kStoreKeyPiece2[] = PELMORA_STORE_KEY_PIECE_2;
 
 jstring Java_com_kolvex_zelklib_AppBillingUtil_getNativeAdvertising(JNIEnv*, jclass) {
     // Joined anew on each call, in a buffer of this call only.
-    char key[sizeof(kStoreKeyPiece1) + sizeof(kStoreKeyPiece2) + sizeof(kStoreKeyPiece3) + sizeof(kStoreKeyPiece4)];
+    char key[sizeof(kStoreKeyPiece1) + sizeof(kStoreKeyPiece2) + sizeof(kStoreKeyPiece3) +
+             sizeof(kStoreKeyPiece4)];
     std::size_t length = 0;
     for (const char* piece : {kStoreKeyPiece1, kStoreKeyPiece2, kStoreKeyPiece3, kStoreKeyPiece4}) {
         const std::size_t n = std::strlen(piece);

@@ -266,7 +266,8 @@ void PelmoraStatusBar::setDispTitle() {
         nextId > account.titleId && MTitleDao::isById(nextId) ? MTitleDao::selectById(nextId) : title;
     // Reply and master numbers: the differences saturate instead of overflowing.
     const long long range = std::max<long long>(0, saturate::sub(next.needTitlePoint, title.needTitlePoint));
-    const long long progress = std::max<long long>(0, saturate::sub(account.titlePoint, title.needTitlePoint));
+    const long long progress =
+        std::max<long long>(0, saturate::sub(account.titlePoint, title.needTitlePoint));
     const float scale = std::fabs(static_cast<double>(range)) < 2.220446049250313e-16
                             ? 1.0f
                             : static_cast<float>(progress) / static_cast<float>(range);

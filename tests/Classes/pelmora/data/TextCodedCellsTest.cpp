@@ -51,7 +51,8 @@ TEST(TextCodedCells, CodesSentAsTextAreNumbersWrittenAsIntegers) {
     const CodeCase cases[] = {
         {"MCardViewOption",
          [] {
-             load<MCardViewOptionDao>(R"({"meta": ["cardId", "situation", "resizeScale", "blackBackgroundFlg"],
+             load<MCardViewOptionDao>(
+                 R"({"meta": ["cardId", "situation", "resizeScale", "blackBackgroundFlg"],
                                           "records": [[5, "1102", 90, "1"]]})");
              const auto situation = static_cast<CardViewSituationType>(1102);
              ASSERT_TRUE(MCardViewOptionDao::isById(5, situation));
@@ -143,7 +144,8 @@ TEST(TextCodedCells, CodesSentAsTextAreNumbersWrittenAsIntegers) {
 
 // The key item's id is a 64-bit column: text or number, written back as text.
 TEST(TextCodedCells, KeyItemIdsAreReadFromTextOrNumberAndWrittenAsText) {
-    load<MKeyquestOpenItemDao>(R"({"meta": ["keyquestId", "needItemId"], "records": [[1, "1001"], [2, 1001]]})");
+    load<MKeyquestOpenItemDao>(
+        R"({"meta": ["keyquestId", "needItemId"], "records": [[1, "1001"], [2, 1001]]})");
     for (int keyquest : {1, 2}) {
         SCOPED_TRACE(keyquest);
         const MKeyquestOpenItem& row = MKeyquestOpenItemDao::selectById(keyquest);
@@ -154,7 +156,8 @@ TEST(TextCodedCells, KeyItemIdsAreReadFromTextOrNumberAndWrittenAsText) {
 }
 
 TEST(TextCodedCells, KeyQuestKeysOrderPartByPart) {
-    load<MKeyquestFreeTimeDao>(R"({"meta": ["keyquestId", "dateActivationId"], "records": [[7, 30], [7, 12]]})");
+    load<MKeyquestFreeTimeDao>(
+        R"({"meta": ["keyquestId", "dateActivationId"], "records": [[7, 30], [7, 12]]})");
     std::vector<std::pair<int, int>> keys;
     for (auto [it, end] = MKeyquestFreeTimeDao::selectAll(); it != end; ++it)
         keys.emplace_back(it->second.keyquestId, it->second.dateActivationId);
@@ -178,7 +181,8 @@ TEST(TextCodedCells, KeyQuestKeysOrderPartByPart) {
 // The quest group is no part of a completion item's key: two rows that differ only there are
 // one row, the first of a load, replaced by a later single update.
 TEST(TextCodedCells, CompletionItemsKeyedWithoutTheirQuestGroup) {
-    load<TQuestGroupCompItemStatusDao>(R"({"meta": ["accountId", "questGroupCompItemId", "seqNo", "questGroupId"],
+    load<TQuestGroupCompItemStatusDao>(
+        R"({"meta": ["accountId", "questGroupCompItemId", "seqNo", "questGroupId"],
                                            "records": [[1, 10, 1, 100], [1, 10, 1, 200]]})");
     EXPECT_EQ(TQuestGroupCompItemStatusDao::countAll(), 1u);
     EXPECT_EQ(TQuestGroupCompItemStatusDao::selectById(1, 10, 1).questGroupId, 100);
@@ -192,7 +196,8 @@ TEST(TextCodedCells, CompletionItemsKeyedWithoutTheirQuestGroup) {
 
 // The favourite princes are player data: an update load still replaces the table whole.
 TEST(TextCodedCells, FavouritePrincesAreReplacedWholeWhateverTheFlags) {
-    const char* base = R"({"meta": ["accountId", "seqNo", "themeName"], "records": [[1, 1, "a"], [1, 2, "b"]]})";
+    const char* base =
+        R"({"meta": ["accountId", "seqNo", "themeName"], "records": [[1, 1, "a"], [1, 2, "b"]]})";
     const char* next = R"({"meta": ["accountId", "seqNo", "themeName"], "records": [[1, 2, "c"]]})";
     for (auto [update, del] : {std::pair{true, false}, std::pair{true, true}}) {
         SCOPED_TRACE(update + del);

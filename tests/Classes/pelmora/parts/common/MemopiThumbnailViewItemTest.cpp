@@ -337,18 +337,20 @@ TEST_F(MemopiThumbnailViewItemTest, CostChecksHoldAtTheEndsOfTheIntRange) {
     } cases[] = {
         {"empty slot, the dearest candidate",
          [](const TUserDeck& d) { return Status::createDeckBaseStatus(0, 20, d, 0, 2, true); }, false, 1},
-        {"slot piece replaced by the dearest", [](const TUserDeck& d) {
-             return Status::createDeckBaseStatus(1, 20, d, 0, 1, true);
-         }, false, -1},
-        {"the cheapest slot piece replaced", [](const TUserDeck& d) {
-             return Status::createDeckBaseStatus(21, 1, d, 0, 1, true);
-         }, false, -1},
-        {"the dearest over the cheapest slot", [](const TUserDeck& d) {
+        {"slot piece replaced by the dearest",
+         [](const TUserDeck& d) { return Status::createDeckBaseStatus(1, 20, d, 0, 1, true); }, false, -1},
+        {"the cheapest slot piece replaced",
+         [](const TUserDeck& d) { return Status::createDeckBaseStatus(21, 1, d, 0, 1, true); }, false, -1},
+        {"the dearest over the cheapest slot",
+         [](const TUserDeck& d) {
              return Status::createDeckSelectStatus(20, 21, 0, d, 0, true, 2, false, true);
-         }, false, 1},
-        {"the cheapest with the deck", [](const TUserDeck& d) {
+         },
+         false, 1},
+        {"the cheapest with the deck",
+         [](const TUserDeck& d) {
              return Status::createDeckSelectStatus(21, 0, 0, d, 0, true, 2, false, true);
-         }, true, 0},
+         },
+         true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -934,11 +934,12 @@ TEST_F(PelmoraCoreLayerTest, MovesTurnOnlyFromTheOtherOrientation) {
         bool waits;
     };
     const Case cases[] = {
-        {640, 1136, true, true},   {1136, 640, true, false}, {800, 800, true, false},
-        {1136, 640, false, true},  {640, 1136, false, false}, {800, 800, false, false},
+        {640, 1136, true, true},  {1136, 640, true, false},  {800, 800, true, false},
+        {1136, 640, false, true}, {640, 1136, false, false}, {800, 800, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << (c.toLandscape ? " landscape" : " portrait"));
+        SCOPED_TRACE(testing::Message()
+                     << c.width << "x" << c.height << (c.toLandscape ? " landscape" : " portrait"));
         engine::Director::getInstance()->getOpenGLView()->setFrameSize(c.width, c.height);
         layer->setVisible(true);
         int ran = 0;

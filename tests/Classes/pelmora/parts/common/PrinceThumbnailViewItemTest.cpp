@@ -210,12 +210,16 @@ TEST_F(PrinceThumbnailViewItemTest, CostChecksHoldAtTheEndsOfTheIntRange) {
          [](const TUserDeck& d) { return Status::createDeckBaseStatus(1, 20, d, 0, 1, true); }, false},
         {"the cheapest slot prince replaced",
          [](const TUserDeck& d) { return Status::createDeckBaseStatus(21, 2, d, 0, 1, true); }, false},
-        {"the dearest over the cheapest slot", [](const TUserDeck& d) {
+        {"the dearest over the cheapest slot",
+         [](const TUserDeck& d) {
              return Status::createDeckSelectStatus(20, 21, 0, d, 0, true, 2, false, true);
-         }, false},
-        {"the cheapest with the deck", [](const TUserDeck& d) {
+         },
+         false},
+        {"the cheapest with the deck",
+         [](const TUserDeck& d) {
              return Status::createDeckSelectStatus(21, 0, 0, d, 0, true, 2, false, true);
-         }, true},
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

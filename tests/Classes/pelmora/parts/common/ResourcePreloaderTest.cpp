@@ -14,9 +14,9 @@
 #include "Classes/pelmora/data/MPhotoStampDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
-#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/card/TResourceLogTargetAccountDao.h"
 #include "Classes/pelmora/data/event/MEventCardDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/KeyquestLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraLoading.h"
@@ -503,9 +503,9 @@ TEST_F(ResourcePreloaderTest, GachaHeaderRegistersTheCoversOfEachTabInOrder) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(ConfigGachaList::getInstance()->fromJSON(
             std::string(R"({"status":0,"result":{"princeGachaListDto":)") + c.princeList +
-            R"(,"friendPointGachaListDto":)" + list(R"({"cardId":50})") +
-            R"(,"eventGachaListDto":)" + list(R"({"memoryPieceId":301})") +
-            R"(,"memoryPieceGachaListDto":)" + list(R"({"memoryPieceId":302},{"memoryPieceId":777})") +
+            R"(,"friendPointGachaListDto":)" + list(R"({"cardId":50})") + R"(,"eventGachaListDto":)" +
+            list(R"({"memoryPieceId":301})") + R"(,"memoryPieceGachaListDto":)" +
+            list(R"({"memoryPieceId":302},{"memoryPieceId":777})") +
             R"(,"userGachaDto":{"coin":0,"fCoin":0}}})"));
         auto* pre = new ResourcePreloader();
         pre->registerGachaHeader();

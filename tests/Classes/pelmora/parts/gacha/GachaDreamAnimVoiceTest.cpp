@@ -13,8 +13,8 @@ class GachaDreamAnimVoiceTest : public GachaFixture {
 protected:
     void SetUp() override {
         GachaFixture::SetUp();
-        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("GachaDreamAnim",
-                                                                     BaseNodeLoader<GachaDreamAnim>::loader());
+        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
+            "GachaDreamAnim", BaseNodeLoader<GachaDreamAnim>::loader());
     }
     void TearDown() override {
         MCardTextOptionDao::getInstance()->resetEntities(nullptr, false, false);
@@ -49,7 +49,8 @@ TEST_F(GachaDreamAnimVoiceTest, TheLineShowsOnlyForAVoiceWithAFile) {
     } cases[] = {{20001, true}, {20002, false}, {20003, false}, {20009, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cardId);
-        auto* anim = dynamic_cast<GachaDreamAnim*>(PartsBase::loadUI("ccbi/parts/gacha/dream/GachaDreamAnim"));
+        auto* anim =
+            dynamic_cast<GachaDreamAnim*>(PartsBase::loadUI("ccbi/parts/gacha/dream/GachaDreamAnim"));
         ASSERT_NE(anim, nullptr);
         scene->addChild(anim);
         engine::Node* text = anim->getObject("_princeText");
