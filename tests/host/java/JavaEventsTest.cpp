@@ -198,7 +198,7 @@ TEST_F(JavaEventsTest, NullTextsPostNothingAndTheStoreKeyIsJoinedOnEachCall) {
     EXPECT_EQ(mails, 0);
     EXPECT_EQ(unlocks, 0);
 
-    LogCapture log;
+    hosttest::LogCapture log;
     const std::string first = engine::JniHelper::jstring2string(
         Java_com_kolvex_zelklib_AppBillingUtil_getNativeAdvertising(env, nullptr));
     const std::string second = engine::JniHelper::jstring2string(

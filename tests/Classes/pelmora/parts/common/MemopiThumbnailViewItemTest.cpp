@@ -356,7 +356,9 @@ TEST_F(MemopiThumbnailViewItemTest, CostChecksHoldAtTheEndsOfTheIntRange) {
         SCOPED_TRACE(c.name);
         const Status s = c.make(deck);
         EXPECT_EQ(s.buttonEnabled, c.enabled);
-        if (c.mask >= 0) EXPECT_EQ(s.mask, c.mask == 1);
+        if (c.mask >= 0) {
+            EXPECT_EQ(s.mask, c.mask == 1);
+        }
     }
 
     owned(9000000000001LL, 101);
