@@ -78,6 +78,12 @@ void collectButtons(engine::Node* node, std::vector<PopupButton*>& out) {
 
 using testsupport::findNamed;
 
+// The world rectangle of a node, as the arrows measure their targets.
+engine::Rect worldRect(engine::Node* node) {
+    const engine::Vec2 origin = node->convertToWorldSpace(engine::Vec2(0, 0));
+    return engine::Rect(origin.x, origin.y, node->getContentSize().width, node->getContentSize().height);
+}
+
 engine::Vec2 arrowPoint(TutorialMessageParts* parts) {
     engine::Node* arrow = parts->getGuideArrow(0);
     return arrow->getParent()->convertToWorldSpace(arrow->getPosition());
@@ -249,7 +255,7 @@ TEST_F(MyPageLayerTest, ARefusedLessonTopLetsTheEntryStepsGoOn) {
 }
 
 // The quest button's double arrow: none once the world map's own tutorial is over, else
-// one over the middle of the quest button's menu rectangle.
+// one at the middle of the quest button's top edge.
 TEST_F(MyPageLayerTest, TheDoubleArrowPointsAtTheQuestButtonUntilTheMapsTutorialIsOver) {
     startServer("startup");
     reachHome();
@@ -270,12 +276,10 @@ TEST_F(MyPageLayerTest, TheDoubleArrowPointsAtTheQuestButtonUntilTheMapsTutorial
             continue;
         }
         ASSERT_NE(parts, nullptr);
-        // The menu's rectangle rises from the button's position by its height: the arrow
-        // stands over the middle of that rectangle's top edge.
-        const engine::Vec2 position = quest->getParent()->convertToWorldSpace(quest->getPosition());
+        const engine::Rect target = worldRect(quest);
         const engine::Vec2 at = arrowPoint(parts);
-        EXPECT_NEAR(at.x, position.x, 1.0f);
-        EXPECT_NEAR(at.y, position.y + quest->getContentSize().height, 1.0f);
+        EXPECT_NEAR(at.x, target.getMidX(), 1.0f);
+        EXPECT_NEAR(at.y, target.getMaxY(), 1.0f);
         EXPECT_TRUE(parts->getGuideArrow(0)->isVisible());
         parts->removeFromParent();
     }
