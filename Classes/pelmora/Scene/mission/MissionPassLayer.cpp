@@ -130,7 +130,9 @@ std::vector<MissionPassCellData> MissionPassLayer::buildRows(const ConfigMission
             nextFound = true;
         }
         row.framePosition = n == 0 ? 0 : (n + 1 == normal.size() ? 2 : 1);
-        row.passLineState = n == 0 ? 0 : (row.normalStatus == ConfigMissionPass::kStatusNotReached ? 1 : 2);
+        const bool reached = row.normalStatus == ConfigMissionPass::kStatusReceivable ||
+                             row.normalStatus == ConfigMissionPass::kStatusReceived;
+        row.passLineState = n == 0 ? 0 : (reached ? 2 : 1);
         rows.push_back(row);
     }
     return rows;
@@ -148,7 +150,7 @@ std::string MissionPassLayer::seasonEndText(int year, int month, int boundaryMin
     // The boundary less a minute, counted from the month's first midnight (0 gives 23:59
     // of the month's last day).
     const std::time_t end = static_cast<std::time_t>(DateUtil::timeValueOf(text)) +
-                            static_cast<std::time_t>(boundaryMinutes - 1) * 60;
+                            (static_cast<std::time_t>(boundaryMinutes) - 1) * 60;
     std::tm local{};
     localtime_r(&end, &local);
     char out[32];
@@ -216,9 +218,9 @@ void MissionPassLayer::drawScreen() {
     setupDateInfo();
     setupBanner();
     const std::string bg = _passData->getBgImageId();
-    if (!bg.empty() && bg.find('/') == std::string::npos) {
+    if (!bg.empty()) {
         const std::string path = resourcenames::join("images/backgrounds/", bg);
-        if (engine::FileUtils::getInstance()->isFileExist(path)) setImg("imgBackground", path);
+        if (!path.empty() && engine::FileUtils::getInstance()->isFileExist(path)) setImg("imgBackground", path);
     }
     updateReceiveAllButton();
     createList();
@@ -283,7 +285,8 @@ void MissionPassLayer::setupDateInfo() {
     const int year = std::atoi(start.c_str());
     const std::size_t dash = start.find('-');
     const int month = dash == std::string::npos ? 0 : std::atoi(start.c_str() + dash + 1);
-    if (year <= 0 || month < 1 || month > 12) return;
+    // A year past 9999 is no date: the roll-over into the next year would overflow too.
+    if (year <= 0 || year > 9999 || month < 1 || month > 12) return;
     const std::string end =
         seasonEndText(year, month, PelmoraAppConfig::getAsInt(APP_CONFIG_DATE_BOUNDARY_DIFFERENCE, 0));
     std::tm local{};
@@ -408,7 +411,12 @@ void MissionPassLayer::pressReward(MissionPassItem* item) {
         showRewardDetail(premiumTrack);
         return;
     }
-    if (!_tableView || _isConnecting) return;
+    if (!_tableView || _isConnecting) {
+        // No reply of this press will clear the flag it set: left set, help, banner and
+        // receive all would stay dead.
+        _isBusy = false;
+        return;
+    }
     // Sent once: every button waits for the reply.
     saveScroll();
     _isConnecting = true;
@@ -432,19 +440,18 @@ void MissionPassLayer::showPremiumOffer() {
         _isBusy = false;
         return;
     }
-    viewDoubleButtonPopupAddAttention(lang("10435"), lang("10436"), lang("10438"), lang("01277"),
-                                      engine::CallFunc::create([this] {
-                                          playSE("11002");
-                                          hidePopup(false);
-                                          _isBusy = false;
-                                      }),
-                                      lang("10437"), engine::CallFunc::create([this] {
-                                          playSE("11001");
-                                          hidePopup(false);
-                                          ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
-                                              SCENE_SHOP_COIN, new ShopCoinLayerParameter(11)));
-                                      }),
-                                      "", PartsBaseObj::_color3BAttention, PartsBaseObj::_color3BWhite);
+    viewDoubleButtonPopup(lang("10435"), lang("10436"), lang("01277"), engine::CallFunc::create([this] {
+                              playSE("11002");
+                              hidePopup(false);
+                              _isBusy = false;
+                          }),
+                          lang("10437"), engine::CallFunc::create([this] {
+                              playSE("11001");
+                              hidePopup(false);
+                              ApplicationManager::getInstance()->changeSceneExec(
+                                  SceneBuildInfo(SCENE_SHOP_COIN, new ShopCoinLayerParameter(11)));
+                          }),
+                          lang("10438"), PartsBaseObj::_color3BAttention);
 }
 
 void MissionPassLayer::saveScroll() {
@@ -518,6 +525,8 @@ void MissionPassLayer::onReceivedAll() {
         addChild(popup, kPopupZOrder);
         popup->open();
     }
+    // As for a single receive, only what the server lists as given is marked received: a
+    // reward it held back (a full box) would otherwise show as received and never be asked for.
     const std::vector<std::int64_t>& received = _receiveRequest->receivedRewardIdList;
     const bool premiumPass = _passData->getMissionPassRewardType() == ConfigMissionPass::kPremium;
     bool lastChanged = false;

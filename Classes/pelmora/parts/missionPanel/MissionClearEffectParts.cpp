@@ -1,3 +1,4 @@
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/pelmora/parts/missionPanel/MissionClearEffectParts.h"
 
 #include "Classes/pelmora/parts/common/HandlerTable.h"
@@ -16,9 +17,7 @@ bool MissionClearEffectParts::onAssignCCBMemberVariable(engine::Ref* target, con
     if (target == this && name) {
         const std::string n(name);
         auto report = [&] {
-            engine::log(engine::LogLevel::Error,
-                        "%s:%s:%d: MissionClearEffectParts member %s is missing or mistyped", __FILE__,
-                        __func__, __LINE__, name);
+            layoutmembers::reportAssertion("Classes/pelmora/parts/missionPanel/MissionClearEffectParts", __LINE__);
         };
         if (n == "_colorNode") {
             _colorNode = dynamic_cast<engine::LayerColor*>(node);

@@ -1,3 +1,4 @@
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelRewardGetPopup.h"
 #include "Classes/pelmora/core/ResourceNames.h"
 
@@ -36,9 +37,7 @@ const MItem& validItem(std::int64_t id) {
 template <class T> bool bindMember(engine::RefPtr<T>& slot, engine::Node* node, const char* name) {
     T* typed = dynamic_cast<T*>(node);
     if (!typed)
-        engine::log(engine::LogLevel::Error,
-                    "%s:%s:%d: MissionPanelRewardGetPopup member %s is missing or mistyped", __FILE__,
-                    __func__, __LINE__, name);
+        layoutmembers::reportAssertion("Classes/pelmora/parts/missionPanel/MissionPanelRewardGetPopup", __LINE__);
     slot = typed;
     return true;
 }
