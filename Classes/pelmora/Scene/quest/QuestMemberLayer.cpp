@@ -62,6 +62,7 @@
 #include "Classes/pelmora/parts/shop/PaidBalanceReload.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -533,7 +534,7 @@ void QuestMemberLayer::showTotalStatus(const TUserDeck& deck) {
         setNodeVisible(plainNode, up == 0);
         setNodeVisible(upNode, up != 0);
         if (up != 0)
-            setText(upLabel, PelmoraFormat::format("%d", value + up));
+            setText(upLabel, PelmoraFormat::format("%d", saturate::add(value, up)));
         else
             setText(plainLabel, PelmoraFormat::format("%d", value));
     };
