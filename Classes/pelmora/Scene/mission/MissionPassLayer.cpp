@@ -282,9 +282,14 @@ void MissionPassLayer::setupDateInfo() {
     setNodeColor("img_date_frame", engine::Color3B(50, 22, 5));
     setNodeOpacity("img_date_frame", 153);
     const std::string start = season.startDate;
-    const int year = std::atoi(start.c_str());
+    // The table's text read with its range: a field past the int range is no year or month.
+    auto field = [](const char* text) {
+        const long long value = std::strtoll(text, nullptr, 10);
+        return value < 0 || value > 9999 ? -1 : static_cast<int>(value);
+    };
+    const int year = field(start.c_str());
     const std::size_t dash = start.find('-');
-    const int month = dash == std::string::npos ? 0 : std::atoi(start.c_str() + dash + 1);
+    const int month = dash == std::string::npos ? 0 : field(start.c_str() + dash + 1);
     // A year past 9999 is no date: the roll-over into the next year would overflow too.
     if (year <= 0 || year > 9999 || month < 1 || month > 12) return;
     const std::string end =
