@@ -350,7 +350,8 @@ void ConfigGacha::setupNormalGacha(const ValueMap& reply) {
     });
     _afterGachaStoryIds = R::getDataVec(result, "afterGachaStoryIds");
     for (const Value& v : _afterGachaStoryIds) {
-        const std::int64_t storyId = gamedata::wholeOf(v, INT64_MIN, INT64_MAX, "reply", "afterGachaStoryIds");
+        const std::int64_t storyId =
+            gamedata::wholeOf(v, INT64_MIN, INT64_MAX, "reply", "afterGachaStoryIds");
         if (TStoryStatusDao::isById(account, storyId)) {
             TStoryStatus row = TStoryStatusDao::selectById(account, storyId);
             row.playStatus = 2;

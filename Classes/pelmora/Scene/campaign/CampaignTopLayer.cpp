@@ -248,7 +248,8 @@ void CampaignTopLayer::placeBanners(int bannerGroupId, std::int64_t time) {
         // The tag is the table's priority plus the base: one past the int range is no banner.
         const long long tag = static_cast<long long>(banner.priority) + kBannerTagBase;
         const bool tagFits = tag <= std::numeric_limits<int>::max();
-        if (tagFits && DateActivationConditionLogic::isActive(banner.dateActivationId, static_cast<long>(time)) &&
+        if (tagFits &&
+            DateActivationConditionLogic::isActive(banner.dateActivationId, static_cast<long>(time)) &&
             BannerLogic::isVisibleBanner(banner.displayControlType, banner.displayControlParam)) {
             setBtnimg(button->getName(), banner.imageId.c_str());
             button->setEnabled(!banner.actionUrl.empty());

@@ -694,7 +694,8 @@ void FriendLayer::switchReply(const std::string&) {
     // until the screen is built again.
     if (!_friendChangeSwitch || _friendChangeSwitch->getResultCode() != 0) return;
     _isSwitchChanging = false;
-    CNUserDefault::setIntegerForKey(ConfigFriendList::kReceiveSwitchKey, _friendChangeSwitch->getResultStatus());
+    CNUserDefault::setIntegerForKey(ConfigFriendList::kReceiveSwitchKey,
+                                    _friendChangeSwitch->getResultStatus());
 }
 
 void FriendLayer::answerReply(const std::string& apiPath) {

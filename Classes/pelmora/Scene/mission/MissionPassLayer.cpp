@@ -220,7 +220,8 @@ void MissionPassLayer::drawScreen() {
     const std::string bg = _passData->getBgImageId();
     if (!bg.empty()) {
         const std::string path = resourcenames::join("images/backgrounds/", bg);
-        if (!path.empty() && engine::FileUtils::getInstance()->isFileExist(path)) setImg("imgBackground", path);
+        if (!path.empty() && engine::FileUtils::getInstance()->isFileExist(path))
+            setImg("imgBackground", path);
     }
     updateReceiveAllButton();
     createList();

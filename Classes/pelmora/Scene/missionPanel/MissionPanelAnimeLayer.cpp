@@ -1,5 +1,5 @@
-#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/pelmora/Scene/missionPanel/MissionPanelAnimeLayer.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 
 #include <memory>
 #include <string>

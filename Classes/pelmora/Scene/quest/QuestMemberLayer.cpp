@@ -62,10 +62,10 @@
 #include "Classes/pelmora/parts/shop/PaidBalanceReload.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
-#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -224,8 +224,8 @@ void QuestMemberLayer::onEnter() {
     }
     buildRestrictionPlate();
     if (dressed) {
-        setNodeVisible("node_unquitable",
-                       !GatheringDreamQuestBattleWork::isGatheringDreamQuestBattle() && group.unquitableFlg == 1);
+        setNodeVisible("node_unquitable", !GatheringDreamQuestBattleWork::isGatheringDreamQuestBattle() &&
+                                              group.unquitableFlg == 1);
         setViewRepetitionTicketMode();
     } else if (engine::Node* warning = getObject("node_restriction_warning")) {
         warning->setVisible(true);

@@ -1,5 +1,5 @@
-#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/pelmora/parts/missionPanel/MissionClearEffectParts.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/base/Log.h"
@@ -17,7 +17,8 @@ bool MissionClearEffectParts::onAssignCCBMemberVariable(engine::Ref* target, con
     if (target == this && name) {
         const std::string n(name);
         auto report = [&] {
-            layoutmembers::reportAssertion("Classes/pelmora/parts/missionPanel/MissionClearEffectParts", __LINE__);
+            layoutmembers::reportAssertion("Classes/pelmora/parts/missionPanel/MissionClearEffectParts",
+                                           __LINE__);
         };
         if (n == "_colorNode") {
             _colorNode = dynamic_cast<engine::LayerColor*>(node);

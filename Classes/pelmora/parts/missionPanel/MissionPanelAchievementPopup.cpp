@@ -1,6 +1,6 @@
-#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelAchievementPopup.h"
 #include "Classes/pelmora/core/ResourceNames.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 
 #include <map>
 
@@ -18,7 +18,8 @@ namespace {
 template <class T> bool bindMember(engine::RefPtr<T>& slot, engine::Node* node, const char* name) {
     T* typed = dynamic_cast<T*>(node);
     if (!typed)
-        layoutmembers::reportAssertion("Classes/pelmora/parts/missionPanel/MissionPanelAchievementPopup", __LINE__);
+        layoutmembers::reportAssertion("Classes/pelmora/parts/missionPanel/MissionPanelAchievementPopup",
+                                       __LINE__);
     slot = typed;
     return true;
 }

@@ -1,5 +1,5 @@
-#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelAttensionPopup.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 
 #include <cmath>
 
@@ -34,7 +34,8 @@ bool MissionPanelAttensionPopup::onAssignCCBMemberVariable(engine::Ref* target, 
                                                            engine::Node* node) {
     if (target == this && name && std::string(name) == "_scrollAreaNode") {
         if (!node)
-            layoutmembers::reportAssertion("Classes/pelmora/parts/missionPanel/MissionPanelAttensionPopup", __LINE__);
+            layoutmembers::reportAssertion("Classes/pelmora/parts/missionPanel/MissionPanelAttensionPopup",
+                                           __LINE__);
         _scrollAreaNode = node;
         return true;
     }

@@ -1,5 +1,5 @@
-#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelButton.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"

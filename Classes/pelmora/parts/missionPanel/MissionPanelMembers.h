@@ -14,7 +14,8 @@ inline bool isName(const char* name, const char* expected) {
     return name && std::string(name) == expected;
 }
 
-template <class T> bool bindMember(engine::RefPtr<T>& slot, engine::Node* node, const char* source, int line) {
+template <class T>
+bool bindMember(engine::RefPtr<T>& slot, engine::Node* node, const char* source, int line) {
     T* typed = dynamic_cast<T*>(node);
     if (!typed) layoutmembers::reportAssertion(source, line);
     slot = typed;

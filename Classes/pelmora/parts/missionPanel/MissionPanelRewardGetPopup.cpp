@@ -1,6 +1,6 @@
-#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelRewardGetPopup.h"
 #include "Classes/pelmora/core/ResourceNames.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -37,7 +37,8 @@ const MItem& validItem(std::int64_t id) {
 template <class T> bool bindMember(engine::RefPtr<T>& slot, engine::Node* node, const char* name) {
     T* typed = dynamic_cast<T*>(node);
     if (!typed)
-        layoutmembers::reportAssertion("Classes/pelmora/parts/missionPanel/MissionPanelRewardGetPopup", __LINE__);
+        layoutmembers::reportAssertion("Classes/pelmora/parts/missionPanel/MissionPanelRewardGetPopup",
+                                       __LINE__);
     slot = typed;
     return true;
 }

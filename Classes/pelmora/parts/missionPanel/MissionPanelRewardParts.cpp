@@ -45,9 +45,11 @@ bool MissionPanelRewardParts::onAssignCCBMemberVariable(engine::Ref* target, con
                                                         engine::Node* node) {
     if (target != this) return false;
     if (isName(name, "_rewardDetailButton"))
-        return bindMember(_detailButton, node, "Classes/pelmora/parts/missionPanel/MissionPanelRewardParts", __LINE__);
+        return bindMember(_detailButton, node, "Classes/pelmora/parts/missionPanel/MissionPanelRewardParts",
+                          __LINE__);
     if (isName(name, "_rewardSprite"))
-        return bindMember(_rewardSprite, node, "Classes/pelmora/parts/missionPanel/MissionPanelRewardParts", __LINE__);
+        return bindMember(_rewardSprite, node, "Classes/pelmora/parts/missionPanel/MissionPanelRewardParts",
+                          __LINE__);
     return false;
 }
 
@@ -88,7 +90,8 @@ MissionPanelSoundParts::~MissionPanelSoundParts() = default;
 bool MissionPanelSoundParts::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                        engine::Node* node) {
     if (target == this && isName(name, "_charaVoiceLabel"))
-        return bindMember(_charaVoiceLabel, node, "Classes/pelmora/parts/missionPanel/MissionPanelSoundParts", __LINE__);
+        return bindMember(_charaVoiceLabel, node, "Classes/pelmora/parts/missionPanel/MissionPanelSoundParts",
+                          __LINE__);
     return false;
 }
 
@@ -120,7 +123,8 @@ bool MissionPanelRewardDetailParts::onAssignCCBMemberVariable(engine::Ref* targe
     const char* owner = "Classes/pelmora/parts/missionPanel/MissionPanelRewardDetailParts";
     if (isName(name, "_princeSpriteAddNode")) return bindMember(_princeSpriteAddNode, node, owner, __LINE__);
     if (isName(name, "_commentLabel")) return bindMember(_commentLabel, node, owner, __LINE__);
-    if (isName(name, "_princeSecondNameLabel")) return bindMember(_princeSecondNameLabel, node, owner, __LINE__);
+    if (isName(name, "_princeSecondNameLabel"))
+        return bindMember(_princeSecondNameLabel, node, owner, __LINE__);
     if (isName(name, "_princeNameLabel")) return bindMember(_princeNameLabel, node, owner, __LINE__);
     if (isName(name, "_attributeIconSprite")) return bindMember(_attributeIconSprite, node, owner, __LINE__);
     if (isName(name, "_ccbRarityStarts")) return bindMember(_rarityStars, node, owner, __LINE__);

@@ -1,5 +1,5 @@
-#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelSheetParts.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 
 #include <string>
 

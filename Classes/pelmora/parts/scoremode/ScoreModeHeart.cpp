@@ -57,7 +57,8 @@ bool ScoreModeHeart::refreshOrb() {
         PelmoraAppConfig::getAsInt64(APP_CONFIG_ORB_GAIN_TIME_SPAN, 0), std::numeric_limits<int>::max());
     const std::int64_t wait = RecoveryLogic::calcRecovery(count, carry, last, kMaxHearts, interval, 1);
     account.orb = count;
-    account.lastOrbModSec = static_cast<int>(std::clamp<std::int64_t>(carry, 0, std::numeric_limits<int>::max()));
+    account.lastOrbModSec =
+        static_cast<int>(std::clamp<std::int64_t>(carry, 0, std::numeric_limits<int>::max()));
     account.lastOrbRecoveryTime = DateUtil::format("%Y-%m-%d %H:%M:%S", last);
     // The null row (nobody signed in) is never written back as a player.
     if (account.accountId != 0) TAccountDao::updateEntity(account);

@@ -159,8 +159,8 @@ TEST_F(RefusedReplyTest, AnAnswerToAnInvitationRemovesItAlsoWhenRefused) {
     for (int status : {0, 11}) {
         SCOPED_TRACE(status);
         int code = -1;
-        const Row row{"withdrawal of a guild invitation", "guild/invite/cancel", withdrawalOfInvitation30, "{}",
-                      [](ConfigBase*) {
+        const Row row{"withdrawal of a guild invitation", "guild/invite/cancel", withdrawalOfInvitation30,
+                      "{}", [](ConfigBase*) {
                           return std::to_string(GuildInvitationOutboxDao::getInstance()->findAll().size());
                       }};
         EXPECT_EQ(answer(row, status, &code), "0");

@@ -193,7 +193,6 @@ TEST_F(SpineLoadDataTest, ClothesRulesReadTheCurrentPrincesRows) {
     EXPECT_TRUE(HideoutWork::openedCloset());
 }
 
-
 // With no default season in force its folder name is empty: only the name actually read is
 // tested, so the current season's atlas that is there still dresses the prince.
 TEST_F(SpineLoadDataTest, WithoutADefaultSeasonTheCurrentSeasonsAtlasIsStillUsed) {
@@ -207,7 +206,8 @@ TEST_F(SpineLoadDataTest, WithoutADefaultSeasonTheCurrentSeasonsAtlasIsStillUsed
         {12, ""}, // only in the default folder: the fallback "/scarf" is refused
     };
     for (const Case& c : cases)
-        EXPECT_EQ(F::createClothesAtlasSpineLoadDataByClothesId(c.clothesId).atlasPath, c.atlas) << c.clothesId;
+        EXPECT_EQ(F::createClothesAtlasSpineLoadDataByClothesId(c.clothesId).atlasPath, c.atlas)
+            << c.clothesId;
     EXPECT_EQ(atlases(F::createSpineDressUpData("c001")),
               (std::vector<std::string>{kBody, "images/hideout/clothes/summer/outfit.atlas",
                                         "images/hideout/clothes/summer/hat.atlas"}));

@@ -260,7 +260,8 @@ TEST_F(ApplicationManagerTest, AListenerMayRemoveOrAddListenersOfItsNameWhileTol
         seen.push_back("first");
         app->removeApplicationEventListeners("APP_TEST_C");
     });
-    app->addApplicationEventListener("APP_TEST_C", [&](ApplicationEventListener*) { seen.push_back("second"); });
+    app->addApplicationEventListener("APP_TEST_C",
+                                     [&](ApplicationEventListener*) { seen.push_back("second"); });
     app->dispatchApplicationEvent("APP_TEST_C");
     EXPECT_EQ(seen, std::vector<std::string>{"first"});
     app->dispatchApplicationEvent("APP_TEST_C");

@@ -161,18 +161,21 @@ std::int64_t HideoutGiveDreamPopup::addedPoints() const {
 }
 
 std::int64_t HideoutGiveDreamPopup::getRequiredDreamToLevel(int level) const {
-    const std::int64_t missing = std::max<std::int64_t>(
-        0, saturate::sub(HideoutWork::getDearnessLevelRequiredPoint(level), saturate::add(_currentPoint, addedPoints())));
+    const std::int64_t missing =
+        std::max<std::int64_t>(0, saturate::sub(HideoutWork::getDearnessLevelRequiredPoint(level),
+                                                saturate::add(_currentPoint, addedPoints())));
     return std::min(missing, saturate::sub(_ownedDreamCount, _useDreamCount));
 }
 
 std::int64_t HideoutGiveDreamPopup::getRequiredItemToLevel(int level) const {
-    const std::int64_t missing = std::max<std::int64_t>(
-        0, saturate::sub(HideoutWork::getDearnessLevelRequiredPoint(level), saturate::add(_currentPoint, addedPoints())));
+    const std::int64_t missing =
+        std::max<std::int64_t>(0, saturate::sub(HideoutWork::getDearnessLevelRequiredPoint(level),
+                                                saturate::add(_currentPoint, addedPoints())));
     const std::int64_t r = rate();
     // A rate of 0 or less converts nothing: no item helps. The float quotient is kept within
     // the 64-bit range before it is cast back.
-    const double quotient = r > 0 ? std::ceil(static_cast<double>(static_cast<float>(missing) / static_cast<float>(r))) : 0.0;
+    const double quotient =
+        r > 0 ? std::ceil(static_cast<double>(static_cast<float>(missing) / static_cast<float>(r))) : 0.0;
     const std::int64_t items =
         quotient >= 9.2e18 ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(quotient);
     return std::min(items, saturate::sub(_ownedItemCount, _useItemCount));

@@ -480,15 +480,17 @@ void DateQuestView::peaceFallDown(PeaceView* view, float delay) {
     const int columns = model && model->peaceBoard ? model->peaceBoard->column : 1;
     const float wait = delay + static_cast<float>(std::max(columns - 1, 0)) * kFallColumnDelay;
     // Lands with the small hop of every piece move, then counts the refill down.
-    const float hopSeconds =
-        tuning && tuning->has("PeaceMoveJumpDuration") ? tuning->getAsFloat("PeaceMoveJumpDuration") : kHopSeconds;
-    const float hopHeight = tuning && tuning->has("PeaceMoveJumpH") ? tuning->getAsFloat("PeaceMoveJumpH") : kHopHeight;
+    const float hopSeconds = tuning && tuning->has("PeaceMoveJumpDuration")
+                                 ? tuning->getAsFloat("PeaceMoveJumpDuration")
+                                 : kHopSeconds;
+    const float hopHeight =
+        tuning && tuning->has("PeaceMoveJumpH") ? tuning->getAsFloat("PeaceMoveJumpH") : kHopHeight;
     const engine::Vec2 target = cellPosition(view->column, view->row);
     view->stopAllActions();
-    view->runAction(engine::Sequence::create(
-        engine::DelayTime::create(wait), engine::MoveTo::create(duration, target),
-        engine::JumpTo::create(std::max(hopSeconds, 0.0f), target, hopHeight, 1),
-        engine::CallFunc::create([this] { onFallEnded(); })));
+    view->runAction(
+        engine::Sequence::create(engine::DelayTime::create(wait), engine::MoveTo::create(duration, target),
+                                 engine::JumpTo::create(std::max(hopSeconds, 0.0f), target, hopHeight, 1),
+                                 engine::CallFunc::create([this] { onFallEnded(); })));
 }
 
 void DateQuestView::onFallEnded() {

@@ -217,7 +217,8 @@ TEST_F(MissionPassLayerTest, ASecondPressWhileReceivingLeavesTheButtonsFree) {
     waitIdle();
     frames(5);
     std::size_t receives = 0;
-    for (const auto& request : server->requests()) receives += request.apiPath == "mission/pass/receive";
+    for (const auto& request : server->requests())
+        receives += request.apiPath == "mission/pass/receive";
     EXPECT_EQ(receives, 1u);
     EXPECT_FALSE(layer->isBusyWithPopup());
     EXPECT_EQ(normalStatuses(), (std::vector<int>{2, 1}));

@@ -32,10 +32,12 @@ TEST(UltimateTables, SeasonsAreSelectedAsCopiesInKeyOrder) {
         MUltimateDao::updateEntity(row);
     }
     std::vector<int> ids;
-    for (const MUltimate& row : MUltimateDao::selectAll()) ids.push_back(row.ultimateId);
+    for (const MUltimate& row : MUltimateDao::selectAll())
+        ids.push_back(row.ultimateId);
     EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
     ids.clear();
-    for (const MUltimate& row : MUltimateDao::select([](const MUltimate& r) { return r.playCountLimit >= 20; }))
+    for (const MUltimate& row :
+         MUltimateDao::select([](const MUltimate& r) { return r.playCountLimit >= 20; }))
         ids.push_back(row.ultimateId);
     EXPECT_EQ(ids, (std::vector<int>{2, 3}));
     std::vector<MUltimate> copies = MUltimateDao::selectAll();

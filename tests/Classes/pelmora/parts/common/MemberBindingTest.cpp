@@ -18,12 +18,14 @@ TEST(MemberBindingTest, TheSourceIsTheRepositoryPathWithoutExtension) {
          "Classes/pelmora/Scene/event/raffle/RaffleTopLayer"},
         {"Classes/pelmora/parts/logInBonus/countAdvent/CountAdventlLoginBonus.cpp",
          "Classes/pelmora/parts/logInBonus/countAdvent/CountAdventlLoginBonus"},
-        {"/a/Classes/old/Classes/pelmora/parts/common/MemberBinding.h", "Classes/pelmora/parts/common/MemberBinding"},
+        {"/a/Classes/old/Classes/pelmora/parts/common/MemberBinding.h",
+         "Classes/pelmora/parts/common/MemberBinding"},
         {"Classes/pelmora/parts/event/raffle/RafflePopup", "Classes/pelmora/parts/event/raffle/RafflePopup"},
         {"/src.d/Classes/a/B", "Classes/a/B"},
         {"elsewhere/File.cpp", "elsewhere/File"},
     };
-    for (const Case& c : kCases) EXPECT_EQ(memberbinding::sourcePath(c.file), c.source) << c.file;
+    for (const Case& c : kCases)
+        EXPECT_EQ(memberbinding::sourcePath(c.file), c.source) << c.file;
 }
 
 // A member of another kind is left empty and reported with its class's source.

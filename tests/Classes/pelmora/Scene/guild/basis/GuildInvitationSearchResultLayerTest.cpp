@@ -111,8 +111,9 @@ TEST_F(GuildInvitationSearchResultLayerTest, ARefusedSearchOrInvitationShowsItsE
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         server->setReply("guild/invite/candidates", kPlayers);
-        server->setReply("guild/invite/invite",
-                         R"({"status":0,"result":{"guildInviteId":"7101","userInfo":{"accountId":"200002"}}})");
+        server->setReply(
+            "guild/invite/invite",
+            R"({"status":0,"result":{"guildInviteId":"7101","userInfo":{"accountId":"200002"}}})");
         server->setReply(c.path, R"({"status":12,"result":{"errorMsg":"Not now."}})");
         server->clearRequests();
         const std::size_t boxed = GuildInvitationOutboxDao::getInstance()->findAll().size();
