@@ -107,7 +107,8 @@ void HideoutGiveDreamPopup::onNodeLoaded() {
     _ownedItemCount = HideoutWork::getCharacterPrinceItemCount(HideoutWork::getCurrentCharacterId());
     setText("_itemCountLabel", withComma(_ownedItemCount));
     setText("_convertedCountLabel",
-            PelmoraFormat::format(_convertedCountFormat, withComma(_ownedItemCount * rate())));
+            PelmoraFormat::format(_convertedCountFormat,
+                                  withComma(saturate::mul<std::int64_t>(_ownedItemCount, rate()))));
     setText("_dreamCountLabel", PelmoraFormat::format(_dreamCountFormat, withComma(_ownedDreamCount)));
     const MItem item = HideoutWork::getCurrentCharacterPrinceItem();
     setText("_thirdTitleLabel", item.itemName);
@@ -236,7 +237,7 @@ void HideoutGiveDreamPopup::stepCount(std::int64_t& count, std::int64_t required
     if (getState() != kAtRest) return;
     if (step < 0 && count < 1) return;
     if (step > 0 && _afterLevel == HideoutWork::getCurrentCharacterLimitDearnessLevel()) return;
-    const std::int64_t upper = count + required;
+    const std::int64_t upper = saturate::add(count, required);
     const std::int64_t next = std::clamp<std::int64_t>(count + step, 0, std::max<std::int64_t>(0, upper));
     if (next == count) return;
     PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
