@@ -427,6 +427,9 @@ void MissionPassLayer::pressReward(MissionPassItem* item) {
     saveScroll();
     _isConnecting = true;
     _isBusy = false;
+    // The row the reply marks: a press on another row while it is on its way moves the
+    // selection, and the reply would then mark that row instead.
+    _receivingRowIndex = _selectedRowIndex;
     _receiveRequest->setDelegate(this);
     _receiveRequest->rewardIdList = {item->getRewardId()};
     _receiveRequest->sendTo(reqpath::MissionPass::receive, false, false);
@@ -500,8 +503,8 @@ void MissionPassLayer::onReceived() {
         }
     }
     // Only what the server says it gave is marked received: a stale press marks nothing.
-    if (_selectedRowIndex >= 0 && static_cast<std::size_t>(_selectedRowIndex) < _rows.size()) {
-        MissionPassCellData& row = _rows[static_cast<std::size_t>(_selectedRowIndex)];
+    if (_receivingRowIndex >= 0 && static_cast<std::size_t>(_receivingRowIndex) < _rows.size()) {
+        MissionPassCellData& row = _rows[static_cast<std::size_t>(_receivingRowIndex)];
         const bool premiumPass = _passData->getMissionPassRewardType() == ConfigMissionPass::kPremium;
         if (listed(received, row.normalRewardId) && row.normalStatus == ConfigMissionPass::kStatusReceivable)
             row.normalStatus = ConfigMissionPass::kStatusReceived;
@@ -511,7 +514,7 @@ void MissionPassLayer::onReceived() {
     }
     if (_tableView) _tableView->reloadData();
     updateReceiveAllButton();
-    if (static_cast<std::size_t>(_selectedRowIndex) + 1 == _rows.size()) drawFinals();
+    if (static_cast<std::size_t>(_receivingRowIndex) + 1 == _rows.size()) drawFinals();
     restoreScroll();
 }
 

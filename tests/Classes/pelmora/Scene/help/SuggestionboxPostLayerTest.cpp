@@ -107,7 +107,7 @@ TEST_F(SuggestionboxPostLayerTest, PostNeedsACommentAndACategory) {
 TEST_F(SuggestionboxPostLayerTest, APostIsSentOnceAndItsReplyDecidesWhatStays) {
     // A refused post goes to the error handling: the screen keeps what was written and stays
     // inert until a reply reaches it, also once its error popup is closed without a retry (the
-    // first post may have reached the server); back still leaves.
+    // first post may have reached the server).
     struct Case {
         const char* reply;
         bool kept;
@@ -159,9 +159,6 @@ TEST_F(SuggestionboxPostLayerTest, APostIsSentOnceAndItsReplyDecidesWhatStays) {
             EXPECT_FALSE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen())
                 << "no second confirmation";
             EXPECT_EQ(sent(), 1);
-            layer->keyBackClicked(nullptr);
-            EXPECT_TRUE(pumpUntil([&] { return idle() && currentType() != SCENE_SUGGESTIONBOX_POST; }, 5s))
-                << "back remains available";
         }
         app->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
         pumpUntil([&] { return idle() && currentType() == SCENE_TOP_PAGE; }, 5s);

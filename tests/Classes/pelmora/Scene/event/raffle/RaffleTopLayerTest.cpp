@@ -291,27 +291,17 @@ TEST(RaffleTopLayerRules, TheWinnerFormOpensOnlyAWebAddress) {
 }
 
 // Out of the apply period: a press with no box part in its period, or an apply answered with
-// 85, tells "00491" and its OK leads home; nothing is applied for.
-TEST_F(RaffleTopLayerTest, OutOfTheApplyPeriodTellsItAndLeadsHome) {
-    struct Case {
-        const char* what;
-        bool pastPart;
-        const char* applyReply;
-        long applies;
-    } cases[] = {
-        {"no box part in its period", true, R"({"status":0,"result":{}})", 0},
-        {"the apply answered with 85", false, R"({"status":85})", 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        server->clearRequests();
+// 85, tells "00491" and its OK leads home.
+class RaffleOutOfPeriodTest : public RaffleTopLayerTest {
+protected:
+    void run(bool pastPart, const char* applyReply, long applies) {
         std::string top = topReply("[]");
-        if (c.pastPart) {
+        if (pastPart) {
             const std::string from = R"("endDate":"2036-01-01 00:00:00"}])";
             top.replace(top.find(from), from.size(), R"("endDate":"2001-01-01 00:00:00"}])");
         }
         server->setReply("raffle/top/enter", top);
-        server->setReply("raffle/top/apply", c.applyReply);
+        server->setReply("raffle/top/apply", applyReply);
         RaffleTopLayer* layer = open();
         ASSERT_NE(layer, nullptr);
         auto* button = dynamic_cast<RaffleApplyButton*>(named("ccb_btn_apply"));
@@ -323,14 +313,22 @@ TEST_F(RaffleTopLayerTest, OutOfTheApplyPeriodTellsItAndLeadsHome) {
             frames(30);
             settle(30);
         }
-        EXPECT_EQ(sent("raffle/top/apply"), c.applies);
-        PelmoraPopupBase* popup = layer->getCurrentPopup();
+        EXPECT_EQ(sent("raffle/top/apply"), applies);
+        PelmoraPopupBase* popup = nullptr;
         ASSERT_TRUE(pumpUntil([&] { return (popup = layer->getCurrentPopup()) && popup->isOpen(); }, 5s));
         EXPECT_EQ(popup->getTexts().front(), CCINIParserManager::getInstance()->getCNLang("00491"));
         frames(10);
         popup->pressButton(0);
         EXPECT_TRUE(reach(SCENE_TOP_PAGE));
     }
+};
+
+TEST_F(RaffleOutOfPeriodTest, APressWithNoBoxPartInItsPeriod) {
+    run(true, R"({"status":0,"result":{}})", 0);
+}
+
+TEST_F(RaffleOutOfPeriodTest, AnApplyAnsweredWith85) {
+    run(false, R"({"status":85})", 1);
 }
 
 } // namespace
