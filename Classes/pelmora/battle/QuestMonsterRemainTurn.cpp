@@ -104,24 +104,27 @@ void QuestMonsterRemainTurn::addTurnEffect(int newCount, std::function<void()> d
     // Whether the new count is shown: the layout's "callFunc" keyframe does it, or the end when
     // the layout has none.
     auto counted = std::make_shared<bool>(false);
-    // The number rebuilds its digits on a change (every child goes), so the effect sits beside it,
-    // laid over it; the new first digit then rides in the effect.
+    // The number rebuilds its digits on a change (every child goes): the part steps out of it
+    // meanwhile, its timeline running on, and comes back above the new digits.
     auto showCount = [this, settle, counted](PartsBase* part) {
         if (*counted) return;
         *counted = true;
-        engine::Node* anim = animationNodeOf(part);
-        if (anim)
-            if (engine::Node* old = anim->getChildByName(HitImageNumber::kDigitName)) old->removeFromParent();
+        engine::RefPtr<PartsBase> keep(part);
+        engine::Node* parent = part ? part->getParent() : nullptr;
+        if (parent) part->removeFromParentAndCleanup(false);
         settle();
+        engine::Node* anim = animationNodeOf(part);
         if (anim) {
+            if (engine::Node* old = anim->getChildByName(HitImageNumber::kDigitName)) old->removeFromParent();
             if (engine::Node* digit = getRemainCountNode()) {
                 grandChildParentExChange(anim);
                 digit->setPosition(engine::Vec2::ZERO);
             }
         }
+        if (HitImageNumber* shown = getHitImageNumberNode(); shown && parent) shown->addChild(part);
     };
     PartsBase* part = DispUtils::PartsLoadUI(
-        this, row.successEffectCcb.c_str(), [this, at, showCount, done](PartsBase* ended) {
+        number, row.successEffectCcb.c_str(), [this, at, showCount, done](PartsBase* ended) {
             showCount(ended);
             HitImageNumber* shown = getHitImageNumberNode();
             if (engine::Node* anim = animationNodeOf(ended); anim && shown) {
@@ -135,8 +138,6 @@ void QuestMonsterRemainTurn::addTurnEffect(int newCount, std::function<void()> d
             if (done) done();
         });
     if (!part) return; // the layout could not be read: the end ran at once
-    part->setPosition(number->getPosition());
-    part->setScale(number->getScaleX(), number->getScaleY());
     // The old digit rides with the effect until the keyframe swaps in the new count.
     if (engine::Node* anim = animationNodeOf(part)) {
         if (engine::Node* digit = getRemainCountNode()) {

@@ -256,6 +256,7 @@ void QuestBattle::onEnterTransitionDidFinish() {
 
 void QuestBattle::onExit() {
     _leavingScene = true;
+    DebugParam::clearActions(this); // the tuning actions act on this battle only while it is shown
     if (_autoBattleController) _autoBattleController->finishBattle();
     unscheduleRender();
     unschedule(kResetTurnModeKey);

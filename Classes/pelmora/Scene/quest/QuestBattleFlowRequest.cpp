@@ -63,11 +63,10 @@ void QuestBattle::finishRequestCommon(int apiType) {
 void QuestBattle::sendToBattleFinish() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->setDelegate(this);
-    // The points the battle earned (its drops with the rates applied) go with its finish, as
-    // with a retire: the total the server gave at the start knows nothing of this battle, and
-    // sending it would drop what the player earned.
+    // A ranking battle's finish reports the total the server gave before; only a retire
+    // sends the battle's own points.
     if (_config && _config->isRankingEventBattle()) {
-        quest->setPoint(_config->getRankingPoint());
+        quest->setPoint(quest->getPointTotalFromServer());
         quest->setPointBase(_config->getRankingPointBase());
     } else {
         setScoreAttackResult(quest);

@@ -101,6 +101,7 @@ TEST_F(QuestMonsterRemainTurnTest, TheNewCountArrivesWithTheEffectAndItsDigitCom
             // The old digit rides in the effect meanwhile.
             EXPECT_EQ(number->getNumber(), 3);
             EXPECT_EQ(turn->getRemainCountNode(), nullptr);
+            EXPECT_TRUE(hasPart(number)) << "the effect plays inside the number node";
             frames(40);
             EXPECT_EQ(done, 1);
         }

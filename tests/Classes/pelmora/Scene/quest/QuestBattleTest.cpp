@@ -1312,7 +1312,7 @@ TEST_F(QuestBattleServerTest, ModeFinishesReportTheSkillsUsedAndThePiecesErased)
     }
 }
 
-TEST_F(QuestBattleServerTest, ARankingFinishReportsTheEarnedPointsAndNoScore) {
+TEST_F(QuestBattleServerTest, ARankingFinishReportsTheServerTotalAndNoScore) {
     enter();
     auto config = std::make_shared<ConfigQuestBattle>();
     config->isRankingEvent = true;
@@ -1322,9 +1322,14 @@ TEST_F(QuestBattleServerTest, ARankingFinishReportsTheEarnedPointsAndNoScore) {
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->setPointTotalFromServer(480);
     quest->setTotalScore(0);
+    quest->isRankingEvent = true;
     battle->sendToBattleFinish();
-    EXPECT_EQ(quest->getPoint(), 1200);
+    EXPECT_EQ(quest->getPoint(), 480); // the server's total, not the battle's 1200
     EXPECT_EQ(quest->getTotalScore(), 0);
+    ASSERT_TRUE(pumpUntil([this] { return !server->requests().empty(); }, 10s));
+    const cJSON* point = cJSON_GetObjectItemCaseSensitive(server->requests()[0].param.get(), "eventPoint");
+    ASSERT_TRUE(cJSON_IsString(point));
+    EXPECT_STREQ(point->valuestring, "480");
     drainRequests(10s);
     battle->removeFromParent();
     battle = nullptr;

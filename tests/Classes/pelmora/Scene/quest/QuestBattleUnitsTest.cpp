@@ -250,14 +250,16 @@ TEST_F(QuestBattleUnitsTest, PartyHpStaysWithinZeroAndItsMaximum) {
     battle->setPlayerHPMax(1000);
     struct Case {
         float start;
-        int damage;
+        float damage;
         float recovery;
         float hp;
     } cases[] = {
-        {500, 800, 0, 0},    // more damage than HP
-        {500, 0, 0, 500},    // nothing
-        {900, 0, 300, 1000}, // capped
-        {300, 100, 50, 250},
+        {500, 800, 0, 0},                             // more damage than HP
+        {500, 0, 0, 500},                             // nothing
+        {900, 0, 300, 1000},                          // capped
+        {300, 100, 50, 250},  {300, 0.5f, 0, 299.5f}, // a fraction of a point still counts
+        {300, -200, 0, 500},                          // a negative damage heals
+        {900, -300, 0, 1000},                         // but not above the maximum
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
@@ -434,16 +436,30 @@ TEST_F(QuestBattleUnitsTest, TuningActionsRebuildThePartyAndTheEnemiesFromTheirF
 
     ConfigMonster* enemy = monsterData();
     ConfigMonster* other = monsterData();
-    enemy->retain(); // the stage owns one reference of each
+    enemy->_imageCardId = 10001; // a small figure
+    enemy->retain();             // the stage owns one reference of each
     other->retain();
     auto* stage = new ConfigQuestBattle::StageInfo({enemy, other}, 0);
     config->configStage.emplace_back(stage);
     stage->release();
-    tune("MonsterNum", "0005.0000");
-    battle->onDebugParamChanged("MonsterNum");
+    engine::RefPtr<QuestMonster> old(QuestMonster::create(monsterData()));
+    battle->addMonster(old.get());
+    // Through the battle's own table: a changed value runs its action.
+    battle->setupDebugParam();
+    ASSERT_TRUE(DebugParam::getInstance()->setValue("MonsterNum", "0005.0000"));
+    EXPECT_EQ(old->getParent(), nullptr);
     ASSERT_EQ(battle->getMonsterList().size(), 3u);
-    for (QuestMonster* m : battle->getMonsterList())
+    int n = 0;
+    for (QuestMonster* m : battle->getMonsterList()) {
+        SCOPED_TRACE(n);
         EXPECT_EQ(m->getConfig(), enemy);
+        // Made as a stage's enemies are: a small figure, at its z-order, tagged by its place.
+        EXPECT_NE(dynamic_cast<QuestSDCharaMonster*>(m), nullptr);
+        EXPECT_EQ(m->getLocalZOrder(), 5);
+        EXPECT_EQ(m->getTag(), n + 10000 * config->getCurrentStageIndex());
+        ++n;
+    }
+    DebugParam::clearActions(battle.get());
 }
 
 TEST_F(QuestBattleUnitsTest, APlaceEntryMovesOnlyTheMemberOfItsSlot) {
