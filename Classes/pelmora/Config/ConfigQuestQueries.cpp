@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/logic/ScoreAttackLogic.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -72,7 +73,7 @@ std::vector<int> ConfigQuest::getPointBaseList() const {
             for (const Value& dv : getVec(asMap(mv), "dropList")) {
                 const ValueMap& drop = asMap(dv);
                 if (getInt(drop, "o") == kObjectTypeEventPoint)
-                    result[static_cast<std::size_t>(k)] += getInt(drop, "c");
+                    saturate::addTo(result[static_cast<std::size_t>(k)], getLL(drop, "c"));
             }
     }
     return result;
@@ -86,7 +87,7 @@ std::vector<int> ConfigQuest::getEventCoinBaseList() const {
             const ValueMap& drop = asMap(dropList[static_cast<std::size_t>(j)]);
             if (getInt(drop, "o") == kObjectTypeItem &&
                 MItemDao::selectById(getLL(drop, "i")).itemType == kItemTypeEventCoin)
-                result[k] += getInt(drop, "c");
+                saturate::addTo(result[k], getLL(drop, "c"));
         }
     return result;
 }

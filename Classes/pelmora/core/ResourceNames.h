@@ -10,6 +10,10 @@ namespace resourcenames {
 // plain relative name. folder ends with "/".
 std::string join(const std::string& folder, const std::string& name);
 
+// name + "/" when name is a plain relative name (a folder named by a reply or a table row
+// that paths are then put under); "" (logged) otherwise, and "" for an empty name.
+std::string folder(const std::string& name);
+
 // The folder every layout lies under.
 inline constexpr const char* kLayoutFolder = "ccbi/";
 
