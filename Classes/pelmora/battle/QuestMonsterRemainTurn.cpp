@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Classes/pelmora/battle/HitImageNumber.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/quest/MMonsterAbnormalConditionEffectDao.h"
 #include "Classes/pelmora/logic/ConditionManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
@@ -92,7 +93,9 @@ void QuestMonsterRemainTurn::addTurnEffect(int newCount, std::function<void()> d
     HitImageNumber* number = getHitImageNumberNode();
     const MMonsterAbnormalConditionEffect& row =
         MMonsterAbnormalConditionEffectDao::selectById(kAddTurnEffectRow, kAbnormalConditionAddTurn);
-    if (!number || row.successEffectCcb.empty()) {
+    // The row names a layout: one outside the layout folder is refused (logged) as no row.
+    const std::string effectFile = resourcenames::inside(resourcenames::kLayoutFolder, row.successEffectCcb);
+    if (!number || effectFile.empty()) {
         if (number)
             engine::log(engine::LogLevel::Warn,
                         "QuestMonsterRemainTurn: no add-turn effect row; the count changes at once");
@@ -123,8 +126,8 @@ void QuestMonsterRemainTurn::addTurnEffect(int newCount, std::function<void()> d
         }
         if (HitImageNumber* shown = getHitImageNumberNode(); shown && parent) shown->addChild(part);
     };
-    PartsBase* part = DispUtils::PartsLoadUI(
-        number, row.successEffectCcb.c_str(), [this, at, showCount, done](PartsBase* ended) {
+    PartsBase* part =
+        DispUtils::PartsLoadUI(number, effectFile.c_str(), [this, at, showCount, done](PartsBase* ended) {
             showCount(ended);
             HitImageNumber* shown = getHitImageNumberNode();
             if (engine::Node* anim = animationNodeOf(ended); anim && shown) {

@@ -555,6 +555,7 @@ public:
     void appendSelectedPiece(PeaceView* piece);
     // The current piece (the chain's head); the chain itself is left as it is.
     void setCurrentPeace(PeaceView* piece) { _lastSelectedPeace = piece; }
+    PeaceView* getCurrentPeace() const { return _lastSelectedPeace; }
     // Ends a finger's trace without judging it: the chain it built is reset.
     void dropTouchTrace();
     // Kept in step with this edition's automatic play: while on, touch-began refuses.

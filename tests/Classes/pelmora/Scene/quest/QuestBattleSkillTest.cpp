@@ -49,6 +49,7 @@
 #include "engine/base/Clock.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Input.h"
+#include "engine/events/Touch.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
@@ -160,7 +161,12 @@ public:
         MQuest q;
         q.questId = 1001;
         q.questGroupId = 101;
+        q.isAutoBattleFlg = autoOffered ? 1 : 0;
         MQuestDao::updateEntity(q);
+        if (autoOffered)
+            ConfigMypage::getInstance()->getRestrictFunctionList() = {
+                engine::Value(engine::ValueMap{{"functionType", engine::Value(FUNCTION_TYPE_AUTO_BATTLE)},
+                                               {"playStatus", engine::Value(2)}})};
         MCard card;
         card.cardId = 10001;
         card.name = "prince";
@@ -278,6 +284,7 @@ public:
     // The stage's enemies by picture (its third part names the attribute), its targeting and
     // the enemies' strength.
     std::vector<std::string> enemyImages = {""};
+    bool autoOffered = false; // the battle's own automatic play offered from the start
     int targetingType = 0;
     int enemyStrength = 1;
     std::unique_ptr<testsupport::TempDir> tmp;
@@ -1845,6 +1852,51 @@ TEST_F(QuestBattleSkillTest, AutoPlayInAFeverTakesTheTargetGroupWholeSixFramesAf
         EXPECT_TRUE(leader()->isSkillMax());
         EXPECT_TRUE(other()->isSkillMax());
     }
+}
+
+// The battle's automatic play switched on while a finger traces: the half-built chain goes,
+// and neither the finger's moves nor its lift (nor a trace begun under automatic play)
+// extends or judges a chain.
+TEST_F(QuestBattleSkillTest, AutoPlayTakesTheBoardFromATracingFinger) {
+    TearDown();
+    autoOffered = true;
+    SetUp();
+    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    auto pos = [this](int x, int y) { return battle->getPeacePosition(battle->getPeaceFromCell(x, y)); };
+    auto touchAt = [](const engine::Vec2& at) {
+        auto* touch = new engine::Touch();
+        touch->autorelease();
+        touch->setTouchInfo(1, at);
+        return touch;
+    };
+    ASSERT_TRUE(battle->onTouchBegan(touchAt(pos(0, 0)), nullptr));
+    battle->onTouchMoved(touchAt(pos(0, 2)), nullptr);
+    ASSERT_EQ(battle->getSelTargetPeaceCount(), 2);
+    battle->toggleAutoMode();
+    ASSERT_NE(PelmoraOptionManager::getInstance()->getAutoStatus(),
+              static_cast<unsigned>(AutoBattleController::AUTO_MODE_OFF));
+    EXPECT_EQ(battle->getSelTargetPeaceCount(), 0);
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+    } steps[] = {
+        {"the finger moves on", [&] { battle->onTouchMoved(touchAt(pos(0, 4)), nullptr); }},
+        {"the finger lifts", [&] { battle->onTouchEnded(touchAt(pos(0, 4)), nullptr); }},
+        {"a board move under automatic play", [&] { battle->touchMovedOnBoard(pos(0, 6)); }},
+        {"a board lift under automatic play", [&] { battle->touchEndedOnBoard(pos(0, 6)); }},
+    };
+    // A chain the automatic player holds is not the finger's to extend or to end.
+    battle->selectPiece(battle->getPeaceFromCell(0, 0));
+    battle->selectPiece(battle->getPeaceFromCell(0, 2));
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.run();
+        EXPECT_EQ(battle->getSelTargetPeaceCount(), 2);
+        EXPECT_EQ(battle->getChainCounter(), 0);
+        for (PeaceView* p : battle->getPeaceViewList())
+            EXPECT_FALSE(p->erasing);
+    }
+    PelmoraOptionManager::getInstance()->setAutoStatus(AutoBattleController::AUTO_MODE_OFF, true);
 }
 
 // A chain being traced when a fever starts is dropped: the next step takes the fever's

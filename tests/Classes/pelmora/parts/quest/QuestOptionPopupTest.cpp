@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -125,6 +126,40 @@ TEST_F(QuestOptionPopupTest, SwitchesAndVolumesAreStoredOnlyWhenClosed) {
     EXPECT_EQ(closes, 1);
     seconds(0.3f);
     EXPECT_EQ(scene->getChildByName("QuestOptionPopup"), nullptr);
+}
+
+// Every way out stores the options once and closes once: the back button, the back key and
+// a touch outside the frame.
+TEST_F(QuestOptionPopupTest, EveryWayOutStoresTheOptionsOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(QuestOptionPopup*)> leave;
+    } cases[] = {
+        {"the back button", [](QuestOptionPopup* p) { p->onClickBack(p, 32); }},
+        {"the back key", [](QuestOptionPopup*) { engine::input::keyBack(); }},
+        {"a touch outside the frame", [](QuestOptionPopup*) { engine::input::tap(2, 2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        root.reset();
+        root = std::make_unique<testsupport::TempFileRoot>();
+        PelmoraOptionManager::destroyInstance();
+        closes = 0;
+        QuestOptionPopup* popup = open(false, true);
+        ASSERT_NE(popup, nullptr);
+        seconds(0.3f);
+        popup->onClickCutinOff(nullptr, 32);
+        EXPECT_FALSE(engine::UserDefault::isXMLFileExist());
+        c.leave(popup);
+        EXPECT_TRUE(engine::UserDefault::isXMLFileExist());
+        EXPECT_EQ(closes, 1);
+        c.leave(popup);
+        EXPECT_EQ(closes, 1);
+        seconds(0.3f);
+        EXPECT_EQ(scene->getChildByName("QuestOptionPopup"), nullptr);
+        PelmoraOptionManager::destroyInstance();
+        EXPECT_FALSE(PelmoraOptionManager::getInstance()->getSkillCutIn()); // read back from the store
+    }
 }
 
 } // namespace
