@@ -1958,6 +1958,50 @@ TEST_F(QuestBattleSkillTest, TheMissionTurnsEndPaysTheBombsAndDefeatsEveryEnemy)
     }
 }
 
+// The mission's last attack: each member with a prepared attack hits, in party order, and
+// its number lands by the enemy, a random step to the side and 20 points above the one
+// before on the same enemy; a member without a prepared attack does not attack.
+TEST_F(QuestBattleSkillTest, TheMissionsLastAttackNumbersLandByTheEnemyInSteps) {
+    struct Case {
+        bool leaderPrepared, friendPrepared;
+        std::vector<float> rises;
+    } cases[] = {
+        {true, true, {0, 20}},
+        {false, true, {0}},
+        {false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rises.size());
+        TearDown();
+        SetUp();
+        config->isPuzzleMission = true;
+        leader()->setPreparedAttack(c.leaderPrepared);
+        other()->setPreparedAttack(c.friendPrepared);
+        ASSERT_FALSE(battle->getMonsterList().empty());
+        QuestMonster* enemy = battle->getMonsterList().front();
+        const engine::Vec2 base = enemy->getMonsterPos();
+        battle->doPuzzleMissionResult();
+        // The numbers of the last attack, in the order they appear.
+        std::vector<engine::Vec2> numbers;
+        for (int i = 0; i < 1200 && battle->getQuestMode() == QUEST_MODE_TURN_RESULT; ++i) {
+            frames(1);
+            for (engine::Node* child : battle->getChildren()) {
+                auto* part = dynamic_cast<PartsBase*>(child);
+                if (!part || part->getTag() == 4242 || !part->getObject("_txtNumber")) continue;
+                part->setTag(4242); // seen
+                numbers.push_back(part->getPosition() - base);
+            }
+        }
+        ASSERT_EQ(numbers.size(), c.rises.size());
+        for (size_t n = 0; n < numbers.size(); ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_GE(numbers[n].x, -20.0f);
+            EXPECT_LT(numbers[n].x, 20.0f);
+            EXPECT_FLOAT_EQ(numbers[n].y, c.rises[n]);
+        }
+    }
+}
+
 // The rectangle of a slot's skill piece, as the tutorials point at it: empty outside the six
 // slots, for an empty slot and for a slot whose first child is something else.
 TEST_F(QuestBattleSkillTest, TheSkillPieceRectIsThePieceAroundItsCentre) {
