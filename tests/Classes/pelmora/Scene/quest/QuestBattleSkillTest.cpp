@@ -44,6 +44,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/layer/CutInLayer.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Clock.h"
@@ -842,16 +843,17 @@ TEST_F(QuestBattleSkillTest, EnemySealSparesTheGuardedPrinceAndGuardSkillCuresIt
 }
 
 // A seal that an enemy casts in its turn counts the turn it is cast in; one cast as the
-// stage starts does not.
+// stage starts does not. Either way the meter shows the turns the player will see.
 TEST_F(QuestBattleSkillTest, EnemySealCountsItsTurnsByWhatStartedIt) {
     struct Case {
         const char* name;
         SkillSlotKind startedAs;
         int turns;
+        const char* shown;
     };
     const Case cases[] = {
-        {"in the enemy turn", SKILL_SLOT_ACTIVE, 3},
-        {"as the stage starts", SKILL_SLOT_LEADER, 2},
+        {"in the enemy turn", SKILL_SLOT_ACTIVE, 3, "2"},
+        {"as the stage starts", SKILL_SLOT_LEADER, 2, "2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -869,6 +871,20 @@ TEST_F(QuestBattleSkillTest, EnemySealCountsItsTurnsByWhatStartedIt) {
         frames(60);
         EXPECT_EQ(done, 1);
         EXPECT_EQ(leader()->getSkillCorrect(SKILL_SLOT_ACTIVE, 43).countTurn, c.turns);
+        QuestSkillPeace* meter = leader()->getSkillMeterNode();
+        ASSERT_NE(meter, nullptr);
+        ASSERT_TRUE(meter->isSealed());
+        std::string remain;
+        std::function<void(engine::Node*)> find = [&](engine::Node* node) {
+            for (engine::Node* child : node->getChildren()) {
+                auto* label = dynamic_cast<engine::Label*>(child);
+                if (label && child->getName() == "_txtRemainNum" && !label->getString().empty())
+                    remain = label->getString();
+                find(child);
+            }
+        };
+        find(meter->getParent());
+        EXPECT_EQ(remain, c.shown);
     }
 }
 
