@@ -10,6 +10,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
+#include "engine/layout/LayoutAnimationManager.h"
 
 QuestMonsterRemainTurn* QuestMonsterRemainTurn::createQuestMonsterRemainTurn(int count, float scale,
                                                                              const engine::Vec2& position) {
@@ -124,7 +125,13 @@ void QuestMonsterRemainTurn::addTurnEffect(int newCount, std::function<void()> d
                 digit->setPosition(engine::Vec2::ZERO);
             }
         }
-        if (HitImageNumber* shown = getHitImageNumberNode(); shown && parent) shown->addChild(part);
+        if (HitImageNumber* shown = getHitImageNumberNode(); shown && parent) {
+            shown->addChild(part);
+            // Leaving its parent took the timeline's delegate off the part: its end must
+            // still reach it.
+            if (engine::LayoutAnimationManager* manager = part->getAnimationManager())
+                manager->setDelegate(part);
+        }
     };
     PartsBase* part =
         DispUtils::PartsLoadUI(number, effectFile.c_str(), [this, at, showCount, done](PartsBase* ended) {

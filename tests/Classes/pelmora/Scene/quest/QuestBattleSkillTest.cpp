@@ -875,15 +875,17 @@ TEST_F(QuestBattleSkillTest, EnemySealCountsItsTurnsByWhatStartedIt) {
         ASSERT_NE(meter, nullptr);
         ASSERT_TRUE(meter->isSealed());
         std::string remain;
+        // The seal's own part beside the meter carries the count.
         std::function<void(engine::Node*)> find = [&](engine::Node* node) {
             for (engine::Node* child : node->getChildren()) {
-                auto* label = dynamic_cast<engine::Label*>(child);
-                if (label && child->getName() == "_txtRemainNum" && !label->getString().empty())
-                    remain = label->getString();
+                if (auto* part = dynamic_cast<PartsBase*>(child);
+                    part && dynamic_cast<engine::Label*>(part->getObject("_txtRemainNum")) &&
+                    !part->getText("_txtRemainNum").empty())
+                    remain = part->getText("_txtRemainNum");
                 find(child);
             }
         };
-        find(meter->getParent());
+        find(scene);
         EXPECT_EQ(remain, c.shown);
     }
 }

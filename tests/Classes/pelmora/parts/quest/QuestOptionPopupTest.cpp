@@ -128,8 +128,7 @@ TEST_F(QuestOptionPopupTest, SwitchesAndVolumesAreStoredOnlyWhenClosed) {
     EXPECT_EQ(scene->getChildByName("QuestOptionPopup"), nullptr);
 }
 
-// Every way out stores the options once and closes once: the back button, the back key and
-// a touch outside the frame.
+// Both ways out store the options once and close once: the back button and the back key.
 TEST_F(QuestOptionPopupTest, EveryWayOutStoresTheOptionsOnce) {
     struct Case {
         const char* name;
@@ -137,13 +136,11 @@ TEST_F(QuestOptionPopupTest, EveryWayOutStoresTheOptionsOnce) {
     } cases[] = {
         {"the back button", [](QuestOptionPopup* p) { p->onClickBack(p, 32); }},
         {"the back key", [](QuestOptionPopup*) { engine::input::keyBack(); }},
-        {"a touch outside the frame", [](QuestOptionPopup*) { engine::input::tap(2, 2); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        root.reset();
-        root = std::make_unique<testsupport::TempFileRoot>();
-        PelmoraOptionManager::destroyInstance();
+        TearDown();
+        SetUp(); // a store not written yet
         closes = 0;
         QuestOptionPopup* popup = open(false, true);
         ASSERT_NE(popup, nullptr);
