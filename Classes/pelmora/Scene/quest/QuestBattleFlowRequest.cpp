@@ -63,10 +63,12 @@ void QuestBattle::finishRequestCommon(int apiType) {
 void QuestBattle::sendToBattleFinish() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->setDelegate(this);
-    // A ranking battle's finish reports the total the server gave before; only a retire
-    // sends the battle's own points.
+    // The points this battle earned, as a retire sends them: the point set here is also what
+    // the result sequence and the point count-up read (QuestResultSequenceManager,
+    // EventAnimLayer), and the total the server gave at the start would show the player the
+    // old total, or no point screen at all, instead of what the battle earned.
     if (_config && _config->isRankingEventBattle()) {
-        quest->setPoint(quest->getPointTotalFromServer());
+        quest->setPoint(_config->getRankingPoint());
         quest->setPointBase(_config->getRankingPointBase());
     } else {
         setScoreAttackResult(quest);

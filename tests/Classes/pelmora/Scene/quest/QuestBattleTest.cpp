@@ -1312,7 +1312,7 @@ TEST_F(QuestBattleServerTest, ModeFinishesReportTheSkillsUsedAndThePiecesErased)
     }
 }
 
-TEST_F(QuestBattleServerTest, ARankingFinishReportsTheServerTotalAndNoScore) {
+TEST_F(QuestBattleServerTest, ARankingFinishReportsTheEarnedPointsAndNoScore) {
     enter();
     auto config = std::make_shared<ConfigQuestBattle>();
     config->isRankingEvent = true;
@@ -1324,12 +1324,12 @@ TEST_F(QuestBattleServerTest, ARankingFinishReportsTheServerTotalAndNoScore) {
     quest->setTotalScore(0);
     quest->isRankingEvent = true;
     battle->sendToBattleFinish();
-    EXPECT_EQ(quest->getPoint(), 480); // the server's total, not the battle's 1200
+    EXPECT_EQ(quest->getPoint(), 1200); // what the battle earned, not the server's 480
     EXPECT_EQ(quest->getTotalScore(), 0);
     ASSERT_TRUE(pumpUntil([this] { return !server->requests().empty(); }, 10s));
     const cJSON* point = cJSON_GetObjectItemCaseSensitive(server->requests()[0].param.get(), "eventPoint");
     ASSERT_TRUE(cJSON_IsString(point));
-    EXPECT_STREQ(point->valuestring, "480");
+    EXPECT_STREQ(point->valuestring, "1200");
     drainRequests(10s);
     battle->removeFromParent();
     battle = nullptr;

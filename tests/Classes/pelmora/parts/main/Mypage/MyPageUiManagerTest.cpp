@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
-#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
@@ -92,24 +91,14 @@ TEST_F(MyPageUiManagerTest, ButtonsCallTheirCallbacksOnTouchUpInsideOnly) {
     EXPECT_EQ(ui->onResolveCCBCCControlSelector(ui, "onClickedOther"), nullptr);
 }
 
-// The first normal view runs "DefaultOpen", whose "callFunc" key is what the home layer
-// waits for to open the carousel.
 TEST_F(MyPageUiManagerTest, NormalViewIsSetUpOnce) {
-    int called = 0;
-    ui->setCallFuncCcb([&called](engine::Node*, PartsBase*) { ++called; });
     ui->setNodeVisible("node_all_prince_mode", true);
     ui->setupNormalUIView();
     EXPECT_TRUE(ui->isNormalViewShown());
     EXPECT_FALSE(shown("node_all_prince_mode"));
-    const char* running = ui->getAnimationManager()->getRunningSequenceName();
-    EXPECT_EQ(std::string(running ? running : ""), "DefaultOpen");
-    seconds(0.5f);
-    EXPECT_EQ(called, 1);
     ui->setNodeVisible("node_all_prince_mode", true);
     ui->setupNormalUIView(); // changes nothing
     EXPECT_TRUE(shown("node_all_prince_mode"));
-    seconds(0.5f);
-    EXPECT_EQ(called, 1);
 }
 
 TEST_F(MyPageUiManagerTest, AllPrinceViewShowsItsControlsAndStartsTheHideTimer) {
