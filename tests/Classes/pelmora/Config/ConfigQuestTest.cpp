@@ -5,6 +5,7 @@
 #include <cjson/cJSON.h>
 
 #include <chrono>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -1537,6 +1538,16 @@ TEST_F(ConfigQuestTest, EventPointAndCoinFigures) {
                        Value(ValueMap{{"o", Value(2)}, {"i", Value(77)}, {"c", Value(2)}})};
     EXPECT_EQ(quest->getEventCoinBaseList(), (std::vector<int>{3, 2}));
     EXPECT_FALSE(quest->isCoinEvent());
+
+    // Counts at the edge of what a reply holds add up to the limit, not past it.
+    const std::int64_t big = INT_MAX;
+    quest->stageList = {stage("0", INT_MAX), stage("0", INT_MAX), stage("1", 1)};
+    EXPECT_EQ(quest->getPointBaseList(), (std::vector<int>{INT_MAX, 1}));
+    quest->dropList = {Value(ValueMap{{"o", Value(2)}, {"i", Value(77)}, {"c", Value(big)}}),
+                       Value(ValueMap{{"o", Value(2)}, {"i", Value(77)}, {"c", Value(big)}}),
+                       Value(ValueMap{{"o", Value(2)}, {"i", Value(77)}, {"c", Value(-5)}})};
+    quest->dropIndexListByPlayIndex = {{0, 1}, {2}};
+    EXPECT_EQ(quest->getEventCoinBaseList(), (std::vector<int>{INT_MAX, -5}));
     MItemDao::destroyInstance();
 
     EXPECT_EQ(quest->findMonster(123).monsterId, 0);
