@@ -29,7 +29,7 @@ public:
 
     void createQuestList();
     // The beginner lesson's arrow on the first quest row.
-    void setupBeginnerLesson();
+    void setupBeginnerLesson() override;
     // The first return popup that applies; true when one was shown.
     bool showReturnPopup();
     bool showReachLimitPopup();
@@ -43,5 +43,4 @@ private:
     void leaveToScene(int sceneType, bool toParent);
     int _keyquestId = 0;
     bool _isReturnToKeyquestArea = false;
-    int _headerBannerId = 0; // the header banner of the key quest, 0 without one
 };

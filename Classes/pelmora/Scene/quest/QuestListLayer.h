@@ -127,7 +127,7 @@ public:
     // After the popups: the beginner lesson when it is due here, else a section tutorial.
     void checkActionAfterPopup();
     static constexpr int kTakeWalkTutorialId = 147;
-    void setupBeginnerLesson();
+    virtual void setupBeginnerLesson();
     void setupTutorialParts(float dt);
     bool tryTakeWalkTutorial();
     void setTakeWalkSectionParts();

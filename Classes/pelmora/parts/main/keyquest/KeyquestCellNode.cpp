@@ -11,6 +11,7 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/DateActivationConditionLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -41,6 +42,11 @@ const MKeyquestOpenGroup* firstOpenGroup(int keyquestId) {
     for (; it != end; ++it)
         if (it->second.keyquestId == keyquestId) return &it->second;
     return nullptr;
+}
+
+// A picture a master row names, under "images/ui/"; "" (logged) for a name that would leave it.
+std::string uiImagePath(const std::string& name) {
+    return resourcenames::inside("images/ui/", PelmoraResourceUtil::getCheckImagePath("images/ui/", name));
 }
 } // namespace
 
@@ -122,10 +128,8 @@ bool KeyquestCellNode::refreshBannerImage() {
     std::string image = _keyquest.bannerImage;
     const std::list<MBanner> banners = BannerLogic::getBannersFromGroupId(_keyquest.bannerGroupId, true);
     if (!banners.empty()) image = banners.front().imageId;
-    engine::Texture2D* texture = image.empty()
-                                     ? nullptr
-                                     : engine::TextureCache::getInstance()->addImage(
-                                           PelmoraResourceUtil::getCheckImagePath("images/ui/", image));
+    const std::string path = uiImagePath(image);
+    engine::Texture2D* texture = path.empty() ? nullptr : engine::TextureCache::getInstance()->addImage(path);
     engine::Node* banner = getObject("_bannerSprite");
     if (auto* sprite = dynamic_cast<engine::Sprite*>(banner); sprite && texture) sprite->setTexture(texture);
     if (banner) banner->setVisible(texture != nullptr);
@@ -141,9 +145,16 @@ void KeyquestCellNode::convertMaskOnce(const char* maskMember, const char* conte
     convertMaskNode(maskMember, contentMember, 0.01f);
 }
 
+// A reused cell would keep the earlier row's picture: a row without one (or with a refused
+// name) hides it.
+void KeyquestCellNode::setKeyVisual(const std::string& bannerImage) {
+    const std::string path = uiImagePath(bannerImage);
+    setNodeVisible("img_keyVisual", !path.empty());
+    if (!path.empty()) setImg("img_keyVisual", path);
+}
+
 void KeyquestCellNode::setMainStory(const MKeyquest& row) {
-    if (!row.bannerImage.empty())
-        setImg("img_keyVisual", PelmoraResourceUtil::getCheckImagePath("images/ui/", row.bannerImage));
+    setKeyVisual(row.bannerImage);
     convertMaskOnce("mask_area", "mask_node");
     setText("txt_mainScene", PelmoraFormat::format(text("02863"), row.worldId));
     // A world released just now shows open until its release tutorial is done.
@@ -168,15 +179,14 @@ void KeyquestCellNode::setMainStory(const MKeyquest& row) {
 }
 
 void KeyquestCellNode::setEventQuest(const MKeyquest& row) {
-    if (!row.bannerImage.empty())
-        setImg("img_keyVisual", PelmoraResourceUtil::getCheckImagePath("images/ui/", row.bannerImage));
+    setKeyVisual(row.bannerImage);
     auto [it, end] = MKeyquestOpenGroupDao::selectAll();
     for (; it != end; ++it) {
         if (it->second.keyquestId != row.keyquestId || !MPlanEventDao::isById(it->second.planEventId))
             continue;
         const MPlanEvent& event = MPlanEventDao::selectById(it->second.planEventId);
         if (event.introductionFile.empty()) continue;
-        setImg("img_logo", PelmoraResourceUtil::getCheckImagePath("images/ui/", event.introductionFile));
+        setImg("img_logo", uiImagePath(event.introductionFile));
         // The marks show while the player's bonus time of the event runs.
         const bool bonusTime = PlanEventLogic::isBonusTimeNow(event);
         setNodeVisible("ccb_point", event.planEventType == 3 && bonusTime);
