@@ -234,19 +234,6 @@ bool QuestMemberLayer::checkDeck(int deckIndex, QuestMemberRestrictionPopup::Res
     return checkRestrictionErrorInfo(deckIndex, info);
 }
 
-std::vector<std::int64_t> QuestMemberLayer::userCardIdsOf(int deckIndex,
-                                                          const std::vector<std::int64_t>& cardIds) {
-    // The cells tell their members apart by user card: map the master ids back to the deck.
-    std::vector<std::int64_t> userCardIds;
-    const TUserDeck& deck = TUserDeckDao::selectById(PlatformUtils::getAccountId<long long>(), deckIndex + 1);
-    for (const TUserDeckCard& slot : deck.deckCardList) {
-        const std::int64_t cardId = TUserCardDao::selectById(slot.userCardId).cardId;
-        if (std::find(cardIds.begin(), cardIds.end(), cardId) != cardIds.end())
-            userCardIds.push_back(slot.userCardId);
-    }
-    return userCardIds;
-}
-
 std::vector<std::int64_t> QuestMemberLayer::restrictionHatching(int deckIndex, bool* all) {
     *all = false;
     if (ConfigQuest::getInstance()->isPuzzleMission) return {};
@@ -267,7 +254,7 @@ std::vector<std::int64_t> QuestMemberLayer::restrictionHatching(int deckIndex, b
         break;
     }
     if (*all) return {};
-    return userCardIdsOf(deckIndex, info.invalidCardIds);
+    return info.invalidCardIds;
 }
 
 void QuestMemberLayer::applyRestriction(int deckIndex, QuestMemberTableCell* cell) {

@@ -135,7 +135,7 @@ std::vector<std::int64_t> QuestMemberLayer_Ultimate::restrictionHatching(int dec
     if (ConfigQuest::getInstance()->isPuzzleMission) return {};
     QuestMemberRestrictionPopup::RestrictionInvalidInfo info;
     if (checkRestrictionErrorInfo(deckIndex, &info)) return {};
-    return userCardIdsOf(deckIndex, info.invalidCardIds);
+    return info.invalidCardIds;
 }
 
 int QuestMemberLayer_Ultimate::playsLeft() {

@@ -75,6 +75,10 @@ bool PartsBaseObj::onAssignCCBMemberVariable(const char* name, engine::Node* nod
     return true;
 }
 
+void PartsBaseObj::forgetMember(const char* name) {
+    if (name) m_members.erase(name);
+}
+
 void PartsBaseObj::reportMissingMembers() const {
     const layoutmembers::Contract* contract = memberContract();
     // A member offered as none or of another kind was reported when it came.

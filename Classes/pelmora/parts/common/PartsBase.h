@@ -139,6 +139,8 @@ public:
 protected:
     // The members this class's layouts must bind; none: any name, any node.
     virtual const layoutmembers::Contract* memberContract() const { return nullptr; }
+    // Drops (and releases) the node bound under name, so that the next binding of it is kept.
+    void forgetMember(const char* name);
     template <class T> T* getObjectAs(const std::string& name) const {
         return dynamic_cast<T*>(getObject(name.c_str()));
     }

@@ -123,7 +123,7 @@ MAreaEffect QuestMapDetail::previousAreaEffect(const MAreaEffect& effect, std::i
     auto [begin, end] = MAreaEffectDao::selectAll();
     for (auto it = begin; it != end; ++it) {
         const MAreaEffect& e = it->second;
-        if (e.targetAreaId == effect.targetAreaId && e.targetPriority == effect.targetPriority - 1 &&
+        if (e.targetAreaId == effect.targetAreaId && static_cast<std::int64_t>(e.targetPriority) + 1 == effect.targetPriority &&
             validAt(e, now))
             return e;
     }
