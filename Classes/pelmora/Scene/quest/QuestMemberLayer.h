@@ -297,6 +297,9 @@ protected:
     // ordinary party); false where every step starts from a fresh overlay, the arrow being
     // the section tutorial's own (the challenge's party).
     virtual bool lessonArrowReusesOverlay() const { return true; }
+    // Whether a long tap on the supporter shows the whole supporter record (with its
+    // closeness) rather than its bare card: always here, by an app-config switch on the challenge's.
+    virtual bool supporterDetailShowsRecord() const { return true; }
     bool isShownDeckValid() const { return _restrictionInfo.invalidType == 0; }
     // Runs the change once the caption has hidden; at once when the screen has no caption.
     void leaveThroughCaption(std::function<void()> change);

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
@@ -191,6 +192,11 @@ void QuestMemberLayer_Ultimate::sendApiPlayStart() {
     quest->setDelegate(this);
     quest->sendApi(ConfigQuest::ULTIMATE_START);
     disableControll();
+}
+
+// The switch off: the supporter's card alone, without the whole record's closeness.
+bool QuestMemberLayer_Ultimate::supporterDetailShowsRecord() const {
+    return PelmoraAppConfig::getAsBool(APP_CONFIG_QORO_QUESTMEMBER_DEARNESS_LEVEL_SWITCH, true);
 }
 
 std::string QuestMemberLayer_Ultimate::areaMusicKey() {

@@ -52,4 +52,5 @@ protected:
     // The challenge has no area changes of its own: its music follows the area group alone.
     std::string areaMusicKey() override;
     bool lessonArrowReusesOverlay() const override { return false; }
+    bool supporterDetailShowsRecord() const override;
 };
