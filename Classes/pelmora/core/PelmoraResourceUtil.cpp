@@ -206,9 +206,12 @@ std::string PelmoraResourceUtil::getHideoutClothesImagePath(const std::string& i
     return resourcenames::join("images/ui/", id);
 }
 
+// The names come from master rows and replies: one that would leave the folder (a "..", an
+// absolute path) gives "" with a log line, so nothing is read from another place.
 std::string PelmoraResourceUtil::getCheckImagePath(std::string prefix, std::string path) {
-    if (prefix.empty() || path.empty() || path.rfind(prefix, 0) == 0) return path;
-    return prefix + path;
+    if (prefix.empty() || path.empty()) return path;
+    if (path.rfind(prefix, 0) == 0) return resourcenames::inside(prefix, path);
+    return resourcenames::join(prefix, path);
 }
 bool PelmoraResourceUtil::needToBlurImage(const std::string& path) {
     return path.find("blur") != std::string::npos;

@@ -61,6 +61,7 @@
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
@@ -662,8 +663,8 @@ void PrinceDetailLayer::applyStatusSkills() {
         setNodeVisible(row.normal, false);
         setNodeVisible(row.raised, true);
         setText(row.label,
-                PelmoraFormat::format("%d", row.increase +
-                                                DearnessBonusWork::getDearnessBonusStatus(row.value, bonus)));
+                PelmoraFormat::format("%d", saturate::add(row.increase, DearnessBonusWork::getDearnessBonusStatus(
+                                                                            row.value, bonus)))); // card values near the int limit
     }
 }
 

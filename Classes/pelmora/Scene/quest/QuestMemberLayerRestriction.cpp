@@ -27,6 +27,7 @@
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
+#include "Classes/zelklib/data/RecordSchema.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ const engine::Color3B kPlateFail(212, 54, 16);
 std::set<int> parameterSet(const std::string& param) {
     std::set<int> values;
     for (const std::string& piece : PlatformUtils::split(param, ','))
-        values.insert(std::atoi(piece.c_str()));
+        values.insert(gamedata::parseTextInt(piece.c_str()));
     if (values.empty()) values.insert(0); // an empty list reads as the one value 0
     return values;
 }
@@ -80,7 +81,7 @@ std::set<int> parameterSet(const std::string& param) {
 
 int QuestMemberLayer::ageBand(const std::string& age) {
     if (age.find('?') != std::string::npos) return 8;
-    const int years = std::atoi(age.c_str());
+    const int years = gamedata::parseTextInt(age.c_str()); // a master text: clamped, never undefined
     if (years < 0) return 8;
     if (years <= 12) return 1;
     if (years <= 15) return 2;
@@ -196,11 +197,11 @@ bool QuestMemberLayer::checkDeckRestriction(int deckIndex, const MQuestRestricti
     }
     case kMinimumAge:
         if (theme)
-            judgeEach([&](const MCard& c) { return !knownAge(c) || std::atoi(c.age.c_str()) >= themeParam; });
+            judgeEach([&](const MCard& c) { return !knownAge(c) || gamedata::parseTextInt(c.age.c_str()) >= themeParam; });
         break;
     case kMaximumAge:
         if (theme)
-            judgeEach([&](const MCard& c) { return !knownAge(c) || std::atoi(c.age.c_str()) <= themeParam; });
+            judgeEach([&](const MCard& c) { return !knownAge(c) || gamedata::parseTextInt(c.age.c_str()) <= themeParam; });
         break;
     case kSkillKind:
         if (theme) judgeEach([&](const MCard& c) { return hasSkillOfKind(c.cardId, themeParam); });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -307,7 +308,7 @@ void QuestMapDetail::showDetailMapEffectAreaPointOpenAfterMove() {
         return;
     }
     at->setVisible(true);
-    DispUtils::PartsLoadUI(at, e.effectCcbPath.c_str(), e.effectTimeLine,
+    DispUtils::PartsLoadUI(at, resourcenames::inside(resourcenames::kLayoutFolder, e.effectCcbPath).c_str(), e.effectTimeLine,
                            [this](PartsBase*) { showAreaAnim(); });
 }
 

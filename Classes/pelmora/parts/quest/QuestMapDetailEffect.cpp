@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/quest/MAreaGroup.h"
@@ -72,9 +73,10 @@ void QuestMapDetail::setupAreaGroupEffect(const MAreaGroup& group, std::int64_t 
                                                                     {&e.areaEffectBack, "back_effect"}};
         for (const auto& [file, member] : layers) {
             if (file->empty()) continue;
-            const std::string path = addSuffixToCCBFileName(*file);
+            // Master names: one outside the layout folder is refused (logged) and skipped.
+            const std::string path = resourcenames::inside(resourcenames::kLayoutFolder, addSuffixToCCBFileName(*file));
             engine::Node* holder = getObject(member);
-            if (!holder || !engine::FileUtils::getInstance()->isFileExist(path)) continue;
+            if (!holder || path.empty() || !engine::FileUtils::getInstance()->isFileExist(path)) continue;
             if (engine::Node* part = PartsBase::loadUI(path.c_str())) holder->addChild(part);
         }
         if (e.areaGroupBgmChange == 1) {
@@ -164,20 +166,25 @@ engine::Node* effectHolder(PartsBaseObj* map, const MDetailMapEffect& e) {
 void QuestMapDetail::showDetailMapEffectNotAutoRemove(const std::vector<MDetailMapEffect>& effects) {
     for (const MDetailMapEffect& e : effects)
         if (engine::Node* holder = effectHolder(this, e))
-            DispUtils::PartsLoadUINotAutoRemove(holder, e.effectCcbPath.c_str(), e.effectTimeLine);
+            DispUtils::PartsLoadUINotAutoRemove(holder, resourcenames::inside(resourcenames::kLayoutFolder, e.effectCcbPath).c_str(),
+                                                e.effectTimeLine);
 }
 
 void QuestMapDetail::showDetailMapEffect(const std::vector<MDetailMapEffect>& effects,
                                          std::function<void(PartsBase*)> onEnd) {
     for (const MDetailMapEffect& e : effects)
         if (engine::Node* holder = effectHolder(this, e))
-            DispUtils::PartsLoadUI(holder, e.effectCcbPath.c_str(), e.effectTimeLine, onEnd);
+            DispUtils::PartsLoadUI(holder, resourcenames::inside(resourcenames::kLayoutFolder, e.effectCcbPath).c_str(), e.effectTimeLine,
+                                   onEnd);
 }
 
 void QuestMapDetail::setupBackground(const std::string& image) {
     auto* bg = dynamic_cast<engine::Sprite*>(getObject("img_bg"));
     if (!bg || image.empty()) return;
-    if (engine::Texture2D* texture = ImageManager::addTextureToCache(image)) setImg(bg, texture);
+    // A master row names the picture: only one under the image folder is loaded.
+    const std::string path = resourcenames::inside("images/", image);
+    if (path.empty()) return;
+    if (engine::Texture2D* texture = ImageManager::addTextureToCache(path)) setImg(bg, texture);
 }
 
 std::string QuestMapDetail::addSuffixToCCBFileName(const std::string& name) {
@@ -190,8 +197,8 @@ std::string QuestMapDetail::addSuffixToCCBFileName(const std::string& name) {
 
 void QuestMapDetail::showAreaEffect(engine::ControlButton* button, const std::string& name) {
     if (!button || !button->getParent()) return;
-    const std::string path = addSuffixToCCBFileName(name);
-    if (!engine::FileUtils::getInstance()->isFileExist(path)) return;
+    const std::string path = resourcenames::inside(resourcenames::kLayoutFolder, addSuffixToCCBFileName(name));
+    if (path.empty() || !engine::FileUtils::getInstance()->isFileExist(path)) return;
     if (engine::Node* part = PartsBase::loadUI(path.c_str())) {
         part->setPosition(button->getPosition());
         button->getParent()->addChild(part);

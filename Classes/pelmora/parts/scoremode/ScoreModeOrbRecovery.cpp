@@ -62,9 +62,9 @@ void checkCoinsForOrbRecovery(PelmoraCoreLayer* layer, const OrbRecoveryTexts& t
         const std::string second = texts.numberedShortLine
                                        ? CCINIParserManager::getInstance()->getCNLang(
                                              texts.shortLine, "2", std::to_string(price.cost).c_str(),
-                                             std::to_string(price.coin + price.fCoin).c_str())
+                                             std::to_string(price.coins()).c_str())
                                        : PelmoraFormat::format(lang(texts.shortLine), price.cost,
-                                                               price.coin + price.fCoin, price.coin);
+                                                               price.coins(), price.coin);
         warning->setDispData(first.c_str(), second.c_str(), nullptr, false);
         popup->setDispData(disp, warning);
         return;

@@ -11,7 +11,6 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
-#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/DateActivationConditionLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -46,7 +45,7 @@ const MKeyquestOpenGroup* firstOpenGroup(int keyquestId) {
 
 // A picture a master row names, under "images/ui/"; "" (logged) for a name that would leave it.
 std::string uiImagePath(const std::string& name) {
-    return resourcenames::inside("images/ui/", PelmoraResourceUtil::getCheckImagePath("images/ui/", name));
+    return PelmoraResourceUtil::getCheckImagePath("images/ui/", name);
 }
 } // namespace
 
