@@ -54,6 +54,11 @@ TEST_F(ResourceUtilTest, PathConventions) {
         {R::getCheckImagePath("images/ui/", "images/ui/a.png"), "images/ui/a.png"},
         {R::getCheckImagePath("images/ui/", "x/images/ui/a.png"), "images/ui/x/images/ui/a.png"},
         {R::getCheckImagePath("", "a.png"), "a.png"},
+        // Names from master rows that would leave the folder load nothing.
+        {R::getCheckImagePath("images/ui/", "/abs/a.png"), ""},
+        {R::getCheckImagePath("images/ui/", "../../x.png"), ""},
+        {R::getCheckImagePath("images/ui/", "images/ui/../../x.png"), ""},
+        {R::getCheckImagePath("images/ui/", "event/a.png"), "images/ui/event/a.png"},
     };
     for (const auto& [got, expected] : cases)
         EXPECT_EQ(got, expected);

@@ -422,7 +422,8 @@ TEST_F(KeyquestRoadTest, ReceivedKeysExplainHowToGetMoreAndTheExplanationLeadsBa
         return area->getChildByName<KeyquestItemReceivePopup*>("pelmora-popup-KeyquestItemReceivePopup");
     };
     ASSERT_TRUE(pumpUntil([&] { return receivePopup() && receivePopup()->isOpen(); }, 10s));
-    KeyquestItemReceivePopup* first = receivePopup();
+    // Held, so that the new popup cannot take the closed one's address.
+    engine::RefPtr<KeyquestItemReceivePopup> first(receivePopup());
     const std::string listed = first->members().label("_receivedItemLabel")->getString();
     EXPECT_FALSE(listed.empty());
     ASSERT_NE(first->members().node("_infoButton"), nullptr);
@@ -446,7 +447,8 @@ TEST_F(KeyquestRoadTest, ReceivedKeysExplainHowToGetMoreAndTheExplanationLeadsBa
     // OK: a fresh receive popup with the same list.
     notice->onClickedOkButton(nullptr, 32);
     ASSERT_TRUE(pumpUntil([&] { return receivePopup() && receivePopup()->isOpen(); }, 5s));
-    EXPECT_NE(receivePopup(), first);
+    EXPECT_NE(receivePopup(), first.get());
+    EXPECT_EQ(first->getParent(), nullptr);
     EXPECT_EQ(receivePopup()->members().label("_receivedItemLabel")->getString(), listed);
     ASSERT_TRUE(pumpUntil([&] { return !area->getChildByName("pelmora-popup-KeyquestNoticePopup"); }, 5s));
 
@@ -508,6 +510,68 @@ TEST_F(KeyquestRoadTest, AParentKeyquestOpensItsSubAreaAndBackComesUpAgain) {
     EXPECT_EQ(area->getKeyquestAreaId(), 1);
     EXPECT_EQ(area->currentRows().size(), 2u);
     EXPECT_EQ(currentType(), SCENE_KEYQUEST_AREA);
+}
+
+// Going up from a sub-area leads to the area above it, not to the whole tab: with two top areas
+// on the tab, only the parent's area is listed and named.
+TEST_F(KeyquestRoadTest, GoingUpListsAndNamesTheAreaAboveOnly) {
+    startServer("main-road");
+    skipDownload();
+    reachHome();
+    openWindow60();
+    MKeyquestArea second;
+    second.keyquestAreaId = 2;
+    second.keyquestAreaName = "Second";
+    second.keyquestTabType = KEYQUEST_TAB_MAIN;
+    MKeyquestAreaDao::updateEntity(second);
+    MKeyquestArea sub;
+    sub.keyquestAreaId = 5;
+    sub.keyquestAreaName = "Sub";
+    sub.keyquestTabType = 4;
+    MKeyquestAreaDao::updateEntity(sub);
+    for (auto [id, areaId] : {std::pair<int, int>{3, 2}, {6, 2}, {4, 5}}) {
+        MKeyquest k;
+        k.keyquestId = id;
+        k.keyquestAreaId = areaId;
+        k.dateActivationId = 60;
+        MKeyquestDao::updateEntity(k);
+        MKeyquestFreeTime free;
+        free.keyquestId = id;
+        free.dateActivationId = 60;
+        MKeyquestFreeTimeDao::updateEntity(free);
+    }
+    MKeyquestOpenGroup link; // key quest 3 opens area 5
+    link.keyquestId = 3;
+    link.keyquestAreaId = 5;
+    MKeyquestOpenGroupDao::updateEntity(link);
+    MKeyquestOpenGroup map;
+    map.keyquestId = 4;
+    map.questGroupId = 101;
+    map.areaGroupId = 1;
+    MKeyquestOpenGroupDao::updateEntity(map);
+
+    KeyquestAreaLayer* area = openKeyquestArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(settled(area));
+    const std::vector<MKeyquest> top = area->currentRows();
+    std::size_t parent = top.size();
+    for (std::size_t i = 0; i < top.size(); ++i)
+        if (top[i].keyquestId == 3) parent = i;
+    ASSERT_LT(parent, top.size());
+    ASSERT_TRUE(tapNode(("keyquest_cell_" + std::to_string(parent)).c_str()));
+    ASSERT_TRUE(
+        pumpUntil([&] { return !area->isTopHierarchy(KEYQUEST_TAB_MAIN) && !area->checkClickNg(true); }, 5s));
+    ASSERT_EQ(area->getKeyquestAreaId(), 5);
+
+    engine::input::keyBack();
+    ASSERT_TRUE(pumpUntil([&] { return area->getKeyquestAreaId() != 5 && !area->checkClickNg(true); }, 5s));
+    EXPECT_EQ(area->getKeyquestAreaId(), 2);
+    EXPECT_TRUE(area->isTopHierarchy(KEYQUEST_TAB_MAIN));
+    std::vector<int> ids;
+    for (const MKeyquest& k : area->currentRows())
+        ids.push_back(k.keyquestId);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<int>{3, 6}));
 }
 
 // On the event tab each level shows the background of its first row.

@@ -22,6 +22,8 @@
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
+#include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -847,6 +849,31 @@ TEST_F(NewStoryListTouchTest, AQuestAboveTheStaminaOffersTheRecoveryConfirmation
     layer->tableCellTouched(layer->getTableView(), cell);
     EXPECT_EQ(popup(), nullptr);
     EXPECT_NE(layer->getChildByName("pelmora-popup-QuestStaminaRecoverConfirmPopup"), nullptr);
+}
+
+// With coins, the confirmation's OK opens the reminder that sends the recovery (added hidden
+// and closed, it would take the screen's touches and never send).
+TEST_F(NewStoryListTouchTest, TheRecoveryWithCoinsOpensItsReminder) {
+    account(5, 50);
+    TCoin wallet;
+    wallet.accountId = kAccount;
+    wallet.fCoin = 3;
+    TCoinDao::updateEntity(wallet);
+    engine::TableViewCell* cell = questCell(20);
+    ASSERT_NE(cell, nullptr);
+    layer->tableCellTouched(layer->getTableView(), cell);
+    auto* confirm = dynamic_cast<QuestStaminaRecoverConfirmPopup*>(
+        layer->getChildByName("pelmora-popup-QuestStaminaRecoverConfirmPopup"));
+    ASSERT_NE(confirm, nullptr);
+    confirm->onClickedOkButton(nullptr, 0);
+    engine::Node* top = layer;
+    while (top->getParent())
+        top = top->getParent();
+    auto* remind = dynamic_cast<CommonRemindPopup*>(top->getChildByName("pelmora-popup-CommonRemindPopup"));
+    ASSERT_NE(remind, nullptr);
+    EXPECT_TRUE(remind->isOpen());
+    EXPECT_TRUE(remind->isVisible());
+    TCoinDao::destroyInstance();
 }
 
 TEST_F(NewStoryListTouchTest, ATouchWhileConnectingOrOnARowWithoutItsItemDoesNothing) {

@@ -3,6 +3,7 @@
 // the list, the save end to end against the fixture server in slot order, and its refusals.
 #include "Classes/pelmora/Scene/prince/DeckMemberSelectLayer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigCardEnhance.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/prince/DeckMemberSelectLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -35,6 +37,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using requestfixture::GameRequestTest;
+using requestfixture::Listener;
 using Slots = std::vector<std::pair<int, std::int64_t>>;
 constexpr std::int64_t kAccount = 100001;
 
@@ -258,6 +261,35 @@ TEST_F(DeckMemberSelectLayerTest, ALockedDeckShowsItsOwnRefusalAndNothingIsStore
     EXPECT_EQ(slotsOf(TUserDeckDao::selectById(kAccount, 1)), (Slots{{1, 6101}}));
     EXPECT_EQ(slotsOf(layer->getEditDeck()), (Slots{{1, 6101}, {2, 6102}})) << "the edit stays";
     EXPECT_FALSE(layer->hasCaptionEndAction());
+}
+
+// The warehouse module forwards its own failures to the screen: the popup tells the failed
+// request's codes, not those of the last deck save.
+TEST_F(DeckMemberSelectLayerTest, AForwardedFailureShowsTheCodesOfTheRequestThatFailed) {
+    deck({{1, 6101}});
+    ASSERT_NE(open(2), nullptr);
+    layer->callbackOnClick(item(6102));
+    server->setReply("card/deck/exec", R"({"status":2,"errorCode":500,"result":{}})");
+    layer->onClickedOkButton(nullptr, 0);
+    waitIdle();
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    layer->hidePopup(false);
+
+    Listener listener;
+    ConfigCardMaterial* other = ConfigCardMaterial::getInstance();
+    other->setCardIds({1});
+    other->setDelegate(&listener);
+    server->setReply("card/material/merge", R"({"status":2,"errorCode":777,"result":{}})");
+    ASSERT_TRUE(other->sendTo(ConfigCardMaterial::RequestTag, false, false));
+    waitIdle();
+    ASSERT_EQ(other->getErrorCode(), 777);
+    layer->eventConnectionError("card/material/merge", other);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    const std::vector<std::string> texts = layer->getCurrentPopup()->getTexts();
+    const std::string expected = PelmoraCoreLayer::getApiErrorMsg("card/material/merge", 2, 777);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
+    other->setDelegate(nullptr);
+    ConfigCardMaterial::destroyInstance();
 }
 
 TEST_F(DeckMemberSelectLayerTest, AfterAFailedSaveTheBackKeyRetriesInsteadOfLeaving) {

@@ -12,6 +12,9 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "engine/2d/Label.h"
+#include "engine/events/Input.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
@@ -119,3 +122,30 @@ TEST_F(VignetteButtonCellTest, CountsStopAtNinetyNineAndTheActivationShowsTheMar
 }
 
 } // namespace
+
+// The strip takes a cell out when it scrolls away and adds it back when it is reused: the
+// button still hears one tap once, however often the cell entered.
+TEST_F(VignetteButtonCellTest, ACellThatEntersAgainStillTakesATapOnce) {
+    auto* button = dynamic_cast<engine::ControlButton*>(cell->getObject("vignette_btn"));
+    ASSERT_NE(button, nullptr);
+    struct Counter : engine::Ref {
+        int ups = 0;
+        void up(engine::Ref*, unsigned int) { ++ups; }
+    };
+    engine::RefPtr<Counter> counter(new Counter());
+    counter->release();
+    button->addTargetWithActionForControlEvents(counter.get(), cccontrol_selector(Counter::up),
+                                                engine::Control::EventType::TOUCH_UP_INSIDE);
+    for (int i = 0; i < 3; ++i) {
+        engine::RefPtr<VignetteButtonCell> keep(cell);
+        cell->removeFromParentAndCleanup(false);
+        scene->addChild(cell);
+        frames(1);
+    }
+    const engine::Vec2 at = button->getParent()->convertToWorldSpace(button->getPosition());
+    engine::input::tap(at.x, at.y);
+    frames(1);
+    EXPECT_EQ(counter->ups, 1);
+    button->removeTargetWithActionForControlEvents(counter.get(), cccontrol_selector(Counter::up),
+                                                   engine::Control::EventType::TOUCH_UP_INSIDE);
+}
