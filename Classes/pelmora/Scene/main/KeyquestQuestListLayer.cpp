@@ -372,7 +372,8 @@ void KeyquestQuestListLayer::keyBackClicked(engine::Event* event) {
 }
 
 void KeyquestQuestListLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (PelmoraAppConfig::getAsBool(APP_CONFIG_QORO_RAID_LOADING_SWITCH, true) && apiPath == kApiLimitStatus) {
+    if (PelmoraAppConfig::getAsBool(APP_CONFIG_QORO_RAID_LOADING_SWITCH, true) &&
+        apiPath == kApiLimitStatus) {
         _isLimitStatusLoaded = true;
         hideLoadingCondition();
     } else {

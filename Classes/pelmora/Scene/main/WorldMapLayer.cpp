@@ -7,8 +7,8 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -539,9 +539,8 @@ void WorldMapLayer::setupSwitchButton() {
     if (fields.size() >= 2) {
         // Only a whole run of digits counts: "1-", "1-x" or "1-5x" keep switching closed.
         const std::string& piece = fields[1];
-        const bool digits = !piece.empty() && std::all_of(piece.begin(), piece.end(), [](char c) {
-            return c >= '0' && c <= '9';
-        });
+        const bool digits = !piece.empty() && std::all_of(piece.begin(), piece.end(),
+                                                          [](char c) { return c >= '0' && c <= '9'; });
         char* end = nullptr;
         errno = 0;
         const long index = digits ? std::strtol(piece.c_str(), &end, 10) : -1;

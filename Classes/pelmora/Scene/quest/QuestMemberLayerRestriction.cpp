@@ -25,9 +25,9 @@
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/event/MissionEventCell.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
+#include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
-#include "Classes/zelklib/data/RecordSchema.h"
 
 namespace {
 
@@ -197,11 +197,15 @@ bool QuestMemberLayer::checkDeckRestriction(int deckIndex, const MQuestRestricti
     }
     case kMinimumAge:
         if (theme)
-            judgeEach([&](const MCard& c) { return !knownAge(c) || gamedata::parseTextInt(c.age.c_str()) >= themeParam; });
+            judgeEach([&](const MCard& c) {
+                return !knownAge(c) || gamedata::parseTextInt(c.age.c_str()) >= themeParam;
+            });
         break;
     case kMaximumAge:
         if (theme)
-            judgeEach([&](const MCard& c) { return !knownAge(c) || gamedata::parseTextInt(c.age.c_str()) <= themeParam; });
+            judgeEach([&](const MCard& c) {
+                return !knownAge(c) || gamedata::parseTextInt(c.age.c_str()) <= themeParam;
+            });
         break;
     case kSkillKind:
         if (theme) judgeEach([&](const MCard& c) { return hasSkillOfKind(c.cardId, themeParam); });

@@ -25,9 +25,9 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
-#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterLogic.h"
 #include "Classes/pelmora/parts/quest/SupporterListTab.h"
@@ -427,8 +427,8 @@ void QuestSupporterList::requestOthersAttributeSupport(const ConfigSupporter& su
 
 void QuestSupporterList::showPrinceSkillPopup(ConfigSupporter* supporter) {
     if (!supporter) return;
-    PrinceSkillPopup::openOn(this, static_cast<long>(supporter->supportCardDto.cardId), supporter->supportCardDto,
-                             true);
+    PrinceSkillPopup::openOn(this, static_cast<long>(supporter->supportCardDto.cardId),
+                             supporter->supportCardDto, true);
 }
 
 void QuestSupporterList::showMemopiSkillPopup(ConfigSupporter* supporter) {

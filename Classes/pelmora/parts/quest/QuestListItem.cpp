@@ -33,9 +33,9 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
-#include "engine/2d/Sprite.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
@@ -135,7 +135,8 @@ const layoutmembers::Contract* QuestListItem::memberContract() const {
         LAYOUT_MEMBER("img_badge_off2", engine::Sprite),
         LAYOUT_MEMBER("img_badge_off3", engine::Sprite),
     };
-    static const layoutmembers::Contract kContract("Classes/pelmora/parts/quest/QuestListItem", kMembers, false);
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/quest/QuestListItem", kMembers,
+                                                   false);
     return &kContract;
 }
 

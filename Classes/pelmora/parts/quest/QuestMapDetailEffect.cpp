@@ -3,8 +3,8 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
-#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/quest/MAreaGroup.h"
 #include "Classes/pelmora/data/quest/MAreaGroupEffectCustomDao.h"
@@ -74,7 +74,8 @@ void QuestMapDetail::setupAreaGroupEffect(const MAreaGroup& group, std::int64_t 
         for (const auto& [file, member] : layers) {
             if (file->empty()) continue;
             // Master names: one outside the layout folder is refused (logged) and skipped.
-            const std::string path = resourcenames::inside(resourcenames::kLayoutFolder, addSuffixToCCBFileName(*file));
+            const std::string path =
+                resourcenames::inside(resourcenames::kLayoutFolder, addSuffixToCCBFileName(*file));
             engine::Node* holder = getObject(member);
             if (!holder || path.empty() || !engine::FileUtils::getInstance()->isFileExist(path)) continue;
             if (engine::Node* part = PartsBase::loadUI(path.c_str())) holder->addChild(part);
@@ -166,16 +167,18 @@ engine::Node* effectHolder(PartsBaseObj* map, const MDetailMapEffect& e) {
 void QuestMapDetail::showDetailMapEffectNotAutoRemove(const std::vector<MDetailMapEffect>& effects) {
     for (const MDetailMapEffect& e : effects)
         if (engine::Node* holder = effectHolder(this, e))
-            DispUtils::PartsLoadUINotAutoRemove(holder, resourcenames::inside(resourcenames::kLayoutFolder, e.effectCcbPath).c_str(),
-                                                e.effectTimeLine);
+            DispUtils::PartsLoadUINotAutoRemove(
+                holder, resourcenames::inside(resourcenames::kLayoutFolder, e.effectCcbPath).c_str(),
+                e.effectTimeLine);
 }
 
 void QuestMapDetail::showDetailMapEffect(const std::vector<MDetailMapEffect>& effects,
                                          std::function<void(PartsBase*)> onEnd) {
     for (const MDetailMapEffect& e : effects)
         if (engine::Node* holder = effectHolder(this, e))
-            DispUtils::PartsLoadUI(holder, resourcenames::inside(resourcenames::kLayoutFolder, e.effectCcbPath).c_str(), e.effectTimeLine,
-                                   onEnd);
+            DispUtils::PartsLoadUI(
+                holder, resourcenames::inside(resourcenames::kLayoutFolder, e.effectCcbPath).c_str(),
+                e.effectTimeLine, onEnd);
 }
 
 void QuestMapDetail::setupBackground(const std::string& image) {
@@ -197,7 +200,8 @@ std::string QuestMapDetail::addSuffixToCCBFileName(const std::string& name) {
 
 void QuestMapDetail::showAreaEffect(engine::ControlButton* button, const std::string& name) {
     if (!button || !button->getParent()) return;
-    const std::string path = resourcenames::inside(resourcenames::kLayoutFolder, addSuffixToCCBFileName(name));
+    const std::string path =
+        resourcenames::inside(resourcenames::kLayoutFolder, addSuffixToCCBFileName(name));
     if (path.empty() || !engine::FileUtils::getInstance()->isFileExist(path)) return;
     if (engine::Node* part = PartsBase::loadUI(path.c_str())) {
         part->setPosition(button->getPosition());

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
-#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MDetailMapEffectDao.h"
@@ -64,9 +64,11 @@ void QuestMapDetail::changeMapPosition(std::int64_t areaGroupId, MArea area, boo
             if (engine::Node* centre = getObject(effect.viewCenterNodeName)) target = centre;
         if (engine::Node* holder = getObject(effect.moveToNodeName)) {
             holder->setVisible(true);
-            const std::string path = resourcenames::inside(resourcenames::kLayoutFolder, effect.moveToCcbPath.empty() ? effect.effectCcbPath
-                                                                                            : effect.moveToCcbPath);
-            if (auto* part = path.empty() ? nullptr : dynamic_cast<PartsBase*>(PartsBase::loadUI(path.c_str()))) {
+            const std::string path = resourcenames::inside(
+                resourcenames::kLayoutFolder,
+                effect.moveToCcbPath.empty() ? effect.effectCcbPath : effect.moveToCcbPath);
+            if (auto* part =
+                    path.empty() ? nullptr : dynamic_cast<PartsBase*>(PartsBase::loadUI(path.c_str()))) {
                 holder->removeAllChildren();
                 holder->addChild(part);
                 DispUtils::PartsRunSequenceNamed(part, effect.moveToTimeline);

@@ -174,7 +174,8 @@ void QuestMemberTableCellCN::setBonusEffectDisp(const std::list<MBonusEffect>& e
 void QuestMemberTableCellCN::applyHatching(const std::vector<std::int64_t>& cardIds) {
     for (size_t i = 0; i < memberCells.size() && i < kSlotCount; ++i) {
         const std::int64_t id = memberCells[i]->cardId;
-        if (std::find(cardIds.begin(), cardIds.end(), id) != cardIds.end()) memberCells[i]->applyHatching(true);
+        if (std::find(cardIds.begin(), cardIds.end(), id) != cardIds.end())
+            memberCells[i]->applyHatching(true);
     }
     if (memberCells.size() < kSlotCount) {
         hasPendingHatching = true;
@@ -242,9 +243,8 @@ void QuestMemberTableCellCN::checkDirtyWithOutFriend(int slot) {
     QuestMemberCell* cell = memberCells[static_cast<size_t>(slot)];
     if (hasPendingSpecialUp) cell->setSpecialUpEffectDisp(pendingSpecialUpValue);
     if (hasPendingBonusEffect) cell->setBonusEffectDisp(pendingBonusEffects, pendingExpUp);
-    if (hasPendingHatching &&
-        std::find(pendingHatchedCardIds.begin(), pendingHatchedCardIds.end(), cell->cardId) !=
-            pendingHatchedCardIds.end())
+    if (hasPendingHatching && std::find(pendingHatchedCardIds.begin(), pendingHatchedCardIds.end(),
+                                        cell->cardId) != pendingHatchedCardIds.end())
         cell->applyHatching(true);
     if (hasPendingHatchingAll && cell->cardId != 0) cell->applyHatching(false);
     if (hasPendingNoMember)

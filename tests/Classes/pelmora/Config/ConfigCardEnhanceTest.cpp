@@ -84,7 +84,8 @@ TEST_F(ConfigCardEnhanceTest, AMergeSentAgainAfterAFailureSendsTheSameIdsAndRepo
     drop.kind = fixture::FaultKind::Drop;
     drop.count = 1;
     server->setFault("card/material/merge", drop);
-    server->setReply("card/material/merge", R"({"status":0,"result":{"deleteList":[{"userCardId":5000000002}]}})");
+    server->setReply("card/material/merge",
+                     R"({"status":0,"result":{"deleteList":[{"userCardId":5000000002}]}})");
     ASSERT_TRUE(CardMaterialLogic::merge(&listener));
     waitIdle();
     ASSERT_TRUE(pumpUntil([this] { return !listener.events.empty(); }, 20s));

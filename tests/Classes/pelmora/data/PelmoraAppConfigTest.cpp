@@ -50,7 +50,8 @@ TEST(PelmoraAppConfig, TheDeckCountIsBounded) {
     const struct {
         const char* val; // null: no row
         int expected;
-    } cases[] = {{nullptr, 0}, {"10", 10}, {"-3", 0}, {"100", 100}, {"2000000000", 100}, {"99999999999", 100}};
+    } cases[] = {{nullptr, 0}, {"10", 10},          {"-3", 0},
+                 {"100", 100}, {"2000000000", 100}, {"99999999999", 100}};
     for (const auto& c : cases) {
         MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
         if (c.val) setRow("card_deck_max_decks_count", c.val);

@@ -332,8 +332,9 @@ TEST_F(WorldMapLayerTest, AMalformedReleaseConditionKeepsWorldSwitchingClosed) {
     struct Case {
         const char* value;
         bool open;
-    } cases[] = {{"1-1", true}, {"1-0", true}, {"1-", false}, {"1-x", false}, {"1-1x", false}, {"1- 1", false},
-                 {"1-+1", false}, {"1-99999999999999999999", false}, {"1", false}, {"", false}, {"1-5", false}};
+    } cases[] = {{"1-1", true},   {"1-0", true},   {"1-", false},   {"1-x", false},
+                 {"1-1x", false}, {"1- 1", false}, {"1-+1", false}, {"1-99999999999999999999", false},
+                 {"1", false},    {"", false},     {"1-5", false}};
     for (const Case& c : cases) {
         condition.val = c.value;
         MAppConfigDao::updateEntity(condition);

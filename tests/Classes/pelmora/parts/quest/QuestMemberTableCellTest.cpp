@@ -136,7 +136,7 @@ TEST_F(QuestMemberTableCellCNTest, MemberCellsAreBuiltInSlotOrderWithTheirCallba
 
 TEST_F(QuestMemberTableCellCNTest, DisplaysSetEarlyAreAppliedWhenEachCellIsBuilt) {
     cell->setDispData(deck(), 0, 101, nullptr, nullptr);
-    cell->updateCell(0); // slot 0 exists before the restriction arrives
+    cell->updateCell(0);                                    // slot 0 exists before the restriction arrives
     cell->applyHatching(std::vector<std::int64_t>{11, 13}); // master cards of slots 1 and 3
     cell->setBonusEffectDisp({MBonusEffect()}, false);
     EXPECT_TRUE(cell->getMemberCells()[0]->isHatched());
@@ -268,7 +268,8 @@ TEST_F(QuestMemberTableCellCNTest, TheFullRowIsHatchedLikeTheLightOne) {
 TEST_F(QuestMemberTableCellCNTest, HatchingMatchesTheMasterCardOfEachSlot) {
     TUserDeck d;
     d.deckNo = 1;
-    for (auto [slot, id] : std::vector<std::pair<int, std::int64_t>>{{1, 501}, {2, 504}, {3, 502}, {4, 999}}) {
+    for (auto [slot, id] :
+         std::vector<std::pair<int, std::int64_t>>{{1, 501}, {2, 504}, {3, 502}, {4, 999}}) {
         TUserDeckCard c;
         c.slotNo = slot;
         c.userCardId = id;
@@ -301,11 +302,12 @@ TEST_F(QuestMemberTableCellCNTest, HatchingMatchesTheMasterCardOfEachSlot) {
             else
                 row->applyHatching(c.ids);
             for (int i = 0; i < 6; ++i) {
-                QuestMemberCell* member =
-                    light ? light->getMemberCells()[static_cast<size_t>(i)]
-                          : dynamic_cast<QuestMemberCell*>(row->getObject("ccb_member" + std::to_string(i + 1)));
+                QuestMemberCell* member = light ? light->getMemberCells()[static_cast<size_t>(i)]
+                                                : dynamic_cast<QuestMemberCell*>(
+                                                      row->getObject("ccb_member" + std::to_string(i + 1)));
                 ASSERT_NE(member, nullptr) << layout << " " << i;
-                EXPECT_EQ(member->isHatched(), c.hatched[static_cast<size_t>(i)]) << layout << " member " << i;
+                EXPECT_EQ(member->isHatched(), c.hatched[static_cast<size_t>(i)])
+                    << layout << " member " << i;
             }
             row->removeFromParent();
         }
@@ -321,7 +323,8 @@ TEST_F(QuestMemberTableCellCNTest, HidingTheMembersLeavesTheSupporterUnlessAsked
         row->setDispData(deck(), 0, 101, nullptr, nullptr);
         row->hideQuestMemberCell(false, false, withSupporter);
         for (int i = 0; i < 6; ++i) {
-            auto* member = dynamic_cast<QuestMemberCell*>(row->getObject("ccb_member" + std::to_string(i + 1)));
+            auto* member =
+                dynamic_cast<QuestMemberCell*>(row->getObject("ccb_member" + std::to_string(i + 1)));
             ASSERT_NE(member, nullptr);
             EXPECT_EQ(member->isNoMember(), i < 5 || withSupporter) << withSupporter << " member " << i;
         }

@@ -82,7 +82,10 @@ TEST_F(ScoreModePopupsTest, TheRecoveryOfferAndPriceKeepCoinTotalsAtTheLimit) {
         long long cost, coin, fCoin;
         long long coins;
         bool affordable;
-    } cases[] = {{10, 4, 6, 10, true}, {10, 4, 5, 9, false}, {10, kMax, kMax, kMax, true}, {kMax, kMax, 1, kMax, true}};
+    } cases[] = {{10, 4, 6, 10, true},
+                 {10, 4, 5, 9, false},
+                 {10, kMax, kMax, kMax, true},
+                 {kMax, kMax, 1, kMax, true}};
     for (const Case& c : cases) {
         OrbRecoveryPrice price;
         price.cost = c.cost;

@@ -301,7 +301,10 @@ TEST_F(KeyquestCellNodeEventTest, AReusedCellHidesTheKeyVisualOfARowWithoutOne) 
     struct Case {
         const char* image;
         bool shown;
-    } cases[] = {{"key_05.png", true}, {"", false}, {"images/ui/key_06.png", true}, {"../../etc/x.png", false},
+    } cases[] = {{"key_05.png", true},
+                 {"", false},
+                 {"images/ui/key_06.png", true},
+                 {"../../etc/x.png", false},
                  {"/abs/x.png", false}};
     for (const Case& c : cases) {
         row.bannerImage = c.image;

@@ -14,10 +14,10 @@
 #include "engine/2d/Label.h"
 #include "engine/events/Input.h"
 #include "engine/layout/LayoutInterfaces.h"
-#include "engine/ui/ControlButton.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
