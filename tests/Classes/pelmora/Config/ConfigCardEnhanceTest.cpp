@@ -16,6 +16,7 @@ namespace {
 
 using requestfixture::GameRequestTest;
 using requestfixture::Listener;
+using namespace std::chrono_literals;
 
 constexpr std::int64_t kBase = 5000000001LL, kA = 5000000002LL, kB = 5000000003LL;
 

@@ -87,7 +87,7 @@ TEST_F(ScoreModePopupsTest, TheRecoveryOfferAndPriceKeepCoinTotalsAtTheLimit) {
                  {10, kMax, kMax, kMax, true},
                  {kMax, kMax, 1, kMax, true}};
     for (const Case& c : cases) {
-        OrbRecoveryPrice price;
+        scoremode::OrbRecoveryPrice price;
         price.cost = c.cost;
         price.coin = c.coin;
         price.fCoin = c.fCoin;

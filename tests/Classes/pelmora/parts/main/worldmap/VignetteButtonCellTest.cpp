@@ -8,10 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "engine/2d/Label.h"
+#include "engine/base/Log.h"
 #include "engine/events/Input.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -148,4 +150,26 @@ TEST_F(VignetteButtonCellTest, ACellThatEntersAgainStillTakesATapOnce) {
     EXPECT_EQ(counter->ups, 1);
     button->removeTargetWithActionForControlEvents(counter.get(), cccontrol_selector(Counter::up),
                                                    engine::Control::EventType::TOUCH_UP_INSIDE);
+}
+
+// The country's picture is named by a master row: a name that would leave the image folder is
+// refused (and said so), never read.
+TEST_F(VignetteButtonCellTest, APictureNameOutsideTheImageFolderIsRefused) {
+    std::string log;
+    const int sink =
+        engine::addLogSink([&](engine::LogLevel, const std::string& line) { log += line + "\n"; });
+    for (auto [name, refused] :
+         {std::pair<const char*, bool>{"vig_07.png", false}, {"../../etc/x.png", true}}) {
+        log.clear();
+        MAreaGroup group;
+        group.areaGroupId = 7;
+        group.areaGroupIconImageId = name;
+        MAreaGroupDao::updateEntity(group);
+        AreaGroupStatusData d;
+        d.areaGroupId = 7;
+        cell->setupData(d);
+        EXPECT_EQ(log.find("resource name refused") != std::string::npos, refused) << name;
+    }
+    engine::removeLogSink(sink);
+    MAreaGroupDao::destroyInstance();
 }
