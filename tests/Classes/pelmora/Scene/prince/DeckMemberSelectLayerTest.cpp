@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigCardEnhance.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/prince/DeckMemberSelectLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -37,7 +36,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using requestfixture::GameRequestTest;
-using requestfixture::Listener;
 using Slots = std::vector<std::pair<int, std::int64_t>>;
 constexpr std::int64_t kAccount = 100001;
 
@@ -275,21 +273,20 @@ TEST_F(DeckMemberSelectLayerTest, AForwardedFailureShowsTheCodesOfTheRequestThat
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
     layer->hidePopup(false);
 
-    Listener listener;
-    ConfigCardMaterial* other = ConfigCardMaterial::getInstance();
-    other->setCardIds({1});
-    other->setDelegate(&listener);
-    server->setReply("card/material/merge", R"({"status":2,"errorCode":777,"result":{}})");
-    ASSERT_TRUE(other->sendTo(ConfigCardMaterial::RequestTag, false, false));
-    waitIdle();
-    ASSERT_EQ(other->getErrorCode(), 777);
-    layer->eventConnectionError("card/material/merge", other);
+    // A request of the module, refused with codes of its own.
+    struct Refused : ConfigBase {
+        Refused() {
+            m_resultCode = 2;
+            m_errorCode = 777;
+        }
+    };
+    engine::RefPtr<Refused> other(new Refused());
+    other->release();
+    layer->eventConnectionError("card/warehouse/expand", other.get());
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
     const std::vector<std::string> texts = layer->getCurrentPopup()->getTexts();
-    const std::string expected = PelmoraCoreLayer::getApiErrorMsg("card/material/merge", 2, 777);
+    const std::string expected = PelmoraCoreLayer::getApiErrorMsg("card/warehouse/expand", 2, 777);
     EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
-    other->setDelegate(nullptr);
-    ConfigCardMaterial::destroyInstance();
 }
 
 TEST_F(DeckMemberSelectLayerTest, AfterAFailedSaveTheBackKeyRetriesInsteadOfLeaving) {

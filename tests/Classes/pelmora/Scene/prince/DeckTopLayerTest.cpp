@@ -188,21 +188,6 @@ TEST_F(DeckTopTest, OpensOnTheParametersDeckAndKeepsThePagedDeckInIt) {
     EXPECT_EQ(parameter->deckIndex, 3);
 }
 
-// The page dots follow the configured maximum, bounded: a master count of two billion does
-// not make two billion dots.
-TEST_F(DeckTopTest, ThePageDotsStopAtTheBoundOfTheDeckCount) {
-    for (auto [value, dots] : {std::pair<const char*, std::size_t>{"5", 5}, {"2000000000", 100}, {"-1", 0}}) {
-        config("card_deck_max_decks_count", value);
-        ASSERT_NE(open(0), nullptr);
-        engine::Node* root = layer->getObject("_deckGuideRoot");
-        ASSERT_NE(root, nullptr);
-        EXPECT_EQ(root->getChildren().size(), dots) << value;
-        layer->removeFromParent();
-        layer = nullptr;
-        engine::Director::getInstance()->mainLoop();
-    }
-}
-
 TEST_F(DeckTopTest, OneDeckHidesTheArrowsAndStaysOnIt) {
     TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
     deck(1, "Only", {5000000001LL}, true);

@@ -549,7 +549,11 @@ TEST_F(PrinceEvolutionTest, TheStoriesCheckOpensTheStoryListOfTheBasePrince) {
             return popup && popup->getState() == PelmoraPopupBase::kOpen;
         },
         5s));
+    const std::vector<std::string> labels = layer->getCurrentPopup()->getButtonLabels();
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[1], CCINIParserManager::getInstance()->getCNLang("00967"));
     layer->getCurrentPopup()->pressButton(1);
+    frames(2);
     ASSERT_EQ(manager->types.size(), 1u);
     EXPECT_EQ(manager->types.back(), SCENE_PRINCE_PRINCE_STORY_LIST);
     EXPECT_EQ(ConfigPrinceStory::getInstance()->getSelectUserCardId(), kBase);

@@ -109,7 +109,7 @@ TEST_F(TrainingKeyPopupsTest, ThePopupPictureIsReadOnlyFromTheImageFolder) {
     slots(1);
     const struct {
         const char* image;
-        const char* read; // the name the sprite tried, "" none
+        const char* read; // the name the sprite tried, "" none (it keeps the layout's)
     } cases[] = {{"images/ui/popup_31.png", "images/ui/popup_31.png"},
                  {"../../etc/passwd", ""},
                  {"/tmp/x.png", ""},
@@ -123,10 +123,11 @@ TEST_F(TrainingKeyPopupsTest, ThePopupPictureIsReadOnlyFromTheImageFolder) {
         MKeyquestDao::updateEntity(k);
         auto* popup = open<TrainingQuestOpenPopup>();
         ASSERT_NE(popup, nullptr);
-        popup->setDispData(item, 0);
         engine::Node* sprite = popup->members().node("_infoImageSprite");
         ASSERT_NE(sprite, nullptr);
-        EXPECT_EQ(sprite->getMissingArt(), c.read) << c.image;
+        const std::string laidOut = sprite->getMissingArt();
+        popup->setDispData(item, 0);
+        EXPECT_EQ(sprite->getMissingArt(), *c.read ? std::string(c.read) : laidOut) << c.image;
     }
 }
 
