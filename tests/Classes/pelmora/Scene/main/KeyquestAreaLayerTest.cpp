@@ -540,10 +540,12 @@ TEST_F(KeyquestRoadTest, GoingUpListsAndNamesTheAreaAboveOnly) {
         free.dateActivationId = 60;
         MKeyquestFreeTimeDao::updateEntity(free);
     }
-    MKeyquestOpenGroup link; // key quest 3 opens area 5
-    link.keyquestId = 3;
-    link.keyquestAreaId = 5;
-    MKeyquestOpenGroupDao::updateEntity(link);
+    for (auto [keyquestId, subAreaId] : {std::pair<int, int>{3, 5}, {6, 7}}) { // each opens a sub-area
+        MKeyquestOpenGroup link;
+        link.keyquestId = keyquestId;
+        link.keyquestAreaId = subAreaId;
+        MKeyquestOpenGroupDao::updateEntity(link);
+    }
     MKeyquestOpenGroup map;
     map.keyquestId = 4;
     map.questGroupId = 101;
