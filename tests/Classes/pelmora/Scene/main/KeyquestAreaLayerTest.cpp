@@ -3,6 +3,7 @@
 // fixture server, from home's quest button to the world map and on to the area map.
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
@@ -15,8 +16,11 @@
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
+#include "Classes/pelmora/data/BannerPlaceType.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MBannerDao.h"
+#include "Classes/pelmora/data/MBannerGroupDao.h"
 #include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
@@ -830,6 +834,20 @@ TEST_F(KeyquestRoadTest, AKeyquestOfNoAreaGroupListsItsQuestGroupsAndBackReturns
     link.questGroupId = 101;
     MKeyquestOpenGroupDao::updateEntity(link);
 
+    // The list's header banner: the place-11 banner whose group's sort order is the key quest.
+    for (auto [groupId, sortOrder, bannerId] : {std::tuple<int, int, int>{90, 4, 94}, {91, 3, 93}}) {
+        MBannerGroup group;
+        group.bannerGroupId = groupId;
+        group.bannerPlace = BANNER_PLACE_KEYQUEST_LIST;
+        group.sortOrder = sortOrder;
+        MBannerGroupDao::updateEntity(group);
+        MBanner banner;
+        banner.bannerId = bannerId;
+        banner.bannerGroupId = groupId;
+        banner.dateActivationId = 60;
+        banner.imageId = "images/ui/banner_" + std::to_string(bannerId) + ".png";
+        MBannerDao::updateEntity(banner);
+    }
     KeyquestAreaLayer* area = openKeyquestArea();
     ASSERT_NE(area, nullptr);
     ASSERT_TRUE(settled(area));
@@ -845,6 +863,10 @@ TEST_F(KeyquestRoadTest, AKeyquestOfNoAreaGroupListsItsQuestGroupsAndBackReturns
         },
         10s));
     ASSERT_EQ(list->getCellList().size(), 1u);
+    EXPECT_EQ(list->_banner.bannerId, 93) << "the banner of key quest 3's group";
+    if (engine::Node* header = list->getObject("_headerPosBanner")) {
+        EXPECT_FLOAT_EQ(list->getHeaderSize(), header->getPositionY());
+    }
     EXPECT_EQ(list->getCellList().front().questGroupId, 101);
     EXPECT_EQ(list->getCellList().front().remainingPlays, 0); // no play limit
     EXPECT_TRUE(static_cast<bool>(list->getCellList().front().remainTimeProvider) == false);
