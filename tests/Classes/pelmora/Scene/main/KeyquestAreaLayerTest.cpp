@@ -401,6 +401,27 @@ TEST_F(KeyquestRoadTest, TheBackKeyClosesANoticeStillOpeningAndWaitsWhileItClose
     EXPECT_TRUE(area->hasCaptionEndAction()) << "with the notice gone the key leaves";
 }
 
+// A named popup on its way out still takes the back key: the screen does not leave under it.
+TEST_F(KeyquestRoadTest, TheBackKeyWaitsWhileANamedPopupCloses) {
+    startServer("main-road");
+    skipDownload();
+    reachHome();
+    KeyquestAreaLayer* area = openKeyquestArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(settled(area));
+    area->showNoticePopup("t", "one");
+    auto* notice = area->getChildByName<KeyquestNoticePopup*>("pelmora-popup-KeyquestNoticePopup");
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return notice->getState() == PelmoraPopupBase::kOpen; }, 5s));
+    notice->close();
+    ASSERT_EQ(notice->getState(), PelmoraPopupBase::kClosing);
+    area->keyBackClicked(nullptr);
+    EXPECT_FALSE(area->hasCaptionEndAction()) << "the closing popup takes the key";
+    ASSERT_TRUE(pumpUntil([&] { return !area->getChildByName("pelmora-popup-KeyquestNoticePopup"); }, 5s));
+    area->keyBackClicked(nullptr);
+    EXPECT_TRUE(area->hasCaptionEndAction()) << "with the popup gone the key leaves";
+}
+
 // The first popup frame under a node: the notice's two layouts differ in its height.
 float frameHeight(engine::Node* node) {
     if (!node) return 0;
