@@ -147,6 +147,9 @@ TEST_F(ScoreModeTopLayerTest, TheOrbGiftsOutcomes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // Each case is a first visit: the scenario's replies count from the first again (its
+        // second info reply is the one after a gift, with the friend's heart spent).
+        server->reset();
         ASSERT_NE(open(), nullptr);
         server->setReply("scoremode/orb/send", c.reply);
         const int before = count("scoremode/orb/send");
