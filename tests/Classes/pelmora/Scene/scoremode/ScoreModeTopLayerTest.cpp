@@ -147,8 +147,8 @@ TEST_F(ScoreModeTopLayerTest, TheOrbGiftsOutcomes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        // Each case is a first visit: the scenario's replies count from the first again (its
-        // second info reply is the one after a gift, with the friend's heart spent).
+        // Each case opens on the day's first list: the scenario's later info replies are the
+        // state after a gift.
         server->reset();
         ASSERT_NE(open(), nullptr);
         server->setReply("scoremode/orb/send", c.reply);
