@@ -224,6 +224,11 @@ int PelmoraAppConfig::getDeckSlotCount() {
                                                  replylimits::kMaxDeckSlots, "card_deck_max_cards_count"));
 }
 
+int PelmoraAppConfig::getMaxDeckCount() {
+    return static_cast<int>(replylimits::bounded(getAsInt(APP_CONFIG_CARD_DECK_MAX_DECKS_COUNT, 0),
+                                                 replylimits::kMaxDecks, "card_deck_max_decks_count"));
+}
+
 std::int64_t PelmoraAppConfig::getAsInt64(PelmoraAppConfigKey key, std::int64_t defaultValue) {
     const MAppConfig* row = findRow(key);
     return row && !row->val.empty() ? gamedata::parseDecimal(row->val.c_str()) : defaultValue;

@@ -35,6 +35,9 @@ constexpr std::size_t kMaxGuildNewsEntries = 200;
 // Places of a deck (and of the turntables showing one) the app-config row
 // "card_deck_max_cards_count" may ask for.
 constexpr std::size_t kMaxDeckSlots = 100;
+// Decks the app-config row "card_deck_max_decks_count" may ask for (each is a page, a dot and
+// a view of the deck screens).
+constexpr std::size_t kMaxDecks = 100;
 // Cards one stamp card list shows per loop of its card ("loopNumber").
 constexpr std::size_t kMaxStampCardLoops = 100;
 // Rewards of one pack ("packReward"): each is a row of the pack popup.

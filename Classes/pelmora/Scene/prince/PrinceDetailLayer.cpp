@@ -60,6 +60,7 @@
 #include "Classes/pelmora/tutorial/PrinceLockPopup.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/ParticleSystem.h"
@@ -661,9 +662,10 @@ void PrinceDetailLayer::applyStatusSkills() {
         if (row.increase == 0) continue;
         setNodeVisible(row.normal, false);
         setNodeVisible(row.raised, true);
-        setText(row.label,
-                PelmoraFormat::format("%d", row.increase +
-                                                DearnessBonusWork::getDearnessBonusStatus(row.value, bonus)));
+        setText(row.label, PelmoraFormat::format(
+                               "%d", saturate::add(row.increase,
+                                                   DearnessBonusWork::getDearnessBonusStatus(
+                                                       row.value, bonus)))); // card values near the int limit
     }
 }
 

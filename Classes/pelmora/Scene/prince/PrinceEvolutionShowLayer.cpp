@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
 #include "Classes/pelmora/Config/ConfigPrinceEnhance_old.h"
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
@@ -826,6 +827,9 @@ void PrinceEvolutionShowLayer::openTraining() {
 }
 
 void PrinceEvolutionShowLayer::openStoryList() {
+    ConfigPrinceStory* story = ConfigPrinceStory::getInstance();
+    story->setSelectUserCardId(_baseCard.userCardId);
+    story->setSelectCardId(_baseCard.cardId);
     setIsMovePage(true);
     ApplicationManager::getInstance()->changeSceneExec(
         SceneBuildInfo(SCENE_PRINCE_PRINCE_STORY_LIST, nullptr));

@@ -200,7 +200,7 @@ void QuestMemberLayer::onEnter() {
 
     if (engine::Node* dots = getObject("_deckGuideRoot")) {
         dots->removeAllChildren();
-        const int n = PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_DECK_MAX_DECKS_COUNT, 0);
+        const int n = PelmoraAppConfig::getMaxDeckCount();
         for (int i = 0; i < n; ++i)
             if (engine::Sprite* dot = engine::Sprite::create("images/ui/ico_00088.png")) {
                 dot->setPositionX(10.0f * i - 5.0f * (n - 1));
@@ -272,11 +272,7 @@ void QuestMemberLayer::showPlayCost() {
 }
 
 void QuestMemberLayer::showSupporterDetail() {
-    // The switch off: the supporter's card alone, without the whole record's closeness.
-    if (PelmoraAppConfig::getAsBool(APP_CONFIG_QORO_QUESTMEMBER_DEARNESS_LEVEL_SWITCH, true))
-        showPrinceSimpleDetailPopup(ConfigQuest::getInstance()->configSupporter);
-    else
-        showPrinceSimpleDetailPopup(ConfigQuest::getInstance()->configSupporter.supportCardDto, true);
+    showPrinceSimpleDetailPopup(ConfigQuest::getInstance()->configSupporter);
 }
 
 void QuestMemberLayer::showBackground() {
@@ -412,7 +408,8 @@ void QuestMemberLayer::dressRow(QuestMemberTableCell* cell, const TUserDeck& dec
     }
     if (!leaderFound || !expUp) {
         const TUserCard& support = ConfigQuest::getInstance()->configSupporter.supportCardDto;
-        expUp = support.userCardId != 0 && CardSkillLogic::hasCardExpUprateLeaderSkill(support);
+        // A non-player supporter has no user card but carries its card's leader skills.
+        expUp = CardSkillLogic::hasCardExpUprateLeaderSkill(support);
     }
     cell->setBonusEffectDisp(bonusEffects, expUp);
     applyRestriction(deck.deckNo - 1, cell);
@@ -529,7 +526,7 @@ void QuestMemberLayer::updateDeckDisp() {
 
 void QuestMemberLayer::showTotalStatus(const TUserDeck& deck) {
     const ConfigSupporter& supporter = ConfigQuest::getInstance()->configSupporter;
-    const std::int64_t questGroupId = MQuestDao::selectById(ConfigQuest::getInstance()->questId).questGroupId;
+    const std::int64_t questGroupId = ConfigQuest::getInstance()->questGroupId;
     // Increases in this quest group: the members and their pieces, and the supporter unless it
     // is an NPC supporter without the event's increase.
     const bool supporterCounts = !supporter.isNpc || supporter.isSpecialUpEffectTarget;

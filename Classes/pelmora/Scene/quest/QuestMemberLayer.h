@@ -238,7 +238,6 @@ public:
     static std::set<int> restrictionParameters(const std::string& param);
     // The screen's one validity test of a deck.
     virtual bool checkDeck(int deckIndex, QuestMemberRestrictionPopup::RestrictionInvalidInfo* info);
-    static std::vector<std::int64_t> userCardIdsOf(int deckIndex, const std::vector<std::int64_t>& cardIds);
     static int getMemoryPieceCost(const std::vector<TUserDeckMemoryPiece>& pieces);
     static int ageBand(const std::string& age);
     float getMessageCenteringY();

@@ -114,13 +114,6 @@ void QuestMemberLayer::showPrinceSkillPopup(long userCardId, bool isSupporter) {
     popup->setName(PrinceSkillPopup::kNodeName);
     const TUserCard card = isSupporter ? ConfigQuest::getInstance()->configSupporter.supportCardDto
                                        : TUserCardDao::selectById(userCardId);
-    // The layout follows the skills this card has learned. The popup's own reading of the
-    // card's master skills runs after it and decides where the master lacks one: a card with
-    // neither skill ends leader-only there, as on every other screen that shows it.
-    if (CardSkillLogic::findLeaderSkill(card).empty())
-        popup->dispOneData(PrinceSkillPopup::BattleSkill);
-    else if (CardSkillLogic::findSpecificSkill(card).empty())
-        popup->dispOneData(PrinceSkillPopup::LeaderSkill);
     popup->setupSkillInfo(static_cast<long>(card.cardId), card, isSupporter);
     popup->setCallbackOnClose([](PrinceSkillPopup* shown) {
         PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);

@@ -55,6 +55,7 @@ protected:
     bool dressesForTheQuest() const override { return false; }
     // Only 71 is the supporter's changed card here; 88 goes to the common error handling.
     bool isSupporterCardChanged(int code) const override { return code == 71; }
-    // Always the supporter's card alone.
+    // The whole record on the challenge's own cells while the closeness switch is on; the card
+    // alone on the common rows.
     void showSupporterDetail() override;
 };

@@ -25,7 +25,9 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterLogic.h"
 #include "Classes/pelmora/parts/quest/SupporterListTab.h"
@@ -423,6 +425,24 @@ void QuestSupporterList::requestOthersAttributeSupport(const ConfigSupporter& su
     _configOthersAttributeSupport->setDelegate(this);
     _configOthersAttributeSupport->otherAccountId = supporter.accountId;
     _configOthersAttributeSupport->sendTo(reqpath::ConfigOthersAttributeSupport::others, false, false);
+}
+
+void QuestSupporterList::showPrinceSkillPopup(ConfigSupporter* supporter) {
+    if (!supporter) return;
+    PrinceSkillPopup::openOn(this, static_cast<long>(supporter->supportCardDto.cardId),
+                             supporter->supportCardDto, true);
+}
+
+void QuestSupporterList::showMemopiSkillPopup(ConfigSupporter* supporter) {
+    if (!supporter) return;
+    MemopiSkillPopup* popup = MemopiSkillPopup::createPopup(supporter->supportMemoryPiece);
+    if (!popup) return;
+    popup->setName(MemopiSkillPopup::kNodeName);
+    popup->setCallbackOnClosed([](MemopiSkillPopup* shown) {
+        engine::RefPtr<MemopiSkillPopup> keep(shown);
+        shown->removeFromParentAndCleanup(true);
+    });
+    addChild(popup, kPopupZOrder);
 }
 
 void QuestSupporterList::showSupporterInfoPopup() {

@@ -89,6 +89,9 @@ public:
     // Another player's attribute supporters: the request, then their popup.
     void requestOthersAttributeSupport(const ConfigSupporter& supporter);
     void showSupporterInfoPopup();
+    // The supporter's skills; nothing on this screen opens them, the back key closes them.
+    void showPrinceSkillPopup(ConfigSupporter* supporter);
+    void showMemopiSkillPopup(ConfigSupporter* supporter);
     PartsBase* getRestrictionMessagePart() const { return _restrictionMessagePart; }
     bool isUpdateFrameShown() const { return _isUpdateFrameShown; }
 

@@ -14,7 +14,7 @@
 
 namespace {
 int maxDecks() {
-    return PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_DECK_MAX_DECKS_COUNT, 0);
+    return PelmoraAppConfig::getMaxDeckCount();
 }
 
 template <class T> bool assignRetained(T*& field, engine::Node* node, const char* name) {
@@ -280,8 +280,9 @@ void DeckSelectAtOnceBase::setSlotSelectMask(int slotNo, bool visible, bool isPr
     setNodeSelectVisibleAt(_currentIndex, slotNo, visible, isPrince);
 }
 
+// An index past the held decks does nothing: the loops stop at them.
 void DeckSelectAtOnceBase::setNodeSelectVisibleAll(bool visible, bool isPrince) {
-    for (int i = 0; i < maxDecks(); ++i)
+    for (int i = 0; i < std::min(maxDecks(), getDeckCount()); ++i)
         for (int slot = 1; slot <= 5; ++slot)
             setNodeSelectVisibleAt(i, slot, visible, isPrince);
 }
@@ -291,7 +292,7 @@ void DeckSelectAtOnceBase::resetDeckViewAt(int deckIndex) {
 }
 
 void DeckSelectAtOnceBase::resetDeckView() {
-    for (int i = 0; i < maxDecks(); ++i)
+    for (int i = 0; i < std::min(maxDecks(), getDeckCount()); ++i)
         resetDeckViewAt(i);
 }
 

@@ -324,6 +324,31 @@ TEST_F(WorldMapLayerTest, WorldTwoOpensOnlyPastTheConditionsCountryAndElseSaysHo
     EXPECT_TRUE(fromSwitch);
 }
 
+// Only a whole index opens switching: a malformed condition keeps it closed even for a player
+// who has the first country.
+TEST_F(WorldMapLayerTest, AMalformedReleaseConditionKeepsWorldSwitchingClosed) {
+    country(1, 1, 1, 1, true); // index 0, reached
+    country(2, 2, 1, 1, true); // index 1, reached
+    MAppConfig condition;
+    condition.name = "world2_release_condition";
+    condition.val = "1-1";
+    MAppConfigDao::updateEntity(condition);
+    WorldMapLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    struct Case {
+        const char* value;
+        bool open;
+    } cases[] = {{"1-1", true},   {"1-0", true},   {"1-", false},   {"1-x", false},
+                 {"1-1x", false}, {"1- 1", false}, {"1-+1", false}, {"1-99999999999999999999", false},
+                 {"1", false},    {"", false},     {"1-5", false}};
+    for (const Case& c : cases) {
+        condition.val = c.value;
+        MAppConfigDao::updateEntity(condition);
+        layer->setupSwitchButton();
+        EXPECT_EQ(layer->isWorldSwitchOpen(), c.open) << '"' << c.value << '"';
+    }
+}
+
 TEST_F(WorldMapLayerTest, AWorldThreeMoveThatFindsNoAreaGivesTheMapBack) {
     country(1, 1, 1, 1, true);
     country(2, 2, 1, 1, true); // the condition's country is reached: switching is open

@@ -2,6 +2,7 @@
 // checks in their order, and the evolution screen end to end against the fixture server (one
 // request per confirmation, only its own reply opens the animation).
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionShowLayer.h"
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
@@ -532,6 +533,32 @@ TEST_F(PrinceEvolutionTest, AMaterialsGuideLeadsToTheKeyQuestAreasOrToAreaOne) {
     MAreaDao::getInstance()->resetEntities(nullptr, false, false);
     MKeyquestAreaDao::getInstance()->resetEntities(nullptr, false, false);
     QuestMapDetail::areaIdList.clear();
+}
+
+// The stories check leads to the story list of the prince being evolved, whatever prince the
+// list showed before.
+TEST_F(PrinceEvolutionTest, TheStoriesCheckOpensTheStoryListOfTheBasePrince) {
+    MCardStoryDao::getInstance()->resetEntities(nullptr, false, false); // no stories: not passed
+    ConfigPrinceStory::getInstance()->setSelectUserCardId(777);
+    ConfigPrinceStory::getInstance()->setSelectCardId(7777);
+    ASSERT_NE(open(), nullptr);
+    layer->onClickEvolution(nullptr, 32);
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            PelmoraPopupBase* popup = layer->getCurrentPopup();
+            return popup && popup->getState() == PelmoraPopupBase::kOpen;
+        },
+        5s));
+    const std::vector<std::string> labels = layer->getCurrentPopup()->getButtonLabels();
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[1], CCINIParserManager::getInstance()->getCNLang("00967"));
+    layer->getCurrentPopup()->pressButton(1);
+    frames(2);
+    ASSERT_EQ(manager->types.size(), 1u);
+    EXPECT_EQ(manager->types.back(), SCENE_PRINCE_PRINCE_STORY_LIST);
+    EXPECT_EQ(ConfigPrinceStory::getInstance()->getSelectUserCardId(), kBase);
+    EXPECT_EQ(ConfigPrinceStory::getInstance()->getSelectCardId(), kBaseCard);
+    ConfigPrinceStory::destroyInstance();
 }
 
 TEST_F(PrinceEvolutionTest, GoldShortageOffersTheFarewellAndTheBackKeyAnswersNo) {
