@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionShowLayer.h"
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -493,7 +494,9 @@ void PrinceEvolutionShowLayer::onClickEvolution(engine::Ref*, unsigned int event
 }
 
 void PrinceEvolutionShowLayer::openEvolutionPopup(CharacterType type, bool bothForms) {
-    if (getParent() && getParent()->getChildByName(PrinceEvolutionPopup::getPopupName())) return;
+    // A second tap on the evolve button opens no second popup. The one-form popup comes from the
+    // two-form popup's choice, while that popup is still there: it must not count.
+    if (bothForms && getParent() && getParent()->getChildByName(PrinceEvolutionPopup::getPopupName())) return;
     const bool limitBreak = _baseCard.limitBreakCount > 0;
     PrinceEvolutionPopup* popup =
         bothForms && _targets.size() == 2
@@ -826,6 +829,8 @@ void PrinceEvolutionShowLayer::openTraining() {
 }
 
 void PrinceEvolutionShowLayer::openStoryList() {
+    ConfigPrinceStory::getInstance()->setSelectUserCardId(_baseCard.userCardId);
+    ConfigPrinceStory::getInstance()->setSelectCardId(_baseCard.cardId);
     setIsMovePage(true);
     ApplicationManager::getInstance()->changeSceneExec(
         SceneBuildInfo(SCENE_PRINCE_PRINCE_STORY_LIST, nullptr));
