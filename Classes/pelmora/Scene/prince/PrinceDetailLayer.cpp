@@ -989,8 +989,11 @@ void PrinceDetailLayer::keyBackClicked(engine::Event*) {
         popup->keyBackClicked();
         return;
     }
-    if (auto* story = dynamic_cast<PelmoraPopupBase*>(getChildByName(kGachaStoryPopupName));
-        story && story->isOpen()) {
+    // The meet-story popup may still be closing under the new-voices popup of the same name:
+    // the open one takes the key.
+    for (engine::Node* child : getChildren()) {
+        auto* story = dynamic_cast<PelmoraPopupBase*>(child);
+        if (!story || child->getName() != kGachaStoryPopupName || !story->isOpen()) continue;
         playSound("11001");
         story->close(); // without its OK action: the new voices stay listed
         return;
