@@ -44,7 +44,7 @@ bool PrinceWarehouseLogic::isVisibleWarehouseButton() {
 
 bool PrinceWarehouseLogic::isEnableExpandWarehouse() {
     return isUnlocked() &&
-           warehouseCount() < config(PelmoraAppConfigKey::APP_CONFIG_CARD_WAREHOUSE_MAX_HOUSE_NUM);
+           warehouseCount() < PelmoraAppConfig::getWarehouseHouseCount(); // no box beyond those the screens show
 }
 
 bool PrinceWarehouseLogic::isEnoughCoins() {

@@ -136,7 +136,7 @@ void PrinceWarehousePopup::completedAnimationSequenceNamed(const char* sequence)
 }
 
 int PrinceWarehousePopup::boxCount() {
-    return std::max(0, PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_WAREHOUSE_MAX_HOUSE_NUM, 0));
+    return PelmoraAppConfig::getWarehouseHouseCount();
 }
 
 engine::Size PrinceWarehousePopup::tableCellSizeForIndex(engine::TableView*, ssize_t) {

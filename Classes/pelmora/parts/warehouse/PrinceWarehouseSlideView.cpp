@@ -129,7 +129,7 @@ void PrinceWarehouseSlideViewDispInfo::onClickedAddButton(engine::Ref*, unsigned
 
 namespace {
 int pageCount() {
-    return std::max(0, PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_WAREHOUSE_MAX_HOUSE_NUM, 0));
+    return PelmoraAppConfig::getWarehouseHouseCount();
 }
 } // namespace
 
