@@ -442,6 +442,25 @@ TEST_F(PrinceGoodbyLayerTest, TheSortPopupFiltersTheListAndKeepsItWhenNothingWou
     PrinceGoodbyLayer::g_configSort.overwriteAndSave(PrinceGoodbyLayer::s_defaultConfigSort);
 }
 
+// OK with nothing changed still rebuilds the list from the card table.
+TEST_F(PrinceGoodbyLayerTest, AnUnchangedSortOkRebuildsTheListFromTheTable) {
+    ASSERT_NE(open(&parameter), nullptr);
+    ASSERT_EQ(layer->getListedCount(), 3);
+    PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(layer);
+    ASSERT_NE(module, nullptr);
+    owned(2004, 10001, 1, 100); // arrived since the list was built
+    EXPECT_EQ(layer->getListedCount(), 3);
+    layer->onClickedSortButton(nullptr, 32);
+    PrinceSortPopup* popup = module->getSortPopup();
+    ASSERT_NE(popup, nullptr);
+    auto* ok = dynamic_cast<engine::ControlButton*>(popup->getObject("_okButton"));
+    ASSERT_NE(ok, nullptr);
+    ok->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    frames(2);
+    EXPECT_EQ(module->getSortPopup(), nullptr);
+    EXPECT_EQ(layer->getListedCount(), 4);
+}
+
 // --- beginner lesson 8 ---
 
 class PrinceGoodbyLessonTest : public PrinceGoodbyLayerTest {
