@@ -43,8 +43,8 @@ bool PrinceWarehouseLogic::isVisibleWarehouseButton() {
 }
 
 bool PrinceWarehouseLogic::isEnableExpandWarehouse() {
-    return isUnlocked() &&
-           warehouseCount() < PelmoraAppConfig::getWarehouseHouseCount(); // no box beyond those the screens show
+    // No box beyond those the screens show.
+    return isUnlocked() && warehouseCount() < PelmoraAppConfig::getWarehouseHouseCount();
 }
 
 bool PrinceWarehouseLogic::isEnoughCoins() {

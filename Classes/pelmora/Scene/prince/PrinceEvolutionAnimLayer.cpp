@@ -6,19 +6,17 @@
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
-#include "Classes/pelmora/data/PartsBaseReader.h"
-#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardVoiceDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
-#include "engine/2d/Label.h"
-#include "engine/2d/Sprite.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -28,6 +26,8 @@
 #include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Director.h"
@@ -144,7 +144,8 @@ void PrinceEvolutionAnimLayer::runAnimation() {
 }
 
 PrinceEvolutionAnimLayer::PictureGroup PrinceEvolutionAnimLayer::pictureGroup(std::int64_t cardId) {
-    if (!PelmoraAppConfig::getAsBool(APP_CONFIG_CN_PRINCE_HIGHT_POSITION, true)) return PictureGroup::Ordinary;
+    if (!PelmoraAppConfig::getAsBool(APP_CONFIG_CN_PRINCE_HIGHT_POSITION, true))
+        return PictureGroup::Ordinary;
     for (const std::int64_t series : {9000, 19000, 29000}) {
         const std::int64_t n = cardId - series;
         if (n == 1) return PictureGroup::A;
@@ -201,7 +202,8 @@ void PrinceEvolutionAnimLayer::fillResult(PartsBase* part) {
         PelmoraResourceUtil::setCardFullImage(picture, cardId, kSituation);
         picture->setScale(PrinceImageUtil::getImageScale(cardId, kSituation, 1.0f));
     }
-    part->setNodeVisible("node_bk_background", PrinceImageUtil::getBlackBackgroundFlg(cardId, kSituation) == 1);
+    part->setNodeVisible("node_bk_background",
+                         PrinceImageUtil::getBlackBackgroundFlg(cardId, kSituation) == 1);
     part->setText("txt_hp1", PartsBaseReader::longToStringWithComma(sceneParameter->hp, false));
     part->setText("txt_attack1", PartsBaseReader::longToStringWithComma(sceneParameter->attack, false));
     part->setText("txt_recovery1", PartsBaseReader::longToStringWithComma(sceneParameter->heal, false));

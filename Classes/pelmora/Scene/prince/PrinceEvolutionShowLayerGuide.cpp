@@ -63,8 +63,8 @@ void PrinceEvolutionShowLayer::setupBeginnerLesson() {
         MStoryTextLoader* loader = getBeginnerLessonTextLoader();
         if (!loader) return;
         loader->setCallbackOnComplete([this, report](const std::vector<MStoryText>& lines) {
-            TutorialMessageParts* parts =
-                princeguides::showLessonLines(this, lines, kLessonTag, nullptr, [this, report, any = !lines.empty()] {
+            TutorialMessageParts* parts = princeguides::showLessonLines(
+                this, lines, kLessonTag, nullptr, [this, report, any = !lines.empty()] {
                     if (any) report([this] { setupBeginnerLesson(); });
                 });
             // The window shows the first text's story image only; the later texts keep it.

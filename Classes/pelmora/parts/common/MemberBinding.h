@@ -41,22 +41,18 @@ void reportLeftOut(const char* source, const Required (&members)[N], const std::
 
 } // namespace memberbinding
 
+// Binds the member of that name to the field and returns from the caller when the name matches.
+#define PELMORA_BIND_MEMBER(memberName, field)                                                               \
+    if (std::string_view(name) == memberName) {                                                              \
+        memberbinding::bind(field, node, __FILE__, __LINE__);                                                \
+        return true;                                                                                         \
+    }
+
 // As PELMORA_BIND_MEMBER, naming the class's source, and noting in the class's _offeredMembers
 // that the layout gave the name, for memberbinding::reportLeftOut.
 #define PELMORA_BIND_LISTED_MEMBER(source, memberName, field)                                                \
     if (std::string_view(name) == memberName) {                                                              \
         _offeredMembers.insert(memberName);                                                                  \
         memberbinding::bind(field, node, source, __LINE__);                                                  \
-        return true;                                                                                         \
-    }
-
-namespace memberbinding {
-
-} // namespace memberbinding
-
-// Binds the member of that name to the field and returns from the caller when the name matches.
-#define PELMORA_BIND_MEMBER(memberName, field)                                                               \
-    if (std::string_view(name) == memberName) {                                                              \
-        memberbinding::bind(field, node, __FILE__, __LINE__);                                                \
         return true;                                                                                         \
     }

@@ -8,8 +8,8 @@
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceTableCell.h"
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceTableCellProxy.h"
-#include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "Classes/zelklib/layer/LayoutMembers.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/base/Log.h"
 #include "engine/ui/LayoutWidget.h"
 

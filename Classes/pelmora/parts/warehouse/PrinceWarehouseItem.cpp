@@ -66,15 +66,9 @@ bool PrinceWarehouseItem::onAssignCCBMemberVariable(engine::Ref* target, const c
 
 void PrinceWarehouseItem::reportMissingMembers() const {
     static constexpr memberbinding::Required kRequired[] = {
-        {"btn_warehouse", __LINE__},
-        {"btn_edit_name", __LINE__},
-        {"node_member", __LINE__},
-        {"node_member_num", __LINE__},
-        {"node_add", __LINE__},
-        {"num_warehouse", __LINE__},
-        {"capa_warehouse", __LINE__},
-        {"txt_warehouse", __LINE__},
-        {"edit_img", __LINE__},
+        {"btn_warehouse", __LINE__},   {"btn_edit_name", __LINE__}, {"node_member", __LINE__},
+        {"node_member_num", __LINE__}, {"node_add", __LINE__},      {"num_warehouse", __LINE__},
+        {"capa_warehouse", __LINE__},  {"txt_warehouse", __LINE__}, {"edit_img", __LINE__},
         {"node_mask", __LINE__},
     };
     memberbinding::reportLeftOut(kMemberSource, kRequired, _offeredMembers);
@@ -116,8 +110,7 @@ void PrinceWarehouseItem::listenFor(engine::ControlButton* button, bool isHouse)
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this, button, isHouse](engine::Touch* touch, engine::Event* event) {
-        if (isHouse && _btnEditName && _btnEditName->isTouchInside(touch))
-            return false;
+        if (isHouse && _btnEditName && _btnEditName->isTouchInside(touch)) return false;
         if (!isInTableView(touch)) return false;
         if (!button->onTouchBegan(touch, event)) return false;
         _touchStart = touch->getLocation();

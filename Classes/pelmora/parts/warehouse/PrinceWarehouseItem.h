@@ -74,5 +74,5 @@ private:
     engine::Sprite* _editImg = nullptr;      // retained
     engine::Node* _nodeMask = nullptr;       // retained
     engine::TableView* _tableView = nullptr; // not owned: the list holding the cell
-    std::set<std::string> _offeredMembers; // the names the layout gave, for the check after loading
+    std::set<std::string> _offeredMembers;   // the names the layout gave, for the check after loading
 };

@@ -72,15 +72,9 @@ bool PrinceWarehousePopup::onAssignCCBMemberVariable(engine::Ref* target, const 
 
 void PrinceWarehousePopup::reportMissingMembers() const {
     static constexpr memberbinding::Required kRequired[] = {
-        {"node_list_area", __LINE__},
-        {"img_window", __LINE__},
-        {"num_all_member", __LINE__},
-        {"capa_all_member", __LINE__},
-        {"btn_member_all", __LINE__},
-        {"node_all_mask", __LINE__},
-        {"node_all", __LINE__},
-        {"node_close", __LINE__},
-        {"node_dec", __LINE__},
+        {"node_list_area", __LINE__},  {"img_window", __LINE__},     {"num_all_member", __LINE__},
+        {"capa_all_member", __LINE__}, {"btn_member_all", __LINE__}, {"node_all_mask", __LINE__},
+        {"node_all", __LINE__},        {"node_close", __LINE__},     {"node_dec", __LINE__},
         {"label_title", __LINE__},
     };
     memberbinding::reportLeftOut(kMemberSource, kRequired, _offeredMembers);

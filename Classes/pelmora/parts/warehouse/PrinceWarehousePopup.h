@@ -99,5 +99,5 @@ private:
     engine::Node* _nodeClose = nullptr;             // retained
     engine::Node* _nodeDec = nullptr;               // retained
     engine::Label* _labelTitle = nullptr;           // retained
-    std::set<std::string> _offeredMembers; // the names the layout gave, for the check after loading
+    std::set<std::string> _offeredMembers;          // the names the layout gave, for the check after loading
 };

@@ -137,11 +137,12 @@ TEST_F(ConfigFavoritePrinceTest, AnotherPlayersSetAndSummary) {
 // Ids beyond 64 bits, as text or as a number, are kept at the 64-bit limit (a C library
 // conversion would leave them undefined).
 TEST_F(ConfigFavoritePrinceTest, IdsBeyondSixtyFourBitsAreKeptAtTheLimit) {
-    server->setReply("card/favorite-prince/others",
-                     R"({"status":0,"result":{"friendData":{"accountId":"99999999999999999999","nickName":"Ren",)"
-                     R"("isFriend":false,"card":{},"supportInfo":{}},"accountId":300,"themeName":"Moon",)"
-                     R"("princeList":[{"slotNo":1,"userCardId":"99999999999999999999",)"
-                     R"("cardId":"-99999999999999999999","princeStyleId":0}]}})");
+    server->setReply(
+        "card/favorite-prince/others",
+        R"({"status":0,"result":{"friendData":{"accountId":"99999999999999999999","nickName":"Ren",)"
+        R"("isFriend":false,"card":{},"supportInfo":{}},"accountId":300,"themeName":"Moon",)"
+        R"("princeList":[{"slotNo":1,"userCardId":"99999999999999999999",)"
+        R"("cardId":"-99999999999999999999","princeStyleId":0}]}})");
     engine::RefPtr<ConfigOtherFavoritePrince> other(new ConfigOtherFavoritePrince());
     other->release();
     other->otherAccountId = 300;

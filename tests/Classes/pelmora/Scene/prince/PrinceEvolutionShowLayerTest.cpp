@@ -26,8 +26,6 @@
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
-#include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
-#include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
@@ -36,6 +34,8 @@
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/MEvolutionSacrificeDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -572,8 +572,9 @@ TEST_F(PrinceEvolutionTest, TheAnimationPlacesThePicturesByGroupAndFillsTheResul
         addToScene(anim);
         auto sheet = [&] {
             engine::Node* holder = anim->getObject("node_anim");
-            return holder ? dynamic_cast<PartsBase*>(holder->getChildByTag(PrinceEvolutionAnimLayer::kAnimTag))
-                          : nullptr;
+            return holder
+                       ? dynamic_cast<PartsBase*>(holder->getChildByTag(PrinceEvolutionAnimLayer::kAnimTag))
+                       : nullptr;
         };
         ASSERT_NE(sheet(), nullptr);
         for (const char* member : {"img_prince1", "img_prince2"}) {

@@ -588,8 +588,8 @@ TEST_F(PrinceTrainingTopLayerTest, TheBackKeyOnAnErrorPopupTakesItsFirstWayOut) 
     frames(30);
     popup->btnEvent(popup->getObject("btn_right"), PartsBase::kTouchUpInside);
     waitIdle();
-    ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName(PrinceTraningPopup::kNodeName) && errorPopupOpen(); },
-                          3s));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return !layer->getChildByName(PrinceTraningPopup::kNodeName) && errorPopupOpen(); }, 3s));
     layer->keyBackClicked(nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
     EXPECT_EQ(manager->types.back(), SCENE_APP_TOP);
