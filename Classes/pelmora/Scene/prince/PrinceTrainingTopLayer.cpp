@@ -1964,7 +1964,8 @@ void PrinceTrainingTopLayer::drawSkillUp() {
     const int maxLevel = CardSkillLogic::getSpecificMaxSkillLevel(s.baseUserCardId);
     int sure = 0, chance = 0;
     CardEnhanceLogic::getSkillUpCount(s.baseUserCardId, s.materialUserCardIds, sure, chance);
-    const int after = std::min(maxLevel, level + sure);
+    // The reply's skill level and the materials' levels: the sums saturate.
+    const int after = std::min(maxLevel, saturate::add(level, sure));
     char text[64];
     std::snprintf(text, sizeof text, "%d/%d", level, maxLevel);
     setText("txt_skill_lv_before", text);
@@ -1973,7 +1974,7 @@ void PrinceTrainingTopLayer::drawSkillUp() {
     setTextColor("txt_skill_lv_after", sure > 0 || chance > 0 ? _color3BGreen : _color3BWhite);
     _simulatedSkillLevel = after;
     _isSkillLevelMax = after == maxLevel;
-    _simulatedSkillLevelGain = after - level;
+    _simulatedSkillLevelGain = saturate::sub(after, level);
 }
 
 void PrinceTrainingTopLayer::drawLimitBreak() {
@@ -1982,7 +1983,9 @@ void PrinceTrainingTopLayer::drawLimitBreak() {
     const ConfigCardEnhance::OnMemorySaveData& s = selection();
     if (!s_isPrinceMode || s.baseUserCardId <= 0) return;
     const TUserCard base = TUserCardDao::selectById(s.baseUserCardId);
-    const int open = MCardDao::selectById(base.cardId).maxLimitBreakCount - base.limitBreakCount;
+    // A reply's break count: the difference saturates.
+    const int open =
+        saturate::sub(MCardDao::selectById(base.cardId).maxLimitBreakCount, base.limitBreakCount);
     if (open <= 0) return;
     const int added = CardEnhanceLogic::calcLimitBreakCount(s.baseUserCardId, s.materialUserCardIds);
     setNodeVisible("node_limit_break", open - added > 0);
