@@ -1,5 +1,4 @@
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionShowLayer.h"
-#include "Classes/pelmora/Config/ConfigPrinceStory.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
 #include "Classes/pelmora/Config/ConfigPrinceEnhance_old.h"
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
@@ -829,8 +829,9 @@ void PrinceEvolutionShowLayer::openTraining() {
 }
 
 void PrinceEvolutionShowLayer::openStoryList() {
-    ConfigPrinceStory::getInstance()->setSelectUserCardId(_baseCard.userCardId);
-    ConfigPrinceStory::getInstance()->setSelectCardId(_baseCard.cardId);
+    ConfigPrinceStory* story = ConfigPrinceStory::getInstance();
+    story->setSelectUserCardId(_baseCard.userCardId);
+    story->setSelectCardId(_baseCard.cardId);
     setIsMovePage(true);
     ApplicationManager::getInstance()->changeSceneExec(
         SceneBuildInfo(SCENE_PRINCE_PRINCE_STORY_LIST, nullptr));
