@@ -21,6 +21,7 @@
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/prince/PrinceDetailPopupButtons.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionAnimLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
@@ -280,7 +281,9 @@ TEST_F(PrinceEvolutionTest, TheIndexsDetailPopupAnswersAndItsLockShowsOnTheGrid)
         [this](const std::function<bool()>& done, std::chrono::milliseconds bound) {
             return pumpUntil(done, bound);
         },
-        [&] { index->keyBackClicked(nullptr); });
+        // The index's back key leaves with the skills up (its order has no step for them): the
+        // skill popup's own key handler closes it.
+        [&] { princedetailpopup::keyBackSkillPopup(index); });
     PrinceSimpleDetailPopup* detail = princedetailchecks::detailPopup(index);
     ASSERT_NE(detail, nullptr);
     PrinceBookItem* item = princedetailchecks::gridItem(index, kBase);

@@ -12,6 +12,7 @@
 
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
+#include "Classes/pelmora/Scene/prince/PrinceDetailPopupButtons.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
@@ -213,7 +214,9 @@ TEST_F(PrinceGoodbyLayerTest, TheDetailPopupsSkillAndCloseButtonsAnswer) {
         [this](const std::function<bool()>& done, std::chrono::milliseconds bound) {
             return pumpUntil(done, bound);
         },
-        [&] { layer->keyBackClicked(nullptr); });
+        // The screen's back key leaves with the skills up (the farewell list's order has no step
+        // for them): the skill popup's own key handler closes it.
+        [&] { princedetailpopup::keyBackSkillPopup(layer); });
 }
 
 // By a finger on the list: a plain tap chooses the prince and a held one opens its detail, though
