@@ -233,7 +233,10 @@ TEST_F(DeckTopAssignedSlotNodeTest, EdgesBeforeEnteringAndWithoutMembers) {
     scene->addChild(other);
     other->scaleSprite(0.75f);
     other->reloadTexture();
-    EXPECT_EQ(other->getCardPicture()->getTexture(), engine::Sprite::blankTexture());
+    engine::Sprite* blank = engine::Sprite::create();
+    ASSERT_NE(blank, nullptr);
+    blank->setTexture(nullptr); // the engine's blank texture
+    EXPECT_EQ(other->getCardPicture()->getTexture(), blank->getTexture());
     EXPECT_TRUE(other->getCardPicture()->isVisible());
     EXPECT_FLOAT_EQ(other->getCardPicture()->getScale(), other->getSpriteScale());
 
