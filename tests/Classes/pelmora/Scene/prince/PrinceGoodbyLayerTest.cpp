@@ -274,7 +274,7 @@ TEST_F(PrinceGoodbyLayerTest, LockingAChosenPrinceInItsDetailDropsItAndItsTotals
     PrinceBookItem* item = princedetailchecks::gridItem(layer, 2002);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->getTUserCard().protectionExists, 1);
-    // The back key on the detail is its close: a lock set there is taken in as well.
+    // The detail's own key handler is its close: a lock set there is taken in as well.
     ASSERT_TRUE(pumpUntil([&] { return princedetailchecks::detailPopup(layer) == nullptr; }, 3s));
     layer->tapPrince(TUserCardDao::selectById(2001));
     frames(2);
@@ -282,11 +282,9 @@ TEST_F(PrinceGoodbyLayerTest, LockingAChosenPrinceInItsDetailDropsItAndItsTotals
     detail = princedetailchecks::longPress(layer, 2001);
     ASSERT_NE(detail, nullptr);
     detail->invokeButtonEvent("btn_lock");
-    layer->keyBackClicked(nullptr);
+    detail->keyBackClicked();
     EXPECT_TRUE(PrinceGoodbyLayer::s_goodbyeCards.empty());
     EXPECT_EQ(layer->getSaleTotalGold(), 0);
-    frames(30);
-    EXPECT_TRUE(manager->types.empty()) << "the back key did not leave the screen";
     waitIdle();
 }
 

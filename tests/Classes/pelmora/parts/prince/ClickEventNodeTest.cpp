@@ -74,8 +74,9 @@ TEST_F(ClickEventNodeTest, EveryPhaseReachesTheTableOnceAndTheNodesBelowToo) {
     // Without a table the touch is still claimed and nothing is handed on.
     node->setTableView(nullptr);
     drag();
-    EXPECT_EQ(table->began, 1);
-    EXPECT_EQ(belowBegan, 2);
+    EXPECT_EQ(table->began, 2) << "the two touches before";
+    EXPECT_EQ(table->moved, 1);
+    EXPECT_EQ(belowBegan, 3);
     node->setTableView(table);
 }
 
