@@ -196,7 +196,8 @@ TEST_F(PrinceWarehousePopupTest, ATouchOnTheEditButtonsPlaceNeverTapsTheBox) {
     const struct {
         PrinceWarehouseItem::DispType mode;
         bool editShown;
-    } cases[] = {{PrinceWarehouseItem::DISP_TYPE_JUMP, true}, {PrinceWarehouseItem::DISP_TYPE_REPLACE, false}};
+    } cases[] = {{PrinceWarehouseItem::DISP_TYPE_JUMP, true},
+                 {PrinceWarehouseItem::DISP_TYPE_REPLACE, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.editShown ? "edit shown" : "edit hidden");
         taps.clear();
