@@ -147,6 +147,9 @@ TEST_F(ScoreModeTopLayerTest, TheOrbGiftsOutcomes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // Each case starts from the fixture's first info reply: its later ones follow the
+        // account after a gift, when the friend's heart is no longer offered.
+        server->reset();
         ASSERT_NE(open(), nullptr);
         server->setReply("scoremode/orb/send", c.reply);
         const int before = count("scoremode/orb/send");
