@@ -147,8 +147,8 @@ TEST_F(ScoreModeTopLayerTest, TheOrbGiftsOutcomes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        // Each case starts from the fixture's first info reply: its later ones follow the
-        // account after a gift, when the friend's heart is no longer offered.
+        // Each case opens on the day's first list: the scenario's later info replies are the
+        // state after a gift.
         server->reset();
         ASSERT_NE(open(), nullptr);
         server->setReply("scoremode/orb/send", c.reply);
