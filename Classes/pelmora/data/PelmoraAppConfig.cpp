@@ -244,3 +244,9 @@ bool PelmoraAppConfig::getAsBool(PelmoraAppConfigKey key, bool defaultValue) {
     if (!row) return defaultValue;
     return !(row->val == "0" || row->val == "false");
 }
+
+int PelmoraAppConfig::getWarehouseHouseCount() {
+    return static_cast<int>(replylimits::bounded(getAsInt(APP_CONFIG_CARD_WAREHOUSE_MAX_HOUSE_NUM, 0),
+                                                 replylimits::kMaxWarehouseHouses,
+                                                 "card_warehouse_max_house_num"));
+}

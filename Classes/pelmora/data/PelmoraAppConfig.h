@@ -203,4 +203,7 @@ public:
     static std::string getAsString(PelmoraAppConfigKey key, const std::string& defaultValue);
     // Row present: false only for "0" and "false".
     static bool getAsBool(PelmoraAppConfigKey key, bool defaultValue);
+    // The warehouse boxes ("card_warehouse_max_house_num"), 0 when unset: pages, lists and dots
+    // are built for each, so bounded (replylimits::kMaxWarehouseHouses).
+    static int getWarehouseHouseCount();
 };

@@ -44,6 +44,9 @@ constexpr std::size_t kMaxStampCardLoops = 100;
 constexpr std::size_t kMaxPackRewards = 200;
 // Copies of one card an evolution takes as material (each is a slot of the evolution screen).
 constexpr std::size_t kMaxEvolutionMaterials = 99;
+// Warehouse boxes the app-config row "card_warehouse_max_house_num" may ask for: each is a page
+// with its own list and layouts, and the box pictures are numbered with two digits.
+constexpr std::size_t kMaxWarehouseHouses = 99;
 // Hits of one monster rush a skill row may ask for.
 constexpr std::size_t kMaxRushHits = 99;
 

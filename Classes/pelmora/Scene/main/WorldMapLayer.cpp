@@ -43,6 +43,7 @@
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInterval.h"
@@ -77,6 +78,8 @@ std::string numbered(const char* format, int n) {
 
 // x mod n with the sign of x; x itself when n is 0.
 std::int64_t modOrSelf(std::int64_t x, std::int64_t n) {
+    // x % -1 traps for the smallest x; its remainder is 0 for every x.
+    if (n == -1) return 0;
     return n == 0 ? x : x % n;
 }
 
@@ -256,7 +259,9 @@ int WorldMapLayer::calcRotationGroup(std::int64_t accountId, std::int64_t now, i
                                      int timezoneOffset) {
     const std::int64_t n = splitCount;
     const std::int64_t day = (now + timezoneOffset) / 86400;
-    return static_cast<int>(modOrSelf(modOrSelf(accountId, n) + modOrSelf(day, n), n) + 1);
+    // The account id comes from a reply and n from a master row: the sums saturate.
+    const std::int64_t sum = saturate::add(modOrSelf(accountId, n), modOrSelf(day, n));
+    return static_cast<int>(saturate::add(modOrSelf(sum, n), 1));
 }
 
 bool WorldMapLayer::isContainsQuestGroup(const std::vector<MArea>& areas, const MQuestGroup& group) {

@@ -61,6 +61,8 @@ DeckMemberSelectLayer::DeckMemberSelectLayer() {
 }
 
 DeckMemberSelectLayer::~DeckMemberSelectLayer() {
+    // The filter sheet's remembered position lasts as long as this screen.
+    PrinceSortPopup::resetScrollViewOffsetY(SCENE_DECK_MEMBER_SELECT, 0);
     if (listView) {
         listView->setDataSource(nullptr);
         listView->setDelegate(nullptr);

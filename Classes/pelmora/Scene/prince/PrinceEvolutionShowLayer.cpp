@@ -494,7 +494,9 @@ void PrinceEvolutionShowLayer::onClickEvolution(engine::Ref*, unsigned int event
 }
 
 void PrinceEvolutionShowLayer::openEvolutionPopup(CharacterType type, bool bothForms) {
-    if (getParent() && getParent()->getChildByName(PrinceEvolutionPopup::getPopupName())) return;
+    // A second tap on the evolve button opens no second popup. The one-form popup comes from the
+    // two-form popup's choice, while that popup is still there: it must not count.
+    if (bothForms && getParent() && getParent()->getChildByName(PrinceEvolutionPopup::getPopupName())) return;
     const bool limitBreak = _baseCard.limitBreakCount > 0;
     PrinceEvolutionPopup* popup =
         bothForms && _targets.size() == 2

@@ -2,6 +2,8 @@
 // Binding one named layout member to a typed field: the field keeps a reference while
 // bound; a node of the wrong kind is logged with the binding's place and leaves the
 // field empty.
+#include <cstddef>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -34,11 +36,34 @@ template <class T> void release(T*& field) {
     field = nullptr;
 }
 
+// A member a class requires of its layout, and the line its assertion names.
+struct Required {
+    const char* name;
+    int line;
+};
+
+// The check once the layout is read: each required member the layout left out is reported (one
+// offered as none or of another kind was reported when it came).
+template <std::size_t N>
+void reportLeftOut(const char* source, const Required (&members)[N], const std::set<std::string>& offered) {
+    for (const Required& member : members)
+        if (!offered.count(member.name)) layoutmembers::reportAssertion(source, member.line);
+}
+
 } // namespace memberbinding
 
 // Binds the member of that name to the field and returns from the caller when the name matches.
 #define PELMORA_BIND_MEMBER(memberName, field)                                                               \
     if (std::string_view(name) == memberName) {                                                              \
         memberbinding::bind(field, node, __FILE__, __LINE__);                                                \
+        return true;                                                                                         \
+    }
+
+// As PELMORA_BIND_MEMBER, naming the class's source, and noting in the class's _offeredMembers
+// that the layout gave the name, for memberbinding::reportLeftOut.
+#define PELMORA_BIND_LISTED_MEMBER(source, memberName, field)                                                \
+    if (std::string_view(name) == memberName) {                                                              \
+        _offeredMembers.insert(memberName);                                                                  \
+        memberbinding::bind(field, node, source, __LINE__);                                                  \
         return true;                                                                                         \
     }

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceTableCell.h"
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceTableCellProxy.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/base/Log.h"
 #include "engine/ui/LayoutWidget.h"
@@ -17,11 +18,10 @@ int maxDecks() {
     return PelmoraAppConfig::getMaxDeckCount();
 }
 
-template <class T> bool assignRetained(T*& field, engine::Node* node, const char* name) {
+template <class T> bool assignRetained(T*& field, engine::Node* node, int line) {
     T* typed = dynamic_cast<T*>(node);
     if (!typed) {
-        engine::log(engine::LogLevel::Error, "assertion failed: %s: member \"%s\" missing or of another type",
-                    DeckSelectAtOnceBase::kSourcePath, name);
+        layoutmembers::reportAssertion(DeckSelectAtOnceBase::kSourcePath, line);
         return false;
     }
     typed->retain();
@@ -45,9 +45,9 @@ bool DeckSelectAtOnceBase::onAssignCCBMemberVariable(engine::Ref* target, const 
                                                      engine::Node* node) {
     if (target != this || !name) return false;
     const std::string n = name;
-    if (n == "_scrollNode") return assignRetained(_scrollNode, node, name);
-    if (n == "_ccbLeftSwipe") return assignRetained(_ccbLeftSwipe, node, name);
-    if (n == "_ccbRightSwipe") return assignRetained(_ccbRightSwipe, node, name);
+    if (n == "_scrollNode") return assignRetained(_scrollNode, node, __LINE__);
+    if (n == "_ccbLeftSwipe") return assignRetained(_ccbLeftSwipe, node, __LINE__);
+    if (n == "_ccbRightSwipe") return assignRetained(_ccbRightSwipe, node, __LINE__);
     return false;
 }
 

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/data/support/TUserSupportDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
@@ -111,13 +112,16 @@ TEST_F(SupportSelectAtOnceLayerTest, ATapReplacesTheSlotsPrinceAndOkSendsItOnce)
     EXPECT_EQ(sent(), 1);
 }
 
-TEST_F(SupportSelectAtOnceLayerTest, LeavingForgetsTheMemoryPieceFilterPosition) {
+TEST_F(SupportSelectAtOnceLayerTest, LeavingForgetsTheFilterPositionsOfBothSortPopups) {
     ASSERT_NE(open(1, false), nullptr);
     MemopiSortPopup::s_filterScrollOffsetY = 120; // as a sort popup of this screen leaves it
+    const std::string key = PrinceSortPopup::createKeyString(SCENE_SUPPORT_SELECT_ATONCE, 0);
+    PrinceSortPopup::s_filterScrollOffsetYMap[key] = 80;
     layer->removeFromParent();
     layer = nullptr;
     frames(1);
     EXPECT_EQ(MemopiSortPopup::s_filterScrollOffsetY, -1);
+    EXPECT_EQ(PrinceSortPopup::s_filterScrollOffsetYMap[key], -1);
 }
 
 TEST_F(SupportSelectAtOnceLayerTest, WithoutAPrinceNothingIsSentOrChosen) {

@@ -46,6 +46,8 @@ TEST(WorldMapRotationGroup, ShiftGroupsTurnByOneEachGameDay) {
         {10, 100 * 86400, 0, 0, 10 + 100 + 1},         // no split: the values unreduced
         {1000001, 19000 * 86400, 3, 0, 1},             // ((2 + 1) mod 3) + 1
         {1000001, 19000 * 86400 + 54000, 3, 32400, 2}, // 15:00 UTC is the next day at +9 h
+        {INT64_MIN, 100 * 86400, -1, 0, 1},            // a remainder by -1 is 0, never a trap
+        {INT64_MAX, 100 * 86400, 0, 0, -1},            // unreduced: the sum stops at the top, cut to 32 bits
     };
     for (const Case& c : cases)
         EXPECT_EQ(WorldMapLayer::calcRotationGroup(c.account, c.now, c.split, c.offset), c.expected)

@@ -24,6 +24,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/DeckTotalStatusNode.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -151,6 +152,17 @@ protected:
     DeckMemberSelectLayer* layer = nullptr;
     std::unique_ptr<DeckMemberSelectLayerParameter> parameter;
 };
+
+// The filter sheet's remembered position lasts as long as the screen that opened it.
+TEST_F(DeckMemberSelectLayerTest, LeavingForgetsTheFilterPosition) {
+    ASSERT_NE(open(1), nullptr);
+    const std::string key = PrinceSortPopup::createKeyString(SCENE_DECK_MEMBER_SELECT, 0);
+    PrinceSortPopup::s_filterScrollOffsetYMap[key] = 80; // as the screen's sort popup leaves it
+    layer->removeFromParent();
+    layer = nullptr;
+    engine::Director::getInstance()->mainLoop();
+    EXPECT_EQ(PrinceSortPopup::s_filterScrollOffsetYMap[key], -1);
+}
 
 TEST_F(DeckMemberSelectLayerTest, EachPrinceIsMarkedByHowItStandsToTheEditedSlot) {
     deck({{1, 6101}, {3, 6103}});
