@@ -356,4 +356,44 @@ TEST_F(PrinceBookItemTest, TheStatusLineFollowsTheSortAndAResultCardShowsItsNewM
     EXPECT_FALSE(visible("ccb_prince"));
 }
 
+// A farewell tile is reused for another prince: the level line of a material prince shows its
+// own copies, never the count chosen on the prince the tile showed before.
+TEST_F(PrinceBookItemTest, AReusedFarewellTileShowsTheMaterialsOwnCount) {
+    auto value = [this] {
+        auto* face = dynamic_cast<PartsBase*>(item->getObject("ccb_prince"));
+        auto* label = face ? dynamic_cast<engine::Label*>(face->getObject("txt_statusValue")) : nullptr;
+        return label ? label->getString() : std::string("?");
+    };
+    MCard material;
+    material.cardId = 150;
+    material.deckAssignType = 1;
+    material.enhanceType = 1;
+    MCardDao::updateEntity(material);
+    TUserCard stack = own(20, 150);
+    stack.cardCount = 10;
+    TUserCardDao::updateEntity(stack);
+    TUserCard chosen = own(21, 150);
+    chosen.cardCount = 5;
+    TUserCardDao::updateEntity(chosen);
+    struct Step {
+        std::int64_t userCardId;
+        bool selected;
+        int selectedCount;
+        const char* line;
+    } steps[] = {
+        {21, true, 3, "\xC3\x97" "5"},   // first shown: its own copies
+        {20, false, 0, "\xC3\x97" "10"}, // the tile that showed three chosen, reused for an unchosen stack
+        {21, true, 4, "\xC3\x97" "5"},   // chosen again with a new count
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.userCardId);
+        show(s.userCardId);
+        item->updateCardInfo(0);
+        item->setGoodbyStatus(static_cast<long>(s.userCardId), false, false, false, false, s.selected, false,
+                              s.selectedCount);
+        EXPECT_EQ(value(), s.line);
+        EXPECT_EQ(item->getSelectedCount(), 0) << "the farewell choice is the screen's, not the tile's";
+    }
+}
+
 } // namespace
