@@ -487,6 +487,10 @@ void GachaLayer::eventConnectionError(std::string apiPath, engine::Ref* request)
         {reqpath::Paying::playGacha, &GachaLayer::playGachaError},
         {ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ, &GachaLayer::lessonStepError},
     };
+    if (apiPath != ConfigSectionTutorial::kFinishPath)
+        engine::log(engine::LogLevel::Info, "gacha limit = %d , banshu = %d",
+                    PelmoraAppConfig::getAsBool(APP_CONFIG_BANSHU_GACHA_LIMIT, false) ? 1 : 0,
+                    PelmoraAppConfig::getAsBool(APP_CONFIG_CHINESIZE, false) ? 1 : 0);
     if (!replytable::dispatch(*this, kRows, apiPath, apiPath, request))
         PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
@@ -504,8 +508,6 @@ void GachaLayer::tutorialStartError(const std::string& apiPath, engine::Ref* req
 
 void GachaLayer::playGachaError(const std::string& apiPath, engine::Ref* request) {
     const bool banshu = PelmoraAppConfig::getAsBool(APP_CONFIG_BANSHU_GACHA_LIMIT, false);
-    engine::log(engine::LogLevel::Info, "gacha limit = %d , banshu = %d", banshu ? 1 : 0,
-                PelmoraAppConfig::getAsBool(APP_CONFIG_CHINESIZE, false) ? 1 : 0);
     auto* config = dynamic_cast<ConfigBase*>(request);
     const int code = config ? config->getResultCode() : 4;
     // A paying request without usable reply is offered no retry; a refusal keeps the server's.
@@ -1169,6 +1171,7 @@ void GachaLayer::pressedBack(Caption*) {
     if (getIsMovePage()) return;
     setIsMovePage(true);
     playSE("11002");
+    // A parameter left at its constructor's 271 has no screen to return to: home instead.
     _nextSceneType = _sceneParameter && _sceneParameter->backSceneType != GachaLayerParameter::kNoReturnScene
                          ? _sceneParameter->backSceneType
                          : SCENE_TOP_PAGE;
@@ -1224,8 +1227,8 @@ void GachaLayer::keyBackClicked(engine::Event* event) {
         // The popup plays its own closing cue.
         if (auto* reselect = dynamic_cast<PickupCustomGachaPopup*>(
                 scene->getChildByName(GachaPrinceNormal::kReselectionConfirmName));
-            reselect && !reselect->isClosed()) {
-            reselect->close();
+            reselect) {
+            reselect->close(); // once closing, the key is still its own: the screen stays
             return;
         }
     }
