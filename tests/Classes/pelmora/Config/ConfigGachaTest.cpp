@@ -118,6 +118,36 @@ TEST_F(ConfigGachaTest, ChoicesRemovalsAndTheSubTypeMode) {
     EXPECT_EQ(gacha->getGachaAnimMode(), ConfigGacha::GACHA_ANIM_MODE_SUB_TYPE_90);
 }
 
+// An item removal takes what is held and never leaves the count below 0.
+TEST_F(ConfigGachaTest, AnItemRemovalNeverLeavesACountBelowZero) {
+    const struct {
+        const char* name;
+        int held; // -1: no row
+        int removed;
+        int left;
+    } cases[] = {
+        {"part of the stock", 7, 5, 2},
+        {"more than is held", 2, 5, 0},
+        {"an item not held", -1, 5, 0},
+        {"the whole stock", 5, 5, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TUserItemDao::destroyInstance();
+        if (c.held >= 0) {
+            TUserItem row;
+            row.accountId = kMe;
+            row.itemId = 1203;
+            row.num = c.held;
+            TUserItemDao::updateEntity(row);
+        }
+        ASSERT_TRUE(draw(R"({"remove":{"objectType":2,"objectId":"1203","objectCount":)" +
+                         std::to_string(c.removed) + "}}"));
+        ASSERT_TRUE(TUserItemDao::isById(kMe, 1203));
+        EXPECT_EQ(TUserItemDao::selectById(kMe, 1203).num, c.left);
+    }
+}
+
 TEST_F(ConfigGachaTest, NoResultReplyKeepsTheLastDraw) {
     ASSERT_TRUE(draw(R"({"gachaResultCardDtos":[{"tUserCard":{"userCardId":"1","cardId":7}}]})"));
     const struct {
