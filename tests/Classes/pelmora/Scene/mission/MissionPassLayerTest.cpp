@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <string>
 
 #include "Classes/pelmora/data/MMissionPassRewardDao.h"
@@ -90,6 +91,23 @@ TEST(MissionPassLayerRules, TheSeasonEndsAtTheNextMonthsBoundaryLessAMinute) {
     EXPECT_EQ(MissionPassLayer::seasonEndText(2027, 12, 0), "2027-12-31 23:59");
     EXPECT_EQ(MissionPassLayer::seasonEndText(2027, 12, 240), "2028-01-01 03:59");
     EXPECT_EQ(MissionPassLayer::seasonEndText(2027, 1, 60), "2027-02-01 00:59");
+}
+
+// The start year is master text and the boundary an app setting: years the calendar cannot
+// read give no end, and the boundary's extremes cannot wrap.
+TEST(MissionPassLayerRules, ASeasonOutsideTheCalendarHasNoEnd) {
+    const struct {
+        int year, month, boundary;
+        bool shown;
+    } cases[] = {
+        {2147483647, 12, 0, false}, {10000, 1, 0, false},        {1969, 12, 0, false},
+        {2027, 13, 0, false},       {2027, 0, 0, false},         {9999, 12, 0, true},
+        {2027, 6, std::numeric_limits<int>::min(), true}, {2027, 6, std::numeric_limits<int>::max(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << " " << c.boundary);
+        EXPECT_EQ(!MissionPassLayer::seasonEndText(c.year, c.month, c.boundary).empty(), c.shown);
+    }
 }
 
 class MissionPassLayerTest : public screenfixture::ScreenRequestTest {
