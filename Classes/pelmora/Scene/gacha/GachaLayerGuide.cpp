@@ -20,6 +20,7 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -293,7 +294,7 @@ void GachaLayer::onDistributionReply() {
     if (!lesson->hasDistributionInfoList()) return;
     const auto items = lesson->getDistributionInfoList();
     TAccount account = TMyAccountDao::selectMyTAccount();
-    account.freeGachaPoint += items.front().count;
+    saturate::addTo(account.freeGachaPoint, items.front().count);
     TAccountDao::updateEntity(account);
     showDistributionPopup(false);
     _isDistributionShown = true;
