@@ -1,5 +1,7 @@
 #include "Classes/pelmora/Config/ConfigGacha.h"
 
+#include <cstdint>
+#include <climits>
 #include <algorithm>
 #include <cstdlib>
 
@@ -24,6 +26,7 @@
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
+#include "Classes/zelklib/data/WholeNumber.h"
 #include "engine/base/Log.h"
 
 using engine::Value;
@@ -41,7 +44,7 @@ std::int64_t me() {
     return PlatformUtils::getAccountId<long long>();
 }
 std::int64_t parseId(const ValueMap& m, const char* key) {
-    return std::atoll(R::getDataStr(m, key).c_str());
+    return R::getDataLL(m, key);
 }
 // The non-empty maps of one list of the reply.
 template <class F> void eachMap(const ValueMap& m, const char* key, F&& f) {
@@ -351,7 +354,7 @@ void ConfigGacha::setupNormalGacha(const ValueMap& reply) {
     });
     _afterGachaStoryIds = R::getDataVec(result, "afterGachaStoryIds");
     for (const Value& v : _afterGachaStoryIds) {
-        const std::int64_t storyId = std::atoll(v.asString().c_str());
+        const std::int64_t storyId = gamedata::wholeOf(v, INT64_MIN, INT64_MAX, "reply", "afterGachaStoryIds");
         if (TStoryStatusDao::isById(account, storyId)) {
             TStoryStatus row = TStoryStatusDao::selectById(account, storyId);
             row.playStatus = 2;

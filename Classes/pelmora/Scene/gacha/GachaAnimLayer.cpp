@@ -1,5 +1,7 @@
 #include "Classes/pelmora/Scene/gacha/GachaAnimLayer.h"
 
+#include <cstdint>
+#include <climits>
 #include <algorithm>
 
 #include "Classes/DefineFunc.h"
@@ -40,6 +42,7 @@
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/data/WholeNumber.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -723,7 +726,8 @@ void GachaAnimLayer::execAfterGachaStory() {
     ConfigGacha* g = gacha();
     const ValueVector& ids = g->getAfterGachaStoryIds();
     if (ids.empty()) return;
-    const std::int64_t storyId = std::atoll(ids.back().asString().c_str());
+    const std::int64_t storyId =
+        gamedata::wholeOf(ids.back(), INT64_MIN, INT64_MAX, "reply", "afterGachaStoryIds");
     changeSceneToScenarioSecondTop(storyId, 0);
     g->clearAfterGachaStoryIds();
     g->setGachaAnimeIndex(g->getGachaAnimeIndex() + 1);

@@ -147,8 +147,7 @@ void GachaExchangeLayer::buildEntries(const ValueVector& records, std::vector<En
             entry["userExchangeCount"] = Value(R::getDataInt(record, "userExchangeCount"));
             entry["maxExchangeCount"] = Value(R::getDataInt(record, "maxExchangeCount"));
             entry["exchangeEndDate"] = Value(R::getDataStr(record, "exchangeEndDate"));
-            entry["exchangeDateDispFlg"] =
-                Value(std::atoi(R::getDataStr(record, "exchangeDateDispFlg").c_str()));
+            entry["exchangeDateDispFlg"] = Value(R::getDataInt(record, "exchangeDateDispFlg"));
             if (record.count("objectId")) entry["exchangeObjectId"] = record.at("objectId");
             (prince || style ? princes : others).emplace_back(std::move(entry), open);
         }

@@ -121,7 +121,7 @@ const ValueMap& firstOf(const Value& group) {
     return valueAsMap(group.asValueVector().front());
 }
 std::int64_t idOf(const ValueMap& m, const char* key) {
-    return std::atoll(R::getDataStr(m, key).c_str());
+    return R::getDataLL(m, key);
 }
 
 bool groupHolds(const Value& group, std::int64_t gachaId) {
@@ -349,7 +349,7 @@ void GachaLayer::onListAll() {
     ApplicationManager* app = ApplicationManager::getInstance();
     const ValueMap& choice = list->getUndecidedChoicePrinceInfo();
     if (!choice.empty()) {
-        gacha->setGachaConditionId(std::atoll(R::getDataStr(choice, "gachaConditionId").c_str()));
+        gacha->setGachaConditionId(R::getDataLL(choice, "gachaConditionId"));
         std::vector<ConfigGacha::GachaChoiceCardDto> cards;
         for (const Value& v : R::getDataVec(choice, "choiceGachaPrinceList")) {
             const ValueMap& m = valueAsMap(v);
