@@ -75,7 +75,7 @@ bool animatedMemory(std::int64_t id) {
     return MMemoryPieceDao::isById(id) && MMemoryPieceDao::selectById(id).deckAssignType != 0;
 }
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 // Raised pictures of the princes whose art sits low in its frame.
 float raiseOf(std::int64_t id) {

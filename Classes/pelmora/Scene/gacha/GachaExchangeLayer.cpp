@@ -69,7 +69,7 @@ constexpr Holding kHoldings[] = {{"label_ring", 50000001, 999999},
                                  {"label_love_SP", 50000059, 999}};
 
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 std::string withComma(long long n) {
     std::string digits = std::to_string(n);

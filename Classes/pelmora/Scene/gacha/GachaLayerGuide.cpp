@@ -37,7 +37,7 @@ BeginnerLessonInfoRepository* lessons() {
 }
 
 void playConfirm() {
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
 }
 
 } // namespace

@@ -163,7 +163,7 @@ void GachaStampCard::pressedGachaStampList(engine::Ref*, unsigned int event) {
     if (event != kTouchUpInside) return;
     GachaStampCardListPopup* popup = GachaStampCardListPopup::createFromCcb();
     if (!popup) return;
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
         scene->addChild(popup, kStampPopupZOrder);
     popup->setup(_stampCardId);
@@ -175,7 +175,7 @@ void GachaStampCard::pressedInfoButton(engine::Ref*, unsigned int event) {
     InformationPopup* popup = InformationPopup::createFromFile();
     _informationPopup = popup;
     if (!popup) return;
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
         scene->addChild(popup, kStampPopupZOrder);
     popup->setName("InformationPopup");

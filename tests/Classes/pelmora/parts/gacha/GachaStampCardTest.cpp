@@ -255,6 +255,14 @@ TEST_F(GachaStampCardTest, TheListClosesWithTheCueOfWhatClosedItOnlyOnceOpen) {
     list->onKeyBackClicked(nullptr);
     EXPECT_EQ(sound.started(), std::vector<std::string>{"11002"});
     EXPECT_EQ(list->getState(), AbstractPopupBase::kClosing);
+    // The gacha cues play at their own pitch.
+    bool heard = false;
+    for (const middleware::inspect::SoundPlayback& p : middleware::inspect::soundPlaybacks())
+        if (p.cue == "11002") {
+            heard = true;
+            EXPECT_EQ(p.pitch, 0.f);
+        }
+    EXPECT_TRUE(heard);
 }
 
 // The banner of a dream gacha shows the dream picture and leaves the push count alone; the
