@@ -370,8 +370,9 @@ void PrincePickerLayerBase::showResetConfirmPopup() {
 }
 
 void PrincePickerLayerBase::sendRegister(ValueVector princes) {
-    // A second confirmation of the same choice sends nothing.
-    if (!_registerApi || _leaveAction) return;
+    // A second confirmation of the same choice sends nothing; a pending back leave is replaced.
+    if (!_registerApi || _isRegistering) return;
+    _isRegistering = true;
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
     const MPickupCustomGacha row =
         PickupCustomGachaLogic::getMPickupCustomGacha(_sceneParameter.pickupCustomGachaDto);
@@ -389,6 +390,7 @@ void PrincePickerLayerBase::sendRegister(ValueVector princes) {
 void PrincePickerLayerBase::eventConnectionError(std::string apiPath, engine::Ref* request) {
     if (apiPath == _screen.registerPath) {
         // Nothing registered: the screen stays usable, the caption's back and OK work again.
+        _isRegistering = false;
         _leaveAction = nullptr;
         setBtnEnable("btn_ok", true);
     }
