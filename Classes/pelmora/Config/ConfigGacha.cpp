@@ -332,7 +332,7 @@ void ConfigGacha::setupNormalGacha(const ValueMap& reply) {
         // not one of account 0 (the null row's key).
         TAccountHideout row = TAccountHideoutDao::selectById(account);
         row.accountId = account;
-        row.dearnessPoint += R::getDataInt(dto, "num");
+        saturate::addTo(row.dearnessPoint, R::getDataInt(dto, "num"));
         TAccountHideoutDao::updateEntity(row);
     });
     eachMap(result, "gachaResultMemoryPieceDtos", [&](const ValueMap& dto) {
