@@ -955,12 +955,14 @@ void GachaLayer::setupGachaData(const ValueVector& list) {
     if (!row.effectDataId.empty()) {
         // The gacha's own effect, behind (1), in front (2) or both (3), replaces the default one.
         const int where = row.effectDataPositionType;
+        // A master row's layout: only one under the layouts' folder is read.
+        const std::string layout = resourcenames::inside(resourcenames::kLayoutFolder, row.effectDataId);
         auto fill = [&](const char* member, bool wanted) {
             engine::Node* holder = getObject(member);
             if (!holder) return;
             holder->removeAllChildren();
-            if (!wanted) return;
-            if (engine::Node* effect = PartsBase::loadUI(row.effectDataId.c_str())) {
+            if (!wanted || layout.empty()) return;
+            if (engine::Node* effect = PartsBase::loadUI(layout.c_str())) {
                 holder->addChild(effect);
                 holder->setVisible(true);
             }

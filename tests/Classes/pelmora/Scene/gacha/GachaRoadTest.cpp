@@ -564,12 +564,17 @@ TEST_F(GachaTabListTest, TheTopGachaTakesItsStepUpBackgroundBeforeItsOwn) {
     EXPECT_EQ(GachaLayer::getGachaTopData({}).first, 0);
 }
 
-// A gacha with its own effect shows it behind and in front of the list instead of the default.
-TEST_F(GachaTabListTest, AGachasOwnEffectReplacesTheDefaultOne) {
+// A gacha with its own effect shows it behind and in front of the list instead of the default;
+// a master layout outside the layouts' folder is not read, even when it names the same file.
+class GachaOwnEffectTest : public GachaTabListTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GachaOwnEffectTest, AGachasOwnEffectReplacesTheDefaultOne) {
+    const std::string layout = GetParam();
+    const bool inside = layout.rfind("ccbi/", 0) == 0;
     GachaLayer* top = openTop("gacha-shop", [&] {
         MGacha row = MGachaDao::selectById(1101);
         row.gachaId = 1101;
-        row.effectDataId = "ccbi/parts/anim/scenario/ScenarioCutinManga";
+        row.effectDataId = layout;
         row.effectDataPositionType = 3;
         MGachaDao::updateEntity(row);
         server->setReply(kList, R"({"status":0,"result":{"princeGachaListDto":{"gachaList":[)" +
@@ -585,11 +590,15 @@ TEST_F(GachaTabListTest, AGachasOwnEffectReplacesTheDefaultOne) {
     for (const char* holder : {"effect_background_node", "effect_foreground_node"}) {
         engine::Node* node = top->getObject(holder);
         ASSERT_NE(node, nullptr) << holder;
-        EXPECT_TRUE(node->isVisible()) << holder;
-        EXPECT_EQ(node->getChildrenCount(), 1u) << holder;
+        EXPECT_EQ(node->getChildrenCount(), inside ? 1u : 0u) << holder;
+        if (inside) EXPECT_TRUE(node->isVisible()) << holder;
     }
     EXPECT_FALSE(top->getNodeVisible("default_ccb_effect"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, GachaOwnEffectTest,
+                         ::testing::Values("ccbi/parts/anim/scenario/ScenarioCutinManga",
+                                           "../resources/ccbi/parts/anim/scenario/ScenarioCutinManga"));
 
 TEST_F(GachaTabListTest, OnlyTheEventTabShowsItsPageViewAndTheArrowsFollowItsPages) {
     GachaLayer* top = openTabs();
