@@ -1,8 +1,8 @@
 #include "Classes/pelmora/Config/ConfigGacha.h"
 
-#include <cstdint>
-#include <climits>
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 #include "Classes/pelmora/Config/ConfigMemopiInfo.h"
@@ -24,9 +24,9 @@
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/zelklib/data/WholeNumber.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
-#include "Classes/zelklib/data/WholeNumber.h"
 #include "engine/base/Log.h"
 
 using engine::Value;
@@ -67,7 +67,8 @@ void addItem(std::int64_t itemId, int amount) {
     TUserItem item;
     item.accountId = account;
     item.itemId = itemId;
-    const int held = TUserItemDao::isById(account, itemId) ? TUserItemDao::selectById(account, itemId).num : 0;
+    const int held =
+        TUserItemDao::isById(account, itemId) ? TUserItemDao::selectById(account, itemId).num : 0;
     item.num = saturate::add(held, amount);
     // The count is never stored below 0: a removal of more than is held empties the item.
     if (item.num < 0) {
@@ -354,7 +355,8 @@ void ConfigGacha::setupNormalGacha(const ValueMap& reply) {
     });
     _afterGachaStoryIds = R::getDataVec(result, "afterGachaStoryIds");
     for (const Value& v : _afterGachaStoryIds) {
-        const std::int64_t storyId = gamedata::wholeOf(v, INT64_MIN, INT64_MAX, "reply", "afterGachaStoryIds");
+        const std::int64_t storyId =
+            gamedata::wholeOf(v, INT64_MIN, INT64_MAX, "reply", "afterGachaStoryIds");
         if (TStoryStatusDao::isById(account, storyId)) {
             TStoryStatus row = TStoryStatusDao::selectById(account, storyId);
             row.playStatus = 2;

@@ -1,8 +1,8 @@
 #include "Classes/pelmora/Config/ConfigGachaList.h"
 
-#include <cstdint>
-#include <climits>
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -13,9 +13,9 @@
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/logic/UserItemLogic.h"
-#include "Classes/zelklib/platform/PlatformUtils.h"
-#include "Classes/zelklib/data/WholeNumber.h"
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/WholeNumber.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
 
 using engine::Value;

@@ -98,16 +98,24 @@ public:
     virtual SearchParameter getSearchParamPrince() const { return _searchParamPrince; }
     virtual void setSearchParamPrince(const SearchParameter& p) { _searchParamPrince = p; }
     virtual SearchParameter getSearchParamStoryPrinceChoice() const { return _searchParamStoryPrinceChoice; }
-    virtual void setSearchParamStoryPrinceChoice(const SearchParameter& p) { _searchParamStoryPrinceChoice = p; }
+    virtual void setSearchParamStoryPrinceChoice(const SearchParameter& p) {
+        _searchParamStoryPrinceChoice = p;
+    }
     virtual const std::vector<QuestGroupChapter>& getMQuestGroupListMain() const { return _mainList; }
-    virtual const std::vector<MCorrelationStoryGroup>& getMCorrelationStoryGroupList() const { return _groupList; }
+    virtual const std::vector<MCorrelationStoryGroup>& getMCorrelationStoryGroupList() const {
+        return _groupList;
+    }
     virtual const std::vector<QuestGroupChapter>& getMQuestGroupListEvent() const { return _eventList; }
     virtual const std::vector<QuestGroupChapter>& getMQuestGroupListSideStory() const { return _sideList; }
     virtual const std::vector<QuestGroupChapter>& getMQuestGroupListAreaStory() const { return _areaList; }
     virtual const QuestGroupChapter& getMQuestGroupListOnedayPrinceStory() const { return _onedayList; }
     virtual const QuestGroupChapter& getMQuestGroupListSituationStory() const { return _situationList; }
-    virtual const std::vector<QuestGroupChapter>& getMQuestGroupListFreeWithStory() const { return _freeList; }
-    virtual const std::vector<QuestGroupChapter>& getMQuestGroupListMainAreaStory() const { return _mainAreaList; }
+    virtual const std::vector<QuestGroupChapter>& getMQuestGroupListFreeWithStory() const {
+        return _freeList;
+    }
+    virtual const std::vector<QuestGroupChapter>& getMQuestGroupListMainAreaStory() const {
+        return _mainAreaList;
+    }
     virtual std::int64_t getUserCardId() const { return _userCardId; }
     virtual void setUserCardId(std::int64_t userCardId) { _userCardId = userCardId; }
     virtual std::int64_t getStoryId() const { return _storyId; }

@@ -254,7 +254,8 @@ void ArchivePrinceSelectLayer::setupPageInfoStill() {
 }
 
 void ArchivePrinceSelectLayer::setupPageInfoMemopi() {
-    auto pieces = ArchiveSearchLogic::memopiList(PlatformUtils::getAccountId<long>(), s_memopiSearchParameter);
+    auto pieces =
+        ArchiveSearchLogic::memopiList(PlatformUtils::getAccountId<long>(), s_memopiSearchParameter);
     _memopiList = std::move(pieces.entries);
     _ownCounts[MEMOPI] = pieces.ownCount;
 }

@@ -1,8 +1,8 @@
 #include "Classes/pelmora/Scene/gacha/GachaAnimLayer.h"
 
-#include <cstdint>
-#include <climits>
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
@@ -41,8 +41,8 @@
 #include "Classes/pelmora/parts/gacha/others/MemoryResultStar.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/data/WholeNumber.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"

@@ -19,8 +19,8 @@
 #include "Classes/pelmora/tutorial/LessonLines.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
-#include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/utils/Saturate.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/base/Log.h"
 
 namespace {

@@ -113,8 +113,8 @@ Opening chooseOpening(const OpeningInput& in) {
         // The theme is a master row's name: one that leaves the layouts' folder is no theme.
         const bool safeTheme = SafePathJoin::isSafeRelativeName(in.themeId);
         if (!safeTheme)
-            engine::log(engine::LogLevel::Error, "gacha theme \"%s\" is no plain name; the default opening plays",
-                        in.themeId.c_str());
+            engine::log(engine::LogLevel::Error,
+                        "gacha theme \"%s\" is no plain name; the default opening plays", in.themeId.c_str());
         const std::string candidate = in.themeId + "/" + plain;
         o.layout = safeTheme && in.exists && in.exists(candidate) ? candidate : entry(kPrince, 3);
         break;

@@ -33,8 +33,8 @@
 #include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
-#include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/utils/Saturate.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -291,8 +291,8 @@ void MissionPassLayer::setupDateInfo() {
     const std::string end =
         seasonEndText(year, month, PelmoraAppConfig::getAsInt(APP_CONFIG_DATE_BOUNDARY_DIFFERENCE, 0));
     if (end.empty()) {
-        engine::log(engine::LogLevel::Error, "MissionPassLayer: season %d starts on \"%s\"; no end date shown",
-                    group, start.c_str());
+        engine::log(engine::LogLevel::Error,
+                    "MissionPassLayer: season %d starts on \"%s\"; no end date shown", group, start.c_str());
         return;
     }
     std::tm local{};
@@ -603,8 +603,8 @@ void MissionPassLayer::openHelp() {
         addChild(_helpPopup, InformationPopup::getDefaultZOrder());
     }
     playSE("11001");
-    const int id =
-        gamedata::parseTextInt(PelmoraAppConfig::getAsString(APP_CONFIG_MISSION_PASS_INFORMATION_ID, "").c_str());
+    const int id = gamedata::parseTextInt(
+        PelmoraAppConfig::getAsString(APP_CONFIG_MISSION_PASS_INFORMATION_ID, "").c_str());
     _helpPopup->showInformationDetail(
         id, false, _passData->getMissionPassRewardType() == ConfigMissionPass::kPremium, false);
     _helpPopup->setVisible(true);

@@ -157,8 +157,8 @@ TEST(ConfigEventTest, AdditionalItemsAddToTheOwnedCountAndStopAtTheLimit) {
     EXPECT_EQ(TUserItemDao::selectById(42, 94003).num, INT_MAX);
     EXPECT_EQ(TUserItemDao::selectById(42, 94004).num, 2);
     // The largest amount a reply can carry, onto an item already held, stops at the limit too.
-    ConfigEvent::getInstance()->setupRankingBattleResult(json(
-        R"({"result":{"additionalItemList":[{"itemId":"94002","amount":"9223372036854775807"}]}})"));
+    ConfigEvent::getInstance()->setupRankingBattleResult(
+        json(R"({"result":{"additionalItemList":[{"itemId":"94002","amount":"9223372036854775807"}]}})"));
     EXPECT_EQ(TUserItemDao::selectById(42, 94002).num, INT_MAX);
     ConfigEvent::destroyInstance();
     TUserItemDao::destroyInstance();

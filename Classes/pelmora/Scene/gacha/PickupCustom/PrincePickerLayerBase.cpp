@@ -94,7 +94,8 @@ bool PrincePickerLayerBase::onAssignCCBMemberVariable(engine::Ref*, const char* 
     if (!name || !node) return false;
     if (std::string(name) == "img_bk" && !dynamic_cast<engine::Sprite*>(node)) {
         // Both pickers bind through the pickup picker's binder: its source and line.
-        layoutmembers::reportAssertion("Classes/pelmora/Scene/Gacha/PickupCustom/PickupPrinceSelectLayer", 149);
+        layoutmembers::reportAssertion("Classes/pelmora/Scene/Gacha/PickupCustom/PickupPrinceSelectLayer",
+                                       149);
         return false;
     }
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);

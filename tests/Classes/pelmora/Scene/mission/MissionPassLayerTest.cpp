@@ -100,9 +100,14 @@ TEST(MissionPassLayerRules, ASeasonOutsideTheCalendarHasNoEnd) {
         int year, month, boundary;
         bool shown;
     } cases[] = {
-        {2147483647, 12, 0, false}, {10000, 1, 0, false},        {1969, 12, 0, false},
-        {2027, 13, 0, false},       {2027, 0, 0, false},         {9999, 12, 0, true},
-        {2027, 6, std::numeric_limits<int>::min(), true}, {2027, 6, std::numeric_limits<int>::max(), true},
+        {2147483647, 12, 0, false},
+        {10000, 1, 0, false},
+        {1969, 12, 0, false},
+        {2027, 13, 0, false},
+        {2027, 0, 0, false},
+        {9999, 12, 0, true},
+        {2027, 6, std::numeric_limits<int>::min(), true},
+        {2027, 6, std::numeric_limits<int>::max(), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << " " << c.boundary);

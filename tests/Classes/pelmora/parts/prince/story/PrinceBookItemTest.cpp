@@ -381,9 +381,15 @@ TEST_F(PrinceBookItemTest, AReusedFarewellTileShowsTheMaterialsOwnCount) {
         int selectedCount;
         const char* line;
     } steps[] = {
-        {21, true, 3, "\xC3\x97" "5"},   // first shown: its own copies
-        {20, false, 0, "\xC3\x97" "10"}, // the tile that showed three chosen, reused for an unchosen stack
-        {21, true, 4, "\xC3\x97" "5"},   // chosen again with a new count
+        {21, true, 3,
+         "\xC3\x97"
+         "5"}, // first shown: its own copies
+        {20, false, 0,
+         "\xC3\x97"
+         "10"}, // the tile that showed three chosen, reused for an unchosen stack
+        {21, true, 4,
+         "\xC3\x97"
+         "5"}, // chosen again with a new count
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.userCardId);
