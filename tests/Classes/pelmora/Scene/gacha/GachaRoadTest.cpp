@@ -54,6 +54,7 @@
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
+#include "Classes/pelmora/parts/gacha/prince/GachaPrinceNormal.h"
 #include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
 #include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
@@ -290,6 +291,27 @@ TEST_F(GachaRoadTest, TheBackKeyClosesANoticeOverTheConfirmationBeforeTheConfirm
     frames(60);
     EXPECT_TRUE(confirmClosed);
     EXPECT_FALSE(top->getIsMovePage()) << "the screen stays";
+}
+
+// The reselection confirmation over the top: the back key closes it, and a second press while
+// it closes is still its own, so the screen is not left.
+TEST_F(GachaRoadTest, TheBackKeyWhileTheReselectionConfirmationClosesKeepsTheScreen) {
+    GachaLayer* top = openTop();
+    ASSERT_NE(top, nullptr);
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    ASSERT_NE(running, nullptr);
+    PickupCustomGachaPopup* reselect = PickupCustomGachaPopup::createPopup(PICKUP_CUSTOM_MODE_RESELECTION_CONFIRM);
+    ASSERT_NE(reselect, nullptr);
+    reselect->setName(GachaPrinceNormal::kReselectionConfirmName);
+    running->addChild(reselect, GachaLayer::kPopupZOrder);
+    frames(15);
+    top->keyBackClicked(nullptr);
+    EXPECT_TRUE(reselect->isClosed());
+    ASSERT_EQ(running->getChildByName(GachaPrinceNormal::kReselectionConfirmName), reselect) << "still closing";
+    top->keyBackClicked(nullptr);
+    EXPECT_FALSE(top->getIsMovePage()) << "the screen stays";
+    frames(60);
+    EXPECT_FALSE(top->getIsMovePage());
 }
 
 // The friend-point list: scrolled to the gacha it returns to, found as its cells are made, and

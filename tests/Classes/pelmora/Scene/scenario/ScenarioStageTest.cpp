@@ -650,6 +650,8 @@ TEST_F(ScenarioStageTest, AQuestsEscortStillIsShownAndItsClearPopupLeadsOnOnce) 
     choice->invokeButtonEvent("btn_ok");
     choice->invokeButtonEvent("btn_ok");
     EXPECT_TRUE(pumpUntil([&] { return reader() == nullptr; }, 10s)) << "the reader never stays on the still";
+    ASSERT_FALSE(app->getSceneHistory().empty());
+    EXPECT_EQ(app->getSceneHistory().back().sceneType, SCENE_TOP_PAGE) << "the reader's next scene";
 }
 
 TEST_F(ScenarioStageTest, ATutorialStoryHasTheTutorialsSkipAndEndsOnItsProgressPopup) {
