@@ -167,8 +167,9 @@ TEST_F(ConfigGachaTest, AReplyWritesStylesStoriesCardsAndOrbs) {
          R"({"princeStyleId":801,"duplicateFlg":true,"tUserItem":{},)"
          R"("tUserPrinceStyle":{"accountId":42,"princeStyleId":801,"status":"1"}})",
          false, false},
-        {"a new style is written", R"({"princeStyleId":801,"duplicateFlg":false,)"
-                                   R"("tUserPrinceStyle":{"accountId":42,"princeStyleId":801,"status":"1"}})",
+        {"a new style is written",
+         R"({"princeStyleId":801,"duplicateFlg":false,)"
+         R"("tUserPrinceStyle":{"accountId":42,"princeStyleId":801,"status":"1"}})",
          false, true},
         {"no flag writes nothing",
          R"({"princeStyleId":801,"tUserItem":{"accountId":42,"itemId":3001,"num":4},)"
@@ -210,11 +211,12 @@ TEST_F(ConfigGachaTest, AReplyWritesStylesStoriesCardsAndOrbs) {
         card.cardId = 100 + id;
         TUserCardDao::updateEntity(card);
     }
-    ASSERT_TRUE(draw(R"({"deleteTUserCardList":[{"userCardId":"5","cardId":105}],)"
-                     R"("remove":{"objectType":1,"removeObjectList":[{"tUserCard":{"userCardId":"6"}},)"
-                     R"({"tUserCard":{"userCardId":"99"}}]},)"
-                     R"("gachaResultOrbDtos":[{"orbAccountDto":{"orb":7,"lastOrbRecoveryTime":"2027-01-01 10:00:00",)"
-                     R"("lastOrbModSec":120}}]})"));
+    ASSERT_TRUE(
+        draw(R"({"deleteTUserCardList":[{"userCardId":"5","cardId":105}],)"
+             R"("remove":{"objectType":1,"removeObjectList":[{"tUserCard":{"userCardId":"6"}},)"
+             R"({"tUserCard":{"userCardId":"99"}}]},)"
+             R"("gachaResultOrbDtos":[{"orbAccountDto":{"orb":7,"lastOrbRecoveryTime":"2027-01-01 10:00:00",)"
+             R"("lastOrbModSec":120}}]})"));
     EXPECT_FALSE(TUserCardDao::isById(5));
     EXPECT_FALSE(TUserCardDao::isById(6));
     EXPECT_TRUE(TUserCardDao::isById(7));

@@ -300,14 +300,16 @@ TEST_F(GachaRoadTest, TheBackKeyWhileTheReselectionConfirmationClosesKeepsTheScr
     ASSERT_NE(top, nullptr);
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     ASSERT_NE(running, nullptr);
-    PickupCustomGachaPopup* reselect = PickupCustomGachaPopup::createPopup(PICKUP_CUSTOM_MODE_RESELECTION_CONFIRM);
+    PickupCustomGachaPopup* reselect =
+        PickupCustomGachaPopup::createPopup(PICKUP_CUSTOM_MODE_RESELECTION_CONFIRM);
     ASSERT_NE(reselect, nullptr);
     reselect->setName(GachaPrinceNormal::kReselectionConfirmName);
     running->addChild(reselect, GachaLayer::kPopupZOrder);
     frames(15);
     top->keyBackClicked(nullptr);
     EXPECT_TRUE(reselect->isClosed());
-    ASSERT_EQ(running->getChildByName(GachaPrinceNormal::kReselectionConfirmName), reselect) << "still closing";
+    ASSERT_EQ(running->getChildByName(GachaPrinceNormal::kReselectionConfirmName), reselect)
+        << "still closing";
     top->keyBackClicked(nullptr);
     EXPECT_FALSE(top->getIsMovePage()) << "the screen stays";
     frames(60);

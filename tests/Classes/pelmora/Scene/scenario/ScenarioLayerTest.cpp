@@ -1226,8 +1226,8 @@ namespace {
 // A prince evolved since the story was read (its user card is no longer the card read): the
 // story offered follows the present form, and its number the sun and moon points.
 TEST_F(ScenarioLayerTest, AnEvolvedPrinceIsOfferedTheStoryOfItsPresentForm) {
-    constexpr std::int64_t kRead = 10001;  // S, the card whose story was read
-    constexpr std::int64_t kForm = 10002;  // C, the user card's card now
+    constexpr std::int64_t kRead = 10001; // S, the card whose story was read
+    constexpr std::int64_t kForm = 10002; // C, the user card's card now
     constexpr std::int64_t kOwned = 56;
     const struct Case {
         const char* name;
@@ -1241,7 +1241,8 @@ TEST_F(ScenarioLayerTest, AnEvolvedPrinceIsOfferedTheStoryOfItsPresentForm) {
         {"sub-type 3, more sun: not story 4", 3, 5, 3, CharacterType::None, CharacterType::None, 4, false},
         {"sub-type 3, more moon: story 4", 3, 3, 5, CharacterType::None, CharacterType::None, 4, true},
         {"sub-type 3, even: story 1", 3, 4, 4, CharacterType::None, CharacterType::None, 1, true},
-        {"a twinkle form of a moon card: story 3", 1, 0, 0, CharacterType::Moon, CharacterType::Twinkle, 3, true},
+        {"a twinkle form of a moon card: story 3", 1, 0, 0, CharacterType::Moon, CharacterType::Twinkle, 3,
+         true},
         {"another sub-type: story 1", 1, 5, 3, CharacterType::None, CharacterType::None, 1, true},
         {"no status row of the form", 3, 5, 3, CharacterType::None, CharacterType::None, 0, false},
     };
