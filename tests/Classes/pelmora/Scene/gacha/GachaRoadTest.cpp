@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigGachaList.h"
@@ -1491,6 +1492,44 @@ TEST_F(GachaGuideTest, ALessonsArrowToTheFriendTabIsShownAndItsStepRecordedOnce)
     EXPECT_FALSE(top->nowGuidingTargetLesson());
     BeginnerLessonInfoRepository::getInstance()->setGuidedSeq(3);
     EXPECT_TRUE(top->nowGuidingTargetLesson());
+}
+
+// A lesson's distribution past its fifth step asks for its items once; the points it grants
+// join the player's friend points and stop at the limit.
+TEST_F(GachaGuideTest, ALessonsDistributionAddsItsPointsWithoutPassingTheLimit) {
+    GachaLayer* top = openTop("gacha-shop", [this] {
+        MBeginnerLessonGuide grant;
+        grant.beginnerLessonId = 5;
+        grant.seq = 6;
+        grant.sceneId = "SCENE_GACHA_TOP";
+        grant.guideType = BeginnerLessonInfoRepository::kGuideTypeDistribution;
+        MBeginnerLessonGuideDao::updateEntity(grant);
+        BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
+        lesson->setBeginnerLessonId(5, 0);
+        lesson->updateGuideInfo();
+        lesson->setNowGuidingFlg(true);
+        lesson->setGuidedSeq(5);
+        TAccount account = TMyAccountDao::selectMyTAccount();
+        account.freeGachaPoint = 2147483000;
+        TAccountDao::updateEntity(account);
+        // Lists that say nothing of the friend points: the grant alone changes them.
+        server->setReply(kList, R"({"status":0,"result":{"princeGachaListDto":{"gachaList":[)" +
+                                    gachaJson("1101", "1100", 99) +
+                                    R"(]},"memoryPieceGachaListDto":{"gachaList":[]},)"
+                                    R"("eventGachaListDto":{"gachaList":[]},)"
+                                    R"("friendPointGachaListDto":{"gachaList":[]},)"
+                                    R"("userGachaDto":{"coin":100,"fCoin":300}}})");
+        server->setReply(
+            ConfigBeginnerLesson::API_GET_DISTRIBUTION,
+            R"({"status":0,"result":{"itemDtoList":[{"objectType":2,"mItem":{"itemId":7},"count":1000}]}})");
+    });
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(
+        pumpUntil([&] { return count(ConfigBeginnerLesson::API_GET_DISTRIBUTION) == 1 && idle(); }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return count(kList) >= 2 && idle(); }, 10s))
+        << "the lists are asked for again";
+    EXPECT_EQ(TMyAccountDao::selectMyTAccount().freeGachaPoint, 2147483647);
+    EXPECT_EQ(count(ConfigBeginnerLesson::API_GET_DISTRIBUTION), 1);
 }
 
 } // namespace
