@@ -1499,13 +1499,13 @@ TEST_F(GachaGuideTest, ALessonsArrowToTheFriendTabIsShownAndItsStepRecordedOnce)
 TEST_F(GachaGuideTest, ALessonsDistributionAddsItsPointsWithoutPassingTheLimit) {
     GachaLayer* top = openTop("gacha-shop", [this] {
         MBeginnerLessonGuide grant;
-        grant.beginnerLessonId = 5;
+        grant.beginnerLessonId = 6;
         grant.seq = 6;
         grant.sceneId = "SCENE_GACHA_TOP";
         grant.guideType = BeginnerLessonInfoRepository::kGuideTypeDistribution;
         MBeginnerLessonGuideDao::updateEntity(grant);
         BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
-        lesson->setBeginnerLessonId(5, 0);
+        lesson->setBeginnerLessonId(6, 0); // the prince tab's lesson
         lesson->updateGuideInfo();
         lesson->setNowGuidingFlg(true);
         lesson->setGuidedSeq(5);
