@@ -22,6 +22,7 @@
 
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/MAnimationDao.h"
 #include "Classes/pelmora/data/MDateSpotDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -1304,6 +1305,64 @@ TEST_F(ScenarioLayerTest, AnEvolvedPrinceIsOfferedTheStoryOfItsPresentForm) {
     TUserCardStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
     MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
     TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+} // namespace
+
+namespace {
+
+// The next-story popup's line: the prince's last card story says so whatever its sub-type, the
+// sub-types 3-5 have their own line, any other gives the story's place among the total.
+TEST_F(ScenarioLayerTest, TheNextStoryPopupNamesTheLastStoryTheSpecialOnesOrThePlace) {
+    constexpr std::int64_t kEvolved = 10003; // a card some evolution leads to
+    constexpr std::int64_t kPlain = 10004;
+    MCardEvolution lead;
+    lead.cardId = 9003;
+    lead.characterType = CharacterType::Sun;
+    lead.evoAfterCardId = kEvolved;
+    MCardEvolutionDao::updateEntity(lead);
+    auto story = [](std::int64_t card, int seq, int subType) {
+        MCardStory row;
+        row.cardId = card;
+        row.cardStorySeqNo = seq;
+        row.cardStorySubType = subType;
+        row.cardStoryTotalSeqNo = 7;
+        MCardStoryDao::updateEntity(row);
+    };
+    story(kEvolved, 1, 1);
+    story(kEvolved, 2, 4); // sub-types 3-5 are not counted
+    story(kEvolved, 3, 1);
+    story(kPlain, 1, 1);
+    story(kPlain, 2, 3);
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    const struct {
+        const char* name;
+        std::int64_t card;
+        int seq;
+        std::string line;
+    } cases[] = {
+        {"the last of an evolved prince's two counted stories", kEvolved, 2, texts->getCNLang("02828")},
+        {"a sub-type 3", kPlain, 2, texts->getCNLang("02916")},
+        {"a plain one: its place", kPlain, 1, PelmoraFormat::format(texts->getCNLang("02830"), 7)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScenarioLayerParameter parameter;
+        parameter.cardStoryKind = 1;
+        ScenarioLayer* layer = ScenarioLayer::create();
+        ASSERT_NE(layer, nullptr);
+        layer->retain();
+        layer->setSceneParameter(&parameter);
+        ASSERT_TRUE(layer->createNextPrinceStoryPopup(c.card, c.seq, false));
+        auto* popup =
+            dynamic_cast<PrinceNewStoryPopup*>(layer->getChildByName(PrinceNewStoryPopup::kConfirmName));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getText("txt_story_count"), c.line);
+        layer->removeAllChildren();
+        layer->setSceneParameter(nullptr);
+        layer->release();
+    }
+    MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 } // namespace
