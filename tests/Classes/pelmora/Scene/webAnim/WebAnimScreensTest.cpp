@@ -149,7 +149,7 @@ TEST_F(WebAnimScreensTest, WatchOpensThePlayPopupAndPlayOpensTheMovieWithTheFilm
     const WebAnimCell::Callback watch = cell->getCallbackOnWatch();
     int watched = 0;
     cell->setCallbackOnWatch([&] { ++watched; });
-    engine::Node* thumbnail = cell->getObject("movieImg");
+    engine::Node* thumbnail = cell->getChildByName("movieImg");
     ASSERT_TRUE(thumbnail && thumbnail->getParent());
     const engine::Vec2 centre = thumbnail->getParent()->convertToWorldSpace(thumbnail->getPosition());
     const float outside = thumbnail->getContentSize().width * thumbnail->getScaleX();
