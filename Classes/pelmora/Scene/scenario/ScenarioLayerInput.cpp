@@ -1447,12 +1447,12 @@ void ScenarioLayer::showEscortEventClearPopup() {
     });
     popup->setCallbackOnNext([this, held] {
         held->setAnimCallback([this, held](const char*) {
-            auto leave = [this] { changeScene(_sceneParameter ? _sceneParameter->nextSceneType : 0); };
+            auto toNextScene = [this] { changeScene(_sceneParameter ? _sceneParameter->nextSceneType : 0); };
             const int status = ConfigQuest::getInstance()->getUpdateEscortStatus();
             ScenarioLayer* reader = this;
             removeLater(held);
-            const bool shown = status == 1   ? reader->showEscortEventAllClearPopup(leave)
-                               : status == 0 ? reader->showEscortEventSelectPrincePopup(leave)
+            const bool shown = status == 1   ? reader->showEscortEventAllClearPopup(toNextScene)
+                               : status == 0 ? reader->showEscortEventSelectPrincePopup(toNextScene)
                                              : false;
             // Any other status (or a follow-up popup that does not load) would leave the reader
             // on the still with taps off: the quest's result steps go on instead.

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/data/event/MNominatedCardDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/AwardEventCardSelectPopup.h"
 #include "Classes/pelmora/parts/event/AwardEventNominatedListPage.h"
 #include "Classes/pelmora/parts/event/AwardEventRankingCellNode.h"
