@@ -323,7 +323,7 @@ TEST_F(AwardEventNominatedScenesTest, APosterSaveShowsItsResultAndTheBackKeyLeav
         detail->keyBackClicked(nullptr);
         frames(30);
         EXPECT_TRUE(detail->getCurrentPopup() && detail->getCurrentPopup()->isOpen()) << "still open";
-        EXPECT_TRUE(manager->types.empty()) << "the screen stays";
+        EXPECT_TRUE(recorder->types.empty()) << "the screen stays";
         engine::JniRegistry::getInstance()->unregisterClass(kImageUtil);
         detail->removeFromParent();
         layers.clear();
