@@ -616,7 +616,9 @@ TEST_P(GachaOwnEffectTest, AGachasOwnEffectReplacesTheDefaultOne) {
         engine::Node* node = top->getObject(holder);
         ASSERT_NE(node, nullptr) << holder;
         EXPECT_EQ(node->getChildrenCount(), inside ? 1u : 0u) << holder;
-        if (inside) EXPECT_TRUE(node->isVisible()) << holder;
+        if (inside) {
+            EXPECT_TRUE(node->isVisible()) << holder;
+        }
     }
     EXPECT_FALSE(top->getNodeVisible("default_ccb_effect"));
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -613,7 +614,9 @@ TEST_F(ScenarioStageTest, AQuestsEscortStillIsShownAndItsClearPopupLeadsOnOnce) 
     MStoryStillDao::updateEntity(ofStory);
     ScenarioLayer* r = openReader();
     ASSERT_NE(r, nullptr);
-    // The quest's finish has come back for a story that is no story-only quest.
+    // The quest's finish has come back for a story that is no story-only quest, which returns
+    // to the gacha top.
+    ConfigQuest::getInstance()->setReturnSceneId(SCENE_GACHA_TOP);
     r->eventConnectionEnd("quest/play/finish", nullptr);
     ASSERT_NE(r->getObject("node_still_anim")->getChildByTag(100), nullptr) << "the still-get animation";
     EXPECT_FALSE(r->getNodeVisible("_uiBaseNode"));
@@ -650,8 +653,15 @@ TEST_F(ScenarioStageTest, AQuestsEscortStillIsShownAndItsClearPopupLeadsOnOnce) 
     choice->invokeButtonEvent("btn_ok");
     choice->invokeButtonEvent("btn_ok");
     EXPECT_TRUE(pumpUntil([&] { return reader() == nullptr; }, 10s)) << "the reader never stays on the still";
-    ASSERT_FALSE(app->getSceneHistory().empty());
-    EXPECT_EQ(app->getSceneHistory().back().sceneType, SCENE_TOP_PAGE) << "the reader's next scene";
+    // The scene after the reader's is the reader's next scene, not the quest's return screen.
+    std::vector<int> history;
+    for (const SceneBuildInfo& entry : app->getSceneHistory())
+        history.push_back(entry.sceneType);
+    // The history lists the newest scene first.
+    const auto reader = std::find(history.begin(), history.end(), SCENE_SCENARIO_PLAY_TOP);
+    ASSERT_NE(reader, history.end());
+    ASSERT_NE(reader, history.begin());
+    EXPECT_EQ(*std::prev(reader), SCENE_TOP_PAGE) << "the reader's next scene";
 }
 
 TEST_F(ScenarioStageTest, ATutorialStoryHasTheTutorialsSkipAndEndsOnItsProgressPopup) {
