@@ -340,7 +340,9 @@ TEST_F(DreamPrinceSelectLayerTest, AChoiceConfirmedWhileTheBackLeaveIsPendingIsS
     testsupport::runFrames(testsupport::framesIn(1));
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
     layer->getCurrentPopup()->pressButton(1); // "leave"
+    testsupport::runFramesUntil([&] { return layer->isLeaving(); }, testsupport::framesIn(1));
     ASSERT_TRUE(layer->isLeaving());
+    ASSERT_TRUE(scenes.changes.empty()) << "the caption is still hiding";
     layer->sendToRegisterDream();
     const ValueMap body = layer->getRegisterApi()->putBack();
     ASSERT_TRUE(body.count("princeList")) << "the choice was sent";
