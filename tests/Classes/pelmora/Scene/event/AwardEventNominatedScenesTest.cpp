@@ -28,6 +28,7 @@
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/jni/JniRegistry.h"
 #include "engine/platform/jni/JniValue.h"
 #include "engine/scene/Director.h"
@@ -329,6 +330,33 @@ TEST_F(AwardEventNominatedScenesTest, APosterSaveShowsItsResultAndTheBackKeyLeav
         layers.clear();
         frames(2);
     }
+}
+
+// Leaving the detail deletes the posters it saved in the cache, and only those; the back key
+// closes the poster popup alone before it leaves the screen.
+TEST_F(AwardEventNominatedScenesTest, LeavingTheDetailDeletesItsPostersAndTheBackKeyClosesThePosterFirst) {
+    nominate(1);
+    const std::string dir = PlatformUtils::getCachePath() + "pelmora/still";
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->createDirectory(dir);
+    for (const char* name : {"/poster_20270102.png", "/still_0000005.jpg"})
+        files->writeStringToFile("x", dir + name);
+    AwardEventNominatedDetailLayerParameter p;
+    p.cardId = 1000;
+    p.votingType = VotingType::Main;
+    auto* detail = open<AwardEventNominatedDetailLayer>(AwardEventNominatedDetailLayer::kLayout, &p);
+    ASSERT_NE(detail, nullptr);
+    engine::Node* poster = engine::Node::create();
+    poster->setName(AwardEventNominatedDetailLayer::kPosterPopup);
+    detail->addChild(poster);
+    detail->keyBackClicked(nullptr);
+    EXPECT_EQ(detail->getChildByName(AwardEventNominatedDetailLayer::kPosterPopup), nullptr);
+    EXPECT_TRUE(recorder->types.empty()) << "only the poster went";
+    detail->removeFromParent();
+    layers.clear();
+    EXPECT_FALSE(files->isFileExist(dir + "/poster_20270102.png"));
+    EXPECT_TRUE(files->isFileExist(dir + "/still_0000005.jpg")) << "a still is no poster";
+    files->removeFile(dir + "/still_0000005.jpg");
 }
 
 TEST_F(AwardEventNominatedScenesTest, TheSearchIsSavedPerVoteAndReadBack) {

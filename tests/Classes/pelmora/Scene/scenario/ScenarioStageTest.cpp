@@ -664,6 +664,32 @@ TEST_F(ScenarioStageTest, AQuestsEscortStillIsShownAndItsClearPopupLeadsOnOnce) 
     EXPECT_EQ(*std::prev(reader), SCENE_TOP_PAGE) << "the reader's next scene";
 }
 
+// A unit that comes back without lines asks whether to try again: a retry asks for the same
+// unit once more, and leaving goes back to the title; the empty delivery runs nothing.
+TEST_F(ScenarioStageTest, AUnitWithoutLinesIsAskedForAgainOrLeftForTheTitle) {
+    startRoad();
+    registered.push_back(SCENE_APP_TOP);
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    unitsAsked.clear();
+    int loaded = 0;
+    r->loadStoryTextMaster(
+        700199, [&] { ++loaded; }, true); // no such unit on the server
+    auto emptyPopup = [&]() -> PelmoraPopupBase* {
+        PelmoraPopupBase* popup = reader() ? reader()->getCurrentPopup() : nullptr;
+        return popup && popup->getState() == PelmoraPopupBase::kOpen ? popup : nullptr;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return emptyPopup() != nullptr; }, 10s));
+    EXPECT_EQ(unitsAsked, std::vector<std::string>{"700199"});
+    pressPopupButton(emptyPopup(), "01334"); // try again
+    ASSERT_TRUE(pumpUntil([&] { return unitsAsked.size() == 2 && emptyPopup() != nullptr; }, 10s));
+    EXPECT_EQ(unitsAsked, (std::vector<std::string>{"700199", "700199"}));
+    EXPECT_EQ(loaded, 0) << "an empty unit is no delivery";
+    pressPopupButton(emptyPopup(), "01333"); // leave
+    EXPECT_TRUE(reach(SCENE_APP_TOP));
+    EXPECT_EQ(loaded, 0);
+}
+
 TEST_F(ScenarioStageTest, ATutorialStoryHasTheTutorialsSkipAndEndsOnItsProgressPopup) {
     startRoad();
     TAccount account = TAccountDao::selectById(100001);
