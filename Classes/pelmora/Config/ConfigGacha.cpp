@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Config/ConfigGacha.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 
@@ -23,7 +24,6 @@
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
-#include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/zelklib/data/WholeNumber.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
@@ -68,8 +68,15 @@ void addItem(std::int64_t itemId, int amount) {
     TUserItem item;
     item.accountId = account;
     item.itemId = itemId;
-    item.num = saturate::add(
-        TUserItemDao::isById(account, itemId) ? TUserItemDao::selectById(account, itemId).num : 0, amount);
+    const int held =
+        TUserItemDao::isById(account, itemId) ? TUserItemDao::selectById(account, itemId).num : 0;
+    item.num = saturate::add(held, amount);
+    // The count is never stored below 0: a removal of more than is held empties the item.
+    if (item.num < 0) {
+        engine::log(engine::LogLevel::Error, "ConfigGacha: item %lld: %d held, %d removed; kept at 0",
+                    static_cast<long long>(itemId), held, -amount);
+        item.num = 0;
+    }
     TUserItemDao::updateEntity(item);
 }
 template <class F> void changeAccount(F&& f) {
@@ -297,7 +304,6 @@ void ConfigGacha::setupNormalGacha(const ValueMap& reply) {
     eachMap(result, "deleteTUserCardList", [](const ValueMap& e) {
         TUserCard row;
         row.setup(e);
-        CardStyleLogic::releaseStyleOf(row.userCardId);
         TUserCardDao::deleteEntity(row);
     });
     for (const Value& v : R::getDataVec(result, "gachaResultCardDtos"))
@@ -406,7 +412,6 @@ void ConfigGacha::setupNormalGacha(const ValueMap& reply) {
             eachMap(remove, "removeObjectList", [](const ValueMap& e) {
                 const std::int64_t id = parseId(R::getDataMap(e, "tUserCard"), "userCardId");
                 if (!TUserCardDao::isById(id)) return;
-                CardStyleLogic::releaseStyleOf(id);
                 TUserCardDao::deleteEntity(TUserCardDao::selectById(id));
             });
         } else if (type == 2) {

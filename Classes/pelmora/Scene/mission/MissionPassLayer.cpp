@@ -30,12 +30,15 @@
 #include "Classes/pelmora/parts/mission/MissionPassCell.h"
 #include "Classes/pelmora/parts/mission/MissionPassItem.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/renderer/TextureCache.h"
@@ -139,6 +142,8 @@ std::vector<MissionPassCellData> MissionPassLayer::buildRows(const ConfigMission
 }
 
 std::string MissionPassLayer::seasonEndText(int year, int month, int boundaryMinutes) {
+    // Only a calendar year the date functions read: a master year past it has no end to show.
+    if (year < kFirstSeasonYear || year > kLastSeasonYear || month < 1 || month > 12) return "";
     int nextYear = year;
     int nextMonth = month + 1;
     if (nextMonth > 12) {
@@ -283,18 +288,16 @@ void MissionPassLayer::setupDateInfo() {
     setNodeColor("img_date_frame", engine::Color3B(50, 22, 5));
     setNodeOpacity("img_date_frame", 153);
     const std::string start = season.startDate;
-    // The table's text read with its range: a field past the int range is no year or month.
-    auto field = [](const char* text) {
-        const long long value = std::strtoll(text, nullptr, 10);
-        return value < 0 || value > 9999 ? -1 : static_cast<int>(value);
-    };
-    const int year = field(start.c_str());
+    const int year = gamedata::parseTextInt(start.c_str());
     const std::size_t dash = start.find('-');
-    const int month = dash == std::string::npos ? 0 : field(start.c_str() + dash + 1);
-    // A year past 9999 is no date: the roll-over into the next year would overflow too.
-    if (year <= 0 || year > 9999 || month < 1 || month > 12) return;
+    const int month = dash == std::string::npos ? 0 : gamedata::parseTextInt(start.c_str() + dash + 1);
     const std::string end =
         seasonEndText(year, month, PelmoraAppConfig::getAsInt(APP_CONFIG_DATE_BOUNDARY_DIFFERENCE, 0));
+    if (end.empty()) {
+        engine::log(engine::LogLevel::Error,
+                    "MissionPassLayer: season %d starts on \"%s\"; no end date shown", group, start.c_str());
+        return;
+    }
     std::tm local{};
     std::sscanf(end.c_str(), "%d-%d-%d %d:%d", &local.tm_year, &local.tm_mon, &local.tm_mday, &local.tm_hour,
                 &local.tm_min);
@@ -306,8 +309,8 @@ void MissionPassLayer::setupDateInfo() {
     local.tm_isdst = -1;
     std::mktime(&local);
     if (endMonth == 10) {
-        hour += std::atoi(lang("10440").c_str());
-        minute += std::atoi(lang("10441").c_str());
+        saturate::addTo(hour, gamedata::parseTextInt(lang("10440").c_str()));
+        saturate::addTo(minute, gamedata::parseTextInt(lang("10441").c_str()));
     }
     // A language text: its conversions are checked against these five values.
     setText("ending_date_text",
@@ -612,8 +615,8 @@ void MissionPassLayer::openHelp() {
         addChild(_helpPopup, InformationPopup::getDefaultZOrder());
     }
     playSE("11001");
-    const int id =
-        std::atoi(PelmoraAppConfig::getAsString(APP_CONFIG_MISSION_PASS_INFORMATION_ID, "").c_str());
+    const int id = gamedata::parseTextInt(
+        PelmoraAppConfig::getAsString(APP_CONFIG_MISSION_PASS_INFORMATION_ID, "").c_str());
     _helpPopup->showInformationDetail(
         id, false, _passData->getMissionPassRewardType() == ConfigMissionPass::kPremium, false);
     _helpPopup->setVisible(true);

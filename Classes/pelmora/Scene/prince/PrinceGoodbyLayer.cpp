@@ -425,7 +425,7 @@ void PrinceGoodbyLayer::updateUnselectedPrinceBookItem() {
         if (auto* cell = dynamic_cast<engine::TableViewCell*>(node))
             for (int i = 0; i < kItemsPerRow; ++i)
                 if (PrinceBookItem* item = princebookgrid::itemAt(cell, i);
-                    item && item->getSelectedCount() == 0)
+                    item && s_goodbyeCards.count(item->getTUserCard().userCardId) == 0)
                     fillItem(item, static_cast<long>(cell->getIdx()) * kItemsPerRow + i);
 }
 

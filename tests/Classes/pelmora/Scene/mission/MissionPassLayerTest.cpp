@@ -120,6 +120,28 @@ TEST(MissionPassLayerRules, TheLineIsReachedOnlyForAReachedNormalReward) {
     MMissionPassRewardDao::destroyInstance();
 }
 
+// The start year is master text and the boundary an app setting: years the calendar cannot
+// read give no end, and the boundary's extremes cannot wrap.
+TEST(MissionPassLayerRules, ASeasonOutsideTheCalendarHasNoEnd) {
+    const struct {
+        int year, month, boundary;
+        bool shown;
+    } cases[] = {
+        {2147483647, 12, 0, false},
+        {10000, 1, 0, false},
+        {1969, 12, 0, false},
+        {2027, 13, 0, false},
+        {2027, 0, 0, false},
+        {9999, 12, 0, true},
+        {2027, 6, std::numeric_limits<int>::min(), true},
+        {2027, 6, std::numeric_limits<int>::max(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << " " << c.boundary);
+        EXPECT_EQ(!MissionPassLayer::seasonEndText(c.year, c.month, c.boundary).empty(), c.shown);
+    }
+}
+
 class MissionPassLayerTest : public screenfixture::ScreenRequestTest {
 protected:
     void SetUp() override {

@@ -156,18 +156,22 @@ TEST_F(PrinceGoodbyLayerTest, ADoubleTapTakesEveryCopyOrNoneAndTheItemShowsTheCo
     const TUserCard stack = TUserCardDao::selectById(2002);
     PrinceBookItem* item = princedetailchecks::gridItem(layer, 2002);
     ASSERT_NE(item, nullptr);
+    // The count chosen shows on the item's chosen mark.
+    auto shownCount = [&] {
+        return item->getNodeVisible("node_selected_count_base") ? item->getText("txt_count") : "";
+    };
     layer->tapPrince(stack);
     frames(2);
-    EXPECT_EQ(item->getSelectedCount(), 1) << "the item shows the tap";
+    EXPECT_EQ(shownCount(), "x1") << "the item shows the tap";
     layer->doubleTapPrince(stack);
     frames(2);
     EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards[2002], 3) << "every copy";
-    EXPECT_EQ(item->getSelectedCount(), 3);
+    EXPECT_EQ(shownCount(), "x3");
     EXPECT_EQ(layer->getSaleTotalGold(), 30);
     layer->doubleTapPrince(stack);
     frames(2);
     EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(2002), 0u) << "all copies chosen: released";
-    EXPECT_EQ(item->getSelectedCount(), 0);
+    EXPECT_EQ(shownCount(), "");
     EXPECT_EQ(layer->getSaleTotalGold(), 0);
 }
 
