@@ -187,8 +187,15 @@ void masterLoad() {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     std::printf("document: %zu bytes\n", document().size());
+    // "--loads N": only N loads, for a profiler (perf, callgrind) to look at the load alone.
+    if (argc == 3 && std::string(argv[1]) == "--loads") {
+        setUp();
+        for (int i = std::atoi(argv[2]); i > 0; --i)
+            masterLoad();
+        return 0;
+    }
     const double rss = residentRatio();
     setUp();
     // Same bytes on every side: throughput ratio = their time / our time.
