@@ -23,6 +23,10 @@
 
 namespace {
 
+// The figure the load reached when it was last made faster, on the machine the team measures
+// on: a change that takes it below says so.
+constexpr double kSimdjsonFloor = 1.0;
+
 bool endsWith(const std::string& s, const char* tail) {
     const std::string t(tail);
     return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
@@ -208,5 +212,8 @@ int main(int argc, char** argv) {
     std::printf("master_rss_vs_json_ratio: %.3f\n", rss);
     bench::printSpread("master_load_vs_simdjson_ratio", simdjson);
     std::printf("master_load_vs_simdjson_ratio: %.3f\n", simdjson.ratio);
+    if (simdjson.ratio < kSimdjsonFloor)
+        std::printf("master_load_vs_simdjson_ratio: %.3f is under its floor %.2f: the load has slowed\n",
+                    simdjson.ratio, kSimdjsonFloor);
     return 0;
 }
