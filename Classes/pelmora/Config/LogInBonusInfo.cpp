@@ -144,7 +144,9 @@ LogInBonusInfo LogInBonusInfo::fromResult(const engine::ValueMap& result) {
     if (!total.empty()) {
         info.beginner.isExist = true;
         info.beginner.itemList = itemsOf(R::getDataVec(total, "itemList"));
-        info.beginner.cardId = R::getDataInt(total, "cardId");
+        // Read whole, as the event bonuses' card ids are: cut to 32 bits a large id would
+        // name another card.
+        info.beginner.cardId = R::getDataLL(total, "cardId");
         info.beginner.totalLoginCount = R::getDataInt(total, "totalLoginCount");
     }
     const engine::ValueMap& series = R::getDataMap(result, "series");
@@ -154,7 +156,7 @@ LogInBonusInfo LogInBonusInfo::fromResult(const engine::ValueMap& result) {
         normal.loginBonusList = daysOf(R::getDataVec(series, "loginBonusList"));
         normal.nextLoginBonusList = daysOf(R::getDataVec(series, "nextLoginBonusList"));
         if (normal.nextLoginBonusList.empty()) normal.nextLoginBonusList = normal.loginBonusList;
-        normal.cardId = R::getDataInt(series, "cardId");
+        normal.cardId = R::getDataLL(series, "cardId");
         normal.seriesLoginCount = R::getDataInt(series, "seriesLoginCount");
         normal.nextMessage = convertLineBreaks(R::getDataStr(series, "nextMessage"));
     }

@@ -16,9 +16,8 @@ bool PelmoraPixelPicker::isPointTransparent(engine::Node* node, const engine::Ve
     const engine::Vec2 world = parent ? parent->convertToWorldSpace(position) : position;
 
     node->retain(); // the parent lets go of it for the render
-    // Without clean-up: a touch test must not stop what the node runs (a prince's blinking,
-    // a sticker's animation); leaving and re-entering only pauses and resumes it.
-    node->removeFromParentAndCleanup(false);
+    // With clean-up: what the node runs (actions, scheduled callbacks) stops here.
+    node->removeFromParentAndCleanup(true);
     node->setPosition(world);
 
     const float scale = director->getContentScaleFactor();

@@ -1,5 +1,6 @@
 // The native entries the Java side's platform library calls. Everything that reaches
 // game objects is copied and handed to the main thread first.
+#include <cstring>
 #include <mutex>
 #include <string>
 
@@ -16,12 +17,23 @@
 
 using engine::JniHelper;
 
-// The store's public key for the app's purchases (Base64), a setting of the build.
-#ifndef PELMORA_STORE_PUBLIC_KEY
-#define PELMORA_STORE_PUBLIC_KEY ""
+// The store's public key for the app's purchases (Base64) is never kept whole: the build
+// supplies it in four pieces, kept apart below and joined only when the Java side asks.
+#ifndef PELMORA_STORE_KEY_PIECE_1
+#define PELMORA_STORE_KEY_PIECE_1 ""
+#endif
+#ifndef PELMORA_STORE_KEY_PIECE_2
+#define PELMORA_STORE_KEY_PIECE_2 ""
+#endif
+#ifndef PELMORA_STORE_KEY_PIECE_3
+#define PELMORA_STORE_KEY_PIECE_3 ""
+#endif
+#ifndef PELMORA_STORE_KEY_PIECE_4
+#define PELMORA_STORE_KEY_PIECE_4 ""
 #endif
 
 namespace {
+constexpr char kStoreKeyPiece3[] = PELMORA_STORE_KEY_PIECE_3;
 
 void onMainThread(std::function<void()> task) {
     engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(std::move(task));
@@ -30,6 +42,8 @@ void onMainThread(std::function<void()> task) {
 void dispatchCustom(const std::string& name, void* userData = nullptr) {
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, userData);
 }
+
+constexpr char kStoreKeyPiece1[] = PELMORA_STORE_KEY_PIECE_1;
 
 } // namespace
 
@@ -40,6 +54,8 @@ int storeStateForResultIndex(int index) {
     if (index == 9) return 9;
     return 4;
 }
+
+constexpr char kStoreKeyPiece4[] = PELMORA_STORE_KEY_PIECE_4;
 } // namespace
 
 extern "C" {
@@ -80,15 +96,29 @@ jstring Java_com_kolvex_zelklib_AppBillingUtil_getNativeUserId(JNIEnv*, jclass) 
     return JniHelper::newStringUTF(PlatformUtils::getUUIDForOtherThread());
 }
 
+namespace {
+constexpr char kStoreKeyPiece2[] = PELMORA_STORE_KEY_PIECE_2;
+} // namespace
+
 jstring Java_com_kolvex_zelklib_AppBillingUtil_getNativeAdvertising(JNIEnv*, jclass) {
+    // Joined anew on each call, in a buffer of this call only.
+    char key[sizeof(kStoreKeyPiece1) + sizeof(kStoreKeyPiece2) + sizeof(kStoreKeyPiece3) +
+             sizeof(kStoreKeyPiece4)];
+    std::size_t length = 0;
+    for (const char* piece : {kStoreKeyPiece1, kStoreKeyPiece2, kStoreKeyPiece3, kStoreKeyPiece4}) {
+        const std::size_t n = std::strlen(piece);
+        std::memcpy(key + length, piece, n);
+        length += n;
+    }
+    key[length] = '\0';
     // A build without the key hands the purchase checker an empty one: say so, once.
     static std::once_flag warned;
-    if (sizeof(PELMORA_STORE_PUBLIC_KEY) <= 1)
+    if (length == 0)
         std::call_once(warned, [] {
             engine::log(engine::LogLevel::Warn,
                         "store public key: none in this build; purchases cannot be verified");
         });
-    return JniHelper::newStringUTF(PELMORA_STORE_PUBLIC_KEY);
+    return JniHelper::newStringUTF(key);
 }
 
 void Java_com_kolvex_zelklib_AppBillingUtil_nativeStoreCallback(JNIEnv*, jclass, jint index) {

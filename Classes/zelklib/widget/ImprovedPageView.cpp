@@ -79,17 +79,13 @@ void ImprovedPageView::startAutoScrollTo(ssize_t index) {
     if (pageChangeStartCallback) pageChangeStartCallback(index, previous);
     autoScroller.startConstantScroll(axisOf(getPage(index)->getPosition()), 0, kSettleConstant,
                                      kSettleStopping);
-    if (!m_settleScheduled) {
-        schedule([this](float dt) { autoScrolling(dt); }, "autoScrolling");
-        m_settleScheduled = true;
-    }
+    // The scheduler keeps one timer per key; a view cleaned up during a settle has lost its
+    // timer and gets a new one here.
+    schedule([this](float dt) { autoScrolling(dt); }, "autoScrolling");
 }
 
 void ImprovedPageView::autoScrolling(float dt) {
-    auto stop = [this] {
-        unschedule("autoScrolling");
-        m_settleScheduled = false;
-    };
+    auto stop = [this] { unschedule("autoScrolling"); };
     if (isAutoScrolling()) {
         stop(); // the engine's own scroll wins
         return;

@@ -45,7 +45,6 @@ protected:
     Scroller autoScroller;
     Scroller touchScroller;
     std::int64_t lastNotifiedPage = -1;
-    bool m_settleScheduled = false;
 };
 
 class LoopPageView : public ImprovedPageView {

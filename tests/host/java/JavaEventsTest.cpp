@@ -19,6 +19,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/platform/jni/JniEntryPoints.h"
+#include "engine/platform/jni/JniHelper.h"
 #include "tests/host/java/JavaSideTestSupport.h"
 
 namespace {
@@ -176,6 +177,35 @@ TEST_F(JavaEventsTest, NativeUserIdIsEmptyBeforeLogin) {
     java()->fetchNativeUserId([&](const std::string& id) { answer = id; });
     engine::JavaThread::waitUntilIdle();
     EXPECT_EQ("", answer);
+}
+
+// Entries called with a null text post nothing; the store key, joined anew on each call, is
+// the same text every time (empty in a build without it, which says so at most once).
+TEST_F(JavaEventsTest, NullTextsPostNothingAndTheStoreKeyIsJoinedOnEachCall) {
+    int mails = 0;
+    listen(MailView::MAIL_EVENT, [&](engine::EventCustom*) { ++mails; });
+    int marks = 0;
+    listen("mark", [&](engine::EventCustom*) { ++marks; });
+    int unlocks = 0;
+    ApplicationManager::getInstance()->addApplicationEventListener("APP_UNLOCK", [&] { ++unlocks; });
+    JNIEnv* env = engine::JniHelper::getEnv();
+    Java_com_kolvex_zelklib_EventDispatcherUtil_dispatchEvent(env, nullptr, nullptr);
+    Java_com_kolvex_zelklib_EventDispatcherUtil_dispatchApplicationEvent(env, nullptr, nullptr);
+    Java_com_kolvex_zelklib_MailNativeListener_pressedSend(env, nullptr, nullptr);
+    Java_com_kolvex_zelklib_AppBillingUtil_notifyNativeError(env, nullptr, nullptr);
+    java()->dispatchEvent("mark"); // posted after them: once it arrives, they would have too
+    ASSERT_TRUE(pumpUntil([&] { return marks == 1; }));
+    EXPECT_EQ(mails, 0);
+    EXPECT_EQ(unlocks, 0);
+
+    hosttest::LogCapture log;
+    const std::string first = engine::JniHelper::jstring2string(
+        Java_com_kolvex_zelklib_AppBillingUtil_getNativeAdvertising(env, nullptr));
+    const std::string second = engine::JniHelper::jstring2string(
+        Java_com_kolvex_zelklib_AppBillingUtil_getNativeAdvertising(env, nullptr));
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first, "");
+    EXPECT_LE(log.countAtLeast(engine::LogLevel::Warn), 1u);
 }
 
 TEST_F(JavaEventsTest, ScreenRequestsOrientations) {

@@ -137,7 +137,7 @@ void TutorialQuestBattleCommon::showReadyEffect() {
             _traceDone = false;
             advanceGuideRow();
         }
-        // The rows the battle played through are behind it now.
+        // The rows the battle played through (its arrow rows included) are behind it now.
         while (!isLastRow() && !isTraceRow(_guide[_guideRow]) && !isTapRow(_guide[_guideRow]))
             ++_guideRow;
     }
@@ -190,9 +190,24 @@ void TutorialQuestBattleCommon::doResultJudge() {
         resetTutorialParts();
         return;
     }
-    // The turn plays out first; the guide goes on at the next ready board.
+    // The turn plays out first; the guide goes on at the next ready board. An arrow row
+    // that follows is shown while the turn plays.
     nameGuidePieces({});
     _traceDone = true;
+    _turnMode = getQuestMode();
+    if (static_cast<std::size_t>(_guideRow) + 1 < _guideCount && isArrowRow(_guide[_guideRow + 1]))
+        advanceGuideRow();
+    resetTutorialParts();
+}
+
+void TutorialQuestBattleCommon::stepArrowRowsWithTheTurn() {
+    // Each phase of the turn (the party's attack, the enemies') moves the guide on to the
+    // next arrow row of the turn.
+    if (!_traceDone || getQuestMode() == _turnMode) return;
+    _turnMode = getQuestMode();
+    if (_turnMode == QUEST_MODE_READY || !isArrowRow(_guide[_guideRow])) return;
+    if (static_cast<std::size_t>(_guideRow) + 1 >= _guideCount || !isArrowRow(_guide[_guideRow + 1])) return;
+    advanceGuideRow();
     resetTutorialParts();
 }
 
@@ -241,7 +256,8 @@ void TutorialQuestBattleCommon::resetTutorialParts() {
         finger->stopAllActions();
         finger->setVisible(false);
     }
-    _overlay->setVisible(wait == GuideWait::Tap || wait == GuideWait::Trace);
+    const bool arrowOnly = wait == GuideWait::Battle && isArrowRow(*row);
+    _overlay->setVisible(wait == GuideWait::Tap || wait == GuideWait::Trace || arrowOnly);
     _overlay->setCallbackEnable(wait == GuideWait::Tap);
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     _overlay->setPosition(engine::Vec2(win.width / 2, 0));
@@ -251,6 +267,13 @@ void TutorialQuestBattleCommon::resetTutorialParts() {
                                          row->arrowRotation, 0);
     }
     _overlay->setSkipButtonVisible(false);
+    if (arrowOnly) {
+        // Only the arrow: every touch passes, and the turn plays on.
+        _overlay->setTouchEnableArea(engine::Rect(-win.width, -win.height, 3 * win.width, 3 * win.height),
+                                     false);
+        _overlay->setCallbackTouchBegan([](engine::Touch*, engine::Event*) { return false; });
+        return;
+    }
     if (wait == GuideWait::Trace) {
         // The board takes the touches (its edge pieces reach the screen's edge); the battle
         // itself refuses all but the traced pieces.
@@ -402,6 +425,7 @@ void TutorialQuestBattleCommon::nameGuidePieces(const std::vector<PeaceView*>& p
 }
 
 void TutorialQuestBattleCommon::render(float dt) {
+    stepArrowRowsWithTheTurn();
     createGuideFinger();
     // The turn's clock stands while the guide waits for its trace.
     if (_guideStarted && getQuestMode() == QUEST_MODE_PLAYER_TURN && getGuideWait() == GuideWait::Trace)

@@ -9,7 +9,8 @@
 // overlay (its skip button jumps to the row before the next action); a row with pieces
 // waits for exactly that trace, and every other touch on the board is refused; the other
 // rows pass while the battle plays its turn and are taken together at the next ready
-// board. At the table's last row the enemies left on the field fall, and the battle ends.
+// board; those that show the arrow are shown in turn while it plays. At the table's last row the enemies left
+// on the field fall, and the battle ends.
 #include <array>
 #include <vector>
 
@@ -76,6 +77,11 @@ protected:
 private:
     static bool isTraceRow(const tutorial::GuideRow& row) { return row.targets > 0; }
     static bool isTapRow(const tutorial::GuideRow& row) { return row.windowVisible || row.tapAdvances; }
+    // A row that only shows the arrow: it waits for nothing and passes with the turn.
+    static bool isArrowRow(const tutorial::GuideRow& row) {
+        return row.arrowVisible && !isTraceRow(row) && !isTapRow(row);
+    }
+    void stepArrowRowsWithTheTurn();
     void backToBase();
     void ensureOverlay();
     // Lays the overlay out for the step on screen and, for a trace, sets the board.
@@ -95,8 +101,9 @@ private:
     int _guideRow = 0;
     bool _guideStarted = false;
     bool _fieldDefeated = false;
-    int _boardSetRow = -1;   // the trace step whose board is set
-    bool _traceDone = false; // the step's trace was judged; the turn plays out
+    int _boardSetRow = -1;           // the trace step whose board is set
+    bool _traceDone = false;         // the step's trace was judged; the turn plays out
+    int _turnMode = QUEST_MODE_NONE; // the battle's mode when the guide last stepped in the turn
     bool _returnedToBase = false;
     bool _savedNoDamage = false;
     int _refusedTouches = 0;

@@ -250,8 +250,9 @@ Status Status::createDeckSelectStatus(std::int64_t id, std::int64_t slotId, std:
                                       bool slotFlashing, bool showSortType) {
     if (!owned(id)) return createEmptyStatus(true, sortType, slotNo);
     const std::vector<std::int64_t> members = deckPieceIds(deck);
-    int cost = pieceCost(id);
-    if (addDeckCost) saturate::addTo(cost, DeckStatusLogic::calcDeckCost(deck));
+    // Costs are master numbers: summed in 64 bits, where no int sum can overflow.
+    std::int64_t cost = pieceCost(id);
+    if (addDeckCost) cost += DeckStatusLogic::calcDeckCost(deck);
     bool inOtherSlot = false;
     if (owned(slotId)) {
         inOtherSlot = id != slotId && contains(members, id);
@@ -278,7 +279,8 @@ Status Status::createDeckSelectStatus(std::int64_t id, std::int64_t slotId, std:
 Status Status::createDeckBaseStatus(std::int64_t id, std::int64_t candidateId, const TUserDeck& deck,
                                     int sortType, int slotNo, bool showSortType) {
     const int limit = attackCostLimit();
-    const int deckCost = DeckStatusLogic::calcDeckCost(deck);
+    // Summed in 64 bits: a master cost near the int range would overflow an int sum.
+    const std::int64_t deckCost = DeckStatusLogic::calcDeckCost(deck);
     if (!owned(id)) {
         Status s = createEmptyStatus(true, sortType, slotNo);
         if (owned(candidateId)) {
@@ -350,7 +352,7 @@ Status Status::createSupportBaseStatus(std::int64_t id, std::int64_t selectedId,
 
 void MemopiThumbnailViewItem::dumpProperties(engine::DumpWriter& out) const {
     TypedThumbnailViewItem::dumpProperties(out);
-    out.add("userMemoryPieceId", static_cast<int>(m_status.userMemoryPieceId));
+    out.add("userMemoryPieceId", std::to_string(m_status.userMemoryPieceId));
 }
 
 void MemopiThumbnailViewItem::setStatus(const Status& s) {

@@ -661,6 +661,14 @@ bool isLandscape() {
     return frame.width > frame.height;
 }
 
+// A square frame is neither: each move runs on it at once.
+bool isPortrait() {
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    if (!view) return false;
+    const engine::Size frame = view->getFrameSize();
+    return frame.width < frame.height;
+}
+
 void rotateThen(engine::Node* layer, int permitMask, int orientation, std::function<void()> change) {
     // Hidden until the turned screen reports itself, then the scene changes.
     layer->setVisible(false);
@@ -686,7 +694,7 @@ void PelmoraCoreLayer::changeSceneWithRotationCheck(std::function<void()> change
 }
 
 void PelmoraCoreLayer::changeSceneWithRotation(std::function<void()> change) {
-    if (isLandscape()) {
+    if (!isPortrait()) {
         change();
         return;
     }

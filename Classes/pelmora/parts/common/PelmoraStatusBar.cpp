@@ -264,8 +264,10 @@ void PelmoraStatusBar::setDispTitle() {
     const int nextId = saturate::add(account.titleId, 1);
     const MTitle& next =
         nextId > account.titleId && MTitleDao::isById(nextId) ? MTitleDao::selectById(nextId) : title;
-    const long long range = std::max<long long>(0, next.needTitlePoint - title.needTitlePoint);
-    const long long progress = std::max<long long>(0, account.titlePoint - title.needTitlePoint);
+    // Reply and master numbers: the differences saturate instead of overflowing.
+    const long long range = std::max<long long>(0, saturate::sub(next.needTitlePoint, title.needTitlePoint));
+    const long long progress =
+        std::max<long long>(0, saturate::sub(account.titlePoint, title.needTitlePoint));
     const float scale = std::fabs(static_cast<double>(range)) < 2.220446049250313e-16
                             ? 1.0f
                             : static_cast<float>(progress) / static_cast<float>(range);

@@ -164,8 +164,9 @@ Status Status::createDeckSelectStatus(std::int64_t id, std::int64_t slotId, std:
                                       const TUserDeck& deck, int sortType, bool addDeckCost, int slotNo,
                                       bool slotFlashing, bool) {
     const std::vector<std::int64_t> members = deckCardIds(deck);
-    int cost = cardCost(id);
-    if (addDeckCost) saturate::addTo(cost, DeckStatusLogic::calcDeckCost(deck));
+    // Costs are master numbers: summed in 64 bits, where no int sum can overflow.
+    std::int64_t cost = cardCost(id);
+    if (addDeckCost) cost += DeckStatusLogic::calcDeckCost(deck);
     bool inOtherSlot = false;
     if (owned(slotId)) {
         inOtherSlot = id != slotId && contains(members, id);
@@ -197,7 +198,8 @@ Status Status::createDeckSelectStatus(std::int64_t id, std::int64_t slotId, std:
 Status Status::createDeckBaseStatus(std::int64_t id, std::int64_t candidateId, const TUserDeck& deck,
                                     int sortType, int slotNo, bool) {
     const int limit = attackCostLimit();
-    const int deckCost = DeckStatusLogic::calcDeckCost(deck);
+    // Summed in 64 bits: a master cost near the int range would overflow an int sum.
+    const std::int64_t deckCost = DeckStatusLogic::calcDeckCost(deck);
     if (!owned(id)) {
         Status s = createEmptyStatus(true, 0, 0);
         if (owned(candidateId)) {

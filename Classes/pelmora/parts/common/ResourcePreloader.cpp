@@ -210,8 +210,16 @@ void ResourcePreloader::registerHideoutPrince(const std::string& characterId) {
     if (hideoutCharacterIds.count(characterId)) return;
     HideoutPrinceCpkManager* hm = HideoutPrinceCpkManager::getInstance();
     if (hm->getCpkName(characterId).empty()) return;
+    // A name the safe join refuses leaves the folder itself (it ends with "/"): a download
+    // onto it could only fail and retry, so nothing is queued for it.
+    const std::string path = hm->getFilename(characterId);
+    if (path.empty() || path.back() == '/') {
+        engine::log(engine::LogLevel::Error, "preload: refused the hideout character id \"%s\"",
+                    characterId.c_str());
+        return;
+    }
     hideoutCharacterIds.insert(characterId);
-    registerTarget(hm->getUrl(characterId), hm->getFilename(characterId));
+    registerTarget(hm->getUrl(characterId), path);
 }
 
 void ResourcePreloader::queueImage(const std::string& serverRel, const std::string& localRel,

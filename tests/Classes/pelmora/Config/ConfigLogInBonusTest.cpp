@@ -106,6 +106,15 @@ TEST_F(ConfigLogInBonusTest, EventFieldsKeepTheirWidthsAndLineBreaks) {
     EXPECT_EQ(e.loginBonusList.size(), 1u);
 }
 
+// The beginner and series princes are card ids too: whole, never cut to 32 bits.
+TEST_F(ConfigLogInBonusTest, BeginnerAndSeriesCardIdsKeepTheirWidth) {
+    readReply(R"({"total":{"totalLoginCount":1,"cardId":5000000000,"itemList":[]},)"
+              R"("series":{"seriesLoginCount":1,"cardId":"2147483648","loginBonusList":[]}})");
+    const LogInBonusInfo info = ConfigLogInBonus::getInstance()->getLogInBonusInfo();
+    EXPECT_EQ(info.beginner.cardId, 5000000000LL);
+    EXPECT_EQ(info.normal.cardId, 2147483648LL);
+}
+
 TEST_F(ConfigLogInBonusTest, RemovingTheCurrentEventTakesTheFrontOnly) {
     ConfigLogInBonus* bonus = ConfigLogInBonus::getInstance();
     bonus->removeCurrentEventLoginBonus(); // nothing to remove

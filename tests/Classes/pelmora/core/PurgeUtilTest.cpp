@@ -3,6 +3,7 @@
 
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/card/MCardViewOptionDao.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
 #include "tests/support/EngineFixture.h"
@@ -65,6 +66,32 @@ TEST_F(PurgeTest, PostOrderWalkAndImageScale) {
     MAppConfigDao::updateEntity(row);
     EXPECT_FLOAT_EQ(PrinceImageUtil::getImageScaleFromFractionToDecimal(1.0f, 3), 0.75f);
     EXPECT_FLOAT_EQ(PrinceImageUtil::getImageScaleFromFractionToDecimal(1.0f, 0), 1.0f);
+}
+
+// A card's picture options by situation: none gives the scale unchanged and no backdrop.
+TEST_F(PurgeTest, PictureOptionsOfACardInASituation) {
+    MAppConfig row;
+    row.name = "prince_image_scale_fraction";
+    row.val = "100";
+    MAppConfigDao::updateEntity(row);
+    MCardViewOption option;
+    option.cardId = 7;
+    option.situation = static_cast<CardViewSituationType>(1102);
+    option.resizeScale = 90;
+    option.blackBackgroundFlg = 1;
+    MCardViewOptionDao::updateEntity(option);
+    struct Case {
+        std::int64_t cardId;
+        int situation;
+        float scale;
+        int black;
+    } cases[] = {{7, 1102, 0.9f, 1}, {7, 1103, 1.0f, 0}, {8, 1102, 1.0f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        EXPECT_FLOAT_EQ(PrinceImageUtil::getImageScale(c.cardId, c.situation, 1.0f), c.scale);
+        EXPECT_EQ(PrinceImageUtil::getBlackBackgroundFlg(c.cardId, c.situation), c.black);
+    }
+    MCardViewOptionDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 } // namespace

@@ -136,7 +136,7 @@ TEST_F(ShaderEffectsTest, PickingFindsTheFirstOpaqueNode) {
     holder->addChild(lower, 1);
     holder->addChild(upper, 2);
     holder->addChild(other, 2);
-    // A picture that animates (a prince blinking) keeps animating after it was tested.
+    // What a tested picture runs is stopped by the test.
     upper->runAction(engine::RepeatForever::create(engine::RotateBy::create(1.f, 10.f)));
 
     const std::vector<engine::Node*> stack = {upper, nullptr, lower};
@@ -158,7 +158,7 @@ TEST_F(ShaderEffectsTest, PickingFindsTheFirstOpaqueNode) {
     EXPECT_EQ(holder, upper->getParent());
     EXPECT_EQ(engine::Vec2(50, 50), upper->getPosition());
     EXPECT_EQ(2, upper->getLocalZOrder());
-    EXPECT_EQ(1u, upper->getNumberOfRunningActions());
+    EXPECT_EQ(0u, upper->getNumberOfRunningActions());
     EXPECT_EQ(holder, lower->getParent());
     EXPECT_EQ(1, lower->getLocalZOrder());
     holder->sortAllChildren();

@@ -74,6 +74,23 @@ TEST_F(ImprovedPageViewTest, FlickLeftGoesToTheNextPageAndNotPastTheLast) {
     EXPECT_EQ(view->getCurPageIndex(), 1);
 }
 
+TEST_F(ImprovedPageViewTest, ViewCleanedUpDuringASettleSettlesAgainOnceReAdded) {
+    ImprovedPageView* view = pages(ImprovedPageView::create(), 3);
+    view->retain();
+    drag(250, 100, 5);
+    ASSERT_EQ(view->getCurPageIndex(), 1);
+    // Taken out with clean-up mid-settle: its settle timer is gone.
+    view->removeFromParent();
+    scene->addChild(view);
+    view->release();
+    const int before = turns.count;
+    view->startAutoScrollTo(2);
+    frames(12);
+    EXPECT_FALSE(view->isMovingPage());
+    EXPECT_NEAR(view->getPage(2)->getPosition().x, 0, 0.5);
+    EXPECT_EQ(turns.count, before + 1);
+}
+
 TEST_F(ImprovedPageViewTest, SmallPressIsNotAMove) {
     ImprovedPageView* view = pages(ImprovedPageView::create(), 2);
     engine::input::touchBegan(0, 160, 200);

@@ -276,9 +276,10 @@ int DateQuestView::pieceIdAt(const engine::Vec2& location) const {
 void DateQuestView::setupBackground(const std::string& name) {
     if (name.empty() || !_imageBackground) return;
     FullColour colour(*this);
-    // A bare name is a picture of the backgrounds' folder; a path is taken as it is.
-    const std::string path =
-        name.find('/') == std::string::npos ? resourcenames::join("images/backgrounds/", name) : name;
+    // The master row names a picture of the backgrounds' folder, as the preload does; a name
+    // that reaches outside it loads nothing.
+    const std::string path = resourcenames::join("images/backgrounds/", name);
+    if (path.empty()) return;
     engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path);
     if (texture) _imageBackground->setTexture(texture); // a missing picture keeps the layout's
 }

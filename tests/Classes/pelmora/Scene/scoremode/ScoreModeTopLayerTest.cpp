@@ -147,6 +147,9 @@ TEST_F(ScoreModeTopLayerTest, TheOrbGiftsOutcomes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // Each case opens on the day's first list: the scenario's later info replies are the
+        // state after a gift.
+        server->reset();
         ASSERT_NE(open(), nullptr);
         server->setReply("scoremode/orb/send", c.reply);
         const int before = count("scoremode/orb/send");

@@ -55,6 +55,7 @@ struct BattleCase {
     int sceneType;
     ConfigTutorialInfo::BattleLoader loader;
     std::vector<int> traceRows;
+    std::vector<int> arrowRows; // rows that show only the arrow while the turn plays
 };
 
 class TutorialQuestBattleTest : public EngineFixture, public ::testing::WithParamInterface<BattleCase> {
@@ -125,7 +126,19 @@ protected:
             // A trace is offered once the board is set, the opening fill at rest.
             if (battle->isGuideTraceReady()) return;
             frames(1);
+            noteArrowRow(battle);
         }
+    }
+    // An arrow row on screen: the overlay shows the arrow alone and takes no touch.
+    void noteArrowRow(TutorialQuestBattleCommon* battle) {
+        const tutorial::GuideRow* row = battle->currentGuideRow();
+        TutorialMessageParts* overlay = battle->getGuideOverlay();
+        if (!row || !overlay || battle->getGuideWait() != Wait::Battle) return;
+        engine::Node* arrow = overlay->getGuideArrow(0);
+        if (!overlay->isVisible() || !arrow || !arrow->isVisible()) return;
+        if (overlay->isWindowVisible() || overlay->getCallbackEnable()) return;
+        if (std::find(arrowRows.begin(), arrowRows.end(), battle->getGuideRow()) == arrowRows.end())
+            arrowRows.push_back(battle->getGuideRow());
     }
     static engine::Vec2 at(TutorialQuestBattleCommon* battle, PeaceView* piece) {
         return battle->getPeacePosition(piece);
@@ -154,6 +167,7 @@ protected:
 
     std::unique_ptr<testsupport::TempFileRoot> root;
     QuestBattleController* controller = nullptr;
+    std::vector<int> arrowRows;
 };
 
 TEST_P(TutorialQuestBattleTest, GuideWalksItsTableThroughTheTracesAndReturnsToTheBase) {
@@ -211,6 +225,7 @@ TEST_P(TutorialQuestBattleTest, GuideWalksItsTableThroughTheTracesAndReturnsToTh
         ASSERT_TRUE(battle->getGuideRow() > row || battle->getGuideWait() == Wait::Battle) << "row " << row;
     }
     EXPECT_EQ(traced, GetParam().traceRows);
+    EXPECT_EQ(arrowRows, GetParam().arrowRows);
     // The field fell at the last row and the battle handed back to the base.
     EXPECT_TRUE(battle->isReturnedToBase());
     EXPECT_EQ(battle->getGuideRow(), battle->getGuideRowCount() - 1);
@@ -269,10 +284,12 @@ TEST_P(TutorialQuestBattleTest, TouchesOtherThanTheGuidedTraceAreRefused) {
 INSTANTIATE_TEST_SUITE_P(Battles, TutorialQuestBattleTest,
                          ::testing::Values(BattleCase{SCENE_TUTORIAL_QUEST_BATTLE,
                                                       ConfigTutorialInfo::BattleLoader::First,
-                                                      {6, 9, 10, 19, 20}},
+                                                      {6, 9, 10, 19, 20},
+                                                      {21, 22}},
                                            BattleCase{SCENE_TUTORIAL_SECOND_QUEST_BATTLE,
                                                       ConfigTutorialInfo::BattleLoader::Second,
-                                                      {3, 10, 19, 22, 23}}),
+                                                      {3, 10, 19, 22, 23},
+                                                      {}}),
                          [](const ::testing::TestParamInfo<BattleCase>& info) {
                              return info.index == 0 ? "First" : "Second";
                          });

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <map>
 #include <string>
@@ -319,6 +320,50 @@ TEST_F(MemopiThumbnailViewItemTest, DrawingDetails) {
     ASSERT_NE(setting->getAnimationManager(), nullptr);
     EXPECT_STREQ(setting->getAnimationManager()->getRunningSequenceName(), "Default Timeline");
     EXPECT_FALSE(shown(item, "node_setting"));
+}
+
+// Master costs at the ends of the int range: the deck checks compare the true sums (an int
+// sum would overflow), and a large user piece id reaches the dump whole.
+TEST_F(MemopiThumbnailViewItemTest, CostChecksHoldAtTheEndsOfTheIntRange) {
+    master(201, 3, INT_MAX);
+    owned(20, 201);
+    master(202, 3, INT_MIN);
+    owned(21, 202);
+    struct Case {
+        const char* name;
+        std::function<Status(const TUserDeck&)> make;
+        bool enabled;
+        int mask; // -1: the slot's own drawing decides
+    } cases[] = {
+        {"empty slot, the dearest candidate",
+         [](const TUserDeck& d) { return Status::createDeckBaseStatus(0, 20, d, 0, 2, true); }, false, 1},
+        {"slot piece replaced by the dearest",
+         [](const TUserDeck& d) { return Status::createDeckBaseStatus(1, 20, d, 0, 1, true); }, false, -1},
+        {"the cheapest slot piece replaced",
+         [](const TUserDeck& d) { return Status::createDeckBaseStatus(21, 1, d, 0, 1, true); }, false, -1},
+        {"the dearest over the cheapest slot",
+         [](const TUserDeck& d) {
+             return Status::createDeckSelectStatus(20, 21, 0, d, 0, true, 2, false, true);
+         },
+         false, 1},
+        {"the cheapest with the deck",
+         [](const TUserDeck& d) {
+             return Status::createDeckSelectStatus(21, 0, 0, d, 0, true, 2, false, true);
+         },
+         true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Status s = c.make(deck);
+        EXPECT_EQ(s.buttonEnabled, c.enabled);
+        if (c.mask >= 0) {
+            EXPECT_EQ(s.mask, c.mask == 1);
+        }
+    }
+
+    owned(9000000000001LL, 101);
+    item->setStatus(Status::createPrinceAllStatus(9000000000001LL, 0));
+    EXPECT_NE(engine::dumpSceneText(item).find("userMemoryPieceId=9000000000001"), std::string::npos);
 }
 
 TEST_F(MemopiThumbnailViewItemTest, ExtraModesShowTheResetEntry) {

@@ -925,6 +925,40 @@ TEST_F(PelmoraCoreLayerTest, LandscapeMoveWaitsForTheRotation) {
     Screen::resetForTests();
 }
 
+// Each move turns the screen only from the other orientation; a square frame is neither, so
+// both moves run at once on it.
+TEST_F(PelmoraCoreLayerTest, MovesTurnOnlyFromTheOtherOrientation) {
+    struct Case {
+        float width, height;
+        bool toLandscape; // changeSceneWithRotation, else changeSceneWithRotationCheck
+        bool waits;
+    };
+    const Case cases[] = {
+        {640, 1136, true, true},  {1136, 640, true, false},  {800, 800, true, false},
+        {1136, 640, false, true}, {640, 1136, false, false}, {800, 800, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.width << "x" << c.height << (c.toLandscape ? " landscape" : " portrait"));
+        engine::Director::getInstance()->getOpenGLView()->setFrameSize(c.width, c.height);
+        layer->setVisible(true);
+        int ran = 0;
+        if (c.toLandscape)
+            layer->changeSceneWithRotation([&ran] { ++ran; });
+        else
+            layer->changeSceneWithRotationCheck([&ran] { ++ran; });
+        EXPECT_EQ(ran, c.waits ? 0 : 1);
+        EXPECT_EQ(layer->isVisible(), !c.waits);
+        seconds(0.2f);
+        if (c.waits) {
+            EXPECT_TRUE(Screen::isPermittedOrientation(c.toLandscape ? 3 : 1));
+            engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ROTATED");
+        }
+        EXPECT_EQ(ran, 1);
+        Screen::resetForTests();
+    }
+}
+
 TEST_F(PelmoraCoreLayerTest, ALogoutByThePublisherIsAnsweredByTheNextScreen) {
     LoginManager::GetInstance()->_bLogoutPending = true;
     auto* next = PelmoraCoreLayer::create();

@@ -244,7 +244,11 @@ TEST_F(PelmoraGlobalMenuTest, EnableGreyOutBadgeAndRectangle) {
     // only it through takes a finger on the button's centre.
     const engine::Rect r = layer->getMenuRect("btn_prince");
     EXPECT_EQ(r, engine::Rect(96 - 30, 25 - 22, 60, 44));
-    EXPECT_TRUE(r.containsPoint(prince->getParent()->convertToWorldSpace(prince->getPosition())));
+    const engine::Vec2 centre = prince->getParent()->convertToWorldSpace(prince->getPosition());
+    EXPECT_TRUE(r.containsPoint(centre));
+    // Taken 10 points in, as the quest map's guide lets touches through it, it still does.
+    EXPECT_TRUE(engine::Rect(r.origin.x + 10, r.origin.y + 10, r.size.width - 20, r.size.height - 20)
+                    .containsPoint(centre));
     EXPECT_EQ(layer->getMenuRect("label_shop"), engine::Rect(0, 0, 0, 0));
     EXPECT_EQ(layer->getMenuRect("nothing"), engine::Rect(0, 0, 0, 0));
 

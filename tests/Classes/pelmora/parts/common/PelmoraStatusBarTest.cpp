@@ -325,4 +325,29 @@ TEST_F(PelmoraStatusBarTest, TitleMode) {
     EXPECT_EQ(text("txt_title_num_limit"), "/0");
     EXPECT_FLOAT_EQ(bar->getObject("img_bar_titlePower")->getScaleX(), 1.f);
     EXPECT_TRUE(shown("node_scoreChallenge"));
+
+    // Needs and points at the ends of the range: the differences stop at the top.
+    struct Case {
+        long long needNow, needNext, points;
+        const char* progress;
+        const char* limit;
+    } ends[] = {
+        {-1, 0, INT64_MAX, "9223372036854775807", "/1"},
+        {INT64_MIN, INT64_MAX, 0, "9223372036854775807", "/9223372036854775807"},
+    };
+    for (const Case& c : ends) {
+        SCOPED_TRACE(c.limit);
+        for (auto [id, need] : {std::pair{5, c.needNow}, {6, c.needNext}}) {
+            MTitle t;
+            t.titleId = id;
+            t.needTitlePoint = need;
+            MTitleDao::updateEntity(t);
+        }
+        account.titleId = 5;
+        account.titlePoint = c.points;
+        TAccountDao::updateEntity(account);
+        bar->setDispTitle();
+        EXPECT_EQ(text("txt_title_num"), c.progress);
+        EXPECT_EQ(text("txt_title_num_limit"), c.limit);
+    }
 }

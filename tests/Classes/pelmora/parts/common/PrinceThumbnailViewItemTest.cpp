@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <map>
 #include <string>
@@ -192,6 +193,38 @@ TEST_F(PrinceThumbnailViewItemTest, ItemsShowWhatTheirPresetsSay) {
     EXPECT_TRUE(Status::createPrinceAllStatus(1, 0).isMaxLimitBreak);
     EXPECT_FALSE(Status::createPrinceAllStatus(2, 0).isMaxLimitBreak);
     MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// Master costs at the ends of the int range: the deck checks compare the true sums.
+TEST_F(PrinceThumbnailViewItemTest, CostChecksHoldAtTheEndsOfTheIntRange) {
+    card(20, 60, INT_MAX);
+    card(21, 61, INT_MIN);
+    struct Case {
+        const char* name;
+        std::function<Status(const TUserDeck&)> make;
+        bool enabled;
+    } cases[] = {
+        {"empty slot, the dearest candidate",
+         [](const TUserDeck& d) { return Status::createDeckBaseStatus(0, 20, d, 0, 2, true); }, false},
+        {"slot prince replaced by the dearest",
+         [](const TUserDeck& d) { return Status::createDeckBaseStatus(1, 20, d, 0, 1, true); }, false},
+        {"the cheapest slot prince replaced",
+         [](const TUserDeck& d) { return Status::createDeckBaseStatus(21, 2, d, 0, 1, true); }, false},
+        {"the dearest over the cheapest slot",
+         [](const TUserDeck& d) {
+             return Status::createDeckSelectStatus(20, 21, 0, d, 0, true, 2, false, true);
+         },
+         false},
+        {"the cheapest with the deck",
+         [](const TUserDeck& d) {
+             return Status::createDeckSelectStatus(21, 0, 0, d, 0, true, 2, false, true);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.make(deck).buttonEnabled, c.enabled);
+    }
 }
 
 TEST_F(PrinceThumbnailViewItemTest, LevelsStylesAndBadges) {

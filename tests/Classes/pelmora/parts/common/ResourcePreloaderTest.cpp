@@ -13,8 +13,10 @@
 #include "Classes/pelmora/data/MKeyquest.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/TResourceLogTargetAccountDao.h"
 #include "Classes/pelmora/data/event/MEventCardDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/KeyquestLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraLoading.h"
@@ -299,6 +301,18 @@ TEST_F(ResourcePreloaderTest, LooseImagesAreQueuedUnderTheCacheAndUnsafeNamesRef
     pre->registerHideoutPrince("c001");
     pre->registerHideoutPrince("unknown");
     EXPECT_EQ(pre->getDownloadTargets().size(), 5u);
+    const std::string joined = pre->getDownloadTargets().back().path;
+    EXPECT_NE(joined.find("pelmora/hideout/prince/hideout_pri_c001.cpk"), std::string::npos) << joined;
+    // Character ids of the table whose archive name would leave the folder queue nothing.
+    for (const char* id : {"x/../y", "x\\y", "x//y"}) {
+        SCOPED_TRACE(id);
+        MCharacter bad;
+        bad.characterId = id;
+        MCharacterDao::updateEntity(bad);
+        pre->registerHideoutPrince(id);
+        EXPECT_EQ(pre->getDownloadTargets().size(), 5u);
+        MCharacterDao::deleteEntity(bad);
+    }
 
     // A stamp by the table's file name; an unknown stamp queues nothing.
     MPhotoStamp stamp;
@@ -455,6 +469,59 @@ TEST_F(ResourcePreloaderTest, EventCardsAndTheNextRewardPrince) {
     }
     MEventCardDao::deleteEntity(a);
     ConfigEvent::destroyInstance();
+}
+
+// The header of the gacha top: the first gacha's covers of the prince, friend-point, event
+// and memory-piece tabs, in that order; a prince with its evolution family (sorted, once
+// each, only cards of the table), a memory piece by its picture.
+TEST_F(ResourcePreloaderTest, GachaHeaderRegistersTheCoversOfEachTabInOrder) {
+    for (std::int64_t id : {42, 43, 44})
+        card(id);
+    // 42 evolves into 44, 43, a card missing from the table, and 43 once more.
+    restest::evolution(42, 44, 1);
+    restest::evolution(42, 43, 2);
+    restest::evolution(42, 99, 3);
+    restest::evolution(42, 43, 4);
+    for (std::int64_t id : {301, 302}) {
+        MMemoryPiece piece;
+        piece.memoryPieceId = id;
+        MMemoryPieceDao::updateEntity(piece);
+    }
+    auto list = [](const char* covers) {
+        return std::string(R"({"gachaList":[{"gachaId":"1","gachaParentId":1,"displayPriority":1,)") +
+               R"("mGachaCoverList":[)" + covers + "]}]}";
+    };
+    struct Case {
+        const char* name;
+        std::string princeList;
+        std::vector<std::pair<std::int64_t, unsigned>> cards;
+    } cases[] = {
+        {"prince tab first", list(R"({"cardId":43})"), {{43, 7}, {43, 1}, {44, 1}, {50, 7}}},
+        {"no prince gacha", R"({"gachaList":[]})", {{50, 7}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(ConfigGachaList::getInstance()->fromJSON(
+            std::string(R"({"status":0,"result":{"princeGachaListDto":)") + c.princeList +
+            R"(,"friendPointGachaListDto":)" + list(R"({"cardId":50})") + R"(,"eventGachaListDto":)" +
+            list(R"({"memoryPieceId":301})") + R"(,"memoryPieceGachaListDto":)" +
+            list(R"({"memoryPieceId":302},{"memoryPieceId":777})") +
+            R"(,"userGachaDto":{"coin":0,"fCoin":0}}})"));
+        auto* pre = new ResourcePreloader();
+        pre->registerGachaHeader();
+        std::vector<std::pair<std::int64_t, unsigned>> cards;
+        for (const auto& i : pre->getCardInfos())
+            cards.emplace_back(i.cardId, i.flags);
+        EXPECT_EQ(cards, c.cards);
+        std::vector<std::int64_t> pieces;
+        for (const auto& t : pre->getDownloadTargets())
+            if (t.reserved2 != 0) pieces.push_back(t.reserved2);
+        EXPECT_EQ(pieces, (std::vector<std::int64_t>{301, 302}));
+        pre->release();
+        ConfigGachaList::destroyInstance();
+    }
+    MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
+    MMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 TEST_F(ResourcePreloaderTest, AModeWithoutAGachaListHasNoGachas) {
