@@ -23,9 +23,9 @@
 
 namespace {
 
-// The figure the load reached when it was last made faster, on the machine the team measures
-// on: a change that takes it below says so.
-constexpr double kSimdjsonFloor = 1.0;
+// The figure the load reached when it was last made faster (median of three runs on the
+// team's shared machine, busy): a change that takes it below says so.
+constexpr double kSimdjsonFloor = 0.89;
 
 bool endsWith(const std::string& s, const char* tail) {
     const std::string t(tail);
