@@ -137,8 +137,10 @@ private:
     struct Staged final : StagedTable {
         explicit Staged(GameDataDao* dao) : dao(dao) {}
         void apply() override { dao->_entities.swap(rows); }
+        void takeCurrent() override { replaced.swap(dao->_entities); }
         GameDataDao* dao;
         EntityMap rows;
+        EntityMap replaced;
     };
     inline static Derived* s_instance = nullptr;
 };
