@@ -422,7 +422,8 @@ TEST_F(KeyquestRoadTest, ReceivedKeysExplainHowToGetMoreAndTheExplanationLeadsBa
         return area->getChildByName<KeyquestItemReceivePopup*>("pelmora-popup-KeyquestItemReceivePopup");
     };
     ASSERT_TRUE(pumpUntil([&] { return receivePopup() && receivePopup()->isOpen(); }, 10s));
-    KeyquestItemReceivePopup* first = receivePopup();
+    // Held, so that the fresh popup cannot take this one's freed address.
+    engine::RefPtr<KeyquestItemReceivePopup> first(receivePopup());
     const std::string listed = first->members().label("_receivedItemLabel")->getString();
     EXPECT_FALSE(listed.empty());
     ASSERT_NE(first->members().node("_infoButton"), nullptr);
@@ -446,7 +447,7 @@ TEST_F(KeyquestRoadTest, ReceivedKeysExplainHowToGetMoreAndTheExplanationLeadsBa
     // OK: a fresh receive popup with the same list.
     notice->onClickedOkButton(nullptr, 32);
     ASSERT_TRUE(pumpUntil([&] { return receivePopup() && receivePopup()->isOpen(); }, 5s));
-    EXPECT_NE(receivePopup(), first);
+    EXPECT_NE(receivePopup(), first.get());
     EXPECT_EQ(receivePopup()->members().label("_receivedItemLabel")->getString(), listed);
     ASSERT_TRUE(pumpUntil([&] { return !area->getChildByName("pelmora-popup-KeyquestNoticePopup"); }, 5s));
 

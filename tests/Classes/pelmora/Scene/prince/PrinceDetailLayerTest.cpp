@@ -973,12 +973,13 @@ TEST_F(PrinceDetailStoryTest, TheReportOfAnEndedFriendshipLeavesForTheFriendList
         layer->onClickedFriendDissolveButton(nullptr, 32);
         ASSERT_NE(layer->getCurrentPopup(), nullptr);
         frames(10);
-        PelmoraPopupBase* question = layer->getCurrentPopup();
+        // Held, so that the report cannot take the question's freed address.
+        engine::RefPtr<PelmoraPopupBase> question(layer->getCurrentPopup());
         question->pressButton(1);
         ASSERT_TRUE(pumpUntil(
             [&] {
                 PelmoraPopupBase* shown = layer->getCurrentPopup();
-                return shown && shown != question && shown->isOpen();
+                return shown && shown != question.get() && shown->isOpen();
             },
             5s));
         frames(10);
