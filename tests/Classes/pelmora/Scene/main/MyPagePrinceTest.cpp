@@ -1080,6 +1080,7 @@ TEST_F(MyPagePrinceTest, ASecondCopyAnnouncesTheStyleAgainAndTheNoticeLeadsToIts
     TUserPrinceStyle unseen = TUserPrinceStyleDao::selectById(100001, 70001);
     unseen.status = 0;
     TUserPrinceStyleDao::updateEntity(unseen);
+    engine::RefPtr<CommonDoubleButtonPopup> held(first); // the second cannot take its address
     first->onClickedCloseButton(nullptr, 32);
     EXPECT_EQ(resumed, 0);
     frames(framesFor(0.5f));

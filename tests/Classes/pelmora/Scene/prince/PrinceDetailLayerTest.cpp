@@ -866,6 +866,7 @@ TEST_F(PrinceDetailStoryTest, ANewPrincesMeetStoryShowsOnceThenItsNewVoicesWhenT
         GachaStoryPopup* story = storyPopup();
         ASSERT_NE(story, nullptr);
         EXPECT_FALSE(gacha->getIsNewChara()) << "shown once";
+        engine::RefPtr<GachaStoryPopup> held(story); // the next cannot take its address
         story->onClickedOkButton(nullptr, 32);
         frames(60);
         GachaStoryPopup* next = storyPopup();
