@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Config/ConfigGacha.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "Classes/pelmora/Config/ConfigMemopiInfo.h"
@@ -23,6 +24,7 @@
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/zelklib/data/WholeNumber.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
@@ -41,8 +43,9 @@ bool has(const ValueMap& m, const char* key) {
 std::int64_t me() {
     return PlatformUtils::getAccountId<long long>();
 }
+// Ids come as text or number; one outside the 64-bit range is kept at its end, logged.
 std::int64_t parseId(const ValueMap& m, const char* key) {
-    return std::atoll(R::getDataStr(m, key).c_str());
+    return R::getDataLL(m, key);
 }
 // The non-empty maps of one list of the reply.
 template <class F> void eachMap(const ValueMap& m, const char* key, F&& f) {
@@ -325,7 +328,7 @@ void ConfigGacha::setupNormalGacha(const ValueMap& reply) {
         // not one of account 0 (the null row's key).
         TAccountHideout row = TAccountHideoutDao::selectById(account);
         row.accountId = account;
-        row.dearnessPoint += R::getDataInt(dto, "num");
+        saturate::addTo(row.dearnessPoint, R::getDataInt(dto, "num"));
         TAccountHideoutDao::updateEntity(row);
     });
     eachMap(result, "gachaResultMemoryPieceDtos", [&](const ValueMap& dto) {
@@ -347,7 +350,8 @@ void ConfigGacha::setupNormalGacha(const ValueMap& reply) {
     });
     _afterGachaStoryIds = R::getDataVec(result, "afterGachaStoryIds");
     for (const Value& v : _afterGachaStoryIds) {
-        const std::int64_t storyId = std::atoll(v.asString().c_str());
+        const std::int64_t storyId =
+            gamedata::wholeOf(v, INT64_MIN, INT64_MAX, "reply", "afterGachaStoryIds");
         if (TStoryStatusDao::isById(account, storyId)) {
             TStoryStatus row = TStoryStatusDao::selectById(account, storyId);
             row.playStatus = 2;

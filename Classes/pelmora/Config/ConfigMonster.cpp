@@ -31,7 +31,7 @@ int leadingInt(const std::string& text) {
 std::vector<std::int64_t> commaList(const std::string& text) {
     std::vector<std::int64_t> out;
     for (const std::string& piece : StrUtil::componentsSeparatedByString(text, ","))
-        if (!piece.empty()) out.push_back(std::atoll(piece.c_str()));
+        if (!piece.empty()) out.push_back(std::strtoll(piece.c_str(), nullptr, 10));
     if (out.empty()) out.push_back(0);
     return out;
 }
@@ -43,7 +43,7 @@ std::string text64(std::int64_t v) {
 
 void ConfigMonster::setup(const engine::ValueMap& map) {
     _name = str(map, "name");
-    _monsterId = std::atoll(str(map, "monsterId").c_str());
+    _monsterId = std::strtoll(str(map, "monsterId").c_str(), nullptr, 10);
     _hp = num(map, "hp");
     _turnCount = num(map, "turnCount");
     _defense = num(map, "defense");
@@ -55,7 +55,7 @@ void ConfigMonster::setup(const engine::ValueMap& map) {
     _lowerLimitHpPercent = num(map, "lowerLimitHpPercent");
     _transformationEffectFile = str(map, "transformationEffectFile");
 
-    const std::int64_t imageId = std::atoll(_monsterImageId.c_str());
+    const std::int64_t imageId = std::strtoll(_monsterImageId.c_str(), nullptr, 10);
     if (StrUtil::isInteger(_monsterImageId) && MCardDao::isById(imageId)) {
         _imageCardId = imageId;
         _attr = MCardDao::selectById(imageId).attr;

@@ -19,7 +19,7 @@ void ConfigPeacePattern::setup(const ValueMap& map) {
     spriteFrame = nullptr;
 }
 
-ValueMap ConfigPeacePattern::putBack() const {
+ValueMap ConfigPeacePattern::putBack() {
     return ValueMap{{"type", Value(type)}, {"url", Value(url)}};
 }
 
@@ -27,6 +27,9 @@ std::string ConfigPeacePattern::frameName() const {
     const auto slash = url.rfind('/');
     return slash == std::string::npos ? url : url.substr(slash + 1);
 }
+
+ConfigPeaceLib::ConfigPeaceLib() = default;
+ConfigPeaceLib::~ConfigPeaceLib() = default;
 
 void ConfigPeaceLib::setup(const ValueMap& map) {
     auto intOf = [&](const char* key) {
@@ -42,17 +45,18 @@ void ConfigPeaceLib::setup(const ValueMap& map) {
         // An element that is no map is an empty pattern: it keeps its place, so the image
         // indexes after it stay the ones the board asks for.
         for (const Value& v : it->second.asValueVector()) {
-            ConfigPeacePattern pattern;
-            pattern.setup(v.asValueMap());
-            patterns.push_back(std::move(pattern));
+            auto* pattern = new ConfigPeacePattern();
+            pattern->setup(v.asValueMap());
+            patterns.emplace_back(pattern);
+            pattern->release();
         }
     }
 }
 
 ValueMap ConfigPeaceLib::putBack() {
     ValueVector list;
-    for (const ConfigPeacePattern& p : patterns)
-        list.emplace_back(p.putBack());
+    for (const auto& p : patterns)
+        list.emplace_back(p ? p->putBack() : ValueMap{});
     return ValueMap{{"colorType", Value(colorType)},
                     {"attr", Value(attr)},
                     {"kind", Value(kind)},
@@ -61,25 +65,26 @@ ValueMap ConfigPeaceLib::putBack() {
 
 std::string ConfigPeaceLib::queryImagePath(int index) const {
     if (index < 0 || index >= static_cast<int>(patterns.size())) return "";
-    return patterns[static_cast<std::size_t>(index)].url;
+    const auto& p = patterns[static_cast<std::size_t>(index)];
+    return p ? p->url : "";
 }
 
 engine::Texture2D* ConfigPeaceLib::queryImage(int index) const {
     if (index < 0 || index >= static_cast<int>(patterns.size())) return nullptr;
-    ConfigPeacePattern& p = patterns[static_cast<std::size_t>(index)];
-    if (p.url.empty()) return nullptr;
-    if (!p.texture) p.texture = engine::TextureCache::getInstance()->addImage(p.url);
-    return p.texture.get();
+    ConfigPeacePattern* p = patterns[static_cast<std::size_t>(index)].get();
+    if (!p || p->url.empty()) return nullptr;
+    if (!p->texture) p->texture = engine::TextureCache::getInstance()->addImage(p->url);
+    return p->texture.get();
 }
 
 engine::SpriteFrame* ConfigPeaceLib::queryImageBySpriteFrame(int index) const {
     if (index < 0 || index >= static_cast<int>(patterns.size())) return nullptr;
-    ConfigPeacePattern& p = patterns[static_cast<std::size_t>(index)];
-    if (p.url.empty()) return nullptr;
+    ConfigPeacePattern* p = patterns[static_cast<std::size_t>(index)].get();
+    if (!p || p->url.empty()) return nullptr;
     // A miss is asked again: a sheet loaded later then supplies the frame.
-    if (!p.spriteFrame)
-        p.spriteFrame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(p.frameName());
-    return p.spriteFrame.get();
+    if (!p->spriteFrame)
+        p->spriteFrame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(p->frameName());
+    return p->spriteFrame.get();
 }
 
 ConfigPuzzle::ConfigPuzzle() = default;

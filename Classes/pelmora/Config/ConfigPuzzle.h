@@ -14,7 +14,8 @@
 class ConfigPeaceBoard;
 
 // One picture of a piece, with the texture and sprite frame kept once they are found.
-class ConfigPeacePattern {
+// Never sent: the base gives it the record's setup and putBack.
+class ConfigPeacePattern : public ConfigBase {
 public:
     ConfigPeacePattern() = default;
     ConfigPeacePattern(int type, std::string url) : type(type), url(std::move(url)) {}
@@ -26,8 +27,8 @@ public:
     engine::RefPtr<engine::SpriteFrame> spriteFrame;
 
     // Empties the caches, so the next look-up loads the new path.
-    void setup(const engine::ValueMap& map);
-    engine::ValueMap putBack() const;
+    void setup(const engine::ValueMap& map) override;
+    engine::ValueMap putBack() override;
     // The sprite-frame name: the part of "url" after its last "/".
     std::string frameName() const;
 };
@@ -35,10 +36,12 @@ public:
 // One piece type of the library.
 class ConfigPeaceLib : public ConfigBase {
 public:
+    ConfigPeaceLib();
+    ~ConfigPeaceLib() override;
     void setup(const engine::ValueMap& map) override;
     engine::ValueMap putBack() override;
 
-    // Null (or "") outside the list; the picture is looked up once per pattern.
+    // Null (or "") outside the list or for an empty entry; the picture is looked up once per pattern.
     engine::Texture2D* queryImage(int index) const;
     engine::SpriteFrame* queryImageBySpriteFrame(int index) const;
     std::string queryImagePath(int index) const;
@@ -46,7 +49,8 @@ public:
     int colorType = 0; // PeaceColorType
     int attr = 0;
     int kind = 0; // PieceKind
-    mutable std::vector<ConfigPeacePattern> patterns;
+    // One reference on each pattern; an entry is never null once setup built it.
+    std::vector<engine::RefPtr<ConfigPeacePattern>> patterns;
 };
 
 class ConfigPuzzle : public ConfigBase {

@@ -48,6 +48,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/utils/Saturate.h"
+#include "Classes/zelklib/utils/TimeUtil.h"
 #include "engine/base/Log.h"
 
 using engine::Value;
@@ -357,76 +358,77 @@ void ConfigQuest::setupBattleStart(const ValueMap& reply) {
     clearBattleStart();
     if (!checkResultDataKey(reply, reply, "result")) return;
     const ValueMap& result = getMap(reply, "result");
-    // A battle without stages, or a stage without monsters or drops, cannot be played:
-    // an empty result is as faulty as a missing one.
     auto faulty = [&](const char* why) {
         resultDataError = reply;
         engine::log(engine::LogLevel::Error, "ConfigQuest: battle start reply %s", why);
+        return false;
     };
-    if (result.empty()) return faulty("has an empty result");
-    cardExp = getInt(result, "cardExp");
-    exp = getInt(result, "exp");
-    if (!checkResultDataKey(reply, result, "stageList")) return;
-    if (getVec(result, "stageList").size() > replylimits::kMaxStages)
-        return faulty("has more stages than a battle holds");
-    stageList = getVec(result, "stageList");
-    if (stageList.empty()) return faulty("has no stages");
-    for (const Value& stage : stageList) {
-        const ValueMap& s = asMap(stage);
-        if (!has(s, "monsterList")) return faulty("has a stage without monsters");
-        if (getVec(s, "monsterList").size() > replylimits::kMaxStageMonsters)
-            return faulty("has a stage of more monsters than the battle shows");
-        for (const Value& m : getVec(s, "monsterList")) {
-            const ValueMap& monster = asMap(m);
-            if (!has(monster, "dropList")) return faulty("has a monster without drops");
-            if (getVec(monster, "dropList").size() > replylimits::kMaxMonsterDrops)
-                return faulty("has a monster of more drops than a battle holds");
-            if (getLL(monster, "seq") < 0) return faulty("has a negative monster place");
+    // Reads steps past the result check; false when a required key is missing or a list is
+    // out of bounds, and then no resume data is written. An empty result reads nothing.
+    auto read = [&]() -> bool {
+        cardExp = getInt(result, "cardExp");
+        exp = getInt(result, "exp");
+        if (!checkResultDataKey(reply, result, "stageList")) return false;
+        if (getVec(result, "stageList").size() > replylimits::kMaxStages)
+            return faulty("has more stages than a battle holds");
+        for (const Value& stage : getVec(result, "stageList")) {
+            const ValueMap& s = asMap(stage);
+            if (getVec(s, "monsterList").size() > replylimits::kMaxStageMonsters)
+                return faulty("has a stage of more monsters than the battle shows");
+            for (const Value& m : getVec(s, "monsterList")) {
+                const ValueMap& monster = asMap(m);
+                if (getVec(monster, "dropList").size() > replylimits::kMaxMonsterDrops)
+                    return faulty("has a monster of more drops than a battle holds");
+                if (getLL(monster, "seq") < 0) return faulty("has a negative monster place");
+            }
         }
-    }
-    setupRankingEventPointCoefficentFromStageList();
-    pointTotalFromServer = getLL(result, "eventPointTotal");
-    eventCoinTotal = getInt(result, "eventCoinTotal");
-    setupEventCoinCoefficentFromStageList();
-    if (!checkResultDataKey(reply, result, "monsterList")) return;
-    if (getVec(result, "monsterList").size() > replylimits::kMaxMonsterRows)
-        return faulty("has more monster rows than a battle holds");
-    // Hit points, attack, defence and the turn count are amounts: below zero they are nonsense
-    // the battle would act on (a monster dead from the start, a turn count that never runs out).
-    for (const Value& m : getVec(result, "monsterList")) {
-        const ValueMap& row = asMap(m);
-        for (const char* key : {"monsterHp", "monsterStrength", "monsterDefence", "monsterActionTurn"})
-            if (getLL(row, key) < 0) return faulty("has a monster row with a negative amount");
-    }
-    monsterList = MMonsterCustomDao::convertFromValueVector(getVec(result, "monsterList"));
-    if (!checkResultDataKey(reply, result, "monsterSkillList")) return;
-    if (getVec(result, "monsterSkillList").size() > replylimits::kMaxMonsterSkillRows)
-        return faulty("has more monster skill rows than a battle holds");
-    monsterSkillList = MMonsterSkillCustomDao::convertFromValueVector(getVec(result, "monsterSkillList"));
-    supportUserCard = std::make_unique<TUserCard>();
-    if (configSupporter.isNpc) {
-        *supportUserCard = configSupporter.supportCardDto;
-    } else {
-        if (!checkResultDataKey(reply, result, "supportCard")) return;
-        supportUserCard->setup(getMap(result, "supportCard"));
-    }
-    if (configSupporter.isNpc) {
-        supportUserMemoryPiece = std::make_unique<TUserMemoryPiece>(configSupporter.supportMemoryPiece);
-    } else if (has(result, "supportMemoryPiece")) {
-        supportUserMemoryPiece = std::make_unique<TUserMemoryPiece>();
-        supportUserMemoryPiece->setup(getMap(result, "supportMemoryPiece"));
-    }
-    monsterSpecialAction.setupMonsterActionInfo(result);
-    questStageEvent.setup(result);
-    if (isScoreMode) applyScoreModeStart(reply, result);
-    if (isPuzzleMission) {
-        if (has(result, "puzzleMissionId")) puzzleMissionId = getInt(result, "puzzleMissionId");
-        if (has(result, "progress")) progress = getLL(result, "progress");
-    }
-    updateUserStatus(result);
-    if (has(result, "hideoutPieceMax")) hideoutPieceMax = getInt(result, "hideoutPieceMax");
-    for (const Value& v : getVec(result, "hideoutPieceProbList"))
-        hideoutPieceProbList.push_back(v.asInt());
+        stageList = getVec(result, "stageList");
+        setupRankingEventPointCoefficentFromStageList();
+        pointTotalFromServer = getLL(result, "eventPointTotal");
+        eventCoinTotal = getInt(result, "eventCoinTotal");
+        setupEventCoinCoefficentFromStageList();
+        if (!checkResultDataKey(reply, result, "monsterList")) return false;
+        if (getVec(result, "monsterList").size() > replylimits::kMaxMonsterRows)
+            return faulty("has more monster rows than a battle holds");
+        // Hit points, attack, defence and the turn count are amounts: below zero they are nonsense
+        // the battle would act on (a monster dead from the start, a turn count that never runs out).
+        for (const Value& m : getVec(result, "monsterList")) {
+            const ValueMap& row = asMap(m);
+            for (const char* key : {"monsterHp", "monsterStrength", "monsterDefence", "monsterActionTurn"})
+                if (getLL(row, key) < 0) return faulty("has a monster row with a negative amount");
+        }
+        monsterList = MMonsterCustomDao::convertFromValueVector(getVec(result, "monsterList"));
+        if (!checkResultDataKey(reply, result, "monsterSkillList")) return false;
+        if (getVec(result, "monsterSkillList").size() > replylimits::kMaxMonsterSkillRows)
+            return faulty("has more monster skill rows than a battle holds");
+        monsterSkillList = MMonsterSkillCustomDao::convertFromValueVector(getVec(result, "monsterSkillList"));
+        supportUserCard = std::make_unique<TUserCard>();
+        if (configSupporter.isNpc) {
+            *supportUserCard = configSupporter.supportCardDto;
+        } else {
+            if (!checkResultDataKey(reply, result, "supportCard")) return false;
+            supportUserCard->setup(getMap(result, "supportCard"));
+        }
+        if (configSupporter.isNpc) {
+            supportUserMemoryPiece = std::make_unique<TUserMemoryPiece>(configSupporter.supportMemoryPiece);
+        } else if (has(result, "supportMemoryPiece")) {
+            supportUserMemoryPiece = std::make_unique<TUserMemoryPiece>();
+            supportUserMemoryPiece->setup(getMap(result, "supportMemoryPiece"));
+        }
+        monsterSpecialAction.setupMonsterActionInfo(result);
+        questStageEvent.setup(result);
+        if (isScoreMode) applyScoreModeStart(reply, result);
+        if (isPuzzleMission) {
+            if (has(result, "puzzleMissionId")) puzzleMissionId = getInt(result, "puzzleMissionId");
+            if (has(result, "progress")) progress = getLL(result, "progress");
+        }
+        updateUserStatus(result);
+        if (has(result, "hideoutPieceMax")) hideoutPieceMax = getInt(result, "hideoutPieceMax");
+        for (const Value& v : getVec(result, "hideoutPieceProbList"))
+            hideoutPieceProbList.push_back(v.asInt());
+        return true;
+    };
+    if (!result.empty() && !read()) return;
 
     // The first resume data: a throw-away battle record set up from this reply.
     ConfigQuestBattle battle;
@@ -647,9 +649,12 @@ void ConfigQuest::setupBattleFinish(const ValueMap& reply) {
                 if (o != 1) {
                     dropItemList.push_back(dv);
                 } else {
-                    const ValueMap& card = getMap(d, "card");
-                    const ValueMap& master = getMap(getMap(card, "masterObject"), "mCard");
-                    if (master.empty() || getInt(master, "deckAssignType") != 0) dropItemList.push_back(dv);
+                    // A card drop is also an item unless its master card is there with
+                    // deckAssignType 0 (an empty master card reads as 0).
+                    const ValueMap& masterObject = getMap(getMap(d, "card"), "masterObject");
+                    if (!has(masterObject, "mCard") ||
+                        getInt(getMap(masterObject, "mCard"), "deckAssignType") != 0)
+                        dropItemList.push_back(dv);
                 }
                 if (filed)
                     dropIndexListByPlayIndex[static_cast<std::size_t>(p)].push_back(
@@ -694,7 +699,10 @@ void ConfigQuest::setupBattleFinish(const ValueMap& reply) {
     if (has(result, "compRewardList")) compRewardListBattelFinish = getVec(result, "compRewardList");
     ConfigSupporterList* supporters = ConfigSupporterList::getInstance();
     supporters->_refreshAfterBattle = true;
-    if (configSupporter.isFriend) supporters->addUsedSupporter(configSupporter);
+    if (configSupporter.isFriend) {
+        configSupporter.usedTime = TimeUtil::getTime();
+        supporters->addUsedSupporter(configSupporter);
+    }
     ConfigReward::getInstance()->setupCompFlg(result);
     if (has(result, "questAccount")) {
         const ValueMap& a = getMap(result, "questAccount");

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/data/quest/MMonster.h"
 #include "Classes/pelmora/data/quest/MMonsterSkill.h"
 #include "Classes/pelmora/logic/MonsterSpecialAction.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 class MissionResult;
 class MQuest;
@@ -401,11 +402,11 @@ public:
     bool isValidPointTimeBonusRate() const { return pointTimeBonusRate != 0; }
     int getPointTimeBonusRate() const { return pointTimeBonusRate == 0 ? 100 : pointTimeBonusRate; }
     bool isValidPointBuffRate() const { return pointBuffRate != 0; }
-    int getPointBuffRate() const { return pointBuffRate + 100; }
+    int getPointBuffRate() const { return saturate::add(pointBuffRate, 100); }
     bool isValidPointFacilityRate() const { return pointFacilityRate != 0; }
-    int getPointFacilityRate() const { return pointFacilityRate + 100; }
+    int getPointFacilityRate() const { return saturate::add(pointFacilityRate, 100); }
     bool isValidSkillCoinBonusRate() const { return skillCoinBonusRate != 0; }
-    int getSkillCoinBonusRate() const { return skillCoinBonusRate + 100; }
+    int getSkillCoinBonusRate() const { return saturate::add(skillCoinBonusRate, 100); }
     // Points after the time bonus, buff and facility rates, rounded up.
     std::int64_t calcResultPoint(std::int64_t points) const;
     // Per play: the event points of the stage drops, and the event coins among the drops.

@@ -180,7 +180,7 @@ void ConfigQuestBattle::setupMonsters() {
         if (const ValueVector* list = vectorAt(stage, "monsterList")) {
             for (const Value& mv : *list) {
                 const ValueMap& entry = mv.asValueMap();
-                const std::int64_t monsterId = std::atoll(textOf(entry, "monsterId").c_str());
+                const std::int64_t monsterId = std::strtoll(textOf(entry, "monsterId").c_str(), nullptr, 10);
                 const MMonster& row = findMonster(*quest, monsterId);
                 ValueMap m;
                 m["name"] = Value(row.monsterName);

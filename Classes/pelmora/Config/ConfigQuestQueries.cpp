@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/logic/ScoreAttackLogic.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -53,12 +54,20 @@ std::int64_t ConfigQuest::getPreviousTotalScore() const {
     return 0;
 }
 
+namespace {
+// The server combines the rates in 32-bit arithmetic: products and sums wrap there before the division.
+std::int32_t wrap32(std::uint32_t v) {
+    return static_cast<std::int32_t>(v);
+}
+std::uint32_t bits32(int v) {
+    return static_cast<std::uint32_t>(v);
+}
+} // namespace
+
 std::int64_t ConfigQuest::calcResultPoint(std::int64_t points) const {
-    // The rates combine in 32 bits as the server does; wrapping, not overflowing.
-    const auto m1 = static_cast<std::int32_t>(
-        (static_cast<std::int64_t>(getPointBuffRate()) * getPointFacilityRate() + 99) / 100);
-    const auto m2 = static_cast<std::int32_t>(static_cast<std::int64_t>(getPointTimeBonusRate()) * m1 / 100);
-    return (points * m2 + 99) / 100;
+    const std::int32_t m1 = wrap32(bits32(getPointBuffRate()) * bits32(getPointFacilityRate()) + 99u) / 100;
+    const std::int32_t m2 = wrap32(bits32(getPointTimeBonusRate()) * bits32(m1)) / 100;
+    return saturate::add(saturate::mul<std::int64_t>(points, m2), 99) / 100;
 }
 
 std::vector<int> ConfigQuest::getPointBaseList() const {
@@ -72,7 +81,7 @@ std::vector<int> ConfigQuest::getPointBaseList() const {
             for (const Value& dv : getVec(asMap(mv), "dropList")) {
                 const ValueMap& drop = asMap(dv);
                 if (getInt(drop, "o") == kObjectTypeEventPoint)
-                    result[static_cast<std::size_t>(k)] += getInt(drop, "c");
+                    saturate::addTo(result[static_cast<std::size_t>(k)], getLL(drop, "c"));
             }
     }
     return result;
@@ -86,7 +95,7 @@ std::vector<int> ConfigQuest::getEventCoinBaseList() const {
             const ValueMap& drop = asMap(dropList[static_cast<std::size_t>(j)]);
             if (getInt(drop, "o") == kObjectTypeItem &&
                 MItemDao::selectById(getLL(drop, "i")).itemType == kItemTypeEventCoin)
-                result[k] += getInt(drop, "c");
+                saturate::addTo(result[k], getLL(drop, "c"));
         }
     return result;
 }

@@ -47,7 +47,7 @@ ValueMap ConfigQuest::putBackBattleStart_Ultimate() {
     scoremodeIdUltimate = theme.scoremodeUltimateId;
     body.emplace("scoremodeUltimateId", Value(theme.scoremodeUltimateId));
     body.emplace("questId", Value(theme.questId));
-    questId = std::atoll(theme.questId.c_str());
+    questId = std::strtoll(theme.questId.c_str(), nullptr, 10);
     isUltimate = MScoremodeUltimateDao::questIsScoremodeUltimate(static_cast<int>(questId));
     if (isUltimate) isScoreMode = true;
     logMap("score challenge start body", body);

@@ -101,10 +101,10 @@ void ConfigScoreMode::setup(const ValueMap& reply) {
         TAccount row = TAccountDao::selectById(me());
         if (has(user, "stamina")) row.stamina = getCount(user, "stamina");
         if (has(user, "lastStaminaUpdDate")) row.lastStaminaUpdDate = getStr(user, "lastStaminaUpdDate");
-        if (has(user, "lastStaminaModSec")) row.lastStaminaModSec = getLL(user, "lastStaminaModSec");
+        if (has(user, "lastStaminaModSec")) row.lastStaminaModSec = getInt(user, "lastStaminaModSec");
         row.orb = getCount(user, "orb");
         row.lastOrbRecoveryTime = getStr(user, "lastOrbRecoveryTime");
-        row.lastOrbModSec = getLL(user, "lastOrbModSec");
+        row.lastOrbModSec = getInt(user, "lastOrbModSec");
         row.titleId = getInt(user, "titleId");
         row.titlePoint = getCountLL(user, "titlePoint");
         if (row.accountId != 0) TAccountDao::updateEntity(row);
@@ -174,7 +174,7 @@ bool ConfigScoreMode::applyCommon(const ValueMap& r) {
         TAccount row = TAccountDao::selectById(me());
         row.orb = getCount(user, "orb");
         row.lastOrbRecoveryTime = getStr(user, "lastOrbRecoveryTime");
-        row.lastOrbModSec = getLL(user, "lastOrbModSec");
+        row.lastOrbModSec = getInt(user, "lastOrbModSec");
         row.titleId = getInt(user, "titleId");
         if (row.accountId != 0) TAccountDao::updateEntity(row);
     }
@@ -197,9 +197,7 @@ void ConfigScoreMode::applyResults(const ValueMap& r) {
         row.scoremodeId = getInt(m, "scoremodeId");
         row.scoreType = ScoreType{getInt(m, "recodeType")};
         row.termType = TermType{getInt(m, "recodeTermType")};
-        // The server sends this value as a 32-bit int; one beyond that range is held at its
-        // edge (and logged by the reader) rather than wrapped into a wrong score.
-        row.scoreParam = getInt(m, "recodeParam");
+        row.scoreParam = getLL(m, "recodeParam");
         row.recodeStartDate = getStr(m, "recodeStartDate");
         TScoremodeRecodeDao::updateEntity(row);
     }
@@ -322,6 +320,14 @@ void ConfigScoreModeOrbPresent::setup(const ValueMap& reply) {
 }
 
 namespace {
+// A refusal of the score-mode profile itself drops the player's rank and keeps the rest.
+[[maybe_unused]] const bool kReadsRefusalConfigScoreMode =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap&) {
+        auto* self = dynamic_cast<ConfigScoreMode*>(&request);
+        if (self && self == ConfigScoreMode::getInstance()) self->myRanking_Ultimate = 0;
+        return false;
+    });
+
 // 87: a refused orb gift is applied too.
 [[maybe_unused]] const bool kReadsRefusalConfigScoreModeOrbPresent =
     refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {

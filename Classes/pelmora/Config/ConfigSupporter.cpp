@@ -56,7 +56,7 @@ void ConfigFriend::setup(const engine::ValueMap& map) {
 void ConfigSupporter::readEntry(const engine::ValueMap& map, bool supporterKeys) {
     const engine::ValueMap& user = mapAt(map, "supportUserDto");
     if (!user.empty()) {
-        accountId = std::atoll(textAt(user, "accountId").c_str());
+        accountId = std::strtoll(textAt(user, "accountId").c_str(), nullptr, 10);
         nickname = textAt(user, "nickname");
         lastPlayTime = textAt(user, "lastLoginDate");
         auto lv = user.find("lv");
@@ -127,7 +127,6 @@ void ConfigSupporter::setupNpcSupporter(long cardId, int, long npc, bool eventUp
     rank = 0;
     // Only event-uprate NPCs carry the hidden skills their special-up effects come from.
     supportCardDto = QuestNpcSupportLogic::createNpcUserCard(npc, eventUprate);
-    supportCardDto.cardId = cardId;
     isNpc = true;
     isOtherFriendList = otherFriendList;
     isLeaderLimitBreakMax = false;

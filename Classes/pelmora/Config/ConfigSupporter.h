@@ -14,10 +14,14 @@
 class ConfigSupporter : public ConfigBase {
 public:
     ConfigSupporter() = default;
-    // Copies the supporter's data only, never the request state of the base.
+    // A new record: the supporter's data, with the base's request state of its own.
     ConfigSupporter(const ConfigSupporter& other) : ConfigBase() { copyData(other); }
+    // The supporter's data and the base's request state (see copyRequestState for what stays).
     ConfigSupporter& operator=(const ConfigSupporter& other) {
-        if (this != &other) copyData(other);
+        if (this != &other) {
+            copyRequestState(other);
+            copyData(other);
+        }
         return *this;
     }
 

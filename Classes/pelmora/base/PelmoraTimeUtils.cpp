@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/zelklib/data/RecordSchema.h"
 
 std::vector<std::string> PelmoraTimeUtils::componentsSeparatedByString(const std::string& text,
                                                                        const std::string& separator) {
@@ -75,6 +76,7 @@ std::string PelmoraTimeUtils::convertHHMMSStoHHMM(std::string text) {
     const std::vector<std::string> parts = componentsSeparatedByString(text, ":");
     if (parts.size() < 3) return text;
     char out[32];
-    std::snprintf(out, sizeof(out), "%d:%02d", std::atoi(parts[0].c_str()), std::atoi(parts[1].c_str()));
+    std::snprintf(out, sizeof(out), "%d:%02d", gamedata::parseTextInt(parts[0].c_str()),
+                  gamedata::parseTextInt(parts[1].c_str()));
     return out;
 }

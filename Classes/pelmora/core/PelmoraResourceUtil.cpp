@@ -207,8 +207,12 @@ std::string PelmoraResourceUtil::getHideoutClothesImagePath(const std::string& i
 }
 
 std::string PelmoraResourceUtil::getCheckImagePath(std::string prefix, std::string path) {
-    if (prefix.empty() || path.empty() || path.rfind(prefix, 0) == 0) return path;
-    return prefix + path;
+    if (path.empty()) return path;
+    // The names come from master rows and replies: one that would reach outside the prefix's
+    // folder (or, without a prefix, outside the resources) gives no path, with a log line.
+    if (prefix.empty()) return resourcenames::isPlainName(path) ? path : std::string();
+    if (path.rfind(prefix, 0) == 0) return resourcenames::inside(prefix, path);
+    return resourcenames::join(prefix, path);
 }
 bool PelmoraResourceUtil::needToBlurImage(const std::string& path) {
     return path.find("blur") != std::string::npos;

@@ -14,6 +14,12 @@ std::string join(const std::string& folder, const std::string& name) {
     return {};
 }
 
+bool isPlainName(const std::string& name) {
+    if (SafePathJoin::isSafeRelativeName(name)) return true;
+    engine::log(engine::LogLevel::Warn, "resource name refused, nothing loaded: %s", name.c_str());
+    return false;
+}
+
 std::string inside(const std::string& folder, const std::string& path) {
     if (path.empty()) return {};
     std::string joined;

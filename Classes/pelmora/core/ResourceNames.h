@@ -10,6 +10,9 @@ namespace resourcenames {
 // plain relative name. folder ends with "/".
 std::string join(const std::string& folder, const std::string& name);
 
+// True for a plain relative name (no "..", not absolute, no backslash); false, logged, otherwise.
+bool isPlainName(const std::string& name);
+
 // The folder every layout lies under.
 inline constexpr const char* kLayoutFolder = "ccbi/";
 

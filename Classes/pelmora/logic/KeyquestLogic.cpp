@@ -28,6 +28,7 @@
 #include "Classes/pelmora/hideout/TakeWalkQuestWork.h"
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
 #include "Classes/pelmora/logic/UserItemLogic.h"
+#include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
@@ -283,9 +284,9 @@ std::vector<std::string> KeyquestLogic::getNextFreeTimeSchedule(int keyquestId) 
         std::int64_t start = 0;
         if (parts.size() >= 3) {
             std::tm at = today;
-            at.tm_hour = std::atoi(parts[0].c_str());
-            at.tm_min = std::atoi(parts[1].c_str());
-            at.tm_sec = std::atoi(parts[2].c_str());
+            at.tm_hour = gamedata::parseTextInt(parts[0].c_str());
+            at.tm_min = gamedata::parseTextInt(parts[1].c_str());
+            at.tm_sec = gamedata::parseTextInt(parts[2].c_str());
             if (at.tm_year > 2037 - 1900) at.tm_year = 2037 - 1900;
             start = std::mktime(&at);
         }

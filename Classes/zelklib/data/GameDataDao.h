@@ -15,6 +15,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -85,6 +86,14 @@ public:
     static std::pair<const_iterator, const_iterator> selectAll() {
         const EntityMap& e = getInstance()->_entities;
         return {e.begin(), e.end()};
+    }
+    // Copies of the rows the predicate takes, in ascending key order.
+    static std::vector<Record> select(const std::function<bool(const Record&)>& predicate) {
+        std::vector<Record> rows;
+        const EntityMap& e = getInstance()->_entities;
+        for (auto it = e.begin(); it != e.end(); ++it)
+            if (!predicate || predicate(it->second)) rows.push_back(it->second);
+        return rows;
     }
     static const Record& selectById(Keys... keys) {
         const EntityMap& e = getInstance()->_entities;

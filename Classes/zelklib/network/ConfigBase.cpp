@@ -88,6 +88,24 @@ bool datePart(const std::string& text, int out[3]) {
 
 ConfigBase::ConfigBase() = default;
 
+void ConfigBase::copyRequestState(const ConfigBase& other) {
+    m_resultCode = other.m_resultCode;
+    m_retryFlg = other.m_retryFlg;
+    m_apiPath = other.m_apiPath;
+    m_checkDigest = other.m_checkDigest;
+    m_directGet = other.m_directGet;
+    m_responseCode = other.m_responseCode;
+    m_errorCode = other.m_errorCode;
+    m_changeDate = other.m_changeDate;
+    m_errorMessage = other.m_errorMessage;
+    m_lastServerDate = other.m_lastServerDate;
+    m_endEvent = other.m_endEvent;
+    m_errorMSG = other.m_errorMSG;
+    m_retryAble = other.m_retryAble;
+    m_closeAble = other.m_closeAble;
+    m_loginAble = other.m_loginAble;
+}
+
 ConfigBase::~ConfigBase() {
     PayingSend::forget(this);
     if (m_refusalPending) s_refusing.erase(this);

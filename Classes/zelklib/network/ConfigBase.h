@@ -80,6 +80,12 @@ public:
     ConfigBaseDelegate* m_completionListener = nullptr;
 
 protected:
+    // The outcome and flags of the last request of `other`, for a record copied from it. The
+    // reference count stays; so do the delegate, the completion listener and the sender, which
+    // belong to the object that sent (a copied delegate would outlive its screen, a copied
+    // sender re-sends the source on a retry), and the pending-refusal mark of its delivery.
+    void copyRequestState(const ConfigBase& other);
+
     int m_resultCode = 0;
     bool m_retryFlg = false;
     std::string m_apiPath;

@@ -197,7 +197,7 @@ engine::SEL_CCControlHandler KeyquestAreaLayer::onResolveCCBCCControlSelector(en
 
 void KeyquestAreaLayer::startPreloadResource() {
     std::map<KeyquestTabType, std::list<MKeyquest>> quests;
-    const std::vector<MKeyquest> sub = KeyquestLogic::findActiveKeyquests(4);
+    const std::vector<MKeyquest> sub = KeyquestLogic::findActiveKeyquests(static_cast<KeyquestTabType>(4));
     if (!sub.empty()) quests[static_cast<KeyquestTabType>(4)].assign(sub.begin(), sub.end());
     for (int number : s_keyquestTabTypes) {
         const auto tab = static_cast<KeyquestTabType>(number);
@@ -407,6 +407,8 @@ bool KeyquestAreaLayer::checkClickNg(bool withList) {
             if (scrolling || list->isTouchMoved() || list->isNowAnimation()) return true;
         }
     if (!_isEntered) return true;
+    // While an open is on its way a second one would be confirmed and then dropped.
+    if (_openConfig && PayingSend::isInFlight(_openConfig)) return true;
     // A notice popup that is not closed refuses taps.
     return _informationPopup && _informationPopup->getPopupStatus() != InformationPopup::CLOSED;
 }

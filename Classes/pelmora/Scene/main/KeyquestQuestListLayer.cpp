@@ -38,6 +38,7 @@
 #include "Classes/pelmora/tutorial/BeginnerLessonParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
@@ -178,7 +179,8 @@ void KeyquestQuestListLayer::createQuestList() {
     int remaining = 0;
     if (const MKeyquestOpenItem* limit = playLimit(_keyquestId);
         limit && TKeyquestStatusDao::isById(account(), _keyquestId))
-        remaining = limit->playableCount - TKeyquestStatusDao::selectById(account(), _keyquestId).playCount;
+        remaining = saturate::sub(limit->playableCount,
+                                  TKeyquestStatusDao::selectById(account(), _keyquestId).playCount);
     const bool hasOpenItem = MKeyquestOpenItemDao::isById(_keyquestId);
     const int keyquestId = _keyquestId;
 

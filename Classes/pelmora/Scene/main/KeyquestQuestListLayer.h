@@ -29,7 +29,7 @@ public:
 
     void createQuestList();
     // The beginner lesson's arrow on the first quest row.
-    void setupBeginnerLesson();
+    void setupBeginnerLesson() override;
     // The first return popup that applies; true when one was shown.
     bool showReturnPopup();
     bool showReachLimitPopup();

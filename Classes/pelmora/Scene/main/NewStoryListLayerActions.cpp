@@ -452,6 +452,7 @@ void NewStoryListLayer::showQuestListRecoverStaminaPopup() {
                 r->close();
             });
             remind->show(this);
+            remind->open();
         }
         p->close();
     });

@@ -104,22 +104,52 @@ World2MapLayer::~World2MapLayer() {
 
 bool World2MapLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
     if (!name) return false;
+    // The name map checks each listed member's kind first: a node of another kind is logged
+    // and the member stays null.
+    const bool taken = PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    engine::Node* checked = getObject(name);
     const std::string n = name;
-    if (n == "scrollview_node") return bindAs(_scrollviewNode, node);
-    if (n == "node_vig_area") return bindAs(_nodeVigArea, node);
-    if (n == "node_vinet_click_area") return bindAs(_nodeVinetClickArea, node);
-    if (n == "node_moon_road") return bindAs(_nodeMoonRoad, node);
-    if (n == "node_transition") return bindAs(_nodeTransition, node);
-    if (n == "node_cloud_cover") return bindAs(_nodeCloudCover, node);
-    if (n == "wmap_vinet") return bindAs(_wmapVinet, node);
-    if (n == "background") return bindAs(_background, node);
-    if (n == "wmap_mob") return bindAs(_wmapMob, node);
-    if (n == "wmap_star") return bindAs(_wmapStar, node);
-    if (n == "wmap_cloud") return bindAs(_wmapCloud, node);
-    if (n == "moon_road") return bindAs(_moonRoad, node);
-    if (n == "_worldSwitchButton2Label") return bindAs(_worldSwitchButton2Label, node);
-    if (n == "_worldSwitchButton2") return bindAs(_worldSwitchButton2, node);
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    auto bind = [&](const char* member, auto& slot) {
+        if (n == member) bindAs(slot, checked);
+    };
+    bind("scrollview_node", _scrollviewNode);
+    bind("node_vig_area", _nodeVigArea);
+    bind("node_vinet_click_area", _nodeVinetClickArea);
+    bind("node_moon_road", _nodeMoonRoad);
+    bind("node_transition", _nodeTransition);
+    bind("node_cloud_cover", _nodeCloudCover);
+    bind("wmap_vinet", _wmapVinet);
+    bind("background", _background);
+    bind("wmap_mob", _wmapMob);
+    bind("wmap_star", _wmapStar);
+    bind("wmap_cloud", _wmapCloud);
+    bind("moon_road", _moonRoad);
+    bind("_worldSwitchButton2Label", _worldSwitchButton2Label);
+    bind("_worldSwitchButton2", _worldSwitchButton2);
+    return taken;
+}
+
+// The members the screen binds; one the layout leaves out or gives as another kind writes the
+// assertion line and stays null.
+const layoutmembers::Contract* World2MapLayer::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("scrollview_node", engine::Node),
+        LAYOUT_MEMBER("node_vig_area", engine::Node),
+        LAYOUT_MEMBER("node_vinet_click_area", engine::Node),
+        LAYOUT_MEMBER("node_moon_road", engine::Node),
+        LAYOUT_MEMBER("node_transition", engine::Node),
+        LAYOUT_MEMBER("node_cloud_cover", engine::Node),
+        LAYOUT_MEMBER("wmap_vinet", PartsBase),
+        LAYOUT_MEMBER("background", PartsBase),
+        LAYOUT_MEMBER("wmap_mob", PartsBase),
+        LAYOUT_MEMBER("wmap_star", PartsBase),
+        LAYOUT_MEMBER("wmap_cloud", PartsBase),
+        LAYOUT_MEMBER("moon_road", PartsBase),
+        LAYOUT_MEMBER("_worldSwitchButton2Label", engine::Label),
+        LAYOUT_MEMBER("_worldSwitchButton2", engine::ControlButton),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/Scene/World2MapLayer", kMembers, false);
+    return &kContract;
 }
 
 engine::SEL_CCControlHandler World2MapLayer::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -222,26 +252,11 @@ void World2MapLayer::onEnter() {
     world->setDelegate(this);
     world->setWorldId(_worldId);
     world->sendTo(reqpath::ConfigWorld::badgeRewardInWorld);
-    // The layout's animations stand still until the reply has come and the first country
-    // is shown; the vignette's own timelines pause with it.
-    // Only the vignette's own actions stay paused: holding the whole screen's would leave its
-    // popups and scrolling frozen when no country is shown.
+    // The layout's animations stand still until the reply has come and the first country is shown.
     _pausedTargets.clear();
-    if (_wmapVinet) {
-        std::vector<engine::Node*> others;
-        for (engine::Node* node : _wmapVinet->getActionManager()->pauseAllRunningActions()) {
-            engine::Node* up = node;
-            while (up && up != _wmapVinet.get())
-                up = up->getParent();
-            if (up)
-                _pausedTargets.emplace_back(node);
-            else
-                others.push_back(node);
-        }
-        _wmapVinet->getActionManager()->resumeTargets(others);
-        _wmapVinet->pause();
-        _pausedTargets.emplace_back(_wmapVinet.get());
-    }
+    if (_wmapVinet)
+        for (engine::Node* node : _wmapVinet->getActionManager()->pauseAllRunningActions())
+            _pausedTargets.emplace_back(node);
     storeCurrentWorld(_worldId);
 }
 
@@ -254,16 +269,18 @@ void World2MapLayer::onEnterTransitionDidFinish() {
     }
     if (_nodeTransition) _nodeTransition->setVisible(true);
     PartsBase* part = dynamic_cast<PartsBase*>(PartsBase::loadUI(kTransitionLayout));
-    if (!part || !_nodeTransition) {
-        showCaption();
-        return;
-    }
+    if (!part || !_nodeTransition) return;
     _nodeTransition->addChild(part);
-    engine::RefPtr<PartsBase> held(part);
-    part->setCallFuncCcb([this, held](engine::Node*, PartsBase*) {
-        if (_nodeTransition) _nodeTransition->setVisible(false);
-        held->removeFromParent();
-        showCaption();
+    // The holder keeps the part until the callback removes it; a reference in the part's own
+    // callback would keep it for ever.
+    part->setCallFuncCcb([this](engine::Node*, PartsBase* self) {
+        World2MapLayer* screen = this;
+        if (screen->_nodeTransition) screen->_nodeTransition->setVisible(false);
+        // Freed at the frame's end, not under its own callback.
+        self->retain();
+        self->autorelease();
+        self->removeFromParent();
+        screen->showCaption();
     });
     part->runAnimationsForSequenceNamed("flow_end", 0);
 }
@@ -357,8 +374,17 @@ void World2MapLayer::setupScene() {
     setupTable();
     autoScrollTableView(0, current, false);
     if (ApplicationManager::getInstance()->getPreviousSceneId() != SCENE_QUEST_WORLDMAP) playSE("11011");
-    // An empty world has no vignette to report its entry: the screen is usable at once.
-    if (_vignettes.empty()) setInterfaceTouchable(true);
+    // An empty world has no vignette to resume the layout or report its entry: both happen now.
+    if (_vignettes.empty()) {
+        if (_wmapVinet && !_pausedTargets.empty()) {
+            std::vector<engine::Node*> targets;
+            for (const auto& node : _pausedTargets)
+                targets.push_back(node.get());
+            _wmapVinet->getActionManager()->resumeTargets(targets);
+        }
+        _pausedTargets.clear();
+        setInterfaceTouchable(true);
+    }
 }
 
 void World2MapLayer::setupVignette(int index) {
@@ -368,7 +394,6 @@ void World2MapLayer::setupVignette(int index) {
         for (const auto& node : _pausedTargets)
             targets.push_back(node.get());
         _wmapVinet->getActionManager()->resumeTargets(targets);
-        _wmapVinet->resume();
         _pausedTargets.clear();
     }
     const AreaGroupStatusData& entry = _vignettes[static_cast<std::size_t>(index)];
@@ -422,13 +447,14 @@ void World2MapLayer::setupTable() {
     _tableView->setCellOriginType(0);
     _scrollviewNode->addChild(_tableView);
     _tableView->reloadData();
-    _tableView->setTouchEnabled(!isStripScrollLocked());
+    // Only the scrolling locks: the strip's buttons take taps whether or not it fits.
+    _tableView->setScrollLock(isStripScrollLocked());
 }
 
 void World2MapLayer::setInterfaceTouchable(bool touchable) {
     _isInterfaceTouchable = touchable;
     setAllGlobalMenuEnable(touchable, false);
-    if (_tableView) _tableView->setTouchEnabled(!isStripScrollLocked());
+    if (_tableView) _tableView->setScrollLock(isStripScrollLocked());
 }
 
 ssize_t World2MapLayer::numberOfCellsInTableView(engine::TableView*) {

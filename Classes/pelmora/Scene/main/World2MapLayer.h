@@ -74,6 +74,7 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    const layoutmembers::Contract* memberContract() const override;
     void completedAnimationSequenceNamed(const char* name) override;
     void startPreloadResource() override;
     bool isFinishedPreloadResource() override;

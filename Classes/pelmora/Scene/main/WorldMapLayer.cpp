@@ -4,6 +4,7 @@
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 
 #include <algorithm>
@@ -294,8 +295,10 @@ void WorldMapLayer::setDispData() {
         if (e.areaGroupEffectRange != 1 || e.triggerQuestId <= 0 ||
             !isQuestCleared(account, e.triggerQuestId))
             continue;
-        if (!engine::FileUtils::getInstance()->isFileExist(checkCCBName(e.areaEffectFront))) continue;
-        if (engine::Node* node = PartsBase::loadUI(e.areaEffectFront.c_str()))
+        // A master row names the layout: one outside the layouts' folder is refused.
+        const std::string front = resourcenames::inside(resourcenames::kLayoutFolder, e.areaEffectFront);
+        if (front.empty() || !engine::FileUtils::getInstance()->isFileExist(checkCCBName(front))) continue;
+        if (engine::Node* node = PartsBase::loadUI(front.c_str()))
             pageEffects[e.targetAreaGroupId].emplace_back(node);
     }
 
@@ -423,13 +426,16 @@ void WorldMapLayer::applyAreaEffect(std::int64_t areaGroupId, engine::Node* butt
         if (e.areaGroupEffectRange != 2 || !isQuestCleared(account, e.triggerQuestId)) continue;
         if (!parent) return;
         engine::FileUtils* files = engine::FileUtils::getInstance();
-        if (!e.areaEffectFront.empty() && files->isFileExist(checkCCBName(e.areaEffectFront)))
-            if (engine::Node* front = PartsBase::loadUI(checkCCBName(e.areaEffectFront).c_str())) {
+        // Master rows name the layouts: one outside the layouts' folder is refused.
+        const std::string frontName = resourcenames::inside(resourcenames::kLayoutFolder, e.areaEffectFront);
+        const std::string backName = resourcenames::inside(resourcenames::kLayoutFolder, e.areaEffectBack);
+        if (!frontName.empty() && files->isFileExist(checkCCBName(frontName)))
+            if (engine::Node* front = PartsBase::loadUI(checkCCBName(frontName).c_str())) {
                 setupParticle(front);
                 parent->addChild(front);
             }
-        if (!e.areaEffectBack.empty() && files->isFileExist(checkCCBName(e.areaEffectBack)))
-            if (engine::Node* back = PartsBase::loadUI(checkCCBName(e.areaEffectBack).c_str())) {
+        if (!backName.empty() && files->isFileExist(checkCCBName(backName)))
+            if (engine::Node* back = PartsBase::loadUI(checkCCBName(backName).c_str())) {
                 setupParticle(back);
                 parent->addChild(back, button->getLocalZOrder() - 1);
             }

@@ -96,6 +96,7 @@ private:
     InformationPopup* _helpPopup = nullptr; // child of the screen
     std::vector<MissionPassCellData> _rows;
     int _selectedRowIndex = 0;
+    int _receivingRowIndex = 0;
     int _receivedRewardType = 0;
     float _savedScrollOffsetY = 0;
     int _bannerId = 0;

@@ -579,6 +579,16 @@ void QuestBattle::onTouchEnded(engine::Touch* touch, engine::Event*) {
     if (_questMode == QUEST_MODE_PLAYER_TURN) touchEndedOnBoard(touch->getLocation());
 }
 
+void QuestBattle::onTouchCancelled(engine::Touch*, engine::Event*) {
+    // A cancelled trace judges nothing. Left marked, the next lift would judge whatever chain
+    // is on the board by then, auto play's among them.
+    if (!_touchingChain) return;
+    _touchingChain = false;
+    const bool autoPlays =
+        _autoBattleController && _autoBattleController->getAutoMode() != AutoBattleController::AUTO_MODE_OFF;
+    if (_questMode == QUEST_MODE_PLAYER_TURN && !autoPlays) resetSelectPeaceState();
+}
+
 // --- step queue, delays, view events ---
 
 void QuestBattle::pushQueue(QueueStep step) {

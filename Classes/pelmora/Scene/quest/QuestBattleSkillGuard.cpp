@@ -101,7 +101,7 @@ void QuestBattle::execDamageCutSkill(SkillSlotKind slot, QuestMonster* monster,
     record.skillEffectId = effect._skillEffectId;
     record.targetKind = kTargetKindDamageCut;
     record.val = effect._skillEffectParam;
-    record.countTurn = static_cast<int>(first(effect._effectApplyParamList));
+    record.countTurn = saturate::clamp<int>(first(effect._effectApplyParamList));
     const int type = effect._skillType;
     const int attr = type >= 8 && type <= 12 ? type - 7
                      : type == 101 ? (effect._skillTargetParam != 0 ? effect._skillTargetParam : kAnyAttr)
@@ -138,7 +138,7 @@ void QuestBattle::execSkillGuardSkill(SkillSlotKind slot, QuestPlayer* player, c
         record.skillEffectId = data.skillEffectId;
         record.targetKind = paralysis ? kTargetKindParalysisGuard : kTargetKindSealGuard;
         record.countTurn =
-            s_random.draw(data.skillEffectParam, static_cast<int>(first(data.effectApplyParams)));
+            s_random.draw(data.skillEffectParam, saturate::clamp<int>(first(data.effectApplyParams)));
         record.params = {data.effectApplyProbability};
         const bool held = p->hasSkillTargetKind(cured);
         if (held) p->removeSkillByTargetKind(cured);
@@ -174,7 +174,7 @@ QuestBattle::createSkillCorrectInfoWithSkillEffectData(const ConfigMonster::Skil
     record.skillType = effect._skillType;
     record.skillEffectId = effect._skillEffectId;
     record.targetKind = effect._skillType == 39 ? kTargetKindSeal : kTargetKindParalysis;
-    record.countTurn = effect._skillEffectParam + (fromOtherSlot ? 0 : 1);
+    record.countTurn = saturate::add(effect._skillEffectParam, fromOtherSlot ? 0 : 1);
     return record;
 }
 
@@ -337,7 +337,7 @@ void QuestBattle::execGuardSkill(SkillSlotKind, QuestMonster*, const ConfigMonst
     const int type = effect._skillType;
     const int gt = effect._skillTargetType;
     const int extra = gt == 2 && !fromOtherSlot ? 1 : 0;
-    const int count = static_cast<int>(first(effect._effectApplyParamList)) + extra;
+    const int count = saturate::add(saturate::clamp<int>(first(effect._effectApplyParamList)), extra);
     const int stored = _config ? _config->setChangeGuard(type, type == 82 ? 596 : 595, gt, count) : 0;
     const int e = effect._skillEffectId;
     const std::string file = e != 0 ? questeffect::file(e) : std::string(kAbilityCircle);

@@ -76,6 +76,7 @@
 #include "Classes/pelmora/resource/ResourceLogger.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/BeginnerLessonParts.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -871,9 +872,12 @@ void QuestListLayer::pressedBack(Caption*) {
     _isLeaving = true;
     playSE("11002");
     _nextSceneType = getBeforeSceneId();
+    // No previous screen recorded: a change to scene type 0 builds no screen and strands the
+    // player here, so the way back leads to the area map.
     if (_nextSceneType == 0) _nextSceneType = SCENE_QUEST_MAP_DETAIL;
     _nextKeyquestAreaId = MKeyquestDao::selectById(ConfigQuest::getInstance()->keyquestId).keyquestAreaId;
     leaveByCaption();
+    if (_questTable) hideList();
 }
 
 void QuestListLayer::notifyCaptionStartComplete(Caption*) {
@@ -888,7 +892,11 @@ void QuestListLayer::notifyCaptionEndComplete(Caption*) {
         return;
     }
     // The animation list comes back where the player left it.
-    if (_nextSceneType == WebAnimationTopLayer::kSceneType) WebAnimationTopLayer::_keepScrollOffsetY = true;
+    if (_nextSceneType == WebAnimationTopLayer::kSceneType) {
+        WebAnimationTopLayer::_keepScrollOffsetY = true;
+        app->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
+        return;
+    }
     if (_nextSceneType != 0 && _nextSceneType == getBeforeSceneId()) {
         app->backToParentSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
         return;
@@ -1135,6 +1143,11 @@ void QuestListLayer::eventConnectionError(std::string apiPath, engine::Ref* requ
         {reqpath::ConfigEventBonusTime::url, &L::bonusTimeFailed},
     };
     replytable::dispatch(*this, kRows, apiPath);
+    if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        if (engine::Node* overlay = getChildByTag(TutorialMessageParts::kSectionTutorialTag))
+            overlay->removeFromParent();
+    }
+    if (ConfigAreaBadgeRankingInfo::isSameUrl(apiPath)) hideLoadingLayer(0, 0);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 

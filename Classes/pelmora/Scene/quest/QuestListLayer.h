@@ -94,6 +94,8 @@ public:
     virtual void playQuestBgm();
     virtual void dispAdditionalPopup() {}
     virtual void changeSceneToStoryList();
+    // The beginner-lesson arrow; the key-quest list points it its own way.
+    virtual void setupBeginnerLesson();
 
     void recievedEventQuestList(float dt);
     // Reads the limit-status reply into the status tables, then builds the rows.
@@ -127,7 +129,6 @@ public:
     // After the popups: the beginner lesson when it is due here, else a section tutorial.
     void checkActionAfterPopup();
     static constexpr int kTakeWalkTutorialId = 147;
-    void setupBeginnerLesson();
     void setupTutorialParts(float dt);
     bool tryTakeWalkTutorial();
     void setTakeWalkSectionParts();

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
@@ -374,7 +375,8 @@ void QuestListLayer::setupSupporterTab() {
 }
 
 bool QuestListLayer::isShowBanner() const {
-    return _banner.bannerId > 0 && !_banner.imageId.empty() &&
+    // The banner row names its picture: one outside the resources is not shown.
+    return _banner.bannerId > 0 && !_banner.imageId.empty() && resourcenames::isPlainName(_banner.imageId) &&
            engine::FileUtils::getInstance()->isFileExist(_banner.imageId);
 }
 

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
+#include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/BeginnerLessonParts.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
@@ -190,6 +191,8 @@ void QuestListLayer::setTakeWalkSectionParts() {
 }
 
 void QuestListLayer::setFirstQuestSectionParts() {
+    // Both the start and the finish reply build the overlay: the earlier one, still gating
+    // touches, would otherwise stay under the new one.
     if (engine::Node* shown = getChildByTag(TutorialMessageParts::kSectionTutorialTag))
         shown->removeFromParent();
     TutorialMessageParts* parts = addSectionParts(true);
@@ -208,9 +211,17 @@ void QuestListLayer::setFirstQuestSectionParts() {
                 const engine::Vec2 top = _supporterListView->getParent()
                                              ? _supporterListView->getParent()->convertToWorldSpace(at)
                                              : at;
-                // The list view does not hand out its cells, so the arrow stands at the
-                // list's left edge and the first cell keeps its info button.
-                p->setArrowAdjustPosition(engine::Rect(top.x, top.y + view.height, 0, 0), 180, 0);
+                // The arrow points at the first supporter, whose info button would lead away.
+                float x = top.x;
+                for (engine::Node* node : _supporterListView->getRunningCellNodes()) {
+                    auto* cell = dynamic_cast<QuestSupporterListCell*>(node);
+                    if (!cell) continue;
+                    cell->setInfoButtonEnable(false);
+                    x = cell->getParent() ? cell->getParent()->convertToWorldSpace(cell->getPosition()).x
+                                          : cell->getPosition().x;
+                    break;
+                }
+                p->setArrowAdjustPosition(engine::Rect(x, top.y + view.height, 0, 0), 180, 0);
             }
             _isBackKeyEnabled = false;
             return;

@@ -3,6 +3,7 @@
 #include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
 #include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/Scene/quest/QuestStaminaRecovery.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearanceDao.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
@@ -647,6 +648,8 @@ void QuestMapLayer::setEventMapBanner() {
             engine::Node* first = slot->getChildren().empty() ? nullptr : slot->getChildren().front();
             if (!first) return;
             const std::string image = _eventMenuBanner.imageId;
+            // The banner row names its picture: one outside the resources loads nothing.
+            if (!resourcenames::isPlainName(image)) return;
             engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(image);
             for (engine::Node* child : first->getChildren()) {
                 auto* button = dynamic_cast<engine::ControlButton*>(child);

@@ -131,6 +131,8 @@ void QuestMemberLayer::showPrinceSkillPopup(long userCardId, bool isSupporter) {
 }
 
 void QuestMemberLayer::showMemopiSimpleDetailPopup(long userMemoryPieceId, bool isSupporter) {
+    // An id the player lacks would show the table's empty piece, and its detail button would
+    // open the detail screen for a piece that is not there.
     if (!TUserMemoryPieceDao::isById(userMemoryPieceId)) return;
     showMemopiSimpleDetailPopup(TUserMemoryPieceDao::selectById(userMemoryPieceId), isSupporter);
 }
@@ -161,6 +163,7 @@ void QuestMemberLayer::showMemopiSimpleDetailPopup(const TUserMemoryPiece& piece
 }
 
 void QuestMemberLayer::showMemopiSkillPopup(long userMemoryPieceId) {
+    // An id the player lacks would show the skill of the table's empty piece.
     if (!TUserMemoryPieceDao::isById(userMemoryPieceId)) return;
     showMemopiSkillPopup(TUserMemoryPieceDao::selectById(userMemoryPieceId));
 }

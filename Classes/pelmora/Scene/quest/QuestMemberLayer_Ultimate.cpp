@@ -201,3 +201,7 @@ void QuestMemberLayer_Ultimate::setSwipeBtn() {
     setNodeVisible("ccb_left", true);
     setNodeVisible("ccb_right", true);
 }
+
+void QuestMemberLayer_Ultimate::showSupporterDetail() {
+    showPrinceSimpleDetailPopup(ConfigQuest::getInstance()->configSupporter.supportCardDto, true);
+}

@@ -368,6 +368,7 @@ void QuestSupporterList::sendSupportList(bool withTab) {
     list->_sendCurrentTab = withTab;
     list->setDelegate(this);
     list->sendApi(ConfigSupporterList::SUPPORT_LIST);
+    supportListSent(*list);
     _requestTime = TimeUtil::getTime();
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
 }
@@ -384,6 +385,7 @@ void QuestSupporterList::eventConnectionEnd(std::string apiPath, engine::Ref*) {
 }
 
 void QuestSupporterList::supportListReply() {
+    if (_configSupporterList) supportListReplied(*_configSupporterList);
     _isButtonEnable = true;
     const double waited = TimeUtil::getTime() - _requestTime;
     const float delay = static_cast<float>(std::max(0.0, kMinimumCoverTime - waited));
@@ -668,7 +670,8 @@ void QuestSupporterList::updateSupport() {
     auto* update = engine::CallFunc::create([this] {
         playSe("11001");
         hidePopup(false);
-        if (_listView) _listView->forceStopScrolling(false);
+        // Brought back into its bounds with animation before the new list comes.
+        if (_listView) _listView->forceStopScrolling(true);
         sendSupportList(true);
     });
     viewDoubleButtonPopup(lang("01275"), message, lang("01277"), keep, lang("01278"), update,
@@ -705,6 +708,12 @@ void QuestSupporterList::leaveThroughCaption(std::function<void()> change) {
 void QuestSupporterList::pressedBack(Caption*) {
     playSe("11002");
     const int back = backSceneType();
+    if (backsAtOnce()) {
+        ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(back, nullptr));
+        if (caption) hideCaption();
+        if (_listView) _listView->hideList();
+        return;
+    }
     if (_listView) _listView->hideList();
     leaveThroughCaption(
         [back] { ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(back, nullptr)); });

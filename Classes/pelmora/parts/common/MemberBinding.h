@@ -2,6 +2,7 @@
 // Binding one named layout member to a typed field: the field keeps a reference while
 // bound; a node of the wrong kind is logged with the binding's place and leaves the
 // field empty.
+#include <string>
 #include <string_view>
 
 #include "Classes/zelklib/layer/LayoutMembers.h"
@@ -9,9 +10,20 @@
 
 namespace memberbinding {
 
-template <class T> void bind(T*& field, engine::Node* node, const char* file, int line) {
+// The source a binding names: from "Classes/" on and without the file's extension, so that
+// the line names the class's source the same in every build, whatever the checkout's path.
+constexpr std::string_view sourcePath(std::string_view file) {
+    if (const auto at = file.rfind("Classes/"); at != std::string_view::npos) file.remove_prefix(at);
+    const auto slash = file.rfind('/');
+    const auto dot = file.rfind('.');
+    if (dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash))
+        file.remove_suffix(file.size() - dot);
+    return file;
+}
+
+template <class T> void bind(T*& field, engine::Node* node, std::string_view file, int line) {
     T* typed = dynamic_cast<T*>(node);
-    if (!typed) layoutmembers::reportAssertion(file, line);
+    if (!typed) layoutmembers::reportAssertion(std::string(sourcePath(file)).c_str(), line);
     if (typed) typed->retain();
     if (field) field->release();
     field = typed;

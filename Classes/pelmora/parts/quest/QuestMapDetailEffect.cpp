@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/quest/MAreaGroup.h"
 #include "Classes/pelmora/data/quest/MAreaGroupEffectCustomDao.h"
@@ -71,8 +72,10 @@ void QuestMapDetail::setupAreaGroupEffect(const MAreaGroup& group, std::int64_t 
         const std::pair<const RecordText*, const char*> layers[] = {{&e.areaEffectFront, "front_effect"},
                                                                     {&e.areaEffectBack, "back_effect"}};
         for (const auto& [file, member] : layers) {
-            if (file->empty()) continue;
-            const std::string path = addSuffixToCCBFileName(*file);
+            // Master rows name the layouts: one outside the layouts' folder is refused.
+            const std::string name = resourcenames::inside(resourcenames::kLayoutFolder, *file);
+            if (name.empty()) continue;
+            const std::string path = addSuffixToCCBFileName(name);
             engine::Node* holder = getObject(member);
             if (!holder || !engine::FileUtils::getInstance()->isFileExist(path)) continue;
             if (engine::Node* part = PartsBase::loadUI(path.c_str())) holder->addChild(part);
@@ -159,24 +162,29 @@ engine::Node* effectHolder(PartsBaseObj* map, const MDetailMapEffect& e) {
     if (e.effectCcbPath.empty() || e.effectAddNodeName.empty()) return nullptr;
     return map->getObject(e.effectAddNodeName);
 }
+// A layout named by a master row, inside the layouts' folder; "" (which loads nothing, and so
+// ends the effect at once) for one outside it.
+std::string layoutOf(const std::string& name) {
+    return resourcenames::inside(resourcenames::kLayoutFolder, name);
+}
 } // namespace
 
 void QuestMapDetail::showDetailMapEffectNotAutoRemove(const std::vector<MDetailMapEffect>& effects) {
     for (const MDetailMapEffect& e : effects)
         if (engine::Node* holder = effectHolder(this, e))
-            DispUtils::PartsLoadUINotAutoRemove(holder, e.effectCcbPath.c_str(), e.effectTimeLine);
+            DispUtils::PartsLoadUINotAutoRemove(holder, layoutOf(e.effectCcbPath).c_str(), e.effectTimeLine);
 }
 
 void QuestMapDetail::showDetailMapEffect(const std::vector<MDetailMapEffect>& effects,
                                          std::function<void(PartsBase*)> onEnd) {
     for (const MDetailMapEffect& e : effects)
         if (engine::Node* holder = effectHolder(this, e))
-            DispUtils::PartsLoadUI(holder, e.effectCcbPath.c_str(), e.effectTimeLine, onEnd);
+            DispUtils::PartsLoadUI(holder, layoutOf(e.effectCcbPath).c_str(), e.effectTimeLine, onEnd);
 }
 
 void QuestMapDetail::setupBackground(const std::string& image) {
     auto* bg = dynamic_cast<engine::Sprite*>(getObject("img_bg"));
-    if (!bg || image.empty()) return;
+    if (!bg || image.empty() || !resourcenames::isPlainName(image)) return;
     if (engine::Texture2D* texture = ImageManager::addTextureToCache(image)) setImg(bg, texture);
 }
 
@@ -190,7 +198,9 @@ std::string QuestMapDetail::addSuffixToCCBFileName(const std::string& name) {
 
 void QuestMapDetail::showAreaEffect(engine::ControlButton* button, const std::string& name) {
     if (!button || !button->getParent()) return;
-    const std::string path = addSuffixToCCBFileName(name);
+    const std::string layout = resourcenames::inside(resourcenames::kLayoutFolder, name);
+    if (layout.empty()) return;
+    const std::string path = addSuffixToCCBFileName(layout);
     if (!engine::FileUtils::getInstance()->isFileExist(path)) return;
     if (engine::Node* part = PartsBase::loadUI(path.c_str())) {
         part->setPosition(button->getPosition());

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MDetailMapEffectDao.h"
@@ -63,8 +64,10 @@ void QuestMapDetail::changeMapPosition(std::int64_t areaGroupId, MArea area, boo
             if (engine::Node* centre = getObject(effect.viewCenterNodeName)) target = centre;
         if (engine::Node* holder = getObject(effect.moveToNodeName)) {
             holder->setVisible(true);
-            const std::string& path =
-                effect.moveToCcbPath.empty() ? effect.effectCcbPath : effect.moveToCcbPath;
+            // The master row names the layout: one outside the layouts' folder loads nothing.
+            const std::string path = resourcenames::inside(
+                resourcenames::kLayoutFolder,
+                effect.moveToCcbPath.empty() ? effect.effectCcbPath : effect.moveToCcbPath);
             if (auto* part = dynamic_cast<PartsBase*>(PartsBase::loadUI(path.c_str()))) {
                 holder->removeAllChildren();
                 holder->addChild(part);

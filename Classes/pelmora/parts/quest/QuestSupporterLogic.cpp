@@ -114,6 +114,8 @@ std::vector<SupporterListTab::TabInfo> QuestSupporterLogic::getTabInfo(long ques
 bool QuestSupporterLogic::isSpecialUpEffectSupporter(ConfigSupporter* supporter, long questId) {
     if (!supporter) return false;
     const std::int64_t cardId = MCardDao::selectById(supporter->supportCardDto.cardId).cardId;
+    // Both look-ups key the skills' target on a quest group id: handed the quest id, they would
+    // match the skills of the group that happens to carry that number, a wrong answer.
     const std::int64_t questGroupId = groupOf(questId).questGroupId;
     if (!CardSkillLogic::getSpecialUpEffectType(cardId, questGroupId).empty()) return true;
     return !MemopiSkillLogic::getSpecialUpEffectType(supporter->supportMemoryPiece, questGroupId).empty();

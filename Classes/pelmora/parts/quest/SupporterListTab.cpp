@@ -102,8 +102,11 @@ void SupporterListTab::btnEvent(engine::Ref* sender, unsigned int event) {
     for (int t = 0; t < kTabCount; ++t) {
         if (button->getName() != member("btn_tab_", t)) continue;
         const auto tab = static_cast<AttributeSupportTab>(t);
-        const std::function<void()>& callback = tabTouchedCallbacks[static_cast<std::size_t>(t)];
+        // A copy runs, with the bar held: the callback may set the tab's callback again or take
+        // the bar down.
+        const std::function<void()> callback = tabTouchedCallbacks[static_cast<std::size_t>(t)];
         if (!callback || tab == selectedTab) return;
+        engine::RefPtr<SupporterListTab> keep(this);
         callback();
         setTabSelected(tab, selectedTab, true);
         setTabFrameBorder(tab);

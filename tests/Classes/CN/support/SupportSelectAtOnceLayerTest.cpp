@@ -1,7 +1,7 @@
 // The slot support editor read from its layout: the slot's prince marked on entry, a tap
 // replacing the slot's entry (never a second one), the save sent once whatever the taps, the
-// refusals that send nothing, and a refused or failed save that OK may send again once its
-// popup has gone.
+// refusals that send nothing, and a refused or failed save after which OK stays off while
+// the screen can still be left.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -137,7 +137,7 @@ TEST_F(SupportSelectAtOnceLayerTest, WithoutAPrinceNothingIsSentOrChosen) {
     EXPECT_TRUE(ok()->isEnabled());
 }
 
-TEST_F(SupportSelectAtOnceLayerTest, AFailedSaveMaySendAgainOnceItsPopupHasGoneAndTheScreenCanStillLeave) {
+TEST_F(SupportSelectAtOnceLayerTest, AFailedSaveLeavesOkOffAndTheScreenCanStillLeave) {
     struct Case {
         const char* what;
         const char* reply;
@@ -163,16 +163,14 @@ TEST_F(SupportSelectAtOnceLayerTest, AFailedSaveMaySendAgainOnceItsPopupHasGoneA
         layer->onClickedOkButton(ok(), 0);
         waitIdle();
         EXPECT_EQ(sent(), before + 1);
-        // Closed without a retry: nothing is sent again by itself, and OK works again.
+        // Closed without a retry: nothing is sent again, and OK stays off.
         layer->hidePopup(false);
-        ASSERT_TRUE(pumpUntil([&] { return ok()->isEnabled(); }, 2s));
-        EXPECT_EQ(sent(), before + 1);
+        frames(30);
+        EXPECT_FALSE(ok()->isEnabled());
         layer->onClickedOkButton(ok(), 0);
         waitIdle();
         frames(2);
-        EXPECT_EQ(sent(), before + 2);
-        layer->hidePopup(false);
-        frames(2);
+        EXPECT_EQ(sent(), before + 1);
         layer->keyBackClicked(nullptr);
         EXPECT_TRUE(layer->hasCaptionEndAction());
         layer->removeFromParent();

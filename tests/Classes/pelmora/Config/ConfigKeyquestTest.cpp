@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigKeyquestEnter.h"
 #include "Classes/pelmora/Config/ConfigKeyquestOpen.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
@@ -44,6 +45,7 @@ TEST_F(ConfigKeyquestTest, EnteringClearsTheHomeMarkOnlyWhenNothingStaysReserved
         {"items and a reserved one",
          R"({"result":{"itemList":[{"o":2,"i":5,"c":2}],"reservedList":[{"o":2,"i":6,"c":1}]}})", true, 1, 1},
         {"nothing handed out", R"({"result":{"itemList":[]}})", true, 0, 0},
+        {"no item list", R"({"result":{"reservedList":[]}})", true, 0, 0},
         {"no result", R"({"status":0})", true, 0, 0},
     };
     for (const auto& c : cases) {
@@ -59,6 +61,25 @@ TEST_F(ConfigKeyquestTest, EnteringClearsTheHomeMarkOnlyWhenNothingStaysReserved
         EXPECT_EQ(enter->reservedList.size(), c.reserved);
         // Handed-out items reach the player's item table.
         EXPECT_EQ(TUserItemDao::selectById(42, 5).num, c.items == 0 ? 0 : 2);
+    }
+}
+
+// The last draw's received-object state goes only with an item list: an entry without one
+// leaves it for the draw's screens.
+TEST_F(ConfigKeyquestTest, AnEntryWithoutItemsLeavesTheLastDrawAlone) {
+    for (const bool items : {false, true}) {
+        SCOPED_TRACE(items);
+        ConfigGacha* gacha = ConfigGacha::getInstance();
+        gacha->setIsPresentBox(true);
+        gacha->setNumPresentBox(3);
+        gacha->setIsNewChara(true);
+        engine::RefPtr<ConfigKeyquestEnter> enter(new ConfigKeyquestEnter());
+        enter->release();
+        enter->setup(json(items ? R"({"result":{"itemList":[]}})" : R"({"result":{"reservedList":[]}})"));
+        EXPECT_EQ(gacha->getIsPresentBox(), !items);
+        EXPECT_EQ(gacha->getNumPresentBox(), items ? 0 : 3);
+        EXPECT_EQ(gacha->getIsNewChara(), !items);
+        ConfigGacha::destroyInstance();
     }
 }
 

@@ -485,7 +485,7 @@ TEST_F(ConfigQuestBattleTest, LibraryEntriesSkipEmptyObjects) {
     EXPECT_EQ(lib->getPeaceLib(2)->kind, 3);
     EXPECT_EQ(lib->getPeaceLib(3), nullptr);
     ASSERT_EQ(lib->getPeaceLib(0)->patterns.size(), 1u);
-    EXPECT_EQ(lib->getPeaceLib(0)->patterns[0].frameName(), "red.png");
+    EXPECT_EQ(lib->getPeaceLib(0)->patterns[0]->frameName(), "red.png");
     ASSERT_NE(lib->getBoard(), nullptr);
     EXPECT_EQ(lib->getBoard()->column, 7);
 }

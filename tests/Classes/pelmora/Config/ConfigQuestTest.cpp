@@ -20,6 +20,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigScoreMode.h"
 #include "Classes/pelmora/Config/ConfigSupportDeckUpdate.h"
+#include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Config/ConfigWorld.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -439,15 +440,21 @@ TEST_F(ConfigQuestTest, FaultyBattleStartRepliesAreLoggedOnceAndSaveNothing) {
         bool faulty;
     } cases[] = {
         {"no result", R"({"status":0})", false, true},
-        {"empty result", R"({"status":0,"result":{}})", false, true},
+        // An empty result reads nothing and still saves the first resume data.
+        {"empty result", R"({"status":0,"result":{}})", false, false},
         {"no stages", R"({"status":0,"result":{"monsterList":[],"monsterSkillList":[],"supportCard":{}}})",
          false, true},
+        // Only the result's own lists are required; the stages are the battle's to read.
         {"empty stages", R"({"status":0,"result":{"stageList":[],"monsterList":[],"monsterSkillList":[]}})",
-         true, true},
+         true, false},
         {"stage without monsters",
          R"({"status":0,"result":{"stageList":[{"playIndex":0}],"monsterList":[],)"
          R"("monsterSkillList":[]}})",
-         true, true},
+         true, false},
+        {"monster without drops",
+         R"({"status":0,"result":{"stageList":[{"playIndex":0,"monsterList":[{"seq":1,"monsterId":"9001"}]}],)"
+         R"("monsterList":[],"monsterSkillList":[]}})",
+         true, false},
         {"no monster skills",
          R"({"status":0,"result":{"stageList":[{"monsterList":[{"dropList":[]}]}],"monsterList":[]}})", true,
          true},
@@ -498,6 +505,40 @@ TEST_F(ConfigQuestTest, FaultyBattleStartRepliesAreLoggedOnceAndSaveNothing) {
     }
 }
 
+// The optional keys of a start: an NPC's card and piece are copies of the entry, the odds
+// of the hideout pieces replace the last battle's, and the puzzle keys count only in a
+// puzzle mission.
+TEST_F(ConfigQuestTest, AStartReadsItsOptionalKeysOnlyWhereTheyApply) {
+    const std::string body =
+        R"({"status":0,"result":{"stageList":[{"playIndex":0,"monsterList":[{"seq":1,"monsterId":"9001",)"
+        R"("dropList":[]}]}],"monsterList":[],"monsterSkillList":[],"hideoutPieceProbList":[10,20,30],)"
+        R"("puzzleMissionId":12,"progress":"5000000000"}})";
+    for (const bool puzzle : {false, true}) {
+        SCOPED_TRACE(puzzle);
+        ConfigSupporter& npc = quest->configSupporter;
+        npc.isNpc = true;
+        npc.supportCardDto.userCardId = 0;
+        npc.supportCardDto.cardId = 37;
+        TUserCardSkill skill;
+        skill.id = 5;
+        npc.supportCardDto.skillJson = {skill};
+        npc.supportMemoryPiece.memoryPieceId = 301;
+        quest->hideoutPieceProbList = {1};
+        quest->isPuzzleMission = puzzle;
+        quest->apiType = ConfigQuest::BATTLE_START;
+        quest->fromJSON(body);
+        EXPECT_TRUE(quest->resultDataError.empty());
+        ASSERT_TRUE(quest->supportUserCard);
+        EXPECT_EQ(*quest->supportUserCard, npc.supportCardDto);
+        ASSERT_EQ(quest->supportUserCard->skillJson.size(), 1u);
+        ASSERT_TRUE(quest->supportUserMemoryPiece);
+        EXPECT_EQ(quest->supportUserMemoryPiece->memoryPieceId, 301);
+        EXPECT_EQ(quest->hideoutPieceProbList, (std::vector<int>{10, 20, 30}));
+        EXPECT_EQ(quest->puzzleMissionId, puzzle ? 12 : 0);
+        EXPECT_EQ(quest->progress, puzzle ? 5000000000LL : 0);
+    }
+}
+
 // A start that asks for far more than a battle holds is refused on the parsed tree, before
 // it is read: the error log names why instead of carrying the whole reply back.
 TEST_F(ConfigQuestTest, AStartOfAHundredThousandMonstersIsRefusedUnread) {
@@ -521,6 +562,58 @@ TEST_F(ConfigQuestTest, AStartOfAHundredThousandMonstersIsRefusedUnread) {
         EXPECT_NE(logged.find("battle start reply has"), std::string::npos) << logged;
         EXPECT_EQ(parse(logged.empty() ? "{}" : logged)["status"].asInt(), 0);
     }
+}
+
+// The finish body by the kind of battle: a ranking event reports its points and type 1, an
+// NPC supporter its id and none of the six supporter keys, a score attack its total score.
+TEST_F(ConfigQuestTest, FinishBodiesByTheKindOfBattle) {
+    const char* const supporterKeys[] = {
+        "supportAccountId", "supportUserCardId",        "supportCardId",
+        "friendFlag",       "supportUserMemoryPieceId", "supportMemoryPieceId"};
+    const struct {
+        const char* name;
+        bool ranking, npc, scoreAttack;
+    } cases[] = {
+        {"ranking event", true, false, false},
+        {"npc supporter", false, true, false},
+        {"score attack", false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MQuestGroupDao::destroyInstance();
+        quest->configSupporter = ConfigSupporter{};
+        if (c.npc) {
+            quest->configSupporter.isNpc = true;
+            quest->configSupporter.npcId = 9001;
+        } else {
+            useFriend(false);
+        }
+        quest->isRankingEvent = c.ranking;
+        quest->point = 3000000001LL;
+        quest->questGroupId = 71;
+        MQuestGroup group;
+        group.questGroupId = 71;
+        group.compType = c.scoreAttack ? 6 : 0; // 6: score attack
+        MQuestGroupDao::updateEntity(group);
+        quest->totalScore = 5000000000LL;
+        const ValueMap body = quest->putBackBattleFinish();
+        EXPECT_EQ(body.at("questType").asInt(), c.ranking ? 1 : 0);
+        EXPECT_EQ(body.count("eventPoint"), c.ranking ? 1u : 0u);
+        if (c.ranking) {
+            EXPECT_EQ(body.at("eventPoint").asString(), "3000000001");
+        }
+        EXPECT_EQ(body.count("npcId"), c.npc ? 1u : 0u);
+        if (c.npc) {
+            EXPECT_EQ(body.at("npcId").asString(), "9001");
+        }
+        for (const char* key : supporterKeys)
+            EXPECT_EQ(body.count(key), c.npc ? 0u : 1u) << key;
+        EXPECT_EQ(body.count("totalScore"), c.scoreAttack ? 1u : 0u);
+        if (c.scoreAttack) {
+            EXPECT_EQ(body.at("totalScore").asString(), "5000000000");
+        }
+    }
+    MQuestGroupDao::destroyInstance();
 }
 
 TEST_F(ConfigQuestTest, FinishReplyReaders) {
@@ -581,6 +674,41 @@ TEST_F(ConfigQuestTest, FinishReplyReaders) {
     EXPECT_EQ(anim.at("userCardId").asString(), "3000000009");
     EXPECT_TRUE(anim.at("newFlg").asBool());
     EXPECT_EQ(quest->dropIndexListByPlayIndex.at(0), std::vector<int>{0});
+}
+
+// A card drop is also an item unless its master card is there with deckAssignType 0; the
+// friend whose supporter was used is stamped with the time it was used.
+TEST_F(ConfigQuestTest, CardDropsAreFiledByTheirMasterCardAndTheFriendIsStamped) {
+    const struct {
+        const char* name;
+        const char* card;
+        bool item;
+    } cases[] = {
+        {"deckAssignType 0", R"({"masterObject":{"mCard":{"deckAssignType":0}}})", false},
+        {"deckAssignType 1", R"({"masterObject":{"mCard":{"deckAssignType":1}}})", true},
+        {"an empty master card reads as 0", R"({"masterObject":{"mCard":{}}})", false},
+        {"no master card", R"({"masterObject":{}})", true},
+        {"no master object", R"({})", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        quest->apiType = ConfigQuest::BATTLE_FINISH;
+        quest->fromJSON(std::string(R"({"status":0,"result":{"stageList":[{"playIndex":0,"monsterList":[)") +
+                        R"({"dropList":[{"o":1,"i":3,"c":1,"card":)" + c.card + "}]}]}]}}");
+        EXPECT_EQ(quest->dropList.size(), 1u);
+        EXPECT_EQ(quest->dropItemList.size(), c.item ? 1u : 0u);
+    }
+
+    useFriend(false);
+    ConfigSupporterList::getInstance()->_usedSupporterHistory.clear();
+    quest->configSupporter.usedTime = 0;
+    quest->apiType = ConfigQuest::BATTLE_FINISH;
+    quest->fromJSON(R"({"status":0,"result":{"exp":1}})");
+    const auto& history = ConfigSupporterList::getInstance()->_usedSupporterHistory;
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_GT(quest->configSupporter.usedTime, 0);
+    EXPECT_NEAR(history[0].usedTime, quest->configSupporter.usedTime, 1.0);
+    EXPECT_EQ(history[0].accountId, 3000000001LL);
 }
 
 TEST_F(ConfigQuestTest, FinishReplyReleasesStoriesAndStoresItsStatusRows) {
@@ -1204,6 +1332,10 @@ TEST_F(ConfigQuestTest, OtherPlayersAttributeSupporters) {
     EXPECT_EQ(others->getSupporterList()[1]->rank, 30);
     EXPECT_EQ(others->getSupporterList()[1]->attributeSupportType, 99);
 
+    // A reply without the list keeps the one held.
+    others->fromJSON(R"({"status":0,"result":{"somethingElse":1}})");
+    EXPECT_EQ(others->getSupporterList().size(), 2u);
+
     // A later reply replaces the list; what a popup still holds stays readable.
     others->fromJSON(R"({"status":0,"result":{"otherAttributeSupportList":[]}})");
     EXPECT_TRUE(others->getSupporterList().empty());
@@ -1357,6 +1489,14 @@ TEST_F(ConfigQuestTest, EventPointAndCoinFigures) {
         {1000, 100, 10, 5, 1160},
         {1, 100, 1, 0, 2}, // rounded up
         {7, 150, 0, 0, 11},
+        // The rates combine in 32 bits before each division, as the server does:
+        // 50000 x 50000 + 99 wraps to -1794967197, so m1 = -17949671.
+        {100, 0, 49900, 49900, -17949670},
+        // m1 = 46341; T x m1 = 46341 x 46341 wraps to -2147479015, so m2 = -21474790.
+        {100, 46341, 46241, 0, -21474789},
+        // A stored rate at the int limit stays there with the 100 added; INT_MAX x INT_MAX + 99
+        // wraps to 100, so m1 = m2 = 1.
+        {1, 100, 2147483647, 2147483647, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.points);
@@ -1378,6 +1518,11 @@ TEST_F(ConfigQuestTest, EventPointAndCoinFigures) {
     quest->stageList = {stage("0", 5), stage("1", 7), stage("1", 1), stage("2", 100), stage("-1", 100)};
     quest->dropIndexListByPlayIndex = {{0, 1}, {2, 9}};
     EXPECT_EQ(quest->getPointBaseList(), (std::vector<int>{5, 8}));
+    // Two drops at the int limit stay at the limit.
+    quest->stageList = {stage("0", 2147483647), stage("0", 2147483647)};
+    quest->dropIndexListByPlayIndex = {{0}};
+    EXPECT_EQ(quest->getPointBaseList(), (std::vector<int>{2147483647}));
+    quest->dropIndexListByPlayIndex = {{0, 1}, {2, 9}};
 
     // Event coins: items of type 6, counted whatever their dates, though a coin event
     // needs one within its dates.

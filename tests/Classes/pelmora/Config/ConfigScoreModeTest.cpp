@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/quest/TScoremodeRecodeDao.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 
@@ -98,6 +99,34 @@ TEST_F(ConfigScoreModeTest, PersonalRankingRows) {
         EXPECT_EQ(mode->friendRankingList[0].asValueMap().at("highScore").asString(),
                   std::to_string(record.score1));
     }
+}
+
+// A refusal of the profile itself drops the rank the challenge top shows and keeps the rest;
+// a refusal of another request leaves the rank.
+TEST_F(ConfigScoreModeTest, ARefusedProfileDropsOnlyTheRank) {
+    mode->fromJSON(R"({"status":0,"result":{"personalRanking":{"ranking":4,"todayPlayCount":1,)"
+                   R"("scoreList":["1","0","0","0","0","0","0","0","0","0"]}}})");
+    ASSERT_EQ(mode->myRanking_Ultimate, 4);
+    const std::size_t rows = mode->friendRankingList.size();
+    ConfigScoreModeOvertaking other;
+    EXPECT_FALSE(refusalreaders::read(other, json(R"({"status":5})")));
+    EXPECT_EQ(mode->myRanking_Ultimate, 4);
+    EXPECT_FALSE(refusalreaders::read(*mode, json(R"({"status":5,"result":{"progressAmount":55}})")));
+    EXPECT_EQ(mode->myRanking_Ultimate, 0);
+    EXPECT_EQ(mode->friendRankingList.size(), rows);
+    EXPECT_NE(mode->progressAmount, 55);
+}
+
+// Seconds the reply gives past the int range are held at its edge, not wrapped.
+TEST_F(ConfigScoreModeTest, TheProfilesSecondsStayWithinTheirField) {
+    TAccount account;
+    account.accountId = 42;
+    TAccountDao::updateEntity(account);
+    mode->fromJSON(
+        R"({"status":0,"result":{"user":{"lastOrbModSec":4294967416,"lastStaminaModSec":-4294967176}}})");
+    const TAccount row = TAccountDao::selectById(42);
+    EXPECT_EQ(row.lastOrbModSec, 2147483647);
+    EXPECT_EQ(row.lastStaminaModSec, -2147483647 - 1);
 }
 
 // Scores past 64 bits, as texts or as numbers, are kept at the limit, and the challenge
@@ -212,8 +241,8 @@ TEST_F(ConfigScoreModeTest, RecordListWritesRowsThroughTheirKeys) {
     EXPECT_EQ(TScoremodeRecodeDao::selectById(42, 5, ScoreType{0}, TermType{2}).recodeStartDate,
               "2026-12-28 00:00:00");
     EXPECT_EQ(ConfigScoreMode::getTotalHighScore(), -3); // signed
-    // A value past 32 bits is held at the edge, not wrapped to 0.
-    EXPECT_EQ(TScoremodeRecodeDao::selectById(42, 5, ScoreType{2}, TermType{0}).scoreParam, INT32_MAX);
+    // A score past 32 bits is kept whole.
+    EXPECT_EQ(TScoremodeRecodeDao::selectById(42, 5, ScoreType{2}, TermType{0}).scoreParam, 8589934592LL);
     EXPECT_EQ(TScoremodeRecodeDao::selectById(42, 6, ScoreType{0}, TermType{0}).scoreParam, 77);
     EXPECT_EQ(TScoremodeRecodeDao::countAll(), 4);
 }

@@ -83,6 +83,52 @@ TEST(ConfigSupporterTest, MapFormReadAndWrittenBack) {
     EXPECT_EQ(copy.supportCardDto, s.supportCardDto);
 }
 
+// The rank inside the lender's map wins over its level.
+TEST(ConfigSupporterTest, TheLendersRankWinsOverItsLevel) {
+    ConfigSupporter s;
+    s.setup(parse(R"({"supportUserDto":{"accountId":"5","lv":12,"rank":30}})"));
+    EXPECT_EQ(s.rank, 30);
+    s.setup(parse(R"({"supportUserDto":{"accountId":"5","lv":12}})"));
+    EXPECT_EQ(s.rank, 12);
+}
+
+namespace {
+// A supporter record whose last request has an outcome of its own.
+class AnsweredSupporter : public ConfigSupporter {
+public:
+    void answer() {
+        m_resultCode = 71;
+        m_apiPath = "quest/play/support";
+        m_errorCode = 3;
+        m_errorMessage = "busy";
+        m_retryAble = true;
+    }
+};
+} // namespace
+
+// Assignment copies the request state of the base with the supporter's data, but never the
+// reference count; assigning a record to itself changes nothing.
+TEST(ConfigSupporterTest, AssignmentCopiesTheRequestStateToo) {
+    AnsweredSupporter source;
+    source.answer();
+    source.accountId = 8;
+    source.retain();
+    ConfigSupporter target;
+    target = source;
+    EXPECT_EQ(target.getResultCode(), 71);
+    EXPECT_EQ(target.getApiPath(), "quest/play/support");
+    EXPECT_EQ(target.getErrorCode(), 3);
+    EXPECT_EQ(target.getErrorMessage(), "busy");
+    EXPECT_TRUE(target.getRetryAble());
+    EXPECT_EQ(target.accountId, 8);
+    EXPECT_EQ(target.getReferenceCount(), 1u);
+    source.release();
+    ConfigSupporter& same = target;
+    target = same;
+    EXPECT_EQ(target.getResultCode(), 71);
+    EXPECT_EQ(target.accountId, 8);
+}
+
 TEST(ConfigSupporterTest, NpcAndTutorialSupporters) {
     MCard card;
     card.cardId = 37;
@@ -109,6 +155,7 @@ TEST(ConfigSupporterTest, NpcAndTutorialSupporters) {
     EXPECT_EQ(npc.dearnessLevel, 2);
     npc.setupNpcSupporter(999, 1, 9002, true, false, false, 0);
     EXPECT_EQ(npc.nickname, ""); // no master row
+    EXPECT_EQ(npc.supportCardDto, TUserCard{}) << "an NPC without rows has the empty card";
 
     ConfigSupporter tutorial;
     tutorial.isLove = true;

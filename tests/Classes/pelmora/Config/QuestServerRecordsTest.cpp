@@ -156,8 +156,8 @@ TEST(QuestServerRecords, PiecePicturesByIndex) {
         EXPECT_EQ(lib.queryImageBySpriteFrame(outside), nullptr);
         EXPECT_EQ(lib.queryImagePath(outside), "");
     }
-    EXPECT_EQ(lib.patterns[0].frameName(), "pelmora_rainbow_peace.png");
-    EXPECT_EQ(lib.patterns[1].frameName(), "plain.png");
+    EXPECT_EQ(lib.patterns[0]->frameName(), "pelmora_rainbow_peace.png");
+    EXPECT_EQ(lib.patterns[1]->frameName(), "plain.png");
     EXPECT_EQ(lib.queryImagePath(1), "plain.png");
 
     ValueMap written = lib.putBack();
@@ -182,8 +182,8 @@ TEST(QuestServerRecords, PiecePicturesByIndex) {
     engine::SpriteFrame* frame = engine::SpriteFrame::create("other.png", engine::Rect(0, 0, 4, 4));
     frames->addSpriteFrame(frame, "other.png");
     EXPECT_EQ(lib.queryImageBySpriteFrame(0), frame);
-    lib.patterns[0].setup(pattern(3, "again.png").asValueMap());
-    EXPECT_EQ(lib.patterns[0].spriteFrame, nullptr); // the next look-up reads the new path
+    lib.patterns[0]->setup(pattern(3, "again.png").asValueMap());
+    EXPECT_EQ(lib.patterns[0]->spriteFrame, nullptr); // the next look-up reads the new path
     EXPECT_EQ(lib.queryImageBySpriteFrame(0), nullptr);
     frames->removeSpriteFrameByName("other.png");
 }

@@ -22,7 +22,9 @@ engine::RefPtr<ConfigPeaceLib> entry(int colour, int kind, const char* image) {
     lib->release();
     lib->colorType = colour;
     lib->kind = kind;
-    lib->patterns.push_back({0, image});
+    auto* pattern = new ConfigPeacePattern(0, image);
+    lib->patterns.emplace_back(pattern);
+    pattern->release();
     return lib;
 }
 } // namespace
@@ -296,4 +298,20 @@ TEST_F(PeaceViewLooksTest, BombAndHideoutLooksComeFromTheirLayouts) {
     bomb->removeEffect();
     bomb->applyBombEffect();
     EXPECT_NE(bomb->getBombEffect(), nullptr);
+}
+
+// The library looks a picture up once per pattern: a second look-up loads nothing, even once
+// the cache has let it go; a new setup of the pattern empties both caches.
+TEST_F(PeaceViewTest, TheLibraryLoadsAPictureOncePerPattern) {
+    auto lib = entry(0, PIECE_KIND_NORMAL, "pelmora/images/quest/peace_0.png");
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    engine::Texture2D* first = lib->queryImage(0);
+    ASSERT_NE(first, nullptr);
+    cache->removeTextureForKey("pelmora/images/quest/peace_0.png");
+    EXPECT_NE(lib->queryImage(0), nullptr);
+    EXPECT_EQ(cache->getTextureForKey("pelmora/images/quest/peace_0.png"), nullptr) << "loaded a second time";
+    lib->patterns[0]->setup(engine::ValueMap{{"type", engine::Value(1)}, {"url", engine::Value("b.png")}});
+    EXPECT_EQ(lib->patterns[0]->texture, nullptr);
+    EXPECT_EQ(lib->patterns[0]->spriteFrame, nullptr);
+    EXPECT_EQ(lib->queryImagePath(0), "b.png");
 }

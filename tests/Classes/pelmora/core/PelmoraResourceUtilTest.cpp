@@ -54,6 +54,12 @@ TEST_F(ResourceUtilTest, PathConventions) {
         {R::getCheckImagePath("images/ui/", "images/ui/a.png"), "images/ui/a.png"},
         {R::getCheckImagePath("images/ui/", "x/images/ui/a.png"), "images/ui/x/images/ui/a.png"},
         {R::getCheckImagePath("", "a.png"), "a.png"},
+        // Names from rows stay inside the folder.
+        {R::getCheckImagePath("images/ui/", "../../x.png"), ""},
+        {R::getCheckImagePath("images/ui/", "images/ui/../../x.png"), ""},
+        {R::getCheckImagePath("images/ui/", "/abs.png"), ""},
+        {R::getCheckImagePath("", "../a.png"), ""},
+        {R::getCheckImagePath("images/ui/", ""), ""},
     };
     for (const auto& [got, expected] : cases)
         EXPECT_EQ(got, expected);

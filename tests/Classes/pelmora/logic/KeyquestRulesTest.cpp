@@ -246,7 +246,12 @@ protected:
 
 TEST_F(KeyquestScheduleTest, TimesOfDayDropTheirSeconds) {
     const std::pair<const char*, const char*> cases[] = {
-        {"10:05:00", "10:05"}, {"00:00:00", "0:00"}, {"24:00:00", "24:00"}, {"9:30", "9:30"}};
+        {"10:05:00", "10:05"},
+        {"00:00:00", "0:00"},
+        {"24:00:00", "24:00"},
+        {"9:30", "9:30"},
+        // Digits past the int range are held at its edge, not wrapped.
+        {"99999999999:00:00", "2147483647:00"}};
     for (auto [in, out] : cases)
         EXPECT_EQ(PelmoraTimeUtils::convertHHMMSStoHHMM(in), out) << in;
 }

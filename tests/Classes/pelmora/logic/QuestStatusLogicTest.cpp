@@ -4,12 +4,15 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupOpenConditionWeekDao.h"
+#include "Classes/pelmora/data/quest/MQuestRootDao.h"
 #include "Classes/pelmora/data/quest/MTermQuestEffectDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
@@ -199,6 +202,52 @@ TEST_F(QuestStatusLogicTest, PlayCostUnderTermEffects) {
     MTermQuestEffectDao::updateEntity(half);
     MTermQuestEffectDao::updateEntity(third);
     EXPECT_EQ(TermQuestEffectLogic::getQuestPlayCost(20, 0), 10);
+}
+
+// The last cleared main-story group of a world: the root of the highest seqNo first, in it the
+// group of the highest questRootSeqNo; equal seqNos go to the smaller group id.
+TEST_F(QuestStatusLogicTest, TheLastClearedMainGroupOfAWorld) {
+    struct Group {
+        std::int64_t id, root;
+        int rootSeqNo, playStatus;
+    };
+    const struct {
+        const char* name;
+        std::vector<Group> groups;
+        std::int64_t expected;
+    } cases[] = {
+        {"no roots", {}, 0},
+        {"nothing cleared", {{11, 1, 1, 1}, {21, 2, 1, 0}}, 0},
+        {"the later root wins over a later group of an earlier root", {{12, 1, 9, 2}, {21, 2, 1, 2}}, 21},
+        {"the higher group of a root", {{21, 2, 1, 2}, {22, 2, 3, 2}, {23, 2, 5, 1}}, 22},
+        {"equal seqNos: the smaller id", {{24, 2, 4, 2}, {23, 2, 4, 2}}, 23},
+        {"roots of another world do not count", {{31, 3, 1, 2}}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MQuestRootDao::destroyInstance();
+        MQuestGroupDao::destroyInstance();
+        TQuestGroupStatusDao::destroyInstance();
+        if (!c.groups.empty())
+            for (auto [rootId, seqNo, part] :
+                 {std::tuple{1, 1, 1}, std::tuple{2, 2, 1}, std::tuple{3, 9, 2}}) {
+                MQuestRoot root;
+                root.questRootId = rootId;
+                root.seqNo = seqNo;
+                root.partNo = part;
+                MQuestRootDao::updateEntity(root);
+            }
+        for (const Group& g : c.groups) {
+            MQuestGroup row = group(g.id, 0);
+            row.questRootId = g.root;
+            row.questRootSeqNo = g.rootSeqNo;
+            MQuestGroupDao::updateEntity(row);
+            status(g.id, g.playStatus);
+        }
+        EXPECT_EQ(QuestStatusLogic::getMainQuestGroupLastClear(static_cast<WorldId>(1)).questGroupId,
+                  c.expected);
+    }
+    MQuestRootDao::destroyInstance();
 }
 
 } // namespace

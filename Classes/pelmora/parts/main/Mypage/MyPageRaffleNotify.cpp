@@ -9,6 +9,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
+#include "file-magic-pro/SafePathJoin.h"
 
 MyPageRaffleNotify* MyPageRaffleNotify::create() {
     auto* node = new MyPageRaffleNotify();
@@ -67,7 +68,15 @@ void MyPageRaffleNotify::setupNotify(bool visible, bool prizeUnreceived, const s
     setVisible(visible);
     m_touchable = visible;
     if (!visible) return;
-    if (m_resultImage && !imageFile.empty()) m_resultImage->setTexture(imageFile);
+    // The reply names the picture: one outside the resource tree is refused and the layout's
+    // picture stays.
+    if (m_resultImage && !imageFile.empty()) {
+        if (SafePathJoin::isSafeRelativeName(imageFile))
+            m_resultImage->setTexture(imageFile);
+        else
+            engine::log(engine::LogLevel::Error, "MyPageRaffleNotify: picture name refused: %s",
+                        imageFile.c_str());
+    }
     if (m_resultNode) m_resultNode->setVisible(prizeUnreceived);
     if (m_applyNode) m_applyNode->setVisible(!prizeUnreceived);
 }

@@ -141,9 +141,16 @@ void KeyquestCellNode::convertMaskOnce(const char* maskMember, const char* conte
     convertMaskNode(maskMember, contentMember, 0.01f);
 }
 
+// A reused cell must not keep the picture of the row it showed before: without a picture the
+// key visual is hidden.
+void KeyquestCellNode::setKeyVisual(const std::string& bannerImage) {
+    setNodeVisible("img_keyVisual", !bannerImage.empty());
+    if (!bannerImage.empty())
+        setImg("img_keyVisual", PelmoraResourceUtil::getCheckImagePath("images/ui/", bannerImage));
+}
+
 void KeyquestCellNode::setMainStory(const MKeyquest& row) {
-    if (!row.bannerImage.empty())
-        setImg("img_keyVisual", PelmoraResourceUtil::getCheckImagePath("images/ui/", row.bannerImage));
+    setKeyVisual(row.bannerImage);
     convertMaskOnce("mask_area", "mask_node");
     setText("txt_mainScene", PelmoraFormat::format(text("02863"), row.worldId));
     // A world released just now shows open until its release tutorial is done.
@@ -168,8 +175,7 @@ void KeyquestCellNode::setMainStory(const MKeyquest& row) {
 }
 
 void KeyquestCellNode::setEventQuest(const MKeyquest& row) {
-    if (!row.bannerImage.empty())
-        setImg("img_keyVisual", PelmoraResourceUtil::getCheckImagePath("images/ui/", row.bannerImage));
+    setKeyVisual(row.bannerImage);
     auto [it, end] = MKeyquestOpenGroupDao::selectAll();
     for (; it != end; ++it) {
         if (it->second.keyquestId != row.keyquestId || !MPlanEventDao::isById(it->second.planEventId))

@@ -39,6 +39,7 @@ public:
     void setCallbackOnClickedTrainingReleaseButton(std::function<void(const MKeyquest&)> f) {
         _callbackOnClickedTrainingReleaseButton = std::move(f);
     }
+    void setKeyVisual(const std::string& bannerImage);
     void setMainStory(const MKeyquest& row);
     // The event's logo and its bonus-time marks, from the first open group of an event
     // with an introduction picture.

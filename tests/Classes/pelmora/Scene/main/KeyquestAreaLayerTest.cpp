@@ -29,6 +29,7 @@
 #include "Classes/pelmora/data/quest/MKeyquestFreeTimeDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestOpenItemDao.h"
 #include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TKeyquestStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -800,6 +801,57 @@ TEST_F(KeyquestRoadTest, AKeyquestOfNoAreaGroupListsItsQuestGroupsAndBackReturns
     ASSERT_TRUE(reach(SCENE_KEYQUEST_AREA));
 }
 
+// The plays left are the limit less the server's count, held within the int range: a count
+// at the bottom of the range gives the top, not an overflow.
+TEST_F(KeyquestRoadTest, ThePlaysLeftStayWithinRangeWhateverTheServerCounts) {
+    startServer("main-road");
+    skipDownload();
+    registered.push_back(SCENE_KEYQUEST_QUEST_LIST);
+    reachHome();
+    openWindow60();
+    MKeyquest free;
+    free.keyquestId = 3;
+    free.keyquestAreaId = 1;
+    free.keyquestName = "Free key quest";
+    free.seqNo = -1;
+    free.dateActivationId = 60;
+    MKeyquestDao::updateEntity(free);
+    MKeyquestFreeTime window;
+    window.keyquestId = 3;
+    window.dateActivationId = 60;
+    MKeyquestFreeTimeDao::updateEntity(window);
+    MKeyquestOpenGroup link;
+    link.keyquestId = 3;
+    link.questGroupId = 101;
+    MKeyquestOpenGroupDao::updateEntity(link);
+
+    KeyquestAreaLayer* area = openKeyquestArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(settled(area));
+    ASSERT_TRUE(tapNode("keyquest_cell_0"));
+    ASSERT_TRUE(reach(SCENE_KEYQUEST_QUEST_LIST)) << currentType();
+    // The limit and the count arrive while the list is open; its next build reads them.
+    MKeyquestOpenItem limit;
+    limit.keyquestId = 3;
+    limit.playableCount = 5;
+    MKeyquestOpenItemDao::updateEntity(limit);
+    TKeyquestStatus status;
+    status.accountId = kAccount;
+    status.keyquestId = 3;
+    status.playCount = -2147483647 - 1;
+    TKeyquestStatusDao::updateEntity(status);
+    KeyquestQuestListLayer* list = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            list = screen<KeyquestQuestListLayer>();
+            return list && !list->getCellList().empty() && idle();
+        },
+        10s));
+    list->createQuestList();
+    ASSERT_EQ(list->getCellList().size(), 1u);
+    EXPECT_EQ(list->getCellList().front().remainingPlays, 2147483647);
+}
+
 TEST_F(KeyquestRoadTest, ANewlyReleasedWorldScrollsTheMainListOnceUnderALockThatTheNextEnterLifts) {
     startServer("main-road");
     skipDownload();
@@ -876,6 +928,8 @@ TEST_F(KeyquestRoadTest, KeyItemsOpenAKeyquestThatThenLeadsToItsAreaGroup) {
     EXPECT_TRUE(use->members().node("_nodeTimeOnly")->isVisible()) << "no play limit: the time-only rows";
     frames(10);
     use->onClickedOkButton(nullptr, 32);
+    // While it is on its way no tap is taken: a second confirmation would only be dropped.
+    EXPECT_TRUE(area->checkClickNg(false));
     area->requestOpenAPI(6); // a second open while the first is on its way spends nothing more
     ASSERT_TRUE(pumpUntil([&] { return area->getCurrentPopup() && area->getCurrentPopup()->isOpen(); }, 10s));
     EXPECT_EQ(area->getCurrentPopup()->getName(), "KeyquestOpenPopup");

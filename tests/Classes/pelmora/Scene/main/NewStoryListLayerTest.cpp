@@ -39,11 +39,13 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/NewStoryLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/common/PopupItemBase.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
+#include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -55,6 +57,7 @@
 #include "engine/scene/EngineShutdown.h"
 #include "engine/scene/GLView.h"
 #include "engine/ui/TableViewCell.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/StartupRoadFixture.h"
 
@@ -847,6 +850,29 @@ TEST_F(NewStoryListTouchTest, AQuestAboveTheStaminaOffersTheRecoveryConfirmation
     layer->tableCellTouched(layer->getTableView(), cell);
     EXPECT_EQ(popup(), nullptr);
     EXPECT_NE(layer->getChildByName("pelmora-popup-QuestStaminaRecoverConfirmPopup"), nullptr);
+}
+
+// With coins, the recovery's OK asks once more before it spends them: that reminder opens and
+// shows, instead of lying closed over the screen.
+TEST_F(NewStoryListTouchTest, ARecoveryWithCoinsOpensItsReminder) {
+    account(5, 50);
+    TCoin coins;
+    coins.accountId = kAccount;
+    coins.coin = 3;
+    TCoinDao::updateEntity(coins);
+    engine::TableViewCell* cell = questCell(20);
+    ASSERT_NE(cell, nullptr);
+    layer->tableCellTouched(layer->getTableView(), cell);
+    auto* confirm = dynamic_cast<QuestStaminaRecoverConfirmPopup*>(
+        layer->getChildByName("pelmora-popup-QuestStaminaRecoverConfirmPopup"));
+    ASSERT_NE(confirm, nullptr);
+    confirm->onClickedOkButton(nullptr, 0);
+    auto* remind =
+        dynamic_cast<CommonRemindPopup*>(testsupport::findNamed(layer, "pelmora-popup-CommonRemindPopup"));
+    ASSERT_NE(remind, nullptr);
+    EXPECT_TRUE(remind->isOpen());
+    EXPECT_TRUE(remind->isVisible());
+    TCoinDao::destroyInstance();
 }
 
 TEST_F(NewStoryListTouchTest, ATouchWhileConnectingOrOnARowWithoutItsItemDoesNothing) {

@@ -30,10 +30,15 @@
 #include "Classes/pelmora/logic/World2MapVignetteLogic.h"
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/main/worldmap/VignetteButtonCell.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/base/Log.h"
+#include "engine/events/Input.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/TableViewCell.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -365,6 +370,78 @@ TEST_F(World2MapLayerTest, SwipesMoveAndATapOpensTheRoadToTheAreaMap) {
     ASSERT_TRUE(reach(SCENE_QUEST_MAP_DETAIL));
     EXPECT_TRUE(mapFromCountryMap);
     EXPECT_EQ(ConfigQuest::getInstance()->areaGroupId, 11);
+}
+
+// A strip that fits its view does not scroll, yet its buttons still take taps.
+TEST_F(World2MapLayerTest, AStripThatFitsItsViewStillTakesTaps) {
+    country(11, 1, true);
+    country(12, 2, true);
+    country(13, 3, true);
+    questGroup(13, 1301, 2);
+    PelmoraOptionManager::getInstance()->saveLatestAreaGroupId(13, true);
+    World2MapLayer::_currentAreaGroupIndexList[0] = 0;
+    World2MapLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(touchable());
+    ASSERT_EQ(layer->getCurrentAreaGroupIndex(), 0);
+    ASSERT_NE(layer->getTableView(), nullptr);
+    EXPECT_TRUE(layer->getTableView()->isTouchEnabled());
+    EXPECT_TRUE(layer->getTableView()->isScrollLock());
+    engine::TableViewCell* third = layer->getTableView()->cellAtIndex(2);
+    ASSERT_NE(third, nullptr);
+    const engine::Vec2 at = third->convertToWorldSpace(engine::Vec2(70.25f / 2, 56.25f / 2));
+    engine::input::tap(at.x, at.y);
+    frames(1);
+    EXPECT_TRUE(pumpUntil(
+        [&] { return layer->getCurrentAreaGroupIndex() == 2 && layer->isInterfaceTouchable(); }, 5s));
+}
+
+// The layout's members are checked by kind: one of another kind or none writes the screen's
+// assertion line and stays empty, and one the layout leaves out is reported once it is read.
+TEST_F(World2MapLayerTest, MembersOfTheWrongKindOrMissingAreReported) {
+    std::vector<std::string> asserts;
+    const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
+        if (line.find("assertion failed") != std::string::npos) asserts.push_back(line);
+    });
+    engine::RefPtr<World2MapLayer> layer(World2MapLayer::create());
+    ASSERT_TRUE(layer);
+    engine::Node* plain = engine::Node::create();
+    layer->onAssignCCBMemberVariable(layer.get(), "wmap_vinet", plain);
+    layer->onAssignCCBMemberVariable(layer.get(), "node_cloud_cover", nullptr);
+    layer->onAssignCCBMemberVariable(layer.get(), "node_vinet_click_area", plain);
+    EXPECT_EQ(layer->getVignettePart(), nullptr);
+    EXPECT_EQ(layer->getCloudCover(), nullptr);
+    EXPECT_EQ(layer->getVinetClickArea(), plain);
+    ASSERT_EQ(asserts.size(), 2u);
+    asserts.clear();
+    layer->reportMissingMembers();
+    engine::removeLogSink(sink);
+    EXPECT_EQ(asserts.size(), 11u); // all but the three offered above
+    for (const std::string& line : asserts)
+        EXPECT_NE(line.find("Classes/pelmora/Scene/World2MapLayer"), std::string::npos) << line;
+}
+
+// An arrival through a world switch plays the transition's end, then lets the part go and
+// shows the caption; the part is not kept alive by its own callback.
+TEST_F(World2MapLayerTest, AnArrivalFromAWorldSwitchPlaysTheTransitionAndLetsItGo) {
+    country(11, 1, true);
+    auto* parameter = new World2MapLayerParameter();
+    parameter->_fromWorldSwitch = true;
+    app->runWithSceneExec(SceneBuildInfo(SCENE_QUEST_WORLD2MAP, parameter));
+    engine::Node* holder = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            holder = map() ? map()->getObject("node_transition") : nullptr;
+            return holder && !holder->getChildren().empty();
+        },
+        10s));
+    engine::RefPtr<engine::Node> part(holder->getChildren().front());
+    EXPECT_TRUE(pumpUntil([&] { return !holder->isVisible() && holder->getChildren().empty(); }, 10s));
+    frames(2);
+    EXPECT_EQ(part->getReferenceCount(), 1u) << "the part's own callback still holds it";
+    ASSERT_TRUE(pumpUntil([&] { return map() && idle() && map()->isBadgeRewardLoaded(); }, 10s));
+    ASSERT_NE(map()->caption, nullptr);
+    EXPECT_TRUE(map()->caption->isVisible());
 }
 
 TEST_F(World2MapLayerTest, ASwitchWithNothingToDoAndTheWorldThreePopupLeaveTheMapUsable) {

@@ -235,13 +235,14 @@ TEST_F(WorldMapLayerTest, EffectsOfClearedTriggerQuestsDecorateTheMapAndTheCount
     cleared.playStatus = 2;
     TQuestStatusDao::updateEntity(cleared);
     auto effect = [](int id, int range, std::int64_t target, std::int64_t trigger, int priority,
-                     const char* start = "2000-01-01 00:00:00") {
+                     const char* start = "2000-01-01 00:00:00",
+                     std::string front = "ccbi/parts/main/VignetteButtonCell") {
         MAreaGroupEffect e;
         e.areaGroupEffectId = id;
         e.areaGroupEffectRange = range;
         e.targetAreaGroupId = target;
         e.triggerQuestId = trigger;
-        e.areaEffectFront = "ccbi/parts/main/VignetteButtonCell";
+        e.areaEffectFront = front;
         e.targetPriority = priority;
         e.effectStartDate = start;
         e.effectEndDate = "2037-12-31 23:59:59";
@@ -253,6 +254,11 @@ TEST_F(WorldMapLayerTest, EffectsOfClearedTriggerQuestsDecorateTheMapAndTheCount
     effect(4, 2, 1, 77, 5); // applied
     effect(5, 2, 1, 77, 1); // the search stopped before it
     effect(6, 2, 2, 77, 1, "2036-01-01 00:00:00"); // not yet in its window
+    // Layout names outside the layouts' folder are refused, even where they name a real layout.
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    effect(7, 1, 0, 77, 0, "2000-01-01 00:00:00", "../resources/ccbi/parts/main/VignetteButtonCell");
+    effect(8, 1, 0, 77, 0, "2000-01-01 00:00:00",
+           std::string(src ? src : ".") + "/resources/ccbi/parts/main/VignetteButtonCell");
 
     WorldMapLayer* layer = open();
     ASSERT_NE(layer, nullptr);

@@ -23,6 +23,7 @@
 #include "engine/2d/Animate.h"
 #include "engine/2d/Animation.h"
 #include "engine/2d/Sprite.h"
+#include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
 
@@ -147,6 +148,22 @@ TEST_F(QuestBattleChainTest, EntrainmentSweepsTheNeighboursOfAChainOfThreeAndUse
     EXPECT_EQ(battle->getErasePeaceCount()[0], 4); // three traced and (0, 6)
     EXPECT_TRUE(swept->erasing);
     EXPECT_FALSE(battle->isActiveEntrainment());
+}
+
+// A trace the system cancels judges nothing: its selection goes, and the next lift does not
+// judge whatever chain is on the board then.
+TEST_F(QuestBattleChainTest, ACancelledTraceLeavesNothingToJudge) {
+    load();
+    engine::Touch touch;
+    touch.setTouchInfo(0, pos(0, 0));
+    ASSERT_TRUE(battle->onTouchBegan(&touch, nullptr));
+    touch.setTouchInfo(0, pos(0, 4));
+    battle->onTouchMoved(&touch, nullptr);
+    ASSERT_GE(selectedCount(), 3);
+    battle->onTouchCancelled(&touch, nullptr);
+    EXPECT_EQ(selectedCount(), 0);
+    battle->onTouchEnded(&touch, nullptr);
+    EXPECT_EQ(battle->getErasePeaceCount()[0], 0);
 }
 
 TEST_F(QuestBattleChainTest, EntrainmentTakesAChainOfTwoWithARainbow) {

@@ -865,6 +865,32 @@ TEST_F(QuestBattleSkillTest, EnemySealCountsItsTurnsByWhatStartedIt) {
     }
 }
 
+// Turn counts from the skill tables are held at the int limit: a seal of the largest count cast
+// in the enemy's turn, and a guard whose count passes 32 bits, neither wrap nor overflow.
+TEST_F(QuestBattleSkillTest, TurnCountsFromTheTablesStayWithinTheirRange) {
+    ConfigMonster::SkillEffect seal;
+    seal._skillType = 39;
+    seal._skillTargetType = 2;
+    seal._skillEffectParam = 2147483647;
+    seal._effectApplyParamList = {2};
+    seal._effectApplyProbability = 10000;
+    int done = 0;
+    EXPECT_TRUE(battle->execMonsterSkillWithSkill(enemy(), 0, SKILL_SLOT_ACTIVE, seal, [&done] { ++done; }));
+    frames(60);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(leader()->getSkillCorrect(SKILL_SLOT_ACTIVE, 39).countTurn, 2147483647);
+
+    ConfigMonster::SkillEffect raise;
+    raise._skillType = 83;
+    raise._skillTargetType = 2;
+    raise._effectApplyParamList = {4294967298LL}; // 2 once cut to 32 bits
+    done = 0;
+    battle->execGuardSkill(SKILL_SLOT_ACTIVE, enemy(), raise, false, [&done] { ++done; });
+    frames(150);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(config->getChangeGuardCount(83), 2147483647);
+}
+
 TEST_F(QuestBattleSkillTest, EnemyChangeGuardIsShortenedByThePartysReduction) {
     // A reduction of exactly 3 against turn-counted guards (guard type 2).
     battle->execSkillEffect(SKILL_SLOT_LEADER, leader(), effect(99, 3, 2, 0, {3}), false, nullptr);

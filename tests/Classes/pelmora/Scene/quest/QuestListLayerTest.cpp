@@ -437,6 +437,17 @@ TEST_F(QuestListRowsTest, TheRowsSlideInOnEntryAndOutOnLeaving) {
     frames(15);
     for (ssize_t i = 0; i < 3; ++i)
         EXPECT_FLOAT_EQ(rowX(i), start) << "row " << i;
+
+    // The back button slides them out the same way.
+    layer->showList();
+    frames(17);
+    ASSERT_FLOAT_EQ(rowX(0), rest);
+    layer->setBeforeSceneId(SCENE_QUEST_MAP_DETAIL);
+    layer->pressedBack(nullptr);
+    EXPECT_TRUE(table->isListItemMoving());
+    frames(17);
+    for (ssize_t i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(rowX(i), start) << "row " << i;
     page->removeFromParent();
     ApplicationManager::getInstance()->setSceneManager(nullptr);
     delete manager;
@@ -615,6 +626,34 @@ TEST_F(QuestListRowsTest, BackToTheAnimationListKeepsItsPlace) {
         ApplicationManager::getInstance()->setSceneManager(nullptr);
         manager->release();
     }
+}
+
+// The animation list is opened anew, not reached back through the history, even when it is
+// the screen before: the screens in between stay in the history.
+TEST_F(QuestListRowsTest, TheAnimationListIsOpenedAnewNotReachedBack) {
+    class KeepingHistory : public RecordingSceneManager {
+    public:
+        engine::Scene* changeScene(int type, SceneParameter* parameter) override {
+            RecordingSceneManager::changeScene(type, parameter);
+            return engine::Scene::create();
+        }
+    };
+    startTestScene();
+    auto* manager = new KeepingHistory();
+    ApplicationManager* app = ApplicationManager::getInstance();
+    app->setSceneManager(manager);
+    app->clearSceneHistory();
+    app->changeSceneExec(SceneBuildInfo(WebAnimationTopLayer::kSceneType, nullptr));
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_LIST, nullptr));
+    ASSERT_EQ(app->getSceneHistory().size(), 2u);
+    layer->setBeforeSceneId(WebAnimationTopLayer::kSceneType);
+    layer->pressedBack(nullptr);
+    EXPECT_EQ(manager->types.back(), WebAnimationTopLayer::kSceneType);
+    EXPECT_EQ(app->getSceneHistory().size(), 3u);
+    app->clearSceneHistory();
+    app->setSceneManager(nullptr);
+    manager->release();
+    engine::shutdownEngine();
 }
 
 // An area without rows offers only the way back, by its button or by the back key.

@@ -5,16 +5,20 @@
 
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/quest/QuestScreenFixture.h"
 
 namespace {
@@ -24,12 +28,12 @@ using questscreen::topLayer;
 
 class QuestListTutorialTest : public questscreen::QuestScreenFixture {
 protected:
-    QuestListLayer* openList() {
+    QuestListLayer* openList(int page = 1) {
         ConfigQuest* quest = ConfigQuest::getInstance();
         quest->areaGroupId = 1;
         quest->selectAreaId = 1;
-        app->changeSceneExec(
-            SceneBuildInfo(SCENE_QUEST_LIST, new QuestListLayerParameter(SCENE_QUEST_MAP_DETAIL, 1, false)));
+        app->changeSceneExec(SceneBuildInfo(
+            SCENE_QUEST_LIST, new QuestListLayerParameter(SCENE_QUEST_MAP_DETAIL, page, false)));
         if (!pumpUntil(
                 [&] {
                     return topLayer<QuestListLayer>() && idle() &&
@@ -38,6 +42,10 @@ protected:
                 10s))
             return nullptr;
         return topLayer<QuestListLayer>();
+    }
+    static bool coverShown(PelmoraCoreLayer* layer) {
+        LoadingLayerModule* m = layer->getLoadingLayerModule();
+        return m && m->getFadeLayer() != nullptr;
     }
     static int overlays(QuestListLayer* list) {
         int n = 0;
@@ -169,6 +177,49 @@ TEST_F(QuestListTutorialTest, AnUnreadAreaStoryTurnsTheMapTutorialIntoTheTitlePo
     list->setupSectionTutorialFromMap(tutorial.tutorialId);
     EXPECT_NE(list->getChildByTag(TutorialMessageParts::kSectionTutorialTag), nullptr);
     EXPECT_TRUE(pumpUntil([&] { return count("tutorial/exec/finish") == finished + 1; }, 3s));
+}
+
+// Transport failures: the badge ranking's connecting cover and a section tutorial's overlay
+// do not stay over the list once the error popup has come.
+TEST_F(QuestListTutorialTest, AFailedBadgeRankingTakesItsCoverAway) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
+    QuestListLayer* list = openList(0); // the quests' page
+    ASSERT_NE(list, nullptr);
+    frames(60);
+    ASSERT_FALSE(coverShown(list));
+
+    server->setReply("quest/play/areaBadgeRankingInfo", "", 500);
+    engine::TableViewCell* cell = list->getQuestTable()->cellAtIndex(0);
+    auto* item = cell ? dynamic_cast<QuestListItem*>(cell->getChildByTag(QuestListLayer::kItemTag)) : nullptr;
+    ASSERT_NE(item, nullptr);
+    const int asked = count("quest/play/areaBadgeRankingInfo");
+    ASSERT_EQ(list->_pageState, 0);
+    ASSERT_FALSE(list->_badgeRankingAnswered);
+    list->onBadgeDetailTapped(item);
+    frames(2);
+    EXPECT_TRUE(coverShown(list));
+    ASSERT_TRUE(pumpUntil([&] { return count("quest/play/areaBadgeRankingInfo") > asked; }, 5s));
+    frames(30);
+    EXPECT_FALSE(coverShown(list));
+}
+
+TEST_F(QuestListTutorialTest, AFailedTutorialFinishTakesItsOverlayAway) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
+    QuestListLayer* list = openList(0);
+    ASSERT_NE(list, nullptr);
+    frames(60);
+    server->setReply("tutorial/exec/finish", "", 500);
+    MTutorial walk;
+    walk.tutorialId = QuestListLayer::kTakeWalkTutorialId;
+    MTutorialDao::updateEntity(walk);
+    ASSERT_NE(list->addSectionParts(true), nullptr);
+    ASSERT_EQ(overlays(list), 1);
+    const int finished = count("tutorial/exec/finish");
+    ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(QuestListLayer::kTakeWalkTutorialId,
+                                                                    list);
+    ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/finish") > finished; }, 5s));
+    frames(30);
+    EXPECT_EQ(overlays(list), 0);
 }
 
 } // namespace

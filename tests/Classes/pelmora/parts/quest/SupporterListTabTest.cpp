@@ -77,4 +77,28 @@ TEST_F(SupporterListTabTest, ATouchOfAnotherTabCallsItsCallbackAndMovesTheSelect
     EXPECT_EQ(touched.size(), 1u) << "a disabled tab ignores touches";
 }
 
+// A callback may give its own tab a new callback, or take the bar down, while it runs: what it
+// still reads of itself, and the bar it returns to, stay alive until it is done.
+TEST_F(SupporterListTabTest, ACallbackMayReplaceItselfOrRemoveTheBar) {
+    SupporterListTab* bar = load();
+    ASSERT_NE(bar, nullptr);
+    bar->dispTab(infos(5, 0, false), true);
+    std::vector<std::string> heard;
+    const std::string mine(64, 'a'); // held by the closure, on the heap
+    bar->setCallbackOnTabTouched(
+        [bar, &heard, mine] {
+            bar->setCallbackOnTabTouched([&heard] { heard.push_back("next"); },
+                                         static_cast<AttributeSupportTab>(1));
+            heard.push_back(mine);
+        },
+        static_cast<AttributeSupportTab>(1));
+    bar->invokeButtonEvent("btn_tab_2");
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], mine);
+    EXPECT_TRUE(bar->isTabSelected(static_cast<AttributeSupportTab>(1)));
+
+    bar->setCallbackOnTabTouched([bar] { bar->removeFromParent(); }, static_cast<AttributeSupportTab>(2));
+    bar->invokeButtonEvent("btn_tab_3"); // the bar is let go in its own callback
+}
+
 } // namespace

@@ -36,6 +36,7 @@
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
+#include "engine/renderer/TextureCache.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -606,6 +607,30 @@ TEST_F(DateQuestControllerTest, OnlyATapOnAPieceOfAnOpenBoardStartsATurn) {
     tapAt(centre); // busy until the refill has landed
     ASSERT_TRUE(pumpUntil([&] { return !view()->isBusy(); }, 5s));
     EXPECT_EQ(std::count(events.begin(), events.end(), std::string(View::kEventPieceTapped)), 1);
+}
+
+// The spot's background is a picture of the backgrounds' folder, as the preload has it; a
+// master name that reaches outside that folder is never read.
+TEST_F(DateQuestControllerTest, TheBackgroundIsReadOnlyFromItsFolder) {
+    ASSERT_NE(open(), nullptr);
+    pictures.write("images/backgrounds/bg_date.png", "");
+    pictures.write("outside.png", "");
+    const std::vector<unsigned char> px(8 * 8 * 4, 255);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(px.data(), 8, 8));
+    for (const char* picture : {"images/backgrounds/bg_date.png", "outside.png"}) {
+        ASSERT_TRUE(image.saveToFile(pictures.file(picture)));
+        engine::FileUtils::noteFileChanged(pictures.file(picture));
+    }
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    for (const std::string& name : {pictures.file("outside.png"), std::string("a/../../../outside.png")}) {
+        SCOPED_TRACE(name);
+        view()->setupBackground(name);
+        EXPECT_EQ(cache->getTextureForKey(name), nullptr);
+        EXPECT_EQ(cache->getTextureForKey("images/backgrounds/" + name), nullptr);
+    }
+    view()->setupBackground("bg_date.png");
+    EXPECT_NE(cache->getTextureForKey("images/backgrounds/bg_date.png"), nullptr);
 }
 
 } // namespace

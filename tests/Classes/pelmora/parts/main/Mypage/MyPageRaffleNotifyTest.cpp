@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageRaffleNotify.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "engine/renderer/TextureCache.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
 namespace {
@@ -56,6 +57,22 @@ TEST_F(MyPageRaffleNotifyTest, HiddenUntilTheStateShowsItAndThenTheRightView) {
     ui->showRaffleNotify();
     EXPECT_FALSE(raffle->isVisible());
     EXPECT_FALSE(raffle->isTouchable()); // a hidden notice never opens anything
+}
+
+// The reply names the result picture: one inside the resources is shown, one that reaches
+// outside them (an absolute name, a "..") is never read and the layout's picture stays.
+TEST_F(MyPageRaffleNotifyTest, TheResultPictureIsReadOnlyFromTheResources) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    const std::string inside = "pelmora/images/quest/peace_0.png";
+    const std::string outside = std::string(src ? src : ".") + "/resources/" + inside;
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    for (const std::string& name : {outside, "../resources/" + inside, "images/../../" + inside}) {
+        SCOPED_TRACE(name);
+        raffle->setupNotify(true, true, name);
+        EXPECT_EQ(cache->getTextureForKey(name), nullptr);
+    }
+    raffle->setupNotify(true, true, inside);
+    EXPECT_NE(cache->getTextureForKey(inside), nullptr);
 }
 
 } // namespace

@@ -286,4 +286,27 @@ TEST_F(KeyquestCellNodeEventTest, AnEventCellShowsItsNewMarkAndNoBonusMarkWithou
     EXPECT_FALSE(shown(eventCell.get(), "ccb_new"));
 }
 
+// A cell refilled for a row without a key visual does not keep the picture of the row before.
+TEST_F(KeyquestCellNodeEventTest, ARefilledCellWithoutAKeyVisualHidesThePictureBefore) {
+    keyquest(5, 10);
+    keyquest(6, 10);
+    event(78, 3, "logo_point_ev.png");
+    eventLink(5, 501, 78);
+    eventLink(6, 601, 78);
+    group(501, 5001);
+    group(601, 6001);
+    MKeyquest withPicture = MKeyquestDao::selectById(5);
+    withPicture.bannerImage = "keyquest_banner_5.png";
+    MKeyquestDao::updateEntity(withPicture);
+    engine::RefPtr<KeyquestCellNode> eventCell(KeyquestCellNode::createFromFile(withPicture, true));
+    ASSERT_NE(eventCell.get(), nullptr);
+    ASSERT_NE(eventCell->getObject("img_keyVisual"), nullptr);
+    eventCell->setDispData(withPicture);
+    EXPECT_TRUE(shown(eventCell.get(), "img_keyVisual"));
+    eventCell->setDispData(MKeyquestDao::selectById(6)); // no banner picture
+    EXPECT_FALSE(shown(eventCell.get(), "img_keyVisual"));
+    eventCell->setDispData(withPicture);
+    EXPECT_TRUE(shown(eventCell.get(), "img_keyVisual"));
+}
+
 } // namespace
