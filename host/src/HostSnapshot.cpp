@@ -91,7 +91,7 @@ void HostSnapshot::writeLabels(const std::string& name, const engine::Scene* sce
 // One line per shown label with text: its world box (x, y, width, height), its path of
 // names from the scene, and its text.
 void HostSnapshot::appendLabels(const engine::Node* node, const std::string& path, std::string& out) {
-    if (!node->isVisible() || node->getDisplayedOpacity() == 0) return;
+    if (!node->isVisible()) return;
     const std::string here = path + "/" + (node->getName().empty() ? node->getTypeName() : node->getName());
     if (const auto* label = dynamic_cast<const engine::Label*>(node); label && !label->getString().empty()) {
         const engine::Size size = label->getContentSize();

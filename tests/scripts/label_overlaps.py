@@ -5,7 +5,10 @@ Reads the ".labels" files the host writes beside each picture (--snapshot DIR): 
 label, "x, y, width, height, path, text" tab-separated, in world points. Two labels overlap
 when their boxes meet by more than MARGIN points each way. Pairs the design stacks on
 purpose are listed in the allow file: "path-a<TAB>path-b<TAB>reason", one pair a line.
-Exit 1 when a pair not allowed overlaps.
+Pairs found but not mended yet are in the pending file, same form ("why" is what is left
+to do); they are listed as pending, not as faults, and the list only shrinks: a pending pair
+no screen shows any more fails too, so that it leaves the list.
+Exit 1 when a pair neither allowed nor pending overlaps.
 """
 import argparse
 import os
@@ -66,19 +69,28 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("dir")
     parser.add_argument("--allow")
+    parser.add_argument("--pending")
     args = parser.parse_args()
     files = [n for n in os.listdir(args.dir) if n.endswith(".labels")]
     if not files:
         sys.exit("label_overlaps: no .labels files in " + args.dir)
+    pending = read_allowed(args.pending)
     found = find(args.dir, read_allowed(args.allow))
     seen = set()
+    faults = 0
     for name, a, b in found:
         key = frozenset((a[4], b[4]))
-        mark = "" if key not in seen else " (again)"
+        if key in seen:
+            continue
         seen.add(key)
+        mark = " (pending)" if key in pending else ""
+        faults += key not in pending
         print(f"{name}: \"{a[5]}\" {a[4]} over \"{b[5]}\" {b[4]}{mark}")
-    print(f"label overlaps: {len(files)} screens, {len(seen)} pairs overlap")
-    return 1 if found else 0
+    gone = [sorted(k) for k in pending if k not in seen]
+    for a, b in sorted(gone):
+        print(f"pending pair no longer overlaps, take it off the list: {a} {b}")
+    print(f"label overlaps: {len(files)} screens, {faults} pairs overlap, {len(seen) - faults} pending")
+    return 1 if faults or gone else 0
 
 
 if __name__ == "__main__":
