@@ -45,6 +45,7 @@ void QuestBattleAI::resetAI() {
     aiTouchList.clear();
     aiThinkingTimer = 0.0f;
     aiTouchTimer = 0.0f;
+    _host->onAIOnChanged(aiOn);
 }
 
 bool QuestBattleAI::aiOnOff() {
@@ -58,6 +59,7 @@ bool QuestBattleAI::aiOnOff() {
         aiThinkingTimer = 0.0f;
         aiTouchTimer = 0.0f;
         PelmoraOptionManager::getInstance()->setCNAIBattleOn(false, true);
+        _host->onAIOnChanged(aiOn);
         return true;
     }
     // Text that is not a number reads 0: no switch-on at all.
@@ -72,6 +74,7 @@ bool QuestBattleAI::aiOnOff() {
     AIController::getInstance()->generateThinkingTime();
     aiState = Thinking;
     PelmoraOptionManager::getInstance()->setCNAIBattleOn(true, true);
+    _host->onAIOnChanged(aiOn);
     return true;
 }
 
@@ -106,7 +109,10 @@ void QuestBattleAI::setAIBtn(long id, long questGroupId, bool scoreMode, bool sc
     const bool allowed =
         controller->canAI(id, questGroupId, scoreMode, scoreModeUltimate, puzzleMission, raid);
     if (_button) _button->setEnabled(allowed);
-    if (allowed) aiOn = PelmoraOptionManager::getInstance()->getCNAIBattleOn();
+    if (allowed) {
+        aiOn = PelmoraOptionManager::getInstance()->getCNAIBattleOn();
+        _host->onAIOnChanged(aiOn);
+    }
     setAIBtnSprite();
     setAITips(aiOn);
 }
@@ -214,8 +220,10 @@ void QuestBattleAI::doAIPlayDecision() {
         std::vector<PeaceView*> selected = _host->getSelectedPeaceList();
         for (const engine::Vec2& position : aiTouchList)
             if (PeaceView* piece = _host->getPeaceFromMatrix(position)) selected.push_back(piece);
-        if (!selected.empty()) _host->setCurrentPeace(selected.front());
+        PeaceView* first = selected.empty() ? nullptr : selected.front();
         _host->setSelectedPeaceList(std::move(selected));
+        // After the list: appending makes each piece current in turn.
+        if (first) _host->setCurrentPeace(first);
         aiTouchList.clear();
     }
     aiState = Touch;

@@ -52,6 +52,8 @@ public:
     virtual void setTapEnableSkillPeace(bool enable) = 0;
     // pitch in cents
     virtual void playSE(const char* cue, float pitch) = 0;
+    // Automatic play was switched on or off (aiOn changed, or was set again).
+    virtual void onAIOnChanged(bool) {}
 };
 
 class QuestBattleAI {

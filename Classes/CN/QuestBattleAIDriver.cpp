@@ -128,8 +128,8 @@ bool QuestBattleAIDriver::isGroupSelect() const {
 PeaceView* QuestBattleAIDriver::getPeaceFromMatrix(const engine::Vec2& position) const {
     return _battle->getPeaceFromCell(static_cast<int>(position.x), static_cast<int>(position.y));
 }
-void QuestBattleAIDriver::setCurrentPeace(PeaceView*) {
-    // The battle makes a piece current as it selects it (setSelectedPeaceList).
+void QuestBattleAIDriver::setCurrentPeace(PeaceView* piece) {
+    _battle->setCurrentPeace(piece);
 }
 std::vector<PeaceView*> QuestBattleAIDriver::getSelectedPeaceList() const {
     return _battle->getSelectedPeaceList();
@@ -143,10 +143,10 @@ void QuestBattleAIDriver::setSelectedPeaceList(std::vector<PeaceView*> pieces) {
         _battle->setSelectedPeaceList(std::move(pieces));
         return;
     }
-    // Pieces added at the end are selected as a touch selects them.
+    // Pieces added at the end join the chain; their marks and touch actions are the AI's.
     const size_t known = current.size();
     for (size_t i = known; i < pieces.size(); ++i)
-        _battle->selectPiece(pieces[i]);
+        _battle->appendSelectedPiece(pieces[i]);
 }
 void QuestBattleAIDriver::addRecoveryPeaceCounter(int count) {
     _battle->addRecoveryPeaceCounter(count);
@@ -181,6 +181,11 @@ void QuestBattleAIDriver::setHintMode(bool on) {
 }
 void QuestBattleAIDriver::setTapEnableSkillPeace(bool enable) {
     _battle->setTapEnableSkillPeace(enable);
+}
+void QuestBattleAIDriver::onAIOnChanged(bool on) {
+    _battle->setAIEnabled(on);
+    // A finger still tracing would build a chain beside the automatic one.
+    if (on) _battle->dropTouchTrace();
 }
 void QuestBattleAIDriver::playSE(const char* cue, float pitch) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, pitch);

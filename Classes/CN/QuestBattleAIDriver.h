@@ -59,6 +59,7 @@ public:
     void setHintMode(bool on) override;
     void setTapEnableSkillPeace(bool enable) override;
     void playSE(const char* cue, float pitch) override;
+    void onAIOnChanged(bool on) override;
 
 private:
     explicit QuestBattleAIDriver(QuestBattle* battle);

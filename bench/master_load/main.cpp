@@ -23,6 +23,10 @@
 
 namespace {
 
+// The figure the load reached when it was last made faster (median of three runs on the
+// team's shared machine, busy): a change that takes it below says so.
+constexpr double kSimdjsonFloor = 0.89;
+
 bool endsWith(const std::string& s, const char* tail) {
     const std::string t(tail);
     return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
@@ -187,8 +191,15 @@ void masterLoad() {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     std::printf("document: %zu bytes\n", document().size());
+    // "--loads N": only N loads, for a profiler (perf, callgrind) to look at the load alone.
+    if (argc == 3 && std::string(argv[1]) == "--loads") {
+        setUp();
+        for (int i = std::atoi(argv[2]); i > 0; --i)
+            masterLoad();
+        return 0;
+    }
     const double rss = residentRatio();
     setUp();
     // Same bytes on every side: throughput ratio = their time / our time.
@@ -201,5 +212,8 @@ int main() {
     std::printf("master_rss_vs_json_ratio: %.3f\n", rss);
     bench::printSpread("master_load_vs_simdjson_ratio", simdjson);
     std::printf("master_load_vs_simdjson_ratio: %.3f\n", simdjson.ratio);
+    if (simdjson.ratio < kSimdjsonFloor)
+        std::printf("master_load_vs_simdjson_ratio: %.3f is under its floor %.2f: the load has slowed\n",
+                    simdjson.ratio, kSimdjsonFloor);
     return 0;
 }

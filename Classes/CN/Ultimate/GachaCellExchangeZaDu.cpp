@@ -70,7 +70,7 @@ void GachaCellExchangeStoryZaDu::setDispData(const ValueMap& row, bool open) {
     const int max = R::getDataInt(row, "maxExchangeCount");
     const std::string end = R::getDataStr(row, "exchangeEndDate");
     const bool dated = R::getDataInt(row, "exchangeDateDispFlg") == 1;
-    setText("txt_remain", lang1("10227", std::to_string(max - used)));
+    setText("txt_remain", lang1("10227", std::to_string(static_cast<std::int64_t>(max) - used)));
     if (max < 1) {
         setNodeVisible("node_remain", false);
     } else {

@@ -2,6 +2,9 @@
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSupporter.h"
+#include "Classes/pelmora/Config/ConfigSupporterList.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
 
 QuestSupporterList_Ultimate2* QuestSupporterList_Ultimate2::create() {
     return engine::createAutoreleased<QuestSupporterList_Ultimate2>();
@@ -22,4 +25,15 @@ bool QuestSupporterList_Ultimate2::listIsRestricted(const std::vector<ConfigSupp
     for (const ConfigSupporter* supporter : supporters)
         if (supporter && supporter->isNpc && supporter->isOtherFriendList) return false;
     return QuestSupporterList::listIsRestricted(supporters);
+}
+
+void QuestSupporterList_Ultimate2::supportListSent(ConfigSupporterList& list) {
+    const MQuestGroup& group = MQuestGroupDao::selectById(MQuestDao::selectById(list._questId).questGroupId);
+    _planEventId = group.planEventId;
+    _eventCoinId = group.eventCoinId;
+}
+
+void QuestSupporterList_Ultimate2::supportListReplied(ConfigSupporterList& list) {
+    list._planEventId = _planEventId;
+    list._eventCoinId = _eventCoinId;
 }

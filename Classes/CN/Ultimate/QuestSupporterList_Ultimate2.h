@@ -1,6 +1,8 @@
 #pragma once
 // The daily-theme score challenge's supporter choice (SCENE_SELECT_SUPPORTER_ULTIMATE): the supporter choice
 // of the quests, leading to the challenge's party screen and back to the challenge's top.
+#include <cstdint>
+
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 
 class QuestSupporterList_Ultimate2 : public QuestSupporterList {
@@ -17,4 +19,13 @@ protected:
     // An NPC among the supporters that lets others join leaves the list its full height.
     bool listIsRestricted(const std::vector<ConfigSupporter*>& supporters) const override;
     const char* memberSource() const override { return "Classes/CN/Ultimate/QuestSupporterList_Ultimate2"; }
+    bool backsAtOnce() const override { return true; }
+    // The quest group's event ids are noted when the list is asked for and written to the list
+    // with its reply, zeros too: a quest outside any event is then a new event for the next one.
+    void supportListSent(ConfigSupporterList& list) override;
+    void supportListReplied(ConfigSupporterList& list) override;
+
+private:
+    std::int64_t _planEventId = 0;
+    std::int64_t _eventCoinId = 0;
 };

@@ -1,5 +1,6 @@
 #include "Classes/CN/Ultimate/ScoreModeTopLayer_Ultimate.h"
 
+#include <cstdlib>
 #include <ctime>
 
 #include "Classes/CN/Ultimate/EditionRuleParts.h"
@@ -194,7 +195,8 @@ void ScoreModeTopLayer_Ultimate::resetTodayTheme() {
 void ScoreModeTopLayer_Ultimate::setUpChallenge() {
     const ultimateday::Theme theme = ultimateday::currentTheme();
     ConfigQuest* quest = ConfigQuest::getInstance();
-    quest->questId = std::atoll(theme.row.questId.c_str());
+    // strtoll keeps a text past the 64-bit range at its end, where atoll is undefined.
+    quest->questId = std::strtoll(theme.row.questId.c_str(), nullptr, 10);
     quest->questGroupId = MQuestDao::selectById(quest->questId).questGroupId;
     int scoremodeId = 1;
     auto [it, end] = MScoremodeDao::selectAll();

@@ -82,8 +82,8 @@ void ShopPrinceFundPageLayer::buildViews() {
 
 void ShopPrinceFundPageLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    // The screen is always its layout's own root (the scene factory builds it so), so the
-    // entry work always runs. The fund's menu comes in at once.
+    if (m_rootNode) return;
+    // The fund's menu comes in at once.
     shopcell::showMenusAndCaption(
         this, SCENE_SHOP_PRINCE_FOUND_LAYER, this, [this](int type) { _nextSceneType = type; }, nullptr, 0.f,
         0.f);
@@ -201,9 +201,7 @@ void ShopPrinceFundPageLayer::receive(int index) {
 }
 
 void ShopPrinceFundPageLayer::pressedAllGet(engine::Ref*, unsigned int) {
-    // The get-all button reads no entry: with none it is off already.
-    if (_entries.empty()) return;
-    receive(-1);
+    receive(-1); // reads no entry
 }
 
 void ShopPrinceFundPageLayer::showReceived() {

@@ -3,16 +3,10 @@
 #include "Classes/pelmora/Config/ConfigSupportUpdate.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/support/TUserSupport.h"
-#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/ui/Control.h"
-
-namespace {
-constexpr const char* kFailureWatch = "SupportEditLayerBase.failurePopupWatch";
-}
 
 SupportEditLayerBase::~SupportEditLayerBase() {
     dropSaveRequest();
@@ -50,7 +44,6 @@ void SupportEditLayerBase::eventConnectionEnd(std::string apiPath, engine::Ref* 
         showRefusal(apiPath, config);
         return;
     }
-    unschedule(kFailureWatch);
     saved();
     scheduleOnce([this](float dt) { changePreviousScene(dt); }, kLeaveDelay, kLeaveKey);
 }
@@ -58,28 +51,15 @@ void SupportEditLayerBase::eventConnectionEnd(std::string apiPath, engine::Ref* 
 void SupportEditLayerBase::eventConnectionError(std::string apiPath, engine::Ref* request) {
     hideLoadingConnect();
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    // OK stays disabled and the request is kept for the error popup's retry: the player leaves
+    // by the caption or the back key.
     setAllGlobalMenuEnable(true, false);
-    if (apiPath == reqpath::ConfigSupportUpdate::setAttrSupport) freeSaveAfterPopup();
 }
 
 void SupportEditLayerBase::showRefusal(const std::string& apiPath, ConfigBase* config) {
     hideLoadingConnect();
     setAllGlobalMenuEnable(true, false);
     showMessage(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()), langText("00868"));
-    freeSaveAfterPopup();
-}
-
-// Nothing was saved: once the player has read why, the choice may be sent again (a dead OK
-// would leave only the way back, and the choice is lost with it).
-void SupportEditLayerBase::freeSaveAfterPopup() {
-    schedule([this](float dt) { watchFailurePopup(dt); }, kFailureWatch);
-}
-
-void SupportEditLayerBase::watchFailurePopup(float) {
-    if ((currentPopup && currentPopup->isOpen()) || HttpRequestCommon::getInstance()->queueSize() > 0) return;
-    unschedule(kFailureWatch);
-    dropSaveRequest();
-    if (okControl && !getIsMovePage()) okControl->setEnabled(true);
 }
 
 void SupportEditLayerBase::showMessage(const std::string& message, const std::string& button) {

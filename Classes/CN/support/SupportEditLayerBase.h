@@ -43,10 +43,6 @@ protected:
 
 private:
     void showRefusal(const std::string& apiPath, ConfigBase* config);
-    // Frees the save once the failure's popup has gone and nothing is on its way (a retry
-    // from the error popup keeps it).
-    void freeSaveAfterPopup();
-    void watchFailurePopup(float dt);
     void dropSaveRequest();
 
     ConfigSupportUpdate* supportUpdate = nullptr; // one reference owned

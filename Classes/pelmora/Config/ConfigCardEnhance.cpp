@@ -84,11 +84,20 @@ bool ConfigCardMaterial::sendMerge(const std::vector<std::int64_t>& ids,
     return true;
 }
 
+// The ids stay until the next merge replaces them: a merge re-sent from the owner's error
+// popup (retryRequest builds the body again) sends the same ids.
 void ConfigCardMaterial::finish(bool ok) {
     std::function<void(bool)> done = std::move(_done);
     _done = nullptr;
-    setCardIds({});
     if (done) done(ok);
+}
+
+// A failure the owner may still re-send: the rules hear it at once (their ids go with the
+// next merge), and the completion stays so that the re-sent merge's success reaches them.
+void ConfigCardMaterial::failedForNow() {
+    if (!_done) return;
+    std::function<void(bool)> done = _done;
+    done(false);
 }
 
 void ConfigCardMaterial::eventConnectionStart(std::string apiPath) {
@@ -104,7 +113,7 @@ void ConfigCardMaterial::eventConnectionEnd(std::string apiPath, engine::Ref* re
 
 void ConfigCardMaterial::eventConnectionError(std::string apiPath, engine::Ref* request) {
     retain();
-    finish(false);
+    failedForNow();
     if (_owner) _owner->eventConnectionError(apiPath, request);
     release();
 }

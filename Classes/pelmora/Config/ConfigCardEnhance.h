@@ -38,6 +38,7 @@ public:
 private:
     ConfigCardMaterial();
     void finish(bool ok);
+    void failedForNow();
 
     void eventConnectionStart(std::string apiPath) override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TGetStillDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 using namespace questreply;
 using engine::Value;
@@ -185,8 +186,8 @@ void ConfigEvent::setupRankingBattleResult(const ValueMap& reply) {
         TUserItem item = TUserItemDao::selectById(account, itemId);
         item.accountId = account;
         item.itemId = itemId;
-        // Summed wide and clamped so that a large grant cannot wrap the stored count.
-        const std::int64_t sum = static_cast<std::int64_t>(item.num) + getLL(added, "amount");
+        // Summed with saturation and clamped so that a large grant cannot wrap the stored count.
+        const std::int64_t sum = saturate::add(static_cast<std::int64_t>(item.num), getLL(added, "amount"));
         item.num = static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
         TUserItemDao::updateEntity(item);
     }

@@ -21,7 +21,7 @@ bool has(const engine::ValueMap& map, const char* key) {
 
 // Numbers that come as numbers or as decimal text.
 std::int64_t id(const engine::ValueMap& map, const char* key) {
-    return std::atoll(PartsBaseReader::getDataStr(map, key).c_str());
+    return PartsBaseReader::getDataLL(map, key);
 }
 } // namespace
 

@@ -1,6 +1,8 @@
 #include "Classes/pelmora/Config/ConfigGacha.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 #include "Classes/pelmora/Config/ConfigMemopiInfo.h"
@@ -22,7 +24,7 @@
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
-#include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/zelklib/data/WholeNumber.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
@@ -41,8 +43,9 @@ bool has(const ValueMap& m, const char* key) {
 std::int64_t me() {
     return PlatformUtils::getAccountId<long long>();
 }
+// Ids come as text or number; one outside the 64-bit range is kept at its end, logged.
 std::int64_t parseId(const ValueMap& m, const char* key) {
-    return std::atoll(R::getDataStr(m, key).c_str());
+    return R::getDataLL(m, key);
 }
 // The non-empty maps of one list of the reply.
 template <class F> void eachMap(const ValueMap& m, const char* key, F&& f) {
@@ -65,8 +68,15 @@ void addItem(std::int64_t itemId, int amount) {
     TUserItem item;
     item.accountId = account;
     item.itemId = itemId;
-    item.num = saturate::add(
-        TUserItemDao::isById(account, itemId) ? TUserItemDao::selectById(account, itemId).num : 0, amount);
+    const int held =
+        TUserItemDao::isById(account, itemId) ? TUserItemDao::selectById(account, itemId).num : 0;
+    item.num = saturate::add(held, amount);
+    // The count is never stored below 0: a removal of more than is held empties the item.
+    if (item.num < 0) {
+        engine::log(engine::LogLevel::Error, "ConfigGacha: item %lld: %d held, %d removed; kept at 0",
+                    static_cast<long long>(itemId), held, -amount);
+        item.num = 0;
+    }
     TUserItemDao::updateEntity(item);
 }
 template <class F> void changeAccount(F&& f) {
@@ -294,7 +304,6 @@ void ConfigGacha::setupNormalGacha(const ValueMap& reply) {
     eachMap(result, "deleteTUserCardList", [](const ValueMap& e) {
         TUserCard row;
         row.setup(e);
-        CardStyleLogic::releaseStyleOf(row.userCardId);
         TUserCardDao::deleteEntity(row);
     });
     for (const Value& v : R::getDataVec(result, "gachaResultCardDtos"))
@@ -325,7 +334,7 @@ void ConfigGacha::setupNormalGacha(const ValueMap& reply) {
         // not one of account 0 (the null row's key).
         TAccountHideout row = TAccountHideoutDao::selectById(account);
         row.accountId = account;
-        row.dearnessPoint += R::getDataInt(dto, "num");
+        saturate::addTo(row.dearnessPoint, R::getDataInt(dto, "num"));
         TAccountHideoutDao::updateEntity(row);
     });
     eachMap(result, "gachaResultMemoryPieceDtos", [&](const ValueMap& dto) {
@@ -347,7 +356,8 @@ void ConfigGacha::setupNormalGacha(const ValueMap& reply) {
     });
     _afterGachaStoryIds = R::getDataVec(result, "afterGachaStoryIds");
     for (const Value& v : _afterGachaStoryIds) {
-        const std::int64_t storyId = std::atoll(v.asString().c_str());
+        const std::int64_t storyId =
+            gamedata::wholeOf(v, INT64_MIN, INT64_MAX, "reply", "afterGachaStoryIds");
         if (TStoryStatusDao::isById(account, storyId)) {
             TStoryStatus row = TStoryStatusDao::selectById(account, storyId);
             row.playStatus = 2;
@@ -402,7 +412,6 @@ void ConfigGacha::setupNormalGacha(const ValueMap& reply) {
             eachMap(remove, "removeObjectList", [](const ValueMap& e) {
                 const std::int64_t id = parseId(R::getDataMap(e, "tUserCard"), "userCardId");
                 if (!TUserCardDao::isById(id)) return;
-                CardStyleLogic::releaseStyleOf(id);
                 TUserCardDao::deleteEntity(TUserCardDao::selectById(id));
             });
         } else if (type == 2) {

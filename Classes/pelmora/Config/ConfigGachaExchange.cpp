@@ -59,7 +59,7 @@ void ConfigGachaExchange::setup(const ValueMap& reply) {
 int ConfigGachaExchange::getItemCount(std::int64_t objectId) const {
     for (const Value& v : _userObjectDtoList) {
         if (v.getType() != Value::Type::MAP) continue;
-        if (std::atoll(R::getDataStr(v.asValueMap(), "objectId").c_str()) == objectId)
+        if (R::getDataLL(v.asValueMap(), "objectId") == objectId)
             return R::getDataInt(v.asValueMap(), "count");
     }
     return 0;

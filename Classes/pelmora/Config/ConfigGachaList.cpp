@@ -1,6 +1,8 @@
 #include "Classes/pelmora/Config/ConfigGachaList.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -11,6 +13,8 @@
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/logic/UserItemLogic.h"
+#include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/WholeNumber.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
 
@@ -37,7 +41,7 @@ bool isVec(const ValueMap& m, const char* key) {
     return it != m.end() && it->second.getType() == Value::Type::VECTOR;
 }
 std::int64_t idOf(const ValueMap& gacha) {
-    return std::atoll(R::getDataStr(gacha, "gachaId").c_str());
+    return R::getDataLL(gacha, "gachaId");
 }
 
 // The keys the lists are built from; the server always sends them.
@@ -120,8 +124,9 @@ void ConfigGachaList::setup(const ValueMap& reply) {
     for (const auto& [key, value] : counts) {
         TUserItem item;
         item.accountId = me;
-        item.itemId = std::atoll(key.c_str());
-        item.num = std::atoi(value.asString().c_str());
+        item.itemId = gamedata::parseDecimal(key.c_str());
+        // A count is never stored below 0.
+        item.num = static_cast<int>(gamedata::wholeOf(value, 0, INT_MAX, "reply", "itemCountMap"));
         TUserItemDao::updateEntity(item);
     }
     for (const LimitExchangeTicketDto& ticket : LimitExchangeTicketDao::selectAll())

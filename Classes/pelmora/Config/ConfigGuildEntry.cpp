@@ -6,6 +6,7 @@
 #include "Classes/pelmora/data/guild/GuildBasisDao.h"
 #include "Classes/pelmora/data/guild/GuildEntryInboxDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
 using guildrequest::idText;
@@ -67,6 +68,6 @@ void ConfigGuildEntryReply::setup(const engine::ValueMap& reply) {
     if (member.accountId == 0) return;
     GuildMemberDao::getInstance()->update(member);
     GuildBasis guild = GuildBasisDao::getInstance()->find();
-    ++guild.memberCount;
+    guild.memberCount = saturate::add(guild.memberCount, 1);
     GuildBasisDao::getInstance()->update(guild);
 }

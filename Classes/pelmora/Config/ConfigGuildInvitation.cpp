@@ -69,10 +69,10 @@ engine::ValueMap ConfigGuildInvitationReply::putBack() {
 }
 
 void ConfigGuildInvitationReply::setup(const engine::ValueMap& reply) {
-    _resultCode = PartsBaseReader::getDataInt(reply, "status");
-    if (_resultCode != 0) return; // a refused answer leaves the invitation where it was
+    // Whatever the answer, the invitation leaves both boxes; the status is kept for the screens.
     GuildInvitationInboxDao::getInstance()->remove(_guildInviteId);
     GuildInvitationOutboxDao::getInstance()->remove(_guildInviteId);
+    _resultCode = PartsBaseReader::getDataInt(reply, "status");
 }
 
 namespace {

@@ -25,9 +25,7 @@ engine::ValueMap ConfigGuildProfileRequest::putBack() {
 }
 
 void ConfigGuildCreationValidate::setup(const engine::ValueMap& reply) {
-    // Each reply stands alone: one without "result" must not show the last refusal again.
-    guildNameValidationResult = 0;
-    guildProfileValidationResult = 0;
+    // A reply without "result" leaves both results as they were.
     const engine::ValueMap* r = resultOf(reply);
     if (!r) return;
     guildNameValidationResult = PartsBaseReader::getDataInt(*r, "guildNameValidationResult");
@@ -45,7 +43,7 @@ void ConfigGuildCreate::setup(const engine::ValueMap& reply) {
     if (!r) {
         // No guild was made.
         belonging->setJoinedGuild(false);
-        GuildBasisDao::getInstance()->update(GuildBasis());
+        GuildBasisDao::getInstance()->resetEntity({});
         GuildMemberDao::getInstance()->resetEntities({});
         return;
     }

@@ -17,38 +17,13 @@ class ConfigPrinceStory : public ConfigBase {
 public:
     static ConfigPrinceStory* getInstance();
     static void destroyInstance();
+    ~ConfigPrinceStory() override = default;
 
-    void setSearchParamPrince(const SearchParameter& p) { _searchParamPrince = p; }
-    SearchParameter getSearchParamPrince() const { return _searchParamPrince; }
-    void setSearchParamStoryPrinceChoice(const SearchParameter& p) { _searchParamStoryPrinceChoice = p; }
-    SearchParameter getSearchParamStoryPrinceChoice() const { return _searchParamStoryPrinceChoice; }
-    void setSearchParamGallery(const SearchParameter& p) { _searchParamGallery = p; }
-    SearchParameter getSearchParamGallery() const { return _searchParamGallery; }
     // Every kept search back to no conditions and the first page, and no general story kind.
     void clearParam();
     // Only the reader's prince choice search; the reader clears it after a choice.
     void clearStoryPrinceChoiceParam() { _searchParamStoryPrinceChoice.reset(); }
 
-    // The prince picked on the story pages, and the card and user card whose episodes the
-    // card story list shows (a user card of 0 or less: none).
-    void setOriginalCardId(std::int64_t cardId) { _originalCardId = cardId; }
-    std::int64_t getOriginalCardId() const { return _originalCardId; }
-    void setSelectCardId(std::int64_t cardId) { _selectCardId = cardId; }
-    std::int64_t getSelectCardId() const { return _selectCardId; }
-    void setSelectUserCardId(std::int64_t userCardId) { _selectUserCardId = userCardId; }
-    std::int64_t getSelectUserCardId() const { return _selectUserCardId; }
-    void setUserCardId(std::int64_t userCardId) { _userCardId = userCardId; }
-    std::int64_t getUserCardId() const { return _userCardId; }
-
-    // The story item to use; kept until the next unlock sets them again.
-    void setStoryId(long storyId) { _storyId = storyId; }
-    void setGameObjectType(int type) { _gameObjectType = type; }
-    void setItemId(long itemId) { _itemId = itemId; }
-    void setUseCount(int count) { _useCount = count; }
-    std::int64_t getStoryId() const { return _storyId; }
-    int getGameObjectType() const { return _gameObjectType; }
-    std::int64_t getItemId() const { return _itemId; }
-    int getUseCount() const { return _useCount; }
     // Spends key items or coins: sent once, never again by itself.
     void sendUseKeyItem();
 
@@ -68,40 +43,28 @@ public:
     // The relation story groups released now, by list number (equal ones by group id); filled
     // once, while empty. The lists and the detail screen share it through the data index.
     void createCorrelativeStoryData();
-    const std::vector<MCorrelationStoryGroup>& getMCorrelationStoryGroupList() const { return _groupList; }
     // Which stories the general story list shows.
     enum StoryType { STORY_TYPE_ONEDAY_PRINCE = 6, STORY_TYPE_AREA = 7 };
     void setGeneralStoryType(int type) { _generalStoryType = type; }
     int getGeneralStoryType() const { return _generalStoryType; }
-    void setDataindex(std::int64_t index) { _dataIndex = index; }
-    std::int64_t getDataindex() const { return _dataIndex; }
 
     // A chapter: quest groups whose first carries the chapter's quest root.
     using QuestGroupChapter = std::vector<MQuestGroup>;
     // The main story: one chapter per main quest root, built once while empty.
     void createMainStoryData();
-    const std::vector<QuestGroupChapter>& getMQuestGroupListMain() const { return _mainList; }
     // The first chapter's three entries; the later two carry the titles of its stories.
     static QuestGroupChapter createFirstChapterGroupList();
     // Rebuilt on every call: per main root (by root id), its free quest groups, respectively
     // area quest groups, whose first quest has a story; one chapter per root, empty or not.
     void createFreeQuestStoryData();
-    const std::vector<QuestGroupChapter>& getMQuestGroupListFreeWithStory() const { return _freeList; }
     void createMainAreaStoryData();
-    const std::vector<QuestGroupChapter>& getMQuestGroupListMainAreaStory() const { return _mainAreaList; }
     // Rebuilt on every call: per side-story root, its readable groups.
     void createSideStoryData();
-    const std::vector<QuestGroupChapter>& getMQuestGroupListSideStory() const { return _sideList; }
     // Rebuilt on every call: one chapter per area group, in the order of each group's first
     // area; its area quest groups by area, then by group id.
     void createAreaStoryData();
-    const std::vector<QuestGroupChapter>& getMQuestGroupListAreaStory() const { return _areaList; }
     // Rebuilt on every call: the one-day prince quest groups by group id.
     void createOnedayPrinceStoryData();
-    const QuestGroupChapter& getMQuestGroupListOnedayPrinceStory() const { return _onedayList; }
-    // No builder fills these two; the screens that read them find them empty.
-    const std::vector<QuestGroupChapter>& getMQuestGroupListEvent() const { return _eventList; }
-    const QuestGroupChapter& getMQuestGroupListSituationStory() const { return _situationList; }
 
     // A read story: its quest and the player's status row of it.
     using ReadStory = std::pair<std::int64_t, TStoryStatus>;
@@ -117,6 +80,52 @@ public:
     // the first open quest in firstOpenQuest; a story without a group: its own read status.
     static bool isCorrelativeStoryClear(std::int64_t storyId, MQuest& firstOpenQuest);
     static MQuest getFirstCorrelativeQuestData(std::int64_t storyId);
+
+    // The kept state, one accessor per field. The prince picked on the story pages, and the
+    // card and user card whose episodes the card story list shows (a user card of 0 or less:
+    // none); the story item to use, kept until the next unlock sets it again. No builder
+    // fills the event and situation story lists; the screens that read them find them empty.
+    virtual std::int64_t getDataindex() const { return _dataIndex; }
+    virtual void setDataindex(std::int64_t index) { _dataIndex = index; }
+    virtual std::int64_t getOriginalCardId() const { return _originalCardId; }
+    virtual void setOriginalCardId(std::int64_t cardId) { _originalCardId = cardId; }
+    virtual std::int64_t getSelectCardId() const { return _selectCardId; }
+    virtual void setSelectCardId(std::int64_t cardId) { _selectCardId = cardId; }
+    virtual std::int64_t getSelectUserCardId() const { return _selectUserCardId; }
+    virtual void setSelectUserCardId(std::int64_t userCardId) { _selectUserCardId = userCardId; }
+    virtual SearchParameter getSearchParamGallery() const { return _searchParamGallery; }
+    virtual void setSearchParamGallery(const SearchParameter& p) { _searchParamGallery = p; }
+    virtual SearchParameter getSearchParamPrince() const { return _searchParamPrince; }
+    virtual void setSearchParamPrince(const SearchParameter& p) { _searchParamPrince = p; }
+    virtual SearchParameter getSearchParamStoryPrinceChoice() const { return _searchParamStoryPrinceChoice; }
+    virtual void setSearchParamStoryPrinceChoice(const SearchParameter& p) {
+        _searchParamStoryPrinceChoice = p;
+    }
+    virtual const std::vector<QuestGroupChapter>& getMQuestGroupListMain() const { return _mainList; }
+    virtual const std::vector<MCorrelationStoryGroup>& getMCorrelationStoryGroupList() const {
+        return _groupList;
+    }
+    virtual const std::vector<QuestGroupChapter>& getMQuestGroupListEvent() const { return _eventList; }
+    virtual const std::vector<QuestGroupChapter>& getMQuestGroupListSideStory() const { return _sideList; }
+    virtual const std::vector<QuestGroupChapter>& getMQuestGroupListAreaStory() const { return _areaList; }
+    virtual const QuestGroupChapter& getMQuestGroupListOnedayPrinceStory() const { return _onedayList; }
+    virtual const QuestGroupChapter& getMQuestGroupListSituationStory() const { return _situationList; }
+    virtual const std::vector<QuestGroupChapter>& getMQuestGroupListFreeWithStory() const {
+        return _freeList;
+    }
+    virtual const std::vector<QuestGroupChapter>& getMQuestGroupListMainAreaStory() const {
+        return _mainAreaList;
+    }
+    virtual std::int64_t getUserCardId() const { return _userCardId; }
+    virtual void setUserCardId(std::int64_t userCardId) { _userCardId = userCardId; }
+    virtual std::int64_t getStoryId() const { return _storyId; }
+    virtual void setStoryId(long storyId) { _storyId = storyId; }
+    virtual int getGameObjectType() const { return _gameObjectType; }
+    virtual void setGameObjectType(int type) { _gameObjectType = type; }
+    virtual std::int64_t getItemId() const { return _itemId; }
+    virtual void setItemId(long itemId) { _itemId = itemId; }
+    virtual int getUseCount() const { return _useCount; }
+    virtual void setUseCount(int count) { _useCount = count; }
 
 private:
     ConfigPrinceStory();

@@ -1004,7 +1004,8 @@ void ConfigQuest::applyFinishStatusRows(const ValueMap& result) {
         const ValueMap& b = asMap(v);
         TUserItem item = TUserItemDao::selectById(account, getLL(b, "itemId"));
         if (item.itemId == 0) continue;
-        item.num += getInt(b, "buffCount") - getInt(b, "baseCount");
+        // Counts of the reply: the difference is taken in 64 bits and the sum kept in the column.
+        saturate::addTo(item.num, saturate::sub(getLL(b, "buffCount"), getLL(b, "baseCount")));
         TUserItemDao::updateEntity(item);
     }
     if (const ValueMap& q = getMap(result, "userCardQuestStatus"); !q.empty()) {
@@ -1153,7 +1154,7 @@ void ConfigQuest::applyPuzzleMissionResult(const ValueMap& result) {
         TUserItem item = TUserItemDao::selectById(me(), medalItemId);
         item.accountId = me();
         item.itemId = medalItemId;
-        item.num += medals;
+        saturate::addTo(item.num, medals);
         TUserItemDao::updateEntity(item);
     }
 }

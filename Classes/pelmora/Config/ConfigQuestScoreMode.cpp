@@ -4,6 +4,7 @@
 #include "Classes/pelmora/Config/ConfigQuestReplyReaders.h"
 #include "Classes/pelmora/Config/ConfigScoreMode.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 using engine::ValueMap;
 using namespace questreply;
@@ -30,7 +31,7 @@ void ConfigQuest::applyScoreModeResult(const ValueMap& reply, const ValueMap& re
         TUserItem item = TUserItemDao::selectById(me(), receivedItemId);
         item.accountId = me();
         item.itemId = receivedItemId;
-        item.num += receivedItemCount;
+        saturate::addTo(item.num, receivedItemCount);
         TUserItemDao::updateEntity(item);
     }
     isHighScore = getLL(result, "scoreReviced") > ConfigScoreMode::getWeekHighScore();

@@ -1,5 +1,5 @@
 #pragma once
-// "account/attribute-support/exec": sends the changed slots of the player's attribute
+// "/account/attribute-support/exec": sends the changed slots of the player's attribute
 // support deck (one prince and one memory piece per support type 0 to 6).
 #include <cstdint>
 #include <functional>

@@ -15,7 +15,7 @@ using R = PartsBaseReader;
 BonusItemList itemsOf(const engine::ValueVector& list) {
     BonusItemList items;
     for (const engine::Value& v : list)
-        if (v.getType() == engine::Value::Type::MAP) items.emplace_back(v.asValueMap());
+        items.emplace_back(v.getType() == engine::Value::Type::MAP ? v.asValueMap() : engine::ValueMap{});
     return items;
 }
 

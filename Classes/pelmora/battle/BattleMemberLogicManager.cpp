@@ -11,17 +11,14 @@ BattleMemberLogicManager::BattleMemberLogicManager()
 
 BattleMemberLogicManager::~BattleMemberLogicManager() = default;
 
-BattleMemberLogicManager* BattleMemberLogicManager::create() {
-    return new (std::nothrow) BattleMemberLogicManager();
+std::unique_ptr<BattleMemberLogicManager> BattleMemberLogicManager::create() {
+    return std::unique_ptr<BattleMemberLogicManager>(new (std::nothrow) BattleMemberLogicManager());
 }
 
-BattleMemberLogicManager* BattleMemberLogicManager::createWithSaveData(const engine::ValueMap& map) {
-    auto* manager = create();
-    if (!manager) return nullptr;
-    if (!manager->deserialize(map)) {
-        delete manager;
-        return nullptr;
-    }
+std::unique_ptr<BattleMemberLogicManager>
+BattleMemberLogicManager::createWithSaveData(const engine::ValueMap& map) {
+    std::unique_ptr<BattleMemberLogicManager> manager = create();
+    if (!manager || !manager->deserialize(map)) return nullptr;
     return manager;
 }
 

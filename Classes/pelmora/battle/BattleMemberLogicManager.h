@@ -5,21 +5,22 @@
 #include <memory>
 #include <vector>
 
+#include "Classes/pelmora/data/SerializableObject.h"
 #include "engine/base/Value.h"
 
 class QuestPlayer;
 class SkillEffectLogicManager;
 struct SkillEffectData;
 
-class BattleMemberLogicManager {
+class BattleMemberLogicManager : private SerializableObject {
 public:
-    static BattleMemberLogicManager* create();
+    static std::unique_ptr<BattleMemberLogicManager> create();
     // Null when the map cannot be read.
-    static BattleMemberLogicManager* createWithSaveData(const engine::ValueMap& map);
-    virtual ~BattleMemberLogicManager();
+    static std::unique_ptr<BattleMemberLogicManager> createWithSaveData(const engine::ValueMap& map);
+    ~BattleMemberLogicManager() override;
 
-    virtual engine::ValueMap serialize() const;
-    virtual bool deserialize(const engine::ValueMap& map);
+    engine::ValueMap serialize() const override;
+    bool deserialize(const engine::ValueMap& map) override;
 
     void addMember(QuestPlayer* player) { _memberList.push_back(player); }
     // Takes each unit and its skill meter off the scene and forgets them.

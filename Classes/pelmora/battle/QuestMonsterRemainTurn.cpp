@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "Classes/pelmora/battle/HitImageNumber.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/quest/MMonsterAbnormalConditionEffectDao.h"
 #include "Classes/pelmora/logic/ConditionManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
+#include "engine/layout/LayoutAnimationManager.h"
 
 QuestMonsterRemainTurn* QuestMonsterRemainTurn::createQuestMonsterRemainTurn(int count, float scale,
                                                                              const engine::Vec2& position) {
@@ -92,7 +94,9 @@ void QuestMonsterRemainTurn::addTurnEffect(int newCount, std::function<void()> d
     HitImageNumber* number = getHitImageNumberNode();
     const MMonsterAbnormalConditionEffect& row =
         MMonsterAbnormalConditionEffectDao::selectById(kAddTurnEffectRow, kAbnormalConditionAddTurn);
-    if (!number || row.successEffectCcb.empty()) {
+    // The row names a layout: one outside the layout folder is refused (logged) as no row.
+    const std::string effectFile = resourcenames::inside(resourcenames::kLayoutFolder, row.successEffectCcb);
+    if (!number || effectFile.empty()) {
         if (number)
             engine::log(engine::LogLevel::Warn,
                         "QuestMonsterRemainTurn: no add-turn effect row; the count changes at once");
@@ -104,24 +108,33 @@ void QuestMonsterRemainTurn::addTurnEffect(int newCount, std::function<void()> d
     // Whether the new count is shown: the layout's "callFunc" keyframe does it, or the end when
     // the layout has none.
     auto counted = std::make_shared<bool>(false);
-    // The number rebuilds its digits on a change (every child goes), so the effect sits beside it,
-    // laid over it; the new first digit then rides in the effect.
+    // The number rebuilds its digits on a change (every child goes): the part steps out of it
+    // meanwhile, its timeline running on, and comes back above the new digits.
     auto showCount = [this, settle, counted](PartsBase* part) {
         if (*counted) return;
         *counted = true;
-        engine::Node* anim = animationNodeOf(part);
-        if (anim)
-            if (engine::Node* old = anim->getChildByName(HitImageNumber::kDigitName)) old->removeFromParent();
+        engine::RefPtr<PartsBase> keep(part);
+        engine::Node* parent = part ? part->getParent() : nullptr;
+        if (parent) part->removeFromParentAndCleanup(false);
         settle();
+        engine::Node* anim = animationNodeOf(part);
         if (anim) {
+            if (engine::Node* old = anim->getChildByName(HitImageNumber::kDigitName)) old->removeFromParent();
             if (engine::Node* digit = getRemainCountNode()) {
                 grandChildParentExChange(anim);
                 digit->setPosition(engine::Vec2::ZERO);
             }
         }
+        if (HitImageNumber* shown = getHitImageNumberNode(); shown && parent) {
+            shown->addChild(part);
+            // Leaving its parent took the timeline's delegate off the part: its end must
+            // still reach it.
+            if (engine::LayoutAnimationManager* manager = part->getAnimationManager())
+                manager->setDelegate(part);
+        }
     };
-    PartsBase* part = DispUtils::PartsLoadUI(
-        this, row.successEffectCcb.c_str(), [this, at, showCount, done](PartsBase* ended) {
+    PartsBase* part =
+        DispUtils::PartsLoadUI(number, effectFile.c_str(), [this, at, showCount, done](PartsBase* ended) {
             showCount(ended);
             HitImageNumber* shown = getHitImageNumberNode();
             if (engine::Node* anim = animationNodeOf(ended); anim && shown) {
@@ -135,8 +148,6 @@ void QuestMonsterRemainTurn::addTurnEffect(int newCount, std::function<void()> d
             if (done) done();
         });
     if (!part) return; // the layout could not be read: the end ran at once
-    part->setPosition(number->getPosition());
-    part->setScale(number->getScaleX(), number->getScaleY());
     // The old digit rides with the effect until the keyframe swaps in the new count.
     if (engine::Node* anim = animationNodeOf(part)) {
         if (engine::Node* digit = getRemainCountNode()) {

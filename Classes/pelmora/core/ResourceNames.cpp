@@ -20,6 +20,14 @@ bool isPlainName(const std::string& name) {
     return false;
 }
 
+std::string folder(const std::string& name) {
+    if (name.empty()) return {};
+    if (SafePathJoin::isSafeRelativeName(name)) return name + "/";
+    engine::log(engine::LogLevel::Warn, "resource folder name refused, nothing loaded from it: %s",
+                name.c_str());
+    return {};
+}
+
 std::string inside(const std::string& folder, const std::string& path) {
     if (path.empty()) return {};
     std::string joined;

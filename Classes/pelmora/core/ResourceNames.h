@@ -12,6 +12,9 @@ std::string join(const std::string& folder, const std::string& name);
 
 // True for a plain relative name (no "..", not absolute, no backslash); false, logged, otherwise.
 bool isPlainName(const std::string& name);
+// name + "/" when name is a plain relative name (a folder named by a reply or a table row
+// that paths are then put under); "" (logged) otherwise, and "" for an empty name.
+std::string folder(const std::string& name);
 
 // The folder every layout lies under.
 inline constexpr const char* kLayoutFolder = "ccbi/";

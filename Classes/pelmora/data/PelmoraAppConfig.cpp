@@ -224,6 +224,11 @@ int PelmoraAppConfig::getDeckSlotCount() {
                                                  replylimits::kMaxDeckSlots, "card_deck_max_cards_count"));
 }
 
+int PelmoraAppConfig::getMaxDeckCount() {
+    return static_cast<int>(replylimits::bounded(getAsInt(APP_CONFIG_CARD_DECK_MAX_DECKS_COUNT, 0),
+                                                 replylimits::kMaxDecks, "card_deck_max_decks_count"));
+}
+
 std::int64_t PelmoraAppConfig::getAsInt64(PelmoraAppConfigKey key, std::int64_t defaultValue) {
     const MAppConfig* row = findRow(key);
     return row && !row->val.empty() ? gamedata::parseDecimal(row->val.c_str()) : defaultValue;
@@ -238,4 +243,10 @@ bool PelmoraAppConfig::getAsBool(PelmoraAppConfigKey key, bool defaultValue) {
     const MAppConfig* row = findRow(key);
     if (!row) return defaultValue;
     return !(row->val == "0" || row->val == "false");
+}
+
+int PelmoraAppConfig::getWarehouseHouseCount() {
+    return static_cast<int>(replylimits::bounded(getAsInt(APP_CONFIG_CARD_WAREHOUSE_MAX_HOUSE_NUM, 0),
+                                                 replylimits::kMaxWarehouseHouses,
+                                                 "card_warehouse_max_house_num"));
 }

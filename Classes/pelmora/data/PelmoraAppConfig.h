@@ -196,9 +196,14 @@ public:
     // The places of a deck ("card_deck_max_cards_count"), 0 when unset: a server setting that
     // sizes lists and turntables, so bounded (replylimits::kMaxDeckSlots).
     static int getDeckSlotCount();
+    // "card_deck_max_decks_count", bounded: every deck screen makes a page or a dot per deck.
+    static int getMaxDeckCount();
     // Row missing or "val" empty: the default. Otherwise "val" by atoll.
     static std::int64_t getAsInt64(PelmoraAppConfigKey key, std::int64_t defaultValue);
     static std::string getAsString(PelmoraAppConfigKey key, const std::string& defaultValue);
     // Row present: false only for "0" and "false".
     static bool getAsBool(PelmoraAppConfigKey key, bool defaultValue);
+    // The warehouse boxes ("card_warehouse_max_house_num"), 0 when unset: pages, lists and dots
+    // are built for each, so bounded (replylimits::kMaxWarehouseHouses).
+    static int getWarehouseHouseCount();
 };

@@ -25,7 +25,8 @@ template <class Dao> PlayerTableReader playerTableReaderOf() {
     PlayerTableReader reader;
     reader.rows = [] {
         std::vector<engine::ValueMap> out;
-        const auto [begin, end] = Dao::selectAll();
+        // The family's rows in place (a table may answer copies under the same name).
+        const auto [begin, end] = Dao::GameDataDao::selectAll();
         for (auto it = begin; it != end; ++it)
             out.push_back(it->second.toValueMap());
         return out;

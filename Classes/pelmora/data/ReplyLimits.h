@@ -35,12 +35,18 @@ constexpr std::size_t kMaxGuildNewsEntries = 200;
 // Places of a deck (and of the turntables showing one) the app-config row
 // "card_deck_max_cards_count" may ask for.
 constexpr std::size_t kMaxDeckSlots = 100;
+// Decks the app-config row "card_deck_max_decks_count" may ask for (each is a page, a dot and
+// a view of the deck screens).
+constexpr std::size_t kMaxDecks = 100;
 // Cards one stamp card list shows per loop of its card ("loopNumber").
 constexpr std::size_t kMaxStampCardLoops = 100;
 // Rewards of one pack ("packReward"): each is a row of the pack popup.
 constexpr std::size_t kMaxPackRewards = 200;
 // Copies of one card an evolution takes as material (each is a slot of the evolution screen).
 constexpr std::size_t kMaxEvolutionMaterials = 99;
+// Warehouse boxes the app-config row "card_warehouse_max_house_num" may ask for: each is a page
+// with its own list and layouts, and the box pictures are numbered with two digits.
+constexpr std::size_t kMaxWarehouseHouses = 99;
 // Hits of one monster rush a skill row may ask for.
 constexpr std::size_t kMaxRushHits = 99;
 

@@ -35,18 +35,27 @@ SpineLoadData HideoutSpineLoadDataFactory::createAnimSpineLoadData() {
 SpineLoadData
 HideoutSpineLoadDataFactory::createClothesAtlasSpineLoadDataByClothesId(std::int64_t hideoutClothesId) {
     const std::string atlas = HideoutWork::getHideoutClothesMaster(hideoutClothesId).atlas.str();
-    const std::string current = HideoutWork::getCurrentSeason().folderName.str() + "/" + atlas;
-    const std::string fallback = HideoutWork::getDefaultSeason().folderName.str() + "/" + atlas;
     // The season folders and atlas names come from the tables: a name that would leave the
-    // clothes folder gives no layer (an empty atlas, which the list operations drop).
-    if (!SafePathJoin::isSafeRelativeName(current) || !SafePathJoin::isSafeRelativeName(fallback)) {
+    // clothes folder is not read. Only the name actually used is tested, so that a default
+    // season out of force (an empty folder name) does not drop the current season's atlas.
+    auto refused = [hideoutClothesId](const std::string& name) {
         engine::log(engine::LogLevel::Error, "hideout clothes %lld: refused atlas name %s",
-                    static_cast<long long>(hideoutClothesId), atlas.c_str());
+                    static_cast<long long>(hideoutClothesId), name.c_str());
+    };
+    const std::string current = HideoutWork::getCurrentSeason().folderName.str() + "/" + atlas;
+    if (SafePathJoin::isSafeRelativeName(current)) {
+        const std::string path = PelmoraResourceUtil::getHideoutClothesSpineAtlasPath(current);
+        if (exists(path)) return {"", path};
+    } else {
+        refused(current);
+    }
+    const std::string fallback = HideoutWork::getDefaultSeason().folderName.str() + "/" + atlas;
+    if (!SafePathJoin::isSafeRelativeName(fallback)) {
+        // No layer: an empty atlas, which the list operations drop.
+        refused(fallback);
         return {"", ""};
     }
-    std::string path = PelmoraResourceUtil::getHideoutClothesSpineAtlasPath(current);
-    if (!exists(path)) path = PelmoraResourceUtil::getHideoutClothesSpineAtlasPath(fallback);
-    return {"", path};
+    return {"", PelmoraResourceUtil::getHideoutClothesSpineAtlasPath(fallback)};
 }
 
 std::vector<SpineLoadData>

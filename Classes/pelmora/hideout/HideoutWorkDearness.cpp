@@ -13,6 +13,7 @@
 #include "Classes/pelmora/hideout/DearnessBonusWork.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 std::vector<MDearnessLevel> getEnabledDearnessLevelList() {
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
@@ -72,7 +73,7 @@ int HideoutWork::getLimitDearnessLevel() {
 }
 
 int HideoutWork::getLimitDearnessLevelByCharacterId(const std::string& characterId) {
-    return getLimitDearnessLevel() + getAddedDearnessLevelByClothes(characterId);
+    return saturate::add(getLimitDearnessLevel(), getAddedDearnessLevelByClothes(characterId));
 }
 
 int HideoutWork::getAddedDearnessLevelByClothes(const std::string& characterId) {
@@ -85,7 +86,8 @@ int HideoutWork::getAddedDearnessLevelByClothes(const std::string& characterId) 
         const std::int64_t group = MHideoutClothesDao::selectById(row.hideoutClothesId).hideoutClothesGroupId;
         if (!MHideoutClothesGroupDao::isById(group) || !hasClothesGroup(group)) continue;
         const int add = MHideoutClothesGroupDao::selectById(group).addLimitDearnessLevel;
-        if (add > 0) added += add;
+        // Table values: the sum is capped at the int range, never wrapped.
+        if (add > 0) saturate::addTo(added, add);
     }
     return added;
 }

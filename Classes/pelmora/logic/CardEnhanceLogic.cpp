@@ -105,16 +105,17 @@ void CardEnhanceLogic::getSkillUpCount(std::int64_t materialUserCardId, std::int
     if (!materialSkill) return;
 
     if (std::find(related.begin(), related.end(), materialSkill->skillId) != related.end()) {
-        sureCount += materialSkill->skillLevel;
+        saturate::addTo(sureCount, materialSkill->skillLevel);
         return;
     }
     const int family = MCardSkillDao::selectById(materialSkill->skillId).classificationId;
     if (family != MCardSkillDao::selectById(baseSkill->skillId).classificationId && family != kAnySkillFamily)
         return;
+    // Skill levels of the reply's rows: the sums saturate.
     if (CardTypeLogic::isEducationSkillUpCard(material.cardId))
-        sureCount += materialSkill->skillLevel;
+        saturate::addTo(sureCount, materialSkill->skillLevel);
     else
-        possibleCount += materialSkill->skillLevel;
+        saturate::addTo(possibleCount, materialSkill->skillLevel);
 }
 
 void CardEnhanceLogic::getSkillUpCount(std::int64_t baseUserCardId,
@@ -124,8 +125,8 @@ void CardEnhanceLogic::getSkillUpCount(std::int64_t baseUserCardId,
     for (std::int64_t materialId : materialIds) {
         int sure = 0, possible = 0;
         getSkillUpCount(materialId, baseUserCardId, 0, sure, possible);
-        sureCount += sure;
-        possibleCount += possible;
+        saturate::addTo(sureCount, sure);
+        saturate::addTo(possibleCount, possible);
     }
 }
 
@@ -137,7 +138,7 @@ void CardEnhanceLogic::getSkillUpCount(std::int64_t materialUserCardId, std::int
         if (other == materialUserCardId) continue;
         int sure = 0, possible = 0;
         getSkillUpCount(other, baseUserCardId, 0, sure, possible);
-        raisedByOthers += sure;
+        saturate::addTo(raisedByOthers, sure);
     }
     getSkillUpCount(materialUserCardId, baseUserCardId, raisedByOthers, sureCount, possibleCount);
 }
@@ -269,7 +270,8 @@ int CardEnhanceLogic::getMaxNeededMaterialCardCount(std::int64_t baseUserCardId,
         baseMaster.rare == 7 ||
         (baseMaster.rare == 6 && CharacterTypeUtil::getType(base.cardId) == CharacterType::None);
     const int sub = materialMaster.enhanceSubType;
-    int lbTotal = limitBreakGain + base.limitBreakCount;
+    // Counts and levels of the reply's rows: the arithmetic below saturates.
+    int lbTotal = saturate::add(limitBreakGain, base.limitBreakCount);
     int raised = sureSkillUpCount;
     float exp = currentTotalExp;
     int needed = 0;
@@ -279,20 +281,21 @@ int CardEnhanceLogic::getMaxNeededMaterialCardCount(std::int64_t baseUserCardId,
         } else if (sub == 1 || sub == 3 || ((sub == 2 || sub == 4) && same)) {
             continue;
         }
-        if (edu && skillMax <= raised + skillLevel) continue;
+        if (edu && skillMax <= saturate::add(raised, skillLevel)) continue;
         bool lbStep = false;
         if (lbMaterial && lbTotal < baseMaster.maxLimitBreakCount) {
             lbStep = true;
-            lbTotal = std::min(lbTotal + material.limitBreakCount + 1, baseMaster.maxLimitBreakCount);
+            lbTotal = std::min(saturate::add(saturate::add(lbTotal, material.limitBreakCount), 1),
+                               baseMaster.maxLimitBreakCount);
             targetExp = static_cast<float>(getCardLevelUpTotalExp(
-                base.cardId, calcMaxLevel(baseUserCardId, lbTotal - base.limitBreakCount)));
+                base.cardId, calcMaxLevel(baseUserCardId, saturate::sub(lbTotal, base.limitBreakCount))));
         }
         int sure = 0, possible = 0;
         getSkillUpCount(materialUserCardId, baseUserCardId, raised, sure, possible);
         if (sure > 0) {
             exp += expPerCopy;
             ++needed;
-            ++raised;
+            saturate::addTo(raised, 1);
         } else if (possible > 0 || targetExp > exp || lbStep) {
             exp += expPerCopy;
             ++needed;

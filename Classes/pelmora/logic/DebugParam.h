@@ -15,7 +15,8 @@
 struct DebugParamInfo {
     std::string name;
     std::string value;
-    std::function<void(const std::string&)> onChange; // carried, never called by the table
+    // Run with the entry's name when its value is changed through setValue.
+    std::function<void(const std::string&)> onChange;
 };
 
 class DebugParam {
@@ -24,9 +25,15 @@ public:
     static void destroyInstance();
     virtual ~DebugParam() = default;
 
-    // Replaces the whole table; a later entry of one name wins. The owner and the two
-    // numbers are not used.
+    // Replaces the whole table; a later entry of one name wins. The owner is the one whose
+    // actions the entries carry (see clearActions); the two numbers are not used.
     void setup(void* owner, const std::vector<DebugParamInfo>& entries, int, int);
+    // Gives an entry a new text and runs its action. False, with nothing changed, for a
+    // name that is not in the table.
+    bool setValue(std::string_view name, const std::string& text);
+    // Drops every action of the shared table when that owner set it up: the actions capture
+    // it, and must not run once it has gone. Nothing without a shared table.
+    static void clearActions(const void* owner);
     float getAsFloat(std::string_view name) const;
     int getUpper(std::string_view name) const;
     int getLower(std::string_view name) const;
@@ -44,12 +51,14 @@ private:
         float asFloat = 0;
         int upper = 0;
         int lower = 0;
+        std::function<void(const std::string&)> onChange;
     };
     DebugParam();
     static Entry parsed(const std::string& text);
     const Entry& entryOf(std::string_view name) const;
     std::unordered_map<std::string, Entry, engine::StringViewHash, std::equal_to<>> _values;
     std::uint64_t _revision = 0;
+    const void* _owner = nullptr;
 };
 
 namespace DebugParamUtil {

@@ -34,6 +34,7 @@ struct TotalStatusEffect {
 class DeckStatusLogic {
 public:
     DeckStatusLogic() = delete;
+    virtual ~DeckStatusLogic() = default;
     // Cost of every prince and every memory piece of the deck.
     static int calcDeckCost(const TUserDeck& deck);
     // The user card id in that slot, 0 when none.

@@ -23,8 +23,7 @@ bool playPartnerBgm(std::int64_t eventCardId) {
     if (eventCardId == 0) return false;
     const std::string cue(MEventCardSceneConfigDao::selectById(eventCardId).eventTopBgmId);
     if (cue.empty()) return false;
-    PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
-    sound->playBGM(sound->isExistSoundData(cue) ? cue.c_str() : "00002", true);
+    PelmoraSoundManager::getInstance()->playBGM(cue.c_str(), true);
     return true;
 }
 

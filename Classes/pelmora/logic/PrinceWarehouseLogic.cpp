@@ -43,8 +43,8 @@ bool PrinceWarehouseLogic::isVisibleWarehouseButton() {
 }
 
 bool PrinceWarehouseLogic::isEnableExpandWarehouse() {
-    return isUnlocked() &&
-           warehouseCount() < config(PelmoraAppConfigKey::APP_CONFIG_CARD_WAREHOUSE_MAX_HOUSE_NUM);
+    // No box beyond those the screens show.
+    return isUnlocked() && warehouseCount() < PelmoraAppConfig::getWarehouseHouseCount();
 }
 
 bool PrinceWarehouseLogic::isEnoughCoins() {

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/logic/KeyquestLogic.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ const TQuestGroupStatus* statusOf(std::int64_t questGroupId) {
 
 // Remainder with the sign of x; a divisor of 0 leaves x as it is.
 std::int64_t modOrSelf(std::int64_t x, std::int64_t n) {
+    // x % -1 traps for the smallest x; its remainder is 0 for every x.
+    if (n == -1) return 0;
     return n == 0 ? x : x % n;
 }
 
@@ -148,7 +151,9 @@ int QuestStatusLogic::getShiftGroupSeq(std::int64_t account, std::int64_t at) {
     const std::int64_t offset = std::clamp<std::int64_t>(
         PelmoraAppConfig::getAsInt64(APP_CONFIG_SYSTEM_TIMEZONE_OFFSET, 32400), -86400, 86400);
     const std::int64_t days = (at + offset) / 86400;
-    return static_cast<int>(modOrSelf(modOrSelf(account, n) + modOrSelf(days, n), n) + 1);
+    // The account id comes from a reply and n from a master row: the sums saturate.
+    const std::int64_t sum = saturate::add(modOrSelf(account, n), modOrSelf(days, n));
+    return static_cast<int>(saturate::add(modOrSelf(sum, n), 1));
 }
 
 int QuestStatusLogic::getShiftGroupSeq() {

@@ -10,6 +10,7 @@ enum class CardAttr : int;
 class SupportEditLogic {
 public:
     SupportEditLogic() = delete;
+    virtual ~SupportEditLogic() = default;
     // The user card id of the slot (slots count from 1), 0 when none.
     static std::int64_t getUserCardIdBySlotNo(const std::vector<std::int64_t>& slotCardIds, int slotNo);
     // 1 + the position of the first entry with the id; 0 when none.

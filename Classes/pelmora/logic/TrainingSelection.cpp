@@ -6,7 +6,9 @@
 namespace trainingselection {
 
 void addCopies(std::vector<std::int64_t>& list, std::int64_t id, int count, int copies, int listed) {
-    for (int n = std::min(count, copies - listed); n > 0; --n)
+    // copies is a reply's count: the room is taken in 64 bits, so no count can overflow it.
+    const std::int64_t room = static_cast<std::int64_t>(copies) - listed;
+    for (std::int64_t n = std::min<std::int64_t>(count, room); n > 0; --n)
         list.push_back(id);
 }
 

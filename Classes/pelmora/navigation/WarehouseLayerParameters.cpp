@@ -8,7 +8,7 @@ MemberReplaceLayerParameter* MemberReplaceLayerParameter::create(int houseId, in
     auto* parameter = new MemberReplaceLayerParameter();
     parameter->houseId = houseId;
     parameter->tab = tab;
-    const int houses = std::max(0, PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_WAREHOUSE_MAX_HOUSE_NUM, 0));
+    const int houses = PelmoraAppConfig::getWarehouseHouseCount();
     parameter->houseScrolls.assign(static_cast<std::size_t>(houses), 0.0f);
     return parameter;
 }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <climits>
 #include <clocale>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -141,6 +142,30 @@ public:
         t.table = table;
         t.name = name;
         _tables.push_back(std::move(t));
+    }
+    // Each staged table takes its table's rows as they are now (see StagedTable::takeCurrent).
+    void takeCurrent() {
+        for (PendingTable& t : _tables)
+            if (t.staged) t.staged->takeCurrent();
+    }
+    // The staged tables and what they hold freed on up to that many threads.
+    void dropOnThreads(unsigned threads) {
+        std::atomic<std::size_t> next{0};
+        const auto drop = [&] {
+            for (std::size_t k; (k = next.fetch_add(1)) < _tables.size();)
+                _tables[k].staged.reset();
+        };
+        std::vector<std::thread> helpers;
+        for (unsigned i = 1; i < threads && i < _tables.size(); ++i) {
+            try {
+                helpers.emplace_back(drop);
+            } catch (const std::system_error&) {
+                break; // the ones there free the rest
+            }
+        }
+        drop();
+        for (std::thread& t : helpers)
+            t.join();
     }
     void apply() {
         for (PendingTable& t : _tables) {
@@ -664,13 +689,13 @@ const char* readTableFast(IGameDataRepository* repo, const std::string& tableNam
 // group's order. Whatever the scan or a reader is not sure of, the group is read again
 // one table after another, so what is accepted and what it gives stay the same.
 constexpr std::size_t kSideBySideBytes = 1u << 20;
-constexpr unsigned kMostReaders = 4;
+constexpr unsigned kMostReaders = 8;
 
 // Where the list or object at p ends (the position after its closing bracket); null
 // when the text ends first or a bracket closes what was never opened. Strings are
 // passed over with their escapes; nothing else is checked.
-const char* containerEnd(const char* p, const char* end) {
-    std::size_t depth = 0;
+[[gnu::always_inline]] inline const char* containerEndIn(const char* p, const char* end) {
+    std::ptrdiff_t depth = 0;
     bool inText = false;
     bool escapeNext = false; // the first byte of what comes next is escaped
 #if defined(__SSE2__)
@@ -712,20 +737,19 @@ const char* containerEnd(const char* p, const char* end) {
         inText = text >> 63;
         o &= ~text;
         c &= ~text;
-        const auto closes = static_cast<std::size_t>(__builtin_popcountll(c));
+        const auto closes = static_cast<std::ptrdiff_t>(__builtin_popcountll(c));
         if (depth > closes) { // the container cannot end in these bytes
-            depth += static_cast<std::size_t>(__builtin_popcountll(o)) - closes;
+            depth += static_cast<std::ptrdiff_t>(__builtin_popcountll(o)) - closes;
             p += 64;
             continue;
         }
+        // Bracket by bracket, without a branch on which kind it is (they come in no order
+        // a predictor learns); only reaching the container's level again is tested.
         for (std::uint64_t rest = o | c; rest; rest &= rest - 1) {
             const int i = __builtin_ctzll(rest);
-            if ((o >> i) & 1) {
-                ++depth;
-            } else {
-                if (depth == 0) return nullptr;
-                if (--depth == 0) return p + i + 1;
-            }
+            depth += static_cast<std::ptrdiff_t>(((o >> i) & 1) * 2) - 1;
+            if (depth <= 0) [[unlikely]]
+                return depth == 0 ? p + i + 1 : nullptr;
         }
         p += 64;
     }
@@ -753,6 +777,22 @@ const char* containerEnd(const char* p, const char* end) {
     return nullptr;
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same with the processor's bit count instead of the library's: the scan counts the
+// brackets of every 64 bytes of a document that the readers wait for.
+[[gnu::target("popcnt")]] const char* containerEndCounted(const char* p, const char* end) {
+    return containerEndIn(p, end);
+}
+#endif
+
+const char* containerEnd(const char* p, const char* end) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool counted = __builtin_cpu_supports("popcnt");
+    if (counted) return containerEndCounted(p, end);
+#endif
+    return containerEndIn(p, end);
+}
+
 // One member of the group: its name, its table and the text of its value.
 struct GroupMember {
     std::string name;
@@ -771,44 +811,113 @@ enum class SideBySide { Read, Failed, Unsure };
 const char* readEntityGroupSerial(DataManagerBase* self, const char* p, const char* end,
                                   PendingTables& pending);
 
+// A stretch of the group's members as one scanner found them.
+struct ScannedStretch {
+    const char* from = nullptr; // the member's start it began at; null: none was found
+    std::vector<GroupMember> members;
+    const char* stop = nullptr; // where it stopped: the next member's start, or after the group
+    bool last = false;          // the group's closing brace was reached
+    bool failed = false;        // the text there is not what one after another reads
+};
+
+// The members from a member's start p, as one after another reads them, until the next
+// member starts at or past until (null: up to the group's end).
+void scanMembers(DataManagerBase* self, const char* p, const char* end, const char* until,
+                 ScannedStretch& out) {
+    for (;;) {
+        p = skipBlanks(p, end);
+        if (until && p >= until) {
+            out.stop = p;
+            return;
+        }
+        GroupMember m;
+        out.failed = true; // until the member is read through
+        if (!parseNameAt(p, end, &m.name, &p)) return;
+        p = skipBlanks(p, end);
+        if (p >= end || *p != ':') return;
+        p = skipBlanks(p + 1, end);
+        if (p >= end || (*p != '{' && *p != '[')) return;
+        m.begin = p;
+        m.end = containerEnd(p, end);
+        if (!m.end) return;
+        m.repo = self->findRepository(m.name);
+        p = m.end;
+        out.members.push_back(std::move(m));
+        const int sep = memberSeparator(&p, end);
+        if (sep < 0) return;
+        out.failed = false;
+        if (sep == 0) {
+            out.last = true;
+            out.stop = p;
+            return;
+        }
+    }
+}
+
+// The first place from q on that looks like the start of a member of a group: a closing
+// bracket, a comma, a plain name that is registered, a colon and a list or an object. Only a
+// guess (a text may hold the same bytes): the stretch before it tells whether it is one.
+const char* guessMemberStart(const DataManagerBase* self, const char* floor, const char* q, const char* end) {
+    std::string name;
+    for (; q < end; ++q) {
+        q = static_cast<const char*>(std::memchr(q, ',', static_cast<std::size_t>(end - q)));
+        if (!q) return nullptr;
+        const char* before = q;
+        while (before > floor && isBlank(before[-1]))
+            --before;
+        if (before <= floor || (before[-1] != '}' && before[-1] != ']')) continue;
+        const char* n = skipBlanks(q + 1, end);
+        if (n >= end || *n != '"') continue;
+        const char* close = n + 1;
+        while (close < end && close - n < 256 && *close != '"' && *close != '\\')
+            ++close;
+        if (close >= end || *close != '"') continue;
+        const char* colon = skipBlanks(close + 1, end);
+        if (colon >= end || *colon != ':') continue;
+        const char* value = skipBlanks(colon + 1, end);
+        if (value >= end || (*value != '{' && *value != '[')) continue;
+        name.assign(n + 1, close);
+        if (self->findRepository(name)) return n;
+    }
+    return nullptr;
+}
+
 // The group at p read side by side into pending; *after is the position after it. Failed
 // when it is not valid (as one after another would find), Unsure when the other way must
-// decide (nothing said, nothing kept).
+// decide (nothing said, nothing kept). The scan for the tables' ends is shared out too: each
+// thread scans a stretch from a guessed member's start, and a stretch counts only from where
+// the one before it ends; past a wrong guess, this thread scans on alone.
 SideBySide readEntityGroupSideBySide(DataManagerBase* self, const char* p, const char* end,
                                      PendingTables& pending, const char** after, unsigned readers) {
     if (p >= end || *p != '{') return SideBySide::Unsure;
-    p = skipBlanks(p + 1, end);
-    std::vector<GroupMember> members;
-    for (;;) {
-        p = skipBlanks(p, end);
-        GroupMember m;
-        if (!parseNameAt(p, end, &m.name, &p)) return SideBySide::Unsure;
-        p = skipBlanks(p, end);
-        if (p >= end || *p != ':') return SideBySide::Unsure;
-        p = skipBlanks(p + 1, end);
-        if (p >= end || (*p != '{' && *p != '[')) return SideBySide::Unsure;
-        m.begin = p;
-        m.end = containerEnd(p, end);
-        if (!m.end) return SideBySide::Unsure;
-        m.repo = self->findRepository(m.name);
-        p = m.end;
-        members.push_back(std::move(m));
-        const int sep = memberSeparator(&p, end);
-        if (sep < 0) return SideBySide::Unsure;
-        if (sep == 0) break;
-    }
-    *after = p;
+    const char* const first = skipBlanks(p + 1, end);
+    const std::size_t stretchCount = readers;
+    std::vector<const char*> splits(stretchCount + 1, nullptr); // splits[i]: where stretch i is guessed
+    for (std::size_t i = 1; i < stretchCount; ++i)
+        splits[i] = first + static_cast<std::size_t>(end - first) / stretchCount * i;
+    std::vector<ScannedStretch> stretches(stretchCount);
 
-    // The biggest tables first, so that no reader is left with a big one at the end.
-    std::vector<std::size_t> order;
-    for (std::size_t i = 0; i < members.size(); ++i)
-        if (members[i].repo) order.push_back(i);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return members[a].end - members[a].begin > members[b].end - members[b].begin;
-    });
+    std::vector<GroupMember> members;
+    std::vector<std::size_t> order; // registered members, the biggest tables first
+    std::mutex phase;
+    std::condition_variable changed;
+    std::size_t scanning = stretchCount; // stretches not yet scanned
+    bool reading = false;                // the order is set: read
+    bool abandoned = false;              // nothing more to do
     std::atomic<std::size_t> nextTable{0};
     std::mutex faultMutex;
     std::exception_ptr fault;
+    const auto noteFault = [&] {
+        const std::lock_guard<std::mutex> lock(faultMutex);
+        if (!fault) fault = std::current_exception();
+    };
+    const auto scanned = [&] {
+        {
+            const std::lock_guard<std::mutex> lock(phase);
+            --scanning;
+        }
+        changed.notify_all();
+    };
     const auto read = [&] {
         const gamedata::LoadScope load; // this thread's own memo of what the readers worked out
         try {
@@ -819,24 +928,102 @@ SideBySide readEntityGroupSideBySide(DataManagerBase* self, const char* p, const
                 m.log = hold.take();
             }
         } catch (...) {
-            const std::lock_guard<std::mutex> lock(faultMutex);
-            if (!fault) fault = std::current_exception();
+            noteFault();
             nextTable = order.size();
         }
     };
-    std::vector<std::thread> helpers;
-    const std::size_t wanted = std::min<std::size_t>(readers, order.size());
-    for (std::size_t i = 1; i < wanted; ++i) {
+    const auto helper = [&](std::size_t i) {
         try {
-            helpers.emplace_back(read);
+            ScannedStretch& s = stretches[i];
+            s.from = guessMemberStart(self, first, splits[i], end);
+            if (s.from) scanMembers(self, s.from, end, splits[i + 1], s);
+        } catch (...) {
+            noteFault();
+        }
+        scanned();
+        {
+            std::unique_lock<std::mutex> lock(phase);
+            changed.wait(lock, [&] { return reading || abandoned; });
+            if (abandoned) return;
+        }
+        read();
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 1; i < stretchCount; ++i) {
+        try {
+            helpers.emplace_back(helper, i);
         } catch (const std::system_error&) {
-            break; // no more threads: the ones there read the rest
+            // No more threads: the stretches left are this thread's to scan on alone.
+            const std::lock_guard<std::mutex> lock(phase);
+            scanning -= stretchCount - i;
+            break;
         }
     }
-    read();
+    const auto finish = [&](bool read) {
+        {
+            const std::lock_guard<std::mutex> lock(phase);
+            (read ? reading : abandoned) = true;
+        }
+        changed.notify_all();
+    };
+
+    // This thread's stretch, then the others joined where each one before ends.
+    bool whole = false;
+    const char* stop = nullptr;
+    try {
+        ScannedStretch& s = stretches[0];
+        s.from = first;
+        scanMembers(self, first, end, splits[1], s);
+        scanned();
+        {
+            std::unique_lock<std::mutex> lock(phase);
+            changed.wait(lock, [&] { return scanning == 0; });
+        }
+        std::size_t at = 0;
+        whole = !s.failed;
+        for (;;) {
+            ScannedStretch& here = stretches[at];
+            for (GroupMember& m : here.members)
+                members.push_back(std::move(m));
+            if (here.failed || here.last) {
+                whole = whole && !here.failed;
+                stop = here.stop;
+                break;
+            }
+            std::size_t next = at + 1;
+            while (next < stretchCount && stretches[next].from != here.stop)
+                ++next;
+            if (next < stretchCount) {
+                at = next;
+                continue;
+            }
+            // A guess that was no member's start: one after another from here.
+            ScannedStretch rest;
+            scanMembers(self, here.stop, end, nullptr, rest);
+            for (GroupMember& m : rest.members)
+                members.push_back(std::move(m));
+            whole = !rest.failed;
+            stop = rest.stop;
+            break;
+        }
+        if (whole) {
+            for (std::size_t i = 0; i < members.size(); ++i)
+                if (members[i].repo) order.push_back(i);
+            std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+                return members[a].end - members[a].begin > members[b].end - members[b].begin;
+            });
+        }
+    } catch (...) {
+        noteFault();
+        whole = false;
+    }
+    finish(whole && !fault);
+    if (whole && !fault) read();
     for (std::thread& t : helpers)
         t.join();
     if (fault) std::rethrow_exception(fault);
+    if (!whole) return SideBySide::Unsure;
+    *after = stop;
 
     // In the group's order, as one after another: a table the fast reader could not take is
     // the general reader's. The lines come out in that order too, each table's reader's first,
@@ -1043,8 +1230,14 @@ bool DataManagerBase::setTableData(const char* text, const char* rootName, bool 
                     rootName);
         return false;
     }
-    if (clear) clearTableData();
+    // The rows that go are freed side by side once the new ones are in, after the clear
+    // has run as ever (a table may do more on it than drop its rows).
+    if (clear) {
+        pending.takeCurrent();
+        clearTableData();
+    }
     pending.apply();
+    if (static_cast<std::size_t>(end - p) >= kSideBySideBytes) pending.dropOnThreads(sideBySideReaders());
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -86,6 +87,14 @@ public:
         const EntityMap& e = getInstance()->_entities;
         return {e.begin(), e.end()};
     }
+    // Copies of the rows the predicate takes, in ascending key order.
+    static std::vector<Record> select(const std::function<bool(const Record&)>& predicate) {
+        std::vector<Record> rows;
+        const EntityMap& e = getInstance()->_entities;
+        for (auto it = e.begin(); it != e.end(); ++it)
+            if (!predicate || predicate(it->second)) rows.push_back(it->second);
+        return rows;
+    }
     static const Record& selectById(Keys... keys) {
         const EntityMap& e = getInstance()->_entities;
         auto it = e.find(Key(std::move(keys)...));
@@ -128,8 +137,10 @@ private:
     struct Staged final : StagedTable {
         explicit Staged(GameDataDao* dao) : dao(dao) {}
         void apply() override { dao->_entities.swap(rows); }
+        void takeCurrent() override { replaced.swap(dao->_entities); }
         GameDataDao* dao;
         EntityMap rows;
+        EntityMap replaced;
     };
     inline static Derived* s_instance = nullptr;
 };

@@ -25,6 +25,9 @@ public:
     virtual ~StagedTable() = default;
     // The table's rows become the staged ones.
     virtual void apply() = 0;
+    // The table's rows as they are now move into this object and go with it, the table left
+    // empty: a whole load frees the rows it replaces on several threads once it has applied.
+    virtual void takeCurrent() {}
 };
 
 class IGameDataRepository {

@@ -54,14 +54,17 @@ inline bool isJsonNumber(const cJSON* item) {
     return item && (item->type & 0xFF) == cJSON_Number;
 }
 
+// The first member "l" of an object cell, whatever its kind; null when there is none.
+inline const cJSON* firstListMember(const cJSON* item) {
+    if (!item || (item->type & 0xFF) != cJSON_Object) return nullptr;
+    for (const cJSON* m = item->child; m; m = m->next)
+        if (m->string && std::string_view(m->string) == "l") return m;
+    return nullptr;
+}
 // The first member "l" of a "...Json" column, if it is an array.
 inline const cJSON* listOf(const cJSON* item) {
-    if (!item || (item->type & 0xFF) != cJSON_Object) return nullptr;
-    for (const cJSON* m = item->child; m; m = m->next) {
-        if (m->string && std::string_view(m->string) == "l")
-            return (m->type & 0xFF) == cJSON_Array ? m : nullptr;
-    }
-    return nullptr;
+    const cJSON* l = firstListMember(item);
+    return l && (l->type & 0xFF) == cJSON_Array ? l : nullptr;
 }
 
 namespace detail {
@@ -396,7 +399,10 @@ public:
         std::size_t i = 0;
         for (const cJSON* v = row->child; v && i < columns.size(); v = v->next, ++i) {
             int f = columns[i];
-            if (f < 0 || (v->type & 0xFF) == cJSON_NULL || _columns[f].notInTables) continue;
+            // An index that is no column position of the record is skipped, as -1 is.
+            if (f < 0 || static_cast<std::size_t>(f) >= _columns.size() || (v->type & 0xFF) == cJSON_NULL ||
+                _columns[f].notInTables)
+                continue;
             _columns[f].fromJson(r, v);
         }
     }

@@ -253,9 +253,12 @@ void ApplicationManager::removeApplicationEventListeners(const std::string& name
 }
 
 void ApplicationManager::dispatchApplicationEvent(const std::string& name) {
-    auto found = m_eventListeners.find(name);
-    if (found == m_eventListeners.end()) return;
-    // Index loop: a listener may add another under the same name.
-    for (std::size_t i = 0; i < found->second.size(); ++i)
-        found->second[i]->notify();
+    // Index loop over the entry looked up again each time: a listener may add another under
+    // the same name, or remove them all, which erases the entry. Each is held while it runs.
+    for (std::size_t i = 0;; ++i) {
+        auto found = m_eventListeners.find(name);
+        if (found == m_eventListeners.end() || i >= found->second.size()) return;
+        engine::RefPtr<ApplicationEventListener> listener(found->second[i]);
+        listener->notify();
+    }
 }

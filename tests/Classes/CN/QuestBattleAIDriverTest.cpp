@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/QuestSkillPeace.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
@@ -22,6 +23,7 @@
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/quest/BattleScreenSetup.h"
@@ -154,6 +156,65 @@ TEST_F(QuestBattleAIDriverTest, SwitchedOnItTracesTheRedChainAndTheBattleJudgesI
     EXPECT_EQ(driver->getAI().getAIState(), QuestBattleAI::Thinking);
 }
 
+// While automatic play is on the battle takes no touch at all: not on a piece, not on an
+// enemy, not below the board in the ready phase (which would start the turn). A finger
+// tracing when it goes on loses its chain. Switched off, the touches come back.
+TEST_F(QuestBattleAIDriverTest, WhileOnTheBattleRefusesEveryTouch) {
+    enter();
+    auto* driver = dynamic_cast<QuestBattleAIDriver*>(battle->getChildByName(QuestBattleAIDriver::kName));
+    ASSERT_NE(driver, nullptr);
+    std::string text;
+    for (const PeaceBoardLayer::Cell& c : battle->getPieceBoard()->columnWalk())
+        text += std::to_string(c.x == 0 ? 0 : 1 + (c.x * 2 + c.y) % 4) + "0";
+    battle->loadPuzzlePeaceFromData(text, {}, {});
+    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    auto pos = [this](int x, int y) { return battle->getPeacePosition(battle->getPeaceFromCell(x, y)); };
+    auto touchAt = [](const engine::Vec2& at) {
+        auto* touch = new engine::Touch();
+        touch->autorelease();
+        touch->setTouchInfo(1, at);
+        return touch;
+    };
+    ASSERT_TRUE(battle->onTouchBegan(touchAt(pos(0, 0)), nullptr));
+    battle->onTouchMoved(touchAt(pos(0, 2)), nullptr);
+    ASSERT_EQ(battle->getSelTargetPeaceCount(), 2);
+
+    ASSERT_TRUE(driver->getAI().aiOnOff());
+    EXPECT_TRUE(battle->isAIEnabled());
+    EXPECT_EQ(battle->getSelTargetPeaceCount(), 0); // the finger's half-built chain is gone
+    battle->onTouchMoved(touchAt(pos(0, 4)), nullptr);
+    battle->onTouchEnded(touchAt(pos(0, 4)), nullptr);
+    EXPECT_EQ(battle->getSelTargetPeaceCount(), 0);
+    EXPECT_EQ(battle->getChainCounter(), 0);
+
+    ASSERT_FALSE(battle->getMonsterList().empty());
+    QuestMonster* enemy = battle->getMonsterList().front();
+    ASSERT_NE(enemy, nullptr);
+    const engine::Vec2 enemyAt = enemy->getParent()->convertToWorldSpace(enemy->getPosition());
+    struct Case {
+        const char* name;
+        engine::Vec2 at;
+        int mode;
+    } cases[] = {
+        {"a piece", pos(0, 4), QUEST_MODE_PLAYER_TURN},
+        {"an enemy", enemyAt, QUEST_MODE_PLAYER_TURN},
+        {"below the board, ready", engine::Vec2(10, 10), QUEST_MODE_READY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        battle->setQuestMode(c.mode);
+        EXPECT_FALSE(battle->onTouchBegan(touchAt(c.at), nullptr));
+        EXPECT_EQ(battle->getQuestMode(), c.mode);
+        EXPECT_EQ(battle->getSelTargetPeaceCount(), 0);
+    }
+
+    ASSERT_TRUE(driver->getAI().aiOnOff());
+    EXPECT_FALSE(battle->isAIEnabled());
+    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    EXPECT_TRUE(battle->onTouchBegan(touchAt(pos(0, 4)), nullptr));
+    EXPECT_EQ(battle->getSelTargetPeaceCount(), 1);
+}
+
 TEST_F(QuestBattleAIDriverTest, TheButtonSwitchesOnlyTheDriverInPlace) {
     enter();
     engine::RefPtr<engine::ControlButton> button(engine::ControlButton::create());
@@ -205,9 +266,16 @@ TEST_F(QuestBattleAIDriverTest, TheBattleFollowsTheSwitchTheTraceAndTheRecoveryC
     PeaceView* b = battle->getPeaceFromCell(0, 2);
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
+    const float scale = b->getScaleX();
     driver->setSelectedPeaceList({a, b});
     EXPECT_EQ(battle->getSelectedPeaceList(), (std::vector<PeaceView*>{a, b}));
-    EXPECT_TRUE(b->isSelected());
+    EXPECT_EQ(battle->getCurrentPeace(), b);
+    // Appended only: the mark and the touch action are the AI's (a piece traced again, a
+    // bomb or a recovery piece does not bounce here).
+    EXPECT_FALSE(b->isSelected());
+    EXPECT_FLOAT_EQ(b->getScaleX(), scale);
+    driver->setCurrentPeace(a);
+    EXPECT_EQ(battle->getCurrentPeace(), a);
     driver->setSelectedPeaceList({a, b, a}); // a piece traced twice
     ASSERT_EQ(battle->getSelTargetPeaceCount(), 3);
     driver->setSelectedPeaceList({b, a}); // the repeat dropped, the order changed

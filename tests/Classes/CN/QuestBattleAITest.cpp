@@ -51,7 +51,11 @@ public:
     }
     void setCurrentPeace(PeaceView* piece) override { current = piece; }
     std::vector<PeaceView*> getSelectedPeaceList() const override { return selected; }
-    void setSelectedPeaceList(std::vector<PeaceView*> list) override { selected = std::move(list); }
+    // As the battle does: a piece appended at the end becomes the current one.
+    void setSelectedPeaceList(std::vector<PeaceView*> list) override {
+        if (list.size() > selected.size()) current = list.back();
+        selected = std::move(list);
+    }
     void addRecoveryPeaceCounter(int count) override { calls.push_back("recovery " + std::to_string(count)); }
     void executeNoChainCommand() override { calls.push_back("noChain"); }
     void executeBombCommand(const engine::Vec2& p) override {
@@ -79,6 +83,7 @@ public:
     void playSE(const char* cue, float pitch) override {
         sounds.push_back(std::string(cue) + "@" + std::to_string(static_cast<int>(pitch)));
     }
+    void onAIOnChanged(bool on) override { aiOn = on; }
 
     PeaceView* addPiece(int x, int y, int kind = PIECE_KIND_NORMAL) {
         engine::RefPtr<PeaceView> p(PeaceView::create());
@@ -95,6 +100,7 @@ public:
     bool groupSelect = false;
     bool tapEnabled = true;
     int recoveryPoints = 0;
+    bool aiOn = false; // as the battle is told
     std::vector<QuestPlayer*> players;
     std::vector<engine::RefPtr<PeaceView>> pieces;
     std::vector<engine::Vec2> group;
@@ -195,11 +201,13 @@ TEST_F(QuestBattleAITest, SwitchOnCountsAndObeysTheQuestLimit) {
             }
             ++on;
             EXPECT_TRUE(ai->isAIOn());
+            EXPECT_TRUE(battle.aiOn); // the battle refuses the player's touches now
             EXPECT_EQ(ai->getAIState(), QuestBattleAI::Thinking);
             EXPECT_FALSE(battle.tapEnabled);
             EXPECT_TRUE(PelmoraOptionManager::getInstance()->getCNAIBattleOn());
             EXPECT_TRUE(ai->aiOnOff()); // switching off always works
             EXPECT_FALSE(ai->isAIOn());
+            EXPECT_FALSE(battle.aiOn);
             EXPECT_TRUE(battle.tapEnabled);
             EXPECT_FALSE(PelmoraOptionManager::getInstance()->getCNAIBattleOn());
         }
@@ -356,6 +364,7 @@ TEST_F(QuestBattleAITest, ButtonSetUpFollowsTheServerAndTheStoredChoice) {
     ai->setAIBtn(0, 1, false, false, false, false);
     EXPECT_TRUE(button->isEnabled());
     EXPECT_TRUE(ai->isAIOn()); // the stored choice
+    EXPECT_TRUE(battle.aiOn);
     EXPECT_TRUE(tips->isVisible());
     EXPECT_EQ(ai->getAIState(), QuestBattleAI::Idle); // no cycle until the next player turn
     ai->aiCheckContinue();
@@ -364,4 +373,6 @@ TEST_F(QuestBattleAITest, ButtonSetUpFollowsTheServerAndTheStoredChoice) {
     ai->setAIBtnEnable(false); // the tutorial battles
     EXPECT_FALSE(button->isEnabled());
     EXPECT_FALSE(tips->isVisible());
+    ai->resetAI();
+    EXPECT_FALSE(battle.aiOn);
 }

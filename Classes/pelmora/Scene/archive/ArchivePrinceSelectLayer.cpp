@@ -167,8 +167,10 @@ void ArchivePrinceSelectLayer::onEnter() {
         background->convertTileNode("tile_sprite", "tile_area_node");
 
     if (_sceneParameter && _sceneParameter->value != 0) {
-        if (_sceneParameter->value != s_currentState) _pageIndex = 0;
-        s_currentState = static_cast<ViewState>(std::clamp(_sceneParameter->value, 1, 3));
+        // A banner's argument outside 1-3 would index past the three views' arrays.
+        const auto view = static_cast<ViewState>(std::clamp(_sceneParameter->value, 1, 3));
+        if (view != s_currentState) _pageIndex = 0;
+        s_currentState = view;
     }
     auto* tab = getObjectAs<MemopiTab>("memopiTab");
     if (tab) {
@@ -230,17 +232,30 @@ void ArchivePrinceSelectLayer::eventConnectionEnd(std::string apiPath, engine::R
 // ---- lists, views and pages
 
 void ArchivePrinceSelectLayer::setupPageInfo() {
-    const long account = PlatformUtils::getAccountId<long>();
+    setupPageInfoPrince();
+    setupPageInfoStill();
+    setupPageInfoMemopi();
+}
+
+void ArchivePrinceSelectLayer::setupPageInfoPrince() {
     const ConfigCardReleaseInfo* release = ConfigCardReleaseInfo::getInstance();
-    auto princes = ArchiveSearchLogic::princeList(
-        account, s_princeSearchParameter, [release](std::int64_t id) { return release->isReleased(id); });
+    auto princes =
+        ArchiveSearchLogic::princeList(PlatformUtils::getAccountId<long>(), s_princeSearchParameter,
+                                       [release](std::int64_t id) { return release->isReleased(id); });
     _cardList = std::move(princes.entries);
     _ownCounts[PRINCE] = princes.ownCount;
-    auto stills = ArchiveSearchLogic::stillList(account, s_stillSearchParameter,
+}
+
+void ArchivePrinceSelectLayer::setupPageInfoStill() {
+    auto stills = ArchiveSearchLogic::stillList(PlatformUtils::getAccountId<long>(), s_stillSearchParameter,
                                                 TimeSyncLogic::getInstance()->getSyncedUnixTime());
     _stillList = std::move(stills.entries);
     _ownCounts[STILL] = stills.ownCount;
-    auto pieces = ArchiveSearchLogic::memopiList(account, s_memopiSearchParameter);
+}
+
+void ArchivePrinceSelectLayer::setupPageInfoMemopi() {
+    auto pieces =
+        ArchiveSearchLogic::memopiList(PlatformUtils::getAccountId<long>(), s_memopiSearchParameter);
     _memopiList = std::move(pieces.entries);
     _ownCounts[MEMOPI] = pieces.ownCount;
 }
@@ -536,11 +551,9 @@ void ArchivePrinceSelectLayer::onClickedSearch(engine::Ref*, unsigned int) {
     // The OK copies the edited conditions back, keeps them and rebuilds the view from its first page.
     auto rebuild = [this](ViewState view) {
         _pageIndex = 0;
-        setupPageInfo();
-        // All three lists were refilled: each takes its order again, so that the other views'
-        // pages and the still viewer's list keep the order the player chose.
-        for (ViewState each : {PRINCE, STILL, MEMOPI})
-            if (each != view) orderChange(each);
+        if (view == PRINCE) setupPageInfoPrince();
+        if (view == STILL) setupPageInfoStill();
+        if (view == MEMOPI) setupPageInfoMemopi();
         setupPageView(view);
         changeVisible();
         changeArrowButtonVisible();

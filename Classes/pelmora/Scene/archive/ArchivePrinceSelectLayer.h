@@ -54,6 +54,9 @@ public:
 
     void loadSearchParam();
     void setupPageInfo();
+    void setupPageInfoPrince();
+    void setupPageInfoStill();
+    void setupPageInfoMemopi();
     void setupPageViewAll();
     void setupPageView(ViewState view);
     void orderChange(ViewState view);

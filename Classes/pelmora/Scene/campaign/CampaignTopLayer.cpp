@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Scene/campaign/CampaignTopLayer.h"
 
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -244,12 +245,16 @@ void CampaignTopLayer::placeBanners(int bannerGroupId, std::int64_t time) {
         auto* button = dynamic_cast<engine::ControlButton*>(
             getObject(PelmoraFormat::format("%s%d", std::string("banner_btn"), banner.priority)));
         if (!button) continue;
-        if (DateActivationConditionLogic::isActive(banner.dateActivationId, static_cast<long>(time)) &&
+        // The tag is the table's priority plus the base: one past the int range is no banner.
+        const long long tag = static_cast<long long>(banner.priority) + kBannerTagBase;
+        const bool tagFits = tag <= std::numeric_limits<int>::max();
+        if (tagFits &&
+            DateActivationConditionLogic::isActive(banner.dateActivationId, static_cast<long>(time)) &&
             BannerLogic::isVisibleBanner(banner.displayControlType, banner.displayControlParam)) {
             setBtnimg(button->getName(), banner.imageId.c_str());
             button->setEnabled(!banner.actionUrl.empty());
             button->setVisible(true);
-            button->setTag(banner.priority + kBannerTagBase);
+            button->setTag(static_cast<int>(tag));
             _shownBanners.push_back(banner);
         } else {
             button->setEnabled(false);
@@ -359,7 +364,7 @@ void CampaignTopLayer::btnEvent(engine::Ref* sender, unsigned int event) {
         return;
     }
     for (const MBanner& banner : _shownBanners) {
-        if (banner.priority + kBannerTagBase != button->getTag()) continue;
+        if (static_cast<long long>(banner.priority) + kBannerTagBase != button->getTag()) continue;
         se("11001");
         BannerLogic::getBannerAction(banner, _campaignId).execute(this);
         return;

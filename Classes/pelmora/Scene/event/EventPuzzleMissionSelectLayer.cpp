@@ -118,7 +118,6 @@ PartsBase* EventPuzzleMissionSelectLayer::piece(int index) const {
 
 void EventPuzzleMissionSelectLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    if (_missionConfig) return;
     auto pick = [this](PelmoraSceneType type) {
         _captionEndAction = [type] { changeScene(type, nullptr); };
         hideCaption();
@@ -303,11 +302,10 @@ void EventPuzzleMissionSelectLayer::popupCompleteClose() {
     _changeFailed = false;
     // A retry is on its way: its reply goes on as usual.
     if (HttpRequestCommon::getInstance()->getInFlightCount() > 0) return;
-    // Given up: the choice stays on this screen and the buttons work again (kept set, the
-    // frame button would stay dead until the screen is left).
-    _confirmBusy = false;
-    _pendingAutoMissionId = 0;
-    _inputEnabled = true;
+    // Given up: `_confirmBusy` stays, so the frame button stays inert until the screen is
+    // left; a failed automatic selection keeps its input off too. Only the in-flight gate of a
+    // confirmed change is lifted, else the back key would stay dead with it.
+    if (_pendingAutoMissionId == 0) _inputEnabled = true;
 }
 
 // ---- the missions of each piece type

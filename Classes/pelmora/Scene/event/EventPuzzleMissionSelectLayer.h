@@ -92,7 +92,7 @@ private:
     bool _allMissionsCleared = false;
     bool _inputEnabled = false;
     bool _frameIsChallenging = false;
-    bool _changeFailed = false; // a change's error popup is up; its close may free the screen
+    bool _changeFailed = false; // a change's error popup is up; its close gives back the input
     int _challengingMissionId = 0;
     int _frameMissionId = 0;
     int _pendingAutoMissionId = 0;

@@ -178,9 +178,8 @@ void FriendLayer::onEnter() {
     if (_friendList) _friendList->release();
     _friendList = nullptr;
     request(_friendList);
-    // The tabs and the back key wait for the list too: a tab built before it shows an empty list.
-    _isConnecting = true;
-    if (!send(_friendList, ConfigFriendList::API_PATH)) _isConnecting = false;
+    // Not a busy request: a tab chosen before the list comes is built again by its reply.
+    send(_friendList, ConfigFriendList::API_PATH);
     showLoadingConnect();
     if (engine::Node* badge = getObject("node_unapproved_badge")) badge->setVisible(false);
     if (engine::Node* chat = getObject("_nodeChat")) chat->setVisible(false);
@@ -691,11 +690,12 @@ void FriendLayer::approachReply(const std::string& apiPath) {
 }
 
 void FriendLayer::switchReply(const std::string&) {
-    // Cleared on a refusal too: left set, the switch would stay dead for the rest of the visit.
+    // Only a change made frees the switch: after a refusal (or a lost request) it stays inert
+    // until the screen is built again.
+    if (!_friendChangeSwitch || _friendChangeSwitch->getResultCode() != 0) return;
     _isSwitchChanging = false;
-    if (_friendChangeSwitch && _friendChangeSwitch->getResultCode() == 0)
-        CNUserDefault::setIntegerForKey(ConfigFriendList::kReceiveSwitchKey,
-                                        _friendChangeSwitch->getResultStatus());
+    CNUserDefault::setIntegerForKey(ConfigFriendList::kReceiveSwitchKey,
+                                    _friendChangeSwitch->getResultStatus());
 }
 
 void FriendLayer::answerReply(const std::string& apiPath) {
@@ -772,7 +772,6 @@ void FriendLayer::eventConnectionError(std::string apiPath, engine::Ref* r) {
     };
     // These are said by the common error popup.
     static const replytable::Row<L> kBeforeErrorPopup[] = {
-        {ConfigFriendChangeSwitch::API_PATH, &L::switchFailed},
         {ConfigFriendList::API_PATH, &L::listFailed},
     };
     if (!replytable::dispatch(*this, kRows, apiPath, apiPath)) {
@@ -797,11 +796,6 @@ void FriendLayer::searchFailed(const std::string&) {
 
 void FriendLayer::supporterFailed(const std::string&) {
     errorPopup("00198", "03097");
-}
-
-// A lost switch change leaves the switch usable again, or it would stay dead for the visit.
-void FriendLayer::switchFailed() {
-    _isSwitchChanging = false;
 }
 
 void FriendLayer::listFailed() {

@@ -191,7 +191,6 @@ private:
     void errorPopup(const char* title, const char* message);
     void searchFailed(const std::string& apiPath);
     void supporterFailed(const std::string& apiPath);
-    void switchFailed();
     void listFailed();
     void leaveTo(int sceneType);
     void setSearchInputEnabled(bool enabled);

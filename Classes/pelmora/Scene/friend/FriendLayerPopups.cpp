@@ -299,29 +299,24 @@ void FriendLayer::dissolveReplied(int code) {
         showErrorPopup(ConfigFriendDissolve::API_PATH, code);
         return;
     }
+    // The removal is applied with the reply, and "01049" only tells of it: the back key closes
+    // that popup without its button, which would leave the removed friend listed and the screen
+    // busy (every button dead) for the rest of the visit.
+    if (_friendList) _friendList->eraseFriendList(_dissolveTarget);
+    sortFriendList(_sortType);
+    showNumData(_friendList);
+    hideLoadingConnect();
+    if (_friendTypeNow == FRIEND_TYPE_FRIEND || _friendTypeNow == FRIEND_TYPE_UNAPPROVED) {
+        removeTableView();
+        createTableView();
+        showList();
+    }
+    _isConnecting = false;
     viewSingleButtonPopup(lang("01049"), lang("10001"), engine::CallFunc::create([this] {
                               play("11001");
-                              if (_friendList) _friendList->eraseFriendList(_dissolveTarget);
-                              sortFriendList(_sortType);
-                              showNumData(_friendList);
-                              hideLoadingConnect();
-                              if (_friendTypeNow == FRIEND_TYPE_FRIEND ||
-                                  _friendTypeNow == FRIEND_TYPE_UNAPPROVED) {
-                                  removeTableView();
-                                  createTableView();
-                                  showList();
-                              }
-                              _isConnecting = false;
                               hidePopup(false);
                           }),
                           "");
-    // No popup could be shown (another is open): the removal stands, the list follows it.
-    if (!currentPopup || !currentPopup->isOpen()) {
-        if (_friendList) _friendList->eraseFriendList(_dissolveTarget);
-        sortFriendList(_sortType);
-        showNumData(_friendList);
-        _isConnecting = false;
-    }
 }
 
 // ---- another player's supporters

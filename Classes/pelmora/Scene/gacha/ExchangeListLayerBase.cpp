@@ -169,7 +169,7 @@ void ExchangeListLayerBase::openExchangeResult(bool draw, bool resetDrawAnimatio
 
 void ExchangeListLayerBase::showExchangeRefused(const std::string& title, const std::string& message) {
     viewSingleButtonPopup(title, message, engine::CallFunc::create([this] {
-                              PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+                              PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
                               hidePopup(false);
                               // The sending cover goes with the popup, so the player goes on.
                               hideLoadingLayer(0.2f, 0.2f);

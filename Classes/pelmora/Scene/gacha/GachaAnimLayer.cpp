@@ -1,6 +1,8 @@
 #include "Classes/pelmora/Scene/gacha/GachaAnimLayer.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
@@ -39,6 +41,7 @@
 #include "Classes/pelmora/parts/gacha/others/MemoryResultStar.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/data/WholeNumber.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
@@ -72,7 +75,7 @@ bool animatedMemory(std::int64_t id) {
     return MMemoryPieceDao::isById(id) && MMemoryPieceDao::selectById(id).deckAssignType != 0;
 }
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 // Raised pictures of the princes whose art sits low in its frame.
 float raiseOf(std::int64_t id) {
@@ -723,7 +726,8 @@ void GachaAnimLayer::execAfterGachaStory() {
     ConfigGacha* g = gacha();
     const ValueVector& ids = g->getAfterGachaStoryIds();
     if (ids.empty()) return;
-    const std::int64_t storyId = std::atoll(ids.back().asString().c_str());
+    const std::int64_t storyId =
+        gamedata::wholeOf(ids.back(), INT64_MIN, INT64_MAX, "reply", "afterGachaStoryIds");
     changeSceneToScenarioSecondTop(storyId, 0);
     g->clearAfterGachaStoryIds();
     g->setGachaAnimeIndex(g->getGachaAnimeIndex() + 1);

@@ -37,7 +37,7 @@ using R = PartsBaseReader;
 constexpr int kPrinceVoiceType = 16;
 
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 std::string lang(const char* id) {

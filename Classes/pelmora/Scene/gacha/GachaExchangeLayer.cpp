@@ -69,7 +69,7 @@ constexpr Holding kHoldings[] = {{"label_ring", 50000001, 999999},
                                  {"label_love_SP", 50000059, 999}};
 
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 std::string withComma(long long n) {
     std::string digits = std::to_string(n);
@@ -147,8 +147,7 @@ void GachaExchangeLayer::buildEntries(const ValueVector& records, std::vector<En
             entry["userExchangeCount"] = Value(R::getDataInt(record, "userExchangeCount"));
             entry["maxExchangeCount"] = Value(R::getDataInt(record, "maxExchangeCount"));
             entry["exchangeEndDate"] = Value(R::getDataStr(record, "exchangeEndDate"));
-            entry["exchangeDateDispFlg"] =
-                Value(std::atoi(R::getDataStr(record, "exchangeDateDispFlg").c_str()));
+            entry["exchangeDateDispFlg"] = Value(R::getDataInt(record, "exchangeDateDispFlg"));
             if (record.count("objectId")) entry["exchangeObjectId"] = record.at("objectId");
             (prince || style ? princes : others).emplace_back(std::move(entry), open);
         }

@@ -110,7 +110,7 @@ std::string lang(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
 }
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 void stopVoice() {
     PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
@@ -121,7 +121,7 @@ const ValueMap& firstOf(const Value& group) {
     return valueAsMap(group.asValueVector().front());
 }
 std::int64_t idOf(const ValueMap& m, const char* key) {
-    return std::atoll(R::getDataStr(m, key).c_str());
+    return R::getDataLL(m, key);
 }
 
 bool groupHolds(const Value& group, std::int64_t gachaId) {
@@ -349,7 +349,7 @@ void GachaLayer::onListAll() {
     ApplicationManager* app = ApplicationManager::getInstance();
     const ValueMap& choice = list->getUndecidedChoicePrinceInfo();
     if (!choice.empty()) {
-        gacha->setGachaConditionId(std::atoll(R::getDataStr(choice, "gachaConditionId").c_str()));
+        gacha->setGachaConditionId(R::getDataLL(choice, "gachaConditionId"));
         std::vector<ConfigGacha::GachaChoiceCardDto> cards;
         for (const Value& v : R::getDataVec(choice, "choiceGachaPrinceList")) {
             const ValueMap& m = valueAsMap(v);
@@ -487,6 +487,10 @@ void GachaLayer::eventConnectionError(std::string apiPath, engine::Ref* request)
         {reqpath::Paying::playGacha, &GachaLayer::playGachaError},
         {ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ, &GachaLayer::lessonStepError},
     };
+    if (apiPath != ConfigSectionTutorial::kFinishPath)
+        engine::log(engine::LogLevel::Info, "gacha limit = %d , banshu = %d",
+                    PelmoraAppConfig::getAsBool(APP_CONFIG_BANSHU_GACHA_LIMIT, false) ? 1 : 0,
+                    PelmoraAppConfig::getAsBool(APP_CONFIG_CHINESIZE, false) ? 1 : 0);
     if (!replytable::dispatch(*this, kRows, apiPath, apiPath, request))
         PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
@@ -504,8 +508,6 @@ void GachaLayer::tutorialStartError(const std::string& apiPath, engine::Ref* req
 
 void GachaLayer::playGachaError(const std::string& apiPath, engine::Ref* request) {
     const bool banshu = PelmoraAppConfig::getAsBool(APP_CONFIG_BANSHU_GACHA_LIMIT, false);
-    engine::log(engine::LogLevel::Info, "gacha limit = %d , banshu = %d", banshu ? 1 : 0,
-                PelmoraAppConfig::getAsBool(APP_CONFIG_CHINESIZE, false) ? 1 : 0);
     auto* config = dynamic_cast<ConfigBase*>(request);
     const int code = config ? config->getResultCode() : 4;
     // A paying request without usable reply is offered no retry; a refusal keeps the server's.
@@ -953,12 +955,14 @@ void GachaLayer::setupGachaData(const ValueVector& list) {
     if (!row.effectDataId.empty()) {
         // The gacha's own effect, behind (1), in front (2) or both (3), replaces the default one.
         const int where = row.effectDataPositionType;
+        // A master row's layout: only one under the layouts' folder is read.
+        const std::string layout = resourcenames::inside(resourcenames::kLayoutFolder, row.effectDataId);
         auto fill = [&](const char* member, bool wanted) {
             engine::Node* holder = getObject(member);
             if (!holder) return;
             holder->removeAllChildren();
-            if (!wanted) return;
-            if (engine::Node* effect = PartsBase::loadUI(row.effectDataId.c_str())) {
+            if (!wanted || layout.empty()) return;
+            if (engine::Node* effect = PartsBase::loadUI(layout.c_str())) {
                 holder->addChild(effect);
                 holder->setVisible(true);
             }
@@ -1169,6 +1173,7 @@ void GachaLayer::pressedBack(Caption*) {
     if (getIsMovePage()) return;
     setIsMovePage(true);
     playSE("11002");
+    // A parameter left at its constructor's 271 has no screen to return to: home instead.
     _nextSceneType = _sceneParameter && _sceneParameter->backSceneType != GachaLayerParameter::kNoReturnScene
                          ? _sceneParameter->backSceneType
                          : SCENE_TOP_PAGE;
@@ -1224,8 +1229,8 @@ void GachaLayer::keyBackClicked(engine::Event* event) {
         // The popup plays its own closing cue.
         if (auto* reselect = dynamic_cast<PickupCustomGachaPopup*>(
                 scene->getChildByName(GachaPrinceNormal::kReselectionConfirmName));
-            reselect && !reselect->isClosed()) {
-            reselect->close();
+            reselect) {
+            reselect->close(); // once closing, the key is still its own: the screen stays
             return;
         }
     }

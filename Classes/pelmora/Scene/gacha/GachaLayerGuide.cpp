@@ -19,6 +19,7 @@
 #include "Classes/pelmora/tutorial/LessonLines.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/base/Log.h"
 
@@ -36,7 +37,7 @@ BeginnerLessonInfoRepository* lessons() {
 }
 
 void playConfirm() {
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
 }
 
 } // namespace
@@ -293,7 +294,7 @@ void GachaLayer::onDistributionReply() {
     if (!lesson->hasDistributionInfoList()) return;
     const auto items = lesson->getDistributionInfoList();
     TAccount account = TMyAccountDao::selectMyTAccount();
-    account.freeGachaPoint += items.front().count;
+    saturate::addTo(account.freeGachaPoint, items.front().count);
     TAccountDao::updateEntity(account);
     showDistributionPopup(false);
     _isDistributionShown = true;

@@ -63,7 +63,7 @@ constexpr float kMemoryInfoHeight = 223;
 constexpr float kFirstRowExtra = 55;
 
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 const ValueMap& asMap(const Value& v) {
     static const ValueMap empty;

@@ -67,7 +67,7 @@ std::string lang(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
 }
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 } // namespace
 

@@ -26,7 +26,7 @@ ConfigGacha* gacha() {
 }
 
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 int pushesOf(std::int64_t stampCardId) {

@@ -6,6 +6,8 @@
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "engine/base/Log.h"
+#include "file-magic-pro/SafePathJoin.h"
 
 namespace gacharules {
 
@@ -108,8 +110,13 @@ Opening chooseOpening(const OpeningInput& in) {
             o.layout = plain;
             break;
         }
+        // The theme is a master row's name: one that leaves the layouts' folder is no theme.
+        const bool safeTheme = SafePathJoin::isSafeRelativeName(in.themeId);
+        if (!safeTheme)
+            engine::log(engine::LogLevel::Error,
+                        "gacha theme \"%s\" is no plain name; the default opening plays", in.themeId.c_str());
         const std::string candidate = in.themeId + "/" + plain;
-        o.layout = in.exists && in.exists(candidate) ? candidate : entry(kPrince, 3);
+        o.layout = safeTheme && in.exists && in.exists(candidate) ? candidate : entry(kPrince, 3);
         break;
     }
     case 5:

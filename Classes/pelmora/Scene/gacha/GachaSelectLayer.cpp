@@ -37,7 +37,7 @@ constexpr const char* kRevealSchedule = "select_button_reveal";
 constexpr const char* kUpdaterName = "layerUpdater";
 
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 // Calls its callable on every frame while it is on the stage (the shake follows a node).
 class GachaSelectLayerUpdater : public engine::Node {

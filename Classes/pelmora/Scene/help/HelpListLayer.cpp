@@ -177,7 +177,10 @@ void HelpListLayer::keyBackClicked(engine::Event*) {
 }
 
 void HelpListLayer::pressedBack(Caption*) {
-    // A second back while the caption hides would select the parent's parent.
+    // Refused while any way out waits for the caption. After a back or a row tap the selection
+    // has moved already, and a second move would leave it one level off the screen the history
+    // returns to. A menu or status-bar press has cleared the scene history, so a back in its place would go
+    // nowhere and leave the screen with its caption hidden.
     if (_captionEndAction) return;
     se("11002");
     ConfigHelp* help = ConfigHelp::getInstance();

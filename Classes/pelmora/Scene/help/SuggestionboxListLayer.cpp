@@ -72,6 +72,7 @@ engine::SEL_CCControlHandler SuggestionboxListLayer::onResolveCCBCCControlSelect
 
 void SuggestionboxListLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    if (m_rootNode) return;
     _currentTab = SUGGESTION_RELEASED;
     if (showMenusAndCaption())
         requestSuggestionbox();

@@ -221,23 +221,6 @@ void SuggestionboxPostLayer::eventConnectionEnd(std::string apiPath, engine::Ref
     refreshDummyLabel();
 }
 
-void SuggestionboxPostLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    SuggestionboxLayerBase::eventConnectionError(apiPath, request);
-    if (apiPath == ConfigSuggestionboxPost::API_PATH) _postErrorShown = true;
-}
-
-void SuggestionboxPostLayer::popupCompleteClose() {
-    SuggestionboxLayerBase::popupCompleteClose();
-    if (!_postErrorShown) return;
-    _postErrorShown = false;
-    // A retry is on its way: its reply frees the buttons. Closed without one, the post that
-    // got no answer must not leave the screen's buttons dead.
-    if (HttpRequestCommon::getInstance()->getInFlightCount() > 0) return;
-    _posting = false;
-    hideLoadingConnect();
-    refreshTextLengthLabel();
-}
-
 void SuggestionboxPostLayer::onClickedHelpFaqButton(engine::Ref* sender, unsigned int) {
     if (_posting) return;
     se("11001");

@@ -24,8 +24,6 @@ public:
 
     void onEnter() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
-    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void popupCompleteClose() override;
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
@@ -54,7 +52,6 @@ private:
     int _category = 0;
     int _maxLength = 0;
     bool _posting = false;
-    bool _postErrorShown = false;                 // the error popup of a post is up
     ConfigSuggestionboxPost* _post = nullptr;     // owned
     engine::EditBox* _commentField = nullptr;     // retained
     engine::Label* _commentLabel = nullptr;       // retained

@@ -741,8 +741,7 @@ void JewelExchangeLayer::onClickedVoice(JewelExchangeCellBase* cell) {
     const long cardId = static_cast<long>(first->objectId);
     downloadVoiceData(cardId, [cardId] {
         const std::vector<MCardVoice> lines = MCardVoiceCustomDao::selectByVoiceType(cardId, kIntroVoice);
-        // A line whose voice row is missing has no file to play: the playing voice goes on.
-        if (lines.empty() || !MVoiceDao::isById(lines.front().voiceId)) return;
+        if (lines.empty()) return;
         PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
         sound->stopVOICENoWait(true);
         sound->playVOICE(MVoiceDao::selectById(lines.front().voiceId).voiceFileId.c_str());

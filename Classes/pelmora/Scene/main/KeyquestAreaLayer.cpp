@@ -474,7 +474,12 @@ void KeyquestAreaLayer::keyBackClicked(engine::Event*) {
             playSE(kSeConfirm);
             return;
         }
-        if (name == "KeyquestOpenPopup" || name == "FreeTimeNowPopup") refreshCurrentList();
+        if (name == "KeyquestOpenPopup" || name == "FreeTimeNowPopup")
+            if (AbstractListboxView* list = currentListbox()) {
+                _arrowKeyquestId = -1;
+                list->reloadData();
+                updateArrowIfExist();
+            }
         if (name == "NoPlayablePopup") pressedBack(nullptr);
         playSE(kSeBack);
         return;
@@ -485,7 +490,10 @@ void KeyquestAreaLayer::keyBackClicked(engine::Event*) {
                              "pelmora-popup-KeyquestTutorialItemReceivePopup", "beginnerDistribution",
                              "beginnerDistributionReceived"}) {
         auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name));
-        if (!popup || !popup->isOpen()) continue;
+        if (!popup) continue;
+        // A popup on its way out still takes the key, so the key cannot leave the screen under it.
+        if (popup->getState() == PelmoraPopupBase::kClosing) return;
+        if (!popup->isOpen()) continue;
         const std::string n = name;
         if (n != "pelmora-popup-KeyquestItemReceivePopup" &&
             n != "pelmora-popup-KeyquestTutorialItemReceivePopup")
@@ -738,7 +746,7 @@ void KeyquestAreaLayer::createListbox() {
                 autoScrollMainStoryViewToTheBottom();
                 return;
             }
-            if (AbstractListboxView* l = _listboxes[tab]) l->setScrollEnable(_isEntered);
+            if (AbstractListboxView* l = _listboxes[tab]) l->setScrollEnable(true);
         });
         _arrowKeyquestId = -1;
         list->reloadData();
@@ -946,8 +954,7 @@ void KeyquestAreaLayer::goUpHierarchy() {
     bool top = true;
     for (const MKeyquest& r : rows)
         if (parentLinkOf(r.keyquestAreaId)) top = false;
-    if (upper == 0 || isTab(MKeyquestAreaDao::selectById(upper).keyquestTabType)) top = true;
-    if (top && upper != 0) rows = getMKeyquestList(tab);
+    if (upper == 0) top = true;
     _isTopHierarchy[tab] = top;
     list->setCallbackCompletedHideList([this, tab, rows, top, upper, first] {
         AbstractListboxView* l = _listboxes[tab];
@@ -961,10 +968,10 @@ void KeyquestAreaLayer::goUpHierarchy() {
         l->setScrollBarVisible(l->isNeedScrollBar());
         updateArrowIfExist();
         if (tab == KEYQUEST_TAB_EVENT) setEventBackground();
-        if (top) {
-            if (const MKeyquestArea* area = firstAreaOfTab(tab)) _keyquestAreaId = area->keyquestAreaId;
-        } else {
+        if (upper != 0) {
             _keyquestAreaId = upper;
+        } else if (const MKeyquestArea* area = firstAreaOfTab(tab)) {
+            _keyquestAreaId = area->keyquestAreaId;
         }
         setCaptionName(_keyquestAreaId);
         if (top) {
@@ -1060,12 +1067,8 @@ void KeyquestAreaLayer::moveQuestListScene(const MKeyquest& k) {
     }
     if (MPlanEventDao::isById(group->planEventId)) {
         const MPlanEvent& event = MPlanEventDao::selectById(group->planEventId);
-        // The event's screens stay open after its play period, until its show-end date; a row
-        // without one ends with the play period.
-        const std::string& showEnd =
-            event.planEventShowEndDate.empty() ? event.planEventEndDate : event.planEventShowEndDate;
         if (DateUtil::isStillValidNow(TimeSyncLogic::getInstance()->getSyncedUnixTime(),
-                                      event.planEventStartDate, showEnd)) {
+                                      event.planEventStartDate, event.planEventShowEndDate)) {
             ConfigEvent::getInstance()->setEventId(event.planEventId);
             if (event.planEventType == 6) {
                 setCaptionEndAction([] {

@@ -94,11 +94,10 @@ KeyquestQuestListLayer::KeyquestQuestListLayer() {
 
 void KeyquestQuestListLayer::onEnter() {
     _keyquestId = ConfigQuest::getInstance()->keyquestId;
-    _headerBannerId = 0;
     for (const MBanner& banner : BannerLogic::findBannerList(BANNER_PLACE_KEYQUEST_LIST))
         if (MBannerGroupDao::isById(banner.bannerGroupId) &&
             MBannerGroupDao::selectById(banner.bannerGroupId).sortOrder == _keyquestId) {
-            _headerBannerId = banner.bannerId;
+            _banner = banner;
             break;
         }
     // Lesson 9 guides through its own key quests: the base's popup chain reads this flag.
@@ -226,7 +225,7 @@ void KeyquestQuestListLayer::createQuestList() {
 }
 
 float KeyquestQuestListLayer::getHeaderSize() {
-    engine::Node* header = getObject(_headerBannerId != 0 ? "_headerPosBanner" : "_headerPosNormal");
+    engine::Node* header = getObject(_banner.bannerId != 0 ? "_headerPosBanner" : "_headerPosNormal");
     return header ? header->getPositionY() : 0.f;
 }
 
@@ -375,9 +374,13 @@ void KeyquestQuestListLayer::keyBackClicked(engine::Event* event) {
 }
 
 void KeyquestQuestListLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (!(PelmoraAppConfig::getAsBool(APP_CONFIG_QORO_RAID_LOADING_SWITCH, true) &&
-          apiPath == kApiLimitStatus))
+    if (PelmoraAppConfig::getAsBool(APP_CONFIG_QORO_RAID_LOADING_SWITCH, true) &&
+        apiPath == kApiLimitStatus) {
+        _isLimitStatusLoaded = true;
+        hideLoadingCondition();
+    } else {
         hideLoadingConnect();
+    }
     QuestListLayer::eventConnectionEnd(apiPath, request);
 }
 

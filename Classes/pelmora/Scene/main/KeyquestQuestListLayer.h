@@ -43,5 +43,4 @@ private:
     void leaveToScene(int sceneType, bool toParent);
     int _keyquestId = 0;
     bool _isReturnToKeyquestArea = false;
-    int _headerBannerId = 0; // the header banner of the key quest, 0 without one
 };

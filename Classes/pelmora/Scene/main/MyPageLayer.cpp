@@ -35,6 +35,7 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MBanner.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
@@ -128,9 +129,10 @@ MyPageLayer* MyPageLayer::createWithSpriteBuilderFile(const char* file, engine::
     const MTopBackground theme = MyPageThemeLogic::getCurrentMyPageTheme(BACKGROUND_SCENE_TYPE_MYPAGE);
     std::string path = file ? file : kLayout;
     if (path.size() < 5 || path.compare(path.size() - 5, 5, ".ccbi") != 0) path += ".ccbi";
-    // A theme may bring its own home layout in a folder named after it.
-    if (!theme.themeId.empty()) {
-        const std::string themed = theme.themeId + "/" + path;
+    // A theme may bring its own home layout in a folder named after it (a plain folder name
+    // only: the row's text must not lead the path outside the resources).
+    if (const std::string folder = resourcenames::folder(theme.themeId); !folder.empty()) {
+        const std::string themed = folder + path;
         if (engine::FileUtils::getInstance()->isFileExist(themed)) path = themed;
     }
     auto* layer = screenlayout::as<MyPageLayer>(screenlayout::readRoot(path.c_str(), owner, size),
@@ -251,9 +253,9 @@ void MyPageLayer::onEnter() {
     if (!informationPopup) {
         // A theme may bring its own notice board as well.
         std::string board = InformationPopup::kLayout;
-        if (!topBackground.themeId.empty() &&
-            engine::FileUtils::getInstance()->isFileExist(topBackground.themeId + "/" + board + ".ccbi"))
-            board = topBackground.themeId + "/" + board;
+        const std::string folder = resourcenames::folder(topBackground.themeId);
+        if (!folder.empty() && engine::FileUtils::getInstance()->isFileExist(folder + board + ".ccbi"))
+            board = folder + board;
         informationPopup = InformationPopup::createFromFile(board.c_str());
         if (informationPopup) {
             informationPopup->setDelegate(this);

@@ -520,9 +520,11 @@ void MyPageLayer::updateTimeSlot() {
         }
     }
     engine::Node* effectParent = getObject("node_background_effect");
-    if (!topBackground.effectId.empty() && effectParent &&
-        engine::FileUtils::getInstance()->isFileExist(topBackground.effectId)) {
-        if (engine::Node* effect = PartsBase::loadUI(topBackground.effectId.c_str())) {
+    // The row names a layout: one outside the layout folder is refused (logged), not read.
+    const std::string effectFile =
+        resourcenames::inside(resourcenames::kLayoutFolder, topBackground.effectId);
+    if (!effectFile.empty() && effectParent && engine::FileUtils::getInstance()->isFileExist(effectFile)) {
+        if (engine::Node* effect = PartsBase::loadUI(effectFile.c_str())) {
             if (DefineFunc::getInstance()->isFullScreen()) {
                 effect->setPositionY(effect->getPositionY() - 40);
                 effect->setScale(1.15f);

@@ -218,6 +218,7 @@ void NewStoryListLayer::onEnter() {
             _sceneParameter ? static_cast<StoryMode>(_sceneParameter->startTab) : STORY_MODE_PRINCE;
     }
     ConfigPrinceStory::getInstance()->createNewCorrelativeStoryData();
+    _correlativeStoryData = ConfigPrinceStory::getInstance()->getNewCorrelativeStoryList();
     setKeyLabel();
     createCorrelationStoryList();
     createSideStoryList();

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusInfo.h"
+#include "Classes/pelmora/logic/CorrelativeStoryLogic.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
@@ -228,6 +229,8 @@ public:
     std::vector<CellQuestStory> _princeRows;
     std::vector<CellQuestStory> _memoryRows;
     std::vector<CellQuestStory> _correlationRows;
+    // The new correlative stories as they stood on entry, one per correlative row.
+    std::vector<CorrelativeStoryLogic::CorrelativeStory> _correlativeStoryData;
     std::vector<CellQuestStory> _sideRows;
     bool _isReturnToPrince = false;
     bool _isOpenStartTab = false;

@@ -119,6 +119,7 @@ void NewStoryListLayer::tableCellTouched(engine::TableView*, engine::TableViewCe
     }
     playSE("11001");
     _selectedCell = item->record;
+    const ssize_t index = cell->getIdx();
     const std::int64_t questId = item->questId;
     const MQuest& quest = MQuestDao::selectById(questId);
     ConfigQuest* config = ConfigQuest::getInstance();
@@ -171,7 +172,10 @@ void NewStoryListLayer::tableCellTouched(engine::TableView*, engine::TableViewCe
             moveToScenario(static_cast<long>(_selectedCell.storyId), 0, 0, 0, {}, 0, 0, false);
             return;
         }
-        useStoryKeyItem(MStoryDao::selectById(_selectedCell.storyId));
+        // The correlative rows and the entry's pairs correspond one to one.
+        useStoryKeyItem(index >= 0 && static_cast<std::size_t>(index) < _correlativeStoryData.size()
+                            ? _correlativeStoryData[static_cast<std::size_t>(index)].second
+                            : MStoryDao::selectById(_selectedCell.storyId));
         return;
     case CellQuestStory::DISP_MEMORY_STORY:
         showMemoryStoryConfirmPopup(_selectedCell.memoryPieceId, _selectedCell.storyId);
@@ -345,12 +349,11 @@ void NewStoryListLayer::dispPopup() {
     if (CardStyleLogic::showStyleReleasePopup(this, [this] { dispPopup(); })) return;
     if (showRewardPopup()) return;
     if (showEmtpyNewStoryPopup()) return;
-    if (!(_isEnterFinished && DateBoundaryLogic::checkChangeDate())) {
-        if (s_currentStoryMode == STORY_MODE_PRINCE && s_pastPopupUserCardId > 0 &&
-            std::any_of(_princeRows.begin(), _princeRows.end(),
-                        [](const CellQuestStory& row) { return row.userCardId == s_pastPopupUserCardId; }))
-            showStoryPast(static_cast<long>(s_pastPopupUserCardId));
-    }
+    if (_isEnterFinished && DateBoundaryLogic::checkChangeDate()) return;
+    if (s_currentStoryMode == STORY_MODE_PRINCE && s_pastPopupUserCardId > 0 &&
+        std::any_of(_princeRows.begin(), _princeRows.end(),
+                    [](const CellQuestStory& row) { return row.userCardId == s_pastPopupUserCardId; }))
+        showStoryPast(static_cast<long>(s_pastPopupUserCardId));
     dispAdditionalPopup();
 }
 
@@ -722,8 +725,8 @@ void NewStoryListLayer::keyBackClicked(engine::Event* event) {
             return;
         }
     }
-    if (auto* remind = dynamic_cast<CommonRemindPopup*>(
-            topOf(this)->getChildByName("pelmora-popup-CommonRemindPopup"))) {
+    if (auto* remind =
+            dynamic_cast<CommonRemindPopup*>(findUnder(topOf(this), "pelmora-popup-CommonRemindPopup"))) {
         playSE("11002");
         remind->close();
         return;

@@ -190,8 +190,7 @@ void NewStoryListLayer::createMemoryStoryList() {
 
 void NewStoryListLayer::createCorrelationStoryList() {
     _correlationRows.clear();
-    ConfigPrinceStory* princeStory = ConfigPrinceStory::getInstance();
-    for (const ConfigPrinceStory::CorrelativeStory& entry : princeStory->getNewCorrelativeStoryList()) {
+    for (const CorrelativeStoryLogic::CorrelativeStory& entry : _correlativeStoryData) {
         const MCorrelationStoryGroup& group = entry.first;
         const MStory& story = entry.second;
         CellQuestStory row;

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -42,6 +43,7 @@
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInterval.h"
@@ -76,6 +78,8 @@ std::string numbered(const char* format, int n) {
 
 // x mod n with the sign of x; x itself when n is 0.
 std::int64_t modOrSelf(std::int64_t x, std::int64_t n) {
+    // x % -1 traps for the smallest x; its remainder is 0 for every x.
+    if (n == -1) return 0;
     return n == 0 ? x : x % n;
 }
 
@@ -255,7 +259,9 @@ int WorldMapLayer::calcRotationGroup(std::int64_t accountId, std::int64_t now, i
                                      int timezoneOffset) {
     const std::int64_t n = splitCount;
     const std::int64_t day = (now + timezoneOffset) / 86400;
-    return static_cast<int>(modOrSelf(modOrSelf(accountId, n) + modOrSelf(day, n), n) + 1);
+    // The account id comes from a reply and n from a master row: the sums saturate.
+    const std::int64_t sum = saturate::add(modOrSelf(accountId, n), modOrSelf(day, n));
+    return static_cast<int>(saturate::add(modOrSelf(sum, n), 1));
 }
 
 bool WorldMapLayer::isContainsQuestGroup(const std::vector<MArea>& areas, const MQuestGroup& group) {
@@ -473,7 +479,7 @@ void WorldMapLayer::listenToButton(engine::ControlButton* button) {
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [button](engine::Touch* touch, engine::Event* event) {
         engine::Layout* page = pageOf(button);
-        if (!page || !button->isVisible() || !touchInside(button, touch)) return false;
+        if (!page || !touchInside(button, touch)) return false;
         if (!page->onTouchBegan(touch, event)) return false;
         button->setHighlighted(true);
         return true;
@@ -521,7 +527,8 @@ void WorldMapLayer::setupAsPageView() {
         page->setPagingDisplay(_pagingDisplay);
         _pagingDisplay->addPage(page);
     }
-    // A second map node that no page takes stays out of sight.
+    // A second map node that no page takes would be drawn outside the page view where the
+    // layout put it: the locked map in sight, with buttons that take no tap. It is hidden.
     for (std::size_t p = static_cast<std::size_t>(pages); p < _mapNodes.size(); ++p)
         _mapNodes[p]->setVisible(false);
     _pagingDisplay->doLayout();
@@ -541,8 +548,18 @@ void WorldMapLayer::setupSwitchButton() {
     const std::vector<std::string> fields =
         PlatformUtils::split(PelmoraAppConfig::getAsString(APP_CONFIG_WORLD2_RELEASE_CONDITION, ""), '-');
     if (fields.size() >= 2) {
-        const long index = std::strtol(fields[1].c_str(), nullptr, 10);
-        if (index >= 0 && index < static_cast<long>(_areaGroupIds.size()))
+        // Only a whole run of digits counts: "1-", "1-x" or "1-5x" keep switching closed.
+        const std::string& piece = fields[1];
+        const bool digits = !piece.empty() && std::all_of(piece.begin(), piece.end(),
+                                                          [](char c) { return c >= '0' && c <= '9'; });
+        char* end = nullptr;
+        errno = 0;
+        const long index = digits ? std::strtol(piece.c_str(), &end, 10) : -1;
+        const bool whole = digits && errno == 0 && end && *end == '\0';
+        if (!whole)
+            engine::log(engine::LogLevel::Warn, "world map: world2_release_condition \"%s\" is malformed",
+                        PelmoraAppConfig::getAsString(APP_CONFIG_WORLD2_RELEASE_CONDITION, "").c_str());
+        if (whole && index >= 0 && index < static_cast<long>(_areaGroupIds.size()))
             _isWorldSwitchOpen = TAreaGroupStatusDao::isById(PlatformUtils::getAccountId<long long>(),
                                                              _areaGroupIds[static_cast<std::size_t>(index)]);
     }
@@ -729,6 +746,8 @@ void WorldMapLayer::stopBgOpacitySchedule() {
 void WorldMapLayer::updateBgOpacity(float) {
     if (!_hasSecondMap || _lastPageX == 0 || !_pagingDisplay || _pagingDisplay->getPages().empty()) return;
     const float x = _pagingDisplay->getPages().back()->getPositionX();
+    // A bounce past either end gives a value outside 0-255, whose conversion to a byte is
+    // undefined: it is clamped first.
     if (_bgRight)
         _bgRight->setOpacity(
             static_cast<unsigned char>(std::clamp((1 - x / _lastPageX) * 255.0f, 0.0f, 255.0f)));

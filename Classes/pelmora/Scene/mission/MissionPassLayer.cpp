@@ -30,12 +30,15 @@
 #include "Classes/pelmora/parts/mission/MissionPassCell.h"
 #include "Classes/pelmora/parts/mission/MissionPassItem.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/renderer/TextureCache.h"
@@ -130,13 +133,17 @@ std::vector<MissionPassCellData> MissionPassLayer::buildRows(const ConfigMission
             nextFound = true;
         }
         row.framePosition = n == 0 ? 0 : (n + 1 == normal.size() ? 2 : 1);
-        row.passLineState = n == 0 ? 0 : (row.normalStatus == ConfigMissionPass::kStatusNotReached ? 1 : 2);
+        const bool reached = row.normalStatus == ConfigMissionPass::kStatusReceivable ||
+                             row.normalStatus == ConfigMissionPass::kStatusReceived;
+        row.passLineState = n == 0 ? 0 : (reached ? 2 : 1);
         rows.push_back(row);
     }
     return rows;
 }
 
 std::string MissionPassLayer::seasonEndText(int year, int month, int boundaryMinutes) {
+    // Only a calendar year the date functions read: a master year past it has no end to show.
+    if (year < kFirstSeasonYear || year > kLastSeasonYear || month < 1 || month > 12) return "";
     int nextYear = year;
     int nextMonth = month + 1;
     if (nextMonth > 12) {
@@ -148,7 +155,7 @@ std::string MissionPassLayer::seasonEndText(int year, int month, int boundaryMin
     // The boundary less a minute, counted from the month's first midnight (0 gives 23:59
     // of the month's last day).
     const std::time_t end = static_cast<std::time_t>(DateUtil::timeValueOf(text)) +
-                            static_cast<std::time_t>(boundaryMinutes - 1) * 60;
+                            (static_cast<std::time_t>(boundaryMinutes) - 1) * 60;
     std::tm local{};
     localtime_r(&end, &local);
     char out[32];
@@ -216,9 +223,10 @@ void MissionPassLayer::drawScreen() {
     setupDateInfo();
     setupBanner();
     const std::string bg = _passData->getBgImageId();
-    if (!bg.empty() && bg.find('/') == std::string::npos) {
+    if (!bg.empty()) {
         const std::string path = resourcenames::join("images/backgrounds/", bg);
-        if (engine::FileUtils::getInstance()->isFileExist(path)) setImg("imgBackground", path);
+        if (!path.empty() && engine::FileUtils::getInstance()->isFileExist(path))
+            setImg("imgBackground", path);
     }
     updateReceiveAllButton();
     createList();
@@ -280,12 +288,16 @@ void MissionPassLayer::setupDateInfo() {
     setNodeColor("img_date_frame", engine::Color3B(50, 22, 5));
     setNodeOpacity("img_date_frame", 153);
     const std::string start = season.startDate;
-    const int year = std::atoi(start.c_str());
+    const int year = gamedata::parseTextInt(start.c_str());
     const std::size_t dash = start.find('-');
-    const int month = dash == std::string::npos ? 0 : std::atoi(start.c_str() + dash + 1);
-    if (year <= 0 || month < 1 || month > 12) return;
+    const int month = dash == std::string::npos ? 0 : gamedata::parseTextInt(start.c_str() + dash + 1);
     const std::string end =
         seasonEndText(year, month, PelmoraAppConfig::getAsInt(APP_CONFIG_DATE_BOUNDARY_DIFFERENCE, 0));
+    if (end.empty()) {
+        engine::log(engine::LogLevel::Error,
+                    "MissionPassLayer: season %d starts on \"%s\"; no end date shown", group, start.c_str());
+        return;
+    }
     std::tm local{};
     std::sscanf(end.c_str(), "%d-%d-%d %d:%d", &local.tm_year, &local.tm_mon, &local.tm_mday, &local.tm_hour,
                 &local.tm_min);
@@ -297,8 +309,8 @@ void MissionPassLayer::setupDateInfo() {
     local.tm_isdst = -1;
     std::mktime(&local);
     if (endMonth == 10) {
-        hour += std::atoi(lang("10440").c_str());
-        minute += std::atoi(lang("10441").c_str());
+        saturate::addTo(hour, gamedata::parseTextInt(lang("10440").c_str()));
+        saturate::addTo(minute, gamedata::parseTextInt(lang("10441").c_str()));
     }
     // A language text: its conversions are checked against these five values.
     setText("ending_date_text",
@@ -408,11 +420,19 @@ void MissionPassLayer::pressReward(MissionPassItem* item) {
         showRewardDetail(premiumTrack);
         return;
     }
-    if (!_tableView || _isConnecting) return;
+    if (!_tableView || _isConnecting) {
+        // No reply of this press will clear the flag it set: left set, help, banner and
+        // receive all would stay dead.
+        _isBusy = false;
+        return;
+    }
     // Sent once: every button waits for the reply.
     saveScroll();
     _isConnecting = true;
     _isBusy = false;
+    // The row the reply marks: a press on another row while it is on its way moves the
+    // selection, and the reply would then mark that row instead.
+    _receivingRowIndex = _selectedRowIndex;
     _receiveRequest->setDelegate(this);
     _receiveRequest->rewardIdList = {item->getRewardId()};
     _receiveRequest->sendTo(reqpath::MissionPass::receive, false, false);
@@ -432,19 +452,18 @@ void MissionPassLayer::showPremiumOffer() {
         _isBusy = false;
         return;
     }
-    viewDoubleButtonPopupAddAttention(lang("10435"), lang("10436"), lang("10438"), lang("01277"),
-                                      engine::CallFunc::create([this] {
-                                          playSE("11002");
-                                          hidePopup(false);
-                                          _isBusy = false;
-                                      }),
-                                      lang("10437"), engine::CallFunc::create([this] {
-                                          playSE("11001");
-                                          hidePopup(false);
-                                          ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
-                                              SCENE_SHOP_COIN, new ShopCoinLayerParameter(11)));
-                                      }),
-                                      "", PartsBaseObj::_color3BAttention, PartsBaseObj::_color3BWhite);
+    viewDoubleButtonPopup(lang("10435"), lang("10436"), lang("01277"), engine::CallFunc::create([this] {
+                              playSE("11002");
+                              hidePopup(false);
+                              _isBusy = false;
+                          }),
+                          lang("10437"), engine::CallFunc::create([this] {
+                              playSE("11001");
+                              hidePopup(false);
+                              ApplicationManager::getInstance()->changeSceneExec(
+                                  SceneBuildInfo(SCENE_SHOP_COIN, new ShopCoinLayerParameter(11)));
+                          }),
+                          lang("10438"), PartsBaseObj::_color3BAttention);
 }
 
 void MissionPassLayer::saveScroll() {
@@ -487,8 +506,8 @@ void MissionPassLayer::onReceived() {
         }
     }
     // Only what the server says it gave is marked received: a stale press marks nothing.
-    if (_selectedRowIndex >= 0 && static_cast<std::size_t>(_selectedRowIndex) < _rows.size()) {
-        MissionPassCellData& row = _rows[static_cast<std::size_t>(_selectedRowIndex)];
+    if (_receivingRowIndex >= 0 && static_cast<std::size_t>(_receivingRowIndex) < _rows.size()) {
+        MissionPassCellData& row = _rows[static_cast<std::size_t>(_receivingRowIndex)];
         const bool premiumPass = _passData->getMissionPassRewardType() == ConfigMissionPass::kPremium;
         if (listed(received, row.normalRewardId) && row.normalStatus == ConfigMissionPass::kStatusReceivable)
             row.normalStatus = ConfigMissionPass::kStatusReceived;
@@ -498,7 +517,7 @@ void MissionPassLayer::onReceived() {
     }
     if (_tableView) _tableView->reloadData();
     updateReceiveAllButton();
-    if (static_cast<std::size_t>(_selectedRowIndex) + 1 == _rows.size()) drawFinals();
+    if (static_cast<std::size_t>(_receivingRowIndex) + 1 == _rows.size()) drawFinals();
     restoreScroll();
 }
 
@@ -518,6 +537,8 @@ void MissionPassLayer::onReceivedAll() {
         addChild(popup, kPopupZOrder);
         popup->open();
     }
+    // As for a single receive, only what the server lists as given is marked received: a
+    // reward it held back (a full box) would otherwise show as received and never be asked for.
     const std::vector<std::int64_t>& received = _receiveRequest->receivedRewardIdList;
     const bool premiumPass = _passData->getMissionPassRewardType() == ConfigMissionPass::kPremium;
     bool lastChanged = false;
@@ -594,8 +615,8 @@ void MissionPassLayer::openHelp() {
         addChild(_helpPopup, InformationPopup::getDefaultZOrder());
     }
     playSE("11001");
-    const int id =
-        std::atoi(PelmoraAppConfig::getAsString(APP_CONFIG_MISSION_PASS_INFORMATION_ID, "").c_str());
+    const int id = gamedata::parseTextInt(
+        PelmoraAppConfig::getAsString(APP_CONFIG_MISSION_PASS_INFORMATION_ID, "").c_str());
     _helpPopup->showInformationDetail(
         id, false, _passData->getMissionPassRewardType() == ConfigMissionPass::kPremium, false);
     _helpPopup->setVisible(true);

@@ -42,7 +42,10 @@ public:
     static std::vector<MissionPassCellData> buildRows(const ConfigMissionPass& pass, int& lastReceivableRow);
     // The end of a season starting in that month: the first of the next month at the day's
     // boundary less a minute, as "year-month-01 hours:minutes".
+    // Empty for a year outside kFirstSeasonYear..kLastSeasonYear or a month outside 1-12.
     static std::string seasonEndText(int year, int month, int boundaryMinutes);
+    static constexpr int kFirstSeasonYear = 1970;
+    static constexpr int kLastSeasonYear = 9999;
 
     void onEnter() override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
@@ -96,6 +99,7 @@ private:
     InformationPopup* _helpPopup = nullptr; // child of the screen
     std::vector<MissionPassCellData> _rows;
     int _selectedRowIndex = 0;
+    int _receivingRowIndex = 0;
     int _receivedRewardType = 0;
     float _savedScrollOffsetY = 0;
     int _bannerId = 0;

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/missionPanel/MissionPanelAnimeLayer.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 
 #include <memory>
 #include <string>
@@ -64,9 +65,7 @@ bool MissionPanelAnimeLayer::onAssignCCBMemberVariable(engine::Ref* target, cons
     if (target != this || !name || std::string(name) != "_missionAnimeParts") return false;
     auto* parts = dynamic_cast<MissionPanelSheetAnime*>(node);
     if (!parts)
-        engine::log(engine::LogLevel::Error,
-                    "%s:%s:%d: MissionPanelAnimeLayer member %s is missing or mistyped", __FILE__, __func__,
-                    __LINE__, name);
+        layoutmembers::reportAssertion("Classes/pelmora/Scene/missionPanel/MissionPanelAnimeLayer", __LINE__);
     _sheetAnime = parts;
     return true;
 }

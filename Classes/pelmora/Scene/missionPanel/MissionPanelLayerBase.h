@@ -23,12 +23,12 @@ protected:
     void leave(std::function<void()> next);
 
     // Binds the screen's one part, the layout member of that name; a node of another kind
-    // is logged and leaves the part empty.
+    // is reported with the screen's source and the caller's line and leaves the part empty.
     template <class Parts>
     bool bindParts(engine::Ref* target, const char* name, engine::Node* node, const char* member,
-                   engine::RefPtr<Parts>& parts) {
+                   engine::RefPtr<Parts>& parts, const char* source, int line) {
         if (target != this || !missionpanel::isName(name, member)) return false;
-        return missionpanel::bindMember(parts, node, getTypeName(), name);
+        return missionpanel::bindMember(parts, node, source, line);
     }
 
 private:

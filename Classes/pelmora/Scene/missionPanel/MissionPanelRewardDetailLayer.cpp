@@ -21,7 +21,8 @@ void MissionPanelRewardDetailLayer::setSceneParameter(MissionPanelRewardDetailLa
 
 bool MissionPanelRewardDetailLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                               engine::Node* node) {
-    return bindParts(target, name, node, "_ccbRewardDetailParts", _detailParts);
+    return bindParts(target, name, node, "_ccbRewardDetailParts", _detailParts,
+                     "Classes/pelmora/Scene/missionPanel/MissionPanelRewardDetailLayer", __LINE__);
 }
 
 void MissionPanelRewardDetailLayer::onEnter() {

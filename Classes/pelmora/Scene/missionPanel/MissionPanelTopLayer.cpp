@@ -36,7 +36,8 @@ MissionPanelTopLayer::~MissionPanelTopLayer() = default;
 
 bool MissionPanelTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                      engine::Node* node) {
-    return bindParts(target, name, node, "_missionTopParts", _topParts);
+    return bindParts(target, name, node, "_missionTopParts", _topParts,
+                     "Classes/pelmora/Scene/missionPanel/MissionPanelTopLayer", __LINE__);
 }
 
 void MissionPanelTopLayer::onEnterTransitionDidFinish() {

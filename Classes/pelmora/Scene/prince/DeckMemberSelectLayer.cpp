@@ -61,6 +61,8 @@ DeckMemberSelectLayer::DeckMemberSelectLayer() {
 }
 
 DeckMemberSelectLayer::~DeckMemberSelectLayer() {
+    // The filter sheet's remembered position lasts as long as this screen.
+    PrinceSortPopup::resetScrollViewOffsetY(SCENE_DECK_MEMBER_SELECT, 0);
     if (listView) {
         listView->setDataSource(nullptr);
         listView->setDelegate(nullptr);
@@ -142,6 +144,8 @@ void DeckMemberSelectLayer::onEnter() {
     }
     refreshTotalStatus();
     setupScrollBar();
+    // A saved filter may already hide princes: the button shows it from the start, not only
+    // after the next sort.
     setSortButtonColorByFiltering();
     // A thumb just missing the small sort button still sorts.
     if (auto* sort = dynamic_cast<engine::ControlButton*>(getObject("_sortButton")))
@@ -341,11 +345,14 @@ void DeckMemberSelectLayer::changePreviousScene(float) {
     hideCaption();
 }
 
-void DeckMemberSelectLayer::eventConnectionError(std::string apiPath, engine::Ref*) {
+void DeckMemberSelectLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     hideLoadingConnect();
     if (apiPath == ConfigDeckUpdate::RequestTag) _saving = false;
-    const int result = deckUpdate ? deckUpdate->getResultCode() : 0;
-    const int error = deckUpdate ? deckUpdate->getErrorCode() : 0;
+    // The warehouse module forwards its own failures here: the codes are the failed request's.
+    ConfigBase* failed = dynamic_cast<ConfigBase*>(request);
+    if (!failed) failed = deckUpdate;
+    const int result = failed ? failed->getResultCode() : 0;
+    const int error = failed ? failed->getErrorCode() : 0;
     if (apiPath == ConfigDeckUpdate::RequestTag && result == 2 && error == kErrorDeckLocked) {
         viewSingleButtonPopup(lang("00849"), lang("10001"), engine::CallFunc::create([this] {
                                   play("11001");

@@ -117,7 +117,7 @@ void DeckSelectAtOnceLayer::setSceneParameter(DeckSelectAtOnceLayerParameter* p)
 bool DeckSelectAtOnceLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
     if (name && std::string(name) == "_ccbBaseDeckParts")
         return bindSlotParts(ccbBaseDeckParts, node, "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayer",
-                             __LINE__);
+                             122);
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
@@ -172,7 +172,7 @@ void DeckSelectAtOnceLayer::onEnter() {
         holder->removeAllChildren();
         pageController = PageController::create();
         PageControllerConfig config;
-        config.pageCount = PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_DECK_MAX_DECKS_COUNT, 0);
+        config.pageCount = PelmoraAppConfig::getMaxDeckCount();
         config.spacing = 10;
         pageController->setConfig(config);
         pageController->setCurrentPage(std::max(0, (parameter ? parameter->deckNo : 1) - 1));

@@ -205,7 +205,7 @@ void DeckTopLayer::onEnter() {
     if (engine::Node* dots = getObject("_deckGuideRoot")) {
         dots->removeAllChildren();
         // The dots follow the configured maximum, not the decks the player has.
-        const int n = PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_DECK_MAX_DECKS_COUNT, 0);
+        const int n = PelmoraAppConfig::getMaxDeckCount();
         for (int i = 0; i < n; ++i)
             if (engine::Sprite* dot = engine::Sprite::create(kDotOff)) {
                 dot->setPositionX(10.0f * i - 5.0f * (n - 1));

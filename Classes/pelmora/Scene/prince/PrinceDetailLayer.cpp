@@ -49,17 +49,21 @@
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/PrinceProfilePopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/style/PrinceStyleView.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/PrinceLockPopup.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/ParticleSystem.h"
@@ -68,6 +72,7 @@
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/ui/ControlButton.h"
 
 namespace {
 
@@ -121,6 +126,116 @@ void PrinceDetailLayer::setSceneParameter(PrinceDetailLayerParameter* parameter)
 
 bool PrinceDetailLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
     return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+const layoutmembers::Contract* PrinceDetailLayer::memberContract() const {
+    // A node the layout offers as none or of another class is reported and left null; the
+    // layouts of the five display types each leave some of these out, which is no fault.
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER_OPTIONAL("_fullPrinceAnchor", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_effectAnchor", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_limitBreakBg", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_imgPrinceBg", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_btnLoupe", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_serifBaseNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_serifLabel", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_statusBaseNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_cardLvLabel", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_cardHpLabel", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_cardRecoveryLabel", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_cardAttackLabel", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_cardCostLabel", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_limitBreakCount", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_normalHpNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_upHpNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_normalAttackNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_upAttackNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_normalRecoveryNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_upRecoveryNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_cardUpHpLabel", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_cardUpAttackLabel", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_cardUpRecoveryLabel", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_cardNameNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_cardNameLabel", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_cardShortDetailLabel", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_cvNameLabel", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_attrNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_attrSprite", engine::Sprite),
+        LAYOUT_MEMBER_OPTIONAL("_rarityStars", PrinceRarityStars),
+        LAYOUT_MEMBER_OPTIONAL("_limitBreakRarityStars", PrinceRarityStars),
+        LAYOUT_MEMBER_OPTIONAL("_specificSkillNameNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_specificSkillName[0]", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_specificSkillName[1]", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_specificSkillName[2]", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_specificSkillName[3]", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_specificSkillName[4]", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_specificSkillDetail", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_leaderSkillTitleLabel", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_leaderSkillComaLabel", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_leaderSKillName", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_leaderSkillDetail", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_skillDetailButtonLabel", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_profileFieldNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_profileDetailLabel", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_profileButton", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_profileDetailButtonNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_profileDetailButtonLabel", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_lockButton", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_lockButtonImage", engine::Sprite),
+        LAYOUT_MEMBER_OPTIONAL("_mainButtonGroupNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_othersButtonGroupNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_galleryButton", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_princeStoryButton", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_voiceButton", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_nodePrinceStoryBadge", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_princeStoryBadge", LabeledAttensionBadge),
+        LAYOUT_MEMBER_OPTIONAL("_nodeButtonPos[0]", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_nodeButtonPos[1]", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_nodeButtonPos[2]", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_nodeButtonPos[3]", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("node_ok", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_leftTabNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_centerTabNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_rightTabNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_notPrinceNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_node_tab_btn_right1", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_node_tab_btn_right2", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_rightTabBadge", LabeledAttensionBadge),
+        LAYOUT_MEMBER_OPTIONAL("_node_stylePageView", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_ccb_right", SwipeRight),
+        LAYOUT_MEMBER_OPTIONAL("_ccb_left", SwipeLeft),
+        LAYOUT_MEMBER_OPTIONAL("_node_style_not_selected", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_node_style_selected", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_nodeAvailable", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_nodeUnavailable", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("img_style", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_txtStyleTitle", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_txtReleaseCondition", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_txtReleaseConditionDetail", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_txtChangeConfirm", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_txtChangeBtn", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_txtOwn", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_btnStyleChange", engine::ControlButton),
+        LAYOUT_MEMBER_OPTIONAL("_selfyNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_btnHeartNone", engine::ControlButton),
+        LAYOUT_MEMBER_OPTIONAL("_btnHeartLowLevel", engine::ControlButton),
+        LAYOUT_MEMBER_OPTIONAL("_btnHeartUnread", engine::ControlButton),
+        LAYOUT_MEMBER_OPTIONAL("_btnSweetNone", engine::ControlButton),
+        LAYOUT_MEMBER_OPTIONAL("_btnSweetUnRead", engine::ControlButton),
+        LAYOUT_MEMBER_OPTIONAL("_btnSweetLowLevel", engine::ControlButton),
+        LAYOUT_MEMBER_OPTIONAL("_btnHeartRead", PartsBase),
+        LAYOUT_MEMBER_OPTIONAL("_btnSweetRead", PartsBase),
+        LAYOUT_MEMBER_OPTIONAL("_friendApproachButtonNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_friendDissolveButtonNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_communityButtonNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_communityGrayButtonNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_imgCommunityGrayButtonName", engine::Sprite),
+        LAYOUT_MEMBER_OPTIONAL("_disinviteButtonNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("PickupCustomGageAchievementButton", PartsBase),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/Scene/prince/PrinceDetailLayer", kMembers,
+                                                   false);
+    return &kContract;
 }
 
 engine::SEL_CCControlHandler PrinceDetailLayer::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -661,9 +776,10 @@ void PrinceDetailLayer::applyStatusSkills() {
         if (row.increase == 0) continue;
         setNodeVisible(row.normal, false);
         setNodeVisible(row.raised, true);
-        setText(row.label,
-                PelmoraFormat::format("%d", row.increase +
-                                                DearnessBonusWork::getDearnessBonusStatus(row.value, bonus)));
+        setText(row.label, PelmoraFormat::format(
+                               "%d", saturate::add(row.increase,
+                                                   DearnessBonusWork::getDearnessBonusStatus(
+                                                       row.value, bonus)))); // card values near the int limit
     }
 }
 
@@ -875,8 +991,11 @@ void PrinceDetailLayer::keyBackClicked(engine::Event*) {
         popup->keyBackClicked();
         return;
     }
-    if (auto* story = dynamic_cast<PelmoraPopupBase*>(getChildByName(kGachaStoryPopupName));
-        story && story->isOpen()) {
+    // The meet-story popup may still be closing under the new-voices popup of the same name:
+    // the open one takes the key.
+    for (engine::Node* child : getChildren()) {
+        auto* story = dynamic_cast<PelmoraPopupBase*>(child);
+        if (!story || child->getName() != kGachaStoryPopupName || !story->isOpen()) continue;
         playSound("11001");
         story->close(); // without its OK action: the new voices stay listed
         return;
@@ -900,7 +1019,6 @@ void PrinceDetailLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
     }
     if (config && config->getResultCode() != 0) {
         releaseCoverAfterFailure(apiPath);
-        if (apiPath == ConfigStyleNewFlg::RequestTag) return; // the looks stay new; nothing to show
         othersActionFailed(apiPath);
         viewSingleButtonPopup(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()),
                               langText("00868"), engine::CallFunc::create([this] {

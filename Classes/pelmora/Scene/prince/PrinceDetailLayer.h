@@ -70,6 +70,8 @@ public:
     // Touches on the prince picture: a heart, then a random line when the finger lifts.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override { onTouchEnded(touch, event); }
+    const layoutmembers::Contract* memberContract() const override;
 
     // The history's object, not owned.
     void setSceneParameter(PrinceDetailLayerParameter* parameter);

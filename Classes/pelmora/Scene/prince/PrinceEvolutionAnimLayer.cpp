@@ -1,11 +1,22 @@
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionAnimLayer.h"
 
+#include <utility>
+
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/data/card/MCardVoiceDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -15,6 +26,8 @@
 #include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Director.h"
@@ -25,6 +38,9 @@ namespace {
 constexpr int kCardResource = 7;
 constexpr int kHideoutVoiceMode = 2; // the story popup lists the evolution's hideout voices
 constexpr int kNewStoryListTab = 5;
+constexpr int kSituation = 1104;
+constexpr int kLeaderDivision = 2, kSkillDivision = 1;
+constexpr int kEvolvedVoiceType = 18;
 
 std::string lang(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
@@ -114,25 +130,119 @@ void PrinceEvolutionAnimLayer::runAnimation() {
     part->setTag(kAnimTag);
     auto* sound = PelmoraSoundManager::getInstance();
     if (index == 0) {
+        fillForm(part);
         sound->stopSENoWait(true);
         sound->playSE("16003", false, 1.0f);
     } else {
         fillResult(part);
         sound->stopSENoWait(true);
         sound->playSE("16005", false, 1.0f);
+        playEvolvedVoice();
     }
     if (engine::LayoutAnimationManager* manager = part->getAnimationManager()) manager->setDelegate(this);
     holder->addChild(part);
 }
 
+PrinceEvolutionAnimLayer::PictureGroup PrinceEvolutionAnimLayer::pictureGroup(std::int64_t cardId) {
+    if (!PelmoraAppConfig::getAsBool(APP_CONFIG_CN_PRINCE_HIGHT_POSITION, true))
+        return PictureGroup::Ordinary;
+    for (const std::int64_t series : {9000, 19000, 29000}) {
+        const std::int64_t n = cardId - series;
+        if (n == 1) return PictureGroup::A;
+        if (n == 10) return PictureGroup::B;
+        if (n == 2 || (n >= 5 && n <= 9) || (n >= 11 && n <= 18)) return PictureGroup::C;
+    }
+    return PictureGroup::Ordinary;
+}
+
+float PrinceEvolutionAnimLayer::pictureRise(PictureGroup group) {
+    switch (group) {
+    case PictureGroup::A:
+        return 200.f;
+    case PictureGroup::B:
+        return 160.f;
+    case PictureGroup::C:
+        return 100.f;
+    default:
+        return 0.f;
+    }
+}
+
+void PrinceEvolutionAnimLayer::fillForm(PartsBase* part) {
+    if (!sceneParameter) return;
+    const PictureGroup group = pictureGroup(sceneParameter->cardId);
+    auto* first = dynamic_cast<engine::Sprite*>(part->getObject("img_prince1"));
+    auto* second = dynamic_cast<engine::Sprite*>(part->getObject("img_prince2"));
+    if (group == PictureGroup::Ordinary) {
+        if (second) PelmoraResourceUtil::setCardFullImage(second, sceneParameter->baseCardId, kSituation);
+    } else {
+        const float rise = pictureRise(group);
+        for (engine::Sprite* picture : {first, second})
+            if (picture) picture->setPositionY(picture->getPositionY() + rise);
+    }
+    if (first) PelmoraResourceUtil::setCardFullImage(first, sceneParameter->baseCardId, kSituation);
+    if (second) second->setColor(engine::Color3B(255, 255, 255));
+}
+
 void PrinceEvolutionAnimLayer::fillResult(PartsBase* part) {
     if (!sceneParameter) return;
-    const MCard& card = MCardDao::selectById(sceneParameter->cardId);
+    const std::int64_t cardId = sceneParameter->cardId;
+    const MCard& card = MCardDao::selectById(cardId);
+    const PictureGroup group = pictureGroup(cardId);
+    if (group != PictureGroup::Ordinary) {
+        static constexpr const char* kGroupPictures[] = {"img_prince11", "img_prince12", "img_prince13"};
+        const int shown = static_cast<int>(group) - static_cast<int>(PictureGroup::A);
+        part->setNodeVisible("img_prince1", false);
+        for (int i = 0; i < 3; ++i)
+            part->setNodeVisible(kGroupPictures[i], i == shown);
+        if (auto* picture = dynamic_cast<engine::Sprite*>(part->getObject(kGroupPictures[shown])))
+            PelmoraResourceUtil::setCardFullImage(picture, cardId, kSituation);
+    }
+    if (auto* picture = dynamic_cast<engine::Sprite*>(part->getObject("img_prince1"))) {
+        PelmoraResourceUtil::setCardFullImage(picture, cardId, kSituation);
+        picture->setScale(PrinceImageUtil::getImageScale(cardId, kSituation, 1.0f));
+    }
+    part->setNodeVisible("node_bk_background",
+                         PrinceImageUtil::getBlackBackgroundFlg(cardId, kSituation) == 1);
     part->setText("txt_hp1", PartsBaseReader::longToStringWithComma(sceneParameter->hp, false));
     part->setText("txt_attack1", PartsBaseReader::longToStringWithComma(sceneParameter->attack, false));
     part->setText("txt_recovery1", PartsBaseReader::longToStringWithComma(sceneParameter->heal, false));
     part->setText("txt_name", card.name);
     part->setText("txt_title", card.shortDetail);
+    part->setImg("img_attr", PelmoraResourceUtil::getCardAttrImagePath(card.attr, 1));
+    part->setRarity(card.rare);
+
+    std::string leaderName = lang("00936"), skillName = lang("00936");
+    std::string leaderDetail, skillDetail;
+    // In key order, that is by seqNo: a later row of a division replaces an earlier one.
+    for (auto [it, end] = MCardHaveSkillDao::selectAll(); it != end; ++it) {
+        const MCardHaveSkill& row = it->second;
+        if (row.cardId != cardId) continue;
+        if (row.skillDivision != kLeaderDivision && row.skillDivision != kSkillDivision) continue;
+        const MCardSkill& skill = MCardSkillDao::selectById(row.skillId);
+        (row.skillDivision == kLeaderDivision ? leaderName : skillName) = skill.skillName;
+        (row.skillDivision == kLeaderDivision ? leaderDetail : skillDetail) = skill.skillDetail;
+    }
+    part->setText("txt_readerSkill1", PelmoraFormat::format(lang("00938"), leaderName));
+    part->setText("txt_skill1", PelmoraFormat::format(lang("00939"), skillName));
+    const std::pair<const char*, const std::string*> details[] = {{"txt_readerSkill2", &leaderDetail},
+                                                                  {"txt_skill2", &skillDetail}};
+    for (const auto& [member, text] : details)
+        if (auto* label = dynamic_cast<engine::Label*>(part->getObject(member)))
+            part->setText(member, TextLabelUtil::convertLineBreakedString(label, *text, false));
+}
+
+void PrinceEvolutionAnimLayer::playEvolvedVoice() {
+    PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
+    sound->stopVOICENoWait(true);
+    if (!sceneParameter) return;
+    for (auto [it, end] = MCardVoiceDao::selectAll(); it != end; ++it) {
+        const MCardVoice& voice = it->second;
+        if (voice.cardId != sceneParameter->cardId || static_cast<int>(voice.voiceType) != kEvolvedVoiceType)
+            continue;
+        sound->playVOICE(MVoiceDao::selectById(voice.voiceId).voiceFileId.c_str());
+        return;
+    }
 }
 
 void PrinceEvolutionAnimLayer::endAnimation() {

@@ -1,6 +1,7 @@
 #pragma once
 // The evolution animation (SCENE_PRINCE_EVOLUTION_ANIM): the awakening of the chosen form, then the evolved
 // prince with its figures; a tap afterwards returns to the evolution index.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -41,11 +42,19 @@ public:
     void endAnimation();
     void removeAnimation();
 
+    // Evolved cards whose pictures sit lower in their art: the form pictures rise and the result
+    // uses a sprite of its own (while "cn_prince_hight_position" is on).
+    enum class PictureGroup { Ordinary, A, B, C };
+    static PictureGroup pictureGroup(std::int64_t cardId);
+    static float pictureRise(PictureGroup group);
+
     int getAnimationIndex() const { return animationIndex; }
     bool getIsAnimating() const { return isAnimating; }
 
 private:
+    void fillForm(PartsBase* part);
     void fillResult(PartsBase* part);
+    void playEvolvedVoice();
     void backToIndex();
     void openNewStoryList();
     void showNewStoryConfirm(engine::Node* parent);

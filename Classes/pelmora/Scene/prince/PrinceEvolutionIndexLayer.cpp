@@ -182,8 +182,10 @@ void PrinceEvolutionIndexLayer::onEnter() {
     showGlobalMainMenu(true, 0, 0, onMenu);
     showStatusBar(false, 0, 0.2f, onMenu, true);
     setCaption(SCENE_PRINCE_EVOLUTION_INDEX, true, this);
-    if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this))
+    if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this)) {
         module->setCallbackOnChanged([this](const PrinceSortPopup* popup) { return applyPrinceSort(popup); });
+        module->setAppliesUnchanged(true); // every OK rebuilds the list from the tables
+    }
     BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
     if (lesson->hasAllCaseDispGuide() && lesson->getBeginnerLessonId() == kLessonId)
         lesson->setNowGuidingFlg(true);
@@ -192,6 +194,7 @@ void PrinceEvolutionIndexLayer::onEnter() {
         return (CardLogic::isBattleMember(a) ? 1 : 0) - (CardLogic::isBattleMember(b) ? 1 : 0);
     });
     createTableView();
+    if (auto* sort = getObjectAs<engine::ControlButton>("btn_sort")) sort->setTouchExtendMargin(5.f);
     setNodeVisible("node_info", getListedCount() == 0);
     if (!_protectionCacheListener)
         _protectionCacheListener =
@@ -489,16 +492,9 @@ void PrinceEvolutionIndexLayer::keyBackClicked(engine::Event* event) {
         hidePopup(true);
         return;
     }
-    if (princedetailpopup::keyBackSkillPopup(this)) return;
-    // As its close button: a lock set in it is taken in before it goes.
-    if (auto* popup =
-            dynamic_cast<PrinceSimpleDetailPopup*>(getChildByName(PrinceSimpleDetailPopup::kNodeName))) {
-        popup->keyBackClicked();
-        return;
-    }
+    if (auto* sort = PrinceSortPopupModule::findOn(this); sort && sort->keyBackClicked(event)) return;
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
-    if (auto* sort = PrinceSortPopupModule::findOn(this); sort && sort->keyBackClicked(event)) return;
     pressedBack(nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
 #include "Classes/pelmora/Config/ConfigPrinceEnhance_old.h"
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
@@ -493,7 +494,9 @@ void PrinceEvolutionShowLayer::onClickEvolution(engine::Ref*, unsigned int event
 }
 
 void PrinceEvolutionShowLayer::openEvolutionPopup(CharacterType type, bool bothForms) {
-    if (getParent() && getParent()->getChildByName(PrinceEvolutionPopup::getPopupName())) return;
+    // A second tap on the evolve button opens no second popup. The one-form popup comes from the
+    // two-form popup's choice, while that popup is still there: it must not count.
+    if (bothForms && getParent() && getParent()->getChildByName(PrinceEvolutionPopup::getPopupName())) return;
     const bool limitBreak = _baseCard.limitBreakCount > 0;
     PrinceEvolutionPopup* popup =
         bothForms && _targets.size() == 2
@@ -826,6 +829,9 @@ void PrinceEvolutionShowLayer::openTraining() {
 }
 
 void PrinceEvolutionShowLayer::openStoryList() {
+    ConfigPrinceStory* story = ConfigPrinceStory::getInstance();
+    story->setSelectUserCardId(_baseCard.userCardId);
+    story->setSelectCardId(_baseCard.cardId);
     setIsMovePage(true);
     ApplicationManager::getInstance()->changeSceneExec(
         SceneBuildInfo(SCENE_PRINCE_PRINCE_STORY_LIST, nullptr));

@@ -63,15 +63,12 @@ void PrinceEvolutionShowLayer::setupBeginnerLesson() {
         MStoryTextLoader* loader = getBeginnerLessonTextLoader();
         if (!loader) return;
         loader->setCallbackOnComplete([this, report](const std::vector<MStoryText>& lines) {
-            princeguides::showLessonLines(
-                this, lines, kLessonTag,
-                // Each line shows the story image of its "allEffectId10".
-                [](TutorialMessageParts* parts, const MStoryText& line) {
-                    parts->addStoryImage(line.allEffectId[9]);
-                },
-                [this, report, any = !lines.empty()] {
+            TutorialMessageParts* parts = princeguides::showLessonLines(
+                this, lines, kLessonTag, nullptr, [this, report, any = !lines.empty()] {
                     if (any) report([this] { setupBeginnerLesson(); });
                 });
+            // The window shows the first text's story image only; the later texts keep it.
+            if (parts) parts->addStoryImage(lines.front().allEffectId[9]);
         });
         loader->loadTextUnit(step.guideParam);
         return;

@@ -178,8 +178,10 @@ void PrinceGoodbyLayer::onEnter() {
     }
     dropBlockedChoices();
     setCaption(SCENE_PRINCE_GOODBY, true, this);
-    if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this))
+    if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this)) {
         module->setCallbackOnChanged([this](const PrinceSortPopup* popup) { return applyPrinceSort(popup); });
+        module->setAppliesUnchanged(true); // every OK rebuilds the list from the tables
+    }
     g_configSort.loadSaveData();
     _cardContainer->setHighPriorityMemberSortComparator([](const TUserCard& a, const TUserCard& b) {
         return (CardLogic::isBattleMember(a.userCardId) ? 1 : 0) -
@@ -251,6 +253,10 @@ void PrinceGoodbyLayer::reloadPrinces() {
     if (!_cardContainer->applySortAndFilterByEnabledConfig(g_configSort, s_defaultConfigSort))
         g_configSort.overwriteAndSave(s_defaultConfigSort);
     putLessonPrinceFirst();
+    setSortButtonColorByFiltering();
+}
+
+void PrinceGoodbyLayer::setSortButtonColorByFiltering() {
     const bool all = _cardContainer->getCardCount() == _cardContainer->getCardAllCount();
     setBtnimg("_sortButton", all ? "images/ui/btn_00254.png" : "images/ui/btn_00253.png");
 }
@@ -419,14 +425,13 @@ void PrinceGoodbyLayer::updateUnselectedPrinceBookItem() {
         if (auto* cell = dynamic_cast<engine::TableViewCell*>(node))
             for (int i = 0; i < kItemsPerRow; ++i)
                 if (PrinceBookItem* item = princebookgrid::itemAt(cell, i);
-                    item && item->getSelectedCount() == 0)
+                    item && s_goodbyeCards.count(item->getTUserCard().userCardId) == 0)
                     fillItem(item, static_cast<long>(cell->getIdx()) * kItemsPerRow + i);
 }
 
 void PrinceGoodbyLayer::tapPrince(const TUserCard& tapped, PrinceBookItem* item) {
     if (_isSaleConnecting || getIsMovePage() || !_isLessonTextIdle) return;
     if (isListDragged()) return;
-    _isPrinceTapped = true;
     const TUserCard card = TUserCardDao::selectById(tapped.userCardId);
     const bool freeAgain = item && item->takeFreeAgain();
     // Even a freed prince is checked again: a profile prince freed in the popup must not go.
@@ -451,6 +456,7 @@ void PrinceGoodbyLayer::tapPrince(const TUserCard& tapped, PrinceBookItem* item)
     const std::size_t n = s_goodbyeCards.size();
     refillAfterChoice(card.userCardId, (added && n == static_cast<std::size_t>(kMaxEntries)) ||
                                            (!added && n == static_cast<std::size_t>(kMaxEntries) - 1));
+    _isPrinceTapped = true;
     setupBeginnerLesson();
 }
 
@@ -580,8 +586,10 @@ void PrinceGoodbyLayer::sendSale() {
         _pendingGoodbyeCardIds.push_back(TUserCardDao::selectById(userCardId).cardId);
     }
     // The farewell ends the lesson's arrow on its button.
-    princeguides::removeSectionTutorial(this);
-    _isPrinceTapped = false;
+    if (_isPrinceTapped) {
+        princeguides::removeSectionTutorial(this);
+        _isPrinceTapped = false;
+    }
     _saleConfig->setSelectedCards(selected);
     _saleConfig->setDelegate(this);
     _sentRing = _saleTotalRing;
@@ -649,6 +657,7 @@ void PrinceGoodbyLayer::refreshAfterSale() {
     _memberCount = static_cast<int>(cards.size());
     if (!_cardContainer->applySortAndFilterByEnabledConfig(g_configSort, s_defaultConfigSort))
         g_configSort.overwriteAndSave(s_defaultConfigSort);
+    setSortButtonColorByFiltering();
     if (_tableView) _tableView->reloadData();
     const int limit = TAccountDao::selectById(PlatformUtils::getAccountId<long>()).cardLimit;
     char text[48];
@@ -723,13 +732,6 @@ void PrinceGoodbyLayer::keyBackClicked(engine::Event* event) {
         return;
     }
     if (princeguides::closeDistributionPopup(this, kDistributionName, kDistributionReceivedName)) return;
-    if (princedetailpopup::keyBackSkillPopup(this)) return;
-    // As its close button: a lock set in it is taken in before it goes.
-    if (auto* popup =
-            dynamic_cast<PrinceSimpleDetailPopup*>(getChildByName(PrinceSimpleDetailPopup::kNodeName))) {
-        popup->keyBackClicked();
-        return;
-    }
     pressedBack(nullptr);
 }
 

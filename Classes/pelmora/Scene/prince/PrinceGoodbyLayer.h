@@ -109,6 +109,7 @@ public:
     void tapPrince(const TUserCard& card, PrinceBookItem* item = nullptr);
     // The princes outside the warehouse again under the list's sort (the lesson's first).
     void reloadPrinces();
+    void setSortButtonColorByFiltering();
     // All copies of a stacked prince, or none of them.
     void doubleTapPrince(const TUserCard& card);
     bool isListDragged() const;

@@ -73,7 +73,10 @@ PrinceListAllLayer* PrinceListAllLayer::create() {
 PrinceListAllLayer::PrinceListAllLayer() {
     ExpandCardLimit::installOn(this); // with the warehouse module
     // The back key on the sort popup keeps the player's choices, as its OK button does.
-    if (PrinceSortPopupModule* sort = PrinceSortPopupModule::installOn(this)) sort->setKeyBackApplies(true);
+    if (PrinceSortPopupModule* sort = PrinceSortPopupModule::installOn(this)) {
+        sort->setKeyBackApplies(true);
+        sort->setPopupPlacement(kPopupZOrder, names::PrinceListAllLayer::PRINCE_SORT_POPUP);
+    }
 }
 
 PrinceListAllLayer::~PrinceListAllLayer() {
@@ -575,10 +578,6 @@ void PrinceListAllLayer::pressedBack(Caption*) {
 }
 
 void PrinceListAllLayer::keyBackClicked(engine::Event* event) {
-    if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
-        hidePopup(true);
-        return;
-    }
     if (keyBackPrinceSimpleDetailPopup() || keyBackPrinceSkillPopup() || keyBackMemopiSimpleDetailPopup() ||
         keyBackMemopiSkillPopup() || keyBackPrinceSortPopup(event) || keyBackMemopiSortPopup())
         return;

@@ -191,7 +191,6 @@ bool PrincePartnerSelectLayer::isFinishedPreloadResource() {
 
 void PrincePartnerSelectLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    if (m_rootNode) return;
     auto leaveFor = [this](PelmoraSceneType type) {
         leave([type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); });
         return true;

@@ -444,9 +444,8 @@ void PrinceTendingShowLayer::notifyCaptionEndComplete(Caption*) {
     if (nextSceneType == kSceneNone) return;
     const int next = nextSceneType;
     setIsMovePage(true);
-    // The evolution screen that opened this one needs its prince again: its history entry
-    // holds it, a new scene would have none.
-    if (next == SCENE_PRINCE_DETAIL || next == ApplicationManager::getInstance()->getPreviousSceneId())
+    // A new evolution screen takes its prince from what the evolution remembers.
+    if (next == SCENE_PRINCE_DETAIL)
         ApplicationManager::getInstance()->changePreviousScene();
     else
         ApplicationManager::getInstance()->changeSceneExec(

@@ -416,6 +416,8 @@ void PrinceTopLayer::createEmotionalPrinceList() {
                         member.slotNo, slots);
             continue;
         }
+        // A member without an owned card (an empty place has user card id 0) leaves its place empty:
+        // otherwise the turntable would show card 0's picture and play card 0's lines there.
         if (!TUserCardDao::isById(member.userCardId)) continue;
         EmotionalPrince* picture = EmotionalPrince::create(CardViewSituationType(kPictureSituation));
         if (!picture) continue;

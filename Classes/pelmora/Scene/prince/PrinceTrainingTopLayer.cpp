@@ -1162,7 +1162,8 @@ void PrinceTrainingTopLayer::showReachedMaxMemopiLvPopup() {
 }
 
 void PrinceTrainingTopLayer::showCantUsePopup() {
-    viewSingleButtonPopup(lang("02723"), lang("10001"), engine::CallFunc::create([this] {
+    if (!_isCantUse) return;
+    viewSingleButtonPopup(lang("10556"), "OK", engine::CallFunc::create([this] {
                               play("11001");
                               hidePopup(false);
                           }),
@@ -1186,13 +1187,9 @@ bool PrinceTrainingTopLayer::keyBackMemopiSkillPopup() {
 
 bool PrinceTrainingTopLayer::keyBackStoryCompPopup() {
     if (!currentPopup || !currentPopup->isOpen()) return false;
-    // A message goes on through its one button; the error popups' first button would leave for
-    // the title, so they are only closed.
-    PopupItemButtonGroup* buttons = currentPopup->getFirstButtonGroup();
-    if (buttons && buttons->getButtons().size() == 1)
-        currentPopup->execSingleButtonPressed();
-    else
-        hidePopup(false);
+    // The first button: a message goes on, an error popup takes its first way out (the title
+    // where offered), so a failed entry merge does not leave the screen unbuilt under its guards.
+    currentPopup->execSingleButtonPressed();
     return true;
 }
 
@@ -1355,7 +1352,7 @@ void PrinceTrainingTopLayer::receiveMemopiEnhance() {
 
 void PrinceTrainingTopLayer::memopiResultSequence(const ConfigMemopiEnhance::Result& result, bool restored) {
     _state = STATE_MEMOPI_RESULT;
-    auto refresh = [this] {
+    auto refresh = [this, restored] {
         createSortedMemopiContainer();
         if (_memopiPieceThumbnailView) _memopiPieceThumbnailView->reloadData();
         if (_memopiMaterialThumbnailView) _memopiMaterialThumbnailView->reloadData();
@@ -1364,6 +1361,11 @@ void PrinceTrainingTopLayer::memopiResultSequence(const ConfigMemopiEnhance::Res
         dispMemopiEmptyInfo();
         reloadSetDispData();
         _state = STATE_IDLE;
+        // The set-up deferred its step queue until the restored result was shown.
+        if (restored) {
+            setupFunctionOrder();
+            executeNextFunction();
+        }
     };
     auto afterResult = [this, result, refresh] {
         if (!result.enhanceMemoryPiece.isOpenStory) {
@@ -1674,6 +1676,10 @@ void PrinceTrainingTopLayer::keyBackClicked(engine::Event*) {
     if (princeguides::closeDistributionPopup(this, kDistributionReceivedName, kDistributionName)) return;
     if (auto* sort = PrinceSortPopupModule::findOn(this); sort && sort->keyBackClicked(nullptr)) return;
     if (keyBackMemopiSortPopup()) return;
+    if (currentPopup && currentPopup->isOpen()) {
+        hidePopup(false);
+        return;
+    }
     if (getNodeVisible("touch_guard") || getNodeVisible("touch_all_guard") || _state == STATE_LESSON_GUIDE)
         return;
     pressedBack(nullptr);
@@ -1958,7 +1964,8 @@ void PrinceTrainingTopLayer::drawSkillUp() {
     const int maxLevel = CardSkillLogic::getSpecificMaxSkillLevel(s.baseUserCardId);
     int sure = 0, chance = 0;
     CardEnhanceLogic::getSkillUpCount(s.baseUserCardId, s.materialUserCardIds, sure, chance);
-    const int after = std::min(maxLevel, level + sure);
+    // The reply's skill level and the materials' levels: the sums saturate.
+    const int after = std::min(maxLevel, saturate::add(level, sure));
     char text[64];
     std::snprintf(text, sizeof text, "%d/%d", level, maxLevel);
     setText("txt_skill_lv_before", text);
@@ -1967,7 +1974,7 @@ void PrinceTrainingTopLayer::drawSkillUp() {
     setTextColor("txt_skill_lv_after", sure > 0 || chance > 0 ? _color3BGreen : _color3BWhite);
     _simulatedSkillLevel = after;
     _isSkillLevelMax = after == maxLevel;
-    _simulatedSkillLevelGain = after - level;
+    _simulatedSkillLevelGain = saturate::sub(after, level);
 }
 
 void PrinceTrainingTopLayer::drawLimitBreak() {
@@ -1976,7 +1983,9 @@ void PrinceTrainingTopLayer::drawLimitBreak() {
     const ConfigCardEnhance::OnMemorySaveData& s = selection();
     if (!s_isPrinceMode || s.baseUserCardId <= 0) return;
     const TUserCard base = TUserCardDao::selectById(s.baseUserCardId);
-    const int open = MCardDao::selectById(base.cardId).maxLimitBreakCount - base.limitBreakCount;
+    // A reply's break count: the difference saturates.
+    const int open =
+        saturate::sub(MCardDao::selectById(base.cardId).maxLimitBreakCount, base.limitBreakCount);
     if (open <= 0) return;
     const int added = CardEnhanceLogic::calcLimitBreakCount(s.baseUserCardId, s.materialUserCardIds);
     setNodeVisible("node_limit_break", open - added > 0);

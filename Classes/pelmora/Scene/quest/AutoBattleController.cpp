@@ -100,6 +100,8 @@ int AutoBattleController::getAutoMode() {
 
 void AutoBattleController::setAutoMode(int mode) {
     PelmoraOptionManager::getInstance()->setAutoStatus(static_cast<unsigned>(mode), true);
+    // A finger still tracing would build a chain beside the automatic one.
+    if (mode != AUTO_MODE_OFF && _battle) _battle->dropTouchTrace();
     if (mode == AUTO_MODE_OFF && _battle && !_battle->isGroupSelect()) {
         _battle->resetSelectPeaceState();
         resetVariable();

@@ -158,6 +158,7 @@ public:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    // A touch the system takes away: the trace it was making is dropped, not judged.
     void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
     void preloadItems() override;
     void unloadItems() override;
@@ -405,7 +406,7 @@ public:
                                              const engine::ValueMap& data) {
         auto it = data.find(key);
         if (it == data.end()) return false;
-        slot.reset(T::createWithSaveData(it->second.asValueMap()));
+        slot = T::createWithSaveData(it->second.asValueMap());
         return true;
     }
 
@@ -431,6 +432,9 @@ public:
     void resetPartsZOrder();
     const std::map<int, engine::Node*>& getSkillLabelNodeMap() const { return _skillLabelNodeMap; }
     void setupMonsterView(int stage);
+    // The enemies of that list, hidden, with the boss objects and the defeat hooks; the
+    // current enemies stay (destroyMonsterView first).
+    void setupMonsterView(const std::vector<ConfigMonster*>& configs);
     // Board and unit keys of the resume data.
     void serializeBoardAndUnits(engine::ValueMap& map);
     void restoreBoardAndUnits(const engine::ValueMap& map);
@@ -546,6 +550,17 @@ public:
     bool isAvailableChain(PeaceView* head, PeaceView* candidate) const;
     PeaceView* getTouchPeace(const engine::Vec2& point, int filter);
     void selectPiece(PeaceView* piece);
+    // Appends a piece to the chain and makes it current, as selectPiece does, but neither
+    // marks it nor plays its touch action (automatic play does both itself).
+    void appendSelectedPiece(PeaceView* piece);
+    // The current piece (the chain's head); the chain itself is left as it is.
+    void setCurrentPeace(PeaceView* piece) { _lastSelectedPeace = piece; }
+    PeaceView* getCurrentPeace() const { return _lastSelectedPeace; }
+    // Ends a finger's trace without judging it: the chain it built is reset.
+    void dropTouchTrace();
+    // Kept in step with this edition's automatic play: while on, touch-began refuses.
+    void setAIEnabled(bool on) { _aiEnabled = on; }
+    bool isAIEnabled() const { return _aiEnabled; }
     void selectFeverPieces(const std::vector<PeaceView*>& pieces);
     void deselectPeace(PeaceView* removed, PeaceView* newHead);
     void peaceInfoClear();
@@ -597,7 +612,7 @@ public:
     void execMonsterAttack(QuestMonster* attacker, float delay, int damage, int effectKind, bool partyWide,
                            std::function<bool()> done, Done partyDefeated);
     void onDefeatMonster(QuestMonster* monster);
-    void applyDamageToPlayerHP(int damage);
+    void applyDamageToPlayerHP(float damage);
     enum DamageDispType { DAMAGE_DISP_NORMAL = 0, DAMAGE_DISP_ADVANTAGE = 1, DAMAGE_DISP_DISADVANTAGE = 2 };
     // The number of one hit on an enemy; the part, or null without its layout.
     PartsBase* showDamageNumText(int damage, const engine::Vec2& position, DamageDispType type,
@@ -999,6 +1014,8 @@ public:
                          bool skipEffect, const Done& onComplete);
 
 private:
+    // The enemies of a list, in the form of that stage's.
+    void createMonsterViews(const std::vector<ConfigMonster*>& configs, int stage);
     // Each type of effect runs through one member per step, found in one table by the type
     // (QuestBattleSkillEffect.cpp): a prince's skill, and an enemy's skill with its hit and end.
     struct SkillEffectCall;

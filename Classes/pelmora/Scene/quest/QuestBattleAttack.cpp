@@ -240,6 +240,14 @@ void QuestBattle::resetPartsZOrder() {
 
 void QuestBattle::setupMonsterView(int stage) {
     destroyMonsterView();
+    createMonsterViews(_config ? _config->getMonsterList(stage) : std::vector<ConfigMonster*>(), stage);
+}
+
+void QuestBattle::setupMonsterView(const std::vector<ConfigMonster*>& configs) {
+    createMonsterViews(configs, _stageCounter);
+}
+
+void QuestBattle::createMonsterViews(const std::vector<ConfigMonster*>& configs, int stage) {
     engine::Node* layer = _monsterLayer ? _monsterLayer.get() : static_cast<engine::Node*>(this);
     // Enemies transform only as the first stage's, or the barrier last battle's, come in.
     const bool transform =
@@ -253,7 +261,7 @@ void QuestBattle::setupMonsterView(int stage) {
     form.undefeatable = isUndefeatableQuest();
     form.partTwoBarrierLastBoss = _config && _config->isSDCharaMonsterByPartTwoBarrierLastBattle();
     form.showRemainTurn = isVisibleEnemyRemainTurn();
-    _monsterList = questparty::createStageMonsters(_config.get(), stage, layer, scale, transform, form);
+    _monsterList = questparty::createMonsters(_config.get(), configs, layer, scale, transform, form);
     _targetMonsterList = _monsterList;
     setupBossObjectView(scale);
     setupDefeatSDCharaMonsterBattle();

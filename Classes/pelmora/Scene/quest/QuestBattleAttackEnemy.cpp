@@ -274,9 +274,13 @@ void QuestBattle::doDamageShakeActionPlayerAll(float delay, bool survives, float
     if (effectId > 0) playSeWithEffectId(effectId);
 }
 
-void QuestBattle::applyDamageToPlayerHP(int damage) {
-    if (damage <= 0 || ConfigQuest::getInstance()->isNoDamage) return;
-    setPlayerHPLevel(std::max(0.0f, _playerHP - static_cast<float>(damage)));
+void QuestBattle::applyDamageToPlayerHP(float damage) {
+    if (damage == 0 || ConfigQuest::getInstance()->isNoDamage) return;
+    float hp = std::max(0.0f, _playerHP - damage);
+    // A negative damage heals; setPlayerHPLevel does not cap, so it stops at the maximum
+    // (HP above its maximum would be a wrong gauge and a wrong share after a new maximum).
+    if (damage < 0) hp = std::min(hp, std::max(_playerHP, _playerHPMax));
+    setPlayerHPLevel(hp);
 }
 
 // ---- a hit on an enemy ----

@@ -162,9 +162,15 @@ std::vector<QuestPlayer*> createPartyMembers(const std::vector<ConfigPlayer*>& p
 
 std::vector<QuestMonster*> createStageMonsters(ConfigQuestBattle* config, int stage, engine::Node* layer,
                                                float scale, bool transformAllowed, const MonsterForm& form) {
+    if (!config) return {};
+    return createMonsters(config, config->getMonsterList(stage), layer, scale, transformAllowed, form);
+}
+
+std::vector<QuestMonster*> createMonsters(ConfigQuestBattle* config, const std::vector<ConfigMonster*>& list,
+                                          engine::Node* layer, float scale, bool transformAllowed,
+                                          const MonsterForm& form) {
     std::vector<QuestMonster*> monsters;
     if (!config) return monsters;
-    const std::vector<ConfigMonster*> list = config->getMonsterList(stage);
     const float width = layer && layer->getContentSize().width > 0 ? layer->getContentSize().width : 640.f;
     const float step = list.empty() ? 0.f : width / static_cast<float>(list.size());
     int index = 0;

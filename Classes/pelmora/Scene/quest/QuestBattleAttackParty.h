@@ -8,6 +8,7 @@
 #include "engine/base/Value.h"
 #include "engine/math/Geometry.h"
 
+class ConfigMonster;
 class ConfigPlayer;
 class ConfigQuestBattle;
 class QuestMonster;
@@ -55,6 +56,10 @@ struct MonsterForm {
 std::vector<QuestMonster*> createStageMonsters(ConfigQuestBattle* config, int stage, engine::Node* layer,
                                                float scale, bool transformAllowed = false,
                                                const MonsterForm& form = {});
+// The enemies of a list of configurations, as a stage's are made.
+std::vector<QuestMonster*> createMonsters(ConfigQuestBattle* config, const std::vector<ConfigMonster*>& list,
+                                          engine::Node* layer, float scale, bool transformAllowed = false,
+                                          const MonsterForm& form = {});
 int partyTotalHp(const ConfigQuestBattle* config);
 bool isAlive(const QuestMonster* monster);
 int hpOf(const QuestMonster* monster);

@@ -83,7 +83,7 @@ float QuestBattle::calcMissionAttackPoint(QuestPlayer* prince, int upToTurn) {
         float e = m;
         if (knownColour)
             e += static_cast<float>(_config->configPeaceSkillStatus.calcValue(
-                static_cast<int>(m), colour, record.erasedIds, ConfigPeaceSkillStatus::Strengthening));
+                saturate::clamp<int>(m), colour, record.erasedIds, ConfigPeaceSkillStatus::Strengthening));
         if (pc > 0 && advantage) e += cc * _attackScoreRate;
         sum += e;
     }

@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/AutoBattleController.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
@@ -159,6 +160,8 @@ bool QuestBattle::touchBeganOnBoard(const engine::Vec2& point) {
 
 void QuestBattle::touchMovedOnBoard(const engine::Vec2& point) {
     if (_pauseCount >= 1 || _movingPeaceCount >= 1 || _groupSelect) return;
+    if (_autoBattleController && _autoBattleController->getAutoMode() != AutoBattleController::AUTO_MODE_OFF)
+        return;
     // A flick-line skill replaces tracing.
     if (isActiveFlick() && _questMode == QUEST_MODE_PLAYER_TURN) {
         updateEraseLineSubSelect();
@@ -216,6 +219,8 @@ void QuestBattle::touchMovedOnBoard(const engine::Vec2& point) {
 }
 
 void QuestBattle::touchEndedOnBoard(const engine::Vec2&) {
+    if (_autoBattleController && _autoBattleController->getAutoMode() != AutoBattleController::AUTO_MODE_OFF)
+        return;
     PeaceView* head = _lastSelectedPeace;
     if (!head || head->erasing) return;
     if (!_groupSelect) playSe("13004");
@@ -260,21 +265,43 @@ void QuestBattle::touchEndedOnBoard(const engine::Vec2&) {
 void QuestBattle::selectPiece(PeaceView* piece) {
     // An erasing piece is on its way off the board and cannot join a chain.
     if (!piece || piece->erasing) return;
+    if (piece->kind == PIECE_KIND_NORMAL || piece->kind == PIECE_KIND_RAINBOW ||
+        piece->kind == PIECE_KIND_HIDEOUT)
+        piece->setSelected(true);
+    appendSelectedPiece(piece);
+    piece->applyTouchAction();
+}
+
+void QuestBattle::appendSelectedPiece(PeaceView* piece) {
+    if (!piece || piece->erasing) return;
     const bool extending = !_selectedPeaceList.empty();
     if (!extending) piece->setOpacity(216);
     _lastSelectedPeace = piece;
     _selectedPeaceList.push_back(piece);
-    if (piece->kind == PIECE_KIND_NORMAL) {
-        piece->setSelected(true);
-        if (_selectColorType == PEACE_COLOR_NONE) {
-            _selectColorType = piece->colorType;
-            jumpTargetPlayer(piece->colorType);
-        }
-    } else if (piece->kind == PIECE_KIND_RAINBOW || piece->kind == PIECE_KIND_HIDEOUT) {
-        piece->setSelected(true);
+    if (piece->kind == PIECE_KIND_NORMAL && _selectColorType == PEACE_COLOR_NONE) {
+        _selectColorType = piece->colorType;
+        jumpTargetPlayer(piece->colorType);
     }
     if (extending && isActiveEntrainment()) updateFeverSubSelect();
-    piece->applyTouchAction();
+}
+
+void QuestBattle::dropTouchTrace() {
+    if (!_touchingChain) return;
+    _touchingChain = false;
+    resetSelectPeaceState();
+    if (_groupSelect) selectGroup();
+}
+
+void QuestBattle::onTouchCancelled(engine::Touch*, engine::Event*) {
+    // A cancelled trace judges nothing. Left marked, the next lift would judge whatever chain
+    // is on the board by then; under auto play that chain is auto play's own, so it stays.
+    const bool autoPlays =
+        _autoBattleController && _autoBattleController->getAutoMode() != AutoBattleController::AUTO_MODE_OFF;
+    if (autoPlays) {
+        _touchingChain = false;
+        return;
+    }
+    dropTouchTrace();
 }
 
 void QuestBattle::setSelectedPeaceList(std::vector<PeaceView*> pieces) {

@@ -96,8 +96,7 @@ const std::vector<DebugParamInfo>& QuestBattle::defaultDebugParams() {
 
 void QuestBattle::setupDebugParam() {
     _debugParam = DebugParam::getInstance();
-    // The entries whose change acts on the running battle at once (the table itself never
-    // calls them).
+    // The entries whose change acts on the running battle at once (DebugParam::setValue).
     static const char* const kLive[] = {"dbgPrim",
                                         "IntervalMax",
                                         "MissionIntervalMax",

@@ -113,7 +113,7 @@ void QuestBattle::updatePlayerHP(float delta) {
 void QuestBattle::setHPStatusString(float hp, float maxHp) {
     if (!_playerHPText) return;
     char text[32];
-    std::snprintf(text, sizeof text, "%d/%d", static_cast<int>(hp), static_cast<int>(maxHp));
+    std::snprintf(text, sizeof text, "%d/%d", saturate::clamp<int>(hp), saturate::clamp<int>(maxHp));
     _playerHPText->setString(text);
 }
 

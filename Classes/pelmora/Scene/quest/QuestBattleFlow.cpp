@@ -256,6 +256,7 @@ void QuestBattle::onEnterTransitionDidFinish() {
 
 void QuestBattle::onExit() {
     _leavingScene = true;
+    DebugParam::clearActions(this); // the tuning actions act on this battle only while it is shown
     if (_autoBattleController) _autoBattleController->finishBattle();
     unscheduleRender();
     unschedule(kResetTurnModeKey);
@@ -577,16 +578,6 @@ void QuestBattle::onTouchEnded(engine::Touch* touch, engine::Event*) {
     if (!touch || !_touchingChain) return;
     _touchingChain = false;
     if (_questMode == QUEST_MODE_PLAYER_TURN) touchEndedOnBoard(touch->getLocation());
-}
-
-void QuestBattle::onTouchCancelled(engine::Touch*, engine::Event*) {
-    // A cancelled trace judges nothing. Left marked, the next lift would judge whatever chain
-    // is on the board by then, auto play's among them.
-    if (!_touchingChain) return;
-    _touchingChain = false;
-    const bool autoPlays =
-        _autoBattleController && _autoBattleController->getAutoMode() != AutoBattleController::AUTO_MODE_OFF;
-    if (_questMode == QUEST_MODE_PLAYER_TURN && !autoPlays) resetSelectPeaceState();
 }
 
 // --- step queue, delays, view events ---

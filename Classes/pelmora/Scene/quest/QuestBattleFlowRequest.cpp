@@ -63,9 +63,10 @@ void QuestBattle::finishRequestCommon(int apiType) {
 void QuestBattle::sendToBattleFinish() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->setDelegate(this);
-    // The points the battle earned (its drops with the rates applied) go with its finish, as
-    // with a retire: the total the server gave at the start knows nothing of this battle, and
-    // sending it would drop what the player earned.
+    // The points this battle earned, as a retire sends them: the point set here is also what
+    // the result sequence and the point count-up read (QuestResultSequenceManager,
+    // EventAnimLayer), and the total the server gave at the start would show the player the
+    // old total, or no point screen at all, instead of what the battle earned.
     if (_config && _config->isRankingEventBattle()) {
         quest->setPoint(_config->getRankingPoint());
         quest->setPointBase(_config->getRankingPointBase());

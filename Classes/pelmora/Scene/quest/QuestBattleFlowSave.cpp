@@ -128,7 +128,7 @@ bool QuestBattle::restoreQuestData(const engine::ValueMap& data) {
     auto ai = data.find("cn_ai");
     ConfigQuest::getInstance()->setAutoplayCount(ai == data.end() ? 0 : ai->second.asInt64());
     readSerializableObjectMember("_battleMemberLogicManager", _battleMemberLogicManager, data);
-    if (!_battleMemberLogicManager) _battleMemberLogicManager.reset(BattleMemberLogicManager::create());
+    if (!_battleMemberLogicManager) _battleMemberLogicManager = BattleMemberLogicManager::create();
     _sectionTutorialIdList.clear();
     auto tutorials = data.find("sectionTutorialIdList");
     if (tutorials != data.end() && tutorials->second.getType() == engine::Value::Type::VECTOR)

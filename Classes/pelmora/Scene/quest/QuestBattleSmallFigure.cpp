@@ -266,25 +266,13 @@ void QuestBattle::onDebugParamChanged(const std::string& name) {
     }
     if (name == "MonsterNum") {
         const int n = std::min(table->getUpper(name), kMaxShownMonsters);
-        for (QuestMonster* monster : _monsterList)
-            if (monster) monster->removeFromParent();
-        _monsterList.clear();
-        _targetMonsterList.clear();
-        _ringAttackedMonster = nullptr;
-        _monsterAttackPending.clear();
+        destroyMonsterView();
         const std::vector<ConfigMonster*> list =
             _config ? _config->getMonsterList(_stageCounter) : std::vector<ConfigMonster*>();
-        engine::Node* layer = _monsterLayer ? _monsterLayer.get() : static_cast<engine::Node*>(this);
-        for (int i = 0; i < n && !list.empty(); ++i) {
-            QuestMonster* monster = QuestMonster::create(list.front());
-            if (!monster) continue;
-            monster->resetData();
-            monster->setPositionIndex(i);
-            monster->setupView(unitViewScale(), true, 0, "", false);
-            layer->addChild(monster);
-            _monsterList.push_back(monster);
-        }
-        _targetMonsterList = _monsterList;
+        // n copies of the stage's first enemy.
+        std::vector<ConfigMonster*> shown;
+        if (!list.empty() && n > 0) shown.assign(static_cast<std::size_t>(n), list.front());
+        setupMonsterView(shown);
         entryMonster(1.0f);
     }
 }

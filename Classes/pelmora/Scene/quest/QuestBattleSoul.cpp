@@ -182,11 +182,12 @@ int QuestBattle::getPopRecoveryPointValue(int chainCount, bool* show) {
         const std::vector<int>* lists = kNone;
         for (const QuestPanelEraseData& record : _panelEraseDataList)
             if (record.eraseTurn == _panelEraseTurn) lists = record.erasedIds;
-        const int e =
-            heart + (statuses ? statuses->calcValue(party, lists, ConfigPeaceSkillStatus::Heart) : 0);
+        // The cards' and tables' figures are summed and cut within an int.
+        const int e = saturate::add(
+            heart, statuses ? statuses->calcValue(party, lists, ConfigPeaceSkillStatus::Heart) : 0);
         const float missionRate =
             (_debugParam ? _debugParam : DebugParam::getInstance())->getAsFloat("MissionRecoveryRate");
-        const int result = static_cast<int>(cc * (static_cast<float>(e) * missionRate) * 10.0f);
+        const int result = saturate::clamp<int>(cc * (static_cast<float>(e) * missionRate) * 10.0f);
         if (show) *show = result > 0;
         _recoveryPeaceCounter = 0;
         return result;
@@ -196,9 +197,9 @@ int QuestBattle::getPopRecoveryPointValue(int chainCount, bool* show) {
     const int total = _config ? _config->getTotalPlayerHP() : 0;
     const int minus =
         statuses ? statuses->calcValue(total, _erasedPeaceIdList, ConfigPeaceSkillStatus::Poison) : 0;
-    const int u = plus + heart - minus;
+    const int u = saturate::sub(saturate::add(plus, heart), minus);
     if (show) *show = plus > 0 || minus > 0 || heart > 0;
-    return u < 1 ? u : static_cast<int>(cc * static_cast<float>(u));
+    return u < 1 ? u : saturate::clamp<int>(cc * static_cast<float>(u));
 }
 
 void QuestBattle::popRecoveryPointToFade(int value) {
@@ -296,8 +297,10 @@ void QuestBattle::execRecoveryToPlayerHP(float amount, Done done) {
         burst->setPosition(middle);
     PelmoraSoundManager::getInstance()->playSE(kRecoverySound, false, 0);
     playRandomPlayerVoice(kRecoveryVoice);
-    showNumTextInfo(static_cast<int>(amount), middle, kRecoveryDigits, 0, 0, nullptr);
-    if (_config) _config->scoreModeInfo.recoveryPoint += static_cast<std::int64_t>(amount);
+    // Recovery figures come from the party's cards and the rate tables: cut and summed
+    // within their fields' range.
+    showNumTextInfo(saturate::clamp<int>(amount), middle, kRecoveryDigits, 0, 0, nullptr);
+    if (_config) saturate::addTo(_config->scoreModeInfo.recoveryPoint, saturate::clamp<std::int64_t>(amount));
 }
 
 void QuestBattle::execRecoveryToScore(float amount, Done done) {
@@ -309,9 +312,9 @@ void QuestBattle::execRecoveryToScore(float amount, Done done) {
     const float rate =
         (_debugParam ? _debugParam : DebugParam::getInstance())->getAsFloat("MissionRecoveryRate");
     const float points = cc * (rate * amount) * 10.0f;
-    if (_config) _config->scoreModeInfo.recoveryPoint += static_cast<std::int64_t>(points);
-    const std::int64_t added = static_cast<std::int64_t>(points);
-    showNumTextInfo(static_cast<int>(points), middle, kRecoveryDigits, 0, 0, [this, added, done] {
+    const std::int64_t added = saturate::clamp<std::int64_t>(points);
+    if (_config) saturate::addTo(_config->scoreModeInfo.recoveryPoint, added);
+    showNumTextInfo(saturate::clamp<int>(points), middle, kRecoveryDigits, 0, 0, [this, added, done] {
         setNumScoreWithAnim(getScore(), added, 0.5f, true);
         if (done) done();
     });

@@ -115,7 +115,8 @@ void QuestBattle::doPuzzleMissionResult() {
                 for (QuestPlayer* p : getPlayerList())
                     if (p) bonus += chain * panel * p->getAttackPoint(_maxChain, static_cast<int>(hpRate));
             }
-            showPuzzleMissionBonus(bombs, static_cast<std::int64_t>(bonus));
+            // Large damage-rate coefficients can take the sum past what 64 bits hold.
+            showPuzzleMissionBonus(bombs, saturate::clamp<std::int64_t>(bonus));
             applySkillEraseBombPeace(0.1f, "13006", true, next);
             return true;
         });
@@ -150,7 +151,7 @@ void QuestBattle::doPuzzleMissionResult() {
             if (now) target = now;
             if (!target) continue;
             const float offset = static_cast<float>(s_random.draw(-20, 19));
-            const engine::Vec2 aim = target->getAttackFrontPos() + engine::Vec2(offset, 0);
+            const engine::Vec2 aim = questparty::attackFrontPos(target) + engine::Vec2(offset, 0);
             player->hideControlItem();
             player->setPreparedAttack(false);
             player->setPreparedAttackVoicePlayed(false);
@@ -163,9 +164,9 @@ void QuestBattle::doPuzzleMissionResult() {
             QuestMonster* hitTarget = target;
             questparty::memberAttack(
                 this, player, delay, aim,
-                [this, hitTarget, player, aim, damage, offset, spread] {
-                    doKnockBackMonster(hitTarget, player, aim + engine::Vec2(offset, spread), damage, false,
-                                       0, 1);
+                [this, hitTarget, player, damage, offset, spread] {
+                    doKnockBackMonster(hitTarget, player, engine::Vec2(offset, spread), damage, false, 0,
+                                       hitTarget->getSkillDamageCutEffectId(player->getPlayerAttr()), true);
                 },
                 [join] { join->end(); }, kKnockBackTimeout);
             delay += 0.2f;

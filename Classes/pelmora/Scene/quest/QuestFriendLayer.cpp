@@ -75,7 +75,10 @@ void QuestFriendLayer::onEnter() {
     const int coin = PelmoraAppConfig::getAsInt(APP_CONFIG_GET_COIN_FROM_NO_FRIEND_SUPPORT, 0);
     const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long>());
     setText("txt_get", PartsBaseObj::longToStringWithComma(coin, false));
-    setText("txt_own", PartsBaseObj::longToStringWithComma(account.freeGachaPoint - coin, false));
+    // A reply balance and a master amount: the difference is taken in 64 bits.
+    setText("txt_own",
+            PartsBaseObj::longToStringWithComma(
+                static_cast<std::int64_t>(account.freeGachaPoint) - static_cast<std::int64_t>(coin), false));
     setText("txt_user_name", supporter.nickname);
     setText("txt_rank", PelmoraFormat::format("%d", supporter.rank));
     setText("txt_lv", PelmoraFormat::format("%d", supporter.supportCardDto.cardLevel));

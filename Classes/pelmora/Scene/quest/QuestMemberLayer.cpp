@@ -65,6 +65,7 @@
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -199,7 +200,7 @@ void QuestMemberLayer::onEnter() {
 
     if (engine::Node* dots = getObject("_deckGuideRoot")) {
         dots->removeAllChildren();
-        const int n = PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_DECK_MAX_DECKS_COUNT, 0);
+        const int n = PelmoraAppConfig::getMaxDeckCount();
         for (int i = 0; i < n; ++i)
             if (engine::Sprite* dot = engine::Sprite::create("images/ui/ico_00088.png")) {
                 dot->setPositionX(10.0f * i - 5.0f * (n - 1));
@@ -213,7 +214,8 @@ void QuestMemberLayer::onEnter() {
     setNodeVisible("node_skill_root", true);
     setText("txt_lvValue", group.monsterLevel);
     showPlayCost();
-    if (caption) caption->setCaptionName(mQuest.questName);
+    const bool dressed = dressesForTheQuest();
+    if (caption && dressed) caption->setCaptionName(mQuest.questName);
     if (mQuest.questEffectiveAttr != 0) {
         if (auto* attr = dynamic_cast<PartsBase*>(getObject("ccb_attr")))
             attr->setImg("img_attr", PelmoraResourceUtil::getCardAttrImagePath(mQuest.questEffectiveAttr, 0));
@@ -221,9 +223,14 @@ void QuestMemberLayer::onEnter() {
         setNodeVisible("ccb_attr", false);
     }
     buildRestrictionPlate();
-    setNodeVisible("node_unquitable",
-                   !GatheringDreamQuestBattleWork::isGatheringDreamQuestBattle() && group.unquitableFlg == 1);
-    setViewRepetitionTicketMode();
+    if (dressed) {
+        setNodeVisible("node_unquitable", !GatheringDreamQuestBattleWork::isGatheringDreamQuestBattle() &&
+                                              group.unquitableFlg == 1);
+        setViewRepetitionTicketMode();
+    } else if (engine::Node* warning = getObject("node_restriction_warning")) {
+        warning->setVisible(true);
+        if (warning->getParent()) warning->getParent()->setVisible(true);
+    }
 
     _deckList.clear();
     auto [it, end] = TUserDeckDao::selectAll();
@@ -240,7 +247,7 @@ void QuestMemberLayer::onEnter() {
         right->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) { pressedArrow(1); });
     updateDeckDisp();
     setNodeColor("img_separator", engine::Color3B(206, 176, 130));
-    showBackground();
+    if (dressed) showBackground();
     if (_dreamExplainLabel)
         _dreamExplainLabel->setString(PelmoraFormat::format(
             _dreamExplainLabel->getString(), GatheringDreamQuestBattleWork::getDreamCountMax()));
@@ -262,6 +269,10 @@ void QuestMemberLayer::showPlayCost() {
             std::to_string(TermQuestEffectLogic::getQuestPlayCost(group.playCost, group.questGroupType)));
     setText("txt_hp", lang("01226"));
     setText("txt_start", lang("01227"));
+}
+
+void QuestMemberLayer::showSupporterDetail() {
+    showPrinceSimpleDetailPopup(ConfigQuest::getInstance()->configSupporter);
 }
 
 void QuestMemberLayer::showBackground() {
@@ -296,6 +307,8 @@ void QuestMemberLayer::setupFriendSkill() {
             (!leader || it->second.seqNo < leader->seqNo))
             leader = &it->second;
     const MCardSkill* skill = leader ? &MCardSkillDao::selectById(leader->skillId) : nullptr;
+    // An assignment whose skill row is missing from the table has no name to show: the
+    // no-skill text, not "好友技能:" alone.
     if (cardId != 0 && skill && skill->skillId != 0) {
         setText("txt_friend_skill", friendSkillLabel() + skill->skillName);
         setEllipsisText("txt_friend_skill_detail", skill->skillDetail, 1);
@@ -395,7 +408,8 @@ void QuestMemberLayer::dressRow(QuestMemberTableCell* cell, const TUserDeck& dec
     }
     if (!leaderFound || !expUp) {
         const TUserCard& support = ConfigQuest::getInstance()->configSupporter.supportCardDto;
-        expUp = support.userCardId != 0 && CardSkillLogic::hasCardExpUprateLeaderSkill(support);
+        // A non-player supporter has no user card but carries its card's leader skills.
+        expUp = CardSkillLogic::hasCardExpUprateLeaderSkill(support);
     }
     cell->setBonusEffectDisp(bonusEffects, expUp);
     applyRestriction(deck.deckNo - 1, cell);
@@ -422,12 +436,8 @@ void QuestMemberLayer::setMemberCallbacks(QuestMemberTableCell* cell) {
     cell->setLongTappedCallback([this, onCurrentPage](int deckNo, std::int64_t userCardId, bool isSupporter) {
         if (!onCurrentPage(deckNo)) return;
         PelmoraSoundManager::getInstance()->playSE("11001", false);
-        // The switch off: the supporter's card alone, without the whole record's closeness.
-        if (isSupporter &&
-            PelmoraAppConfig::getAsBool(APP_CONFIG_QORO_QUESTMEMBER_DEARNESS_LEVEL_SWITCH, true))
-            showPrinceSimpleDetailPopup(ConfigQuest::getInstance()->configSupporter);
-        else if (isSupporter)
-            showPrinceSimpleDetailPopup(ConfigQuest::getInstance()->configSupporter.supportCardDto, true);
+        if (isSupporter)
+            showSupporterDetail();
         else
             showPrinceSimpleDetailPopup(static_cast<long>(userCardId));
     });
@@ -516,7 +526,7 @@ void QuestMemberLayer::updateDeckDisp() {
 
 void QuestMemberLayer::showTotalStatus(const TUserDeck& deck) {
     const ConfigSupporter& supporter = ConfigQuest::getInstance()->configSupporter;
-    const std::int64_t questGroupId = MQuestDao::selectById(ConfigQuest::getInstance()->questId).questGroupId;
+    const std::int64_t questGroupId = ConfigQuest::getInstance()->questGroupId;
     // Increases in this quest group: the members and their pieces, and the supporter unless it
     // is an NPC supporter without the event's increase.
     const bool supporterCounts = !supporter.isNpc || supporter.isSpecialUpEffectTarget;
@@ -533,7 +543,7 @@ void QuestMemberLayer::showTotalStatus(const TUserDeck& deck) {
         setNodeVisible(plainNode, up == 0);
         setNodeVisible(upNode, up != 0);
         if (up != 0)
-            setText(upLabel, PelmoraFormat::format("%d", value + up));
+            setText(upLabel, PelmoraFormat::format("%d", saturate::add(value, up)));
         else
             setText(plainLabel, PelmoraFormat::format("%d", value));
     };
@@ -861,7 +871,7 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
                                   "OutOfQuestPlayableTimePopup");
             return;
         }
-        if (code == 88 || code == 71) {
+        if (isSupporterCardChanged(code)) {
             ConfigSupporterList::getInstance()->_forceRefresh = true;
             auto* action = engine::CallFunc::create([this] {
                 playSe("11002");

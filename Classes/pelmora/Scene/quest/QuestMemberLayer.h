@@ -238,7 +238,6 @@ public:
     static std::set<int> restrictionParameters(const std::string& param);
     // The screen's one validity test of a deck.
     virtual bool checkDeck(int deckIndex, QuestMemberRestrictionPopup::RestrictionInvalidInfo* info);
-    static std::vector<std::int64_t> userCardIdsOf(int deckIndex, const std::vector<std::int64_t>& cardIds);
     static int getMemoryPieceCost(const std::vector<TUserDeckMemoryPiece>& pieces);
     static int ageBand(const std::string& age);
     float getMessageCenteringY();
@@ -298,6 +297,14 @@ protected:
     // ordinary party); false where every step starts from a fresh overlay, the arrow being
     // the section tutorial's own (the challenge's party).
     virtual bool lessonArrowReusesOverlay() const { return true; }
+    // Whether the entry dresses the screen for its quest: the caption's quest name, the area's
+    // background, the unquitable mark and the repetition-ticket mode; without it the
+    // restriction warning shows with its parent.
+    virtual bool dressesForTheQuest() const { return true; }
+    // A start refusal that means the chosen supporter's card changed: back to the supporters.
+    virtual bool isSupporterCardChanged(int code) const { return code == 88 || code == 71; }
+    // A long press on the supporter: his card alone, or the whole record with its closeness.
+    virtual void showSupporterDetail();
     bool isShownDeckValid() const { return _restrictionInfo.invalidType == 0; }
     // Runs the change once the caption has hidden; at once when the screen has no caption.
     void leaveThroughCaption(std::function<void()> change);

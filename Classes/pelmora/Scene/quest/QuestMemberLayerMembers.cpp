@@ -114,13 +114,6 @@ void QuestMemberLayer::showPrinceSkillPopup(long userCardId, bool isSupporter) {
     popup->setName(PrinceSkillPopup::kNodeName);
     const TUserCard card = isSupporter ? ConfigQuest::getInstance()->configSupporter.supportCardDto
                                        : TUserCardDao::selectById(userCardId);
-    // The layout follows the skills this card has learned. The popup's own reading of the
-    // card's master skills runs after it and decides where the master lacks one: a card with
-    // neither skill ends leader-only there, as on every other screen that shows it.
-    if (CardSkillLogic::findLeaderSkill(card).empty())
-        popup->dispOneData(PrinceSkillPopup::BattleSkill);
-    else if (CardSkillLogic::findSpecificSkill(card).empty())
-        popup->dispOneData(PrinceSkillPopup::LeaderSkill);
     popup->setupSkillInfo(static_cast<long>(card.cardId), card, isSupporter);
     popup->setCallbackOnClose([](PrinceSkillPopup* shown) {
         PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
@@ -131,6 +124,8 @@ void QuestMemberLayer::showPrinceSkillPopup(long userCardId, bool isSupporter) {
 }
 
 void QuestMemberLayer::showMemopiSimpleDetailPopup(long userMemoryPieceId, bool isSupporter) {
+    // An id the player lacks would show the table's empty piece, and its detail button would
+    // open the detail screen for a piece that is not there.
     if (!TUserMemoryPieceDao::isById(userMemoryPieceId)) return;
     showMemopiSimpleDetailPopup(TUserMemoryPieceDao::selectById(userMemoryPieceId), isSupporter);
 }
@@ -161,6 +156,7 @@ void QuestMemberLayer::showMemopiSimpleDetailPopup(const TUserMemoryPiece& piece
 }
 
 void QuestMemberLayer::showMemopiSkillPopup(long userMemoryPieceId) {
+    // An id the player lacks would show the skill of the table's empty piece.
     if (!TUserMemoryPieceDao::isById(userMemoryPieceId)) return;
     showMemopiSkillPopup(TUserMemoryPieceDao::selectById(userMemoryPieceId));
 }

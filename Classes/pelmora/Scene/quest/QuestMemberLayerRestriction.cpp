@@ -25,6 +25,7 @@
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/event/MissionEventCell.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
+#include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
 
@@ -71,7 +72,7 @@ const engine::Color3B kPlateFail(212, 54, 16);
 std::set<int> parameterSet(const std::string& param) {
     std::set<int> values;
     for (const std::string& piece : PlatformUtils::split(param, ','))
-        values.insert(std::atoi(piece.c_str()));
+        values.insert(gamedata::parseTextInt(piece.c_str()));
     if (values.empty()) values.insert(0); // an empty list reads as the one value 0
     return values;
 }
@@ -80,7 +81,7 @@ std::set<int> parameterSet(const std::string& param) {
 
 int QuestMemberLayer::ageBand(const std::string& age) {
     if (age.find('?') != std::string::npos) return 8;
-    const int years = std::atoi(age.c_str());
+    const int years = gamedata::parseTextInt(age.c_str()); // a master text: clamped, never undefined
     if (years < 0) return 8;
     if (years <= 12) return 1;
     if (years <= 15) return 2;
@@ -196,11 +197,15 @@ bool QuestMemberLayer::checkDeckRestriction(int deckIndex, const MQuestRestricti
     }
     case kMinimumAge:
         if (theme)
-            judgeEach([&](const MCard& c) { return !knownAge(c) || std::atoi(c.age.c_str()) >= themeParam; });
+            judgeEach([&](const MCard& c) {
+                return !knownAge(c) || gamedata::parseTextInt(c.age.c_str()) >= themeParam;
+            });
         break;
     case kMaximumAge:
         if (theme)
-            judgeEach([&](const MCard& c) { return !knownAge(c) || std::atoi(c.age.c_str()) <= themeParam; });
+            judgeEach([&](const MCard& c) {
+                return !knownAge(c) || gamedata::parseTextInt(c.age.c_str()) <= themeParam;
+            });
         break;
     case kSkillKind:
         if (theme) judgeEach([&](const MCard& c) { return hasSkillOfKind(c.cardId, themeParam); });
@@ -234,19 +239,6 @@ bool QuestMemberLayer::checkDeck(int deckIndex, QuestMemberRestrictionPopup::Res
     return checkRestrictionErrorInfo(deckIndex, info);
 }
 
-std::vector<std::int64_t> QuestMemberLayer::userCardIdsOf(int deckIndex,
-                                                          const std::vector<std::int64_t>& cardIds) {
-    // The cells tell their members apart by user card: map the master ids back to the deck.
-    std::vector<std::int64_t> userCardIds;
-    const TUserDeck& deck = TUserDeckDao::selectById(PlatformUtils::getAccountId<long long>(), deckIndex + 1);
-    for (const TUserDeckCard& slot : deck.deckCardList) {
-        const std::int64_t cardId = TUserCardDao::selectById(slot.userCardId).cardId;
-        if (std::find(cardIds.begin(), cardIds.end(), cardId) != cardIds.end())
-            userCardIds.push_back(slot.userCardId);
-    }
-    return userCardIds;
-}
-
 std::vector<std::int64_t> QuestMemberLayer::restrictionHatching(int deckIndex, bool* all) {
     *all = false;
     if (ConfigQuest::getInstance()->isPuzzleMission) return {};
@@ -267,7 +259,7 @@ std::vector<std::int64_t> QuestMemberLayer::restrictionHatching(int deckIndex, b
         break;
     }
     if (*all) return {};
-    return userCardIdsOf(deckIndex, info.invalidCardIds);
+    return info.invalidCardIds;
 }
 
 void QuestMemberLayer::applyRestriction(int deckIndex, QuestMemberTableCell* cell) {

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/ultimate/MUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
 #include "Classes/zelklib/network/ConfigBase.h"
@@ -16,6 +17,7 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
+#include "engine/platform/UserDefault.h"
 
 namespace {
 
@@ -135,7 +137,7 @@ std::vector<std::int64_t> QuestMemberLayer_Ultimate::restrictionHatching(int dec
     if (ConfigQuest::getInstance()->isPuzzleMission) return {};
     QuestMemberRestrictionPopup::RestrictionInvalidInfo info;
     if (checkRestrictionErrorInfo(deckIndex, &info)) return {};
-    return userCardIdsOf(deckIndex, info.invalidCardIds);
+    return info.invalidCardIds;
 }
 
 int QuestMemberLayer_Ultimate::playsLeft() {
@@ -200,4 +202,15 @@ std::string QuestMemberLayer_Ultimate::areaMusicKey() {
 void QuestMemberLayer_Ultimate::setSwipeBtn() {
     setNodeVisible("ccb_left", true);
     setNodeVisible("ccb_right", true);
+}
+
+void QuestMemberLayer_Ultimate::showSupporterDetail() {
+    // The challenge's own cells follow the closeness switch (off: the card alone); the common
+    // rows of the download mode always show the card alone.
+    const bool ownCells =
+        engine::UserDefault::getInstance()->getIntegerForKey(QuestMemberLayer::kDownLoadModeKey, 0) != 1;
+    if (ownCells && PelmoraAppConfig::getAsBool(APP_CONFIG_QORO_QUESTMEMBER_DEARNESS_LEVEL_SWITCH, true))
+        showPrinceSimpleDetailPopup(ConfigQuest::getInstance()->configSupporter);
+    else
+        showPrinceSimpleDetailPopup(ConfigQuest::getInstance()->configSupporter.supportCardDto, true);
 }

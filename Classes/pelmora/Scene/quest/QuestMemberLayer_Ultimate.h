@@ -52,4 +52,10 @@ protected:
     // The challenge has no area changes of its own: its music follows the area group alone.
     std::string areaMusicKey() override;
     bool lessonArrowReusesOverlay() const override { return false; }
+    bool dressesForTheQuest() const override { return false; }
+    // Only 71 is the supporter's changed card here; 88 goes to the common error handling.
+    bool isSupporterCardChanged(int code) const override { return code == 71; }
+    // The whole record on the challenge's own cells while the closeness switch is on; the card
+    // alone on the common rows.
+    void showSupporterDetail() override;
 };

@@ -25,7 +25,9 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterLogic.h"
 #include "Classes/pelmora/parts/quest/SupporterListTab.h"
@@ -368,6 +370,7 @@ void QuestSupporterList::sendSupportList(bool withTab) {
     list->_sendCurrentTab = withTab;
     list->setDelegate(this);
     list->sendApi(ConfigSupporterList::SUPPORT_LIST);
+    supportListSent(*list);
     _requestTime = TimeUtil::getTime();
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
 }
@@ -384,6 +387,7 @@ void QuestSupporterList::eventConnectionEnd(std::string apiPath, engine::Ref*) {
 }
 
 void QuestSupporterList::supportListReply() {
+    if (_configSupporterList) supportListReplied(*_configSupporterList);
     _isButtonEnable = true;
     const double waited = TimeUtil::getTime() - _requestTime;
     const float delay = static_cast<float>(std::max(0.0, kMinimumCoverTime - waited));
@@ -421,6 +425,24 @@ void QuestSupporterList::requestOthersAttributeSupport(const ConfigSupporter& su
     _configOthersAttributeSupport->setDelegate(this);
     _configOthersAttributeSupport->otherAccountId = supporter.accountId;
     _configOthersAttributeSupport->sendTo(reqpath::ConfigOthersAttributeSupport::others, false, false);
+}
+
+void QuestSupporterList::showPrinceSkillPopup(ConfigSupporter* supporter) {
+    if (!supporter) return;
+    PrinceSkillPopup::openOn(this, static_cast<long>(supporter->supportCardDto.cardId),
+                             supporter->supportCardDto, true);
+}
+
+void QuestSupporterList::showMemopiSkillPopup(ConfigSupporter* supporter) {
+    if (!supporter) return;
+    MemopiSkillPopup* popup = MemopiSkillPopup::createPopup(supporter->supportMemoryPiece);
+    if (!popup) return;
+    popup->setName(MemopiSkillPopup::kNodeName);
+    popup->setCallbackOnClosed([](MemopiSkillPopup* shown) {
+        engine::RefPtr<MemopiSkillPopup> keep(shown);
+        shown->removeFromParentAndCleanup(true);
+    });
+    addChild(popup, kPopupZOrder);
 }
 
 void QuestSupporterList::showSupporterInfoPopup() {
@@ -668,7 +690,8 @@ void QuestSupporterList::updateSupport() {
     auto* update = engine::CallFunc::create([this] {
         playSe("11001");
         hidePopup(false);
-        if (_listView) _listView->forceStopScrolling(false);
+        // Brought back into its bounds with animation before the new list comes.
+        if (_listView) _listView->forceStopScrolling(true);
         sendSupportList(true);
     });
     viewDoubleButtonPopup(lang("01275"), message, lang("01277"), keep, lang("01278"), update,
@@ -705,6 +728,12 @@ void QuestSupporterList::leaveThroughCaption(std::function<void()> change) {
 void QuestSupporterList::pressedBack(Caption*) {
     playSe("11002");
     const int back = backSceneType();
+    if (backsAtOnce()) {
+        ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(back, nullptr));
+        if (caption) hideCaption();
+        if (_listView) _listView->hideList();
+        return;
+    }
     if (_listView) _listView->hideList();
     leaveThroughCaption(
         [back] { ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(back, nullptr)); });

@@ -89,6 +89,9 @@ public:
     // Another player's attribute supporters: the request, then their popup.
     void requestOthersAttributeSupport(const ConfigSupporter& supporter);
     void showSupporterInfoPopup();
+    // The supporter's skills; nothing on this screen opens them, the back key closes them.
+    void showPrinceSkillPopup(ConfigSupporter* supporter);
+    void showMemopiSkillPopup(ConfigSupporter* supporter);
     PartsBase* getRestrictionMessagePart() const { return _restrictionMessagePart; }
     bool isUpdateFrameShown() const { return _isUpdateFrameShown; }
 
@@ -104,6 +107,12 @@ protected:
     virtual bool listIsRestricted(const std::vector<ConfigSupporter*>& supporters) const;
     // The source a bad layout member is reported under.
     virtual const char* memberSource() const { return "Classes/pelmora/Scene/quest/QuestSupporterList"; }
+    // Whether the caption's back button changes the scene at once rather than when the caption
+    // has hidden.
+    virtual bool backsAtOnce() const { return false; }
+    // The supporter request just sent, and its reply, before the list is shown.
+    virtual void supportListSent(ConfigSupporterList&) {}
+    virtual void supportListReplied(ConfigSupporterList&) {}
 
 private:
     void supportListReply();

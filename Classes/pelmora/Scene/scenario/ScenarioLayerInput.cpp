@@ -1447,18 +1447,16 @@ void ScenarioLayer::showEscortEventClearPopup() {
     });
     popup->setCallbackOnNext([this, held] {
         held->setAnimCallback([this, held](const char*) {
-            // The escort still comes after a quest's after-story, inside the quest's result
-            // steps: leaving straight for the next scene would drop the steps still queued, so
-            // the follow-up popups hand back to that queue, as the story's end does without a
-            // still.
-            auto goOn = [this] { QuestResultSequenceManager::getInstance()->resumeSequence(this); };
+            auto toNextScene = [this] { changeScene(_sceneParameter ? _sceneParameter->nextSceneType : 0); };
             const int status = ConfigQuest::getInstance()->getUpdateEscortStatus();
             ScenarioLayer* reader = this;
             removeLater(held);
-            const bool shown = status == 1   ? reader->showEscortEventAllClearPopup(goOn)
-                               : status == 0 ? reader->showEscortEventSelectPrincePopup(goOn)
+            const bool shown = status == 1   ? reader->showEscortEventAllClearPopup(toNextScene)
+                               : status == 0 ? reader->showEscortEventSelectPrincePopup(toNextScene)
                                              : false;
-            if (!shown) goOn();
+            // Any other status (or a follow-up popup that does not load) would leave the reader
+            // on the still with taps off: the quest's result steps go on instead.
+            if (!shown) QuestResultSequenceManager::getInstance()->resumeSequence(this);
         });
     });
     ConfigEvent::getInstance()->setEventCardId(0);

@@ -237,12 +237,24 @@ std::string ScenarioTopLayer::nextChapterText(std::int64_t questRootId) {
 void ScenarioTopLayer::setClearAnim(float) {
     const auto design = static_cast<DesignVersion>(_story.designVersion);
     const std::string file = StoryDesignVersionLogic::findMainStoryClearEffectFile(design);
+    // The clear's end: a story-only quest leaves for its next scene, any other quest goes on
+    // with its result steps.
+    auto finishClear = [this] {
+        if (_isLeaving) return;
+        _isLeaving = true;
+        if (_sceneParameter && _sceneParameter->isStoryOnlyQuest)
+            ApplicationManager::getInstance()->changeSceneExec(
+                SceneBuildInfo(_sceneParameter->nextSceneType, nullptr));
+        else
+            QuestResultSequenceManager::getInstance()->resumeSequence(this);
+    };
     auto* effect = dynamic_cast<PartsBase*>(PartsBase::loadUI(file.c_str()));
     if (!effect) {
-        // Without the effect the screen still moves on, as its end would.
+        // Without the effect the screen still moves on, as the effect's end would: opening the
+        // story's own top again would have the story read twice and the result steps stop.
         engine::log(engine::LogLevel::Warn, "ScenarioTopLayer: %s could not be read", file.c_str());
         _isClearAnimSet = true;
-        goNextScene(0);
+        finishClear();
         return;
     }
     std::vector<MQuestGroup> groups = MQuestGroupCustomDao::selectByRootId(_questRootId);
@@ -265,15 +277,7 @@ void ScenarioTopLayer::setClearAnim(float) {
     }
     _clearedEpisodeNo = 0;
     // The effect is this screen's child: no reference back to the screen.
-    effect->setAnimCallback([this](const char*) {
-        if (_isLeaving) return;
-        _isLeaving = true;
-        if (_sceneParameter && _sceneParameter->isStoryOnlyQuest)
-            ApplicationManager::getInstance()->changeSceneExec(
-                SceneBuildInfo(_sceneParameter->nextSceneType, nullptr));
-        else
-            QuestResultSequenceManager::getInstance()->resumeSequence(this);
-    });
+    effect->setAnimCallback([finishClear](const char*) { finishClear(); });
     if (engine::Node* position = getObject("node_position"))
         position->addChild(effect);
     else

@@ -4,6 +4,16 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/null/NullRecordRegistry.h"
 
+namespace {
+// The skills come from the children of the cell's first "l" whatever that member is: an
+// object's members are skills as an array's elements are.
+RecordColumn<TUserCard> skillColumn() {
+    RecordColumn<TUserCard> c = listColumn<&TUserCard::skillJson>("skillJson");
+    c.fromJson = [](TUserCard& r, const cJSON* cell) { r.setSkillJson(cell); };
+    return c;
+}
+} // namespace
+
 const RecordSchema<TUserCard>& TUserCard::schema() {
     static const RecordSchema<TUserCard> s{
         column<&TUserCard::userCardId>("userCardId"),
@@ -20,7 +30,7 @@ const RecordSchema<TUserCard>& TUserCard::schema() {
         column<&TUserCard::totalExp>("totalExp"),
         textColumn<&TUserCard::cardStatus>("cardStatus"),
         textColumn<&TUserCard::protectionExists>("protectionExists"),
-        listColumn<&TUserCard::skillJson>("skillJson"),
+        skillColumn(),
         column<&TUserCard::skillCount>("skillCount"),
         column<&TUserCard::skillUpFailCount>("skillUpFailCount"),
         column<&TUserCard::saleGold>("saleGold"),
@@ -34,5 +44,12 @@ const RecordSchema<TUserCard>& TUserCard::schema() {
 PELMORA_NULL_RECORD_ROW(TUserCardDao, TUserCard);
 
 void TUserCard::setSkillJson(const cJSON* cell) {
-    gamedata::readJson(skillJson, cell);
+    skillJson.clear();
+    const cJSON* l = gamedata::firstListMember(cell);
+    if (!l) return;
+    for (const cJSON* e = l->child; e; e = e->next) {
+        TUserCardSkill s;
+        s.setup(e);
+        skillJson.push_back(std::move(s));
+    }
 }

@@ -236,7 +236,6 @@ void SNSCancelNode::eventConnectionEnd(std::string apiPath, engine::Ref* request
 }
 
 void SNSCancelNode::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    // A lost request leaves the button usable again: the player may try once more.
-    if (apiPath == ConfigChangeDeviceRelease::API_PATH) isRequesting = false;
+    // `isRequesting` stays set: the button stays inactive until the panel is built again.
     TakeoverIntegratedNode::eventConnectionError(apiPath, request);
 }

@@ -59,9 +59,11 @@ void BackgroundReplacerMixin::setMTopBackground(BackgroundSceneType type) {
                 backgroundSprite->setTexture(texture);
         }
     }
-    if (backgroundEffectBase && !theme.effectId.empty() &&
-        engine::FileUtils::getInstance()->isFileExist(theme.effectId)) {
-        if (engine::Node* effect = PartsBase::loadUI(theme.effectId.c_str())) {
+    // The row names a layout: one outside the layout folder is refused (logged), not read.
+    const std::string effectFile = resourcenames::inside(resourcenames::kLayoutFolder, theme.effectId);
+    if (backgroundEffectBase && !effectFile.empty() &&
+        engine::FileUtils::getInstance()->isFileExist(effectFile)) {
+        if (engine::Node* effect = PartsBase::loadUI(effectFile.c_str())) {
             backgroundEffectBase->removeAllChildren();
             backgroundEffectBase->addChild(effect);
         }

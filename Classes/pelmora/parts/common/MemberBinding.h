@@ -2,6 +2,9 @@
 // Binding one named layout member to a typed field: the field keeps a reference while
 // bound; a node of the wrong kind is logged with the binding's place and leaves the
 // field empty.
+#include <cstddef>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "Classes/zelklib/layer/LayoutMembers.h"
@@ -9,9 +12,20 @@
 
 namespace memberbinding {
 
-template <class T> void bind(T*& field, engine::Node* node, const char* file, int line) {
+// The source a binding names: from "Classes/" on and without the file's extension, so that
+// the line names the class's source the same in every build, whatever the checkout's path.
+constexpr std::string_view sourcePath(std::string_view file) {
+    if (const auto at = file.rfind("Classes/"); at != std::string_view::npos) file.remove_prefix(at);
+    const auto slash = file.rfind('/');
+    const auto dot = file.rfind('.');
+    if (dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash))
+        file.remove_suffix(file.size() - dot);
+    return file;
+}
+
+template <class T> void bind(T*& field, engine::Node* node, std::string_view file, int line) {
     T* typed = dynamic_cast<T*>(node);
-    if (!typed) layoutmembers::reportAssertion(file, line);
+    if (!typed) layoutmembers::reportAssertion(std::string(sourcePath(file)).c_str(), line);
     if (typed) typed->retain();
     if (field) field->release();
     field = typed;
@@ -22,11 +36,34 @@ template <class T> void release(T*& field) {
     field = nullptr;
 }
 
+// A member a class requires of its layout, and the line its assertion names.
+struct Required {
+    const char* name;
+    int line;
+};
+
+// The check once the layout is read: each required member the layout left out is reported (one
+// offered as none or of another kind was reported when it came).
+template <std::size_t N>
+void reportLeftOut(const char* source, const Required (&members)[N], const std::set<std::string>& offered) {
+    for (const Required& member : members)
+        if (!offered.count(member.name)) layoutmembers::reportAssertion(source, member.line);
+}
+
 } // namespace memberbinding
 
 // Binds the member of that name to the field and returns from the caller when the name matches.
 #define PELMORA_BIND_MEMBER(memberName, field)                                                               \
     if (std::string_view(name) == memberName) {                                                              \
         memberbinding::bind(field, node, __FILE__, __LINE__);                                                \
+        return true;                                                                                         \
+    }
+
+// As PELMORA_BIND_MEMBER, naming the class's source, and noting in the class's _offeredMembers
+// that the layout gave the name, for memberbinding::reportLeftOut.
+#define PELMORA_BIND_LISTED_MEMBER(source, memberName, field)                                                \
+    if (std::string_view(name) == memberName) {                                                              \
+        _offeredMembers.insert(memberName);                                                                  \
+        memberbinding::bind(field, node, source, __LINE__);                                                  \
         return true;                                                                                         \
     }

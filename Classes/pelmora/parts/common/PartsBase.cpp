@@ -75,6 +75,15 @@ bool PartsBaseObj::onAssignCCBMemberVariable(const char* name, engine::Node* nod
     return true;
 }
 
+bool PartsBaseObj::assignUncheckedMember(const char* name, engine::Node* node) {
+    if (!name || !*name) return false;
+    auto [it, added] = m_members.try_emplace(name);
+    if (!added && it->second) return false;
+    if (node) node->setName(name);
+    it->second = node;
+    return true;
+}
+
 void PartsBaseObj::reportMissingMembers() const {
     const layoutmembers::Contract* contract = memberContract();
     // A member offered as none or of another kind was reported when it came.

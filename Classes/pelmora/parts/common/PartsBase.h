@@ -142,6 +142,10 @@ protected:
     template <class T> T* getObjectAs(const std::string& name) const {
         return dynamic_cast<T*>(getObject(name.c_str()));
     }
+    // Forgets what a name holds (released), so that the next binding of it is taken.
+    void forgetMember(const char* name) { m_members.erase(name ? name : ""); }
+    // Binds a name without the member table's check; the first node of a name stays.
+    bool assignUncheckedMember(const char* name, engine::Node* node);
 
 private:
     bool m_isMovePage = false;

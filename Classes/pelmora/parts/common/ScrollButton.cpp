@@ -14,7 +14,16 @@ bool ScrollButton::onTouchBegan(engine::Touch* touch, engine::Event* event) {
         m_scrollView->onTouchBegan(touch, event);
     else if (m_pageView)
         m_pageView->onTouchBegan(touch, event);
-    return ClipButton::onTouchBegan(touch, event);
+    const bool taken = ClipButton::onTouchBegan(touch, event);
+    // A touch the button does not take sends it nothing more, so the view would keep it (and
+    // read it once it is freed, at the next touch): the view lets it go again.
+    if (!taken) {
+        if (m_scrollView)
+            m_scrollView->onTouchCancelled(touch, event);
+        else if (m_pageView)
+            m_pageView->onTouchCancelled(touch, event);
+    }
+    return taken;
 }
 
 void ScrollButton::onTouchMoved(engine::Touch* touch, engine::Event* event) {

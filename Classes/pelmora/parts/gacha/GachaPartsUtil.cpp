@@ -36,7 +36,7 @@ int ownedItemCount(std::int64_t itemId) {
 }
 
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 void handOverDraw(const engine::ValueMap& entry, int animMode, bool idAsText,

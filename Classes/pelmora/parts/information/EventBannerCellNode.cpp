@@ -41,13 +41,14 @@ void EventBannerCellNode::setDispData(MBanner banner) {
 
 bool EventBannerCellNode::showImage() {
     PelmoraDownloader::TargetInfo target;
-    if (!PelmoraDownloader::makeVolatileTarget(m_banner.imageId, target)) return true; // never arrives
-    if (!engine::FileUtils::getInstance()->isFileExist(target.path)) {
+    const bool named = PelmoraDownloader::makeVolatileTarget(m_banner.imageId, target);
+    if (!named || !engine::FileUtils::getInstance()->isFileExist(target.path)) {
         setNodeVisible("_bannerImage", false);
         setNodeScale("_bannerImage", 0.6f, 0.6f);
         setNodeVisible("_timeNode", false);
         setNodeScale("_timeScaleNode", 0.6f, 0.6f);
-        return false;
+        // A name refused as a file name never arrives: no more checks for it.
+        return !named;
     }
     setImg("_bannerImage", target.path);
     setNodeVisible("_bannerImage", true);

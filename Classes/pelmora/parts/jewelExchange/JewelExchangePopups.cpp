@@ -287,7 +287,8 @@ JewelExchangeResultPopup::Reward JewelExchangeResultPopup::rewardOf(const engine
                 {"hideoutClothesGroupId", 26, true, true}};
     for (const auto& k : keys) {
         if (!m.count(k.key)) continue;
-        return Reward{k.type, k.idFromKey ? R::getDataLL(m, k.key) : 0, k.timesNum ? n * num : n};
+        return Reward{k.type, k.idFromKey ? R::getDataLL(m, k.key) : 0,
+                      k.timesNum ? saturate::mul<std::int64_t>(n, num) : n};
     }
     return Reward{};
 }

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/missionPanel/MissionClearEffectParts.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/base/Log.h"
@@ -16,9 +17,8 @@ bool MissionClearEffectParts::onAssignCCBMemberVariable(engine::Ref* target, con
     if (target == this && name) {
         const std::string n(name);
         auto report = [&] {
-            engine::log(engine::LogLevel::Error,
-                        "%s:%s:%d: MissionClearEffectParts member %s is missing or mistyped", __FILE__,
-                        __func__, __LINE__, name);
+            layoutmembers::reportAssertion("Classes/pelmora/parts/missionPanel/MissionClearEffectParts",
+                                           __LINE__);
         };
         if (n == "_colorNode") {
             _colorNode = dynamic_cast<engine::LayerColor*>(node);

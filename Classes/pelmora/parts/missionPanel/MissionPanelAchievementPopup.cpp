@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/missionPanel/MissionPanelAchievementPopup.h"
 #include "Classes/pelmora/core/ResourceNames.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 
 #include <map>
 
@@ -17,9 +18,8 @@ namespace {
 template <class T> bool bindMember(engine::RefPtr<T>& slot, engine::Node* node, const char* name) {
     T* typed = dynamic_cast<T*>(node);
     if (!typed)
-        engine::log(engine::LogLevel::Error,
-                    "%s:%s:%d: MissionPanelAchievementPopup member %s is missing or mistyped", __FILE__,
-                    __func__, __LINE__, name);
+        layoutmembers::reportAssertion("Classes/pelmora/parts/missionPanel/MissionPanelAchievementPopup",
+                                       __LINE__);
     slot = typed;
     return true;
 }

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/missionPanel/MissionPanelAttensionPopup.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 
 #include <cmath>
 
@@ -33,8 +34,8 @@ bool MissionPanelAttensionPopup::onAssignCCBMemberVariable(engine::Ref* target, 
                                                            engine::Node* node) {
     if (target == this && name && std::string(name) == "_scrollAreaNode") {
         if (!node)
-            engine::log(engine::LogLevel::Error, "%s:%s:%d: MissionPanelAttensionPopup member %s is missing",
-                        __FILE__, __func__, __LINE__, name);
+            layoutmembers::reportAssertion("Classes/pelmora/parts/missionPanel/MissionPanelAttensionPopup",
+                                           __LINE__);
         _scrollAreaNode = node;
         return true;
     }
@@ -71,6 +72,9 @@ void MissionPanelAttensionPopup::setAttensionText(const std::string& text) {
     if (!label) return;
     label->setTextColor(engine::Color4B(64, 38, 0, 255));
     label->setHorizontalAlignment(engine::TextHAlignment::LEFT);
+    // The label measures the wrapped text in setDimensions. The area's size is not set as its
+    // content size: setString of the same text would not measure again, so a long text would
+    // keep the area's height and never scroll.
     label->setDimensions(std::floor(area.width), 0);
     label->setString(text);
     const float height = label->getContentSize().height;

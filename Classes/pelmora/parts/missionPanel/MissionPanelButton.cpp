@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/missionPanel/MissionPanelButton.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -26,8 +27,7 @@ bool MissionPanelButton::onAssignCCBMemberVariable(engine::Ref* target, const ch
     if (target != this || !name) return false;
     const std::string n(name);
     auto report = [&] {
-        engine::log(engine::LogLevel::Error, "%s:%s:%d: MissionPanelButton member %s is missing or mistyped",
-                    __FILE__, __func__, __LINE__, name);
+        layoutmembers::reportAssertion("Classes/pelmora/parts/missionPanel/MissionPanelButton", __LINE__);
     };
     if (n == "_buttonParts") {
         _button = dynamic_cast<engine::ControlButton*>(node);

@@ -1,9 +1,10 @@
 #pragma once
 // How the panel mission's parts and screens bind their layout members: by exact name, a
-// node of another kind logged and the member left empty (the binding is still taken).
+// node of another kind reported as a failed assertion and the member left empty (the binding
+// is still taken).
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include <string>
 
-#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
@@ -14,9 +15,9 @@ inline bool isName(const char* name, const char* expected) {
 }
 
 template <class T>
-bool bindMember(engine::RefPtr<T>& slot, engine::Node* node, const char* owner, const char* name) {
+bool bindMember(engine::RefPtr<T>& slot, engine::Node* node, const char* source, int line) {
     T* typed = dynamic_cast<T*>(node);
-    if (!typed) engine::log(engine::LogLevel::Error, "%s member %s is missing or mistyped", owner, name);
+    if (!typed) layoutmembers::reportAssertion(source, line);
     slot = typed;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/missionPanel/MissionPanelRewardGetPopup.h"
 #include "Classes/pelmora/core/ResourceNames.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -36,9 +37,8 @@ const MItem& validItem(std::int64_t id) {
 template <class T> bool bindMember(engine::RefPtr<T>& slot, engine::Node* node, const char* name) {
     T* typed = dynamic_cast<T*>(node);
     if (!typed)
-        engine::log(engine::LogLevel::Error,
-                    "%s:%s:%d: MissionPanelRewardGetPopup member %s is missing or mistyped", __FILE__,
-                    __func__, __LINE__, name);
+        layoutmembers::reportAssertion("Classes/pelmora/parts/missionPanel/MissionPanelRewardGetPopup",
+                                       __LINE__);
     slot = typed;
     return true;
 }

@@ -45,9 +45,11 @@ bool MissionPanelRewardParts::onAssignCCBMemberVariable(engine::Ref* target, con
                                                         engine::Node* node) {
     if (target != this) return false;
     if (isName(name, "_rewardDetailButton"))
-        return bindMember(_detailButton, node, "MissionPanelRewardParts", name);
+        return bindMember(_detailButton, node, "Classes/pelmora/parts/missionPanel/MissionPanelRewardParts",
+                          __LINE__);
     if (isName(name, "_rewardSprite"))
-        return bindMember(_rewardSprite, node, "MissionPanelRewardParts", name);
+        return bindMember(_rewardSprite, node, "Classes/pelmora/parts/missionPanel/MissionPanelRewardParts",
+                          __LINE__);
     return false;
 }
 
@@ -88,7 +90,8 @@ MissionPanelSoundParts::~MissionPanelSoundParts() = default;
 bool MissionPanelSoundParts::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                        engine::Node* node) {
     if (target == this && isName(name, "_charaVoiceLabel"))
-        return bindMember(_charaVoiceLabel, node, "MissionPanelSoundParts", name);
+        return bindMember(_charaVoiceLabel, node, "Classes/pelmora/parts/missionPanel/MissionPanelSoundParts",
+                          __LINE__);
     return false;
 }
 
@@ -117,15 +120,16 @@ MissionPanelRewardDetailParts::~MissionPanelRewardDetailParts() = default;
 bool MissionPanelRewardDetailParts::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                               engine::Node* node) {
     if (target != this || !name) return false;
-    const char* owner = "MissionPanelRewardDetailParts";
-    if (isName(name, "_princeSpriteAddNode")) return bindMember(_princeSpriteAddNode, node, owner, name);
-    if (isName(name, "_commentLabel")) return bindMember(_commentLabel, node, owner, name);
-    if (isName(name, "_princeSecondNameLabel")) return bindMember(_princeSecondNameLabel, node, owner, name);
-    if (isName(name, "_princeNameLabel")) return bindMember(_princeNameLabel, node, owner, name);
-    if (isName(name, "_attributeIconSprite")) return bindMember(_attributeIconSprite, node, owner, name);
-    if (isName(name, "_ccbRarityStarts")) return bindMember(_rarityStars, node, owner, name);
-    if (isName(name, "_profileLabel")) return bindMember(_profileLabel, node, owner, name);
-    if (isName(name, "_ccbSoundParts")) return bindMember(_soundParts, node, owner, name);
+    const char* owner = "Classes/pelmora/parts/missionPanel/MissionPanelRewardDetailParts";
+    if (isName(name, "_princeSpriteAddNode")) return bindMember(_princeSpriteAddNode, node, owner, __LINE__);
+    if (isName(name, "_commentLabel")) return bindMember(_commentLabel, node, owner, __LINE__);
+    if (isName(name, "_princeSecondNameLabel"))
+        return bindMember(_princeSecondNameLabel, node, owner, __LINE__);
+    if (isName(name, "_princeNameLabel")) return bindMember(_princeNameLabel, node, owner, __LINE__);
+    if (isName(name, "_attributeIconSprite")) return bindMember(_attributeIconSprite, node, owner, __LINE__);
+    if (isName(name, "_ccbRarityStarts")) return bindMember(_rarityStars, node, owner, __LINE__);
+    if (isName(name, "_profileLabel")) return bindMember(_profileLabel, node, owner, __LINE__);
+    if (isName(name, "_ccbSoundParts")) return bindMember(_soundParts, node, owner, __LINE__);
     return false;
 }
 

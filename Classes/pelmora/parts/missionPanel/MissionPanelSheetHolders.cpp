@@ -26,8 +26,12 @@ MissionPanelTopParts::~MissionPanelTopParts() = default;
 bool MissionPanelTopParts::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                      engine::Node* node) {
     if (target != this) return false;
-    if (isName(name, "_ccbSheetParts")) return bindMember(_sheetParts, node, "MissionPanelTopParts", name);
-    if (isName(name, "_ccbRewardParts")) return bindMember(_rewardParts, node, "MissionPanelTopParts", name);
+    if (isName(name, "_ccbSheetParts"))
+        return bindMember(_sheetParts, node, "Classes/pelmora/parts/missionPanel/MissionPanelTopParts",
+                          __LINE__);
+    if (isName(name, "_ccbRewardParts"))
+        return bindMember(_rewardParts, node, "Classes/pelmora/parts/missionPanel/MissionPanelTopParts",
+                          __LINE__);
     return false;
 }
 
@@ -67,7 +71,8 @@ MissionPanelSheetAnime::~MissionPanelSheetAnime() = default;
 bool MissionPanelSheetAnime::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                        engine::Node* node) {
     if (target == this && isName(name, "_ccbSheetParts"))
-        return bindMember(_sheetParts, node, "MissionPanelSheetAnime", name);
+        return bindMember(_sheetParts, node, "Classes/pelmora/parts/missionPanel/MissionPanelSheetAnime",
+                          __LINE__);
     return false;
 }
 

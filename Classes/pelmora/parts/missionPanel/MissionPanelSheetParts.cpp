@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/missionPanel/MissionPanelSheetParts.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 
 #include <string>
 
@@ -54,8 +55,7 @@ bool MissionPanelSheetParts::onAssignCCBMemberVariable(engine::Ref* target, cons
     }
     if (!slot) return false;
     if (!node)
-        engine::log(engine::LogLevel::Error, "%s:%s:%d: MissionPanelSheetParts member %s is missing",
-                    __FILE__, __func__, __LINE__, name);
+        layoutmembers::reportAssertion("Classes/pelmora/parts/missionPanel/MissionPanelSheetParts", __LINE__);
     *slot = node;
     return true;
 }

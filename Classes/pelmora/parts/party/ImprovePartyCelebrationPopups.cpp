@@ -6,6 +6,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/party/PartyTexts.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -23,33 +24,25 @@ engine::Node* ImprovePartyPopupBase::loadPopup(const char* layout) {
     return node;
 }
 
-void ImprovePartyPopupBase::checkMembers(std::initializer_list<Expected> members, const char* function,
-                                         int line) const {
-    for (const Expected& m : members) {
-        engine::Node* node = getObject(m.name);
-        const bool ok = m.kind == Kind::Label    ? dynamic_cast<engine::Label*>(node) != nullptr
-                        : m.kind == Kind::Button ? dynamic_cast<engine::ControlButton*>(node) != nullptr
-                                                 : node != nullptr;
-        if (!ok)
-            engine::log(engine::LogLevel::Error, "%s function:%s line:%d: layout member %s is %s", __FILE__,
-                        function, line, m.name, node ? "of another kind" : "missing");
-    }
-}
-
 ImprovePartyReceiveCelebrationPopup* ImprovePartyReceiveCelebrationPopup::create() {
     return engine::createAutoreleased<ImprovePartyReceiveCelebrationPopup>();
 }
 
 ImprovePartyReceiveCelebrationPopup* ImprovePartyReceiveCelebrationPopup::createFromFile() {
-    auto* popup = readPopup<ImprovePartyReceiveCelebrationPopup>(kLayout, nullptr);
-    if (popup)
-        popup->checkMembers({{"nodeCelebration", Kind::Node},
-                             {"_nodeComment", Kind::Node},
-                             {"_labelCelebrationCount", Kind::Label},
-                             {"_labelCommentCount", Kind::Label},
-                             {"_labelGetCoin", Kind::Label}},
-                            __func__, __LINE__);
-    return popup;
+    return readPopup<ImprovePartyReceiveCelebrationPopup>(kLayout, nullptr);
+}
+
+const layoutmembers::Contract* ImprovePartyReceiveCelebrationPopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("nodeCelebration", engine::Node),
+        LAYOUT_MEMBER("_nodeComment", engine::Node),
+        LAYOUT_MEMBER("_labelCelebrationCount", engine::Label),
+        LAYOUT_MEMBER("_labelCommentCount", engine::Label),
+        LAYOUT_MEMBER("_labelGetCoin", engine::Label),
+    };
+    static const layoutmembers::Contract kContract(
+        "Classes/pelmora/parts/party/ImprovePartyReceiveCelebrationPopup", kMembers, false);
+    return &kContract;
 }
 
 engine::SEL_CCControlHandler
@@ -81,14 +74,21 @@ ImprovePartyReturnCelebrationPopup* ImprovePartyReturnCelebrationPopup::createFr
     auto* popup = readPopup<ImprovePartyReturnCelebrationPopup>(
         kLayout, [](ImprovePartyReturnCelebrationPopup* opened) { opened->setButtonEnable(true); });
     if (!popup) return nullptr;
-    popup->checkMembers({{"_rewardCoinLabel", Kind::Label},
-                         {"_okButton", Kind::Button},
-                         {"_cancelButton", Kind::Button},
-                         {"_dummyButton", Kind::Button}},
-                        __func__, __LINE__);
     // The buttons answer only once the popup has opened.
     popup->setButtonEnable(false);
     return popup;
+}
+
+const layoutmembers::Contract* ImprovePartyReturnCelebrationPopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_rewardCoinLabel", engine::Label),
+        LAYOUT_MEMBER("_okButton", engine::ControlButton),
+        LAYOUT_MEMBER("_cancelButton", engine::ControlButton),
+        LAYOUT_MEMBER("_dummyButton", engine::ControlButton),
+    };
+    static const layoutmembers::Contract kContract(
+        "Classes/pelmora/parts/party/ImprovePartyReturnCelebrationPopup", kMembers, false);
+    return &kContract;
 }
 
 void ImprovePartyReturnCelebrationPopup::onEnter() {

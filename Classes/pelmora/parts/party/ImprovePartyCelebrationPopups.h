@@ -3,7 +3,6 @@
 // celebration gives back (its buttons answer once the popup has opened), and a general
 // confirmation part with one, two or three buttons.
 #include <functional>
-#include <initializer_list>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -29,15 +28,6 @@ protected:
         return popup;
     }
 
-    // A layout member the popup reads and the kind it must be.
-    enum class Kind { Node, Label, Button };
-    struct Expected {
-        const char* name;
-        Kind kind;
-    };
-    // Logs, with where the popup was read, each member the layout lacks or gives another kind.
-    void checkMembers(std::initializer_list<Expected> members, const char* function, int line) const;
-
 private:
     static engine::Node* loadPopup(const char* layout);
 };
@@ -48,6 +38,7 @@ public:
     static ImprovePartyReceiveCelebrationPopup* create();
     static ImprovePartyReceiveCelebrationPopup* createFromFile();
     const char* getTypeName() const override { return "ImprovePartyReceiveCelebrationPopup"; }
+    const layoutmembers::Contract* memberContract() const override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
 
@@ -66,6 +57,7 @@ public:
     static ImprovePartyReturnCelebrationPopup* create();
     static ImprovePartyReturnCelebrationPopup* createFromFile();
     const char* getTypeName() const override { return "ImprovePartyReturnCelebrationPopup"; }
+    const layoutmembers::Contract* memberContract() const override;
     void onEnter() override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;

@@ -14,6 +14,8 @@ ClickEventNode::~ClickEventNode() {
 
 void ClickEventNode::onEnter() {
     engine::Node::onEnter();
+    // The listener of the first entry stays through exit and re-entry (the dispatcher drops a
+    // node's listeners only with the node): a second one would hand every touch to the table twice.
     if (m_listening) return;
     m_listening = true;
     auto* listener = engine::EventListenerTouchOneByOne::create();

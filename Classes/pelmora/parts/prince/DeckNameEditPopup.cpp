@@ -5,6 +5,7 @@
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseNameEditPopup.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -12,11 +13,10 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 
 namespace {
-template <class T> bool assignRetained(T*& field, engine::Node* node, const char* name) {
+template <class T> bool assignRetained(T*& field, engine::Node* node, int line) {
     T* typed = dynamic_cast<T*>(node);
     if (!typed) {
-        engine::log(engine::LogLevel::Error, "assertion failed: %s: member \"%s\" missing or of another type",
-                    DeckNameEditPopup::kSourcePath, name);
+        layoutmembers::reportAssertion(DeckNameEditPopup::kSourcePath, line);
         return true; // the name is this popup's own, even when the node is wrong
     }
     typed->retain();
@@ -58,9 +58,9 @@ DeckNameEditPopup::~DeckNameEditPopup() {
 
 bool DeckNameEditPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     const std::string n = name ? name : "";
-    if (n == "_deckNameField") return assignRetained(_deckNameField, node, name);
-    if (n == "_inputLengthLabel") return assignRetained(_inputLengthLabel, node, name);
-    if (n == "_textTitle") return assignRetained(_textTitle, node, name);
+    if (n == "_deckNameField") return assignRetained(_deckNameField, node, __LINE__);
+    if (n == "_inputLengthLabel") return assignRetained(_inputLengthLabel, node, __LINE__);
+    if (n == "_textTitle") return assignRetained(_textTitle, node, __LINE__);
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
 

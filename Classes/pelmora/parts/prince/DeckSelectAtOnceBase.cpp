@@ -8,20 +8,20 @@
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceTableCell.h"
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceTableCellProxy.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/base/Log.h"
 #include "engine/ui/LayoutWidget.h"
 
 namespace {
 int maxDecks() {
-    return PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_DECK_MAX_DECKS_COUNT, 0);
+    return PelmoraAppConfig::getMaxDeckCount();
 }
 
-template <class T> bool assignRetained(T*& field, engine::Node* node, const char* name) {
+template <class T> bool assignRetained(T*& field, engine::Node* node, int line) {
     T* typed = dynamic_cast<T*>(node);
     if (!typed) {
-        engine::log(engine::LogLevel::Error, "assertion failed: %s: member \"%s\" missing or of another type",
-                    DeckSelectAtOnceBase::kSourcePath, name);
+        layoutmembers::reportAssertion(DeckSelectAtOnceBase::kSourcePath, line);
         return false;
     }
     typed->retain();
@@ -45,9 +45,9 @@ bool DeckSelectAtOnceBase::onAssignCCBMemberVariable(engine::Ref* target, const 
                                                      engine::Node* node) {
     if (target != this || !name) return false;
     const std::string n = name;
-    if (n == "_scrollNode") return assignRetained(_scrollNode, node, name);
-    if (n == "_ccbLeftSwipe") return assignRetained(_ccbLeftSwipe, node, name);
-    if (n == "_ccbRightSwipe") return assignRetained(_ccbRightSwipe, node, name);
+    if (n == "_scrollNode") return assignRetained(_scrollNode, node, __LINE__);
+    if (n == "_ccbLeftSwipe") return assignRetained(_ccbLeftSwipe, node, __LINE__);
+    if (n == "_ccbRightSwipe") return assignRetained(_ccbRightSwipe, node, __LINE__);
     return false;
 }
 
@@ -280,8 +280,9 @@ void DeckSelectAtOnceBase::setSlotSelectMask(int slotNo, bool visible, bool isPr
     setNodeSelectVisibleAt(_currentIndex, slotNo, visible, isPrince);
 }
 
+// An index past the held decks does nothing: the loops stop at them.
 void DeckSelectAtOnceBase::setNodeSelectVisibleAll(bool visible, bool isPrince) {
-    for (int i = 0; i < maxDecks(); ++i)
+    for (int i = 0; i < std::min(maxDecks(), getDeckCount()); ++i)
         for (int slot = 1; slot <= 5; ++slot)
             setNodeSelectVisibleAt(i, slot, visible, isPrince);
 }
@@ -291,7 +292,7 @@ void DeckSelectAtOnceBase::resetDeckViewAt(int deckIndex) {
 }
 
 void DeckSelectAtOnceBase::resetDeckView() {
-    for (int i = 0; i < maxDecks(); ++i)
+    for (int i = 0; i < std::min(maxDecks(), getDeckCount()); ++i)
         resetDeckViewAt(i);
 }
 

@@ -131,10 +131,9 @@ void DeckTopAssignedSlotNode::setSlotTexture(engine::Texture2D* texture) {
     if (engine::Node* stencil = clip->getStencil()) stencil->setScaleX(_spriteScale);
     if (engine::Node* gradient = getObject("_gradientNode")) gradient->setScale(_spriteScale);
     if (engine::Sprite* picture = getCardPicture()) {
-        // A picture that did not load keeps the slot's placeholder rather than a blank.
-        if (!texture) return;
+        // A texture that did not load leaves the engine's blank one; only its size is unknown.
         picture->setTexture(texture);
-        picture->setTextureRect(engine::Rect(engine::Vec2::ZERO, texture->getContentSize()));
+        if (texture) picture->setTextureRect(engine::Rect(engine::Vec2::ZERO, texture->getContentSize()));
         picture->setScale(_spriteScale);
         picture->setVisible(true);
     }

@@ -51,7 +51,8 @@ void PrinceSortPopupModule::openSortPopup(ConfigSortPrince* state, long warehous
     if (!popup || !m_layer) return;
     _sortPopup = popup;
     popup->setYesCallback([this](PrinceSortPopup* p) { closeApplying(p); });
-    m_layer->addChild(popup, kPopupZOrder);
+    if (!_popupName.empty()) popup->setName(_popupName);
+    m_layer->addChild(popup, _popupZOrder);
 }
 
 void PrinceSortPopupModule::closeApplying(PrinceSortPopup* popup) {
@@ -62,7 +63,7 @@ void PrinceSortPopupModule::closeApplying(PrinceSortPopup* popup) {
 
 void PrinceSortPopupModule::onPrinceSortPopupCompleteClose() {
     if (!_sortPopup) return;
-    if (_sortPopup->isDirty()) {
+    if (_appliesUnchanged || _sortPopup->isDirty()) {
         if (!_callbackOnChanged || !_callbackOnChanged(_sortPopup.get())) openNoCardPopup();
     }
     removeSortPopup();

@@ -3,6 +3,7 @@
 // to the screen, tells the player when nothing matches, and takes the back key for the
 // popup and the choice popups of its filter tab.
 #include <functional>
+#include <string>
 
 #include "Classes/pelmora/parts/common/PelmoraCoreLayerModule.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
@@ -37,6 +38,14 @@ public:
     // drops its choices, or applies them as its OK button does where the screen asks for that.
     bool keyBackClicked(engine::Event* event);
     void setKeyBackApplies(bool applies) { _keyBackApplies = applies; }
+    // Where the popup goes on the screen and the name the screen finds it by (none by default).
+    void setPopupPlacement(int zOrder, std::string name) {
+        _popupZOrder = zOrder;
+        _popupName = std::move(name);
+    }
+    // OK hands the result to the screen even when nothing was changed, for screens that
+    // rebuild their list from the tables on every OK.
+    void setAppliesUnchanged(bool applies) { _appliesUnchanged = applies; }
     PrinceSortPopup* getSortPopup() const { return _sortPopup.get(); }
 
 private:
@@ -49,4 +58,7 @@ private:
     engine::RefPtr<PrinceSortPopup> _sortPopup;
     ChangedCallback _callbackOnChanged;
     bool _keyBackApplies = false;
+    bool _appliesUnchanged = false;
+    int _popupZOrder = kPopupZOrder;
+    std::string _popupName;
 };

@@ -31,9 +31,13 @@ public:
     const char* getTypeName() const override { return "PrinceTableView"; }
     bool initWithSize(const engine::Size& size);
 
+    ItemCallback getCallbackOnClick() const { return _onClick; }
     void setCallbackOnClick(ItemCallback f) { _onClick = std::move(f); }
+    ItemCallback getCallbackOnLongClick() const { return _onLongClick; }
     void setCallbackOnLongClick(ItemCallback f) { _onLongClick = std::move(f); }
+    DisplayCallback getCallbackOnDisplayItem() const { return _onDisplayItem; }
     void setCallbackOnDisplayItem(DisplayCallback f) { _onDisplayItem = std::move(f); }
+    EnableCallback getCallbackOnCardEnable() const { return _onCardEnable; }
     void setCallbackOnCardEnable(EnableCallback f) { _onCardEnable = std::move(f); }
 
     // The cards under the state; false when its filters leave none (every card is shown then).

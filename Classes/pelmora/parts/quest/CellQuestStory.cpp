@@ -20,6 +20,7 @@
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
 #include "Classes/pelmora/logic/TermQuestEffectLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 bool Ascending(const MQuest& a, const MQuest& b) {
     return a.questSeqNo < b.questSeqNo;
@@ -111,7 +112,8 @@ CellQuestStory CellQuestStory::mQuestToCell(const MQuestGroup& group) {
         const TQuestLimitStatus& used = TQuestLimitStatusDao::selectById(
             PlatformUtils::getAccountId<long long>(), group.questPlayLimitCountId);
         c.hasPlayLimit = true;
-        c.remainingPlays = std::max(0, limit.playLimitCount - used.questPlayCount);
+        // The count comes from a reply: the difference is taken without overflow.
+        c.remainingPlays = std::max(0, saturate::sub(limit.playLimitCount, used.questPlayCount));
     }
     return c;
 }

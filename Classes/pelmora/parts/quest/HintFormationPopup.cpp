@@ -100,6 +100,7 @@ void HintFormationPopup::onEnter() {
 void HintFormationPopup::setDispData(const BadgeQuestReferenceDeck& deck, int index) {
     setText("title", PelmoraFormat::format(lang("02438"), index + 1));
     const BadgeQuestReferenceDeck* d = &deck;
+    scoreattack::removeList(this);
     delete dataSource;
     delete tableDelegate;
     dataSource = new PelmoraTableViewDataSource();

@@ -33,6 +33,8 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -70,6 +72,72 @@ QuestListItem* QuestListItem::createNode() {
 QuestListItem::~QuestListItem() {
     if (infoTouch)
         engine::Director::getInstance()->getEventDispatcher()->removeEventListener(infoTouch.get());
+}
+
+// The cell's own members: each is checked for its kind, and a missing one is logged. A name
+// bound again takes the new node.
+bool QuestListItem::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (target == this && name && memberContract()->find(name) && getObject(name)) forgetMember(name);
+    return PartsBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+const layoutmembers::Contract* QuestListItem::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_txtQuestNameLabel", engine::Label),
+        LAYOUT_MEMBER("_img_progress_icon1", engine::Sprite),
+        LAYOUT_MEMBER("_img_progress_icon2", engine::Sprite),
+        LAYOUT_MEMBER("_img_progress_icon3", engine::Sprite),
+        LAYOUT_MEMBER("_img_progress_icon4", engine::Sprite),
+        LAYOUT_MEMBER("_img_free_icon1", engine::Sprite),
+        LAYOUT_MEMBER("_img_free_icon2", engine::Sprite),
+        LAYOUT_MEMBER("_img_free_icon3", engine::Sprite),
+        LAYOUT_MEMBER("_img_free_icon4", engine::Sprite),
+        LAYOUT_MEMBER("node_FreeQuestItemframe", engine::Node),
+        LAYOUT_MEMBER("_imgExchangeItem1", engine::Sprite),
+        LAYOUT_MEMBER("_imgExchangeItem2", engine::Sprite),
+        LAYOUT_MEMBER("_imgExchangeItem3", engine::Sprite),
+        LAYOUT_MEMBER("_imgExchangeItem4", engine::Sprite),
+        LAYOUT_MEMBER("_itemSelectButton", engine::ControlButton),
+        LAYOUT_MEMBER("_itemInfoButton", engine::ControlButton),
+        LAYOUT_MEMBER("_img_bk", engine::Sprite),
+        LAYOUT_MEMBER_OPTIONAL("ccb_new", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("ccb_attribute", PartsBase),
+        LAYOUT_MEMBER("node_lv", engine::Node),
+        LAYOUT_MEMBER("node_storyCount", engine::Node),
+        LAYOUT_MEMBER("node_chapter", engine::Node),
+        LAYOUT_MEMBER("_img_dropitem", engine::Sprite),
+        LAYOUT_MEMBER("_txtEnemyLvLabel", engine::Label),
+        LAYOUT_MEMBER("_txtHpLabel", engine::Label),
+        LAYOUT_MEMBER("_txt_lvValue", engine::Label),
+        LAYOUT_MEMBER("_txt_storyCount", engine::Label),
+        LAYOUT_MEMBER("_img_storyCount", engine::Sprite),
+        LAYOUT_MEMBER("_txt_chapValue", engine::Label),
+        LAYOUT_MEMBER("node_quest", engine::Node),
+        LAYOUT_MEMBER("node_story", engine::Node),
+        LAYOUT_MEMBER("node_heart", engine::Node),
+        LAYOUT_MEMBER("txt_correlation_story", engine::Label),
+        LAYOUT_MEMBER("_txt_story", engine::Label),
+        LAYOUT_MEMBER("node_mainStory", engine::Node),
+        LAYOUT_MEMBER("_txt_event", engine::Label),
+        LAYOUT_MEMBER("node_eventStory", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("node_grayout", engine::Node),
+        LAYOUT_MEMBER("txt_restriction", engine::Label),
+        LAYOUT_MEMBER("img_restriction_continue_disable", engine::Scale9Sprite),
+        LAYOUT_MEMBER("img_restriction_npc", engine::Scale9Sprite),
+        LAYOUT_MEMBER_OPTIONAL("node_restriction", engine::Node),
+        LAYOUT_MEMBER("txt_hp", engine::Label),
+        LAYOUT_MEMBER("txt_lv", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("node_badge", engine::Node),
+        LAYOUT_MEMBER("img_badge_on1", engine::Sprite),
+        LAYOUT_MEMBER("img_badge_on2", engine::Sprite),
+        LAYOUT_MEMBER("img_badge_on3", engine::Sprite),
+        LAYOUT_MEMBER("img_badge_off1", engine::Sprite),
+        LAYOUT_MEMBER("img_badge_off2", engine::Sprite),
+        LAYOUT_MEMBER("img_badge_off3", engine::Sprite),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/quest/QuestListItem", kMembers,
+                                                   false);
+    return &kContract;
 }
 
 engine::SEL_CCControlHandler QuestListItem::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -629,10 +697,14 @@ void QuestListItem::setBadgeIcon() {
 }
 
 void QuestListItem::setTutorialArrow() {
-    if (getChildByName("guideArrow")) return;
+    arrowDrawQuestId = questId;
+    if (engine::Node* old = getChildByName("guideArrow")) old->removeFromParentAndCleanup(true);
     engine::Node* arrow = PartsBase::loadUI("ccbi/parts/tutorial/TutorialGuideArrow");
     if (!arrow) return;
+    arrow->setRotation(180);
+    arrow->setPosition(engine::Vec2(engine::Director::getInstance()->getWinSize().width / 2, getPositionY()));
     arrow->setName("guideArrow");
     addChild(arrow);
-    arrowDrawQuestId = questId;
+    // The row is drawn above the rows after it.
+    if (getParent()) getParent()->setLocalZOrder(2147483636);
 }

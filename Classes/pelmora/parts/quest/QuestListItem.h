@@ -27,6 +27,7 @@ public:
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     virtual Callback getCallbackOnRelation() const { return onRelation; }
     virtual void setCallbackOnRelation(Callback f) { onRelation = std::move(f); }
     void setCallbackOnSelect(Callback f) { onSelect = std::move(f); }
@@ -67,6 +68,9 @@ public:
     bool holdFired = false;
     float holdTime = 0.0f;
     std::int64_t arrowDrawQuestId = -1;
+
+protected:
+    const layoutmembers::Contract* memberContract() const override;
 
 private:
     void resetDisplay();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 #include <random>
 #include <set>
 
@@ -226,7 +227,8 @@ void QuestMapDetail::setupArea(const MArea& area, int number, std::int64_t now, 
     }
     if (revealPending || (effect.areaEffectId > 0 && effect.areaIconVisible == 0)) {
         button->setVisible(false);
-        setRoadVisible(area.roadId - 1, false);
+        // A master road id of the lowest value has no road before it.
+        if (area.roadId != std::numeric_limits<std::int64_t>::min()) setRoadVisible(area.roadId - 1, false);
         if (!revealPending) return;
     }
 
@@ -896,6 +898,9 @@ void QuestMapDetail::showRoadBonusAnime() {
         ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
     };
     roadBonus = QuestRoadBonus::showReward(this, reward, "TresureGetLayer", reopen);
+    // Without the box nothing would clear the request flag: every later tap on a road bonus
+    // would be refused for good, with the reward already granted. The map goes on as if the
+    // box had been closed.
     if (!roadBonus) reopen(nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -123,8 +124,8 @@ MAreaEffect QuestMapDetail::previousAreaEffect(const MAreaEffect& effect, std::i
     auto [begin, end] = MAreaEffectDao::selectAll();
     for (auto it = begin; it != end; ++it) {
         const MAreaEffect& e = it->second;
-        if (e.targetAreaId == effect.targetAreaId && e.targetPriority == effect.targetPriority - 1 &&
-            validAt(e, now))
+        if (e.targetAreaId == effect.targetAreaId &&
+            static_cast<std::int64_t>(e.targetPriority) + 1 == effect.targetPriority && validAt(e, now))
             return e;
     }
     return MAreaEffect{};
@@ -307,8 +308,8 @@ void QuestMapDetail::showDetailMapEffectAreaPointOpenAfterMove() {
         return;
     }
     at->setVisible(true);
-    DispUtils::PartsLoadUI(at, e.effectCcbPath.c_str(), e.effectTimeLine,
-                           [this](PartsBase*) { showAreaAnim(); });
+    DispUtils::PartsLoadUI(at, resourcenames::inside(resourcenames::kLayoutFolder, e.effectCcbPath).c_str(),
+                           e.effectTimeLine, [this](PartsBase*) { showAreaAnim(); });
 }
 
 void QuestMapDetail::revealNewArea() {

@@ -77,7 +77,7 @@ void QuestMapDetail::setupAreaGroupEffect(const MAreaGroup& group, std::int64_t 
             if (name.empty()) continue;
             const std::string path = addSuffixToCCBFileName(name);
             engine::Node* holder = getObject(member);
-            if (!holder || !engine::FileUtils::getInstance()->isFileExist(path)) continue;
+            if (!holder || path.empty() || !engine::FileUtils::getInstance()->isFileExist(path)) continue;
             if (engine::Node* part = PartsBase::loadUI(path.c_str())) holder->addChild(part);
         }
         if (e.areaGroupBgmChange == 1) {

@@ -127,8 +127,8 @@ void QuestMapDetail::showAreaFocusIn(bool withPrinceAction, bool afterAreaOpen) 
         runAction(sequence);
         return;
     }
-    // Without the focused button or its holders the owner must still hear the end, or the
-    // map would stay locked.
+    // Without the focused button or its holders the owner must still hear the end: the
+    // sequence is what enables the map's buttons again, so the map would stay locked for good.
     scheduleOnce(
         [this, afterAreaOpen](float) {
             if (callbackFinishedEnteringAnim) callbackFinishedEnteringAnim(afterAreaOpen);

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/logic/MemopiSkillLogic.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/utils/TimeUtil.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/events/EventDispatcher.h"
@@ -277,7 +278,7 @@ void QuestMemberCell::setSpecialUpEffectDisp(std::int64_t questGroupId) {
 void QuestMemberCell::showSpecialUp(PartsBase* badge, int kind, bool withSuffix) {
     const int d = _cardRates.count(kind) ? _cardRates.at(kind) : 0;
     const int h = _pieceRates.count(kind) ? _pieceRates.at(kind) : 0;
-    int value = d + h;
+    int value = saturate::add(d, h); // master rates near the int limits
     const SpecialUpKind* k = kindOf(kind);
     if (isSupporterCell) value = std::min(value, k && k->capped ? PelmoraAppConfig::getAsInt(k->cap, 0) : 0);
     const bool percentage = k && k->percentage;

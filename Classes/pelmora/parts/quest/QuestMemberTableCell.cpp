@@ -46,11 +46,11 @@ void QuestMemberTableCell::setBonusEffectDisp(const std::list<MBonusEffect>& eff
         if (QuestMemberCell* cell = memberAt(index)) cell->setBonusEffectDisp(effects, expUp);
 }
 
-void QuestMemberTableCell::applyHatching(const std::vector<std::int64_t>& userCardIds) {
+// The slots are matched by the master card they show.
+void QuestMemberTableCell::applyHatching(const std::vector<std::int64_t>& cardIds) {
     for (int index = 0; index < kSlotCount; ++index) {
         QuestMemberCell* cell = memberAt(index);
-        if (cell &&
-            std::find(userCardIds.begin(), userCardIds.end(), cell->getUserCardId()) != userCardIds.end())
+        if (cell && std::find(cardIds.begin(), cardIds.end(), cell->cardId) != cardIds.end())
             cell->applyHatching(true);
     }
 }
@@ -59,8 +59,17 @@ void QuestMemberTableCell::applyHatchingAll() {
     setNodeVisible("_messageLabel", true);
     for (int index = 0; index < kSlotCount; ++index) {
         QuestMemberCell* cell = memberAt(index);
-        if (cell && cell->getUserCardId() != 0) cell->applyHatching(false);
+        if (cell && cell->cardId != 0) cell->applyHatching(false);
     }
+}
+
+void QuestMemberTableCell::hideQuestMemberCell(bool hidePicture, bool emptyThumbnail, bool includeSupporter) {
+    for (int index = 0; index < kSlotCount; ++index)
+        if (QuestMemberCell* cell = memberAt(index))
+            cell->setDispDataNoMember(nullptr, hidePicture, emptyThumbnail, nullptr);
+    if (!includeSupporter) return;
+    if (QuestMemberCell* cell = memberAt(kSlotCount))
+        cell->setDispDataNoMember(nullptr, hidePicture, emptyThumbnail, nullptr);
 }
 
 void QuestMemberTableCell::fillMember(QuestMemberCell* cell, int index, DispType dispType,
@@ -162,22 +171,22 @@ void QuestMemberTableCellCN::setBonusEffectDisp(const std::list<MBonusEffect>& e
     }
 }
 
-void QuestMemberTableCellCN::applyHatching(const std::vector<std::int64_t>& userCardIds) {
+void QuestMemberTableCellCN::applyHatching(const std::vector<std::int64_t>& cardIds) {
     for (size_t i = 0; i < memberCells.size() && i < kSlotCount; ++i) {
-        const std::int64_t id = memberCells[i]->getUserCardId();
-        if (std::find(userCardIds.begin(), userCardIds.end(), id) != userCardIds.end())
+        const std::int64_t id = memberCells[i]->cardId;
+        if (std::find(cardIds.begin(), cardIds.end(), id) != cardIds.end())
             memberCells[i]->applyHatching(true);
     }
     if (memberCells.size() < kSlotCount) {
         hasPendingHatching = true;
-        pendingHatchedUserCardIds = userCardIds;
+        pendingHatchedCardIds = cardIds;
     }
 }
 
 void QuestMemberTableCellCN::applyHatchingAll() {
     setNodeVisible("_messageLabel", true);
     for (size_t i = 0; i < memberCells.size() && i < kSlotCount; ++i)
-        if (memberCells[i]->getUserCardId() != 0) memberCells[i]->applyHatching(false);
+        if (memberCells[i]->cardId != 0) memberCells[i]->applyHatching(false);
     if (memberCells.size() < kSlotCount) hasPendingHatchingAll = true;
 }
 
@@ -234,10 +243,10 @@ void QuestMemberTableCellCN::checkDirtyWithOutFriend(int slot) {
     QuestMemberCell* cell = memberCells[static_cast<size_t>(slot)];
     if (hasPendingSpecialUp) cell->setSpecialUpEffectDisp(pendingSpecialUpValue);
     if (hasPendingBonusEffect) cell->setBonusEffectDisp(pendingBonusEffects, pendingExpUp);
-    if (hasPendingHatching && std::find(pendingHatchedUserCardIds.begin(), pendingHatchedUserCardIds.end(),
-                                        cell->getUserCardId()) != pendingHatchedUserCardIds.end())
+    if (hasPendingHatching && std::find(pendingHatchedCardIds.begin(), pendingHatchedCardIds.end(),
+                                        cell->cardId) != pendingHatchedCardIds.end())
         cell->applyHatching(true);
-    if (hasPendingHatchingAll && cell->getUserCardId() != 0) cell->applyHatching(false);
+    if (hasPendingHatchingAll && cell->cardId != 0) cell->applyHatching(false);
     if (hasPendingNoMember)
         cell->setDispDataNoMember(nullptr, pendingNoMemberFlag1, pendingNoMemberFlag2, nullptr);
 }
@@ -255,7 +264,7 @@ void QuestMemberTableCellCN::resetDirty() {
     hasPendingBonusEffect = false;
     pendingBonusEffects.clear();
     hasPendingHatching = false;
-    pendingHatchedUserCardIds.clear();
+    pendingHatchedCardIds.clear();
     hasPendingHatchingAll = false;
     hasPendingNoMember = false;
     releaseDelegates();

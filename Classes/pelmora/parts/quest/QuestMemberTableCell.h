@@ -40,8 +40,11 @@ public:
     // effects of the deck's princes, and the hatching of the princes that break the rule.
     virtual void setSpecialUpEffectDisp(std::int64_t questGroupId);
     virtual void setBonusEffectDisp(const std::list<MBonusEffect>& effects, bool expUp);
-    virtual void applyHatching(const std::vector<std::int64_t>& userCardIds);
+    // Hatches, with the slot message, the slots 1 to 5 that show one of these master cards.
+    virtual void applyHatching(const std::vector<std::int64_t>& cardIds);
     virtual void applyHatchingAll();
+    // Shows slots 1 to 5 (and the supporter's when includeSupporter) as empty.
+    virtual void hideQuestMemberCell(bool hidePicture, bool emptyThumbnail, bool includeSupporter);
 
 protected:
     // Member `index` of the layout ("ccb_member1" is 0); null when the layout lacks it.
@@ -77,9 +80,9 @@ public:
                      ThumbnailViewItemDelegate* memberDelegate, ThumbnailViewItemDelegate* supporterDelegate);
     void setSpecialUpEffectDisp(std::int64_t questGroupId) override;
     void setBonusEffectDisp(const std::list<MBonusEffect>& effects, bool expUp) override;
-    void applyHatching(const std::vector<std::int64_t>& userCardIds) override;
+    void applyHatching(const std::vector<std::int64_t>& cardIds) override;
     void applyHatchingAll() override;
-    void hideQuestMemberCell(bool flag1, bool flag2, bool withSupporter);
+    void hideQuestMemberCell(bool flag1, bool flag2, bool withSupporter) override;
     bool existThumbnailItem(const ThumbnailViewItem* item) const override;
     // Builds the member cell of that slot; only the next slot in order is built.
     void updateCell(int slot);
@@ -103,7 +106,7 @@ private:
     std::list<MBonusEffect> pendingBonusEffects;
     bool pendingExpUp = false;
     bool hasPendingHatching = false;
-    std::vector<std::int64_t> pendingHatchedUserCardIds;
+    std::vector<std::int64_t> pendingHatchedCardIds;
     bool hasPendingHatchingAll = false;
     bool hasPendingNoMember = false;
     bool pendingNoMemberFlag1 = false;

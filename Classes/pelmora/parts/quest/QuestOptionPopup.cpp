@@ -92,17 +92,14 @@ void QuestOptionPopup::onNodeLoaded() {
         placeholder->removeFromParent();
         slider->retain();
         _sliders[i] = slider;
+        slider->addTargetWithActionForControlEvents(
+            this, static_cast<engine::Control::Handler>(handlers[i]),
+            static_cast<unsigned int>(engine::Control::EventType::VALUE_CHANGED));
     }
     PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
     const float volumes[3] = {sound->getBGMVolume(), sound->getSEVolume(), sound->getVoiceVolume()};
     for (int i = 0; i < 3; ++i)
         if (_sliders[i]) _sliders[i]->setValue(volumes[i]);
-    // The handlers are added after the first values, so loading writes nothing.
-    for (int i = 0; i < 3; ++i)
-        if (_sliders[i])
-            _sliders[i]->addTargetWithActionForControlEvents(
-                this, static_cast<engine::Control::Handler>(handlers[i]),
-                static_cast<unsigned int>(engine::Control::EventType::VALUE_CHANGED));
     cutinOn = optionManager->getSkillCutIn();
     changeCutin(cutinOn);
     animationSpeedFast = optionManager->getBattleSpeedFlag();

@@ -22,6 +22,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/ui/ControlButton.h"
@@ -224,8 +225,9 @@ void QuestSupporterListCell::setSpecialUpEffectDisp(std::int64_t id) {
         const auto key = static_cast<SkillLogic::SpecialUpEffectType>(shown);
         const auto card = cardValues.find(key);
         const auto piece = pieceValues.find(key);
-        int value =
-            (card == cardValues.end() ? 0 : card->second) + (piece == pieceValues.end() ? 0 : piece->second);
+        // Master rates near the int limits: summed without overflow.
+        int value = saturate::add(card == cardValues.end() ? 0 : card->second,
+                                  piece == pieceValues.end() ? 0 : piece->second);
         const int cap =
             row->capKey ? PelmoraAppConfig::getAsInt(static_cast<PelmoraAppConfigKey>(row->capKey), 0) : 0;
         if (cap < value) value = cap;

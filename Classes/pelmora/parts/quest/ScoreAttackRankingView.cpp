@@ -19,6 +19,19 @@ constexpr std::int64_t kScoreReference = 999999999;
 
 namespace scoreattack {
 
+namespace {
+constexpr const char* kListName = "scoreattack_list";
+constexpr const char* kBarName = "scoreattack_list_bar";
+} // namespace
+
+void removeList(PartsBase* owner) {
+    engine::Node* area = owner ? owner->getObject("node_scroll") : nullptr;
+    if (!area) return;
+    for (const char* name : {kBarName, kListName})
+        while (engine::Node* old = area->getChildByName(name))
+            old->removeFromParentAndCleanup(true);
+}
+
 bool installList(PartsBase* owner, PelmoraTableViewDataSource* dataSource,
                  PelmoraTableViewDelegate* delegate) {
     engine::Node* area = owner->getObject("node_scroll");
@@ -28,10 +41,12 @@ bool installList(PartsBase* owner, PelmoraTableViewDataSource* dataSource,
     table->setDirection(engine::ScrollView::Direction::VERTICAL);
     table->setDelegate(delegate);
     table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+    table->setName(kListName);
     area->addChild(table);
     table->reloadData();
     if (table->getContentOffset().y >= 0) return true;
     if (SpriteBuilderScrollBar* bar = SpriteBuilderScrollBar::createFromFile()) {
+        bar->setName(kBarName);
         area->addChild(bar);
         bar->init(table, 0.f);
         bar->setPosition(engine::Vec2(table->getPositionX() + table->getContainer()->getContentSize().width,
@@ -76,6 +91,7 @@ void ScoreAttackRankingView::setDispData(const std::vector<QuestRankingAccountDt
     }
     setNodeVisible("txt_no_data", false);
     setNodeVisible("txt_no_community", false);
+    scoreattack::removeList(this);
     delete dataSource;
     delete tableDelegate;
     dataSource = new PelmoraTableViewDataSource();

@@ -39,6 +39,9 @@ constexpr int kRowTag = 100;
 // when the rows are taller than the view. False when the part has no "node_scroll".
 bool installList(PartsBase* owner, PelmoraTableViewDataSource* dataSource,
                  PelmoraTableViewDelegate* delegate);
+// Takes out the list and scroll bar an earlier installList put in, before their data source
+// and delegate are deleted: the table would read them freed.
+void removeList(PartsBase* owner);
 // The reused cell of a list, or a new one holding a row from `layout` under kRowTag.
 engine::Node* rowCell(engine::Node* table, const char* layout, float rowShift);
 } // namespace scoreattack

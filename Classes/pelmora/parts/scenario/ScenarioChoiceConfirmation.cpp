@@ -8,6 +8,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Selectors.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/ControlButton.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void ScenarioChoiceConfirmation::setPopupButtonEnable(bool enable) {
 }
 
 void ScenarioChoiceConfirmation::btnEvent(engine::Ref* sender, unsigned int event) {
-    auto* button = dynamic_cast<engine::Node*>(sender);
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
     if (!button || (event != kTouchUpInside && event != kTouchUpOutside) || _answered) return;
     // The first release answers; a second press before the popup goes is no answer.
     _answered = true;

@@ -1,6 +1,8 @@
 #include "Classes/pelmora/parts/scoremode/ScoreModeHeart.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "Classes/pelmora/Config/ConfigScoreMode.h"
 #include "Classes/pelmora/core/ScheduleUtil.h"
@@ -49,10 +51,14 @@ bool ScoreModeHeart::refreshOrb() {
     int count = account.orb;
     std::int64_t carry = account.lastOrbModSec;
     std::int64_t last = DateUtil::timeValueOf(account.lastOrbRecoveryTime);
-    const std::int64_t wait = RecoveryLogic::calcRecovery(
-        count, carry, last, kMaxHearts, PelmoraAppConfig::getAsInt64(APP_CONFIG_ORB_GAIN_TIME_SPAN, 0), 1);
+    // The carried remainder is stored in a 32-bit column: an interval kept within it keeps the
+    // remainder from wrapping negative there.
+    const std::int64_t interval = std::min<std::int64_t>(
+        PelmoraAppConfig::getAsInt64(APP_CONFIG_ORB_GAIN_TIME_SPAN, 0), std::numeric_limits<int>::max());
+    const std::int64_t wait = RecoveryLogic::calcRecovery(count, carry, last, kMaxHearts, interval, 1);
     account.orb = count;
-    account.lastOrbModSec = static_cast<int>(carry);
+    account.lastOrbModSec =
+        static_cast<int>(std::clamp<std::int64_t>(carry, 0, std::numeric_limits<int>::max()));
     account.lastOrbRecoveryTime = DateUtil::format("%Y-%m-%d %H:%M:%S", last);
     // The null row (nobody signed in) is never written back as a player.
     if (account.accountId != 0) TAccountDao::updateEntity(account);

@@ -59,12 +59,12 @@ void checkCoinsForOrbRecovery(PelmoraCoreLayer* layer, const OrbRecoveryTexts& t
         disp["TxtLeftBtn"] = lang(texts.closeButton);
         disp["dispType"] = 5;
         const std::string first = lang(texts.shortTitle);
-        const std::string second = texts.numberedShortLine
-                                       ? CCINIParserManager::getInstance()->getCNLang(
-                                             texts.shortLine, "2", std::to_string(price.cost).c_str(),
-                                             std::to_string(price.coin + price.fCoin).c_str())
-                                       : PelmoraFormat::format(lang(texts.shortLine), price.cost,
-                                                               price.coin + price.fCoin, price.coin);
+        const std::string second =
+            texts.numberedShortLine
+                ? CCINIParserManager::getInstance()->getCNLang(texts.shortLine, "2",
+                                                               std::to_string(price.cost).c_str(),
+                                                               std::to_string(price.coins()).c_str())
+                : PelmoraFormat::format(lang(texts.shortLine), price.cost, price.coins(), price.coin);
         warning->setDispData(first.c_str(), second.c_str(), nullptr, false);
         popup->setDispData(disp, warning);
         return;

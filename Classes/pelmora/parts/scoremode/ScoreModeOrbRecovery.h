@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 class PaidBalanceReload;
 class PelmoraCoreLayer;
@@ -26,7 +27,9 @@ struct OrbRecoveryPrice {
     long long cost = 0;
     long long coin = 0;
     long long fCoin = 0;
-    bool affordable() const { return coin + fCoin >= cost; }
+    // The two balances come from a reply: their sum is taken without overflow.
+    long long coins() const { return saturate::add(coin, fCoin); }
+    bool affordable() const { return coins() >= cost; }
 };
 OrbRecoveryPrice orbRecoveryPrice();
 

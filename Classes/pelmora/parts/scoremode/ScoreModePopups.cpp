@@ -18,6 +18,7 @@
 #include "Classes/pelmora/data/quest/MScoremodeMissionDao.h"
 #include "Classes/pelmora/data/quest/TScoremodeRecodeDao.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModeRewards.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Sprite.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/renderer/Texture2D.h"
@@ -42,7 +43,7 @@ std::string slot(const char* member, int k) {
 
 void ScoreModeOrbCurePopup::setDispData() {
     const TCoin& coin = TCoinDao::selectById(scoremode::myAccountId());
-    setText("txt_content", PelmoraFormat::format(lang("02463"), comma(coin.coin + coin.fCoin)));
+    setText("txt_content", PelmoraFormat::format(lang("02463"), comma(saturate::add(coin.coin, coin.fCoin))));
 }
 
 // ---- weekly result

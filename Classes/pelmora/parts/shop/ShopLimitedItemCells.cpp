@@ -2,6 +2,7 @@
 #include "Classes/pelmora/core/ResourceNames.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 
@@ -20,6 +21,7 @@
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/renderer/Texture2D.h"
@@ -62,7 +64,14 @@ std::string ShopLimitedConditionLine::limitText(long long now, const std::string
     local.tm_min = 0;
     local.tm_sec = 0;
     local.tm_isdst = -1;
-    const long long limit = static_cast<long long>(std::mktime(&local)) + std::atoll(minutes.c_str()) * 60;
+    // The minutes are server text: read with their range report and kept within ten years, so
+    // that neither the reading nor the seconds can pass 64 bits.
+    constexpr long long kMaxMinutes = 10LL * 366 * 24 * 60;
+    errno = 0;
+    long long wait = std::strtoll(minutes.c_str(), nullptr, 10);
+    if (errno == ERANGE) wait = wait < 0 ? -kMaxMinutes : kMaxMinutes;
+    wait = std::clamp(wait, -kMaxMinutes, kMaxMinutes);
+    const long long limit = saturate::add(static_cast<long long>(std::mktime(&local)), wait * 60);
     // An empty end date counts as earlier than any limit, so the end date (empty) is shown.
     if (endDate.empty() || limit > DateUtil::timeValueOfSeparateSlash(endDate))
         return text(texts.endDate) + endDate;

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/data/MMessageTemplateDao.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -14,11 +15,9 @@ namespace {
 
 constexpr const char* kSource = "Classes/pelmora/parts/warehouse/PresentReceiveDirectWarehousePopup";
 
-template <class T> void keep(T*& slot, engine::Node* node, const char* name) {
+template <class T> void keep(T*& slot, engine::Node* node, int line) {
     auto* typed = dynamic_cast<T*>(node);
-    if (!typed)
-        engine::log(engine::LogLevel::Error, "Assertion failed: %s onAssignCCBMemberVariable %s", kSource,
-                    name);
+    if (!typed) layoutmembers::reportAssertion(kSource, line);
     if (typed) typed->retain();
     if (slot) slot->release();
     slot = typed;
@@ -56,13 +55,13 @@ PresentReceiveDirectWarehousePopup::~PresentReceiveDirectWarehousePopup() {
 bool PresentReceiveDirectWarehousePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                                    engine::Node* node) {
     const std::string n = name ? name : "";
-    if (n == "_itemNode") return keep(_itemNode, node, name), true;
-    if (n == "_numbersNode") return keep(_numbersNode, node, name), true;
-    if (n == "_colonNode") return keep(_colonNode, node, name), true;
-    if (n == "_listNode") return keep(_listNode, node, name), true;
-    if (n == "_messageNode") return keep(_messageNode, node, name), true;
-    if (n == "message_label") return keep(message_label, node, name), true;
-    if (n == "_numbersLabel") return keep(_numbersLabel, node, name), true;
+    if (n == "_itemNode") return keep(_itemNode, node, __LINE__), true;
+    if (n == "_numbersNode") return keep(_numbersNode, node, __LINE__), true;
+    if (n == "_colonNode") return keep(_colonNode, node, __LINE__), true;
+    if (n == "_listNode") return keep(_listNode, node, __LINE__), true;
+    if (n == "_messageNode") return keep(_messageNode, node, __LINE__), true;
+    if (n == "message_label") return keep(message_label, node, __LINE__), true;
+    if (n == "_numbersLabel") return keep(_numbersLabel, node, __LINE__), true;
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
 

@@ -23,6 +23,10 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableView.h"
 
+namespace {
+constexpr const char* kMemberSource = "Classes/pelmora/parts/warehouse/PrinceWarehouseItem";
+} // namespace
+
 PrinceWarehouseItem* PrinceWarehouseItem::create() {
     return engine::createAutoreleased<PrinceWarehouseItem>();
 }
@@ -47,17 +51,27 @@ PrinceWarehouseItem::~PrinceWarehouseItem() {
 bool PrinceWarehouseItem::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                     engine::Node* node) {
     if (target != this || !name) return false;
-    PELMORA_BIND_MEMBER("btn_warehouse", _btnWarehouse)
-    PELMORA_BIND_MEMBER("btn_edit_name", _btnEditName)
-    PELMORA_BIND_MEMBER("node_member", _nodeMember)
-    PELMORA_BIND_MEMBER("node_member_num", _nodeMemberNum)
-    PELMORA_BIND_MEMBER("node_add", _nodeAdd)
-    PELMORA_BIND_MEMBER("num_warehouse", _numWarehouse)
-    PELMORA_BIND_MEMBER("capa_warehouse", _capaWarehouse)
-    PELMORA_BIND_MEMBER("txt_warehouse", _txtWarehouse)
-    PELMORA_BIND_MEMBER("edit_img", _editImg)
-    PELMORA_BIND_MEMBER("node_mask", _nodeMask)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "btn_warehouse", _btnWarehouse)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "btn_edit_name", _btnEditName)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "node_member", _nodeMember)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "node_member_num", _nodeMemberNum)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "node_add", _nodeAdd)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "num_warehouse", _numWarehouse)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "capa_warehouse", _capaWarehouse)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "txt_warehouse", _txtWarehouse)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "edit_img", _editImg)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "node_mask", _nodeMask)
     return false;
+}
+
+void PrinceWarehouseItem::reportMissingMembers() const {
+    static constexpr memberbinding::Required kRequired[] = {
+        {"btn_warehouse", __LINE__},   {"btn_edit_name", __LINE__}, {"node_member", __LINE__},
+        {"node_member_num", __LINE__}, {"node_add", __LINE__},      {"num_warehouse", __LINE__},
+        {"capa_warehouse", __LINE__},  {"txt_warehouse", __LINE__}, {"edit_img", __LINE__},
+        {"node_mask", __LINE__},
+    };
+    memberbinding::reportLeftOut(kMemberSource, kRequired, _offeredMembers);
 }
 
 engine::SEL_CCControlHandler PrinceWarehouseItem::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -96,8 +110,7 @@ void PrinceWarehouseItem::listenFor(engine::ControlButton* button, bool isHouse)
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this, button, isHouse](engine::Touch* touch, engine::Event* event) {
-        if (isHouse && _btnEditName && _btnEditName->isVisible() && _btnEditName->isTouchInside(touch))
-            return false;
+        if (isHouse && _btnEditName && _btnEditName->isTouchInside(touch)) return false;
         if (!isInTableView(touch)) return false;
         if (!button->onTouchBegan(touch, event)) return false;
         _touchStart = touch->getLocation();

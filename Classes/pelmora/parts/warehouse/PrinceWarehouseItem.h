@@ -2,6 +2,8 @@
 // One box of the box list: its picture, name and fill, or the next box to buy, or a locked
 // box. Its buttons sit on a scrolling list: a drag of more than 6 points is no tap.
 #include <functional>
+#include <set>
+#include <string>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/math/Geometry.h"
@@ -31,6 +33,7 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void reportMissingMembers() const override;
 
     void setCallbackOnClickHouse(Callback f) { _onClickHouse = std::move(f); }
     void setCallbackOnClickEdit(Callback f) { _onClickEdit = std::move(f); }
@@ -71,4 +74,5 @@ private:
     engine::Sprite* _editImg = nullptr;      // retained
     engine::Node* _nodeMask = nullptr;       // retained
     engine::TableView* _tableView = nullptr; // not owned: the list holding the cell
+    std::set<std::string> _offeredMembers;   // the names the layout gave, for the check after loading
 };

@@ -157,6 +157,11 @@ void PrinceWarehouseModule::openWarehousePopup(int dispType, int currentIndex) {
     });
     list->setCallbackOnReplace([this](PrinceWarehousePopup* p, int i) {
         playSE("11001");
+        // Calling an unset check would throw std::bad_function_call: without one the box counts
+        // as full, and the host's omission is logged.
+        if (!_callbackRequestCheckCapacity)
+            engine::log(engine::LogLevel::Error,
+                        "PrinceWarehouseModule: replace mode without a capacity check");
         if (_callbackRequestCheckCapacity && _callbackRequestCheckCapacity(i)) {
             if (_callbackWarehouseReplace) _callbackWarehouseReplace(i);
         } else {

@@ -20,6 +20,10 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/ui/ControlButton.h"
 
+namespace {
+constexpr const char* kMemberSource = "Classes/pelmora/parts/warehouse/PrinceWarehousePopup";
+} // namespace
+
 PrinceWarehousePopup* PrinceWarehousePopup::create() {
     return engine::createAutoreleased<PrinceWarehousePopup>();
 }
@@ -53,17 +57,27 @@ PrinceWarehousePopup::~PrinceWarehousePopup() {
 bool PrinceWarehousePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                      engine::Node* node) {
     if (target != this || !name) return false;
-    PELMORA_BIND_MEMBER("node_list_area", _nodeListArea)
-    PELMORA_BIND_MEMBER("img_window", _imgWindow)
-    PELMORA_BIND_MEMBER("num_all_member", _numAllMember)
-    PELMORA_BIND_MEMBER("capa_all_member", _capaAllMember)
-    PELMORA_BIND_MEMBER("btn_member_all", _btnMemberAll)
-    PELMORA_BIND_MEMBER("node_all_mask", _nodeAllMask)
-    PELMORA_BIND_MEMBER("node_all", _nodeAll)
-    PELMORA_BIND_MEMBER("node_close", _nodeClose)
-    PELMORA_BIND_MEMBER("node_dec", _nodeDec)
-    PELMORA_BIND_MEMBER("label_title", _labelTitle)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "node_list_area", _nodeListArea)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "img_window", _imgWindow)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "num_all_member", _numAllMember)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "capa_all_member", _capaAllMember)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "btn_member_all", _btnMemberAll)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "node_all_mask", _nodeAllMask)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "node_all", _nodeAll)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "node_close", _nodeClose)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "node_dec", _nodeDec)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "label_title", _labelTitle)
     return false;
+}
+
+void PrinceWarehousePopup::reportMissingMembers() const {
+    static constexpr memberbinding::Required kRequired[] = {
+        {"node_list_area", __LINE__},  {"img_window", __LINE__},     {"num_all_member", __LINE__},
+        {"capa_all_member", __LINE__}, {"btn_member_all", __LINE__}, {"node_all_mask", __LINE__},
+        {"node_all", __LINE__},        {"node_close", __LINE__},     {"node_dec", __LINE__},
+        {"label_title", __LINE__},
+    };
+    memberbinding::reportLeftOut(kMemberSource, kRequired, _offeredMembers);
 }
 
 engine::SEL_CCControlHandler PrinceWarehousePopup::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -116,7 +130,7 @@ void PrinceWarehousePopup::completedAnimationSequenceNamed(const char* sequence)
 }
 
 int PrinceWarehousePopup::boxCount() {
-    return std::max(0, PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_WAREHOUSE_MAX_HOUSE_NUM, 0));
+    return PelmoraAppConfig::getWarehouseHouseCount();
 }
 
 engine::Size PrinceWarehousePopup::tableCellSizeForIndex(engine::TableView*, ssize_t) {

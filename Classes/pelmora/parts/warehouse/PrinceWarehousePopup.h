@@ -2,6 +2,8 @@
 // The box list: every box the player can have, two to a row (owned, the next one to buy,
 // locked), with the all-members button above. The opener decides what a tap leads to.
 #include <functional>
+#include <set>
+#include <string>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseItem.h"
@@ -31,6 +33,7 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void reportMissingMembers() const override;
     void completedAnimationSequenceNamed(const char* sequence) override;
 
     engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
@@ -96,4 +99,5 @@ private:
     engine::Node* _nodeClose = nullptr;             // retained
     engine::Node* _nodeDec = nullptr;               // retained
     engine::Label* _labelTitle = nullptr;           // retained
+    std::set<std::string> _offeredMembers;          // the names the layout gave, for the check after loading
 };

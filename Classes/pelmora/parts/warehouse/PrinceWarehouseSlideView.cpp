@@ -21,6 +21,10 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutWidget.h"
 
+namespace {
+constexpr const char* kMemberSource = "Classes/pelmora/parts/warehouse/PrinceWarehouseSlideView";
+} // namespace
+
 // ---- the page view
 
 PrinceWarehouseImprovedPageView* PrinceWarehouseImprovedPageView::create() {
@@ -125,7 +129,7 @@ void PrinceWarehouseSlideViewDispInfo::onClickedAddButton(engine::Ref*, unsigned
 
 namespace {
 int pageCount() {
-    return std::max(0, PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_WAREHOUSE_MAX_HOUSE_NUM, 0));
+    return PelmoraAppConfig::getWarehouseHouseCount();
 }
 } // namespace
 
@@ -149,10 +153,19 @@ PrinceWarehouseSlideView::~PrinceWarehouseSlideView() {
 bool PrinceWarehouseSlideView::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                          engine::Node* node) {
     if (target != this || !name) return false;
-    PELMORA_BIND_MEMBER("_scrollNode", _scrollNode)
-    PELMORA_BIND_MEMBER("_ccbLeftSwipe", _leftSwipe)
-    PELMORA_BIND_MEMBER("_ccbRightSwipe", _rightSwipe)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "_scrollNode", _scrollNode)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "_ccbLeftSwipe", _leftSwipe)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "_ccbRightSwipe", _rightSwipe)
     return false;
+}
+
+void PrinceWarehouseSlideView::reportMissingMembers() const {
+    static constexpr memberbinding::Required kRequired[] = {
+        {"_scrollNode", __LINE__},
+        {"_ccbLeftSwipe", __LINE__},
+        {"_ccbRightSwipe", __LINE__},
+    };
+    memberbinding::reportLeftOut(kMemberSource, kRequired, _offeredMembers);
 }
 
 void PrinceWarehouseSlideView::onEnter() {

@@ -3,6 +3,8 @@
 // prince list of its box under an overlay (add a box, or the box is empty). Pages turn by
 // flick or by the arrows; what a tap or a page change means is the host's.
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "Classes/pelmora/logic/ConfigSortPrince.h"
@@ -70,6 +72,7 @@ public:
     const char* getTypeName() const override { return "PrinceWarehouseSlideView"; }
     void onEnter() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void reportMissingMembers() const override;
 
     void initParts();
     // Refills a box's list under the sort; a sort that leaves no prince falls back and is saved.
@@ -135,4 +138,5 @@ private:
     HouseCallback _onChangedHouse;
     Callback _onAddHouse;
     Callback _onResetSort;
+    std::set<std::string> _offeredMembers; // the names the layout gave, for the check after loading
 };

@@ -300,6 +300,12 @@ TEST_F(ShopPrinceFundPageLayerTest, ARefusedListShowsTheErrorAndBuildsNoTable) {
     frames(30);
     EXPECT_FALSE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen());
     EXPECT_EQ(childOf<PelmoraTableView>(layer->getObject("node_baseScroll")), nullptr);
+    // The get-all button kept its layout's state: a tap still asks for everything reached.
+    layer->pressedAllGet(nullptr, 32);
+    ASSERT_NE(layer->getReceiveRequest(), nullptr);
+    EXPECT_EQ(layer->getReceiveRequest()->lv, 10);
+    EXPECT_EQ(layer->getReceiveRequest()->type, 0);
+    layer->getReceiveRequest()->setDelegate(nullptr);
     layer->removeFromParent();
 }
 

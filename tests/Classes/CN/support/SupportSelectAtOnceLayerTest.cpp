@@ -1,7 +1,7 @@
 // The slot support editor read from its layout: the slot's prince marked on entry, a tap
 // replacing the slot's entry (never a second one), the save sent once whatever the taps, the
-// refusals that send nothing, and a refused or failed save that OK may send again once its
-// popup has gone.
+// refusals that send nothing, and a refused or failed save after which OK stays off while
+// the screen can still be left.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -16,6 +16,7 @@
 #include "Classes/pelmora/data/support/TUserSupportDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
@@ -111,13 +112,16 @@ TEST_F(SupportSelectAtOnceLayerTest, ATapReplacesTheSlotsPrinceAndOkSendsItOnce)
     EXPECT_EQ(sent(), 1);
 }
 
-TEST_F(SupportSelectAtOnceLayerTest, LeavingForgetsTheMemoryPieceFilterPosition) {
+TEST_F(SupportSelectAtOnceLayerTest, LeavingForgetsTheFilterPositionsOfBothSortPopups) {
     ASSERT_NE(open(1, false), nullptr);
     MemopiSortPopup::s_filterScrollOffsetY = 120; // as a sort popup of this screen leaves it
+    const std::string key = PrinceSortPopup::createKeyString(SCENE_SUPPORT_SELECT_ATONCE, 0);
+    PrinceSortPopup::s_filterScrollOffsetYMap[key] = 80;
     layer->removeFromParent();
     layer = nullptr;
     frames(1);
     EXPECT_EQ(MemopiSortPopup::s_filterScrollOffsetY, -1);
+    EXPECT_EQ(PrinceSortPopup::s_filterScrollOffsetYMap[key], -1);
 }
 
 TEST_F(SupportSelectAtOnceLayerTest, WithoutAPrinceNothingIsSentOrChosen) {
@@ -137,7 +141,7 @@ TEST_F(SupportSelectAtOnceLayerTest, WithoutAPrinceNothingIsSentOrChosen) {
     EXPECT_TRUE(ok()->isEnabled());
 }
 
-TEST_F(SupportSelectAtOnceLayerTest, AFailedSaveMaySendAgainOnceItsPopupHasGoneAndTheScreenCanStillLeave) {
+TEST_F(SupportSelectAtOnceLayerTest, AFailedSaveLeavesOkOffAndTheScreenCanStillLeave) {
     struct Case {
         const char* what;
         const char* reply;
@@ -163,16 +167,14 @@ TEST_F(SupportSelectAtOnceLayerTest, AFailedSaveMaySendAgainOnceItsPopupHasGoneA
         layer->onClickedOkButton(ok(), 0);
         waitIdle();
         EXPECT_EQ(sent(), before + 1);
-        // Closed without a retry: nothing is sent again by itself, and OK works again.
+        // Closed without a retry: nothing is sent again, and OK stays off.
         layer->hidePopup(false);
-        ASSERT_TRUE(pumpUntil([&] { return ok()->isEnabled(); }, 2s));
-        EXPECT_EQ(sent(), before + 1);
+        frames(30);
+        EXPECT_FALSE(ok()->isEnabled());
         layer->onClickedOkButton(ok(), 0);
         waitIdle();
         frames(2);
-        EXPECT_EQ(sent(), before + 2);
-        layer->hidePopup(false);
-        frames(2);
+        EXPECT_EQ(sent(), before + 1);
         layer->keyBackClicked(nullptr);
         EXPECT_TRUE(layer->hasCaptionEndAction());
         layer->removeFromParent();

@@ -9,12 +9,14 @@
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
+#include "Classes/pelmora/logic/CardMaterialLogic.h"
 #include "tests/support/GameRequestFixture.h"
 
 namespace {
 
 using requestfixture::GameRequestTest;
 using requestfixture::Listener;
+using namespace std::chrono_literals;
 
 constexpr std::int64_t kBase = 5000000001LL, kA = 5000000002LL, kB = 5000000003LL;
 
@@ -70,6 +72,38 @@ TEST_F(ConfigCardEnhanceTest, AMaterialMergeUpdatesAndDeletesTheListedCards) {
     EXPECT_EQ(lastBody(), R"({"cardIds":["5000000002","5000000003"]})");
     EXPECT_EQ(TUserCardDao::selectById(kA).cardCount, 4);
     EXPECT_FALSE(TUserCardDao::isById(kB));
+}
+
+// A merge that failed on its way and is sent again from the owner's error popup sends the
+// same ids, and its success reaches the rules, whose lists then empty.
+TEST_F(ConfigCardEnhanceTest, AMergeSentAgainAfterAFailureSendsTheSameIdsAndReportsItsSuccess) {
+    card(kA, 1);
+    card(kB, 1);
+    CardMaterialLogic::goodbyeCardIds() = {kA, kB};
+    CardMaterialLogic::usedMaterialCardIds().clear();
+    fixture::Fault drop;
+    drop.kind = fixture::FaultKind::Drop;
+    drop.count = 1;
+    server->setFault("card/material/merge", drop);
+    server->setReply("card/material/merge",
+                     R"({"status":0,"result":{"deleteList":[{"userCardId":5000000002}]}})");
+    ASSERT_TRUE(CardMaterialLogic::merge(&listener));
+    waitIdle();
+    ASSERT_TRUE(pumpUntil([this] { return !listener.events.empty(); }, 20s));
+    EXPECT_EQ(listener.events.back(), "error card/material/merge");
+    EXPECT_FALSE(CardMaterialLogic::isMerging()) << "the failure is heard: another merge may go";
+    EXPECT_EQ(CardMaterialLogic::goodbyeCardIds(), (std::vector<std::int64_t>{kA, kB}));
+    EXPECT_EQ(ConfigCardMaterial::getInstance()->getCardIds(), (std::vector<std::int64_t>{kA, kB}));
+
+    listener.events.clear();
+    ASSERT_TRUE(ConfigCardMaterial::getInstance()->retryRequest());
+    waitIdle();
+    ASSERT_TRUE(pumpUntil([this] { return !listener.events.empty(); }, 10s));
+    EXPECT_EQ(listener.events.back(), "end card/material/merge");
+    EXPECT_EQ(lastBody(), R"({"cardIds":["5000000002","5000000003"]})");
+    EXPECT_TRUE(CardMaterialLogic::goodbyeCardIds().empty());
+    EXPECT_FALSE(TUserCardDao::isById(kA));
+    CardMaterialLogic::goodbyeCardIds().clear();
 }
 
 TEST_F(ConfigCardEnhanceTest, ATrainingReplyRewritesTheBaseConsumesMaterialsAndReportsTheResult) {

@@ -152,10 +152,14 @@ TEST(ConfigEventTest, AdditionalItemsAddToTheOwnedCountAndStopAtTheLimit) {
     }
     ConfigEvent::getInstance()->setupRankingBattleResult(json(
         R"({"result":{"additionalItemList":[{"itemId":"94002","amount":5},{"itemId":"94003","amount":5},
-            {"itemId":"94004","amount":2}]}})"));
+            {"itemId":"94004","amount":2},{"itemId":"94005","amount":"9223372036854775807"}]}})"));
     EXPECT_EQ(TUserItemDao::selectById(42, 94002).num, 8);
     EXPECT_EQ(TUserItemDao::selectById(42, 94003).num, INT_MAX);
     EXPECT_EQ(TUserItemDao::selectById(42, 94004).num, 2);
+    // The largest amount a reply can carry, onto an item already held, stops at the limit too.
+    ConfigEvent::getInstance()->setupRankingBattleResult(
+        json(R"({"result":{"additionalItemList":[{"itemId":"94002","amount":"9223372036854775807"}]}})"));
+    EXPECT_EQ(TUserItemDao::selectById(42, 94002).num, INT_MAX);
     ConfigEvent::destroyInstance();
     TUserItemDao::destroyInstance();
     PlatformUtils::resetForTests();

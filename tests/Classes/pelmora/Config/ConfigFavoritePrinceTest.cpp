@@ -2,6 +2,7 @@
 // writes; another player's set and summary read from the reply.
 #include "Classes/pelmora/Config/ConfigFavoritePrince.h"
 
+#include <cstdint>
 #include <string>
 
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -131,6 +132,27 @@ TEST_F(ConfigFavoritePrinceTest, AnotherPlayersSetAndSummary) {
         waitIdle();
         EXPECT_EQ(other->getUserFavoritePrince().cardJson.size(), 2u);
     }
+}
+
+// Ids beyond 64 bits, as text or as a number, are kept at the 64-bit limit (a C library
+// conversion would leave them undefined).
+TEST_F(ConfigFavoritePrinceTest, IdsBeyondSixtyFourBitsAreKeptAtTheLimit) {
+    server->setReply(
+        "card/favorite-prince/others",
+        R"({"status":0,"result":{"friendData":{"accountId":"99999999999999999999","nickName":"Ren",)"
+        R"("isFriend":false,"card":{},"supportInfo":{}},"accountId":300,"themeName":"Moon",)"
+        R"("princeList":[{"slotNo":1,"userCardId":"99999999999999999999",)"
+        R"("cardId":"-99999999999999999999","princeStyleId":0}]}})");
+    engine::RefPtr<ConfigOtherFavoritePrince> other(new ConfigOtherFavoritePrince());
+    other->release();
+    other->otherAccountId = 300;
+    ASSERT_TRUE(other->sendTo(ConfigOtherFavoritePrince::RequestTag, false, false));
+    waitIdle();
+    EXPECT_EQ(other->friendData.accountId, INT64_MAX);
+    const TUserFavoritePrince got = other->getUserFavoritePrince();
+    ASSERT_EQ(got.cardJson.size(), 1u);
+    EXPECT_EQ(got.cardJson[0].userCardId, INT64_MAX);
+    EXPECT_EQ(got.cardJson[0].cardId, INT64_MIN);
 }
 
 } // namespace

@@ -15,6 +15,9 @@
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
@@ -116,6 +119,114 @@ TEST_F(ConfigGachaTest, ChoicesRemovalsAndTheSubTypeMode) {
     EXPECT_EQ(gacha->getGachaAnimMode(), 3); // no sub type: the sender's mode stays
     ASSERT_TRUE(draw(R"({"gachaSubType":90})"));
     EXPECT_EQ(gacha->getGachaAnimMode(), ConfigGacha::GACHA_ANIM_MODE_SUB_TYPE_90);
+}
+
+// An item removal takes what is held and never leaves the count below 0.
+TEST_F(ConfigGachaTest, AnItemRemovalNeverLeavesACountBelowZero) {
+    const struct {
+        const char* name;
+        int held; // -1: no row
+        int removed;
+        int left;
+    } cases[] = {
+        {"part of the stock", 7, 5, 2},
+        {"more than is held", 2, 5, 0},
+        {"an item not held", -1, 5, 0},
+        {"the whole stock", 5, 5, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TUserItemDao::destroyInstance();
+        if (c.held >= 0) {
+            TUserItem row;
+            row.accountId = kMe;
+            row.itemId = 1203;
+            row.num = c.held;
+            TUserItemDao::updateEntity(row);
+        }
+        ASSERT_TRUE(draw(R"({"remove":{"objectType":2,"objectId":"1203","objectCount":)" +
+                         std::to_string(c.removed) + "}}"));
+        ASSERT_TRUE(TUserItemDao::isById(kMe, 1203));
+        EXPECT_EQ(TUserItemDao::selectById(kMe, 1203).num, c.left);
+    }
+}
+
+// What a draw's reply writes besides its result list: styles by their duplicate flag, the
+// stories a draw reads, deleted and removed cards, and the orb row.
+TEST_F(ConfigGachaTest, AReplyWritesStylesStoriesCardsAndOrbs) {
+    struct Style {
+        const char* name;
+        std::string dto;
+        bool itemWritten, styleWritten;
+    } styles[] = {
+        {"a duplicate gives its item",
+         R"({"princeStyleId":801,"duplicateFlg":true,"tUserItem":{"accountId":42,"itemId":3001,"num":4},)"
+         R"("tUserPrinceStyle":{"accountId":42,"princeStyleId":801,"status":"1"}})",
+         true, false},
+        {"a duplicate with an empty item writes nothing",
+         R"({"princeStyleId":801,"duplicateFlg":true,"tUserItem":{},)"
+         R"("tUserPrinceStyle":{"accountId":42,"princeStyleId":801,"status":"1"}})",
+         false, false},
+        {"a new style is written",
+         R"({"princeStyleId":801,"duplicateFlg":false,)"
+         R"("tUserPrinceStyle":{"accountId":42,"princeStyleId":801,"status":"1"}})",
+         false, true},
+        {"no flag writes nothing",
+         R"({"princeStyleId":801,"tUserItem":{"accountId":42,"itemId":3001,"num":4},)"
+         R"("tUserPrinceStyle":{"accountId":42,"princeStyleId":801,"status":"1"}})",
+         false, false},
+    };
+    for (const Style& c : styles) {
+        SCOPED_TRACE(c.name);
+        TUserItemDao::destroyInstance();
+        TUserPrinceStyleDao::destroyInstance();
+        ASSERT_TRUE(draw(R"({"gachaResultStyleDtos":[)" + c.dto + "]}"));
+        EXPECT_EQ(TUserItemDao::isById(kMe, 3001), c.itemWritten);
+        EXPECT_EQ(TUserPrinceStyleDao::isById(kMe, 801), c.styleWritten);
+    }
+
+    // Stories: a row of the player's is marked read, a story known only to the master gets a
+    // row of its type, an unknown one nothing.
+    TStoryStatus held;
+    held.accountId = kMe;
+    held.storyId = 71;
+    held.playStatus = 0;
+    TStoryStatusDao::updateEntity(held);
+    MStory known;
+    known.storyId = 72;
+    known.storyType = 5;
+    MStoryDao::updateEntity(known);
+    ASSERT_TRUE(draw(R"({"afterGachaStoryIds":["71","72","73"]})"));
+    EXPECT_EQ(TStoryStatusDao::selectById(kMe, 71).playStatus, 2);
+    ASSERT_TRUE(TStoryStatusDao::isById(kMe, 72));
+    EXPECT_EQ(TStoryStatusDao::selectById(kMe, 72).playStatus, 2);
+    EXPECT_EQ(TStoryStatusDao::selectById(kMe, 72).storyType, 5);
+    EXPECT_FALSE(TStoryStatusDao::isById(kMe, 73));
+
+    // Cards: the deleted list and a removal of kind 1 take their rows away, an unknown one is
+    // no fault; the orb row takes all three values.
+    for (std::int64_t id : {5, 6, 7}) {
+        TUserCard card;
+        card.userCardId = id;
+        card.cardId = 100 + id;
+        TUserCardDao::updateEntity(card);
+    }
+    ASSERT_TRUE(
+        draw(R"({"deleteTUserCardList":[{"userCardId":"5","cardId":105}],)"
+             R"("remove":{"objectType":1,"removeObjectList":[{"tUserCard":{"userCardId":"6"}},)"
+             R"({"tUserCard":{"userCardId":"99"}}]},)"
+             R"("gachaResultOrbDtos":[{"orbAccountDto":{"orb":7,"lastOrbRecoveryTime":"2027-01-01 10:00:00",)"
+             R"("lastOrbModSec":120}}]})"));
+    EXPECT_FALSE(TUserCardDao::isById(5));
+    EXPECT_FALSE(TUserCardDao::isById(6));
+    EXPECT_TRUE(TUserCardDao::isById(7));
+    const TAccount account = TAccountDao::selectById(kMe);
+    EXPECT_EQ(account.orb, 7);
+    EXPECT_EQ(account.lastOrbRecoveryTime, "2027-01-01 10:00:00");
+    EXPECT_EQ(account.lastOrbModSec, 120);
+    TUserPrinceStyleDao::destroyInstance();
+    TStoryStatusDao::destroyInstance();
+    MStoryDao::destroyInstance();
 }
 
 TEST_F(ConfigGachaTest, NoResultReplyKeepsTheLastDraw) {

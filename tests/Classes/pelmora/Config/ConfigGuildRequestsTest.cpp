@@ -159,15 +159,15 @@ TEST(ConfigGuildRequestsTest, RolesAndDismissals) {
     EXPECT_EQ(GuildBasisDao::getInstance()->find().memberCount, 3);
 }
 
-// Each validation reply is read on its own: after a refusal, a reply without "result" (or a
-// result missing a key) leaves no old refusal behind to be shown again.
-TEST(ConfigGuildRequestsTest, AValidationReplyNeverKeepsTheLastRefusal) {
+// A validation reply with "result" gives both results (a missing key reads 0); one without
+// "result" leaves the last ones as they were.
+TEST(ConfigGuildRequestsTest, AValidationReplyReadsBothResultsFromItsResult) {
     struct Case {
         const char* reply;
         int name;
         int profile;
     } cases[] = {
-        {R"({"status":0})", 0, 0},
+        {R"({"status":0})", 3, 4},
         {R"({"status":0,"result":{"guildProfileValidationResult":2}})", 0, 2},
         {R"({"status":0,"result":{"guildNameValidationResult":0,"guildProfileValidationResult":0}})", 0, 0},
     };

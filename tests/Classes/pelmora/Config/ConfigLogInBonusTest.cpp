@@ -33,6 +33,21 @@ protected:
     }
 };
 
+// A reward that is not an object keeps its place with the defaults: the rewards after it stay
+// on their days.
+TEST_F(ConfigLogInBonusTest, ARewardOfAnotherShapeKeepsItsPlace) {
+    readReply(std::string(R"({"total":{"totalLoginCount":3,"itemList":[7,)") + kItem +
+              R"(]},"series":{"loginBonusList":[["x",)" + kItem + R"(]]},"events":[]})");
+    const LogInBonusInfo info = ConfigLogInBonus::getInstance()->getLogInBonusInfo();
+    for (const BonusItemList* list : {&info.beginner.itemList, &info.normal.loginBonusList.at(0)}) {
+        ASSERT_EQ(list->size(), 2u);
+        EXPECT_EQ((std::vector<int>{(*list)[0].objectType, (*list)[0].count, (*list)[0].objectId}),
+                  (std::vector<int>{0, 0, 0}));
+        EXPECT_EQ((std::vector<int>{(*list)[1].objectType, (*list)[1].count, (*list)[1].objectId}),
+                  (std::vector<int>{2, 5, 7}));
+    }
+}
+
 TEST_F(ConfigLogInBonusTest, BlocksAreReadAndASecondReplyReplacesTheFirst) {
     readReply(std::string(R"({"total":{"totalLoginCount":11,"cardId":43,"itemList":[)") + kItem + "," +
               kItem +

@@ -5,6 +5,7 @@
 #include <cjson/cJSON.h>
 
 #include <chrono>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -903,6 +904,49 @@ TEST_F(ConfigQuestTest, AScoreModeFinishKeepsNoScoresOfTheBattleBefore) {
     ConfigScoreMode::destroyInstance();
 }
 
+// Item counts a finish adds to an owned item (stage buffs, puzzle-mission medals, a score-mode
+// item): a reply's count at the int's limit keeps the column at it instead of overflowing.
+TEST_F(ConfigQuestTest, ItemCountsOfAFinishStopAtTheIntsLimit) {
+    struct Case {
+        const char* what;
+        ConfigQuest::ApiType api;
+        bool scoreMode, puzzle;
+        std::int64_t itemId;
+        int owned;
+        const char* result;
+        int expected;
+    } cases[] = {
+        {"a stage buff", ConfigQuest::BATTLE_FINISH, false, false, 5, 4,
+         R"({"stageList":[{"playIndex":0,"itemBuffDtoList":[{"itemId":5,"baseCount":-1,)"
+         R"("buffCount":2147483647}],"monsterList":[]}]})",
+         2147483647},
+        {"a buff that takes away", ConfigQuest::BATTLE_FINISH, false, false, 5, 4,
+         R"({"stageList":[{"playIndex":0,"itemBuffDtoList":[{"itemId":5,"baseCount":3,"buffCount":1}],)"
+         R"("monsterList":[]}]})",
+         2},
+        {"medals", ConfigQuest::PUZZLE_MISSION_FINISH, false, true, 9001, 1,
+         R"({"medalNum":2147483647,"medalItemId":"9001"})", 2147483647},
+        {"a score-mode item", ConfigQuest::SCOREMODE_FINISH, true, false, 77, 1,
+         R"({"receivedItemId":"77","receivedItemCount":2147483647})", 2147483647},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TUserItem item;
+        item.accountId = 42;
+        item.itemId = c.itemId;
+        item.num = c.owned;
+        TUserItemDao::updateEntity(item);
+        quest->apiType = c.api;
+        quest->isScoreMode = c.scoreMode;
+        quest->isPuzzleMission = c.puzzle;
+        quest->fromJSON(std::string(R"({"status":0,"result":)") + c.result + "}");
+        EXPECT_EQ(TUserItemDao::selectById(42, c.itemId).num, c.expected);
+    }
+    quest->isScoreMode = quest->isPuzzleMission = false;
+    ConfigScoreMode::destroyInstance();
+    TUserItemDao::destroyInstance();
+}
+
 TEST_F(ConfigQuestTest, QueriesAfterTheBattle) {
     for (auto [stored, retired] : {std::pair{271, 9}, {32, 32}, {47, 47}}) {
         quest->returnSceneId = stored;
@@ -1537,6 +1581,16 @@ TEST_F(ConfigQuestTest, EventPointAndCoinFigures) {
                        Value(ValueMap{{"o", Value(2)}, {"i", Value(77)}, {"c", Value(2)}})};
     EXPECT_EQ(quest->getEventCoinBaseList(), (std::vector<int>{3, 2}));
     EXPECT_FALSE(quest->isCoinEvent());
+
+    // Counts at the edge of what a reply holds add up to the limit, not past it.
+    const std::int64_t big = INT_MAX;
+    quest->stageList = {stage("0", INT_MAX), stage("0", INT_MAX), stage("1", 1)};
+    EXPECT_EQ(quest->getPointBaseList(), (std::vector<int>{INT_MAX, 1}));
+    quest->dropList = {Value(ValueMap{{"o", Value(2)}, {"i", Value(77)}, {"c", Value(big)}}),
+                       Value(ValueMap{{"o", Value(2)}, {"i", Value(77)}, {"c", Value(big)}}),
+                       Value(ValueMap{{"o", Value(2)}, {"i", Value(77)}, {"c", Value(-5)}})};
+    quest->dropIndexListByPlayIndex = {{0, 1}, {2}};
+    EXPECT_EQ(quest->getEventCoinBaseList(), (std::vector<int>{INT_MAX, -5}));
     MItemDao::destroyInstance();
 
     EXPECT_EQ(quest->findMonster(123).monsterId, 0);

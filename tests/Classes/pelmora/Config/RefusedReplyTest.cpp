@@ -115,8 +115,6 @@ const Row kRows[] = {
          return std::to_string(code->serialCodeResultStatus) + " " +
                 std::to_string(code->getResultList().size());
      }},
-    {"withdrawal of a guild invitation", "guild/invite/cancel", withdrawalOfInvitation30, "{}",
-     [](ConfigBase*) { return std::to_string(GuildInvitationOutboxDao::getInstance()->findAll().size()); }},
 };
 
 class RefusedReplyTest : public GameRequestTest {
@@ -152,6 +150,21 @@ TEST_F(RefusedReplyTest, ARefusedRequestChangesNothingAndTheScreenGetsItsStatus)
         EXPECT_EQ(before, row.look(fresh.get())) << "the refusal changed something";
         EXPECT_NE(answer(row, 0, &code), before) << "the row looks at what a success changes";
         EXPECT_EQ(code, 0);
+    }
+}
+
+// An answer to an invitation takes it out of both boxes whatever the reply: a refused
+// withdrawal too, its status kept for the screen.
+TEST_F(RefusedReplyTest, AnAnswerToAnInvitationRemovesItAlsoWhenRefused) {
+    for (int status : {0, 11}) {
+        SCOPED_TRACE(status);
+        int code = -1;
+        const Row row{"withdrawal of a guild invitation", "guild/invite/cancel", withdrawalOfInvitation30,
+                      "{}", [](ConfigBase*) {
+                          return std::to_string(GuildInvitationOutboxDao::getInstance()->findAll().size());
+                      }};
+        EXPECT_EQ(answer(row, status, &code), "0");
+        EXPECT_EQ(code, status);
     }
 }
 

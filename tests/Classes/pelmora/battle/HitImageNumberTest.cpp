@@ -13,6 +13,7 @@
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/renderer/Texture2D.h"
+#include "engine/scene/Director.h"
 #include "tests/support/EngineFixture.h"
 
 class HitImageNumberTest : public EngineFixture {
@@ -41,6 +42,8 @@ protected:
         for (int d = 0; d <= 9; ++d)
             names.push_back("img_" + std::to_string(d) + ".png");
         names.push_back("img_colon.png");
+        names.push_back("img_plus.png");
+        names.push_back("img_minus.png");
         names.push_back("img_slash.png");
         frames20(names);
     }
@@ -107,6 +110,55 @@ TEST_F(HitImageNumberTest, LayoutAndColour) {
     plain->getSprites()[0]->setColor(engine::Color3B(1, 2, 3));
     plain->setNumber(123); // unchanged: no rebuild
     EXPECT_EQ(plain->getSprites()[0]->getColor(), engine::Color3B(1, 2, 3));
+}
+
+// The plain number's pictures with and without its sign, and its digits' entrance one
+// twelfth of a second apart after the delay.
+TEST_F(HitImageNumberTest, PlainNumberSignsAndStaggersItsDigits) {
+    struct Case {
+        bool sign;
+        int number;
+        std::vector<std::string> pictures;
+    } cases[] = {
+        {true, 0, {"img_0.png"}},
+        {true, 12, {"img_plus.png", "img_1.png", "img_2.png"}},
+        {true, -7, {"img_minus.png", "img_7.png"}},
+        {false, -7, {"img_7.png"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        ImageNumber* n = ImageNumber::create("img");
+        n->setSignedMark(c.sign);
+        n->setNumber(c.number);
+        std::vector<std::string> shown;
+        for (engine::Sprite* s : n->getSprites())
+            shown.push_back(s->getSpriteFrameName());
+        EXPECT_EQ(shown, c.pictures);
+    }
+    ImageNumber* n = ImageNumber::create("img");
+    n->setNumber(123);
+    scene->addChild(n);
+    n->doDecorationAction(0.5f);
+    // The digits come in at 0.5, 0.583 and 0.667 s.
+    const float interval = engine::Director::getInstance()->getAnimationInterval();
+    auto visible = [n] {
+        int count = 0;
+        for (engine::Sprite* s : n->getSprites())
+            count += s->getOpacity() > 0 ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(visible(), 0);
+    const struct {
+        float time;
+        int shown;
+    } steps[] = {{0.45f, 0}, {0.55f, 1}, {0.63f, 2}, {0.72f, 3}};
+    int at = 0;
+    for (const auto& s : steps) {
+        const int frame = static_cast<int>(s.time / interval);
+        frames(frame - at);
+        at = frame;
+        EXPECT_EQ(visible(), s.shown) << "at " << s.time << " s";
+    }
 }
 
 TEST_F(HitImageNumberTest, RemainTurnCounterColoursItsDigits) {

@@ -47,7 +47,7 @@ class QuestBattleCalculatorPartyTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        members.reset(BattleMemberLogicManager::create());
+        members = BattleMemberLogicManager::create();
     }
     void TearDown() override {
         members.reset();
@@ -180,8 +180,8 @@ TEST_F(QuestBattleCalculatorPartyTest, PartyEffectsAgeWithTheTurnsAndComeBackFro
     EXPECT_TRUE(members->activateSkillEffect(2, effect(32, 0, 50), a));
     EXPECT_EQ(effects().getLogicMap(18).at(1)->getOwnerIndex(nullptr), 3);
 
-    std::unique_ptr<BattleMemberLogicManager> back(
-        BattleMemberLogicManager::createWithSaveData(members->serialize()));
+    std::unique_ptr<BattleMemberLogicManager> back =
+        BattleMemberLogicManager::createWithSaveData(members->serialize());
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->getSkillEffectLogicManager()->serialize(), effects().serialize());
 

@@ -46,6 +46,7 @@ protected:
         tmp = std::make_unique<testsupport::TempDir>("pelmora-turn");
         tmp->write("ccbi/parts/test/AddTurnKeyframe.ccbi", effectLayout(true));
         tmp->write("ccbi/parts/test/AddTurnPlain.ccbi", effectLayout(false));
+        tmp->write("elsewhere/AddTurnKeyframe.ccbi", effectLayout(true));
         auto* files = engine::FileUtils::getInstance();
         oldPaths = files->getSearchPaths();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
@@ -82,6 +83,7 @@ TEST_F(QuestMonsterRemainTurnTest, TheNewCountArrivesWithTheEffectAndItsDigitCom
         {"no keyframe: the end shows the count", "ccbi/parts/test/AddTurnPlain", false},
         {"no row: at once", nullptr, true},
         {"unreadable layout: at once", "ccbi/parts/test/Missing", true},
+        {"a layout outside the layout folder: at once", "elsewhere/AddTurnKeyframe", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,6 +103,7 @@ TEST_F(QuestMonsterRemainTurnTest, TheNewCountArrivesWithTheEffectAndItsDigitCom
             // The old digit rides in the effect meanwhile.
             EXPECT_EQ(number->getNumber(), 3);
             EXPECT_EQ(turn->getRemainCountNode(), nullptr);
+            EXPECT_TRUE(hasPart(number)) << "the effect plays inside the number node";
             frames(40);
             EXPECT_EQ(done, 1);
         }

@@ -45,9 +45,10 @@ TEST(RequestPaths, EveryPathIsAPlainApiPath) {
         const std::string& p = *row.path;
         SCOPED_TRACE(row.owner + "::" + row.name);
         ASSERT_FALSE(p.empty());
-        // The level fund's and the VIP cards' servers name their paths with a leading "/", and
-        // they go as written.
-        if (row.owner != "ConfigPrinceFund" && row.owner != "ConfigSaleVipCardStatus") {
+        // The level fund's, the VIP cards' and the attribute supporters' save name their paths
+        // with a leading "/", and they go as written.
+        if (row.owner != "ConfigPrinceFund" && row.owner != "ConfigSaleVipCardStatus" &&
+            row.owner != "ConfigSupportDeckUpdate") {
             EXPECT_NE('/', p.front());
         }
         EXPECT_NE('/', p.back());

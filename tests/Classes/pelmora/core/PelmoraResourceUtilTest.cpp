@@ -60,6 +60,7 @@ TEST_F(ResourceUtilTest, PathConventions) {
         {R::getCheckImagePath("images/ui/", "/abs.png"), ""},
         {R::getCheckImagePath("", "../a.png"), ""},
         {R::getCheckImagePath("images/ui/", ""), ""},
+        {R::getCheckImagePath("images/ui/", "event/a.png"), "images/ui/event/a.png"},
     };
     for (const auto& [got, expected] : cases)
         EXPECT_EQ(got, expected);

@@ -45,6 +45,21 @@ TEST(PelmoraAppConfig, TypedReads) {
     MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
+// The deck screens make a page, a dot or a view per deck: the master's count is bounded.
+TEST(PelmoraAppConfig, TheDeckCountIsBounded) {
+    const struct {
+        const char* val; // null: no row
+        int expected;
+    } cases[] = {{nullptr, 0}, {"10", 10},          {"-3", 0},
+                 {"100", 100}, {"2000000000", 100}, {"99999999999", 100}};
+    for (const auto& c : cases) {
+        MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+        if (c.val) setRow("card_deck_max_decks_count", c.val);
+        EXPECT_EQ(PelmoraAppConfig::getMaxDeckCount(), c.expected) << (c.val ? c.val : "no row");
+    }
+    MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
 TEST(PelmoraAppConfig, KeyNames) {
     EXPECT_EQ(PelmoraAppConfig::getConfigKeyString(static_cast<PelmoraAppConfigKey>(0)),
               "get_coin_from_friend_support");

@@ -193,4 +193,23 @@ TEST_F(SpineLoadDataTest, ClothesRulesReadTheCurrentPrincesRows) {
     EXPECT_TRUE(HideoutWork::openedCloset());
 }
 
+// With no default season in force its folder name is empty: only the name actually read is
+// tested, so the current season's atlas that is there still dresses the prince.
+TEST_F(SpineLoadDataTest, WithoutADefaultSeasonTheCurrentSeasonsAtlasIsStillUsed) {
+    season(1, 1, "default", "2000-01-01 00:00:00", "2001-12-31 23:59:59");
+    struct Case {
+        std::int64_t clothesId;
+        const char* atlas;
+    } cases[] = {
+        {11, "images/hideout/clothes/summer/outfit.atlas"}, // in the current season's folder
+        {13, "images/hideout/clothes/summer/hat.atlas"},
+        {12, ""}, // only in the default folder: the fallback "/scarf" is refused
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(F::createClothesAtlasSpineLoadDataByClothesId(c.clothesId).atlasPath, c.atlas)
+            << c.clothesId;
+    EXPECT_EQ(atlases(F::createSpineDressUpData("c001")),
+              (std::vector<std::string>{kBody, "images/hideout/clothes/summer/outfit.atlas",
+                                        "images/hideout/clothes/summer/hat.atlas"}));
+}
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardLevelUpExpDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -140,6 +141,7 @@ TEST_F(CardEnhanceArithmeticTest, CopiesWorthAddingStopWhenNothingMoreIsGained) 
     owned(6, 40001, 1, 10);
     owned(7, 10001, 9, 10, 80, 4); // every break taken
     owned(8, 40003, 1, 10);
+    owned(9, 10001, 1, 10, 0, 2147483647); // a reply's break count at the int's limit
     struct Case {
         const char* what;
         std::int64_t base;
@@ -157,12 +159,31 @@ TEST_F(CardEnhanceArithmeticTest, CopiesWorthAddingStopWhenNothingMoreIsGained) 
         {"breaks already chosen", 1, 1000, 3, 3, 6, 1},
         {"restricted base refuses the first break material", 5, 80, 0, 6, 2, 0},
         {"any base refuses the third kind once fully broken", 7, 80, 0, 8, 2, 0},
+        {"a material with the int's limit of breaks takes them all at once", 1, 1000, 0, 9, 6, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CardEnhanceLogic::getMaxNeededMaterialCardCount(c.base, c.currentExp, c.breaksGained, 0,
                                                                   c.material, c.copies),
                   c.expected)
             << c.what;
+}
+
+// A base whose reply skill level is the int's limit, offered an education card after a sure
+// level: the level it would reach is kept at the limit, so the copy adds nothing.
+TEST_F(CardEnhanceArithmeticTest, AnEducationCardOnASkillAtTheIntsLimitAddsNothing) {
+    master(10001, 1);
+    master(70013, 1, 9);
+    curve(1, 10, 100);
+    owned(1, 10001, 9, 10, 80);
+    TUserCard base = TUserCardDao::selectById(1);
+    TUserCardSkill skill;
+    skill.skillId = 1020;
+    skill.skillLevel = 2147483647;
+    skill.skillDivision = static_cast<int>(SkillDivisionType::Specific);
+    base.skillJson = {skill};
+    TUserCardDao::updateEntity(base);
+    owned(2, 70013, 1, 10);
+    EXPECT_EQ(CardEnhanceLogic::getMaxNeededMaterialCardCount(1, 80, 0, 1, 2, 3), 0);
 }
 
 } // namespace

@@ -310,6 +310,16 @@ TEST_F(CardSkillUpTest, SkillUpCountsByMaterial) {
         EXPECT_EQ(sure, c.sure) << c.material;
         EXPECT_EQ(possible, c.possible) << c.material;
     }
+
+    // Skill levels of the reply near the int's limit: the sums stop at it instead of overflowing.
+    owned(16, 70013, 1, 50, 0, {learned(3000, 1500000000)});
+    owned(17, 70013, 1, 50, 0, {learned(3000, 1500000000)});
+    CardEnhanceLogic::getSkillUpCount(1, {16, 17}, sure, possible);
+    EXPECT_EQ(sure, 2147483647);
+    EXPECT_EQ(possible, 0);
+    CardEnhanceLogic::getSkillUpCount(10, 1, {16, 17, 10}, sure, possible);
+    EXPECT_EQ(sure, 0) << "the others already take the skill past its top";
+    EXPECT_EQ(possible, 0);
 }
 
 TEST_F(CardRulesTest, FullyGrownOnlyForEvolvedForms) {

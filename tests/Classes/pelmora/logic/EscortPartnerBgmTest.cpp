@@ -1,5 +1,5 @@
-// The escort partner's music on the key quest's screens: the event card's own cue, "00002"
-// when the sound data lacks it, nothing (the screen's own music) when there is none.
+// The escort partner's music on the key quest's screens: the event card's own cue, asked for as
+// given, nothing (the screen's own music) when there is none.
 #include "Classes/pelmora/logic/EscortPartnerBgm.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +39,8 @@ TEST_P(EscortPartnerBgm, PlaysThePartnersCueOrLeavesTheScreensOwn) {
 
 INSTANTIATE_TEST_SUITE_P(Cards, EscortPartnerBgm,
                          ::testing::Values(PartnerCase{"its own cue", 5, true, {"20001"}},
-                                           PartnerCase{"a cue the sound data lacks", 6, true, {"00002"}},
+                                           PartnerCase{
+                                               "a cue the sound data lacks: no stand-in", 6, true, {}},
                                            PartnerCase{"no music named", 7, false, {}},
                                            PartnerCase{"a card without settings", 8, false, {}},
                                            PartnerCase{"no partner", 0, false, {}}));

@@ -3,14 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MTopBackgroundDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/common/BackgroundReplacerMixin.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Sprite.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/EngineShutdown.h"
 #include "engine/scene/Node.h"
 
@@ -140,6 +146,49 @@ TEST_F(MyPageThemeLogicTest, MixinBindsItsTwoMembersOnly) {
     bare->release();
     bare->setMTopBackground(BACKGROUND_SCENE_TYPE_GUILD);
     EXPECT_EQ(bare->getBackgroundSprite(), nullptr);
+    PelmoraSoundManager::destroyInstance();
+    engine::AutoreleasePool::getInstance()->clear();
+}
+
+// A theme's effect layout is read only from the layout folder: a row naming a file outside
+// it (an absolute path, a "..", another folder) shows no effect, however real the file.
+TEST_F(MyPageThemeLogicTest, TheThemeEffectIsReadOnlyFromTheLayoutFolder) {
+    auto* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> oldPaths = files->getSearchPaths();
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    const std::string resources = std::string(src ? src : ".") + "/resources/";
+    files->setSearchPaths({resources});
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    const std::string effect = "ccbi/parts/anim/mypage/MyPageChangePrinceEffect.ccbi";
+    ASSERT_TRUE(files->isFileExist(effect));
+    struct Case {
+        const char* name;
+        std::string effectId;
+        bool shown;
+    } cases[] = {
+        {"in the layout folder", effect, true},
+        {"an absolute path", resources + effect, false},
+        {"through ..", "ccbi/../" + effect, false},
+        {"another folder", "images/../" + effect, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MTopBackgroundDao::getInstance()->resetEntities(nullptr, false, false);
+        MTopBackground theme = row(3, 2, "12:00:00 AM", "11:59:59 PM");
+        theme.effectId = c.effectId;
+        MTopBackgroundDao::updateEntity(theme);
+        engine::RefPtr<Screen> screen(new Screen());
+        screen->release();
+        engine::RefPtr<engine::Node> base(engine::Node::create());
+        base->addChild(engine::Node::create()); // what the layout put there
+        ASSERT_TRUE(screen->onAssignCCBMemberVariable(screen.get(), "_backgroundEffectBase", base.get()));
+        screen->setMTopBackground(BACKGROUND_SCENE_TYPE_GUILD);
+        ASSERT_EQ(base->getChildrenCount(), 1u);
+        EXPECT_EQ(dynamic_cast<PartsBase*>(base->getChildren().front()) != nullptr, c.shown);
+    }
+    files->setSearchPaths(oldPaths);
+    engine::NodeLoaderLibrary::destroyInstance();
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
     PelmoraSoundManager::destroyInstance();
     engine::AutoreleasePool::getInstance()->clear();
 }

@@ -128,6 +128,25 @@ TEST_F(QuestStatusLogicTest, TheShiftGroupStepsEveryDayAtTheZoneMidnight) {
     EXPECT_EQ(QuestStatusLogic::getShiftGroupSeq(1000001, 19000LL * 86400), 2); // day 19001
 }
 
+// A reply's account id and a master split count at the 64-bit ends: no remainder traps and no
+// sum overflows.
+TEST_F(QuestStatusLogicTest, TheShiftGroupOfExtremeAccountsAndSplitCounts) {
+    struct Case {
+        const char* split;
+        std::int64_t account;
+        int expected;
+    } cases[] = {
+        {"-1", INT64_MIN, 1},                                 // every remainder by -1 is 0
+        {"9223372036854775807", INT64_MAX - 1, 1},            // the remainders' sum stops at the top
+        {"0", INT64_MAX, static_cast<int>(std::int64_t{-1})}, // unreduced: the top, cut to 32 bits
+    };
+    for (const Case& c : cases) {
+        config("account_split_count", c.split);
+        EXPECT_EQ(QuestStatusLogic::getShiftGroupSeq(c.account, 19000LL * 86400 - 32400), c.expected)
+            << c.split;
+    }
+}
+
 TEST_F(QuestStatusLogicTest, WithoutASplitCountTheShiftGroupMatchesNoWeekRow) {
     // Account 10, day 19000: 10 + 19000 + 1.
     EXPECT_EQ(QuestStatusLogic::getShiftGroupSeq(10, 19000LL * 86400 - 32400), 19011);

@@ -361,7 +361,7 @@ TEST(DataManagerStreaming, SameRowsAsTheParsedTree) {
         padBRows = static_cast<std::size_t>(cJSON_GetArraySize(cJSON_GetObjectItem(tree.get(), "records")));
     }
     const std::string meta = R"("meta":["id","big","text","flag","listJson","other"])";
-    const std::string tables[] = {
+    std::vector<std::string> tables = {
         "{" + meta + R"(,"records":[[1,"123456789012345678","plain",true,{"l":[1,2]},7]]})",
         "{" + meta +
             R"(,"records":[[2,5e3,"esc\"aped \u00e5 \n",false,null,-0],[3,1.9,"",1,{"l":[]},-7.9]]})",
@@ -436,6 +436,15 @@ TEST(DataManagerStreaming, SameRowsAsTheParsedTree) {
         // Blanks of every kind before and after values.
         "{" + meta + "," + R"("records":[[105,)" + "\t\n\r 1 ,\n\"x\"\t,\rtrue\n]]}",
     };
+    {
+        // A member nobody reads that looks like the group's members all along: a scan of the
+        // group that starts inside it on a guess must not count.
+        std::string decoys;
+        for (int i = 0; decoys.size() < (600u << 10); ++i)
+            decoys += (i ? "," : "") + std::string(R"("k":[1],"TPadB":{"meta":["id"],"records":[[)") +
+                      std::to_string(i) + "]]}";
+        tables.push_back("{" + meta + R"(,"records":[[200,1]],"zzz":{)" + decoys + "}}");
+    }
     for (const auto& t : tables) {
         SCOPED_TRACE(t);
         TFastRow seed;

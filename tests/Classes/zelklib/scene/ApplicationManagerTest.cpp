@@ -252,6 +252,33 @@ TEST_F(ApplicationManagerTest, ApplicationEvents) {
     app->removeApplicationEventListeners("APP_TEST_B");
 }
 
+// A listener that removes the listeners of its own name while they are told ends the
+// dispatch there; one that adds another under the name has it told too.
+TEST_F(ApplicationManagerTest, AListenerMayRemoveOrAddListenersOfItsNameWhileTold) {
+    std::vector<std::string> seen;
+    app->addApplicationEventListener("APP_TEST_C", [&](ApplicationEventListener*) {
+        seen.push_back("first");
+        app->removeApplicationEventListeners("APP_TEST_C");
+    });
+    app->addApplicationEventListener("APP_TEST_C",
+                                     [&](ApplicationEventListener*) { seen.push_back("second"); });
+    app->dispatchApplicationEvent("APP_TEST_C");
+    EXPECT_EQ(seen, std::vector<std::string>{"first"});
+    app->dispatchApplicationEvent("APP_TEST_C");
+    EXPECT_EQ(seen, std::vector<std::string>{"first"}) << "none left";
+
+    seen.clear();
+    app->addApplicationEventListener("APP_TEST_D", [&](ApplicationEventListener*) {
+        seen.push_back("adds");
+        if (seen.size() == 1)
+            app->addApplicationEventListener("APP_TEST_D",
+                                             [&](ApplicationEventListener*) { seen.push_back("added"); });
+    });
+    app->dispatchApplicationEvent("APP_TEST_D");
+    EXPECT_EQ(seen, (std::vector<std::string>{"adds", "added"}));
+    app->removeApplicationEventListeners("APP_TEST_D");
+}
+
 namespace {
 struct PauseLayer : CoreLayer {
     int paused = 0, resumed = 0;

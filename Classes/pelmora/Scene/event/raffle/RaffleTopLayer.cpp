@@ -198,10 +198,12 @@ bool RaffleTopLayer::openResultPopup() {
     popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([this, popup] {
                            popup->removeFromParent();
                            _backKeyBusy = false;
-                           if (!_resultInfoList.empty())
-                               openResultPopup();
-                           else
+                           if (_resultInfoList.empty() || !openResultPopup()) {
+                               // A popup that did not load shows none of the rest either: the
+                               // runner goes on, so the winning popup still follows.
+                               _resultInfoList.clear();
                                executeNextEnteringAction();
+                           }
                        }));
     addPopup(popup, "result-popup");
     se("11005");

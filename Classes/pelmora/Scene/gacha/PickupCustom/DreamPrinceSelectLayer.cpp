@@ -17,6 +17,7 @@
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 #include "Classes/pelmora/parts/gacha/pickup/Dream10ConfirmPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/ui/ControlButton.h"
 
@@ -224,7 +225,8 @@ void DreamPrinceSelectLayer::showSelectedPrinceListPopup(engine::ControlButton* 
     const ValueMap& pickup = _sceneParameter.pickupCustomGachaDto;
     const bool hadList = pickup.count("pickupCustomGachaPrinceList") != 0;
     const MPickupCustomGacha row = PickupCustomGachaLogic::getMPickupCustomGacha(pickup);
-    const int resetsLeft = hadList ? row.resetableCnt - R::getDataInt(pickup, "resetCnt") - 1 : 0;
+    const int resetsLeft =
+        hadList ? saturate::sub(saturate::sub(row.resetableCnt, R::getDataInt(pickup, "resetCnt")), 1) : 0;
     popup->setDispCardDataDetail(std::vector<std::int64_t>(_selectedCardIds.begin(), _selectedCardIds.end()),
                                  resetsLeft, kMaxSlots);
     const bool stamp = _sceneParameter.isStampCard;

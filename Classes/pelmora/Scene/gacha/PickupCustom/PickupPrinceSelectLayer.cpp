@@ -62,6 +62,7 @@ int PickupPrinceSelectLayer::slotCount() const {
 
 void PickupPrinceSelectLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    multiTouchAllowed = true;
     if (m_rootNode) return;
     enterPicker();
     for (const char* slot : {"prince_1", "prince_2", "prince_3"})

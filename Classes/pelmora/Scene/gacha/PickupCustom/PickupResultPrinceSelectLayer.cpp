@@ -121,7 +121,7 @@ bool PickupResultPrinceSelectLayer::isBusy() const {
 
 void PickupResultPrinceSelectLayer::openProfile(std::int64_t cardId) {
     if (isBusy()) return;
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     ProfilePopup* popup = ProfilePopup::createFromFile();
     if (!popup) {
         engine::log(engine::LogLevel::Error, "PickupResultPrinceSelectLayer: no profile for card %lld",

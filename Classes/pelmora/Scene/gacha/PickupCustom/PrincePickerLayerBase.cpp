@@ -26,6 +26,7 @@
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySerchPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -92,7 +93,9 @@ engine::SEL_CCControlHandler PrincePickerLayerBase::onResolveCCBCCControlSelecto
 bool PrincePickerLayerBase::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
     if (!name || !node) return false;
     if (std::string(name) == "img_bk" && !dynamic_cast<engine::Sprite*>(node)) {
-        engine::log(engine::LogLevel::Error, "%s: img_bk is not a sprite", getTypeName());
+        // Both pickers bind through the pickup picker's binder: its source and line.
+        layoutmembers::reportAssertion("Classes/pelmora/Scene/Gacha/PickupCustom/PickupPrinceSelectLayer",
+                                       149);
         return false;
     }
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
@@ -368,8 +371,9 @@ void PrincePickerLayerBase::showResetConfirmPopup() {
 }
 
 void PrincePickerLayerBase::sendRegister(ValueVector princes) {
-    // A second confirmation of the same choice sends nothing.
-    if (!_registerApi || _leaveAction) return;
+    // A second confirmation of the same choice sends nothing; a pending back leave is replaced.
+    if (!_registerApi || _isRegistering) return;
+    _isRegistering = true;
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
     const MPickupCustomGacha row =
         PickupCustomGachaLogic::getMPickupCustomGacha(_sceneParameter.pickupCustomGachaDto);
@@ -387,6 +391,7 @@ void PrincePickerLayerBase::sendRegister(ValueVector princes) {
 void PrincePickerLayerBase::eventConnectionError(std::string apiPath, engine::Ref* request) {
     if (apiPath == _screen.registerPath) {
         // Nothing registered: the screen stays usable, the caption's back and OK work again.
+        _isRegistering = false;
         _leaveAction = nullptr;
         setBtnEnable("btn_ok", true);
     }
@@ -430,10 +435,12 @@ void PrincePickerLayerBase::keyBackClicked(engine::Event*) {
             return;
         }
     }
-    if (auto* reset = dynamic_cast<PickupCustomGachaPopup*>(getChildByName(kResetConfirmName));
-        reset && !reset->isClosed()) {
-        if (!_screen.pickupBackKey) playSE("11002");
-        reset->close();
+    // A closing popup still takes the key: the screen stays.
+    if (auto* reset = dynamic_cast<PickupCustomGachaPopup*>(getChildByName(kResetConfirmName))) {
+        if (!reset->isClosed()) {
+            if (!_screen.pickupBackKey) playSE("11002");
+            reset->close();
+        }
         return;
     }
     if (auto* rules = dynamic_cast<GachaPopupBase*>(getChildByName(kRulesName))) {

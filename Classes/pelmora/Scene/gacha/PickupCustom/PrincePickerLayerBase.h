@@ -121,6 +121,7 @@ protected:
     PelmoraTableView* _tableView = nullptr;        // child of "node_scroll"
     SpriteBuilderScrollBar* _scrollBar = nullptr;  // child of "node_position"
     std::function<void()> _leaveAction;
+    bool _isRegistering = false; // a registration sent and not refused
     int _currentAttr = 1;
     std::map<int, std::vector<MPickupCustomGachaPrince>> _candidatesByAttr;
     SearchParameter _searchParameter;

@@ -49,7 +49,11 @@ bool HideoutGiftDetailPopup::readDay(const std::string& timestamp, int& year, in
     std::string text = timestamp;
     StrUtil::strReplace(text, ".000", "");
     std::tm tm{};
-    if (!strptime(text.c_str(), "%Y-%m-%d %T%z", &tm)) return false;
+    // A text read only in part goes on with the fields it gave ("2019-04-01" is that day); one
+    // that gives no day is no date, and zero fields would show 1899/12/31.
+    if (!strptime(text.c_str(), "%Y-%m-%d %T%z", &tm) && tm.tm_mday == 0) return false;
+    // Left to the zone's rule: a zero flag would read a summer time as standard time in a
+    // zone with daylight time, an hour late, and a day late near midnight.
     tm.tm_isdst = -1;
     const std::time_t value = std::mktime(&tm);
     if (value == static_cast<std::time_t>(-1)) return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
@@ -19,6 +20,7 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/layer/LayoutMembers.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
@@ -105,7 +107,8 @@ void HideoutGiveDreamPopup::onNodeLoaded() {
     _ownedItemCount = HideoutWork::getCharacterPrinceItemCount(HideoutWork::getCurrentCharacterId());
     setText("_itemCountLabel", withComma(_ownedItemCount));
     setText("_convertedCountLabel",
-            PelmoraFormat::format(_convertedCountFormat, withComma(_ownedItemCount * rate())));
+            PelmoraFormat::format(_convertedCountFormat,
+                                  withComma(saturate::mul<std::int64_t>(_ownedItemCount, rate()))));
     setText("_dreamCountLabel", PelmoraFormat::format(_dreamCountFormat, withComma(_ownedDreamCount)));
     const MItem item = HideoutWork::getCurrentCharacterPrinceItem();
     setText("_thirdTitleLabel", item.itemName);
@@ -154,23 +157,29 @@ void HideoutGiveDreamPopup::setupCommonPressButton(CommonPressButton* button, co
 }
 
 std::int64_t HideoutGiveDreamPopup::addedPoints() const {
-    return _useDreamCount + _useItemCount * rate();
+    // Counts, rates and points come from replies and tables: the sums are capped, never wrapped.
+    return saturate::add(_useDreamCount, saturate::mul<std::int64_t>(_useItemCount, rate()));
 }
 
 std::int64_t HideoutGiveDreamPopup::getRequiredDreamToLevel(int level) const {
-    const std::int64_t missing = std::max<std::int64_t>(0, HideoutWork::getDearnessLevelRequiredPoint(level) -
-                                                               (_currentPoint + addedPoints()));
-    return std::min(missing, _ownedDreamCount - _useDreamCount);
+    const std::int64_t missing =
+        std::max<std::int64_t>(0, saturate::sub(HideoutWork::getDearnessLevelRequiredPoint(level),
+                                                saturate::add(_currentPoint, addedPoints())));
+    return std::min(missing, saturate::sub(_ownedDreamCount, _useDreamCount));
 }
 
 std::int64_t HideoutGiveDreamPopup::getRequiredItemToLevel(int level) const {
-    const std::int64_t missing = std::max<std::int64_t>(0, HideoutWork::getDearnessLevelRequiredPoint(level) -
-                                                               (_currentPoint + addedPoints()));
+    const std::int64_t missing =
+        std::max<std::int64_t>(0, saturate::sub(HideoutWork::getDearnessLevelRequiredPoint(level),
+                                                saturate::add(_currentPoint, addedPoints())));
     const std::int64_t r = rate();
-    // A rate of 0 or less converts nothing: no item helps.
+    // A rate of 0 or less converts nothing: no item helps. The float quotient is kept within
+    // the 64-bit range before it is cast back.
+    const double quotient =
+        r > 0 ? std::ceil(static_cast<double>(static_cast<float>(missing) / static_cast<float>(r))) : 0.0;
     const std::int64_t items =
-        r > 0 ? static_cast<std::int64_t>(std::ceil(static_cast<float>(missing) / static_cast<float>(r))) : 0;
-    return std::min(items, _ownedItemCount - _useItemCount);
+        quotient >= 9.2e18 ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(quotient);
+    return std::min(items, saturate::sub(_ownedItemCount, _useItemCount));
 }
 
 void HideoutGiveDreamPopup::setButtonState(const char* button, const char* label, bool enabled) {
@@ -180,7 +189,7 @@ void HideoutGiveDreamPopup::setButtonState(const char* button, const char* label
 
 void HideoutGiveDreamPopup::updateView() {
     const std::int64_t added = addedPoints();
-    const std::int64_t total = _currentPoint + added;
+    const std::int64_t total = saturate::add(_currentPoint, added);
     const int cap = HideoutWork::getCurrentCharacterLimitDearnessLevel();
     const int current = HideoutWork::getCurrentCharacterDearnessLevel();
     _afterLevel = std::min(cap, HideoutWork::getPointToDearnessLevel(total));
@@ -193,8 +202,9 @@ void HideoutGiveDreamPopup::updateView() {
     setText("_afterLevelLabel", PelmoraFormat::format("%d", _afterLevel));
     setText("_afterLimitLevelLabel", PelmoraFormat::format("/%d", cap));
     setText("_limitLevelLabel", current < _afterLevel ? std::string() : PelmoraFormat::format("/%d", cap));
-    setText("_pointLabel", PelmoraFormat::format(_pointFormat, withComma(next - total)));
-    setNodeVisible("_pointNode", next - total > 0);
+    const std::int64_t left = saturate::sub(next, total);
+    setText("_pointLabel", PelmoraFormat::format(_pointFormat, withComma(left)));
+    setNodeVisible("_pointNode", left > 0);
     setNodeVisible("_afterLevelNode", _beforeLevel < _afterLevel);
 
     const bool maximum = _afterLevel == cap;
@@ -227,7 +237,7 @@ void HideoutGiveDreamPopup::stepCount(std::int64_t& count, std::int64_t required
     if (getState() != kAtRest) return;
     if (step < 0 && count < 1) return;
     if (step > 0 && _afterLevel == HideoutWork::getCurrentCharacterLimitDearnessLevel()) return;
-    const std::int64_t upper = count + required;
+    const std::int64_t upper = saturate::add(count, required);
     const std::int64_t next = std::clamp<std::int64_t>(count + step, 0, std::max<std::int64_t>(0, upper));
     if (next == count) return;
     PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);

@@ -119,6 +119,8 @@ void HideoutDateTopLayer::updateBonusView() {
     if (!info) return;
     setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(info->objectType, info->objectId));
     const int d = replies->dateBonusDenominator;
+    // Kept against a hostile reply: with a negative goal every count is "due", so the receive
+    // button would offer a bonus not earned; a negative count would draw the gauge past its end.
     if (d <= 0) return;
     const int n = std::max(0, replies->dateBonusNumerator);
     const bool due = n >= d;
@@ -245,9 +247,9 @@ void HideoutDateTopLayer::eventConnectionError(std::string apiPath, engine::Ref*
 void HideoutDateTopLayer::changeSceneToScenario() {
     const long long account = PlatformUtils::getAccountId<long long>();
     if (!TAccountDateStatusDao::isById(account)) {
-        // Nothing to open: the screen is the player's again.
+        // Nothing to open: the screen is the player's again (its start guard waits for this);
+        // the music stays stopped.
         setTouchEnabled(true);
-        HideoutWork::playHideoutBgm();
         return;
     }
     ConfigScenario::getInstance()->whiteStartFlg = true;

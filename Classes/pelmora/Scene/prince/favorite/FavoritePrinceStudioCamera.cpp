@@ -145,7 +145,6 @@ void FavoritePrinceStudioLayer::stopCameraForLeaving() {
     isCameraOn = false;
     isCameraBusy = true;
     awaitSurfaceGone();
-    setNodeVisible("img_background", true);
 }
 
 void FavoritePrinceStudioLayer::resetCameraBusy(float) {

@@ -545,10 +545,8 @@ void FavoritePrinceStudioLayer::setupInDisplayStampData() {
         store->stampScaleList.size() != n || store->stampRotationList.size() != n ||
         store->stampOrderList.size() != n)
         return;
-    // Compared unsigned: a negative limit does not block.
-    const unsigned limit =
-        static_cast<unsigned>(PelmoraAppConfig::getAsInt(APP_CONFIG_MAX_PHOTO_STAMP_NUM, 0));
-    for (std::size_t i = 0; i < n && stampInfos.size() < limit; ++i) {
+    const int limit = PelmoraAppConfig::getAsInt(APP_CONFIG_MAX_PHOTO_STAMP_NUM, 0);
+    for (std::size_t i = 0; i < n && static_cast<long long>(stampInfos.size()) < limit; ++i) {
         const int id = store->stampIdList[i];
         if (!MPhotoStampDao::isById(id)) continue;
         FavoritePrinceStudioStamp* stamp = createStamp(id);

@@ -56,7 +56,7 @@ int capacity() {
 }
 
 int houseCount() {
-    return std::max(0, PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_WAREHOUSE_MAX_HOUSE_NUM, 0));
+    return PelmoraAppConfig::getWarehouseHouseCount();
 }
 
 long accountId() {

@@ -49,6 +49,8 @@ constexpr float kSlideColumnDelay = 4 * kFrame;
 constexpr float kEraseSeconds = 0.002f;
 constexpr float kDefaultFillSeconds = 0.03f;
 constexpr float kFallColumnDelay = 0.0125f;
+constexpr float kHopSeconds = 0.1f; // a piece's landing hop, as in the battle
+constexpr float kHopHeight = 3.0f;
 constexpr float kMeterSeconds = 0.3f;
 constexpr const char* kBoardStencilImage = "images/ui/quest_00018.png";
 constexpr float kBoardStencilScale = 2.46f;
@@ -478,10 +480,17 @@ void DateQuestView::peaceFallDown(PeaceView* view, float delay) {
     if (duration <= 0.0f) duration = kDefaultFillSeconds;
     const int columns = model && model->peaceBoard ? model->peaceBoard->column : 1;
     const float wait = delay + static_cast<float>(std::max(columns - 1, 0)) * kFallColumnDelay;
+    // Lands with the small hop of every piece move, then counts the refill down.
+    const float hopSeconds = tuning && tuning->has("PeaceMoveJumpDuration")
+                                 ? tuning->getAsFloat("PeaceMoveJumpDuration")
+                                 : kHopSeconds;
+    const float hopHeight =
+        tuning && tuning->has("PeaceMoveJumpH") ? tuning->getAsFloat("PeaceMoveJumpH") : kHopHeight;
+    const engine::Vec2 target = cellPosition(view->column, view->row);
     view->stopAllActions();
     view->runAction(
-        engine::Sequence::create(engine::DelayTime::create(wait),
-                                 engine::MoveTo::create(duration, cellPosition(view->column, view->row)),
+        engine::Sequence::create(engine::DelayTime::create(wait), engine::MoveTo::create(duration, target),
+                                 engine::JumpTo::create(std::max(hopSeconds, 0.0f), target, hopHeight, 1),
                                  engine::CallFunc::create([this] { onFallEnded(); })));
 }
 

@@ -68,9 +68,9 @@ void GachaDreamAnim::setupVoice(std::int64_t cardId) {
 
 void GachaDreamAnim::setupSe() {
     setCallFuncCcb(
-        [](engine::Node*, PartsBase*) { PelmoraSoundManager::getInstance()->playSE("11110", false, 1.0f); });
+        [](engine::Node*, PartsBase*) { PelmoraSoundManager::getInstance()->playSE("11110", false, 0.0f); });
     setCallFuncCcb3(
-        [](engine::Node*, PartsBase*) { PelmoraSoundManager::getInstance()->playSE("11111", false, 1.0f); });
+        [](engine::Node*, PartsBase*) { PelmoraSoundManager::getInstance()->playSE("11111", false, 0.0f); });
 }
 
 void GachaDreamAnim::runDreamAnimation() {

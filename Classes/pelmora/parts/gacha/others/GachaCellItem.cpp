@@ -272,8 +272,10 @@ void GachaCellItem::setDispDataMemory(const engine::ValueMap& data, bool drawn) 
         });
     }
     const TUserMemoryPiece& own = TUserMemoryPieceDao::selectById(getDataLL(data, "userMemoryPieceId"));
+    // Master numbers: the top level is reckoned in 64 bits.
     const bool atMax = own.memoryPieceLevel ==
-                       piece.maxMemoryPieceLevel + piece.maxLimitBreakCount * piece.limitBreakLevelUpCount;
+                       static_cast<std::int64_t>(piece.maxMemoryPieceLevel) +
+                           static_cast<std::int64_t>(piece.maxLimitBreakCount) * piece.limitBreakLevelUpCount;
     bool limitMark = false;
     if (!drawn) {
         setText("txt_memopi_attackValue", commas(piece.limitBreakMaxAttackPoint));

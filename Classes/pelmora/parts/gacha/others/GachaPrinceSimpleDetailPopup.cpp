@@ -137,7 +137,7 @@ void GachaPrinceSimpleDetailPopup::closeOrCallBack() {
         _callbackOnClose(this);
         return;
     }
-    PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
     close();
 }
 

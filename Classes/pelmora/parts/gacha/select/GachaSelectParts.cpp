@@ -194,7 +194,7 @@ engine::SEL_CallFuncN GachaSelectRingAnim::onResolveCCBCCCallFuncSelector(engine
 }
 
 void GachaSelectRingAnim::callbackSE(engine::Node*) {
-    PelmoraSoundManager::getInstance()->playSE("15007", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("15007", false, 0.0f);
 }
 
 void GachaSelectRingAnim::runTimeline(const char* name) {

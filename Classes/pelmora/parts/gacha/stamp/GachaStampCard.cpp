@@ -1,6 +1,8 @@
 #include "Classes/pelmora/parts/gacha/stamp/GachaStampCard.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -12,6 +14,7 @@
 #include "Classes/pelmora/parts/gacha/stamp/GachaStampCardListPopup.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -76,7 +79,11 @@ void GachaStampCard::setData(const Parameter& p) {
     const int progress = p.progressCount;
     std::vector<MStampCardDetail> slots = slotsOf(_stampCardId, number);
     if (slots.empty()) return;
-    const int total = pushes * static_cast<int>(slots.size());
+    // The master's push count times the slots, in 64 bits: a card whose total would pass an
+    // int (or wrap to 0 and divide by it) is shown like one with no pushes.
+    const std::int64_t wide = static_cast<std::int64_t>(pushes) * static_cast<std::int64_t>(slots.size());
+    if (wide <= 0 || wide > std::numeric_limits<int>::max()) return;
+    const int total = static_cast<int>(wide);
     if (type == GACHA_STAMP_CARD_PROGRESS && progress != 0 && progress % total == 0 &&
         number < row.loopNumber) {
         // The card shown has just been completed: the next one is the player's now.
@@ -90,7 +97,7 @@ void GachaStampCard::setData(const Parameter& p) {
         if (number == row.loopNumber) text += lang("03075");
         setText("_cardNumberLabel", text);
     } else {
-        setText("_cardNumberLabel", PelmoraFormat::format(lang("00514"), progress / total + 1));
+        setText("_cardNumberLabel", PelmoraFormat::format(lang("00514"), saturate::add(progress / total, 1)));
     }
     setText("_stampPushCountLabel", PelmoraFormat::format(_pushCountFormat, pushes));
     const int current = (progress % total) / pushes;
@@ -156,7 +163,7 @@ void GachaStampCard::pressedGachaStampList(engine::Ref*, unsigned int event) {
     if (event != kTouchUpInside) return;
     GachaStampCardListPopup* popup = GachaStampCardListPopup::createFromCcb();
     if (!popup) return;
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
         scene->addChild(popup, kStampPopupZOrder);
     popup->setup(_stampCardId);
@@ -168,7 +175,7 @@ void GachaStampCard::pressedInfoButton(engine::Ref*, unsigned int event) {
     InformationPopup* popup = InformationPopup::createFromFile();
     _informationPopup = popup;
     if (!popup) return;
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
         scene->addChild(popup, kStampPopupZOrder);
     popup->setName("InformationPopup");

@@ -133,7 +133,7 @@ ThumbnailViewItem* GachaStampCardListPopup::createTableViewItem(ThumbnailView*, 
 
 void GachaStampCardListPopup::pressedDecision(engine::Ref*, unsigned int event) {
     if (!isAllowInput(event)) return;
-    PelmoraSoundManager::getInstance()->playSE(_backKeyPressed ? "11002" : "11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(_backKeyPressed ? "11002" : "11001", false, 0.0f);
     close();
 }
 

@@ -19,7 +19,7 @@ namespace {
 constexpr int kStampPopupZOrder = 2147483642;
 
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 void addToRunningScene(engine::Node* popup) {

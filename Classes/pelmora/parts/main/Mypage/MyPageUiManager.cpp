@@ -71,7 +71,12 @@ engine::SEL_CCControlHandler MyPageUiManager::onResolveCCBCCControlSelector(engi
     return handlertable::find(kButtons, name);
 }
 
-bool MyPageUiManager::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+bool MyPageUiManager::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    // Only the manager's own members are its parts, checked for their class.
+    if (target != this) return assignUncheckedMember(name, node);
+    const layoutmembers::Contract* contract = memberContract();
+    // A later binding of one of the six parts replaces the earlier one.
+    if (name && contract && contract->find(name, nullptr) && getObject(name)) forgetMember(name);
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
@@ -183,10 +188,6 @@ MyPageBanner* MyPageUiManager::banner() const {
 void MyPageUiManager::setupBanner() {
     MyPageBanner* strip = banner();
     if (!strip) return;
-    BannerCallback touched = m_bannerTouch;
-    strip->setCallbackOnBannerTouch([touched](MBanner& row) {
-        if (touched) touched(row);
-    });
     strip->setupBanner();
 }
 void MyPageUiManager::setupBannerChangeSchedule() {
@@ -224,10 +225,6 @@ void MyPageUiManager::bannerCloseAnimation() {
 void MyPageUiManager::showBannerOnBaneer() {
     auto* over = dynamic_cast<MyPageBannerOnBanner*>(getObject(kBannerOnBanner));
     if (!over) return;
-    BannerCallback touched = m_bannerOnBannerTouch;
-    over->setCallbackOnBannerTouch([touched](MBanner& row) {
-        if (touched) touched(row);
-    });
     over->setupBanner();
     over->setVisible(false);
     if (ConfigMypage::getInstance()->raffleNotifyVisible || !over->isExistBanner()) {
@@ -338,12 +335,19 @@ void MyPageUiManager::closeHideoutAndStoryButton() {
     if (MyPageHideoutAndStoryButton* pair = hideoutAndStoryButton()) pair->closeHideoutAndStoryButton();
 }
 
-// Kept so that the carousel and the banner over it take them once they are in.
 void MyPageUiManager::setCallbackOnBannerTouch(BannerCallback callback) {
-    m_bannerTouch = std::move(callback);
+    MyPageBanner* strip = banner();
+    if (!strip) return;
+    strip->setCallbackOnBannerTouch([touched = std::move(callback)](MBanner& row) {
+        if (touched) touched(row);
+    });
 }
 void MyPageUiManager::setCallbackOnBannerOnBannerTouch(BannerCallback callback) {
-    m_bannerOnBannerTouch = std::move(callback);
+    auto* over = dynamic_cast<MyPageBannerOnBanner*>(getObject(kBannerOnBanner));
+    if (!over) return;
+    over->setCallbackOnBannerTouch([touched = std::move(callback)](MBanner& row) {
+        if (touched) touched(row);
+    });
 }
 
 // --- timelines and view modes ---

@@ -161,6 +161,4 @@ private:
     ManagerCallback m_princeChange;
     ManagerCallback m_princeChangeRight;
     ManagerCallback m_princeChangeLeft;
-    BannerCallback m_bannerTouch;
-    BannerCallback m_bannerOnBannerTouch;
 };

@@ -42,6 +42,11 @@ const MKeyquestOpenGroup* firstOpenGroup(int keyquestId) {
         if (it->second.keyquestId == keyquestId) return &it->second;
     return nullptr;
 }
+
+// A picture a master row names, under "images/ui/"; "" (logged) for a name that would leave it.
+std::string uiImagePath(const std::string& name) {
+    return PelmoraResourceUtil::getCheckImagePath("images/ui/", name);
+}
 } // namespace
 
 KeyquestCellNode* KeyquestCellNode::create() {
@@ -122,10 +127,8 @@ bool KeyquestCellNode::refreshBannerImage() {
     std::string image = _keyquest.bannerImage;
     const std::list<MBanner> banners = BannerLogic::getBannersFromGroupId(_keyquest.bannerGroupId, true);
     if (!banners.empty()) image = banners.front().imageId;
-    engine::Texture2D* texture = image.empty()
-                                     ? nullptr
-                                     : engine::TextureCache::getInstance()->addImage(
-                                           PelmoraResourceUtil::getCheckImagePath("images/ui/", image));
+    const std::string path = uiImagePath(image);
+    engine::Texture2D* texture = path.empty() ? nullptr : engine::TextureCache::getInstance()->addImage(path);
     engine::Node* banner = getObject("_bannerSprite");
     if (auto* sprite = dynamic_cast<engine::Sprite*>(banner); sprite && texture) sprite->setTexture(texture);
     if (banner) banner->setVisible(texture != nullptr);
@@ -141,12 +144,12 @@ void KeyquestCellNode::convertMaskOnce(const char* maskMember, const char* conte
     convertMaskNode(maskMember, contentMember, 0.01f);
 }
 
-// A reused cell must not keep the picture of the row it showed before: without a picture the
-// key visual is hidden.
+// A reused cell would keep the earlier row's picture: a row without one (or with a refused
+// name) hides it.
 void KeyquestCellNode::setKeyVisual(const std::string& bannerImage) {
-    setNodeVisible("img_keyVisual", !bannerImage.empty());
-    if (!bannerImage.empty())
-        setImg("img_keyVisual", PelmoraResourceUtil::getCheckImagePath("images/ui/", bannerImage));
+    const std::string path = uiImagePath(bannerImage);
+    setNodeVisible("img_keyVisual", !path.empty());
+    if (!path.empty()) setImg("img_keyVisual", path);
 }
 
 void KeyquestCellNode::setMainStory(const MKeyquest& row) {
@@ -182,7 +185,7 @@ void KeyquestCellNode::setEventQuest(const MKeyquest& row) {
             continue;
         const MPlanEvent& event = MPlanEventDao::selectById(it->second.planEventId);
         if (event.introductionFile.empty()) continue;
-        setImg("img_logo", PelmoraResourceUtil::getCheckImagePath("images/ui/", event.introductionFile));
+        setImg("img_logo", uiImagePath(event.introductionFile));
         // The marks show while the player's bonus time of the event runs.
         const bool bonusTime = PlanEventLogic::isBonusTimeNow(event);
         setNodeVisible("ccb_point", event.planEventType == 3 && bonusTime);

@@ -83,7 +83,8 @@ void BadgeGetRewardCell::setupData(const ConfigWorld::BadgeRewardInfo& info) {
     if (auto* box = dynamic_cast<ItemBox*>(getObject("item"))) {
         bool flag = true;
         if (info.objectType == kObjectMemoryPiece)
-            flag = MemopiLogic::isMaterial(MMemoryPieceDao::selectById(static_cast<int>(info.objectId)));
+            flag = MemopiLogic::isMaterial(
+                MMemoryPieceDao::selectById(static_cast<std::int64_t>(info.objectId)));
         box->setDispData(static_cast<GameObjectType>(info.objectType), static_cast<long>(info.objectId), flag,
                          flag);
         box->setKirakiraParticle(false);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/logic/World2MapVignetteLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
@@ -42,7 +43,9 @@ void VignetteButtonCell::onEnter() {
     if (!button) return;
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     dispatcher->removeEventListenersForTarget(button);
+    if (_touchListener) dispatcher->removeEventListener(_touchListener.get());
     auto* listener = engine::EventListenerTouchOneByOne::create();
+    _touchListener = listener;
     listener->setSwallowTouches(false);
     listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBeganButton(t, e); };
     listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMovedButton(t, e); };
@@ -73,10 +76,10 @@ void VignetteButtonCell::onTouchCancelledButton(engine::Touch* touch, engine::Ev
 
 void VignetteButtonCell::setupData(const AreaGroupStatusData& d) {
     const MAreaGroup& group = MAreaGroupDao::selectById(d.areaGroupId);
-    char path[512];
-    std::snprintf(path, sizeof(path), "images/ui/%s",
-                  World2MapVignetteLogic::getVignetteImagePath(group).c_str());
-    setBtnimg("vignette_btn", path);
+    // The name comes from a master row: one that leaves the folder shows no picture.
+    const std::string path =
+        resourcenames::join("images/ui/", World2MapVignetteLogic::getVignetteImagePath(group));
+    if (!path.empty()) setBtnimg("vignette_btn", path.c_str());
     setNodeColor("vignette_btn", d.isOpened ? engine::Color3B::WHITE : _color3BGray);
     setNodeVisible("next_node", d.hasNextMark && !d.isReleasePending);
     // Not started by date: always clouded; the player's country: only while its release waits.

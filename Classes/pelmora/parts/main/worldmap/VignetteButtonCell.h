@@ -6,6 +6,7 @@
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/main/worldmap/AreaGroupStatusData.h"
+#include "engine/events/EventListenerTouch.h"
 
 namespace engine {
 class Touch;
@@ -46,4 +47,8 @@ public:
 
 private:
     std::function<void()> _callbackFinishedActivationAnim;
+    // The cell's own listener: the strip takes a cell out and adds it back as it scrolls, and
+    // each entry replaces it rather than adding one more (each touch would reach the button
+    // once per listener).
+    engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener;
 };

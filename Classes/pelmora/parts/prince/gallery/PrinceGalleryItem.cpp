@@ -42,6 +42,9 @@ engine::ControlButton* PrinceGalleryItem::button() const {
 
 void PrinceGalleryItem::onEnter() {
     PartsBase::onEnter();
+    // The select button swallows its touches: a swipe that starts on a still would never reach
+    // the page view, and a page full of stills could not be turned. Its touches go to the page
+    // view, and a swipe that ends over the still opens nothing.
     selectbutton::takeOver(this, button(), _listener, &PrinceGalleryItem::onTouchBeganButton,
                            &PrinceGalleryItem::onTouchMovedButton, &PrinceGalleryItem::onTouchEndedButton,
                            &PrinceGalleryItem::onTouchCancelledButton);

@@ -13,8 +13,9 @@ void MemopiLimitBreakPopup::setDispData(MemopiLimitBreak limitBreak) {
     char text[32];
     std::snprintf(text, sizeof text, "%d/%d", limitBreak.afterLimitBreakCount, piece.maxLimitBreakCount);
     setText("txt_limit_breakValue", text);
-    std::snprintf(text, sizeof text, "(+%d)",
-                  limitBreak.afterLimitBreakCount - limitBreak.beforeLimitBreakCount);
+    // Both counts are the reply's: their difference is taken in 64 bits.
+    std::snprintf(text, sizeof text, "(+%lld)",
+                  static_cast<long long>(limitBreak.afterLimitBreakCount) - limitBreak.beforeLimitBreakCount);
     setText("txt_limit_breakUpValue", text);
     setText("txt_lvValue", std::to_string(limitBreak.beforeMaxLevel));
     setText("txt_lvUpValue", std::to_string(limitBreak.afterMaxLevel));

@@ -363,8 +363,6 @@ void PrinceBookItem::setGoodbyStatus(long userCardId, bool locked, bool member, 
                                      bool selected, bool selectionFull, int selectedCount) {
     disappearParts();
     _dispType = DISP_TYPE_NORMAL;
-    // The count the farewell list reads back to tell chosen items from the others.
-    _selectedCount = selected ? selectedCount : 0;
     setNodeVisible("node_selected_count_base", false);
     if (profile || favorite || member || CardSupporterLogic::isCurrentSupporterCard(userCardId)) {
         _dispType = DISP_TYPE_UNAVAILABLE;

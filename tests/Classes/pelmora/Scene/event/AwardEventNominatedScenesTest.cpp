@@ -17,6 +17,7 @@
 #include "Classes/pelmora/data/event/MNominatedCardDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/AwardEventCardSelectPopup.h"
 #include "Classes/pelmora/parts/event/AwardEventNominatedListPage.h"
 #include "Classes/pelmora/parts/event/AwardEventRankingCellNode.h"
@@ -27,6 +28,9 @@
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/jni/JniRegistry.h"
+#include "engine/platform/jni/JniValue.h"
 #include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/parts/event/AwardVoteFixture.h"
 #include "tests/support/RecordedScreenFixture.h"
@@ -275,6 +279,84 @@ TEST_F(AwardEventNominatedScenesTest, APermissionAnswerAfterTheScreenHasGoneReac
     }
     frames(2);
     SUCCEED() << "no listener of the freed screen ran";
+}
+
+// Saving the poster: the system's answer picks the popup, and the back key leaves each of the
+// three open (only their own button closes them).
+TEST_F(AwardEventNominatedScenesTest, APosterSaveShowsItsResultAndTheBackKeyLeavesItOpen) {
+    nominate(1);
+    constexpr const char* kImageUtil = "com/kolvex/pelmora/android/ImageUtilInterface";
+    const struct {
+        const char* what;
+        const char* saved; // what the system's save answers; nullptr: the permission is refused
+        const char* popup;
+    } cases[] = {
+        {"saved", "/sdcard/Pictures/poster_1.png", AwardEventNominatedDetailLayer::POPUP_POSTER_SAVED},
+        {"not saved", "", AwardEventNominatedDetailLayer::POPUP_POSTER_SAVE_FAIL},
+        {"permission refused", nullptr, AwardEventNominatedDetailLayer::POPUP_PERMISSION_DENIED},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string answer = c.saved ? c.saved : "";
+        engine::JniRegistry::getInstance()->registerStaticMethod(
+            kImageUtil, "saveToExternalStorage", "(Ljava/lang/String;)Ljava/lang/String;",
+            [answer](const engine::JniCall&) { return engine::JniValue(std::string(answer)); });
+        AwardEventNominatedDetailLayerParameter p;
+        p.cardId = 1000;
+        p.votingType = VotingType::Main;
+        auto* detail = open<AwardEventNominatedDetailLayer>(AwardEventNominatedDetailLayer::kLayout, &p);
+        ASSERT_NE(detail, nullptr);
+        constexpr const char* kPermission = "com/kolvex/pelmora/android/PermissionUtilInterface";
+        if (!c.saved) // the permission is not held: it is asked for, and refused
+            engine::JniRegistry::getInstance()->registerStaticMethod(
+                kPermission, "verifyPermission", "(Ljava/lang/String;)Z",
+                [](const engine::JniCall&) { return engine::JniValue(false); });
+        detail->savePoster("/nonexistent/poster_1.png");
+        if (!c.saved) {
+            engine::EventCustom denied(AwardEventNominatedDetailLayer::kPermissionDenied);
+            engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&denied);
+            engine::JniRegistry::getInstance()->unregisterClass(kPermission);
+        }
+        frames(30);
+        PelmoraPopupBase* popup = detail->getCurrentPopup();
+        ASSERT_TRUE(popup && popup->isOpen());
+        EXPECT_EQ(popup->getName(), c.popup);
+        detail->keyBackClicked(nullptr);
+        frames(30);
+        EXPECT_TRUE(detail->getCurrentPopup() && detail->getCurrentPopup()->isOpen()) << "still open";
+        EXPECT_TRUE(recorder->types.empty()) << "the screen stays";
+        engine::JniRegistry::getInstance()->unregisterClass(kImageUtil);
+        detail->removeFromParent();
+        layers.clear();
+        frames(2);
+    }
+}
+
+// Leaving the detail deletes the posters it saved in the cache, and only those; the back key
+// closes the poster popup alone before it leaves the screen.
+TEST_F(AwardEventNominatedScenesTest, LeavingTheDetailDeletesItsPostersAndTheBackKeyClosesThePosterFirst) {
+    nominate(1);
+    const std::string dir = PlatformUtils::getCachePath() + "pelmora/still";
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->createDirectory(dir);
+    for (const char* name : {"/poster_20270102.png", "/still_0000005.jpg"})
+        files->writeStringToFile("x", dir + name);
+    AwardEventNominatedDetailLayerParameter p;
+    p.cardId = 1000;
+    p.votingType = VotingType::Main;
+    auto* detail = open<AwardEventNominatedDetailLayer>(AwardEventNominatedDetailLayer::kLayout, &p);
+    ASSERT_NE(detail, nullptr);
+    engine::Node* poster = engine::Node::create();
+    poster->setName(AwardEventNominatedDetailLayer::kPosterPopup);
+    detail->addChild(poster);
+    detail->keyBackClicked(nullptr);
+    EXPECT_EQ(detail->getChildByName(AwardEventNominatedDetailLayer::kPosterPopup), nullptr);
+    EXPECT_TRUE(recorder->types.empty()) << "only the poster went";
+    detail->removeFromParent();
+    layers.clear();
+    EXPECT_FALSE(files->isFileExist(dir + "/poster_20270102.png"));
+    EXPECT_TRUE(files->isFileExist(dir + "/still_0000005.jpg")) << "a still is no poster";
+    files->removeFile(dir + "/still_0000005.jpg");
 }
 
 TEST_F(AwardEventNominatedScenesTest, TheSearchIsSavedPerVoteAndReadBack) {

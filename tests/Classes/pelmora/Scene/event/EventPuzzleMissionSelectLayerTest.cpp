@@ -107,8 +107,8 @@ TEST_F(EventPuzzleMissionSelectLayerTest, AConfirmedMissionIsSentOnceThenTheRank
 }
 
 // A refused change made none: no ranking opens, the error is shown, and once it is closed the
-// screen takes a choice again.
-TEST_F(EventPuzzleMissionSelectLayerTest, ARefusedChangeOpensNoRankingAndGivesTheChoiceBack) {
+// frame button stays inert while the way back works again.
+TEST_F(EventPuzzleMissionSelectLayerTest, ARefusedChangeOpensNoRankingAndLeavesTheFrameInert) {
     ConfigQuest::getInstance()->setPuzzleMissionId(0);
     server->setReply("puzzlemission/disp/change", R"({"status":61})");
     ASSERT_NE(open(), nullptr);
@@ -127,7 +127,12 @@ TEST_F(EventPuzzleMissionSelectLayerTest, ARefusedChangeOpensNoRankingAndGivesTh
     ASSERT_TRUE(error && error->isOpen()) << "the refusal is shown";
     layer->hidePopup(false);
     frames(30);
-    EXPECT_TRUE(layer->isInputEnabled());
+    EXPECT_TRUE(layer->isInputEnabled()) << "the back key leaves again";
+    layer->onFrameOk();
+    frames(5);
+    EXPECT_EQ(layer->getChildByName(EventPuzzleMissionSelectLayer::kConfirmName), nullptr)
+        << "the frame button stays inert until the screen is left";
+    EXPECT_EQ(count("puzzlemission/disp/change"), 1);
 }
 
 TEST_F(EventPuzzleMissionSelectLayerTest, WhileAConfirmedMissionIsOnItsWayNothingElseLeaves) {

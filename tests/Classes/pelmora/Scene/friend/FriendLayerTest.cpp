@@ -298,20 +298,50 @@ TEST_F(FriendLayerTest, ARefusedRemovalKeepsTheFriendAndFreesTheScreen) {
     EXPECT_EQ(layer->getFriendList()->getFriendCount(), 1);
     EXPECT_EQ(layer->getText("txt_friendnum"), "1/30");
 
-    // Accepted now: the friend goes once the message's button is pressed, without a new list.
+    // Accepted now: the friend goes with the reply, without a new list; the message only tells.
     server->setReply("account/friend/dissolve", R"({"status":0,"result":{}})");
     layer->confirmRemove(friendEntry);
     press(layer, 1);
     ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == "The friend was removed."; }, 10s));
-    EXPECT_TRUE(layer->isConnecting());
-    press(layer, 0);
-    ASSERT_TRUE(pumpUntil([&] { return !layer->isConnecting(); }, 5s));
     EXPECT_TRUE(ids(layer).empty());
+    EXPECT_EQ(layer->getText("txt_friendnum"), "0/30");
     EXPECT_FALSE(layer->isConnecting());
+    press(layer, 0);
     EXPECT_EQ(count("account/friend/friendList"), 0);
 }
 
-TEST_F(FriendLayerTest, TheReceiveSwitchWorksAgainAfterARefusal) {
+// The removal's message closed by the back key or by its button: either way the friend is gone
+// and the screen takes presses again.
+TEST_F(FriendLayerTest, AnAcceptedRemovalFreesTheScreenHoweverItsMessageCloses) {
+    FriendLayer* layer = open(listReply({entry("2", "b", 40, "2026-12-01 10:00:00", 5),
+                                         entry("3", "c", 30, "2026-12-01 11:00:00", 5),
+                                         entry("4", "d", 20, "2026-12-01 12:00:00", 5)},
+                                        {}));
+    ASSERT_NE(layer, nullptr);
+    server->setReply("account/friend/dissolve", R"({"status":0,"result":{}})");
+    std::size_t left = 3;
+    for (bool backKey : {true, false}) {
+        SCOPED_TRACE(backKey ? "back key" : "button");
+        layer->confirmRemove(layer->getFriendDataList().at(0));
+        press(layer, 1);
+        ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == "The friend was removed."; }, 10s));
+        if (backKey)
+            layer->keyBackClicked(nullptr);
+        else
+            press(layer, 0);
+        frames(30);
+        --left;
+        EXPECT_FALSE(layer->isConnecting());
+        EXPECT_EQ(ids(layer).size(), left);
+        EXPECT_EQ(layer->getFriendList()->getFriendCount(), static_cast<int>(left));
+        EXPECT_FALSE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen());
+    }
+    EXPECT_EQ(count("account/friend/dissolve"), 2) << "the second removal was taken";
+}
+
+// A refused switch change leaves the switch inert until the screen is built again; the stored
+// switch stays as it was.
+TEST_F(FriendLayerTest, ARefusedSwitchChangeLeavesTheSwitchInert) {
     FriendLayer* layer = open(listReply({}, {entry("4", "d", 10, "2026-12-02 10:00:00", 30)}));
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(CNUserDefault::getIntegerForKey(ConfigFriendList::kReceiveSwitchKey, 0), 1);
@@ -328,10 +358,9 @@ TEST_F(FriendLayerTest, TheReceiveSwitchWorksAgainAfterARefusal) {
         popup->onClickedSwitch(nullptr, PartsBase::kTouchUpInside);
         EXPECT_TRUE(layer->isSwitchChanging());
         ASSERT_TRUE(pumpUntil([&] { return !layer->isConnecting(); }, 10s));
-        EXPECT_FALSE(layer->isSwitchChanging());
+        EXPECT_TRUE(layer->isSwitchChanging());
     }
-    EXPECT_EQ(count("account/friend/changeReceiveSwitch"), 2);
-    // The refusal left the stored switch as it was.
+    EXPECT_EQ(count("account/friend/changeReceiveSwitch"), 1) << "the second press did nothing";
     EXPECT_EQ(CNUserDefault::getIntegerForKey(ConfigFriendList::kReceiveSwitchKey, 0), 1);
 }
 

@@ -330,4 +330,24 @@ TEST_F(DreamPrinceSelectLayerTest, AFailedRegistrationLeavesTheScreenUsableAndBa
     EXPECT_EQ(ConfigGacha::getInstance()->getReturnGachaId(), 1201);
 }
 
+// The back question's "leave" is pending (its caption still hiding) when a choice is confirmed:
+// the choice is still sent, and its leave takes the place of the back one.
+TEST_F(DreamPrinceSelectLayerTest, AChoiceConfirmedWhileTheBackLeaveIsPendingIsStillSent) {
+    DreamPrinceSelectLayer* layer = open(dream(10, {}, false));
+    ASSERT_NE(layer, nullptr);
+    fillTen(layer);
+    layer->pressedBack(nullptr);
+    testsupport::runFrames(testsupport::framesIn(1));
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    layer->getCurrentPopup()->pressButton(1); // "leave"
+    testsupport::runFramesUntil([&] { return layer->isLeaving(); }, testsupport::framesIn(1));
+    ASSERT_TRUE(layer->isLeaving());
+    ASSERT_TRUE(scenes.changes.empty()) << "the caption is still hiding";
+    layer->sendToRegisterDream();
+    const ValueMap body = layer->getRegisterApi()->putBack();
+    ASSERT_TRUE(body.count("princeList")) << "the choice was sent";
+    EXPECT_EQ(body.at("princeList").asValueVector().size(), 10u);
+    layer->getRegisterApi()->setDelegate(nullptr);
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigGachaList.h"
@@ -54,6 +55,7 @@
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
+#include "Classes/pelmora/parts/gacha/prince/GachaPrinceNormal.h"
 #include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
 #include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
@@ -290,6 +292,29 @@ TEST_F(GachaRoadTest, TheBackKeyClosesANoticeOverTheConfirmationBeforeTheConfirm
     frames(60);
     EXPECT_TRUE(confirmClosed);
     EXPECT_FALSE(top->getIsMovePage()) << "the screen stays";
+}
+
+// The reselection confirmation over the top: the back key closes it, and a second press while
+// it closes is still its own, so the screen is not left.
+TEST_F(GachaRoadTest, TheBackKeyWhileTheReselectionConfirmationClosesKeepsTheScreen) {
+    GachaLayer* top = openTop();
+    ASSERT_NE(top, nullptr);
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    ASSERT_NE(running, nullptr);
+    PickupCustomGachaPopup* reselect =
+        PickupCustomGachaPopup::createPopup(PICKUP_CUSTOM_MODE_RESELECTION_CONFIRM);
+    ASSERT_NE(reselect, nullptr);
+    reselect->setName(GachaPrinceNormal::kReselectionConfirmName);
+    running->addChild(reselect, GachaLayer::kPopupZOrder);
+    frames(15);
+    top->keyBackClicked(nullptr);
+    EXPECT_TRUE(reselect->isClosed());
+    ASSERT_EQ(running->getChildByName(GachaPrinceNormal::kReselectionConfirmName), reselect)
+        << "still closing";
+    top->keyBackClicked(nullptr);
+    EXPECT_FALSE(top->getIsMovePage()) << "the screen stays";
+    frames(60);
+    EXPECT_FALSE(top->getIsMovePage());
 }
 
 // The friend-point list: scrolled to the gacha it returns to, found as its cells are made, and
@@ -564,12 +589,17 @@ TEST_F(GachaTabListTest, TheTopGachaTakesItsStepUpBackgroundBeforeItsOwn) {
     EXPECT_EQ(GachaLayer::getGachaTopData({}).first, 0);
 }
 
-// A gacha with its own effect shows it behind and in front of the list instead of the default.
-TEST_F(GachaTabListTest, AGachasOwnEffectReplacesTheDefaultOne) {
+// A gacha with its own effect shows it behind and in front of the list instead of the default;
+// a master layout outside the layouts' folder is not read, even when it names the same file.
+class GachaOwnEffectTest : public GachaTabListTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GachaOwnEffectTest, AGachasOwnEffectReplacesTheDefaultOne) {
+    const std::string layout = GetParam();
+    const bool inside = layout.rfind("ccbi/", 0) == 0;
     GachaLayer* top = openTop("gacha-shop", [&] {
         MGacha row = MGachaDao::selectById(1101);
         row.gachaId = 1101;
-        row.effectDataId = "ccbi/parts/anim/scenario/ScenarioCutinManga";
+        row.effectDataId = layout;
         row.effectDataPositionType = 3;
         MGachaDao::updateEntity(row);
         server->setReply(kList, R"({"status":0,"result":{"princeGachaListDto":{"gachaList":[)" +
@@ -585,11 +615,17 @@ TEST_F(GachaTabListTest, AGachasOwnEffectReplacesTheDefaultOne) {
     for (const char* holder : {"effect_background_node", "effect_foreground_node"}) {
         engine::Node* node = top->getObject(holder);
         ASSERT_NE(node, nullptr) << holder;
-        EXPECT_TRUE(node->isVisible()) << holder;
-        EXPECT_EQ(node->getChildrenCount(), 1u) << holder;
+        EXPECT_EQ(node->getChildrenCount(), inside ? 1u : 0u) << holder;
+        if (inside) {
+            EXPECT_TRUE(node->isVisible()) << holder;
+        }
     }
     EXPECT_FALSE(top->getNodeVisible("default_ccb_effect"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, GachaOwnEffectTest,
+                         ::testing::Values("ccbi/parts/anim/scenario/ScenarioCutinManga",
+                                           "../resources/ccbi/parts/anim/scenario/ScenarioCutinManga"));
 
 TEST_F(GachaTabListTest, OnlyTheEventTabShowsItsPageViewAndTheArrowsFollowItsPages) {
     GachaLayer* top = openTabs();
@@ -1458,6 +1494,44 @@ TEST_F(GachaGuideTest, ALessonsArrowToTheFriendTabIsShownAndItsStepRecordedOnce)
     EXPECT_FALSE(top->nowGuidingTargetLesson());
     BeginnerLessonInfoRepository::getInstance()->setGuidedSeq(3);
     EXPECT_TRUE(top->nowGuidingTargetLesson());
+}
+
+// A lesson's distribution past its fifth step asks for its items once; the points it grants
+// join the player's friend points and stop at the limit.
+TEST_F(GachaGuideTest, ALessonsDistributionAddsItsPointsWithoutPassingTheLimit) {
+    GachaLayer* top = openTop("gacha-shop", [this] {
+        MBeginnerLessonGuide grant;
+        grant.beginnerLessonId = 6;
+        grant.seq = 6;
+        grant.sceneId = "SCENE_GACHA_TOP";
+        grant.guideType = BeginnerLessonInfoRepository::kGuideTypeDistribution;
+        MBeginnerLessonGuideDao::updateEntity(grant);
+        BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
+        lesson->setBeginnerLessonId(6, 0); // the prince tab's lesson
+        lesson->updateGuideInfo();
+        lesson->setNowGuidingFlg(true);
+        lesson->setGuidedSeq(5);
+        TAccount account = TMyAccountDao::selectMyTAccount();
+        account.freeGachaPoint = 2147483000;
+        TAccountDao::updateEntity(account);
+        // Lists that say nothing of the friend points: the grant alone changes them.
+        server->setReply(kList, R"({"status":0,"result":{"princeGachaListDto":{"gachaList":[)" +
+                                    gachaJson("1101", "1100", 99) +
+                                    R"(]},"memoryPieceGachaListDto":{"gachaList":[]},)"
+                                    R"("eventGachaListDto":{"gachaList":[]},)"
+                                    R"("friendPointGachaListDto":{"gachaList":[]},)"
+                                    R"("userGachaDto":{"coin":100,"fCoin":300}}})");
+        server->setReply(
+            ConfigBeginnerLesson::API_GET_DISTRIBUTION,
+            R"({"status":0,"result":{"itemDtoList":[{"objectType":2,"mItem":{"itemId":7},"count":1000}]}})");
+    });
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(
+        pumpUntil([&] { return count(ConfigBeginnerLesson::API_GET_DISTRIBUTION) == 1 && idle(); }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return count(kList) >= 2 && idle(); }, 10s))
+        << "the lists are asked for again";
+    EXPECT_EQ(TMyAccountDao::selectMyTAccount().freeGachaPoint, 2147483647);
+    EXPECT_EQ(count(ConfigBeginnerLesson::API_GET_DISTRIBUTION), 1);
 }
 
 } // namespace

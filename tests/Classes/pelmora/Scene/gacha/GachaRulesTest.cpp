@@ -94,7 +94,8 @@ TEST(GachaRulesTest, ReturnScenesOfTheResultList) {
 
 TEST(GachaRulesTest, OpeningsByModeAndRarity) {
     const std::string a = "ccbi/parts/anim/gacha/";
-    const std::set<std::string> files{"theme1/" + a + "PrinceGatyastar5"};
+    const std::set<std::string> files{"theme1/" + a + "PrinceGatyastar5", "../" + a + "PrinceGatyastar5",
+                                      "/tmp/" + a + "PrinceGatyastar5"};
     struct Row {
         int mode, rarity, memoryRarity;
         bool card, memory, style;
@@ -108,6 +109,8 @@ TEST(GachaRulesTest, OpeningsByModeAndRarity) {
         {17, 7, 3, true, false, false, "", a + "PrinceGatyastar5", false, false},
         {0, 5, 3, true, false, false, "theme1", "theme1/" + a + "PrinceGatyastar5", false, false},
         {0, 5, 3, true, false, false, "theme2", a + "PrinceGatyastar3", false, false}, // themed file missing
+        {0, 5, 3, true, false, false, "..", a + "PrinceGatyastar3", false, false},     // a theme outside
+        {0, 5, 3, true, false, false, "/tmp", a + "PrinceGatyastar3", false, false},   // an absolute theme
         {3, 3, 3, true, false, false, "", a + "FriendGatyastar3", false, false},
         {4, 1, 3, true, false, false, "", a + "FriendGatyastar2", false, false},
         {8, 2, 4, true, true, false, "", a + "EventGatyastar4", false, false},

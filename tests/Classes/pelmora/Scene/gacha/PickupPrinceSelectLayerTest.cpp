@@ -115,6 +115,7 @@ protected:
 TEST_F(PickupPrinceSelectLayerTest, PrincesTakeTheSlotsOfTheirRarityAndAFullRangeGreysItsCandidates) {
     PickupPrinceSelectLayer* layer = open(pickup(1, 2, {}, false));
     ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->multiTouchAllowed) << "the screen-wide catcher leaves further fingers alone";
     EXPECT_EQ(rareText(layer, 1), "\u2605 5");
     EXPECT_EQ(rareText(layer, 2), "\u2605 4");
     EXPECT_EQ(rareText(layer, 3), "\u2605 4");
@@ -227,6 +228,10 @@ TEST_F(PickupPrinceSelectLayerTest, ARegistrationAgainAsksOnceMoreWithTheGaugeAn
     EXPECT_TRUE(layer->getRegisterApi()->putBack().empty()) << "nothing is sent before the last yes";
     EXPECT_TRUE(layer->getBtnEnable("btn_ok"));
     layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(reset->isClosed());
+    ASSERT_EQ(layer->getChildByName(PickupPrinceSelectLayer::kResetConfirmName), reset) << "still closing";
+    layer->keyBackClicked(nullptr); // the closing popup still takes the key
+    EXPECT_FALSE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen()) << "no back question";
     seconds(1);
     EXPECT_EQ(layer->getChildByName(PickupPrinceSelectLayer::kResetConfirmName), nullptr);
     EXPECT_TRUE(layer->getRegisterApi()->putBack().empty());

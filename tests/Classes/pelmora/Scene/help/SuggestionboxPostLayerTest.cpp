@@ -106,7 +106,8 @@ TEST_F(SuggestionboxPostLayerTest, PostNeedsACommentAndACategory) {
 
 TEST_F(SuggestionboxPostLayerTest, APostIsSentOnceAndItsReplyDecidesWhatStays) {
     // A refused post goes to the error handling: the screen keeps what was written and stays
-    // inert until a reply reaches it, or until its error popup is closed without a retry.
+    // inert until a reply reaches it, also once its error popup is closed without a retry (the
+    // first post may have reached the server).
     struct Case {
         const char* reply;
         bool kept;
@@ -144,7 +145,7 @@ TEST_F(SuggestionboxPostLayerTest, APostIsSentOnceAndItsReplyDecidesWhatStays) {
         EXPECT_EQ(layer->getCategory() != 0, c.kept);
         EXPECT_EQ(postEnabled(), c.kept);
         if (c.closable) {
-            // The error popup closed without a retry: the buttons take presses again.
+            // The error popup closed without a retry: the post stays inert.
             PelmoraPopupBase* error = layer->getCurrentPopup();
             ASSERT_TRUE(error && error->isOpen());
             frames(30);
@@ -152,12 +153,12 @@ TEST_F(SuggestionboxPostLayerTest, APostIsSentOnceAndItsReplyDecidesWhatStays) {
             for (std::size_t i = 0; i < buttons.size(); ++i)
                 if (buttons[i]->getString() == "Close") error->pressButton(i);
             frames(30);
-            EXPECT_FALSE(layer->isPosting());
-            EXPECT_TRUE(postEnabled());
+            EXPECT_TRUE(layer->isPosting());
             layer->onClickedPostButton(nullptr, 32);
             frames(10);
-            ASSERT_NE(layer->getCurrentPopup(), nullptr);
-            EXPECT_TRUE(layer->getCurrentPopup()->isOpen()) << "the confirmation again";
+            EXPECT_FALSE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen())
+                << "no second confirmation";
+            EXPECT_EQ(sent(), 1);
         }
         app->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
         pumpUntil([&] { return idle() && currentType() == SCENE_TOP_PAGE; }, 5s);

@@ -475,7 +475,8 @@ TEST_F(JewelExchangeLayerTest, AProfileShowsTheCardsOrTheStylesBaseCardsDetail) 
 // without an introduction line plays nothing.
 TEST_F(JewelExchangeLayerTest, TheVoiceButtonFetchesTheVoiceAndPlaysTheFirstIntroductionLine) {
     namespace sb = middleware::soundbank;
-    JewelExchangeLayer* s = open(top(prize(11, 1, 2001, 10) + "," + prize(12, 1, 2002, 10), ""));
+    JewelExchangeLayer* s =
+        open(top(prize(11, 1, 2001, 10) + "," + prize(12, 1, 2002, 10) + "," + prize(13, 1, 2003, 10), ""));
     ASSERT_NE(s, nullptr);
     SoundCues sound; // the sound library, heard by the test
     sb::Bank bank;
@@ -495,11 +496,13 @@ TEST_F(JewelExchangeLayerTest, TheVoiceButtonFetchesTheVoiceAndPlaysTheFirstIntr
         };
         if (r.path.ends_with("/prince/sounds/android/pri_02001.acb")) return binary(acb);
         if (r.path.ends_with("/prince/sounds/android/pri_02001.awb")) return binary(awb);
+        if (r.path.ends_with("/prince/sounds/android/pri_02003.acb")) return binary(acb);
+        if (r.path.ends_with("/prince/sounds/android/pri_02003.awb")) return binary(awb);
         if (r.path.find("/prince/sounds/") != std::string::npos)
             return fixture::Reply{404, "", "text/plain", {}};
         return std::nullopt;
     });
-    for (std::int64_t id : {2001, 2002}) {
+    for (std::int64_t id : {2001, 2002, 2003}) {
         MCard prince;
         prince.cardId = id;
         MCardDao::updateEntity(prince);
@@ -509,7 +512,11 @@ TEST_F(JewelExchangeLayerTest, TheVoiceButtonFetchesTheVoiceAndPlaysTheFirstIntr
     for (const auto& [id, file] : voices)
         testsupport::voiceRow(id, file);
     const std::tuple<std::int64_t, int, int, std::int64_t> lines[] = {
-        {2001, 5, 1, 9003}, {2001, 16, 1, 9001}, {2001, 16, 2, 9002}, {2002, 5, 1, 9003}};
+        {2001, 5, 1, 9003},
+        {2001, 16, 1, 9001},
+        {2001, 16, 2, 9002},
+        {2002, 5, 1, 9003},
+        {2003, 16, 1, 9099}}; // 9099 has no voice row
     for (const auto& [card, type, seq, voice] : lines)
         testsupport::cardVoiceLine(card, type, seq, voice);
     const auto voiceStarts = [] {
@@ -536,6 +543,11 @@ TEST_F(JewelExchangeLayerTest, TheVoiceButtonFetchesTheVoiceAndPlaysTheFirstIntr
     s->onClickedVoice(cell(s, 0, 1));
     frames(60);
     EXPECT_EQ(voiceStarts().size(), 2u) << "a prince without an introduction line";
+    EXPECT_EQ(playing(), 1) << "and the voice playing goes on";
+    // An introduction line whose voice row is missing still stops the voice playing.
+    s->onClickedVoice(cell(s, 0, 2));
+    ASSERT_TRUE(pumpUntil([&] { return playing() == 0; }, 10s));
+    EXPECT_EQ(voiceStarts().size(), 2u);
     server->setHandler("*", nullptr);
     MCardVoiceDao::destroyInstance();
     MVoiceDao::destroyInstance();

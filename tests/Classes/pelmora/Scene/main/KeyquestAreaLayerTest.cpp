@@ -3,6 +3,7 @@
 // fixture server, from home's quest button to the world map and on to the area map.
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
@@ -15,8 +16,11 @@
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
+#include "Classes/pelmora/data/BannerPlaceType.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MBannerDao.h"
+#include "Classes/pelmora/data/MBannerGroupDao.h"
 #include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
@@ -398,6 +402,27 @@ TEST_F(KeyquestRoadTest, TheBackKeyClosesANoticeStillOpeningAndWaitsWhileItClose
     EXPECT_TRUE(area->hasCaptionEndAction()) << "with the notice gone the key leaves";
 }
 
+// A named popup on its way out still takes the back key: the screen does not leave under it.
+TEST_F(KeyquestRoadTest, TheBackKeyWaitsWhileANamedPopupCloses) {
+    startServer("main-road");
+    skipDownload();
+    reachHome();
+    KeyquestAreaLayer* area = openKeyquestArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(settled(area));
+    area->showNoticePopup("t", "one");
+    auto* notice = area->getChildByName<KeyquestNoticePopup*>("pelmora-popup-KeyquestNoticePopup");
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return notice->getState() == PelmoraPopupBase::kOpen; }, 5s));
+    notice->close();
+    ASSERT_EQ(notice->getState(), PelmoraPopupBase::kClosing);
+    area->keyBackClicked(nullptr);
+    EXPECT_FALSE(area->hasCaptionEndAction()) << "the closing popup takes the key";
+    ASSERT_TRUE(pumpUntil([&] { return !area->getChildByName("pelmora-popup-KeyquestNoticePopup"); }, 5s));
+    area->keyBackClicked(nullptr);
+    EXPECT_TRUE(area->hasCaptionEndAction()) << "with the popup gone the key leaves";
+}
+
 // The first popup frame under a node: the notice's two layouts differ in its height.
 float frameHeight(engine::Node* node) {
     if (!node) return 0;
@@ -423,7 +448,8 @@ TEST_F(KeyquestRoadTest, ReceivedKeysExplainHowToGetMoreAndTheExplanationLeadsBa
         return area->getChildByName<KeyquestItemReceivePopup*>("pelmora-popup-KeyquestItemReceivePopup");
     };
     ASSERT_TRUE(pumpUntil([&] { return receivePopup() && receivePopup()->isOpen(); }, 10s));
-    KeyquestItemReceivePopup* first = receivePopup();
+    // Held, so that the new popup cannot take the closed one's address.
+    engine::RefPtr<KeyquestItemReceivePopup> first(receivePopup());
     const std::string listed = first->members().label("_receivedItemLabel")->getString();
     EXPECT_FALSE(listed.empty());
     ASSERT_NE(first->members().node("_infoButton"), nullptr);
@@ -447,7 +473,8 @@ TEST_F(KeyquestRoadTest, ReceivedKeysExplainHowToGetMoreAndTheExplanationLeadsBa
     // OK: a fresh receive popup with the same list.
     notice->onClickedOkButton(nullptr, 32);
     ASSERT_TRUE(pumpUntil([&] { return receivePopup() && receivePopup()->isOpen(); }, 5s));
-    EXPECT_NE(receivePopup(), first);
+    EXPECT_NE(receivePopup(), first.get());
+    EXPECT_EQ(first->getParent(), nullptr);
     EXPECT_EQ(receivePopup()->members().label("_receivedItemLabel")->getString(), listed);
     ASSERT_TRUE(pumpUntil([&] { return !area->getChildByName("pelmora-popup-KeyquestNoticePopup"); }, 5s));
 
@@ -509,6 +536,70 @@ TEST_F(KeyquestRoadTest, AParentKeyquestOpensItsSubAreaAndBackComesUpAgain) {
     EXPECT_EQ(area->getKeyquestAreaId(), 1);
     EXPECT_EQ(area->currentRows().size(), 2u);
     EXPECT_EQ(currentType(), SCENE_KEYQUEST_AREA);
+}
+
+// Going up from a sub-area leads to the area above it, not to the whole tab: with two top areas
+// on the tab, only the parent's area is listed and named.
+TEST_F(KeyquestRoadTest, GoingUpListsAndNamesTheAreaAboveOnly) {
+    startServer("main-road");
+    skipDownload();
+    reachHome();
+    openWindow60();
+    MKeyquestArea second;
+    second.keyquestAreaId = 2;
+    second.keyquestAreaName = "Second";
+    second.keyquestTabType = KEYQUEST_TAB_MAIN;
+    MKeyquestAreaDao::updateEntity(second);
+    MKeyquestArea sub;
+    sub.keyquestAreaId = 5;
+    sub.keyquestAreaName = "Sub";
+    sub.keyquestTabType = 4;
+    MKeyquestAreaDao::updateEntity(sub);
+    for (auto [id, areaId] : {std::pair<int, int>{3, 2}, {6, 2}, {4, 5}}) {
+        MKeyquest k;
+        k.keyquestId = id;
+        k.keyquestAreaId = areaId;
+        k.dateActivationId = 60;
+        MKeyquestDao::updateEntity(k);
+        MKeyquestFreeTime free;
+        free.keyquestId = id;
+        free.dateActivationId = 60;
+        MKeyquestFreeTimeDao::updateEntity(free);
+    }
+    for (auto [keyquestId, subAreaId] : {std::pair<int, int>{3, 5}, {6, 7}}) { // each opens a sub-area
+        MKeyquestOpenGroup link;
+        link.keyquestId = keyquestId;
+        link.keyquestAreaId = subAreaId;
+        MKeyquestOpenGroupDao::updateEntity(link);
+    }
+    MKeyquestOpenGroup map;
+    map.keyquestId = 4;
+    map.questGroupId = 101;
+    map.areaGroupId = 1;
+    MKeyquestOpenGroupDao::updateEntity(map);
+
+    KeyquestAreaLayer* area = openKeyquestArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(settled(area));
+    const std::vector<MKeyquest> top = area->currentRows();
+    std::size_t parent = top.size();
+    for (std::size_t i = 0; i < top.size(); ++i)
+        if (top[i].keyquestId == 3) parent = i;
+    ASSERT_LT(parent, top.size());
+    ASSERT_TRUE(tapNode(("keyquest_cell_" + std::to_string(parent)).c_str()));
+    ASSERT_TRUE(
+        pumpUntil([&] { return !area->isTopHierarchy(KEYQUEST_TAB_MAIN) && !area->checkClickNg(true); }, 5s));
+    ASSERT_EQ(area->getKeyquestAreaId(), 5);
+
+    engine::input::keyBack();
+    ASSERT_TRUE(pumpUntil([&] { return area->getKeyquestAreaId() != 5 && !area->checkClickNg(true); }, 5s));
+    EXPECT_EQ(area->getKeyquestAreaId(), 2);
+    EXPECT_TRUE(area->isTopHierarchy(KEYQUEST_TAB_MAIN));
+    std::vector<int> ids;
+    for (const MKeyquest& k : area->currentRows())
+        ids.push_back(k.keyquestId);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<int>{3, 6}));
 }
 
 // On the event tab each level shows the background of its first row.
@@ -765,6 +856,20 @@ TEST_F(KeyquestRoadTest, AKeyquestOfNoAreaGroupListsItsQuestGroupsAndBackReturns
     link.questGroupId = 101;
     MKeyquestOpenGroupDao::updateEntity(link);
 
+    // The list's header banner: the place-11 banner whose group's sort order is the key quest.
+    for (auto [groupId, sortOrder, bannerId] : {std::tuple<int, int, int>{90, 4, 94}, {91, 3, 93}}) {
+        MBannerGroup group;
+        group.bannerGroupId = groupId;
+        group.bannerPlace = BANNER_PLACE_KEYQUEST_LIST;
+        group.sortOrder = sortOrder;
+        MBannerGroupDao::updateEntity(group);
+        MBanner banner;
+        banner.bannerId = bannerId;
+        banner.bannerGroupId = groupId;
+        banner.dateActivationId = 60;
+        banner.imageId = "images/ui/banner_" + std::to_string(bannerId) + ".png";
+        MBannerDao::updateEntity(banner);
+    }
     KeyquestAreaLayer* area = openKeyquestArea();
     ASSERT_NE(area, nullptr);
     ASSERT_TRUE(settled(area));
@@ -780,6 +885,10 @@ TEST_F(KeyquestRoadTest, AKeyquestOfNoAreaGroupListsItsQuestGroupsAndBackReturns
         },
         10s));
     ASSERT_EQ(list->getCellList().size(), 1u);
+    EXPECT_EQ(list->_banner.bannerId, 93) << "the banner of key quest 3's group";
+    if (engine::Node* header = list->getObject("_headerPosBanner")) {
+        EXPECT_FLOAT_EQ(list->getHeaderSize(), header->getPositionY());
+    }
     EXPECT_EQ(list->getCellList().front().questGroupId, 101);
     EXPECT_EQ(list->getCellList().front().remainingPlays, 0); // no play limit
     EXPECT_TRUE(static_cast<bool>(list->getCellList().front().remainTimeProvider) == false);

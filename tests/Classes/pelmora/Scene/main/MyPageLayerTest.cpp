@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -54,6 +55,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -991,6 +993,53 @@ TEST_F(MyPageEntryQueueTest, EveryConstructionClearsTheTopSaleFlag) {
 
 // Named members of the wrong class stay empty with the engine's assertion line; plain nodes
 // and the names the layer does not bind go where they belong.
+// A theme brings its own home layout in a folder it names, and only a plain folder name is
+// taken: a name that leads outside the resources (absolute, "..") reads the plain layout.
+TEST_F(MyPageEntryQueueTest, AThemeFolderIsTakenOnlyAsAPlainName) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    const std::string resources = std::string(src ? src : ".") + "/resources/";
+    testsupport::TempDir tmp("pelmora-theme");
+    const std::string themes = tmp.path() + "/themes/";
+    std::ifstream in(resources + MyPageLayer::kLayout);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t children = text.find("\"children\": [");
+    ASSERT_NE(children, std::string::npos);
+    text.insert(children + 13, R"({"class": "Node", "id": 99999, "properties": {"name": "themed_marker"}},)");
+    std::filesystem::create_directories(themes + "good/ccbi/scene/main");
+    std::filesystem::create_directories(themes + "other");
+    std::ofstream(themes + "good/" + MyPageLayer::kLayout) << text;
+    engine::FileUtils::getInstance()->setSearchPaths({resources, themes});
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    struct Case {
+        const char* name;
+        std::string themeId;
+        bool themed;
+    } cases[] = {
+        {"a plain folder", "good", true},
+        {"an absolute folder", themes + "good", false},
+        {"through ..", "other/../good", false},
+        {"none", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MTopBackgroundDao::getInstance()->resetEntities(nullptr, false, false);
+        MTopBackground theme;
+        theme.topBackgroundId = 78;
+        theme.scene = 1; // the home screen
+        theme.showStartTime = "12:00:00 AM";
+        theme.showEndTime = "11:59:59 PM";
+        theme.themeId = c.themeId;
+        MTopBackgroundDao::updateEntity(theme);
+        MyPageLayer* layer = MyPageLayer::createWithSpriteBuilderFile(
+            MyPageLayer::kLayout, nullptr, engine::Director::getInstance()->getWinSize(), nullptr);
+        ASSERT_NE(layer, nullptr);
+        layer->retain();
+        EXPECT_EQ(findNamed(layer, "themed_marker") != nullptr, c.themed);
+        layer->release();
+    }
+    MTopBackgroundDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
 TEST_F(MyPageEntryQueueTest, MembersOfTheWrongClassStayEmptyAndAreReported) {
     MyPageLayer* layer = MyPageLayer::create();
     ASSERT_NE(layer, nullptr);

@@ -766,6 +766,8 @@ TEST_F(NewStoryListLayerTest, ACorrelativeRowTakesItsStorysTextsAndKeyCost) {
     story.note = "Note";
     MStoryDao::updateEntity(story);
     ConfigPrinceStory::getInstance()->createNewCorrelativeStoryData();
+    // The rows come from the copy the screen takes on entry.
+    layer->_correlativeStoryData = ConfigPrinceStory::getInstance()->getNewCorrelativeStoryList();
 
     layer->createCorrelationStoryList();
     ASSERT_EQ(layer->_correlationRows.size(), 1u);

@@ -46,6 +46,8 @@ TEST(WorldMapRotationGroup, ShiftGroupsTurnByOneEachGameDay) {
         {10, 100 * 86400, 0, 0, 10 + 100 + 1},         // no split: the values unreduced
         {1000001, 19000 * 86400, 3, 0, 1},             // ((2 + 1) mod 3) + 1
         {1000001, 19000 * 86400 + 54000, 3, 32400, 2}, // 15:00 UTC is the next day at +9 h
+        {INT64_MIN, 100 * 86400, -1, 0, 1},            // a remainder by -1 is 0, never a trap
+        {INT64_MAX, 100 * 86400, 0, 0, -1},            // unreduced: the sum stops at the top, cut to 32 bits
     };
     for (const Case& c : cases)
         EXPECT_EQ(WorldMapLayer::calcRotationGroup(c.account, c.now, c.split, c.offset), c.expected)
@@ -322,6 +324,31 @@ TEST_F(WorldMapLayerTest, WorldTwoOpensOnlyPastTheConditionsCountryAndElseSaysHo
     EXPECT_FALSE(button->isEnabled()); // one switch only
     ASSERT_TRUE(reach(SCENE_QUEST_WORLD2MAP));
     EXPECT_TRUE(fromSwitch);
+}
+
+// Only a whole index opens switching: a malformed condition keeps it closed even for a player
+// who has the first country.
+TEST_F(WorldMapLayerTest, AMalformedReleaseConditionKeepsWorldSwitchingClosed) {
+    country(1, 1, 1, 1, true); // index 0, reached
+    country(2, 2, 1, 1, true); // index 1, reached
+    MAppConfig condition;
+    condition.name = "world2_release_condition";
+    condition.val = "1-1";
+    MAppConfigDao::updateEntity(condition);
+    WorldMapLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    struct Case {
+        const char* value;
+        bool open;
+    } cases[] = {{"1-1", true},   {"1-0", true},   {"1-", false},   {"1-x", false},
+                 {"1-1x", false}, {"1- 1", false}, {"1-+1", false}, {"1-99999999999999999999", false},
+                 {"1", false},    {"", false},     {"1-5", false}};
+    for (const Case& c : cases) {
+        condition.val = c.value;
+        MAppConfigDao::updateEntity(condition);
+        layer->setupSwitchButton();
+        EXPECT_EQ(layer->isWorldSwitchOpen(), c.open) << '"' << c.value << '"';
+    }
 }
 
 TEST_F(WorldMapLayerTest, AWorldThreeMoveThatFindsNoAreaGivesTheMapBack) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <string>
 
 #include "Classes/pelmora/data/MMissionPassRewardDao.h"
@@ -90,6 +91,55 @@ TEST(MissionPassLayerRules, TheSeasonEndsAtTheNextMonthsBoundaryLessAMinute) {
     EXPECT_EQ(MissionPassLayer::seasonEndText(2027, 12, 0), "2027-12-31 23:59");
     EXPECT_EQ(MissionPassLayer::seasonEndText(2027, 12, 240), "2028-01-01 03:59");
     EXPECT_EQ(MissionPassLayer::seasonEndText(2027, 1, 60), "2027-02-01 00:59");
+    // The app-config value is kept at the 32-bit limit: the minute less must not overflow.
+    EXPECT_FALSE(MissionPassLayer::seasonEndText(2027, 1, std::numeric_limits<int>::min()).empty());
+}
+
+// The progress line: reached only for a received or receivable normal reward; a status the
+// screen does not know draws the line not reached.
+TEST(MissionPassLayerRules, TheLineIsReachedOnlyForAReachedNormalReward) {
+    MMissionPassRewardDao::destroyInstance();
+    struct Case {
+        int status;
+        int line;
+    } cases[] = {{0, 1}, {1, 2}, {2, 2}, {3, 1}, {-1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        for (int i = 1; i <= 2; ++i) {
+            reward(i, 0, i * 100);
+            reward(10 + i, 1, i * 100);
+        }
+        auto pass = engine::RefPtr<ConfigMissionPass>(ConfigMissionPass::create());
+        pass->setup(CCJSONConverter::getInstance()->dictionaryFrom(
+            topReply(track({{1, 2}, {2, c.status}}), track({{11, 0}, {12, 0}})).c_str()));
+        int lastReceivable = 0;
+        const auto rows = MissionPassLayer::buildRows(*pass, lastReceivable);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1].passLineState, c.line);
+    }
+    MMissionPassRewardDao::destroyInstance();
+}
+
+// The start year is master text and the boundary an app setting: years the calendar cannot
+// read give no end, and the boundary's extremes cannot wrap.
+TEST(MissionPassLayerRules, ASeasonOutsideTheCalendarHasNoEnd) {
+    const struct {
+        int year, month, boundary;
+        bool shown;
+    } cases[] = {
+        {2147483647, 12, 0, false},
+        {10000, 1, 0, false},
+        {1969, 12, 0, false},
+        {2027, 13, 0, false},
+        {2027, 0, 0, false},
+        {9999, 12, 0, true},
+        {2027, 6, std::numeric_limits<int>::min(), true},
+        {2027, 6, std::numeric_limits<int>::max(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << " " << c.boundary);
+        EXPECT_EQ(!MissionPassLayer::seasonEndText(c.year, c.month, c.boundary).empty(), c.shown);
+    }
 }
 
 class MissionPassLayerTest : public screenfixture::ScreenRequestTest {
@@ -168,6 +218,32 @@ TEST_F(MissionPassLayerTest, ReceivesMarkOnlyTheIdsTheServerGave) {
     waitIdle();
     frames(5);
     EXPECT_EQ(normalStatuses(), (std::vector<int>{1, 2}));
+}
+
+// A second reward pressed while a receive is on its way sends nothing and leaves the other
+// buttons working.
+TEST_F(MissionPassLayerTest, ASecondPressWhileReceivingLeavesTheButtonsFree) {
+    fixture::Fault slow;
+    slow.delay = 800ms;
+    server->setFault("mission/pass/receive", slow);
+    server->setReply("mission/pass/receive", R"({"status":0,"result":{"missionPassRewardIdList":["1"]}})");
+    ASSERT_NE(open(), nullptr);
+    MissionPassItem* first = normalItem(0);
+    MissionPassItem* second = normalItem(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    first->btnEvent(first->getObject("btn_reward"), PartsBase::kTouchUpInside);
+    ASSERT_TRUE(layer->isConnecting());
+    second->btnEvent(second->getObject("btn_reward"), PartsBase::kTouchUpInside);
+    EXPECT_FALSE(layer->isBusyWithPopup()) << "no popup or reply will clear it";
+    waitIdle();
+    frames(5);
+    std::size_t receives = 0;
+    for (const auto& request : server->requests())
+        receives += request.apiPath == "mission/pass/receive";
+    EXPECT_EQ(receives, 1u);
+    EXPECT_FALSE(layer->isBusyWithPopup());
+    EXPECT_EQ(normalStatuses(), (std::vector<int>{2, 1}));
 }
 
 TEST_F(MissionPassLayerTest, TheHelpPopupSitsAboveEverySibling) {

@@ -3,6 +3,7 @@
 // the list, the save end to end against the fixture server in slot order, and its refusals.
 #include "Classes/pelmora/Scene/prince/DeckMemberSelectLayer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/DeckTotalStatusNode.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -151,6 +153,17 @@ protected:
     std::unique_ptr<DeckMemberSelectLayerParameter> parameter;
 };
 
+// The filter sheet's remembered position lasts as long as the screen that opened it.
+TEST_F(DeckMemberSelectLayerTest, LeavingForgetsTheFilterPosition) {
+    ASSERT_NE(open(1), nullptr);
+    const std::string key = PrinceSortPopup::createKeyString(SCENE_DECK_MEMBER_SELECT, 0);
+    PrinceSortPopup::s_filterScrollOffsetYMap[key] = 80; // as the screen's sort popup leaves it
+    layer->removeFromParent();
+    layer = nullptr;
+    engine::Director::getInstance()->mainLoop();
+    EXPECT_EQ(PrinceSortPopup::s_filterScrollOffsetYMap[key], -1);
+}
+
 TEST_F(DeckMemberSelectLayerTest, EachPrinceIsMarkedByHowItStandsToTheEditedSlot) {
     deck({{1, 6101}, {3, 6103}});
     ASSERT_NE(open(3), nullptr);
@@ -258,6 +271,34 @@ TEST_F(DeckMemberSelectLayerTest, ALockedDeckShowsItsOwnRefusalAndNothingIsStore
     EXPECT_EQ(slotsOf(TUserDeckDao::selectById(kAccount, 1)), (Slots{{1, 6101}}));
     EXPECT_EQ(slotsOf(layer->getEditDeck()), (Slots{{1, 6101}, {2, 6102}})) << "the edit stays";
     EXPECT_FALSE(layer->hasCaptionEndAction());
+}
+
+// The warehouse module forwards its own failures to the screen: the popup tells the failed
+// request's codes, not those of the last deck save.
+TEST_F(DeckMemberSelectLayerTest, AForwardedFailureShowsTheCodesOfTheRequestThatFailed) {
+    deck({{1, 6101}});
+    ASSERT_NE(open(2), nullptr);
+    layer->callbackOnClick(item(6102));
+    server->setReply("card/deck/exec", R"({"status":2,"errorCode":500,"result":{}})");
+    layer->onClickedOkButton(nullptr, 0);
+    waitIdle();
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    layer->hidePopup(false);
+
+    // A request of the module, refused with codes of its own.
+    struct Refused : ConfigBase {
+        Refused() {
+            m_resultCode = 2;
+            m_errorCode = 777;
+        }
+    };
+    engine::RefPtr<Refused> other(new Refused());
+    other->release();
+    layer->eventConnectionError("card/warehouse/expand", other.get());
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    const std::vector<std::string> texts = layer->getCurrentPopup()->getTexts();
+    const std::string expected = PelmoraCoreLayer::getApiErrorMsg("card/warehouse/expand", 2, 777);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
 }
 
 TEST_F(DeckMemberSelectLayerTest, AfterAFailedSaveTheBackKeyRetriesInsteadOfLeaving) {

@@ -884,6 +884,53 @@ TEST_F(PrinceDetailStoryTest, ANewPrincesMeetStoryShowsOnceThenItsNewVoicesWhenT
     ConfigGacha::destroyInstance();
 }
 
+// The back key while the meet story still closes under the new-voices popup (both have one name):
+// the open voices popup takes it and the screen stays.
+TEST_F(PrinceDetailStoryTest, TheBackKeyDuringTheMeetStorysCloseGoesToTheVoicesPopup) {
+    ConfigGacha::destroyInstance();
+    MCardStory meet;
+    meet.cardId = 90001;
+    meet.cardStorySeqNo = 9;
+    MCardStoryDao::updateEntity(meet);
+    ConfigGacha* gacha = ConfigGacha::getInstance();
+    engine::ValueMap drawn;
+    drawn["cardId"] = engine::Value(90001LL);
+    drawn["newFlg"] = engine::Value(1);
+    gacha->getResultList() = {engine::Value(drawn)};
+    MHideoutPrinceAction action;
+    action.hideoutPrinceActionId = "1";
+    action.openCardId = 90001;
+    MHideoutPrinceActionDao::updateEntity(action);
+    gacha->checkHideoutVoivceOpen(90001);
+    gacha->setIsNewChara(true);
+    ASSERT_NE(open(0, 1003), nullptr);
+    waitIdle();
+    auto named = [&] {
+        std::vector<GachaStoryPopup*> shown;
+        for (engine::Node* child : layer->getChildren())
+            if (auto* p = dynamic_cast<GachaStoryPopup*>(child);
+                p && child->getName() == PrinceDetailLayer::kGachaStoryPopupName)
+                shown.push_back(p);
+        return shown;
+    };
+    ASSERT_EQ(named().size(), 1u);
+    GachaStoryPopup* story = named().front();
+    frames(30);
+    story->onClickedOkButton(nullptr, 32);
+    ASSERT_EQ(named().size(), 2u) << "the meet story closes under the voices popup";
+    GachaStoryPopup* voices = named().front() == story ? named().back() : named().front();
+    ASSERT_TRUE(voices->isOpen());
+    layer->keyBackClicked(nullptr);
+    EXPECT_FALSE(voices->isOpen()) << "the voices popup took the key";
+    EXPECT_FALSE(layer->isBusy()) << "the screen does not leave";
+    EXPECT_FALSE(gacha->gethideoutVoiceList().empty()) << "closed without its OK: the voices stay listed";
+    frames(60);
+    EXPECT_TRUE(named().empty());
+    close();
+    MHideoutPrinceActionDao::getInstance()->resetEntities(nullptr, false, false);
+    ConfigGacha::destroyInstance();
+}
+
 TEST_F(PrinceDetailStoryTest, FriendButtonsFollowTheRelationAndWhereTheScreenCameFrom) {
     master(10021, 1);
     struct Case {

@@ -43,8 +43,8 @@ inline PrinceSimpleDetailPopup* longPress(engine::Node* layer, std::int64_t user
 
 using Pump = std::function<bool(const std::function<bool()>&, std::chrono::milliseconds)>;
 
-// Skill button, close button, and a long press after each; back is the screen's back key, which
-// closes the skill popup before anything else.
+// Skill button, close button, and a long press after each; back closes the skill popup (the
+// screen's back key where its order takes the skill popup, else the popup's own key handler).
 inline void checkSkillAndClose(engine::Node* layer, std::int64_t userCardId, const Pump& pumpUntil,
                                const std::function<void()>& back) {
     using namespace std::chrono_literals;
@@ -57,7 +57,7 @@ inline void checkSkillAndClose(engine::Node* layer, std::int64_t userCardId, con
     ASSERT_NE(skills, nullptr) << "and opens the prince's skills";
     back();
     EXPECT_TRUE(pumpUntil([&] { return layer->getChildByName(PrinceSkillPopup::kNodeName) == nullptr; }, 3s))
-        << "the back key closes the skills";
+        << "back closes the skills";
 
     PrinceSimpleDetailPopup* second = longPress(layer, userCardId);
     ASSERT_NE(second, nullptr) << "after the skills, a long press opens the detail again";

@@ -2,6 +2,7 @@
 // checks in their order, and the evolution screen end to end against the fixture server (one
 // request per confirmation, only its own reply opens the animation).
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionShowLayer.h"
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
@@ -11,6 +12,7 @@
 #include "Classes/pelmora/parts/prince/PrinceTrainingListItem.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,10 +20,14 @@
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/prince/PrinceDetailPopupButtons.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionAnimLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
@@ -30,6 +36,8 @@
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/MEvolutionSacrificeDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -38,6 +46,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
+#include "Classes/pelmora/parts/prince/evolution/PrinceEvolutionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/2d/Label.h"
 #include "engine/layout/LayoutAnimationManager.h"
@@ -273,7 +282,9 @@ TEST_F(PrinceEvolutionTest, TheIndexsDetailPopupAnswersAndItsLockShowsOnTheGrid)
         [this](const std::function<bool()>& done, std::chrono::milliseconds bound) {
             return pumpUntil(done, bound);
         },
-        [&] { index->keyBackClicked(nullptr); });
+        // The index's back key leaves with the skills up (its order has no step for them): the
+        // skill popup's own key handler closes it.
+        [&] { princedetailpopup::keyBackSkillPopup(index); });
     PrinceSimpleDetailPopup* detail = princedetailchecks::detailPopup(index);
     ASSERT_NE(detail, nullptr);
     PrinceBookItem* item = princedetailchecks::gridItem(index, kBase);
@@ -397,6 +408,64 @@ TEST_F(PrinceEvolutionTest, OneEvolutionPerConfirmationAndItsReplyOpensTheAnimat
     EXPECT_EQ(manager->last.name, "P10022");
 }
 
+// Equal sun and moon points: a form chosen in the two-form popup opens that form's confirmation
+// while the two-form popup is still there, and its confirm evolves into that form.
+TEST_F(PrinceEvolutionTest, WithEqualPointsEitherChosenFormIsConfirmedAndEvolved) {
+    master(10023, 30, 0);
+    evolution(kBaseCard, CharacterType::Moon, 10023, 1000);
+    sacrifice(kBaseCard, CharacterType::Moon, 1, kSacrificeCard, 1);
+    server->setReply(
+        "card/evolution/exec",
+        R"({"status":0,"result":{"deleteTUserCardList":[],"updateTUserCardList":[],)"
+        R"("tUserCard":{"userCardId":"1002","cardId":"10023","cardLevel":1,"cardCount":1},)"
+        R"("card":{"cardId":"10023","hp":1,"attack":1,"heal":1,"cost":1,"rarity":4},"gold":3800}})");
+    ASSERT_NE(open(), nullptr);
+    ASSERT_EQ(layer->getTargets().size(), 2u);
+    auto popups = [&] {
+        std::vector<PrinceEvolutionPopup*> shown;
+        for (engine::Node* child : layer->getParent()->getChildren())
+            if (auto* p = dynamic_cast<PrinceEvolutionPopup*>(child);
+                p && child->getName() == PrinceEvolutionPopup::getPopupName())
+                shown.push_back(p);
+        return shown;
+    };
+    layer->onClickEvolution(nullptr, 32);
+    ASSERT_EQ(popups().size(), 1u) << "the two-form popup";
+    PrinceEvolutionPopup* balanced = popups().front();
+    frames(30);
+    balanced->onClickButtonRight(nullptr, 32); // the moon
+    std::vector<PrinceEvolutionPopup*> now = popups();
+    ASSERT_EQ(now.size(), 2u) << "the confirmation opens beside the closing two-form popup";
+    PrinceEvolutionPopup* confirmation = now.front() == balanced ? now.back() : now.front();
+    frames(30);
+    confirmation->onClickButtonRight(nullptr, 32);
+    waitIdle();
+    EXPECT_EQ(count("card/evolution/exec"), 1);
+    EXPECT_NE(lastBody().find(R"("transCardId":"10023")"), std::string::npos) << lastBody();
+}
+
+// The stories check's action opens the story list on the base prince.
+TEST_F(PrinceEvolutionTest, TheStoriesCheckOpensTheListOfTheBasePrince) {
+    MCardStory unread;
+    unread.cardId = kBaseCard;
+    unread.cardStorySeqNo = 2;
+    MCardStoryDao::updateEntity(unread);
+    ConfigPrinceStory::getInstance()->setSelectUserCardId(777);
+    ConfigPrinceStory::getInstance()->setSelectCardId(70007);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(layer->getText("textStoryValue"), "1/2");
+    layer->onClickEvolution(nullptr, 32);
+    PelmoraPopupBase* check = layer->getCurrentPopup();
+    ASSERT_NE(check, nullptr);
+    frames(30);
+    check->pressButton(1);
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
+    EXPECT_EQ(manager->types.back(), SCENE_PRINCE_PRINCE_STORY_LIST);
+    EXPECT_EQ(ConfigPrinceStory::getInstance()->getSelectUserCardId(), kBase);
+    EXPECT_EQ(ConfigPrinceStory::getInstance()->getSelectCardId(), kBaseCard);
+    ConfigPrinceStory::destroyInstance();
+}
+
 TEST_F(PrinceEvolutionTest, ARefusedEvolutionLetsThePlayerTryAgain) {
     server->setReply("card/evolution/exec", R"({"status":2,"errorCode":500,"result":{}})");
     ASSERT_NE(open(), nullptr);
@@ -448,6 +517,99 @@ TEST_F(PrinceEvolutionTest, TheAnimationSkipsToTheResultAndThenReturnsToTheIndex
     addToScene(anim);
     EXPECT_EQ(manager->types.back(), SCENE_APP_TOP);
     anim->removeFromParent();
+}
+
+// The form animation and the result sheet by the evolved card's picture group; the sheet's
+// figures, attribute and skills (a later row of a division replaces an earlier one).
+TEST_F(PrinceEvolutionTest, TheAnimationPlacesThePicturesByGroupAndFillsTheResultSheet) {
+    for (std::int64_t id : {9001LL, 9005LL})
+        master(id, 30, 0);
+    auto skill = [](std::int64_t cardId, int seq, std::int64_t skillId, int division, const char* name) {
+        MCardHaveSkill have;
+        have.cardId = cardId;
+        have.seqNo = seq;
+        have.skillId = skillId;
+        have.skillDivision = division;
+        MCardHaveSkillDao::updateEntity(have);
+        MCardSkill row;
+        row.skillId = skillId;
+        row.skillName = name;
+        row.skillDetail = std::string(name) + " detail";
+        MCardSkillDao::updateEntity(row);
+    };
+    skill(9005, 1, 501, 2, "Lead");
+    skill(9005, 2, 502, 1, "Hit");
+    skill(9005, 3, 503, 1, "Hit twice");
+    struct Case {
+        const char* what;
+        std::int64_t evolved;
+        const char* highPosition; // null: no app-config row
+        float rise;
+        const char* shown; // the result's group sprite, null for ordinary
+        const char* leader;
+        const char* skill;
+    } cases[] = {
+        {"group C", 9005, nullptr, 100, "img_prince13", "Lead", "Hit twice"},
+        {"group A", 9001, "true", 200, "img_prince11", nullptr, nullptr},
+        {"group A with the entry off", 9001, "false", 0, nullptr, nullptr, nullptr},
+        {"ordinary", kEvolved, nullptr, 0, nullptr, nullptr, nullptr},
+    };
+    auto* lang = CCINIParserManager::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+        if (c.highPosition) {
+            MAppConfig row;
+            row.name = "cn_prince_hight_position";
+            row.val = c.highPosition;
+            MAppConfigDao::updateEntity(row);
+        }
+        PrinceEvolutionAnimLayerParameter parameter;
+        parameter.baseCardId = kBaseCard;
+        parameter.cardId = c.evolved;
+        parameter.characterType = CharacterType::Sun;
+        parameter.hp = 1234567;
+        auto* anim =
+            dynamic_cast<PrinceEvolutionAnimLayer*>(PartsBase::loadUI(PrinceEvolutionAnimLayer::kLayout));
+        ASSERT_NE(anim, nullptr);
+        anim->setSceneParameter(&parameter);
+        addToScene(anim);
+        auto sheet = [&] {
+            engine::Node* holder = anim->getObject("node_anim");
+            return holder
+                       ? dynamic_cast<PartsBase*>(holder->getChildByTag(PrinceEvolutionAnimLayer::kAnimTag))
+                       : nullptr;
+        };
+        ASSERT_NE(sheet(), nullptr);
+        for (const char* member : {"img_prince1", "img_prince2"}) {
+            engine::Node* picture = sheet()->getObject(member);
+            ASSERT_NE(picture, nullptr) << member;
+            EXPECT_FLOAT_EQ(picture->getPositionY(), c.rise) << member;
+        }
+        anim->endAnimation();
+        ASSERT_EQ(anim->getAnimationIndex(), 2);
+        PartsBase* result = sheet();
+        ASSERT_NE(result, nullptr);
+        for (const char* member : {"img_prince11", "img_prince12", "img_prince13"})
+            EXPECT_EQ(result->getNodeVisible(member), !c.shown || std::string(member) == c.shown) << member;
+        EXPECT_EQ(result->getNodeVisible("img_prince1"), c.shown == nullptr);
+        EXPECT_EQ(result->getText("txt_hp1"), "1,234,567");
+        EXPECT_TRUE(result->getNodeVisible("img_rare4"));
+        EXPECT_FALSE(result->getNodeVisible("img_rare5"));
+        const std::string none = lang->getCNLang("00936");
+        EXPECT_EQ(result->getText("txt_readerSkill1"),
+                  PelmoraFormat::format(lang->getCNLang("00938"), c.leader ? c.leader : none));
+        EXPECT_EQ(result->getText("txt_skill1"),
+                  PelmoraFormat::format(lang->getCNLang("00939"), c.skill ? c.skill : none));
+        std::string detail = result->getText("txt_skill2"); // broken into lines for its label
+        detail.erase(std::remove(detail.begin(), detail.end(), '\n'), detail.end());
+        EXPECT_EQ(detail, c.skill ? std::string(c.skill) + " detail" : "");
+        anim->removeFromParent();
+        engine::Director::getInstance()->mainLoop();
+    }
+    MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+    MCardHaveSkillDao::getInstance()->resetEntities(nullptr, false, false);
+    MCardSkillDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 // A material's thumbnail tells the card's story and leads to the key-quest areas when the
@@ -532,6 +694,32 @@ TEST_F(PrinceEvolutionTest, AMaterialsGuideLeadsToTheKeyQuestAreasOrToAreaOne) {
     MAreaDao::getInstance()->resetEntities(nullptr, false, false);
     MKeyquestAreaDao::getInstance()->resetEntities(nullptr, false, false);
     QuestMapDetail::areaIdList.clear();
+}
+
+// The stories check leads to the story list of the prince being evolved, whatever prince the
+// list showed before.
+TEST_F(PrinceEvolutionTest, TheStoriesCheckOpensTheStoryListOfTheBasePrince) {
+    MCardStoryDao::getInstance()->resetEntities(nullptr, false, false); // no stories: not passed
+    ConfigPrinceStory::getInstance()->setSelectUserCardId(777);
+    ConfigPrinceStory::getInstance()->setSelectCardId(7777);
+    ASSERT_NE(open(), nullptr);
+    layer->onClickEvolution(nullptr, 32);
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            PelmoraPopupBase* popup = layer->getCurrentPopup();
+            return popup && popup->getState() == PelmoraPopupBase::kOpen;
+        },
+        5s));
+    const std::vector<std::string> labels = layer->getCurrentPopup()->getButtonLabels();
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[1], CCINIParserManager::getInstance()->getCNLang("00967"));
+    layer->getCurrentPopup()->pressButton(1);
+    frames(2);
+    ASSERT_EQ(manager->types.size(), 1u);
+    EXPECT_EQ(manager->types.back(), SCENE_PRINCE_PRINCE_STORY_LIST);
+    EXPECT_EQ(ConfigPrinceStory::getInstance()->getSelectUserCardId(), kBase);
+    EXPECT_EQ(ConfigPrinceStory::getInstance()->getSelectCardId(), kBaseCard);
+    ConfigPrinceStory::destroyInstance();
 }
 
 TEST_F(PrinceEvolutionTest, GoldShortageOffersTheFarewellAndTheBackKeyAnswersNo) {

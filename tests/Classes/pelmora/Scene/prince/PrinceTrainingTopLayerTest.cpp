@@ -567,12 +567,16 @@ TEST_F(PrinceTrainingTopLayerTest, TheBackKeyClosesEachPopupAsItsOwnButtonWould)
     EXPECT_TRUE(manager->types.empty());
 }
 
-// The back key on the error popup of a refused training only closes it: it neither leaves for
-// the title nor sends the training again.
-TEST_F(PrinceTrainingTopLayerTest, TheBackKeyOnARefusalOnlyClosesItsPopup) {
-    server->setReply(
-        "card/enhance/exec",
-        R"({"status":2,"result":{"errorCode":2,"retryAble":true,"closeAble":true,"loginAble":true}})");
+// The back key on an error popup presses its first button, the way to the title where the
+// server offers it: a refused training is not sent again, and a failed entry merge does not
+// leave the screen unbuilt under its guards.
+TEST_F(PrinceTrainingTopLayerTest, TheBackKeyOnAnErrorPopupTakesItsFirstWayOut) {
+    constexpr const char* kRefused =
+        R"({"status":2,"result":{"errorCode":2,"retryAble":true,"closeAble":true,"loginAble":true}})";
+    auto errorPopupOpen = [&] {
+        return layer->getCurrentPopup() && layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+    };
+    server->setReply("card/enhance/exec", kRefused);
     ASSERT_NE(open(), nullptr);
     layer->touchedThumbnailCard(TUserCardDao::selectById(kBase));
     settle();
@@ -585,20 +589,26 @@ TEST_F(PrinceTrainingTopLayerTest, TheBackKeyOnARefusalOnlyClosesItsPopup) {
     popup->btnEvent(popup->getObject("btn_right"), PartsBase::kTouchUpInside);
     waitIdle();
     ASSERT_TRUE(pumpUntil(
-        [&] {
-            return !layer->getChildByName(PrinceTraningPopup::kNodeName) && layer->getCurrentPopup() &&
-                   layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
-        },
-        3s));
-    PopupItemButtonGroup* buttons = layer->getCurrentPopup()->getFirstButtonGroup();
-    ASSERT_NE(buttons, nullptr);
-    ASSERT_GT(buttons->getButtons().size(), 1u) << "the error popup, with its way to the title";
+        [&] { return !layer->getChildByName(PrinceTraningPopup::kNodeName) && errorPopupOpen(); }, 3s));
     layer->keyBackClicked(nullptr);
-    frames(40);
-    waitIdle();
-    EXPECT_TRUE(layer->getCurrentPopup() == nullptr || !layer->getCurrentPopup()->isOpen());
-    EXPECT_TRUE(manager->types.empty()) << "not to the title";
-    EXPECT_EQ(count("card/enhance/exec"), 1);
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
+    EXPECT_EQ(manager->types.back(), SCENE_APP_TOP);
+    EXPECT_EQ(count("card/enhance/exec"), 1) << "not sent again";
+    layer->removeFromParent();
+    layer = nullptr;
+    frames(1);
+    manager->types.clear();
+
+    // The merge sent on entry fails: the screen waits unbuilt, and the key takes the way out.
+    server->setReply("card/material/merge", kRefused);
+    CardMaterialLogic::usedMaterialCardIds() = {kMaterialCard};
+    ASSERT_NE(open(), nullptr);
+    ASSERT_TRUE(pumpUntil(errorPopupOpen, 3s));
+    EXPECT_EQ(count("card/material/merge"), 1);
+    EXPECT_TRUE(layer->getNodeVisible("touch_all_guard"));
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
+    EXPECT_EQ(manager->types.back(), SCENE_APP_TOP);
 }
 
 // A lock set inside the prince's detail takes an ordinary prince out of the materials.
@@ -1230,12 +1240,37 @@ TEST_F(PrinceTrainingMemopiTest, AResultLeftForThePiecesDetailIsShownAgainOnRetu
     layer = nullptr;
     frames(2);
 
+    // A story reward waits meanwhile: the steps after entry must still run in this visit.
+    ConfigScenario* scenario = ConfigScenario::getInstance();
+    scenario->choiceUserCardId = 7;
+    engine::ValueVector rewards{engine::Value(engine::ValueMap{
+        {"type", engine::Value(2)}, {"id", engine::Value(3001)}, {"num", engine::Value(1)}})};
+    scenario->setup(engine::ValueMap{
+        {"status", engine::Value(0)},
+        {"result",
+         engine::Value(engine::ValueMap{
+             {"storyComplete", engine::Value(engine::ValueMap{{"type", engine::Value(2)},
+                                                              {"rewards", engine::Value(rewards)}})}})}});
+    scenario->choiceUserCardId = 0;
+    ASSERT_TRUE(scenario->hasStoryCompleteReward());
+
     // Back from the detail: the same parameter, the result again at once.
     PrinceTrainingTopLayer::s_isPrinceMode = false;
     ASSERT_NE(open(parameter.get()), nullptr);
     ASSERT_TRUE(pumpUntil([&] { return result() != nullptr; }, 5s));
     EXPECT_TRUE(parameter->pendingMemopiResults.empty());
     EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_MEMOPI_RESULT);
+    auto rewardPopup = [&]() -> PrinceStoryRewardPopup* {
+        for (engine::Node* child : layer->getChildren())
+            if (auto* p = dynamic_cast<PrinceStoryRewardPopup*>(child)) return p;
+        return nullptr;
+    };
+    EXPECT_EQ(rewardPopup(), nullptr) << "the result comes first";
+    ASSERT_TRUE(result()->callbackOnClosed);
+    result()->callbackOnClosed(result());
+    frames(2);
+    EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_IDLE);
+    EXPECT_NE(rewardPopup(), nullptr) << "the step queue runs once the restored result is closed";
 }
 
 TEST_F(PrinceTrainingMemopiTest, MaterialCopiesAreAddedOneByOneAndTheButtonsTakeThemBackFirst) {

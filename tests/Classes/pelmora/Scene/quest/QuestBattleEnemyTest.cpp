@@ -296,6 +296,39 @@ TEST_F(QuestBattleEnemyTest, EnemyTurnUsesTheBattleSkillOrFallsBackToTheNormalAt
     }
 }
 
+// An enemy's damage cut by its type: the attribute it cuts (one per type from 8 to 12, every
+// attribute for 62, the target parameter's for 101), its value and its turns; it lasts the
+// whole stage, and the step goes on once its effects have played.
+TEST_F(QuestBattleEnemyTest, AnEnemysDamageCutCutsTheAttributeOfItsType) {
+    enter();
+    struct Case {
+        int type, targetParam;
+        std::int32_t attr;
+    } cases[] = {{8, 0, 1},  {9, 0, 2},     {10, 0, 3},  {11, 0, 4},
+                 {12, 0, 5}, {62, 0, 9999}, {101, 3, 3}, {101, 0, 9999}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.targetParam));
+        ConfigMonster::SkillEffect effect;
+        effect._skillType = c.type;
+        effect._skillTargetType = 3; // the caster
+        effect._skillTargetParam = c.targetParam;
+        effect._skillEffectParam = 40;
+        effect._effectApplyParamList = {2};
+        int done = 0;
+        battle->execDamageCutSkill(3, caster(), effect, [&done] { ++done; });
+        frames(120);
+        EXPECT_EQ(done, 1);
+        const SkillCorrectMap& slot = caster()->getSkillCorrectTable()[3];
+        auto it = slot.find(c.type);
+        ASSERT_NE(it, slot.end());
+        EXPECT_EQ(it->second.targetKind, 8);
+        EXPECT_EQ(it->second.val, 40);
+        EXPECT_EQ(it->second.countTurn, 2);
+        EXPECT_EQ(it->second.countStage, 9999);
+        EXPECT_EQ(it->second.attrList, std::vector<std::int32_t>{c.attr});
+    }
+}
+
 TEST_F(QuestBattleEnemyTest, EnemySkillEffectsRunThroughTheSharedSkillExecutors) {
     struct Case {
         const char* name;

@@ -44,11 +44,13 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/layer/CutInLayer.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Clock.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Input.h"
+#include "engine/events/Touch.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
@@ -160,7 +162,12 @@ public:
         MQuest q;
         q.questId = 1001;
         q.questGroupId = 101;
+        q.isAutoBattleFlg = autoOffered ? 1 : 0;
         MQuestDao::updateEntity(q);
+        if (autoOffered)
+            ConfigMypage::getInstance()->getRestrictFunctionList() = {
+                engine::Value(engine::ValueMap{{"functionType", engine::Value(FUNCTION_TYPE_AUTO_BATTLE)},
+                                               {"playStatus", engine::Value(2)}})};
         MCard card;
         card.cardId = 10001;
         card.name = "prince";
@@ -278,6 +285,7 @@ public:
     // The stage's enemies by picture (its third part names the attribute), its targeting and
     // the enemies' strength.
     std::vector<std::string> enemyImages = {""};
+    bool autoOffered = false; // the battle's own automatic play offered from the start
     int targetingType = 0;
     int enemyStrength = 1;
     std::unique_ptr<testsupport::TempDir> tmp;
@@ -835,16 +843,17 @@ TEST_F(QuestBattleSkillTest, EnemySealSparesTheGuardedPrinceAndGuardSkillCuresIt
 }
 
 // A seal that an enemy casts in its turn counts the turn it is cast in; one cast as the
-// stage starts does not.
+// stage starts does not. Either way the meter shows the turns the player will see.
 TEST_F(QuestBattleSkillTest, EnemySealCountsItsTurnsByWhatStartedIt) {
     struct Case {
         const char* name;
         SkillSlotKind startedAs;
         int turns;
+        const char* shown;
     };
     const Case cases[] = {
-        {"in the enemy turn", SKILL_SLOT_ACTIVE, 3},
-        {"as the stage starts", SKILL_SLOT_LEADER, 2},
+        {"in the enemy turn", SKILL_SLOT_ACTIVE, 3, "2"},
+        {"as the stage starts", SKILL_SLOT_LEADER, 2, "2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -862,6 +871,22 @@ TEST_F(QuestBattleSkillTest, EnemySealCountsItsTurnsByWhatStartedIt) {
         frames(60);
         EXPECT_EQ(done, 1);
         EXPECT_EQ(leader()->getSkillCorrect(SKILL_SLOT_ACTIVE, 43).countTurn, c.turns);
+        QuestSkillPeace* meter = leader()->getSkillMeterNode();
+        ASSERT_NE(meter, nullptr);
+        ASSERT_TRUE(meter->isSealed());
+        std::string remain;
+        // The seal's own part beside the meter carries the count.
+        std::function<void(engine::Node*)> find = [&](engine::Node* node) {
+            for (engine::Node* child : node->getChildren()) {
+                if (auto* part = dynamic_cast<PartsBase*>(child);
+                    part && dynamic_cast<engine::Label*>(part->getObject("_txtRemainNum")) &&
+                    !part->getText("_txtRemainNum").empty())
+                    remain = part->getText("_txtRemainNum");
+                find(child);
+            }
+        };
+        find(scene);
+        EXPECT_EQ(remain, c.shown);
     }
 }
 
@@ -1873,6 +1898,51 @@ TEST_F(QuestBattleSkillTest, AutoPlayInAFeverTakesTheTargetGroupWholeSixFramesAf
     }
 }
 
+// The battle's automatic play switched on while a finger traces: the half-built chain goes,
+// and neither the finger's moves nor its lift (nor a trace begun under automatic play)
+// extends or judges a chain.
+TEST_F(QuestBattleSkillTest, AutoPlayTakesTheBoardFromATracingFinger) {
+    TearDown();
+    autoOffered = true;
+    SetUp();
+    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    auto pos = [this](int x, int y) { return battle->getPeacePosition(battle->getPeaceFromCell(x, y)); };
+    auto touchAt = [](const engine::Vec2& at) {
+        auto* touch = new engine::Touch();
+        touch->autorelease();
+        touch->setTouchInfo(1, at);
+        return touch;
+    };
+    ASSERT_TRUE(battle->onTouchBegan(touchAt(pos(0, 0)), nullptr));
+    battle->onTouchMoved(touchAt(pos(0, 2)), nullptr);
+    ASSERT_EQ(battle->getSelTargetPeaceCount(), 2);
+    battle->toggleAutoMode();
+    ASSERT_NE(PelmoraOptionManager::getInstance()->getAutoStatus(),
+              static_cast<unsigned>(AutoBattleController::AUTO_MODE_OFF));
+    EXPECT_EQ(battle->getSelTargetPeaceCount(), 0);
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+    } steps[] = {
+        {"the finger moves on", [&] { battle->onTouchMoved(touchAt(pos(0, 4)), nullptr); }},
+        {"the finger lifts", [&] { battle->onTouchEnded(touchAt(pos(0, 4)), nullptr); }},
+        {"a board move under automatic play", [&] { battle->touchMovedOnBoard(pos(0, 6)); }},
+        {"a board lift under automatic play", [&] { battle->touchEndedOnBoard(pos(0, 6)); }},
+    };
+    // A chain the automatic player holds is not the finger's to extend or to end.
+    battle->selectPiece(battle->getPeaceFromCell(0, 0));
+    battle->selectPiece(battle->getPeaceFromCell(0, 2));
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.run();
+        EXPECT_EQ(battle->getSelTargetPeaceCount(), 2);
+        EXPECT_EQ(battle->getChainCounter(), 0);
+        for (PeaceView* p : battle->getPeaceViewList())
+            EXPECT_FALSE(p->erasing);
+    }
+    PelmoraOptionManager::getInstance()->setAutoStatus(AutoBattleController::AUTO_MODE_OFF, true);
+}
+
 // A chain being traced when a fever starts is dropped: the next step takes the fever's
 // target group, not the rest of that chain.
 TEST_F(QuestBattleSkillTest, AutoPlayDropsItsTracedChainWhenAFeverStarts) {
@@ -1929,6 +1999,50 @@ TEST_F(QuestBattleSkillTest, TheMissionTurnsEndPaysTheBombsAndDefeatsEveryEnemy)
         EXPECT_EQ(battle->getScore() - before, static_cast<std::int64_t>(bonus));
         for (QuestMonster* m : battle->getMonsterList())
             EXPECT_LE(m->getHPValue(), 0);
+    }
+}
+
+// The mission's last attack: each member with a prepared attack hits, in party order, and
+// its number lands by the enemy, a random step to the side and 20 points above the one
+// before on the same enemy; a member without a prepared attack does not attack.
+TEST_F(QuestBattleSkillTest, TheMissionsLastAttackNumbersLandByTheEnemyInSteps) {
+    struct Case {
+        bool leaderPrepared, friendPrepared;
+        std::vector<float> rises;
+    } cases[] = {
+        {true, true, {0, 20}},
+        {false, true, {0}},
+        {false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rises.size());
+        TearDown();
+        SetUp();
+        config->isPuzzleMission = true;
+        leader()->setPreparedAttack(c.leaderPrepared);
+        other()->setPreparedAttack(c.friendPrepared);
+        ASSERT_FALSE(battle->getMonsterList().empty());
+        QuestMonster* enemy = battle->getMonsterList().front();
+        const engine::Vec2 base = enemy->getMonsterPos();
+        battle->doPuzzleMissionResult();
+        // The numbers of the last attack, in the order they appear.
+        std::vector<engine::Vec2> numbers;
+        for (int i = 0; i < 1200 && battle->getQuestMode() == QUEST_MODE_TURN_RESULT; ++i) {
+            frames(1);
+            for (engine::Node* child : battle->getChildren()) {
+                auto* part = dynamic_cast<PartsBase*>(child);
+                if (!part || part->getTag() == 4242 || !part->getObject("_txtNumber")) continue;
+                part->setTag(4242); // seen
+                numbers.push_back(part->getPosition() - base);
+            }
+        }
+        ASSERT_EQ(numbers.size(), c.rises.size());
+        for (size_t n = 0; n < numbers.size(); ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_GE(numbers[n].x, -20.0f);
+            EXPECT_LT(numbers[n].x, 20.0f);
+            EXPECT_FLOAT_EQ(numbers[n].y, c.rises[n]);
+        }
     }
 }
 

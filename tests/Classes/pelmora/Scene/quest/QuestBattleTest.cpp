@@ -1322,9 +1322,14 @@ TEST_F(QuestBattleServerTest, ARankingFinishReportsTheEarnedPointsAndNoScore) {
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->setPointTotalFromServer(480);
     quest->setTotalScore(0);
+    quest->isRankingEvent = true;
     battle->sendToBattleFinish();
-    EXPECT_EQ(quest->getPoint(), 1200);
+    EXPECT_EQ(quest->getPoint(), 1200); // what the battle earned, not the server's 480
     EXPECT_EQ(quest->getTotalScore(), 0);
+    ASSERT_TRUE(pumpUntil([this] { return !server->requests().empty(); }, 10s));
+    const cJSON* point = cJSON_GetObjectItemCaseSensitive(server->requests()[0].param.get(), "eventPoint");
+    ASSERT_TRUE(cJSON_IsString(point));
+    EXPECT_STREQ(point->valuestring, "1200");
     drainRequests(10s);
     battle->removeFromParent();
     battle = nullptr;

@@ -89,6 +89,11 @@ public:
         addChild(_playerHPMeterBase.get());
     }
     int shownRecoveryPoint() const { return _recoveryPoint; }
+    void giveHPBarBody() {
+        _playerHPBarBody = engine::Node::create();
+        addChild(_playerHPBarBody.get());
+    }
+    void setStage(int stage) { _stageCounter = stage; }
 };
 } // namespace
 
@@ -250,14 +255,16 @@ TEST_F(QuestBattleUnitsTest, PartyHpStaysWithinZeroAndItsMaximum) {
     battle->setPlayerHPMax(1000);
     struct Case {
         float start;
-        int damage;
+        float damage;
         float recovery;
         float hp;
     } cases[] = {
-        {500, 800, 0, 0},    // more damage than HP
-        {500, 0, 0, 500},    // nothing
-        {900, 0, 300, 1000}, // capped
-        {300, 100, 50, 250},
+        {500, 800, 0, 0},                             // more damage than HP
+        {500, 0, 0, 500},                             // nothing
+        {900, 0, 300, 1000},                          // capped
+        {300, 100, 50, 250},  {300, 0.5f, 0, 299.5f}, // a fraction of a point still counts
+        {300, -200, 0, 500},                          // a negative damage heals
+        {900, -300, 0, 1000},                         // but not above the maximum
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
@@ -278,6 +285,77 @@ TEST_F(QuestBattleUnitsTest, PartyHpStaysWithinZeroAndItsMaximum) {
     battle->setPlayerHP(3000);
     battle->updatePlayerHPMax(0);
     EXPECT_FLOAT_EQ(battle->getPlayerHP(), 1000);
+}
+
+// A recovery heals the party up to its maximum and answers when its burst has played; without
+// the HP bar there is nothing to show and it answers at once, the HP untouched; a puzzle
+// mission turns it into score instead of HP.
+TEST_F(QuestBattleUnitsTest, ARecoveryHealsUpToTheMaximumAndAnswersOnce) {
+    battle->addPrince(princeData(1000, 10, 10));
+    battle->setPlayerHPMax(1000);
+    struct Case {
+        const char* name;
+        bool bar, mission;
+        float start, amount, hp;
+        bool doneAtOnce;
+    } cases[] = {
+        {"no HP bar", false, false, 300, 200, 300, true},
+        {"healed", true, false, 300, 200, 500, false},
+        {"capped", true, false, 900, 500, 1000, false},
+        {"a mission scores it", true, true, 300, 200, 300, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.bar) battle->giveHPBarBody();
+        config->isPuzzleMission = c.mission;
+        battle->setPlayerHP(c.start);
+        const std::int64_t score = battle->getScore();
+        int done = 0;
+        battle->execRecoveryToPlayerHP(c.amount, [&done] { ++done; });
+        EXPECT_FLOAT_EQ(battle->getPlayerHP(), c.hp);
+        EXPECT_EQ(done, c.doneAtOnce ? 1 : 0);
+        frames(120);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(battle->getScore() > score, c.mission);
+    }
+    config->isPuzzleMission = false;
+}
+
+// The recovery at a stage's start: none on the first stage or without it, the event at once;
+// on a later stage the party heals first and the event follows.
+TEST_F(QuestBattleUnitsTest, RecoveryByStageWaitsForItsHealOnlyAfterTheFirstStage) {
+    battle->addPrince(princeData(1000, 10, 10));
+    battle->setPlayerHPMax(1000);
+    battle->giveHPBarBody();
+    int events = 0;
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    auto* listener = dispatcher->addCustomEventListener("ViewEventEndRecoveryByStage",
+                                                        [&events](engine::EventCustom*) { ++events; });
+    struct Case {
+        int stage;
+        bool recovery;
+        bool healed;
+    } cases[] = {{0, true, false}, {1, false, false}, {1, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stage) + (c.recovery ? " with" : " without"));
+        events = 0;
+        battle->setStage(c.stage);
+        config->skillCorrect[3].clear();
+        if (c.recovery) {
+            QuestSkill::SkillCorrectInfo info; // recovery by stage, half the party's HP
+            info.skillType = 23;
+            info.targetKind = 23;
+            info.val = 50;
+            config->skillCorrect[3][23] = info;
+        }
+        battle->setPlayerHP(100);
+        battle->beginRecoveryByStage();
+        EXPECT_EQ(events, c.healed ? 0 : 1);
+        frames(120);
+        EXPECT_EQ(events, 1);
+        EXPECT_EQ(battle->getPlayerHP() > 100, c.healed);
+    }
+    dispatcher->removeEventListener(listener);
 }
 
 TEST_F(QuestBattleUnitsTest, ChainRecoveryFromHeartPiecesAndAPoisonedBalance) {
@@ -434,16 +512,30 @@ TEST_F(QuestBattleUnitsTest, TuningActionsRebuildThePartyAndTheEnemiesFromTheirF
 
     ConfigMonster* enemy = monsterData();
     ConfigMonster* other = monsterData();
-    enemy->retain(); // the stage owns one reference of each
+    enemy->_imageCardId = 10001; // a small figure
+    enemy->retain();             // the stage owns one reference of each
     other->retain();
     auto* stage = new ConfigQuestBattle::StageInfo({enemy, other}, 0);
     config->configStage.emplace_back(stage);
     stage->release();
-    tune("MonsterNum", "0005.0000");
-    battle->onDebugParamChanged("MonsterNum");
+    engine::RefPtr<QuestMonster> old(QuestMonster::create(monsterData()));
+    battle->addMonster(old.get());
+    // Through the battle's own table: a changed value runs its action.
+    battle->setupDebugParam();
+    ASSERT_TRUE(DebugParam::getInstance()->setValue("MonsterNum", "0005.0000"));
+    EXPECT_EQ(old->getParent(), nullptr);
     ASSERT_EQ(battle->getMonsterList().size(), 3u);
-    for (QuestMonster* m : battle->getMonsterList())
+    int n = 0;
+    for (QuestMonster* m : battle->getMonsterList()) {
+        SCOPED_TRACE(n);
         EXPECT_EQ(m->getConfig(), enemy);
+        // Made as a stage's enemies are: a small figure, at its z-order, tagged by its place.
+        EXPECT_NE(dynamic_cast<QuestSDCharaMonster*>(m), nullptr);
+        EXPECT_EQ(m->getLocalZOrder(), 5);
+        EXPECT_EQ(m->getTag(), n + 10000 * config->getCurrentStageIndex());
+        ++n;
+    }
+    DebugParam::clearActions(battle.get());
 }
 
 TEST_F(QuestBattleUnitsTest, APlaceEntryMovesOnlyTheMemberOfItsSlot) {

@@ -538,9 +538,9 @@ TEST_F(PartyPartsTest, MemberTouchesOpenTheEditorOrTheDetailPopups) {
     EXPECT_EQ(manager->types.size(), 1u);
 }
 
-// The skill popup's layout follows what the card has learned; where the master lacks a
-// skill the popup's own reading decides last.
-TEST_F(PartyPartsTest, TheSkillPopupShowsTheSkillsTheCardHasLearned) {
+// The party screen shows the skill popup as it fills itself: its blocks follow the card's
+// master skills, whatever the card has learned so far.
+TEST_F(PartyPartsTest, TheSkillPopupShowsTheBlocksOfTheMastersSkills) {
     fillDeck({{}});
     for (auto [skillId, division] : std::vector<std::pair<std::int64_t, int>>{{301, 1}, {302, 2}}) {
         MCardHaveSkill have;
@@ -559,8 +559,8 @@ TEST_F(PartyPartsTest, TheSkillPopupShowsTheSkillsTheCardHasLearned) {
         bool battle, leader;      // blocks shown
     } cases[] = {
         {{1, 2}, true, true},
-        {{1}, true, false}, // the leader skill not learned yet
-        {{2}, false, true},
+        {{1}, true, true}, // the leader skill not learned yet
+        {{2}, true, true},
     };
     ASSERT_NE(open(), nullptr);
     for (const Case& c : cases) {

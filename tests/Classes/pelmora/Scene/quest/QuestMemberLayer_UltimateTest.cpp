@@ -397,6 +397,17 @@ TEST_F(QuestMemberLayer_UltimateScreen, TheShownDecksTotalsRaiseOnlyTheAttribute
     EXPECT_EQ(layer->getText("_totalHpLabel"), "100");
 }
 
+// A total at the top of the int range with a raise on it shows the range's end, not a wrapped
+// number.
+TEST_F(QuestMemberLayer_UltimateScreen, ARaisedTotalAtTheTopOfTheRangeStaysThere) {
+    TUserCard strong = TUserCardDao::selectById(5000011);
+    strong.attackPoint = 2147483647;
+    TUserCardDao::updateEntity(strong);
+    ASSERT_NE(open(), nullptr);
+    ASSERT_TRUE(layer->getNodeVisible("_upAttrAttack[PASSION]"));
+    EXPECT_EQ(layer->getText("_totalUpAttrAttackLabel[PASSION]"), "2147483647");
+}
+
 // A supporter's card counts in the totals; its own increase only when it is a player's, or an
 // NPC's the event raises.
 TEST_F(QuestMemberLayer_UltimateScreen, ASupportersIncreaseCountsOnlyWhenItMay) {

@@ -22,11 +22,14 @@
 
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/MAnimationDao.h"
 #include "Classes/pelmora/data/MDateSpotDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TAccountDateStatusDao.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
@@ -1215,6 +1218,151 @@ TEST_F(ScenarioLayerTest, TheNextCardStoryIsOfferedOnlyByTheRulesOfItsRow) {
     }
     TUserCardStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
     TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+} // namespace
+
+namespace {
+
+// A prince evolved since the story was read (its user card is no longer the card read): the
+// story offered follows the present form, and its number the sun and moon points.
+TEST_F(ScenarioLayerTest, AnEvolvedPrinceIsOfferedTheStoryOfItsPresentForm) {
+    constexpr std::int64_t kRead = 10001; // S, the card whose story was read
+    constexpr std::int64_t kForm = 10002; // C, the user card's card now
+    constexpr std::int64_t kOwned = 56;
+    const struct Case {
+        const char* name;
+        int subType;
+        int sun, moon;
+        CharacterType readType, formType; // None: no evolution row leads to the card
+        int rowAt;                        // the present form's status row; 0: none
+        bool offered;
+    } cases[] = {
+        {"sub-type 3, more sun: story 2", 3, 5, 3, CharacterType::None, CharacterType::None, 2, true},
+        {"sub-type 3, more sun: not story 4", 3, 5, 3, CharacterType::None, CharacterType::None, 4, false},
+        {"sub-type 3, more moon: story 4", 3, 3, 5, CharacterType::None, CharacterType::None, 4, true},
+        {"sub-type 3, even: story 1", 3, 4, 4, CharacterType::None, CharacterType::None, 1, true},
+        {"a twinkle form of a moon card: story 3", 1, 0, 0, CharacterType::Moon, CharacterType::Twinkle, 3,
+         true},
+        {"another sub-type: story 1", 1, 5, 3, CharacterType::None, CharacterType::None, 1, true},
+        {"no status row of the form", 3, 5, 3, CharacterType::None, CharacterType::None, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TUserCardStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardStory read;
+        read.cardId = kRead;
+        read.cardStorySeqNo = 1;
+        read.cardStorySubType = c.subType;
+        MCardStoryDao::updateEntity(read);
+        for (int seq = 1; seq <= 4; ++seq) {
+            MCardStory form;
+            form.cardId = kForm;
+            form.cardStorySeqNo = seq;
+            form.cardStorySubType = 1;
+            form.cardStoryTotalSeqNo = 4;
+            MCardStoryDao::updateEntity(form);
+        }
+        auto leadTo = [](std::int64_t from, std::int64_t to, CharacterType type) {
+            MCardEvolution row;
+            row.cardId = from;
+            row.characterType = type;
+            row.evoAfterCardId = to;
+            MCardEvolutionDao::updateEntity(row);
+        };
+        if (c.readType != CharacterType::None) leadTo(9001, kRead, c.readType);
+        if (c.formType != CharacterType::None) leadTo(9002, kForm, c.formType);
+        TUserCard owned;
+        owned.userCardId = kOwned;
+        owned.cardId = kForm;
+        owned.characterSun = c.sun;
+        owned.characterMoon = c.moon;
+        TUserCardDao::updateEntity(owned);
+        if (c.rowAt > 0) {
+            TUserCardStoryStatus row;
+            row.accountId = kAccount;
+            row.userCardId = kOwned;
+            row.cardId = kForm;
+            row.cardStorySeqNo = c.rowAt;
+            row.playStatus = 2;
+            TUserCardStoryStatusDao::updateEntity(row);
+        }
+        ScenarioLayerParameter parameter;
+        parameter.cardStoryKind = 1;
+        parameter.cardId = kRead;
+        parameter.cardStorySeqNo = 1;
+        parameter.cardStoryUserCardId = kOwned;
+        ScenarioLayer* layer = ScenarioLayer::create();
+        ASSERT_NE(layer, nullptr);
+        layer->retain();
+        layer->setSceneParameter(&parameter);
+        EXPECT_EQ(layer->showNextPrinceStoryPopup(), c.offered);
+        layer->removeAllChildren();
+        layer->setSceneParameter(nullptr);
+        layer->release();
+    }
+    TUserCardStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
+    MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
+    TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+} // namespace
+
+namespace {
+
+// The next-story popup's line: the prince's last card story says so whatever its sub-type, the
+// sub-types 3-5 have their own line, any other gives the story's place among the total.
+TEST_F(ScenarioLayerTest, TheNextStoryPopupNamesTheLastStoryTheSpecialOnesOrThePlace) {
+    constexpr std::int64_t kEvolved = 10003; // a card some evolution leads to
+    constexpr std::int64_t kPlain = 10004;
+    MCardEvolution lead;
+    lead.cardId = 9003;
+    lead.characterType = CharacterType::Sun;
+    lead.evoAfterCardId = kEvolved;
+    MCardEvolutionDao::updateEntity(lead);
+    auto story = [](std::int64_t card, int seq, int subType) {
+        MCardStory row;
+        row.cardId = card;
+        row.cardStorySeqNo = seq;
+        row.cardStorySubType = subType;
+        row.cardStoryTotalSeqNo = 7;
+        MCardStoryDao::updateEntity(row);
+    };
+    story(kEvolved, 1, 1);
+    story(kEvolved, 2, 4); // sub-types 3-5 are not counted
+    story(kEvolved, 3, 1);
+    story(kPlain, 1, 1);
+    story(kPlain, 2, 3);
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    const struct {
+        const char* name;
+        std::int64_t card;
+        int seq;
+        std::string line;
+    } cases[] = {
+        {"the last of an evolved prince's two counted stories", kEvolved, 2, texts->getCNLang("02828")},
+        {"a sub-type 3", kPlain, 2, texts->getCNLang("02916")},
+        {"a plain one: its place", kPlain, 1, PelmoraFormat::format(texts->getCNLang("02830"), 7)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScenarioLayerParameter parameter;
+        parameter.cardStoryKind = 1;
+        ScenarioLayer* layer = ScenarioLayer::create();
+        ASSERT_NE(layer, nullptr);
+        layer->retain();
+        layer->setSceneParameter(&parameter);
+        ASSERT_TRUE(layer->createNextPrinceStoryPopup(c.card, c.seq, false));
+        auto* popup =
+            dynamic_cast<PrinceNewStoryPopup*>(layer->getChildByName(PrinceNewStoryPopup::kConfirmName));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getText("txt_story_count"), c.line);
+        layer->removeAllChildren();
+        layer->setSceneParameter(nullptr);
+        layer->release();
+    }
+    MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
@@ -613,7 +614,9 @@ TEST_F(ScenarioStageTest, AQuestsEscortStillIsShownAndItsClearPopupLeadsOnOnce) 
     MStoryStillDao::updateEntity(ofStory);
     ScenarioLayer* r = openReader();
     ASSERT_NE(r, nullptr);
-    // The quest's finish has come back for a story that is no story-only quest.
+    // The quest's finish has come back for a story that is no story-only quest, which returns
+    // to the gacha top.
+    ConfigQuest::getInstance()->setReturnSceneId(SCENE_GACHA_TOP);
     r->eventConnectionEnd("quest/play/finish", nullptr);
     ASSERT_NE(r->getObject("node_still_anim")->getChildByTag(100), nullptr) << "the still-get animation";
     EXPECT_FALSE(r->getNodeVisible("_uiBaseNode"));
@@ -650,6 +653,41 @@ TEST_F(ScenarioStageTest, AQuestsEscortStillIsShownAndItsClearPopupLeadsOnOnce) 
     choice->invokeButtonEvent("btn_ok");
     choice->invokeButtonEvent("btn_ok");
     EXPECT_TRUE(pumpUntil([&] { return reader() == nullptr; }, 10s)) << "the reader never stays on the still";
+    // The scene after the reader's is the reader's next scene, not the quest's return screen.
+    std::vector<int> history;
+    for (const SceneBuildInfo& entry : app->getSceneHistory())
+        history.push_back(entry.sceneType);
+    // The history lists the newest scene first.
+    const auto reader = std::find(history.begin(), history.end(), SCENE_SCENARIO_PLAY_TOP);
+    ASSERT_NE(reader, history.end());
+    ASSERT_NE(reader, history.begin());
+    EXPECT_EQ(*std::prev(reader), SCENE_TOP_PAGE) << "the reader's next scene";
+}
+
+// A unit that comes back without lines asks whether to try again: a retry asks for the same
+// unit once more, and leaving goes back to the title; the empty delivery runs nothing.
+TEST_F(ScenarioStageTest, AUnitWithoutLinesIsAskedForAgainOrLeftForTheTitle) {
+    startRoad();
+    registered.push_back(SCENE_APP_TOP);
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    unitsAsked.clear();
+    int loaded = 0;
+    r->loadStoryTextMaster(
+        700199, [&] { ++loaded; }, true); // no such unit on the server
+    auto emptyPopup = [&]() -> PelmoraPopupBase* {
+        PelmoraPopupBase* popup = reader() ? reader()->getCurrentPopup() : nullptr;
+        return popup && popup->getState() == PelmoraPopupBase::kOpen ? popup : nullptr;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return emptyPopup() != nullptr; }, 10s));
+    EXPECT_EQ(unitsAsked, std::vector<std::string>{"700199"});
+    pressPopupButton(emptyPopup(), "01334"); // try again
+    ASSERT_TRUE(pumpUntil([&] { return unitsAsked.size() == 2 && emptyPopup() != nullptr; }, 10s));
+    EXPECT_EQ(unitsAsked, (std::vector<std::string>{"700199", "700199"}));
+    EXPECT_EQ(loaded, 0) << "an empty unit is no delivery";
+    pressPopupButton(emptyPopup(), "01333"); // leave
+    EXPECT_TRUE(reach(SCENE_APP_TOP));
+    EXPECT_EQ(loaded, 0);
 }
 
 TEST_F(ScenarioStageTest, ATutorialStoryHasTheTutorialsSkipAndEndsOnItsProgressPopup) {

@@ -16,7 +16,9 @@
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "engine/2d/Label.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -190,6 +192,26 @@ TEST_F(ScenarioTopLayerTest, AStoryThatClosesAChapterPlaysTheClearThenGoesOn) {
     EXPECT_TRUE(manager->types.empty()) << "the clear takes the place of the start screen";
     ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, std::chrono::seconds(5)));
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_QUEST_LIST}) << "a story-only quest leaves at once";
+}
+
+// A clear effect whose file cannot be read still ends as the effect would: a story-only quest
+// leaves for its next scene, never for the story's own start screen again.
+TEST_F(ScenarioTopLayerTest, AnUnreadableClearEffectLeavesAsItsEndWould) {
+    root(1, 1, "One");
+    root(2, 1, "Two");
+    chapter(11, 1, 0, 111);
+    chapter(12, 2, 0, 121);
+    const auto paths = engine::FileUtils::getInstance()->getSearchPaths();
+    testsupport::TempDir broken("storyclear-broken");
+    broken.write("ccbi/parts/anim/scenario/storyclear.ccbi", "{ not a layout");
+    auto first = paths;
+    first.insert(first.begin(), broken.path() + "/");
+    engine::FileUtils::getInstance()->setSearchPaths(first);
+    open(120, 121, 12, true);
+    ASSERT_TRUE(pumpUntil([&] { return layer->isClearAnimSet(); }, std::chrono::seconds(5)));
+    frames(2);
+    engine::FileUtils::getInstance()->setSearchPaths(paths);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_QUEST_LIST});
 }
 
 } // namespace

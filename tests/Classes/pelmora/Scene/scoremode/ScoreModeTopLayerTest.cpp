@@ -336,4 +336,46 @@ TEST_F(ScoreModeTopLayerTest, ARecoveryIsSentOnceUntilItsAnswerAndAFailureMayBeT
     }
 }
 
+// The leaving lock: once a button has chosen where to go, the other buttons, the back key and
+// the caption back change nothing; a press of a button the screen did not bind is ignored.
+TEST_F(ScoreModeTopLayerTest, OnceLeavingNoOtherButtonChangesTheWay) {
+    struct Case {
+        const char* first;
+        int scene;
+    } cases[] = {{"btn_title", SCENE_SCORE_MODE_TITLE},
+                 {"btn_item", SCENE_PRESENT_TOP},
+                 {"btn_challenge", SCENE_SCORE_MODE_SELECT}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        ASSERT_NE(open(), nullptr);
+        account(3);
+        layer->btnEvent(layer->getObject(c.first), PartsBase::kTouchUpInside);
+        EXPECT_TRUE(layer->getIsMovePage());
+        EXPECT_EQ(layer->getNextScene(), c.scene);
+        for (const char* other : {"btn_title", "btn_item", "btn_challenge"})
+            layer->btnEvent(layer->getObject(other), PartsBase::kTouchUpInside);
+        layer->keyBackClicked(nullptr);
+        EXPECT_EQ(layer->getNextScene(), c.scene) << "the first choice stands";
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+    ASSERT_NE(open(), nullptr);
+    engine::RefPtr<engine::ControlButton> stranger(engine::ControlButton::create());
+    layer->ultimateChallenge(stranger.get(), PartsBase::kTouchUpInside);
+    EXPECT_FALSE(layer->getIsMovePage()) << "not the screen's button";
+}
+
+// A refused info reply shows the common error and builds no list.
+TEST_F(ScoreModeTopLayerTest, ARefusedInfoShowsTheErrorAndBuildsNoList) {
+    server->setReply("scoremode/disp/info", R"({"status":12,"result":{}})");
+    layer = dynamic_cast<ScoreModeTopLayer*>(PartsBase::loadUI(ScoreModeTopLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    addToScene(layer);
+    EXPECT_TRUE(popupOpen()) << "the common error popup";
+    frames(30);
+    EXPECT_EQ(layer->getTable(ScoreModeTopLayer::kTabFriend), nullptr);
+    EXPECT_EQ(layer->getTable(ScoreModeTopLayer::kTabGuild), nullptr);
+}
+
 } // namespace

@@ -87,6 +87,47 @@ TEST_F(ShopLimitedItemLayerTest, TheBeginnerTermLine) {
     EXPECT_EQ(ShopLimitedItemBeginnerCell::termText(-5), minutes(0));
 }
 
+// The buy condition line, by the kinds of condition a unit carries (sorted by kind): a per-limit
+// text, a remaining count, a period's end, a type 7 limit; in the cell and in the menu item.
+TEST_F(ShopLimitedItemLayerTest, TheConditionLineFollowsTheConditionKinds) {
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    using Conditions = std::vector<std::pair<ShopConditionType, std::string>>;
+    const auto kind = [](int n) { return static_cast<ShopConditionType>(n); };
+    const struct {
+        const char* name;
+        Conditions conditions;
+        std::string cellLine, menuLine;
+    } cases[] = {
+        {"a per-limit text and a count",
+         {{kind(3), "5"}, {kind(1), "P"}},
+         "P" + texts->getCNLang("02758"),
+         "P" + texts->getCNLang("02672")},
+        {"a period's end replaces its start",
+         {{kind(6), "S2-E2"}, {kind(2), "S1-E1"}},
+         "E2",
+         texts->getCNLang("02674") + "E2"},
+        {"a period without its dash", {{kind(2), "S1E1"}}, "", ""},
+        {"a type 7 without an end date", {{kind(7), "90"}}, texts->getCNLang(""), texts->getCNLang("02675")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShopLimitedItemNormalCell* cell = ShopLimitedItemNormalCell::create();
+        ASSERT_NE(cell, nullptr);
+        Conditions sorted = c.conditions;
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [type, param] : sorted)
+            cell->setBuyCondition(static_cast<int>(type), param);
+        EXPECT_EQ(cell->conditionLine(), c.cellLine);
+        ShopLimitedItemMenuItem* menu = ShopLimitedItemMenuItem::create();
+        ASSERT_NE(menu, nullptr);
+        ConfigSalesShopList::ShopLimitedItemInfo info;
+        info.conditions = c.conditions;
+        menu->setItemLabel(info);
+        EXPECT_EQ(menu->conditionLine(), c.menuLine);
+    }
+}
+
 // ---- against the fixture server
 
 using namespace std::chrono_literals;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/shop/ShopTopLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "engine/actions/ActionInstant.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
@@ -69,6 +70,36 @@ TEST_F(ShopTopLayerTest, TheBackKeyClosesTheTopmostPopupInItsOrderAndLeavesLast)
     EXPECT_EQ(cues.started(), std::vector<std::string>{"11002"});
     ASSERT_TRUE(pumpUntil([this] { return !manager->types.empty(); }, 10s));
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
+    top->removeFromParent();
+}
+
+// The beginner sale's time left: hours past a whole hour, else minutes, never below 0.
+TEST(ShopTopLayerTexts, TheBeginnerTimeLeftIsInHoursPastAnHourElseInMinutes) {
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    const struct {
+        long long seconds;
+        const char *first, *second, *value;
+    } cases[] = {
+        {3601, "10287", "10288", "1"}, {3600, "10289", "10290", "60"}, {7200 + 59, "10287", "10288", "2"},
+        {59, "10289", "10290", "0"},   {0, "10289", "10290", "0"},     {-500, "10289", "10290", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(ShopTopLayer::remainTimeText(c.seconds, false), texts->getCNLang(c.first, "1", c.value));
+        EXPECT_EQ(ShopTopLayer::remainTimeText(c.seconds, true), texts->getCNLang(c.second, "1", c.value));
+    }
+}
+
+// A button stores where it leads; the scene changes only once the caption has hidden.
+TEST_F(ShopTopLayerTest, AButtonLeavesOnlyWhenTheCaptionHasHidden) {
+    auto* top = openScreen<ShopTopLayer>(ShopTopLayer::kLayout);
+    ASSERT_NE(top, nullptr);
+    waitIdle();
+    frames(30);
+    top->onClickedBtnToItemShop(nullptr, 32);
+    EXPECT_TRUE(manager->types.empty()) << "the caption hides first";
+    ASSERT_TRUE(pumpUntil([this] { return !manager->types.empty(); }, 10s));
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_SHOP_ITEM});
     top->removeFromParent();
 }
 

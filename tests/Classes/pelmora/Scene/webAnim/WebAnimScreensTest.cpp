@@ -144,6 +144,38 @@ TEST_F(WebAnimScreensTest, WatchOpensThePlayPopupAndPlayOpensTheMovieWithTheFilm
     for (engine::Node* child : row->getChildren())
         if (auto* c = dynamic_cast<WebAnimCell*>(child)) cell = c;
     ASSERT_TRUE(cell);
+    // The thumbnail's own touch: a tap that moves at most 10 points and ends on it watches;
+    // a longer move, or an end outside, is a scroll of the list.
+    const WebAnimCell::Callback watch = cell->getCallbackOnWatch();
+    int watched = 0;
+    cell->setCallbackOnWatch([&] { ++watched; });
+    engine::Node* thumbnail = cell->getChildByName("movieImg");
+    ASSERT_TRUE(thumbnail && thumbnail->getParent());
+    const engine::Vec2 centre = thumbnail->getParent()->convertToWorldSpace(thumbnail->getPosition());
+    const float outside = thumbnail->getContentSize().width * thumbnail->getScaleX();
+    const struct {
+        const char* name;
+        engine::Vec2 move, end;
+        int watches;
+    } taps[] = {
+        {"a still tap", {0, 0}, {0, 0}, 1},
+        {"a move of exactly 10", {6, 8}, {6, 8}, 1},
+        {"a move past 10", {8, 8}, {0, 0}, 0},
+        {"an end outside", {0, 0}, {outside, 0}, 0},
+    };
+    for (const auto& t : taps) {
+        SCOPED_TRACE(t.name);
+        watched = 0;
+        engine::Touch touch;
+        touch.setTouchInfo(0, centre);
+        ASSERT_TRUE(cell->onThumbnailTouchBegan(&touch));
+        touch.setTouchInfo(0, centre + t.move);
+        cell->onThumbnailTouchMoved(&touch);
+        touch.setTouchInfo(0, centre + t.end);
+        cell->onThumbnailTouchEnded(&touch);
+        EXPECT_EQ(watched, t.watches);
+    }
+    cell->setCallbackOnWatch(watch);
     cell->getCallbackOnWatch()();
     auto* popup = dynamic_cast<WebAnimPlayMoviePopup*>(list->getChildByName("pelmora-webanimation-popup"));
     ASSERT_TRUE(popup);

@@ -99,6 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"an object without l", skills, R"({"m": [{"i": 1}]})", ""},
         ListCase{"only the first l is read", skills, R"({"l": [{"i": "1"}], "l": [{"i": "2"}]})",
                  "1,0,0,0,0,0"},
+        // The children of the first "l" whatever its kind: an object's members are skills too.
+        ListCase{"an l that is an object", skills, R"({"l": {"x": {"i": "1"}, "y": {"s": "7"}}})",
+                 "1,0,0,0,0,0;0,0,0,7,0,0"},
+        ListCase{"an l that is a number", skills, R"({"l": 5, "l": [{"i": "2"}]})", ""},
+        ListCase{"an l that is text", skills, R"({"l": "ab"})", ""},
+        ListCase{"an l that is null", skills, R"({"l": null})", ""},
         ListCase{"elements that are no objects give empty skills", skills, R"({"l": [3, "x", null]})",
                  "0,0,0,0,0,0;0,0,0,0,0,0;0,0,0,0,0,0"},
         // A 64-bit id sent as a number keeps its value instead of being cut to 32 bits.
@@ -107,6 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"l": [{"n": 2, "i": "1234567890123", "c": "1001"}, {"n": 1, "i": "5", "c": 6}]})",
                  "2:1234567890123:1001;1:5:6"},
         ListCase{"favourites without l", favorites, R"({"x": []})", ""},
+        ListCase{"favourites under an l that is no array", favorites, R"({"l": {"x": {"n": 1}}})", ""},
         ListCase{"only the first favourite l", favorites, R"({"l": [{"n": 1}], "l": [{"n": 2}]})", "1:0:0"},
         ListCase{
             "deck slots as received, nothing sorted", deck,

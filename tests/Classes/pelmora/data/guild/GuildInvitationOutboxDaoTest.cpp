@@ -64,17 +64,15 @@ TEST_F(GuildInvitationOutboxDaoTest, InvitationsAreFoundByTheInvitedPlayer) {
     outbox->remove(1);
     EXPECT_EQ(ids(), (std::vector<long long>{2})) << "both copies of id 1 go";
 
-    // The invite's reply adds its invitation; a refused withdrawal keeps it, an answered one
-    // removes it.
+    // The invite's reply adds its invitation; any answer to it removes it, a refused one too.
     ConfigGuildInvitationExec invite;
     invite.fromJSON(R"({"status":0,"result":{"guildInviteId":"30","userInfo":{"accountId":"800"}}})");
     EXPECT_EQ(ids(), (std::vector<long long>{2, 30}));
     ConfigGuildInvitationReply cancel;
     cancel.setGuildInviteId(30);
     cancel.fromJSON(R"({"status":5})");
-    EXPECT_EQ(ids(), (std::vector<long long>{2, 30}));
-    cancel.fromJSON(R"({"status":0})");
     EXPECT_EQ(ids(), (std::vector<long long>{2}));
+    EXPECT_EQ(cancel.getResultCode(), 5);
 }
 
 TEST_F(GuildInvitationOutboxDaoTest, OnlyAMasterOrSubMasterOfAGuildMayInvite) {

@@ -5,10 +5,12 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer_Ultimate.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
+#include "Classes/pelmora/data/ultimate/MUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
 
 namespace {
@@ -18,6 +20,31 @@ using Recode = TScoremodeUltimateRecode;
 std::vector<long long> scores(const Recode& r) {
     return {r.score1, r.score2, r.score3, r.score4, r.score5,
             r.score6, r.score7, r.score8, r.score9, r.score10};
+}
+
+// The season table answers copies in key order, all of them or those a predicate takes.
+TEST(UltimateTables, SeasonsAreSelectedAsCopiesInKeyOrder) {
+    MUltimateDao::destroyInstance();
+    for (int id : {3, 1, 2}) {
+        MUltimate row;
+        row.ultimateId = id;
+        row.playCountLimit = id * 10;
+        MUltimateDao::updateEntity(row);
+    }
+    std::vector<int> ids;
+    for (const MUltimate& row : MUltimateDao::selectAll())
+        ids.push_back(row.ultimateId);
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
+    ids.clear();
+    for (const MUltimate& row :
+         MUltimateDao::select([](const MUltimate& r) { return r.playCountLimit >= 20; }))
+        ids.push_back(row.ultimateId);
+    EXPECT_EQ(ids, (std::vector<int>{2, 3}));
+    std::vector<MUltimate> copies = MUltimateDao::selectAll();
+    copies[0].playCountLimit = 99;
+    EXPECT_EQ(MUltimateDao::selectById(1).playCountLimit, 10) << "a copy, not the stored row";
+    EXPECT_EQ(MUltimateDao::selectSeason().ultimateId, 1);
+    MUltimateDao::destroyInstance();
 }
 
 TEST(UltimateTables, BestScoresStaySortedAndOnlyBetterScoresEnter) {

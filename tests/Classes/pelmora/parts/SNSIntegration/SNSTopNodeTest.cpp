@@ -102,4 +102,24 @@ TEST_F(SNSTopNodeTest, ARefusedUnlinkingMayBeTriedAgainAndSuccessGoesToTheTop) {
     EXPECT_TRUE(pumpUntil([&] { return currentType() == SCENE_TAKEOVER_INTEGRATED_TOP; }, 10s));
 }
 
+// A lost unlinking request shows the common error and leaves the panel's button inactive
+// until the panel is built again.
+TEST_F(SNSTopNodeTest, ALostUnlinkingLeavesTheButtonInactive) {
+    startServer("takeover");
+    fixture::Fault unreadable;
+    unreadable.kind = fixture::FaultKind::Malformed;
+    server->setFault(ConfigChangeDeviceRelease::API_PATH, unreadable);
+    app->runWithSceneExec(SceneBuildInfo(SCENE_TAKEOVER_INTEGRATED_SNS_CANCEL, nullptr));
+    SNSCancelNode* cancel = waitForPanel<SNSCancelNode>();
+    ASSERT_NE(cancel, nullptr);
+    cancel->onClickedCancelButton(nullptr, 32);
+    ASSERT_TRUE(pumpUntil([&] { return !popupText().empty(); }, 10s));
+    frames(30);
+    EXPECT_TRUE(cancel->isRequesting);
+    cancel->onClickedCancelButton(nullptr, 32);
+    frames(30);
+    const std::vector<std::string> paths = server->apiPaths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), ConfigChangeDeviceRelease::API_PATH), 1);
+}
+
 } // namespace

@@ -211,3 +211,23 @@ TEST_F(ExchangeSelectPopupTest, LayoutWithoutListAreaShowsNoList) {
     seconds(0.3f);
     EXPECT_FALSE(shown());
 }
+
+// A banner whose picture name is refused as a file name never gets its picture: the layout's
+// picture is hidden and shrunk as while one is awaited, and the cell stops checking for it.
+TEST_F(ExchangeSelectPopupTest, ABannerWithARefusedPictureNameHidesThePicture) {
+    EventBannerCellNode* cell = EventBannerCellNode::createFromFile(false);
+    ASSERT_NE(cell, nullptr);
+    scene->addChild(cell);
+    for (const char* name : {"", "../secret.png", "/abs/banner.png"}) {
+        SCOPED_TRACE(name);
+        MBanner b;
+        b.bannerId = 9;
+        b.imageId = name;
+        cell->setDispData(b);
+        engine::Node* picture = cell->getObject("_bannerImage");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FALSE(picture->isVisible());
+        EXPECT_FLOAT_EQ(picture->getScale(), 0.6f);
+        EXPECT_FALSE(cell->isScheduled("showImage"));
+    }
+}

@@ -212,3 +212,51 @@ TEST_F(SoundPartsTest, ScrollSoundButtonSoundsOnlyForAPress) {
     EXPECT_TRUE(started().empty());
     EXPECT_EQ(presses, 1); // the drag cancelled the press
 }
+
+// A press is judged by the farthest the finger went from where it began, not by where it
+// lifts: past 25 points it is a drag even back at the start. The drag reaches the scroll
+// view under the button, which moves its content.
+TEST_F(SoundPartsTest, ScrollButtonTellsAPressFromADragByTheWayTheFingerWent) {
+    auto* scroll = engine::ScrollView::create(engine::Size(320, 200));
+    scroll->setDirection(engine::ScrollView::Direction::VERTICAL);
+    scroll->getContainer()->setContentSize(engine::Size(320, 600));
+    ScrollSoundButton* button = ScrollSoundButton::create();
+    ASSERT_NE(button, nullptr);
+    button->setPreferredSize(engine::Size(100, 60));
+    button->setPosition(engine::Vec2(160, 100));
+    int presses = 0;
+    button->addCallbackForControlEvents(
+        [&presses](engine::Ref*, unsigned int) { ++presses; },
+        static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_INSIDE));
+    scroll->addChild(button);
+    scene->addChild(scroll);
+    struct Case {
+        const char* name;
+        std::vector<float> path; // the finger's y after touching at 100
+        bool pressed;
+    } cases[] = {
+        {"a tap", {}, true},
+        {"a 20-point wobble", {110, 120, 100}, true},
+        {"a 30-point drag back to the start", {115, 130, 100}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        presses = 0;
+        engine::input::touchBegan(1, 160, 100);
+        float last = 100;
+        for (float y : c.path) {
+            engine::input::touchMoved(1, 160, y);
+            last = y;
+        }
+        engine::input::touchEnded(1, 160, last);
+        EXPECT_EQ(presses, c.pressed ? 1 : 0);
+        frames(30);
+    }
+    const engine::Vec2 before = scroll->getContentOffset();
+    engine::input::touchBegan(1, 160, 100);
+    engine::input::touchMoved(1, 160, 115);
+    engine::input::touchMoved(1, 160, 140);
+    EXPECT_NE(scroll->getContentOffset().y, before.y); // the drag reached the scroll view
+    engine::input::touchEnded(1, 160, 140);
+    EXPECT_EQ(presses, 0);
+}

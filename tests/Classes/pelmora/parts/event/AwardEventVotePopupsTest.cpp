@@ -34,6 +34,7 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
+#include "tests/Classes/pelmora/parts/common/FakeWebView.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/event/AwardVoteFixture.h"
 #include "tests/support/EngineFixture.h"
@@ -372,7 +373,16 @@ TEST_F(AwardEventVotePopupsTest, PosterPageEscapesTheAddressAndItsButtonsAreClos
     EXPECT_FLOAT_EQ(r.y, std::floor(h - 200));
     EXPECT_FLOAT_EQ(r.width, 100);
     EXPECT_FLOAT_EQ(r.height, 200);
+    // The card's poster: the page of the template with every mark filled, over the cache.
+    FakeWebView web;
+    poster->setDispData(1000);
+    EXPECT_TRUE(web.shown);
+    EXPECT_NE(web.html.find("<"), std::string::npos) << "the template was read";
+    EXPECT_EQ(web.html.find("${IMAGE_URL}"), std::string::npos);
+    EXPECT_EQ(web.baseUrl, PlatformUtils::getCachePath());
     poster->removeFromParent();
+    frames(2);
+    EXPECT_FALSE(web.shown) << "the poster leaves the screen with its popup";
 }
 
 TEST_F(AwardEventVotePopupsTest, TopButtonsBadgeAndCallbacks) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/MStampCardDao.h"
 #include "Classes/pelmora/data/MStampCardDetailDao.h"
 #include "Classes/pelmora/parts/common/CommonItemIcon.h"
@@ -134,6 +136,52 @@ TEST_F(GachaStampCardTest, AProgressStampsTheSlotsBeforeItAndShowsTheNextCardOnc
     }
 }
 
+// Push counts and progress come from the master and the reply: a total past an int shows
+// nothing, and the card number of a huge progress stays at the top of the range.
+TEST_F(GachaStampCardTest, PushCountsAndProgressAtTheEdgesOfTheRange) {
+    constexpr std::int64_t kOneSlot = 801;
+    MStampCardDetail only;
+    only.stampCardDetailId = 99;
+    only.stampCardId = kOneSlot;
+    only.cardNumber = 1;
+    only.seq = 1;
+    MStampCardDetailDao::updateEntity(only);
+    const struct {
+        const char* name;
+        std::int64_t stampCardId;
+        int pushes;
+        int progress;
+        int shownNumber; // 0: nothing shown
+        int cardLabelNumber;
+    } cases[] = {
+        {"five slots of 1500000000 pass an int", kCard, 1500000000, 0, 0, 0},
+        {"five slots of 858993460 wrap near 0", kCard, 858993460, 7, 0, 0},
+        {"one slot of one push, the whole range drawn", kOneSlot, 1, 2147483647, 1, 2147483647},
+        {"the largest card that fits", kCard, 429496729, 429496729, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MStampCard row;
+        row.stampCardId = c.stampCardId;
+        row.stampPushCount = c.pushes;
+        row.loopNumber = 1;
+        MStampCardDao::updateEntity(row);
+        auto* card = GachaStampCard::createFromCcb();
+        ASSERT_NE(card, nullptr);
+        scene->addChild(card);
+        frames(1);
+        card->type = GACHA_STAMP_CARD_PROGRESS;
+        card->setData({c.stampCardId, 1, c.progress});
+        EXPECT_EQ(card->getShownCardNumber(), c.shownNumber);
+        if (c.shownNumber != 0) {
+            EXPECT_EQ(card->getText("_cardNumberLabel"),
+                      PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("00514"),
+                                            c.cardLabelNumber));
+        }
+        card->removeFromParent();
+    }
+}
+
 TEST_F(GachaStampCardTest, ADrawsStampsFillTheirSlotAndCarryThePushesOver) {
     struct Case {
         int before;
@@ -207,6 +255,14 @@ TEST_F(GachaStampCardTest, TheListClosesWithTheCueOfWhatClosedItOnlyOnceOpen) {
     list->onKeyBackClicked(nullptr);
     EXPECT_EQ(sound.started(), std::vector<std::string>{"11002"});
     EXPECT_EQ(list->getState(), AbstractPopupBase::kClosing);
+    // The gacha cues play at their own pitch.
+    bool heard = false;
+    for (const middleware::inspect::SoundPlayback& p : middleware::inspect::soundPlaybacks())
+        if (p.cue == "11002") {
+            heard = true;
+            EXPECT_EQ(p.pitch, 0.f);
+        }
+    EXPECT_TRUE(heard);
 }
 
 // The banner of a dream gacha shows the dream picture and leaves the push count alone; the

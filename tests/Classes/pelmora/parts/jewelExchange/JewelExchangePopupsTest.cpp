@@ -224,6 +224,12 @@ TEST_F(JewelExchangePopupsTest, AResultIsReadByTheFirstKeyOfItsMap) {
         {"orb", {{"orb", Value(1)}, {"num", Value(1)}}, 1, 7, 0, 1},
         {"style", {{"princeStyleId", Value(801)}}, 1, 15, 801, 1},
         {"nothing known", {{"foo", Value(1)}}, 4, 0, 0, 0},
+        {"a reply's largest count, twice, stays at the largest",
+         {{"itemId", Value(2001)}, {"num", Value("9223372036854775807")}},
+         2,
+         2,
+         2001,
+         9223372036854775807LL},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

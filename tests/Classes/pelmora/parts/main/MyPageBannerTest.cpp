@@ -452,6 +452,12 @@ TEST_F(MyPageBannerTest, TheHudShowsTheBannerOverTheStripOnlyWithoutTheRaffleNot
         if (c.shown) {
             const char* name = over->getAnimationManager()->getRunningSequenceName();
             EXPECT_EQ(std::string(name ? name : ""), "Default Timeline");
+            // A tap callback given to the HUD after the banner is up reaches the banner.
+            std::vector<int> reported;
+            ui->setCallbackOnBannerOnBannerTouch(
+                [&reported](const MBanner& row) { reported.push_back(row.bannerId); });
+            over->invokeButtonEvent(MyPageBannerOnBanner::kButton);
+            EXPECT_EQ(reported, std::vector<int>{21});
         }
         if (later) {
             EXPECT_EQ(order, std::vector<std::string>{"before"});

@@ -8,12 +8,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "Classes/pelmora/Scene/missionPanel/MissionPanelAnimeLayer.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/parts/missionPanel/MissionClearEffectParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/ErrorLines.h"
 
 namespace {
 
@@ -68,6 +70,27 @@ TEST_F(MissionPanelAttensionPopupTest, TheClearEffectGoesOnOnceAfterItsCallbackI
     effect->onClickedDummyTouchBtn(touch, 32);
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(touch->isEnabled());
+}
+
+// A layout member missing or of another kind writes the assertion line of the part's source
+// and is left empty.
+TEST_F(MissionPanelAttensionPopupTest, AMissingOrMistypedMemberIsReportedAsAnAssertion) {
+    ErrorLines errors;
+    auto check = [&](auto* part, const char* member, engine::Node* node, const char* source) {
+        SCOPED_TRACE(member);
+        errors.lines.clear();
+        EXPECT_TRUE(part->onAssignCCBMemberVariable(part, member, node));
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_TRUE(ErrorLines::isMemberReport(errors.lines[0], source)) << errors.lines[0];
+    };
+    check(MissionPanelAttensionPopup::create(), "_scrollAreaNode", nullptr,
+          "Classes/pelmora/parts/missionPanel/MissionPanelAttensionPopup");
+    check(MissionClearEffectParts::create(), "_colorNode", engine::Node::create(),
+          "Classes/pelmora/parts/missionPanel/MissionClearEffectParts");
+    check(MissionClearEffectParts::create(), "_dummyTouchBtn", engine::Node::create(),
+          "Classes/pelmora/parts/missionPanel/MissionClearEffectParts");
+    check(MissionPanelAnimeLayer::create(), "_missionAnimeParts", engine::Node::create(),
+          "Classes/pelmora/Scene/missionPanel/MissionPanelAnimeLayer");
 }
 
 } // namespace

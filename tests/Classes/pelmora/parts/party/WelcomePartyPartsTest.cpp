@@ -17,6 +17,7 @@
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -175,33 +176,28 @@ TEST_F(WelcomePartyPartsTest, ReturnPopupAnswersOnceOpen) {
     EXPECT_NE(popup->getParent(), nullptr); // the callback closes it, not the popup
 }
 
-// The celebration popups check the members they read: their own layouts pass, a member
-// missing or of another kind is logged by name.
-TEST_F(WelcomePartyPartsTest, CelebrationPopupsLogAMissingOrMistypedMember) {
-    std::vector<std::string> logged;
-    const int sink = engine::addLogSink([&logged](engine::LogLevel level, const std::string& line) {
-        if (level == engine::LogLevel::Error && line.find("layout member") != std::string::npos)
-            logged.push_back(line);
-    });
+// The celebration popups check the members they read: their own layouts pass, a member of
+// another kind writes the assertion line of the popup's source and stays empty.
+TEST_F(WelcomePartyPartsTest, CelebrationPopupsReportAMistypedMemberAsAnAssertion) {
+    ErrorLines errors;
     auto* receive = ImprovePartyReceiveCelebrationPopup::createFromFile();
     auto* give = ImprovePartyReturnCelebrationPopup::createFromFile();
     EXPECT_NE(receive, nullptr);
     EXPECT_NE(give, nullptr);
-    EXPECT_TRUE(logged.empty()) << logged.front();
+    EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
 
-    struct Probe : ImprovePartyReturnCelebrationPopup {
-        using ImprovePartyPopupBase::checkMembers;
-        using ImprovePartyPopupBase::Kind;
-    };
-    auto* probe = engine::createAutoreleased<Probe>();
-    ASSERT_NE(probe, nullptr);
-    probe->PartsBaseObj::onAssignCCBMemberVariable("_okButton", engine::Node::create());
-    probe->checkMembers({{"_okButton", Probe::Kind::Button}, {"_rewardCoinLabel", Probe::Kind::Label}}, "t",
-                        1);
-    engine::removeLogSink(sink);
-    ASSERT_EQ(logged.size(), 2u);
-    EXPECT_NE(logged[0].find("_okButton is of another kind"), std::string::npos) << logged[0];
-    EXPECT_NE(logged[1].find("_rewardCoinLabel is missing"), std::string::npos) << logged[1];
+    auto* probe = ImprovePartyReturnCelebrationPopup::create();
+    EXPECT_TRUE(probe->onAssignCCBMemberVariable(probe, "_okButton", engine::Node::create()));
+    EXPECT_EQ(probe->getObject("_okButton"), nullptr);
+    auto* other = ImprovePartyReceiveCelebrationPopup::create();
+    EXPECT_TRUE(other->onAssignCCBMemberVariable(other, "_labelGetCoin", engine::Node::create()));
+    ASSERT_EQ(errors.lines.size(), 2u);
+    EXPECT_TRUE(ErrorLines::isMemberReport(errors.lines[0],
+                                           "Classes/pelmora/parts/party/ImprovePartyReturnCelebrationPopup"))
+        << errors.lines[0];
+    EXPECT_TRUE(ErrorLines::isMemberReport(errors.lines[1],
+                                           "Classes/pelmora/parts/party/ImprovePartyReceiveCelebrationPopup"))
+        << errors.lines[1];
 }
 
 TEST_F(WelcomePartyPartsTest, ConfirmPartShowsItsButtonsAndAnswersOnce) {

@@ -223,16 +223,22 @@ TEST_F(DeckTopAssignedSlotNodeTest, EdgesBeforeEnteringAndWithoutMembers) {
     EXPECT_EQ(slot->getClippingNode(), nullptr);
     EXPECT_EQ(status(slot).userMemoryPieceId, kUserPieceId);
 
-    // A picture that does not load leaves the placeholder in the clip.
+    // A picture that does not load still takes the slot: the blank texture, scaled and shown,
+    // so no earlier prince's picture stays behind.
     TUserCard missing = card();
     missing.cardId = 999;
     DeckTopAssignedSlotNode* other = DeckTopAssignedSlotNode::createNode();
     ASSERT_NE(other, nullptr);
     other->setUserData(missing, TUserMemoryPiece(), nullptr, 4);
     scene->addChild(other);
-    engine::Texture2D* placeholder = other->getCardPicture()->getTexture();
+    other->scaleSprite(0.75f);
     other->reloadTexture();
-    EXPECT_EQ(other->getCardPicture()->getTexture(), placeholder);
+    engine::Sprite* blank = engine::Sprite::create();
+    ASSERT_NE(blank, nullptr);
+    blank->setTexture(nullptr); // the engine's blank texture
+    EXPECT_EQ(other->getCardPicture()->getTexture(), blank->getTexture());
+    EXPECT_TRUE(other->getCardPicture()->isVisible());
+    EXPECT_FLOAT_EQ(other->getCardPicture()->getScale(), other->getSpriteScale());
 
     // No placeholder to scale: the scale stays, and entering makes a clip that goes nowhere.
     DeckTopAssignedSlotNode* bare = DeckTopAssignedSlotNode::create();

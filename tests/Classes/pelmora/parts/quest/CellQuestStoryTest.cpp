@@ -79,7 +79,15 @@ TEST(CellQuestStoryTest, PlaysLeftUnderALimitNeverGoBelowNothing) {
         int played;
         int left;
     };
-    const Case cases[] = {{3, 0, 0, 3}, {3, 77, 1, 2}, {3, 77, 3, 0}, {3, 77, 5, 0}, {3, 78, 5, 3}};
+    // Counts from the reply at the int limits: the difference neither wraps nor traps.
+    const Case cases[] = {{3, 0, 0, 3},
+                          {3, 77, 1, 2},
+                          {3, 77, 3, 0},
+                          {3, 77, 5, 0},
+                          {3, 78, 5, 3},
+                          {2147483647, 77, -1, 2147483647},
+                          {0, 77, -2147483647 - 1, 2147483647},
+                          {-2147483647 - 1, 77, 2147483647, 0}};
     PlatformUtils::set64AccoutId("77");
     for (const Case& c : cases) {
         MQuestPlayLimitCount limit;

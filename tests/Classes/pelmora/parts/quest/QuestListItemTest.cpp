@@ -2,6 +2,7 @@
 // follows the statuses, and the info button's long press.
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestCompItemInfo.h"
+#include "engine/scene/Director.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,33 @@ TEST_F(QuestListItemTest, AQuestRowIconNeverComesFromTheFormerRow) {
         EXPECT_EQ(icon->getMissingArt(), "images/ui/que_first.png");
         fill(row(type)); // no image id
         EXPECT_NE(icon->getMissingArt(), "images/ui/que_first.png") << type;
+    }
+}
+
+// The tutorial's arrow points down at the row from the middle of the screen, one at a time,
+// and raises the row above the rows after it.
+TEST_F(QuestListItemTest, TheTutorialArrowIsTurnedPlacedAndRaisesItsRow) {
+    engine::Node* holder = engine::Node::create();
+    scene->addChild(holder);
+    item->retain();
+    item->removeFromParent();
+    holder->addChild(item);
+    item->release();
+    item->setPositionY(40);
+    fill(row(CellQuestStory::DISP_QUEST));
+    for (int i = 0; i < 2; ++i) {
+        item->setTutorialArrow();
+        int arrows = 0;
+        for (engine::Node* child : item->getChildren())
+            arrows += child->getName() == "guideArrow" ? 1 : 0;
+        EXPECT_EQ(arrows, 1) << i;
+        engine::Node* arrow = item->getChildByName("guideArrow");
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_FLOAT_EQ(arrow->getRotation(), 180);
+        EXPECT_FLOAT_EQ(arrow->getPositionX(), engine::Director::getInstance()->getWinSize().width / 2);
+        EXPECT_FLOAT_EQ(arrow->getPositionY(), 40);
+        EXPECT_EQ(holder->getLocalZOrder(), 2147483636);
+        EXPECT_EQ(item->arrowDrawQuestId, item->questId);
     }
 }
 

@@ -3,6 +3,8 @@
 // server, the prince figure holders and the jump-in that opens the quest list.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/battle/ChibiSelfy.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -270,6 +273,19 @@ TEST_F(QuestMapDetailAnimTest, OnlyAClearedEffectWithAValidPredecessorIsAnimated
         }
         EXPECT_TRUE(button(1)->isVisible()) << c.what;
     }
+}
+
+// The row one priority below is found without overflow: the lowest priority has none, even
+// when a row of the highest priority stands where a wrapped difference would land.
+TEST_F(QuestMapDetailAnimTest, ThePredecessorOfTheLowestPriorityIsNone) {
+    MAreaEffectDao::destroyInstance();
+    effect(7, std::numeric_limits<int>::max(), 1, "");
+    effect(8, std::numeric_limits<int>::min(), 1, "");
+    effect(9, std::numeric_limits<int>::min() + 1, 1, "");
+    const std::int64_t now = DateUtil::timeValueOf("2026-06-10 00:00:00");
+    EXPECT_EQ(QuestMapDetail::previousAreaEffect(MAreaEffectDao::selectById(8), now).areaEffectId, 0);
+    EXPECT_EQ(QuestMapDetail::previousAreaEffect(MAreaEffectDao::selectById(9), now).areaEffectId, 8);
+    MAreaEffectDao::destroyInstance();
 }
 
 TEST_F(QuestMapDetailAnimTest, OnlyTheFirstUnseenStatusOfTheCountryCounts) {

@@ -10,6 +10,8 @@
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/parts/common/ThumbnailViewItem.h"
 #include "Classes/pelmora/parts/quest/QuestMemberCell.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -25,6 +27,17 @@ protected:
         engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
         ConfigQuest::destroyInstance();
         ConfigTutorialState::destroyInstance();
+        // User cards 501 to 503 show master cards 11 to 13; 504 is a second copy of card 11.
+        for (auto [userCardId, cardId] :
+             std::vector<std::pair<std::int64_t, std::int64_t>>{{501, 11}, {502, 12}, {503, 13}, {504, 11}}) {
+            MCard master;
+            master.cardId = cardId;
+            MCardDao::updateEntity(master);
+            TUserCard card;
+            card.userCardId = userCardId;
+            card.cardId = cardId;
+            TUserCardDao::updateEntity(card);
+        }
         cell = dynamic_cast<QuestMemberTableCellCN*>(PartsBase::loadUI(QuestMemberTableCellCN::kLayout));
         ASSERT_NE(cell, nullptr);
         scene->addChild(cell);
@@ -40,6 +53,8 @@ protected:
         ConfigQuest::destroyInstance();
         ConfigTutorialState::destroyInstance();
         TAccountDao::destroyInstance();
+        MCardDao::destroyInstance();
+        TUserCardDao::destroyInstance();
         PlatformUtils::set64AccoutId("");
         CustomClassPartsFixture::TearDown();
     }
@@ -121,8 +136,8 @@ TEST_F(QuestMemberTableCellCNTest, MemberCellsAreBuiltInSlotOrderWithTheirCallba
 
 TEST_F(QuestMemberTableCellCNTest, DisplaysSetEarlyAreAppliedWhenEachCellIsBuilt) {
     cell->setDispData(deck(), 0, 101, nullptr, nullptr);
-    cell->updateCell(0); // slot 0 exists before the restriction arrives
-    cell->applyHatching(std::vector<std::int64_t>{501, 503});
+    cell->updateCell(0);                                    // slot 0 exists before the restriction arrives
+    cell->applyHatching(std::vector<std::int64_t>{11, 13}); // master cards of slots 1 and 3
     cell->setBonusEffectDisp({MBonusEffect()}, false);
     EXPECT_TRUE(cell->getMemberCells()[0]->isHatched());
     buildAll();
@@ -231,7 +246,7 @@ TEST_F(QuestMemberTableCellCNTest, TheFullRowIsHatchedLikeTheLightOne) {
         if (c.all)
             full->applyHatchingAll();
         else
-            full->applyHatching(std::vector<std::int64_t>{501, 503});
+            full->applyHatching(std::vector<std::int64_t>{11, 13});
         full->setBonusEffectDisp({MBonusEffect()}, false);
         full->setSpecialUpEffectDisp(101);
         for (int i = 0; i < 6; ++i) {
@@ -244,5 +259,75 @@ TEST_F(QuestMemberTableCellCNTest, TheFullRowIsHatchedLikeTheLightOne) {
             EXPECT_EQ(message->isVisible(), c.all);
         }
         full->removeFromParent();
+    }
+}
+
+// The row matches its slots by the master card they show: both copies of a card that breaks
+// a rule are hatched, user card ids match nothing, and a slot whose user card is gone (shown
+// as no card) is not greyed by the whole-row hatching.
+TEST_F(QuestMemberTableCellCNTest, HatchingMatchesTheMasterCardOfEachSlot) {
+    TUserDeck d;
+    d.deckNo = 1;
+    for (auto [slot, id] :
+         std::vector<std::pair<int, std::int64_t>>{{1, 501}, {2, 504}, {3, 502}, {4, 999}}) {
+        TUserDeckCard c;
+        c.slotNo = slot;
+        c.userCardId = id;
+        d.deckCardList.push_back(c);
+    }
+    struct Case {
+        const char* name;
+        std::vector<std::int64_t> ids; // empty with all: applyHatchingAll
+        bool all;
+        std::vector<bool> hatched; // members 1 to 6
+    } cases[] = {
+        {"a master card in two slots", {11}, false, {true, true, false, false, false, false}},
+        {"user card ids are no master cards", {501, 502}, false, {false, false, false, false, false, false}},
+        {"nothing to hatch", {}, false, {false, false, false, false, false, false}},
+        {"the whole row", {}, true, {true, true, true, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* layout : {QuestMemberTableCell::kLayout, QuestMemberTableCellCN::kLayout}) {
+            auto* row = dynamic_cast<QuestMemberTableCell*>(PartsBase::loadUI(layout));
+            ASSERT_NE(row, nullptr);
+            scene->addChild(row);
+            row->setDispData(d, 0, 101, nullptr, nullptr);
+            auto* light = dynamic_cast<QuestMemberTableCellCN*>(row);
+            if (light)
+                for (int slot = 0; slot < QuestMemberTableCellCN::kCellCount; ++slot)
+                    light->updateCell(slot);
+            if (c.all)
+                row->applyHatchingAll();
+            else
+                row->applyHatching(c.ids);
+            for (int i = 0; i < 6; ++i) {
+                QuestMemberCell* member = light ? light->getMemberCells()[static_cast<size_t>(i)]
+                                                : dynamic_cast<QuestMemberCell*>(
+                                                      row->getObject("ccb_member" + std::to_string(i + 1)));
+                ASSERT_NE(member, nullptr) << layout << " " << i;
+                EXPECT_EQ(member->isHatched(), c.hatched[static_cast<size_t>(i)])
+                    << layout << " member " << i;
+            }
+            row->removeFromParent();
+        }
+    }
+}
+
+// The row empties its princes' slots, and the supporter's only when asked.
+TEST_F(QuestMemberTableCellCNTest, HidingTheMembersLeavesTheSupporterUnlessAsked) {
+    for (bool withSupporter : {false, true}) {
+        auto* row = dynamic_cast<QuestMemberTableCell*>(PartsBase::loadUI(QuestMemberTableCell::kLayout));
+        ASSERT_NE(row, nullptr);
+        scene->addChild(row);
+        row->setDispData(deck(), 0, 101, nullptr, nullptr);
+        row->hideQuestMemberCell(false, false, withSupporter);
+        for (int i = 0; i < 6; ++i) {
+            auto* member =
+                dynamic_cast<QuestMemberCell*>(row->getObject("ccb_member" + std::to_string(i + 1)));
+            ASSERT_NE(member, nullptr);
+            EXPECT_EQ(member->isNoMember(), i < 5 || withSupporter) << withSupporter << " member " << i;
+        }
+        row->removeFromParent();
     }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -125,6 +126,37 @@ TEST_F(QuestOptionPopupTest, SwitchesAndVolumesAreStoredOnlyWhenClosed) {
     EXPECT_EQ(closes, 1);
     seconds(0.3f);
     EXPECT_EQ(scene->getChildByName("QuestOptionPopup"), nullptr);
+}
+
+// Both ways out store the options once and close once: the back button and the back key.
+TEST_F(QuestOptionPopupTest, EveryWayOutStoresTheOptionsOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(QuestOptionPopup*)> leave;
+    } cases[] = {
+        {"the back button", [](QuestOptionPopup* p) { p->onClickBack(p, 32); }},
+        {"the back key", [](QuestOptionPopup*) { engine::input::keyBack(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp(); // a store not written yet
+        closes = 0;
+        QuestOptionPopup* popup = open(false, true);
+        ASSERT_NE(popup, nullptr);
+        seconds(0.3f);
+        popup->onClickCutinOff(nullptr, 32);
+        EXPECT_FALSE(engine::UserDefault::isXMLFileExist());
+        c.leave(popup);
+        EXPECT_TRUE(engine::UserDefault::isXMLFileExist());
+        EXPECT_EQ(closes, 1);
+        c.leave(popup);
+        EXPECT_EQ(closes, 1);
+        seconds(0.3f);
+        EXPECT_EQ(scene->getChildByName("QuestOptionPopup"), nullptr);
+        PelmoraOptionManager::destroyInstance();
+        EXPECT_FALSE(PelmoraOptionManager::getInstance()->getSkillCutIn()); // read back from the store
+    }
 }
 
 } // namespace

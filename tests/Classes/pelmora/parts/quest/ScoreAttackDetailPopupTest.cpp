@@ -206,6 +206,27 @@ TEST_F(ScoreAttackDetailPopupTest, FormationRowsLeaderBlockAndHeights) {
     }
 }
 
+// A second fill replaces the list: no table is left behind reading the data source that the
+// fill deleted.
+TEST_F(ScoreAttackDetailPopupTest, AListFilledAgainKeepsOneTable) {
+    const BadgeQuestReferenceDeck first = deckOf({0, 1, 2});
+    const BadgeQuestReferenceDeck second = deckOf({0, 1});
+    auto* popup = dynamic_cast<HintFormationPopup*>(PartsBase::loadUI(HintFormationPopup::kLayout));
+    ASSERT_NE(popup, nullptr);
+    scene->addChild(popup);
+    popup->setDispData(first, 0);
+    frames(1);
+    popup->setDispData(second, 1);
+    frames(2);
+    engine::Node* area = popup->getObject("node_scroll");
+    ASSERT_NE(area, nullptr);
+    int tables = 0;
+    for (engine::Node* child : area->getChildren())
+        tables += dynamic_cast<engine::TableView*>(child) ? 1 : 0;
+    EXPECT_EQ(tables, 1);
+    popup->removeFromParent();
+}
+
 TEST_F(ScoreAttackDetailPopupTest, AHintOpensInsideAndTheBackKeyClosesItFirst) {
     QuestGroupDetailDto d;
     d.badgeQuestReferenceDeckList = {deckOf({1, 0, 2}), deckOf({1})};

@@ -188,6 +188,12 @@ TEST_F(ScenarioChoicesPopupTest, NoBringsTheChoicesBackAndTellsTheReaderNothing)
     };
     ScenarioChoiceConfirmation* confirmation = findConfirmation();
     ASSERT_NE(confirmation, nullptr);
+    // A release that some other node reports is no answer.
+    engine::Node stray;
+    stray.setTag(1);
+    confirmation->btnEvent(&stray, PartsBase::kTouchUpInside);
+    frames(5);
+    ASSERT_EQ(findConfirmation(), confirmation);
     confirmation->btnEvent(confirmation->getObject("btn_No"), PartsBase::kTouchUpInside);
     frames(5);
     EXPECT_EQ(findConfirmation(), nullptr);

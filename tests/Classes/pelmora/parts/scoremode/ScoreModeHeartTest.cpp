@@ -48,6 +48,20 @@ protected:
     ScoreModeHeart* heart = nullptr;
 };
 
+// The carried remainder goes into a 32-bit column: an interval past that range is kept at its
+// limit, so the stored remainder never wraps negative.
+TEST_F(ScoreModeHeartTest, AnIntervalPastThe32BitRangeKeepsTheCarryInItsColumn) {
+    appConfig("orb_gain_time_span", "3000000000");
+    account(0, now - 5500000, 0);
+    heart = load<ScoreModeHeart>("ccbi/parts/scoremode/ScoreModeHeart");
+    ASSERT_NE(heart, nullptr);
+    heart->refreshOrb();
+    const TAccount& row = TMyAccountDao::selectMyTAccount();
+    EXPECT_EQ(row.orb, 2);
+    EXPECT_EQ(row.lastOrbModSec, 5500000000LL - 2LL * 2147483647LL);
+    heart->removeFromParent();
+}
+
 TEST_F(ScoreModeHeartTest, TheRecoveryStepAgainstTheClock) {
     struct Case {
         const char* what;

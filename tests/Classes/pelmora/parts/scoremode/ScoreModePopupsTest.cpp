@@ -2,8 +2,10 @@
 // reward slots and labels (the count and title keys read either way), the play history in
 // difficulty order, and the daily mission in its two modes.
 #include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
+#include "Classes/pelmora/parts/scoremode/ScoreModeOrbRecovery.h"
 
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigScoreMode.h"
@@ -61,6 +63,37 @@ TEST_F(ScoreModePopupsTest, TheRecoveryOfferShowsThePaidAndFreeCoins) {
     auto* popup = open<ScoreModeOrbCurePopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(text(*popup, "txt_content"), PelmoraFormat::format(lang("02463"), std::string("1,234")));
+}
+
+// Balances from a reply near the 64-bit limit: their total stays at the limit.
+TEST_F(ScoreModePopupsTest, TheRecoveryOfferAndPriceKeepCoinTotalsAtTheLimit) {
+    constexpr long long kMax = std::numeric_limits<long long>::max();
+    TCoin coin;
+    coin.accountId = kMe;
+    coin.coin = kMax;
+    coin.fCoin = kMax;
+    TCoinDao::updateEntity(coin);
+    auto* popup = open<ScoreModeOrbCurePopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(text(*popup, "txt_content"),
+              PelmoraFormat::format(lang("02463"), PartsBaseObj::longToStringWithComma(kMax, false)));
+
+    struct Case {
+        long long cost, coin, fCoin;
+        long long coins;
+        bool affordable;
+    } cases[] = {{10, 4, 6, 10, true},
+                 {10, 4, 5, 9, false},
+                 {10, kMax, kMax, kMax, true},
+                 {kMax, kMax, 1, kMax, true}};
+    for (const Case& c : cases) {
+        scoremode::OrbRecoveryPrice price;
+        price.cost = c.cost;
+        price.coin = c.coin;
+        price.fCoin = c.fCoin;
+        EXPECT_EQ(price.coins(), c.coins) << c.coin << "+" << c.fCoin;
+        EXPECT_EQ(price.affordable(), c.affordable) << c.coin << "+" << c.fCoin;
+    }
 }
 
 TEST(ScoreModeHighScorePopupRules, TheTierOfTheWeeklyMission) {

@@ -34,6 +34,10 @@ TEST(ShopLimitedConditionLineTest, TypeSevenLimitOrEndDate) {
         {"end date later than the limit", "90", "2026/03/12 00:00:00", "2026/03/11 01:30:00"},
         {"end date earlier than the limit", "90", "2026/03/11 01:00:00", "2026/03/11 01:00:00"},
         {"minutes without digits count as 0", "abc", "2026/03/12 00:00:00", "2026/03/11 00:00:00"},
+        // Server text past what 64 bits hold, or whose seconds would: the limit is far ahead,
+        // so the end date shows.
+        {"minutes past 64 bits", "99999999999999999999", "2030/01/01 00:00:00", "2030/01/01 00:00:00"},
+        {"seconds past 64 bits", "200000000000000000", "2030/01/01 00:00:00", "2030/01/01 00:00:00"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ShopLimitedConditionLine::limitText(now, c.minutes, c.endDate, texts), c.expected)

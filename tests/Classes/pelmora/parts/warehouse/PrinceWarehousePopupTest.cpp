@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -182,6 +184,41 @@ TEST_F(PrinceWarehousePopupTest, ADragOfMoreThanSixPointsSelectsNoBox) {
         engine::input::touchMoved(0, at.x + c.dx, at.y);
         engine::input::touchEnded(0, at.x + c.dx, at.y);
         EXPECT_EQ(taps, c.tapped ? std::vector<std::string>{"jump 0"} : std::vector<std::string>{});
+        popup->removeFromParent();
+    }
+}
+
+// A touch where the edit button sits never taps the box, also where that button is hidden (the
+// replace list shows none).
+TEST_F(PrinceWarehousePopupTest, ATouchOnTheEditButtonsPlaceNeverTapsTheBox) {
+    box(1, "First");
+    box(2, "Second");
+    const struct {
+        PrinceWarehouseItem::DispType mode;
+        bool editShown;
+    } cases[] = {{PrinceWarehouseItem::DISP_TYPE_JUMP, true},
+                 {PrinceWarehouseItem::DISP_TYPE_REPLACE, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.editShown ? "edit shown" : "edit hidden");
+        taps.clear();
+        PrinceWarehousePopup* popup = open(c.mode, -1);
+        ASSERT_NE(popup, nullptr);
+        frames(1);
+        PrinceWarehouseItem* first = item(popup, 0);
+        ASSERT_NE(first, nullptr);
+        engine::ControlButton* edit = first->getEditButton();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->isVisible(), c.editShown);
+        const engine::Vec2 at = edit->convertToWorldSpace(
+            engine::Vec2(edit->getContentSize().width / 2, edit->getContentSize().height / 2));
+        engine::ControlButton* button = house(first);
+        const engine::Vec2 local = button->convertToNodeSpace(at);
+        ASSERT_TRUE(engine::Rect(engine::Vec2::ZERO, button->getContentSize()).containsPoint(local))
+            << "the edit button lies on the box";
+        engine::input::tap(at.x, at.y);
+        for (const std::string& t : taps)
+            EXPECT_EQ(t.rfind("replace", 0), std::string::npos) << t;
+        EXPECT_EQ(std::count(taps.begin(), taps.end(), std::string("jump 0")), 0);
         popup->removeFromParent();
     }
 }

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
+#include "Classes/pelmora/navigation/WarehouseLayerParameters.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/prince/PrinceTableView.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
@@ -67,6 +70,30 @@ protected:
         return view;
     }
 };
+
+// The master's box count sizes pages, lists and layouts: a huge or negative one is bounded once,
+// and the replace screen's scroll positions follow the same count.
+TEST_F(PrinceWarehouseSlideViewTest, TheBoxCountIsBoundedForPagesAndScrollPositions) {
+    const struct {
+        const char* val;
+        std::size_t pages;
+    } cases[] = {{"3", 3}, {"2000000000", 99}, {"-5", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.val);
+        MAppConfig houses;
+        houses.name = "card_warehouse_max_house_num";
+        houses.val = c.val;
+        MAppConfigDao::updateEntity(houses);
+        EXPECT_EQ(static_cast<std::size_t>(PelmoraAppConfig::getWarehouseHouseCount()), c.pages);
+        std::unique_ptr<MemberReplaceLayerParameter> parameter(MemberReplaceLayerParameter::create(1, 0));
+        EXPECT_EQ(parameter->houseScrolls.size(), c.pages);
+        PrinceWarehouseSlideView* view = open();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->getPageView(), nullptr);
+        EXPECT_EQ(view->getPageView()->getPages().size(), c.pages);
+        view->removeFromParent();
+    }
+}
 
 TEST_F(PrinceWarehouseSlideViewTest, TheOverlayTellsAnUnownedBoxAnEmptyOneAndAFullOneApart) {
     PrinceWarehouseSlideView* view = open();

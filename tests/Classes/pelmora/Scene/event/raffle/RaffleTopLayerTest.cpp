@@ -11,6 +11,7 @@
 #include <climits>
 #include <string>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/event/TUserRafflePrizeStatusDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -287,6 +288,47 @@ TEST(RaffleTopLayerRules, TheWinnerFormOpensOnlyAWebAddress) {
     for (const Case& c : cases)
         EXPECT_EQ(RaffleTopLayer::winnerFormAddress(c.url), c.opened) << c.url;
     PlatformUtils::resetForTests();
+}
+
+// Out of the apply period: a press with no box part in its period, or an apply answered with
+// 85, tells "00491" and its OK leads home.
+class RaffleOutOfPeriodTest : public RaffleTopLayerTest {
+protected:
+    void run(bool pastPart, const char* applyReply, long applies) {
+        std::string top = topReply("[]");
+        if (pastPart) {
+            const std::string from = R"("endDate":"2036-01-01 00:00:00"}])";
+            top.replace(top.find(from), from.size(), R"("endDate":"2001-01-01 00:00:00"}])");
+        }
+        server->setReply("raffle/top/enter", top);
+        server->setReply("raffle/top/apply", applyReply);
+        RaffleTopLayer* layer = open();
+        ASSERT_NE(layer, nullptr);
+        auto* button = dynamic_cast<RaffleApplyButton*>(named("ccb_btn_apply"));
+        ASSERT_NE(button, nullptr);
+        button->onClickedApplyButton(nullptr, 32);
+        frames(15);
+        if (auto* apply = dynamic_cast<RaffleApplyPopup*>(layer->getChildByName("apply-popup"))) {
+            apply->onClickedApplyButton(nullptr, 32);
+            frames(30);
+            settle(30);
+        }
+        EXPECT_EQ(sent("raffle/top/apply"), applies);
+        PelmoraPopupBase* popup = nullptr;
+        ASSERT_TRUE(pumpUntil([&] { return (popup = layer->getCurrentPopup()) && popup->isOpen(); }, 5s));
+        EXPECT_EQ(popup->getTexts().front(), CCINIParserManager::getInstance()->getCNLang("00491"));
+        frames(10);
+        popup->pressButton(0);
+        EXPECT_TRUE(reach(SCENE_TOP_PAGE));
+    }
+};
+
+TEST_F(RaffleOutOfPeriodTest, APressWithNoBoxPartInItsPeriod) {
+    run(true, R"({"status":0,"result":{}})", 0);
+}
+
+TEST_F(RaffleOutOfPeriodTest, AnApplyAnsweredWith85) {
+    run(false, R"({"status":85})", 1);
 }
 
 } // namespace

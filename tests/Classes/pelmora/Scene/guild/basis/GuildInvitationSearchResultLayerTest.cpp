@@ -100,4 +100,50 @@ TEST_F(GuildInvitationSearchResultLayerTest, NoPlayerFoundLeadsBack) {
     EXPECT_TRUE(changedTo(SCENE_GUILD_INVITATION_SEARCH_TOP));
 }
 
+// A refused search or invitation shows its error: the refused search builds no list, the refused invitation
+// stores nothing and leaves the row's invite button; the screen stays either way.
+TEST_F(GuildInvitationSearchResultLayerTest, ARefusedSearchOrInvitationShowsItsErrorAndChangesNothing) {
+    struct Case {
+        const char* path;
+        bool invites;
+    } cases[] = {{"guild/invite/candidates", false}, {"guild/invite/invite", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        server->setReply("guild/invite/candidates", kPlayers);
+        server->setReply(
+            "guild/invite/invite",
+            R"({"status":0,"result":{"guildInviteId":"7101","userInfo":{"accountId":"200002"}}})");
+        server->setReply(c.path, R"({"status":12,"result":{"errorMsg":"Not now."}})");
+        server->clearRequests();
+        const std::size_t boxed = GuildInvitationOutboxDao::getInstance()->findAll().size();
+        ASSERT_NE(openResult(), nullptr);
+        if (c.invites) {
+            ASSERT_NE(row("Clove"), nullptr);
+            row("Clove")->onClickedInviteButton(nullptr, 32);
+            ASSERT_NE(ownPopup(), nullptr);
+            ownPopup()->pressButton(1);
+            sent(2);
+            frames(30);
+        }
+        PelmoraPopupBase* error = ownPopup();
+        ASSERT_NE(error, nullptr);
+        EXPECT_NE(error->getName(), GuildInvitationSearchResultLayer::kQuestionPopupName);
+        EXPECT_NE(error->getName(), GuildInvitationSearchResultLayer::kInvitedPopupName);
+
+        if (c.invites)
+            EXPECT_TRUE(shown(row("Clove"), "_inviteButton"));
+        else
+            EXPECT_TRUE(all<GuildInvitationCandidateCellNode>(layer).empty()) << "no list";
+        error->pressButton(0);
+        frames(30);
+        EXPECT_FALSE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen());
+        EXPECT_EQ(GuildInvitationOutboxDao::getInstance()->findAll().size(), boxed);
+        EXPECT_TRUE(manager->types.empty()) << "the screen stays";
+        layer->removeFromParent();
+        screen = nullptr;
+        layer = nullptr;
+        frames(2);
+    }
+}
+
 } // namespace

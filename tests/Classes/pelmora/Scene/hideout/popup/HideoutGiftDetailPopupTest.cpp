@@ -1,5 +1,6 @@
 // The gift detail's received day: the stored timestamp with its fraction of a second read as
-// its calendar day; texts that are no such timestamp give no day.
+// its calendar day; a text read in part gives the day it names, and one that names no day
+// gives none.
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiftDetailPopup.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,8 @@ TEST(HideoutGiftDetailPopupTest, ReceivedDayFromTheTimestamp) {
     };
     for (const Case& c : {Case{"2019-04-01 10:00:00.000+0800", true, 2019, 4, 1},
                           Case{"2026-12-31 12:30:00+0900", true, 2026, 12, 31}, Case{"", false, 0, 0, 0},
-                          Case{"yesterday", false, 0, 0, 0}, Case{"2019-04-01", false, 0, 0, 0}}) {
+                          Case{"yesterday", false, 0, 0, 0}, Case{"2019-04-01", true, 2019, 4, 1},
+                          Case{"2019-04", false, 0, 0, 0}}) {
         int year = 0, month = 0, day = 0;
         EXPECT_EQ(HideoutGiftDetailPopup::readDay(c.text, year, month, day), c.read) << c.text;
         if (!c.read) continue;

@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGiftBonusGauge.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDatePushNotificationSettingPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MDatePrinceDao.h"
 #include "Classes/pelmora/data/MHideoutTimeSlotDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
+#include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/ScenarioLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -197,6 +199,64 @@ TEST_F(HideoutDateTopLayerTest, TheDateWarningAsksOnlyAtTheOtherTimeOfDay) {
             frames(30);
         }
         EXPECT_EQ(starts, c.started ? 1 : 0);
+    }
+}
+
+// The date notification setting: its mark follows the stored setting, a press of the mark
+// only turns it, and only the decision stores it and tells the player; cancel, the back key
+// and a touch outside leave the setting as it was.
+TEST_F(HideoutDateTopLayerTest, TheNotificationSettingIsStoredOnlyByTheDecision) {
+    enum class Leave { Decision, Cancel, BackKey, Outside };
+    struct Case {
+        bool stored;
+        Leave leave;
+        bool after;
+    } cases[] = {{true, Leave::Decision, false},
+                 {false, Leave::Decision, true},
+                 {true, Leave::Cancel, true},
+                 {true, Leave::BackKey, true},
+                 {false, Leave::Outside, false}};
+    top(0, 5);
+    ASSERT_NE(open(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.leave));
+        HideoutWork::setDatePushEnabled(c.stored);
+        layer->pressedNotification(nullptr, PartsBase::kTouchUpInside);
+        HideoutDatePushNotificationSettingPopup* popup = nullptr;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                for (engine::Node* child : layer->getChildren())
+                    if ((popup = dynamic_cast<HideoutDatePushNotificationSettingPopup*>(child)) &&
+                        popup->getState() == AbstractPopupBase::kAtRest)
+                        return true;
+                return false;
+            },
+            3s));
+        EXPECT_EQ(popup->getNodeVisible("_checkSprite"), c.stored);
+        popup->pressedCheck(nullptr, PartsBase::kTouchUpInside);
+        EXPECT_EQ(popup->getNodeVisible("_checkSprite"), !c.stored);
+        EXPECT_EQ(HideoutWork::getDatePushEnabled(), c.stored) << "the mark stores nothing";
+        switch (c.leave) {
+        case Leave::Decision:
+            popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+            break;
+        case Leave::Cancel:
+            popup->pressedCancel(nullptr, PartsBase::kTouchUpInside);
+            break;
+        case Leave::BackKey:
+            popup->onKeyBackClicked(nullptr);
+            break;
+        case Leave::Outside:
+            popup->onTouchedOutOfFrame();
+            break;
+        }
+        frames(60);
+        EXPECT_EQ(HideoutWork::getDatePushEnabled(), c.after);
+        const bool told = layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen() &&
+                          layer->getCurrentPopup()->getName() == "DateNotiChangePopup";
+        EXPECT_EQ(told, c.leave == Leave::Decision);
+        if (layer->getCurrentPopup()) layer->hidePopup(false);
+        frames(30);
     }
 }
 

@@ -309,4 +309,31 @@ TEST_F(KeyquestCellNodeEventTest, ARefilledCellWithoutAKeyVisualHidesThePictureB
     EXPECT_TRUE(shown(eventCell.get(), "img_keyVisual"));
 }
 
+// A reused cell never keeps the picture of the row it showed before: a row without a picture,
+// or one whose name would leave the image folder, hides it.
+TEST_F(KeyquestCellNodeEventTest, AReusedCellHidesTheKeyVisualOfARowWithoutOne) {
+    keyquest(5, 10);
+    event(78, 3, "");
+    eventLink(5, 501, 78);
+    group(501, 5001);
+    MKeyquest row = MKeyquestDao::selectById(5);
+    row.bannerImage = "key_05.png";
+    engine::RefPtr<KeyquestCellNode> eventCell(KeyquestCellNode::createFromFile(row, true));
+    ASSERT_NE(eventCell.get(), nullptr);
+    ASSERT_NE(eventCell->getObject("img_keyVisual"), nullptr);
+    struct Case {
+        const char* image;
+        bool shown;
+    } cases[] = {{"key_05.png", true},
+                 {"", false},
+                 {"images/ui/key_06.png", true},
+                 {"../../etc/x.png", false},
+                 {"/abs/x.png", false}};
+    for (const Case& c : cases) {
+        row.bannerImage = c.image;
+        eventCell->setDispData(row);
+        EXPECT_EQ(shown(eventCell.get(), "img_keyVisual"), c.shown) << c.image;
+    }
+}
+
 } // namespace

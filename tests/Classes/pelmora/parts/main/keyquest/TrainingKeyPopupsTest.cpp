@@ -103,6 +103,34 @@ TEST_F(TrainingKeyPopupsTest, SlotsFillOneColumnUpToThreeAndTwoColumnsFromFour) 
     }
 }
 
+// The key quest's picture is a path from a master row: one outside the image folder is never
+// read, one inside is (here missing, so drawn as the placeholder naming it).
+TEST_F(TrainingKeyPopupsTest, ThePopupPictureIsReadOnlyFromTheImageFolder) {
+    slots(1);
+    const struct {
+        const char* image;
+        const char* read; // the name the sprite tried, "" none (it keeps the layout's)
+    } cases[] = {{"images/ui/popup_31.png", "images/ui/popup_31.png"},
+                 {"../../etc/passwd", ""},
+                 {"/tmp/x.png", ""},
+                 {"images/../../x.png", ""}};
+    for (const auto& c : cases) {
+        MKeyquest k;
+        k.keyquestId = kKeyquest;
+        k.keyquestName = "Training";
+        k.purchaseDestType = 1;
+        k.popupImage = c.image;
+        MKeyquestDao::updateEntity(k);
+        auto* popup = open<TrainingQuestOpenPopup>();
+        ASSERT_NE(popup, nullptr);
+        engine::Node* sprite = popup->members().node("_infoImageSprite");
+        ASSERT_NE(sprite, nullptr);
+        const std::string laidOut = sprite->getMissingArt();
+        popup->setDispData(item, 0);
+        EXPECT_EQ(sprite->getMissingArt(), *c.read ? std::string(c.read) : laidOut) << c.image;
+    }
+}
+
 TEST_F(TrainingKeyPopupsTest, WithoutSlotsTheDailyFormShowsAndTheIconRises) {
     keyquest(1);
     auto* popup = open<TrainingQuestOpenPopup>();

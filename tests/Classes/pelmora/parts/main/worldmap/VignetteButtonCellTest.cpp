@@ -8,13 +8,18 @@
 #include <memory>
 #include <string>
 
+#include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "engine/2d/Label.h"
+#include "engine/base/Log.h"
+#include "engine/events/Input.h"
+#include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -119,3 +124,52 @@ TEST_F(VignetteButtonCellTest, CountsStopAtNinetyNineAndTheActivationShowsTheMar
 }
 
 } // namespace
+
+// The strip takes a cell out when it scrolls away and adds it back when it is reused: the
+// button still hears one tap once, however often the cell entered.
+TEST_F(VignetteButtonCellTest, ACellThatEntersAgainStillTakesATapOnce) {
+    auto* button = dynamic_cast<engine::ControlButton*>(cell->getObject("vignette_btn"));
+    ASSERT_NE(button, nullptr);
+    struct Counter : engine::Ref {
+        int ups = 0;
+        void up(engine::Ref*, unsigned int) { ++ups; }
+    };
+    engine::RefPtr<Counter> counter(new Counter());
+    counter->release();
+    button->addTargetWithActionForControlEvents(counter.get(), cccontrol_selector(Counter::up),
+                                                engine::Control::EventType::TOUCH_UP_INSIDE);
+    for (int i = 0; i < 3; ++i) {
+        engine::RefPtr<VignetteButtonCell> keep(cell);
+        cell->removeFromParentAndCleanup(false);
+        scene->addChild(cell);
+        frames(1);
+    }
+    const engine::Vec2 at = button->getParent()->convertToWorldSpace(button->getPosition());
+    engine::input::tap(at.x, at.y);
+    frames(1);
+    EXPECT_EQ(counter->ups, 1);
+    button->removeTargetWithActionForControlEvents(counter.get(), cccontrol_selector(Counter::up),
+                                                   engine::Control::EventType::TOUCH_UP_INSIDE);
+}
+
+// The country's picture is named by a master row: a name that would leave the image folder is
+// refused (and said so), never read.
+TEST_F(VignetteButtonCellTest, APictureNameOutsideTheImageFolderIsRefused) {
+    std::string log;
+    const int sink =
+        engine::addLogSink([&](engine::LogLevel, const std::string& line) { log += line + "\n"; });
+    for (auto [name, refused] :
+         {std::pair<const char*, bool>{"vig_07.png", false}, {"../../etc/x.png", true}}) {
+        log.clear();
+        MAreaGroup group;
+        group.areaGroupId = 7;
+        group.areaGroupIconImageId = name;
+        MAreaGroupDao::updateEntity(group);
+        AreaGroupStatusData d;
+        d.areaGroupId = 7;
+        cell->setupData(d);
+        EXPECT_EQ(log.find("resource name refused") != std::string::npos, refused) << name;
+    }
+    engine::removeLogSink(sink);
+    MAreaGroupDao::destroyInstance();
+}

@@ -51,4 +51,26 @@ TEST_F(MemopiLimitBreakPopupTest, ShowsTheBreakAndClosesOnce) {
     EXPECT_EQ(cues(), std::vector<std::string>{"11002"});
 }
 
+// The rise is the difference of the reply's two counts, which may lie at the ends of the int
+// range: it is shown as it is, never wrapped.
+TEST_F(MemopiLimitBreakPopupTest, TheRiseOfCountsAtTheEndsOfTheRangeIsShownWhole) {
+    iconstest::piece(5, 5);
+    struct Case {
+        int before, after;
+        const char* rise;
+    } cases[] = {{-1, 2147483647, "(+2147483648)"}, {1, 3, "(+2)"}, {0, 0, "(+0)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rise);
+        MemopiLimitBreak lb;
+        lb.memoryPieceId = 5;
+        lb.beforeLimitBreakCount = c.before;
+        lb.afterLimitBreakCount = c.after;
+        MemopiLimitBreakPopup* popup = add(MemopiLimitBreakPopup::createPopup());
+        ASSERT_NE(popup, nullptr);
+        popup->setDispData(lb);
+        EXPECT_EQ(dump().text("txt_limit_breakUpValue"), c.rise);
+        popup->removeFromParent();
+    }
+}
+
 } // namespace

@@ -3,15 +3,18 @@
 // the display types, the status line per sort order and the gacha result's new mark.
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/TAccountByAttributeSupportDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardSkillLevelDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrince.h"
+#include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/deck/TUserDeck.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -354,6 +357,112 @@ TEST_F(PrinceBookItemTest, TheStatusLineFollowsTheSortAndAResultCardShowsItsNewM
     item->setAllInVisible();
     EXPECT_EQ(shown(), Marks{});
     EXPECT_FALSE(visible("ccb_prince"));
+}
+
+// A farewell tile is reused for another prince: the level line of a material prince shows its
+// own copies, never the count chosen on the prince the tile showed before.
+TEST_F(PrinceBookItemTest, AReusedFarewellTileShowsTheMaterialsOwnCount) {
+    auto value = [this] {
+        auto* face = dynamic_cast<PartsBase*>(item->getObject("ccb_prince"));
+        auto* label = face ? dynamic_cast<engine::Label*>(face->getObject("txt_statusValue")) : nullptr;
+        return label ? label->getString() : std::string("?");
+    };
+    MCard material;
+    material.cardId = 150;
+    material.deckAssignType = 1;
+    material.enhanceType = 1;
+    MCardDao::updateEntity(material);
+    TUserCard stack = own(20, 150);
+    stack.cardCount = 10;
+    TUserCardDao::updateEntity(stack);
+    TUserCard chosen = own(21, 150);
+    chosen.cardCount = 5;
+    TUserCardDao::updateEntity(chosen);
+    struct Step {
+        std::int64_t userCardId;
+        bool selected;
+        int selectedCount;
+        const char* line;
+    } steps[] = {
+        {21, true, 3,
+         "\xC3\x97"
+         "5"}, // first shown: its own copies
+        {20, false, 0,
+         "\xC3\x97"
+         "10"}, // the tile that showed three chosen, reused for an unchosen stack
+        {21, true, 4,
+         "\xC3\x97"
+         "5"}, // chosen again with a new count
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.userCardId);
+        show(s.userCardId);
+        item->updateCardInfo(0);
+        item->setGoodbyStatus(static_cast<long>(s.userCardId), false, false, false, false, s.selected, false,
+                              s.selectedCount);
+        EXPECT_EQ(value(), s.line);
+        EXPECT_EQ(item->getSelectedCount(), 0) << "the farewell choice is the screen's, not the tile's";
+    }
+}
+
+// The warehouse: the profile, a favourite, a member and the supporter, in that order, each mask
+// the tile with its own mark and no lock; a badge number shows as a number only when asked.
+TEST_F(PrinceBookItemTest, TheWarehouseMarksTheFirstReasonAPrinceIsHeldAndItsBadge) {
+    TAccount account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
+    account.profileUserCardId = 1;
+    TAccountDao::updateEntity(account);
+    TUserFavoritePrince favorite;
+    favorite.accountId = account.accountId;
+    favorite.seqNo = 1;
+    for (std::int64_t id : {1, 2}) {
+        TUserFavoritePrinceCard entry;
+        entry.slotNo = static_cast<int>(id);
+        entry.userCardId = id;
+        favorite.cardJson.push_back(entry);
+    }
+    TUserFavoritePrinceDao::updateEntity(favorite);
+    for (std::int64_t id : {1, 2, 3, 4}) {
+        TAccountByAttributeSupport support;
+        support.accountId = account.accountId;
+        support.attributeSupportType = static_cast<int>(id);
+        support.userCardId = id;
+        TAccountByAttributeSupportDao::updateEntity(support);
+    }
+    struct Case {
+        const char* what;
+        std::int64_t userCardId;
+        bool member, numbered;
+        int badgeNo;
+        bool masked;
+        Marks marks;
+        int dispType;
+    } cases[] = {
+        {"the profile before all", 1, true, false, 3, false, {"node_mask", "node_profile"}, 4},
+        {"a favourite before a member", 2, true, false, 3, false, {"node_mask", "node_favorite"}, 4},
+        {"a member before the supporter", 3, true, false, 3, false, {"node_mask", "node_member"}, 4},
+        {"the supporter", 4, false, false, 3, false, {"node_mask", "node_support"}, 4},
+        {"a numbered badge", 5, false, true, 3, false, {"node_badge_base"}, 6},
+        {"a badge without numbers is the select mark", 5, false, false, 3, false, {"node_select"}, 6},
+        {"a full selection masks the rest", 5, false, false, 0, true, {"node_mask"}, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        show(c.userCardId);
+        item->setBadgeIconFlg(c.numbered);
+        item->setWarehouseStatus(static_cast<long>(c.userCardId), true, c.member, c.badgeNo, c.masked,
+                                 nullptr, false);
+        Marks marks = shown();
+        marks.erase(std::remove(marks.begin(), marks.end(), std::string("img_lock")), marks.end());
+        EXPECT_EQ(marks, c.marks);
+        EXPECT_EQ(visible("img_lock"), c.dispType != PrinceBookItem::DISP_TYPE_UNAVAILABLE)
+            << "a held prince shows no lock";
+        EXPECT_EQ(item->getDispType(), c.dispType);
+        if (c.numbered) {
+            EXPECT_EQ(text("num_badge"), "3");
+        }
+    }
+    TUserFavoritePrinceDao::destroyInstance();
+    TAccountByAttributeSupportDao::destroyInstance();
 }
 
 } // namespace
