@@ -183,13 +183,11 @@ void PelmoraGlobalMenu::setGrayOut(const std::string& name, bool gray) {
 engine::Rect PelmoraGlobalMenu::getMenuRect(const std::string& name) {
     auto* button = dynamic_cast<engine::ControlButton*>(getObject(name));
     if (!button || !button->getParent()) return engine::Rect(0, 0, 0, 0);
-    // The button as drawn. A rectangle that rises from the position by the height fits only
-    // a button standing on its bottom centre; the menu's buttons are centred on theirs, so it
-    // would cover their upper half only, and the quest map's guide, which lets touches through
-    // it taken 10 points in, would refuse a finger on the guided button's centre.
-    const engine::Rect box = button->getBoundingBox();
-    const engine::Vec2 world = button->getParent()->convertToWorldSpace(box.origin);
-    return engine::Rect(world.x, world.y, box.size.width, box.size.height);
+    // The menu's buttons stand on their bottom centre (the layout's anchor), so the rectangle
+    // rises from the position by the height.
+    const engine::Vec2 world = button->getParent()->convertToWorldSpace(button->getPosition());
+    const engine::Size size = button->getContentSize();
+    return engine::Rect(world.x - size.width / 2, world.y, size.width, size.height);
 }
 
 void PelmoraGlobalMenu::setBadge(int count, engine::Node* button) {

@@ -240,11 +240,14 @@ TEST_F(PelmoraGlobalMenuTest, EnableGreyOutBadgeAndRectangle) {
     EXPECT_TRUE(prince->isEnabled());
     menu->setGrayOut("label_shop", true); // not a button: nothing
 
-    // The rectangle is the button as drawn (centred on its position), so a guide that lets
-    // only it through takes a finger on the button's centre.
+    // The buttons stand on their bottom centre: the rectangle rises from the position by the
+    // height, which is the button as drawn, so a guide that lets only it through takes a
+    // finger on the button's centre.
     const engine::Rect r = layer->getMenuRect("btn_prince");
     EXPECT_EQ(r, engine::Rect(96 - 30, 25 - 22, 60, 44));
-    const engine::Vec2 centre = prince->getParent()->convertToWorldSpace(prince->getPosition());
+    const engine::Rect drawn = prince->getBoundingBox();
+    const engine::Vec2 centre =
+        prince->getParent()->convertToWorldSpace(engine::Vec2(drawn.getMidX(), drawn.getMidY()));
     EXPECT_TRUE(r.containsPoint(centre));
     // Taken 10 points in, as the quest map's guide lets touches through it, it still does.
     EXPECT_TRUE(engine::Rect(r.origin.x + 10, r.origin.y + 10, r.size.width - 20, r.size.height - 20)
