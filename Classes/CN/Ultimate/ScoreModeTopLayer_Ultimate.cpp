@@ -28,6 +28,7 @@
 #include "Classes/pelmora/parts/scoremode/TouchCheckParts.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/Saturate.h"
@@ -195,8 +196,8 @@ void ScoreModeTopLayer_Ultimate::resetTodayTheme() {
 void ScoreModeTopLayer_Ultimate::setUpChallenge() {
     const ultimateday::Theme theme = ultimateday::currentTheme();
     ConfigQuest* quest = ConfigQuest::getInstance();
-    // strtoll keeps a text past the 64-bit range at its end, where atoll is undefined.
-    quest->questId = std::strtoll(theme.row.questId.c_str(), nullptr, 10);
+    // A master text past the 64-bit range stays at its end, where atoll is undefined.
+    quest->questId = gamedata::parseDecimal(theme.row.questId.c_str());
     quest->questGroupId = MQuestDao::selectById(quest->questId).questGroupId;
     int scoremodeId = 1;
     auto [it, end] = MScoremodeDao::selectAll();

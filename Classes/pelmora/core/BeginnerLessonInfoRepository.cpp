@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TBeginnerLessonDao.h"
 #include "Classes/pelmora/data/TBeginnerLessonStatusDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
@@ -173,22 +174,20 @@ void BeginnerLessonInfoRepository::updateDistributionInfo(const engine::ValueVec
         if (e.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& m = e.asValueMap();
         DistributionInformation info;
-        if (const engine::Value* v = find(m, "objectType"))
-            info.objectType = v->asInt();
-        else if (const engine::Value* o = find(m, "o"))
-            info.objectType = o->asInt();
-        if (const engine::Value* v = find(m, "count"))
-            info.count = v->asInt();
-        else if (const engine::Value* c = find(m, "c"))
-            info.count = c->asInt();
+        // Reply numbers are clamped to their field's range (a plain asInt is undefined past
+        // it), and ids keep their 64 bits: a card id past the 32-bit range is another card.
+        const auto either = [&m](const char* key, const char* shortKey) {
+            return m.count(key) ? key : shortKey;
+        };
+        info.objectType = PartsBaseReader::getDataInt(m, either("objectType", "o"));
+        info.count = PartsBaseReader::getDataInt(m, either("count", "c"));
         const char* objectKey = info.objectType == 1 ? "mCard" : info.objectType == 2 ? "mItem" : nullptr;
         const char* idKey = info.objectType == 1 ? "cardId" : "itemId";
         if (objectKey) {
-            if (const engine::ValueMap* object = findMap(m, objectKey)) {
-                if (const engine::Value* id = find(*object, idKey)) info.objectId = id->asInt();
-            } else if (const engine::Value* id = find(m, "i")) {
-                info.objectId = id->asInt();
-            }
+            if (const engine::ValueMap* object = findMap(m, objectKey))
+                info.objectId = PartsBaseReader::getDataLL(*object, idKey);
+            else
+                info.objectId = PartsBaseReader::getDataLL(m, "i");
         }
         const engine::ValueMap* holder = findMap(m, "cardGameObject");
         if (!holder) holder = findMap(m, "card");

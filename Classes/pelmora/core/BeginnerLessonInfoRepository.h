@@ -32,7 +32,7 @@ public:
     static constexpr int kGuideTypeDistribution = 3;
 
     struct DistributionInformation {
-        int objectId = 0;
+        std::int64_t objectId = 0;
         int objectType = 0; // 1 card, 2 item
         int count = 0;
         TUserCard card;

@@ -221,7 +221,7 @@ private:
         std::vector<char> text;
     };
 
-    // 1 a row, 0 the end or a failure, -1 a value that is not a row. The position is
+    // 1 a row, 0 the end or a failure. The position is
     // kept in a local while a row is read: the member would be reloaded after every
     // copy of a text.
     int nextRow(std::vector<const cJSON*>& values) {

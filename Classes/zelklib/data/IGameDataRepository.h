@@ -9,9 +9,10 @@ struct cJSON;
 class TableRows {
 public:
     virtual ~TableRows() = default;
-    // The next row's values in "meta" order (items valid until the next call). Rows
-    // that are not lists are skipped (and logged) by the reader. False at the end or
-    // on failure.
+    // The next row's values in "meta" order (items valid until the next call). A row
+    // that is not a list is still a row: an object hands over its members in member
+    // order, a number, a text or null hands over none (a record at its defaults).
+    // False at the end or on failure.
     virtual bool next(std::vector<const cJSON*>& values) = 0;
     virtual bool failed() const = 0;
     // The table's name and the number of the row last handed over (from 1), for logs.

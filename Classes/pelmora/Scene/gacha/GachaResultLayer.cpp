@@ -460,9 +460,9 @@ void GachaResultLayer::setUpRingExchangeMultiDto() {
     _ringExchangeMultiDto.resultCount = results.empty() ? 1 : static_cast<int>(results.size());
     if (results.empty()) return; // an exchange without result: the record stays empty
     const ValueMap& first = valueAsMap(results.front());
-    if (R::getDataInt(first, "cardId") > 0) {
+    if (R::getDataLL(first, "cardId") > 0) {
         _ringExchangeMultiDto.objectType = 1;
-        _ringExchangeMultiDto.objectId = R::getDataInt(first, "cardId");
+        _ringExchangeMultiDto.objectId = R::getDataLL(first, "cardId");
     } else if (R::getDataLL(first, "princeStyleId") > 0) {
         _ringExchangeMultiDto.objectType = 15;
         _ringExchangeMultiDto.objectId = R::getDataLL(first, "princeStyleId");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,35 @@ TEST_F(BeginnerLessonInfoRepositoryTest, LessonTopAndDistributionReplies) {
     // A reply without "result" changes nothing.
     repo()->setupLessonInfo({});
     EXPECT_EQ(repo()->getBeginnerLessonId(), 3);
+}
+
+TEST_F(BeginnerLessonInfoRepositoryTest, DistributionNumbersKeepTheirRangeAndIdsTheirSixtyFourBits) {
+    struct Case {
+        const char* what;
+        engine::ValueMap entry;
+        std::int64_t objectId;
+        int count;
+    };
+    const Case cases[] = {
+        {"a card id past 32 bits",
+         {{"objectType", engine::Value(1)},
+          {"count", engine::Value(1e12)},
+          {"mCard", engine::Value(engine::ValueMap{{"cardId", engine::Value("3000000001")}})}},
+         3000000001LL,
+         INT_MAX},
+        {"a short entry's id past 32 bits",
+         {{"o", engine::Value(2)}, {"c", engine::Value(-1e12)}, {"i", engine::Value(4294967297.0)}},
+         4294967297LL,
+         INT_MIN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        repo()->updateDistributionInfo({engine::Value(c.entry)});
+        const auto list = repo()->getDistributionInfoList();
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0].objectId, c.objectId);
+        EXPECT_EQ(list[0].count, c.count);
+    }
 }
 
 } // namespace
