@@ -23,9 +23,10 @@
 
 namespace {
 
-// The figure the load reached when it was last made faster (median of three runs on the
-// team's shared machine, busy): a change that takes it below says so.
-constexpr double kSimdjsonFloor = 0.89;
+// The figure the load reached when it was last made faster (three runs at a load average of
+// 10-15 on 15 cores: medians 1.924, 1.947, 1.993, lowest first quartile 1.920), a little under
+// it: a change that takes it below says so. A busy machine can take it below too: run again.
+constexpr double kSimdjsonFloor = 1.90;
 
 bool endsWith(const std::string& s, const char* tail) {
     const std::string t(tail);
