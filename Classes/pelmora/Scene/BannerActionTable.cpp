@@ -432,6 +432,7 @@ BannerAction BannerLogic::getBannerAction(const std::string& name, const std::st
     }
     if (name == "SCENE_FRIEND") return sceneChange(SCENE_FRIEND);
     if (name == "SCENE_EVENT_TOP") {
+        // Read at full width: cut to 32 bits, an id past that range would open another event.
         ConfigEvent::getInstance()->setEventId(toInt64(param));
         return sceneChange(SCENE_EVENT_TOP);
     }
@@ -627,6 +628,7 @@ BannerAction BannerLogic::getBannerAction(const std::string& name, const std::st
         return scenarioSecond(storyId);
     }
     if (name == "SCENE_PUZZLE_MISSION_TOP") {
+        // Read at full width: cut to 32 bits, an id past that range would open another event.
         ConfigEvent::getInstance()->setEventId(toInt64(param));
         return sceneChangeWith(SCENE_PUZZLE_MISSION_TOP, [] {
             auto* parameter = new EventPuzzleMissionTopLayerParameter();
