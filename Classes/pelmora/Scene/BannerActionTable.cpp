@@ -704,7 +704,8 @@ void BannerLogic::moveToCampaignTop(int campaignId) {
 void BannerLogic::closeInformationPopup(PelmoraCoreLayer* layer) {
     if (!layer) return;
     auto* popup = dynamic_cast<InformationPopup*>(layer->getInformationPopup());
-    // A board that is already closed (or closing) stays as it is.
+    // A board that is already closed (or closing) stays as it is: closing it again would write
+    // the board's open time as now (news never seen counted as read) and replay its closing.
     if (popup && (popup->isOpen() || popup->getPopupStatus() == InformationPopup::OPENING))
         popup->closePopup();
 }
