@@ -284,7 +284,9 @@ BannerAction questionnaire(const std::string& param) {
         });
     }
     return BannerAction(BannerAction::Other, [address, incentiveId, incentiveSeq](PelmoraCoreLayer* layer) {
-        // A reward already claimed opens the page without a request.
+        // A reward already claimed opens the page without a request. Looked up when the action
+        // runs, not when it is built: an action kept on a banner and run again after its first
+        // claim would otherwise send the same reward claim a second time.
         if (TIncentiveStatusDao::isById(incentiveId, incentiveSeq,
                                         PlatformUtils::getAccountId<long long>())) {
             ReviewInterface::openWebView(WebViewUtil::replaceAccountId(address).c_str());
