@@ -70,4 +70,13 @@ set(SUITES_TIMEOUT 900)
 include(\"${PROJECT_SOURCE_DIR}/cmake/SuiteTests.cmake\")
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+  # The release build also runs each binary whole, in one process (label "whole",
+  # `ctest --preset release`): its allocator hands a freed address out again at once, where
+  # the sanitizers' quarantine keeps it back, so a test that tells objects apart by address
+  # fails only here.
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    add_test(NAME ${name}_whole COMMAND ${name})
+    set_tests_properties(${name}_whole PROPERTIES WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+      ENVIRONMENT "PELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}" LABELS whole TIMEOUT 1800)
+  endif()
 endfunction()

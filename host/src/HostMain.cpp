@@ -84,6 +84,7 @@ struct Options {
     std::string resources = "resources"; // the app's bundled files, as in the package
     std::string journey;                 // steps to carry out (docs/formats/journey.md)
     std::string snapshotDir;             // empty: no pictures
+    bool labelsOnly = false;             // --labels: the label lists without the pictures
     long seed = -1;                      // --fast: the random numbers' seed; -1: the fixed one
     long hostile = -1;                   // the embedded server's hostile seed; -1: none
 };
@@ -103,7 +104,9 @@ void usage() {
         "  --resources D  the app's bundled files (default ./resources)\n"
         "  --journey F    carry out the steps of F (docs/formats/journey.md), then exit;\n"
         "                 a wait not met in time exits with status 3\n"
-        "  --snapshot DIR a PNG of each settled screen and of the last frame into DIR\n"
+        "  --snapshot DIR a PNG of each settled screen and of the last frame into DIR, each\n"
+        "                 with the list of its shown labels beside it\n"
+        "  --labels DIR   only the label lists of the settled screens into DIR\n"
         "  --seed N       the seed of the app's random numbers (with --fast: a fixed one by default)\n"
         "  --hostile N    the embedded server rewrites the numbers and grows the lists of every\n"
         "                 reply under seed N; a frame over 2 s is reported\n");
@@ -174,6 +177,12 @@ bool parse(int argc, char** argv, Options& o) {
             const char* v = next("--snapshot");
             if (!v) return false;
             o.snapshotDir = v;
+            o.labelsOnly = false;
+        } else if (a == "--labels") {
+            const char* v = next("--labels");
+            if (!v) return false;
+            o.snapshotDir = v;
+            o.labelsOnly = true;
         } else if (a == "--seed") {
             const char* v = next("--seed");
             if (!v) return false;
@@ -456,7 +465,8 @@ int hostMain(int argc, char** argv) {
                                                   journeyWorld(server, o.dataDir));
     std::unique_ptr<HostSnapshot> snapshot;
     if (!o.snapshotDir.empty()) {
-        snapshot = std::make_unique<HostSnapshot>(std::filesystem::absolute(o.snapshotDir, ec).string());
+        snapshot = std::make_unique<HostSnapshot>(std::filesystem::absolute(o.snapshotDir, ec).string(),
+                                                  !o.labelsOnly);
         if (!snapshot->start()) snapshot.reset();
     }
     int status = 0;

@@ -1,10 +1,13 @@
 #include "host/src/HostSnapshot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
@@ -50,23 +53,65 @@ void HostSnapshot::afterFrame(long frame) {
         (manager && manager->getChangeState() != PelmoraSceneManager::CHANGE_IDLE)) {
         if (_lastScene) _sheet.screenLeaving();
         _lastScene = nullptr;
+        _arriving = nullptr;
         return;
     }
     if (scene == _lastScene) return;
+    // A screen is pictured on its second settled frame: one that passes straight on (the
+    // tutorial hub opens its step's screen on its first frame) was never there to see.
+    if (scene != _arriving) {
+        _arriving = scene;
+        return;
+    }
+    _arriving = nullptr;
     _lastScene = scene;
     char name[64];
     const int type = currentSceneType();
     if (type >= 0) {
-        std::snprintf(name, sizeof name, "frame-%05ld-scene-%d.png", frame, type);
+        std::snprintf(name, sizeof name, "frame-%05ld-scene-%d", frame, type);
     } else {
-        std::snprintf(name, sizeof name, "frame-%05ld.png", frame); // no scene manager: no type
+        std::snprintf(name, sizeof name, "frame-%05ld", frame); // no scene manager: no type
     }
-    if (std::unique_ptr<engine::Image> picture = save(name))
+    const std::string base = name;
+    writeLabels(base + ".labels", scene);
+    if (!_pictures) return;
+    if (std::unique_ptr<engine::Image> picture = save(base + ".png"))
         _sheet.addScreen(frame, type, type >= 0 ? PelmoraSceneManager::getPelmoraSceneTypeToString(type) : "",
-                         name, *picture);
+                         base + ".png", *picture);
+}
+
+void HostSnapshot::writeLabels(const std::string& name, const engine::Scene* scene) {
+    std::string out;
+    appendLabels(scene, "", out);
+    const std::string path = _dir + "/" + name;
+    if (!engine::FileUtils::getInstance()->writeStringToFile(out, path))
+        engine::log(engine::LogLevel::Error, "snapshot: cannot write %s", path.c_str());
+}
+
+// One line per shown label with text: its world box (x, y, width, height), its path of
+// names from the scene, and its text.
+void HostSnapshot::appendLabels(const engine::Node* node, const std::string& path, std::string& out) {
+    if (!node->isVisible()) return;
+    const std::string here = path + "/" + (node->getName().empty() ? node->getTypeName() : node->getName());
+    if (const auto* label = dynamic_cast<const engine::Label*>(node); label && !label->getString().empty()) {
+        const engine::Size size = label->getContentSize();
+        const engine::Vec2 a = label->convertToWorldSpace(engine::Vec2(0, 0));
+        const engine::Vec2 b = label->convertToWorldSpace(engine::Vec2(size.width, size.height));
+        char box[128];
+        std::snprintf(box, sizeof box, "%.1f\t%.1f\t%.1f\t%.1f\t", static_cast<double>(std::min(a.x, b.x)),
+                      static_cast<double>(std::min(a.y, b.y)), static_cast<double>(std::abs(b.x - a.x)),
+                      static_cast<double>(std::abs(b.y - a.y)));
+        std::string text = label->getString();
+        for (char& c : text)
+            if (c == '\n' || c == '\t') c = ' ';
+        out += box + here + "\t" + text + "\n";
+    }
+    for (const engine::Node* child : node->getChildren())
+        appendLabels(child, here, out);
 }
 
 void HostSnapshot::finish(long frames) {
+    if (!_pictures) return;
     char name[64];
     std::snprintf(name, sizeof name, "last-frame-%05ld.png", frames);
     save(name);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/2d/Label.h"
 #include "engine/renderer/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EngineShutdown.h"
@@ -60,11 +62,12 @@ TEST(HostSnapshotTest, OnePicturePerSettledScreenAndTheLastFrame) {
     snapshot.finish(frame);
 
     EXPECT_EQ(snapshot.written(), 3);
-    EXPECT_TRUE(std::filesystem::exists(dir / "frame-00001.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "frame-00002.png"));
     EXPECT_TRUE(std::filesystem::exists(dir / "last-frame-00015.png"));
     std::size_t screens = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir))
-        if (entry.path().filename().string().starts_with("frame-")) ++screens;
+        if (entry.path().filename().string().starts_with("frame-") && entry.path().extension() == ".png")
+            ++screens;
     EXPECT_EQ(screens, 2u); // the fade itself is not a screen
     engine::Image last;
     ASSERT_TRUE(last.initWithImageFile((dir / "last-frame-00015.png").string()));
@@ -107,7 +110,7 @@ TEST(HostSnapshotTest, ContactSheetOfATwoScreenWalk) {
 
     const auto& screens = snapshot.sheet().screens();
     ASSERT_EQ(screens.size(), 2u);
-    EXPECT_EQ(screens[0].picture, "frame-00001.png");
+    EXPECT_EQ(screens[0].picture, "frame-00002.png");
     EXPECT_EQ(screens[0].requests, std::vector<std::string>{"POST top"});
     EXPECT_GT(screens[1].frame, 5);
     EXPECT_EQ(screens[1].requests,
@@ -115,7 +118,7 @@ TEST(HostSnapshotTest, ContactSheetOfATwoScreenWalk) {
 
     std::ifstream in(dir / "index.html");
     const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto first = page.find("src=\"frame-00001.png\"");
+    const auto first = page.find("src=\"frame-00002.png\"");
     const auto second = page.find("src=\"" + screens[1].picture + "\"");
     ASSERT_NE(first, std::string::npos);
     ASSERT_NE(second, std::string::npos);
@@ -138,6 +141,48 @@ TEST(HostSnapshotTest, ContactSheetOfATwoScreenWalk) {
     const int cell = sheet.getWidth() / 2;
     EXPECT_EQ(pixel(cell / 2, mid), (std::array<int, 3>{255, 0, 0}));
     EXPECT_EQ(pixel(cell + cell / 2, mid), (std::array<int, 3>{0, 0, 255}));
+    engine::shutdownEngine();
+    std::filesystem::remove_all(dir);
+}
+
+// A screen that hands over to the next on its first settled frame is not pictured; the one
+// that stays is, with its shown labels listed beside it (a hidden one is left out).
+TEST(HostSnapshotTest, APassingScreenIsNotPicturedAndAShownOneListsItsLabels) {
+    const auto dir = scratch();
+    std::filesystem::remove_all(dir);
+    engine::Director* director = engine::Director::getInstance();
+    engine::GLView* view = engine::GLView::create("snapshot");
+    view->setFrameSize(36, 64);
+    view->setDesignResolutionSize(36, 64, engine::ResolutionPolicy::SHOW_ALL);
+    director->setOpenGLView(view);
+    host::HostSnapshot snapshot(dir.string());
+    ASSERT_TRUE(snapshot.start());
+
+    director->runWithScene(screen(engine::Color4B(0, 0, 0, 255)));
+    director->mainLoop();
+    snapshot.afterFrame(1);
+    engine::Scene* shown = screen(engine::Color4B(0, 0, 255, 255));
+    engine::Label* label = engine::Label::createWithSystemFont("Hello", "", 10);
+    label->setName("txt_hello");
+    label->setPosition(engine::Vec2(10, 20));
+    shown->addChild(label);
+    engine::Label* hidden = engine::Label::createWithSystemFont("Hidden", "", 10);
+    hidden->setVisible(false);
+    shown->addChild(hidden);
+    director->replaceScene(shown); // the black one passes straight on
+    for (long frame = 2; frame <= 4; ++frame) {
+        director->mainLoop();
+        snapshot.afterFrame(frame);
+    }
+    std::vector<std::string> pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        pictures.push_back(entry.path().filename().string());
+    std::sort(pictures.begin(), pictures.end());
+    EXPECT_EQ(pictures, (std::vector<std::string>{"frame-00003.labels", "frame-00003.png"}));
+    std::ifstream in(dir / "frame-00003.labels");
+    const std::string labels((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(labels.find("/txt_hello\tHello\n"), std::string::npos);
+    EXPECT_EQ(labels.find("Hidden"), std::string::npos);
     engine::shutdownEngine();
     std::filesystem::remove_all(dir);
 }

@@ -107,7 +107,10 @@ EventPuzzleMissionTopLayer::EventPuzzleMissionTopLayer()
 
 EventPuzzleMissionTopLayer::~EventPuzzleMissionTopLayer() {
     _stillLoader->cancelAll();
-    ConfigEvent::getInstance()->setDelegate(nullptr);
+    // The old screen goes after the next one has entered: only a delegate that is still this
+    // screen is cleared, or the next screen's reply would be lost.
+    ConfigEvent* event = ConfigEvent::getInstance();
+    if (event->getDelegate() == static_cast<INetworkManager*>(this)) event->setDelegate(nullptr);
     if (_touchListener && getEventDispatcher())
         getEventDispatcher()->removeEventListener(_touchListener.get());
 }

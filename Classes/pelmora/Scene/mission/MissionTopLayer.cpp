@@ -105,11 +105,15 @@ engine::SEL_CCControlHandler MissionTopLayer::onResolveCCBCCControlSelector(engi
 
 void MissionTopLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    // One listener for the screen's life: added again on every entry, one tap would act once
+    // for each entry.
+    if (_touchListener) getEventDispatcher()->removeEventListener(_touchListener.get());
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(false);
     listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
     listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    _touchListener = listener;
 
     const engine::ValueMap restriction = ConfigMypage::getInstance()->getRestrictFunctionData(4);
     if (PartsBaseReader::getDataInt(restriction, "playStatus") != 2) {

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/data/RewardDtos.h"
 #include "Classes/pelmora/logic/IRewardAdBannerAction.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/events/EventListenerTouch.h"
 #include "engine/ui/TableView.h"
 
 class CharByCharLabel;
@@ -153,8 +154,9 @@ private:
     int& counterOf(int listType);
     bool newFlagOf(int listType) const;
 
-    CharByCharLabel* _voiceLabel = nullptr; // child of "scriptArea"
-    EmotionalPrince* _prince = nullptr;     // child of "nodePrince"
+    CharByCharLabel* _voiceLabel = nullptr;                            // child of "scriptArea"
+    EmotionalPrince* _prince = nullptr;                                // child of "nodePrince"
+    engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener; // the one the dispatcher holds
     engine::RefPtr<ConfigMission> _missionTop;
     engine::RefPtr<ConfigMissionReceive> _receive;
     std::map<int, std::map<int, std::map<int, float>>> _scrollOffsets;

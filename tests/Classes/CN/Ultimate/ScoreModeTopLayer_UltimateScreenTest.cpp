@@ -2,6 +2,9 @@
 // total and theme; without a season nothing to play or collect; the leaving flag; the info
 // reply's failures, the menu pick, the week's high-score popup and the two ranking tabs.
 #include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "Classes/CN/Ultimate/ScoreModeTopLayer_Ultimate.h"
 #include "Classes/CN/Ultimate/popup/UltimateSerialGotItemPopup.h"
@@ -15,6 +18,7 @@
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/scoremode/ScoreModeItem.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/layout/LayoutAnimationManager.h"
@@ -294,12 +298,42 @@ TEST_F(ScoreModeTopLayer_UltimateScreen, TheWeeksRewardsOpenTheHighScorePopupWho
     EXPECT_NE(top->getNextSceneType(), SCENE_SCORE_MODE_TOP);
 }
 
+// With a score of the day and no reward ready (the scenario at noon), the reward button does
+// nothing, and the own row's score button only sounds: this screen gives its rows no callback.
+TEST_F(ScoreModeTopLayer_UltimateScreen, WithAScoreAndNoRewardReadyTheRewardAndScoreButtonsStay) {
+    season();
+    ASSERT_NE(open(), nullptr);
+    EXPECT_NE(top->getText("awardItemTimeLeft").find(':'), std::string::npos) << "counting down";
+    top->awardItemBtn(top->getObject("btn_award"), PartsBase::kTouchUpInside);
+    frames(30);
+    EXPECT_EQ(count("scoremodeultimate/present/receive"), 0);
+    EXPECT_EQ(top->getCurrentPopup(), nullptr);
+    EXPECT_FALSE(top->getIsMovePage());
+
+    std::vector<ScoreModeItem*> own;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+        if (auto* item = dynamic_cast<ScoreModeItem*>(n); item && item->getNodeVisible("node_score"))
+            own.push_back(item);
+        for (engine::Node* child : n->getChildren())
+            walk(child);
+    };
+    walk(top->getTable(ScoreModeTopLayer_Ultimate::kTabServer));
+    ASSERT_EQ(own.size(), 1u) << "the player's own row";
+    const std::size_t children = top->getChildrenCount() + top->getParent()->getChildrenCount();
+    own[0]->btnEvent(own[0]->getObject("btn_score"), PartsBase::kTouchUpInside);
+    frames(30);
+    EXPECT_EQ(top->getChildrenCount() + top->getParent()->getChildrenCount(), children) << "no popup";
+    EXPECT_FALSE(top->getIsMovePage());
+    EXPECT_TRUE(manager->types.empty());
+}
+
 // The two tabs: the shown tab's button is off, its list alone is shown, a tab built before is
 // shown again rather than built anew, and an empty list is said instead of its headings.
 TEST_F(ScoreModeTopLayer_UltimateScreen, TheTabsShowOneListAndSayWhenItIsEmpty) {
     season();
     ASSERT_NE(open(), nullptr);
-    PelmoraTableView* serverList = top->getTable(ScoreModeTopLayer_Ultimate::kTabServer);
+    // Held, so that a list built anew could not take its address.
+    engine::RefPtr<PelmoraTableView> serverList(top->getTable(ScoreModeTopLayer_Ultimate::kTabServer));
     ASSERT_NE(serverList, nullptr);
     EXPECT_FALSE(top->getBtnEnable("btn_guild"));
     EXPECT_TRUE(top->getBtnEnable("btn_friend"));
@@ -319,7 +353,7 @@ TEST_F(ScoreModeTopLayer_UltimateScreen, TheTabsShowOneListAndSayWhenItIsEmpty) 
     EXPECT_FALSE(top->getNodeVisible("txt_friend"));
 
     press("btn_guild");
-    EXPECT_EQ(top->getTable(ScoreModeTopLayer_Ultimate::kTabServer), serverList)
+    EXPECT_EQ(top->getTable(ScoreModeTopLayer_Ultimate::kTabServer), serverList.get())
         << "shown again, not built anew";
     EXPECT_TRUE(serverList->isVisible());
     EXPECT_FALSE(friends->isVisible());

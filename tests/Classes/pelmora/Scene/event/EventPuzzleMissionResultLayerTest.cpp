@@ -133,6 +133,7 @@ TEST_F(EventPuzzleMissionResultLayerTest, ATapShowsAllAndTheRewardsFollowOneAnot
     auto* popup = dynamic_cast<PelmoraSingleButtonPopupBase*>(layer->getChildByTag(Result::kRewardPopupTag));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(layer->pendingRewards(), 2u);
+    engine::RefPtr<PelmoraSingleButtonPopupBase> held(popup); // the next cannot take its address
     popup->onClickedButton(popup->getObject("btn_ok"), PartsBase::kTouchUpInside);
     EXPECT_EQ(layer->pendingRewards(), 1u);
     pumpUntil([this, popup] { return layer->getChildByTag(Result::kRewardPopupTag) != popup; }, 5s);

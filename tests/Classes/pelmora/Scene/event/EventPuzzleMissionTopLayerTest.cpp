@@ -657,3 +657,21 @@ TEST_F(EventPuzzleMissionTopLayerTest, ThePreloadFetchesTheEventsPrince) {
                               r.path.find(std::to_string(card.cardId)) != std::string::npos);
     EXPECT_TRUE(fetched);
 }
+
+// The screen it left for (itself again, for the next still) has entered before the old one
+// goes: the old one clears the event's delegate only while it is still its own.
+TEST_F(EventPuzzleMissionTopLayerTest, AScreenThatGoesLastClearsOnlyItsOwnDelegate) {
+    ConfigEvent* event = ConfigEvent::getInstance();
+    for (const bool replaced : {true, false}) {
+        SCOPED_TRACE(replaced ? "the next screen holds the delegate" : "the old screen still holds it");
+        engine::RefPtr<EventPuzzleMissionTopLayer> old(EventPuzzleMissionTopLayer::create());
+        engine::RefPtr<PelmoraCoreLayer> next(PelmoraCoreLayer::create());
+        ASSERT_TRUE(old && next);
+        event->setDelegate(old.get());
+        if (replaced) event->setDelegate(next.get());
+        old = nullptr;
+        frames(1); // the autorelease pool lets it go
+        EXPECT_EQ(event->getDelegate(), replaced ? static_cast<INetworkManager*>(next.get()) : nullptr);
+        event->setDelegate(nullptr);
+    }
+}

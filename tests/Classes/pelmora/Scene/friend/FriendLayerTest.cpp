@@ -505,12 +505,13 @@ TEST_F(FriendLayerTest, TheSwitchRebuildsTheListAndATabTurnsOnlyOnARelease) {
     ASSERT_NE(layer, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !layer->isConnecting() && layer->getTableView(); }, 10s));
     engine::RefPtr<engine::ControlButton> button(engine::ControlButton::create());
-    const PelmoraTableView* before = layer->getTableView();
+    // Held, so that the new list cannot take the old one's freed address.
+    engine::RefPtr<PelmoraTableView> before(layer->getTableView());
     layer->btnSwitch(button.get(), PartsBase::kTouchUpInside);
     EXPECT_EQ(FriendLayer::_dispType, 1);
     EXPECT_EQ(layer->getText("txt_switch"), CCINIParserManager::getInstance()->getCNLang("00517"));
     EXPECT_NE(layer->getTableView(), nullptr);
-    EXPECT_NE(layer->getTableView(), before) << "the list is built again";
+    EXPECT_NE(layer->getTableView(), before.get()) << "the list is built again";
 
     CNUserDefault::setIntegerForKey(FriendLayer::kFavoriteKey, 1);
     layer->btnSearch(button.get(), 1); // pressed down, not released

@@ -42,13 +42,15 @@ protected:
             if (auto* layer = dynamic_cast<HelpListLayer*>(child)) return layer;
         return nullptr;
     }
-    // Waits for a settled list of the entry, another than the one left.
-    HelpListLayer* listOf(const std::string& code, HelpListLayer* left = nullptr) {
+    // Waits for a settled list of the entry, another than the one left (held meanwhile, so
+    // that the new list cannot take its address).
+    HelpListLayer* listOf(const std::string& code, engine::RefPtr<HelpListLayer> left = nullptr) {
         HelpListLayer* layer = nullptr;
         pumpUntil(
             [&] {
                 layer = list();
-                return layer && layer != left && idle() && ConfigHelp::getInstance()->selectHelpCode == code;
+                return layer && layer != left.get() && idle() &&
+                       ConfigHelp::getInstance()->selectHelpCode == code;
             },
             10s);
         frames(30);

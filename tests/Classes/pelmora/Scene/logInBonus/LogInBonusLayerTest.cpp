@@ -261,6 +261,7 @@ TEST_F(LogInBonusLayerTest, ANodeLoadedByATapStillTakesTheTapThatLeavesIt) {
     TotalLoginBonus* first = shown<TotalLoginBonus>(l);
     ASSERT_TRUE(first);
     ASSERT_TRUE(pumpUntil([&] { return first->isFinished(); }, 5s));
+    engine::RefPtr<TotalLoginBonus> held(first); // the second cannot take its address
     tap();
     TotalLoginBonus* second = shown<TotalLoginBonus>(l);
     ASSERT_TRUE(second);

@@ -442,6 +442,7 @@ TEST_F(MyPagePrinceTest, HoldingThePrinceStillOpensHisDetailAndAMovedFingerDoesN
     frames(1);
     engine::input::touchMoved(0, c.x + 5, c.y);
     // Still held: the change starts at 0.5 s (the layer may be gone by the lift).
+    engine::RefPtr<MyPageLayer> held(layer); // no later home can take its address
     ASSERT_TRUE(pumpUntil([&] { return home() != layer || layer->uiLocked; }, 5s));
     engine::input::touchEnded(0, c.x + 5, c.y);
     ASSERT_TRUE(reach(SCENE_PRINCE_DETAIL));
@@ -953,6 +954,7 @@ TEST_F(MyPagePrinceTest, TheTopSalePurchaseCoversTheHomeUntilItEnds) {
         EXPECT_TRUE(menuEnabled("btn_top"));
         EXPECT_TRUE(menuEnabled("btn_shop"));
         // The home is built anew, the covered one gone from the history.
+        engine::RefPtr<MyPageLayer> covered(layer); // the new home cannot take its address
         ASSERT_TRUE(pumpUntil([&] { return home() && home() != layer && idle(); }, 10s));
         EXPECT_EQ(currentType(), SCENE_TOP_PAGE);
         layer = home();
@@ -1084,6 +1086,7 @@ TEST_F(MyPagePrinceTest, ASecondCopyAnnouncesTheStyleAgainAndTheNoticeLeadsToIts
     TUserPrinceStyle unseen = TUserPrinceStyleDao::selectById(100001, 70001);
     unseen.status = 0;
     TUserPrinceStyleDao::updateEntity(unseen);
+    engine::RefPtr<CommonDoubleButtonPopup> held(first); // the second cannot take its address
     first->onClickedCloseButton(nullptr, 32);
     EXPECT_EQ(resumed, 0);
     frames(framesFor(0.5f));

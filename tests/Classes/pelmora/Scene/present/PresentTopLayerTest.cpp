@@ -625,14 +625,15 @@ TEST_F(PresentTopLayerTest, TheReceivedPopupLeadsThroughEachLimitBreakToTheRewar
             return layer->getChildByName(PresentTopLayer::kGrantItemName);
         };
         for (int step = 0; step < 8; ++step) {
-            engine::Node* popup = current();
+            // Held, so that the next popup cannot take this one's freed address.
+            engine::RefPtr<engine::Node> popup(current());
             if (!popup) break;
             const bool limitBreak = popup->getName() == PresentTopLayer::kLimitBreakName;
             shown.push_back(limitBreak ? "limit break" : "grant");
             EXPECT_TRUE(manager->types.empty()) << "the reward step came early";
             layer->keyBackClicked(nullptr); // the popup's own OK
             layer->keyBackClicked(nullptr); // a second press while it closes
-            ASSERT_TRUE(pumpUntil([&] { return current() != popup; }, 5s));
+            ASSERT_TRUE(pumpUntil([&] { return current() != popup.get(); }, 5s));
             frames(2);
         }
         EXPECT_EQ(shown, c.shown);

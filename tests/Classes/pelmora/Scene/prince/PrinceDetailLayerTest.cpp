@@ -866,6 +866,7 @@ TEST_F(PrinceDetailStoryTest, ANewPrincesMeetStoryShowsOnceThenItsNewVoicesWhenT
         GachaStoryPopup* story = storyPopup();
         ASSERT_NE(story, nullptr);
         EXPECT_FALSE(gacha->getIsNewChara()) << "shown once";
+        engine::RefPtr<GachaStoryPopup> held(story); // the next cannot take its address
         story->onClickedOkButton(nullptr, 32);
         frames(60);
         GachaStoryPopup* next = storyPopup();
@@ -1020,12 +1021,13 @@ TEST_F(PrinceDetailStoryTest, TheReportOfAnEndedFriendshipLeavesForTheFriendList
         layer->onClickedFriendDissolveButton(nullptr, 32);
         ASSERT_NE(layer->getCurrentPopup(), nullptr);
         frames(10);
-        PelmoraPopupBase* question = layer->getCurrentPopup();
+        // Held, so that the report cannot take the question's freed address.
+        engine::RefPtr<PelmoraPopupBase> question(layer->getCurrentPopup());
         question->pressButton(1);
         ASSERT_TRUE(pumpUntil(
             [&] {
                 PelmoraPopupBase* shown = layer->getCurrentPopup();
-                return shown && shown != question && shown->isOpen();
+                return shown && shown != question.get() && shown->isOpen();
             },
             5s));
         frames(10);

@@ -878,6 +878,8 @@ TEST_F(PrinceEvolutionLessonTest, ATextStepRecordsItselfAfterItsLastLineThenTheA
             return parts && !parts->getMessageList().empty();
         },
         5s));
+    // Held, so that the arrow cannot take the text window's freed address.
+    engine::RefPtr<TutorialMessageParts> text(parts);
     waitIdle();
     EXPECT_EQ(count("mission/beginner-lesson/guideSeq"), 0) << "nothing is recorded while lines are left";
     for (int i = 0; i < 8 && count("mission/beginner-lesson/guideSeq") == 0; ++i) {
@@ -891,7 +893,7 @@ TEST_F(PrinceEvolutionLessonTest, ATextStepRecordsItselfAfterItsLastLineThenTheA
     auto* arrow =
         dynamic_cast<TutorialMessageParts*>(layer->getChildByTag(PrinceEvolutionShowLayer::kLessonTag));
     ASSERT_NE(arrow, nullptr);
-    EXPECT_NE(arrow, parts) << "the text window gave way to the arrow";
+    EXPECT_NE(arrow, text.get()) << "the text window gave way to the arrow";
 }
 
 // A text step without a text unit shows nothing and records nothing: the lesson waits.

@@ -380,10 +380,12 @@ TEST_F(QuestMapLayerTest, ARoadBonusIsAskedOnceAndItsTreasureReopensTheMap) {
     EXPECT_FALSE(ConfigQuest::getInstance()->isOpenedRoadNow);
 
     // Taking it (here by the back key) builds the map anew.
-    QuestMapLayer* before = topLayer<QuestMapLayer>();
+    // Held, so that the new map cannot take the old one's freed address.
+    engine::RefPtr<QuestMapLayer> before(topLayer<QuestMapLayer>());
     before->keyBackClicked(nullptr);
     ASSERT_TRUE(pumpUntil(
-        [&] { return topLayer<QuestMapLayer>() != before && topLayer<QuestMapLayer>() && idle(); }, 10s));
+        [&] { return topLayer<QuestMapLayer>() != before.get() && topLayer<QuestMapLayer>() && idle(); },
+        10s));
     EXPECT_EQ(findNamed(engine::Director::getInstance()->getRunningScene(), "TresureGetLayer"), nullptr);
     frames(10);
     EXPECT_FALSE(ConfigQuestRoadBonus::getInstance()->isOpenedRoadNow)

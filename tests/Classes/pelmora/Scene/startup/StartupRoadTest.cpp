@@ -466,16 +466,18 @@ TEST_F(DownloadSceneTest, AFailedDownloadOffersARetryOrTheTitle) {
         std::vector<PopupButton*> buttons;
         collectButtons(layer->getCurrentPopup(), buttons);
         ASSERT_EQ(buttons.size(), 2u);
-        PelmoraPopupBase* confirmation = layer->getCurrentPopup();
+        // Held, so that the next popup cannot take its freed address.
+        engine::RefPtr<PelmoraPopupBase> confirmation(layer->getCurrentPopup());
         buttons[1]->pressedButton(nullptr, 0); // download
         ASSERT_TRUE(pumpUntil(
             [&] {
                 return ResourceDownloader::getInstance()->getState() == ResourceDownloader::FAILED &&
-                       layer->getCurrentPopup() && layer->getCurrentPopup() != confirmation;
+                       layer->getCurrentPopup() && layer->getCurrentPopup() != confirmation.get();
             },
             15s));
         frames(30);
-        PelmoraPopupBase* failure = layer->getCurrentPopup();
+        engine::RefPtr<PelmoraPopupBase> held(layer->getCurrentPopup());
+        PelmoraPopupBase* failure = held.get();
         std::vector<std::string> texts;
         collectTexts(failure, texts);
         EXPECT_NE(std::find(texts.begin(), texts.end(), c.message), texts.end()) << "message " << c.message;

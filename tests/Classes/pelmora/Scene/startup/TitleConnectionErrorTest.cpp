@@ -149,9 +149,10 @@ TEST_F(TitleConnectionErrorTest, ALoginErrorWithOnlyTheCloseButtonStillLeavesByT
     PelmoraPopupBase* popup = waitForPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getButtonLabels(), std::vector<std::string>{lang("10265")});
-    StartPelmoraLayer* first = title();
+    // Held, so that the new title cannot take the old one's freed address.
+    engine::RefPtr<StartPelmoraLayer> first(title());
     title()->keyBackClicked(nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return title() && title() != first && idle(); }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return title() && title() != first.get() && idle(); }, 10s));
     EXPECT_EQ(currentType(), SCENE_APP_TOP);
 }
 

@@ -194,9 +194,10 @@ TEST_F(LoadingLayerTest, OnlyTheLastStoredCallbackRunsAndAStoredOneWaitsForTheNe
     module->hideLoadingLayer([&] { log.push_back("stored"); }, 0, 0);
     layer->showLoadingConnect();
     // A new cover replaces the old one at once, without fade and without callback.
-    engine::Node* first = module->getLoadingPart();
+    // Held, so that the new cover cannot take the old one's freed address.
+    engine::RefPtr<engine::Node> first(module->getLoadingPart());
     layer->showLoadingConnectLayerWithBand(engine::Color4B(0, 0, 0, 255), 0, 0);
-    EXPECT_NE(module->getLoadingPart(), first);
+    EXPECT_NE(module->getLoadingPart(), first.get());
     EXPECT_EQ(covers().size(), 2u);
     frames(2);
     EXPECT_TRUE(log.empty());

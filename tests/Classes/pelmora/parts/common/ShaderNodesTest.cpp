@@ -168,13 +168,14 @@ TEST_F(ShaderNodesTest, ShaderNodesBuildTheirProgramFromTheNamedFiles) {
     EXPECT_FALSE(both->onAssignCCBCustomProperty(twin, "fu_x", engine::Value(1)));
 
     // Entering again installs a fresh state with the size the node has then.
-    engine::GLProgramState* first = both->getGLProgramState();
+    // Held, so that the fresh state cannot take the old one's freed address.
+    engine::RefPtr<engine::GLProgramState> first(both->getGLProgramState());
     both->retain();
     both->removeFromParent();
     both->setContentSize(engine::Size(30, 10));
     layout->addChild(both);
     both->release();
-    EXPECT_NE(both->getGLProgramState(), first);
+    EXPECT_NE(both->getGLProgramState(), first.get());
     EXPECT_FLOAT_EQ(uniform(both, "u_resolution")->v[0], 30.f);
 }
 

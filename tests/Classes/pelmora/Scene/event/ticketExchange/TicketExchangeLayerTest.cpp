@@ -127,6 +127,7 @@ TEST_F(TicketExchangeLayerTest, AReloadKeepsTheRememberedAttributeAndAHeldListPi
     TicketExchangeLayer* s = open(group(target(1, 1, 20003, 1, 3) + "," + target(2, 1, 20007, 1, 3)));
     ASSERT_NE(s, nullptr);
     ConfigTicketExchange::getInstance()->setSelectAttr(CardAttr::Cool);
+    engine::RefPtr<TicketExchangeLayer> held(s); // the new screen cannot take its address
     app->changeSceneExec(SceneBuildInfo(SCENE_TICKET_EXCHANGE, new TicketExchangeLayerParameter(true)));
     ASSERT_TRUE(
         pumpUntil([&] { return count("exchange/object/grouplist") == 2 && screen() != s && idle(); }, 15s));
@@ -149,6 +150,7 @@ TEST_F(TicketExchangeLayerTest, AReloadKeepsTheRememberedAttributeAndAHeldListPi
     cute.attr = 4;
     MCardDao::updateEntity(cute);
     ConfigTicketExchange::getInstance()->setSelectAttr(CardAttr::Cool);
+    held = s; // the new screen cannot take its address
     app->changeSceneExec(SceneBuildInfo(SCENE_TICKET_EXCHANGE, new TicketExchangeLayerParameter(false)));
     ASSERT_TRUE(pumpUntil([&] { return screen() && screen() != s && idle(); }, 15s));
     frames(30);
@@ -267,6 +269,7 @@ TEST_F(TicketExchangeLayerTest, ARefusedGroupIsNeverShownAsTheLastGroupsList) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         server->setReply("exchange/object/grouplist", c.reply);
+        engine::RefPtr<TicketExchangeLayer> held(s); // the new screen cannot take its address
         app->changeSceneExec(SceneBuildInfo(SCENE_TICKET_EXCHANGE, new TicketExchangeLayerParameter(true)));
         const int before = count("exchange/object/grouplist");
         ASSERT_TRUE(pumpUntil(
