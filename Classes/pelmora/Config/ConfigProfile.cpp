@@ -39,7 +39,7 @@ engine::ValueMap ConfigProfile::putBack() {
 
 void ConfigProfile::setup(const engine::ValueMap& reply) {
     status = PartsBaseReader::getDataInt(reply, "status");
-    if (status != 0) return; // 17 (a forbidden word) or another refusal: every text stays
+    if (status == 17) return; // a forbidden word: every text stays
     const Field* f = fieldOf(updateType);
     if (!f) return;
     // Another refusal without "result" keeps the text it had.
@@ -50,8 +50,8 @@ void ConfigProfile::setup(const engine::ValueMap& reply) {
     // would be written into the account (an empty birth asks the player for it again).
     const auto field = fields.find(f->replyKey);
     if (field == fields.end() || field->second.isNull()) {
-        engine::log(engine::LogLevel::Error,
-                    "ConfigProfile: accepted reply without \"%s\"; the value sent is kept", f->replyKey);
+        engine::log(engine::LogLevel::Error, "ConfigProfile: reply without \"%s\"; the value sent is kept",
+                    f->replyKey);
         return;
     }
     this->*(f->member) = field->second.asString();

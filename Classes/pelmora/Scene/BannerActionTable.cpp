@@ -284,7 +284,9 @@ BannerAction questionnaire(const std::string& param) {
         });
     }
     return BannerAction(BannerAction::Other, [address, incentiveId, incentiveSeq](PelmoraCoreLayer* layer) {
-        // A reward already claimed opens the page without a request.
+        // A reward already claimed opens the page without a request. Looked up when the action
+        // runs, not when it is built: an action kept on a banner and run again after its first
+        // claim would otherwise send the same reward claim a second time.
         if (TIncentiveStatusDao::isById(incentiveId, incentiveSeq,
                                         PlatformUtils::getAccountId<long long>())) {
             ReviewInterface::openWebView(WebViewUtil::replaceAccountId(address).c_str());
@@ -432,6 +434,7 @@ BannerAction BannerLogic::getBannerAction(const std::string& name, const std::st
     }
     if (name == "SCENE_FRIEND") return sceneChange(SCENE_FRIEND);
     if (name == "SCENE_EVENT_TOP") {
+        // Read at full width: cut to 32 bits, an id past that range would open another event.
         ConfigEvent::getInstance()->setEventId(toInt64(param));
         return sceneChange(SCENE_EVENT_TOP);
     }
@@ -627,6 +630,7 @@ BannerAction BannerLogic::getBannerAction(const std::string& name, const std::st
         return scenarioSecond(storyId);
     }
     if (name == "SCENE_PUZZLE_MISSION_TOP") {
+        // Read at full width: cut to 32 bits, an id past that range would open another event.
         ConfigEvent::getInstance()->setEventId(toInt64(param));
         return sceneChangeWith(SCENE_PUZZLE_MISSION_TOP, [] {
             auto* parameter = new EventPuzzleMissionTopLayerParameter();
@@ -702,7 +706,8 @@ void BannerLogic::moveToCampaignTop(int campaignId) {
 void BannerLogic::closeInformationPopup(PelmoraCoreLayer* layer) {
     if (!layer) return;
     auto* popup = dynamic_cast<InformationPopup*>(layer->getInformationPopup());
-    // A board that is already closed (or closing) stays as it is.
+    // A board that is already closed (or closing) stays as it is: closing it again would write
+    // the board's open time as now (news never seen counted as read) and replay its closing.
     if (popup && (popup->isOpen() || popup->getPopupStatus() == InformationPopup::OPENING))
         popup->closePopup();
 }

@@ -260,7 +260,11 @@ void KeyquestAreaLayer::showDistributionPopup(bool received) {
         name = "beginnerDistribution";
     }
     if (!popup) {
-        setupBeginnerLesson();
+        // Asking the lesson again would find the same step and land here again without end
+        // (a stack overflow); the step is passed over once and the area opens.
+        engine::log(engine::LogLevel::Error,
+                    "keyquest area: the lesson's distribution popup cannot be shown");
+        if (!_isEntered) requestEnterAPI();
         return;
     }
     popup->setName(name);

@@ -437,8 +437,12 @@ bool MyPageLayer::setupBadgeImage() {
 
 bool MyPageLayer::showMyPageUI() {
     if (!uiManager) return false;
-    if (!uiManager->getResultMyPageTopShopSaleMap().empty() && !isScheduled(kShopTopSaleSchedule))
-        schedule([this](float dt) { shopTopSaleUpdate(dt); }, 0.1f, kShopTopSaleSchedule);
+    const engine::ValueMap sale = ConfigMyPageShopSale::getInstance()->getResultMap();
+    if (!sale.empty()) {
+        if (!isScheduled(kShopTopSaleSchedule))
+            schedule([this](float dt) { shopTopSaleUpdate(dt); }, 0.1f, kShopTopSaleSchedule);
+        uiManager->setResultMyPageTopShopSaleMap(sale);
+    }
     uiManager->setupNormalUIView();
     return false;
 }
@@ -494,8 +498,6 @@ void MyPageLayer::topReply() {
 }
 
 void MyPageLayer::apiShopGiftPackReply() {
-    if (uiManager)
-        uiManager->setResultMyPageTopShopSaleMap(ConfigMyPageShopSale::getInstance()->getResultMap());
     eventConnectionEndTop();
 }
 
@@ -540,11 +542,9 @@ void MyPageLayer::onBannerTouched(const MBanner& banner) {
     }
     const long long effectId = std::atoll(banner.actionParam.c_str());
     simpleApiRequest->addSendParam("specialEffectId", engine::Value(std::to_string(effectId)));
-    ConfigCommonSimpleApi* request = simpleApiRequest;
-    simpleApiRequest->setCallback([request](const engine::ValueMap&) {
+    simpleApiRequest->setCallback([](const engine::ValueMap& result) {
         // The presentation, back to the home screen at its end; without its effect the
         // screen hands back at once.
-        const engine::ValueMap result = PartsBaseObj::getDataMap(request->getResultValueMap(), "result");
         ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
             SCENE_SPECIAL_EFFECT,
             SpecialEffectLogic::createHomeLayerParameter(PartsBaseObj::getDataMap(result, "specialEffect"))));

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Classes/pelmora/Config/ConfigCampaign.h"
+#include "Classes/pelmora/Config/ConfigMyPageShopSale.h"
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -232,8 +233,8 @@ bool MyPageLayer::hasSceneChangeMypageAction() {
 // ---- the top-sale purchase
 
 void MyPageLayer::shopTopSaleUpdate(float) {
-    if (!engine::UserDefault::getInstance()->getBoolForKey(kShopTopSaleKey, false) || !uiManager) return;
-    const engine::ValueMap sale = uiManager->getResultMyPageTopShopSaleMap();
+    if (!engine::UserDefault::getInstance()->getBoolForKey(kShopTopSaleKey, false)) return;
+    const engine::ValueMap sale = ConfigMyPageShopSale::getInstance()->getResultMap();
     const engine::ValueMap payment = PartsBaseObj::getDataMap(sale, "sendPaymentDto");
     if (payment.empty()) return;
     if (PartsBaseObj::getDataBool(sale, "flag")) {
@@ -343,7 +344,6 @@ void MyPageLayer::cancelSendPurchaseAgain(const char*) {
 
 void MyPageLayer::sendDelayPurchase(float) {
     unschedule(kDelayPurchaseSchedule);
-    // Only the screen the manager reports to sends the receipt again.
-    PelmoraPurchaseManager* manager = PelmoraPurchaseManager::getInstance();
-    if (manager->getCalledClass() == this) manager->paymentTransactionCheck();
+    if (PelmoraPurchaseManager* manager = PelmoraPurchaseManager::getInstance())
+        manager->paymentTransactionCheck();
 }

@@ -160,9 +160,7 @@ void MyPageLayer::createEmotionalPrinces() {
         for (int face : faces)
             picture->addPreloadFaceId(face);
         // A card whose sheets are missing shows what was found; the screen goes on.
-        if (!hasSheets(card) || !picture->reload())
-            engine::log(engine::LogLevel::Warn, "MyPageLayer: prince picture of card %lld is incomplete",
-                        static_cast<long long>(card));
+        picture->reload();
         picture->setAnchorPointToFaceCenter();
         picture->setScale(s);
         picture->startBlinking();

@@ -1084,8 +1084,10 @@ void QuestMemberLayer::keyBackClicked(engine::Event*) {
         const std::string& name = popup->getName();
         if (name == "OutOfQuestPlayableTimePopup") {
             leaveThroughCaption([] { changeTo(SCENE_TOP_PAGE); });
-        } else if (name == "SupportUserCardChangedPopup" || name == "ResultDataErrorPopup") {
-            // The button's own action plays the back sound: played here too, it sounded twice.
+        } else if (name == "SupportUserCardChangedPopup") {
+            playSe("11002");
+            popup->execSingleButtonPressed();
+        } else if (name == "ResultDataErrorPopup") {
             popup->execSingleButtonPressed();
         } else {
             hidePopup(true);

@@ -1023,11 +1023,17 @@ void StartPelmoraLayer::onClickedTwitter(engine::Ref*, unsigned int) {
 
 void StartPelmoraLayer::onClickedDev(engine::Ref*, unsigned int) {}
 
+bool StartPelmoraLayer::loginInFlight() const {
+    return _IsSendLogin || s_IsCallingSDK || _isCheckingSDKLoginTime;
+}
+
 // ---- the device change
 
 void StartPelmoraLayer::onClickedChangeDevice(engine::Ref*, unsigned int) {
-    // A login under way would meet a second "account/login" of the device change.
-    if (s_IsAlreadyTouched) return;
+    // A login under way would meet a second "account/login" of the device change. Only a
+    // login really in flight holds the button: the touch mark alone stays set after the
+    // cache menu or a closed SDK window, and would leave the button dead.
+    if (loginInFlight()) return;
     s_IsAlreadyTouched = true;
     startup::playConfirmSound();
     PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
@@ -1042,8 +1048,8 @@ void StartPelmoraLayer::nextSceneToChangeDeviceCheck(float) {
 // ---- the server line and resource menu
 
 void StartPelmoraLayer::onClickedResource(engine::Ref*, unsigned int) {
-    // A login under way keeps the title busy; the menu's callbacks would clear that mark.
-    if (s_IsAlreadyTouched) return;
+    // A login in flight keeps the title busy: the menu's callbacks would clear its marks.
+    if (loginInFlight()) return;
     s_IsAlreadyTouched = true;
     startup::playConfirmSound();
     CN_GGMenuPopup* popup = CN_GGMenuPopup::createPopup();

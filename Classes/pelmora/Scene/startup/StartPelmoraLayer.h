@@ -201,6 +201,7 @@ private:
     std::function<void(std::string, engine::Ref*)> _connectionErrorCallback;
     int _savedReadTimeout = 0;
     bool _isCheckingSDKLoginTime = false;
+    bool loginInFlight() const;
     bool _keyDataLoaded = false; // the free-data reply and the stored key are in
     std::int64_t _sdkLoginTouchTime = 0;
 

@@ -153,6 +153,8 @@ void StartPelmoraLayer::offerResume() {
     addChild(cover, kSaveDataCoverZOrder);
     cover->runAction(engine::FadeTo::create(0.3f, 255));
     _saveDataCover = cover;
+    // A popup still open would refuse the offer (the base makes no second popup), leaving the
+    // cover up with nothing to tap: the title would be stuck.
     if (getCurrentPopup()) hidePopup(false);
     viewDoubleButtonPopup(text("01441"), text("01448"), questionAction(false, true), text("01449"),
                           questionAction(false, false), kRestoreFirst);

@@ -280,7 +280,7 @@ void AreaStoryListPopup::refreshPrinceInfo(long questGroupId) {
     setText("prince_name", card.name);
     constexpr int kObjectCard = 1;
     // Without its picture the figure keeps the one it had.
-    if (auto* prince = dynamic_cast<engine::Sprite*>(getObject("prince_img")); prince && card.cardId != 0)
+    if (auto* prince = dynamic_cast<engine::Sprite*>(getObject("prince_img")))
         if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(
                 PelmoraResourceUtil::getObjectImagePath(kObjectCard, appearance.mainCardId)))
             setImg(prince, texture);

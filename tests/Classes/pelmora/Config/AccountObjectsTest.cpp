@@ -87,6 +87,12 @@ TEST_F(AccountObjectsTest, ProfileReplies) {
     ASSERT_TRUE(p->fromJSON(R"({"status":0,"result":{"profileMessage":"accepted"}})"));
     EXPECT_FALSE(p->isInputNGWord());
     EXPECT_EQ(p->message, "accepted");
+    // Another refusal that carries "result" takes the server's value; one without keeps it.
+    ASSERT_TRUE(p->fromJSON(R"({"status":3,"result":{"profileMessage":"server's"}})"));
+    EXPECT_EQ(p->message, "server's");
+    EXPECT_FALSE(p->isInputNGWord());
+    ASSERT_TRUE(p->fromJSON(R"({"status":3})"));
+    EXPECT_EQ(p->message, "server's");
     // The heroine's name is read back under its own spelling.
     p->setUpdateType(ConfigProfile::UPDATE_HEROINE_NAME);
     ASSERT_TRUE(p->fromJSON(R"({"status":0,"result":{"charactername":"x","characterName":"Hana"}})"));

@@ -27,19 +27,25 @@ void MyPageBannerOnBanner::setupBanner() {
         m_existBanner = false;
         return;
     }
-    m_existBanner = true;
     m_banner = banners.front();
+    // The row's image name goes through the cache's safe join: a name such as "../x" or an
+    // absolute path would write outside the download cache. A refused name shows no banner.
+    PelmoraDownloader::TargetInfo target;
+    if (!PelmoraDownloader::makeVolatileTarget(m_banner.imageId, target)) {
+        m_existBanner = false;
+        return;
+    }
+    m_existBanner = true;
     // The downloader goes with the part and cancels what is still on its way.
-    m_downloader->downloadFile(PelmoraDownloader::getServerUrl() + m_banner.imageId,
-                               PelmoraDownloader::getCachePath() + m_banner.imageId, [this] {
-                                   m_imgLoadedFlag = true;
-                                   m_touchEnabled = true;
-                                   setBtnimg(kButton, m_banner.imageId.c_str());
-                                   if (m_imgLoaded) {
-                                       std::function<void()> callback = m_imgLoaded;
-                                       callback();
-                                   }
-                               });
+    m_downloader->downloadFile(target.url, target.path, [this] {
+        m_imgLoadedFlag = true;
+        m_touchEnabled = true;
+        setBtnimg(kButton, m_banner.imageId.c_str());
+        if (m_imgLoaded) {
+            std::function<void()> callback = m_imgLoaded;
+            callback();
+        }
+    });
 }
 
 void MyPageBannerOnBanner::runAnimation() {

@@ -76,6 +76,8 @@ bool PrinceStyleItem::setDispInfo(std::int64_t styleId, bool isOwned, bool isSel
         setNodeColor("_frame", _color3BGray);
         setNodeVisible("_imgSecret", false);
     }
+    // Moved on the first fill only: moved again on every refill, the background would walk
+    // off the icon by half its size each time and end up away from the picture.
     if (getObject("_iconBackground") && !_backgroundMoved) {
         _backgroundMoved = true;
         const engine::Size size = getNodeContentSize("_iconBackground");

@@ -57,7 +57,8 @@ void PrinceStyleReleasePopup::setDispData(std::list<std::int64_t> styleIds) {
                     ? PelmoraFormat::format("『%s』", name)
                     : PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02384"), name));
         const std::string background = "_imgStyleBackground" + suffix;
-        // A slot written again (a third id) keeps its background where the first move left it.
+        // A slot written again (a third id lands on slot 2) keeps its background where the first
+        // move left it: moved a second time, that background would sit half its size off its card.
         if (getObject(background) && _movedBackgrounds.insert(background).second) {
             const engine::Size size = getNodeContentSize(background);
             const engine::Vec2 at = getNodePosition(background);

@@ -43,6 +43,7 @@
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingDisplay.h"
 #include "Classes/pelmora/parts/quest/QuestTabParts.h"
+#include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
@@ -830,6 +831,53 @@ TEST_F(KeyquestRoadTest, LessonStepsOnTheAreaTellOrPointAndThenEnter) {
         [&] { return sent("quest/keyquest/enter") == 1 && sent("mission/beginner-lesson/guideSeq") == 1; },
         3s));
     EXPECT_EQ(overlay(), nullptr);
+    MBeginnerLessonGuideDao::getInstance()->resetEntities(nullptr, false, false);
+    BeginnerLessonInfoRepository::destroyInstance();
+}
+
+// A granted-items lesson step whose "received" popup cannot be read passes over that step once
+// (it used to ask the lesson again, find the same step and recurse without end); the area opens.
+TEST_F(KeyquestRoadTest, AGrantedLessonStepWhosePopupCannotBeReadIsPassedOverOnce) {
+    startServer("main-road");
+    server->setReply("mission/beginner-lesson/guideSeq", R"({"status":0,"result":{}})");
+    skipDownload();
+    reachHome();
+    KeyquestAreaLayer* area = openKeyquestArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(settled(area));
+    MBeginnerLessonGuideDao::getInstance()->resetEntities(nullptr, false, false);
+    BeginnerLessonInfoRepository::destroyInstance();
+    MBeginnerLessonGuide row;
+    row.beginnerLessonId = 5;
+    row.seq = 1;
+    row.sceneId = "SCENE_KEYQUEST_AREA";
+    row.guideType = BeginnerLessonInfoRepository::kGuideTypeDistribution;
+    MBeginnerLessonGuideDao::updateEntity(row);
+    BeginnerLessonInfoRepository* repository = BeginnerLessonInfoRepository::getInstance();
+    repository->setBeginnerLessonId(5, 0);
+    repository->updateGuideInfo();
+    repository->setNowGuidingFlg(true);
+    repository->setItemGrantStatus(1);
+
+    const auto paths = engine::FileUtils::getInstance()->getSearchPaths();
+    testsupport::TempDir broken("lesson-popup-broken");
+    broken.write(std::string(DistributionReceivedPopup::kLayout) + ".ccbi", "{ not a layout");
+    auto first = paths;
+    first.insert(first.begin(), broken.path() + "/");
+    engine::FileUtils::getInstance()->setSearchPaths(first);
+    server->clearRequests();
+    area->setupBeginnerLesson(); // returns: no recursion
+    engine::FileUtils::getInstance()->setSearchPaths(paths);
+    EXPECT_EQ(area->getChildByName("beginnerDistributionReceived"), nullptr);
+    auto sent = [&](const char* path) {
+        const std::vector<std::string> sentPaths = server->apiPaths();
+        return std::count(sentPaths.begin(), sentPaths.end(), path);
+    };
+    ASSERT_TRUE(pumpUntil([&] { return sent("mission/beginner-lesson/guideSeq") == 1; }, 3s));
+    frames(30);
+    EXPECT_EQ(sent("mission/beginner-lesson/guideSeq"), 1);
+    EXPECT_EQ(sent("mission/beginner-lesson/getDistributeItem"), 0);
+    EXPECT_TRUE(area->isEntered());
     MBeginnerLessonGuideDao::getInstance()->resetEntities(nullptr, false, false);
     BeginnerLessonInfoRepository::destroyInstance();
 }

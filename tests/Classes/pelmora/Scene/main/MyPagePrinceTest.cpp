@@ -14,6 +14,7 @@
 
 #include "Classes/pelmora/Config/ConfigCompensation.h"
 #include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/Config/ConfigMyPageShopSale.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
@@ -89,6 +90,7 @@ protected:
         ConfigMypageAction::destroyInstance();
         ConfigCompensation::destroyInstance();
         PelmoraPurchaseManager::destroyInstance();
+        ConfigMyPageShopSale::destroyInstance();
     }
     MyPageLayer* home() const {
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -802,9 +804,13 @@ TEST_F(MyPagePrinceTest, TheTopSalePollActsOnlyOnTheKeyAndEndsWithAnEndedSale) {
     engine::ValueMap sale;
     sale["flag"] = engine::Value(false);
     sale["sendPaymentDto"] = engine::Value(payment);
-    layer->getUiManager()->setResultMyPageTopShopSaleMap(sale);
-    layer->schedule([layer](float dt) { layer->shopTopSaleUpdate(dt); }, 0.1f,
-                    MyPageLayer::kShopTopSaleSchedule);
+    // The home's UI takes the sale the request object holds and starts the poll, whichever
+    // reply filled it.
+    ConfigMyPageShopSale::getInstance()->setResultMap(sale);
+    layer->getUiManager()->setResultMyPageTopShopSaleMap(engine::ValueMap{});
+    layer->showMyPageUI();
+    EXPECT_TRUE(layer->isScheduled(MyPageLayer::kShopTopSaleSchedule));
+    EXPECT_FALSE(layer->getUiManager()->getResultMyPageTopShopSaleMap().empty());
 
     frames(framesFor(0.3f)); // key off: nothing
     EXPECT_EQ(layer->getCurrentPopup(), nullptr);
@@ -874,7 +880,7 @@ TEST_F(MyPagePrinceTest, TheTopSalePurchaseCoversTheHomeUntilItEnds) {
                                  {"bonusNum", engine::Value(15)}};
         if (saleId) payment["saleId"] = engine::Value(*saleId);
         engine::ValueMap sale{{"flag", engine::Value(true)}, {"sendPaymentDto", engine::Value(payment)}};
-        layer->getUiManager()->setResultMyPageTopShopSaleMap(sale);
+        ConfigMyPageShopSale::getInstance()->setResultMap(sale);
         PelmoraPurchaseManager::getInstance()->setSaleId(7); // an earlier sale
         engine::UserDefault::getInstance()->setBoolForKey(MyPageLayer::kShopTopSaleKey, true);
         server->clearRequests();

@@ -394,6 +394,38 @@ TEST_F(MyPageBannerTest, TheBannerOverTheStripShowsTheFirstBannerOfItsPlaceOnceI
     EXPECT_EQ(tapped, std::vector<int>{22});
 }
 
+// A banner row whose image name would leave the download cache asks for nothing, writes
+// nothing and shows no banner.
+TEST_F(MyPageBannerTest, TheBannerOverTheStripRefusesAnImageNameOutsideTheCache) {
+    MBannerGroup g;
+    g.bannerGroupId = 21;
+    g.bannerPlace = MyPageBannerOnBanner::kPlace;
+    MBannerGroupDao::updateEntity(g);
+    const std::string escaped = tmp->path() + "/escaped.png";
+    for (const std::string& name : {std::string("../../escaped.png"), escaped}) {
+        SCOPED_TRACE(name);
+        MBanner b;
+        b.bannerId = 21;
+        b.bannerGroupId = 21;
+        b.imageId = name;
+        b.dateActivationId = 1;
+        MBannerDao::updateEntity(b);
+        auto* over = dynamic_cast<MyPageBannerOnBanner*>(
+            PartsBase::loadUI("ccbi/parts/main/Mypage/MyPageBannerOnBanner"));
+        ASSERT_NE(over, nullptr);
+        scene->addChild(over);
+        frames(1);
+        server->clearRequests();
+        over->setupBanner();
+        frames(10);
+        EXPECT_FALSE(over->isExistBanner());
+        EXPECT_FALSE(over->isImgLoaded());
+        EXPECT_TRUE(server->requests().empty());
+        EXPECT_FALSE(std::filesystem::exists(escaped));
+        over->removeFromParent();
+    }
+}
+
 } // namespace
 
 namespace {
