@@ -160,7 +160,9 @@ void MyPageLayer::createEmotionalPrinces() {
         for (int face : faces)
             picture->addPreloadFaceId(face);
         // A card whose sheets are missing shows what was found; the screen goes on.
-        picture->reload();
+        if (!hasSheets(card) || !picture->reload())
+            engine::log(engine::LogLevel::Warn, "MyPageLayer: prince picture of card %lld is incomplete",
+                        static_cast<long long>(card));
         picture->setAnchorPointToFaceCenter();
         picture->setScale(s);
         picture->startBlinking();
