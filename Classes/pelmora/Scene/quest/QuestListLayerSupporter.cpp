@@ -587,14 +587,7 @@ void QuestListLayer::showPrinceSkillPopup(ConfigSupporter* supporter) {
 
 void QuestListLayer::showMemopiSkillPopup(ConfigSupporter* supporter) {
     if (!supporter) return;
-    MemopiSkillPopup* popup = MemopiSkillPopup::createPopup(supporter->supportMemoryPiece);
-    if (!popup) return;
-    popup->setName(MemopiSkillPopup::kNodeName);
-    popup->setCallbackOnClosed([](MemopiSkillPopup* shown) {
-        engine::RefPtr<MemopiSkillPopup> keep(shown);
-        shown->removeFromParentAndCleanup(true);
-    });
-    addChild(popup, kPopupZOrder);
+    MemopiSkillPopup::openOn(this, supporter->supportMemoryPiece, kPopupZOrder);
 }
 
 void QuestListLayer::setSupportContentsVisible(bool visible) {

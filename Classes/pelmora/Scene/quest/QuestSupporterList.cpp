@@ -435,14 +435,7 @@ void QuestSupporterList::showPrinceSkillPopup(ConfigSupporter* supporter) {
 
 void QuestSupporterList::showMemopiSkillPopup(ConfigSupporter* supporter) {
     if (!supporter) return;
-    MemopiSkillPopup* popup = MemopiSkillPopup::createPopup(supporter->supportMemoryPiece);
-    if (!popup) return;
-    popup->setName(MemopiSkillPopup::kNodeName);
-    popup->setCallbackOnClosed([](MemopiSkillPopup* shown) {
-        engine::RefPtr<MemopiSkillPopup> keep(shown);
-        shown->removeFromParentAndCleanup(true);
-    });
-    addChild(popup, kPopupZOrder);
+    MemopiSkillPopup::openOn(this, supporter->supportMemoryPiece, kPopupZOrder);
 }
 
 void QuestSupporterList::showSupporterInfoPopup() {

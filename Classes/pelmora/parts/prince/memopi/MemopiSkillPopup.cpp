@@ -128,6 +128,18 @@ void MemopiSkillPopup::btnEvent(engine::Ref* sender, unsigned int event) {
     }
 }
 
+MemopiSkillPopup* MemopiSkillPopup::openOn(engine::Node* owner, const TUserMemoryPiece& piece, int z) {
+    MemopiSkillPopup* popup = owner ? createPopup(piece) : nullptr;
+    if (!popup) return nullptr;
+    popup->setName(kNodeName);
+    popup->setCallbackOnClosed([](MemopiSkillPopup* shown) {
+        engine::RefPtr<MemopiSkillPopup> keep(shown);
+        shown->removeFromParentAndCleanup(true);
+    });
+    owner->addChild(popup, z);
+    return popup;
+}
+
 void MemopiSkillPopup::completedAnimationSequenceNamed(const char* sequence) {
     if (sequence && std::string(sequence) == "end") {
         if (callbackOnClosed) callbackOnClosed(this);

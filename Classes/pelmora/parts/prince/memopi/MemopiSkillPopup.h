@@ -20,6 +20,9 @@ public:
     static MemopiSkillPopup* createPopup(const TUserMemoryPiece& piece);
     static MemopiSkillPopup* createPopup(long userMemoryPieceId);
     static MemopiSkillPopup* createPopup(const MMemoryPiece& master);
+    // The popup of the piece, named, added to owner at z and taken off it once it has closed;
+    // null (nothing added) when the layout does not yield it.
+    static MemopiSkillPopup* openOn(engine::Node* owner, const TUserMemoryPiece& piece, int z);
     ~MemopiSkillPopup() override = default;
     const char* getTypeName() const override { return "MemopiSkillPopup"; }
 
