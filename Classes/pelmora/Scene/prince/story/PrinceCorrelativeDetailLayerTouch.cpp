@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigShopRecoverStamina.h"
 #include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceCorrelativeDetailLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryScreenSupport.h"
 #include "Classes/pelmora/Scene/quest/QuestStaminaRecovery.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
@@ -172,11 +173,7 @@ void PrinceCorrelativeDetailLayer::playPath(const MStory& story) {
 void PrinceCorrelativeDetailLayer::readStory(std::int64_t storyId, std::int64_t questGroupId) {
     setIsMovePage(true);
     hideList();
-    ScenarioSecondLayerParameter parameter;
-    parameter.storyId = storyId;
-    parameter.questGroupId = questGroupId;
-    parameter.nextSceneType = SCENE_PRINCE_CORRELATIVE_DETAIL;
-    ApplicationManager::getInstance()->changeScene(SCENE_SCENARIO_SECOND_TOP, parameter);
+    princestory::openScenario(storyId, 0, questGroupId, SCENE_PRINCE_CORRELATIVE_DETAIL);
 }
 
 void PrinceCorrelativeDetailLayer::startQuest(const MQuest& quest) {
