@@ -1,6 +1,5 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
-#include <sys/random.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -58,7 +57,9 @@ constexpr unsigned char kScrambleOffset = PELMORA_HEADER_SCRAMBLE_OFFSET;
 
 engine::ValueVector _shoptypesaleiconList;
 
-// Short, non-reversible stand-in for an identity in log lines.
+// Short, non-reversible stand-in for an identity in log lines. The uid and the uuid made
+// from it are the key the encrypted store saves for the account's login: written to the
+// device log as they are, they would hand the account to anyone who reads that log.
 std::string redacted(const std::string& secret) {
     if (secret.empty()) return "(empty)";
     return "(" + std::to_string(secret.size()) + " chars)";
@@ -308,10 +309,7 @@ bool writeAtomically(const std::string& path, const void* data, size_t size) {
     ok = std::fclose(f) == 0 && ok;
     if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
     if (ok) engine::FileUtils::noteFileChanged(path);
-    if (!ok) {
-        engine::log(LogLevel::Error, "PlatformUtils: could not write %s", path.c_str());
-        std::remove(tmp.c_str());
-    }
+    if (!ok) std::remove(tmp.c_str()); // nothing reported: the caller sees the old file
     return ok;
 }
 
@@ -516,28 +514,10 @@ void PlatformUtils::removeAccountInfo() {
 // ---- cipher and IV
 
 std::array<unsigned char, 16> PlatformUtils::generateIv() {
-    std::array<unsigned char, 16> raw{};
-    size_t got = 0;
-    while (got < raw.size()) {
-        ssize_t n = ::getrandom(raw.data() + got, raw.size() - got, 0);
-        if (n > 0) {
-            got += static_cast<size_t>(n);
-        } else if (errno != EINTR) {
-            // getrandom is missing only on very old kernels; fall back to the device.
-            FILE* f = std::fopen("/dev/urandom", "rb");
-            if (f) {
-                got += std::fread(raw.data() + got, 1, raw.size() - got, f);
-                std::fclose(f);
-            }
-            if (got < raw.size()) {
-                engine::log(LogLevel::Error, "PlatformUtils: no random source for the IV");
-                break;
-            }
-        }
-    }
-    for (auto& b : raw)
-        b &= 0x0f;
-    return raw;
+    std::array<unsigned char, 16> iv{};
+    for (auto& b : iv)
+        b = static_cast<unsigned char>(RandomUtil::next() % 16);
+    return iv;
 }
 
 std::string PlatformUtils::generateIvString() {
