@@ -1,5 +1,6 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
+#include <sys/random.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -513,11 +514,31 @@ void PlatformUtils::removeAccountInfo() {
 
 // ---- cipher and IV
 
+// The digits come from the operating system, not from RandomUtil::next() % 16: the shared
+// generator's low four bits repeat every 16 draws, so every write would get the same IV.
 std::array<unsigned char, 16> PlatformUtils::generateIv() {
-    std::array<unsigned char, 16> iv{};
-    for (auto& b : iv)
-        b = static_cast<unsigned char>(RandomUtil::next() % 16);
-    return iv;
+    std::array<unsigned char, 16> raw{};
+    size_t got = 0;
+    while (got < raw.size()) {
+        ssize_t n = ::getrandom(raw.data() + got, raw.size() - got, 0);
+        if (n > 0) {
+            got += static_cast<size_t>(n);
+        } else if (errno != EINTR) {
+            // getrandom is missing only on very old kernels; fall back to the device.
+            FILE* f = std::fopen("/dev/urandom", "rb");
+            if (f) {
+                got += std::fread(raw.data() + got, 1, raw.size() - got, f);
+                std::fclose(f);
+            }
+            if (got < raw.size()) {
+                engine::log(LogLevel::Error, "PlatformUtils: no random source for the IV");
+                break;
+            }
+        }
+    }
+    for (auto& b : raw)
+        b &= 0x0f;
+    return raw;
 }
 
 std::string PlatformUtils::generateIvString() {

@@ -114,7 +114,7 @@ public:
     // The full path of a store file of the connected environment.
     static std::string storeFilePath(const char* fileName);
 
-    // Cipher and IV. IV digits come from the shared generator.
+    // Cipher and IV. IVs come from the operating system's random source.
     static std::array<unsigned char, 16> generateIv();
     static std::string generateIvString();
     static unsigned char* AES128Encode(const unsigned char* data, size_t size, const std::string& key,

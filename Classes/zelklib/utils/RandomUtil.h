@@ -1,5 +1,6 @@
 #pragma once
 // The process-wide linear congruential generator (the C library's example one).
+// Not for secrets: initialisation vectors come from the operating system instead.
 #include <cstdint>
 
 class RandomUtil {

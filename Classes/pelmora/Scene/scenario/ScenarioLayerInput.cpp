@@ -840,9 +840,15 @@ void ScenarioLayer::continueAfterFinishReply() {
 }
 
 void ScenarioLayer::sendDateQuestStart() {
+    std::int64_t spotId = _selectedDateSpotId;
+    // No spot was picked when there was none to offer (the spot popup, empty, would have had no
+    // button to leave it by). Sent without a spot, the start is refused and the date can never
+    // begin: the running date's own spot goes instead.
+    if (spotId == 0)
+        spotId = TAccountDateStatusDao::selectById(PlatformUtils::getAccountId<long long>()).dateSpotId;
     HideoutApiRequest* request = HideoutApiRequest::create(
         HideoutApiRequest::ApiType::DateQuestStart, HideoutApiRequest::LoadingType::Dim,
-        HideoutApiRequestParameterFactory::createDateQuestStart(_selectedDateSpotId));
+        HideoutApiRequestParameterFactory::createDateQuestStart(spotId));
     if (!request) return;
     request->addTargetScene(this);
     request->successCallback = [this] { changeScene(SCENE_DATE_QUEST); };

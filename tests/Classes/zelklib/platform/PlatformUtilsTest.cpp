@@ -275,22 +275,6 @@ TEST(PlatformTextHelpers, EncodeIsBoundedAndDecodes) {
     EXPECT_STREQ("", PlatformUtils::decode(nullptr, 10));
 }
 
-// IV digits are the shared generator's draws modulo 16: one seed, one IV.
-TEST(PlatformTextHelpers, IvDigitsComeFromTheSharedGenerator) {
-    const int64_t seed = RandomUtil::getSeed();
-    RandomUtil::setSeed(1234);
-    const std::string first = PlatformUtils::generateIvString();
-    RandomUtil::setSeed(1234);
-    std::string expected;
-    for (int i = 0; i < 16; ++i)
-        expected += "0123456789abcdef"[RandomUtil::next() % 16];
-    RandomUtil::setSeed(1234);
-    const std::string again = PlatformUtils::generateIvString();
-    RandomUtil::setSeed(seed);
-    EXPECT_EQ(first, expected);
-    EXPECT_EQ(first, again);
-}
-
 TEST(PlatformTextHelpers, RandomInRange) {
     for (int i = 0; i < 200; ++i) {
         int r = PlatformUtils::getRandom(3, 5);
