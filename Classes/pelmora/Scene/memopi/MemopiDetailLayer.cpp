@@ -259,11 +259,9 @@ void MemopiDetailLayer::showMemopiStoryUnreleasedPopup(std::int64_t memoryPieceI
 }
 
 void MemopiDetailLayer::showMemopiSkillPopup(std::int64_t userMemoryPieceId) {
-    MemopiSkillPopup* popup = MemopiSkillPopup::createPopup(static_cast<long>(userMemoryPieceId));
-    if (!popup) return;
-    popup->setName(popupNames::SKILL_POPUP);
-    popup->setCallbackOnClosed([](MemopiSkillPopup* p) { p->removeFromScreen(); });
-    addChild(popup, kPopupZOrder);
+    if (MemopiSkillPopup* popup =
+            MemopiSkillPopup::openOn(this, static_cast<long>(userMemoryPieceId), kPopupZOrder))
+        popup->setName(popupNames::SKILL_POPUP);
 }
 
 bool MemopiDetailLayer::keyBackMemopiSkillPopup() {
