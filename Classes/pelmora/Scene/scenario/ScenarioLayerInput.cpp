@@ -372,9 +372,7 @@ void ScenarioLayer::onClickedSkipButton(engine::Ref* sender, unsigned int event)
                 [this, sender, event] {
                     _currentTextIndex = 0;
                     // The walk goes on at the next step, not inside this call: a cached unit
-                    // arrives within it, so each unit would deepen the stack, and the unit's
-                    // send items and animations, taken after this call, would not yet be the
-                    // ones the walk tests its lines against.
+                    // arrives within it, so each unit walked would deepen the stack.
                     runAction(engine::CallFunc::create([this, sender, event] {
                         _isTouchEnabled = true;
                         _isSkipWalking = true;
