@@ -3,21 +3,6 @@
 #include "engine/events/Touch.h"
 #include "engine/ui/LayoutWidget.h"
 
-namespace {
-std::function<std::uint64_t()>& pageClock() {
-    static std::function<std::uint64_t()> clock;
-    return clock;
-}
-} // namespace
-
-void ImprovedPageView::setClock(std::function<std::uint64_t()> clock) {
-    pageClock() = std::move(clock);
-}
-
-std::uint64_t ImprovedPageView::Scroller::now() const {
-    return pageClock() ? pageClock()() : ScrollingUtil::now();
-}
-
 ImprovedPageView* ImprovedPageView::create() {
     return engine::createAutoreleased<ImprovedPageView>();
 }

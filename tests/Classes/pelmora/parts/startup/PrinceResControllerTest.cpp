@@ -1,5 +1,7 @@
 // The prince resource table and the list of card files the player's cards lack.
+#include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/pelmora/parts/startup/PrinceResController.h"
@@ -71,6 +73,25 @@ TEST_F(PrinceResControllerTest, MissingFilesOfTheCheckedCardsGoToTheDownload) {
     EXPECT_EQ(targets[0].asValueMap().at("size").asInt(), 11);
     EXPECT_EQ(targets[0].asValueMap().at("pri_res").asString(), "1");
     EXPECT_EQ(targets[1].asValueMap().at("file").asString(), "pri_15000.cpk");
+}
+
+// Sizes past the int range of a download entry are held at its top, never wrapped.
+TEST_F(PrinceResControllerTest, SizesPastTheIntRangeAreHeldAtItsTop) {
+    card(12, 1, 0);
+    card(15000, 1, 0);
+    card(16000, 1, 0);
+    restest::owned(1, 12);
+    restest::owned(2, 15000);
+    restest::owned(3, 16000);
+    prc()->updatePrinceResConfig("pri_00012.cpk:a/:5000000000|pri_15000.cpk:b/:2147483648|"
+                                 "pri_16000.cpk:c/:2147483647");
+    prc()->downloadPrinceResConfigDynFinished("");
+    std::vector<std::pair<std::string, int>> sizes;
+    for (const engine::Value& v : ResourceDownloader::getInstance()->getDownloadTargets())
+        sizes.emplace_back(v.asValueMap().at("file").asString(), v.asValueMap().at("size").asInt());
+    EXPECT_EQ(sizes,
+              (std::vector<std::pair<std::string, int>>{
+                  {"pri_00012.cpk", INT_MAX}, {"pri_15000.cpk", INT_MAX}, {"pri_16000.cpk", INT_MAX}}));
 }
 
 } // namespace
