@@ -104,7 +104,7 @@ void ImprovedPageView::scrollToPage(ssize_t index) {
 }
 
 void ImprovedPageView::setupVerticalScrollMode() {
-    for (Scroller* s : {&autoScroller, &touchScroller}) {
+    for (ScrollingUtil* s : {&autoScroller, &touchScroller}) {
         s->tangentFunction = [](const engine::Vec2&, const engine::Vec2&) { return engine::Vec2(0, -1); };
         s->dependentValueFunction = [](const engine::Vec2& from, const engine::Vec2& to) {
             return to.y - from.y;

@@ -14,7 +14,7 @@ protected:
     void SetUp() override { engine::clock::useSteppedTime(1000); }
     void TearDown() override { engine::clock::useWallTime(); }
     // Moves the clock on to ms milliseconds after the start.
-    void at(uint64_t ms) {
+    void moveTo(uint64_t ms) {
         engine::clock::advance(static_cast<double>(ms - elapsed) / 1000.0);
         elapsed = ms;
     }
@@ -78,12 +78,12 @@ TEST_F(ScrollingUtilClock, TimedScrollPhases) {
     EXPECT_NEAR(-285.714f, s.constantSpeed, 0.01f);
     const std::pair<uint64_t, float> at[] = {{150, 57.14f}, {300, 14.29f}, {350, 3.57f}};
     for (auto [ms, value] : at) {
-        at(ms);
+        moveTo(ms);
         s.handleTimer(0);
         EXPECT_NEAR(value, s.currentValue, 0.01f) << ms;
         EXPECT_TRUE(s.isConstantScrolling);
     }
-    at(400);
+    moveTo(400);
     s.handleTimer(0);
     EXPECT_FLOAT_EQ(0, s.currentValue);
     EXPECT_FALSE(s.isConstantScrolling);
@@ -92,19 +92,19 @@ TEST_F(ScrollingUtilClock, TimedScrollPhases) {
 TEST_F(ScrollingUtilClock, StopDuringConstantPhaseOnly) {
     ScrollingUtil s;
     s.startConstantScroll(0, 100, 0.3f, 0.1f);
-    at(100);
+    moveTo(100);
     s.handleTimer(0);
     float v = s.currentValue;
     s.stopConstantScroll(0, 0.1f);
     EXPECT_EQ(kStart + 200, s.decelerationEndTick);
     EXPECT_NEAR(v + s.constantSpeed * 0.05f, s.targetValue, 0.001f);
-    at(200);
+    moveTo(200);
     s.handleTimer(0);
     EXPECT_FALSE(s.isConstantScrolling);
 
     ScrollingUtil late;
     late.startConstantScroll(0, 100, 0.3f, 0.1f); // from 200 ms
-    at(520);
+    moveTo(520);
     uint64_t end = late.decelerationEndTick;
     float target = late.targetValue;
     late.stopConstantScroll(0, 0.1f);
