@@ -191,6 +191,29 @@ TEST_F(ResourcePreloaderTest, AFinishStillWaitingDoesNotEndTheNextDownload) {
     pre->release();
 }
 
+// Two downloads in flight: the first one's end does not finish the preloader while the
+// second is still coming.
+TEST_F(ResourcePreloaderTest, TheFirstOfTwoDownloadsDoesNotFinishThePreloader) {
+    card(42, 1, 1);
+    card(43, 1, 1);
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(300);
+    server->setFault("/assets/prince/cpk/pri_00043.cpk", slow);
+    auto* pre = new ResourcePreloader();
+    std::vector<int> called;
+    pre->registerCard(42, ResourcePreloader::FLAG_ALL, false);
+    pre->download([&] { called.push_back(42); }, false, false);
+    pre->registerCard(43, ResourcePreloader::FLAG_ALL, false);
+    pre->download([&] { called.push_back(43); }, false, false);
+    ASSERT_TRUE(pumpUntil([&] { return !called.empty(); }));
+    EXPECT_EQ(called, std::vector<int>{42});
+    EXPECT_FALSE(pre->isFinished());
+    ASSERT_TRUE(pumpUntil([&] { return pre->isFinished(); }));
+    EXPECT_EQ(called, (std::vector<int>{42, 43}));
+    EXPECT_TRUE(onDisk(43, CardResourceManager::CPK));
+    pre->release();
+}
+
 // The card resources a screen asked for go to the resource log of a log-target account.
 TEST_F(ResourcePreloaderTest, RequestedCardResourcesAreLogged) {
     PlatformUtils::set64AccoutId("77");
