@@ -407,11 +407,14 @@ void ScenarioLayer::loadStoryTextMaster(std::int64_t unitId, std::function<void(
                               }
                               _shownSeqNo = 0;
                               scenariotext::sortBySeqNo(_storyTexts);
-                              if (onLoaded) onLoaded();
+                              // The unit's rows are taken before the completion: it shows the first
+                              // line, which would otherwise read the previous unit's send item and
+                              // animations.
                               ScenarioLayerResourcePreloader* loaded =
                                   ScenarioLayerResourcePreloader::getInstance();
                               _sendItem = loaded->getMStoryTextSendItem(unitId);
                               _storyAnimations = loaded->getMStoryTextAnimation(unitId);
+                              if (onLoaded) onLoaded();
                           });
 }
 

@@ -199,8 +199,8 @@ TEST_F(QuestListTutorialTest, AFailedBadgeRankingTakesItsCoverAway) {
     frames(2);
     EXPECT_TRUE(coverShown(list));
     ASSERT_TRUE(pumpUntil([&] { return count("quest/play/areaBadgeRankingInfo") > asked; }, 5s));
-    frames(30);
-    EXPECT_FALSE(coverShown(list));
+    // The server has the request before the screen has its failure: wait for the answer.
+    EXPECT_TRUE(pumpUntil([&] { return !coverShown(list); }, 5s));
 }
 
 TEST_F(QuestListTutorialTest, AFailedTutorialFinishTakesItsOverlayAway) {
@@ -218,8 +218,8 @@ TEST_F(QuestListTutorialTest, AFailedTutorialFinishTakesItsOverlayAway) {
     ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(QuestListLayer::kTakeWalkTutorialId,
                                                                     list);
     ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/finish") > finished; }, 5s));
-    frames(30);
-    EXPECT_EQ(overlays(list), 0);
+    // The server has the request before the screen has its failure: wait for the answer.
+    EXPECT_TRUE(pumpUntil([&] { return overlays(list) == 0; }, 5s));
 }
 
 } // namespace
