@@ -6,7 +6,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from label_overlaps import find  # noqa: E402
+from label_overlaps import find, shown_keys  # noqa: E402
 
 SHADE = "shade\t0\t0\t320\t568\t/Scene/Top/Popup/background"
 
@@ -49,6 +49,24 @@ class FindTest(unittest.TestCase):
                     f.write("\n".join(lines) + "\n")
                 found = [(a[4], b[4]) for _, a, b in find(d, set())]
                 self.assertEqual(found, pairs)
+
+
+class ShownKeysTest(unittest.TestCase):
+    def test_labels(self):
+        cases = [
+            # (a label's text, whether it is a key shown as its number)
+            ("01297", True),  # a leading zero: a key, with a text or not
+            ("10001", True),  # the language file has it
+            ("10000", False),  # a count, not a key
+            ("1297", False),
+            ("No", False),
+        ]
+        for text, shown in cases:
+            with self.subTest(text=text), tempfile.TemporaryDirectory() as d:
+                with open(os.path.join(d, "frame-00001-scene-1.labels"), "w", encoding="utf-8") as f:
+                    f.write(line(10, 10, 50, 12, "/Scene/Top/btn/Label", text) + "\n")
+                found = [a[5] for _, a in shown_keys(d, {"01297", "10001"})]
+                self.assertEqual(found, [text] if shown else [])
 
 
 if __name__ == "__main__":
