@@ -13,7 +13,9 @@ to do); they are listed as pending, not as faults, and the list only shrinks: a 
 no screen shows any more fails too, so that it leaves the list.
 With --texts (the language file), a shown label whose text is one of its keys fails too:
 the code showed the key where it meant the key's text.
-Exit 1 when a pair neither allowed nor pending overlaps, or a label shows a key.
+A label that the code fits to its width but whose layout gives it none fails too: it stands
+one character a line, or is cut down to its ellipsis alone.
+Exit 1 when a pair neither allowed nor pending overlaps, or a label shows a key or has no width.
 """
 import argparse
 import os
@@ -23,7 +25,8 @@ import sys
 MARGIN = 2.0
 
 
-def read_labels(path):
+def read_labels(path, shaded=False):
+    """The shown labels of one screen; with shaded, those under a popup's shade too."""
     labels = []
     with open(path, encoding="utf-8") as f:
         for line in f:
@@ -31,7 +34,8 @@ def read_labels(path):
             if parts[0] == "shade" and len(parts) >= 6:
                 box = tuple(float(v) for v in parts[1:5])
                 # What is drawn so far and lies inside the shade is under the popup.
-                labels = [a for a in labels if not inside(a, box)]
+                if not shaded:
+                    labels = [a for a in labels if not inside(a, box)]
                 continue
             if len(parts) < 6:
                 continue
@@ -107,6 +111,22 @@ def shown_keys(directory, keys):
     return found
 
 
+def unfitted(directory):
+    """(screen, label) for each shown label broken one character a line or cut to "…" alone,
+    under a popup's shade or not."""
+    found = []
+    for name in sorted(os.listdir(directory)):
+        if name.endswith(".labels"):
+            for a in read_labels(os.path.join(directory, name), shaded=True):
+                text = a[5].strip()
+                # The dump writes a line break as a space: "W e l c o m e".
+                glyphs = text.split(" ")
+                broken = len(text) >= 5 and all(len(g) <= 1 for g in glyphs) and a[3] > 3 * a[2]
+                if broken or text == "\u2026":
+                    found.append((name, a))
+    return found
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("dir")
@@ -133,11 +153,14 @@ def main():
     for a, b in sorted(gone):
         print(f"pending pair no longer overlaps, take it off the list: {a} {b}")
     keyed = shown_keys(args.dir, read_keys(args.texts)) if args.texts else []
+    narrow = unfitted(args.dir)
+    for name, a in sorted({a[4]: (n, a) for n, a in narrow}.values()):
+        print(f"{name}: {a[4]} is fitted to no width: {a[5].strip()!r} in {a[2]:.1f}x{a[3]:.1f}")
     for name, a in keyed:
         print(f"{name}: {a[4]} shows the text key {a[5].strip()} instead of its text")
     print(f"label overlaps: {len(files)} screens, {faults} pairs overlap, {len(seen) - faults} pending, "
-          f"{len(keyed)} labels show a key")
-    return 1 if faults or gone or keyed else 0
+          f"{len(keyed)} labels show a key, {len(narrow)} labels fitted to no width")
+    return 1 if faults or gone or keyed or narrow else 0
 
 
 if __name__ == "__main__":
