@@ -183,7 +183,7 @@ TEST_F(ConfigTutorialInfoTest, ResumingBuildsTheDeckOfTheStep) {
 
     info->setNextTutorialIndexByState(9); // index 22: nothing of the tutorial's deck stays
     EXPECT_FALSE(TUserDeckDao::isById(100001, 1));
-    EXPECT_EQ(TUserCardDao::countAll(), 0u);
+    EXPECT_EQ(TUserCardDao::countAll(), 0);
 }
 
 // The first line of each step's first unit, or "-" for a step without units.
