@@ -164,13 +164,7 @@ PelmoraTableView* createListTable(PartsBaseObj& screen, engine::TableViewDataSou
     size.height +=
         screen.getNodeContentSizeHeight("node_base") - screen.getNodeContentSizeHeight("node_position");
     PelmoraTableView* table = PelmoraTableView::create(source, size);
-    // The table goes into "node_position" but stands where "node_scroll" stands: its y is read
-    // in the table's own parent, or a "node_position" raised above the list's base would lift
-    // the rows under the tabs over them.
-    const engine::Vec2 at = position->convertToNodeSpace(
-        scroll->getParent() ? scroll->getParent()->convertToWorldSpace(scroll->getPosition())
-                            : scroll->getPosition());
-    table->setPosition(engine::Vec2(0, at.y));
+    table->setPosition(engine::Vec2(0, scroll->getPositionY()));
     table->setDirection(engine::ScrollView::Direction::VERTICAL);
     table->setDelegate(delegate);
     table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);

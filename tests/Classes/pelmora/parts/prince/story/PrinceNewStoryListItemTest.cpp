@@ -75,7 +75,7 @@ protected:
         r.cardId = kCard;
         r.userCardId = kUserCard;
         r.cardStorySeqNo = seq;
-        r.cardStoryTotalSeqNo = total;
+        r.rootOrTotalSeqNo = total;
         return r;
     }
 
