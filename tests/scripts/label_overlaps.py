@@ -2,8 +2,11 @@
 """Lists the shown labels whose boxes overlap on a settled screen of a host run.
 
 Reads the ".labels" files the host writes beside each picture (--snapshot DIR): one line a
-label, "x, y, width, height, path, text" tab-separated, in world points. Two labels overlap
-when their boxes meet by more than MARGIN points each way. Pairs the design stacks on
+label, "x, y, width, height, path, text" tab-separated, in world points, in the order they
+are drawn. Two labels overlap when their boxes meet by more than MARGIN points each way.
+A label drawn char by char has its glyphs as its own descendants: they are part of it, not
+a second text. A line "shade, x, y, width, height, path" is a popup's shade over the whole
+window: the labels drawn before it lie under the open popup and are not read with it. Pairs the design stacks on
 purpose are listed in the allow file: "path-a<TAB>path-b<TAB>reason", one pair a line.
 Pairs found but not mended yet are in the pending file, same form ("why" is what is left
 to do); they are listed as pending, not as faults, and the list only shrinks: a pending pair
@@ -22,13 +25,25 @@ def read_labels(path):
     with open(path, encoding="utf-8") as f:
         for line in f:
             parts = line.rstrip("\n").split("\t", 5)
+            if parts[0] == "shade" and len(parts) >= 6:
+                box = tuple(float(v) for v in parts[1:5])
+                # What is drawn so far and lies inside the shade is under the popup.
+                labels = [a for a in labels if not inside(a, box)]
+                continue
             if len(parts) < 6:
                 continue
             x, y, w, h = (float(v) for v in parts[:4])
             if w <= 0 or h <= 0 or not parts[5].strip():
                 continue
             labels.append((x, y, w, h, parts[4], parts[5]))
-    return labels
+    # A label's glyphs are the label: only the outermost label stands for them.
+    paths = {a[4] for a in labels}
+    return [a for a in labels if not any(a[4].startswith(p + "/") for p in paths)]
+
+
+def inside(a, box):
+    return (a[0] >= box[0] - MARGIN and a[1] >= box[1] - MARGIN and a[0] + a[2] <= box[0] + box[2] + MARGIN
+            and a[1] + a[3] <= box[1] + box[3] + MARGIN)
 
 
 def overlap(a, b):

@@ -38,6 +38,7 @@
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/ui/TableViewCell.h"
@@ -101,7 +102,7 @@ PrinceCorrelativeDetailLayer::KeyUse PrinceCorrelativeDetailLayer::planKeyUse(co
     use.itemId = item.itemId;
     use.gameObjectType = kCoinObjectType;
     use.useCount = expend.expendCount;
-    use.coins = static_cast<long long>(coins.coin) + coins.fCoin;
+    use.coins = saturate::add(coins.coin, coins.fCoin);
     use.message = PelmoraFormat::format(lang("01078"), item.itemName, use.coins, coins.coin);
     return use;
 }
