@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/data/MDearnessStoryRewardDao.h"
 #include "Classes/pelmora/data/MHideoutPrincePresentDao.h"
@@ -65,6 +66,30 @@ TEST_F(HideoutGiftAndStoryTest, ClothesGroupGiftsNeedTheGroupOnlyInTheRoomList) 
     EXPECT_EQ(LocalDataKey::getNewGiftKey(), "pelmora:hideout:new_gift_c001");
     EXPECT_EQ(LocalDataKey::getReleasedFurnitureByDearnessLevelKey(7, 3),
               "pelmora:hideout::released_furniture_by_dearness_level_c001_7_3");
+}
+
+TEST_F(HideoutGiftAndStoryTest, LocalKeysCarryTheCurrentPrince) {
+    struct Case {
+        std::string key, withPrince, withoutPrince;
+    };
+    auto cases = [] {
+        return std::vector<Case>{
+            {LocalDataKey::getNewGiftKey(), "pelmora:hideout:new_gift_c001", "pelmora:hideout:new_gift_"},
+            {LocalDataKey::getLastDearnessLevelKey(), "pelmora:hideout:last_dearness_level_c001",
+             "pelmora:hideout:last_dearness_level_"},
+            {LocalDataKey::getRequiredItemFurnitureKey(7, 3),
+             "pelmora:hideout:required_item_furniture_c001_7_3",
+             "pelmora:hideout:required_item_furniture__7_3"},
+            {LocalDataKey::getReleasedFurnitureByDearnessLevelKey(-1, 3),
+             "pelmora:hideout::released_furniture_by_dearness_level_c001_-1_3",
+             "pelmora:hideout::released_furniture_by_dearness_level__-1_3"},
+        };
+    };
+    for (const Case& c : cases())
+        EXPECT_EQ(c.key, c.withPrince);
+    TAccountHideoutDao::getInstance()->resetEntities(nullptr, false, false); // no prince chosen yet
+    for (const Case& c : cases())
+        EXPECT_EQ(c.key, c.withoutPrince);
 }
 
 TEST_F(HideoutGiftAndStoryTest, UseLimitTexts) {
