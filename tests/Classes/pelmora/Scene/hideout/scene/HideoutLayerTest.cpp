@@ -56,6 +56,7 @@
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterController.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterModel.h"
+#include "Classes/pelmora/parts/hideout/HideoutCharacterView.h"
 #include "Classes/pelmora/parts/hideout/HideoutImageFurnitureViewController.h"
 #include "Classes/pelmora/parts/hideout/HideoutListCells.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -63,6 +64,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/events/Input.h"
 #include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/hideout/HideoutRoomRows.h"
@@ -719,6 +721,46 @@ TEST_F(HideoutRoomDateTest, ANightOnlyPrinceInTheDaytimeIsWarnedFirst) {
         room = nullptr;
         frames(2);
     }
+}
+
+// Back from a date: the invitation waits for the prince's date-end action, and comes one
+// frame after its end, not at the set-up.
+TEST_F(HideoutRoomDateTest, BackFromADateTheInvitationWaitsForTheDateEndAction) {
+    HideoutWork::resetDateInviteLastDate();
+    static HideoutLayerParameter parameter; // outlives the room, which keeps a pointer to it
+    parameter.playPrinceChangedAction = false;
+    parameter.playDateEndAction = true;
+    room = dynamic_cast<HideoutLayer*>(PartsBase::loadUI(HideoutLayer::kLayout));
+    ASSERT_NE(room, nullptr);
+    room->setSceneParameter(&parameter);
+    auto* director = engine::Director::getInstance();
+    std::int64_t endedAt = -1;
+    auto* listener = director->getEventDispatcher()->addCustomEventListener(
+        std::string(HideoutCharacterView::kEventPrefix) + "DateEndActionEnd", [&](engine::EventCustom*) {
+            if (endedAt < 0) {
+                endedAt = static_cast<std::int64_t>(director->getTotalFrames());
+                EXPECT_EQ(childOf<HideoutDateInviteLayer>(), nullptr) << "not before the end";
+            }
+        });
+    addToScene(room);
+    ASSERT_TRUE(pumpUntil([&] { return room->isSceneBuilt(); }, std::chrono::seconds(5)));
+    ASSERT_NE(room->getCharacterController(), nullptr);
+    if (endedAt < 0) {
+        EXPECT_EQ(childOf<HideoutDateInviteLayer>(), nullptr) << "not at the set-up";
+    }
+    std::int64_t shownAt = -1;
+    pumpUntil(
+        [&] {
+            if (shownAt < 0 && childOf<HideoutDateInviteLayer>())
+                shownAt = static_cast<std::int64_t>(director->getTotalFrames());
+            return shownAt >= 0;
+        },
+        std::chrono::seconds(10));
+    director->getEventDispatcher()->removeEventListener(listener);
+    ASSERT_GE(endedAt, 0) << "the date-end action ended";
+    ASSERT_GE(shownAt, 0);
+    EXPECT_GT(shownAt, endedAt);
+    EXPECT_LE(shownAt, endedAt + 2);
 }
 
 // An accepted ask becomes a promise: the promise notice, and its OK gives the room back.
