@@ -88,9 +88,7 @@ void FacilityInvestRecordLayer::showHistory(bool animate) {
                 return FacilityInvestHistoryCellNode::createFromFile();
             });
             _hasHistoryRows = !rows.empty();
-            _historyList->setCellCount(static_cast<long long>(rows.size()));
-            _historyList->setRows(std::move(rows));
-            _historyList->reloadData();
+            _historyList->resetRows(std::move(rows));
             _historyList->setListVisible(false);
             _historyListArea->addChild(_historyList.get());
         }
@@ -112,9 +110,7 @@ void FacilityInvestRecordLayer::showRanking(bool animate) {
                 return FacilityInvestRankingCellNode::createFromFile();
             });
             _hasRankingRows = !rows.empty();
-            _rankingList->setCellCount(static_cast<long long>(rows.size()));
-            _rankingList->setRows(std::move(rows));
-            _rankingList->reloadData();
+            _rankingList->resetRows(std::move(rows));
             _rankingList->setListVisible(false);
             _historyListArea->addChild(_rankingList.get());
         }

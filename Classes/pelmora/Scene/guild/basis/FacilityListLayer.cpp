@@ -68,9 +68,7 @@ void FacilityListLayer::onEnter() {
         return cell;
     });
     std::vector<TGuildFacility> rows(guild.facilityList.begin(), guild.facilityList.end());
-    _list->setCellCount(static_cast<long long>(rows.size()));
-    _list->setRows(std::move(rows));
-    _list->reloadData();
+    _list->resetRows(std::move(rows));
     _list->setListVisible(false);
     _listArea->addChild(_list.get());
 }

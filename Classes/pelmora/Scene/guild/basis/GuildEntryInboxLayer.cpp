@@ -61,13 +61,9 @@ void GuildEntryInboxLayer::onEnter() {
     });
     std::vector<GuildEntryInbox> rows = GuildEntryInboxDao::getInstance()->findAll();
     const bool empty = rows.empty();
-    _list->setCellCount(static_cast<long long>(rows.size()));
-    _list->setRows(std::move(rows));
-    _list->reloadData();
+    _list->resetRows(std::move(rows));
     _list->setListVisible(false);
-    const bool scrolls = _list->isNeedScrollBar();
-    _list->setScrollBarVisible(scrolls);
-    _list->setBounceable(scrolls);
+    _list->fitScrollToRows();
     _memberListArea->addChild(_list.get());
     if (empty && _noresultMessageNode) _noresultMessageNode->setVisible(true);
 }
@@ -92,9 +88,7 @@ void GuildEntryInboxLayer::reloadMemberCount() {
 void GuildEntryInboxLayer::reloadList() {
     if (!_list) return;
     std::vector<GuildEntryInbox> rows = GuildEntryInboxDao::getInstance()->findAll();
-    _list->setCellCount(static_cast<long long>(rows.size()));
-    _list->setRows(std::move(rows));
-    _list->reloadData();
+    _list->resetRows(std::move(rows));
 }
 
 void GuildEntryInboxLayer::showNoResultWhenEmpty() {

@@ -55,9 +55,7 @@ void GuildInvitationOutboxLayer::onEnter() {
     });
     reloadRows();
     _list->setListVisible(false);
-    const bool scrolls = _list->isNeedScrollBar();
-    _list->setScrollBarVisible(scrolls);
-    _list->setBounceable(scrolls);
+    _list->fitScrollToRows();
     _memberListArea->addChild(_list.get());
 }
 
@@ -65,9 +63,7 @@ void GuildInvitationOutboxLayer::reloadRows() {
     if (!_list) return;
     std::vector<GuildInvitationOutbox> rows = GuildInvitationOutboxDao::getInstance()->findAll();
     if (_labelInfo) _labelInfo->setVisible(rows.empty());
-    _list->setCellCount(static_cast<long long>(rows.size()));
-    _list->setRows(std::move(rows));
-    _list->reloadData();
+    _list->resetRows(std::move(rows));
 }
 
 void GuildInvitationOutboxLayer::onEnterTransitionDidFinish() {

@@ -85,9 +85,7 @@ void GuildManagementMenuLayer::onEnter() {
         if (item.action) item.action();
     });
     std::vector<GuildMenuItem> rows = generateMenuItem();
-    _list->setCellCount(static_cast<long long>(rows.size()));
-    _list->setRows(std::move(rows));
-    _list->reloadData();
+    _list->resetRows(std::move(rows));
     _list->setListVisible(false);
     _listArea->addChild(_list.get());
     if (!_list->isNeedScrollBar()) {

@@ -160,12 +160,8 @@ void GuildMemberManageLayer::showTab(Tab tab) {
                 return cell;
             });
             std::vector<GuildMemberDto> rows = GuildMemberDao::getInstance()->findAll();
-            list->setCellCount(static_cast<long long>(rows.size()));
-            list->setRows(std::move(rows));
-            list->reloadData();
-            const bool scrolls = list->isNeedScrollBar();
-            list->setScrollBarVisible(scrolls);
-            list->setBounceable(scrolls);
+            list->resetRows(std::move(rows));
+            list->fitScrollToRows();
             _memberListArea->addChild(list.get());
         }
     }
@@ -180,9 +176,7 @@ void GuildMemberManageLayer::reloadList() {
     for (auto& list : _lists) {
         if (!list) continue;
         std::vector<GuildMemberDto> rows = GuildMemberDao::getInstance()->findAll();
-        list->setCellCount(static_cast<long long>(rows.size()));
-        list->setRows(std::move(rows));
-        list->reloadData();
+        list->resetRows(std::move(rows));
     }
 }
 
