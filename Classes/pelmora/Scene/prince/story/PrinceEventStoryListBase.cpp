@@ -168,6 +168,8 @@ void PrinceEventStoryListBase::updateStoryList() {
 }
 
 void PrinceEventStoryListBase::createTableView() {
+    // Cells the old table laid out while the icons came in go with it: none may stay listed.
+    _shownItems.clear();
     if (_tableView) _tableView->removeFromParent();
     if (_scrollBar) _scrollBar->removeFromParent();
     _tableView = nullptr;

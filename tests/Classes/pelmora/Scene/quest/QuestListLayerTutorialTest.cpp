@@ -196,7 +196,7 @@ TEST_F(QuestListTutorialTest, AFailedBadgeRankingTakesItsCoverAway) {
     ASSERT_EQ(list->_pageState, 0);
     ASSERT_FALSE(list->_badgeRankingAnswered);
     list->onBadgeDetailTapped(item);
-    frames(2);
+    // Before any frame: the failure can reach the screen only on a frame, however fast it comes.
     EXPECT_TRUE(coverShown(list));
     ASSERT_TRUE(pumpUntil([&] { return count("quest/play/areaBadgeRankingInfo") > asked; }, 5s));
     // The server has the request before the screen has its failure: wait for the answer.
