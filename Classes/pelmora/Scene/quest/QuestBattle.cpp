@@ -3,11 +3,15 @@
 #include <cfloat>
 #include <cmath>
 
+#include "Classes/pelmora/Config/ConfigPeaceBoard.h"
+#include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Config/ConfigQuestContinue.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
+#include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/QuestFeverDeco.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
@@ -416,4 +420,18 @@ void QuestBattle::setQuestMode(int mode) {
 
 void QuestBattle::pause() {
     CoreLayer::pause();
+}
+
+bool QuestBattle::isAutoEnabled() const {
+    return _autoBattleController && _autoBattleController->isEnableAuto();
+}
+
+float QuestBattle::boardHeightOnScreen() const {
+    // The board geometry of this battle (its puzzle setting), in view units.
+    const ConfigPuzzle* puzzle = _config ? _config->getPuzzleLib() : nullptr;
+    const ConfigPeaceBoard* geometry = puzzle ? puzzle->getBoard() : nullptr;
+    const float height = _pieceBoard ? _pieceBoard->boardHeight
+                         : geometry  ? geometry->boardHeight
+                                     : ConfigPeaceBoard().boardHeight;
+    return height * _boardScale;
 }

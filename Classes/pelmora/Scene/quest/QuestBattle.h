@@ -18,6 +18,8 @@
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleView.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
@@ -89,7 +91,10 @@ class Texture2D;
 } // namespace engine
 
 // The controller drives the screen through QuestBattleView.
-class QuestBattle : public PelmoraCoreLayer, public QuestBattleView {
+class QuestBattle : public PelmoraCoreLayer,
+                    public QuestBattleView,
+                    public QuestBattleStageTutorial,
+                    public QuestBattleStageBackground {
 public:
     using Done = std::function<void()>;
     // A queued step: runs, calls its continuation once when done.
@@ -196,6 +201,17 @@ public:
     // engine's assertion line.
     void onNodeLoaded(engine::Node* node, engine::NodeLoader*) override;
 
+    // --- the rooms' view of the screen (each room names what it needs) ---
+    PelmoraCoreLayer* screenLayer() override { return this; }
+    bool isAutoEnabled() const override;
+    std::size_t boardCellCount() const override { return _peaceViewList.size(); }
+    void playBattleStartSectionTutorial() override {
+        QuestBattleStageTutorial::playBattleStartSectionTutorial();
+    }
+    engine::Node* questBackLayer() const override { return _questBackLayer.get(); }
+    engine::Node* feverBackLayer() const override { return _feverBackLayer.get(); }
+    float boardHeightOnScreen() const override;
+
     // --- the battle's own virtual operations, in slot order ---
     virtual void setupQuestView();
     virtual void pauseInternal();
@@ -238,7 +254,6 @@ public:
     virtual bool writesResumeData() const { return true; }
     virtual int calcRingAttackDamage();
     virtual void setTimerKeepChainCounter();
-    virtual void setupBackground(const std::string& name);
     // True when the battle menu opened; any refusal, or another popup id, gives false.
     virtual bool showPopup(int popupId, PopupCallback callback, float delay, bool flag);
     void resumeQuestBattle() override;
@@ -251,7 +266,7 @@ public:
     // --- configuration and queries ---
     void setConfig(std::shared_ptr<ConfigQuestBattle> config) override;
     const std::shared_ptr<ConfigQuestBattle>& getConfig() const { return _config; }
-    std::vector<QuestPlayer*> getPlayerList() const;
+    std::vector<QuestPlayer*> getPlayerList() const override;
     int getQuestMode() const { return _questMode; }
     void setQuestMode(int mode);
     bool isWaitAuto() const { return _pauseCount > 0 || _movingPeaceCount > 0; }
@@ -304,7 +319,7 @@ public:
     void executeQueue();
     void clearQueue();
     size_t getQueueSize() const { return _actionQueue.size(); }
-    void execDelay(float seconds, Done done);
+    void execDelay(float seconds, Done done) override;
     // Posts "ViewEventEnd" + name; the controller starts its next phase on it.
     void postViewEvent(const std::string& name);
     void beforeTransformEffectPhase() override;
@@ -763,7 +778,6 @@ protected:
     int _recoveryPoint = 0;
     PartsBase* _recoveryPointByTurnParts = nullptr;
     int _recoveryPointByTurn = 0;
-    engine::RefPtr<engine::Node> _background, _feverBackground;
     engine::RefPtr<engine::Node> _selHighlightEffectNode, _boardBgEffectNode;
     engine::RefPtr<engine::Sprite> _boardBgGuardEffectNode;
     engine::RefPtr<engine::Node> _guardSkillFrameLeft, _guardSkillFrameRight, _frameSideTop, _frameSideLeft,
@@ -858,10 +872,7 @@ protected:
     bool _leavingScene = false;
     bool _timeScaleFixed = false;
     float _timeScale = 1.0f;
-    int _sectionTutorialId = 0;
-    std::vector<int> _sectionTutorialIdList;
     std::function<void()> _monsterSkillTutorialNext;
-    std::function<void()> _afterSectionTutorialCallback;
     std::vector<int> _monsterSkillTutorialTypes;
     std::bitset<13> _viewFlags;
     AutoBattleController* _autoBattleController = nullptr; // owned
@@ -916,7 +927,8 @@ public:
     void playStageEventBeforeStageStart() override;
     void playStageEventStageStart() override;
     void playStageEventMonsterLowerHp(Done continuation);
-    bool isTimeScaleFixed() const { return _timeScaleFixed; }
+    bool isTimeScaleFixed() const override { return _timeScaleFixed; }
+    void setTimeScaleFixed(bool fixed) override { _timeScaleFixed = fixed; }
     std::int64_t getStageEventUnitId(QuestEventTriggerType trigger) const;
     int getStageEventStageSeq(QuestEventTriggerType trigger) const;
     int getStageEventCount(QuestEventTriggerType trigger) const;
@@ -941,17 +953,6 @@ public:
     void setupPartTwoBarrierLastBossDefeat();
     void setupBeforeTransformEffectByPartTwoBarrierLastBoss(Done onDone);
     void transformBarrierLastBoss(int stageSeq, Done onDone);
-    // Scenery.
-    void destroyBackground();
-    void startBackgroundAnimation();
-    void stopBackgroundAnimation();
-    void startBackgroundFeverMode();
-    void stopBackgroundFeverMode();
-    void setupFeverBackground();
-    void startFeverBackgroundFeverMode();
-    void stopFeverBackgroundFeverMode();
-    engine::Node* getBackgroundLayer() const { return _background.get(); }
-    engine::Node* getFeverBackgroundLayer() const { return _feverBackground.get(); }
     // Opening cut-ins and the party's skills at the battle and stage starts.
     void playLeaderAndFriendSkillCutIn() override;
     void playMemoryPieceSkillCutIn() override;
@@ -970,7 +971,7 @@ public:
         return stageStartSkillQueue;
     }
     const StageSkillMap& getAllAtOnceSkillMap() const { return allAtOnceSkillMap; }
-    bool canAppearHideoutPiece() const;
+    bool canAppearHideoutPiece() const override;
     ConfigPeaceLib* getHideoutPieceLib() const;
     // The stage clear of a last-boss battle; false for an ordinary battle.
     bool showLastBossStageClear();
@@ -1368,18 +1369,6 @@ public:
     void doKnockBackMonsterWithCallback(QuestMonster* monster, int damage, Done done);
     // Bonus marks fly from the pieces to the score, which then counts up by the bonus.
     void showPuzzleMissionBonus(const std::vector<PeaceView*>& pieces, std::int64_t bonus);
-    // section tutorials
-    bool showSectionTutorial(int tutorialId);
-    void setSectionTutorialParts(float delay);
-    // Sends the report of the oldest tutorial played to the end; false when none is left.
-    bool finishedSectionTutorial();
-    bool showBattleStartSectionTutorial();
-    void playBattleStartSectionTutorial() override;
-    // In the tutorial table and neither reported nor skipped in this battle.
-    bool isSectionTutorialCandidate(int tutorialId) const;
-    std::vector<int> _skippedSectionTutorialIdList; // not saved
-    // Runs once when the last finished section tutorial has been reported.
-    std::function<void()> _sectionTutorialWaitCommand;
     engine::RefPtr<engine::Node> _feverCutInNode;
     PartsBase* _feverCutInParts = nullptr; // a child of _feverCutInNode
 
