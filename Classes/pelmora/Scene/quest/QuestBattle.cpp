@@ -435,3 +435,7 @@ float QuestBattle::boardHeightOnScreen() const {
                                      : ConfigPeaceBoard().boardHeight;
     return height * _boardScale;
 }
+
+engine::Node* QuestBattle::pieceBoardFrame() {
+    return _peaceBoard ? _peaceBoard.get() : static_cast<engine::Node*>(this);
+}

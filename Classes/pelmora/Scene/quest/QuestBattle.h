@@ -18,6 +18,7 @@
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleView.h"
@@ -94,7 +95,8 @@ class Texture2D;
 class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleView,
                     public QuestBattleStageTutorial,
-                    public QuestBattleStageBackground {
+                    public QuestBattleStageBackground,
+                    public QuestBattleBoard {
 public:
     using Done = std::function<void()>;
     // A queued step: runs, calls its continuation once when done.
@@ -109,7 +111,6 @@ public:
     static constexpr double kNormalInterval = 1.0 / 30.0;
     static constexpr int kBattleRequestReadTimeout = 15;
     static constexpr int kCutInZOrder = 34;
-    static constexpr int kEffectZOrder = 33;
     // The board frame's picture and scale: the mask of the fast erase and the displacement node.
     static constexpr const char* kBoardFrameImage = "images/ui/quest_00018.png";
     static constexpr float kBoardFrameScale = 2.46f;
@@ -217,14 +218,12 @@ public:
     virtual void pauseInternal();
     virtual void resumeInternal(float delay);
     virtual void render(float dt);
-    virtual void setupPuzzlePeace();
+    virtual void showReadyEffect();
     virtual void execPlayerSkill(SkillSlotKind slot, QuestPlayer* caster, bool silent, const SkillData& skill,
                                  Done done);
     virtual void onExecPlayerSkill(QuestPlayer* caster, const SkillData& skill);
     void execReady() override;
     virtual void doResultJudge();
-    virtual void moveToPeace(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float delay,
-                             float duration, Done done);
     // False for an unknown id or one already showing; done is then never called.
     virtual bool showCutIn(int cutInId, CutInCallback callback, float delay);
     virtual void attackToCharacter(QuestMonster* monster, float delay, std::function<bool()> predicate,
@@ -235,7 +234,6 @@ public:
     virtual void doKnockBackMonster(QuestMonster* monster, QuestPlayer* attacker, const engine::Vec2& point,
                                     int damage, bool critical, int attackIndex, int attackCount);
     virtual bool isDefeatAll();
-    virtual void showReadyEffect();
     virtual void appearRingPeace(const engine::Vec2& point, Done done);
     virtual void showStageClear();
     virtual double getRemainTurnTime() const;
@@ -427,7 +425,6 @@ public:
 
     // Board operations the flow calls; the board's own files define them (until then
     // QuestBattleFlowPending.cpp holds stand-ins).
-    bool checkAvailablePeace();
     void doTurnResultEffect();
     void resetSelectPeaceState();
     bool touchBeganOnBoard(const engine::Vec2& point);
@@ -460,105 +457,15 @@ public:
     // QuestBattleAttack*.cpp)
     // clang-format on
 
-    // --- board: pieces, geometry, set-up and refill ---
-    // The battle's shared random source.
-    static Random& s_random;
-    static int peaceColorTypeToQuestAttr(int colorType);
-    static int questAttrToPeaceColorType(int attr);
-    static bool isNormalPeaceByColorType(int colorType);
-    static int getAdvantageAttr(int attr);
-    static bool isAdvantageAttr(int attacker, int defender);
-    static bool isDisadvantageAttr(int attacker, int defender);
-    PeaceBoardLayer* getPieceBoard() const { return _pieceBoard; }
-    // The live list: a caller that changes the board while walking it takes a copy.
-    const std::vector<PeaceView*>& getPeaceViewList() const { return _peaceViewList; }
-    // The board layer and the node the pieces live in (tests and variants build them).
-    void setupPieceBoard(PeaceBoardLayer* board, engine::Node* container);
-    // Builds the board layer from the battle's board configuration when there is none yet.
-    void ensurePieceBoard();
-    engine::Vec2 getPeaceCenter(const engine::Vec2& cell) const;
-    engine::Vec2 getPeacePosition(const PeaceView* piece) const;
-    engine::Vec2 getCenterPeacePostion() const;
-    bool isPeaceShapeContainPos(const engine::Vec2& point, const engine::Vec2& cell, float factor) const;
-    PeaceView* getPeaceFromCell(int x, int y) const;
-    ConfigPeaceLib* getNormalPeaceLib(int type) const;
-    ConfigPeaceLib* getRandomPeaceLib(int recoveryPiecesOnBoard) const;
-    ConfigPeaceLib* getPeaceLibWithKind(int kind) const;
-    ConfigPeaceLib* getRandomPeaceLibWithHideoutPiece(int recoveryPiecesOnBoard) const;
-    // The same draw with the chances already worked out (a refill works them out once).
-    ConfigPeaceLib* getRandomPeaceLibWithHideoutPiece(const std::vector<float>& weights) const;
-    void loadPuzzlePeaceFromData(const std::string& pieces, const std::vector<int>& ids,
-                                 const std::vector<int>& enhancedIds);
-    void fillTheGap(float delay);
-    std::map<int, std::vector<PeaceView*>> generatePeaceByGap(int recoveryCount,
-                                                              const std::map<int, int>& gaps);
-    void onEndFillTheGap();
-    void removePeace(engine::Node* node);
-    // Drops every reference into the board before its pieces are removed.
-    void forgetBoardPieces();
-    void changePeace(PeaceView* piece, ConfigPeaceLib* lib, bool enhanced);
-    std::string serializePuzzlePeace() const;
-    bool isDoubleCheck() const;
-    bool isBoardShown() const;
-    void setBoardShown(bool shown);
-    int getMovingPeaceCount() const { return _movingPeaceCount; }
-
-    // --- board queries (never change the board) ---
-    enum SkillVerticalTarget { SKILL_VERTICAL_LEFT = 0, SKILL_VERTICAL_CENTER = 1, SKILL_VERTICAL_RIGHT = 2 };
-    enum SkillHorizonTarget { SKILL_HORIZON_TOP = 0, SKILL_HORIZON_MIDDLE = 1, SKILL_HORIZON_BOTTOM = 2 };
-    using Cells = std::vector<engine::Vec2>;
-    PeaceView* getPeaceFromMatrix(const engine::Vec2& cell) const;
-    bool isTargetablePeace(const engine::Vec2& cell, bool withRecovery) const;
-    int getRecoveryPeaceNum() const;
-    int getBombPeaceNum() const;
-    std::vector<PeaceView*> getPeaceListWithKind(int kind) const;
-    Cells getPeaceListAll() const;
-    int getPieceCountAll();
-    Cells getNormalPeaceListAll() const;
-    Cells getRecoveryPeaceListAll() const;
-    Cells getPeaceListWithColorType(int colorType) const;
-    std::vector<int> getPuzzlePeaceIdList() const;
-    std::vector<int> getPuzzlePeaceEnhancedBombList() const;
-    Cells getPeaceListOnBoard(const std::function<bool(const engine::Vec2&)>& predicate) const;
-    Cells getRandomPeaceList() const;
-    Cells getNeighborPeaceList(const engine::Vec2& cell,
-                               const std::function<bool(const PeaceView*)>& predicate) const;
-    Cells getNeighborSameColorPeaceList(const engine::Vec2& cell) const;
-    Cells getNeighborPeaceList(const engine::Vec2& cell) const;
-    Cells getVerticalPeaceList(int target, int width, bool anyKind) const;
-    Cells getHorizonPeaceList(int target, int width, bool anyKind) const;
-    Cells getCrossPeaceList(int width, bool anyKind) const;
-    Cells getCenterPeaceList(int rings, bool anyKind) const;
-    Cells getShufflePeaceList(const Cells& list, int count) const;
-    Cells getShufflePeaceList(const Cells& list, int min, int max) const;
-    Cells getRandomPeaceList(int min, int max) const;
-    Cells getPeaceListWithColorType(int colorType, int min, int max, bool withRecovery) const;
-    Cells getPeaceListWithoutColorType(int colorType, int min, int max) const;
-    Cells getRandomPeaceListWithoutTargetPeaceList(const Cells& excluded, int min, int max) const;
-
-    // --- skill target areas and the touch-end effects of bombs and hideout pieces ---
-    std::vector<PeaceView*> getBombRangePeaceListByMatrix(const engine::Vec2& cell, bool enhanced) const;
-    std::vector<PeaceView*> getBombRangePeaceList(const PeaceView* bomb) const;
-    std::vector<PeaceView*> getHideoutPieceRangePieceListByMatrix(const engine::Vec2& cell) const;
-    Cells getPeacePointsByNotOverlapTheBombRange(int count, bool enhanced) const;
-    Cells getUnusedPeacePointsByNotOverlapTheBombRange(int count, bool enhanced, const Cells& used) const;
-    Cells getDesignationAreaErasePeaceList(const std::string& area, bool anyCell) const;
-    Cells getDesignationAreaPeaceListWithColorType(const std::string& area, int colorType,
-                                                   bool anyCell) const;
-    Cells getPeaceDataListToPoint(const std::string& area, const std::function<bool(int)>& test,
-                                  bool anyCell) const;
+    void forgetBoardPieces() override;
+    void forgetPiece(engine::Node* node, PeaceView* piece) override;
+    void onEndFillTheGap() override;
+    void doShuffle();
+    engine::Node* pieceBoardFrame() override;
+    engine::Node* crownContainer() const override { return _crownContainer.get(); }
+    // The touch-end effects of bombs and hideout pieces: the blast becomes the chain.
     void doBombPeaceEffect(const engine::Vec2& cell);
     void doHideoutPieceEffect(const engine::Vec2& cell);
-
-    // --- clearable groups ---
-    std::map<int, std::vector<engine::Vec2>> getEnableToClearPeaceGroupMap() const;
-    std::vector<engine::Vec2> getEnableToClearPeaceList() const;
-    bool changePeaceForAvoidShuffle();
-    std::vector<std::vector<PeaceView*>> getEnableToClearRainbowPeaceGroupList() const;
-    std::vector<PeaceView*> getEnableToClearRainbowPeaceList() const;
-    void doShuffle();
-    // Drops every piece into place column by column; answers the seconds it takes.
-    float slideInPuzzlePeace();
 
     // --- chains: tracing and judgement ---
     bool isRainbowChain(PeaceView* head, PeaceView* candidate) const;
@@ -670,12 +577,6 @@ public:
 
 protected:
     void bindMember(const char* name, engine::Node* node);
-    // A piece's fall to its cell, landing runs when it gets there (before its bounce).
-    void startPieceMove(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float delay,
-                        float duration, engine::FiniteTimeAction* landing);
-    // moveToPeace for a refill's piece: its landing counts the refill down.
-    void moveRefillPiece(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float delay,
-                         float duration);
     void scheduleRender();
     void unscheduleRender();
     void finishRequestCommon(int apiType);
@@ -693,8 +594,6 @@ protected:
     // Layout members: retained.
     engine::RefPtr<engine::Node> _questBackLayer;
     engine::RefPtr<engine::Sprite> _puzzleBoardDim;
-    PeaceBoardLayer* _pieceBoard = nullptr; // a child of the board frame; not owned
-    engine::RefPtr<engine::Node> _pieceContainer;
     engine::RefPtr<engine::Node> _peaceBoard, _peaceLayer;
     engine::RefPtr<engine::Node> _effectRoot;
     std::unique_ptr<TurnTimer> _turnTimer;
@@ -742,20 +641,10 @@ protected:
     int _chainCounter = 0;
     int _erasePeaceCount[6] = {};
     std::unique_ptr<BattleMemberLogicManager> _battleMemberLogicManager;
-    std::vector<PeaceView*> _peaceViewList; // children of the piece container; not owned
-    float _boardScale = 1.0f;
     int _questMode = QUEST_MODE_NONE;
     engine::Vec2 _touchPos;
     PeaceView* _lastSelectedPeace = nullptr;
-    DebugParam* _debugParam = nullptr; // the shared tuning table; not owned
-    // A piece's landing jump as last read from the tuning table, for the refill's many moves;
-    // the table's revision tells both which table and which setup of it (none is 0).
-    struct PieceJumpTuning {
-        std::uint64_t revision = 0;
-        float duration = 0;
-        float height = 0;
-    };
-    PieceJumpTuning _pieceJump;
+    DebugParam* _debugParam = nullptr;                        // the shared tuning table; not owned
     engine::EventListenerCustom* _appStateListener = nullptr; // held by the dispatcher
     std::vector<QuestMonster*> _monsterList;                  // children of _monsterLayer; not owned
     std::vector<PeaceView*> _selectedPeaceList, _subSelectedPeaceList;
@@ -766,8 +655,6 @@ protected:
     // The last guide number shown, and the digits of the ones taken down (HitImageNumber::SpritePool).
     engine::RefPtr<engine::Node> _hitGuideNumber;
     std::vector<engine::RefPtr<engine::Sprite>> _hitGuideSpritePool;
-    // Pictures of erased pieces, for the refill's (PeaceView::recycleImage).
-    std::vector<engine::RefPtr<engine::Sprite>> _peaceImagePool;
     // Piece bursts that have ended, for the next erase: every erased piece shows one.
     std::vector<engine::RefPtr<engine::Sprite>> _burstPool;
     engine::RefPtr<engine::Node> _princeTouchLayer;
@@ -856,7 +743,6 @@ protected:
     bool _ringSequenceRunning = false;
     bool _ringDamagePending = false;
     int _pendingActionCount = 0;
-    int _movingPeaceCount = 0;
     bool _groupSelect = false;
     float _savedFeverLevel = 0;
     int _pauseCount = 0;
@@ -1297,18 +1183,6 @@ protected:
     engine::RefPtr<engine::Node> _boardEffectClipNode; // the piece container once it is clipped
 
 public:
-    // piece-status targets (quest server objects)
-    // Pieces a status skill may mark: fresh ones first, then ones that already carry it.
-    Cells getApplyStatusPeaceList(const Cells& candidates, int status, int min, int max,
-                                  SkillSlotKind slotKind, bool flag, int a, int b) const;
-    Cells getApplyStatusPeaceListByAll(int status, int min, int max, SkillSlotKind slotKind, bool flag, int a,
-                                       int b) const;
-    Cells getApplyStatusPeaceListByColorType(int status, int colorType, int min, int max,
-                                             SkillSlotKind slotKind, bool flag, int a, int b) const;
-    Cells getApplyStatusPieceListByAllAtOnce(int status, int attribute, int min, int max,
-                                             SkillSlotKind slotKind, bool flag, int a, int b,
-                                             const Cells& excluded) const;
-
 public:
     // battle flow: poison, popups, boss points
     void execPoisonForPiece(const ConfigMonster::SkillEffect& effect, QuestMonster* monster,

@@ -677,3 +677,27 @@ int QuestBattle::getTotalRainbowErasePeaceCount() const {
         total += _rainbowErasePeaceCount[c];
     return total;
 }
+
+void QuestBattle::forgetBoardPieces() {
+    // The pieces are about to go: nothing may point at them afterwards.
+    clearSelectedPieces();
+    _lastTouchPeace = nullptr;
+    _touchBeganPeace = nullptr;
+    clearSelHighlightEffects();
+}
+
+void QuestBattle::showReadyEffect() {
+    if (!isBoardShown()) slideInPuzzlePeace();
+    hideReadyEffect();
+    peaceInfoClear();
+    _lastSelectedPeace = nullptr;
+}
+
+void QuestBattle::forgetPiece(engine::Node* node, PeaceView* piece) {
+    if (node == _lastSelectedPeace) _lastSelectedPeace = nullptr;
+    if (node == _lastTouchPeace) _lastTouchPeace = nullptr;
+    if (node == _touchBeganPeace) _touchBeganPeace = nullptr;
+    if (!piece) return;
+    for (std::vector<PeaceView*>* list : {&_selectedPeaceList, &_subSelectedPeaceList})
+        list->erase(std::remove(list->begin(), list->end(), piece), list->end());
+}

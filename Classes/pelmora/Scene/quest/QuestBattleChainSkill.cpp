@@ -7,6 +7,9 @@
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 
 namespace {
 constexpr float kPi = 3.14159265358979323846f;
@@ -165,4 +168,51 @@ void QuestBattle::updateEraseLineSubSelect() {
     }
     for (PeaceView* piece : previous)
         if (piece && !inList(_selectedPeaceList, piece)) piece->setSelected(false);
+}
+
+// ---- touch-end effects ----
+
+namespace {
+template <class Range, class Count>
+void detonate(QuestBattle& battle, std::vector<PeaceView*>& selected, PeaceView* piece, const char* cue,
+              Range range, Count count) {
+    selected.clear();
+    engine::Node* part =
+        DispUtils::PartsLoadUI(&battle, "ccbi/parts/quest/bombEffects/bombEffectsTap", nullptr);
+    if (part) part->setPosition(battle.convertToNodeSpace(battle.getPeacePosition(piece)));
+    PelmoraSoundManager::getInstance()->playSE(cue, false);
+    count(true);
+    piece->applyEraseAction(0.f, 0.0001f, [&battle](engine::Node* node) { battle.removePeace(node); });
+    count(false);
+    selected.push_back(piece);
+    for (PeaceView* hit : range())
+        selected.push_back(hit);
+}
+} // namespace
+
+void QuestBattle::doBombPeaceEffect(const engine::Vec2& cell) {
+    // A bomb already going off is not set off again.
+    PeaceView* bomb = getLivePieceAt(cell);
+    if (!bomb || bomb->kind != PIECE_KIND_BOMB) return;
+    detonate(
+        *this, _selectedPeaceList, bomb, "13032", [this, bomb] { return getBombRangePeaceList(bomb); },
+        [this](bool beforeErase) {
+            if (beforeErase && _config) ++_config->scoreModeInfo.bombUseCnt;
+        });
+    _lastSelectedPeace = bomb;
+}
+
+void QuestBattle::doHideoutPieceEffect(const engine::Vec2& cell) {
+    PeaceView* piece = getLivePieceAt(cell);
+    if (!piece || piece->kind != PIECE_KIND_HIDEOUT) return;
+    detonate(
+        *this, _selectedPeaceList, piece, "12047",
+        [this, piece] {
+            return getHideoutPieceRangePieceListByMatrix(
+                engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row)));
+        },
+        [this](bool beforeErase) {
+            if (!beforeErase && _config) ++_config->_hideoutPieceInfo._eraseCount;
+        });
+    _lastSelectedPeace = piece;
 }
