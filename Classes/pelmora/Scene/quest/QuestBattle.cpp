@@ -439,3 +439,8 @@ float QuestBattle::boardHeightOnScreen() const {
 engine::Node* QuestBattle::pieceBoardFrame() {
     return _peaceBoard ? _peaceBoard.get() : static_cast<engine::Node*>(this);
 }
+
+bool QuestBattle::isAutoPlaying() const {
+    return _autoBattleController &&
+           _autoBattleController->getAutoMode() != AutoBattleController::AUTO_MODE_OFF;
+}

@@ -19,6 +19,8 @@
 #include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleView.h"
@@ -96,7 +98,9 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleView,
                     public QuestBattleStageTutorial,
                     public QuestBattleStageBackground,
-                    public QuestBattleBoard {
+                    public QuestBattleBoard,
+                    public QuestBattleChain,
+                    public QuestBattleIds {
 public:
     using Done = std::function<void()>;
     // A queued step: runs, calls its continuation once when done.
@@ -116,41 +120,6 @@ public:
     static constexpr float kBoardFrameScale = 2.46f;
     static constexpr const char* kAppStateEvent = "APP_STATE_CHANGE";
     static constexpr int kAppStatePause = 1001;
-
-    // Battle commands (executeCommand).
-    enum Command : int {
-        COMMAND_QUEST_CLEAR = 655,
-        COMMAND_QUEST_CLEAR_END = 656,
-        COMMAND_MENU = 657,
-        COMMAND_SHUFFLE = 658,
-        COMMAND_HINT = 662,
-        COMMAND_FEVER_START = 663,
-        COMMAND_FEVER_END = 664,
-        COMMAND_NO_MOVE = 665,
-        COMMAND_BOMB = 666,
-        COMMAND_CRITICAL = 667,
-        COMMAND_HIDEOUT_PIECE = 668,
-        COMMAND_SEND_FINISH = 670,
-        COMMAND_UNDEFEATABLE_END = 671,
-    };
-    // Cut-in ids (also the cut-in's tag).
-    enum CutIn : int {
-        CUTIN_QUEST_START = 10001,
-        CUTIN_QUEST_CLEAR = 10002,
-        CUTIN_STAGE_STEP = 10003,
-        CUTIN_STAGE_CLEAR = 10004,
-        CUTIN_QUEST_FAILED = 10005,
-        CUTIN_LOSE_UNDEFEATABLE = 10006,
-        CUTIN_LOSE_CONTINUE = 10007,
-        CUTIN_LEADER_SKILL = 10008,
-        CUTIN_FRIEND_SKILL = 10009,
-        CUTIN_MEMOPI_SKILL = 10010,
-        CUTIN_FEVER = 10012,
-        CUTIN_READY = 10013,
-        CUTIN_SHUFFLE = 10014,
-        CUTIN_BOSS_BATTLE = 10015,
-        CUTIN_BOOST_ITEM = 10024,
-    };
 
     static QuestBattle* create();
     QuestBattle();
@@ -203,8 +172,14 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader*) override;
 
     // --- the rooms' view of the screen (each room names what it needs) ---
+    QuestBattleBoard& board() override { return *this; }
+    const QuestBattleBoard& board() const override { return *this; }
+    QuestBattleChain& chain() override { return *this; }
+    const QuestBattleChain& chain() const override { return *this; }
     PelmoraCoreLayer* screenLayer() override { return this; }
     bool isAutoEnabled() const override;
+    bool isAutoPlaying() const override;
+    PuzzleMissionLogic* getPuzzleMissionLogic() const override { return _puzzleMissionLogic; }
     std::size_t boardCellCount() const override { return _peaceViewList.size(); }
     void playBattleStartSectionTutorial() override {
         QuestBattleStageTutorial::playBattleStartSectionTutorial();
@@ -218,12 +193,10 @@ public:
     virtual void pauseInternal();
     virtual void resumeInternal(float delay);
     virtual void render(float dt);
-    virtual void showReadyEffect();
     virtual void execPlayerSkill(SkillSlotKind slot, QuestPlayer* caster, bool silent, const SkillData& skill,
                                  Done done);
     virtual void onExecPlayerSkill(QuestPlayer* caster, const SkillData& skill);
     void execReady() override;
-    virtual void doResultJudge();
     // False for an unknown id or one already showing; done is then never called.
     virtual bool showCutIn(int cutInId, CutInCallback callback, float delay);
     virtual void attackToCharacter(QuestMonster* monster, float delay, std::function<bool()> predicate,
@@ -426,10 +399,6 @@ public:
     // Board operations the flow calls; the board's own files define them (until then
     // QuestBattleFlowPending.cpp holds stand-ins).
     void doTurnResultEffect();
-    void resetSelectPeaceState();
-    bool touchBeganOnBoard(const engine::Vec2& point);
-    void touchMovedOnBoard(const engine::Vec2& point);
-    void touchEndedOnBoard(const engine::Vec2& point);
     void setNextStagePuzzleMode();
     void destroyMonsterView();
     void setupPlayerView();
@@ -457,59 +426,13 @@ public:
     // QuestBattleAttack*.cpp)
     // clang-format on
 
-    void forgetBoardPieces() override;
-    void forgetPiece(engine::Node* node, PeaceView* piece) override;
     void onEndFillTheGap() override;
     void doShuffle();
     engine::Node* pieceBoardFrame() override;
     engine::Node* crownContainer() const override { return _crownContainer.get(); }
-    // The touch-end effects of bombs and hideout pieces: the blast becomes the chain.
-    void doBombPeaceEffect(const engine::Vec2& cell);
-    void doHideoutPieceEffect(const engine::Vec2& cell);
 
-    // --- chains: tracing and judgement ---
-    bool isRainbowChain(PeaceView* head, PeaceView* candidate) const;
-    bool isAvailableChain(PeaceView* head, PeaceView* candidate) const;
-    PeaceView* getTouchPeace(const engine::Vec2& point, int filter);
-    void selectPiece(PeaceView* piece);
-    // Appends a piece to the chain and makes it current, as selectPiece does, but neither
-    // marks it nor plays its touch action (automatic play does both itself).
-    void appendSelectedPiece(PeaceView* piece);
-    // The current piece (the chain's head); the chain itself is left as it is.
-    void setCurrentPeace(PeaceView* piece) { _lastSelectedPeace = piece; }
-    PeaceView* getCurrentPeace() const { return _lastSelectedPeace; }
-    // Ends a finger's trace without judging it: the chain it built is reset.
-    void dropTouchTrace();
-    // Kept in step with this edition's automatic play: while on, touch-began refuses.
-    void setAIEnabled(bool on) { _aiEnabled = on; }
-    bool isAIEnabled() const { return _aiEnabled; }
-    void selectFeverPieces(const std::vector<PeaceView*>& pieces);
-    void deselectPeace(PeaceView* removed, PeaceView* newHead);
-    void peaceInfoClear();
-    void clearSelectedPieces();
-    void deselectGroup();
-    void selectGroup();
-    void showPieceLine();
-    void doSelHighlightEffect(PeaceView* piece);
-    void addHighlightLineEffect(PeaceView* from, PeaceView* to);
-    void removeHilightLineFrom(const engine::Vec2& cell);
-    // Takes down the traced chain's balls and lines, keeping the lines' dots for the next chain.
-    void clearSelHighlightEffects();
-    int getSelTargetPeaceCount() const { return static_cast<int>(_selectedPeaceList.size()); }
-    const std::vector<PeaceView*>& getSelectedPeaceList() const { return _selectedPeaceList; }
-    // Replaces the chain as it stands (reordered, repeats dropped) without selecting anew;
-    // the current piece stays when it is still in the chain.
-    void setSelectedPeaceList(std::vector<PeaceView*> pieces);
-    bool isGroupSelect() const { return _groupSelect; }
-    void setHintMode(bool on) { _hintMode = on; }
-    void doCheckResultAction();
-    void applyChainCounter(const engine::Vec2& point);
-    int getChainCounter() const { return _chainCounter; }
     // The recovery the turn's chains have gathered so far (the chain slot's number).
     int getRecoveryPointByChain() const { return _recoveryPoint; }
-    const int* getErasePeaceCount() const { return _erasePeaceCount; }
-    int getTotalErasePeaceCount() const;
-    int getTotalRainbowErasePeaceCount() const;
     // --- party attack bookkeeping ---
     void clearErasePeaceCountForAttack();
     void applyPlayerPreparedAttackFlg(const std::vector<int>& colourTypes);
@@ -568,9 +491,6 @@ public:
     void setStageIndex(int clearedStages);
     void readyFromNextStage();
 
-    // Pieces the last judgement handled (0: the chain was rejected).
-    int _judgedPeaceCount = 0;
-
     // clang-format off
     // end of board, chains and attacks
     // clang-format on
@@ -585,7 +505,6 @@ protected:
     bool _isScoremodeUltimate = false;
     bool _touchBeganFlag = false;
     int _aiState = 0;
-    bool _aiEnabled = false;
     std::vector<engine::Vec2> _aiTouchList;
     float _aiThinkTime = 0;
     std::map<std::int64_t, int> _cardSkillCountMap;
@@ -638,20 +557,11 @@ protected:
     engine::RefPtr<engine::Label> _hideoutPieceCountLabel;
     bool _showSkillCutIn = true;
     bool _popAttackPoint = true;
-    int _chainCounter = 0;
-    int _erasePeaceCount[6] = {};
     std::unique_ptr<BattleMemberLogicManager> _battleMemberLogicManager;
     int _questMode = QUEST_MODE_NONE;
-    engine::Vec2 _touchPos;
-    PeaceView* _lastSelectedPeace = nullptr;
     DebugParam* _debugParam = nullptr;                        // the shared tuning table; not owned
     engine::EventListenerCustom* _appStateListener = nullptr; // held by the dispatcher
     std::vector<QuestMonster*> _monsterList;                  // children of _monsterLayer; not owned
-    std::vector<PeaceView*> _selectedPeaceList, _subSelectedPeaceList;
-    std::vector<PuzzleHighlightLine*> _highlightLineList;
-    std::vector<engine::RefPtr<engine::Sprite>> _highlightDotPool;  // PuzzleHighlightLine::DotPool
-    std::vector<engine::RefPtr<engine::Sprite>> _highlightBallPool; // the lines' end balls
-    std::vector<engine::RefPtr<engine::Node>> _highlightLinePool;   // bare PuzzleHighlightLines
     // The last guide number shown, and the digits of the ones taken down (HitImageNumber::SpritePool).
     engine::RefPtr<engine::Node> _hitGuideNumber;
     std::vector<engine::RefPtr<engine::Sprite>> _hitGuideSpritePool;
@@ -665,7 +575,7 @@ protected:
     int _recoveryPoint = 0;
     PartsBase* _recoveryPointByTurnParts = nullptr;
     int _recoveryPointByTurn = 0;
-    engine::RefPtr<engine::Node> _selHighlightEffectNode, _boardBgEffectNode;
+    engine::RefPtr<engine::Node> _boardBgEffectNode;
     engine::RefPtr<engine::Sprite> _boardBgGuardEffectNode;
     engine::RefPtr<engine::Node> _guardSkillFrameLeft, _guardSkillFrameRight, _frameSideTop, _frameSideLeft,
         _frameSideRight, _frameEdgeLeft, _frameEdgeRight;
@@ -675,10 +585,6 @@ protected:
     engine::Node* _ringPeaceNode = nullptr;
     engine::Node* _readyEffect1 = nullptr;
     engine::Node* _readyEffect2 = nullptr;
-    engine::Vec2 _chainStartPos;
-    PeaceView* _lastTouchPeace = nullptr;
-    PeaceView* _touchBeganPeace = nullptr;
-    engine::Vec2 _flickLineStart, _flickLineEnd;
     engine::Vec2 _homeEffectNodePos, _homePeaceBoardPos, _homeBoardDimPos;
     engine::Node* _feverTextContainer = nullptr;
     PartsBase* _feverTextParts = nullptr;
@@ -710,13 +616,9 @@ protected:
     QuestMonster* _ringAttackedMonster = nullptr;
     std::vector<engine::ParticleSystem*> _particlePool[2];
     int _playerIndexForImitatePrev = 0;
-    int _panelEraseTurn = 0;
-    int _rainbowErasePeaceCount[6] = {};
-    std::vector<int> _erasedPeaceIdList[6];
     std::vector<QuestPlayer*> _turnAttackPlayerList;
     int _savedPixelFormat = 0;
     int _defaultReadTimeout = 0;
-    engine::Vec2 _prevTouchPos;
     int _stageTurnCount = 0;
     int _stageCounter = 0;
     int _goldCounter = 0;
@@ -726,31 +628,24 @@ protected:
     std::unordered_map<QuestMonster*, int> _monsterAttackPending;
     int _monsterDamageSum = 0;
     int _turnAttackPointTotal = 0;
-    int _soulCount = 0;
     // The ultimate score challenge's limit on the pause menu's openings.
     bool _isPauseMenuLimited = false;
     int _pauseMenuLeft = 3;
     int _pendingCommandId = -1;
-    int _selectColorType = PEACE_COLOR_NONE;
-    int _selectKind = PIECE_KIND_NORMAL;
     float _displayFeverLevel = 0;
     float _feverLevel = 0;
     float _playerHP = -1;
     float _playerHPMax = 1;
-    bool _hintMode = false;
-    int _recoveryPeaceCounter = 0;
     bool _ringReachedBottom = false;
     bool _ringSequenceRunning = false;
     bool _ringDamagePending = false;
     int _pendingActionCount = 0;
-    bool _groupSelect = false;
     float _savedFeverLevel = 0;
     int _pauseCount = 0;
     bool _hpHoldActive = false;
     int _boardBgEffectId = 0;
     int _changeGuardState = 0;
     bool _skillFullSePlayed = false;
-    int _flickState = 0;
     std::string _monsterSkillName;
     PuzzleMissionLogic* _puzzleMissionLogic = nullptr; // owned (one reference), made on entry
     float _attackScoreRate = 0, _skillScoreRate = 0;
@@ -775,8 +670,6 @@ protected:
     engine::ValueMap _restoredData; // the resume file read on entry; empty for a new battle
     int _restorePhase = RESTORE_PHASE_NEW;
     int _turnCounter = 0;
-    int _maxChain = 0;
-    bool _touchingChain = false;
 
     // enemy skills, preemptive attacks and stage events
 public:
@@ -1228,12 +1121,6 @@ public:
     static SkillData leaderSkillOf(const QuestPlayer* player);
     // The unit's own battle skill; an empty skill without one.
     static SkillData ownSkillOf(const QuestPlayer* player);
-    void addRecoveryPeaceCounter(int count) { _recoveryPeaceCounter += count; }
-    // While the flick-erase correction is in force, a chain is a straight line.
-    bool isActiveFlick() const;
-    // Takes the pieces as the chain of a flick: state and line ends, the first piece as head.
-    void selectFlickPiece(const std::vector<PeaceView*>& pieces, int flickState, const engine::Vec2& start,
-                          const engine::Vec2& end);
     // Skill uses per prince in an ultimate score challenge before its skill piece locks.
     static constexpr int MAX_SKILL_COUNT = 10;
     // The frame time of the battle's own actions.
@@ -1396,15 +1283,12 @@ public:
     void beginRecoveryByStage() override;
     bool isRecoveryByTurn() const;
     void execRecoveryByTurn(Done done);
-    int getRecoveryPeaceCounter() const { return _recoveryPeaceCounter; }
     void setPlayerHPLevel(float hp);
     void applyRecoveryToPlayerHP(float amount);
     void updatePlayerHPMax(float change);
     int getPlayerTotalHP() const;
     // --- score flights, prince bonus and royal attack ---
     void runScoreAddSkillPeaceAnimation(int upToTurn, Done done);
-    // Landing of a recovery number flown to the score: effect, count-up, the number goes.
-    const std::vector<QuestPanelEraseData>& getPanelEraseDataList() const { return _panelEraseDataList; }
     void settingPrinceBonus();
     void settingRoyalAttack();
     // The mission plate and the score frame of a mission battle's header.
@@ -1427,27 +1311,7 @@ public:
     // --- skill confirmation ---
     void closeSkillConfirmPopup();
     QuestSkillConfirmPopup* getSkillConfirmPopup() const { return _skillConfirmPopup.get(); }
-    // --- chain records, streaks and skill-driven selection ---
-    // A puzzle-mission measure of pieces taken off the board, by kind and colour.
-    void recordRemovedPeace(PeaceView* piece, int count);
-    // Opens the mission erase record of a chain with its counts (chain count 0, no ids yet);
-    // its erase turn, or -1 outside a puzzle-mission battle. A chain keeps the records in
-    // ascending erase turns; a skill's erase sorts them highest first.
-    int addPanelEraseRecord(const int* counts, bool highestFirst = false);
-    QuestPanelEraseData* findPanelEraseData(int eraseTurn);
-    void createSkillStreakByFlick();
-    // Streaks from a point to every skill gauge that has just become full.
-    void skillAvailableStreak(const engine::Vec2& point);
-    bool isActiveEntrainment() const;
-    bool addNextToSameColorPeaceMatrix(const engine::Vec2& cell, std::vector<engine::Vec2>& cells,
-                                       int colorType) const;
-    // The pieces an entrainment sweeps along with the chain.
-    void updateFeverSubSelect();
-    // The straight line a flick selects through the touched piece.
-    void updateEraseLineSubSelect();
     void setPlayerIndexForImitatePrev(int index) { _playerIndexForImitatePrev = index; }
-    // Ends the hint display: the timer hears of it and every piece is plain again.
-    void resetHintMode();
     // The next stage of a score-mode quest: its ready step waits for the score report.
     void setNextStagePuzzleModeWithoutReady();
     // The tutorial battles' guide queries (target count, first piece, skip) are
@@ -1456,7 +1320,6 @@ public:
 protected:
     std::vector<QuestSkill::SkillCorrectInfo> _skillCorrectInfoList;
     std::map<SkillType, std::vector<QuestSkill::SkillCorrectInfo>> _skillCorrectInfoMap;
-    std::vector<QuestPanelEraseData> _panelEraseDataList; // by erase turn
     Done _sdCharaDefeatRestore;
     double _princeBonusStartTime = 0;
     float _princeBonus = 0;

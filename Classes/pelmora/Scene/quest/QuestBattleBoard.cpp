@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/SpritePool.h"
@@ -208,7 +209,7 @@ void QuestBattleBoard::setupPuzzlePeace() {
     // board rather than a fill that never ends or a shuffle that repeats.
     if (!getConfig() || !getConfig()->canSupplyPieces()) {
         engine::log(engine::LogLevel::Error, "battle board: no board is set up");
-        forgetBoardPieces();
+        chain().forgetBoardPieces();
         _peaceViewList.clear();
         _pieceContainer->removeAllChildren();
         return;
@@ -228,7 +229,7 @@ void QuestBattleBoard::setupPuzzlePeace() {
     auto kept = [](const std::vector<questboard::Cell>& cells, const questboard::Cell& cell) {
         return std::find(cells.begin(), cells.end(), cell) != cells.end();
     };
-    forgetBoardPieces();
+    chain().forgetBoardPieces();
     for (int attempt = 0; attempt < 3; ++attempt) {
         _peaceViewList.clear();
         _pieceContainer->removeAllChildren();
@@ -261,7 +262,7 @@ void QuestBattleBoard::loadPuzzlePeaceFromData(const std::string& pieces, const 
                                                const std::vector<int>& enhancedIds) {
     ensurePieceBoard();
     if (!_pieceBoard || !_pieceContainer) return;
-    forgetBoardPieces();
+    chain().forgetBoardPieces();
     _peaceViewList.clear();
     _pieceContainer->removeAllChildren();
     for (const questboard::SavedPeace& saved : questboard::parsePuzzlePeace(*_pieceBoard, pieces, ids)) {
@@ -301,9 +302,10 @@ void QuestBattleBoard::fillTheGap(float delay) {
     if (!_pieceBoard || !_pieceContainer) return;
     PeaceBoardLayer& board = *_pieceBoard;
     const DebugParam* table = getDebugParam() ? getDebugParam() : DebugParam::getInstance();
-    const char* key = isGroupSelect() ? "PeaceFillDurationFever" : "PeaceFillDuration";
-    const float duration = table->has(key) ? table->getAsFloat(key)
-                                           : (isGroupSelect() ? kPeaceFillDurationFever : kPeaceFillDuration);
+    const char* key = chain().isGroupSelect() ? "PeaceFillDurationFever" : "PeaceFillDuration";
+    const float duration = table->has(key)
+                               ? table->getAsFloat(key)
+                               : (chain().isGroupSelect() ? kPeaceFillDurationFever : kPeaceFillDuration);
     int recoveryCount = 0;
     for (const PeaceView* piece : _peaceViewList) {
         if (piece && piece->kind == PIECE_KIND_RECOVERY) ++recoveryCount;
@@ -397,7 +399,7 @@ void QuestBattleBoard::fillTheGap(float delay) {
             moveRefillPiece(piece, from, to, start, duration);
         }
     }
-    if (moving == 0) selectGroup();
+    if (moving == 0) chain().selectGroup();
 }
 
 void QuestBattleBoard::moveToPeace(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to,
@@ -492,9 +494,9 @@ void QuestBattleBoard::removePeace(engine::Node* node) {
     if (!node) return;
     auto* piece = dynamic_cast<PeaceView*>(node);
     // No list may keep a piece that is about to be freed: the chain's go first.
-    forgetPiece(node, piece);
+    chain().forgetPiece(node, piece);
     if (piece) {
-        recordRemovedPeace(piece, 1);
+        chain().recordRemovedPeace(piece, 1);
         _peaceViewList.erase(std::remove(_peaceViewList.begin(), _peaceViewList.end(), piece),
                              _peaceViewList.end());
     }
@@ -576,7 +578,7 @@ bool QuestBattleBoard::checkAvailablePeace() {
     if (!_pieceBoard || _peaceViewList.empty()) return true;
     // Runs twice a refill. Any group of three makes the board playable, whichever colours
     // the party has, so the party's colours are not listed for it.
-    return questboard::checkAvailablePeace(*_pieceBoard, _peaceViewList, {}, isGroupSelect());
+    return questboard::checkAvailablePeace(*_pieceBoard, _peaceViewList, {}, chain().isGroupSelect());
 }
 
 bool QuestBattleBoard::changePeaceForAvoidShuffle() {

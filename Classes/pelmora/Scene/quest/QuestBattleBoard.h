@@ -20,6 +20,7 @@ class ConfigQuestBattle;
 class DebugParam;
 class PeaceBoardLayer;
 class PeaceView;
+class QuestBattleChain;
 class QuestPlayer;
 namespace engine {
 class FiniteTimeAction;
@@ -78,6 +79,7 @@ public:
     void setBoardShown(bool shown);
     int getMovingPeaceCount() const { return _movingPeaceCount; }
     float getBoardScale() const { return _boardScale; }
+    engine::Node* getPieceContainer() const { return _pieceContainer.get(); }
 
     // --- board queries (never change the board) ---
     enum SkillVerticalTarget { SKILL_VERTICAL_LEFT = 0, SKILL_VERTICAL_CENTER = 1, SKILL_VERTICAL_RIGHT = 2 };
@@ -157,6 +159,8 @@ protected:
                          float duration);
 
     // --- what the board asks of the battle ---
+    virtual QuestBattleChain& chain() = 0;
+    virtual const QuestBattleChain& chain() const = 0;
     virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
     virtual DebugParam* getDebugParam() const = 0;
     virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
@@ -167,13 +171,6 @@ protected:
     // The clipped piece container and the effect node beside it (the board's effects).
     virtual void createBoardEffectNodes() = 0;
     virtual ConfigPeaceLib* getHideoutPieceLib() const = 0;
-    // The chain lets go of a piece leaving the board (piece is null for another node).
-    virtual void forgetPiece(engine::Node* node, PeaceView* piece) = 0;
-    // Drops every reference into the board before its pieces are removed.
-    virtual void forgetBoardPieces() = 0;
-    virtual void recordRemovedPeace(PeaceView* piece, int count) = 0;
-    virtual bool isGroupSelect() const = 0;
-    virtual void selectGroup() = 0;
     virtual void onEndFillTheGap() = 0;
     virtual bool checkRingReachBottom(PeaceView* piece) = 0;
     virtual PeaceView* checkRingReachBottomWithRow() = 0;

@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 
 namespace {
@@ -39,15 +41,15 @@ int flickDirection(const engine::Vec2& v) {
 }
 } // namespace
 
-bool QuestBattle::isActiveEntrainment() const {
-    return _config && _config->isEraseEntrainment();
+bool QuestBattleChain::isActiveEntrainment() const {
+    return getConfig() && getConfig()->isEraseEntrainment();
 }
 
-bool QuestBattle::addNextToSameColorPeaceMatrix(const engine::Vec2& cell, std::vector<engine::Vec2>& cells,
-                                                int colorType) const {
-    const PeaceView* piece = getPeaceFromMatrix(cell);
+bool QuestBattleChain::addNextToSameColorPeaceMatrix(const engine::Vec2& cell,
+                                                     std::vector<engine::Vec2>& cells, int colorType) const {
+    const PeaceView* piece = board().getPeaceFromMatrix(cell);
     if (!piece || piece->colorType != colorType) return false;
-    for (const engine::Vec2& next : getNeighborSameColorPeaceList(cell)) {
+    for (const engine::Vec2& next : board().getNeighborSameColorPeaceList(cell)) {
         if (std::find(cells.begin(), cells.end(), next) != cells.end()) continue;
         cells.push_back(next);
         break;
@@ -55,7 +57,7 @@ bool QuestBattle::addNextToSameColorPeaceMatrix(const engine::Vec2& cell, std::v
     return true;
 }
 
-void QuestBattle::updateFeverSubSelect() {
+void QuestBattleChain::updateFeverSubSelect() {
     const std::vector<PeaceView*> previous = _subSelectedPeaceList;
     _subSelectedPeaceList.clear();
     const size_t n = _selectedPeaceList.size();
@@ -68,7 +70,7 @@ void QuestBattle::updateFeverSubSelect() {
         for (const PeaceView* piece : _selectedPeaceList) {
             if (!piece) continue;
             for (const auto& d : kAround) {
-                PeaceView* next = getPeaceFromCell(piece->column + d[0], piece->row + d[1]);
+                PeaceView* next = board().getPeaceFromCell(piece->column + d[0], piece->row + d[1]);
                 if (!sweepable(next) || inList(_subSelectedPeaceList, next) ||
                     inList(_selectedPeaceList, next))
                     continue;
@@ -83,17 +85,17 @@ void QuestBattle::updateFeverSubSelect() {
     }
 }
 
-void QuestBattle::updateEraseLineSubSelect() {
+void QuestBattleChain::updateEraseLineSubSelect() {
     PeaceView* touched = _touchBeganPeace;
     const engine::Vec2 origin =
         touched ? engine::Vec2(static_cast<float>(touched->column), static_cast<float>(touched->row))
                 : engine::Vec2::ZERO;
-    if (!touched || !_pieceBoard || !isTargetablePeace(origin, false)) {
+    if (!touched || !board().getPieceBoard() || !board().isTargetablePeace(origin, false)) {
         _flickState = 0;
         return;
     }
     // _prevTouchPos still holds the previous move's point: the direction follows one event late.
-    const engine::Vec2 v = getPeacePosition(touched) - _prevTouchPos;
+    const engine::Vec2 v = board().getPeacePosition(touched) - _prevTouchPos;
     _flickState = flickDirection(v);
     if (v.x * v.x + v.y * v.y < kFlickMinDistanceSq) {
         for (const std::vector<PeaceView*>* list : {&_selectedPeaceList, &_subSelectedPeaceList})
@@ -105,7 +107,7 @@ void QuestBattle::updateEraseLineSubSelect() {
         _flickState = 0;
         return;
     }
-    const PeaceBoardLayer& board = *_pieceBoard;
+    const PeaceBoardLayer& layer = *board().getPieceBoard();
     const int x0 = touched->column, y0 = touched->row;
     std::vector<engine::Vec2> cells;
     auto add = [&cells](int x, int y) { cells.emplace_back(static_cast<float>(x), static_cast<float>(y)); };
@@ -113,10 +115,10 @@ void QuestBattle::updateEraseLineSubSelect() {
     switch (_flickState) {
     case 3:
     case 7: {
-        const int m = y0 < board.row / 2 ? 1 : -1;
-        for (int x = 0; x < board.column; ++x) {
-            if (board.isCell(x, y0)) add(x, y0);
-            if (board.isCell(x, y0 + m)) add(x, y0 + m);
+        const int m = y0 < layer.row / 2 ? 1 : -1;
+        for (int x = 0; x < layer.column; ++x) {
+            if (layer.isCell(x, y0)) add(x, y0);
+            if (layer.isCell(x, y0 + m)) add(x, y0 + m);
         }
         firstIsStart = v.x < 0;
         break;
@@ -124,7 +126,7 @@ void QuestBattle::updateEraseLineSubSelect() {
     case 1:
     case 5: {
         // Rows up to 10 (even columns) or 9 (odd), at least what the board has.
-        const int last = std::max(x0 % 2 == 0 ? 10 : 9, board.row - 1);
+        const int last = std::max(x0 % 2 == 0 ? 10 : 9, layer.row - 1);
         for (int y = x0 % 2; y <= last; ++y)
             add(x0, y);
         firstIsStart = _flickState == 1;
@@ -133,11 +135,11 @@ void QuestBattle::updateEraseLineSubSelect() {
     case 2:
     case 6: {
         int x = x0, y = y0;
-        while (x > 0 && y != board.row - 1) {
+        while (x > 0 && y != layer.row - 1) {
             --x;
             ++y;
         }
-        for (; y >= 0 && x != board.column; ++x, --y)
+        for (; y >= 0 && x != layer.column; ++x, --y)
             add(x, y);
         firstIsStart = _flickState == 6;
         break;
@@ -148,7 +150,7 @@ void QuestBattle::updateEraseLineSubSelect() {
             --x;
             --y;
         }
-        for (; y != board.row && x != board.column; ++x, ++y)
+        for (; y != layer.row && x != layer.column; ++x, ++y)
             add(x, y);
         firstIsStart = _flickState == 8;
         break;
@@ -161,7 +163,7 @@ void QuestBattle::updateEraseLineSubSelect() {
     const std::vector<PeaceView*> previous = _selectedPeaceList;
     _selectedPeaceList.clear();
     for (const engine::Vec2& cell : cells) {
-        PeaceView* piece = getPeaceFromMatrix(cell);
+        PeaceView* piece = board().getPeaceFromMatrix(cell);
         if (!sweepable(piece) || inList(_selectedPeaceList, piece)) continue;
         _selectedPeaceList.push_back(piece);
         piece->setSelected(true);
@@ -174,12 +176,12 @@ void QuestBattle::updateEraseLineSubSelect() {
 
 namespace {
 template <class Range, class Count>
-void detonate(QuestBattle& battle, std::vector<PeaceView*>& selected, PeaceView* piece, const char* cue,
-              Range range, Count count) {
+void detonate(PelmoraCoreLayer* screen, QuestBattleBoard& battle, std::vector<PeaceView*>& selected,
+              PeaceView* piece, const char* cue, Range range, Count count) {
     selected.clear();
     engine::Node* part =
-        DispUtils::PartsLoadUI(&battle, "ccbi/parts/quest/bombEffects/bombEffectsTap", nullptr);
-    if (part) part->setPosition(battle.convertToNodeSpace(battle.getPeacePosition(piece)));
+        DispUtils::PartsLoadUI(screen, "ccbi/parts/quest/bombEffects/bombEffectsTap", nullptr);
+    if (part) part->setPosition(screen->convertToNodeSpace(battle.getPeacePosition(piece)));
     PelmoraSoundManager::getInstance()->playSE(cue, false);
     count(true);
     piece->applyEraseAction(0.f, 0.0001f, [&battle](engine::Node* node) { battle.removePeace(node); });
@@ -190,29 +192,30 @@ void detonate(QuestBattle& battle, std::vector<PeaceView*>& selected, PeaceView*
 }
 } // namespace
 
-void QuestBattle::doBombPeaceEffect(const engine::Vec2& cell) {
+void QuestBattleChain::doBombPeaceEffect(const engine::Vec2& cell) {
     // A bomb already going off is not set off again.
-    PeaceView* bomb = getLivePieceAt(cell);
+    PeaceView* bomb = board().getLivePieceAt(cell);
     if (!bomb || bomb->kind != PIECE_KIND_BOMB) return;
     detonate(
-        *this, _selectedPeaceList, bomb, "13032", [this, bomb] { return getBombRangePeaceList(bomb); },
+        screenLayer(), board(), _selectedPeaceList, bomb, "13032",
+        [this, bomb] { return board().getBombRangePeaceList(bomb); },
         [this](bool beforeErase) {
-            if (beforeErase && _config) ++_config->scoreModeInfo.bombUseCnt;
+            if (beforeErase && getConfig()) ++getConfig()->scoreModeInfo.bombUseCnt;
         });
     _lastSelectedPeace = bomb;
 }
 
-void QuestBattle::doHideoutPieceEffect(const engine::Vec2& cell) {
-    PeaceView* piece = getLivePieceAt(cell);
+void QuestBattleChain::doHideoutPieceEffect(const engine::Vec2& cell) {
+    PeaceView* piece = board().getLivePieceAt(cell);
     if (!piece || piece->kind != PIECE_KIND_HIDEOUT) return;
     detonate(
-        *this, _selectedPeaceList, piece, "12047",
+        screenLayer(), board(), _selectedPeaceList, piece, "12047",
         [this, piece] {
-            return getHideoutPieceRangePieceListByMatrix(
+            return board().getHideoutPieceRangePieceListByMatrix(
                 engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row)));
         },
         [this](bool beforeErase) {
-            if (!beforeErase && _config) ++_config->_hideoutPieceInfo._eraseCount;
+            if (!beforeErase && getConfig()) ++getConfig()->_hideoutPieceInfo._eraseCount;
         });
     _lastSelectedPeace = piece;
 }
