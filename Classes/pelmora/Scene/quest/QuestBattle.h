@@ -20,6 +20,7 @@
 #include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
@@ -100,6 +101,7 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleStageBackground,
                     public QuestBattleBoard,
                     public QuestBattleChain,
+                    public QuestBattleGauges,
                     public QuestBattleIds {
 public:
     using Done = std::function<void()>;
@@ -172,6 +174,15 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader*) override;
 
     // --- the rooms' view of the screen (each room names what it needs) ---
+    // The gauges' rect, not the screen base's.
+    using QuestBattleGauges::getMenuButtonRect;
+    engine::Sprite* feverMeter() const override { return _feverMeter.get(); }
+    engine::Label* numScore() const override { return _numScore.get(); }
+    engine::Node* headerBar() const override { return _headerBar.get(); }
+    engine::ControlButton* menuButton() const override { return _menuButton.get(); }
+    engine::Node* hideoutPieceCountNode() const override { return _hideoutPieceCountNode.get(); }
+    QuestBattleGauges& gauges() override { return *this; }
+    const QuestBattleGauges& gauges() const override { return *this; }
     QuestBattleBoard& board() override { return *this; }
     const QuestBattleBoard& board() const override { return *this; }
     QuestBattleChain& chain() override { return *this; }
@@ -367,7 +378,7 @@ public:
     bool isContinueEnableQuest() const;
     bool isUnquitableQuest() const;
     int getStageNum() const;
-    int getStageCounter() const { return _stageCounter; }
+    int getStageCounter() const override { return _stageCounter; }
     float getPlayerHP() const { return _playerHP; }
     void setPlayerHP(float hp) { _playerHP = hp; }
     float getPlayerHPMax() const { return _playerHPMax; }
@@ -551,7 +562,6 @@ protected:
     engine::RefPtr<QuestMissionPlate> _missionPlate;
     engine::RefPtr<engine::LayerColor> _dimLayer;
     QuestBattleScoreReport* _scoreReport = nullptr; // a child of the battle; not owned
-    engine::RefPtr<engine::ProgressTimer> _feverMeterTimer;
     engine::RefPtr<engine::Node> _hideoutPieceCountNode;
     engine::RefPtr<engine::Sprite> _hideoutPieceIcon, _hideoutPieceCountMax;
     engine::RefPtr<engine::Label> _hideoutPieceCountLabel;
@@ -632,15 +642,12 @@ protected:
     bool _isPauseMenuLimited = false;
     int _pauseMenuLeft = 3;
     int _pendingCommandId = -1;
-    float _displayFeverLevel = 0;
-    float _feverLevel = 0;
     float _playerHP = -1;
     float _playerHPMax = 1;
     bool _ringReachedBottom = false;
     bool _ringSequenceRunning = false;
     bool _ringDamagePending = false;
     int _pendingActionCount = 0;
-    float _savedFeverLevel = 0;
     int _pauseCount = 0;
     bool _hpHoldActive = false;
     int _boardBgEffectId = 0;
@@ -1045,26 +1052,6 @@ public:
     // The clipped board-effect node (the piece container) that setupRenderEffectNode wraps with the
     // board backdrop.
     void setBoardEffectClipNode(engine::Node* node) { _boardEffectClipNode = node; }
-
-    // Fever gauge: chains fill it; a full gauge starts the fever, an empty one ends it.
-    int getFeverMaxLevel() const;
-    float getFeverLevel() const { return _feverLevel; }
-    float getDisplayFeverLevel() const { return _displayFeverLevel; }
-    void setFeverLevel(float level, bool immediate);
-    void updateFeverLevel(bool immediate);
-    void updateFeverMeterImage(float rate, bool immediate);
-    void OnCheckResultFeverLevel();
-    engine::Rect getFeverMeterRect() const;
-    engine::Rect getMenuButtonRect() const;
-    // Score label.
-    std::int64_t getScore() const;
-    void setNumScore(std::int64_t score);
-    void setNumScoreWithAnim(std::int64_t current, std::int64_t added, float duration, bool commit);
-    void setNumScoreWithScoreAttackAnim(std::int64_t current, std::int64_t added);
-    QuestBattleScoreReport* createScoreReport(int stageIndex, std::function<void(int)> next);
-    engine::Vec2 getScorePosition() const;
-    void setScoreVisible(bool visible);
-    void setHideoutPieceNumVisible(bool visible);
 
     // Ring piece entry on the last stage.
     void playRingPieceAppearAnimation() override;

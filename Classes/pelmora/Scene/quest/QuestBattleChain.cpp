@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/battle/EffectObject.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
@@ -612,7 +613,7 @@ void QuestBattleChain::doCheckResultAction() {
         createSkillStreakByFlick();
         if (!getConfig()->isEraseLineByFlick()) applyBoardBgEffect(0);
     }
-    OnCheckResultFeverLevel();
+    gauges().OnCheckResultFeverLevel();
     // The record the judgement opened for this turn takes the chain count and the ids.
     QuestPanelEraseData* record = isPuzzleMissionBattle() ? findPanelEraseData(_panelEraseTurn) : nullptr;
     if (record) record->chainCount = _chainCounter;

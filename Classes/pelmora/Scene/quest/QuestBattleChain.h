@@ -12,6 +12,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
+class QuestBattleGauges;
 class DebugParam;
 class ConfigQuestBattle;
 class PartsBase;
@@ -122,6 +123,8 @@ protected:
     virtual ~QuestBattleChain();
 
     // --- what the chain asks of the battle ---
+    virtual QuestBattleGauges& gauges() = 0;
+    virtual const QuestBattleGauges& gauges() const = 0;
     virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
     virtual bool isPuzzleMissionBattle() const = 0;
     virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
@@ -153,7 +156,6 @@ protected:
     virtual void playRandomPlayerVoice(int voiceType) = 0;
     virtual void decChangeGuardCount(int skillType, int guardType, int count) = 0;
     virtual void hideReadyEffect() = 0;
-    virtual void OnCheckResultFeverLevel() = 0;
     // Automatic play is on (its mode is not off).
     virtual bool isAutoPlaying() const = 0;
     virtual PuzzleMissionLogic* getPuzzleMissionLogic() const = 0;
