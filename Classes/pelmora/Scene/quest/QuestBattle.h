@@ -20,6 +20,7 @@
 #include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
@@ -102,6 +103,7 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleBoard,
                     public QuestBattleChain,
                     public QuestBattleGauges,
+                    public QuestBattleDisplay,
                     public QuestBattleIds {
 public:
     using Done = std::function<void()>;
@@ -174,6 +176,8 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader*) override;
 
     // --- the rooms' view of the screen (each room names what it needs) ---
+    QuestBattleDisplay& display() override { return *this; }
+    const QuestBattleDisplay& display() const override { return *this; }
     // The gauges' rect, not the screen base's.
     using QuestBattleGauges::getMenuButtonRect;
     engine::Sprite* feverMeter() const override { return _feverMeter.get(); }
@@ -530,16 +534,13 @@ protected:
     engine::RefPtr<engine::Node> _countdownParent;
     CountdownClock* _countdownClock = nullptr; // a child of _countdownParent; not owned
     engine::RefPtr<engine::Node> _countDownBackLayer, _puzzleLayer, _headerBar, _feverBackLayer;
-    engine::RefPtr<engine::LayerColor> _alertBackLayer;
     engine::RefPtr<engine::Node> _monsterLayer, _playerLayer;
     engine::RefPtr<engine::Node> _puzzleBack, _feverFrame02;
     engine::RefPtr<PartsBase> _partsFeverFrame;
     engine::RefPtr<engine::Node> _puzzleHeader, _puzzleEffect, _effectLayer, _cutInLayer;
     engine::RefPtr<engine::ControlButton> _menuButton, _speedButton, _autoplayButton;
     engine::RefPtr<engine::Node> _auto_play, _auto_play_tips;
-    engine::RefPtr<engine::Label> _numItemBox, _stageStatus, _numScore, _playerHPText;
-    engine::RefPtr<engine::Scale9Sprite> _playerHPMeterBase;
-    engine::RefPtr<engine::Sprite> _playerHPBarMeter, _playerHPBarMeterRecovery, _playerHPBarMeterDamage;
+    engine::RefPtr<engine::Label> _numItemBox, _stageStatus, _numScore;
     engine::RefPtr<engine::Node> _playerHPBarBody, _crownContainer;
     engine::RefPtr<engine::Sprite> _feverMeter, _itemBoxIcon;
     // The six skill slots of the party row and their tap-wait marks, slot 6 the friend's.
@@ -580,11 +581,6 @@ protected:
     engine::RefPtr<engine::Node> _princeTouchLayer;
     engine::RefPtr<engine::Sprite> _feverTextSprite;
     engine::RefPtr<PartsBase> _startRing;
-    engine::RefPtr<engine::Sprite> _playerHPBarMeterRecoveryPred;
-    PartsBase* _recoveryPointParts = nullptr;
-    int _recoveryPoint = 0;
-    PartsBase* _recoveryPointByTurnParts = nullptr;
-    int _recoveryPointByTurn = 0;
     engine::RefPtr<engine::Node> _boardBgEffectNode;
     engine::RefPtr<engine::Sprite> _boardBgGuardEffectNode;
     engine::RefPtr<engine::Node> _guardSkillFrameLeft, _guardSkillFrameRight, _frameSideTop, _frameSideLeft,
@@ -622,7 +618,6 @@ protected:
     std::unordered_set<QuestMonster*> _damageVoicedMonsters;
     DebugPrimitive* _debugPrimitive = nullptr;
     std::deque<QueueStep> _actionQueue;
-    std::vector<QuestMonster*> _targetMonsterList;
     QuestMonster* _ringAttackedMonster = nullptr;
     std::vector<engine::ParticleSystem*> _particlePool[2];
     int _playerIndexForImitatePrev = 0;
@@ -1197,40 +1192,6 @@ public:
         return _particlePool[kind & 1];
     }
     bool isItemsPreloaded() const { return _itemsPreloaded; }
-    // Party HP, recovery numbers, score and damage.
-    float getPlayerCurrentHPByRate() const;
-    void updatePlayerHP(float delta);
-    void setHPStatusString(float hp, float maxHp);
-    void updatePlayerHPBarMeterRecoveryPred();
-    void popRecoveryPointEffect(int value);
-    void popRecoveryPointByTurnEffect(int value);
-    void popRecoveryPointEffect(PartsBase*& part, int& slotValue, const engine::Vec2& offset, int value);
-    void popRecoveryPointValue(PartsBase* part, int value);
-    // Drops both recovery numbers and their values.
-    void removeRecoveryPointEffects();
-    void addScoreRecoveryPoint(int value, const engine::Vec2& position);
-    void setNumScoreString(std::int64_t score);
-    void showTotalDamageNumText(int value, const engine::Vec2& position, int direction);
-    PartsBase* showPlayerAttackEffect(int effectId, int variant);
-    void setAlertMode(bool on);
-    // Voices, prince motions and monster targets.
-    void playPlayerVoice(QuestPlayer* player, CardVoiceType type);
-    void playMonsterVoice(QuestMonster* monster, CardVoiceType type);
-    // The end of one prince-enemy appear effect; the last one voices the boss and goes on.
-    void onEndSDCharaMonsterAppearEffect(QuestMonster* monster, bool speedLock, Done next);
-    void doRunPlayer(engine::Node* node);
-    void doAttackPlayer(engine::Node* node);
-    void doWaitPlayer(engine::Node* node);
-    void doDamagePlayer(engine::Node* node);
-    void doVictoryPlayer(engine::Node* node);
-    void doPausePlayer(engine::Node* node);
-    engine::Vec2 getMonsterMiddlePoint() const;
-    bool applyDamageForTargetMonsterList(int damage);
-    void updateTargetMonsterEnabled();
-    bool checkMonsterOnTouchBegan();
-    int lotsMonsterSpecialLogicSkill(QuestMonster* monster);
-    // The index (0-6) of the first running sum of the percents above r; -1 past them all.
-    static int pickSpecialLogicSkill(const int (&percents)[7], int r);
 
 protected:
     void resetBoardToBasePositions();
@@ -1244,6 +1205,8 @@ protected:
     // battle units: small figures, tuning actions, souls, recovery, score flights, effects
 public:
     // --- small-figure enemies ---
+    // The end of one prince-enemy appear effect; the last one voices the boss and goes on.
+    void onEndSDCharaMonsterAppearEffect(QuestMonster* monster, bool speedLock, Done next);
     bool isSDCharaMonsterBattle() const;
     int getSDCharaMonsterCount() const;
     void eachSDCharaMonster(const std::function<void(QuestSDCharaMonster*)>& callback) const;

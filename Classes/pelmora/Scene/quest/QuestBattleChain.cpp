@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/battle/EffectObject.h"
@@ -252,9 +253,9 @@ void QuestBattleChain::touchEndedOnBoard(const engine::Vec2&) {
     const int points = getPopRecoveryPointValue(multiplier, &shown);
     if (shown) {
         if (isPuzzleMissionBattle())
-            addScoreRecoveryPoint(points, board().getPeacePosition(head));
+            display().addScoreRecoveryPoint(points, board().getPeacePosition(head));
         else
-            popRecoveryPointEffect(points);
+            display().popRecoveryPointEffect(points);
     }
     resetSelectPeaceState();
     if (_groupSelect) selectGroup();

@@ -12,6 +12,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
+class QuestBattleDisplay;
 class QuestBattleGauges;
 class DebugParam;
 class ConfigQuestBattle;
@@ -123,6 +124,8 @@ protected:
     virtual ~QuestBattleChain();
 
     // --- what the chain asks of the battle ---
+    virtual QuestBattleDisplay& display() = 0;
+    virtual const QuestBattleDisplay& display() const = 0;
     virtual QuestBattleGauges& gauges() = 0;
     virtual const QuestBattleGauges& gauges() const = 0;
     virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
@@ -135,10 +138,6 @@ protected:
     virtual void showHitGuideEffect() = 0;
     virtual int getPauseCount() const = 0;
     virtual int getPopRecoveryPointValue(int chainCount, bool* show) = 0;
-    virtual void addScoreRecoveryPoint(int value, const engine::Vec2& position) = 0;
-    virtual void popRecoveryPointEffect(int value) = 0;
-    virtual void popRecoveryPointEffect(PartsBase*& part, int& slotValue, const engine::Vec2& offset,
-                                        int value) = 0;
     virtual TurnTimer* getTurnTimer() const = 0;
     virtual void moveSoul(const engine::Vec2& point) = 0;
     virtual void appearRecoveryPeaceWithPeaceView(PeaceView* piece) = 0;

@@ -27,6 +27,8 @@
 #include "engine/scene/Director.h"
 
 namespace {
+// The voice of a boss that appears.
+constexpr int kVoiceBossAppear = 6;
 constexpr const char* kAppearEffect = "ccbi/parts/anim/questEffect/EnemyPrinceIn";
 constexpr const char* kDefeatEffect = "ccbi/parts/anim/questEffect/EnemyPrinceOut";
 constexpr int kMaxShownMembers = 6;
@@ -275,4 +277,12 @@ void QuestBattle::onDebugParamChanged(const std::string& name) {
         setupMonsterView(shown);
         entryMonster(1.0f);
     }
+}
+
+void QuestBattle::onEndSDCharaMonsterAppearEffect(QuestMonster* monster, bool speedLock, Done next) {
+    if (--_pendingSdCharaActionCount > 0) return;
+    _pendingSdCharaActionCount = 0;
+    if (isPartTwoLastBossFirstForm()) playMonsterVoice(monster, static_cast<CardVoiceType>(kVoiceBossAppear));
+    _timeScaleFixed = speedLock;
+    if (next) next();
 }
