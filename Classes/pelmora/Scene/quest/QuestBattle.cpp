@@ -444,3 +444,11 @@ bool QuestBattle::isAutoPlaying() const {
     return _autoBattleController &&
            _autoBattleController->getAutoMode() != AutoBattleController::AUTO_MODE_OFF;
 }
+
+engine::Node* QuestBattle::monsterParent() const {
+    return _monsterLayer ? _monsterLayer.get() : const_cast<QuestBattle*>(this);
+}
+
+engine::Node* QuestBattle::playerParent() const {
+    return _playerLayer ? _playerLayer.get() : const_cast<QuestBattle*>(this);
+}

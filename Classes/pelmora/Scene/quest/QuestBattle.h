@@ -24,6 +24,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleView.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
@@ -104,6 +105,7 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleChain,
                     public QuestBattleGauges,
                     public QuestBattleDisplay,
+                    public QuestBattleStageBoss,
                     public QuestBattleIds {
 public:
     using Done = std::function<void()>;
@@ -176,6 +178,15 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader*) override;
 
     // --- the rooms' view of the screen (each room names what it needs) ---
+    engine::Node* monsterParent() const override;
+    engine::Node* playerParent() const override;
+    int getStageTurnCount() const override { return _stageTurnCount; }
+    void resetStageTurnCount() override { _stageTurnCount = 0; }
+    void advanceStageCounter() override { ++_stageCounter; }
+    QuestBattleStageBackground& scenery() override { return *this; }
+    const QuestBattleStageBackground& scenery() const override { return *this; }
+    QuestBattleStageBoss& stageboss() override { return *this; }
+    const QuestBattleStageBoss& stageboss() const override { return *this; }
     QuestBattleDisplay& display() override { return *this; }
     const QuestBattleDisplay& display() const override { return *this; }
     // The gauges' rect, not the screen base's.
@@ -698,7 +709,7 @@ public:
     void beginEnemySkillEffect() override;
     void beginEnemySkillEffectTutorial() override;
     void endEnemyPreemptiveAttack() override;
-    const std::string& getMonsterSkillName() const { return _monsterSkillName; }
+    const std::string& getMonsterSkillName() const override { return _monsterSkillName; }
     void checkStageEvent(QuestEventTriggerType trigger, Done continuation);
     void startStageEvent(QuestEventTriggerType trigger, std::int64_t unitId, Done continuation,
                          bool savedLock, int savedFormat);
@@ -710,30 +721,6 @@ public:
     void playStageEventMonsterLowerHp(Done continuation);
     bool isTimeScaleFixed() const override { return _timeScaleFixed; }
     void setTimeScaleFixed(bool fixed) override { _timeScaleFixed = fixed; }
-    std::int64_t getStageEventUnitId(QuestEventTriggerType trigger) const;
-    int getStageEventStageSeq(QuestEventTriggerType trigger) const;
-    int getStageEventCount(QuestEventTriggerType trigger) const;
-    // Boss forms of the scripted last-boss battles.
-    bool isTwelfthLastBossFirstForm() const;
-    bool isTwelfthLastBossLastForm() const;
-    bool isPartTwoLastBossFirstForm() const;
-    bool isPartTwoLastBossLastForm() const;
-    QuestMonster* getTwelfthLastBossBody() const;
-    engine::Node* getBossObjectNode() const;
-    bool setupBossObjectView(float scale);
-    void destroyBossObjectView();
-    void entryBossObject(QuestMonster* monster, engine::FiniteTimeAction* action);
-    void adjustBossMonsterPositionTable(bool shortScreen, engine::Vec2* table, int count) const;
-    void appearLastBoss(Done onDone);
-    void setupTwelfthLastBossWithdrew();
-    void setupTwelfthLastBossDefeat();
-    void setupTwelfthLastBossAttack();
-    void setupTwelfthLastBossSpecialAttack(QuestBossObjectTwelfthLastForm* form);
-    void setupPartTwoLastBossNextStage();
-    void setupPartTwoLastBossDefeat();
-    void setupPartTwoBarrierLastBossDefeat();
-    void setupBeforeTransformEffectByPartTwoBarrierLastBoss(Done onDone);
-    void transformBarrierLastBoss(int stageSeq, Done onDone);
     // Opening cut-ins and the party's skills at the battle and stage starts.
     void playLeaderAndFriendSkillCutIn() override;
     void playMemoryPieceSkillCutIn() override;
@@ -754,14 +741,6 @@ public:
     const StageSkillMap& getAllAtOnceSkillMap() const { return allAtOnceSkillMap; }
     bool canAppearHideoutPiece() const override;
     ConfigPeaceLib* getHideoutPieceLib() const;
-    // The stage clear of a last-boss battle; false for an ordinary battle.
-    bool showLastBossStageClear();
-    using PartAction = std::function<void(PartsBase*)>;
-    PartsBase* createTwelfthLastBossAppearEffect(PartAction frame, PartAction timeline, PartAction end);
-    PartsBase* createTwelfthWithdrewLastBoss(PartAction frame, PartAction timeline, PartAction end);
-    PartsBase* createTwelfthMetamorphoseLastBoss(PartAction frame, PartAction timeline, PartAction end);
-    PartsBase* createTwelfthDefeatLastBoss(PartAction frame, PartAction timeline, PartAction end);
-    PartsBase* createTwelfthDefeatLastBossWhiteOut(PartAction frame, PartAction timeline, PartAction end);
 
 protected:
     void execMonsterSkillHitStep(QuestMonster* monster, const MonsterSkillEffect& effect, Done done);
@@ -772,10 +751,6 @@ protected:
     void playQuestEffect(engine::Node* parent, int effectId, const engine::Vec2& point, Done done);
     // An effect part at a prince's skill piece; none when it has no piece.
     void playAtSkillPiece(QuestPlayer* player, int effectId);
-    void resetForLastBossNextStage();
-    // A last-boss effect part; without its layout the timeline and end actions run at once.
-    PartsBase* loadLastBossPart(const char* path, PartAction frame, PartAction timeline, PartAction end);
-    void followQuake(PartsBase* part);
     int _openingCutInCount = 0;
     int memoryPieceSkillCount = 0;
     std::vector<QuestSkill::SkillCorrectInfo> stageStartSkillQueue; // the next one last
@@ -1088,8 +1063,6 @@ public:
     // A battle finish that checked out: the result, the story after it or the special sequence.
     void onBattleFinished();
     void popupUltimateFinished();
-    // The mean of the princes' body positions on screen.
-    engine::Vec2 getPlayerMiddlePoint() const;
     // A one-shot part at the screen's centre; then runs when its animation ends.
     void showBattleStartCutInSimply(const std::string& layout, int tag, Done then);
     // Shows a loaded part (null answers at once) that answers once: at its animation's end

@@ -12,6 +12,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
+class QuestBattleStageBoss;
 class ConfigMonster;
 class ConfigPeaceLib;
 class ConfigQuestBattle;
@@ -76,6 +77,8 @@ protected:
     virtual ~QuestBattleDisplay();
 
     // --- what the display asks of the battle ---
+    virtual QuestBattleStageBoss& stageboss() = 0;
+    virtual const QuestBattleStageBoss& stageboss() const = 0;
     virtual float getPlayerHPMax() const = 0;
     virtual engine::Label* numScore() const = 0;
     virtual QuestBattleChain& chain() = 0;
@@ -87,7 +90,6 @@ protected:
     virtual engine::FiniteTimeAction* createAbsorbAction(const engine::Vec2& target, float delay,
                                                          Done startCall, Done endCall, float seconds = 0,
                                                          float scale = 0) = 0;
-    virtual bool isPartTwoLastBossFirstForm() const = 0;
     virtual const std::vector<QuestMonster*>& getMonsterList() const = 0;
     virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
     virtual int getStageCounter() const = 0;
