@@ -23,6 +23,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
@@ -106,6 +107,7 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleGauges,
                     public QuestBattleDisplay,
                     public QuestBattleStageBoss,
+                    public QuestBattleSkillGuard,
                     public QuestBattleIds {
 public:
     using Done = std::function<void()>;
@@ -113,6 +115,7 @@ public:
     using QueueStep = std::function<bool(Done)>;
     using CutInCallback = std::function<void(int)>;
     using PopupCallback = std::function<bool(int)>;
+    using Cells = QuestBattleBoard::Cells;
 
     static constexpr const char* kLayout = "ccbi/scene/quest/QuestBattleImproved";
     // One battle frame as the engine's actions take it.
@@ -178,6 +181,12 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader*) override;
 
     // --- the rooms' view of the screen (each room names what it needs) ---
+    BattleMemberLogicManager* memberLogic() const override { return _battleMemberLogicManager.get(); }
+    int& pendingActionCount() override { return _pendingActionCount; }
+    int& pendingSkillEffectCount() override { return _pendingSkillEffectCount; }
+    void noteMonsterSkillTutorialType(int skillType) override {
+        _monsterSkillTutorialTypes.push_back(skillType);
+    }
     engine::Node* monsterParent() const override;
     engine::Node* playerParent() const override;
     int getStageTurnCount() const override { return _stageTurnCount; }
@@ -766,7 +775,6 @@ protected:
     // player skills and their effects
 public:
     // --- a prince's skill: tap, run, effects one after another ---
-    static void playSeWithEffectId(int effectId);
     void execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
                          bool skipEffect, const Done& onComplete);
 
@@ -952,53 +960,6 @@ public:
     PartsBase* createSkillCircle(int id);
     PartsBase* createSkillDesignationArea(const std::string& file, float scale, PartDone then);
 
-    // --- added turns, guards, damage cuts and piece statuses ---
-    void execAddTurnSkill(const SkillEffectData& data, Done onComplete);
-    void execDamageCutSkill(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
-                            Done onComplete, bool silent);
-    void execSkillGuardSkill(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
-                             Done onComplete, bool silent);
-    void execGuardReduceSkill(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
-                              Done onComplete);
-    void execApplyPeaceStatusSkill(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
-                                   Done onComplete);
-    void invokeApplyPeaceStatusSkill(const QuestSkill::SkillCorrectInfo& info, Done onDone);
-    void invokeApplyPeaceStatusSkill_65_68(const QuestSkill::SkillCorrectInfo& info, Done onDone);
-    void execDamageCutSkill(SkillSlotKind slot, QuestMonster* monster,
-                            const ConfigMonster::SkillEffect& effect, Done onComplete);
-    bool isSkillGuarded(QuestPlayer* player, int kind);
-    bool isSealSkillGuarded(QuestPlayer* player) { return isSkillGuarded(player, 14); }
-    bool isParalysisSkillGuarded(QuestPlayer* player) { return isSkillGuarded(player, 17); }
-    static QuestSkill::SkillCorrectInfo
-    createSkillCorrectInfoWithSkillEffectData(const ConfigMonster::SkillEffect& effect, bool fromOtherSlot);
-    std::vector<QuestPlayer*> createGuardPlayerListsWithSkillType(const std::vector<QuestPlayer*>& players,
-                                                                  int skillType);
-    void applySkillCorrectGreaterToPlayers(const std::vector<QuestPlayer*>& players,
-                                           const ConfigMonster::SkillEffect& effect, SkillSlotKind slot,
-                                           bool isStartSkill);
-    void playerFunctionWithSkillOnPlyaerPeace(const ConfigMonster::SkillEffect& effect, SkillSlotKind slot,
-                                              Done done, bool isStartSkill);
-    void playSkillEffectOnPlyaerPeace(const std::vector<QuestPlayer*>& guarded,
-                                      const std::vector<QuestPlayer*>& hit,
-                                      const ConfigMonster::SkillEffect& effect, SkillSlotKind slot, Done done,
-                                      bool isStartSkill);
-    void playGuardEffectOnPlayerPeace(const std::vector<QuestPlayer*>& guarded,
-                                      const std::vector<QuestPlayer*>& hit,
-                                      const ConfigMonster::SkillEffect& effect, SkillSlotKind slot, Done done,
-                                      bool isStartSkill);
-    void playSkillSuccessEffectOnPlayerPeace(const std::vector<QuestPlayer*>& hit,
-                                             const ConfigMonster::SkillEffect& effect, SkillSlotKind slot,
-                                             Done done, bool isStartSkill);
-    void showQuestPlayerSkillEffect(int effectId);
-    void execChangeGuard(int guardType, Done done);
-    void execGuardSkill(SkillSlotKind slot, QuestMonster* monster, const ConfigMonster::SkillEffect& effect,
-                        bool fromOtherSlot, Done onDone);
-    int getGuardReduceCount(int kind, int guardType);
-    void invokeGuardReduceSkill(const std::string& file, float scale, bool fromOtherSlot, int skillType,
-                                int guardType, int count, Done onDone);
-    // Piece statuses of the battle's piece-status store, by piece id.
-    std::map<int, int> getPeaceSkillStatusMap() const;
-
 protected:
     // Effect parts of the running effect still to end.
     int _pendingSkillEffectCount = 0;
@@ -1090,11 +1051,6 @@ public:
 
     // board effects, special pieces, HP and score displays, voices and targets
 public:
-    enum ChangeGuardState : int {
-        CHANGE_GUARD_NONE = 0,
-        CHANGE_GUARD_SHOWN = 1,
-        CHANGE_GUARD_SHOWN_FLIPPED = 2
-    };
     void flashWhiteLayer();
     void quakePuzzleBoard();
     void showPuzzleBoardDim(bool show, float seconds);
