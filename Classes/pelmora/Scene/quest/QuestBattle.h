@@ -23,6 +23,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
+#include "Classes/pelmora/Scene/quest/QuestBattlePopups.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
@@ -108,6 +109,7 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleDisplay,
                     public QuestBattleStageBoss,
                     public QuestBattleSkillGuard,
+                    public QuestBattlePopups,
                     public QuestBattleIds {
 public:
     using Done = std::function<void()>;
@@ -181,6 +183,10 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader*) override;
 
     // --- the rooms' view of the screen (each room names what it needs) ---
+    QuestBattleStageTutorial& tutorials() override { return *this; }
+    const QuestBattleStageTutorial& tutorials() const override { return *this; }
+    QuestBattlePopups& popups() override { return *this; }
+    const QuestBattlePopups& popups() const override { return *this; }
     BattleMemberLogicManager* memberLogic() const override { return _battleMemberLogicManager.get(); }
     int& pendingActionCount() override { return _pendingActionCount; }
     int& pendingSkillEffectCount() override { return _pendingSkillEffectCount; }
@@ -260,8 +266,6 @@ public:
     virtual bool writesResumeData() const { return true; }
     virtual int calcRingAttackDamage();
     virtual void setTimerKeepChainCounter();
-    // True when the battle menu opened; any refusal, or another popup id, gives false.
-    virtual bool showPopup(int popupId, PopupCallback callback, float delay, bool flag);
     void resumeQuestBattle() override;
     void resumeQuestBattleReady() override;
     void resumeQuestBattleEnemyTurn() override;
@@ -347,42 +351,7 @@ public:
     void applyContinueDisable();
     void applyUndefeatableLose();
     void applyGameOver();
-    void popupTips();
-    // The closing request of a lost or abandoned battle, by battle mode.
-    void closeTipsAndRetire();
-    void popupContinueConfirm();
 
-    // --- in-battle popups ---
-    // The menu's popup id; popup buttons write the answer into the popup's tag.
-    static constexpr int kPopupMenu = 11001;
-    static constexpr int kPopupTagPositive = 10;
-    static constexpr int kPopupTagNegative = 11;
-    static constexpr int kPopupLocalZOrder = 35;
-    static constexpr const char* kContinueDisableName = "pelmora-popup-ContinueDisable";
-    static constexpr const char* kStoneBuyConfirmName = "pelmora-popup-StoneBuyConfirm";
-    static constexpr const char* kTargetMarkDisableName = "pelmora-popup-TargetMarkDisable";
-    static constexpr const char* kSkillListName = "pelmora-popup-QuestBattleSkillList";
-    static constexpr const char* kTipsName = "QuestBattleTips";
-    // Text popups on the base popup layout (not yet open); null when it cannot be read.
-    PelmoraPopupBase* popupCommon(const std::vector<std::string>& lines, int fontSize);
-    PelmoraPopupBase* popupCommonWithCaption(const std::string& caption,
-                                             const std::vector<std::string>& lines, int fontSize);
-    void popupBattleMenu(bool retreatAllowed);
-    void popupRetireConfirm(Done onCancel = nullptr);
-    PelmoraPopupBase* popupPuzzleMissionRetire();
-    PelmoraPopupBase* popupRepetitionTicketRetire();
-    void popupOption(Done onClose);
-    void popupStoneBuyConfirm();
-    void popupTargetMarkDisable();
-    bool closePopupTargetMarkDisable(bool playSound);
-    // Which open popup the back key acts on; always true.
-    bool keyBackClickedPopup(engine::Event* event);
-    QuestBattleMenuPopup* getMenuPopup() const { return _menuPopup; }
-    PelmoraPopupBase* getTipsPopup() const { return _tipsPopup; }
-    PelmoraPopupBase* getRetireConfirmPopup() const { return _retireConfirmPopup; }
-    QuestContinueConfirmPopup* getContinueConfirmPopup() const { return _continueConfirmPopup; }
-    CommonRemindPopup* getContinueRemindPopup() const { return _continueRemindPopup; }
-    QuestOptionPopup* getOptionPopup() const { return _optionPopup; }
     void onDefeatAll(float delay);
     void showStageClearEnd();
 
@@ -390,7 +359,6 @@ public:
     // Restores the resume file when it reads, else starts a new battle saved at phase 0.
     void enterBattle();
     void onTurnTimeUp();
-    void popupContinueDisable();
     int getRetiredSceneId() const;
 
     // --- what the battle asks of its configuration ---
@@ -623,16 +591,6 @@ protected:
     int _absorbingItemCount = 0;
     // Kept alive: the popup removes itself when its own buttons close it.
     engine::RefPtr<QuestSkillConfirmPopup> _skillConfirmPopup;
-    QuestBattleMenuPopup* _menuPopup = nullptr;
-    QuestOptionPopup* _optionPopup = nullptr;
-    PelmoraPopupBase* _tipsPopup = nullptr;
-    QuestContinueConfirmPopup* _continueConfirmPopup = nullptr;
-    ShopCoinListPopup* _shopCoinListPopup = nullptr;
-    PelmoraPopupBase* _retireConfirmPopup = nullptr;
-    PelmoraPopupBase* _finishValidateErrorPopup = nullptr;
-    PelmoraPopupBase* _finishMissingErrorPopup = nullptr;
-    PelmoraPopupBase* _backKeyPopup = nullptr;
-    CommonRemindPopup* _continueRemindPopup = nullptr;
     RenderEffectNode* _renderEffectNode = nullptr;
     std::map<int, engine::Node*> _skillLabelNodeMap;
     std::unordered_set<QuestMonster*> _damageVoicedMonsters;
@@ -889,7 +847,8 @@ public:
     int getPlayerIndexForImitatePrev() const { return _playerIndexForImitatePrev; }
     const std::map<std::int64_t, int>& getCardSkillCountMap() const { return _cardSkillCountMap; }
     void setScoremodeUltimate(bool on) { _isScoremodeUltimate = on; }
-    void setShowSkillCutIn(bool on) { _showSkillCutIn = on; }
+    bool isScoremodeUltimate() const override { return _isScoremodeUltimate; }
+    void setShowSkillCutIn(bool on) override { _showSkillCutIn = on; }
     // The active skill of a prince's configuration (empty when it has none).
     static SkillData getActiveSkill(const QuestPlayer* player);
 

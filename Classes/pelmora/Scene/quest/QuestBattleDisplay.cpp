@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
+#include "Classes/pelmora/Scene/quest/QuestBattlePopups.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
 #include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
 #include "Classes/pelmora/battle/AnimNumber.h"
@@ -403,7 +404,7 @@ bool QuestBattleDisplay::checkMonsterOnTouchBegan() {
     if (!hit) return false;
     const bool marksAllowed = !getConfig() || getConfig()->isTargetMarkEnabled(getStageCounter());
     if (!marksAllowed && hit != fallback && !hit->isDispTargetMark()) {
-        popupTargetMarkDisable();
+        popups().popupTargetMarkDisable();
         return false;
     }
     PelmoraSoundManager::getInstance()->playSE("13016", false, 0);

@@ -12,6 +12,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
+class QuestBattlePopups;
 class QuestBattleStageBoss;
 class ConfigMonster;
 class ConfigPeaceLib;
@@ -77,6 +78,8 @@ protected:
     virtual ~QuestBattleDisplay();
 
     // --- what the display asks of the battle ---
+    virtual QuestBattlePopups& popups() = 0;
+    virtual const QuestBattlePopups& popups() const = 0;
     virtual QuestBattleStageBoss& stageboss() = 0;
     virtual const QuestBattleStageBoss& stageboss() const = 0;
     virtual float getPlayerHPMax() const = 0;
@@ -93,7 +96,6 @@ protected:
     virtual const std::vector<QuestMonster*>& getMonsterList() const = 0;
     virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
     virtual int getStageCounter() const = 0;
-    virtual void popupTargetMarkDisable() = 0;
     virtual PelmoraCoreLayer* screenLayer() = 0;
     virtual QuestBattleBoard& board() = 0;
     virtual const QuestBattleBoard& board() const = 0;

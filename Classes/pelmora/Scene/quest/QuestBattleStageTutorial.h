@@ -3,6 +3,7 @@
 // overlay that plays one, and the reports of those played to the end (saved with the
 // battle). The battle derives from it and supplies the few screen services it needs.
 #include <functional>
+#include <utility>
 #include <vector>
 
 class PelmoraCoreLayer;
@@ -21,6 +22,10 @@ public:
     void playBattleStartSectionTutorial();
     // In the tutorial table and neither reported nor skipped in this battle.
     bool isSectionTutorialCandidate(int tutorialId) const;
+    // A step that waits for the last finished tutorial's report (runs once).
+    void setSectionTutorialWaitCommand(std::function<void()> command) {
+        _sectionTutorialWaitCommand = std::move(command);
+    }
 
 protected:
     ~QuestBattleStageTutorial() = default;
