@@ -452,3 +452,7 @@ engine::Node* QuestBattle::monsterParent() const {
 engine::Node* QuestBattle::playerParent() const {
     return _playerLayer ? _playerLayer.get() : const_cast<QuestBattle*>(this);
 }
+
+int QuestBattle::currentStageIndex() const {
+    return _config ? _config->getCurrentStageIndex() : std::min(_stageCounter + 1, getStageNum());
+}

@@ -21,6 +21,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/Scene/quest/QuestBattlePopups.h"
@@ -110,6 +111,7 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleStageBoss,
                     public QuestBattleSkillGuard,
                     public QuestBattlePopups,
+                    public QuestBattleFlowCutIn,
                     public QuestBattleIds {
 public:
     using Done = std::function<void()>;
@@ -120,12 +122,9 @@ public:
     using Cells = QuestBattleBoard::Cells;
 
     static constexpr const char* kLayout = "ccbi/scene/quest/QuestBattleImproved";
-    // One battle frame as the engine's actions take it.
-    static constexpr float kRenderInterval = 0.033333335f;
     static constexpr double kPlayerTurnInterval = 1.0 / 60.0;
     static constexpr double kNormalInterval = 1.0 / 30.0;
     static constexpr int kBattleRequestReadTimeout = 15;
-    static constexpr int kCutInZOrder = 34;
     // The board frame's picture and scale: the mask of the fast erase and the displacement node.
     static constexpr const char* kBoardFrameImage = "images/ui/quest_00018.png";
     static constexpr float kBoardFrameScale = 2.46f;
@@ -183,6 +182,10 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader*) override;
 
     // --- the rooms' view of the screen (each room names what it needs) ---
+    bool isShowSkillCutIn() const override { return _showSkillCutIn; }
+    engine::LayerColor* dimLayer() const override { return _dimLayer.get(); }
+    QuestBattleFlowCutIn& cutIns() override { return *this; }
+    const QuestBattleFlowCutIn& cutIns() const override { return *this; }
     QuestBattleStageTutorial& tutorials() override { return *this; }
     const QuestBattleStageTutorial& tutorials() const override { return *this; }
     QuestBattlePopups& popups() override { return *this; }
@@ -238,8 +241,6 @@ public:
                                  Done done);
     virtual void onExecPlayerSkill(QuestPlayer* caster, const SkillData& skill);
     void execReady() override;
-    // False for an unknown id or one already showing; done is then never called.
-    virtual bool showCutIn(int cutInId, CutInCallback callback, float delay);
     virtual void attackToCharacter(QuestMonster* monster, float delay, std::function<bool()> predicate,
                                    Done done);
     virtual void attackToCharacterExec(QuestMonster* monster, float delay, std::function<bool()> predicate,
@@ -305,8 +306,6 @@ public:
     void playQuestStartCutIn() override;
     // The stage's music: the boss music in the last stage, else the normal music.
     void playStageBgm() override;
-    // Adds a cut-in at the cut-in level under its tag and starts it.
-    void addCutIn(CutInLayer* cutIn, int tag);
     int currentStageIndex() const;
     void removeEffectAction(engine::Node* node);
     int getRestorePhase() const override;
@@ -983,30 +982,17 @@ public:
     // A battle finish that checked out: the result, the story after it or the special sequence.
     void onBattleFinished();
     void popupUltimateFinished();
-    // A one-shot part at the screen's centre; then runs when its animation ends.
-    void showBattleStartCutInSimply(const std::string& layout, int tag, Done then);
-    // Shows a loaded part (null answers at once) that answers once: at its animation's end
-    // or at a tap after the first 0.7 s.
-    void presentTapClosingPart(PartsBase* part, int tag, CutInCallback done);
-    void showSkillCutIn(int cutInId, CutInCallback done);
-    void showFeverCutIn(CutInCallback done);
-    void showBoostItemCutIn(CutInCallback done);
-    void doPuzzleMissionResultAfterConnectionEnd(Done then);
     // The leader skill kept by the unit's configuration; an empty skill without one.
     static SkillData leaderSkillOf(const QuestPlayer* player);
     // The unit's own battle skill; an empty skill without one.
     static SkillData ownSkillOf(const QuestPlayer* player);
     // Skill uses per prince in an ultimate score challenge before its skill piece locks.
     static constexpr int MAX_SKILL_COUNT = 10;
-    // The frame time of the battle's own actions.
-    static float getFrameRateForCocosAction() { return kRenderInterval; }
     // The end of a puzzle-mission turn: what is left on the board becomes score, every enemy falls.
     void doPuzzleMissionResult();
     void doKnockBackMonsterWithCallback(QuestMonster* monster, int damage, Done done);
     // Bonus marks fly from the pieces to the score, which then counts up by the bonus.
     void showPuzzleMissionBonus(const std::vector<PeaceView*>& pieces, std::int64_t bonus);
-    engine::RefPtr<engine::Node> _feverCutInNode;
-    PartsBase* _feverCutInParts = nullptr; // a child of _feverCutInNode
 
     // board effects, special pieces, HP and score displays, voices and targets
 public:
@@ -1027,9 +1013,6 @@ public:
     void saveBoardBasePositions();
     // The clipped board-effect node in the piece layer and the plain effect node beside it.
     void createBoardEffectNodes();
-    // Entry: every cut-in and part the battle will show is built once, so the first showing
-    // does not stall.
-    void warmUpCutIns();
     void warmUpParts();
     // The change actions of the tuning entries that act on the screen; false for the others.
     bool onScreenDebugParamChanged(const std::string& name, const DebugParam& table);

@@ -4,6 +4,11 @@
 // battle's own names (QuestBattle::COMMAND_BOMB).
 
 struct QuestBattleIds {
+    // One battle frame as the engine's actions take it.
+    static constexpr float kRenderInterval = 0.033333335f;
+    // The frame time of the battle's own actions.
+    static float getFrameRateForCocosAction() { return kRenderInterval; }
+
     // Battle commands (executeCommand).
     enum Command : int {
         COMMAND_QUEST_CLEAR = 655,

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
 #include "Classes/pelmora/battle/QuestBossObject.h"
@@ -297,7 +298,7 @@ void QuestBattleStageBoss::setupTwelfthLastBossWithdrew() {
     });
     pushQueue([this](Done next) {
         if (isTwelfthLastBossLastForm())
-            showCutIn(
+            cutIns().showCutIn(
                 kCutInTwelfthLastForm,
                 [this](int) {
                     screenLayer()->scheduleOnce([this](float) { readyFromNextStage(); }, 0, "bossReady");
@@ -455,9 +456,9 @@ void QuestBattleStageBoss::setupPartTwoLastBossNextStage() {
             screenLayer()->scheduleOnce([this](float) { readyFromNextStage(); }, 0, "bossReady");
         };
         if (isTwelfthLastBossLastForm())
-            showCutIn(kCutInTwelfthLastForm, ready, 0);
+            cutIns().showCutIn(kCutInTwelfthLastForm, ready, 0);
         else if (isPartTwoLastBossLastForm())
-            showCutIn(kCutInPartTwoLastForm, ready, 0);
+            cutIns().showCutIn(kCutInPartTwoLastForm, ready, 0);
         else
             ready(0);
         next();

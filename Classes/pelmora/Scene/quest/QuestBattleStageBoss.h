@@ -14,6 +14,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
+class QuestBattleFlowCutIn;
 class QuestBattleStageBackground;
 class ConfigMonster;
 class ConfigPeaceLib;
@@ -80,6 +81,8 @@ protected:
     virtual ~QuestBattleStageBoss();
 
     // --- what the stageboss asks of the battle ---
+    virtual QuestBattleFlowCutIn& cutIns() = 0;
+    virtual const QuestBattleFlowCutIn& cutIns() const = 0;
     virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
     virtual int getStageCounter() const = 0;
     virtual int getStageNum() const = 0;
@@ -99,7 +102,6 @@ protected:
     virtual void setupMonsterView(const std::vector<ConfigMonster*>& configs) = 0;
     virtual void entryMonster(float duration) = 0;
     virtual void readyFromNextStage() = 0;
-    virtual bool showCutIn(int cutInId, CutInCallback callback, float delay) = 0;
     virtual void executeQueue() = 0;
     virtual int executeCommand(int command, void* argument) = 0;
     virtual void playStageBgm() = 0;

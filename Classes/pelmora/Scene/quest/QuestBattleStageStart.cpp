@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
@@ -40,24 +41,12 @@ std::int64_t paramAt(const QuestSkill::SkillCorrectInfo& info, size_t i) {
 
 } // namespace
 
-namespace {
-SkillData skillOfDivision(const QuestPlayer* player, SkillDivisionType division) {
-    if (!player || !player->getConfig()) return {};
-    for (const engine::Value& v : player->getConfig()->skills) {
-        if (v.getType() != engine::Value::Type::MAP) continue;
-        SkillData skill = SkillData::createWithSaveData(v.asValueMap());
-        if (skill.skillDivision == static_cast<int>(division)) return skill;
-    }
-    return {};
-}
-} // namespace
-
 SkillData QuestBattle::leaderSkillOf(const QuestPlayer* player) {
-    return skillOfDivision(player, SkillDivisionType::Leader);
+    return questparty::leaderSkillOf(player);
 }
 
 SkillData QuestBattle::ownSkillOf(const QuestPlayer* player) {
-    return skillOfDivision(player, SkillDivisionType::Specific);
+    return questparty::ownSkillOf(player);
 }
 
 // ---- units ----
