@@ -456,3 +456,11 @@ engine::Node* QuestBattle::playerParent() const {
 int QuestBattle::currentStageIndex() const {
     return _config ? _config->getCurrentStageIndex() : std::min(_stageCounter + 1, getStageNum());
 }
+
+void QuestBattle::preloadItems() {
+    preloadBattleItems();
+}
+
+void QuestBattle::unloadItems() {
+    unloadBattleItems();
+}

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
@@ -112,6 +113,7 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleSkillGuard,
                     public QuestBattlePopups,
                     public QuestBattleFlowCutIn,
+                    public QuestBattleBoardFx,
                     public QuestBattleIds {
 public:
     using Done = std::function<void()>;
@@ -125,9 +127,6 @@ public:
     static constexpr double kPlayerTurnInterval = 1.0 / 60.0;
     static constexpr double kNormalInterval = 1.0 / 30.0;
     static constexpr int kBattleRequestReadTimeout = 15;
-    // The board frame's picture and scale: the mask of the fast erase and the displacement node.
-    static constexpr const char* kBoardFrameImage = "images/ui/quest_00018.png";
-    static constexpr float kBoardFrameScale = 2.46f;
     static constexpr const char* kAppStateEvent = "APP_STATE_CHANGE";
     static constexpr int kAppStatePause = 1001;
 
@@ -182,6 +181,15 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader*) override;
 
     // --- the rooms' view of the screen (each room names what it needs) ---
+    RenderEffectNode* renderEffectNode() const override { return _renderEffectNode; }
+    engine::Node* peaceBoardNode() const override { return _peaceBoard.get(); }
+    engine::Node* peaceLayerNode() const override { return _peaceLayer.get(); }
+    engine::Sprite* puzzleBoardDim() const override { return _puzzleBoardDim.get(); }
+    engine::Node* puzzleBack() const override { return _puzzleBack.get(); }
+    QuestBattleSkillGuard& skillguard() override { return *this; }
+    const QuestBattleSkillGuard& skillguard() const override { return *this; }
+    QuestBattleBoardFx& boardFx() override { return *this; }
+    const QuestBattleBoardFx& boardFx() const override { return *this; }
     bool isShowSkillCutIn() const override { return _showSkillCutIn; }
     engine::LayerColor* dimLayer() const override { return _dimLayer.get(); }
     QuestBattleFlowCutIn& cutIns() override { return *this; }
@@ -471,7 +479,6 @@ public:
     // Every prince shakes; with an effect id the guard effect shows at each of them.
     void doDamageShakeActionPlayerAll(float delay, bool survives, float duration, int effectId);
     int getGoldCounter() const { return _goldCounter; }
-    int getItemCounter() const { return _itemCount; }
     size_t getItemDropCount() const { return _itemDropList.size(); }
     int getPendingAttackCount() const { return _pendingAttackCount; }
 
@@ -516,7 +523,6 @@ protected:
     engine::RefPtr<engine::Node> _questBackLayer;
     engine::RefPtr<engine::Sprite> _puzzleBoardDim;
     engine::RefPtr<engine::Node> _peaceBoard, _peaceLayer;
-    engine::RefPtr<engine::Node> _effectRoot;
     std::unique_ptr<TurnTimer> _turnTimer;
     engine::RefPtr<engine::Node> _countdownParent;
     CountdownClock* _countdownClock = nullptr; // a child of _countdownParent; not owned
@@ -527,9 +533,9 @@ protected:
     engine::RefPtr<engine::Node> _puzzleHeader, _puzzleEffect, _effectLayer, _cutInLayer;
     engine::RefPtr<engine::ControlButton> _menuButton, _speedButton, _autoplayButton;
     engine::RefPtr<engine::Node> _auto_play, _auto_play_tips;
-    engine::RefPtr<engine::Label> _numItemBox, _stageStatus, _numScore;
+    engine::RefPtr<engine::Label> _stageStatus, _numScore;
     engine::RefPtr<engine::Node> _playerHPBarBody, _crownContainer;
-    engine::RefPtr<engine::Sprite> _feverMeter, _itemBoxIcon;
+    engine::RefPtr<engine::Sprite> _feverMeter;
     // The six skill slots of the party row and their tap-wait marks, slot 6 the friend's.
     engine::RefPtr<engine::Node> _skillPeace1, _skillPeace2, _skillPeace3, _skillPeace4, _skillPeace5,
         _skillPeace6;
@@ -551,8 +557,6 @@ protected:
     engine::RefPtr<engine::LayerColor> _dimLayer;
     QuestBattleScoreReport* _scoreReport = nullptr; // a child of the battle; not owned
     engine::RefPtr<engine::Node> _hideoutPieceCountNode;
-    engine::RefPtr<engine::Sprite> _hideoutPieceIcon, _hideoutPieceCountMax;
-    engine::RefPtr<engine::Label> _hideoutPieceCountLabel;
     bool _showSkillCutIn = true;
     bool _popAttackPoint = true;
     std::unique_ptr<BattleMemberLogicManager> _battleMemberLogicManager;
@@ -568,26 +572,13 @@ protected:
     engine::RefPtr<engine::Node> _princeTouchLayer;
     engine::RefPtr<engine::Sprite> _feverTextSprite;
     engine::RefPtr<PartsBase> _startRing;
-    engine::RefPtr<engine::Node> _boardBgEffectNode;
-    engine::RefPtr<engine::Sprite> _boardBgGuardEffectNode;
     engine::RefPtr<engine::Node> _guardSkillFrameLeft, _guardSkillFrameRight, _frameSideTop, _frameSideLeft,
         _frameSideRight, _frameEdgeLeft, _frameEdgeRight;
     PartsBase* _goEffect = nullptr;
     engine::RefPtr<QuestFeverDeco> _feverDeco; // on the fever background while a fever runs
     engine::Node* _goEffectSub = nullptr;
-    engine::Node* _ringPeaceNode = nullptr;
-    engine::Node* _readyEffect1 = nullptr;
-    engine::Node* _readyEffect2 = nullptr;
-    engine::Vec2 _homeEffectNodePos, _homePeaceBoardPos, _homeBoardDimPos;
     engine::Node* _feverTextContainer = nullptr;
     PartsBase* _feverTextParts = nullptr;
-    struct ItemDrop {
-        int count = 0;
-        engine::Node* box = nullptr;
-        engine::Node* shadow = nullptr;
-    };
-    std::vector<ItemDrop> _itemDropList;
-    int _absorbingItemCount = 0;
     // Kept alive: the popup removes itself when its own buttons close it.
     engine::RefPtr<QuestSkillConfirmPopup> _skillConfirmPopup;
     RenderEffectNode* _renderEffectNode = nullptr;
@@ -596,7 +587,6 @@ protected:
     DebugPrimitive* _debugPrimitive = nullptr;
     std::deque<QueueStep> _actionQueue;
     QuestMonster* _ringAttackedMonster = nullptr;
-    std::vector<engine::ParticleSystem*> _particlePool[2];
     int _playerIndexForImitatePrev = 0;
     std::vector<QuestPlayer*> _turnAttackPlayerList;
     int _savedPixelFormat = 0;
@@ -604,7 +594,6 @@ protected:
     int _stageTurnCount = 0;
     int _stageCounter = 0;
     int _goldCounter = 0;
-    int _itemCount = 0;
     int _pendingAttackCount = 0;
     int _pendingSdCharaActionCount = 0;
     std::unordered_map<QuestMonster*, int> _monsterAttackPending;
@@ -616,14 +605,11 @@ protected:
     int _pendingCommandId = -1;
     float _playerHP = -1;
     float _playerHPMax = 1;
-    bool _ringReachedBottom = false;
     bool _ringSequenceRunning = false;
     bool _ringDamagePending = false;
     int _pendingActionCount = 0;
     int _pauseCount = 0;
     bool _hpHoldActive = false;
-    int _boardBgEffectId = 0;
-    int _changeGuardState = 0;
     bool _skillFullSePlayed = false;
     std::string _monsterSkillName;
     PuzzleMissionLogic* _puzzleMissionLogic = nullptr; // owned (one reference), made on entry
@@ -940,7 +926,6 @@ public:
     RenderEffectNode* getRenderEffectNode() const { return _renderEffectNode; }
     // The clipped board-effect node (the piece container) that setupRenderEffectNode wraps with the
     // board backdrop.
-    void setBoardEffectClipNode(engine::Node* node) { _boardEffectClipNode = node; }
 
     // Ring piece entry on the last stage.
     void playRingPieceAppearAnimation() override;
@@ -949,8 +934,6 @@ public:
     bool isRingSequenceRunning() const { return _ringSequenceRunning; }
 
 protected:
-    engine::RefPtr<engine::Node> _boardEffectClipNode; // the piece container once it is clipped
-
 public:
 public:
     // battle flow: poison, popups, boss points
@@ -996,23 +979,6 @@ public:
 
     // board effects, special pieces, HP and score displays, voices and targets
 public:
-    void flashWhiteLayer();
-    void quakePuzzleBoard();
-    void showPuzzleBoardDim(bool show, float seconds);
-    void setBoardBgEffect(int n) { _boardBgEffectId = n; }
-    int getBoardBgEffect() const { return _boardBgEffectId; }
-    void applyBoardBgEffect(int n);
-    void setBoardBgGuardEffect(ChangeGuardState state) { _changeGuardState = state; }
-    int getBoardBgGuardEffect() const { return _changeGuardState; }
-    void applyBoardBgGuardEffect(ChangeGuardState state);
-    void decChangeGuardCount(int skillType, int guardType, int count);
-    void hideReadyEffect();
-    void hideEffectAction(engine::Node* node);
-    void removePeaceViewSkillStatusEffect(const std::vector<int>& ids);
-    // The places every shake starts from; taken when the view is built.
-    void saveBoardBasePositions();
-    // The clipped board-effect node in the piece layer and the plain effect node beside it.
-    void createBoardEffectNodes();
     void warmUpParts();
     // The change actions of the tuning entries that act on the screen; false for the others.
     bool onScreenDebugParamChanged(const std::string& name, const DebugParam& table);
@@ -1030,48 +996,9 @@ public:
     void showHint();
     void startFeverMode();
     void endFeverMode();
-    // Rings, recovery and rainbow pieces.
-    bool checkRingReachBottom(PeaceView* piece);
-    PeaceView* checkRingReachBottomWithRow();
-    bool isRingReachedBottom() const { return _ringReachedBottom; }
-    void setRingReachedBottom(bool reached) { _ringReachedBottom = reached; }
-    void moveRingPeaceToTopLeft(const engine::Vec2& cell);
-    void appearRecoveryPeace(const engine::Vec2& cell);
-    void appearRecoveryPeaceWithPeaceView(PeaceView* piece);
-    void showRainbowPeaceEffect(const std::vector<PeaceView*>& pieces, bool all);
-    // Drops flying into their counters.
-    engine::FiniteTimeAction* createAbsorbAction(const engine::Vec2& target, float delay, Done startCall,
-                                                 Done endCall, float seconds = 0, float scale = 0);
-    engine::Node* createLWFNode(const engine::Vec2& position, int value);
-    void removeLWFNode(engine::Node* node);
-    // An item box on the ground for count items; the part, or null without its layout.
-    PartsBase* createItemDrop(int imgType, const engine::Vec2& position, int count, int objectType,
-                              std::int64_t objectId, int amount);
-    // Every box flies into the item-box icon; done runs once all have landed (at once
-    // without boxes).
-    void absorbItemDrops(float delay, Done done);
-    void absrbItemDropsForget(float delay);
-    void absrbItemDropsDel();
-    engine::FiniteTimeAction* createIconJumpAction();
-    void setNumItemBox(int count);
-    void setNumHideoutPiece(int count, int max, bool jump);
-    // Break particle pools and the battle's resources.
-    engine::ParticleSystem* generateParticleAt(int kind);
-    void setupParticleBuffer();
-    void destroyParticleBuffer();
-    const std::vector<engine::ParticleSystem*>& getParticlePool(int kind) const {
-        return _particlePool[kind & 1];
-    }
-    bool isItemsPreloaded() const { return _itemsPreloaded; }
 
 protected:
-    void resetBoardToBasePositions();
-    float markScale() const;
-    void addRenderMask(const engine::Vec2& cell);
-    engine::Vec2 getItemBoxTarget() const;
-    void landItemDrop(int count, engine::Node* box, Done whenAllLanded);
     void onScoreRecoveryPointLanded(PartsBase* number, int value);
-    bool _itemsPreloaded = false;
 
     // battle units: small figures, tuning actions, souls, recovery, score flights, effects
 public:

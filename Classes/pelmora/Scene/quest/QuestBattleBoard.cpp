@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
@@ -71,7 +72,7 @@ void QuestBattleBoard::ensurePieceBoard() {
         frame->addChild(board, kPieceBoardZOrder);
         _pieceBoard = board;
     }
-    if (!_pieceContainer) createBoardEffectNodes();
+    if (!_pieceContainer) boardFx().createBoardEffectNodes();
     if (!_pieceContainer->getParent()) {
         constexpr int kPieceContainerZOrder = 18; // over the board layer
         pieceBoardFrame()->addChild(_pieceContainer.get(), kPieceContainerZOrder);
@@ -457,8 +458,8 @@ void QuestBattleBoard::startPieceMove(PeaceView* piece, const engine::Vec2& from
     auto settled = [this, piece] {
         if (piece->getTag() == 0) return;
         piece->setTag(0);
-        if (checkRingReachBottom(piece))
-            moveRingPeaceToTopLeft(
+        if (boardFx().checkRingReachBottom(piece))
+            boardFx().moveRingPeaceToTopLeft(
                 engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row)));
     };
     piece->runAction(engine::Sequence::create(
@@ -637,3 +638,7 @@ float QuestBattleBoard::slideInPuzzlePeace() {
 }
 
 QuestBattleBoard::~QuestBattleBoard() = default;
+
+void QuestBattleBoard::setPieceContainer(engine::Node* container) {
+    _pieceContainer = container;
+}

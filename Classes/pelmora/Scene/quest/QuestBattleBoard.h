@@ -15,6 +15,7 @@
 
 using SkillSlotKind = int;
 
+class QuestBattleBoardFx;
 class ConfigPeaceLib;
 class ConfigQuestBattle;
 class DebugParam;
@@ -80,6 +81,7 @@ public:
     int getMovingPeaceCount() const { return _movingPeaceCount; }
     float getBoardScale() const { return _boardScale; }
     engine::Node* getPieceContainer() const { return _pieceContainer.get(); }
+    void setPieceContainer(engine::Node* container);
 
     // --- board queries (never change the board) ---
     enum SkillVerticalTarget { SKILL_VERTICAL_LEFT = 0, SKILL_VERTICAL_CENTER = 1, SKILL_VERTICAL_RIGHT = 2 };
@@ -159,6 +161,8 @@ protected:
                          float duration);
 
     // --- what the board asks of the battle ---
+    virtual QuestBattleBoardFx& boardFx() = 0;
+    virtual const QuestBattleBoardFx& boardFx() const = 0;
     virtual QuestBattleChain& chain() = 0;
     virtual const QuestBattleChain& chain() const = 0;
     virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
@@ -168,13 +172,8 @@ protected:
     // The board frame the board layers hang on (the screen itself without one).
     virtual engine::Node* pieceBoardFrame() = 0;
     virtual engine::Node* crownContainer() const = 0;
-    // The clipped piece container and the effect node beside it (the board's effects).
-    virtual void createBoardEffectNodes() = 0;
     virtual ConfigPeaceLib* getHideoutPieceLib() const = 0;
     virtual void onEndFillTheGap() = 0;
-    virtual bool checkRingReachBottom(PeaceView* piece) = 0;
-    virtual PeaceView* checkRingReachBottomWithRow() = 0;
-    virtual void moveRingPeaceToTopLeft(const engine::Vec2& cell) = 0;
 
     PeaceBoardLayer* _pieceBoard = nullptr; // a child of the board frame; not owned
     engine::RefPtr<engine::Node> _pieceContainer;

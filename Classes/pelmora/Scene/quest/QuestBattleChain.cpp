@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
@@ -555,7 +556,7 @@ void QuestBattleChain::doResultJudge() {
         }
         if (piece->isSwitchRecoveryMode()) {
             burstFrames = {};
-            appearRecoveryPeaceWithPeaceView(piece);
+            boardFx().appearRecoveryPeaceWithPeaceView(piece);
             continue;
         }
         if (piece->kind == PIECE_KIND_BOMB || piece->kind == PIECE_KIND_HIDEOUT) continue;
@@ -582,7 +583,7 @@ void QuestBattleChain::doResultJudge() {
             playSe(_groupSelect ? "13031" : isActiveFlick() ? "12009" : "13006");
         }
     }
-    if (r >= 1) showRainbowPeaceEffect(judged.eraseSet, r > 1);
+    if (r >= 1) boardFx().showRainbowPeaceEffect(judged.eraseSet, r > 1);
     applyPlayerPreparedAttackFlg(colours);
     applyErasePeaceCountForAttack(_erasePeaceCount, true, nullptr, true);
     const PeaceView* last = _selectedPeaceList.empty() ? nullptr : _selectedPeaceList.back();
@@ -612,7 +613,7 @@ void QuestBattleChain::doCheckResultAction() {
     if (!_groupSelect && _flickState != 0 && getConfig()) {
         getConfig()->decEraseLineByFlick();
         createSkillStreakByFlick();
-        if (!getConfig()->isEraseLineByFlick()) applyBoardBgEffect(0);
+        if (!getConfig()->isEraseLineByFlick()) boardFx().applyBoardBgEffect(0);
     }
     gauges().OnCheckResultFeverLevel();
     // The record the judgement opened for this turn takes the chain count and the ids.
@@ -656,7 +657,7 @@ void QuestBattleChain::applyChainCounter(const engine::Vec2& point) {
         }
     }
     for (int type : kChainGuardSkillTypes)
-        decChangeGuardCount(type, kGuardByChain, 1);
+        boardFx().decChangeGuardCount(type, kGuardByChain, 1);
 }
 
 int QuestBattleChain::getTotalErasePeaceCount() const {
@@ -683,7 +684,7 @@ void QuestBattleChain::forgetBoardPieces() {
 
 void QuestBattleChain::showReadyEffect() {
     if (!board().isBoardShown()) board().slideInPuzzlePeace();
-    hideReadyEffect();
+    boardFx().hideReadyEffect();
     peaceInfoClear();
     _lastSelectedPeace = nullptr;
 }

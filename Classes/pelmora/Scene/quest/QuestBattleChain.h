@@ -12,6 +12,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
+class QuestBattleBoardFx;
 class QuestBattleDisplay;
 class QuestBattleGauges;
 class DebugParam;
@@ -124,6 +125,8 @@ protected:
     virtual ~QuestBattleChain();
 
     // --- what the chain asks of the battle ---
+    virtual QuestBattleBoardFx& boardFx() = 0;
+    virtual const QuestBattleBoardFx& boardFx() const = 0;
     virtual QuestBattleDisplay& display() = 0;
     virtual const QuestBattleDisplay& display() const = 0;
     virtual QuestBattleGauges& gauges() = 0;
@@ -140,21 +143,16 @@ protected:
     virtual int getPopRecoveryPointValue(int chainCount, bool* show) = 0;
     virtual TurnTimer* getTurnTimer() const = 0;
     virtual void moveSoul(const engine::Vec2& point) = 0;
-    virtual void appearRecoveryPeaceWithPeaceView(PeaceView* piece) = 0;
     virtual void showDisappearEffect(const engine::Vec2& position, const char* sound, float delay) = 0;
     virtual void showDisappearEffect(const engine::Vec2& position, const char* sound, float delay,
                                      EffectSheetRun& frames) = 0;
-    virtual void showRainbowPeaceEffect(const std::vector<PeaceView*>& pieces, bool all) = 0;
     virtual void applyPlayerPreparedAttackFlg(const std::vector<int>& colourTypes) = 0;
     virtual void applyErasePeaceCountForAttack(const int* counts, bool chargeSkill, QuestPlayer* excluded,
                                                bool recordForMission) = 0;
     virtual DebugParam* getDebugParam() const = 0;
     virtual void applyAttackUpByChainEffect() = 0;
-    virtual void applyBoardBgEffect(int n) = 0;
     virtual void showHitResultEffect(int chain, const engine::Vec2& position) = 0;
     virtual void playRandomPlayerVoice(int voiceType) = 0;
-    virtual void decChangeGuardCount(int skillType, int guardType, int count) = 0;
-    virtual void hideReadyEffect() = 0;
     // Automatic play is on (its mode is not off).
     virtual bool isAutoPlaying() const = 0;
     virtual PuzzleMissionLogic* getPuzzleMissionLogic() const = 0;

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
 #include "Classes/pelmora/Scene/quest/QuestBattlePopups.h"
@@ -232,7 +233,7 @@ void QuestBattleDisplay::addScoreRecoveryPoint(int value, const engine::Vec2&) {
         numScore()->getPosition() - engine::Vec2(numScore()->getContentSize().width / 2, 0);
     part->runAnimationsForSequenceNamed("score", 0);
     engine::RefPtr<PartsBase> keep(part);
-    part->runAction(createAbsorbAction(
+    part->runAction(boardFx().createAbsorbAction(
         target, 0.1f, nullptr, [this, keep, value] { onScoreRecoveryPointLanded(keep.get(), value); },
         table->getAsFloat("MissionSoreMoveTime"), table->getAsFloat("MissionSoreMoveToScale")));
 }

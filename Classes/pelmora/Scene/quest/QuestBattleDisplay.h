@@ -12,6 +12,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
+class QuestBattleBoardFx;
 class QuestBattlePopups;
 class QuestBattleStageBoss;
 class ConfigMonster;
@@ -78,6 +79,8 @@ protected:
     virtual ~QuestBattleDisplay();
 
     // --- what the display asks of the battle ---
+    virtual QuestBattleBoardFx& boardFx() = 0;
+    virtual const QuestBattleBoardFx& boardFx() const = 0;
     virtual QuestBattlePopups& popups() = 0;
     virtual const QuestBattlePopups& popups() const = 0;
     virtual QuestBattleStageBoss& stageboss() = 0;
@@ -90,9 +93,6 @@ protected:
     virtual bool isPuzzleMissionBattle() const = 0;
     virtual engine::Vec2 getGameObjectPosition(int anchor, float x, float y) const = 0;
     virtual void onScoreRecoveryPointLanded(PartsBase* number, int value) = 0;
-    virtual engine::FiniteTimeAction* createAbsorbAction(const engine::Vec2& target, float delay,
-                                                         Done startCall, Done endCall, float seconds = 0,
-                                                         float scale = 0) = 0;
     virtual const std::vector<QuestMonster*>& getMonsterList() const = 0;
     virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
     virtual int getStageCounter() const = 0;

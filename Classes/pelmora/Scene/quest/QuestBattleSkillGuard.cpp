@@ -9,6 +9,7 @@
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
 #include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
@@ -351,7 +352,7 @@ void QuestBattleSkillGuard::execChangeGuard(int guardType, Done done) {
     const std::string file = effectId != 0 ? questeffect::file(effectId) : std::string(kAbilityCircle);
     PartsBase* circle =
         createSkillCircleWithFile(file, skillCircleScale(effectId), [this, done, count](PartsBase*) {
-            if (count == 0) applyBoardBgGuardEffect(CHANGE_GUARD_NONE);
+            if (count == 0) boardFx().applyBoardBgGuardEffect(CHANGE_GUARD_NONE);
             if (done) done();
         });
     if (circle) {
@@ -369,7 +370,7 @@ void QuestBattleSkillGuard::execChangeGuard(int guardType, Done done) {
             circle->setText("_count_after", text);
             circle->setNodeVisible("node_count", false);
         }
-        circle->setCallFuncCcb3([this](engine::Node*, PartsBase*) { quakePuzzleBoard(); });
+        circle->setCallFuncCcb3([this](engine::Node*, PartsBase*) { boardFx().quakePuzzleBoard(); });
     }
     PelmoraSoundManager::getInstance()->playSE("12012", false, 0);
 }
@@ -387,7 +388,7 @@ void QuestBattleSkillGuard::execGuardSkill(SkillSlotKind, QuestMonster*,
     const float scale = skillCircleScale(e);
     PartsBase* circle = createSkillCircleWithFile(
         file, scale, [this, file, scale, fromOtherSlot, type, gt, stored, onDone](PartsBase*) {
-            applyBoardBgGuardEffect(CHANGE_GUARD_SHOWN);
+            boardFx().applyBoardBgGuardEffect(CHANGE_GUARD_SHOWN);
             invokeGuardReduceSkill(file, scale, fromOtherSlot, type, gt, stored, onDone);
         });
     if (circle) {
@@ -397,7 +398,7 @@ void QuestBattleSkillGuard::execGuardSkill(SkillSlotKind, QuestMonster*,
         circle->setText("_postfix", ConfigQuestBattle::getChangeGuardTypeUnit(gt));
         TextLabelUtil::centering(circle, {"_prefix", "_count", "_postfix"});
     }
-    setBoardBgGuardEffect(CHANGE_GUARD_SHOWN);
+    boardFx().setBoardBgGuardEffect(CHANGE_GUARD_SHOWN);
     PelmoraSoundManager::getInstance()->playSE("12012", false, 0);
 }
 
@@ -427,7 +428,7 @@ void QuestBattleSkillGuard::invokeGuardReduceSkill(const std::string& file, floa
     const int e = extra == 1 && reduce >= saturate::sub(count, 1) ? 1 : 0;
     PartsBase* circle =
         createSkillCircleWithFile(file, scale, [this, skillType, guardType, reduce, e, onDone](PartsBase*) {
-            decChangeGuardCount(skillType, guardType, saturate::add(reduce, e));
+            boardFx().decChangeGuardCount(skillType, guardType, saturate::add(reduce, e));
             if (onDone) onDone();
         });
     if (circle) {
@@ -592,7 +593,7 @@ void QuestBattleSkillGuard::invokeApplyPeaceStatusSkill_65_68(const SkillCorrect
     if (!ids.empty() && getConfig())
         getConfig()->configPeaceSkillStatus.applySkillStatus(
             ids, static_cast<ConfigPeaceSkillStatus::SkillStatus>(status), p(2), p(5), p(8) > 0, p(6), p(7));
-    flashWhiteLayer();
+    boardFx().flashWhiteLayer();
     applySkillStatusPeace(0, cells, info.skillEffectId, status, std::move(onDone));
     playSeWithEffectId(info.skillEffectId);
 }

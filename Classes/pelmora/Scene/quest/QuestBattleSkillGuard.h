@@ -14,6 +14,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
+class QuestBattleBoardFx;
 class QuestBattleBoard;
 class BattleMemberLogicManager;
 class ConfigPeaceLib;
@@ -100,6 +101,8 @@ protected:
     virtual ~QuestBattleSkillGuard();
 
     // --- what the skillguard asks of the battle ---
+    virtual QuestBattleBoardFx& boardFx() = 0;
+    virtual const QuestBattleBoardFx& boardFx() const = 0;
     virtual PelmoraCoreLayer* screenLayer() = 0;
     virtual BattleMemberLogicManager* memberLogic() const = 0;
     // Unit actions of a skill still running (shared with the small figures' actions).
@@ -115,11 +118,7 @@ protected:
                                                                   int param) const = 0;
     virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
     virtual float skillCircleScale(int effectId) const = 0;
-    virtual void applyBoardBgGuardEffect(ChangeGuardState state) = 0;
     virtual PartsBase* createSkillCircleWithFile(const std::string& file, float scale, PartDone then) = 0;
-    virtual void quakePuzzleBoard() = 0;
-    virtual void setBoardBgGuardEffect(ChangeGuardState state) = 0;
-    virtual void decChangeGuardCount(int skillType, int guardType, int count) = 0;
     virtual void resetTargetMonsterList() = 0;
     virtual QuestMonster* getTargetMonster() const = 0;
     virtual std::vector<QuestMonster*> getAllMonsterListWithSkillParam(QuestMonster* monster, int targetType,
@@ -127,7 +126,6 @@ protected:
     virtual int getStageNum() const = 0;
     virtual QuestBattleBoard& board() = 0;
     virtual const QuestBattleBoard& board() const = 0;
-    virtual void flashWhiteLayer() = 0;
     virtual void applySkillStatusPeace(float delay, const Cells& cells, int effectId, int status,
                                        Done done) = 0;
 };
