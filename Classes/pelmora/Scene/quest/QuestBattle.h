@@ -29,6 +29,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleView.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
@@ -114,6 +115,7 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattlePopups,
                     public QuestBattleFlowCutIn,
                     public QuestBattleBoardFx,
+                    public QuestBattleStageMission,
                     public QuestBattleIds {
 public:
     using Done = std::function<void()>;
@@ -181,6 +183,9 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader*) override;
 
     // --- the rooms' view of the screen (each room names what it needs) ---
+    int& monsterDamageSum() override { return _monsterDamageSum; }
+    QuestBattleStageMission& mission() override { return *this; }
+    const QuestBattleStageMission& mission() const override { return *this; }
     RenderEffectNode* renderEffectNode() const override { return _renderEffectNode; }
     engine::Node* peaceBoardNode() const override { return _peaceBoard.get(); }
     engine::Node* peaceLayerNode() const override { return _peaceLayer.get(); }
@@ -455,8 +460,6 @@ public:
     void popQuestPlayerAttackPoint(QuestPlayer* prince);
     // The value popQuestPlayerAttackPoint shows; 0 shows nothing.
     int getPopAttackPointValue(QuestPlayer* prince);
-    // A mission battle's points of the prince from the erase records up to that turn.
-    float calcMissionAttackPoint(QuestPlayer* prince, int upToTurn);
 
     // --- the party's attack, the enemies' turn, defeat and drops ---
     void attackToEnemy(float delay);
@@ -549,11 +552,6 @@ protected:
     engine::RefPtr<engine::Node>* skillPeaceSlot(int index);
     engine::RefPtr<PartsBase>* partsTapWaitSlot(int index);
     engine::Node* getSkillPeaceNode(int index) const;
-    engine::RefPtr<engine::Node> _missionPlateBase, _noMissionPlateBase;
-    std::vector<PartsBase*> _royalAttackLayoutList;          // retained
-    std::vector<engine::Texture2D*> _royalAttackTextureList; // not owned; dropped from the cache
-    engine::RefPtr<engine::Node> _princeBonusNode;
-    engine::RefPtr<QuestMissionPlate> _missionPlate;
     engine::RefPtr<engine::LayerColor> _dimLayer;
     QuestBattleScoreReport* _scoreReport = nullptr; // a child of the battle; not owned
     engine::RefPtr<engine::Node> _hideoutPieceCountNode;
@@ -612,9 +610,8 @@ protected:
     bool _hpHoldActive = false;
     bool _skillFullSePlayed = false;
     std::string _monsterSkillName;
+    float _skillScoreRate = 0;
     PuzzleMissionLogic* _puzzleMissionLogic = nullptr; // owned (one reference), made on entry
-    float _attackScoreRate = 0, _skillScoreRate = 0;
-    std::unordered_map<QuestPlayer*, int> _playerScoreMap;
     bool _leavingScene = false;
     bool _timeScaleFixed = false;
     float _timeScale = 1.0f;
@@ -971,11 +968,6 @@ public:
     static SkillData ownSkillOf(const QuestPlayer* player);
     // Skill uses per prince in an ultimate score challenge before its skill piece locks.
     static constexpr int MAX_SKILL_COUNT = 10;
-    // The end of a puzzle-mission turn: what is left on the board becomes score, every enemy falls.
-    void doPuzzleMissionResult();
-    void doKnockBackMonsterWithCallback(QuestMonster* monster, int damage, Done done);
-    // Bonus marks fly from the pieces to the score, which then counts up by the bonus.
-    void showPuzzleMissionBonus(const std::vector<PeaceView*>& pieces, std::int64_t bonus);
 
     // board effects, special pieces, HP and score displays, voices and targets
 public:
@@ -998,8 +990,6 @@ public:
     void endFeverMode();
 
 protected:
-    void onScoreRecoveryPointLanded(PartsBase* number, int value);
-
     // battle units: small figures, tuning actions, souls, recovery, score flights, effects
 public:
     // --- small-figure enemies ---
@@ -1035,19 +1025,6 @@ public:
     void applyRecoveryToPlayerHP(float amount);
     void updatePlayerHPMax(float change);
     int getPlayerTotalHP() const;
-    // --- score flights, prince bonus and royal attack ---
-    void runScoreAddSkillPeaceAnimation(int upToTurn, Done done);
-    void settingPrinceBonus();
-    void settingRoyalAttack();
-    // The mission plate and the score frame of a mission battle's header.
-    void setupPuzzleMissionHeader();
-    void runPrinceBonus(Done done);
-    // The puzzle mission's chain-grade cut-in: one of the three royal-attack parts by _maxChain.
-    void showRoyalAttackGrade(CutInCallback done);
-    const std::vector<PartsBase*>& getRoyalAttackLayoutList() const { return _royalAttackLayoutList; }
-    const std::vector<engine::Texture2D*>& getRoyalAttackTextureList() const {
-        return _royalAttackTextureList;
-    }
     // --- effects over the board ---
     void showDisappearEffect(const engine::Vec2& position, const char* sound, float delay);
     bool showEffect(int kind, const engine::Vec2& position, float delay, float scale, int repeat);
@@ -1069,8 +1046,6 @@ protected:
     std::vector<QuestSkill::SkillCorrectInfo> _skillCorrectInfoList;
     std::map<SkillType, std::vector<QuestSkill::SkillCorrectInfo>> _skillCorrectInfoMap;
     Done _sdCharaDefeatRestore;
-    double _princeBonusStartTime = 0;
-    float _princeBonus = 0;
     void releaseSoul(engine::Node* node);
     void flyPrinceBonus();
     // One of the bursts started together: they play the frames the first one found.
@@ -1082,13 +1057,15 @@ public:
     // One enemy hit or rush (hitCount > 1); an attacker of none hits after delay on its own.
     void execMonsterAttackAttr(QuestMonster* attacker, int attribute, float delay, int damage, int effectKind,
                                bool partyWide, int hitCount, std::function<bool()> done, Done partyDefeated);
-    virtual void doKnockBackMonster(QuestMonster* monster, QuestPlayer* prince, const engine::Vec2& offset,
-                                    int damage, bool critical, int ignoreDefenceEffect, int cutEffect,
-                                    bool voiceOnce);
     // done runs when the knock-back (or the death animation of a defeated enemy) has ended.
     void doKnockBackMonsterWithCallback(QuestMonster* monster, int attackEffect, int ignoreDefenceEffect,
                                         int cutEffect, int attribute, const engine::Vec2& offset, int damage,
                                         bool critical, bool showNumber, Done done, bool voiceOnce);
+    // The mission room's short form answers to the same name.
+    using QuestBattleStageMission::doKnockBackMonsterWithCallback;
+    virtual void doKnockBackMonster(QuestMonster* monster, QuestPlayer* prince, const engine::Vec2& offset,
+                                    int damage, bool critical, int ignoreDefenceEffect, int cutEffect,
+                                    bool voiceOnce);
     void showCriticalMark(const engine::Vec2& position);
     bool isHpHoldActive() const { return _hpHoldActive; }
     // The turn's recovery: the pieces' figure plus the party's recovery by turn; negative hurts.

@@ -120,6 +120,10 @@ public:
     bool isTouchingChain() const { return _touchingChain; }
     engine::Vec2 getTouchPosition() const { return _touchPos; }
     int getMaxChain() const { return _maxChain; }
+    int getPanelEraseTurn() const { return _panelEraseTurn; }
+    // Drops the erase records of those turns; no record left starts the turns again.
+    void dropPanelEraseRecords(const std::vector<int>& eraseTurns);
+    void setRecoveryPeaceCounter(int count) { _recoveryPeaceCounter = count; }
 
 protected:
     virtual ~QuestBattleChain();

@@ -131,3 +131,13 @@ void QuestBattleChain::skillAvailableStreak(const engine::Vec2& point) {
     }
     if (started) PelmoraSoundManager::getInstance()->playSE("13034", false);
 }
+
+void QuestBattleChain::dropPanelEraseRecords(const std::vector<int>& eraseTurns) {
+    _panelEraseDataList.erase(std::remove_if(_panelEraseDataList.begin(), _panelEraseDataList.end(),
+                                             [&eraseTurns](const QuestPanelEraseData& r) {
+                                                 return std::find(eraseTurns.begin(), eraseTurns.end(),
+                                                                  r.eraseTurn) != eraseTurns.end();
+                                             }),
+                              _panelEraseDataList.end());
+    if (_panelEraseDataList.empty()) _panelEraseTurn = 0;
+}

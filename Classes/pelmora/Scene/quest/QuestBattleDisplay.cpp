@@ -15,6 +15,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
 #include "Classes/pelmora/Scene/quest/QuestBattlePopups.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
 #include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
 #include "Classes/pelmora/battle/AnimNumber.h"
 #include "Classes/pelmora/battle/HitImageNumber.h"
@@ -234,7 +235,8 @@ void QuestBattleDisplay::addScoreRecoveryPoint(int value, const engine::Vec2&) {
     part->runAnimationsForSequenceNamed("score", 0);
     engine::RefPtr<PartsBase> keep(part);
     part->runAction(boardFx().createAbsorbAction(
-        target, 0.1f, nullptr, [this, keep, value] { onScoreRecoveryPointLanded(keep.get(), value); },
+        target, 0.1f, nullptr,
+        [this, keep, value] { mission().onScoreRecoveryPointLanded(keep.get(), value); },
         table->getAsFloat("MissionSoreMoveTime"), table->getAsFloat("MissionSoreMoveToScale")));
 }
 

@@ -12,6 +12,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
+class QuestBattleStageMission;
 class QuestBattleBoardFx;
 class QuestBattlePopups;
 class QuestBattleStageBoss;
@@ -79,6 +80,8 @@ protected:
     virtual ~QuestBattleDisplay();
 
     // --- what the display asks of the battle ---
+    virtual QuestBattleStageMission& mission() = 0;
+    virtual const QuestBattleStageMission& mission() const = 0;
     virtual QuestBattleBoardFx& boardFx() = 0;
     virtual const QuestBattleBoardFx& boardFx() const = 0;
     virtual QuestBattlePopups& popups() = 0;
@@ -92,7 +95,6 @@ protected:
     virtual float getPlayerHP() const = 0;
     virtual bool isPuzzleMissionBattle() const = 0;
     virtual engine::Vec2 getGameObjectPosition(int anchor, float x, float y) const = 0;
-    virtual void onScoreRecoveryPointLanded(PartsBase* number, int value) = 0;
     virtual const std::vector<QuestMonster*>& getMonsterList() const = 0;
     virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
     virtual int getStageCounter() const = 0;

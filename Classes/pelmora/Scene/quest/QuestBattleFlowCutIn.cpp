@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
@@ -139,7 +140,7 @@ bool QuestBattleFlowCutIn::showCutIn(int cutInId, CutInCallback callback, float)
     };
     // The chain grade's parts stay on the scene under their own tag between missions.
     if (cutInId == 10022) {
-        showRoyalAttackGrade(finish);
+        mission().showRoyalAttackGrade(finish);
         return true;
     }
     if (screenLayer()->getChildByTag(cutInId)) {
@@ -267,7 +268,7 @@ bool QuestBattleFlowCutIn::showCutIn(int cutInId, CutInCallback callback, float)
         execDelay(0.2f, [this, finish] { showBoostItemCutIn(finish); });
         return true;
     case 10023:
-        runPrinceBonus([finish] { finish(0); });
+        mission().runPrinceBonus([finish] { finish(0); });
         return true;
     default:
         engine::log(engine::LogLevel::Warn, "QuestBattle: no cut-in %d", cutInId);

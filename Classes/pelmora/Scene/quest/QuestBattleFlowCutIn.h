@@ -12,6 +12,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
+class QuestBattleStageMission;
 class QuestBattleDisplay;
 class ConfigMonster;
 class ConfigPeaceLib;
@@ -62,11 +63,12 @@ protected:
     virtual ~QuestBattleFlowCutIn();
 
     // --- what the flowcutin of the battle ---
+    virtual QuestBattleStageMission& mission() = 0;
+    virtual const QuestBattleStageMission& mission() const = 0;
     virtual int getQuestMode() const = 0;
     virtual bool isShowSkillCutIn() const = 0;
     virtual engine::LayerColor* dimLayer() const = 0;
     virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
-    virtual void showRoyalAttackGrade(CutInCallback done) = 0;
     virtual void playRandomPlayerVoice(int voiceType) = 0;
     virtual void setupReadyMode() = 0;
     virtual void pauseInternal() = 0;
@@ -76,7 +78,6 @@ protected:
     virtual void execDelay(float seconds, Done done) = 0;
     virtual QuestBattleDisplay& display() = 0;
     virtual const QuestBattleDisplay& display() const = 0;
-    virtual void runPrinceBonus(Done done) = 0;
     virtual std::vector<std::int64_t> getMemoryPieceIdsByHasMemopiSkill() const = 0;
     virtual QuestPlayer* getLeaderPlayer() const = 0;
     virtual QuestPlayer* getFriendPlayer() const = 0;
