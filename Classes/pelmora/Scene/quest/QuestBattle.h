@@ -27,6 +27,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/Scene/quest/QuestBattlePopups.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
@@ -116,6 +117,7 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleFlowCutIn,
                     public QuestBattleBoardFx,
                     public QuestBattleStageMission,
+                    public QuestBattleSoul,
                     public QuestBattleIds {
 public:
     using Done = std::function<void()>;
@@ -183,6 +185,8 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader*) override;
 
     // --- the rooms' view of the screen (each room names what it needs) ---
+    QuestBattleSoul& soul() override { return *this; }
+    const QuestBattleSoul& soul() const override { return *this; }
     int& monsterDamageSum() override { return _monsterDamageSum; }
     QuestBattleStageMission& mission() override { return *this; }
     const QuestBattleStageMission& mission() const override { return *this; }
@@ -272,7 +276,6 @@ public:
     void scheduleMonsterAttackCheck(float interval);
     virtual QuestPlayer* getPlayerRandom();
     virtual engine::ValueMap serializeForData(RestorePhase phase);
-    virtual void moveSoul(const engine::Vec2& point);
     virtual bool isSpecial() { return false; }
     virtual bool isVisibleEnemyRemainTurn() { return true; }
     virtual bool isShowStageStepCutIn() { return true; }
@@ -383,10 +386,6 @@ public:
     bool isUnquitableQuest() const;
     int getStageNum() const;
     int getStageCounter() const override { return _stageCounter; }
-    float getPlayerHP() const { return _playerHP; }
-    void setPlayerHP(float hp) { _playerHP = hp; }
-    float getPlayerHPMax() const { return _playerHPMax; }
-    void setPlayerHPMax(float hp) { _playerHPMax = hp; }
 
     // --- automatic play (the controller's buttons) ---
     void toggleAutoMode();
@@ -537,7 +536,7 @@ protected:
     engine::RefPtr<engine::ControlButton> _menuButton, _speedButton, _autoplayButton;
     engine::RefPtr<engine::Node> _auto_play, _auto_play_tips;
     engine::RefPtr<engine::Label> _stageStatus, _numScore;
-    engine::RefPtr<engine::Node> _playerHPBarBody, _crownContainer;
+    engine::RefPtr<engine::Node> _crownContainer;
     engine::RefPtr<engine::Sprite> _feverMeter;
     // The six skill slots of the party row and their tap-wait marks, slot 6 the friend's.
     engine::RefPtr<engine::Node> _skillPeace1, _skillPeace2, _skillPeace3, _skillPeace4, _skillPeace5,
@@ -601,8 +600,6 @@ protected:
     bool _isPauseMenuLimited = false;
     int _pauseMenuLeft = 3;
     int _pendingCommandId = -1;
-    float _playerHP = -1;
-    float _playerHPMax = 1;
     bool _ringSequenceRunning = false;
     bool _ringDamagePending = false;
     int _pendingActionCount = 0;
@@ -1007,24 +1004,7 @@ public:
     int getPendingSdCharaActionCount() const { return _pendingSdCharaActionCount; }
     // --- tuning-table actions on the party and the enemies ---
     void onDebugParamChanged(const std::string& name);
-    // --- souls ---
-    void moveSoulToCharacter(const engine::Vec2& from, int colour, bool* triggered);
-    engine::ParticleSystem* takeParticle(int kind);
-    void removeParticle(engine::ParticleSystem* particle);
-    // --- recovery and the party's HP ---
-    int getPopRecoveryPointValue(int chainCount, bool* show);
-    void popRecoveryPointToFade(int value);
-    void popRecoveryPointByTurnToFade(int value);
-    void popRecoveryPointToFade(PartsBase*& part, int& valueRef, int value);
-    void execRecoveryToPlayerHP(float amount, Done done);
-    void execRecoveryToScore(float amount, Done done);
-    void beginRecoveryByStage() override;
-    bool isRecoveryByTurn() const;
-    void execRecoveryByTurn(Done done);
-    void setPlayerHPLevel(float hp);
-    void applyRecoveryToPlayerHP(float amount);
-    void updatePlayerHPMax(float change);
-    int getPlayerTotalHP() const;
+    void beginRecoveryByStage() override { QuestBattleSoul::beginRecoveryByStage(); }
     // --- effects over the board ---
     void showDisappearEffect(const engine::Vec2& position, const char* sound, float delay);
     bool showEffect(int kind, const engine::Vec2& position, float delay, float scale, int repeat);

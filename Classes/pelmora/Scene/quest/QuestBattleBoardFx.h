@@ -44,6 +44,7 @@ public:
     static constexpr const char* kBoardFrameImage = "images/ui/quest_00018.png";
     static constexpr float kBoardFrameScale = 2.46f;
     int getItemCounter() const { return _itemCount; }
+    std::vector<engine::ParticleSystem*>& editParticlePool(int kind) { return _particlePool[kind]; }
     // The clipped board-effect node (the piece container) that setupRenderEffectNode wraps with the
     // board backdrop.
     void setBoardEffectClipNode(engine::Node* node);

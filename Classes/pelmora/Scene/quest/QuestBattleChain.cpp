@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
 #include "Classes/pelmora/battle/EffectObject.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
@@ -251,7 +252,7 @@ void QuestBattleChain::touchEndedOnBoard(const engine::Vec2&) {
         if (const QuestPanelEraseData* record = findPanelEraseData(_panelEraseTurn))
             multiplier = record->chainCount;
     bool shown = false;
-    const int points = getPopRecoveryPointValue(multiplier, &shown);
+    const int points = soul().getPopRecoveryPointValue(multiplier, &shown);
     if (shown) {
         if (isPuzzleMissionBattle())
             display().addScoreRecoveryPoint(points, board().getPeacePosition(head));
@@ -482,7 +483,7 @@ void QuestBattleChain::doResultJudge() {
     _judgedPeaceCount = 0;
     PeaceView* head = _lastSelectedPeace;
     if (_soulCount > 0) {
-        moveSoul(head ? head->getPosition() : engine::Vec2::ZERO);
+        soul().moveSoul(head ? head->getPosition() : engine::Vec2::ZERO);
         std::fill(std::begin(_erasePeaceCount), std::end(_erasePeaceCount), 0);
         std::fill(std::begin(_rainbowErasePeaceCount), std::end(_rainbowErasePeaceCount), 0);
         _soulCount = 0;

@@ -12,6 +12,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
+class QuestBattleSoul;
 class QuestBattleBoardFx;
 class QuestBattleDisplay;
 class QuestBattleGauges;
@@ -121,6 +122,8 @@ public:
     engine::Vec2 getTouchPosition() const { return _touchPos; }
     int getMaxChain() const { return _maxChain; }
     int getPanelEraseTurn() const { return _panelEraseTurn; }
+    // The ids of the pieces the turn's chains erased, by colour.
+    const std::vector<int>* getErasedPeaceIdList() const { return _erasedPeaceIdList; }
     // Drops the erase records of those turns; no record left starts the turns again.
     void dropPanelEraseRecords(const std::vector<int>& eraseTurns);
     void setRecoveryPeaceCounter(int count) { _recoveryPeaceCounter = count; }
@@ -129,6 +132,8 @@ protected:
     virtual ~QuestBattleChain();
 
     // --- what the chain asks of the battle ---
+    virtual QuestBattleSoul& soul() = 0;
+    virtual const QuestBattleSoul& soul() const = 0;
     virtual QuestBattleBoardFx& boardFx() = 0;
     virtual const QuestBattleBoardFx& boardFx() const = 0;
     virtual QuestBattleDisplay& display() = 0;
@@ -144,9 +149,7 @@ protected:
     virtual void jumpTargetPlayer(int colorType) = 0;
     virtual void showHitGuideEffect() = 0;
     virtual int getPauseCount() const = 0;
-    virtual int getPopRecoveryPointValue(int chainCount, bool* show) = 0;
     virtual TurnTimer* getTurnTimer() const = 0;
-    virtual void moveSoul(const engine::Vec2& point) = 0;
     virtual void showDisappearEffect(const engine::Vec2& position, const char* sound, float delay) = 0;
     virtual void showDisappearEffect(const engine::Vec2& position, const char* sound, float delay,
                                      EffectSheetRun& frames) = 0;

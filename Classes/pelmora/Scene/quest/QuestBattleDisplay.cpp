@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
 #include "Classes/pelmora/Scene/quest/QuestBattlePopups.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
 #include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
@@ -77,13 +78,14 @@ engine::Rect childrenBox(const engine::Node* node) {
 // --- party HP ---
 
 float QuestBattleDisplay::getPlayerCurrentHPByRate() const {
-    return getPlayerHPMax() == 0 ? 0.0f : getPlayerHP() / getPlayerHPMax();
+    return soul().getPlayerHPMax() == 0 ? 0.0f : soul().getPlayerHP() / soul().getPlayerHPMax();
 }
 
 void QuestBattleDisplay::updatePlayerHP(float delta) {
     if (!_playerHPBarMeter) return;
     const float r = getPlayerCurrentHPByRate();
-    const float p = getPlayerHPMax() == 0 ? 0.0f : (getPlayerHP() - delta) / getPlayerHPMax();
+    const float p =
+        soul().getPlayerHPMax() == 0 ? 0.0f : (soul().getPlayerHP() - delta) / soul().getPlayerHPMax();
     auto gauge = [r] {
         return engine::EaseCubicActionOut::create(engine::ScaleTo::create(kHPGaugeSeconds, r, 1));
     };
@@ -113,7 +115,7 @@ void QuestBattleDisplay::updatePlayerHP(float delta) {
                                                               }),
                                                               nullptr));
     }
-    setHPStatusString(getPlayerHP(), getPlayerHPMax());
+    setHPStatusString(soul().getPlayerHP(), soul().getPlayerHPMax());
 }
 
 void QuestBattleDisplay::setHPStatusString(float hp, float maxHp) {
@@ -126,8 +128,9 @@ void QuestBattleDisplay::setHPStatusString(float hp, float maxHp) {
 void QuestBattleDisplay::updatePlayerHPBarMeterRecoveryPred() {
     if (!_playerHPBarMeterRecoveryPred) return;
     const int pending = std::max(0, saturate::add(_recoveryPoint, _recoveryPointByTurn));
-    const float rate =
-        getPlayerHPMax() == 0 ? 0.0f : (static_cast<float>(pending) + getPlayerHP()) / getPlayerHPMax();
+    const float rate = soul().getPlayerHPMax() == 0
+                           ? 0.0f
+                           : (static_cast<float>(pending) + soul().getPlayerHP()) / soul().getPlayerHPMax();
     _playerHPBarMeterRecoveryPred->setScaleX(std::clamp(rate, 0.0f, 1.0f));
 }
 

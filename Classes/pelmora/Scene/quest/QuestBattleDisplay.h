@@ -12,6 +12,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
+class QuestBattleSoul;
 class QuestBattleStageMission;
 class QuestBattleBoardFx;
 class QuestBattlePopups;
@@ -75,11 +76,18 @@ public:
     int lotsMonsterSpecialLogicSkill(QuestMonster* monster);
     // The index (0-6) of the first running sum of the percents above r; -1 past them all.
     static int pickSpecialLogicSkill(const int (&percents)[7], int r);
+    // The recovery number and its value, of the chain or (byTurn) of the turn's recovery.
+    PartsBase*& recoveryPointPart(bool byTurn) {
+        return byTurn ? _recoveryPointByTurnParts : _recoveryPointParts;
+    }
+    int& recoveryPointValue(bool byTurn) { return byTurn ? _recoveryPointByTurn : _recoveryPoint; }
 
 protected:
     virtual ~QuestBattleDisplay();
 
     // --- what the display asks of the battle ---
+    virtual QuestBattleSoul& soul() = 0;
+    virtual const QuestBattleSoul& soul() const = 0;
     virtual QuestBattleStageMission& mission() = 0;
     virtual const QuestBattleStageMission& mission() const = 0;
     virtual QuestBattleBoardFx& boardFx() = 0;
@@ -88,11 +96,9 @@ protected:
     virtual const QuestBattlePopups& popups() const = 0;
     virtual QuestBattleStageBoss& stageboss() = 0;
     virtual const QuestBattleStageBoss& stageboss() const = 0;
-    virtual float getPlayerHPMax() const = 0;
     virtual engine::Label* numScore() const = 0;
     virtual QuestBattleChain& chain() = 0;
     virtual const QuestBattleChain& chain() const = 0;
-    virtual float getPlayerHP() const = 0;
     virtual bool isPuzzleMissionBattle() const = 0;
     virtual engine::Vec2 getGameObjectPosition(int anchor, float x, float y) const = 0;
     virtual const std::vector<QuestMonster*>& getMonsterList() const = 0;

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
 
 bool QuestBattleChain::isActiveFlick() const {
     return getConfig() && getConfig()->isEraseLineByFlick();

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
@@ -136,7 +137,7 @@ void QuestBattleStageMission::doPuzzleMissionResult() {
             // The value of one recovery piece's chain, as the board counts them at the end.
             const int kept = chain().getRecoveryPeaceCounter();
             chain().setRecoveryPeaceCounter(1);
-            const int bonus = getPopRecoveryPointValue(chain().getMaxChain(), nullptr);
+            const int bonus = soul().getPopRecoveryPointValue(chain().getMaxChain(), nullptr);
             chain().setRecoveryPeaceCounter(kept);
             showPuzzleMissionBonus(board().getPeaceListWithKind(PIECE_KIND_RECOVERY), bonus);
             applySkillErasePeace(0.1f, board().getRecoveryPeaceListAll(), "12032", true, nullptr, true, next);

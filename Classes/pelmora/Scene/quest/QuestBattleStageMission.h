@@ -15,6 +15,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
+class QuestBattleSoul;
 class QuestBattleFlowCutIn;
 class QuestBattleBoardFx;
 class QuestBattleGauges;
@@ -75,6 +76,8 @@ protected:
     virtual ~QuestBattleStageMission();
 
     // --- what the stagemission of the battle ---
+    virtual QuestBattleSoul& soul() = 0;
+    virtual const QuestBattleSoul& soul() const = 0;
     // The damage the party dealt in this battle (a mission's record).
     virtual int& monsterDamageSum() = 0;
     virtual PuzzleMissionLogic* getPuzzleMissionLogic() const = 0;
@@ -95,7 +98,6 @@ protected:
     virtual float getPlayerHpRate() const = 0;
     virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
     virtual void applySkillEraseBombPeace(float delay, const char* sound, bool counted, Done done) = 0;
-    virtual int getPopRecoveryPointValue(int chainCount, bool* show) = 0;
     virtual void applySkillErasePeace(float delay, const Cells& cells, const char* sound, bool counted,
                                       QuestPlayer* player, bool asChainLength, Done done) = 0;
     virtual QuestBattleFlowCutIn& cutIns() = 0;
