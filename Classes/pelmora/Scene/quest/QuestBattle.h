@@ -31,6 +31,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageStart.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleView.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
@@ -118,6 +119,7 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleBoardFx,
                     public QuestBattleStageMission,
                     public QuestBattleSoul,
+                    public QuestBattleStageStart,
                     public QuestBattleIds {
 public:
     using Done = std::function<void()>;
@@ -184,7 +186,27 @@ public:
     // engine's assertion line.
     void onNodeLoaded(engine::Node* node, engine::NodeLoader*) override;
 
+    // --- the controller's phases some rooms run ---
+    void playLeaderAndFriendSkillCutIn() override { QuestBattleStageStart::playLeaderAndFriendSkillCutIn(); }
+    void playMemoryPieceSkillCutIn() override { QuestBattleStageStart::playMemoryPieceSkillCutIn(); }
+    void beginLeaderSkillEffect() override { QuestBattleStageStart::beginLeaderSkillEffect(); }
+    void beginFriendSkillEffect() override { QuestBattleStageStart::beginFriendSkillEffect(); }
+    void beginMemoryPieceSkillEffectAll() override {
+        QuestBattleStageStart::beginMemoryPieceSkillEffectAll();
+    }
+    void beginPlayerStageStartSkillEffectAll() override {
+        QuestBattleStageStart::beginPlayerStageStartSkillEffectAll();
+    }
+    void beginPlayerStageStartSkillEffect() override {
+        QuestBattleStageStart::beginPlayerStageStartSkillEffect();
+    }
+    void beginPlayerStageStartSkillEffectAllAtOnce() override {
+        QuestBattleStageStart::beginPlayerStageStartSkillEffectAllAtOnce();
+    }
+
     // --- the rooms' view of the screen (each room names what it needs) ---
+    QuestBattleStageStart& stageStart() override { return *this; }
+    const QuestBattleStageStart& stageStart() const override { return *this; }
     QuestBattleSoul& soul() override { return *this; }
     const QuestBattleSoul& soul() const override { return *this; }
     int& monsterDamageSum() override { return _monsterDamageSum; }
@@ -667,26 +689,6 @@ public:
     void playStageEventMonsterLowerHp(Done continuation);
     bool isTimeScaleFixed() const override { return _timeScaleFixed; }
     void setTimeScaleFixed(bool fixed) override { _timeScaleFixed = fixed; }
-    // Opening cut-ins and the party's skills at the battle and stage starts.
-    void playLeaderAndFriendSkillCutIn() override;
-    void playMemoryPieceSkillCutIn() override;
-    void beginLeaderSkillEffect() override;
-    void beginFriendSkillEffect() override;
-    void beginMemoryPieceSkillEffectAll() override;
-    void beginPlayerStageStartSkillEffectAll() override;
-    void beginPlayerStageStartSkillEffect() override;
-    void beginPlayerStageStartSkillEffectAllAtOnce() override;
-    using StageSkillMap = std::map<int, std::vector<QuestSkill::SkillCorrectInfo>>;
-    void invokeChangePanelSkillAllAtOnce(const StageSkillMap& records, Done onDone);
-    void applySkillReplaceBombPieceAllAtOnce(const std::vector<QuestSkill::SkillCorrectInfo>& records,
-                                             Cells& used);
-    void applyStatusPieceAllAtOnce(const std::vector<QuestSkill::SkillCorrectInfo>& records, Cells& used);
-    const std::vector<QuestSkill::SkillCorrectInfo>& getStageStartSkillQueue() const {
-        return stageStartSkillQueue;
-    }
-    const StageSkillMap& getAllAtOnceSkillMap() const { return allAtOnceSkillMap; }
-    bool canAppearHideoutPiece() const override;
-    ConfigPeaceLib* getHideoutPieceLib() const;
 
 protected:
     void execMonsterSkillHitStep(QuestMonster* monster, const MonsterSkillEffect& effect, Done done);
@@ -697,10 +699,6 @@ protected:
     void playQuestEffect(engine::Node* parent, int effectId, const engine::Vec2& point, Done done);
     // An effect part at a prince's skill piece; none when it has no piece.
     void playAtSkillPiece(QuestPlayer* player, int effectId);
-    int _openingCutInCount = 0;
-    int memoryPieceSkillCount = 0;
-    std::vector<QuestSkill::SkillCorrectInfo> stageStartSkillQueue; // the next one last
-    StageSkillMap allAtOnceSkillMap;
     std::vector<QuestMonster*> _preemptiveMonsterList;
     std::vector<MonsterSkillEffect> _pendingEnemySkillEffects;
     // The preemptive turns run as a loop: an enemy that ends within the events its turn posts
@@ -959,10 +957,6 @@ public:
     // A battle finish that checked out: the result, the story after it or the special sequence.
     void onBattleFinished();
     void popupUltimateFinished();
-    // The leader skill kept by the unit's configuration; an empty skill without one.
-    static SkillData leaderSkillOf(const QuestPlayer* player);
-    // The unit's own battle skill; an empty skill without one.
-    static SkillData ownSkillOf(const QuestPlayer* player);
     // Skill uses per prince in an ultimate score challenge before its skill piece locks.
     static constexpr int MAX_SKILL_COUNT = 10;
 

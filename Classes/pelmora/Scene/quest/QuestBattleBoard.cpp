@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageStart.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/SpritePool.h"
@@ -151,12 +152,12 @@ ConfigPeaceLib* QuestBattleBoard::getPeaceLibWithKind(int kind) const {
 }
 
 ConfigPeaceLib* QuestBattleBoard::getRandomPeaceLibWithHideoutPiece(int recoveryPiecesOnBoard) const {
-    if (ConfigPeaceLib* hideout = getHideoutPieceLib()) return hideout;
+    if (ConfigPeaceLib* hideout = stageStart().getHideoutPieceLib()) return hideout;
     return getRandomPeaceLib(recoveryPiecesOnBoard);
 }
 
 ConfigPeaceLib* QuestBattleBoard::getRandomPeaceLibWithHideoutPiece(const std::vector<float>& weights) const {
-    if (ConfigPeaceLib* hideout = getHideoutPieceLib()) return hideout;
+    if (ConfigPeaceLib* hideout = stageStart().getHideoutPieceLib()) return hideout;
     if (!getConfig()) return nullptr;
     const int type = getConfig()->getPeaceTypeWithWeights(weights);
     return type < 0 ? nullptr : getNormalPeaceLib(type);

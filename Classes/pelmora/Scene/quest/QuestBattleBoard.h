@@ -15,6 +15,7 @@
 
 using SkillSlotKind = int;
 
+class QuestBattleStageStart;
 class QuestBattleBoardFx;
 class ConfigPeaceLib;
 class ConfigQuestBattle;
@@ -161,6 +162,8 @@ protected:
                          float duration);
 
     // --- what the board asks of the battle ---
+    virtual QuestBattleStageStart& stageStart() = 0;
+    virtual const QuestBattleStageStart& stageStart() const = 0;
     virtual QuestBattleBoardFx& boardFx() = 0;
     virtual const QuestBattleBoardFx& boardFx() const = 0;
     virtual QuestBattleChain& chain() = 0;
@@ -172,7 +175,6 @@ protected:
     // The board frame the board layers hang on (the screen itself without one).
     virtual engine::Node* pieceBoardFrame() = 0;
     virtual engine::Node* crownContainer() const = 0;
-    virtual ConfigPeaceLib* getHideoutPieceLib() const = 0;
     virtual void onEndFillTheGap() = 0;
 
     PeaceBoardLayer* _pieceBoard = nullptr; // a child of the board frame; not owned

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageStart.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleView.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
@@ -129,7 +130,7 @@ bool QuestBattleStageTutorial::showBattleStartSectionTutorial() {
         candidates.push_back(kRainbowLineTutorial);
     if (partyOwnSkillHas(party, [](const SkillEffectData& e) { return e.skillType == 14; }))
         candidates.push_back(kSkillType14Tutorial);
-    if (canAppearHideoutPiece()) candidates.push_back(kHideoutTutorial);
+    if (stageStart().canAppearHideoutPiece()) candidates.push_back(kHideoutTutorial);
     for (int id : candidates)
         if (isSectionTutorialCandidate(id) && showSectionTutorial(id)) return true;
     return false;

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+class QuestBattleStageStart;
 class PelmoraCoreLayer;
+class QuestBattleStageStart;
 class QuestPlayer;
 
 class QuestBattleStageTutorial {
@@ -32,9 +34,9 @@ protected:
 
     // What the tutorials ask of the screen; the battle implements each.
     virtual PelmoraCoreLayer* screenLayer() = 0;
+    virtual const QuestBattleStageStart& stageStart() const = 0;
     virtual void execDelay(float seconds, Done done) = 0;
     virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
-    virtual bool canAppearHideoutPiece() const = 0;
     virtual bool isTimeScaleFixed() const = 0;
     virtual void setTimeScaleFixed(bool fixed) = 0;
     virtual bool isAutoEnabled() const = 0;
