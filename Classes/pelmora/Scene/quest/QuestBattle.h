@@ -27,6 +27,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/Scene/quest/QuestBattlePopups.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSmallFigure.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
@@ -120,6 +121,7 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleStageMission,
                     public QuestBattleSoul,
                     public QuestBattleStageStart,
+                    public QuestBattleSmallFigure,
                     public QuestBattleIds {
 public:
     using Done = std::function<void()>;
@@ -614,7 +616,6 @@ protected:
     int _stageCounter = 0;
     int _goldCounter = 0;
     int _pendingAttackCount = 0;
-    int _pendingSdCharaActionCount = 0;
     std::unordered_map<QuestMonster*, int> _monsterAttackPending;
     int _monsterDamageSum = 0;
     int _turnAttackPointTotal = 0;
@@ -983,19 +984,6 @@ public:
 protected:
     // battle units: small figures, tuning actions, souls, recovery, score flights, effects
 public:
-    // --- small-figure enemies ---
-    // The end of one prince-enemy appear effect; the last one voices the boss and goes on.
-    void onEndSDCharaMonsterAppearEffect(QuestMonster* monster, bool speedLock, Done next);
-    bool isSDCharaMonsterBattle() const;
-    int getSDCharaMonsterCount() const;
-    void eachSDCharaMonster(const std::function<void(QuestSDCharaMonster*)>& callback) const;
-    void setSDCharaMonsterVisible(bool visible);
-    int getSDCharaTransformedMonsterCount() const;
-    void appearSDCharaMonster(Done done);
-    PartsBase* createSDCharaMonsterAppearEffect(QuestSDCharaMonster* monster, Done end) const;
-    PartsBase* createSDCharaMonsterDefeatEffect(QuestSDCharaMonster* monster, Done end) const;
-    void setupDefeatSDCharaMonsterBattle();
-    int getPendingSdCharaActionCount() const { return _pendingSdCharaActionCount; }
     // --- tuning-table actions on the party and the enemies ---
     void onDebugParamChanged(const std::string& name);
     void beginRecoveryByStage() override { QuestBattleSoul::beginRecoveryByStage(); }
@@ -1019,7 +1007,6 @@ public:
 protected:
     std::vector<QuestSkill::SkillCorrectInfo> _skillCorrectInfoList;
     std::map<SkillType, std::vector<QuestSkill::SkillCorrectInfo>> _skillCorrectInfoMap;
-    Done _sdCharaDefeatRestore;
     void releaseSoul(engine::Node* node);
     void flyPrinceBonus();
     // One of the bursts started together: they play the frames the first one found.
