@@ -17,7 +17,7 @@ std::array<std::uint32_t, 4> getCpkDecryptSeeds() {
             g_seeds[2].load(std::memory_order_relaxed), g_seeds[3].load(std::memory_order_relaxed)};
 }
 
-int CpkDecryptFunction(void* user, unsigned char* data, unsigned long long size) {
+CriError CpkDecryptFunction(void* user, CriUint8* data, CriUint64 size) {
     (void)user;
     // Full 64-bit words on purpose: bits above the low 32 flow back through the
     // right shifts, and the archives were packed that way.
@@ -25,13 +25,13 @@ int CpkDecryptFunction(void* user, unsigned char* data, unsigned long long size)
     std::uint64_t y = g_seeds[1].load(std::memory_order_relaxed);
     std::uint64_t z = g_seeds[2].load(std::memory_order_relaxed);
     std::uint64_t w = g_seeds[3].load(std::memory_order_relaxed);
-    for (unsigned long long i = 0; i < size; ++i) {
+    for (CriUint64 i = 0; i < size; ++i) {
         const std::uint64_t t = x ^ (x << 11);
         x = y;
         y = z;
         z = w;
         w = w ^ (w >> 19) ^ t ^ (t >> 8);
-        data[i] ^= static_cast<unsigned char>(w);
+        data[i] ^= static_cast<CriUint8>(w);
     }
-    return 0;
+    return CRIERR_OK;
 }

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "middleware/CriTypes.h"
+
 inline constexpr const char* kCpkDecryptAttribute = "CRI_CFATTR:PLEC1";
 
 // The seeds must be those the archives were packed with (archive tool: --seeds).
@@ -16,4 +18,4 @@ void setCpkDecryptSeeds(const std::array<std::uint32_t, 4>& seeds);
 std::array<std::uint32_t, 4> getCpkDecryptSeeds();
 
 // Decrypts size bytes in place; always 0 (success). user is not used.
-int CpkDecryptFunction(void* user, unsigned char* data, unsigned long long size);
+CriError CpkDecryptFunction(void* user, CriUint8* data, CriUint64 size);

@@ -277,8 +277,13 @@ void PelmoraApplication::applicationScreenSizeChanged(int width, int height) {
         const float H = static_cast<float>(height);
         const engine::Size design = view->getDesignResolutionSize();
         if (W > H) {
-            if (design.width < design.height) {
-                const engine::Size frame = view->getFrameSize();
+            const engine::Size frame = view->getFrameSize();
+            if (design.width < design.height && (frame.width <= 0.f || frame.height <= 0.f)) {
+                // The design is scaled by the old frame; an empty one would make it infinite.
+                engine::log(engine::LogLevel::Error, "applicationScreenSizeChanged: empty frame %.0f x %.0f",
+                            frame.width, frame.height);
+                view->setFrameSize(W, H);
+            } else if (design.width < design.height) {
                 float newW = std::ceil(W * design.width / frame.width);
                 float newH = std::ceil(H * design.height / frame.height);
                 if (std::floor(newW / newH * 100.f) >= 190.f) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/Clock.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/platform/FileUtils.h"
 
@@ -34,7 +35,7 @@ CCBFileCache::~CCBFileCache() {
 }
 
 std::shared_ptr<engine::Data> CCBFileCache::readData(const std::string& fileName) {
-    const std::time_t t = now();
+    const std::time_t t = static_cast<std::time_t>(engine::clock::now());
     auto it = cache.find(fileName);
     if (it != cache.end()) {
         it->second->lastAccess = t;

@@ -3,12 +3,10 @@
 // built again and again do not read and descramble their files each time. The layout
 // reader reads every layout file (nested ones too) through readData.
 #include <ctime>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "engine/base/Clock.h"
 #include "engine/base/Data.h"
 
 class CCBFileCache {
@@ -35,8 +33,6 @@ public:
 
     long long getCachedSize() const { return cachedSize; }
     bool isCached(const std::string& fileName) const { return cache.count(fileName) != 0; }
-    // Tests: the clock of the access times (default: time()).
-    void setClock(std::function<std::time_t()> clock) { now = std::move(clock); }
 
 private:
     CCBFileCache() = default;
@@ -44,5 +40,4 @@ private:
     std::map<std::string, CacheContainer*> cache;
     long long cacheSizeLimit = 0;
     long long cachedSize = 0;
-    std::function<std::time_t()> now = [] { return static_cast<std::time_t>(engine::clock::now()); };
 };

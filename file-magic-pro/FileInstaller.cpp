@@ -151,8 +151,6 @@ void FileInstaller::cancel(long id) {
         }
         state = 4;
         popHead();
-        // A pause holds the queue for its head only; the requests behind a cancelled one go on.
-        paused = false;
     } else if (auto found = byId.find(id); found != byId.end()) {
         requests.erase(found->second);
         byId.erase(found);
@@ -354,7 +352,8 @@ void FileInstaller::checkProgress(float) {
         head.progress = 1.0f;
         head.resultCode = RESULT_NONE;
         if (head.contentsSize == 0 && head.receivedSize == 0) {
-            // Adopted without a copy: the file's own size stands for both.
+            // Adopted without a copy: the installer's status still holds the sizes and HTTP
+            // status of the copy before, another file's; the file's own size stands for both.
             struct stat st {};
             if (::stat(head.path.c_str(), &st) == 0) head.contentsSize = head.receivedSize = st.st_size;
         }

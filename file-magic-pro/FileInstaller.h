@@ -84,8 +84,7 @@ public:
     double getTotalProgress() const { return totalProgress; }
     std::string getCurrentTarget() const;
     float getCurrentProgress() const;
-    // Also while a stopped copy is still winding down.
-    bool isBusy() const { return !requests.empty() || state != 0; }
+    bool isBusy() const { return !requests.empty() || state == 1; }
     bool isPaused() const { return paused; }
     void resume() { paused = false; }
 

@@ -42,13 +42,12 @@ void FileUtilsVireDarodAra::overrideFileUtils() {
     auto* self = new FileUtilsVireDarodAra();
     _instance = self;
     if (!self->init()) {
-        // The engine's own file utilities stay in place (and owned by the engine); the
-        // override deletes no native object it never took over.
-        engine::log(engine::LogLevel::Error,
-                    "FileUtilsVireDarodAra: init failed; the engine's file utilities stay");
-        _nativeFileUtils = nullptr;
-        _instance = nullptr;
+        engine::log(engine::LogLevel::Error, "FileUtilsVireDarodAra: init failed");
         delete self;
+        _instance = nullptr;
+        // The engine makes a fresh object of its own on its next request.
+        _nativeFileUtils = native;
+        engine::FileUtils::setDelegate(nullptr);
         return;
     }
     // The override resolves names itself: it takes over the search set up so far.
@@ -214,6 +213,8 @@ std::string FileUtilsVireDarodAra::getWritablePath() const {
     return _nativeFileUtils ? _nativeFileUtils->getWritablePath() : engine::FileUtils::getWritablePath();
 }
 
+// getWritablePath answers from the engine's own object: a path set on the override
+// alone would never be read back, and files would be written to the old folder.
 void FileUtilsVireDarodAra::setWritablePath(const std::string& writablePath) {
     if (_nativeFileUtils) _nativeFileUtils->setWritablePath(writablePath);
     engine::FileUtils::setWritablePath(writablePath);

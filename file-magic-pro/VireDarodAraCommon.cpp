@@ -252,6 +252,8 @@ bool VireDarodAraCommon::bind(const char* path, int priority) {
         }
     }
     if (status != CRIFSBINDER_STATUS_COMPLETE) {
+        // A failed bind still holds its bind id in the library until it is unbound: left
+        // there, every failed bind would leak one of the binder's slots.
         if (bindId != 0) criFsBinder_Unbind(bindId);
         std::free(work);
         engine::log("cpk bind error : %s", fullPath.c_str());
@@ -357,9 +359,7 @@ engine::Data VireDarodAraCommon::getData(const std::string& path, bool nulTermin
     CriFsBinderContentsFileInfo cinfo{};
     if (criFsBinder_GetContentsFileInfo(data->binder, path.c_str(), &cinfo) == CRIERR_OK && cinfo.attribute) {
         auto it = decryptFunctions.find(cinfo.attribute);
-        if (it != decryptFunctions.end())
-            criFsLoader_SetInplaceDecryptionCbFunc(
-                loader, reinterpret_cast<CriFsInplaceDecryptionCbFunc>(it->second), nullptr);
+        if (it != decryptFunctions.end()) criFsLoader_SetInplaceDecryptionCbFunc(loader, it->second, nullptr);
     }
     bool ok = criFsLoader_Load(loader, data->binder, path.c_str(), 0, size, bytes, size) == CRIERR_OK;
     if (ok) {
@@ -367,6 +367,8 @@ engine::Data VireDarodAraCommon::getData(const std::string& path, bool nulTermin
             CriFsLoaderStatus status = CRIFSLOADER_STATUS_ERROR;
             if (criFsLoader_GetStatus(loader, &status) != CRIERR_OK) status = CRIFSLOADER_STATUS_ERROR;
             if (status == CRIFSLOADER_STATUS_COMPLETE) break;
+            // A stopped loader never becomes complete or error: waiting for those would
+            // spin for ever.
             if (status == CRIFSLOADER_STATUS_ERROR || status == CRIFSLOADER_STATUS_STOP) {
                 ok = false;
                 break;
@@ -418,6 +420,7 @@ bool VireDarodAraCommon::loadGroup(const char* name) {
     if (files && buffer && criFsGroupLoader_LoadBulk(loader, buffer, size, files, count) == CRIERR_OK) {
         for (;;) {
             if (criFsGroupLoader_GetStatus(loader, &status) != CRIERR_OK) status = CRIFSLOADER_STATUS_ERROR;
+            // A stopped group loader ends the wait too: it would never reach 2 or 3.
             if (status == CRIFSLOADER_STATUS_COMPLETE || status == CRIFSLOADER_STATUS_ERROR ||
                 status == CRIFSLOADER_STATUS_STOP)
                 break;

@@ -63,7 +63,7 @@ struct VireDarodAraData {
 
 class VireDarodAraCommon {
 public:
-    using DecryptFunction = int (*)(void* user, unsigned char* data, unsigned long long size);
+    using DecryptFunction = CriFsInplaceDecryptionCbFunc;
     // Called for every file of a batch when its download ends (before it is judged).
     using AssetCallback =
         std::function<void(const engine::ValueMap& entry, const FileInstaller::Request& request)>;

@@ -266,10 +266,9 @@ std::string HttpClient::getCookiesForUrl(const std::string& url) {
         if (!path.empty()) text = files->getStringFromFile(path);
     }
     if (text.empty()) return {};
-    // Matched by host, path, expiry and the secure flag rather than by finding the domain
-    // anywhere in the URL: that would hand the session to any host whose name merely
-    // contains it.
-    return cookiesForUrl(text, url, std::time(nullptr));
+    // Matched by host rather than by finding the domain anywhere in the URL: that would
+    // hand the session to any host whose name merely contains it.
+    return cookiesForUrl(text, url);
 }
 
 // --- worker thread ---

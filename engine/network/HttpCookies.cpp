@@ -1,8 +1,5 @@
 #include "engine/network/HttpCookies.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -11,23 +8,16 @@ namespace {
 
 constexpr std::string_view kHttpOnlyPrefix = "#HttpOnly_";
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
-
 struct UrlParts {
     bool https = false;
-    std::string host; // lower case
-    std::string path = "/";
+    std::string host;
 };
 
 UrlParts splitUrl(std::string_view url) {
     UrlParts parts;
     std::size_t scheme = url.find("://");
     if (scheme != std::string_view::npos) {
-        parts.https = lower(url.substr(0, scheme)) == "https";
+        parts.https = url.substr(0, scheme) == "https";
         url.remove_prefix(scheme + 3);
     }
     std::size_t authorityEnd = url.find_first_of("/?#");
@@ -39,11 +29,7 @@ UrlParts splitUrl(std::string_view url) {
     } else if (std::size_t colon = authority.find(':'); colon != std::string_view::npos) {
         authority = authority.substr(0, colon);
     }
-    parts.host = lower(authority);
-    if (authorityEnd != std::string_view::npos && url[authorityEnd] == '/') {
-        std::string_view rest = url.substr(authorityEnd);
-        parts.path = std::string(rest.substr(0, rest.find_first_of("?#")));
-    }
+    parts.host = std::string(authority);
     return parts;
 }
 
@@ -52,13 +38,6 @@ bool domainMatches(const std::string& host, const std::string& domain, bool incl
     if (!includeSubdomains || host.size() <= domain.size()) return false;
     return host.compare(host.size() - domain.size(), domain.size(), domain) == 0 &&
            host[host.size() - domain.size() - 1] == '.';
-}
-
-bool pathMatches(const std::string& requestPath, const std::string& cookiePath) {
-    if (cookiePath.empty() || cookiePath == "/") return true;
-    if (requestPath.compare(0, cookiePath.size(), cookiePath) != 0) return false;
-    return requestPath.size() == cookiePath.size() || cookiePath.back() == '/' ||
-           requestPath[cookiePath.size()] == '/';
 }
 
 std::vector<std::string_view> splitTabs(std::string_view line) {
@@ -76,7 +55,7 @@ std::vector<std::string_view> splitTabs(std::string_view line) {
 
 } // namespace
 
-std::string cookiesForUrl(const std::string& cookieFileText, const std::string& url, std::time_t now) {
+std::string cookiesForUrl(const std::string& cookieFileText, const std::string& url) {
     const UrlParts target = splitUrl(url);
     if (target.host.empty()) return {};
     std::string result;
@@ -85,7 +64,7 @@ std::string cookiesForUrl(const std::string& cookieFileText, const std::string& 
         std::size_t newline = text.find('\n');
         std::string_view line = text.substr(0, newline);
         text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // Only a marker at the start is cut: one further on belongs to a name or value.
         if (line.substr(0, kHttpOnlyPrefix.size()) == kHttpOnlyPrefix)
             line.remove_prefix(kHttpOnlyPrefix.size());
         if (line.empty() || line.front() == '#') continue;
@@ -98,11 +77,9 @@ std::string cookiesForUrl(const std::string& cookieFileText, const std::string& 
         if (domainField.empty()) continue;
 
         bool includeSubdomains = leadingDot || f[1] == "TRUE";
-        if (!domainMatches(target.host, lower(domainField), includeSubdomains)) continue;
-        if (!pathMatches(target.path, std::string(f[2]))) continue;
+        if (!domainMatches(target.host, std::string(domainField), includeSubdomains)) continue;
+        // A secure cookie over plain http would give the session to anyone on the line.
         if (f[3] == "TRUE" && !target.https) continue;
-        long long expiry = std::strtoll(std::string(f[4]).c_str(), nullptr, 10);
-        if (expiry != 0 && expiry < static_cast<long long>(now)) continue;
 
         if (!result.empty()) result += ';';
         result.append(f[5]).append("=").append(f[6]);

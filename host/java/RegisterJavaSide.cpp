@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "Classes/pelmora/constants/NameConstants.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/platform/jni/JniHelper.h"
 #include "host/java/CommonSdk.h"
 #include "host/java/Crypt.h"
@@ -127,6 +129,17 @@ void registerCamera() {
     event("restartPreview", nullptr);
     // No picture file: the studio keeps the canvas's own background in the photo.
     add(kCameraUtil, "getPhotoPath", kString, [](const JniCall&) { return JniValue(std::string()); });
+}
+
+// The engine's settings class: its store is the one the native side reads.
+void registerSettings() {
+    add(names::PelmoraUserDefault::JAVA_SETTINGS_CLASS.c_str(), "deleteValueForKey", "(Ljava/lang/String;)V",
+        [](const JniCall& c) {
+            const std::string& key = c.arg(0).asString();
+            engine::UserDefault::getInstance()->deleteValueForKey(key.c_str());
+            side()->record("EngineHelper", "deleteValueForKey", key, key);
+            return JniValue();
+        });
 }
 
 void registerMail() {
@@ -279,6 +292,7 @@ void registerDesktopJavaSide(const HostSettings& settings) {
     registerDeviceClasses();
     registerScreen();
     registerCamera();
+    registerSettings();
     registerMail();
     registerBrowser();
     registerWebView();
@@ -288,6 +302,7 @@ void registerDesktopJavaSide(const HostSettings& settings) {
 void unregisterDesktopJavaSide() {
     for (const char* cls : kOwnClasses)
         engine::JniRegistry::getInstance()->unregisterClass(cls);
+    engine::JniRegistry::getInstance()->unregisterClass(names::PelmoraUserDefault::JAVA_SETTINGS_CLASS);
     unregisterCommonSdk();
     DesktopJavaSide::destroyInstance();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -194,6 +195,20 @@ TEST_F(AppTest, SurfaceChanges) {
     app.applicationScreenSizeChanged(1080, 1920);
     EXPECT_EQ((std::vector<std::string>{"ROTATED", "ScreenSizeChanged"}), events);
     EXPECT_EQ(engine::Size(320, 568), design());
+}
+
+// A landscape surface while the frame is still empty keeps the design it had (the scale
+// would divide by the empty frame).
+TEST_F(AppTest, LandscapeSurfaceOverAnEmptyFrameKeepsTheDesign) {
+    PelmoraApplication app;
+    auto* view = makeView(1080, 1920);
+    app.setDesignResolutionSize();
+    view->setFrameSize(0, 0);
+    app.applicationScreenSizeChanged(1280, 720);
+    EXPECT_TRUE(std::isfinite(design().width) && std::isfinite(design().height));
+    EXPECT_EQ(engine::Size(320, 568), design());
+    EXPECT_EQ(engine::Size(1280, 720), view->getFrameSize());
+    EXPECT_EQ((std::vector<std::string>{"ScreenSizeChanged"}), events);
 }
 
 TEST_F(AppTest, WideLandscapeGets568x320) {

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <string>
 
+#include "engine/base/Clock.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/network/HttpClient.h"
 #include "file-magic-pro/CCBFileCache.h"
@@ -19,7 +20,8 @@ protected:
         cache = CCBFileCache::getInstance();
         cache->clearCache();
         cache->setCacheSizeLimit(0);
-        cache->setClock([this] { return clock; });
+        // Access times follow the app's clock, stepped here a second a read.
+        engine::clock::useSteppedTime(1000);
         writeFile(path("A.ccbi"), std::string(60, 'a'));
         writeFile(path("B.ccbi"), std::string(30, 'b'));
         writeFile(path("C.ccbi"), std::string(40, 'c'));
@@ -29,15 +31,14 @@ protected:
     void TearDown() override {
         cache->clearCache();
         cache->setCacheSizeLimit(0);
-        cache->setClock([] { return std::time(nullptr); });
+        engine::clock::useWallTime();
         FileLayerTest::TearDown();
     }
     void read(const std::string& name) {
-        ++clock;
+        engine::clock::advance(1);
         EXPECT_FALSE(cache->readData(name)->isNull()) << name;
     }
     CCBFileCache* cache = nullptr;
-    std::time_t clock = 1000;
 };
 
 TEST_F(CCBFileCacheTest, NothingIsKeptWithoutABudget) {
@@ -100,7 +101,7 @@ TEST_F(CCBFileCacheTest, TheLayoutReaderReadsThroughTheCache) {
 // the cookie file through the file layer under the client's lock.
 class CookiesForUrlTest : public fltest::FileLayerTest {};
 
-TEST_F(CookiesForUrlTest, MatchHostPathExpiryAndSecureAndSkipMalformedLines) {
+TEST_F(CookiesForUrlTest, MatchHostAndSecureAndSkipMalformedLines) {
     writeFile(path("cookies.txt"), "# Netscape HTTP Cookie File\n"
                                    ".game.example\tTRUE\t/\tFALSE\t0\tsid\tabc\n"
                                    "#HttpOnly_game.example\tFALSE\t/\tFALSE\t0\thttp\tonly\n"
@@ -117,8 +118,8 @@ TEST_F(CookiesForUrlTest, MatchHostPathExpiryAndSecureAndSkipMalformedLines) {
         const char* url;
         const char* cookies;
     } cases[] = {
-        {"http://game.example/", "sid=abc;http=only"},
-        {"https://www.game.example/shop/item", "sid=abc;shop=1;sec=ret"},
+        {"http://game.example/", "sid=abc;http=only;shop=1;old=gone"},
+        {"https://www.game.example/shop/item", "sid=abc;shop=1;old=gone;sec=ret"},
         {"http://other.invalid/", "no=pe"},
         {"http://notgame.example/", ""},
         {"http://sample/", ""},

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Director.h"
@@ -313,7 +314,8 @@ TEST_F(FileInstallerTest, PauseHoldsTheQueueUntilResume) {
     EXPECT_EQ(readFile(dest), "now it is there");
 }
 
-TEST_F(FileInstallerTest, CancellingThePausedHeadLetsTheQueueGoOn) {
+// The pause outlives a cancel of its head: the queue waits for resume.
+TEST_F(FileInstallerTest, CancellingThePausedHeadKeepsThePauseUntilResume) {
     auto* inst = FileInstaller::getInstance();
     const std::int64_t id = inst->request(
         server->baseUrl() + "assets/missing.bin", path("dl/missing.bin"),
@@ -325,7 +327,10 @@ TEST_F(FileInstallerTest, CancellingThePausedHeadLetsTheQueueGoOn) {
     inst->request(serve("after.bin", "after"), path("dl/after.bin"), recordInto(next), false);
     ASSERT_TRUE(pumpUntil([&] { return inst->isPaused(); }));
     inst->cancel(long(id));
-    EXPECT_FALSE(inst->isPaused());
+    EXPECT_TRUE(inst->isPaused());
+    engine::Director::getInstance()->stepFrames(20);
+    EXPECT_EQ(next.calls, 0);
+    inst->resume();
     ASSERT_TRUE(pumpUntil([&] { return next.calls > 0 && !inst->isBusy(); }));
     EXPECT_EQ(readFile(path("dl/after.bin")), "after");
 }
@@ -352,6 +357,51 @@ TEST_F(FileInstallerTest, CancelOfTheHeadStopsTheCopy) {
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(fsys::exists(path("dl/slow.bin")));
     EXPECT_EQ(readFile(path("dl/next.bin")), "next");
+}
+
+// Busy means queued or copying: a cancelled last copy that is still winding down is not.
+TEST_F(FileInstallerTest, BusyOnlyWhileQueuedOrCopying) {
+    auto* inst = FileInstaller::getInstance();
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(300);
+    server->setFault("/assets/slow.bin", slow);
+    int calls = 0;
+    const std::int64_t id = inst->request(
+        serve("slow.bin", "slow"), path("dl/slow.bin"),
+        [&](const FileInstaller::Request&) {
+            ++calls;
+            return FileInstaller::Finish;
+        },
+        false);
+    engine::Director::getInstance()->stepFrames(2);
+    EXPECT_TRUE(inst->isBusy());
+    inst->cancel(long(id));
+    EXPECT_FALSE(inst->isBusy());
+    Seen next;
+    inst->request(serve("next.bin", "next"), path("dl/next.bin"), recordInto(next), false);
+    EXPECT_TRUE(inst->isBusy());
+    ASSERT_TRUE(pumpUntil([&] { return next.calls > 0 && !inst->isBusy(); }));
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(readFile(path("dl/next.bin")), "next");
+}
+
+// A destination already there is not copied: it reports its own size, not the sizes and
+// HTTP status of the copy before it.
+TEST_F(FileInstallerTest, AnExistingDestinationReportsItsOwnSize) {
+    auto* inst = FileInstaller::getInstance();
+    std::vector<std::pair<std::int64_t, int>> seen;
+    auto record = [&](const FileInstaller::Request& r) {
+        seen.emplace_back(r.contentsSize, r.httpStatus);
+        return FileInstaller::Finish;
+    };
+    inst->request(serve("first.bin", "four"), path("dl/first.bin"), record, false);
+    ASSERT_TRUE(pumpUntil([&] { return seen.size() == 1 && !inst->isBusy(); }));
+    writeFile(path("dl/there.bin"), "ten bytes!");
+    inst->request(serve("there.bin", "other"), path("dl/there.bin"), record, false);
+    ASSERT_TRUE(pumpUntil([&] { return seen.size() == 2 && !inst->isBusy(); }));
+    EXPECT_EQ(seen[0], (std::pair<std::int64_t, int>{4, 200}));
+    EXPECT_EQ(seen[1], (std::pair<std::int64_t, int>{10, 0}));
+    EXPECT_EQ(readFile(path("dl/there.bin")), "ten bytes!");
 }
 
 TEST_F(FileInstallerTest, AssetBatchesDownloadIntoTheTypeFolderWithByteWeightedProgress) {

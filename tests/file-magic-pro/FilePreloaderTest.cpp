@@ -51,4 +51,21 @@ TEST(FilePreloaderTest, FilesQueuedTwiceAreFiledTwiceOldestFirst) {
     EXPECT_EQ(text(pre->getData(file)), "one"); // the late result was filed after the clear
 }
 
+// A file that cannot be read still answers: its callback runs and its data is null, so a
+// screen waiting for it goes on.
+TEST(FilePreloaderTest, AnUnreadableFileIsFiledAsNullAndItsCallbackRuns) {
+    testsupport::TempDir dir("fltest-preload-missing");
+    const std::string missing = dir.file("missing.txt");
+    auto* pre = FilePreloader::getInstance();
+    std::vector<std::string> called;
+    pre->addAsync(missing, [&](const std::string& key) { called.push_back(key); });
+    for (int i = 0; i < 3000 && called.empty(); ++i) {
+        engine::Director::getInstance()->stepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(called, std::vector<std::string>{missing});
+    EXPECT_TRUE(pre->getData(missing).isNull());
+    EXPECT_FALSE(pre->isBusy());
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "engine/2d/Label.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/renderer/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EngineShutdown.h"
@@ -62,7 +65,7 @@ TEST(HostSnapshotTest, OnePicturePerSettledScreenAndTheLastFrame) {
     snapshot.finish(frame);
 
     EXPECT_EQ(snapshot.written(), 3);
-    EXPECT_TRUE(std::filesystem::exists(dir / "frame-00002.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "frame-00002.png")); // still at once
     EXPECT_TRUE(std::filesystem::exists(dir / "last-frame-00015.png"));
     std::size_t screens = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir))
@@ -183,6 +186,76 @@ TEST(HostSnapshotTest, APassingScreenIsNotPicturedAndAShownOneListsItsLabels) {
     const std::string labels((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(labels.find("/txt_hello\tHello\n"), std::string::npos);
     EXPECT_EQ(labels.find("Hidden"), std::string::npos);
+    engine::shutdownEngine();
+    std::filesystem::remove_all(dir);
+}
+
+// A screen is pictured as soon as nothing on it moves (a label sliding in is at its place),
+// and not again after; a colour layer over the whole window is listed as a shade after
+// what it covers, a smaller one is not.
+TEST(HostSnapshotTest, AScreenIsPicturedOnceItsOpeningHasPlayedWithTheShadesOverIt) {
+    const auto dir = scratch();
+    std::filesystem::remove_all(dir);
+    engine::Director* director = engine::Director::getInstance();
+    engine::GLView* view = engine::GLView::create("snapshot");
+    view->setFrameSize(36, 64);
+    view->setDesignResolutionSize(36, 64, engine::ResolutionPolicy::SHOW_ALL);
+    director->setOpenGLView(view);
+    host::HostSnapshot snapshot(dir.string(), false);
+    ASSERT_TRUE(snapshot.start());
+
+    engine::Scene* shown = screen(engine::Color4B(0, 0, 255, 255));
+    engine::Label* label = engine::Label::createWithSystemFont("Hello", "", 10);
+    label->setName("txt_hello");
+    label->setAnchorPoint(engine::Vec2(0, 0));
+    label->setPosition(engine::Vec2(0, 60));
+    label->runAction(engine::MoveTo::create(0.5f, engine::Vec2(0, 20)));
+    const long slide = std::lround(0.5 / director->getAnimationInterval()); // frames
+    shown->addChild(label);
+    engine::LayerColor* shade = engine::LayerColor::create(engine::Color4B(0, 0, 0, 128));
+    shade->setName("background");
+    shown->addChild(shade, 5);
+    engine::LayerColor* panel = engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), 36, 10);
+    panel->setName("panel");
+    shown->addChild(panel, 6);
+    director->runWithScene(shown);
+    auto listed = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            names.push_back(entry.path().filename().string());
+        return names;
+    };
+    long frame = 0;
+    for (; frame < slide - 2; ++frame) {
+        director->mainLoop();
+        snapshot.afterFrame(frame + 1);
+    }
+    EXPECT_TRUE(listed().empty()); // still sliding in
+    for (; frame < slide + 10; ++frame) {
+        director->mainLoop();
+        snapshot.afterFrame(frame + 1);
+    }
+    label->setPosition(engine::Vec2(0, 40)); // after the picture: not pictured again
+    for (int i = 0; i < 10; ++i) {
+        director->mainLoop();
+        snapshot.afterFrame(++frame);
+    }
+    snapshot.finish(frame);
+    const std::vector<std::string> names = listed();
+    ASSERT_EQ(names.size(), 1u);
+    const int pictured = std::stoi(names[0].substr(6, 5));
+    EXPECT_GE(pictured, slide - 1);
+    EXPECT_LT(pictured, slide + 4);
+    std::ifstream in(dir / names[0]);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].substr(0, 6), "shade\t") << lines[0]; // the screen's own backdrop, under all
+    EXPECT_EQ(lines[1].substr(0, 9), "0.0\t20.0\t") << lines[1];
+    EXPECT_NE(lines[1].find("/txt_hello\tHello"), std::string::npos);
+    EXPECT_EQ(lines[2].substr(0, 6), "shade\t") << lines[2];
+    EXPECT_NE(lines[2].find("/background"), std::string::npos);
     engine::shutdownEngine();
     std::filesystem::remove_all(dir);
 }

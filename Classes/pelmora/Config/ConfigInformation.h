@@ -19,7 +19,8 @@ public:
 
     void sendToInformationListApi();
     void sendToInformationDetailApi(int informationId);
-    // The whole 64-bit group id goes to the server.
+    // The whole 64-bit group id goes to the server: cut to 32 bits, an id past 2^31 would ask
+    // for another group's detail, shown as this one's.
     void sendToMissionListDetailApi(std::int64_t missionGroupId);
 
     virtual std::vector<InformationListItemDto> getInformationList() const { return _informationList; }

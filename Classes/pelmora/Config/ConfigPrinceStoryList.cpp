@@ -30,8 +30,8 @@ void ConfigPrinceStoryList::destroyInstance() {
     s_instance = nullptr;
 }
 
-void ConfigPrinceStoryList::request() {
-    sendTo(reqpath::ConfigPrinceStoryList::cardStory, false, false);
+bool ConfigPrinceStoryList::request() {
+    return sendTo(reqpath::ConfigPrinceStoryList::cardStory, false, false);
 }
 
 void ConfigPrinceStoryList::setup(const engine::ValueMap& reply) {

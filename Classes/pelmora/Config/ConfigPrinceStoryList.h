@@ -32,7 +32,7 @@ public:
     static ConfigPrinceStoryList* getInstance();
     static void destroyInstance();
 
-    void request();
+    bool request();
     void setup(const engine::ValueMap& reply) override;
 
     const std::vector<TUserCardStoryStatusInfo>& getPrinceStoryInfoList() const {

@@ -133,6 +133,7 @@ void ConfigScenario::saveSelectInformation() {
     const std::string entry =
         choiceEntry(card ? choiceUserCardId : choiceStoryId, choiceUnitId, choiceNumber);
     std::string text = card ? options->getChoiceInfo() : options->getEventChoiceInfo();
+    // Whole entries, not a substring: "1-5-2," inside "11-5-2," would drop card 1's answer.
     const std::string whole = entry.substr(0, entry.size() - 1);
     for (const std::string& e : entriesOf(text))
         if (e == whole) return;
@@ -158,6 +159,8 @@ void ConfigScenario::resetData() {
         choiceEntry(card ? choiceUserCardId : choiceStoryId, choiceUnitId, choiceNumber);
     const std::string whole = entry.substr(0, entry.size() - 1);
     const std::string text = card ? options->getChoiceInfo() : options->getEventChoiceInfo();
+    // The first whole entry: a substring match would cut a piece out of card 11's entry
+    // when card 1's is removed.
     std::vector<std::string> entries = entriesOf(text);
     for (auto it = entries.begin(); it != entries.end(); ++it) {
         if (*it != whole) continue;

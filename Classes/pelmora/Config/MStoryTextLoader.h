@@ -47,7 +47,9 @@ public:
     ~MStoryTextLoader() override;
 
     void setCallbackOnComplete(CompleteCallback cb) { _onComplete = std::move(cb); }
-    // Told after the connection listener heard of the error; for owners without one.
+    // Told after the connection listener heard of the error. The lesson guides and the
+    // tutorial overlay load lines without a listener: unheard, a failed load would leave
+    // their screen locked in its loading state for good.
     void setCallbackOnError(ErrorCallback cb) { _onError = std::move(cb); }
     // Not owned; may be null.
     void setConnectionEventLister(INetworkManager* listener) { _connectionListener = listener; }

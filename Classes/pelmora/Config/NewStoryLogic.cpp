@@ -85,7 +85,9 @@ int NewStoryLogic::getCorrelativeStoryBadgeCount() {
 void NewStoryLogic::saveIdsToLocalData(const std::string& key, const engine::ValueVector& ids) {
     picojson::array list;
     for (const engine::Value& id : ids)
-        list.emplace_back(static_cast<double>(id.asInt64()));
+        // As a 64-bit integer: an id past 2^53 written as a double comes back another id,
+        // and its new mark would never go off.
+        list.emplace_back(static_cast<std::int64_t>(id.asInt64()));
     picojson::object root;
     root["v1"] = picojson::value(list);
     engine::UserDefault* store = engine::UserDefault::getInstance();
@@ -138,6 +140,10 @@ std::vector<std::int64_t> NewStoryLogic::loadIdsFromLocalData(const std::string&
         return ids;
     }
     for (const picojson::value& v : root.get("v1").get<picojson::array>()) {
+        if (v.is<std::int64_t>()) {
+            ids.push_back(v.get<std::int64_t>());
+            continue;
+        }
         if (!v.is<double>()) continue;
         // A damaged number (a fraction, 1e300) is no id; converting it unchecked is undefined.
         const double d = v.get<double>();
@@ -167,7 +173,8 @@ std::vector<std::int64_t> NewStoryLogic::getPrinceStoryIdList() {
         const TUserCard& owned = card->second;
         for (auto it = statusBegin; it != statusEnd; ++it) {
             const TUserCardStoryStatus& status = it->second;
-            if (status.userCardId != owned.userCardId || status.playStatus >= 2) continue;
+            if (status.userCardId != owned.userCardId || status.playStatus < 0 || status.playStatus > 1)
+                continue;
             const MCardStory& story = MCardStoryDao::selectById(owned.cardId, status.cardStorySeqNo);
             if (story.cardStoryType == 0) {
                 const std::int64_t s = MStoryDao::selectById(story.cardStoryTypeParam).storyId;

@@ -5,8 +5,6 @@
 
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrameCache.h"
-#include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
 
 namespace {
 // "<prefix>_NN.png": digit pictures are numbered 01 to 10.
@@ -26,20 +24,11 @@ std::string frameName(const std::string& prefix, const char* word) {
 } // namespace
 
 HitImageNumber* HitImageNumber::create(const char* prefix) {
-    auto* number = new HitImageNumber();
-    if (!number->init(prefix)) {
-        delete number;
-        return nullptr;
-    }
-    number->autorelease();
-    return number;
+    return make(new HitImageNumber(), prefix);
 }
 
 bool HitImageNumber::init(const char* prefix) {
-    if (!engine::Node::init()) return false;
-    _prefix = prefix ? prefix : "";
-    _sprites.clear();
-    removeAllChildren();
+    if (!initDigits(prefix)) return false;
     // Made once: every number on the board asks for the sheet.
     static const std::string kSheet = kSheetPath;
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
@@ -97,8 +86,7 @@ void HitImageNumber::setupSprites() {
     char text[16];
     const auto written = std::to_chars(text, text + sizeof text - 1, _number);
     *written.ptr = '\0';
-    _sprites.clear();
-    removeAllChildren();
+    clearSprites();
     _turnIcon = nullptr;
     _suffixes.clear();
     if (_remainMode) _turnIcon = addSprite("turn_17.png");
@@ -156,18 +144,7 @@ void HitImageNumber::resetColorOfNumber() {
 }
 
 void HitImageNumber::doDecorationAction(float delay) {
-    const float r = getDispRatio();
-    for (std::size_t i = 0; i < _sprites.size(); ++i) {
-        engine::Sprite* s = _sprites[i];
-        const engine::Vec2 p = s->getPosition();
-        s->setOpacity(0);
-        s->runAction(engine::Sequence::create(
-            engine::DelayTime::create(delay + static_cast<float>(i) * 0.083333f),
-            engine::FadeIn::create(0.01f), engine::MoveTo::create(0.01f, engine::Vec2(p.x, p.y + 20 * r)),
-            engine::MoveTo::create(0.25f, engine::Vec2(p.x, p.y - 6 * r)),
-            engine::MoveTo::create(0.083333f, engine::Vec2(p.x, p.y + 5 * r)),
-            engine::MoveTo::create(0.041667f, p)));
-    }
+    riseInTurn(delay, 0.083333f, 0.041667f);
 }
 
 engine::Rect HitImageNumber::getBoundingBox() const {

@@ -5,15 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/battle/ImageNumberBase.h"
 #include "Classes/pelmora/battle/SpritePool.h"
-#include "Classes/zelklib/layer/NodeObject.h"
 #include "engine/base/Ref.h"
 
-namespace engine {
-class Sprite;
-}
-
-class HitImageNumber : public NodeObject {
+class HitImageNumber : public ImageNumberBase {
 public:
     static constexpr const char* kSheetPath = "pelmora/images/quest/quest_number.plist";
     static constexpr const char* kDigitName = "remainCount";
@@ -30,7 +26,6 @@ public:
     void setRemainMode(bool v) { _remainMode = v; }
     void setDamagePointMode(bool v) { _damagePoint = v; }
     void setDatePointModeFlag(bool v) { _datePoint = v; }
-    void setKerning(float k) { _kerning = k; }
     void setChainSpace(float s) { _chainSpace = s; }
     void setTextAlignment(int alignment) { _alignment = alignment; }
     int getTextAlignment() const { return _alignment; }
@@ -39,7 +34,6 @@ public:
     void adjustSprites();
     void doDecorationAction(float delay);
     engine::Rect getBoundingBox() const override;
-    const std::vector<engine::Sprite*>& getSprites() const { return _sprites; }
 
     // Sprites of numbers taken down, for the numbers set up after them: the chain's guide
     // number is made again on every trace step.
@@ -60,11 +54,8 @@ private:
     bool _remainMode = false;
     bool _damagePoint = false;
     bool _datePoint = false;
-    float _kerning = 0;
     float _chainSpace = 0;
     int _alignment = 0;
-    std::string _prefix;
-    std::vector<engine::Sprite*> _sprites; // children, in layout order
     // Which sprites are which, for the layout.
     engine::Sprite* _turnIcon = nullptr;
     std::vector<engine::Sprite*> _suffixes;

@@ -3,9 +3,6 @@
 #include <cstdio>
 #include <functional>
 
-#include "engine/2d/Sprite.h"
-#include "engine/2d/SpriteFrameCache.h"
-
 namespace {
 // Each character of a decimal text as "<prefix>_<d>.png".
 void digits(const char* text, const std::string& prefix, const std::function<void(const std::string&)>& add) {
@@ -15,20 +12,11 @@ void digits(const char* text, const std::string& prefix, const std::function<voi
 } // namespace
 
 ImageNumTime* ImageNumTime::create(const char* prefix) {
-    auto* node = new ImageNumTime();
-    if (!node->init(prefix)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return make(new ImageNumTime(), prefix);
 }
 
 bool ImageNumTime::init(const char* prefix) {
-    if (!engine::Node::init()) return false;
-    _prefix = prefix ? prefix : "";
-    _sprites.clear();
-    removeAllChildren();
+    if (!initDigits(prefix)) return false;
     _time = -1.0;
     _kerning = 0;
     return true;
@@ -38,22 +26,10 @@ void ImageNumTime::update(ISubject*, int, void* data) {
     if (data) setTime(*static_cast<double*>(data));
 }
 
-void ImageNumTime::add(const std::string& frameName, float& x) {
-    // A missing picture is left out.
-    if (!engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName)) return;
-    engine::Sprite* s = engine::Sprite::createWithSpriteFrameName(frameName);
-    if (!s) return;
-    s->setPosition(engine::Vec2(x, 0));
-    addChild(s);
-    _sprites.push_back(s);
-    x += s->getContentSize().width - _kerning;
-}
-
 void ImageNumTime::setTime(double t) {
     if (t == _time) return;
     _time = t;
-    _sprites.clear();
-    removeAllChildren();
+    clearSprites();
     float x = 0;
     auto put = [&](const std::string& name) { add(name, x); };
     const long long s = static_cast<long long>(t);

@@ -1,17 +1,10 @@
 #pragma once
 // A time in digit pictures from the frame cache: minutes, colon, seconds, colon and
 // sixtieths ("<prefix>_<d>.png", "<prefix>_colon.png").
-#include <string>
-#include <vector>
-
-#include "Classes/zelklib/layer/NodeObject.h"
+#include "Classes/pelmora/battle/ImageNumberBase.h"
 #include "Classes/zelklib/layer/Subject.h"
 
-namespace engine {
-class Sprite;
-}
-
-class ImageNumTime : public NodeObject, public IObserver {
+class ImageNumTime : public ImageNumberBase, public IObserver {
 public:
     static ImageNumTime* create(const char* prefix);
     const char* getTypeName() const override { return "ImageNumTime"; }
@@ -22,17 +15,10 @@ public:
     void detach(ISubject*, int) override {}
     using engine::Node::update;
 
-    void setKerning(float k) { _kerning = k; }
     double getTime() const { return _time; }
     void setTime(double t);
-    const std::vector<engine::Sprite*>& getSprites() const { return _sprites; }
 
 private:
-    void add(const std::string& frameName, float& x);
-
     double _time = -1.0;
-    float _kerning = 0;
     bool _leadingZero = false;
-    std::string _prefix;
-    std::vector<engine::Sprite*> _sprites; // children
 };

@@ -3,25 +3,13 @@
 #include <cstdio>
 
 #include "engine/2d/Sprite.h"
-#include "engine/2d/SpriteFrameCache.h"
-#include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
 
 ImageNumber* ImageNumber::create(const char* prefix) {
-    auto* number = new ImageNumber();
-    if (!number->init(prefix)) {
-        delete number;
-        return nullptr;
-    }
-    number->autorelease();
-    return number;
+    return make(new ImageNumber(), prefix);
 }
 
 bool ImageNumber::init(const char* prefix) {
-    if (!engine::Node::init()) return false;
-    _prefix = prefix ? prefix : "";
-    _sprites.clear();
-    removeAllChildren();
+    if (!initDigits(prefix)) return false;
     _signedMark = false;
     _alignment = 0;
     _number = -1;
@@ -34,22 +22,12 @@ void ImageNumber::setNumber(int n) {
     _number = n;
     char text[16];
     std::snprintf(text, sizeof text, "%d", n);
-    _sprites.clear();
-    removeAllChildren();
+    clearSprites();
     float x = 0;
-    auto place = [&](const std::string& name) {
-        // Missing pictures are left out.
-        if (!engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) return;
-        engine::Sprite* s = engine::Sprite::createWithSpriteFrameName(name);
-        if (!s) return;
-        s->setPosition(engine::Vec2(x, 0));
-        addChild(s);
-        _sprites.push_back(s);
-        x += s->getContentSize().width - _kerning;
-    };
-    if (_signedMark && n != 0) place(_prefix + (n < 0 ? "_minus.png" : "_plus.png"));
+    // Missing pictures are left out.
+    if (_signedMark && n != 0) add(_prefix + (n < 0 ? "_minus.png" : "_plus.png"), x);
     for (const char* c = text; *c; ++c)
-        if (*c >= '0' && *c <= '9') place(_prefix + "_" + *c + ".png");
+        if (*c >= '0' && *c <= '9') add(_prefix + "_" + *c + ".png", x);
     const float shift = _alignment == 1 ? x * 0.5f : (_alignment == 2 ? x : 0);
     if (shift != 0)
         for (engine::Sprite* s : _sprites)
@@ -57,16 +35,5 @@ void ImageNumber::setNumber(int n) {
 }
 
 void ImageNumber::doDecorationAction(float delay) {
-    const float r = getDispRatio();
-    for (std::size_t i = 0; i < _sprites.size(); ++i) {
-        engine::Sprite* s = _sprites[i];
-        const engine::Vec2 p = s->getPosition();
-        s->setOpacity(0);
-        s->runAction(engine::Sequence::create(
-            engine::DelayTime::create(delay + static_cast<float>(i) * 0.083333336f),
-            engine::FadeIn::create(0.01f), engine::MoveTo::create(0.01f, engine::Vec2(p.x, p.y + 20 * r)),
-            engine::MoveTo::create(0.25f, engine::Vec2(p.x, p.y - 6 * r)),
-            engine::MoveTo::create(0.083333336f, engine::Vec2(p.x, p.y + 5 * r)),
-            engine::MoveTo::create(0.041666668f, p)));
-    }
+    riseInTurn(delay, 0.083333336f, 0.041666668f);
 }

@@ -1,16 +1,9 @@
 #pragma once
 // A number drawn with digit pictures already in the sprite-frame cache ("<prefix>_<d>.png",
 // "<prefix>_plus.png", "<prefix>_minus.png"), aligned on the node's origin.
-#include <string>
-#include <vector>
+#include "Classes/pelmora/battle/ImageNumberBase.h"
 
-#include "Classes/zelklib/layer/NodeObject.h"
-
-namespace engine {
-class Sprite;
-}
-
-class ImageNumber : public NodeObject {
+class ImageNumber : public ImageNumberBase {
 public:
     static ImageNumber* create(const char* prefix);
     const char* getTypeName() const override { return "ImageNumber"; }
@@ -20,17 +13,12 @@ public:
     void setNumber(int n);
     int getNumber() const { return _number; }
     void setSignedMark(bool v) { _signedMark = v; }
-    void setKerning(float k) { _kerning = k; }
     void setTextAlignment(int alignment) { _alignment = alignment; }
     int getTextAlignment() const { return _alignment; }
     void doDecorationAction(float delay);
-    const std::vector<engine::Sprite*>& getSprites() const { return _sprites; }
 
 private:
     int _number = -1;
     bool _signedMark = false;
-    float _kerning = 0;
     int _alignment = 0;
-    std::string _prefix;
-    std::vector<engine::Sprite*> _sprites; // children
 };

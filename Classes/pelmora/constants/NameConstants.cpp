@@ -201,6 +201,9 @@ const std::string& address() {
     return mail;
 }
 } // namespace SupportMail
+namespace PelmoraUserDefault {
+const std::string JAVA_SETTINGS_CLASS = "com/engine/lib/EngineHelper";
+}
 namespace TextLabelUtil {
 const std::u16string NOT_LINE_HEAD =
     u"）］｝〕〉》」』】〟ヽヾーァィゥェォッャュョヮヵヶぁぃぅぇぉっゃゅょゎ？！・：；。、";

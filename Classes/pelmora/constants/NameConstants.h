@@ -129,6 +129,10 @@ extern const std::vector<std::string> TARGET_SCENES;
 namespace SupportMail {
 extern const std::string& address();
 } // namespace SupportMail
+namespace PelmoraUserDefault {
+// The engine's Java class that backs its settings store on Android.
+extern const std::string JAVA_SETTINGS_CLASS;
+} // namespace PelmoraUserDefault
 namespace TextLabelUtil {
 // Line-break rules, as 16-bit code units.
 extern const std::u16string NOT_LINE_HEAD;

@@ -1,6 +1,8 @@
 #include "Classes/pelmora/core/PelmoraUserDefault.h"
 
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/platform/jni/JniHelper.h"
 
 engine::UserDefault* PelmoraUserDefault::_userDefault = nullptr;
 
@@ -79,9 +81,18 @@ void PelmoraUserDefault::flush() {
     store()->flush();
 }
 
-// The store removes keys natively here, so no call into the Java side is needed.
+// The key is deleted by the Java class behind the store. Where no Java side offers the
+// method (the desktop build), the store removes it natively.
 void PelmoraUserDefault::removeDataForKey(const char* key) {
-    store()->deleteValueForKey(key);
+    store();
+    engine::JniMethodInfo t;
+    if (engine::JniHelper::getStaticMethodInfo(t, names::PelmoraUserDefault::JAVA_SETTINGS_CLASS,
+                                               "deleteValueForKey", "(Ljava/lang/String;)V")) {
+        engine::JniHelper::callStaticVoidMethod(t, std::string(key ? key : ""));
+        if (t.env) t.env->DeleteLocalRef(t.classID);
+    } else {
+        store()->deleteValueForKey(key);
+    }
     flush();
 }
 

@@ -127,10 +127,8 @@ bool CardResourceManager::saveCatalog() {
     if (!text) return false;
     const std::string body(text);
     std::free(text);
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->createDirectory(resourceDirectory);
     // Written to a temporary file and renamed over the old one.
-    return files->writeStringToFile(body, catalogPath);
+    return engine::FileUtils::getInstance()->writeStringToFile(body, catalogPath);
 }
 
 const char* CardResourceManager::getTypeString(CardResourceType type) {
@@ -206,7 +204,7 @@ bool CardResourceManager::isExistCardResource(std::int64_t cardId, CardResourceT
 
 void CardResourceManager::updateCatalog(std::int64_t cardId, CardResourceType type) {
     const char* typeString = getTypeString(type);
-    if (!typeString || type == INVALID) return;
+    if (!typeString) return;
     const std::string path = getFilename(cardId, type);
     const std::string key = idKey(cardId);
     if (catalog.find(key) == catalog.end()) {

@@ -165,9 +165,9 @@ std::function<void()>& LoginManager::minorExitHandler() {
 int LoginManager::channelId() {
     int raw = CKorimoSdk::channelId();
     engine::log(LogLevel::Debug, "#### channelId()=%d,_loginChannelID=%d", raw, _loginChannelID);
-    int result = raw;
-    if ((raw == 16 || raw == 1) && _loginChannelID > 0) result = _loginChannelID;
-    if (raw == 72 && _loginChannelID > 0) result = _loginChannelID;
+    // Each test asks the Java side again; no channel is cached.
+    int result = isUC() && _loginChannelID > 0 ? _loginChannelID : raw;
+    if (isQoroMove() && _loginChannelID > 0) result = _loginChannelID;
     return result;
 }
 

@@ -45,13 +45,6 @@ constexpr const char* kListVersion = "6009";
 constexpr const char* kChannel = "uo";
 constexpr const char* kMainDir = "pelmora/main";
 
-// The text of a map entry, empty when the key is missing or not a string.
-std::string stringField(const ValueMap& map, const char* key) {
-    auto it = map.find(key);
-    return it != map.end() && it->second.getType() == Value::Type::STRING ? it->second.asString()
-                                                                          : std::string();
-}
-
 // The text of a map entry as the stored list reads it (any scalar as text).
 std::string textField(const ValueMap& map, const char* key) {
     auto it = map.find(key);
@@ -153,40 +146,42 @@ int ConfigAllFileData::getSelectedServerListIndex() const {
     return engine::UserDefault::getInstance()->getIntegerForKey(kSelectedLineKey, 1);
 }
 
+namespace {
+// Line n is element n - 1 of a list; empty past its end.
+std::string lineOf(const ValueVector& list, int line) {
+    return line >= 1 && line <= static_cast<int>(list.size())
+               ? list[static_cast<std::size_t>(line - 1)].asString()
+               : std::string();
+}
+bool hasLine(const ValueVector& list, int line) {
+    return list.size() >= 3 && !lineOf(list, line).empty();
+}
+} // namespace
+
 std::string ConfigAllFileData::getSer(int line) const {
-    return line >= 1 && line <= static_cast<int>(m_lines.size())
-               ? m_lines[static_cast<std::size_t>(line - 1)].ser
-               : std::string();
+    return lineOf(serList, line);
 }
-
 std::string ConfigAllFileData::getCDN(int line) const {
-    return line >= 1 && line <= static_cast<int>(m_lines.size())
-               ? m_lines[static_cast<std::size_t>(line - 1)].cdn
-               : std::string();
+    return lineOf(cdnList, line);
 }
-
 std::string ConfigAllFileData::getSer() const {
     return getSer(getSelectedServerListIndex());
 }
 std::string ConfigAllFileData::getCDN() const {
     return getCDN(getSelectedServerListIndex());
 }
-
 std::string ConfigAllFileData::getAppName() const {
-    const int line = getSelectedServerListIndex();
-    return line >= 1 && line <= static_cast<int>(m_lines.size())
-               ? m_lines[static_cast<std::size_t>(line - 1)].app
-               : std::string();
+    return lineOf(appList, getSelectedServerListIndex());
 }
 
 bool ConfigAllFileData::hasSer() const {
-    return m_lines.size() >= 3 && !getSer().empty();
+    return hasLine(serList, getSelectedServerListIndex());
 }
 bool ConfigAllFileData::hasCND() const {
-    return m_lines.size() >= 3 && !getCDN().empty();
+    return hasLine(cdnList, getSelectedServerListIndex());
 }
 bool ConfigAllFileData::hasAppName() const {
-    return m_lines.size() >= 3 && !getAppName().empty();
+    return hasLine(appList, getSelectedServerListIndex());
 }
 
 std::string ConfigAllFileData::getFreeDataServer() const {
@@ -316,21 +311,24 @@ void ConfigAllFileData::readNetworkConfig(const std::string& text) {
         engine::log("######networkconfig 拿到的数据错误 jsonString = ¥%s", text.c_str());
         return;
     }
-    std::vector<LineEntry> lines;
-    lines.reserve(list.size());
+    // The three lists are filled independently: an entry without a key adds nothing to
+    // that key's list.
+    serList.clear();
+    cdnList.clear();
+    appList.clear();
+    std::size_t index = 0;
     for (const Value& entry : list) {
-        LineEntry line;
-        if (entry.getType() == Value::Type::MAP) {
-            const ValueMap& m = entry.asValueMap();
-            line.ser = stringField(m, "ser");
-            line.cdn = stringField(m, "cdn");
-            line.app = stringField(m, "app");
-        } else {
-            engine::log(engine::LogLevel::Warn, "networkconfig: line %zu is not an object", lines.size() + 1);
+        ++index;
+        if (entry.getType() != Value::Type::MAP) {
+            engine::log(engine::LogLevel::Warn, "networkconfig: line %zu is not an object", index);
+            continue;
         }
-        lines.push_back(std::move(line));
+        const ValueMap& m = entry.asValueMap();
+        for (auto [key, target] : {std::pair{"ser", &serList}, {"cdn", &cdnList}, {"app", &appList}}) {
+            auto it = m.find(key);
+            if (it != m.end() && it->second.getType() == Value::Type::STRING) target->push_back(it->second);
+        }
     }
-    m_lines = std::move(lines);
     engine::log("设置CDN下载路径(2)");
     applyAssetDownloadUrl();
 }
@@ -408,10 +406,7 @@ bool ConfigAllFileData::loadListFromFile(ValueVector& entries) const {
     if (!fu->isFileExist(path)) return false;
     ValueMap document;
     const std::string text = fu->getStringFromFile(path);
-    if (!parseObject(text, document)) {
-        engine::log(engine::LogLevel::Warn, "stored asset list %s is not a JSON object", path.c_str());
-        return false;
-    }
+    if (!parseObject(text, document)) return false; // read as a missing list, without a log
     entries.clear();
     auto it = document.find("assetslist");
     if (it == document.end() || it->second.getType() != Value::Type::VECTOR) return true;

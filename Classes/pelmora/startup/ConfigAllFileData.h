@@ -27,14 +27,6 @@ public:
     static constexpr float kNetworkConfigTick = 0.3f;
     static constexpr float kNetworkConfigTimeout = 8.f;
 
-    // One line of the network configuration. A key that is missing (or not a
-    // string) leaves its field empty, so every line keeps its own servers.
-    struct LineEntry {
-        std::string ser;
-        std::string cdn;
-        std::string app;
-    };
-
     static ConfigAllFileData* getInstance();
     static void destroyInstance();
 
@@ -52,7 +44,10 @@ public:
     bool hasSer() const;
     bool hasCND() const;
     bool hasAppName() const;
-    const std::vector<LineEntry>& getLines() const { return m_lines; }
+    // Every "ser", "cdn" and "app" string of the configuration, each list in entry order.
+    const engine::ValueVector& getSerList() const { return serList; }
+    const engine::ValueVector& getCdnList() const { return cdnList; }
+    const engine::ValueVector& getAppList() const { return appList; }
 
     std::string getFreeDataServer() const;
     std::string getFreeDataCDN() const;
@@ -153,7 +148,9 @@ private:
     bool logoutPending();
     void changeToTitle();
 
-    std::vector<LineEntry> m_lines;
+    engine::ValueVector serList;
+    engine::ValueVector cdnList;
+    engine::ValueVector appList;
     std::string freeCdnUrls[3];
     std::string freeServerUrls[3];
     int changeLineTimes = 0;

@@ -11,7 +11,7 @@ std::function<double()>& cutInClock() {
     return c;
 }
 
-template <class Init> CutInLayer* make(Init init, CutInLayer::CompleteCallback callback) {
+template <class Init> CutInLayer* makeLayer(Init init, CutInLayer::CompleteCallback callback) {
     auto* layer = new CutInLayer();
     if (!init(layer)) {
         delete layer;
@@ -31,16 +31,17 @@ double CutInLayer::now() {
 }
 
 CutInLayer* CutInLayer::create(CompleteCallback callback) {
-    return make([](CutInLayer* l) { return l->init(); }, std::move(callback));
+    return makeLayer([](CutInLayer* l) { return l->init(); }, std::move(callback));
 }
 
 CutInLayer* CutInLayer::createWithSizeColor(const engine::Color4B& colour, float width, float height,
                                             CompleteCallback callback) {
-    return make([&](CutInLayer* l) { return l->initWithColor(colour, width, height); }, std::move(callback));
+    return makeLayer([&](CutInLayer* l) { return l->initWithColor(colour, width, height); },
+                     std::move(callback));
 }
 
 CutInLayer* CutInLayer::createWithColor(const engine::Color4B& colour, CompleteCallback callback) {
-    return make([&](CutInLayer* l) { return l->initWithColor(colour); }, std::move(callback));
+    return makeLayer([&](CutInLayer* l) { return l->initWithColor(colour); }, std::move(callback));
 }
 
 CutInLayer::CutInLayer() {

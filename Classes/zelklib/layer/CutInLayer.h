@@ -64,6 +64,18 @@ public:
     static double now();
 
 protected:
+    // What every kind's create() does: init, the callback, autoreleased; null (and deleted)
+    // when init fails.
+    template <class T> static T* make(T* cutIn, const CompleteCallback& onComplete) {
+        if (!cutIn->init()) {
+            delete cutIn;
+            return nullptr;
+        }
+        cutIn->setCompleteCallback(onComplete);
+        cutIn->autorelease();
+        return cutIn;
+    }
+
     float m_startAnimationTime = 0.15f;
     float m_endAnimationTime = 0.15f;
     int m_appearEffectType = kEffectScale;

@@ -62,6 +62,9 @@ std::string valueOf(const std::map<std::string, std::string>& m, const char* key
 }
 
 void resumeWithIntent(const std::string& host, const std::string& path, const std::string& query) {
+    // A return address opens the app from any page or app that knows it: without a login
+    // page of ours open, it is a forged result that would restore or join an account the
+    // player never asked for, and is dropped.
     if (!oauthWebviewOpen) {
         engine::log(LogLevel::Warn, "OAuthWebview: return link without an open login page ignored");
         return;

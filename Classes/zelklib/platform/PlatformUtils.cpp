@@ -58,7 +58,9 @@ constexpr unsigned char kScrambleOffset = PELMORA_HEADER_SCRAMBLE_OFFSET;
 
 engine::ValueVector _shoptypesaleiconList;
 
-// Short, non-reversible stand-in for an identity in log lines.
+// Short, non-reversible stand-in for an identity in log lines. The uid and the uuid made
+// from it are the key the encrypted store saves for the account's login: written to the
+// device log as they are, they would hand the account to anyone who reads that log.
 std::string redacted(const std::string& secret) {
     if (secret.empty()) return "(empty)";
     return "(" + std::to_string(secret.size()) + " chars)";
@@ -308,10 +310,7 @@ bool writeAtomically(const std::string& path, const void* data, size_t size) {
     ok = std::fclose(f) == 0 && ok;
     if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
     if (ok) engine::FileUtils::noteFileChanged(path);
-    if (!ok) {
-        engine::log(LogLevel::Error, "PlatformUtils: could not write %s", path.c_str());
-        std::remove(tmp.c_str());
-    }
+    if (!ok) std::remove(tmp.c_str()); // nothing reported: the caller sees the old file
     return ok;
 }
 
@@ -515,6 +514,8 @@ void PlatformUtils::removeAccountInfo() {
 
 // ---- cipher and IV
 
+// The digits come from the operating system, not from RandomUtil::next() % 16: the shared
+// generator's low four bits repeat every 16 draws, so every write would get the same IV.
 std::array<unsigned char, 16> PlatformUtils::generateIv() {
     std::array<unsigned char, 16> raw{};
     size_t got = 0;

@@ -80,7 +80,7 @@ void ScrollingUtil::startConstantScroll(float from, float to, float constantTime
     isConstantScrolling = true;
     currentValue = constantStartValue = from;
     targetValue = to;
-    uint64_t t = now();
+    uint64_t t = getTick();
     constantStartTick = t;
     constantEndTick = t + millis(constantTime);
     decelerationEndTick = constantEndTick + millis(decelerationTime);
@@ -90,7 +90,7 @@ void ScrollingUtil::startConstantScroll(float from, float to, float constantTime
 
 void ScrollingUtil::stopConstantScroll(float constantTime, float decelerationTime) {
     if (!isConstantScrolling) return;
-    uint64_t t = now();
+    uint64_t t = getTick();
     if (t >= constantEndTick || t >= decelerationEndTick) return;
     constantEndTick = t + millis(constantTime);
     decelerationEndTick = constantEndTick + millis(decelerationTime);
@@ -100,7 +100,7 @@ void ScrollingUtil::stopConstantScroll(float constantTime, float decelerationTim
 
 void ScrollingUtil::handleTimer(float) {
     if (!isConstantScrolling) return;
-    uint64_t t = now();
+    uint64_t t = getTick();
     if (t >= decelerationEndTick) {
         currentValue = targetValue;
         isConstantScrolling = false;

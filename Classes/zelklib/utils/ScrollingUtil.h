@@ -45,8 +45,4 @@ public:
     float dragThreshold = 7.0f;
     std::function<engine::Vec2(const engine::Vec2&, const engine::Vec2&)> tangentFunction;
     std::function<float(const engine::Vec2&, const engine::Vec2&)> dependentValueFunction;
-
-protected:
-    // The clock the timed scroll runs on; getTick() unless a test replaces it.
-    virtual uint64_t now() const { return getTick(); }
 };

@@ -346,6 +346,8 @@ void CharByCharLabel::update(float) {
             s->setOpacity(255);
         }
         // Still not "all displayed" while the owner's callback runs.
+        // The owner may remove the label in its callback: it stays alive to the end of this step.
+        engine::RefPtr<CharByCharLabel> self(this);
         if (m_finishCallback) m_finishCallback(this);
         m_playState = kDisplayedAll;
         m_displayedCount = n;

@@ -3,21 +3,6 @@
 #include "engine/events/Touch.h"
 #include "engine/ui/LayoutWidget.h"
 
-namespace {
-std::function<std::uint64_t()>& pageClock() {
-    static std::function<std::uint64_t()> clock;
-    return clock;
-}
-} // namespace
-
-void ImprovedPageView::setClock(std::function<std::uint64_t()> clock) {
-    pageClock() = std::move(clock);
-}
-
-std::uint64_t ImprovedPageView::Scroller::now() const {
-    return pageClock() ? pageClock()() : ScrollingUtil::now();
-}
-
 ImprovedPageView* ImprovedPageView::create() {
     return engine::createAutoreleased<ImprovedPageView>();
 }
@@ -119,7 +104,7 @@ void ImprovedPageView::scrollToPage(ssize_t index) {
 }
 
 void ImprovedPageView::setupVerticalScrollMode() {
-    for (Scroller* s : {&autoScroller, &touchScroller}) {
+    for (ScrollingUtil* s : {&autoScroller, &touchScroller}) {
         s->tangentFunction = [](const engine::Vec2&, const engine::Vec2&) { return engine::Vec2(0, -1); };
         s->dependentValueFunction = [](const engine::Vec2& from, const engine::Vec2& to) {
             return to.y - from.y;

@@ -29,21 +29,14 @@ public:
     void startAutoScrollTo(ssize_t index);
     void autoScrolling(float dt);
 
-    // Milliseconds for the scrollers; tests replace it.
-    static void setClock(std::function<std::uint64_t()> clock);
-
     std::function<void(std::int64_t page, int moveCode)> pageChangedCallback;
     std::function<void(std::int64_t newPage, std::int64_t previousPage)> pageChangeStartCallback;
 
 protected:
     float axisOf(const engine::Vec2& p) const { return getDirection() == Direction::VERTICAL ? p.y : p.x; }
 
-    class Scroller : public ScrollingUtil {
-    public:
-        std::uint64_t now() const override;
-    };
-    Scroller autoScroller;
-    Scroller touchScroller;
+    ScrollingUtil autoScroller;
+    ScrollingUtil touchScroller;
     std::int64_t lastNotifiedPage = -1;
 };
 

@@ -432,7 +432,8 @@ TEST_F(HttpClientTest, AScreenTakenDownAtShutdownSendsNothing) {
     EXPECT_EQ(replies[0].tag, "after");
 }
 
-// The cookie file rules on their own, from file text.
+// The cookie file rules on their own, from file text: the host and the secure flag are
+// looked at, the path and the expiry are not.
 TEST(HttpCookiesTest, CookiesForUrl) {
     const std::string file = "# Netscape HTTP Cookie File\n"
                              ".example\tTRUE\t/\tFALSE\t0\tsid\tabc\n"
@@ -441,19 +442,17 @@ TEST(HttpCookiesTest, CookiesForUrl) {
                              "game.example\tFALSE\t/api\tFALSE\t0\tapi\t1\n"
                              "game.example\tFALSE\t/\tTRUE\t0\tsec\t2\n"
                              "game.example\tFALSE\t/\tFALSE\t1000\told\t3\n"
-                             "game.example\tFALSE\t/\tFALSE\t99999999999\tlater\t4\r\n"
+                             "game.example\tFALSE\t/\tFALSE\t0\tmark\t#HttpOnly_x\n"
                              "ample\tFALSE\t/\tFALSE\t0\tlookalike\t5\n"
                              "\tFALSE\t/\tFALSE\t0\tnodomain\t6\n"
                              "short\tline\n";
-    const std::time_t now = 2000;
     struct Case {
         const char* url;
         const char* expected;
     } cases[] = {
-        {"game.example", "sid=abc;hid=xyz;later=4"},
-        {"http://game.example/", "sid=abc;hid=xyz;later=4"},
-        {"https://GAME.example:8443/api/x?y=1", "sid=abc;hid=xyz;api=1;sec=2;later=4"},
-        {"http://game.example/apix", "sid=abc;hid=xyz;later=4"},
+        {"game.example", "sid=abc;hid=xyz;api=1;old=3;mark=#HttpOnly_x"},
+        {"http://game.example/", "sid=abc;hid=xyz;api=1;old=3;mark=#HttpOnly_x"},
+        {"https://game.example:8443/shop?y=1", "sid=abc;hid=xyz;api=1;sec=2;old=3;mark=#HttpOnly_x"},
         {"http://www.example/", "sid=abc"},
         {"http://sub.game.example/", "sid=abc"},
         {"http://game.example.evil.test/", ""},
@@ -462,7 +461,7 @@ TEST(HttpCookiesTest, CookiesForUrl) {
         {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(engine::cookiesForUrl(file, c.url, now), c.expected) << c.url;
+        EXPECT_EQ(engine::cookiesForUrl(file, c.url), c.expected) << c.url;
 }
 
 } // namespace

@@ -101,7 +101,11 @@ TEST_F(SdkTest, ChannelsThatReportALoginChannel) {
         ASSERT_TRUE(pumpUntil([&] { return login()->_bLoggedIn; })) << c.raw;
         EXPECT_EQ(c.sdkName, login()->m_sdkName) << c.raw;
         EXPECT_EQ(c.loginChannelId, login()->_loginChannelID);
+        hosttest::LogCapture log;
         EXPECT_EQ(c.channel, login()->channelId()) << c.raw;
+        // The channel tests run through isUC(), which logs its answer.
+        EXPECT_NE(log.all().find(c.raw == 72 ? "#### isUC=false" : "#### isUC=true"), std::string::npos)
+            << c.raw;
     }
 }
 

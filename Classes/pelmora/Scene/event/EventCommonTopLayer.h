@@ -149,6 +149,6 @@ private:
     int _escortStatus = 0;
     std::int64_t _escortCardId = -1;
     MBanner _banner;
-    std::unique_ptr<EventBannerLoader> _bannerLoader;
+    engine::RefPtr<EventBannerLoader> _bannerLoader;
     std::vector<MEventCard> _displayList;
 };

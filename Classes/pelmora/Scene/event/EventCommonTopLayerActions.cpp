@@ -305,7 +305,7 @@ void EventCommonTopLayer::setBanner() {
     _banner = banners.front();
     auto* sprite = getObjectAs<engine::Sprite>("img_event_banner_prepare");
     if (!sprite) return;
-    _bannerLoader = std::make_unique<EventBannerLoader>();
+    _bannerLoader = EventBannerLoader::create();
     const std::string image = _banner.imageId;
     engine::RefPtr<engine::Sprite> held(sprite);
     _bannerLoader->load(std::list<MBanner>{_banner}, [held, image] {

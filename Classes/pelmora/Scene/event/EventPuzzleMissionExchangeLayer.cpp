@@ -123,17 +123,19 @@ void EventPuzzleMissionExchangeLayer::buildViews() {
 
 void EventPuzzleMissionExchangeLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    if (tableViews[_dispType]) return;
     setNodeVisible("node_base", false);
     setCaption(SCENE_PUZZLE_MISSION_EXCHANGE, true, this);
     requestTop(eventId);
     // A lost exchange reply may have been charged: when its error popup closes, the exchange
     // state is asked for anew so that the medals and counts shown are the server's.
     listenLostExchangeReply([this] { requestTop(eventId); });
-    if (DefineFunc::getInstance()->isFullScreen())
-        if (engine::Node* scroll = getObject("node_scroll"))
+    // Grown on the first entry only: each later one would make the list 40 points taller again.
+    if (DefineFunc::getInstance()->isFullScreen() && !_scrollGrown)
+        if (engine::Node* scroll = getObject("node_scroll")) {
+            _scrollGrown = true;
             scroll->setContentSize(
                 engine::Size(scroll->getContentSize().width, scroll->getContentSize().height + 40));
+        }
 }
 
 void EventPuzzleMissionExchangeLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
@@ -156,9 +158,11 @@ void EventPuzzleMissionExchangeLayer::jewelExchangeTopReply(engine::Ref* request
         return;
     }
     if (tableViews[static_cast<std::size_t>(_dispType)]) {
-        // Asked for again after a lost exchange reply: the lists stand, their contents follow.
+        // Asked for again (after a lost exchange reply, or on a later entry, which hid the
+        // base): the lists stand, their contents follow.
         if (!info().itemList.empty()) configureMedalBar(info().itemList.front().itemId);
         refreshAfterExchange();
+        setNodeVisible("node_base", true);
         return;
     }
     ResourcePreloader* preloader = getResourcePreloader();

@@ -87,6 +87,7 @@ private:
     int lastResultCode = 0;
     // An exchange is on its way: no other one starts before its answer.
     bool exchanging = false;
+    bool _scrollGrown = false; // node_scroll made 40 points taller on a full-screen device
 
     // Replies, one member per request path.
     void jewelExchangeTopReply(engine::Ref* request);

@@ -49,6 +49,8 @@ namespace {
 using Dto = ConfigPuzzleMissionRanking::PuzzleMissionRankingAccountDto;
 
 constexpr int kInvalidReceiver = 87;
+constexpr const char* kDimName = "jigsawDim";
+constexpr const char* kBoardName = "puzzleNode";
 const scoremode::OrbRecoveryTexts kRecoveryTexts{"00445", "00446", "00447", "00448", "00449"};
 
 void se(const char* cue) {
@@ -120,7 +122,6 @@ void EventPuzzleMissionRankingLayer::onEnter() {
     scoremode::rereadAfterLostRecovery(this, *_paidReload, [this] {
         if (auto* heart = dynamic_cast<ScoreModeHeart*>(getObject("ccb_heart"))) heart->dispData();
     });
-    if (_rankingRequest->getDelegate() == this) return; // back on stage after a popup scene
     auto pick = [this](PelmoraSceneType type) {
         leaveByCaption([type] { changeScene(type, nullptr); });
         return true;
@@ -158,6 +159,11 @@ void EventPuzzleMissionRankingLayer::rankingReply() {
         engine::LayerColor* dim =
             engine::LayerColor::create(engine::Color4B(0, 0, 0, 128), visible.width, visible.height);
         dim->setPosition(engine::Vec2(-0.5f * visible.width, 0));
+        // Each entry asks again: the dim layer and board of an earlier reply go, or they
+        // would lie there twice.
+        base->removeChildByName(kDimName);
+        base->removeChildByName(kBoardName);
+        dim->setName(kDimName);
         base->addChild(dim, 100);
     }
     const int stillId = ConfigEvent::getInstance()->getPuzzleEventStillId();
@@ -205,7 +211,11 @@ void EventPuzzleMissionRankingLayer::onStillLoaded(int stillId, int rows, int co
             texture, rows, cols, ConfigEvent::getInstance()->getOwnedPiecesVector(), rect)) {
         board->reload();
         board->setAnchorPoint(engine::Vec2(0.5f, 0.f));
-        if (engine::Node* base = getObject("node_jigsaw_base")) base->addChild(board, 0);
+        board->setName(kBoardName);
+        if (engine::Node* base = getObject("node_jigsaw_base")) {
+            base->removeChildByName(kBoardName);
+            base->addChild(board, 0);
+        }
     }
     setNodeVisible("node_mission", ConfigQuest::getInstance()->getPuzzleMissionId() > 0);
     setupRankingList();

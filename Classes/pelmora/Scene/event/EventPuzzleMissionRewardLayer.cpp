@@ -13,6 +13,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/event/MPuzzleEventStillDao.h"
@@ -44,6 +45,7 @@ namespace {
 using R = PartsBaseReader;
 constexpr int kScrollBarTag = 201;
 constexpr int kPopupZOrder = 2147483646;
+constexpr const char* kBoardName = "puzzleNode";
 
 std::string lang(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
@@ -109,15 +111,15 @@ bool EventPuzzleMissionRewardLayer::onMenu(int sceneType) {
 void EventPuzzleMissionRewardLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
-    if (request) return; // back on stage after a popup scene: the list is there
     const SceneCallback menu = [this](PelmoraSceneType type) { return onMenu(type); };
     showGlobalMainMenu(true, 0.4f, 0.2f, menu);
     showStatusBar(true, 0.5f, 0.2f, menu, true);
     setCaption(SCENE_PUZZLE_MISSION_REWARD, true, this);
+    const MPlanEvent& event = MPlanEventDao::selectById(ConfigEvent::getInstance()->getEventId());
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
-    request = engine::createAutoreleased<ConfigPuzzleMissionReward>();
+    if (!request) request = engine::createAutoreleased<ConfigPuzzleMissionReward>();
     request->setDelegate(this);
-    request->setPlanEventId(ConfigEvent::getInstance()->getEventId());
+    request->setPlanEventId(event.planEventId);
     targetScene = SCENE_PUZZLE_MISSION_TOP;
     request->sendTo(reqpath::ConfigPuzzleMissionReward::rewardList);
 }
@@ -259,6 +261,9 @@ void EventPuzzleMissionRewardLayer::onStillLoaded(int stillId, int rows, int col
             texture, rows, columns, ConfigEvent::getInstance()->getOwnedPiecesVector(), rect)) {
         board->reload();
         board->setAnchorPoint(engine::Vec2(0.5f, 0.f));
+        // Each entry asks again: the board of an earlier reply goes, or two would lie there.
+        background->removeChildByName(kBoardName);
+        board->setName(kBoardName);
         background->addChild(board);
     }
 }
@@ -583,6 +588,7 @@ void EventPuzzleMissionRewardLayer::showStillViewPopup(int puzzleEventStillId) {
     stillPages->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     ssize_t start = 0;
     for (int id : completedStills) {
+        if (id == puzzleEventStillId) start = static_cast<ssize_t>(stillPages->getPages().size());
         const auto row = stillRow(id);
         engine::Texture2D* texture = row ? engine::TextureCache::getInstance()->addImage(
                                                ScenarioStillLoader::getStillImagePath(row->stillId))
@@ -600,7 +606,6 @@ void EventPuzzleMissionRewardLayer::showStillViewPopup(int puzzleEventStillId) {
         page->setContentSize(window);
         page->addChild(sprite);
         stillPages->addPage(page);
-        if (id == puzzleEventStillId) start = static_cast<ssize_t>(stillPages->getPages().size()) - 1;
     }
     viewer->setAnimCallback([viewer](const char* name) {
         if (name && std::string(name) == "end") viewer->setVisible(false);

@@ -100,6 +100,7 @@ public:
     const std::list<int>& getCompletedStills() const { return completedStills; }
     PelmoraTableView* getTableView() const { return table; }
     engine::Node* getStillViewer() const { return stillViewer; }
+    ImprovedPageView* getStillPages() const { return stillPages; }
     ConfigPuzzleMissionReward* getRequest() const { return request.get(); }
 
 private:

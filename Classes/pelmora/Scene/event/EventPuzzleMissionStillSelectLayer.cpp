@@ -25,6 +25,8 @@ std::string lang(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
 }
 
+constexpr const char* kGridName = "stillGrid";
+
 } // namespace
 
 EventPuzzleMissionStillSelectLayer* EventPuzzleMissionStillSelectLayer::create() {
@@ -50,7 +52,6 @@ bool EventPuzzleMissionStillSelectLayer::onAssignCCBMemberVariable(engine::Ref* 
 
 void EventPuzzleMissionStillSelectLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    if (_stillRequest) return;
     auto pick = [this](PelmoraSceneType type) {
         if (_changing) return false;
         _captionEndAction = [type] {
@@ -114,6 +115,9 @@ void EventPuzzleMissionStillSelectLayer::setUpStillList() {
         dynamic_cast<EventPuzzleMissionStillNode*>(PartsBase::loadUI(EventPuzzleMissionStillNode::kLayout));
     if (!grid || !_stillList) return;
     grid->setPositionY(grid->getPositionY() - 35.f);
+    // Each entry asks again: the list of an earlier reply goes, or two would lie there.
+    _stillList->removeChildByName(kGridName);
+    grid->setName(kGridName);
     _stillList->addChild(grid);
     grid->setDispData(_stillRequest->getStillStatusDtoList(), _stillRequest->getSelectedStillId(),
                       EventPuzzleMissionStill::DispType::Select);

@@ -33,6 +33,7 @@ public:
     void setUpStillList();
     void openConfirmPopup(bool isComplete);
     bool isChanging() const { return _changing; }
+    engine::Node* getStillList() const { return _stillList.get(); }
 
 private:
     std::function<void()> _captionEndAction;

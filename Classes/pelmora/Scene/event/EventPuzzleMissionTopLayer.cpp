@@ -149,8 +149,6 @@ void EventPuzzleMissionTopLayer::onEnter() {
         getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
         _touchListener = listener;
     }
-    if (_requested) return;
-    _requested = true;
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
     setNodeVisible("node_base", false);
     ConfigEvent* event = ConfigEvent::getInstance();
@@ -280,6 +278,8 @@ void EventPuzzleMissionTopLayer::dispData() {
             frame->dispData();
             frame->setPositionY(frame->getPositionY() - 40.f);
             if (engine::Node* slot = getObject("node_event_frame")) {
+                // Each entry asks again: the frame of an earlier reply goes, or two would stand.
+                if (_frameNode) _frameNode->removeFromParent();
                 slot->addChild(frame);
                 _frameNode = frame;
             }

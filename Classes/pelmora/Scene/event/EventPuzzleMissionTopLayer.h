@@ -125,7 +125,6 @@ private:
     int _stillImageId = 0;
     int _numOfRows = 0;
     int _numOfCols = 0;
-    bool _requested = false;
     bool _preloaded = false;      // the event's files are in and the screen is built from them
     bool _landingPending = false; // the pieces fly and their landing has not been handled
     engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener;

@@ -663,16 +663,19 @@ void FriendLayer::eventConnectionEnd(std::string apiPath, engine::Ref* r) {
 
 void FriendLayer::listReply(const std::string&) {
     reloadSetDispDataGlobalMenu();
+    if (!refreshList() && _friendTypeNow == FRIEND_TYPE_SEARCH && _searchPage && !_searchPage->isVisible())
+        _searchPage->setVisible(true);
+}
+
+bool FriendLayer::refreshList() {
     sortFriendList(_sortType);
     showNumData(_friendList);
     hideLoadingConnect();
-    if (_friendTypeNow == FRIEND_TYPE_FRIEND || _friendTypeNow == FRIEND_TYPE_UNAPPROVED) {
-        removeTableView();
-        createTableView();
-        showList();
-    } else if (_friendTypeNow == FRIEND_TYPE_SEARCH && _searchPage && !_searchPage->isVisible()) {
-        _searchPage->setVisible(true);
-    }
+    if (_friendTypeNow != FRIEND_TYPE_FRIEND && _friendTypeNow != FRIEND_TYPE_UNAPPROVED) return false;
+    removeTableView();
+    createTableView();
+    showList();
+    return true;
 }
 
 void FriendLayer::searchReply(const std::string&) {

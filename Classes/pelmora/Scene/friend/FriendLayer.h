@@ -180,6 +180,9 @@ private:
     void applyFriend(const FriendData& entry);
     void dissolveReplied(int code);
     void listReply(const std::string& apiPath);
+    // Sorted and counted again, the loading hidden; on the friend and request tabs the list is
+    // built again (true).
+    bool refreshList();
     void searchReply(const std::string& apiPath);
     void approachReply(const std::string& apiPath);
     void switchReply(const std::string& apiPath);

@@ -303,14 +303,7 @@ void FriendLayer::dissolveReplied(int code) {
     // that popup without its button, which would leave the removed friend listed and the screen
     // busy (every button dead) for the rest of the visit.
     if (_friendList) _friendList->eraseFriendList(_dissolveTarget);
-    sortFriendList(_sortType);
-    showNumData(_friendList);
-    hideLoadingConnect();
-    if (_friendTypeNow == FRIEND_TYPE_FRIEND || _friendTypeNow == FRIEND_TYPE_UNAPPROVED) {
-        removeTableView();
-        createTableView();
-        showList();
-    }
+    refreshList();
     _isConnecting = false;
     viewSingleButtonPopup(lang("01049"), lang("10001"), engine::CallFunc::create([this] {
                               play("11001");

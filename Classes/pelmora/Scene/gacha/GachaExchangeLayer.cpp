@@ -85,7 +85,7 @@ GachaExchangeLayer* GachaExchangeLayer::createWithSpriteBuilderFile(const char* 
 
 GachaExchangeLayer::GachaExchangeLayer()
     : ExchangeListLayerBase(Shop{SCENE_GACHA_EXCHANGE, reqpath::ConfigGachaExchange::list}),
-      _bannerLoader(std::make_unique<EventBannerLoader>()) {}
+      _bannerLoader(EventBannerLoader::create()) {}
 
 // Out of line: the banner loader is complete only here.
 GachaExchangeLayer::~GachaExchangeLayer() = default;

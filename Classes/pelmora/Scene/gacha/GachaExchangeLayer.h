@@ -100,5 +100,5 @@ private:
     std::vector<Entry> _othersItemList;
     int _tabIndex = 0;
     MBanner _banner; // bannerId 0: none
-    std::unique_ptr<EventBannerLoader> _bannerLoader;
+    engine::RefPtr<EventBannerLoader> _bannerLoader;
 };

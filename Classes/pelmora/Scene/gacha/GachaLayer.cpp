@@ -138,7 +138,7 @@ GachaLayer* GachaLayer::createWithSpriteBuilderFile(const char* file) {
 
 GachaLayer::GachaLayer() {
     _tabCaptions = {lang("00260"), lang("00261"), lang("00262"), lang("00263")};
-    _bannerLoader = std::make_unique<EventBannerLoader>();
+    _bannerLoader = EventBannerLoader::create();
     ExpandCardLimit::installOn(this);
     MissionClearNotification::installOn(this);
 }

@@ -219,7 +219,7 @@ private:
     int _anchorPolls = 0;                                        // polls spent waiting for the pictures
     long _downloadGroupId = 0;                                   // the current tab's pictures
     std::shared_ptr<int> _aliveToken = std::make_shared<int>(0); // the pictures' callbacks check it
-    std::unique_ptr<EventBannerLoader> _bannerLoader;
+    engine::RefPtr<EventBannerLoader> _bannerLoader;
 
     // Replies, one member per request path.
     void listAllReply(const std::string& apiPath, engine::Ref* request);

@@ -600,11 +600,7 @@ void GachaPrinceLayer::showPrinceSkillPopup(long cardId) {
 }
 
 void GachaPrinceLayer::showMemopiSkillPopup(long memoryPieceId) {
-    MemopiSkillPopup* popup = MemopiSkillPopup::createPopup(MMemoryPieceDao::selectById(memoryPieceId));
-    if (!popup) return;
-    popup->setName(MemopiSkillPopup::kNodeName);
-    popup->setCallbackOnClosed([](MemopiSkillPopup* shown) { shown->removeFromScreen(); });
-    addChild(popup, kPopupZOrder);
+    MemopiSkillPopup::openOn(this, MMemoryPieceDao::selectById(memoryPieceId), kPopupZOrder);
 }
 
 void GachaPrinceLayer::showMemopiDetailPopup(long memoryPieceId) {

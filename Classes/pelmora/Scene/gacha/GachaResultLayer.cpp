@@ -365,11 +365,7 @@ void GachaResultLayer::showMemopiSimpleDetailPopup(long userMemoryPieceId) {
 }
 
 void GachaResultLayer::showMemopiSkillPopup(long userMemoryPieceId) {
-    MemopiSkillPopup* popup = MemopiSkillPopup::createPopup(userMemoryPieceId);
-    if (!popup) return;
-    popup->setName(MemopiSkillPopup::kNodeName);
-    popup->setCallbackOnClosed([](MemopiSkillPopup* shown) { shown->removeFromScreen(); });
-    addChild(popup, kPopupZOrder);
+    MemopiSkillPopup::openOn(this, userMemoryPieceId, kPopupZOrder);
 }
 
 bool GachaResultLayer::existAutoPopup() const {

@@ -229,6 +229,7 @@ void MemopiDetailLayer::showScenarioMemoryPlayConfirmPopup(std::int64_t memoryPi
     ScenarioMemoryPlayConfirmPopup::openOn(
         this, popupNames::SCENARIO_PLAY_CONFIRM_POPUP, memoryPieceId, storyId,
         [this, memoryPieceId, storyId] {
+            // The scene change has begun: a back key now would start a second one over it.
             _touchState = LEAVING;
             changeSceneWithRotation([memoryPieceId, storyId] {
                 ApplicationManager::getInstance()->changeScene(
@@ -245,6 +246,7 @@ void MemopiDetailLayer::showMemopiStoryUnreleasedPopup(std::int64_t memoryPieceI
     popup->setName(popupNames::STORY_UNRELEASED_POPUP);
     popup->callbackOnClosed = [](MemopiStoryUnreleasedPopup* p) { p->removeFromParent(); };
     popup->callbackOnOk = [this](MemopiStoryUnreleasedPopup*) {
+        // The scene change has begun: a back key now would start a second one over it.
         _touchState = LEAVING;
         auto* training = new PrinceTrainingTopLayerParameter();
         training->beforeSceneId = SCENE_MEMOPI_DETAIL;
@@ -259,11 +261,9 @@ void MemopiDetailLayer::showMemopiStoryUnreleasedPopup(std::int64_t memoryPieceI
 }
 
 void MemopiDetailLayer::showMemopiSkillPopup(std::int64_t userMemoryPieceId) {
-    MemopiSkillPopup* popup = MemopiSkillPopup::createPopup(static_cast<long>(userMemoryPieceId));
-    if (!popup) return;
-    popup->setName(popupNames::SKILL_POPUP);
-    popup->setCallbackOnClosed([](MemopiSkillPopup* p) { p->removeFromScreen(); });
-    addChild(popup, kPopupZOrder);
+    if (MemopiSkillPopup* popup =
+            MemopiSkillPopup::openOn(this, static_cast<long>(userMemoryPieceId), kPopupZOrder))
+        popup->setName(popupNames::SKILL_POPUP);
 }
 
 bool MemopiDetailLayer::keyBackMemopiSkillPopup() {

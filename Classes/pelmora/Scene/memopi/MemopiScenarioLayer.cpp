@@ -305,8 +305,7 @@ void MemopiScenarioLayer::moveBackToParentScene() {
         if (parent == SCENE_NEW_STORY_LIST) {
             auto* list = new NewStoryListLayerParameter();
             list->beforeSceneId = SCENE_PRINCE_TOP;
-            // The memory-piece tab.
-            list->hasStartTab = true;
+            // The memory-piece tab, which the list takes only with its flag: it keeps its own.
             list->startTab = 2;
             back.parameter = list;
         } else if (parent == SCENE_MEMOPI_DETAIL) {

@@ -224,14 +224,7 @@ void MemopiScenarioLayer::updateMessageLabel(const MStoryText& line) {
 
 std::string MemopiScenarioLayer::createLineBrokeText(const std::string& text, CharByCharLabel* label,
                                                      engine::Label* measuring) {
-    if (!label || text.empty()) return "";
-    if (measuring) {
-        measuring->setSystemFontSize(label->getSystemFontSize());
-        return TextLabelUtil::convertLineBreakedString(measuring, text, true);
-    }
-    engine::Label* fallback = engine::Label::createWithSystemFont(
-        "", "Arial", label->getSystemFontSize(), engine::Size(kMeasureWidth, kMeasureHeight));
-    return fallback ? TextLabelUtil::convertLineBreakedString(fallback, text, true) : text;
+    return scenariotext::lineBrokeText(text, label, measuring, engine::Size(kMeasureWidth, kMeasureHeight));
 }
 
 void MemopiScenarioLayer::dispStoryText(bool fromTop) {

@@ -498,7 +498,8 @@ void CelebrationMissionLayer::buyStart() {
     const MPaymentItem item = logic()->getConfigBpPurchase()->getPayItem();
     _purchaseManager = PelmoraPurchaseManager::getInstance();
     _purchaseManager->setCalledClass(this);
-    ShopCoinRows::startPurchase(item, true);
+    // The pass's own sale id goes as it is, whether the sale table knows it or not.
+    ShopCoinRows::startPurchase(item, true, true);
 }
 
 void CelebrationMissionLayer::restoreMenus() {

@@ -77,7 +77,7 @@ MissionPassLayer* MissionPassLayer::create() {
 MissionPassLayer::MissionPassLayer()
     : _passData(ConfigMissionPass::create()),
       _receiveRequest(engine::createAutoreleased<ConfigMissionPassReceive>()),
-      _bannerLoader(std::make_unique<EventBannerLoader>()) {}
+      _bannerLoader(EventBannerLoader::create()) {}
 
 MissionPassLayer::~MissionPassLayer() {
     replytable::unhook(this, {_passData.get(), _receiveRequest.get()});

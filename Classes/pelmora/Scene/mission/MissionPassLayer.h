@@ -95,7 +95,7 @@ private:
 
     engine::RefPtr<ConfigMissionPass> _passData;
     engine::RefPtr<ConfigMissionPassReceive> _receiveRequest;
-    std::unique_ptr<EventBannerLoader> _bannerLoader;
+    engine::RefPtr<EventBannerLoader> _bannerLoader;
     InformationPopup* _helpPopup = nullptr; // child of the screen
     std::vector<MissionPassCellData> _rows;
     int _selectedRowIndex = 0;

@@ -199,11 +199,11 @@ void MissionTopLayer::setupPrince() {
             node->addChild(_prince);
         }
     }
-    // Only a plain file name of the backgrounds folder.
-    if (!top.bgImageId.empty() && top.bgImageId.find('/') == std::string::npos &&
-        top.bgImageId.find("..") == std::string::npos) {
+    // A name that would leave the backgrounds folder gives no path (logged), and so no picture.
+    if (!top.bgImageId.empty()) {
         const std::string path = resourcenames::join("images/backgrounds/", top.bgImageId);
-        if (engine::FileUtils::getInstance()->isFileExist(path)) setImg("imgBackground", path);
+        if (!path.empty() && engine::FileUtils::getInstance()->isFileExist(path))
+            setImg("imgBackground", path);
     }
     const std::int64_t cardId = top.cardId;
     setCallbackOnInfo([this, cardId] {

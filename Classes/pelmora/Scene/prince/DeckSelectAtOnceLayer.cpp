@@ -794,14 +794,12 @@ void DeckSelectAtOnceLayer::showMemopiSimpleDetailPopup(long userMemoryPieceId) 
 }
 
 void DeckSelectAtOnceLayer::showMemopiSkillPopup(long userMemoryPieceId) {
-    memopiSkillPopup = MemopiSkillPopup::createPopup(userMemoryPieceId);
+    memopiSkillPopup = MemopiSkillPopup::openOn(this, userMemoryPieceId, kPopupZOrder);
     if (!memopiSkillPopup) return;
-    memopiSkillPopup->setName(MemopiSkillPopup::kNodeName);
     memopiSkillPopup->setCallbackOnClosed([this](MemopiSkillPopup* shown) {
         memopiSkillPopup = nullptr;
         shown->removeFromScreen();
     });
-    addChild(memopiSkillPopup, kPopupZOrder);
 }
 
 void DeckSelectAtOnceLayer::backupParameter() {

@@ -1001,14 +1001,8 @@ void DeckTopLayer::showMemopiSimpleDetailPopup(long userMemoryPieceId) {
 }
 
 void DeckTopLayer::showMemopiSkillPopup(long userMemoryPieceId) {
-    MemopiSkillPopup* popup = MemopiSkillPopup::createPopup(userMemoryPieceId);
-    if (!popup) return;
-    popup->setName(kMemopiSkillPopupName);
-    popup->setCallbackOnClosed([](MemopiSkillPopup* shown) {
-        engine::RefPtr<MemopiSkillPopup> keep(shown);
-        shown->removeFromParentAndCleanup(true);
-    });
-    addChild(popup, kPopupZOrder);
+    if (MemopiSkillPopup* popup = MemopiSkillPopup::openOn(this, userMemoryPieceId, kPopupZOrder))
+        popup->setName(kMemopiSkillPopupName);
 }
 
 void DeckTopLayer::onClickedSkillOpenButton(engine::Ref*, unsigned int) {

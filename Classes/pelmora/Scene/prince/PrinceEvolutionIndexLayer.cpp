@@ -196,20 +196,11 @@ void PrinceEvolutionIndexLayer::onEnter() {
     createTableView();
     if (auto* sort = getObjectAs<engine::ControlButton>("btn_sort")) sort->setTouchExtendMargin(5.f);
     setNodeVisible("node_info", getListedCount() == 0);
-    if (!_protectionCacheListener)
-        _protectionCacheListener =
-            engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
-                kProtectionCacheEvent, [this](engine::EventCustom* event) {
-                    const auto userCardId = reinterpret_cast<std::intptr_t>(event->getUserData());
-                    _cardContainer->setCardProtectionExistsByUserCardId(static_cast<long>(userCardId));
-                });
+    princebookgrid::followProtection(_protectionCacheListener, kProtectionCacheEvent, _cardContainer);
 }
 
 void PrinceEvolutionIndexLayer::onExit() {
-    if (_protectionCacheListener) {
-        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_protectionCacheListener);
-        _protectionCacheListener = nullptr;
-    }
+    princebookgrid::stopFollowing(_protectionCacheListener);
     PelmoraCoreLayer::onExit();
 }
 

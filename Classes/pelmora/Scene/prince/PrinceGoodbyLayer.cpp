@@ -187,13 +187,7 @@ void PrinceGoodbyLayer::onEnter() {
         return (CardLogic::isBattleMember(a.userCardId) ? 1 : 0) -
                (CardLogic::isBattleMember(b.userCardId) ? 1 : 0);
     });
-    if (!_protectionCacheListener)
-        _protectionCacheListener =
-            engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
-                kProtectionCacheEvent, [this](engine::EventCustom* event) {
-                    const auto userCardId = reinterpret_cast<std::intptr_t>(event->getUserData());
-                    _cardContainer->setCardProtectionExistsByUserCardId(static_cast<long>(userCardId));
-                });
+    princebookgrid::followProtection(_protectionCacheListener, kProtectionCacheEvent, _cardContainer);
     if (!(_sceneParameter && _sceneParameter->isMergeOnEnter && CardMaterialLogic::merge(this))) createView();
 }
 
@@ -203,10 +197,7 @@ void PrinceGoodbyLayer::onEnterTransitionDidFinish() {
 }
 
 void PrinceGoodbyLayer::onExit() {
-    if (_protectionCacheListener) {
-        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_protectionCacheListener);
-        _protectionCacheListener = nullptr;
-    }
+    princebookgrid::stopFollowing(_protectionCacheListener);
     PelmoraCoreLayer::onExit();
     // A late merge reply reaches no screen.
     if (ConfigCardMaterial::getInstance()->getOwner() == this)

@@ -71,11 +71,7 @@ void PrinceScreenLayer::showMemopiDetailPopup(long userMemoryPieceId, int zOrder
     };
     popup->callbackOnSkillDetail = [this, userMemoryPieceId, zOrder](MemopiSimpleDetailPopup* shown) {
         playSound("11001");
-        if (MemopiSkillPopup* skills = MemopiSkillPopup::createPopup(userMemoryPieceId)) {
-            skills->setName(MemopiSkillPopup::kNodeName);
-            skills->setCallbackOnClosed([](MemopiSkillPopup* closed) { closed->removeFromParent(); });
-            addChild(skills, zOrder);
-        }
+        MemopiSkillPopup::openOn(this, userMemoryPieceId, zOrder);
         shown->removeFromParent();
     };
     popup->callbackOnClosed = [](MemopiSimpleDetailPopup* shown) { shown->removeFromParent(); };

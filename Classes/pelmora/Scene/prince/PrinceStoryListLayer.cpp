@@ -133,17 +133,9 @@ CellQuestStory PrinceStoryListLayer::buildCell(const CardEpisodeInfo& episode,
 void PrinceStoryListLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
-    ExpandCardLimit::installOn(this);
-    PrinceWarehouseModule::installOn(this);
-    MissionClearNotification::installOn(this);
-    auto navigate = [this](PelmoraSceneType type) {
-        _nextSceneType = type;
-        hideCaption();
-        hideList();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
-    showStatusBar(true, 0.5f, 0.2f, navigate, true);
+    princestory::installQuestModules(this);
+    princestory::showMenusHidingList(
+        this, [this](int type) { _nextSceneType = type; }, [this] { hideList(); });
     setCaption(SCENE_PRINCE_STORY_LIST, true, this);
     const std::int64_t userCardId = ConfigPrinceStory::getInstance()->getSelectUserCardId();
     const std::list<CardEpisodeInfo> episodes =
@@ -190,17 +182,11 @@ void PrinceStoryListLayer::scrollViewDidScroll(engine::ScrollView* view) {
 }
 
 void PrinceStoryListLayer::showList() {
-    for (std::size_t i = 0; i < _listItems.size(); ++i) {
-        _listItems[i]->setVisible(false);
-        _listItems[i]->show(0.02f * static_cast<float>(i));
-    }
-    if (_tableView) _tableView->setVisible(true);
+    princestory::showQuestRows(_listItems, _tableView);
 }
 
 void PrinceStoryListLayer::hideList() {
-    const std::size_t n = _listItems.size();
-    for (std::size_t i = 0; i < n; ++i)
-        _listItems[i]->hide(static_cast<float>(n + 1 - i) * 0.017f);
+    princestory::hideQuestRows(_listItems);
 }
 
 void PrinceStoryListLayer::tableCellTouched(engine::TableView*, engine::TableViewCell* cell) {
@@ -237,11 +223,7 @@ void PrinceStoryListLayer::openReader(std::int64_t userCardId, std::int64_t stor
     // Never cleared here: the screen leaves with this touch.
     setIsMovePage(true);
     hideList();
-    ScenarioSecondLayerParameter parameter;
-    parameter.userCardId = userCardId;
-    parameter.storyId = storyId;
-    parameter.nextSceneType = SCENE_PRINCE_STORY_LIST;
-    ApplicationManager::getInstance()->changeScene(SCENE_SCENARIO_SECOND_TOP, parameter);
+    princestory::openScenario(storyId, userCardId, 0, SCENE_PRINCE_STORY_LIST);
 }
 
 void PrinceStoryListLayer::startQuest(const MQuest& quest) {

@@ -738,11 +738,7 @@ void SupporterEditLayer::showMemopiSimpleDetailPopup(long userMemoryPieceId) {
 }
 
 void SupporterEditLayer::showMemopiSkillPopup(long userMemoryPieceId) {
-    MemopiSkillPopup* popup = MemopiSkillPopup::createPopup(userMemoryPieceId);
-    if (!popup) return;
-    popup->setName(MemopiSkillPopup::kNodeName);
-    popup->setCallbackOnClosed([](MemopiSkillPopup* shown) { shown->removeFromScreen(); });
-    addChild(popup, kPopupZOrder);
+    MemopiSkillPopup::openOn(this, userMemoryPieceId, kPopupZOrder);
 }
 
 bool SupporterEditLayer::closePopup() {

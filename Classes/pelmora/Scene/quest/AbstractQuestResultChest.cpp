@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Scene/quest/AbstractQuestResultChest.h"
 
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Sprite.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
@@ -18,4 +19,19 @@ void AbstractQuestResultChest::setItemImage(const std::string& path) {
         sprite->setScaleX(old.width / size.width);
         sprite->setScaleY(old.height / size.height);
     }
+}
+
+void AbstractQuestResultChest::enterInState() {
+    PartsBase::onEnter();
+    runAnimationsForSequenceNamed(finishStarted ? "finish" : "close", 0);
+}
+
+void AbstractQuestResultChest::runOpen(const char* se) {
+    runAnimationsForSequenceNamed("open", 0);
+    PelmoraSoundManager::getInstance()->playSE(se, false, 0);
+}
+
+void AbstractQuestResultChest::runFinish() {
+    runAnimationsForSequenceNamed("finish", 0);
+    finishStarted = true;
 }

@@ -16,7 +16,24 @@ public:
 
     std::function<void()> callbackOnOpened;
 
+    // The "finish" animation has been started.
+    bool finishStarted = false;
+
 protected:
+    // The kinds' create(): init, autoreleased; null (and deleted) when init fails.
+    template <class T> static T* make() {
+        auto* chest = new T();
+        if (!chest->init()) {
+            delete chest;
+            return nullptr;
+        }
+        chest->autorelease();
+        return chest;
+    }
+    // Entering again shows the state reached: finished, else closed.
+    void enterInState();
+    void runOpen(const char* se);
+    void runFinish();
     // The end of "open" reports the chest opened.
     void listenForOpened() {
         setAnimCallback([this](const char* name) {

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/RenderEffectNode.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/logic/QuestSkill.h"
@@ -1116,7 +1117,6 @@ namespace {
 int firstApply(const SkillEffectData& data) {
     return static_cast<int>(first(data.effectApplyParams));
 }
-const engine::Color3B kStreakWhite(255, 255, 255);
 } // namespace
 
 void QuestBattle::boardSkillEraseLines(const BoardSkillCall& c) {
@@ -1126,14 +1126,14 @@ void QuestBattle::boardSkillEraseLines(const BoardSkillCall& c) {
     Cells cells;
     if (type == 22) {
         cells = getVerticalPeaceList(apply, value, false);
-        createSkillStreakVertical(apply, value, kStreakWhite);
+        createSkillStreakVertical(apply, value, palette::QuestBattle::SKILL_EFFECT_COLOR);
     } else if (type == 23) {
         cells = getHorizonPeaceList(apply, value, false);
-        createSkillStreakHorizon(apply, value, kStreakWhite);
+        createSkillStreakHorizon(apply, value, palette::QuestBattle::SKILL_EFFECT_COLOR);
     } else {
         cells = getCrossPeaceList(value, false);
-        createSkillStreakVertical(SKILL_VERTICAL_CENTER, 1, kStreakWhite);
-        createSkillStreakHorizon(SKILL_HORIZON_MIDDLE, 1, kStreakWhite);
+        createSkillStreakVertical(SKILL_VERTICAL_CENTER, 1, palette::QuestBattle::SKILL_EFFECT_COLOR);
+        createSkillStreakHorizon(SKILL_HORIZON_MIDDLE, 1, palette::QuestBattle::SKILL_EFFECT_COLOR);
     }
     playSe("12031");
     flashWhiteLayer();

@@ -289,7 +289,7 @@ public:
     std::int64_t _badgeQuestGroupId = 0;
     ConfigAreaBadgeRankingInfo* _badgeRankingInfo = nullptr; // owned, asked on the first badge tap
     bool _badgeRankingAnswered = false; // its reply came with status 0; until then a tap asks again
-    std::unique_ptr<EventBannerLoader> _bannerLoader; // made on first use
+    engine::RefPtr<EventBannerLoader> _bannerLoader; // made on first use
 
     // Supporter page
     ConfigSupporterList* _supporterListApi = nullptr;             // not owned: the process-wide list

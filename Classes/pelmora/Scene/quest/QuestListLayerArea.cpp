@@ -309,7 +309,7 @@ void QuestListLayer::setEmptyStoryLabel(const std::string& text) {
 
 void QuestListLayer::dispQuestIconWithTopBar() {
     if (_banner.bannerId != 0) {
-        if (!_bannerLoader) _bannerLoader = std::make_unique<EventBannerLoader>();
+        if (!_bannerLoader) _bannerLoader = EventBannerLoader::create();
         _bannerLoader->load(_banner, [this] { loadQuestIcon(); });
     } else {
         loadQuestIcon();

@@ -143,7 +143,7 @@ QuestMapLayer* QuestMapLayer::createWithSpriteBuilderFile(const char* file) {
     return screenlayout::read<QuestMapLayer>(file, kLayout, "QuestMapLayer");
 }
 
-QuestMapLayer::QuestMapLayer() : _bannerLoader(std::make_unique<EventBannerLoader>()) {
+QuestMapLayer::QuestMapLayer() : _bannerLoader(EventBannerLoader::create()) {
     MissionClearNotification::installOn(this);
     ExpandCardLimit::installOn(this);
 }

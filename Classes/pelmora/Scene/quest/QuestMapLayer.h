@@ -151,7 +151,7 @@ public:
     ConfigEventMap* _eventMap = nullptr;                       // owned, event maps only
     ConfigShopRecoverStamina* _shopRecoverStamina = nullptr;   // owned, made on first use
     PaidBalanceReload _paidReload;
-    std::unique_ptr<EventBannerLoader> _bannerLoader;
+    engine::RefPtr<EventBannerLoader> _bannerLoader;
     MBanner _mapBanner;                              // bannerId 0: none
     MBanner _eventMenuBanner;                        // bannerId 0: none
     PartsBase* _specialQuestBanner = nullptr;        // a member of the layout, not owned

@@ -162,11 +162,7 @@ void QuestMemberLayer::showMemopiSkillPopup(long userMemoryPieceId) {
 }
 
 void QuestMemberLayer::showMemopiSkillPopup(const TUserMemoryPiece& piece) {
-    MemopiSkillPopup* popup = MemopiSkillPopup::createPopup(piece);
-    if (!popup) return;
-    popup->setName(MemopiSkillPopup::kNodeName);
-    popup->setCallbackOnClosed([](MemopiSkillPopup* shown) { shown->removeFromScreen(); });
-    addChild(popup, kPopupZOrder);
+    MemopiSkillPopup::openOn(this, piece, kPopupZOrder);
 }
 
 bool QuestMemberLayer::isCurrentThumbnailItem(const ThumbnailViewItem* item) const {

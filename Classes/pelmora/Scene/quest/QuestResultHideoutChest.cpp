@@ -1,22 +1,9 @@
 #include "Classes/pelmora/Scene/quest/QuestResultHideoutChest.h"
 
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
-#include "Classes/pelmora/sound/PelmoraSoundManager.h"
-
-namespace {
-template <class T> T* makePart() {
-    auto* p = new T();
-    if (!p->init()) {
-        delete p;
-        return nullptr;
-    }
-    p->autorelease();
-    return p;
-}
-} // namespace
 
 QuestResultHideoutChest* QuestResultHideoutChest::create() {
-    return makePart<QuestResultHideoutChest>();
+    return make<QuestResultHideoutChest>();
 }
 
 QuestResultHideoutChest* QuestResultHideoutChest::createFromCcb() {
@@ -24,8 +11,7 @@ QuestResultHideoutChest* QuestResultHideoutChest::createFromCcb() {
 }
 
 void QuestResultHideoutChest::onEnter() {
-    PartsBase::onEnter();
-    runAnimationsForSequenceNamed(finishStarted ? "finish" : "close", 0);
+    enterInState();
 }
 
 void QuestResultHideoutChest::setDispData(int objectType, long objectId, int count, bool) {
@@ -40,11 +26,9 @@ void QuestResultHideoutChest::setTreasureCountText(int, long, int count) {
 }
 
 void QuestResultHideoutChest::startOpenAnimation() {
-    runAnimationsForSequenceNamed("open", 0);
-    PelmoraSoundManager::getInstance()->playSE("13019", false, 0);
+    runOpen("13019");
 }
 
 void QuestResultHideoutChest::startFinishAnimation() {
-    runAnimationsForSequenceNamed("finish", 0);
-    finishStarted = true;
+    runFinish();
 }

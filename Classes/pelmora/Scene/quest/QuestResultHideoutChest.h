@@ -15,6 +15,4 @@ public:
     void startFinishAnimation() override;
     void setTreasureCountText(int objectType, long objectId, int count);
     using AbstractQuestResultChest::setItemImage;
-
-    bool finishStarted = false;
 };

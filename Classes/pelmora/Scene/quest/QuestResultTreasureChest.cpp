@@ -3,24 +3,11 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
-#include "Classes/pelmora/sound/PelmoraSoundManager.h"
-
-namespace {
-template <class T> T* makePart() {
-    auto* p = new T();
-    if (!p->init()) {
-        delete p;
-        return nullptr;
-    }
-    p->autorelease();
-    return p;
-}
-} // namespace
 
 // ---- treasure chest
 
 QuestResultTreasureChest* QuestResultTreasureChest::create() {
-    return makePart<QuestResultTreasureChest>();
+    return make<QuestResultTreasureChest>();
 }
 
 QuestResultTreasureChest* QuestResultTreasureChest::createFromCcb() {
@@ -28,8 +15,7 @@ QuestResultTreasureChest* QuestResultTreasureChest::createFromCcb() {
 }
 
 void QuestResultTreasureChest::onEnter() {
-    PartsBase::onEnter();
-    runAnimationsForSequenceNamed(finishStarted ? "finish" : "close", 0);
+    enterInState();
 }
 
 void QuestResultTreasureChest::setDispData(int objectType, long objectId, int count, bool isNew) {
@@ -70,12 +56,10 @@ void QuestResultTreasureChest::setTreasureCountText(int count) {
 }
 
 void QuestResultTreasureChest::startOpenAnimation() {
-    runAnimationsForSequenceNamed("open", 0);
-    PelmoraSoundManager::getInstance()->playSE("13014", false, 0);
+    runOpen("13014");
 }
 
 void QuestResultTreasureChest::startFinishAnimation() {
-    runAnimationsForSequenceNamed("finish", 0);
-    finishStarted = true;
+    runFinish();
     if (!pendingItemImage.empty()) setItemImage(pendingItemImage);
 }

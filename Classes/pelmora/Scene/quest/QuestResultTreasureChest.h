@@ -23,5 +23,4 @@ public:
     using AbstractQuestResultChest::setItemImage;
 
     std::string pendingItemImage;
-    bool finishStarted = false;
 };

@@ -407,11 +407,14 @@ void ScenarioLayer::loadStoryTextMaster(std::int64_t unitId, std::function<void(
                               }
                               _shownSeqNo = 0;
                               scenariotext::sortBySeqNo(_storyTexts);
-                              if (onLoaded) onLoaded();
+                              // The unit's rows are taken before the completion: it shows the first
+                              // line, which would otherwise read the previous unit's send item and
+                              // animations.
                               ScenarioLayerResourcePreloader* loaded =
                                   ScenarioLayerResourcePreloader::getInstance();
                               _sendItem = loaded->getMStoryTextSendItem(unitId);
                               _storyAnimations = loaded->getMStoryTextAnimation(unitId);
+                              if (onLoaded) onLoaded();
                           });
 }
 
@@ -845,6 +848,15 @@ void ScenarioLayer::setupMainMessage() {
     stillArea->addChild(_stillMessageLabel, 10, kMessageLabelTag);
 }
 
+std::string ScenarioLayer::createLineBrokeText(const std::string& text, CharByCharLabel* label,
+                                               engine::Label* measure) {
+    return scenariotext::lineBrokeText(text, label, measure, engine::Size(192, 46));
+}
+
+bool ScenarioLayer::isColorJusifiedStoryText(const std::string& text) const {
+    return text.find("</>") != std::string::npos;
+}
+
 void ScenarioLayer::updateMessageLabel(const MStoryText& line) {
     if (!_messageLabel) return;
     std::string text = replaceUserName(line.textString);
@@ -852,12 +864,9 @@ void ScenarioLayer::updateMessageLabel(const MStoryText& line) {
     const std::string balloonText = text;
     // The newer designs break lines themselves; a text with colour runs keeps its own.
     if (StoryDesignVersionLogic::needToCheckLineBreak(designOf(_story), line.forceDesignVersion) &&
-        line.textString.find("</>") == std::string::npos && !text.empty()) {
-        auto* measure = dynamic_cast<engine::Label*>(getObject("_dummyMainLabel"));
-        if (!measure) measure = engine::Label::createWithSystemFont("", "Arial", 12, engine::Size(192, 46));
-        measure->setSystemFontSize(_messageLabel->getSystemFontSize());
-        text = TextLabelUtil::convertLineBreakedString(measure, text, true);
-    }
+        !isColorJusifiedStoryText(line.textString))
+        text = createLineBrokeText(text, _messageLabel,
+                                   dynamic_cast<engine::Label*>(getObject("_dummyMainLabel")));
     const bool balloon =
         StoryDesignVersionLogic::needToChangeStillDesign(designOf(_story), line.forceDesignVersion) &&
         getNodeVisible("_stillBalloon");
@@ -1200,7 +1209,6 @@ void ScenarioLayer::updateVoice(const MStoryText& line) {
         }
         return;
     }
-    sound->stopVOICENoWait(true);
     sound->playVOICE(line.voiceId.c_str());
     setVisibleVoiceImage(true);
     Screen::keepScreen(true);
@@ -1234,7 +1242,7 @@ void ScenarioLayer::updateBgmById(const std::string& bgmId) {
         sound->stopBGMNoWait(true);
         return;
     }
-    sound->playBGM("00004", false);
+    sound->playBGM("00004", true);
     sound->playBGM(bgmId.c_str(), true);
 }
 

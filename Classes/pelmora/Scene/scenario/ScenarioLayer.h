@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,11 @@ public:
     // A screen narrower than the message block shrinks the four message windows to it.
     void fitMessageWindowsToScreen();
     void updateMessageLabel(const MStoryText& line);
+    // text with line breaks inserted where label would wrap it; measured on measure, or on a
+    // fresh 192 x 46 label without one.
+    std::string createLineBrokeText(const std::string& text, CharByCharLabel* label, engine::Label* measure);
+    // A text with colour runs ("</>") keeps its own line breaks.
+    bool isColorJusifiedStoryText(const std::string& text) const;
     void updateSpeaker(const MStoryText& line);
     void updateMessageWindow(const MStoryText& line);
     void updateBackground(const MStoryText& line);
@@ -133,7 +139,8 @@ public:
     void updateWindowAnimation(const MStoryText& line);
     void updateLongTimeBgEffect(const MStoryText& line);
     void removeBgLongEffectAddNode();
-    // The effect tagged 401 taken off; purge: the engine's caches (fonts kept) go too.
+    // The effect tagged 401 taken off, its id left as it is; purge: the engine's caches
+    // (fonts kept) go too.
     void removeBgLongEffect(bool purge);
     std::int64_t getBgLongEffectId() const { return _bgLongEffectId; }
 
@@ -334,6 +341,10 @@ private:
     bool _isAutoPlay = false;
     float _autoPlayInterval = 3.f;
     bool _isStoryFinishSent = false;
+    // The units a skip has walked into, so a loop of next units ends it; the flag marks the
+    // skip's own continuation in a new unit.
+    std::set<std::int64_t> _skipWalkedUnits;
+    bool _isSkipWalking = false;
     // The spot picked in the date spot choice before a date; 0 until one is picked.
     std::int64_t _selectedDateSpotId = 0;
     bool _isFinishReplied = false;

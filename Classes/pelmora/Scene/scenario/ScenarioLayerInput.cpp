@@ -173,8 +173,9 @@ void ScenarioLayer::handleScreenTapped() {
         return;
     }
     if (!_isStillCameraMode) {
-        if (_cutinEffectId >= 1 && MStoryTextEffectDao::isById(_cutinEffectId) &&
-            MStoryTextEffectDao::selectById(_cutinEffectId).skippableFlg != 1 && !isInactiveCcbStory())
+        // A missing effect row reads as its null row, which does not allow skipping.
+        if (_cutinEffectId >= 1 && MStoryTextEffectDao::selectById(_cutinEffectId).skippableFlg != 1 &&
+            !isInactiveCcbStory())
             return;
         stopLineSounds();
         setNodeStopAllActions("_nextButtonImage");
@@ -320,6 +321,7 @@ bool ScenarioLayer::isSkipStopper(int index) const {
 
 void ScenarioLayer::onClickedSkipButton(engine::Ref* sender, unsigned int event) {
     if (!_isTouchEnabled || !_isLinePresented) return;
+    if (!_isSkipWalking) _skipWalkedUnits.clear();
     _isTouchEnabled = false;
     if (auto* button = dynamic_cast<engine::Control*>(sender)) button->setEnabled(false);
     setUnDisplayButtonEnable(false);
@@ -358,12 +360,25 @@ void ScenarioLayer::onClickedSkipButton(engine::Ref* sender, unsigned int event)
         _logTexts.push_back(line);
         checkEndStoryAnimation(line.seqNo);
         if (line.nextUnitId != 0) {
+            // Units that lead round to one already walked would be walked for good: the skip
+            // ends there as at the story's end.
+            if (!_skipWalkedUnits.insert(line.nextUnitId).second) {
+                engine::log(engine::LogLevel::Error, "ScenarioLayer: story %lld loops back to unit %lld",
+                            static_cast<long long>(_story.storyId), static_cast<long long>(line.nextUnitId));
+                break;
+            }
             loadStoryTextMaster(
                 line.nextUnitId,
                 [this, sender, event] {
                     _currentTextIndex = 0;
-                    _isTouchEnabled = true;
-                    onClickedSkipButton(sender, event);
+                    // The walk goes on at the next step, not inside this call: a cached unit
+                    // arrives within it, so each unit walked would deepen the stack.
+                    runAction(engine::CallFunc::create([this, sender, event] {
+                        _isTouchEnabled = true;
+                        _isSkipWalking = true;
+                        onClickedSkipButton(sender, event);
+                        _isSkipWalking = false;
+                    }));
                 },
                 true);
             return;
@@ -374,7 +389,9 @@ void ScenarioLayer::onClickedSkipButton(engine::Ref* sender, unsigned int event)
 
 void ScenarioLayer::finishSkip() {
     if (_isStoryFinishSent || moveNextGroupScenario()) return;
-    // A list reading reports nothing, so its offer may come at once.
+    // Only a list reading, which reports nothing, is offered the next story here. Any other
+    // reading offered it before its report would leave for that story with the finish never
+    // sent: the story just read would stay unread on the server. It is offered from the reply.
     if (isReadOver() && showNextPrinceStoryPopup()) return;
     PelmoraSoundManager* sounds = PelmoraSoundManager::getInstance();
     sounds->stopLimitedSENoWait(true);
@@ -395,11 +412,12 @@ void ScenarioLayer::finishSkip() {
         changeScene(_sceneParameter ? _sceneParameter->nextSceneType : 0);
         return;
     }
-    _isStoryFinishSent = true;
+    // Taps and buttons stay refused through the wait (the skip cleared them).
     runAction(
         engine::Sequence::create(engine::DelayTime::create(kSkipEndDelay), engine::CallFunc::create([this] {
                                      sendStoryFinish();
                                      ConfigPrinceStoryList::getInstance()->request();
+                                     _isStoryFinishSent = true;
                                  })));
 }
 
@@ -576,8 +594,9 @@ bool ScenarioLayer::isTutorialProgressStep() const {
 
 void ScenarioLayer::storyFinishedFunction() {
     if (_isStoryFinishSent || moveNextGroupScenario()) return;
-    // A list reading reports nothing, so its offer may come at once; every other reading
-    // is reported first and offers the next story from the reply.
+    // Only a list reading, which reports nothing, is offered the next story here. Any other
+    // reading offered it before its report would leave for that story with the finish never
+    // sent: the story just read would stay unread on the server. It is offered from the reply.
     if (isReadOver() && showNextPrinceStoryPopup()) return;
     if (!ConfigQuest::getInstance()->isScenarioBgmKeepPlayingBattleScene())
         PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
@@ -820,7 +839,9 @@ void ScenarioLayer::continueAfterFinishReply() {
 
 void ScenarioLayer::sendDateQuestStart() {
     std::int64_t spotId = _selectedDateSpotId;
-    // Without a picked spot the running date's own spot goes, so the date can still start.
+    // No spot was picked when there was none to offer (the spot popup, empty, would have had no
+    // button to leave it by). Sent without a spot, the start is refused and the date can never
+    // begin: the running date's own spot goes instead.
     if (spotId == 0)
         spotId = TAccountDateStatusDao::selectById(PlatformUtils::getAccountId<long long>()).dateSpotId;
     HideoutApiRequest* request = HideoutApiRequest::create(
@@ -933,7 +954,8 @@ void ScenarioLayer::leaveAfterReport() {
         return;
     }
     NewStoryLogic::saveIdsToLocalData(NewStoryLogic::kPrinceStoryKey, storyId, false);
-    // The next story is offered only now that this one is recorded.
+    // The offer the story's end holds back until the report (see storyFinishedFunction): now
+    // that the story is recorded, the next one may be offered, a newly opened one or not.
     if (showNextPrinceStoryPopup()) return;
     if (_configScenario->newUserCardStoryStatusFlg) {
         changeScene(next);

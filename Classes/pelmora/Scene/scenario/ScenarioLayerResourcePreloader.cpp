@@ -282,7 +282,9 @@ void ScenarioLayerResourcePreloader::eventConnectionUpdateResource() {
 void ScenarioLayerResourcePreloader::eventConnectionUpdateMaster(bool flag) {
     if (_connectionListener) _connectionListener->eventConnectionUpdateMaster(flag);
 }
-// Maintenance is passed on as well: unheard, a story waiting for its lines would wait for good.
+// Maintenance is passed on as well. The request layer has no handling of its own for it (it
+// only tells its listener, and sends no end event): unheard here, the reader would never
+// learn the lines are not coming and would wait behind its loading screen for good.
 void ScenarioLayerResourcePreloader::eventConnectionMaintenance(engine::ValueMap map) {
     if (_connectionListener) _connectionListener->eventConnectionMaintenance(std::move(map));
 }

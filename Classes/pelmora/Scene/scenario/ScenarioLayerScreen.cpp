@@ -48,7 +48,8 @@ void ScenarioLayer::updateLongTimeBgEffect(const MStoryText& line) {
         if (effect.effectType != kLongEffectType) return;
         if (!effect.ccbFile.empty()) {
             if (_bgLongEffectId == id) return;
-            // A swap keeps the caches: the next effect is read at once.
+            // A swap keeps the caches (the next effect is read at once) and the id: a layout
+            // that fails to load leaves the old id naming nothing on screen.
             removeBgLongEffect(false);
             engine::Node* holder = getObject("_bgLongEffectAddNode");
             auto* part =
@@ -72,6 +73,7 @@ void ScenarioLayer::updateLongTimeBgEffect(const MStoryText& line) {
 
 void ScenarioLayer::removeBgLongEffectAddNode() {
     removeBgLongEffect(true);
+    _bgLongEffectId = 0;
 }
 
 void ScenarioLayer::removeBgLongEffect(bool purge) {
@@ -85,5 +87,4 @@ void ScenarioLayer::removeBgLongEffect(bool purge) {
             if (purge) PurgeUtil::purgeCachedDataWithoutFont();
         }
     }
-    _bgLongEffectId = 0;
 }

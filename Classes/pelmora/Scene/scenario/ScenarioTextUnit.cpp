@@ -4,9 +4,12 @@
 
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerResourcePreloader.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/widget/CharByCharLabel.h"
+#include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 
@@ -67,6 +70,16 @@ void hideCoverAfterLoad(PelmoraCoreLayer* layer, std::function<void()> then, flo
     layer->runAction(engine::Sequence::create(
         engine::DelayTime::create(1.0f),
         engine::CallFunc::create([layer, then, fade] { layer->hideLoadingLayer(then, fade, fade); })));
+}
+
+std::string lineBrokeText(const std::string& text, CharByCharLabel* label, engine::Label* measure,
+                          const engine::Size& fallbackSize) {
+    if (!label || text.empty()) return "";
+    if (!measure)
+        measure = engine::Label::createWithSystemFont("", "Arial", label->getSystemFontSize(), fallbackSize);
+    if (!measure) return text;
+    measure->setSystemFontSize(label->getSystemFontSize());
+    return TextLabelUtil::convertLineBreakedString(measure, text, true);
 }
 
 } // namespace scenariotext

@@ -9,7 +9,12 @@
 
 #include "Classes/pelmora/data/MStoryText.h"
 
+class CharByCharLabel;
 class PelmoraCoreLayer;
+namespace engine {
+class Label;
+struct Size;
+} // namespace engine
 
 namespace scenariotext {
 
@@ -40,5 +45,10 @@ void showEmptyUnitPopup(PelmoraCoreLayer* layer, const EmptyUnitTexts& texts, st
 // 1.0 s after the lines have arrived the loading cover fades out over fade seconds (0: it
 // goes at once), then then.
 void hideCoverAfterLoad(PelmoraCoreLayer* layer, std::function<void()> then, float fade = 0.2f);
+
+// text with line breaks where label's font would wrap it: "" for no label or an empty
+// text; measured on measure at label's font size, or on a fresh label of fallbackSize.
+std::string lineBrokeText(const std::string& text, CharByCharLabel* label, engine::Label* measure,
+                          const engine::Size& fallbackSize);
 
 } // namespace scenariotext

@@ -78,7 +78,6 @@ void SerialTopLayer::onEnter() {
 }
 
 void SerialTopLayer::createListBox() {
-    if (_listBox) return;
     _campaigns = openCampaigns(TimeSyncLogic::getInstance()->getSyncedUnixTime());
     if (_campaignListArea && _topBar && _underBar)
         _campaignListArea->setContentSize(engine::Size(_campaignListArea->getContentSize().width,
@@ -88,7 +87,9 @@ void SerialTopLayer::createListBox() {
 }
 
 void SerialTopLayer::buildList() {
-    if (_listBox || !_campaignListArea) return;
+    if (!_campaignListArea) return;
+    // Each entry chooses anew: the list box of an earlier entry goes, or two would lie there.
+    if (_listBox) _listBox->removeFromParent();
     _listBox = ListboxView<MCampaign>::create(_campaignListArea->getContentSize());
     if (!_listBox) return;
     _listBox->setCellLoader([]() -> ListboxCell<MCampaign>* { return SerialListItem::createNode(); });

@@ -153,21 +153,12 @@ void ShopCoinLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request
     replytable::dispatch(*this, kRows, apiPath, apiPath, request);
 }
 
-// A refused registration or status changed nothing: a birth the server did not take is
-// never kept on the device.
-bool ShopCoinLayer::refused(const std::string& apiPath, engine::Ref* request) {
-    auto* reply = dynamic_cast<ConfigBase*>(request);
-    if (!reply || reply->getResultCode() == 0) return false;
-    eventConnectionError(apiPath, request);
-    return true;
-}
-
 void ShopCoinLayer::birthReply(const std::string& apiPath, engine::Ref* request) {
-    if (!refused(apiPath, request)) onBirthRegistered();
+    if (!shopgate::refused(*this, apiPath, request)) onBirthRegistered();
 }
 
 void ShopCoinLayer::statusReply(const std::string& apiPath, engine::Ref* request) {
-    if (!refused(apiPath, request)) onStatusReply();
+    if (!shopgate::refused(*this, apiPath, request)) onStatusReply();
 }
 
 void ShopCoinLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

@@ -120,8 +120,6 @@ private:
     void onBirthRegistered();
     void birthReply(const std::string& apiPath, engine::Ref* request);
     void statusReply(const std::string& apiPath, engine::Ref* request);
-    // True when the server refused the reply, after handing it to the error road.
-    bool refused(const std::string& apiPath, engine::Ref* request);
     void showNextScenePopup(const MPack& pack);
     void showPackIntro(int informationId);
     shopgate::Host gateHost();

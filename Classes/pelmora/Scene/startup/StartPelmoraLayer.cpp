@@ -147,8 +147,6 @@ StartPelmoraLayer::~StartPelmoraLayer() {
     if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
     if (ConfigEnvironment::getInstance()->getDelegate() == this)
         ConfigEnvironment::getInstance()->setDelegate(nullptr);
-    if (ResourceDownloader::getInstance()->getStatusDelegate() == this)
-        ResourceDownloader::getInstance()->setStatusDelegate(nullptr);
     replytable::unhook(this, {ConfigLogin::getInstance(), ConfigQoroFreeData::getInstance()});
 }
 
@@ -286,8 +284,6 @@ void StartPelmoraLayer::onExit() {
     if (ConfigMypage::getInstance()->getDelegate() == this) ConfigMypage::getInstance()->setDelegate(nullptr);
     if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
     if (_guildInclusive) _guildInclusive->setDelegate(nullptr);
-    if (ResourceDownloader::getInstance()->getStatusDelegate() == this)
-        ResourceDownloader::getInstance()->setStatusDelegate(nullptr);
     // The SDK callbacks point at this layer: a later login result reaches no one.
     LoginManager* sdk = LoginManager::GetInstance();
     sdk->setLoginFailCallBack(nullptr);
@@ -738,7 +734,6 @@ void StartPelmoraLayer::afterGuildData() {
     }
     _loginSequence = REQUEST_RESOURCE_LIST;
     ResourceDownloader* downloader = ResourceDownloader::getInstance();
-    downloader->setStatusDelegate(this);
     downloader->requestResoruceList(ResourceDownloader::ALL, ResourceDownloader::NORMAL);
     scheduleRepeat(&StartPelmoraLayer::checkFinishDownloadResourceList, "checkFinishDownloadResourceList");
 }

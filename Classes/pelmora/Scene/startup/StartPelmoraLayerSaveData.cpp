@@ -239,10 +239,7 @@ void StartPelmoraLayer::discardSavedBattle() {
     hidePopup(false);
     delete _questBattle;
     _questBattle = nullptr;
-    if (_saveDataCover) {
-        _saveDataCover->removeFromParent();
-        _saveDataCover = nullptr;
-    }
+    // The black cover stays: it goes with the title when the login road leaves it.
     PelmoraSaveDataManager* saves = PelmoraSaveDataManager::getInstance();
     engine::ValueMap data;
     if (saves->loadQuestData(data) != PelmoraSaveDataManager::RESULT_SUCCESS) {

@@ -175,8 +175,10 @@ void TermsLayer::createTermsPopupBase(engine::Node* panelBase, engine::Sprite* b
 
 void TermsLayer::closeFrame() {
     if (!_termsPopup) return;
-    // The frame animates the panel's own base, which goes with the panel: the old
-    // frame leaves at once and the next panel's frame opens in its place.
+    // The frame's closing runs on the panel's own base, which goes (cleaned up) with the panel
+    // before the closing ends: left to close, the old frame would never finish, its
+    // closed-callback never run, and it would stay on the layer, swallowing touches, one more
+    // for each change. So it leaves at once and the next panel's frame opens in its place.
     _termsPopup->setCallback(nullptr, nullptr);
     _termsPopup->close();
     _termsPopup->removeFromParentAndCleanup(true);

@@ -46,7 +46,7 @@ WebAnimationTopLayer* WebAnimationTopLayer::create() {
 }
 
 WebAnimationTopLayer::WebAnimationTopLayer()
-    : _bannerLoader(std::make_unique<EventBannerLoader>()), _imageDownloader(new WebAnimImageDownloader()),
+    : _bannerLoader(EventBannerLoader::create()), _imageDownloader(new WebAnimImageDownloader()),
       _informationRequest(ConfigInformation::create()) {
     _informationRequest->retain();
     _informationRequest->setDelegate(this);

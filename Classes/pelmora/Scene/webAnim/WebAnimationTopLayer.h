@@ -95,7 +95,7 @@ private:
     std::vector<MWebAnimation> _backNumberList;
     int _nextScene = 0;
     MBanner _banner;
-    std::unique_ptr<EventBannerLoader> _bannerLoader;
+    engine::RefPtr<EventBannerLoader> _bannerLoader;
     WebAnimImageDownloader* _imageDownloader = nullptr; // owned
     bool _menuExit = false;
     int _infoOrigin = 0;

@@ -12,14 +12,7 @@
 #include "engine/scene/Director.h"
 
 DateTurnResultCutIn* DateTurnResultCutIn::create(int points, const std::function<void(int)>& onComplete) {
-    auto* cutIn = new DateTurnResultCutIn(points);
-    if (!cutIn->init()) {
-        delete cutIn;
-        return nullptr;
-    }
-    cutIn->setCompleteCallback(onComplete);
-    cutIn->autorelease();
-    return cutIn;
+    return make(new DateTurnResultCutIn(points), onComplete);
 }
 
 DateTurnResultCutIn::DateTurnResultCutIn(int points) : _points(points) {

@@ -1,23 +1,13 @@
 #include "Classes/pelmora/battle/cutin/QuestBossBattleStartCutIn.h"
 
-#include <cstdio>
-
-#include "Classes/pelmora/parts/common/DispUtils.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/battle/cutin/CutInSteps.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/scene/Director.h"
 
 QuestBossBattleStartCutIn* QuestBossBattleStartCutIn::create(const std::function<void(int)>& onComplete) {
-    auto* cutIn = new QuestBossBattleStartCutIn();
-    if (!cutIn->init()) {
-        delete cutIn;
-        return nullptr;
-    }
-    cutIn->setCompleteCallback(onComplete);
-    cutIn->autorelease();
-    return cutIn;
+    return make(new QuestBossBattleStartCutIn(), onComplete);
 }
 
 QuestBossBattleStartCutIn::QuestBossBattleStartCutIn() {
@@ -29,9 +19,7 @@ QuestBossBattleStartCutIn::QuestBossBattleStartCutIn() {
 }
 
 void QuestBossBattleStartCutIn::setStepInfo(int current, int total) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%d/%d", current, total);
-    _stepText = text;
+    _stepText = CutInSteps::stepText(current, total);
 }
 
 void QuestBossBattleStartCutIn::buildViews() {
@@ -51,10 +39,5 @@ void QuestBossBattleStartCutIn::buildViews() {
 
 void QuestBossBattleStartCutIn::startAnimation() {
     setVisible(true);
-    PartsBase* part = DispUtils::PartsLoadUI(this, kLayoutPath, [this](PartsBase*) { finish(); });
-    if (!part) return;
-    const engine::Size size = engine::Director::getInstance()->getVisibleSize();
-    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
-    part->setPosition(origin + engine::Vec2(size.width * 0.5f, size.height * 0.5f));
-    part->setText("_txtStep", _stepText);
+    CutInSteps::showStageCounter(this, kLayoutPath, _stepText);
 }

@@ -3,11 +3,9 @@
 // it.
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "Classes/zelklib/layer/CutInLayer.h"
 
-class PartsBase;
 namespace engine {
 class Node;
 class Sprite;

@@ -8,14 +8,7 @@
 #include "engine/scene/Director.h"
 
 QuestClearCutIn* QuestClearCutIn::create(const std::function<void(int)>& onComplete) {
-    auto* cutIn = new QuestClearCutIn();
-    if (!cutIn->init()) {
-        delete cutIn;
-        return nullptr;
-    }
-    cutIn->setCompleteCallback(onComplete);
-    cutIn->autorelease();
-    return cutIn;
+    return make(new QuestClearCutIn(), onComplete);
 }
 
 QuestClearCutIn::QuestClearCutIn() {

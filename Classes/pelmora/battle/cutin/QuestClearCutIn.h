@@ -7,7 +7,6 @@
 
 #include "Classes/zelklib/layer/CutInLayer.h"
 
-class PartsBase;
 namespace engine {
 class Node;
 class Sprite;

@@ -13,25 +13,11 @@
 #include "engine/scene/Director.h"
 
 QuestSkillLeaderCutIn* QuestSkillLeaderCutIn::create(const std::function<void(int)>& onComplete) {
-    auto* cutIn = new QuestSkillLeaderCutIn();
-    if (!cutIn->init()) {
-        delete cutIn;
-        return nullptr;
-    }
-    cutIn->setCompleteCallback(onComplete);
-    cutIn->autorelease();
-    return cutIn;
+    return make(new QuestSkillLeaderCutIn(), onComplete);
 }
 
 QuestSkillFriendCutIn* QuestSkillFriendCutIn::create(const std::function<void(int)>& onComplete) {
-    auto* cutIn = new QuestSkillFriendCutIn();
-    if (!cutIn->init()) {
-        delete cutIn;
-        return nullptr;
-    }
-    cutIn->setCompleteCallback(onComplete);
-    cutIn->autorelease();
-    return cutIn;
+    return make(new QuestSkillFriendCutIn(), onComplete);
 }
 
 QuestSkillLeaderCutIn::QuestSkillLeaderCutIn() {

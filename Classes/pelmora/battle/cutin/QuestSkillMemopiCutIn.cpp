@@ -8,14 +8,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
 QuestSkillMemopiCutIn* QuestSkillMemopiCutIn::create(const std::function<void(int)>& onComplete) {
-    auto* cutIn = new QuestSkillMemopiCutIn();
-    if (!cutIn->init()) {
-        delete cutIn;
-        return nullptr;
-    }
-    cutIn->setCompleteCallback(onComplete);
-    cutIn->autorelease();
-    return cutIn;
+    return make(new QuestSkillMemopiCutIn(), onComplete);
 }
 
 QuestSkillMemopiCutIn::QuestSkillMemopiCutIn() {

@@ -1,18 +1,17 @@
 #include "Classes/pelmora/battle/cutin/QuestSkillMonsterCutIn.h"
 
+#include "Classes/pelmora/battle/cutin/CutInSteps.h"
 #include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "engine/2d/ClippingNode.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/base/Ref.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -38,14 +37,7 @@ QuestSkillMonsterCutIn* QuestSkillMonsterCutIn::create(const std::function<void(
     s_baseColour = colourOf("FONT_BASE_COLOR[R.G]", "FONT_BASE_COLOR[B.A]");
     s_gradientStart = colourOf("FONT_GRADIEND_ST[R.G]", "FONT_GRADIEND_ST[B.A]");
     s_gradientEnd = colourOf("FONT_GRADIEND_ED[R.G]", "FONT_GRADIEND_ED[B.A]");
-    auto* cutIn = new QuestSkillMonsterCutIn();
-    if (!cutIn->init()) {
-        delete cutIn;
-        return nullptr;
-    }
-    cutIn->setCompleteCallback(onComplete);
-    cutIn->autorelease();
-    return cutIn;
+    return make(new QuestSkillMonsterCutIn(), onComplete);
 }
 
 QuestSkillMonsterCutIn::QuestSkillMonsterCutIn() {
@@ -119,19 +111,7 @@ void QuestSkillMonsterCutIn::startAnimation() {
                 auto* mask = dynamic_cast<engine::Sprite*>(part->getObject("_charaMask"));
                 auto* img = dynamic_cast<engine::Sprite*>(part->getObject("_charaImg"));
                 auto* shadow = dynamic_cast<engine::Sprite*>(part->getObject("_charaShadow"));
-                if (mask && mask->getParent() && img && shadow) {
-                    engine::Node* parent = mask->getParent();
-                    engine::RefPtr<engine::Node> keepMask(mask), keepImg(img), keepShadow(shadow);
-                    mask->setVisible(true);
-                    mask->removeFromParentAndCleanup(false);
-                    auto* clip = engine::ClippingNode::create(mask);
-                    clip->setAlphaThreshold(0.01f);
-                    for (engine::Sprite* s : {shadow, img}) {
-                        s->removeFromParentAndCleanup(false);
-                        clip->addChild(s);
-                    }
-                    parent->addChild(clip);
-                }
+                CutInSteps::clipUnderMask(mask, img, shadow);
             }
             PelmoraSoundManager::getInstance()->playSE("12039", false);
             playVoiceLater(0.5f, false);

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/battle/cutin/QuestSkillRelationCutIn.h"
 
+#include "Classes/pelmora/battle/cutin/CutInSteps.h"
 #include "Classes/pelmora/battle/cutin/QuestSkillLeaderCutIn.h"
 
 #include <cstdio>
@@ -8,7 +9,6 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "engine/2d/ClippingNode.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Ref.h"
 
@@ -21,14 +21,7 @@ std::string numbered(const char* format, int k) {
 } // namespace
 
 QuestSkillRelationCutIn* QuestSkillRelationCutIn::create(const std::function<void(int)>& onComplete) {
-    auto* cutIn = new QuestSkillRelationCutIn();
-    if (!cutIn->init()) {
-        delete cutIn;
-        return nullptr;
-    }
-    cutIn->setCompleteCallback(onComplete);
-    cutIn->autorelease();
-    return cutIn;
+    return make(new QuestSkillRelationCutIn(), onComplete);
 }
 
 QuestSkillRelationCutIn::QuestSkillRelationCutIn() {
@@ -77,18 +70,8 @@ void QuestSkillRelationCutIn::startAnimation() {
             auto* mask = dynamic_cast<engine::Sprite*>(part->getObject(numbered("_charaMask%d", k)));
             auto* img = dynamic_cast<engine::Sprite*>(part->getObject(numbered("_charaImg%d", k)));
             auto* shadow = dynamic_cast<engine::Sprite*>(part->getObject(numbered("_charaShadow%d", k)));
-            if (!mask || !mask->getParent() || !img || !shadow) break;
-            engine::Node* parent = mask->getParent();
-            engine::RefPtr<engine::Node> keepMask(mask), keepImg(img), keepShadow(shadow);
-            mask->setVisible(true);
-            mask->removeFromParentAndCleanup(false);
-            auto* clip = engine::ClippingNode::create(mask);
-            clip->setAlphaThreshold(0.01f);
-            for (engine::Sprite* s : {shadow, img}) {
-                s->removeFromParentAndCleanup(false);
-                clip->addChild(s);
-            }
-            parent->addChild(clip);
+            engine::Node* parent = CutInSteps::clipUnderMask(mask, img, shadow);
+            if (!parent) break;
             for (const char* bar : {"_charaBarUpper%d", "_charaBarLower%d"}) {
                 auto* b = dynamic_cast<engine::Sprite*>(part->getObject(numbered(bar, k)));
                 if (!b) continue;

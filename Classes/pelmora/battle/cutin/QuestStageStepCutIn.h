@@ -3,15 +3,8 @@
 // without it.
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "Classes/zelklib/layer/CutInLayer.h"
-
-class PartsBase;
-namespace engine {
-class Node;
-class Sprite;
-} // namespace engine
 
 class QuestStageStepCutIn : public CutInLayer {
 public:

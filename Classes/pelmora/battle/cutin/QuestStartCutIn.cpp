@@ -1,5 +1,6 @@
 #include "Classes/pelmora/battle/cutin/QuestStartCutIn.h"
 
+#include "Classes/pelmora/battle/cutin/CutInSteps.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Label.h"
@@ -9,14 +10,7 @@
 #include "engine/scene/Director.h"
 
 QuestStartCutIn* QuestStartCutIn::create(const std::function<void(int)>& onComplete) {
-    auto* cutIn = new QuestStartCutIn();
-    if (!cutIn->init()) {
-        delete cutIn;
-        return nullptr;
-    }
-    cutIn->setCompleteCallback(onComplete);
-    cutIn->autorelease();
-    return cutIn;
+    return make(new QuestStartCutIn(), onComplete);
 }
 
 QuestStartCutIn::QuestStartCutIn() {
@@ -80,8 +74,5 @@ engine::Node* QuestStartCutIn::createStageInfoLabel(const std::string& text, con
 }
 
 void QuestStartCutIn::removeNodeAction(engine::Node* node) {
-    if (!node) return;
-    node->stopAllActions();
-    node->setVisible(false);
-    node->removeFromParentAndCleanup(true);
+    CutInSteps::removeEffectAction(node);
 }

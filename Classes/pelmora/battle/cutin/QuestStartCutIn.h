@@ -2,15 +2,12 @@
 // The quest-start title: grows, holds and flies off, then leaves and reports.
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "Classes/zelklib/layer/CutInLayer.h"
 
-class PartsBase;
 namespace engine {
 class Node;
-class Sprite;
-} // namespace engine
+}
 
 class QuestStartCutIn : public CutInLayer {
 public:

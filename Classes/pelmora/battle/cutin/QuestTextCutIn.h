@@ -33,16 +33,6 @@ protected:
     };
     explicit QuestTextCutIn(const Look& look);
 
-    template <class T> static T* make(T* cutIn, const std::function<void(int)>& onComplete) {
-        if (!cutIn->init()) {
-            delete cutIn;
-            return nullptr;
-        }
-        cutIn->setCompleteCallback(onComplete);
-        cutIn->autorelease();
-        return cutIn;
-    }
-
     // Without its layout nothing would end it but a tap, which automatic play never gives: by default it
     // ends on its own on the next frame.
     virtual void endWithoutLayout() { finish(); }

@@ -50,14 +50,7 @@ std::int64_t pictureCardId(const QuestPlayer* member) {
 QuestTurnResultCutIn* QuestTurnResultCutIn::create(int chainCount, std::int64_t cardId,
                                                    const std::vector<QuestPlayer*>& party,
                                                    const std::function<void(int)>& onComplete) {
-    auto* cutIn = new QuestTurnResultCutIn(chainCount, cardId, party);
-    if (!cutIn->init()) {
-        delete cutIn;
-        return nullptr;
-    }
-    cutIn->setCompleteCallback(onComplete);
-    cutIn->autorelease();
-    return cutIn;
+    return make(new QuestTurnResultCutIn(chainCount, cardId, party), onComplete);
 }
 
 QuestTurnResultCutIn::QuestTurnResultCutIn(int chainCount, std::int64_t cardId,

@@ -8,14 +8,7 @@
 #include "engine/scene/Director.h"
 
 StageClearCutIn* StageClearCutIn::create(const std::function<void(int)>& onComplete) {
-    auto* cutIn = new StageClearCutIn();
-    if (!cutIn->init()) {
-        delete cutIn;
-        return nullptr;
-    }
-    cutIn->setCompleteCallback(onComplete);
-    cutIn->autorelease();
-    return cutIn;
+    return make(new StageClearCutIn(), onComplete);
 }
 
 StageClearCutIn::StageClearCutIn() {

@@ -2,12 +2,9 @@
 // A cleared stage when another follows: the clear text rises with sparkles; ends by itself after 1.5 s and
 // reports before it leaves.
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "Classes/zelklib/layer/CutInLayer.h"
 
-class PartsBase;
 namespace engine {
 class Node;
 class Sprite;

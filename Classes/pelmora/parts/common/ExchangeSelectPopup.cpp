@@ -33,7 +33,7 @@ ExchangeSelectPopup* ExchangeSelectPopup::createFromFile(Callback callback) {
     return popup;
 }
 
-ExchangeSelectPopup::ExchangeSelectPopup() : m_loader(std::make_unique<EventBannerLoader>()) {}
+ExchangeSelectPopup::ExchangeSelectPopup() : m_loader(EventBannerLoader::create()) {}
 
 ExchangeSelectPopup::~ExchangeSelectPopup() = default;
 

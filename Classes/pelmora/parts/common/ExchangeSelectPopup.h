@@ -43,7 +43,7 @@ public:
 private:
     void onRowTouched(long long index, const MBanner& banner);
 
-    std::unique_ptr<EventBannerLoader> m_loader;
+    engine::RefPtr<EventBannerLoader> m_loader;
     AbstractListboxView* m_list = nullptr; // a child of "_scrollArea"
     Callback m_callback;
     std::vector<MBanner> m_banners; // the rows, in order

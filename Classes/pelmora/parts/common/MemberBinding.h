@@ -59,6 +59,13 @@ void reportLeftOut(const char* source, const Required (&members)[N], const std::
         return true;                                                                                         \
     }
 
+// As PELMORA_BIND_MEMBER, naming the class's own source where it shares a file with others.
+#define PELMORA_BIND_MEMBER_OF(source, memberName, field)                                                    \
+    if (std::string_view(name) == memberName) {                                                              \
+        memberbinding::bind(field, node, source, __LINE__);                                                  \
+        return true;                                                                                         \
+    }
+
 // As PELMORA_BIND_MEMBER, naming the class's source, and noting in the class's _offeredMembers
 // that the layout gave the name, for memberbinding::reportLeftOut.
 #define PELMORA_BIND_LISTED_MEMBER(source, memberName, field)                                                \

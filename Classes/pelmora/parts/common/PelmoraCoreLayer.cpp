@@ -376,6 +376,7 @@ void PelmoraCoreLayer::eventConnectionMaintenance(engine::ValueMap reply) {
 
 bool PelmoraCoreLayer::isRequestRetriable(const std::string& apiPath) {
     if (!PelmoraAppConfig::getAsBool(APP_CONFIG_CLIENT_AUTO_RETRY, true)) return false;
+    // A paying request is never sent again by itself: the server may have charged already.
     if (PayingRequests::isPayingPath(apiPath)) return false;
     const std::string list = PelmoraAppConfig::getAsString(APP_CONFIG_DO_NOT_RETRY_API, "");
     std::size_t from = 0;
@@ -635,6 +636,8 @@ void PelmoraCoreLayer::eventConnectionError(std::string apiPath, engine::Ref* re
                     apiPath.c_str());
         if (errorCode == 20001) lines->changeNextLine();
         lines->resetChangeLineTimes();
+        // A paying request without a usable reply may have been charged: a retry could
+        // charge twice, so only the gacha draw's rule of no retry is widened to every one.
         showRetry = false;
         // The player stays on the screen, which asks for its balances again.
         showClose = true;

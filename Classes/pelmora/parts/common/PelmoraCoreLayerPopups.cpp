@@ -371,8 +371,8 @@ void PelmoraCoreLayer::viewTrebleButtonPopup(std::string message, std::string fi
                                              std::string name, bool returnToTitle) {
     PelmoraPopupBase* popup = fillPopup(nullptr, kMainColour, message, &name);
     if (!popup) return;
-    // A popup with no button would hold the player: the back key is each screen's own, and a
-    // screen that turned it off for its request (or that has none for popups) leaves nothing
+    // A popup with no button would hold the player for good: a device without a back key, or a
+    // screen that turned it off for its request (or that has none for popups), leaves nothing
     // to close it. The second (the close) is the way out.
     if (!showFirst && !showSecond && !showThird) {
         engine::log(engine::LogLevel::Warn, "PelmoraCoreLayer: a popup without a button gets its close");

@@ -89,6 +89,8 @@ void ResourcePreloader::setLoadingMaker(LoadingMaker maker) {
 ResourcePreloader::ResourcePreloader() = default;
 
 ResourcePreloader::~ResourcePreloader() {
+    // The finish timer and the overlay's gauge both call back into this object: left
+    // behind, they would run on a freed preloader.
     engine::Director::getInstance()->getScheduler()->unschedule(kFinishKey, this);
     hideLoading();
 }
@@ -403,6 +405,9 @@ void ResourcePreloader::registerGachaImages(int mode) {
 
 long ResourcePreloader::download(std::function<void()> callback, bool showLoadingFlag, bool bind) {
     showLoadingOnDownload = showLoadingFlag;
+    // The finish of a download before must not end this one: it would report the new
+    // files ready and take its overlay away while they are still coming.
+    engine::Director::getInstance()->getScheduler()->unschedule(kFinishKey, this);
     state = 1;
     const std::list<DownloadCardInfo> infos = cardInfos;
     const long groupId = static_cast<long>(
@@ -425,7 +430,9 @@ void ResourcePreloader::completion(bool bind, const std::list<DownloadCardInfo>&
     if (callback) callback();
     if (isBusy()) return;
     if (showLoadingOnDownload) {
-        // The overlay stays a moment so that the full bar is seen.
+        // The overlay stays a moment so that the full bar is seen. A timer of this object
+        // rather than an action on the running scene: the destructor can cancel it, where
+        // the scene's action would call a freed preloader.
         engine::Director::getInstance()->getScheduler()->schedule(
             [this](float) {
                 state = 2;
@@ -467,6 +474,8 @@ float ResourcePreloader::getProgressAll() const {
 
 void ResourcePreloader::showLoading() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    // No scene: nothing to put it on. One shown already: a second would replace it here,
+    // and the first could never be taken away again.
     if (!scene || loadingLayer) return;
     engine::Node* layer =
         loadingMaker() ? loadingMaker()([this] { return getProgressAll(); }) : makeDownloadScreen();

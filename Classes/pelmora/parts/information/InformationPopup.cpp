@@ -61,7 +61,7 @@ InformationPopup* InformationPopup::createFromFile(const char* path) {
 
 InformationPopup::InformationPopup()
     : _informationBannerLoader(std::make_unique<InformationBannerLoader>()),
-      _eventBannerLoader(std::make_unique<EventBannerLoader>()) {
+      _eventBannerLoader(EventBannerLoader::create()) {
     _listViews[INFORMATION] = nullptr;
     _listViews[MALFUNCTION] = nullptr;
     _eventBannerCellSizes[kPlainBannerTag] = engine::Size();

@@ -114,7 +114,7 @@ private:
     PelmoraCoreLayer* parentLayer() const;
 
     std::unique_ptr<InformationBannerLoader> _informationBannerLoader;
-    std::unique_ptr<EventBannerLoader> _eventBannerLoader;
+    engine::RefPtr<EventBannerLoader> _eventBannerLoader;
     PopupStatus _popupStatus = CLOSED;
     std::map<TabType, ListboxView<InformationListItemDto>*> _listViews; // children of _scrollArea
     std::map<int, engine::Size> _cellSizes;

@@ -48,8 +48,15 @@ public:
     void setItemGraph(const std::string& path, bool frameSmallIcons);
     engine::Sprite* getItemSprite() const { return _itemSprite; }
     engine::Sprite* getGetImageSprite() const { return _getImageSprite; }
+    // The wait part loops: its timeline's end finishes nothing.
+    void completedAnimationSequenceNamed(const char* name) override {
+        PelmoraBaseNode::completedAnimationSequenceNamed(name);
+    }
 
 protected:
     engine::Sprite* _itemSprite = nullptr;
+
+private:
+    using LogInBonusViewNode::setFinishCallback;
     engine::Sprite* _getImageSprite = nullptr;
 };

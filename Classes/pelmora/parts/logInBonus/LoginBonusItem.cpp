@@ -1,5 +1,7 @@
 #include "Classes/pelmora/parts/logInBonus/LoginBonusItem.h"
 
+#include <string_view>
+
 #include "Classes/zelklib/display/ImageManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -88,7 +90,7 @@ void LoginBonusItem::setItemGraph(const std::string& imagePath, bool withEffect)
 
 void LoginBonusItem::runInAnimation() {
     setAnimCallback([this](const char* name) {
-        if (std::string(name) == "appear_timeline")
+        if (name && std::string_view(name) == "appear_timeline")
             runAnimationsForSequenceNamedTweenDuration("flash_timeline", 0.f);
     });
     runAnimationsForSequenceNamedTweenDuration("appear_timeline", 0.f);

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/parts/mission/CelebrationItemNode.h"
 #include "Classes/pelmora/parts/mission/CelebrationLoaders.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
@@ -137,7 +138,9 @@ void CelebrationPopup::setRemainTime(std::int64_t end) {
     setNodeVisible("txtEndTime", false);
     setNodeVisible("txtRemainLabel", true);
     setNodeVisible("txtRemainTime", true);
-    const std::int64_t s = end - TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    // The end comes from the reply: the difference is saturated, not wrapped.
+    const std::int64_t s =
+        saturate::sub<std::int64_t>(end, TimeSyncLogic::getInstance()->getSyncedUnixTime());
     std::int64_t value = 0;
     const char* unit = "02194";
     if (s > 86399) {
@@ -155,7 +158,8 @@ void CelebrationPopup::setRemainTime(std::int64_t end) {
         setNodeVisible("txtRemainLabel", false);
         setNodeVisible("txtRemainTime", false);
     }
-    setText("txtRemainTime", PelmoraFormat::format("%d%s", static_cast<int>(value),
+    // A far end date gives more days than an int holds: the count stops at the largest.
+    setText("txtRemainTime", PelmoraFormat::format("%d%s", saturate::clamp<int>(value),
                                                    CCINIParserManager::getInstance()->getCNLang(unit)));
 }
 

@@ -52,6 +52,10 @@ public:
     void setRemainTime(std::int64_t end);
     void openPopup();
     void closePopup();
+    // The popup has no scroll bar and sends no request of its own: these do nothing.
+    void setupScrollBar() {}
+    void eventConnectionEnd(std::string, engine::Ref*) {}
+    void eventConnectionError(std::string, engine::Ref*) {}
     bool isOpened() const { return _isOpened; }
     bool isAnimating() const { return _isAnimating; }
 

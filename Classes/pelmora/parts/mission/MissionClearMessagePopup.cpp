@@ -16,17 +16,22 @@ MissionClearMessagePopup* MissionClearMessagePopup::createFromFile() {
     return popup;
 }
 
+const layoutmembers::Contract* MissionClearMessagePopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("clearMessageLabel", engine::Label),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/mission/MissionClearMessagePopup",
+                                                   kMembers, false);
+    return &kContract;
+}
+
 bool MissionClearMessagePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                          engine::Node* node) {
-    if (name && std::string(name) == "clearMessageLabel") {
-        auto* label = dynamic_cast<engine::Label*>(node);
-        if (!label)
-            engine::log(engine::LogLevel::Error,
-                        "MissionClearMessagePopup: clearMessageLabel is not a label");
-        _clearMessageLabel = label;
-        return true;
-    }
-    return PelmoraSingleButtonPopupBase::onAssignCCBMemberVariable(target, name, node);
+    const bool taken = PelmoraSingleButtonPopupBase::onAssignCCBMemberVariable(target, name, node);
+    // The member table has checked its kind: one of another kind is reported and left unset.
+    if (name && std::string(name) == "clearMessageLabel")
+        _clearMessageLabel = dynamic_cast<engine::Label*>(getObject(name));
+    return taken;
 }
 
 void MissionClearMessagePopup::setDispData(const std::string& text) {

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/logic/MemopiLogic.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
@@ -20,6 +21,7 @@
 
 namespace {
 
+constexpr const char* kSource = "Classes/pelmora/parts/mission/MissionListCell";
 constexpr int kPrinceStyle = 15;
 constexpr int kMemoryPiece = 16;
 
@@ -62,22 +64,20 @@ MissionListCell* MissionListCell::createByType(MissionListType type) {
 bool MissionListCell::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (!name) return false;
     const std::string n(name);
-    auto bind = [&](auto*& slot, const char* what) {
+    auto bind = [&](auto*& slot, int line) {
         using T = std::remove_reference_t<decltype(*slot)>;
         slot = dynamic_cast<T*>(node);
-        if (!slot)
-            engine::log(engine::LogLevel::Error, "%s:%s:%d: member %s is not a %s", __FILE__, __func__,
-                        __LINE__, name, what);
+        if (!slot) layoutmembers::reportAssertion(kSource, line);
         // Kept by name too, for the setters that look members up.
         PartsBaseObj::onAssignCCBMemberVariable(name, node);
         return true;
     };
-    if (n == "missionLabel") return bind(_titleLabel, "label");
-    if (n == "imgReward") return bind(_rewardSprite, "sprite");
-    if (n == "missionTypeIcon") return bind(_tagIcon, "nine-patch sprite");
-    if (n == "iconNode") return bind(_iconNode, "node");
-    if (n == "topNode") return bind(_topNode, "node");
-    if (n == "node_img_mission_point") return bind(_missionPointImage, "node");
+    if (n == "missionLabel") return bind(_titleLabel, __LINE__);
+    if (n == "imgReward") return bind(_rewardSprite, __LINE__);
+    if (n == "missionTypeIcon") return bind(_tagIcon, __LINE__);
+    if (n == "iconNode") return bind(_iconNode, __LINE__);
+    if (n == "topNode") return bind(_topNode, __LINE__);
+    if (n == "node_img_mission_point") return bind(_missionPointImage, __LINE__);
     return PartsBase::onAssignCCBMemberVariable(target, name, node);
 }
 

@@ -37,9 +37,14 @@ void MissionToast::startShow(const std::vector<MissionResult>& results) {
 
 float MissionToast::barFraction(std::int64_t count, std::int64_t needCount, std::int64_t startCount,
                                 bool complete) {
-    const std::int64_t range = needCount - startCount;
+    // Reply counts anywhere in 64 bits: the differences are taken in double, not wrapped.
+    const double range = static_cast<double>(needCount) - static_cast<double>(startCount);
     if (range <= 0) return complete || count >= needCount ? 1.0f : 0.0f;
-    return std::clamp(static_cast<float>(count - startCount) / static_cast<float>(range), 0.0f, 1.0f);
+    const float fraction =
+        static_cast<float>((static_cast<double>(count) - static_cast<double>(startCount)) / range);
+    // A count below the display start would give a negative scale, which mirrors the stencil
+    // out to the left of the bar's start: it stays at empty.
+    return std::max(fraction, 0.0f);
 }
 
 std::string MissionToast::createRemainingTimeText(std::int64_t s) {

@@ -111,13 +111,10 @@ void MissionPanelAchievementPopup::setLinkButtonLabel(const std::string& text) {
 
 void MissionPanelAchievementPopup::setNaviSpeechSprite(const std::string& name) {
     if (!_naviSpeechSprite || name.empty()) return;
-    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
-        name.find("..") != std::string::npos) {
-        engine::log(engine::LogLevel::Error,
-                    "MissionPanelAchievementPopup: balloon %s is no file name; not shown", name.c_str());
-        return;
-    }
-    engine::Texture2D* texture = ImageManager::addTextureToCache(resourcenames::join("images/ui/", name));
+    // A name that would leave the folder gives no path (logged), and so no texture.
+    const std::string path = resourcenames::join("images/ui/", name);
+    if (path.empty()) return;
+    engine::Texture2D* texture = ImageManager::addTextureToCache(path);
     if (!texture) return;
     _naviSpeechSprite->setTexture(texture);
     _naviSpeechSprite->setTextureRect(engine::Rect(engine::Vec2::ZERO, texture->getContentSize()));

@@ -62,12 +62,9 @@ void MissionPanelParts::setMissionTitle(const std::string& text) {
 }
 
 void MissionPanelParts::setRewardImage(const std::string& name) {
-    if (!name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-        name.find("..") == std::string::npos)
-        addSprite(this, resourcenames::join("images/ui/", name), engine::Vec2(0, -18), 5);
-    else if (!name.empty())
-        engine::log(engine::LogLevel::Error, "MissionPanelParts: reward image %s is no file name; not shown",
-                    name.c_str());
+    // A name that would leave the folder gives no path (logged), and so no picture.
+    if (const std::string path = resourcenames::join("images/ui/", name); !name.empty() && !path.empty())
+        addSprite(this, path, engine::Vec2(0, -18), 5);
     if (_state == PANEL_STATE_CLEAR) setGetImage();
 }
 

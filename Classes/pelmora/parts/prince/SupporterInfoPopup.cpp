@@ -421,9 +421,5 @@ void SupporterInfoPopup::showPrinceSkillPopup() {
 void SupporterInfoPopup::showMemopiSkillPopup() {
     const ConfigSupporter* s = selectedSupporter();
     if (!s || s->supportMemoryPiece.memoryPieceId == 0) return;
-    MemopiSkillPopup* popup = MemopiSkillPopup::createPopup(s->supportMemoryPiece);
-    if (!popup) return;
-    popup->setName(MemopiSkillPopup::kNodeName);
-    popup->setCallbackOnClosed([](MemopiSkillPopup* shown) { shown->removeFromScreen(); });
-    addChild(popup);
+    MemopiSkillPopup::openOn(this, s->supportMemoryPiece, 0);
 }

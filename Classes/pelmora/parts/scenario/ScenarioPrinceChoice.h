@@ -106,8 +106,8 @@ public:
     // The candidate confirmed: its unit follows, the quest keeps the choice, the reader goes on.
     void confirm(const PrincechoiceData& candidate, PelmoraPopupBase* confirmPopup);
 
-    std::function<void()> getCallbackOnConfirm() const { return _callbackOnConfirm; }
-    void setCallbackOnConfirm(std::function<void()> f) { _callbackOnConfirm = std::move(f); }
+    virtual std::function<void()> getCallbackOnConfirm() const { return _callbackOnConfirm; }
+    virtual void setCallbackOnConfirm(std::function<void()> f) { _callbackOnConfirm = std::move(f); }
     const std::vector<PrincechoiceData>& getChoiceDataList() const { return _choiceDataList; }
     const std::vector<std::vector<PrincechoiceData>>& getCellDataList() const { return _cellDataList; }
     engine::TableView* getTableView() const { return _tableView; }

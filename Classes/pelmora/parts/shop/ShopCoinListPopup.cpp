@@ -380,21 +380,12 @@ void ShopCoinListPopup::eventConnectionEnd(std::string apiPath, engine::Ref* req
     replytable::dispatch(*this, kRows, apiPath, apiPath, request);
 }
 
-// A refused registration or status changed nothing: a birth the server did not take is
-// never kept on the device.
-bool ShopCoinListPopup::refused(const std::string& apiPath, engine::Ref* request) {
-    auto* reply = dynamic_cast<ConfigBase*>(request);
-    if (!reply || reply->getResultCode() == 0) return false;
-    eventConnectionError(apiPath, request);
-    return true;
-}
-
 void ShopCoinListPopup::birthReply(const std::string& apiPath, engine::Ref* request) {
-    if (!refused(apiPath, request) && _profile) onBirthRegistered();
+    if (!shopgate::refused(*this, apiPath, request) && _profile) onBirthRegistered();
 }
 
 void ShopCoinListPopup::statusReply(const std::string& apiPath, engine::Ref* request) {
-    if (!refused(apiPath, request) && _status) onStatusReply();
+    if (!shopgate::refused(*this, apiPath, request) && _status) onStatusReply();
 }
 
 shopgate::Host ShopCoinListPopup::gateHost() {

@@ -63,8 +63,6 @@ public:
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void birthReply(const std::string& apiPath, engine::Ref* request);
     void statusReply(const std::string& apiPath, engine::Ref* request);
-    // True when the server refused the reply, after handing it to the error road.
-    bool refused(const std::string& apiPath, engine::Ref* request);
     void eventConnectionUpdateApplication() override {}
     void eventConnectionReview() override {}
     void eventConnectionUpdateResource() override {}

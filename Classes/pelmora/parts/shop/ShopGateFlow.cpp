@@ -9,10 +9,16 @@
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/shop/ShopGatePopups.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/Saturate.h"
 
 namespace shopgate {
+
+bool isRefusal(engine::Ref* request) {
+    auto* reply = dynamic_cast<ConfigBase*>(request);
+    return reply && reply->getResultCode() != 0;
+}
 namespace {
 
 void playSE(const char* cue) {

@@ -9,7 +9,8 @@ class PelmoraCoreLayer;
 class ShopAgeLimitConfirmPopup;
 namespace engine {
 class Node;
-}
+class Ref;
+} // namespace engine
 
 namespace shopgate {
 
@@ -21,6 +22,16 @@ constexpr const char* kPaymentAlertName = "pelmora-popup-ShopPaymentAlertPopup";
 constexpr const char* kAgeLimitConfirmName = "pelmora-popup-ShopAgeLimitConfirmPopup";
 constexpr int kPopupZOrder = 2147483646;
 constexpr int kBirthRegisterZOrder = 2147483645;
+
+// A reply the server refused (a request's result code other than 0).
+bool isRefusal(engine::Ref* request);
+// A refused registration or status changed nothing: a birth the server did not take is never
+// kept on the device. The refusal goes to the view's error road; true then.
+template <class View> bool refused(View& view, const std::string& apiPath, engine::Ref* request) {
+    if (!isRefusal(request)) return false;
+    view.eventConnectionError(apiPath, request);
+    return true;
+}
 
 struct Host {
     engine::Node* parent; // the popups are its children

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/resource/CardResourceManager.h"
 #include "Classes/zelklib/platform/GameHooks.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
@@ -171,7 +172,9 @@ void PrinceResController::doMakePrinceDownloadList() {
         entry["path"] = it->second[0];
         entry["md5"] = "";
         entry["file"] = name;
-        entry["size"] = std::atoi(it->second[1].c_str());
+        // The stored size is a 64-bit number from the downloaded table: atoi of one past
+        // the int range is undefined and wraps to a wrong or negative size.
+        entry["size"] = saturate::clamp<int>(std::atoll(it->second[1].c_str()));
         entry["pri_res"] = "1";
         entries.emplace_back(std::move(entry));
     }

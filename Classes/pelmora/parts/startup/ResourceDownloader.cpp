@@ -142,26 +142,22 @@ void ResourceDownloader::eventConnectionError(std::string apiPath, engine::Ref*)
     fail(ERROR_REQUEST);
 }
 
-// The special statuses go to whoever started the check; the check itself has failed.
+// A special status (maintenance, updates, review) answers no list: the check fails, so that
+// the poll of the screen that started it does not wait for ever; the screen tells the failure.
 void ResourceDownloader::eventConnectionReview() {
     fail(ERROR_REQUEST);
-    if (_statusDelegate) _statusDelegate->eventConnectionReview();
 }
 void ResourceDownloader::eventConnectionUpdateApplication() {
     fail(ERROR_REQUEST);
-    if (_statusDelegate) _statusDelegate->eventConnectionUpdateApplication();
 }
 void ResourceDownloader::eventConnectionUpdateResource() {
     fail(ERROR_REQUEST);
-    if (_statusDelegate) _statusDelegate->eventConnectionUpdateResource();
 }
-void ResourceDownloader::eventConnectionUpdateMaster(bool flag) {
+void ResourceDownloader::eventConnectionUpdateMaster(bool) {
     fail(ERROR_REQUEST);
-    if (_statusDelegate) _statusDelegate->eventConnectionUpdateMaster(flag);
 }
-void ResourceDownloader::eventConnectionMaintenance(engine::ValueMap reply) {
+void ResourceDownloader::eventConnectionMaintenance(engine::ValueMap) {
     fail(ERROR_REQUEST);
-    if (_statusDelegate) _statusDelegate->eventConnectionMaintenance(std::move(reply));
 }
 
 // ---- stage 2: the asset list document

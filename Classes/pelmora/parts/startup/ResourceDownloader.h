@@ -45,10 +45,6 @@ public:
     void requestResoruceList(Target target, DownloadMode mode);
     void start(Target target, DownloadMode mode) { requestResoruceList(target, mode); }
     void requestDownloadResource() { startDownload(); }
-    // Who hears the special statuses of "download/assets" (maintenance, updates,
-    // review); without one they fail the check, so no poll waits for ever.
-    void setStatusDelegate(INetworkManager* delegate) { _statusDelegate = delegate; }
-    INetworkManager* getStatusDelegate() const { return _statusDelegate; }
 
     int getState() const { return _state; }
     int getErrorCode() const { return _errorCode; }
@@ -110,5 +106,4 @@ private:
     ResourcePreloader* _preloader = nullptr;
     // Outcomes of a batch that was replaced by a newer check are dropped.
     unsigned _generation = 0;
-    INetworkManager* _statusDelegate = nullptr; // not owned
 };

@@ -2,11 +2,13 @@
 // request sends.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigInformation.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
@@ -54,6 +56,31 @@ TEST(ConfigInformationTest, AbsentKeysKeepTheFieldsAndAListWithoutBannersHasNone
     config->setup(json(R"({"result":{"informationItemList":[],"mBannerIdList":["1"]}})"));
     config->setup(json(R"({"result":{"informationItemList":[]}})"));
     EXPECT_TRUE(config->getBannerIdList().empty());
+}
+
+// A detail request names the notice or the mission group, the other 0; a group id past 32
+// bits goes whole.
+class ConfigInformationRequestTest : public requestfixture::GameRequestTest {};
+
+TEST_F(ConfigInformationRequestTest, TheDetailBodyNamesTheNoticeOrTheGroup) {
+    server->setReply("account/information/detail", R"({"status":0,"result":{"informationId":7}})");
+    engine::RefPtr<ConfigInformation> config = ConfigInformation::create();
+    struct Case {
+        std::function<void()> send;
+        const char* body;
+    } cases[] = {
+        {[&] { config->sendToInformationDetailApi(7); }, R"({"informationId":7,"missionGroupId":0})"},
+        {[&] { config->sendToMissionListDetailApi(9); }, R"({"informationId":0,"missionGroupId":9})"},
+        {[&] { config->sendToMissionListDetailApi(4294967305LL); },
+         R"({"informationId":0,"missionGroupId":4294967305})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        c.send();
+        waitIdle();
+        EXPECT_EQ(lastApiPath(), "account/information/detail");
+        EXPECT_EQ(lastBody(), c.body);
+    }
 }
 
 } // namespace

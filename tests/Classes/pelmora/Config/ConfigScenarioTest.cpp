@@ -144,6 +144,14 @@ TEST_F(ConfigScenarioTest, SavedAnswersAreWholeEntries) {
     scenario->saveSelectInformation();
     EXPECT_EQ(PelmoraOptionManager::getInstance()->getEventChoiceInfo(), "7001-56789-2,");
     EXPECT_EQ(scenario->getSaveEventChoiceNum(7001, 56789), 2);
+
+    // Removing takes card 1's whole entry, not the tail of card 11's.
+    setChoiceInfo("11-5-2,1-5-2,");
+    scenario->choiceUserCardId = 1;
+    scenario->choiceUnitId = 5;
+    scenario->choiceNumber = 2;
+    scenario->resetData();
+    EXPECT_EQ(choiceInfo(), "11-5-2,");
 }
 
 TEST_F(ConfigScenarioTest, ACardStoryReplyWritesItsTablesAndQueuesItsRewards) {

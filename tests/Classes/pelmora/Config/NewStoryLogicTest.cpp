@@ -80,6 +80,19 @@ TEST_F(NewStoryLogicTest, IdsAreSavedUnderVersionOneAndReadBackWhole) {
     EXPECT_TRUE(saved);
 }
 
+// Ids past 2^53 come back as they were saved, so a seen list still matches them; a list
+// saved with the ids as doubles is still read.
+TEST_F(NewStoryLogicTest, IdsPastTheDoublesPrecisionComeBackWhole) {
+    const long long big = (1LL << 53) + 1;
+    save({big, 7});
+    EXPECT_EQ(NewStoryLogic::loadIdsFromLocalData(kKey), (std::vector<std::int64_t>{big, 7}));
+    EXPECT_FALSE(NewStoryLogic::checkNewStoryWithLocalData({big}, kKey));
+    NewStoryLogic::saveIdsToLocalData(kKey, big, false);
+    EXPECT_EQ(NewStoryLogic::loadIdsFromLocalData(kKey), (std::vector<std::int64_t>{7}));
+    engine::UserDefault::getInstance()->setStringForKey(kKey, R"({"v1":[3000000001.0,7e0]})");
+    EXPECT_EQ(NewStoryLogic::loadIdsFromLocalData(kKey), (std::vector<std::int64_t>{3000000001LL, 7}));
+}
+
 TEST_F(NewStoryLogicTest, ADamagedEntryIsAnEmptySeenList) {
     for (const char* text : {"{\"v1\":", "[1,2]", "{\"v2\":[1]}", "{\"v1\":\"1\"}"}) {
         engine::UserDefault::getInstance()->setStringForKey(kKey, text);
@@ -187,17 +200,18 @@ TEST_F(NewStoryLogicTest, ThePrinceTabListsTheUnreadStoriesOfTheOwnedCards) {
         TUserCardDao::updateEntity(card);
     }
     const CardStoryRow rows[] = {
-        {1, 500, 1, 0, 0, 0, 900}, // listed
-        {1, 500, 2, 1, 0, 1, 901}, // subtype 1, opened: listed
-        {1, 500, 3, 0, 0, 0, 902}, // already read: skipped
-        {1, 500, 4, 0, 0, 2, 903}, // subtype 2: skipped
-        {1, 500, 5, 2, 0, 0, 904}, // status finished: skipped
-        {1, 500, 6, 0, 1, 0, 905}, // a quest story with a header: its param
-        {1, 500, 7, 0, 1, 0, 999}, // a quest story without one: skipped
-        {1, 500, 8, 0, 3, 0, 905}, // another type: skipped
-        {2, 600, 1, 0, 0, 0, 900}, // subtype 0 repeated: skipped
-        {2, 600, 2, 0, 0, 1, 901}, // subtype 1 shared by two cards: listed again
-        {3, 700, 1, 0, 0, 0, 905}, // a card the player does not own
+        {1, 500, 1, 0, 0, 0, 900},  // listed
+        {1, 500, 2, 1, 0, 1, 901},  // subtype 1, opened: listed
+        {1, 500, 3, 0, 0, 0, 902},  // already read: skipped
+        {1, 500, 4, 0, 0, 2, 903},  // subtype 2: skipped
+        {1, 500, 5, 2, 0, 0, 904},  // status finished: skipped
+        {1, 500, 9, -1, 0, 0, 904}, // a status below 0 is not "not finished": skipped
+        {1, 500, 6, 0, 1, 0, 905},  // a quest story with a header: its param
+        {1, 500, 7, 0, 1, 0, 999},  // a quest story without one: skipped
+        {1, 500, 8, 0, 3, 0, 905},  // another type: skipped
+        {2, 600, 1, 0, 0, 0, 900},  // subtype 0 repeated: skipped
+        {2, 600, 2, 0, 0, 1, 901},  // subtype 1 shared by two cards: listed again
+        {3, 700, 1, 0, 0, 0, 905},  // a card the player does not own
     };
     for (const CardStoryRow& r : rows) {
         TUserCardStoryStatus status;

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/core/PelmoraUserDefault.h"
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/platform/jni/JniRegistry.h"
 #include "tests/support/CoreTestSupport.h"
 
 namespace {
@@ -87,6 +89,30 @@ TEST_F(SettingsTest, TypedStoreRemovesOneKeyAndFlushes) {
     EXPECT_FALSE(PelmoraUserDefault::getInstance()->getBoolForKey("k"));
     EXPECT_TRUE(PelmoraUserDefault::getInstance()->getBoolForKey("keep"));
     EXPECT_EQ(PelmoraUserDefault::sharedUserDefault(), engine::UserDefault::getInstance());
+}
+
+// Where the Java side offers it, the key is deleted there (a key never written as well),
+// and the store is flushed after it.
+TEST_F(SettingsTest, RemovalGoesThroughTheJavaSettingsClassWhenOffered) {
+    auto* jni = engine::JniRegistry::getInstance();
+    const std::string& cls = names::PelmoraUserDefault::JAVA_SETTINGS_CLASS;
+    std::vector<std::string> asked;
+    jni->registerStaticMethod(
+        cls, "deleteValueForKey", "(Ljava/lang/String;)V", [&](const engine::JniCall& c) {
+            asked.push_back(c.arg(0).asString());
+            engine::UserDefault::getInstance()->deleteValueForKey(c.arg(0).asString().c_str());
+            return engine::JniValue();
+        });
+    auto* s = PelmoraUserDefault::getInstance();
+    s->setBoolForKey("k", true);
+    s->removeDataForKey("k");
+    s->removeDataForKey("never-written");
+    jni->unregisterClass(cls);
+    EXPECT_EQ(asked, (std::vector<std::string>{"k", "never-written"}));
+    EXPECT_FALSE(s->getBoolForKey("k"));
+    std::ifstream file(engine::UserDefault::getXMLFilePath());
+    const std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(saved.find("key=\"k\""), std::string::npos) << saved;
 }
 
 } // namespace

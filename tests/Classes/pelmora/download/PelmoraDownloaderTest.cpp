@@ -424,10 +424,10 @@ TEST_F(DownloaderTest, EventBannerLoaderFetchesEachPictureOnceAndEndsOnce) {
     serve("ev/a.png", std::string(300, 'a'));
     {
         // Two banners of one picture, one without a picture, one the server has not.
-        EventBannerLoader loader;
+        engine::RefPtr<EventBannerLoader> loader = EventBannerLoader::create();
         int done = 0;
-        loader.load({banner("ev/a.png"), banner(""), banner("ev/a.png"), banner("ev/missing.png")},
-                    [&] { ++done; });
+        loader->load({banner("ev/a.png"), banner(""), banner("ev/a.png"), banner("ev/missing.png")},
+                     [&] { ++done; });
         ASSERT_TRUE(pumpUntil([&] { return done > 0; }));
         pumpUntil([] { return false; }, 5);
         EXPECT_EQ(done, 1);
@@ -438,9 +438,18 @@ TEST_F(DownloaderTest, EventBannerLoaderFetchesEachPictureOnceAndEndsOnce) {
         for (const std::list<MBanner>& banners :
              {std::list<MBanner>{banner("ev/a.png")}, std::list<MBanner>{}}) {
             done = 0;
-            loader.load(banners, [&] { ++done; });
+            loader->load(banners, [&] { ++done; });
             EXPECT_EQ(done, 1);
         }
+        // One banner, cached or without a picture: done before load returns, nothing fetched.
+        const std::size_t before = server->requests().size();
+        for (const char* imageId : {"ev/a.png", ""}) {
+            SCOPED_TRACE(imageId);
+            done = 0;
+            loader->load(banner(imageId), [&] { ++done; });
+            EXPECT_EQ(done, 1);
+        }
+        EXPECT_EQ(server->requests().size(), before);
     }
     {
         // Gone while a picture is on its way: done never runs.
@@ -449,7 +458,7 @@ TEST_F(DownloaderTest, EventBannerLoaderFetchesEachPictureOnceAndEndsOnce) {
         slow.delay = std::chrono::milliseconds(300);
         server->setFault("/cdn/volatile/ev/slow.png", slow);
         int done = 0;
-        auto loader = std::make_unique<EventBannerLoader>();
+        engine::RefPtr<EventBannerLoader> loader = EventBannerLoader::create();
         loader->load(banner("ev/slow.png"), [&] { ++done; });
         pumpUntil([] { return false; }, 2);
         loader.reset();

@@ -89,6 +89,17 @@ TEST_F(CardResourceManagerTest, CatalogueRecordsDownloadsAndRoundTrips) {
     EXPECT_TRUE(crm()->getCatalog().empty());
 }
 
+// A catalogue that cannot be written leaves nothing behind, and no folder is made for it.
+TEST_F(CardResourceManagerTest, ACatalogueThatCannotBeWrittenWritesNothing) {
+    cardFile(5, CRM::CPK);
+    crm()->updateCatalog(5, CRM::CPK);
+    ASSERT_EQ(crm()->getCatalog().count("5"), 1u);
+    std::filesystem::remove_all(crm()->getResourceDirectory());
+    EXPECT_FALSE(crm()->saveCatalog());
+    EXPECT_FALSE(std::filesystem::exists(crm()->getResourceDirectory()));
+    EXPECT_EQ(crm()->getCatalog().count("5"), 1u); // the working copy stays
+}
+
 TEST_F(CardResourceManagerTest, AnUnreadableCatalogueGivesAnEmptyOne) {
     fltest::writeFile(root + "/pelmora/prince/test_CARD.BIN", "{ not json");
     EXPECT_TRUE(crm()->getCatalog().empty());

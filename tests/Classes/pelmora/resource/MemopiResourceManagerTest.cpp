@@ -119,4 +119,36 @@ TEST_F(MemopiResourceManagerTest, PiecesInADeckOrASavedMemoryModeRowAreProtected
     memopimode::saveSelection(memopimode::kHighKey, {0, 0, 0, 0, 0});
 }
 
+// A list of updates saves the catalogue only when a version was raised; the cache clear
+// reads the file again and removes the images of pieces nobody owns.
+TEST_F(MemopiResourceManagerTest, UpdateListSavesOnlyRaisedVersionsAndClearCacheKeepsOwnedPieces) {
+    piece(1, 1, 3);
+    piece(2, 1, 3);
+    mm()->updateList({1, 2});
+    ASSERT_TRUE(std::filesystem::exists(mm()->getMemopiCatalogFileName()));
+    std::filesystem::remove(mm()->getMemopiCatalogFileName());
+    mm()->updateList({1, 2}); // nothing raised: nothing written
+    EXPECT_FALSE(std::filesystem::exists(mm()->getMemopiCatalogFileName()));
+    mm()->updateList({});
+    EXPECT_FALSE(std::filesystem::exists(mm()->getMemopiCatalogFileName()));
+    piece(2, 1, 4);
+    mm()->updateList({1, 2});
+    ASSERT_TRUE(std::filesystem::exists(mm()->getMemopiCatalogFileName()));
+
+    image(1, 10);
+    image(2, 10);
+    TUserMemoryPiece u;
+    u.userMemoryPieceId = 11;
+    u.memoryPieceId = 1;
+    TUserMemoryPieceDao::updateEntity(u);
+    mm()->clearCache();
+    EXPECT_TRUE(onDisk(1));
+    EXPECT_FALSE(onDisk(2));
+    EXPECT_EQ(mm()->getCatalog().count("1"), 1u);
+    EXPECT_EQ(mm()->getCatalog().count("2"), 0u);
+    MemopiResourceManager::destroyInstance(); // the file says the same
+    EXPECT_EQ(mm()->getCatalog().count("1"), 1u);
+    EXPECT_EQ(mm()->getCatalog().count("2"), 0u);
+}
+
 } // namespace

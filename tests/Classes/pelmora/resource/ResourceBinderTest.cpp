@@ -91,6 +91,15 @@ TEST_F(ResourceBinderTest, HideoutArchivesBindOncePerCharacterAndAreDeleted) {
     EXPECT_EQ(count(hm->getFilename("c002")), 1);
     EXPECT_TRUE(std::filesystem::exists(hm->getFilename("c002")));
 
+    // Once all are deleted, a character fetched again is bound again.
+    hm->deleteAllHideoutPrince();
+    EXPECT_EQ(count(hm->getFilename("c002")), 0);
+    EXPECT_FALSE(std::filesystem::exists(hm->getFilename("c002")));
+    EXPECT_TRUE(hm->getBoundCharacterIds().empty());
+    pack("src", "pelmora/hideout/prince/hideout_pri_c002.cpk");
+    hm->hideoutPrinceBind({"c002"});
+    EXPECT_EQ(count(hm->getFilename("c002")), 1);
+
     HideoutPrinceCpkManager::destroyInstance(); // releases its binds
     EXPECT_EQ(count(root + "/pelmora/hideout/prince/hideout_pri_c002.cpk"), 0);
     EXPECT_TRUE(HideoutPrinceCpkManager::getInstance()->getBoundCharacterIds().empty());

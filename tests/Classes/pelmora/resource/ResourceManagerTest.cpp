@@ -1,6 +1,7 @@
 // The storage adjustment runs the deletion passes until the downloads are back under
 // the buffer; the main archives bind in name order and broken ones are remembered.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/pelmora/data/MAppConfigDao.h"
@@ -13,6 +14,7 @@
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
 
 namespace {
@@ -186,6 +188,50 @@ TEST_F(ResourceManagerTest, MainArchivesBindInNameOrderAndBrokenOnesAreRemembere
     EXPECT_TRUE(std::filesystem::exists(path("pelmora/main/maincn_unlisted.cpk")));
     manager.unbindAll();
     ConfigAllFileData::destroyInstance();
+}
+
+// The preload cards are bound from the end of their table in a per-frame step that
+// unschedules itself and calls its callback once; no callback is no fault.
+TEST_F(ResourceManagerTest, PreloadCardsBindFromTheEndAndCallBackOnce) {
+    fltest::writeFile(path("src/a.txt"), "a");
+    std::filesystem::create_directories(crm()->getResourceDirectory());
+    std::vector<std::string> archives;
+    for (std::int64_t id : {42, 43, 44}) {
+        card(id, 1, 1);
+        restest::preload(id);
+        archives.push_back(crm()->getFilename(id, CRM::CPK));
+        pack("src", archives.back().substr(root.size() + 1));
+    }
+    ResourceManager manager;
+    int called = 0;
+    manager.bindPreloadCardResourcesAsync([&] { ++called; });
+    EXPECT_EQ(called, 0); // the step runs on the next frame
+    engine::Director::getInstance()->stepFrames(3);
+    EXPECT_EQ(called, 1);
+    const std::vector<std::string> bound(manager.getBinder().getBoundArchives().begin(),
+                                         manager.getBinder().getBoundArchives().end());
+    EXPECT_EQ(bound, (std::vector<std::string>{archives[2], archives[1], archives[0]}));
+    manager.unbindAll();
+
+    ResourceManager quiet;
+    quiet.bindPreloadCardResourcesAsync(nullptr);
+    engine::Director::getInstance()->stepFrames(2);
+    EXPECT_EQ(quiet.getBinder().getBoundArchives().size(), 3u);
+    quiet.unbindAll();
+}
+
+// Removing the downloads empties the main folder of archives, sound banks and partial
+// files, and nothing else.
+TEST_F(ResourceManagerTest, RemovingTheDownloadsKeepsOtherFiles) {
+    const std::pair<const char*, bool> files[] = {{"maincn_a.cpk", false}, {"bgm.acb", false},
+                                                  {"bgm.awb", false},      {"part.tmp", false},
+                                                  {"list.json", true},     {"notes.txt", true}};
+    for (const auto& [name, kept] : files)
+        fltest::writeFile(path(std::string("pelmora/main/") + name), "x");
+    ResourceManager manager;
+    manager.removeDownloadResources();
+    for (const auto& [name, kept] : files)
+        EXPECT_EQ(std::filesystem::exists(path(std::string("pelmora/main/") + name)), kept) << name;
 }
 
 } // namespace

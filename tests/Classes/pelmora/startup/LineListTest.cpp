@@ -84,29 +84,32 @@ TEST_F(LineList, Documents) {
     struct Case {
         const char* name;
         std::string body;
-        std::size_t lines; // 0: the table stays empty
+        std::size_t sers, cdns; // sizes of the "ser" and "cdn" lists
         const char* ser2;
         const char* cdn2;
         const char* cdn3;
     } cases[] = {
         {"valid",
          R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},{"ser":"s2","cdn":"c2","app":"a2"},{"ser":"s3","cdn":"c3","app":"a3"}]})",
-         3, "s2", "c2", "c3"},
+         3, 3, "s2", "c2", "c3"},
         {"two lines", R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},{"ser":"s2","cdn":"c2","app":"a2"}]})",
-         0, "", "", ""},
-        // A line without "cdn" keeps its place: line 3 keeps its own CDN.
+         0, 0, "", "", ""},
+        // The lists fill independently: a line without "cdn" moves the later CDNs forward.
         {"missing cdn",
          R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},{"ser":"s2","app":"a2"},{"ser":"s3","cdn":"c3","app":"a3"}]})",
-         3, "s2", "", "c3"},
+         3, 2, "s2", "c3", ""},
+        {"missing cdn of four",
+         R"({"list":[{"ser":"s1","cdn":"c1"},{"ser":"s2"},{"ser":"s3","cdn":"c3"},{"ser":"s4","cdn":"c4"}]})",
+         4, 3, "s2", "c3", "c4"},
         {"ser as number",
          R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},{"ser":2,"cdn":"c2","app":"a2"},{"ser":"s3","cdn":"c3","app":"a3"}]})",
-         3, "", "c2", "c3"},
+         2, 3, "s3", "c2", "c3"},
         {"element not an object",
-         R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},7,{"ser":"s3","cdn":"c3","app":"a3"}]})", 3, "", "",
-         "c3"},
-        {"list not an array", R"({"list":{"ser":"s1"}})", 0, "", "", ""},
-        {"not an object", R"([1,2,3])", 0, "", "", ""},
-        {"not JSON", "<html>", 0, "", "", ""},
+         R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},7,{"ser":"s3","cdn":"c3","app":"a3"}]})", 2, 2, "s3",
+         "c3", ""},
+        {"list not an array", R"({"list":{"ser":"s1"}})", 0, 0, "", "", ""},
+        {"not an object", R"([1,2,3])", 0, 0, "", "", ""},
+        {"not JSON", "<html>", 0, 0, "", "", ""},
     };
     for (const Case& c : cases) {
         ConfigAllFileData::destroyInstance();
@@ -114,47 +117,59 @@ TEST_F(LineList, Documents) {
         runCheck();
         auto* data = ConfigAllFileData::getInstance();
         EXPECT_TRUE(data->isNetConfigFinished()) << c.name;
-        EXPECT_EQ(c.lines, data->getLines().size()) << c.name;
+        EXPECT_EQ(c.sers, data->getSerList().size()) << c.name;
+        EXPECT_EQ(c.cdns, data->getCdnList().size()) << c.name;
         EXPECT_EQ(c.ser2, data->getSer(2)) << c.name;
         EXPECT_EQ(c.cdn2, data->getCDN(2)) << c.name;
         EXPECT_EQ(c.cdn3, data->getCDN(3)) << c.name;
     }
 }
 
-TEST_F(LineList, EmptyFieldFallsBackForItsLineOnly) {
+// Three lines, the second without "cdn": two CDNs are too few for any line.
+TEST_F(LineList, AShortListIsTooFewOnEveryLine) {
     serve(
         R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},{"ser":"s2","app":"a2"},{"ser":"s3","cdn":"c3","app":"a3"}]})");
     runCheck();
     auto* data = ConfigAllFileData::getInstance();
-    EXPECT_TRUE(data->hasCND());
-    engine::UserDefault::getInstance()->setIntegerForKey(ConfigAllFileData::kSelectedLineKey, 2);
-    EXPECT_TRUE(data->hasSer());
-    EXPECT_FALSE(data->hasCND());
+    for (int line = 1; line <= 3; ++line) {
+        engine::UserDefault::getInstance()->setIntegerForKey(ConfigAllFileData::kSelectedLineKey, line);
+        EXPECT_TRUE(data->hasSer()) << line;
+        EXPECT_TRUE(data->hasAppName()) << line;
+        EXPECT_FALSE(data->hasCND()) << line;
+    }
 }
 
 // A line switch hands the file layer the new line's connected address: its free-data CDN
 // while free data is on, else its CDN, else the environment's own address.
 TEST_F(LineList, ASwitchSetsTheConnectedAssetAddress) {
     serve(
-        R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},{"ser":"s2","app":"a2"},{"ser":"s3","cdn":"c3","app":"a3"}]})");
+        R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},{"ser":"s2","cdn":"c2","app":"a2"},{"ser":"s3","cdn":"c3","app":"a3"}]})");
     runCheck();
     auto* data = ConfigAllFileData::getInstance();
     engine::UserDefault::getInstance()->setIntegerForKey(ConfigAllFileData::kSelectedLineKey, 1);
-    data->changeNextLine(); // to line 2, which has no CDN
+    data->changeNextLine(); // to line 2
     EXPECT_EQ(data->getSelectedServerListIndex(), 2);
-    const std::string own = VireDarodAraCommon::getAssetsServerUrl();
-    EXPECT_NE(own, "c1") << "not the old line's CDN";
-    EXPECT_EQ(own, ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl());
-    data->changeNextLine(); // to line 3
-    EXPECT_EQ(VireDarodAraCommon::getAssetsServerUrl(), "c3");
+    EXPECT_EQ(VireDarodAraCommon::getAssetsServerUrl(), "c2");
 
     engine::ValueMap on{{"freedataAll", engine::Value(true)}, {"freedataCDN", engine::Value(true)}};
     ConfigQoroFreeData::getInstance()->setup(on);
     data->addFreeURLCDN(1, "free1");
+    data->changeNextLine(); // to line 3, without a free-data CDN
+    EXPECT_EQ(VireDarodAraCommon::getAssetsServerUrl(), "c3");
     data->changeNextLine(); // to line 1, with a free-data CDN
     EXPECT_EQ(data->getSelectedServerListIndex(), 1);
     EXPECT_EQ(VireDarodAraCommon::getAssetsServerUrl(), "free1");
     ConfigQoroFreeData::destroyInstance();
+
+    // Too few CDNs: the environment's own address.
+    ConfigAllFileData::destroyInstance();
+    serve(R"({"list":[{"ser":"s1","cdn":"c1"},{"ser":"s2"},{"ser":"s3","cdn":"c3"}]})");
+    runCheck();
+    data = ConfigAllFileData::getInstance();
+    data->changeNextLine();
+    const std::string own = VireDarodAraCommon::getAssetsServerUrl();
+    EXPECT_NE(own, "c3") << "not a CDN of the short list";
+    EXPECT_EQ(own, ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl());
 }
 
 TEST_F(LineList, FailedDownloadKeepsDefaults) {

@@ -2,17 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Clock.h"
+
 using engine::Vec2;
 
 namespace {
 
-// A scroller on a clock the test moves.
-class ClockedScroller : public ScrollingUtil {
-public:
-    uint64_t clock = 1000000;
-
+// Timed scrolls on the app's clock, stepped by the test from 1000 s.
+class ScrollingUtilClock : public ::testing::Test {
 protected:
-    uint64_t now() const override { return clock; }
+    void SetUp() override { engine::clock::useSteppedTime(1000); }
+    void TearDown() override { engine::clock::useWallTime(); }
+    // Moves the clock on to ms milliseconds after the start.
+    void moveTo(uint64_t ms) {
+        engine::clock::advance(static_cast<double>(ms - elapsed) / 1000.0);
+        elapsed = ms;
+    }
+    static constexpr uint64_t kStart = 1000000;
+    uint64_t elapsed = 0;
 };
 
 TEST(ScrollingUtil, DragThresholdAndTap) {
@@ -64,39 +71,40 @@ TEST(ScrollingUtil, LastDirectionFromHistory) {
     EXPECT_EQ(1, s.getLastDirection()); // 14 - 6 = 8
 }
 
-TEST(ScrollingUtil, TimedScrollPhases) {
-    ClockedScroller s;
+TEST_F(ScrollingUtilClock, TimedScrollPhases) {
+    ScrollingUtil s;
+    ASSERT_EQ(kStart, ScrollingUtil::getTick());
     s.startConstantScroll(100, 0, 0.3f, 0.1f);
     EXPECT_NEAR(-285.714f, s.constantSpeed, 0.01f);
     const std::pair<uint64_t, float> at[] = {{150, 57.14f}, {300, 14.29f}, {350, 3.57f}};
     for (auto [ms, value] : at) {
-        s.clock = 1000000 + ms;
+        moveTo(ms);
         s.handleTimer(0);
         EXPECT_NEAR(value, s.currentValue, 0.01f) << ms;
         EXPECT_TRUE(s.isConstantScrolling);
     }
-    s.clock = 1000400;
+    moveTo(400);
     s.handleTimer(0);
     EXPECT_FLOAT_EQ(0, s.currentValue);
     EXPECT_FALSE(s.isConstantScrolling);
 }
 
-TEST(ScrollingUtil, StopDuringConstantPhaseOnly) {
-    ClockedScroller s;
+TEST_F(ScrollingUtilClock, StopDuringConstantPhaseOnly) {
+    ScrollingUtil s;
     s.startConstantScroll(0, 100, 0.3f, 0.1f);
-    s.clock += 100;
+    moveTo(100);
     s.handleTimer(0);
     float v = s.currentValue;
     s.stopConstantScroll(0, 0.1f);
-    EXPECT_EQ(s.clock + 100, s.decelerationEndTick);
+    EXPECT_EQ(kStart + 200, s.decelerationEndTick);
     EXPECT_NEAR(v + s.constantSpeed * 0.05f, s.targetValue, 0.001f);
-    s.clock += 100;
+    moveTo(200);
     s.handleTimer(0);
     EXPECT_FALSE(s.isConstantScrolling);
 
-    ClockedScroller late;
-    late.startConstantScroll(0, 100, 0.3f, 0.1f);
-    late.clock += 320;
+    ScrollingUtil late;
+    late.startConstantScroll(0, 100, 0.3f, 0.1f); // from 200 ms
+    moveTo(520);
     uint64_t end = late.decelerationEndTick;
     float target = late.targetValue;
     late.stopConstantScroll(0, 0.1f);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/zelklib/platform/GameHooks.h"
+
 namespace {
 
 using V = std::vector<std::string>;
@@ -60,6 +62,28 @@ TEST(StrUtilEditing, ReplaceAppendRemoveBetween) {
 TEST(StrUtilEditing, UserNameWithoutAccountRowIsRemoved) {
     EXPECT_EQ("さん", StrUtil::getUserNameReplacedText("${USER_NAME}さん", "${USER_NAME}"));
     EXPECT_EQ("", StrUtil::getUserNameReplacedText("", "${USER_NAME}"));
+}
+
+// The character name of the account row replaces every placeholder, also a name that
+// holds the placeholder itself (the replacement is not searched again).
+TEST(StrUtilEditing, UserNameOfTheAccountRowReplacesEveryPlaceholder) {
+    auto saved = GameHooks::get().characterName;
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"X", "${USER_NAME}さん", "Xさん"},
+        {"X", "${USER_NAME}と${USER_NAME}", "XとX"},
+        {"${USER_NAME}!", "${USER_NAME}さん", "${USER_NAME}!さん"},
+        {"X", "名前なし", "名前なし"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.name;
+        GameHooks::get().characterName = [name](long) { return name; };
+        EXPECT_EQ(c.expected, StrUtil::getUserNameReplacedText(c.text, "${USER_NAME}")) << c.text;
+    }
+    GameHooks::get().characterName = saved;
 }
 
 TEST(StrUtilUrl, EncodeAndDecode) {

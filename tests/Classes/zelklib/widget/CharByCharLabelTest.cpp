@@ -112,6 +112,24 @@ TEST_F(CharByCharLabelTest, FinishShowsAllAndCallsOnce) {
     }
 }
 
+// An owner that takes the label away in its callback holds the last reference.
+TEST_F(CharByCharLabelTest, ALabelRemovedByItsFinishCallbackIsNotWrittenAfterItGoes) {
+    CharByCharLabel* label = make("abc");
+    int calls = 0;
+    label->setCallbackOnFinish([&](CharByCharLabel* l) {
+        ++calls;
+        l->removeFromParent();
+    });
+    scene->addChild(label);
+    label->start();
+    frameAt(50.01); // past the frame's release of new objects: the scene holds the only reference
+    label->finish();
+    frameAt(50.02);
+    frameAt(50.03);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
 TEST_F(CharByCharLabelTest, PlayingToTheEndCallsBack) {
     CharByCharLabel* label = make("ab");
     int calls = 0;

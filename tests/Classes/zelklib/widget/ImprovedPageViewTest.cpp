@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/base/Clock.h"
 #include "engine/events/Input.h"
 #include "engine/ui/LayoutWidget.h"
 #include "tests/support/EngineFixture.h"
@@ -18,12 +19,11 @@ class ImprovedPageViewTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        ImprovedPageView::setClock([] {
-            return static_cast<std::uint64_t>(engine::Director::getInstance()->getTotalFrames() * 1000 / 30);
-        });
+        // The scrollers' clock follows the frames.
+        engine::clock::useSteppedTime();
     }
     void TearDown() override {
-        ImprovedPageView::setClock(nullptr);
+        engine::clock::useWallTime();
         EngineFixture::TearDown();
     }
     template <class T> T* pages(T* view, int n) {

@@ -207,12 +207,8 @@ void GuildEntryInboxLayer::entryRejectReply() {
 }
 
 void GuildEntryInboxLayer::keyBackClicked(engine::Event*) {
-    if (!currentPopup || !currentPopup->isOpen()) {
-        pressedBack(nullptr);
-        return;
-    }
-    const std::string name = currentPopup->getName();
-    hidePopup(true);
+    std::string name;
+    if (!closeOpenPopupByBack(name)) return;
     if (name == kFullPopupName)
         playSE("11001");
     else if (name == kQuestionPopupName)

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Scene/guild/basis/GuildListScreenBase.h"
 
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 
@@ -13,6 +14,16 @@ void GuildListScreenBase::enterScreen(PelmoraSceneType type, bool menuSlidesList
 bool GuildListScreenBase::requestOnItsWay() const {
     HttpRequestCommon* http = HttpRequestCommon::getInstance();
     return http->getInFlightCount() > 0 || http->queueSize() > 0;
+}
+
+bool GuildListScreenBase::closeOpenPopupByBack(std::string& closed) {
+    if (!currentPopup || !currentPopup->isOpen()) {
+        pressedBack(nullptr);
+        return false;
+    }
+    closed = currentPopup->getName();
+    hidePopup(true);
+    return true;
 }
 
 bool GuildListScreenBase::leave(std::function<void()> change, bool slideOut) {

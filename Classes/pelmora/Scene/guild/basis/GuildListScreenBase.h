@@ -32,6 +32,9 @@ protected:
     bool leave(std::function<void()> change, bool slideOut = true);
     virtual void slideListsOut() {}
     bool requestOnItsWay() const;
+    // The back key: while no popup of the screen is open, the caption's back (false); else the
+    // open popup is hidden as by the back key and its name given in `closed` (true).
+    bool closeOpenPopupByBack(std::string& closed);
     // False for a screen whose replies need nothing of it once it goes: its ways out are
     // never refused.
     virtual bool waitsForRequests() const { return true; }

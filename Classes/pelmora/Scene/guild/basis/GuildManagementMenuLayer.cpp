@@ -207,12 +207,8 @@ void GuildManagementMenuLayer::leaveToEntrance(bool slideOut) {
 }
 
 void GuildManagementMenuLayer::keyBackClicked(engine::Event*) {
-    if (!currentPopup || !currentPopup->isOpen()) {
-        pressedBack(nullptr);
-        return;
-    }
-    const std::string name = currentPopup->getName();
-    hidePopup(true);
+    std::string name;
+    if (!closeOpenPopupByBack(name)) return;
     if (name == kConfirmPopupName) {
         playSE("11001");
     } else if (name == kDissolvedPopupName || name == kLeftPopupName) {

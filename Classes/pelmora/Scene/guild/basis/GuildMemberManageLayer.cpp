@@ -290,12 +290,8 @@ void GuildMemberManageLayer::dismissReply() {
 }
 
 void GuildMemberManageLayer::keyBackClicked(engine::Event*) {
-    if (!currentPopup || !currentPopup->isOpen()) {
-        pressedBack(nullptr);
-        return;
-    }
-    const std::string name = currentPopup->getName();
-    hidePopup(true);
+    std::string name;
+    if (!closeOpenPopupByBack(name)) return;
     if (name == kConfirmPopupName) {
         playSE("11002");
     } else if (name == kRolePopupName) {

@@ -85,7 +85,7 @@ long long ownAccountId() {
 }
 } // namespace
 
-GuildTopLayer::GuildTopLayer() : _bannerLoader(std::make_unique<EventBannerLoader>()) {}
+GuildTopLayer::GuildTopLayer() : _bannerLoader(EventBannerLoader::create()) {}
 
 GuildTopLayer::~GuildTopLayer() {
     _levelupView.reset();

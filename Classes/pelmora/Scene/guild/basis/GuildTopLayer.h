@@ -109,7 +109,7 @@ private:
     int _featuredSlot = 0;
     std::vector<GuildMemberDto> _shownMembers;
     MBanner _banner;
-    std::unique_ptr<EventBannerLoader> _bannerLoader;
+    engine::RefPtr<EventBannerLoader> _bannerLoader;
     engine::RefPtr<ConfigGuildInclusive> _refresh;          // made on first use, this screen its delegate
     engine::RefPtr<ConfigFacilityItemReceive> _itemReceive; // made on first use, this screen its delegate
     std::unique_ptr<FacilityLevelupViewLogic> _levelupView; // while the level-up popups run

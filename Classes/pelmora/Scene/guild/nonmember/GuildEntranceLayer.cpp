@@ -42,7 +42,7 @@ void reportMissing(const char* name) {
 }
 } // namespace
 
-GuildEntranceLayer::GuildEntranceLayer() : _bannerLoader(std::make_unique<EventBannerLoader>()) {}
+GuildEntranceLayer::GuildEntranceLayer() : _bannerLoader(EventBannerLoader::create()) {}
 
 GuildEntranceLayer::~GuildEntranceLayer() {
     if (_refresh) _refresh->setDelegate(nullptr);

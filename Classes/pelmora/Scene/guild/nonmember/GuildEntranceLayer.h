@@ -63,7 +63,7 @@ private:
     engine::RefPtr<LabeledAttensionBadge> _invitationButtonBadge;
     engine::RefPtr<engine::ControlButton> _bannerButton;
     engine::RefPtr<ConfigGuildInclusive> _refresh; // made on the first refresh, this screen its delegate
-    std::unique_ptr<EventBannerLoader> _bannerLoader;
+    engine::RefPtr<EventBannerLoader> _bannerLoader;
     MBanner _banner;
 
     // Replies, one member per request path.

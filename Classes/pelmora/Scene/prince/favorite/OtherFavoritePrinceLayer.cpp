@@ -255,11 +255,7 @@ void OtherFavoritePrinceLayer::showPrinceSkillPopup(ConfigSupporter* supporter) 
 
 void OtherFavoritePrinceLayer::showMemopiSkillPopup(ConfigSupporter* supporter) {
     if (!supporter) return;
-    MemopiSkillPopup* popup = MemopiSkillPopup::createPopup(supporter->supportMemoryPiece);
-    if (!popup) return;
-    popup->setName(MemopiSkillPopup::kNodeName);
-    popup->setCallbackOnClosed([](MemopiSkillPopup* shown) { shown->removeFromParent(); });
-    addChild(popup, kPopupZOrder);
+    MemopiSkillPopup::openOn(this, supporter->supportMemoryPiece, kPopupZOrder);
 }
 
 void OtherFavoritePrinceLayer::pressedBack(Caption*) {

@@ -197,17 +197,9 @@ void PrinceCorrelativeDetailLayer::buildViews() {
 void PrinceCorrelativeDetailLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
-    ExpandCardLimit::installOn(this);
-    PrinceWarehouseModule::installOn(this);
-    MissionClearNotification::installOn(this);
-    auto navigate = [this](PelmoraSceneType type) {
-        nextSceneType = type;
-        hideCaption();
-        hideList();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
-    showStatusBar(true, 0.5f, 0.2f, navigate, true);
+    princestory::installQuestModules(this);
+    princestory::showMenusHidingList(
+        this, [this](int type) { nextSceneType = type; }, [this] { hideList(); });
     setCaption(SCENE_PRINCE_CORRELATIVE_DETAIL, true, this);
     buildHeader();
     createTableView();
@@ -312,17 +304,11 @@ void PrinceCorrelativeDetailLayer::dispRelation(int correlationGroupId) {
 }
 
 void PrinceCorrelativeDetailLayer::showList() {
-    for (std::size_t j = 0; j < listItems.size(); ++j) {
-        listItems[j]->setVisible(false);
-        listItems[j]->show(static_cast<float>(j) * 0.02f);
-    }
-    if (tableView) tableView->setVisible(true);
+    princestory::showQuestRows(listItems, tableView);
 }
 
 void PrinceCorrelativeDetailLayer::hideList() {
-    const std::size_t n = listItems.size();
-    for (std::size_t j = 0; j < n; ++j)
-        listItems[j]->hide(static_cast<float>(n + 1 - j) * 0.017f);
+    princestory::hideQuestRows(listItems);
 }
 
 // ---- arrival

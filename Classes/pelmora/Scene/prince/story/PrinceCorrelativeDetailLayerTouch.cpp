@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigShopRecoverStamina.h"
 #include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceCorrelativeDetailLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryScreenSupport.h"
 #include "Classes/pelmora/Scene/quest/QuestStaminaRecovery.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
@@ -37,6 +38,7 @@
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/ui/TableViewCell.h"
@@ -100,7 +102,7 @@ PrinceCorrelativeDetailLayer::KeyUse PrinceCorrelativeDetailLayer::planKeyUse(co
     use.itemId = item.itemId;
     use.gameObjectType = kCoinObjectType;
     use.useCount = expend.expendCount;
-    use.coins = static_cast<long long>(coins.coin) + coins.fCoin;
+    use.coins = saturate::add(coins.coin, coins.fCoin);
     use.message = PelmoraFormat::format(lang("01078"), item.itemName, use.coins, coins.coin);
     return use;
 }
@@ -172,11 +174,7 @@ void PrinceCorrelativeDetailLayer::playPath(const MStory& story) {
 void PrinceCorrelativeDetailLayer::readStory(std::int64_t storyId, std::int64_t questGroupId) {
     setIsMovePage(true);
     hideList();
-    ScenarioSecondLayerParameter parameter;
-    parameter.storyId = storyId;
-    parameter.questGroupId = questGroupId;
-    parameter.nextSceneType = SCENE_PRINCE_CORRELATIVE_DETAIL;
-    ApplicationManager::getInstance()->changeScene(SCENE_SCENARIO_SECOND_TOP, parameter);
+    princestory::openScenario(storyId, 0, questGroupId, SCENE_PRINCE_CORRELATIVE_DETAIL);
 }
 
 void PrinceCorrelativeDetailLayer::startQuest(const MQuest& quest) {

@@ -36,14 +36,8 @@ void PrinceCorrelativeStoryLayer::buildViews() {
 
 void PrinceCorrelativeStoryLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    auto navigate = [this](PelmoraSceneType type) {
-        _nextSceneType = type;
-        hideCaption();
-        hideList();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
-    showStatusBar(true, 0.5f, 0.2f, navigate, true);
+    princestory::showMenusHidingList(
+        this, [this](int type) { _nextSceneType = type; }, [this] { hideList(); });
     setCaption(SCENE_PRINCE_CORRELATIVE_STORY, true, this);
     ConfigPrinceStory::getInstance()->createCorrelativeStoryData();
     createTableView();
@@ -123,7 +117,7 @@ void PrinceCorrelativeStoryLayer::showList() {
 }
 
 void PrinceCorrelativeStoryLayer::hideList() {
-    if (_tableView) _tableView->hideListItem();
+    princestory::hideTableRows(_tableView);
 }
 
 void PrinceCorrelativeStoryLayer::tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) {

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/prince/story/PrinceEventStoryListBase.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryScreenSupport.h"
 
 #include <algorithm>
 
@@ -144,14 +145,8 @@ void PrinceEventStoryListBase::buildViews() {
 void PrinceEventStoryListBase::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
-    auto navigate = [this](PelmoraSceneType type) {
-        _nextSceneType = type;
-        hideCaption();
-        hideList();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
-    showStatusBar(true, 0.5f, 0.2f, navigate, true);
+    princestory::showMenusHidingList(
+        this, [this](int type) { _nextSceneType = type; }, [this] { hideList(); });
     setCaption(_kind.sceneType, true, this);
     updateStoryList();
 }
@@ -177,6 +172,8 @@ void PrinceEventStoryListBase::updateStoryList() {
 }
 
 void PrinceEventStoryListBase::createTableView() {
+    // Cells the old table laid out while the icons came in go with it: none may stay listed.
+    _shownItems.clear();
     if (_tableView) _tableView->removeFromParent();
     if (_scrollBar) _scrollBar->removeFromParent();
     _tableView = nullptr;
@@ -262,7 +259,7 @@ void PrinceEventStoryListBase::showList() {
 }
 
 void PrinceEventStoryListBase::hideList() {
-    if (_tableView) _tableView->hideListItem();
+    princestory::hideTableRows(_tableView);
 }
 
 void PrinceEventStoryListBase::saveScrollPosition() {

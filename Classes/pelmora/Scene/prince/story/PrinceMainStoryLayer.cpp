@@ -66,14 +66,8 @@ void PrinceMainStoryLayer::buildViews() {
 void PrinceMainStoryLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
-    auto navigate = [this](PelmoraSceneType type) {
-        _nextSceneType = type;
-        hideCaption();
-        hideList();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
-    showStatusBar(true, 0.5f, 0.2f, navigate, true);
+    princestory::showMenusHidingList(
+        this, [this](int type) { _nextSceneType = type; }, [this] { hideList(); });
     setCaption(_sceneType, true, this);
 
     ConfigPrinceStory* stories = ConfigPrinceStory::getInstance();

@@ -245,16 +245,8 @@ void PrincePrinceStoryListLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
     MissionClearNotification::installOn(this);
-    auto navigate = [this](PelmoraSceneType type) {
-        _pendingAction = [type] {
-            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
-        };
-        hideCaption();
-        hideList();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
-    showStatusBar(true, 0.5f, 0.2f, navigate, true);
+    princestory::showMenusHidingList(
+        this, [this](int type) { _pendingAction = princestory::sceneChange(type); }, [this] { hideList(); });
     setupCaption();
     createCellData();
     createTableView();
@@ -315,13 +307,11 @@ void PrincePrinceStoryListLayer::onEnterTransitionDidFinish() {
 }
 
 void PrincePrinceStoryListLayer::showList() {
-    if (!_tableView) return;
-    _tableView->showListItem();
-    _tableView->setVisible(true);
+    princestory::showTableRows(_tableView);
 }
 
 void PrincePrinceStoryListLayer::hideList() {
-    if (_tableView) _tableView->hideListItem();
+    princestory::hideTableRows(_tableView);
 }
 
 // ---- reading and new stories

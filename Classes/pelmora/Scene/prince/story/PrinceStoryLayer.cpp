@@ -47,16 +47,8 @@ void PrinceStoryLayer::buildViews() {
 void PrinceStoryLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
-    auto navigate = [this](PelmoraSceneType type) {
-        _pendingAction = [type] {
-            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
-        };
-        hideCaption();
-        hideList();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
-    showStatusBar(true, 0.5f, 0.2f, navigate, true);
+    princestory::showMenusHidingList(
+        this, [this](int type) { _pendingAction = princestory::sceneChange(type); }, [this] { hideList(); });
     setCaption(SCENE_PRINCE_STORY, true, this);
     createTableView();
 }
@@ -155,13 +147,11 @@ void PrinceStoryLayer::scrollViewDidScroll(engine::ScrollView* view) {
 }
 
 void PrinceStoryLayer::showList() {
-    if (!_tableView) return;
-    _tableView->showListItem();
-    _tableView->setVisible(true);
+    princestory::showTableRows(_tableView);
 }
 
 void PrinceStoryLayer::hideList() {
-    if (_tableView) _tableView->hideListItem();
+    princestory::hideTableRows(_tableView);
 }
 
 void PrinceStoryLayer::keyBackClicked(engine::Event*) {

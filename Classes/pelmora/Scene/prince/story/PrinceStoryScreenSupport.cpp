@@ -1,13 +1,17 @@
 #include "Classes/pelmora/Scene/prince/story/PrinceStoryScreenSupport.h"
 
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryItem.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
+#include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -35,14 +39,70 @@ void changeAfterCaption(int next) {
 
 void showMenusLeavingByCaption(PelmoraCoreLayer* layer, std::function<void()>& pending) {
     auto navigate = [layer, &pending](PelmoraSceneType type) {
-        pending = [type] {
-            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
-        };
+        pending = sceneChange(type);
         layer->hideCaption();
         return true;
     };
     layer->showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
     layer->showStatusBar(true, 0.5f, 0.2f, navigate, true);
+}
+
+void showMenusHidingList(PelmoraCoreLayer* layer, std::function<void(int)> keep,
+                         std::function<void()> hideList) {
+    auto navigate = [layer, keep, hideList](PelmoraSceneType type) {
+        keep(type);
+        layer->hideCaption();
+        hideList();
+        return true;
+    };
+    layer->showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
+    layer->showStatusBar(true, 0.5f, 0.2f, navigate, true);
+}
+
+std::function<void()> sceneChange(int sceneType) {
+    return [sceneType] {
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, nullptr));
+    };
+}
+
+void installQuestModules(PelmoraCoreLayer* layer) {
+    ExpandCardLimit::installOn(layer);
+    PrinceWarehouseModule::installOn(layer);
+    MissionClearNotification::installOn(layer);
+}
+
+void openScenario(std::int64_t storyId, std::int64_t userCardId, std::int64_t questGroupId,
+                  int nextSceneType) {
+    ScenarioSecondLayerParameter parameter;
+    parameter.userCardId = userCardId;
+    parameter.storyId = storyId;
+    parameter.questGroupId = questGroupId;
+    parameter.nextSceneType = nextSceneType;
+    ApplicationManager::getInstance()->changeScene(SCENE_SCENARIO_SECOND_TOP, parameter);
+}
+
+void showQuestRows(const std::vector<QuestListItem*>& rows, PelmoraTableView* table) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i]->setVisible(false);
+        rows[i]->show(0.02f * static_cast<float>(i));
+    }
+    if (table) table->setVisible(true);
+}
+
+void hideQuestRows(const std::vector<QuestListItem*>& rows) {
+    const std::size_t n = rows.size();
+    for (std::size_t i = 0; i < n; ++i)
+        rows[i]->hide(static_cast<float>(n + 1 - i) * 0.017f);
+}
+
+void showTableRows(PelmoraTableView* table) {
+    if (!table) return;
+    table->showListItem();
+    table->setVisible(true);
+}
+
+void hideTableRows(PelmoraTableView* table) {
+    if (table) table->hideListItem();
 }
 
 void checkSectionTutorial(PelmoraCoreLayer* layer, int sceneType) {

@@ -2,6 +2,7 @@
 // What the prince story screens share: the section tutorial (started once the entering
 // transition has ended, laid over the screen 0.1 s after the start reply, removed when it
 // finishes) and the list table.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,6 +31,17 @@ void changeAfterCaption(int next);
 // change is stored in `pending` (the screen's own, run when the caption has gone) and the
 // caption hidden.
 void showMenusLeavingByCaption(PelmoraCoreLayer* layer, std::function<void()>& pending);
+// The global menu and the status bar of a story list: a choice is handed to keep, then the
+// caption and the list (hideList) are hidden.
+void showMenusHidingList(PelmoraCoreLayer* layer, std::function<void(int)> keep,
+                         std::function<void()> hideList);
+// The change to a scene, kept to be run once the caption has gone.
+std::function<void()> sceneChange(int sceneType);
+// The modules of a screen that starts quests: the card limit, the warehouse, the mission notice.
+void installQuestModules(PelmoraCoreLayer* layer);
+// Reads a story in the scenario screen, which comes back to nextSceneType.
+void openScenario(std::int64_t storyId, std::int64_t userCardId, std::int64_t questGroupId,
+                  int nextSceneType);
 
 } // namespace princestory
 
@@ -62,5 +74,11 @@ engine::TableViewCell* questRowCell(engine::TableView* table, int tag, std::vect
 // The same for a list of story kinds or story parts.
 engine::TableViewCell* storyRowCell(engine::TableView* table, int tag,
                                     std::vector<PrinceStoryListItem*>& made, PrinceStoryListItem*& item);
+// The quest rows come in one after another (the table shown), or go, the last first.
+void showQuestRows(const std::vector<QuestListItem*>& rows, PelmoraTableView* table);
+void hideQuestRows(const std::vector<QuestListItem*>& rows);
+// A list whose rows show themselves: shown with the table, or hidden; nothing without one.
+void showTableRows(PelmoraTableView* table);
+void hideTableRows(PelmoraTableView* table);
 
 } // namespace princestory

@@ -20,6 +20,10 @@
 
 namespace {
 
+// The two classes share this file; each names its own source in the member log.
+constexpr const char* kTopPartsSource = "Classes/pelmora/parts/event/raffle/RaffleTopParts";
+constexpr const char* kApplyButtonSource = "Classes/pelmora/parts/event/raffle/RaffleApplyButton";
+
 std::string closingText(const char* formatId, const std::string& date) {
     const std::tm t = DateUtil::convertTimestampStringToTm(date);
     return PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang(formatId), t.tm_mon + 1,
@@ -49,9 +53,9 @@ RaffleTopParts::~RaffleTopParts() {
 
 bool RaffleTopParts::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target == this && name) {
-        PELMORA_BIND_MEMBER("img_background", img_background)
-        PELMORA_BIND_MEMBER("txt_date_apply", txt_date_apply)
-        PELMORA_BIND_MEMBER("txt_date_receive", txt_date_receive)
+        PELMORA_BIND_MEMBER_OF(kTopPartsSource, "img_background", img_background)
+        PELMORA_BIND_MEMBER_OF(kTopPartsSource, "txt_date_apply", txt_date_apply)
+        PELMORA_BIND_MEMBER_OF(kTopPartsSource, "txt_date_receive", txt_date_receive)
     }
     return CoreCCBNode::onAssignCCBMemberVariable(target, name, node);
 }
@@ -83,11 +87,11 @@ RaffleApplyButton::~RaffleApplyButton() {
 
 bool RaffleApplyButton::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target == this && name) {
-        PELMORA_BIND_MEMBER("node_apply", node_apply)
-        PELMORA_BIND_MEMBER("node_apply_w_chance", node_apply_w_chance)
-        PELMORA_BIND_MEMBER("node_result_tomorrow", node_result_tomorrow)
-        PELMORA_BIND_MEMBER("node_result_today", node_result_today)
-        PELMORA_BIND_MEMBER("node_campaign_finish", node_campaign_finish)
+        PELMORA_BIND_MEMBER_OF(kApplyButtonSource, "node_apply", node_apply)
+        PELMORA_BIND_MEMBER_OF(kApplyButtonSource, "node_apply_w_chance", node_apply_w_chance)
+        PELMORA_BIND_MEMBER_OF(kApplyButtonSource, "node_result_tomorrow", node_result_tomorrow)
+        PELMORA_BIND_MEMBER_OF(kApplyButtonSource, "node_result_today", node_result_today)
+        PELMORA_BIND_MEMBER_OF(kApplyButtonSource, "node_campaign_finish", node_campaign_finish)
     }
     return CoreCCBNode::onAssignCCBMemberVariable(target, name, node);
 }

@@ -75,12 +75,11 @@ std::int64_t todayAt(std::int64_t now, int hour) {
 
 } // namespace
 
-MyPageBanner::MyPageBanner() : m_scroll(new ScrollingUtil()), m_loader(new EventBannerLoader()) {}
+MyPageBanner::MyPageBanner() : m_scroll(new ScrollingUtil()), m_loader(EventBannerLoader::create()) {}
 
 MyPageBanner::~MyPageBanner() {
     ScheduleUtil::unschedule(this, kRotationKey);
     delete m_scroll;
-    delete m_loader;
     drop(m_bannerNode);
     drop(m_touchNode);
     drop(m_effectNode);

@@ -96,6 +96,6 @@ private:
     std::function<void()> m_imgLoaded;
     std::function<void()> m_moveTouch;
     bool m_touchEnabled = true;
-    EventBannerLoader* m_loader = nullptr; // owned
+    engine::RefPtr<EventBannerLoader> m_loader;
     State m_state = Closed;
 };

@@ -128,16 +128,29 @@ void MemopiSkillPopup::btnEvent(engine::Ref* sender, unsigned int event) {
     }
 }
 
-MemopiSkillPopup* MemopiSkillPopup::openOn(engine::Node* owner, const TUserMemoryPiece& piece, int z) {
-    MemopiSkillPopup* popup = owner ? createPopup(piece) : nullptr;
+namespace {
+// Named, taken off its owner when its timeline has closed it (alive to the end of that frame:
+// the call comes from the popup's own timeline), and added to the owner.
+template <class Shown> MemopiSkillPopup* openWith(engine::Node* owner, const Shown& shown, int z) {
+    MemopiSkillPopup* popup = owner ? MemopiSkillPopup::createPopup(shown) : nullptr;
     if (!popup) return nullptr;
-    popup->setName(kNodeName);
-    popup->setCallbackOnClosed([](MemopiSkillPopup* shown) {
-        engine::RefPtr<MemopiSkillPopup> keep(shown);
-        shown->removeFromParentAndCleanup(true);
-    });
+    popup->setName(MemopiSkillPopup::kNodeName);
+    popup->setCallbackOnClosed([](MemopiSkillPopup* closed) { closed->removeFromScreen(); });
     owner->addChild(popup, z);
     return popup;
+}
+} // namespace
+
+MemopiSkillPopup* MemopiSkillPopup::openOn(engine::Node* owner, const TUserMemoryPiece& piece, int z) {
+    return openWith(owner, piece, z);
+}
+
+MemopiSkillPopup* MemopiSkillPopup::openOn(engine::Node* owner, long userMemoryPieceId, int z) {
+    return openWith(owner, userMemoryPieceId, z);
+}
+
+MemopiSkillPopup* MemopiSkillPopup::openOn(engine::Node* owner, const MMemoryPiece& master, int z) {
+    return openWith(owner, master, z);
 }
 
 void MemopiSkillPopup::completedAnimationSequenceNamed(const char* sequence) {

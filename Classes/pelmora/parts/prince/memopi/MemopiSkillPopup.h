@@ -23,6 +23,8 @@ public:
     // The popup of the piece, named, added to owner at z and taken off it once it has closed;
     // null (nothing added) when the layout does not yield it.
     static MemopiSkillPopup* openOn(engine::Node* owner, const TUserMemoryPiece& piece, int z);
+    static MemopiSkillPopup* openOn(engine::Node* owner, long userMemoryPieceId, int z);
+    static MemopiSkillPopup* openOn(engine::Node* owner, const MMemoryPiece& master, int z);
     ~MemopiSkillPopup() override = default;
     const char* getTypeName() const override { return "MemopiSkillPopup"; }
 

@@ -14,10 +14,12 @@
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStill.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioStillLoader.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/event/MPuzzleEventStillDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/JigsawPuzzleNode.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
@@ -81,6 +83,9 @@ protected:
             image.initWithRawData(rgba.data(), 160, 200);
             image.saveToFile(path);
         }
+        MPlanEvent plan;
+        plan.planEventId = kEvent;
+        MPlanEventDao::updateEntity(plan);
         ConfigEvent* event = ConfigEvent::getInstance();
         event->setEventId(kEvent);
         event->setPuzzleEventStillId(1);
@@ -93,7 +98,16 @@ protected:
     }
     // Missions: stills 1 (three rows, the next one at row 5 of the list with titles) and 2;
     // the still rewards: the first one next.
-    Layer* open() {
+    Layer* open(const char* completed = "false,true,false") {
+        std::string flags[3];
+        {
+            std::string list = completed;
+            for (std::string& f : flags) {
+                const auto comma = list.find(',');
+                f = list.substr(0, comma);
+                list = comma == std::string::npos ? "" : list.substr(comma + 1);
+            }
+        }
         std::string missions = groupJson(1, true, false, 3) + "," + groupJson(2, false, true, 1);
         for (int i = 0; i < 6; ++i)
             missions += "," + groupJson(3, false, false, 1);
@@ -101,14 +115,20 @@ protected:
                          R"({"status":0,"result":{"missionRewardList":[)" + missions + R"(],"rewardList":[)" +
                              groupJson(1, false, true, 1) + "," + groupJson(1, false, false, 1) +
                              R"(],"requirePieceCount":1234,"stillInfo":{"selectedStillId":1,)"
-                             R"("stillStatusDtoList":[{"puzzleEventStillId":1,"isCompleteStillFlg":false},)"
-                             R"({"puzzleEventStillId":2,"isCompleteStillFlg":true},)"
-                             R"({"puzzleEventStillId":3,"isCompleteStillFlg":false}]}}})");
+                             R"("stillStatusDtoList":[{"puzzleEventStillId":1,"isCompleteStillFlg":)" +
+                             flags[0] + R"(},{"puzzleEventStillId":2,"isCompleteStillFlg":)" + flags[1] +
+                             R"(},{"puzzleEventStillId":3,"isCompleteStillFlg":)" + flags[2] + "}]}}}");
         layer = dynamic_cast<Layer*>(PartsBase::loadUI(Layer::kLayout));
         if (!layer) return nullptr;
         addToScene(layer);
         pumpUntil([this] { return layer->getTableView() && board(); }, 10s);
         return layer;
+    }
+    int boards() {
+        int n = 0;
+        for (engine::Node* child : layer->getObject("_puzzleBackgroundNode")->getChildren())
+            n += dynamic_cast<JigsawPuzzleNode*>(child) != nullptr;
+        return n;
     }
     JigsawPuzzleNode* board() {
         for (engine::Node* child : layer->getObject("_puzzleBackgroundNode")->getChildren())
@@ -253,6 +273,55 @@ TEST_F(EventPuzzleMissionRewardLayerTest, ThumbnailsExplainALockedStillAndOpenAC
     layer->keyBackClicked(nullptr);
     ASSERT_TRUE(pumpUntil([this] { return !layer->getStillViewer()->isVisible(); }, 3s));
     EXPECT_TRUE(manager->types.empty()); // the viewer took the back key, not the screen
+}
+
+// The plan event's row gives the id sent; without a row none is known and 0 goes.
+TEST_F(EventPuzzleMissionRewardLayerTest, TheListIsAskedForThePlanEventOfItsRow) {
+    MPlanEventDao::destroyInstance();
+    ASSERT_NE(open(), nullptr);
+    const auto requests = server->requests();
+    ASSERT_FALSE(requests.empty());
+    const std::string body = requestfixture::ownFields(requests.front());
+    EXPECT_NE(body.find(R"("eventId":"0")"), std::string::npos) << body;
+}
+
+// Back on stage (a scene pushed over it and popped): the list is asked for again and built
+// anew, with one jigsaw and one table as before.
+TEST_F(EventPuzzleMissionRewardLayerTest, AnotherEntryAsksAgainAndBuildsTheListOnce) {
+    ASSERT_NE(open(), nullptr);
+    ASSERT_EQ(boards(), 1);
+    layer->onExit();
+    layer->onEnter();
+    ASSERT_TRUE(pumpUntil([this] { return server->requests().size() >= 2; }, 10s));
+    pumpUntil([] { return false; }, 1s);
+    EXPECT_EQ(server->requests().size(), 2u);
+    EXPECT_EQ(boards(), 1);
+    int tables = 0;
+    for (engine::Node* child : layer->getObject("node_scroll")->getChildren())
+        tables += dynamic_cast<PelmoraTableView*>(child) != nullptr;
+    EXPECT_EQ(tables, 1);
+    EXPECT_EQ(layer->getMissionRewards().size(), 13u);
+}
+
+// The viewer opens at the tapped still's place among the pages that loaded, also when the
+// tapped still's own picture is missing.
+TEST_F(EventPuzzleMissionRewardLayerTest, TheViewerStartsAfterThePagesThatLoadedBeforeTheStill) {
+    std::filesystem::remove(ScenarioStillLoader::getStillImagePath(72));
+    struct Case {
+        int tapped;
+        std::size_t page;
+    } cases[] = {{2, 1}, {3, 1}, {1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tapped);
+        ASSERT_NE(open("true,true,true"), nullptr);
+        pumpUntil([] { return false; }, 500ms);
+        layer->showStillViewPopup(c.tapped);
+        ASSERT_NE(layer->getStillPages(), nullptr);
+        EXPECT_EQ(layer->getStillPages()->getPages().size(), 2u);
+        EXPECT_EQ(static_cast<std::size_t>(layer->getStillPages()->getCurPageIndex()), c.page);
+        layer->removeFromParent();
+        layer = nullptr;
+    }
 }
 
 TEST_F(EventPuzzleMissionRewardLayerTest, ARefusedListBuildsNoListAndShowsTheError) {

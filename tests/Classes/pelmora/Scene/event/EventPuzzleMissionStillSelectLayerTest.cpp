@@ -146,6 +146,29 @@ TEST_F(EventPuzzleMissionStillSelectLayerTest, AChosenStillIsSentOnceThenTheScre
     EXPECT_EQ(count("puzzlemission/still/change"), 1);
 }
 
+// Back on stage: the list is asked for again and built anew, one grid in the list node.
+TEST_F(EventPuzzleMissionStillSelectLayerTest, AnotherEntryAsksAgainAndBuildsOneList) {
+    server->setReply("puzzlemission/still/top",
+                     R"({"status":0,"result":{"selectedStillId":1,"stillStatusDtoList":[)"
+                     R"({"puzzleEventStillId":1,"isReleasedFlg":true,"isOpenedFlg":true}]}})");
+    layer = dynamic_cast<EventPuzzleMissionStillSelectLayer*>(
+        PartsBase::loadUI(EventPuzzleMissionStillSelectLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    addToScene(layer);
+    ASSERT_TRUE(pumpUntil([this] { return count("puzzlemission/still/top") == 1; }, 5s));
+    frames(5);
+    layer->onExit();
+    layer->onEnter();
+    ASSERT_TRUE(pumpUntil([this] { return count("puzzlemission/still/top") == 2; }, 5s));
+    frames(5);
+    engine::Node* list = layer->getStillList();
+    ASSERT_NE(list, nullptr);
+    int grids = 0;
+    for (engine::Node* child : list->getChildren())
+        grids += dynamic_cast<EventPuzzleMissionStillNode*>(child) != nullptr;
+    EXPECT_EQ(grids, 1);
+}
+
 // A refused change chose nothing: the screen stays, shows the error and takes a choice again.
 TEST_F(EventPuzzleMissionStillSelectLayerTest, ARefusedChangeStaysAndMayBeChosenAgain) {
     server->setReply(

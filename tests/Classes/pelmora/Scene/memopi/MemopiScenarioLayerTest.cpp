@@ -282,7 +282,7 @@ TEST_P(MemopiScenarioReturnTest, ASkippedStoryIsReportedLikeAReadOneAndGoesBackW
     EXPECT_EQ(dynamic_cast<MemopiDetailLayerParameter*>(handed) != nullptr, c.expectDetailParameter);
     if (c.expectListParameter) {
         EXPECT_EQ(handedList.beforeSceneId, SCENE_PRINCE_TOP);
-        EXPECT_TRUE(handedList.hasStartTab);
+        EXPECT_FALSE(handedList.hasStartTab) << "the list keeps the tab it had";
         EXPECT_EQ(handedList.startTab, 2);
         EXPECT_EQ(handedList.userCardId, 0);
     }

@@ -294,6 +294,23 @@ TEST_F(CelebrationMissionLayerTest, OnePurchaseForTwoPressesAndTheCoverGivenBack
     EXPECT_TRUE(offer->isOpened());
 }
 
+// The pass's sale id goes to the purchase as the reply gave it, also one the sale table lacks.
+TEST_F(CelebrationMissionLayerTest, ThePurchaseCarriesThePayItemsOwnSaleId) {
+    server->setReply(
+        "event/bp/getPurchase",
+        R"({"status":0,"result":{"rewardDtoList":[{"objectType":2,"objectId":9,"num":3}],)"
+        R"("paymentItem":{"paymentItemId":31,"productId":"bp_pass","amount":30,"platformType":2,)"
+        R"("saleId":77,"num":0,"bonusNum":0,"itemName":"Pass"}}})");
+    ASSERT_NE(open(), nullptr);
+    CelebrationPopup* offer = openOffer();
+    ASSERT_NE(offer, nullptr);
+    PelmoraPurchaseManager::getInstance()->setSaleId(5); // left by an earlier purchase
+    offer->onClickedPayButton(nullptr, 32);
+    waitIdle();
+    EXPECT_EQ(count("sales/purchase/start"), 1);
+    EXPECT_EQ(PelmoraPurchaseManager::getInstance()->getSaleId(), 77);
+}
+
 // The purchase manager's word that a purchase is still being checked shows as it is; any other
 // message of a finished purchase shows the screen's own.
 TEST_F(CelebrationMissionLayerTest, AFinishedPurchaseRebuildsTheScreen) {

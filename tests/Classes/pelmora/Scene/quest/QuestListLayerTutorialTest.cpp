@@ -196,11 +196,11 @@ TEST_F(QuestListTutorialTest, AFailedBadgeRankingTakesItsCoverAway) {
     ASSERT_EQ(list->_pageState, 0);
     ASSERT_FALSE(list->_badgeRankingAnswered);
     list->onBadgeDetailTapped(item);
-    frames(2);
+    // Before any frame: the failure can reach the screen only on a frame, however fast it comes.
     EXPECT_TRUE(coverShown(list));
     ASSERT_TRUE(pumpUntil([&] { return count("quest/play/areaBadgeRankingInfo") > asked; }, 5s));
-    frames(30);
-    EXPECT_FALSE(coverShown(list));
+    // The server has the request before the screen has its failure: wait for the answer.
+    EXPECT_TRUE(pumpUntil([&] { return !coverShown(list); }, 5s));
 }
 
 TEST_F(QuestListTutorialTest, AFailedTutorialFinishTakesItsOverlayAway) {
@@ -218,8 +218,8 @@ TEST_F(QuestListTutorialTest, AFailedTutorialFinishTakesItsOverlayAway) {
     ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(QuestListLayer::kTakeWalkTutorialId,
                                                                     list);
     ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/finish") > finished; }, 5s));
-    frames(30);
-    EXPECT_EQ(overlays(list), 0);
+    // The server has the request before the screen has its failure: wait for the answer.
+    EXPECT_TRUE(pumpUntil([&] { return overlays(list) == 0; }, 5s));
 }
 
 } // namespace

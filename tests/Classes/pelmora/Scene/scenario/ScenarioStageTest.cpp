@@ -170,13 +170,38 @@ TEST_F(ScenarioStageTest, TheLongBackgroundEffectStaysUntilALineNamesAnotherOrNo
     readTo("other kind");
     EXPECT_EQ(shown(), first) << "an effect of another kind leaves it";
     readTo("broken");
-    EXPECT_EQ(shown(), nullptr);
-    EXPECT_EQ(r->getBgLongEffectId(), 0) << "nothing is on screen";
+    EXPECT_EQ(shown(), nullptr) << "the old effect is gone";
+    EXPECT_EQ(r->getBgLongEffectId(), 700) << "the id still names the removed effect";
     readTo("back");
-    EXPECT_NE(shown(), nullptr) << "the removed effect comes back when named again";
+    EXPECT_EQ(shown(), nullptr) << "naming the removed effect does not bring it back";
     readTo("none");
     EXPECT_EQ(shown(), nullptr);
     EXPECT_EQ(r->getBgLongEffectId(), 0);
+}
+
+// Two units that lead to each other with nothing to stop a skip: the skip walks each once and
+// ends the story, instead of walking round them for good.
+TEST_F(ScenarioStageTest, ASkipThroughUnitsThatLoopEndsTheStory) {
+    startRoad();
+    server->setHandler(
+        "load/data/storyText", [](const fixture::RecordedRequest& r) -> std::optional<fixture::Reply> {
+            const std::string unit = r.paramValue("unitId").value_or("");
+            const std::string next = unit == "700101" ? "700102" : "700101";
+            auto line = [&](int seq, const std::string& text, const std::string& more) {
+                return R"({"unitId":")" + unit + R"(","seqNo":)" + std::to_string(seq) +
+                       R"(,"textString":")" + text + "\"" + more + "}";
+            };
+            return fixture::Reply::json(R"({"status":0,"result":{"storyTextList":[)" +
+                                        line(1, unit + "a", "") + "," +
+                                        line(2, unit + "b", R"(,"nextUnitId":")" + next + "\"") + "]}}");
+        });
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return reader()->isTouchEnabled() && reader()->isLinePresented(); }, 10s));
+    reader()->onClickedSkipButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return count("quest/story/finish") == 1; }, 10s));
+    frames(10);
+    EXPECT_EQ(count("quest/story/finish"), 1);
 }
 
 TEST_F(ScenarioStageTest, AFrontCutInThatTapsMayNotPassHoldsAutoPlayUntilItGoes) {

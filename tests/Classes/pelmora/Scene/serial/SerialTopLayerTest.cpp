@@ -129,4 +129,30 @@ TEST_F(SerialTopLayerTest, ThePlaceholderRowLeadsNowhere) {
     EXPECT_FALSE(screen->getIsMovePage());
 }
 
+// Back on stage: the campaigns are chosen anew and one list box stands, the new one.
+TEST_F(SerialTopLayerTest, AnotherEntryBuildsTheListOnceMore) {
+    ASSERT_NE(open(), nullptr);
+    ListboxView<MCampaign>* first = screen->getListBox();
+    ASSERT_NE(first, nullptr);
+    engine::Node* area = first->getParent();
+    ASSERT_NE(area, nullptr);
+    MCampaign open;
+    open.campaignCd = 502;
+    open.campaignType = 1;
+    open.startDate = "2000-01-01 00:00:00";
+    open.endDate = "2099-12-31 23:59:59";
+    MCampaignDao::updateEntity(open);
+    screen->onExit();
+    screen->onEnter();
+    frames(30);
+    ASSERT_EQ(screen->getCampaigns().size(), 1u);
+    EXPECT_EQ(screen->getCampaigns()[0].campaignCd, 502);
+    int lists = 0;
+    for (engine::Node* child : area->getChildren())
+        lists += dynamic_cast<ListboxView<MCampaign>*>(child) != nullptr;
+    EXPECT_EQ(lists, 1);
+    ASSERT_NE(screen->getListBox(), nullptr);
+    EXPECT_EQ(screen->getListBox()->getParent(), area);
+}
+
 } // namespace

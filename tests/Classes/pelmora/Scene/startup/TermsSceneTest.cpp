@@ -102,6 +102,12 @@ TEST_F(TermsSceneTest, PanelsFollowTheButtonsAndTheBackKey) {
         // One panel and its background, however often the panels changed.
         EXPECT_EQ(layer->getNodeBase()->getChildren().size(), 2u);
         EXPECT_NE(panel(), nullptr);
+        // One frame too: an old one whose panel went cannot finish closing, and would stay.
+        frames(30);
+        int framesLeft = 0;
+        for (engine::Node* child : layer->getChildren())
+            framesLeft += dynamic_cast<TermsPopupBase*>(child) != nullptr;
+        EXPECT_EQ(framesLeft, 1);
     }
     EXPECT_EQ(currentType(), SCENE_TERMS);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/pelmora/Scene/event/raffle/RaffleTopLayer.h"
+#include "Classes/pelmora/parts/event/raffle/RaffleParts.h"
 #include "Classes/pelmora/parts/logInBonus/countAdvent/CountAdventlLoginBonus.h"
 #include "engine/2d/Sprite.h"
 #include "tests/support/ErrorLines.h"
@@ -43,4 +44,14 @@ TEST(MemberBindingTest, AMemberOfAnotherKindNamesItsClassSource) {
     engine::RefPtr<CountAdventlLoginBonus> advent = engine::createAutoreleased<CountAdventlLoginBonus>();
     check(advent.get(), advent.get(), "ccb_item1",
           "Classes/pelmora/parts/logInBonus/countAdvent/CountAdventlLoginBonus");
+    // Two classes of one file: each names its own source.
+    engine::RefPtr<RaffleTopParts> top = RaffleTopParts::create();
+    check(top.get(), top.get(), "txt_date_apply", "Classes/pelmora/parts/event/raffle/RaffleTopParts");
+    engine::RefPtr<RaffleApplyButton> button = RaffleApplyButton::create();
+    ErrorLines errors;
+    EXPECT_TRUE(button->onAssignCCBMemberVariable(button.get(), "node_apply", nullptr));
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_TRUE(
+        ErrorLines::isMemberReport(errors.lines[0], "Classes/pelmora/parts/event/raffle/RaffleApplyButton"))
+        << errors.lines[0];
 }

@@ -1,5 +1,6 @@
 // A screen's preloader against the fixture server: missing files are fetched with
 // progress up to 1, then bound for the screen and catalogued.
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -160,6 +161,56 @@ TEST_F(ResourcePreloaderTest, NothingToFetchFinishesInsideDownload) {
     ASSERT_TRUE(pumpUntil([&] { return pre->isFinished(); }));
     EXPECT_EQ(made, 0);
     ResourcePreloader::setLoadingMaker(nullptr);
+    pre->release();
+}
+
+// A download started while the finish of the one before is still waiting its moment is
+// not ended by it: it stays unfinished until its own files are in.
+TEST_F(ResourcePreloaderTest, AFinishStillWaitingDoesNotEndTheNextDownload) {
+    ResourcePreloader::setLoadingMaker([](std::function<float()>) -> engine::Node* { return nullptr; });
+    card(42, 1, 1);
+    cardFile(42, CardResourceManager::CPK);
+    card(43, 1, 1);
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(500);
+    server->setFault("/assets/prince/cpk/pri_00043.cpk", slow);
+    auto* pre = new ResourcePreloader();
+    pre->registerCard(42, ResourcePreloader::FLAG_ALL, false);
+    pre->download(nullptr, true, false); // nothing to fetch: finishes after 0.1 s
+    pre->registerCard(43, ResourcePreloader::FLAG_ALL, false);
+    ASSERT_EQ(pre->getDownloadTargets().size(), 1u);
+    bool called = false;
+    pre->download([&] { called = true; }, false, false);
+    engine::Director::getInstance()->stepFrames(10); // a third of a second
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(pre->isFinished());
+    ASSERT_TRUE(pumpUntil([&] { return pre->isFinished(); }));
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(onDisk(43, CardResourceManager::CPK));
+    ResourcePreloader::setLoadingMaker(nullptr);
+    pre->release();
+}
+
+// Two downloads in flight: the first one's end does not finish the preloader while the
+// second is still coming.
+TEST_F(ResourcePreloaderTest, TheFirstOfTwoDownloadsDoesNotFinishThePreloader) {
+    card(42, 1, 1);
+    card(43, 1, 1);
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(300);
+    server->setFault("/assets/prince/cpk/pri_00043.cpk", slow);
+    auto* pre = new ResourcePreloader();
+    std::vector<int> called;
+    pre->registerCard(42, ResourcePreloader::FLAG_ALL, false);
+    pre->download([&] { called.push_back(42); }, false, false);
+    pre->registerCard(43, ResourcePreloader::FLAG_ALL, false);
+    pre->download([&] { called.push_back(43); }, false, false);
+    ASSERT_TRUE(pumpUntil([&] { return !called.empty(); }));
+    EXPECT_EQ(called, std::vector<int>{42});
+    EXPECT_FALSE(pre->isFinished());
+    ASSERT_TRUE(pumpUntil([&] { return pre->isFinished(); }));
+    EXPECT_EQ(called, (std::vector<int>{42, 43}));
+    EXPECT_TRUE(onDisk(43, CardResourceManager::CPK));
     pre->release();
 }
 

@@ -18,6 +18,7 @@
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
+#include "engine/base/Clock.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ControlButton.h"
@@ -469,9 +470,8 @@ class GachaPrinceNormalBannerTest : public GachaFixture {
 protected:
     void SetUp() override {
         GachaFixture::SetUp();
-        ImprovedPageView::setClock([] {
-            return static_cast<std::uint64_t>(engine::Director::getInstance()->getTotalFrames() * 1000 / 30);
-        });
+        // The scrollers' clock follows the frames.
+        engine::clock::useSteppedTime();
         MGacha gacha;
         gacha.gachaId = 1102;
         gacha.gachaName = "G";
@@ -480,7 +480,7 @@ protected:
         MGachaDao::updateEntity(gacha);
     }
     void TearDown() override {
-        ImprovedPageView::setClock(nullptr);
+        engine::clock::useWallTime();
         GachaFixture::TearDown();
     }
     GachaPrinceNormal* makeCell(const engine::ValueVector& covers, bool pages) {

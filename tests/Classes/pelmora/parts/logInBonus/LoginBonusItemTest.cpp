@@ -11,6 +11,7 @@
 
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
@@ -122,6 +123,28 @@ TEST_F(LoginBonusItemTest, ASmallIconIsFramedOnItsTabUnderTheCount) {
         }
         item->removeFromParent();
     }
+}
+
+// The flash follows the appearing timeline only: another timeline's end, or one reported
+// without a name, starts nothing.
+TEST_F(LoginBonusItemTest, TheFlashFollowsOnlyTheAppearingTimeline) {
+    auto* item = LoginBonusItem::createFromCcb();
+    ASSERT_NE(item, nullptr);
+    item->runInAnimation();
+    engine::LayoutAnimationManager* animation = item->getAnimationManager();
+    ASSERT_NE(animation, nullptr);
+    auto running = [animation] {
+        const char* name = animation->getRunningSequenceName();
+        return std::string(name ? name : "");
+    };
+    const std::string before = running();
+    for (const char* ended : {static_cast<const char*>(nullptr), "flash_timeline", "Default Timeline"}) {
+        SCOPED_TRACE(ended ? ended : "<none>");
+        item->completedAnimationSequenceNamed(ended);
+        EXPECT_EQ(running(), before);
+    }
+    item->completedAnimationSequenceNamed("appear_timeline");
+    EXPECT_EQ(running(), "flash_timeline");
 }
 
 } // namespace

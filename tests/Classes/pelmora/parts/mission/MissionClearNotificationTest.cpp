@@ -100,4 +100,36 @@ TEST_F(MissionClearNotificationTest, OnlyTheAskedTypeIsShownAndNothingReportedSh
     EXPECT_FALSE(MissionClearNotification::keyBackClickedOn(nullptr, nullptr));
 }
 
+// The notice's label, given as another kind or left out of the layout, is reported as the
+// assertion line and left unset; the notice still reads.
+TEST_F(MissionClearNotificationTest, ABadOrMissingLabelIsReportedAsTheAssertion) {
+    auto* files = engine::FileUtils::getInstance();
+    const std::string plain = files->getStringFromFile(
+        files->fullPathForFilename(std::string(MissionClearMessagePopup::kLayout) + ".ccbi"));
+    ASSERT_NE(plain.find("\"clearMessageLabel\""), std::string::npos);
+    std::string leftOut = plain;
+    leftOut.replace(leftOut.find("\"clearMessageLabel\""), 19, "\"someOtherName\"");
+    struct Case {
+        const char* what;
+        std::string doc;
+        std::size_t reports;
+    } cases[] = {
+        {"as laid out", plain, 0},
+        {"of another kind",
+         layoutWithMemberAs(MissionClearMessagePopup::kLayout, "clearMessageLabel", "Sprite"), 1},
+        {"left out", leftOut, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.doc.empty());
+        LogLines asserts("assertion failed: Classes/pelmora/parts/mission/MissionClearMessagePopup "
+                         "function:onAssignCCBMemberVariable line:");
+        auto* popup = dynamic_cast<MissionClearMessagePopup*>(readLayoutText(c.doc));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(asserts.lines().size(), c.reports);
+        EXPECT_EQ(popup->getClearMessageLabel() != nullptr, c.reports == 0);
+        popup->setDispData("text");
+    }
+}
+
 } // namespace

@@ -139,4 +139,17 @@ TEST_F(MissionListCellTest, AGroupRowWithoutMissionsIsMaskedAndOnlyEventGroupsLi
     EXPECT_EQ(text(normal, "_underText"), "Beginner");
 }
 
+// A bound member of another kind is reported as the assertion line of the cell's source.
+TEST_F(MissionListCellTest, AMemberOfAnotherKindIsReportedAsTheAssertion) {
+    MissionListCell* cell = MissionListCell::createByType(MISSION_LIST_NORMAL);
+    ASSERT_NE(cell, nullptr);
+    for (const char* member : {"missionLabel", "imgReward", "missionTypeIcon"}) {
+        SCOPED_TRACE(member);
+        LogLines asserts("assertion failed: Classes/pelmora/parts/mission/MissionListCell "
+                         "function:onAssignCCBMemberVariable line:");
+        EXPECT_TRUE(cell->onAssignCCBMemberVariable(cell, member, engine::Node::create()));
+        EXPECT_EQ(asserts.lines().size(), 1u);
+    }
+}
+
 } // namespace

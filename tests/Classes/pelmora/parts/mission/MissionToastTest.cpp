@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -47,6 +48,10 @@ TEST(MissionToastRules, TheBarWithoutARange) {
     EXPECT_FLOAT_EQ(MissionToast::barFraction(2, 3, 3, false), 0.0f);
     EXPECT_FLOAT_EQ(MissionToast::barFraction(1, 10, 5, false), 0.0f);
     EXPECT_FLOAT_EQ(MissionToast::barFraction(7, 10, 5, false), 0.4f);
+    // Past the need count the bar goes on past full, as the counts say.
+    EXPECT_FLOAT_EQ(MissionToast::barFraction(15, 10, 5, true), 2.0f);
+    // Counts at the ends of 64 bits do not wrap.
+    EXPECT_FLOAT_EQ(MissionToast::barFraction(INT64_MAX, INT64_MAX, INT64_MIN, false), 1.0f);
 }
 
 TEST_F(MissionToastTest, NoticesFollowOneAnotherUntilTheQueueIsEmpty) {

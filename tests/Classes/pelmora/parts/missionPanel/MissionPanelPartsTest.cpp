@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/parts/missionPanel/MissionPanelButton.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Image.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -63,6 +67,33 @@ TEST_F(MissionPanelPartsTest, TapsTheClearAnimationAndTheRewardName) {
     seconds(1.5f);
     EXPECT_EQ(p->getState(), MissionPanelParts::PANEL_STATE_CLEAR);
     EXPECT_EQ(done, 1);
+}
+
+// The reward picture lies under "images/ui/", in a subfolder too; only a name that would leave
+// the folder is refused.
+TEST_F(MissionPanelPartsTest, TheRewardPictureMayLieInASubfolderOfItsFolder) {
+    testsupport::TempDir tmp{"pelmora-panel-reward"};
+    for (const char* name : {"images/ui/plain.png", "images/ui/sub/inner.png", "images/outside.png"}) {
+        std::filesystem::create_directories(std::filesystem::path(tmp.path() + "/" + name).parent_path());
+        std::vector<unsigned char> rgba(8 * 8 * 4, 255);
+        engine::Image image;
+        image.initWithRawData(rgba.data(), 8, 8);
+        image.saveToFile(tmp.path() + "/" + name);
+    }
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->setSearchPaths(
+        {tmp.path() + "/", std::string(src ? src : ".") + "/resources/"});
+    struct Case {
+        const char* name;
+        bool shown;
+    } cases[] = {{"plain.png", true}, {"sub/inner.png", true}, {"../outside.png", false}, {"", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MissionPanelParts* p = panel(1);
+        const std::size_t before = p->getChildrenCount();
+        p->setRewardImage(c.name);
+        EXPECT_EQ(p->getChildrenCount(), before + (c.shown ? 1 : 0));
+    }
 }
 
 TEST_F(MissionPanelPartsTest, TheButtonStaysOffAfterAClick) {

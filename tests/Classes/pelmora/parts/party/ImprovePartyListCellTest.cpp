@@ -1,6 +1,7 @@
 // The party list rows read from their layouts: the host row's two marks, each from its own flag;
 // the time left, ended or not, in its colour; the comment group back in its place once the
-// celebration group shows again; the prince's name; the members of their kind.
+// celebration group shows again; the prince's name; the party's title in lines of the row's
+// width; the members of their kind.
 #include "Classes/pelmora/parts/party/ImprovePartyListCell.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,34 @@ TEST_F(ImprovePartyListCellTest, TheTimeLeftTheCountsAndThePrincesName) {
         EXPECT_EQ(cell->getNodeVisible("_commentNode"), c.comments > 0);
         EXPECT_FLOAT_EQ(cell->getNodePositionX("_commentNode"),
                         c.moved ? cell->getNodePositionX("_celebrationNode") : commentAt);
+    }
+}
+
+// The title is broken into lines at its label's width: a label without one would stand one
+// character a line, down across the rows below.
+TEST_F(ImprovePartyListCellTest, TheTitleKeepsToOneLineOfTheRowsWidth) {
+    for (bool host : {true, false}) {
+        SCOPED_TRACE(host);
+        PartsBaseObj* cell = nullptr;
+        WelcomePartyDto dto;
+        dto.partyMessage = "Welcome, prince";
+        if (host) {
+            auto* row = ImprovePartyListCellHostNode::createFromFile();
+            ASSERT_NE(row, nullptr);
+            addToScene(row);
+            row->setDispData(dto);
+            cell = row;
+        } else {
+            auto* row = ImprovePartyListCellInvitedNode::createFromFile();
+            ASSERT_NE(row, nullptr);
+            addToScene(row);
+            row->setDispData(dto);
+            cell = row;
+        }
+        EXPECT_EQ(cell->getText("_titleLabel"), "Welcome, prince");
+        auto* title = dynamic_cast<engine::Label*>(cell->getObject("_titleLabel"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_GT(title->getContentSize().width, title->getContentSize().height);
     }
 }
 

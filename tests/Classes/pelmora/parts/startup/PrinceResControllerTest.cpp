@@ -1,7 +1,12 @@
 // The prince resource table and the list of card files the player's cards lack.
+#include <climits>
+#include <list>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/parts/startup/PrinceResController.h"
 #include "Classes/pelmora/parts/startup/ResourceDownloader.h"
 #include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
@@ -71,6 +76,54 @@ TEST_F(PrinceResControllerTest, MissingFilesOfTheCheckedCardsGoToTheDownload) {
     EXPECT_EQ(targets[0].asValueMap().at("size").asInt(), 11);
     EXPECT_EQ(targets[0].asValueMap().at("pri_res").asString(), "1");
     EXPECT_EQ(targets[1].asValueMap().at("file").asString(), "pri_15000.cpk");
+}
+
+// Sizes past the int range of a download entry are held at its top, never wrapped.
+TEST_F(PrinceResControllerTest, SizesPastTheIntRangeAreHeldAtItsTop) {
+    card(12, 1, 0);
+    card(15000, 1, 0);
+    card(16000, 1, 0);
+    restest::owned(1, 12);
+    restest::owned(2, 15000);
+    restest::owned(3, 16000);
+    prc()->updatePrinceResConfig("pri_00012.cpk:a/:5000000000|pri_15000.cpk:b/:2147483648|"
+                                 "pri_16000.cpk:c/:2147483647");
+    prc()->downloadPrinceResConfigDynFinished("");
+    std::vector<std::pair<std::string, int>> sizes;
+    for (const engine::Value& v : ResourceDownloader::getInstance()->getDownloadTargets())
+        sizes.emplace_back(v.asValueMap().at("file").asString(), v.asValueMap().at("size").asInt());
+    EXPECT_EQ(sizes,
+              (std::vector<std::pair<std::string, int>>{
+                  {"pri_00012.cpk", INT_MAX}, {"pri_15000.cpk", INT_MAX}, {"pri_16000.cpk", INT_MAX}}));
+}
+
+// The switch chooses between the player's cards (on, the default) and every master card.
+TEST_F(PrinceResControllerTest, TheCheckSwitchChoosesOwnedOrAllMasterCards) {
+    card(12, 1, 0);
+    card(20, 1, 0);
+    restest::owned(1, 12);
+    restest::owned(2, 12);
+    restest::owned(3, 999); // no master row: not checked
+    const std::pair<const char*, std::vector<std::int64_t>> cases[] = {
+        {nullptr, {12}}, {"1", {12}}, {"0", {12, 20}}, {"false", {12, 20}}};
+    for (const auto& [value, ids] : cases) {
+        restest::clearTable<MAppConfigDao>();
+        if (value) {
+            MAppConfig row;
+            row.name = PelmoraAppConfig::getConfigKeyString(APP_CONFIG_CN_CHECK_PRINCE_RES_M);
+            row.val = value;
+            MAppConfigDao::updateEntity(row);
+        }
+        const std::list<std::int64_t> got = prc()->getCheckCardIdList();
+        EXPECT_EQ(std::vector<std::int64_t>(got.begin(), got.end()), ids) << (value ? value : "(unset)");
+    }
+    restest::clearTable<MAppConfigDao>();
+
+    // A shipped entry whose name the downloaded table holds is left to the downloaded one.
+    prc()->updatePrinceResConfigDyn("a.cpk:new/:2");
+    prc()->updatePrinceResConfig("a.cpk:old/:1|b.cpk:old/:3");
+    EXPECT_EQ(prc()->getResConfigMap().count("a.cpk"), 0u);
+    EXPECT_EQ(prc()->getResConfigMap().at("b.cpk"), (std::vector<std::string>{"old/", "3"}));
 }
 
 } // namespace

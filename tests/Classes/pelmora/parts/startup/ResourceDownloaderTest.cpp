@@ -195,6 +195,13 @@ TEST_F(ResourceDownloaderTest, FailuresAndTheirCodes) {
              t.server->setFault("download/assets", f);
          },
          false, ResourceDownloader::ERROR_REQUEST, nullptr},
+        // A special status answers no list: the check fails, and the screen tells it.
+        {"download/assets under maintenance",
+         [](ResourceDownloaderTest& t) { t.server->setReply("download/assets", R"({"status":1})"); }, false,
+         ResourceDownloader::ERROR_REQUEST, nullptr},
+        {"download/assets asks for an update",
+         [](ResourceDownloaderTest& t) { t.server->setReply("download/assets", R"({"status":5})"); }, false,
+         ResourceDownloader::ERROR_REQUEST, nullptr},
         {"list is not an object",
          [](ResourceDownloaderTest& t) { t.server->setReply("/json/json_6009_uo.json", "[]"); }, false,
          ResourceDownloader::ERROR_LIST_NOT_OBJECT, nullptr},

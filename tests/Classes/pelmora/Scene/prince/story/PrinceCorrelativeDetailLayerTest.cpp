@@ -3,6 +3,7 @@
 // their order, and the key-use request's body and reply.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,7 @@ protected:
         e.expendCount = count;
         MStoryExpendDao::updateEntity(e);
     }
-    static void coins(int paid, int free) {
+    static void coins(std::int64_t paid, std::int64_t free) {
         TCoin c;
         c.accountId = kAccount;
         c.coin = paid;
@@ -171,7 +172,8 @@ TEST_F(PrinceCorrelativeDetailLayerTest, TheKeyCountIsTheFirstKeyItemValidNow) {
 TEST_F(PrinceCorrelativeDetailLayerTest, EnoughKeysSpendOneUseElseCoinsStandInForTheWholeCost) {
     struct Case {
         const char* what;
-        int keys, paid, free;
+        int keys;
+        std::int64_t paid, free;
         bool withCoins;
         int type, useCount;
         std::int64_t itemId;
@@ -182,6 +184,7 @@ TEST_F(PrinceCorrelativeDetailLayerTest, EnoughKeysSpendOneUseElseCoinsStandInFo
         {"keys = cost - 1, coins 0", 2, 0, 0, true, 5, 3, kKeyItem, 0},
         {"keys = cost - 1, one free coin", 2, 0, 1, true, 5, 3, kKeyItem, 1},
         {"no keys, paid and free coins", 0, 4, 6, true, 5, 3, kKeyItem, 10},
+        {"a total past the top stays at the top", 0, INT64_MAX, 6, true, 5, 3, kKeyItem, INT64_MAX},
     };
     item(kKeyItem, 4);
     keyCost(7, 3);
