@@ -22,6 +22,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEnemyPoison.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
@@ -122,6 +123,7 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleSoul,
                     public QuestBattleStageStart,
                     public QuestBattleSmallFigure,
+                    public QuestBattleEnemyPoison,
                     public QuestBattleIds {
 public:
     using Done = std::function<void()>;
@@ -929,17 +931,7 @@ public:
 protected:
 public:
 public:
-    // battle flow: poison, popups, boss points
-    void execPoisonForPiece(const ConfigMonster::SkillEffect& effect, QuestMonster* monster,
-                            SkillSlotKind slotKind, Done onDone);
-    int getPoisonPieceNum(const ConfigMonster::SkillEffect& effect) const;
-    int getPoisonPieceNumWithUpperLimit(const ConfigMonster::SkillEffect& effect, int limit) const;
-    Cells getApplyStatusPieceListByPoison(const ConfigMonster::SkillEffect& effect, int count,
-                                          SkillSlotKind slotKind, int index, int stageIndex) const;
-    bool isPoisonGuard() const;
     const std::vector<int>& getMonsterSkillTutorialTypes() const { return _monsterSkillTutorialTypes; }
-    void playEffectOnPiece(const ConfigMonster::SkillEffect& effect, Cells cells, SkillSlotKind slotKind,
-                           ConfigPeaceSkillStatus::SkillStatus status, int index, Done onDone);
     // False when the finish answer opened one of its error popups (both lead to the title).
     bool checkFinishResult(engine::Ref* reply);
     void popupBattleFinishValidateError(Done closed);
