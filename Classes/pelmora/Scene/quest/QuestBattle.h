@@ -22,6 +22,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEffects.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleEnemyPoison.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
@@ -124,6 +125,7 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleStageStart,
                     public QuestBattleSmallFigure,
                     public QuestBattleEnemyPoison,
+                    public QuestBattleEffects,
                     public QuestBattleIds {
 public:
     using Done = std::function<void()>;
@@ -209,6 +211,9 @@ public:
     }
 
     // --- the rooms' view of the screen (each room names what it needs) ---
+    QuestBattleEffects& effects() override { return *this; }
+    const QuestBattleEffects& effects() const override { return *this; }
+    bool isLeavingScene() const override { return _leavingScene; }
     QuestBattleStageStart& stageStart() override { return *this; }
     const QuestBattleStageStart& stageStart() const override { return *this; }
     QuestBattleSoul& soul() override { return *this; }
@@ -587,19 +592,12 @@ protected:
     DebugParam* _debugParam = nullptr;                        // the shared tuning table; not owned
     engine::EventListenerCustom* _appStateListener = nullptr; // held by the dispatcher
     std::vector<QuestMonster*> _monsterList;                  // children of _monsterLayer; not owned
-    // The last guide number shown, and the digits of the ones taken down (HitImageNumber::SpritePool).
-    engine::RefPtr<engine::Node> _hitGuideNumber;
-    std::vector<engine::RefPtr<engine::Sprite>> _hitGuideSpritePool;
-    // Piece bursts that have ended, for the next erase: every erased piece shows one.
-    std::vector<engine::RefPtr<engine::Sprite>> _burstPool;
     engine::RefPtr<engine::Node> _princeTouchLayer;
     engine::RefPtr<engine::Sprite> _feverTextSprite;
     engine::RefPtr<PartsBase> _startRing;
     engine::RefPtr<engine::Node> _guardSkillFrameLeft, _guardSkillFrameRight, _frameSideTop, _frameSideLeft,
         _frameSideRight, _frameEdgeLeft, _frameEdgeRight;
-    PartsBase* _goEffect = nullptr;
     engine::RefPtr<QuestFeverDeco> _feverDeco; // on the fever background while a fever runs
-    engine::Node* _goEffectSub = nullptr;
     engine::Node* _feverTextContainer = nullptr;
     PartsBase* _feverTextParts = nullptr;
     // Kept alive: the popup removes itself when its own buttons close it.
@@ -979,14 +977,6 @@ public:
     // --- tuning-table actions on the party and the enemies ---
     void onDebugParamChanged(const std::string& name);
     void beginRecoveryByStage() override { QuestBattleSoul::beginRecoveryByStage(); }
-    // --- effects over the board ---
-    void showDisappearEffect(const engine::Vec2& position, const char* sound, float delay);
-    bool showEffect(int kind, const engine::Vec2& position, float delay, float scale, int repeat);
-    void showGoEffect();
-    void showHitGuideEffect();
-    void showHitResultEffect(int chain, const engine::Vec2& position);
-    void showNumTextInfo(int value, const engine::Vec2& position, const char* digitSet, float a, float b,
-                         Done done);
     // --- skill confirmation ---
     void closeSkillConfirmPopup();
     QuestSkillConfirmPopup* getSkillConfirmPopup() const { return _skillConfirmPopup.get(); }
@@ -999,11 +989,7 @@ public:
 protected:
     std::vector<QuestSkill::SkillCorrectInfo> _skillCorrectInfoList;
     std::map<SkillType, std::vector<QuestSkill::SkillCorrectInfo>> _skillCorrectInfoMap;
-    void releaseSoul(engine::Node* node);
     void flyPrinceBonus();
-    // One of the bursts started together: they play the frames the first one found.
-    void showDisappearEffect(const engine::Vec2& position, const char* sound, float delay,
-                             EffectSheetRun& frames);
 
     // --- hits both ways: enemy hits and rushes on the party, knock-backs on enemies ---
 public:

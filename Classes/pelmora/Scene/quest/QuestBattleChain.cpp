@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEffects.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
@@ -146,7 +147,7 @@ bool QuestBattleChain::touchBeganOnBoard(const engine::Vec2& point) {
     if (piece->kind == PIECE_KIND_NORMAL) jumpTargetPlayer(piece->colorType);
     piece->applyTouchAction();
     doSelHighlightEffect(piece);
-    showHitGuideEffect();
+    effects().showHitGuideEffect();
     if (_groupSelect) {
         for (const auto& [id, cells] : board().getEnableToClearPeaceGroupMap()) {
             if (cells.size() < 3 || std::find(cells.begin(), cells.end(), cellOf(piece)) == cells.end())
@@ -193,7 +194,7 @@ void QuestBattleChain::touchMovedOnBoard(const engine::Vec2& point) {
                 }
                 if (isActiveEntrainment()) updateFeverSubSelect();
                 candidate->applyTouchAction();
-                showHitGuideEffect();
+                effects().showHitGuideEffect();
                 playSe("13003", static_cast<float>(_selectedPeaceList.size() - 1) * 100.f);
             } else if (_selectedPeaceList.size() >= 2 &&
                        candidate == _selectedPeaceList[_selectedPeaceList.size() - 2] &&
@@ -217,7 +218,7 @@ void QuestBattleChain::touchMovedOnBoard(const engine::Vec2& point) {
             if (candidate->kind == PIECE_KIND_NORMAL) jumpTargetPlayer(candidate->colorType);
             candidate->applyTouchAction();
             doSelHighlightEffect(candidate);
-            showHitGuideEffect();
+            effects().showHitGuideEffect();
             playSe("13003");
         }
     }
@@ -326,7 +327,7 @@ void QuestBattleChain::selectFeverPieces(const std::vector<PeaceView*>& pieces) 
         }
     }
     if (isActiveEntrainment()) updateFeverSubSelect();
-    showHitGuideEffect();
+    effects().showHitGuideEffect();
 }
 
 void QuestBattleChain::deselectPeace(PeaceView* removed, PeaceView* newHead) {
@@ -567,7 +568,7 @@ void QuestBattleChain::doResultJudge() {
                                     ? boardToWorld.apply(board().getPeaceCenter(engine::Vec2(
                                           static_cast<float>(piece->column), static_cast<float>(piece->row))))
                                     : engine::Vec2::ZERO;
-        showDisappearEffect(at, nullptr, r >= 1 ? 0.2f : 0.f, burstFrames);
+        effects().showDisappearEffect(at, nullptr, r >= 1 ? 0.2f : 0.f, burstFrames);
         piece->setLocalZOrder(piece->getLocalZOrder() + 1);
         const float delay = r >= 1 ? 0.15f : 0.f;
         const float fade = r >= 1 ? 0.1f : 0.002f;
@@ -635,7 +636,7 @@ void QuestBattleChain::applyChainCounter(const engine::Vec2& point) {
     // The turn's highest chain number: the score modes' chain score and the chain grade.
     _maxChain = std::max(_maxChain, _chainCounter);
     if (_chainCounter > 1)
-        showHitResultEffect(_chainCounter, point + engine::Vec2(0, 120 * board().getBoardScale()));
+        effects().showHitResultEffect(_chainCounter, point + engine::Vec2(0, 120 * board().getBoardScale()));
     if (getPuzzleMissionLogic()) getPuzzleMissionLogic()->recordValue(PUZZLE_MEASUREMENT_CHAIN, 1);
     DebugParam* table = tuningTable(getDebugParam());
     const int interval = table->getUpper("MissionChainPlayVoiceInterval");

@@ -12,6 +12,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
+class QuestBattleEffects;
 class QuestBattleSoul;
 class QuestBattleBoardFx;
 class QuestBattleDisplay;
@@ -121,6 +122,8 @@ public:
     bool isTouchingChain() const { return _touchingChain; }
     engine::Vec2 getTouchPosition() const { return _touchPos; }
     int getMaxChain() const { return _maxChain; }
+    // Souls of erased pieces still on their way (the bursts count them down).
+    int& soulCount() { return _soulCount; }
     int getPanelEraseTurn() const { return _panelEraseTurn; }
     // The ids of the pieces the turn's chains erased, by colour.
     const std::vector<int>* getErasedPeaceIdList() const { return _erasedPeaceIdList; }
@@ -132,6 +135,8 @@ protected:
     virtual ~QuestBattleChain();
 
     // --- what the chain asks of the battle ---
+    virtual QuestBattleEffects& effects() = 0;
+    virtual const QuestBattleEffects& effects() const = 0;
     virtual QuestBattleSoul& soul() = 0;
     virtual const QuestBattleSoul& soul() const = 0;
     virtual QuestBattleBoardFx& boardFx() = 0;
@@ -147,18 +152,13 @@ protected:
     virtual int getQuestMode() const = 0;
     virtual int executeCommand(int command, void* argument) = 0;
     virtual void jumpTargetPlayer(int colorType) = 0;
-    virtual void showHitGuideEffect() = 0;
     virtual int getPauseCount() const = 0;
     virtual TurnTimer* getTurnTimer() const = 0;
-    virtual void showDisappearEffect(const engine::Vec2& position, const char* sound, float delay) = 0;
-    virtual void showDisappearEffect(const engine::Vec2& position, const char* sound, float delay,
-                                     EffectSheetRun& frames) = 0;
     virtual void applyPlayerPreparedAttackFlg(const std::vector<int>& colourTypes) = 0;
     virtual void applyErasePeaceCountForAttack(const int* counts, bool chargeSkill, QuestPlayer* excluded,
                                                bool recordForMission) = 0;
     virtual DebugParam* getDebugParam() const = 0;
     virtual void applyAttackUpByChainEffect() = 0;
-    virtual void showHitResultEffect(int chain, const engine::Vec2& position) = 0;
     virtual void playRandomPlayerVoice(int voiceType) = 0;
     // Automatic play is on (its mode is not off).
     virtual bool isAutoPlaying() const = 0;

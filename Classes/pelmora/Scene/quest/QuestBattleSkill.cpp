@@ -24,6 +24,7 @@
 #include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
+#include "Classes/pelmora/parts/quest/QuestSkillConfirmPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/Sprite.h"
@@ -372,4 +373,9 @@ std::vector<QuestPlayer*> QuestBattle::getPlayerListWithSkillParam(QuestPlayer* 
         break;
     }
     return out;
+}
+
+void QuestBattle::closeSkillConfirmPopup() {
+    engine::RefPtr<QuestSkillConfirmPopup> popup = std::move(_skillConfirmPopup);
+    if (popup && popup->getParent()) popup->close(false);
 }

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEffects.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
@@ -309,7 +310,7 @@ void QuestBattleSoul::execRecoveryToPlayerHP(float amount, Done done) {
     playRandomPlayerVoice(kRecoveryVoice);
     // Recovery figures come from the party's cards and the rate tables: cut and summed
     // within their fields' range.
-    showNumTextInfo(saturate::clamp<int>(amount), middle, kRecoveryDigits, 0, 0, nullptr);
+    effects().showNumTextInfo(saturate::clamp<int>(amount), middle, kRecoveryDigits, 0, 0, nullptr);
     if (getConfig())
         saturate::addTo(getConfig()->scoreModeInfo.recoveryPoint, saturate::clamp<std::int64_t>(amount));
 }
@@ -326,10 +327,11 @@ void QuestBattleSoul::execRecoveryToScore(float amount, Done done) {
     const float points = cc * (rate * amount) * 10.0f;
     const std::int64_t added = saturate::clamp<std::int64_t>(points);
     if (getConfig()) saturate::addTo(getConfig()->scoreModeInfo.recoveryPoint, added);
-    showNumTextInfo(saturate::clamp<int>(points), middle, kRecoveryDigits, 0, 0, [this, added, done] {
-        gauges().setNumScoreWithAnim(gauges().getScore(), added, 0.5f, true);
-        if (done) done();
-    });
+    effects().showNumTextInfo(saturate::clamp<int>(points), middle, kRecoveryDigits, 0, 0,
+                              [this, added, done] {
+                                  gauges().setNumScoreWithAnim(gauges().getScore(), added, 0.5f, true);
+                                  if (done) done();
+                              });
 }
 
 void QuestBattleSoul::beginRecoveryByStage() {

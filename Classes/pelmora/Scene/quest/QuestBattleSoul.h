@@ -12,6 +12,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
+class QuestBattleEffects;
 class QuestBattleGauges;
 class QuestBattleStageBoss;
 class QuestBattleDisplay;
@@ -73,6 +74,8 @@ protected:
     virtual ~QuestBattleSoul();
 
     // --- what the soul of the battle ---
+    virtual QuestBattleEffects& effects() = 0;
+    virtual const QuestBattleEffects& effects() const = 0;
     virtual PelmoraCoreLayer* screenLayer() = 0;
 
     float _playerHP = -1;
@@ -96,8 +99,6 @@ protected:
     virtual QuestBattleStageBoss& stageboss() = 0;
     virtual const QuestBattleStageBoss& stageboss() const = 0;
     virtual void playRandomPlayerVoice(int voiceType) = 0;
-    virtual void showNumTextInfo(int value, const engine::Vec2& position, const char* digitSet, float a,
-                                 float b, Done done) = 0;
     virtual QuestBattleGauges& gauges() = 0;
     virtual const QuestBattleGauges& gauges() const = 0;
     virtual int getStageCounter() const = 0;
