@@ -63,7 +63,9 @@ PrinceStoryListLayer* PrinceStoryListLayer::create() {
     return engine::createAutoreleased<PrinceStoryListLayer>();
 }
 
-PrinceStoryListLayer::PrinceStoryListLayer() : _nextSceneType(SCENE_LAST) {}
+PrinceStoryListLayer::PrinceStoryListLayer() : _nextSceneType(SCENE_LAST) {
+    princestory::installQuestModules(this);
+}
 
 PrinceStoryListLayer::~PrinceStoryListLayer() {
     if (_recoverStaminaRequest) {
@@ -113,7 +115,7 @@ CellQuestStory PrinceStoryListLayer::buildCell(const CardEpisodeInfo& episode,
         cell.remainTimeProvider = nullptr;
         cell.remainingPlays = 0;
         cell.hasPlayLimit = false;
-        cell.isSubQuest = true;
+        cell.isQuestDisp = true;
     }
     cell.dispType = CellQuestStory::DISP_PRINCE_DETAIL_STORY;
     cell.title = isStory ? story.storyTitle : episode.title;
@@ -133,7 +135,6 @@ CellQuestStory PrinceStoryListLayer::buildCell(const CardEpisodeInfo& episode,
 void PrinceStoryListLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
-    princestory::installQuestModules(this);
     princestory::showMenusHidingList(
         this, [this](int type) { _nextSceneType = type; }, [this] { hideList(); });
     setCaption(SCENE_PRINCE_STORY_LIST, true, this);
