@@ -40,7 +40,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/Scene/quest/date/DateQuestView.h"
-#include "Classes/pelmora/Scene/scenario/StoryOpeningLayer.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioSecondLayer.h"
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
 #include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
@@ -1045,7 +1045,7 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         // time, then changes to the reader (StoryOpeningLayer::waitLoading; the cover's hide
         // between them is not counted).
         {SCENE_SCENARIO_SECOND_TOP, "screen 21", W::Request,
-         framesOf(StoryOpeningLayer::kAfterLoadDelay, game) + framesOf(StoryOpeningLayer::kDefaultPartDuration, game) +
+         framesOf(ScenarioSecondLayer::kAfterLoadDelay, game) + framesOf(ScenarioSecondLayer::kDefaultPartDuration, game) +
              rates.halfFade,
          0, false, true, "story start"},
         // A new draw of the memory-piece mode swaps a slot with its effect once its pieces are
