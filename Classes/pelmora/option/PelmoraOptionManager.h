@@ -185,7 +185,7 @@ public:
 private:
     PelmoraOptionManager() = default;
 
-    // The settings' keys, in the order of the key table; per-id keys are these texts
+    // The settings' keys, one field each; per-id keys are these texts
     // followed by the id.
     const char* _bgmVolume = "pelmora:bgm_volume";
     const char* _seVolume = "pelmora:se_volume";
