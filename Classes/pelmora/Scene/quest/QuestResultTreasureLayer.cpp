@@ -791,9 +791,6 @@ void QuestResultTreasureLayer::showPrinceAppearAnimation(std::function<void()> o
     part->setAnimCallback([onEnd](const char*) {
         if (onEnd) onEnd();
     });
-    // The part's timeline starts on load and no show runs it, so nothing would hear its end:
-    // the chest sequence would wait for it forever and the screen never take a touch again.
-    part->getAnimationManager();
     PelmoraSoundManager::getInstance()->stopSENoWait(true);
     PelmoraSoundManager::getInstance()->playSE("15001", false, 0);
     holder->addChild(part, kPopupZOrder);
@@ -847,9 +844,6 @@ void QuestResultTreasureLayer::showPrinceAnimation(std::function<void()> onEnd) 
     part->setAnimCallback([onEnd](const char*) {
         if (onEnd) onEnd();
     });
-    // The part's timeline starts on load and no show runs it, so nothing would hear its end:
-    // the chest sequence would wait for it forever and the screen never take a touch again.
-    part->getAnimationManager();
     PelmoraSoundManager::getInstance()->stopSENoWait(true);
     PelmoraSoundManager::getInstance()->playSE("15003", false, 0);
     holder->addChild(part, kPopupZOrder);

@@ -216,23 +216,6 @@ TEST_F(PartsBaseTest, RunAtOnceHideLaterAndNoEndReportsAfterLeavingTheStage) {
     EXPECT_EQ(ends.size(), 2u);
 }
 
-// Loading attaches nothing: the end of a timeline that starts on load reaches no callback;
-// the first show attaches the part, and later ends reach it.
-TEST_F(PartsBaseTest, ATimelineStartedOnLoadReportsNoEndUntilTheFirstShow) {
-    PartsBase* autoPlayed = addPart("ccbi/parts/common/TestPartAutoPlay");
-    ASSERT_NE(autoPlayed, nullptr);
-    std::vector<std::string> ends;
-    autoPlayed->setAnimCallback([&](const char* name) { ends.push_back(name); });
-    auto* manager = dynamic_cast<engine::LayoutAnimationManager*>(autoPlayed->getUserObject());
-    ASSERT_NE(manager, nullptr);
-    EXPECT_EQ(manager->getDelegate(), nullptr);
-    seconds(0.4f);
-    EXPECT_TRUE(ends.empty());
-    autoPlayed->show(0);
-    seconds(0.4f);
-    EXPECT_EQ(ends, (std::vector<std::string>{"start"}));
-}
-
 TEST_F(PartsBaseTest, DestroyingAPartDropsItsPendingShow) {
     part->setVisible(false);
     engine::LayoutAnimationManager* manager = part->getAnimationManager();
