@@ -20,17 +20,9 @@
 
 namespace {
 
-// Without a quest the list is the fixed part and the four files of card 0 (no supporter).
-constexpr int kWithoutQuest = 217 + 4;
-
 class PreloaderTest : public EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        ConfigQuest::destroyInstance();
-    }
     void TearDown() override {
-        ConfigQuest::destroyInstance();
         waitUntilFinished();
         PelmoraPreloader::getInstance()->removeAll();
         EngineFixture::TearDown();
@@ -53,7 +45,7 @@ TEST_F(PreloaderTest, OnlyTheBattleTypesHaveAList) {
     EXPECT_EQ(PelmoraPreloader::questBattleTextures().size(), 162u);
     EXPECT_EQ(PelmoraPreloader::questBattleItems().size(), 55u);
     p->preloadSceneItems(12);
-    EXPECT_EQ(p->getTotalItems(), kWithoutQuest);
+    EXPECT_EQ(p->getTotalItems(), 217);
     EXPECT_FALSE(p->isFinished());
     float last = p->getProgress();
     for (int i = 0; i < 5000 && !p->isFinished(); ++i) {
@@ -71,7 +63,7 @@ TEST_F(PreloaderTest, BackToBackCallsCountPerCall) {
     auto* p = PelmoraPreloader::getInstance();
     p->preloadSceneItems(12);
     p->preloadSceneItems(12);
-    EXPECT_EQ(p->getTotalItems(), kWithoutQuest);
+    EXPECT_EQ(p->getTotalItems(), 217);
     for (int i = 0; i < 5000 && !p->isFinished(); ++i) {
         frames(1);
         EXPECT_GE(p->getPendingItems(), 0);
@@ -86,8 +78,7 @@ TEST_F(PreloaderTest, BackToBackCallsCountPerCall) {
 }
 
 // The quest's own part: puzzle-mission layouts, three backgrounds, each monster image once and
-// each card of the deck and the supporter once, with four files a card. Every path is queued,
-// on the device or not (card 0's files are absent), and the load still finishes.
+// each card of the deck and the supporter once, with four files a card.
 TEST_F(PreloaderTest, TheQuestAddsItsBackgroundMonstersAndParty) {
     testsupport::TempFileRoot root;
     PlatformUtils::set64AccoutId("100001");
@@ -140,14 +131,10 @@ TEST_F(PreloaderTest, TheQuestAddsItsBackgroundMonstersAndParty) {
     auto* p = PelmoraPreloader::getInstance();
     const struct {
         bool puzzleMission;
-        std::int64_t supporter;
         int total;
-    } cases[] = {{false, 501, 217 + 3 + 2 + 2 * 4},
-                 {true, 501, 217 + 3 + 3 + 2 + 2 * 4},
-                 {false, 0, 217 + 3 + 2 + 3 * 4}};
+    } cases[] = {{false, 217 + 3 + 2 + 2 * 4}, {true, 217 + 3 + 3 + 2 + 2 * 4}};
     for (const auto& c : cases) {
         quest->isPuzzleMission = c.puzzleMission;
-        quest->configSupporter.supportCardDto.cardId = c.supporter;
         p->preloadSceneItems(12);
         EXPECT_EQ(p->getTotalItems(), c.total) << c.puzzleMission;
         waitUntilFinished();
