@@ -17,6 +17,7 @@
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/base/Scheduler.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -35,9 +36,17 @@ bool exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::int64_t fileSize(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 ? static_cast<std::int64_t>(st.st_size) : -1;
+// Reads the file through; false when it cannot be opened or read, or holds no bytes.
+bool readsWhole(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    char buffer[4096];
+    size_t total = 0, n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        total += n;
+    const bool ok = !std::ferror(f) && total > 0;
+    std::fclose(f);
+    return ok;
 }
 
 engine::ValueMap readCacheInfo() {
@@ -107,7 +116,7 @@ std::int64_t PelmoraDownloader::downloadFiles(const std::list<TargetInfo>& targe
                 bool good = false;
                 if (r.resultCode == FileInstaller::RESULT_NONE && exists(r.path)) {
                     decodePldl(r.path);
-                    if (fileSize(r.path) > 0) {
+                    if (readsWhole(r.path)) {
                         good = true;
                     } else {
                         engine::FileUtils::getInstance()->removeFile(r.path);
@@ -376,7 +385,8 @@ void PelmoraDownloader::checkCacheVersion() {
                 auto it = info.find("lifespan_m");
                 long lifespan = it == info.end() ? 0 : static_cast<long>(it->second.asInt());
                 if (lifespan != 0) {
-                    long now = static_cast<long>(TimeSyncLogic::getInstance()->getSyncedUnixTime());
+                    // The file times compared are the device's, so is the cut-off.
+                    long now = static_cast<long>(std::time(nullptr));
                     removeOldFiles(getCachePath(), true, now - lifespan * 60);
                 }
             }
@@ -403,7 +413,7 @@ bool PelmoraDownloader::decodePldl(const std::string& path) {
         return true; // not scrambled: left as it is
     }
     bool ok = std::fread(header + 4, 1, kPldlHeader - 4, in) == kPldlHeader - 4;
-    std::string temp = path + "." + std::to_string(std::rand()) + ".tmp";
+    std::string temp = path + "." + std::to_string(engine::random::rand()) + ".tmp";
     std::FILE* out = ok ? std::fopen(temp.c_str(), "wb") : nullptr;
     if (out) {
         MD5_EX_CTX ctx;

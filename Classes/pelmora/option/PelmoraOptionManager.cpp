@@ -19,66 +19,14 @@ engine::UserDefault* store() {
 // The present box receives these categories together until the player changes them.
 constexpr unsigned int kDefaultPresentCategory = 15;
 
-constexpr const char* kBGMVolume = "pelmora:bgm_volume";
-constexpr const char* kSEVolume = "pelmora:se_volume";
-constexpr const char* kVoiceVolume = "pelmora:voice_volume";
-constexpr const char* kAutoSpeed = "pelmora:auto_speed";
-constexpr const char* kTextSpeed = "pelmora:text_speed";
-constexpr const char* kNoticeST = "pelmora:notice_st";
-constexpr const char* kSkillCutIn = "pelmora:skill_cutin";
-constexpr const char* kReviewPopup = "pelmora:review_popup";
-constexpr const char* kGoodbyeShowGR = "pelmora:goodbye_show_gr";
-constexpr const char* kTrainingEducation = "pelmora:training_education";
-constexpr const char* kShowPaymentAlert = "pelmora:show_payment_alert";
-constexpr const char* kPresentCategory = "pelmora:present_category";
-constexpr const char* kLatestAreaGroupId = "pelmora:latest_area_group_id";
-constexpr const char* kBattleSpeedFlag = "pelmora:battle_speed_flag";
-constexpr const char* kAuto = "pelmora:auto";
-constexpr const char* kAutoSkill = "pelmora:auto_skill";
-constexpr const char* kKeepScreenOn = "pelmora:keep_screen_on_flag";
-constexpr const char* kChoiceInfo = "choiceInfo";
-constexpr const char* kEventChoiceInfo = "pelmora:eventChoiceInfo";
-constexpr const char* kAutoResourceDelete = "pelmora:auto_resource_delete";
-constexpr const char* kAutoEditStatus = "pelmora:auto_edit_setting_status";
-constexpr const char* kAutoEditAttr = "pelmora:auto_edit_setting_attr";
-constexpr const char* kAutoEditPrince = "pelmora:auto_edit_target_prince";
-constexpr const char* kAutoEditMemopi = "pelmora:auto_edit_target_memopi";
-constexpr const char* kAutoSupportStatus = "pelmora:auto_support_edit_setting_status";
-constexpr const char* kAutoSupportPrince = "pelmora:auto_support_edit_target_prince";
-constexpr const char* kAutoSupportMemopi = "pelmora:auto_support_edit_target_memopi";
-constexpr const char* kArchivePrince = "pelmora:archive_sort_prince";
-constexpr const char* kArchiveActor = "pelmora:archive_sort_actor";
-constexpr const char* kArchiveAge = "pelmora:archive_sort_age";
-constexpr const char* kArchiveAttribute = "pelmora:archive_sort_attribute";
-constexpr const char* kArchiveMeet = "pelmora:archive_sort_meet";
-constexpr const char* kArchiveMemopiPrince = "pelmora:archive_sort_memopi_prince";
-constexpr const char* kArchiveMemopiRarity = "pelmora:archive_sort_memopi_rarity";
-constexpr const char* kArchiveMemopiOnlyHave = "pelmora:archive_sort_memopi_only_have";
-constexpr const char* kArchiveStillPrince = "pelmora:archive_sort_still_prince";
-constexpr const char* kArchiveStillOnlyHave = "pelmora:archive_sort_still_only_have";
-constexpr const char* kMemopiModePrince = "pelmora:memopi_mode_sort_memopi_prince";
-constexpr const char* kMemopiModeRarity = "pelmora:memopi_mode_sort_memopi_rarity";
-constexpr const char* kCardStoryPrince = "pelmora:card_story_sort_prince";
-constexpr const char* kCardStoryActor = "pelmora:card_story_sort_actor";
-constexpr const char* kCardStoryEvent = "pelmora:card_story_sort_event";
-constexpr const char* kCardStorySortType = "pelmora:card_story_sort_type";
-constexpr const char* kCardStoryCondition = "pelmora:card_story_condition_type";
-constexpr const char* kCardStoryDescend = "pelmora:card_story_descend_order";
-constexpr const char* kInformationOpenTime = "pelmora:information_open_time";
-constexpr const char* kMapInTime = "pelmora:map_in_time";
-constexpr const char* kAreaStoryOpenTime = "pelmora:areaStory_open_time";
-constexpr const char* kCampaignInfoOpen = "pelmora:campaign_info_open";
-constexpr const char* kCNAIBattleOn = "pelmora:cn_ai_battle_on";
-constexpr const char* kCNAgreement = "pelmora:cn_agreement";
-
 std::string withId(const char* key, long id) {
     return std::string(key) + std::to_string(id);
 }
 std::string awardKey(const char* key, const std::string& award) {
     return std::string(key) + ":" + award;
 }
-std::string agreementKey() {
-    return std::string(kCNAgreement) + "_" + PlatformUtils::getUUID();
+std::string agreementKey(const char* key) {
+    return std::string(key) + "_" + PlatformUtils::getUUID();
 }
 
 template <class E> std::vector<E> enumList(const std::string& text) {
@@ -147,34 +95,34 @@ std::vector<int> PelmoraOptionManager::splitList(const std::string& text) {
 
 // Volumes
 bool PelmoraOptionManager::isBGMVolumeKeyExist() {
-    return CNUserDefault::getFloatForKey(kBGMVolume, -1.0f) >= 0.0f;
+    return CNUserDefault::getFloatForKey(_bgmVolume, -1.0f) >= 0.0f;
 }
 bool PelmoraOptionManager::isSEVolumeKeyExist() {
-    return CNUserDefault::getFloatForKey(kSEVolume, -1.0f) >= 0.0f;
+    return CNUserDefault::getFloatForKey(_seVolume, -1.0f) >= 0.0f;
 }
 float PelmoraOptionManager::getBGMVolume() {
     float d = (isBGMVolumeKeyExist() || isSEVolumeKeyExist()) ? 1.0f : 0.5f;
-    return CNUserDefault::getFloatForKey(kBGMVolume, d);
+    return CNUserDefault::getFloatForKey(_bgmVolume, d);
 }
 float PelmoraOptionManager::getSEVolume() {
     float d = (isBGMVolumeKeyExist() || isSEVolumeKeyExist()) ? 1.0f : 0.5f;
-    return CNUserDefault::getFloatForKey(kSEVolume, d);
+    return CNUserDefault::getFloatForKey(_seVolume, d);
 }
 void PelmoraOptionManager::setBGMVolume(float v, bool f) {
-    if (!isSEVolumeKeyExist()) CNUserDefault::setFloatForKey(kSEVolume, 0.5f);
-    CNUserDefault::setFloatForKey(kBGMVolume, v);
+    if (!isSEVolumeKeyExist()) CNUserDefault::setFloatForKey(_seVolume, 0.5f);
+    CNUserDefault::setFloatForKey(_bgmVolume, v);
     PELMORA_FLUSH_IF(f);
 }
 void PelmoraOptionManager::setSEVolume(float v, bool f) {
-    if (!isBGMVolumeKeyExist()) CNUserDefault::setFloatForKey(kBGMVolume, 0.5f);
-    CNUserDefault::setFloatForKey(kSEVolume, v);
+    if (!isBGMVolumeKeyExist()) CNUserDefault::setFloatForKey(_bgmVolume, 0.5f);
+    CNUserDefault::setFloatForKey(_seVolume, v);
     PELMORA_FLUSH_IF(f);
 }
 float PelmoraOptionManager::getVoiceVolume() {
-    return CNUserDefault::getFloatForKey(kVoiceVolume, 1.0f);
+    return CNUserDefault::getFloatForKey(_voiceVolume, 1.0f);
 }
 void PelmoraOptionManager::setVoiceVolume(float v, bool f) {
-    CNUserDefault::setFloatForKey(kVoiceVolume, v);
+    CNUserDefault::setFloatForKey(_voiceVolume, v);
     PELMORA_FLUSH_IF(f);
 }
 
@@ -221,17 +169,17 @@ void PelmoraOptionManager::setVoiceVolume(float v, bool f) {
     }
 
 ScenarioAutoPlaySpeed PelmoraOptionManager::getAutoPlaySpeed() {
-    return static_cast<ScenarioAutoPlaySpeed>(CNUserDefault::getIntegerForKey(kAutoSpeed, 1));
+    return static_cast<ScenarioAutoPlaySpeed>(CNUserDefault::getIntegerForKey(_autoSpeed, 1));
 }
 void PelmoraOptionManager::setAutoPlaySpeed(ScenarioAutoPlaySpeed s, bool f) {
-    CNUserDefault::setIntegerForKey(kAutoSpeed, s);
+    CNUserDefault::setIntegerForKey(_autoSpeed, s);
     PELMORA_FLUSH_IF(f);
 }
 DrawTextSpeed PelmoraOptionManager::getDrawTextSpeed() {
-    return static_cast<DrawTextSpeed>(CNUserDefault::getIntegerForKey(kTextSpeed, 0));
+    return static_cast<DrawTextSpeed>(CNUserDefault::getIntegerForKey(_textSpeed, 0));
 }
 void PelmoraOptionManager::setDrawTextSpeed(DrawTextSpeed s, bool f) {
-    CNUserDefault::setIntegerForKey(kTextSpeed, s);
+    CNUserDefault::setIntegerForKey(_textSpeed, s);
     PELMORA_FLUSH_IF(f);
 }
 float PelmoraOptionManager::getDrawTextIntervalTime() {
@@ -245,189 +193,179 @@ float PelmoraOptionManager::getDrawTextIntervalTime() {
     }
 }
 
-WRAPPER_BOOL(getPushNoticeST, setPushNoticeST, kNoticeST, true)
-WRAPPER_BOOL(getSkillCutIn, setSkillCutIn, kSkillCutIn, true)
+WRAPPER_BOOL(getPushNoticeST, setPushNoticeST, _noticeST, true)
+WRAPPER_BOOL(getSkillCutIn, setSkillCutIn, _skillCutIn, true)
 
 ShowReviewPopup PelmoraOptionManager::getReviewPopup() {
-    return static_cast<ShowReviewPopup>(CNUserDefault::getIntegerForKey(kReviewPopup, 0));
+    return static_cast<ShowReviewPopup>(CNUserDefault::getIntegerForKey(_reviewPopup, 0));
 }
 void PelmoraOptionManager::setReviewPopup(ShowReviewPopup s, bool f) {
-    CNUserDefault::setIntegerForKey(kReviewPopup, s);
+    CNUserDefault::setIntegerForKey(_reviewPopup, s);
     PELMORA_FLUSH_IF(f);
 }
 
-WRAPPER_BOOL(getShowGoldRace, setShowGoldRace, kGoodbyeShowGR, true)
-WRAPPER_BOOL(getShowEducation, setShowEducation, kTrainingEducation, true)
-// The spending alert's key belongs to the payment-limit rules; it is read and
-// written here in the same form they use.
-WRAPPER_BOOL(getShowPaymentAlert, setShowPaymentAlert, kShowPaymentAlert, true)
+WRAPPER_BOOL(getShowGoldRace, setShowGoldRace, _goodbyeShowGR, true)
+WRAPPER_BOOL(getShowEducation, setShowEducation, _trainingEducation, true)
+// The spending alert hands over to the payment-limit rules (defined beside them).
 
 unsigned int PelmoraOptionManager::getPresentCategory() {
     return static_cast<unsigned int>(
-        CNUserDefault::getIntegerForKey(kPresentCategory, static_cast<int>(kDefaultPresentCategory)));
+        CNUserDefault::getIntegerForKey(_presentCategory, static_cast<int>(kDefaultPresentCategory)));
 }
 void PelmoraOptionManager::setPresentCategory(unsigned int c, bool f) {
-    CNUserDefault::setIntegerForKey(kPresentCategory, static_cast<int>(c));
+    CNUserDefault::setIntegerForKey(_presentCategory, static_cast<int>(c));
     PELMORA_FLUSH_IF(f);
 }
 
 void PelmoraOptionManager::saveLatestAreaGroupId(long id, bool f) {
-    CNUserDefault::setDoubleForKey(kLatestAreaGroupId, static_cast<double>(id));
+    CNUserDefault::setDoubleForKey(_latestAreaGroupId, static_cast<double>(id));
     PELMORA_FLUSH_IF(f);
 }
 long PelmoraOptionManager::getLatestAreaGroupId() {
-    const double v = CNUserDefault::getDoubleForKey(kLatestAreaGroupId, 0.0);
+    const double v = CNUserDefault::getDoubleForKey(_latestAreaGroupId, 0.0);
     // A damaged value that no id can be (NaN, an infinity, beyond 64 bits) reads as none
     // instead of an undefined conversion.
     if (!(v > -9.2e18 && v < 9.2e18)) return 0;
     return static_cast<long>(v);
 }
-WRAPPER_BOOL(getBattleSpeedFlag, setBattleSpeedFlag, kBattleSpeedFlag, false)
+WRAPPER_BOOL(getBattleSpeedFlag, setBattleSpeedFlag, _battleSpeedFlag, false)
 
 unsigned int PelmoraOptionManager::getAutoStatus() {
-    // The battle asks several times a frame: the value is kept until the settings change.
-    // The count is read first, so a change made while reading is picked up next time.
-    const std::uint64_t changes = engine::UserDefault::changeCount();
-    if (!_autoStatusKept || changes != _autoStatusChanges) {
-        _autoStatus = static_cast<unsigned int>(store()->getIntegerForKey(kAuto, 0));
-        _autoStatusChanges = changes;
-        _autoStatusKept = true;
-    }
-    return _autoStatus;
+    return static_cast<unsigned int>(store()->getIntegerForKey(_auto, 0));
 }
 void PelmoraOptionManager::setAutoStatus(unsigned int mode, bool f) {
-    store()->setIntegerForKey(kAuto, static_cast<int>(mode));
+    store()->setIntegerForKey(_auto, static_cast<int>(mode));
     PELMORA_FLUSH_IF(f);
 }
-STORE_BOOL(getAutoSkill, setAutoSkill, kAutoSkill, false)
+STORE_BOOL(getAutoSkill, setAutoSkill, _autoSkill, false)
 bool PelmoraOptionManager::getKeepScreenOn() {
-    return store()->getIntegerForKey(kKeepScreenOn, 0) != 0;
+    return store()->getIntegerForKey(_keepScreenOn, 0) != 0;
 }
 void PelmoraOptionManager::setKeepScreenOn(bool on, bool f) {
-    store()->setIntegerForKey(kKeepScreenOn, on ? 1 : 0);
+    store()->setIntegerForKey(_keepScreenOn, on ? 1 : 0);
     PELMORA_FLUSH_IF(f);
 }
 
 std::string PelmoraOptionManager::getChoiceInfo() {
-    return CNUserDefault::getStringForKey(kChoiceInfo, "");
+    return CNUserDefault::getStringForKey(_choiceInfo, "");
 }
 void PelmoraOptionManager::setChoiceInfo(std::string v, bool f) {
-    CNUserDefault::setStringForKey(kChoiceInfo, v);
+    CNUserDefault::setStringForKey(_choiceInfo, v);
     PELMORA_FLUSH_IF(f);
 }
 std::string PelmoraOptionManager::getEventChoiceInfo() {
-    return CNUserDefault::getStringForKey(kEventChoiceInfo, "");
+    return CNUserDefault::getStringForKey(_eventChoiceInfo, "");
 }
 void PelmoraOptionManager::setEventChoiceInfo(std::string v, bool f) {
-    CNUserDefault::setStringForKey(kEventChoiceInfo, v);
+    CNUserDefault::setStringForKey(_eventChoiceInfo, v);
     PELMORA_FLUSH_IF(f);
 }
-WRAPPER_BOOL(getAutoResourceDelete, setAutoResourceDelete, kAutoResourceDelete, true)
+WRAPPER_BOOL(getAutoResourceDelete, setAutoResourceDelete, _autoResourceDelete, true)
 
 void PelmoraOptionManager::setAutoEditSetting(int status, int attr, bool f) {
-    CNUserDefault::setIntegerForKey(kAutoEditStatus, status);
-    CNUserDefault::setIntegerForKey(kAutoEditAttr, attr);
+    CNUserDefault::setIntegerForKey(_autoEditStatus, status);
+    CNUserDefault::setIntegerForKey(_autoEditAttr, attr);
     PELMORA_FLUSH_IF(f);
 }
 std::pair<int, int> PelmoraOptionManager::getAutoEditSetting() {
-    return {CNUserDefault::getIntegerForKey(kAutoEditStatus, 1),
-            CNUserDefault::getIntegerForKey(kAutoEditAttr, 0)};
+    return {CNUserDefault::getIntegerForKey(_autoEditStatus, 1),
+            CNUserDefault::getIntegerForKey(_autoEditAttr, 0)};
 }
 void PelmoraOptionManager::setAutoEditTarget(bool prince, bool memopi, bool f) {
-    CNUserDefault::setBoolForKey(kAutoEditPrince, prince);
-    CNUserDefault::setBoolForKey(kAutoEditMemopi, memopi);
+    CNUserDefault::setBoolForKey(_autoEditPrince, prince);
+    CNUserDefault::setBoolForKey(_autoEditMemopi, memopi);
     PELMORA_FLUSH_IF(f);
 }
 std::pair<bool, bool> PelmoraOptionManager::getAutoEditTarget() {
-    return {CNUserDefault::getBoolForKey(kAutoEditPrince, true),
-            CNUserDefault::getBoolForKey(kAutoEditMemopi, true)};
+    return {CNUserDefault::getBoolForKey(_autoEditPrince, true),
+            CNUserDefault::getBoolForKey(_autoEditMemopi, true)};
 }
 void PelmoraOptionManager::setAutoSupportEditSetting(int status, bool f) {
-    store()->setIntegerForKey(kAutoSupportStatus, status);
+    store()->setIntegerForKey(_autoSupportStatus, status);
     PELMORA_FLUSH_IF(f);
 }
 int PelmoraOptionManager::getAutoSupportEditSetting() {
-    return store()->getIntegerForKey(kAutoSupportStatus, 1);
+    return store()->getIntegerForKey(_autoSupportStatus, 1);
 }
 void PelmoraOptionManager::setAutoSupportEditTarget(bool prince, bool memopi, bool f) {
-    store()->setBoolForKey(kAutoSupportPrince, prince);
-    store()->setBoolForKey(kAutoSupportMemopi, memopi);
+    store()->setBoolForKey(_autoSupportPrince, prince);
+    store()->setBoolForKey(_autoSupportMemopi, memopi);
     PELMORA_FLUSH_IF(f);
 }
 std::pair<bool, bool> PelmoraOptionManager::getAutoSupportEditTarget() {
-    return {store()->getBoolForKey(kAutoSupportPrince, true),
-            store()->getBoolForKey(kAutoSupportMemopi, true)};
+    return {store()->getBoolForKey(_autoSupportPrince, true),
+            store()->getBoolForKey(_autoSupportMemopi, true)};
 }
 
-WRAPPER_STRING(getArchivePrinceSetting, setArchivePrinceSetting, kArchivePrince)
-WRAPPER_STRING(getArchiveActorSetting, setArchiveActorSetting, kArchiveActor)
-WRAPPER_STRING(getArchiveAgeSetting, setArchiveAgeSetting, kArchiveAge)
+WRAPPER_STRING(getArchivePrinceSetting, setArchivePrinceSetting, _archivePrince)
+WRAPPER_STRING(getArchiveActorSetting, setArchiveActorSetting, _archiveActor)
+WRAPPER_STRING(getArchiveAgeSetting, setArchiveAgeSetting, _archiveAge)
 void PelmoraOptionManager::setArchiveAttributeSetting(const std::vector<CardAttr>& list, bool f) {
-    CNUserDefault::setStringForKey(kArchiveAttribute, listText(list));
+    CNUserDefault::setStringForKey(_archiveAttribute, listText(list));
     PELMORA_FLUSH_IF(f);
 }
 std::vector<CardAttr> PelmoraOptionManager::getArchiveAttributeSetting() {
-    return enumList<CardAttr>(CNUserDefault::getStringForKey(kArchiveAttribute, ""));
+    return enumList<CardAttr>(CNUserDefault::getStringForKey(_archiveAttribute, ""));
 }
-WRAPPER_BOOL(getArchiveViewOnlyMeetFlg, setArchiveViewOnlyMeetFlg, kArchiveMeet, false)
-WRAPPER_STRING(getArchiveMemopiPrinceSetting, setArchiveMemopiPrinceSetting, kArchiveMemopiPrince)
+WRAPPER_BOOL(getArchiveViewOnlyMeetFlg, setArchiveViewOnlyMeetFlg, _archiveMeet, false)
+WRAPPER_STRING(getArchiveMemopiPrinceSetting, setArchiveMemopiPrinceSetting, _archiveMemopiPrince)
 void PelmoraOptionManager::setArchiveMemopiRaritySetting(const std::vector<MemoryPieceRarityType>& list,
                                                          bool f) {
-    CNUserDefault::setStringForKey(kArchiveMemopiRarity, listText(list));
+    CNUserDefault::setStringForKey(_archiveMemopiRarity, listText(list));
     PELMORA_FLUSH_IF(f);
 }
 std::vector<MemoryPieceRarityType> PelmoraOptionManager::getArchiveMemopiRaritySetting() {
-    return enumList<MemoryPieceRarityType>(CNUserDefault::getStringForKey(kArchiveMemopiRarity, ""));
+    return enumList<MemoryPieceRarityType>(CNUserDefault::getStringForKey(_archiveMemopiRarity, ""));
 }
-WRAPPER_BOOL(getArchiveViewMemopiOnlyHaveFlg, setArchiveViewMemopiOnlyHaveFlg, kArchiveMemopiOnlyHave, false)
-WRAPPER_STRING(getArchiveStillPrinceSetting, setArchiveStillPrinceSetting, kArchiveStillPrince)
-WRAPPER_BOOL(getArchiveViewStillOnlyHaveFlg, setArchiveViewStillOnlyHaveFlg, kArchiveStillOnlyHave, false)
-WRAPPER_STRING(getMemopiModePrinceSetting, setMemopiModePrinceSetting, kMemopiModePrince)
+WRAPPER_BOOL(getArchiveViewMemopiOnlyHaveFlg, setArchiveViewMemopiOnlyHaveFlg, _archiveMemopiOnlyHave, false)
+WRAPPER_STRING(getArchiveStillPrinceSetting, setArchiveStillPrinceSetting, _archiveStillPrince)
+WRAPPER_BOOL(getArchiveViewStillOnlyHaveFlg, setArchiveViewStillOnlyHaveFlg, _archiveStillOnlyHave, false)
+WRAPPER_STRING(getMemopiModePrinceSetting, setMemopiModePrinceSetting, _memopiModePrince)
 void PelmoraOptionManager::setMemopiModeRaritySetting(const std::vector<MemoryPieceRarityType>& list,
                                                       bool f) {
-    CNUserDefault::setStringForKey(kMemopiModeRarity, listText(list));
+    CNUserDefault::setStringForKey(_memopiModeRarity, listText(list));
     PELMORA_FLUSH_IF(f);
 }
 std::vector<MemoryPieceRarityType> PelmoraOptionManager::getMemopiModeRaritySetting() {
-    return enumList<MemoryPieceRarityType>(CNUserDefault::getStringForKey(kMemopiModeRarity, ""));
+    return enumList<MemoryPieceRarityType>(CNUserDefault::getStringForKey(_memopiModeRarity, ""));
 }
 
-STORE_STRING(getCardStoryPrinceSetting, setCardStoryPrinceSetting, kCardStoryPrince)
-STORE_STRING(getCardStoryActorSetting, setCardStoryActorSetting, kCardStoryActor)
-STORE_STRING(getCardStoryEventSetting, setCardStoryEventSetting, kCardStoryEvent)
-STORE_INT(getCardStorySortTypeSetting, setCardStorySortTypeSetting, kCardStorySortType, 0)
-STORE_INT(getCardStoryConditionTypeValSetting, setCardStoryConditionTypeValSetting, kCardStoryCondition, 0)
-STORE_INT(getCardStoryDescendOrderValSetting, setCardStoryDescendOrderSetting, kCardStoryDescend, 0)
+STORE_STRING(getCardStoryPrinceSetting, setCardStoryPrinceSetting, _cardStoryPrince)
+STORE_STRING(getCardStoryActorSetting, setCardStoryActorSetting, _cardStoryActor)
+STORE_STRING(getCardStoryEventSetting, setCardStoryEventSetting, _cardStoryEvent)
+STORE_INT(getCardStorySortTypeSetting, setCardStorySortTypeSetting, _cardStorySortType, 0)
+STORE_INT(getCardStoryConditionTypeValSetting, setCardStoryConditionTypeValSetting, _cardStoryCondition, 0)
+STORE_INT(getCardStoryDescendOrderValSetting, setCardStoryDescendOrderSetting, _cardStoryDescend, 0)
 
-STORE_STRING(getInformationOpenTime, setInformationOpenTime, kInformationOpenTime)
+STORE_STRING(getInformationOpenTime, setInformationOpenTime, _informationOpenTime)
 void PelmoraOptionManager::setMapInTime(long id, const std::string& time, bool f) {
-    store()->setStringForKey(withId(kMapInTime, id).c_str(), time);
+    store()->setStringForKey(withId(_mapInTime, id).c_str(), time);
     PELMORA_FLUSH_IF(f);
 }
 std::string PelmoraOptionManager::getMapInTime(long id) {
-    return store()->getStringForKey(withId(kMapInTime, id).c_str(), "");
+    return store()->getStringForKey(withId(_mapInTime, id).c_str(), "");
 }
 void PelmoraOptionManager::setVisibleMapVignetteNewMark(long id, bool on, bool f) {
-    store()->setBoolForKey(withId(kAreaStoryOpenTime, id).c_str(), on);
+    store()->setBoolForKey(withId(_areaStoryOpenTime, id).c_str(), on);
     PELMORA_FLUSH_IF(f);
 }
 bool PelmoraOptionManager::getVisibleMapVignetteNewMark(long id) {
-    return store()->getBoolForKey(withId(kAreaStoryOpenTime, id).c_str(), false);
+    return store()->getBoolForKey(withId(_areaStoryOpenTime, id).c_str(), false);
 }
 void PelmoraOptionManager::setCampaignInfoOpenId(int id, bool f) {
-    store()->setBoolForKey(withId(kCampaignInfoOpen, id).c_str(), true);
+    store()->setBoolForKey(withId(_campaignInfoOpen, id).c_str(), true);
     PELMORA_FLUSH_IF(f);
 }
 bool PelmoraOptionManager::getCampaignInfoOpenId(int id) {
-    return store()->getBoolForKey(withId(kCampaignInfoOpen, id).c_str(), false);
+    return store()->getBoolForKey(withId(_campaignInfoOpen, id).c_str(), false);
 }
 
-WRAPPER_BOOL(getCNAIBattleOn, setCNAIBattleOn, kCNAIBattleOn, false)
+WRAPPER_BOOL(getCNAIBattleOn, setCNAIBattleOn, _cnaiBattleOn, false)
 bool PelmoraOptionManager::getCNUserAgreement() {
-    return CNUserDefault::getBoolForKey(agreementKey().c_str(), false);
+    return CNUserDefault::getBoolForKey(agreementKey(_cnAgreement).c_str(), false);
 }
 void PelmoraOptionManager::setCNUserAgreement(bool on, bool f) {
-    CNUserDefault::setBoolForKey(agreementKey().c_str(), on);
+    CNUserDefault::setBoolForKey(agreementKey(_cnAgreement).c_str(), on);
     PELMORA_FLUSH_IF(f);
 }
 

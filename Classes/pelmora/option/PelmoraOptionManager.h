@@ -185,10 +185,59 @@ public:
 private:
     PelmoraOptionManager() = default;
 
-    // getAutoStatus's value and the settings' change count it was read at.
-    unsigned int _autoStatus = 0;
-    std::uint64_t _autoStatusChanges = 0;
-    bool _autoStatusKept = false;
+    // The settings' keys, one field each; per-id keys are these texts
+    // followed by the id.
+    const char* _bgmVolume = "pelmora:bgm_volume";
+    const char* _seVolume = "pelmora:se_volume";
+    const char* _voiceVolume = "pelmora:voice_volume";
+    const char* _autoSpeed = "pelmora:auto_speed";
+    const char* _textSpeed = "pelmora:text_speed";
+    const char* _noticeST = "pelmora:notice_st";
+    const char* _skillCutIn = "pelmora:skill_cutin";
+    const char* _reviewPopup = "pelmora:review_popup";
+    const char* _goodbyeShowGR = "pelmora:goodbye_show_gr";
+    const char* _trainingEducation = "pelmora:training_education";
+    const char* _showPaymentAlert = "pelmora:show_payment_alert";
+    const char* _presentCategory = "pelmora:present_category";
+    const char* _latestAreaGroupId = "pelmora:latest_area_group_id";
+    const char* _battleSpeedFlag = "pelmora:battle_speed_flag";
+    const char* _auto = "pelmora:auto";
+    const char* _autoSkill = "pelmora:auto_skill";
+    const char* _keepScreenOn = "pelmora:keep_screen_on_flag";
+    const char* _choiceInfo = "choiceInfo";
+    const char* _eventChoiceInfo = "pelmora:eventChoiceInfo";
+    const char* _autoResourceDelete = "pelmora:auto_resource_delete";
+    const char* _autoEditStatus = "pelmora:auto_edit_setting_status";
+    const char* _autoEditAttr = "pelmora:auto_edit_setting_attr";
+    const char* _autoEditPrince = "pelmora:auto_edit_target_prince";
+    const char* _autoEditMemopi = "pelmora:auto_edit_target_memopi";
+    const char* _autoSupportStatus = "pelmora:auto_support_edit_setting_status";
+    const char* _autoSupportPrince = "pelmora:auto_support_edit_target_prince";
+    const char* _autoSupportMemopi = "pelmora:auto_support_edit_target_memopi";
+    const char* _archivePrince = "pelmora:archive_sort_prince";
+    const char* _archiveActor = "pelmora:archive_sort_actor";
+    const char* _archiveAge = "pelmora:archive_sort_age";
+    const char* _archiveAttribute = "pelmora:archive_sort_attribute";
+    const char* _archiveMeet = "pelmora:archive_sort_meet";
+    const char* _archiveMemopiPrince = "pelmora:archive_sort_memopi_prince";
+    const char* _archiveMemopiRarity = "pelmora:archive_sort_memopi_rarity";
+    const char* _archiveMemopiOnlyHave = "pelmora:archive_sort_memopi_only_have";
+    const char* _archiveStillPrince = "pelmora:archive_sort_still_prince";
+    const char* _archiveStillOnlyHave = "pelmora:archive_sort_still_only_have";
+    const char* _memopiModePrince = "pelmora:memopi_mode_sort_memopi_prince";
+    const char* _memopiModeRarity = "pelmora:memopi_mode_sort_memopi_rarity";
+    const char* _cardStoryPrince = "pelmora:card_story_sort_prince";
+    const char* _cardStoryActor = "pelmora:card_story_sort_actor";
+    const char* _cardStoryEvent = "pelmora:card_story_sort_event";
+    const char* _cardStorySortType = "pelmora:card_story_sort_type";
+    const char* _cardStoryCondition = "pelmora:card_story_condition_type";
+    const char* _cardStoryDescend = "pelmora:card_story_descend_order";
+    const char* _informationOpenTime = "pelmora:information_open_time";
+    const char* _mapInTime = "pelmora:map_in_time";
+    const char* _areaStoryOpenTime = "pelmora:areaStory_open_time";
+    const char* _campaignInfoOpen = "pelmora:campaign_info_open";
+    const char* _cnaiBattleOn = "pelmora:cn_ai_battle_on";
+    const char* _cnAgreement = "pelmora:cn_agreement";
 };
 
 // The list of running events whose information popup has been shown.

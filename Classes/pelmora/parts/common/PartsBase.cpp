@@ -662,8 +662,9 @@ engine::Node* PartsBase::loadUI(const char* path) {
     auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
     engine::Node* root = reader->readNodeGraphFromFile(path);
     reader->release();
-    // A part whose timeline starts on load reports its end too, so a timeline-end callback
-    // set after loading is not left waiting.
+    // A part whose timeline starts on load reports its end too: owners (battle texts and
+    // cut-ins, draw results, the chest's prince detail) wait for that end without ever
+    // showing the part, and would otherwise wait forever with the screen stuck.
     if (auto* part = dynamic_cast<PartsBase*>(root)) {
         auto* manager = dynamic_cast<engine::LayoutAnimationManager*>(part->getUserObject());
         if (manager && !manager->getDelegate()) part->getAnimationManager();

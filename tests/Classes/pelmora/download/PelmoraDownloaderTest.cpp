@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <list>
 #include <memory>
@@ -371,6 +372,24 @@ TEST_F(DownloaderTest, CacheVersionChangeClearsTheCache) {
     PelmoraDownloader::checkCacheVersion();
     ASSERT_TRUE(pumpUntil([] { return !FileInstaller::getInstance()->isBusy(); }));
     EXPECT_FALSE(present("kept.png"));
+}
+
+// File times are the device's: a server clock a day ahead must not age every cached file.
+TEST_F(DownloaderTest, LifespanRemovesOnlyFilesOlderByTheDeviceClock) {
+    TimeSyncLogic::getInstance()->resetForTesting();
+    const std::time_t now = std::time(nullptr);
+    TimeSyncLogic::getInstance()->setServerTime((static_cast<std::int64_t>(now) + 86400) * 1000);
+    writeFile(PelmoraDownloader::getCacheInfoPath(), R"({"version":"1","lifespan_m":60})");
+    writeFile(path("served/cacheinfo.json"), R"({"version":"1","lifespan_m":60})");
+    writeFile(cached("fresh.png"), "f");
+    writeFile(cached("sub/stale.png"), "s");
+    utimbuf past{now - 2 * 3600, now - 2 * 3600};
+    ::utime(cached("sub/stale.png").c_str(), &past);
+    PelmoraDownloader::checkCacheVersion();
+    ASSERT_TRUE(pumpUntil([] { return !FileInstaller::getInstance()->isBusy(); }));
+    EXPECT_TRUE(present("fresh.png"));
+    EXPECT_FALSE(present("sub/stale.png"));
+    TimeSyncLogic::getInstance()->resetForTesting();
 }
 
 TEST_F(DownloaderTest, WebAnimationPicturesOnShowNow) {

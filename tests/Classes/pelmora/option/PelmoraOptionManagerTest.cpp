@@ -56,8 +56,7 @@ TEST_F(OptionTest, DefaultsOfAFreshInstallation) {
     EXPECT_TRUE(o->getAwardShowPrinceSwipeEnable());
 }
 
-// The battle reads the automatic-play mode several times a frame, so the option keeps
-// it; every way the store can change must still show at the next read.
+// Every way the store can change shows at the next read of the automatic-play mode.
 TEST_F(OptionTest, TheAutomaticModeFollowsEveryChangeOfTheStore) {
     auto* o = PelmoraOptionManager::getInstance();
     EXPECT_EQ(o->getAutoStatus(), 0u);
