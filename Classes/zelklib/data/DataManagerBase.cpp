@@ -1220,7 +1220,6 @@ bool DataManagerBase::setTableData(const char* text, const char* rootName, bool 
     const gamedata::LoadScope load;
     const char* end = text + std::strlen(text);
     const char* p = text;
-    if (isByteOrderMark(p, end)) p += 3; // as cJSON reads a whole text
     p = skipBlanks(p, end);
     PendingTables pending;
     // What follows the root object's closing brace is not read.

@@ -63,7 +63,9 @@ PrinceStoryListLayer* PrinceStoryListLayer::create() {
     return engine::createAutoreleased<PrinceStoryListLayer>();
 }
 
-PrinceStoryListLayer::PrinceStoryListLayer() : _nextSceneType(SCENE_LAST) {}
+PrinceStoryListLayer::PrinceStoryListLayer() : _nextSceneType(SCENE_LAST) {
+    princestory::installQuestModules(this);
+}
 
 PrinceStoryListLayer::~PrinceStoryListLayer() {
     if (_recoverStaminaRequest) {
@@ -133,7 +135,6 @@ CellQuestStory PrinceStoryListLayer::buildCell(const CardEpisodeInfo& episode,
 void PrinceStoryListLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
-    princestory::installQuestModules(this);
     princestory::showMenusHidingList(
         this, [this](int type) { _nextSceneType = type; }, [this] { hideList(); });
     setCaption(SCENE_PRINCE_STORY_LIST, true, this);

@@ -106,7 +106,6 @@ TEST_F(DataManagerTest, StreamingTextForm) {
         {"one group, blanks everywhere", " \n{ \"master\" :\t" + v1 + " } ", true, 1},
         {"two master members apply in order (the later table replaces)",
          R"({"master":)" + v1 + R"(,"master":)" + v2 + "}", true, 2},
-        {"a byte-order mark at the start of the text", bom + R"({"master":)" + v1 + "}", true, 1},
         {"what follows the root is not read", R"({"master":)" + v1 + "} trailing {", true, 1},
         // Whatever is wrong, nothing changes: not the tables read before the fault, not the clear.
         {"another root name", R"({"master":)" + v1 + R"(,"user":)" + v2 + "}", false, 3},
@@ -117,6 +116,7 @@ TEST_F(DataManagerTest, StreamingTextForm) {
         {"a later table broken", R"({"master":)" + v1 + R"(,"master":{"MMasterVersion":[}})", false, 3},
         {"not an object", "[1,2]", false, 3},
         {"name that is not a string", R"({master:{}})", false, 3},
+        {"a byte-order mark at the start of the text", bom + R"({"master":)" + v1 + "}", false, 3},
         {"a byte-order mark before a table",
          R"({"master":{"MMasterVersion":)" + bom + versionTable("[1]") + "}}", false, 3},
         {"meta not a list", R"({"master":{"MMasterVersion":{"meta":{"a":"versionId"},"records":[[1]]}}})",
