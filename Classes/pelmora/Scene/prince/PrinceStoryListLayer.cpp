@@ -115,7 +115,7 @@ CellQuestStory PrinceStoryListLayer::buildCell(const CardEpisodeInfo& episode,
         cell.remainTimeProvider = nullptr;
         cell.remainingPlays = 0;
         cell.hasPlayLimit = false;
-        cell.isSubQuest = true;
+        cell.isQuestDisp = true;
     }
     cell.dispType = CellQuestStory::DISP_PRINCE_DETAIL_STORY;
     cell.title = isStory ? story.storyTitle : episode.title;

@@ -75,7 +75,7 @@ void PrinceDetailInfoPopup::setPrinceBlock(const ConfigSupporter& supporter) {
 
     setText("txt_prince_name", card.name);
     setText("txt_prince_nickname", card.shortDetail);
-    const int bonus = DearnessBonusWork::getDearnessBonus(supporter.dearnessLevel, supporter.isLove);
+    const std::int64_t bonus = DearnessBonusWork::getDearnessBonus(supporter.dearnessLevel, supporter.isLove);
     setText("txt_limit_breakValue", ratio(userCard.limitBreakCount, card.maxLimitBreakCount));
     setText("txt_prince_level", ratio(userCard.cardLevel, userCard.maxCardLevel));
     setText("txt_costValue", comma(card.cost));

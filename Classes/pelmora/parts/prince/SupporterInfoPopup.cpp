@@ -294,7 +294,7 @@ void SupporterInfoPopup::showPrinceInfo() {
     setText("txt_prince_name", card.name);
     setText("txt_prince_nickname", card.shortDetail);
     setCardCvName(userCard.cardId);
-    const int bonus = DearnessBonusWork::getDearnessBonus(s->dearnessLevel, s->isLove);
+    const std::int64_t bonus = DearnessBonusWork::getDearnessBonus(s->dearnessLevel, s->isLove);
     setText("txt_limit_breakValue", fraction(userCard.limitBreakCount, card.maxLimitBreakCount));
     setText("txt_prince_level", fraction(userCard.cardLevel, userCard.maxCardLevel));
     setText("txt_costValue", comma(card.cost));

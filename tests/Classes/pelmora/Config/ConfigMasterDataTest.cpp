@@ -161,7 +161,7 @@ TEST_F(MasterDataTest, DamagedSavedCopyIsReportedAndLeftAlone) {
 
         MasterDataManager::getInstance()->clearTableData();
         EXPECT_TRUE(apply(R"({"serverMasterAllVersion":3})"));
-        EXPECT_EQ(MMasterVersionDao::countAll(), 0u);
+        EXPECT_EQ(MMasterVersionDao::countAll(), 0);
         EXPECT_EQ(setting(), "3");
         EXPECT_TRUE(fs::exists(savedFile()));
     }
@@ -264,10 +264,10 @@ TEST_F(MasterDataTest, UpdatesWithDeletionsAndTheNewestVersion) {
     off.val = "0";
     MAppConfigDao::updateEntity(off);
     EXPECT_FALSE(apply(R"({"result":)" + update + "}", true));
-    EXPECT_EQ(MMasterVersionDao::countAll(), 4u);
+    EXPECT_EQ(MMasterVersionDao::countAll(), 4);
     MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
     EXPECT_FALSE(apply(R"({"result":)" + update + "}", true));
-    EXPECT_EQ(MMasterVersionDao::countAll(), 3u);
+    EXPECT_EQ(MMasterVersionDao::countAll(), 3);
     EXPECT_FALSE(MMasterVersionDao::isById(1));
     EXPECT_EQ(PlatformUtils::getMasterVersion(), "c");
     // An empty version table stores an empty name.

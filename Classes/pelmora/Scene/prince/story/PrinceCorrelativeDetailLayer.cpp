@@ -64,6 +64,10 @@ PrinceCorrelativeDetailLayer* PrinceCorrelativeDetailLayer::create() {
     return engine::createAutoreleased<PrinceCorrelativeDetailLayer>();
 }
 
+PrinceCorrelativeDetailLayer::PrinceCorrelativeDetailLayer() {
+    princestory::installQuestModules(this);
+}
+
 PrinceCorrelativeDetailLayer::~PrinceCorrelativeDetailLayer() {
     if (recoverStaminaRequest) {
         recoverStaminaRequest->setDelegate(nullptr);
@@ -128,13 +132,13 @@ CellQuestStory PrinceCorrelativeDetailLayer::buildRow(const std::vector<MStory>&
         MQuest open;
         row.dispType = CellQuestStory::DISP_CORRELATIVE_QUEST;
         row.isRead = ConfigPrinceStory::isCorrelativeStoryClear(story.storyId, open);
-        row.isSubQuest = false;
+        row.isQuestDisp = false;
         if (!row.isRead) {
             const CellQuestStory group =
                 CellQuestStory::mQuestToCell(MQuestGroupDao::selectById(open.questGroupId));
             row.questGroupId = group.questGroupId;
             row.areaId = group.areaId;
-            row.chapterNo = group.chapterNo;
+            row.rootOrTotalSeqNo = group.rootOrTotalSeqNo;
             row.rootSeqNo = group.rootSeqNo;
             row.planEventId = group.planEventId;
             row.questGroupName = group.questGroupName;
@@ -148,10 +152,10 @@ CellQuestStory PrinceCorrelativeDetailLayer::buildRow(const std::vector<MStory>&
             row.compType = group.compType;
             row.userCardId = 0;
             row.requiredLevel = 0;
-            row.isSubQuest = true;
+            row.isQuestDisp = true;
         }
     } else {
-        row.isSubQuest = false;
+        row.isQuestDisp = false;
         row.isRead = isStoryCleared(story.storyId);
     }
     return row;
@@ -197,7 +201,6 @@ void PrinceCorrelativeDetailLayer::buildViews() {
 void PrinceCorrelativeDetailLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
-    princestory::installQuestModules(this);
     princestory::showMenusHidingList(
         this, [this](int type) { nextSceneType = type; }, [this] { hideList(); });
     setCaption(SCENE_PRINCE_CORRELATIVE_DETAIL, true, this);

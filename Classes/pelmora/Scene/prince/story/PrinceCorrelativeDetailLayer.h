@@ -30,6 +30,7 @@ public:
     static constexpr const char* kDefaultIcon = "images/ui/que_00002.png";
 
     static PrinceCorrelativeDetailLayer* create();
+    PrinceCorrelativeDetailLayer();
     ~PrinceCorrelativeDetailLayer() override;
     const char* getTypeName() const override { return "PrinceCorrelativeDetailLayer"; }
 

@@ -163,7 +163,7 @@ PrincePrinceStoryListLayer::Rows PrincePrinceStoryListLayer::buildRows(std::int6
         cell.cardId = e.cardId;
         cell.cardStorySeqNo = e.cardStorySeqNo;
         cell.storySubtitle = story.storySubtitle;
-        cell.isInBook = TUserCardBookDao::isById(account, e.cardId);
+        cell.thumbnailLit = TUserCardBookDao::isById(account, e.cardId);
         cell.isNewStoryAllowed = previousRead;
         cell.isRead = true;
         if (TUserCardStoryStatusDao::isById(card.userCardId, e.cardId, e.cardStorySeqNo)) {
@@ -228,6 +228,10 @@ PrincePrinceStoryListLayer* PrincePrinceStoryListLayer::create() {
     return engine::createAutoreleased<PrincePrinceStoryListLayer>();
 }
 
+PrincePrinceStoryListLayer::PrincePrinceStoryListLayer() {
+    MissionClearNotification::installOn(this);
+}
+
 PrincePrinceStoryListLayer::~PrincePrinceStoryListLayer() {
     ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
 }
@@ -244,7 +248,6 @@ void PrincePrinceStoryListLayer::buildViews() {
 void PrincePrinceStoryListLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
-    MissionClearNotification::installOn(this);
     princestory::showMenusHidingList(
         this, [this](int type) { _pendingAction = princestory::sceneChange(type); }, [this] { hideList(); });
     setupCaption();

@@ -41,6 +41,7 @@ public:
     static std::pair<std::int64_t, int> readerOf(const CardEpisodeInfo& e, std::int64_t selectedUserCardId);
 
     static PrincePrinceStoryListLayer* create();
+    PrincePrinceStoryListLayer();
     ~PrincePrinceStoryListLayer() override;
     const char* getTypeName() const override { return "PrincePrinceStoryListLayer"; }
 

@@ -173,7 +173,7 @@ TEST_F(PrinceStoryListLayerTest, RowsShowReadOpenAndLockedEpisodesWithTheLevelSt
         EXPECT_EQ(cell.openFlagSub, expected[i].first);
         EXPECT_EQ(cell.openFlagB, expected[i].previousRead);
         EXPECT_EQ(cell.openFlagA, expected[i].open);
-        EXPECT_EQ(cell.isSubQuest, expected[i].quest);
+        EXPECT_EQ(cell.isQuestDisp, expected[i].quest);
         EXPECT_EQ(cell.requiredLevel, expected[i].requiredLevel);
         EXPECT_EQ(cell.levelValue, 10);
         EXPECT_EQ(cell.cardStorySeqNo, static_cast<int>(i) + 1);
