@@ -78,14 +78,6 @@ PrinceStoryListLayer::~PrinceStoryListLayer() {
     }
 }
 
-bool PrinceStoryListLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
-void PrinceStoryListLayer::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
-}
-
 bool PrinceStoryListLayer::firstQuestOf(std::int64_t questGroupId, MQuest& quest, std::int64_t& storyId) {
     const std::vector<MQuest> quests = MQuestCustomDao::selectByGroupId(questGroupId);
     storyId = 0;
@@ -176,10 +168,6 @@ engine::TableViewCell* PrinceStoryListLayer::tableCellAtIndex(engine::TableView*
     item->setQuestGroup(buildCell(_episodes[idx], idx > 0 ? &_episodes[idx - 1] : nullptr, card));
     item->onQuestInfoLoaded(table);
     return cell;
-}
-
-void PrinceStoryListLayer::scrollViewDidScroll(engine::ScrollView* view) {
-    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
 }
 
 void PrinceStoryListLayer::showList() {
@@ -332,10 +320,6 @@ void PrinceStoryListLayer::pressedBack(Caption*) {
     playSE("11002");
     hideCaption();
     hideList();
-}
-
-void PrinceStoryListLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
 }
 
 void PrinceStoryListLayer::notifyCaptionEndComplete(Caption*) {

@@ -80,11 +80,6 @@ PrinceCorrelativeDetailLayer::~PrinceCorrelativeDetailLayer() {
     }
 }
 
-bool PrinceCorrelativeDetailLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name,
-                                                             engine::Node* node) {
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
 // ---- rows
 
 bool PrinceCorrelativeDetailLayer::isCanPlay(const CellQuestStory& row) {
@@ -194,10 +189,6 @@ bool PrinceCorrelativeDetailLayer::isFinishedPreloadResource() {
     return getResourcePreloader()->isFinished();
 }
 
-void PrinceCorrelativeDetailLayer::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
-}
-
 void PrinceCorrelativeDetailLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
@@ -282,10 +273,6 @@ engine::TableViewCell* PrinceCorrelativeDetailLayer::tableCellAtIndex(engine::Ta
     return cell;
 }
 
-void PrinceCorrelativeDetailLayer::scrollViewDidScroll(engine::ScrollView* view) {
-    if (scrollBar) scrollBar->scrollViewDidScroll(view);
-}
-
 void PrinceCorrelativeDetailLayer::dispRelation(int correlationGroupId) {
     std::vector<MCorrelationStoryCard> princes =
         MCorrelationStoryCardCustomDao::selectByCorrelationGroupId(correlationGroupId).collectTo();
@@ -351,10 +338,6 @@ void PrinceCorrelativeDetailLayer::pressedBack(Caption*) {
     nextSceneType = SCENE_PRINCE_CORRELATIVE_STORY;
     hideCaption();
     hideList();
-}
-
-void PrinceCorrelativeDetailLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
 }
 
 void PrinceCorrelativeDetailLayer::notifyCaptionEndComplete(Caption*) {
