@@ -154,6 +154,9 @@ void FileInstaller::cancel(long id) {
     } else if (auto found = byId.find(id); found != byId.end()) {
         requests.erase(found->second);
         byId.erase(found);
+    } else {
+        // Not queued (cancelled before, or done): counted down again, the total progress would be off.
+        return;
     }
     --queuedCount;
 }

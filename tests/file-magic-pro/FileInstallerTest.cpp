@@ -291,6 +291,20 @@ TEST_F(FileInstallerTest, TotalProgressCountsWholeRequests) {
     EXPECT_EQ(inst->getProgress(long(ids[0])), 1.0f);
 }
 
+// A request cancelled twice is counted out once: the total still ends at whole.
+TEST_F(FileInstallerTest, ACancelOfARequestNoLongerQueuedCountsNothing) {
+    auto* inst = FileInstaller::getInstance();
+    Seen first, second;
+    inst->request(serve("c0.bin", "zero"), path("dl/c0.bin"), recordInto(first), false);
+    inst->request(serve("c1.bin", "one"), path("dl/c1.bin"), recordInto(second), false);
+    const std::int64_t dropped =
+        inst->request(serve("c2.bin", "two"), path("dl/c2.bin"), recordInto(second), false);
+    inst->cancel(long(dropped));
+    inst->cancel(long(dropped));
+    ASSERT_TRUE(pumpUntil([&] { return !inst->isBusy(); }));
+    EXPECT_EQ(inst->getTotalProgress(), 1.0);
+}
+
 TEST_F(FileInstallerTest, PauseHoldsTheQueueUntilResume) {
     auto* inst = FileInstaller::getInstance();
     int calls = 0;

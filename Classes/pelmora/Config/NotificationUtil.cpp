@@ -282,7 +282,8 @@ void NotificationUtil::reserveRecentBonusTimes(const MLocalPush& row, const MPla
     };
     std::string ids;
     int count = 0;
-    // Each round takes the front moment and puts the same moment a day later at the back.
+    // Each round takes the front moment and puts the same moment a day later at the back. At most
+    // 16 rounds: master hours far out of range reach years back, and the queue would grow a day a round.
     for (size_t front = 0; count < 2 && front < queue.size() && front < 16; ++front) {
         std::int64_t o = queue[front];
         if (o == 0) break;

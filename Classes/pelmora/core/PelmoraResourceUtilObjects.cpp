@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
@@ -198,7 +199,8 @@ std::string PelmoraResourceUtil::getSummaryItemName(const MItem& item) {
 
 std::string PelmoraResourceUtil::createItemCountAndUnitString(int type, std::int64_t count, std::int64_t id,
                                                               bool flag) {
-    return withComma(count) + getObjectUnit(type, id, flag);
+    return PartsBaseReader::longToStringWithComma(static_cast<long>(count), false) +
+           getObjectUnit(type, id, flag);
 }
 
 std::string PelmoraResourceUtil::createItemNameAndCountString(int type, std::int64_t count, std::int64_t id,
@@ -214,7 +216,8 @@ std::string PelmoraResourceUtil::createItemNameAndCountString(int type, std::int
                 break;
             }
         if (name.empty()) name = lang("02618");
-        return PelmoraFormat::format(lang("02619"), name, withComma(count));
+        return PelmoraFormat::format(lang("02619"), name,
+                                     PartsBaseReader::longToStringWithComma(static_cast<long>(count), false));
     }
     return getObjectName(type, id, false) + separator + countText;
 }

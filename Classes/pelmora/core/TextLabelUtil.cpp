@@ -279,6 +279,7 @@ std::string TextLabelUtil::getEllipsisString(engine::Label* label, const std::st
             } else if (v > W) {
                 ++line;
                 size_t p = pieces.size();
+                // Not before the start: a first piece too wide on its own would be inserted out of range.
                 if (p > 0 && isNoLineStart(firstUnit(c))) --p;
                 while (p > 0) {
                     if (isNoLineEnd(firstUnit(pieces[p - 1].first))) {

@@ -73,7 +73,7 @@ std::string WebViewUtil::replaceAccountId(std::string text) {
 
 std::string WebViewUtil::replaceInquiryKeyword(const std::string& fileName) {
     auto* fu = engine::FileUtils::getInstance();
-    std::string text = fu->getStringFromFile(fu->fullPathForFilename(fileName));
+    std::string text = fu->getStringFromFile(fileName);
     long long accountId = PlatformUtils::getAccountId<long long>();
     const TAccount& account = TAccountDao::selectById(accountId);
     const std::pair<const char*, std::string> keywords[] = {

@@ -74,8 +74,13 @@ void PelmoraDownloader::PldlStream::apply(unsigned char* bytes, std::size_t leng
 }
 
 PelmoraDownloader::~PelmoraDownloader() {
-    engine::Director::getInstance()->getScheduler()->unschedule(kResumeKey, this);
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    const bool pausedForUs = scheduler->isScheduled(kResumeKey, this);
+    scheduler->unschedule(kResumeKey, this);
     cancelAll();
+    // The installer waits for this downloader's own resume: gone with it, every later download
+    // of the app would wait for good.
+    if (pausedForUs) FileInstaller::getInstance()->resume();
 }
 
 // Nothing else resumes a paused installer: the paused file is tried again after a while.
@@ -148,7 +153,10 @@ std::int64_t PelmoraDownloader::downloadFiles(const std::list<TargetInfo>& targe
             true, target.expectedSize, target.expectedMd5);
         group.targets.emplace_back(id, false);
     }
+    // The callback may let go of the last reference: the group is still stored below.
+    engine::RefPtr<PelmoraDownloader> self;
     if (group.targets.empty()) {
+        self = this;
         if (onFinished) onFinished();
         // The id still names a finished group, so isBusyGroup answers false for it.
         group.finished = true;

@@ -72,6 +72,7 @@ void ComicMoredetailLayer::onEnter() {
     setCaption(kCaptionType, true, this);
     setupArrowButton();
     createComicView();
+    // An index past the list would read outside it: no visit to report then.
     if (_index >= 0 && _index < static_cast<std::int64_t>(_comicIds.size()))
         sendRegisterActionHistory(PelmoraFormat::format("%d", _comicIds[static_cast<std::size_t>(_index)]),
                                   _returnSceneName);
@@ -112,6 +113,7 @@ void ComicMoredetailLayer::comicPictureReady(std::uint64_t request, const std::s
     if (request != _request || !_scrollArea) return;
     engine::Sprite* sprite = engine::Sprite::create(path);
     _pageSprite = sprite;
+    // A picture without width cannot be scaled to the area (a division by zero): not shown.
     if (sprite && sprite->getContentSize().width > 0) {
         const engine::Size area = _scrollArea->getContentSize();
         sprite->setAnchorPoint(engine::Vec2(0, 0));

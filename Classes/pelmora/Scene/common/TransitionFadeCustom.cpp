@@ -26,6 +26,8 @@ void TransitionSceneCustom::onEnter() {
     // The incoming scene enters only once its resources are ready, not here.
     engine::Scene::onEnter();
     engine::Director::getInstance()->getEventDispatcher()->setEnabled(false);
+    // A pushed scene stays on the director's stack: cleaned up, it would come back without
+    // its actions and timers.
     _cleanupOutScene = engine::Director::getInstance()->isSendCleanupToScene();
     if (_outScene) _outScene->onExitTransitionDidStart();
     _finished = false;
@@ -45,9 +47,11 @@ void TransitionSceneCustom::cleanup() {
 void TransitionSceneCustom::visit() {
     engine::Scene* first = _isInSceneOnTop ? _outScene : _inScene;
     engine::Scene* second = _isInSceneOnTop ? _inScene : _outScene;
-    engine::Scene::visit();
     if (first) first->visit();
     if (second) second->visit();
+    // The node itself draws nothing; its children, the cover among them, come over the scenes:
+    // drawn first, the scenes would hide every fade and iris.
+    engine::Scene::visit();
 }
 
 void TransitionSceneCustom::setNewScene(float) {
@@ -62,6 +66,7 @@ TransitionFadeCustom* TransitionFadeCustom::create(float duration, engine::Scene
                                                    const engine::Color3B& color, bool maskedExit,
                                                    bool maskedEntry) {
     auto* t = new TransitionFadeCustom();
+    // Without an incoming scene the transition would crash where it hides that scene.
     if (t->initWithDuration(duration, scene, color, maskedExit, maskedEntry) && t->getInScene()) {
         t->autorelease();
         return t;

@@ -43,7 +43,7 @@ public:
     void onMovieCompleted();
 
     // The page runs under the official site's address, so only a plain id goes into it:
-    // letters, digits, "-" and "_", at most 64 of them.
+    // letters, digits, "-" and "_".
     static bool isAcceptableVideoId(const std::string& id);
     // The page with the id in every place of the placeholder; empty for an id refused.
     static std::string buildPage(const std::string& page, const std::string& videoId);

@@ -186,6 +186,9 @@ TEST_F(AccountObjectsTest, MissionReplies) {
     m->finished("mission/other");
     ASSERT_TRUE(m->fromJSON(three));
     EXPECT_TRUE(m->rewardList.empty());
+    m->finished(ConfigMissionReceive::API_RECEIVE);
+    ASSERT_TRUE(m->fromJSON(R"({"status":0,"result":{"rewardList":[],"tAccountActivity":{"stamina":-5}}})"));
+    EXPECT_EQ(TAccountDao::selectById(100001).stamina, 0) << "a negative stamina is none";
 
     auto pass = make<ConfigMissionPassReceive>();
     ASSERT_TRUE(

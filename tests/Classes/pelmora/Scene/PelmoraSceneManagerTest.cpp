@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
+#include "engine/scene/Layer.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -202,6 +204,30 @@ TEST_F(SceneManagerTest, FadeWaitsForTheNewScreensPreloadEveryFrame) {
     EXPECT_EQ(running(), next);
     EXPECT_EQ(fade->getChildByTag(TransitionFadeCustom::kCoverTag), nullptr);
     EXPECT_TRUE(engine::Director::getInstance()->getEventDispatcher()->isEnabled());
+}
+
+// The cover darkens the old screen as it fades: it is drawn over the screens, not under them.
+TEST_F(SceneManagerTest, TheFadeDarkensTheOldScreenBeforeItGoes) {
+    running()->addChild(engine::LayerColor::create(engine::Color4B(255, 255, 255, 255)));
+    auto centre = [] {
+        std::unique_ptr<engine::Image> frame = engine::Director::getInstance()->drawFramePicture();
+        if (!frame) return -1;
+        const std::size_t at =
+            (static_cast<std::size_t>(frame->getHeight() / 2) * frame->getWidth() + frame->getWidth() / 2) *
+            4;
+        return static_cast<int>(frame->getData()[at]);
+    };
+    frames(1);
+    ASSERT_EQ(centre(), 255);
+    ASSERT_NE(manager->changeScene(SCENE_TOP_PAGE, nullptr), nullptr);
+    frames(1);
+    ASSERT_NE(dynamic_cast<TransitionFadeCustom*>(running()), nullptr);
+    // Half of the 0.2 s fade-out.
+    const int half = static_cast<int>(0.1 / engine::Director::getInstance()->getAnimationInterval());
+    frames(half);
+    const int mid = centre();
+    EXPECT_GT(mid, 30) << "not black yet";
+    EXPECT_LT(mid, 225) << "the old screen shows through a half-dark cover";
 }
 
 TEST_F(SceneManagerTest, AChangeDuringTheFadeInIsHeldAndRunAfterIt) {

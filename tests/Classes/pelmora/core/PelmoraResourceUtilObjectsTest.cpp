@@ -83,6 +83,9 @@ TEST_F(ObjectTextsTest, CountLines) {
     EXPECT_EQ(R::withComma(999), "999");
     EXPECT_EQ(R::createItemNameAndCountString(3, 30000, 0, " ", false), "30,000Gold");
     EXPECT_EQ(R::createItemNameAndCountString(10, 1500, 77, " ", false), "Event x1,500");
+    // The count lines write the count without a sign.
+    EXPECT_EQ(R::createItemNameAndCountString(3, -30000, 0, " ", false), "30,000Gold");
+    EXPECT_EQ(R::createItemNameAndCountString(10, -1500, 77, " ", false), "Event x1,500");
     MPlanEvent e;
     e.planEventId = 77;
     e.halfName = "Summer";

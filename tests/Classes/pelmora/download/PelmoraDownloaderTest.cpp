@@ -241,6 +241,38 @@ TEST_F(DownloaderTest, APausedFailureIsTriedAgainAndGivenUpAfterItsTries) {
     EXPECT_EQ(readFile(cached("flaky.png")), "data");
 }
 
+// The pause waits for the downloader's own resume: a downloader gone before it does not
+// leave every later download of the app waiting.
+TEST_F(DownloaderTest, ADownloaderGoneWhileItsFailedFileWaitsLeavesTheQueueRunning) {
+    serve("bad.png", "data");
+    serve("good.png", "good");
+    fixture::Fault broken;
+    broken.httpStatus = 500;
+    server->setFault("/cdn/volatile/bad.png", broken);
+    auto* gone = new PelmoraDownloader();
+    gone->setRetryMode(PelmoraDownloader::RETRY_PAUSE);
+    gone->downloadFiles({target("bad.png")}, nullptr);
+    ASSERT_TRUE(pumpUntil([] { return FileInstaller::getInstance()->isPaused(); }));
+    gone->release();
+    EXPECT_FALSE(FileInstaller::getInstance()->isPaused());
+    int finished = 0;
+    downloader->downloadFiles({target("good.png")}, [&] { ++finished; });
+    ASSERT_TRUE(pumpUntil([&] { return finished == 1; }));
+    EXPECT_EQ(readFile(cached("good.png")), "good");
+}
+
+// Files already there finish inside the call: a callback that lets the downloader go is safe.
+TEST_F(DownloaderTest, ACallbackInsideTheCallMayLetTheDownloaderGo) {
+    writeFile(cached("have.png"), "x");
+    auto* owned = new PelmoraDownloader();
+    int finished = 0;
+    owned->downloadFiles({target("have.png")}, [&] {
+        ++finished;
+        owned->release();
+    });
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(DownloaderTest, APartialFileIsNeverAdoptedAndIsFetchedAgain) {
     const std::string body(20000, 'p');
     serve("part.png", body);

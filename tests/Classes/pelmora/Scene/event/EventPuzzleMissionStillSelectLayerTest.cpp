@@ -156,10 +156,12 @@ TEST_F(EventPuzzleMissionStillSelectLayerTest, AnotherEntryAsksAgainAndBuildsOne
     ASSERT_NE(layer, nullptr);
     addToScene(layer);
     ASSERT_TRUE(pumpUntil([this] { return count("puzzlemission/still/top") == 1; }, 5s));
+    waitIdle(); // the server has the request before the screen has its answer
     frames(5);
     layer->onExit();
     layer->onEnter();
     ASSERT_TRUE(pumpUntil([this] { return count("puzzlemission/still/top") == 2; }, 5s));
+    waitIdle();
     frames(5);
     engine::Node* list = layer->getStillList();
     ASSERT_NE(list, nullptr);

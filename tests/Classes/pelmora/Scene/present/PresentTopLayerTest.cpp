@@ -461,10 +461,10 @@ TEST_F(PresentTopLayerTest, SellingAllOrbsReloadsTheBoxAndShowsNoReceiveResult) 
     ASSERT_EQ(cells(), 2);
     layer->onClickedAllSaleButton(nullptr, 0);
     layer->onClickedAllSaleButton(nullptr, 0); // a second tap before the answer
+    // Seen on the frame the answer empties the box, before the reload 0.1 s later fills it.
+    EXPECT_TRUE(pumpUntil([&] { return cells() == 0; }, 10s));
     waitIdle();
-    frames(2);
     EXPECT_EQ(count("account/present/saleAllOrb"), 1);
-    EXPECT_EQ(cells(), 0);
     EXPECT_TRUE(popupSays(presentparts::lang("10264")));
     layer->hidePopup(false);
     frames(10); // the reload 0.1 s after the answer
