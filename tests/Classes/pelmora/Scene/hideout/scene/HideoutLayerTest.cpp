@@ -174,8 +174,8 @@ protected:
 };
 
 // The prince's present: the first of its kind marks the gift badge, a second does not; a
-// present whose request failed and whose popup was closed gives the room its buttons back.
-TEST_F(HideoutLayerTest, APresentMarksTheFirstOfItsKindAndAFailureGivesTheRoomBack) {
+// present whose request failed keeps the room as it was, its buttons hidden, once the error closes.
+TEST_F(HideoutLayerTest, APresentMarksTheFirstOfItsKindAndAFailureKeepsTheRoomAsItWas) {
     auto reply = [](int held) {
         return std::string(R"({"status":0,"result":{"presentItemId":7001,"tAccountHideoutPresentList":[)") +
                R"({"accountId":100001,"characterId":"c001","itemId":7001,"presentNum":)" +
@@ -223,7 +223,7 @@ TEST_F(HideoutLayerTest, APresentMarksTheFirstOfItsKindAndAFailureGivesTheRoomBa
         ASSERT_NE(closeAt, labels.end());
         error->pressButton(static_cast<std::size_t>(closeAt - labels.begin()));
         frames(20);
-        EXPECT_TRUE(interfaceShown());
+        EXPECT_FALSE(interfaceShown()) << "no completion ran";
         EXPECT_EQ(count("hideout/information/present"), before + 1) << "not sent again";
     }
 }
