@@ -22,6 +22,7 @@
 #include "Classes/pelmora/parts/hideout/HideoutListCells.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -158,6 +159,64 @@ TEST_F(HideoutClothesPopupsTest, AfterAFailedChoiceItsErrorClosedTheDecisionSend
     EXPECT_EQ(ran, "decided");
     EXPECT_EQ(count("hideout/information/princeClothes"), 2);
     host->removeFromParent();
+}
+
+// While the choice is on its way, no cancel road closes the popup: its answer then closes it
+// as decided, so the room is rebuilt in the clothes the server now holds.
+TEST_F(HideoutClothesPopupsTest, NoCancelRoadClosesThePopupWhileTheChoiceIsOnItsWay) {
+    struct Case {
+        const char* road;
+        void (*cancel)(HideoutClothesSelectPopup*);
+    };
+    const Case cases[] = {
+        {"back key", [](HideoutClothesSelectPopup* p) { p->onKeyBackClicked(nullptr); }},
+        {"touch outside", [](HideoutClothesSelectPopup* p) { p->onTouchedOutOfFrame(); }},
+        {"cancel button",
+         [](HideoutClothesSelectPopup* p) { p->pressedCancel(nullptr, PartsBase::kTouchUpInside); }},
+    };
+    clothes(1, true, true, true);
+    server->setReply("hideout/information/princeClothes", R"({"status":0,"result":{}})");
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(300);
+    server->setFault("hideout/information/princeClothes", slow);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        HideoutClothesSelectPopup* popup = openPopup();
+        ASSERT_NE(popup, nullptr);
+        std::string ran;
+        popup->_decisionCallback = [&] { ran += "decided"; };
+        popup->_cancelCallback = [&] { ran += "cancelled"; };
+        popup->selectEntry(popup->getDataList()[1]);
+        popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+        c.cancel(popup);
+        EXPECT_EQ(popup->getState(), AbstractPopupBase::kAtRest);
+        ASSERT_TRUE(pumpUntil([&] { return !ran.empty(); }, std::chrono::seconds(5)));
+        EXPECT_EQ(ran, "decided");
+    }
+}
+
+// A "_openTriggerNode" of another class, or none in the layout, writes the assertion line
+// with the class's source; the popup loads all the same.
+TEST_F(HideoutClothesPopupsTest, ATriggerNodeOfAnotherClassOrNoneIsReported) {
+    auto* files = engine::FileUtils::getInstance();
+    const std::string layout = std::string(HideoutClothesSelectPopup::kLayout);
+    std::string missing = files->getStringFromFile(files->fullPathForFilename(layout + ".ccbi"));
+    const std::string name = "\"_openTriggerNode\"";
+    const std::size_t at = missing.find(name);
+    ASSERT_NE(at, std::string::npos);
+    missing.replace(at, name.size(), "\"_someOtherNode\"");
+    const std::string cases[] = {layoutWithMemberAs(layout, "_openTriggerNode", "Node"), missing};
+    clothes(1, true, true, true);
+    for (const std::string& doc : cases) {
+        ASSERT_FALSE(doc.empty());
+        LogLines asserts("assertion failed: Classes/pelmora/Scene/hideout/popup/HideoutClothesSelectPopup "
+                         "function:onAssignCCBMemberVariable line:");
+        engine::RefPtr<HideoutClothesSelectPopup> popup(
+            dynamic_cast<HideoutClothesSelectPopup*>(readLayoutText(doc)));
+        ASSERT_NE(popup.get(), nullptr);
+        EXPECT_EQ(asserts.lines().size(), 1u);
+        EXPECT_EQ(ids(popup.get()), "0* 1 ");
+    }
 }
 
 TEST_F(HideoutClothesPopupsTest, TheDetailNamesWhatTheClothesAdd) {
