@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/hideout/popup/HideoutClothDetailPopup.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/MHideoutClothesDao.h"
 #include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
 #include "Classes/pelmora/data/MHideoutPrinceClothesDao.h"
@@ -21,6 +22,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/hideout/HideoutListCells.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/RecordedScreenFixture.h"
@@ -95,6 +97,66 @@ TEST_F(HideoutClothesPopupsTest, OnlyOwnedClothesFollowTheDefaultEntry) {
     ASSERT_NE(some.get(), nullptr);
     EXPECT_EQ(ids(some.get()), "0* 1 5 ");
     EXPECT_FALSE(some->getObject("_emptyTextNode")->isVisible());
+}
+
+// No owned clothes: the decision button is grey and off, and the cancel still closes the
+// popup on its own road.
+TEST_F(HideoutClothesPopupsTest, WithoutClothesOnlyTheCancelIsLeft) {
+    HideoutClothesSelectPopup* popup = openPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->getObject("_emptyTextNode")->isVisible());
+    EXPECT_FALSE(popup->getBtnEnable("_decisionButton"));
+    const engine::Color3B colour = popup->getObject("_decisionButton")->getColor();
+    EXPECT_EQ(colour.r, 128);
+    EXPECT_EQ(colour.g, 128);
+    EXPECT_EQ(colour.b, 128);
+    std::string ran;
+    popup->_decisionCallback = [&] { ran += "decided"; };
+    popup->_cancelCallback = [&] { ran += "cancelled"; };
+    popup->pressedCancel(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return !ran.empty(); }, std::chrono::seconds(2)));
+    EXPECT_EQ(ran, "cancelled");
+}
+
+// Twelve entries (the unequip entry and eleven clothes) fill three rows of five, the last
+// three cells hidden; holding the unequip entry shows no detail, holding clothes does.
+TEST_F(HideoutClothesPopupsTest, TwelveEntriesFillThreeRowsAndOnlyClothesHaveADetail) {
+    for (int id = 1; id <= 11; ++id)
+        clothes(id, true, true, true);
+    HideoutClothesSelectPopup* popup = openPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->getDataList().size(), 12u);
+    frames(3);
+    PelmoraTableView* table = nullptr;
+    NodeUtility::recursiveFunction(popup, [&](engine::Node* n) {
+        if (!table) table = dynamic_cast<PelmoraTableView*>(n);
+    });
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->getDataSource(), nullptr);
+    EXPECT_EQ(table->getDataSource()->numberOfCellsInTableView(table), 3);
+    // At the grid's end: the last row holds two entries and three hidden cells.
+    std::string seen;
+    for (const engine::Vec2& offset : {table->minContainerOffset(), table->maxContainerOffset()}) {
+        table->setContentOffset(offset);
+        frames(3);
+        int shown = 0, hidden = 0;
+        NodeUtility::recursiveFunction(table, [&](engine::Node* n) {
+            if (dynamic_cast<HideoutClothesTableViewItem*>(n) && n->getParent())
+                ++(n->isVisible() ? shown : hidden);
+        });
+        seen += std::to_string(shown) + "/" + std::to_string(hidden) + " ";
+    }
+    EXPECT_NE(seen.find("/3 "), std::string::npos) << seen;
+    auto details = [&] {
+        int found = 0;
+        for (engine::Node* child : popup->getChildren())
+            if (dynamic_cast<HideoutClothDetailPopup*>(child)) ++found;
+        return found;
+    };
+    popup->showDetail(popup->getDataList()[0]);
+    EXPECT_EQ(details(), 0);
+    popup->showDetail(popup->getDataList()[1]);
+    EXPECT_EQ(details(), 1);
 }
 
 TEST_F(HideoutClothesPopupsTest, ATapDressesHimAndTheDecisionSendsItOnce) {
