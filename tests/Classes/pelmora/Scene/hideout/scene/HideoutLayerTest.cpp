@@ -16,7 +16,9 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutClothesSelectPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDearnessFountainFullPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGetDreamPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGiveDreamPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectedPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutRecordPlayerPopup.h"
@@ -670,7 +672,7 @@ TEST_F(HideoutLayerTest, TheGiftsLevelUpQueuesWhatTheNewLevelsRelease) {
         row.needTotalDearnessLevel = storyLevels[i];
         MDearnessStoryRewardDao::updateEntity(row);
     }
-    ASSERT_NE(openRoom(), nullptr);
+    ASSERT_NE(builtRoom(), nullptr);
     HideoutApiResponseManager* replies = HideoutApiResponseManager::getInstance();
     for (bool levelUp : {false, true}) {
         replies->beforeDearnessLevel = 3;
@@ -683,6 +685,7 @@ TEST_F(HideoutLayerTest, TheGiftsLevelUpQueuesWhatTheNewLevelsRelease) {
             reward->needDearnessLevel = level;
             replies->hideoutRewardList.push_back(reward);
         }
+        room->setUIVisible(false);
         room->onFinishedGiveDream();
         EXPECT_EQ(replies->beforeDearnessLevel, 0);
         EXPECT_EQ(replies->afterDearnessLevel, 0);
@@ -697,6 +700,8 @@ TEST_F(HideoutLayerTest, TheGiftsLevelUpQueuesWhatTheNewLevelsRelease) {
             EXPECT_TRUE(rewards.empty());
             EXPECT_TRUE(furniture.empty());
             EXPECT_TRUE(stories.empty());
+            EXPECT_TRUE(pumpUntil([&] { return interfaceShown(); }, std::chrono::seconds(2)))
+                << "no level up: the room at once";
             continue;
         }
         EXPECT_EQ(rewards, (std::vector<int>{4, 5}));
@@ -706,6 +711,7 @@ TEST_F(HideoutLayerTest, TheGiftsLevelUpQueuesWhatTheNewLevelsRelease) {
 
         // The chain shows them one by one, then one furniture notice however many pieces.
         std::vector<std::string> shown;
+        bool chainEndShown = false;
         for (int step = 0; step < 10; ++step) {
             AbstractPopupBase* open = nullptr;
             pumpUntil(
@@ -721,12 +727,15 @@ TEST_F(HideoutLayerTest, TheGiftsLevelUpQueuesWhatTheNewLevelsRelease) {
             open->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
             pumpUntil([&] { return open->getState() != 1; }, std::chrono::seconds(2));
             frames(1);
+            // Before the buttons fade away again on their own.
+            if (shown.back() == "HideoutFurnitureReleasePopup") chainEndShown = interfaceShown();
         }
         EXPECT_EQ(shown,
                   (std::vector<std::string>{"HideoutLevelUpPopup", "HideoutLevelUpRewardPopup",
                                             "HideoutLevelUpRewardPopup", "HideoutStoryReleasePopup",
                                             "HideoutStoryReleasePopup", "HideoutFurnitureReleasePopup"}));
         EXPECT_TRUE(room->getReleasedFurnitureQueue().empty());
+        EXPECT_TRUE(chainEndShown) << "the chain's end gives the room back";
     }
 }
 
@@ -1000,6 +1009,54 @@ TEST_F(HideoutLayerTest, TheFountainCollectsOnlyWhatItHoldsAndOnlyOnAnAcceptedRe
 } // namespace
 
 namespace {
+
+// The give-dream button: nothing at all, not even its sound, while a tap on the prince is
+// running; otherwise "11001" and the popup.
+TEST_F(HideoutLayerTest, TheGiveDreamButtonWaitsForTheTapOnThePrince) {
+    SoundCues sound;
+    hideoutrows::named("Kai");
+    ASSERT_NE(builtRoom(), nullptr);
+    HideoutCharacterController* prince = room->getCharacterController();
+    ASSERT_NE(prince, nullptr);
+    for (bool tapped : {true, false}) {
+        SCOPED_TRACE(tapped);
+        if (tapped) prince->getModel()->pushState(HideoutCharacterState::TAP);
+        sound.started();
+        room->pressedGiveDream(nullptr, PartsBase::kTouchUpInside);
+        frames(3);
+        EXPECT_EQ(childOf<HideoutGiveDreamPopup>() != nullptr, !tapped);
+        EXPECT_EQ(sound.started(), tapped ? std::vector<std::string>{} : std::vector<std::string>{"11001"});
+        if (tapped) prince->getModel()->popState();
+    }
+}
+
+// The fountain-full notice comes only at or above the limit; its close turns the camera to
+// the fountain and then gives the room its buttons back. A room whose released-furniture list
+// is empty goes straight on to that check.
+TEST_F(HideoutLayerTest, TheFountainFullNoticeComesFromItsLimitAndItsCloseGivesTheRoomBack) {
+    hideoutrows::named("Kai");
+    ASSERT_NE(builtRoom(), nullptr); // limit 100
+    const struct {
+        std::int64_t points;
+        bool shows;
+    } cases[] = {{99, false}, {100, true}, {150, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        TAccountHideout hideout = TAccountHideoutDao::selectById(100001);
+        hideout.dearnessFountainPoint = c.points;
+        TAccountHideoutDao::updateEntity(hideout);
+        room->displayReleasedFurnitureListPopup();
+        auto* notice = restingPopup<HideoutDearnessFountainFullPopup>();
+        EXPECT_EQ(notice != nullptr, c.shows);
+        if (!notice) continue;
+        EXPECT_FALSE(interfaceShown());
+        notice->onKeyBackClicked(nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return childOf<HideoutDearnessFountainFullPopup>() == nullptr; },
+                              std::chrono::seconds(3)));
+        EXPECT_TRUE(pumpUntil([&] { return interfaceShown(); }, std::chrono::seconds(5)));
+        EXPECT_NE(room->getCharacterController()->getModel()->getState(), HideoutCharacterState::SUSPEND);
+    }
+}
 
 // The first visit's fountain step: its lines are tapped through, then the overlay leaves only
 // the fountain open under a guide arrow. A tap there is the overlay's own: the overlay goes
