@@ -23,7 +23,9 @@
 #include "Classes/pelmora/parts/hideout/HideoutListCells.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/RecordedScreenFixture.h"
 
@@ -303,6 +305,19 @@ TEST_F(HideoutClothesPopupsTest, TheDetailNamesWhatTheClothesAdd) {
     detail->setData(entry);
     EXPECT_EQ(text("_addLimitDearnessLevelLabel"), "+3");
     EXPECT_TRUE(detail->isTextScrolling());
+    // The long text starts at its top, its bar four points right of the view.
+    engine::Node* area = detail->getObject("_scrollArea");
+    ASSERT_NE(area, nullptr);
+    engine::ScrollView* view = nullptr;
+    SpriteBuilderScrollBar* bar = nullptr;
+    for (engine::Node* child : area->getChildren()) {
+        if (!view) view = dynamic_cast<engine::ScrollView*>(child);
+        if (!bar) bar = dynamic_cast<SpriteBuilderScrollBar*>(child);
+    }
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, view->minContainerOffset().y);
+    EXPECT_FLOAT_EQ(bar->getPosition().x, view->getPosition().x + area->getContentSize().width + 4);
 }
 
 } // namespace
