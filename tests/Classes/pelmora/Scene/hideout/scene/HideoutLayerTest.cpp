@@ -49,6 +49,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/AbstractPopupBase.h"
 #include "Classes/pelmora/parts/common/HowToPlayPopup.h"
+#include "Classes/pelmora/parts/common/PelmoraLoadingConnectSimple.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterController.h"
@@ -140,6 +141,12 @@ protected:
         engine::Node* ui = room ? room->getObject("_uiNode") : nullptr;
         return ui && ui->isVisible() && ui->getOpacity() > 0;
     }
+    // A tap in the middle of the screen, as a player's finger.
+    static void tapScreen() {
+        const engine::Size screen = engine::Director::getInstance()->getVisibleSize();
+        engine::input::touchBegan(0, screen.width / 2, screen.height / 2);
+        engine::input::touchEnded(0, screen.width / 2, screen.height / 2);
+    }
     template <class T> T* childOf() {
         for (engine::Node* child : room->getChildren())
             if (auto* found = dynamic_cast<T*>(child)) return found;
@@ -176,7 +183,8 @@ protected:
 };
 
 // The prince's present: the first of its kind marks the gift badge, a second does not; a
-// present whose request failed keeps the room as it was, its buttons hidden, once the error closes.
+// present whose request failed keeps the room as it was, its buttons hidden, once the error
+// closes, until a touch on the room shows them.
 TEST_F(HideoutLayerTest, APresentMarksTheFirstOfItsKindAndAFailureKeepsTheRoomAsItWas) {
     auto reply = [](int held) {
         return std::string(R"({"status":0,"result":{"presentItemId":7001,"tAccountHideoutPresentList":[)") +
@@ -227,6 +235,9 @@ TEST_F(HideoutLayerTest, APresentMarksTheFirstOfItsKindAndAFailureKeepsTheRoomAs
         frames(20);
         EXPECT_FALSE(interfaceShown()) << "no completion ran";
         EXPECT_EQ(count("hideout/information/present"), before + 1) << "not sent again";
+        // The call's cover went with its error: a touch on the room shows its buttons.
+        tapScreen();
+        EXPECT_TRUE(interfaceShown());
     }
 }
 
@@ -1002,6 +1013,9 @@ TEST_F(HideoutLayerTest, TheFountainCollectsOnlyWhatItHoldsAndOnlyOnAnAcceptedRe
             if (closeAt != labels.end())
                 error->pressButton(static_cast<std::size_t>(closeAt - labels.begin()));
             frames(20);
+            // Nothing of the call is left over the room.
+            frames(5);
+            EXPECT_EQ(childOf<PelmoraLoadingConnectSimple>(), nullptr) << c.reply;
         }
     }
 }
