@@ -154,7 +154,7 @@ double residentRatio() {
     const std::size_t after = residentBytes();
     std::size_t rows = 0;
     for (const BenchTable& t : benchTables())
-        rows += t.count();
+        rows += static_cast<std::size_t>(t.count());
     std::printf("tables: %zu, rows: %zu\n", benchTables().size(), rows);
     MasterDataManager::getInstance()->clearTableData();
     return after > before ? static_cast<double>(after - before) / static_cast<double>(doc.size()) : 0.0;

@@ -539,7 +539,7 @@ bool Value::asBool() const {
         return _field.boolVal;
     case Type::STRING: {
         const std::string& s = *_field.strVal;
-        return !(s.empty() || s == "0" || s == "false");
+        return !(s == "0" || s == "false");
     }
     default:
         return false;

@@ -324,7 +324,7 @@ void SupportPrinceSortPopup::pressedPrinceName(engine::Ref*, unsigned int) {
     std::vector<std::string> labels;
     for (const CardSelectCondtion& c : conditions)
         labels.push_back(c.label);
-    popup->setDispData("王子名", labels, "");
+    popup->setDispData(CardSelectLogic::kStoryPrinceNameCaption, labels, "");
     popup->setTextbox();
     std::weak_ptr<bool> self = alive;
     popup->setCallbackOnClick([this, self, labels](long index, bool found) {

@@ -214,7 +214,7 @@ void ConfigGacha::setupSelectGachaResult(const ValueMap& dto) {
     _selectCardDtoList.clear();
 }
 
-int ConfigGacha::createPickupCustomGachaResult(const ValueMap& dto) {
+void ConfigGacha::clearDrawResult() {
     _resultList.clear();
     _gachaAnimeIndex = 0;
     _partyList.clear();
@@ -223,6 +223,10 @@ int ConfigGacha::createPickupCustomGachaResult(const ValueMap& dto) {
     _isNewChara = false;
     _isFirstCoinPaidGacha = false;
     _afterGachaStoryIds.clear();
+}
+
+int ConfigGacha::createPickupCustomGachaResult(const ValueMap& dto) {
+    clearDrawResult();
     setupSelectGachaResult(dto);
     _gachaAnimMode = GACHA_ANIM_MODE_PICKUP_CUSTOM;
     return GACHA_ANIM_MODE_PICKUP_CUSTOM;
@@ -278,14 +282,7 @@ void ConfigGacha::addCardResults(const ValueMap& dto, bool writeCard) {
 
 void ConfigGacha::setupNormalGacha(const ValueMap& reply) {
     if (!has(reply, "result")) return;
-    _resultList.clear();
-    _gachaAnimeIndex = 0;
-    _partyList.clear();
-    _isPresentBox = false;
-    _numPresentBox = 0;
-    _isNewChara = false;
-    _isFirstCoinPaidGacha = false;
-    _afterGachaStoryIds.clear();
+    clearDrawResult();
     const ValueMap& result = R::getDataMap(reply, "result");
     if (result.empty()) return;
 

@@ -136,6 +136,8 @@ public:
     bool getHasNewCard() const { return _isNewChara; }
 
 private:
+    // What a draw's reply fills, emptied before the next one is read.
+    void clearDrawResult();
     void addCardResults(const engine::ValueMap& dto, bool writeCard);
     void addBookRow(std::int64_t cardId, bool welcomeParty);
 

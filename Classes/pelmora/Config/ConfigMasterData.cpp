@@ -67,13 +67,9 @@ void ConfigMasterData::setup(const engine::ValueMap& reply) {
         engine::ValueMap copy;
         int rc = saved->loadMasterAllData(copy);
         if (rc != 0) {
-            // The version claims a copy we cannot use: forget it, so that the next
-            // load asks for the complete master data.
-            engine::log(LogLevel::Error, "--- get save msater all fail");
-            engine::log(LogLevel::Error,
-                        "saved master file unusable (code %d): version reset, a full load follows", rc);
-            storeMasterAllVersion("0");
-            if (rc != 1) saved->removeMasterAllSaveData();
+            // Nothing is touched: the loader follows with the complete master data, whose
+            // save replaces the file.
+            engine::log(LogLevel::Debug, "--- get save msater all fail");
             _isError = true;
             return;
         }
@@ -89,7 +85,7 @@ void ConfigMasterData::setup(const engine::ValueMap& reply) {
     }
 
     if (masterText.empty()) {
-        engine::log(LogLevel::Error, "--- result is null,ConfigMasterData::setup error ");
+        engine::log(LogLevel::Debug, "--- result is null,ConfigMasterData::setup error ");
         _isError = true;
         return;
     }
@@ -98,7 +94,7 @@ void ConfigMasterData::setup(const engine::ValueMap& reply) {
                      ? cJSON_ParseWithLengthOpts(masterText.c_str(), masterText.size() + 1, nullptr, 1)
                      : nullptr;
     if (!cJSON_IsObject(doc)) {
-        engine::log(LogLevel::Error, "masterAll解析失败");
+        engine::log(LogLevel::Debug, "masterAll解析失败");
         cJSON_Delete(doc);
         _isError = true;
         return;
@@ -134,22 +130,21 @@ void ConfigMasterData::setup(const engine::ValueMap& reply) {
     }
     cJSON_Delete(doc);
 
-    // Only applied data is kept, and the version moves only once its copy is saved.
+    // Only applied data is kept: the version and the copy move once the tables took the text,
+    // so that a text that cannot be read never becomes the copy a later start loads.
     if (!savedCopyCurrent) {
         if (server != reply.end()) {
             setMasterAllVer(serverVersion);
+            storeMasterAllVersion(versionText);
             engine::log(LogLevel::Debug, "------- masterallverion = %lld , string = %s",
                         static_cast<long long>(_masterAllVer), versionText.c_str());
         }
         if (_masterAllVer > 0) {
+            // The old copy goes first: a save that fails leaves no file, never an older
+            // copy under the new version.
+            if (saved->isExistMasterAllSaveData()) saved->removeMasterAllSaveData();
             engine::ValueMap copy = reply;
-            if (saved->saveMasterAllData(copy) == 0) {
-                if (server != reply.end()) storeMasterAllVersion(versionText);
-            } else {
-                storeMasterAllVersion("0");
-            }
-        } else if (server != reply.end()) {
-            storeMasterAllVersion(versionText);
+            saved->saveMasterAllData(copy);
         }
     }
 

@@ -85,7 +85,7 @@ std::int64_t twinkleStyle(const TUserCard& card) {
 
 } // namespace
 
-ValueMap ConfigPlayer::cardMap(std::int64_t cardMasterId, const TUserCard& card, int bonus) const {
+ValueMap ConfigPlayer::cardMap(std::int64_t cardMasterId, const TUserCard& card, std::int64_t bonus) const {
     const MCard& master = MCardDao::selectById(cardMasterId);
     ValueMap map;
     map["name"] = Value(master.name);

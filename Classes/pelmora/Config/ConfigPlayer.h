@@ -97,5 +97,5 @@ private:
     // Only a skill with effects is kept.
     void appendMemopiSkill(MemopiSkillDivisionType division, const MCardSkill& skill);
     // The map shared by the deck and supporter builds (name, ids, style, stats, motion).
-    engine::ValueMap cardMap(std::int64_t cardMasterId, const TUserCard& card, int bonus) const;
+    engine::ValueMap cardMap(std::int64_t cardMasterId, const TUserCard& card, std::int64_t bonus) const;
 };

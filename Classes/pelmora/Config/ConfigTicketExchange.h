@@ -27,6 +27,9 @@ class ConfigTicketExchange : public ConfigBase {
 public:
     // The server's answer for a group whose exchange period is over.
     static constexpr int kResultPeriodOver = 69;
+    // What the callers show for it: a one-button message fixed in the program, not a text key.
+    static constexpr const char* kPeriodOverMessage = "由于交换时间已结束\n无法交换。";
+    static constexpr const char* kMessageButton = "确定";
 
     static ConfigTicketExchange* getInstance();
     static void destroyInstance();

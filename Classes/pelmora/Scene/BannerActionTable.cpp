@@ -186,7 +186,7 @@ BannerAction ticketExchange(std::int64_t exchangeGroupId) {
                 if (!screen) return;
                 BannerLogic::closeInformationPopup(screen);
                 screen->viewSingleButtonPopup(
-                    "由于交换时间已结束\n无法交换。", "确定",
+                    ConfigTicketExchange::kPeriodOverMessage, ConfigTicketExchange::kMessageButton,
                     engine::CallFunc::create([screen] { screen->hidePopup(false); }), "");
                 return;
             }

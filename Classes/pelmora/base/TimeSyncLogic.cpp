@@ -1,7 +1,9 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
@@ -62,11 +64,6 @@ void TimeSyncLogic::setServerTime(const std::string& text) {
     int n = std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d.%3s", &year, &month, &day, &hour, &minute, &second,
                         fraction);
     if (n < 6) return;
-    if (year < 1970 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 ||
-        hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 60) {
-        engine::log(engine::LogLevel::Warn, "server time \"%s\" is no date; ignored", text.c_str());
-        return;
-    }
     std::int64_t ms = 0;
     if (n >= 7) {
         static const int weights[3] = {100, 10, 1};
@@ -75,9 +72,15 @@ void TimeSyncLogic::setServerTime(const std::string& text) {
             ms += (fraction[i] - '0') * weights[i];
         }
     }
+    // Fields out of their range ("24:00:00", the 32nd) are the system's to carry over; only
+    // the offsets are kept inside an int, where a year or month at the int's limit would wrap.
+    auto field = [](long long v) {
+        return static_cast<int>(
+            std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
     std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
+    tm.tm_year = field(static_cast<long long>(year) - 1900);
+    tm.tm_mon = field(static_cast<long long>(month) - 1);
     tm.tm_mday = day;
     tm.tm_hour = hour;
     tm.tm_min = minute;
@@ -85,6 +88,12 @@ void TimeSyncLogic::setServerTime(const std::string& text) {
     tm.tm_isdst = -1; // daylight saving is the system's to decide
     std::time_t seconds = std::mktime(&tm);
     if (seconds == static_cast<std::time_t>(-1)) return;
+    // Checked before the milliseconds are made: a time past the calendar would overflow them.
+    if (seconds < 0 || seconds > kLastServerMs / 1000) {
+        engine::log(engine::LogLevel::Warn, "server time \"%s\" is outside the calendar; ignored",
+                    text.c_str());
+        return;
+    }
     setServerTime(static_cast<std::int64_t>(seconds) * 1000 + ms);
 }
 

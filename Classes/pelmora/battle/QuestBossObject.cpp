@@ -41,7 +41,8 @@ engine::Node* QuestBossObject::createWhiteSprite(engine::Sprite* sprite) {
 // --- first form ---
 
 QuestBossObjectTwelfthFirstForm*
-QuestBossObjectTwelfthFirstForm::create(QuestBattle* battle, const std::vector<QuestMonster*>& monsters) {
+QuestBossObjectTwelfthFirstForm::create(QuestBattleStageBoss* battle,
+                                        const std::vector<QuestMonster*>& monsters) {
     auto* form = new QuestBossObjectTwelfthFirstForm();
     if (!form->init()) {
         delete form;
@@ -171,7 +172,8 @@ engine::Vec2 QuestBossObjectTwelfthFirstForm::getWingROffsetPosition() const {
 // --- last form ---
 
 QuestBossObjectTwelfthLastForm*
-QuestBossObjectTwelfthLastForm::create(QuestBattle* battle, const std::vector<QuestMonster*>& monsters) {
+QuestBossObjectTwelfthLastForm::create(QuestBattleStageBoss* battle,
+                                       const std::vector<QuestMonster*>& monsters) {
     auto* form = new QuestBossObjectTwelfthLastForm();
     if (!form->init()) {
         delete form;

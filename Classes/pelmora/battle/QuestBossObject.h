@@ -9,7 +9,7 @@
 #include "engine/scene/Node.h"
 
 class PartsBase;
-class QuestBattle;
+class QuestBattleStageBoss;
 class QuestMonster;
 namespace engine {
 class Sprite;
@@ -26,7 +26,7 @@ public:
 
 protected:
     // Not owned: the battle holds the form.
-    QuestBattle* _battle = nullptr;
+    QuestBattleStageBoss* _battle = nullptr;
     std::vector<QuestMonster*> _monsters; // not owned: the battle's enemies of the stage
 };
 
@@ -38,7 +38,7 @@ public:
     };
     static constexpr const char* kLayoutPath = "ccbi/parts/quest/LastBoss/Last_Boss";
 
-    static QuestBossObjectTwelfthFirstForm* create(QuestBattle* battle,
+    static QuestBossObjectTwelfthFirstForm* create(QuestBattleStageBoss* battle,
                                                    const std::vector<QuestMonster*>& monsters);
     const char* getTypeName() const override { return "QuestBossObjectTwelfthFirstForm"; }
     void setupView(float scale) override;
@@ -62,7 +62,7 @@ class QuestBossObjectTwelfthLastForm : public QuestBossObject {
 public:
     static constexpr const char* kLayoutPath = "ccbi/parts/quest/LastBoss/Last_Boss2";
 
-    static QuestBossObjectTwelfthLastForm* create(QuestBattle* battle,
+    static QuestBossObjectTwelfthLastForm* create(QuestBattleStageBoss* battle,
                                                   const std::vector<QuestMonster*>& monsters);
     const char* getTypeName() const override { return "QuestBossObjectTwelfthLastForm"; }
     void setupView(float scale) override;

@@ -7,7 +7,6 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <system_error>
 
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -244,21 +243,11 @@ void PelmoraSaveDataManager::queueQuestData(engine::ValueMap&& map) {
 
 int PelmoraSaveDataManager::loadQuestData(engine::ValueMap& map) {
     const std::string path = getQuestDataFile();
-    if (!isExistQuestSaveData()) {
-        // Something else in its place (a folder): the battle cannot be resumed, and says so.
-        std::error_code ec;
-        if (std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
-            engine::log(engine::LogLevel::Error,
-                        "PelmoraSaveDataManager: the resume file's place holds no file; no battle to resume");
-        return RESULT_NO_FILE;
-    }
+    // Nothing in its place, something else there (a folder) or nothing readable: no battle to
+    // resume, told by the code alone.
+    if (!isExistQuestSaveData()) return RESULT_NO_FILE;
     engine::Data data = engine::FileUtils::getInstance()->getDataFromFile(path);
-    if (data.isNull() || data.getSize() <= 0) {
-        if (data.isNull())
-            engine::log(engine::LogLevel::Error,
-                        "PelmoraSaveDataManager: the resume file cannot be read; no battle to resume");
-        return RESULT_NO_FILE;
-    }
+    if (data.isNull() || data.getSize() <= 0) return RESULT_NO_FILE;
     const unsigned char* p = data.getBytes();
     std::int64_t size = data.getSize();
     if (size < static_cast<std::int64_t>(kQuestHeader)) return RESULT_DAMAGED;

@@ -2,6 +2,7 @@
 // The registration list of PelmoraGameDataRegistrar, split in slices so the table
 // classes it instantiates compile in parallel. Each slice appends its tables in order.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,7 +26,7 @@ struct Entry {
     // For tools that write table documents (the load bench): the columns in schema order,
     // each with a blank row's value of its kind, and the rows loaded.
     std::vector<std::pair<std::string, engine::Value>> (*columns)();
-    std::size_t (*count)();
+    std::int64_t (*count)();
 
 private:
     template <class Dao> static IGameDataRepository* makeOf() { return Dao::getInstance(); }

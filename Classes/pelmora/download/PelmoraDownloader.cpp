@@ -1,6 +1,7 @@
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 
 #include <dirent.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -281,7 +282,11 @@ std::string PelmoraDownloader::getCacheInfoPath() {
     return PlatformUtils::getCachePath() + "pelmora/cache/cacheinfo.json";
 }
 
-void PelmoraDownloader::removeFiles(const std::string& dir, bool recursive) {
+namespace {
+// Each entry of the folder but "." and "..", with its path and its own status (links not
+// followed); nothing when the folder cannot be opened.
+void forEachEntry(const std::string& dir,
+                  const std::function<void(const std::string&, const struct stat&)>& visit) {
     DIR* d = ::opendir(dir.c_str());
     if (!d) return;
     while (dirent* e = ::readdir(d)) {
@@ -290,6 +295,14 @@ void PelmoraDownloader::removeFiles(const std::string& dir, bool recursive) {
         std::string full = dir + "/" + name;
         struct stat st {};
         if (::lstat(full.c_str(), &st) != 0) continue;
+        visit(full, st);
+    }
+    ::closedir(d);
+}
+} // namespace
+
+void PelmoraDownloader::removeFiles(const std::string& dir, bool recursive) {
+    forEachEntry(dir, [recursive](const std::string& full, const struct stat& st) {
         if (S_ISDIR(st.st_mode)) {
             if (recursive) {
                 removeFiles(full, true);
@@ -298,26 +311,17 @@ void PelmoraDownloader::removeFiles(const std::string& dir, bool recursive) {
         } else if (S_ISREG(st.st_mode)) {
             ::unlink(full.c_str());
         }
-    }
-    ::closedir(d);
+    });
 }
 
 void PelmoraDownloader::removeOldFiles(const std::string& dir, bool recursive, long time) {
-    DIR* d = ::opendir(dir.c_str());
-    if (!d) return;
-    while (dirent* e = ::readdir(d)) {
-        std::string name = e->d_name;
-        if (name == "." || name == "..") continue;
-        std::string full = dir + "/" + name;
-        struct stat st {};
-        if (::lstat(full.c_str(), &st) != 0) continue;
+    forEachEntry(dir, [recursive, time](const std::string& full, const struct stat& st) {
         if (S_ISDIR(st.st_mode)) {
             if (recursive) removeOldFiles(full, true, time);
         } else if (S_ISREG(st.st_mode) && st.st_mtime < time) {
             ::unlink(full.c_str());
         }
-    }
-    ::closedir(d);
+    });
 }
 
 bool PelmoraDownloader::createDirectory(const std::string& path) {

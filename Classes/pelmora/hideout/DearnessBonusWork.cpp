@@ -25,22 +25,25 @@ std::vector<MDearnessLevelClothesQoro> getCurrentClothesQoroDearnessLevelList() 
     return list;
 }
 
-int DearnessBonusWork::getDearnessBonus(int dearnessLevel, bool isLove) {
+std::int64_t DearnessBonusWork::getDearnessBonus(int dearnessLevel, bool isLove) {
     if (!isLove) return 0;
     auto [begin, end] = MDearnessLevelDao::selectAll();
     for (auto it = begin; it != end; ++it)
-        if (it->second.dearnessLevel == dearnessLevel) return it->second.dearnessQuestBonus;
+        if (it->second.dearnessLevel == dearnessLevel)
+            return static_cast<std::int64_t>(it->second.dearnessQuestBonus);
     // Levels opened by clothes groups may have their row only in the second table.
     for (const MDearnessLevelClothesQoro& row : getCurrentClothesQoroDearnessLevelList())
-        if (row.dearnessLevel == dearnessLevel) return row.dearnessQuestBonus;
+        if (row.dearnessLevel == dearnessLevel) return static_cast<std::int64_t>(row.dearnessQuestBonus);
     return 0;
 }
 
-int DearnessBonusWork::getDearnessBonusStatus(int value, int bonus) {
+int DearnessBonusWork::getDearnessBonusStatus(int value, std::int64_t bonus) {
     if (bonus == 0) return value;
     // The product is taken in 64 bits before it is scaled, so a large value keeps its
-    // share; the sum is single precision and truncated, as the server's figures are.
-    const std::int64_t product = static_cast<std::int64_t>(value) * bonus;
+    // share; the sum is single precision and truncated, as the server's figures are. A
+    // bonus as wide as its type could overflow even 64 bits, so the product is kept at the
+    // limits.
+    const std::int64_t product = saturate::mul<std::int64_t>(value, bonus);
     const float share = std::ceil(static_cast<float>(product) / 10000.0f);
     return saturate::clamp<int>(static_cast<float>(value) + share);
 }
@@ -51,6 +54,6 @@ int DearnessBonusWork::getDearnessLevel(const TUserCard& card) {
         .dearnessLevel;
 }
 
-int DearnessBonusWork::getDearnessBonus(const TUserCard& card) {
+std::int64_t DearnessBonusWork::getDearnessBonus(const TUserCard& card) {
     return getDearnessBonus(getDearnessLevel(card), CardLimitBreakLogic::isLove(card));
 }

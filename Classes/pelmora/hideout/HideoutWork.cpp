@@ -6,6 +6,7 @@
 
 #include "Classes/pelmora/base/PelmoraTimeUtils.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/core/PelmoraUserDefault.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MHideoutClothesDao.h"
 #include "Classes/pelmora/data/MHideoutDao.h"
@@ -144,30 +145,30 @@ constexpr const char* kSearchOrderKey = "pelmora:hideout::prince_search_order_st
 } // namespace
 
 void HideoutWork::savePrinceSearchName(const std::string& name) {
-    engine::UserDefault::getInstance()->setStringForKey(kSearchNameKey, name);
-    engine::UserDefault::getInstance()->flush();
+    PelmoraUserDefault::getInstance()->setStringForKey(kSearchNameKey, name);
+    PelmoraUserDefault::getInstance()->flush();
 }
 
 std::string HideoutWork::getPrinceSearchName() {
-    return engine::UserDefault::getInstance()->getStringForKey(kSearchNameKey, "");
+    return PelmoraUserDefault::getInstance()->getStringForKey(kSearchNameKey, "");
 }
 
 void HideoutWork::savePrinceSearchSortTypeValue(int value) {
-    engine::UserDefault::getInstance()->setIntegerForKey(kSearchSortKey, value);
-    engine::UserDefault::getInstance()->flush();
+    PelmoraUserDefault::getInstance()->setIntegerForKey(kSearchSortKey, value);
+    PelmoraUserDefault::getInstance()->flush();
 }
 
 int HideoutWork::getPrinceSearchSortTypeValue() {
-    return engine::UserDefault::getInstance()->getIntegerForKey(kSearchSortKey, 0);
+    return PelmoraUserDefault::getInstance()->getIntegerForKey(kSearchSortKey, 0);
 }
 
 void HideoutWork::savePrinceSearchOrderStateAsc(bool asc) {
-    engine::UserDefault::getInstance()->setBoolForKey(kSearchOrderKey, asc);
-    engine::UserDefault::getInstance()->flush();
+    PelmoraUserDefault::getInstance()->setBoolForKey(kSearchOrderKey, asc);
+    PelmoraUserDefault::getInstance()->flush();
 }
 
 bool HideoutWork::getPrinceSearchOrderStateAsc() {
-    return engine::UserDefault::getInstance()->getBoolForKey(kSearchOrderKey, true);
+    return PelmoraUserDefault::getInstance()->getBoolForKey(kSearchOrderKey, true);
 }
 
 std::int64_t HideoutWork::getCurrentClothesId() {

@@ -10,6 +10,7 @@
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/core/PelmoraUserDefault.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MHideoutFurnitureDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
@@ -223,7 +224,7 @@ std::vector<MHideoutFurniture> HideoutWork::getNewReleasedFurnitureList() {
 
 void HideoutWork::saveIsShownRequiredItemFurniture(std::int64_t furnitureId,
                                                    std::int64_t displayFurnitureId) {
-    auto* store = engine::UserDefault::getInstance();
+    auto* store = PelmoraUserDefault::getInstance();
     store->setBoolForKey(LocalDataKey::getRequiredItemFurnitureKey(furnitureId, displayFurnitureId).c_str(),
                          true);
     store->flush();
@@ -231,18 +232,20 @@ void HideoutWork::saveIsShownRequiredItemFurniture(std::int64_t furnitureId,
 
 void HideoutWork::deleteIsShownRequiredItemFurniture(std::int64_t furnitureId,
                                                      std::int64_t displayFurnitureId) {
+    // Removed on the store itself: the wrapper's removal flushes, and this one leaves that
+    // to the next writer.
     engine::UserDefault::getInstance()->deleteValueForKey(
         LocalDataKey::getRequiredItemFurnitureKey(furnitureId, displayFurnitureId).c_str());
 }
 
 bool HideoutWork::isShownRequiredItemFurniture(std::int64_t furnitureId, std::int64_t displayFurnitureId) {
-    return engine::UserDefault::getInstance()->getBoolForKey(
+    return PelmoraUserDefault::getInstance()->getBoolForKey(
         LocalDataKey::getRequiredItemFurnitureKey(furnitureId, displayFurnitureId).c_str(), false);
 }
 
 void HideoutWork::saveReleasedFurnitureByDearnessLevel(std::int64_t furnitureId,
                                                        std::int64_t displayFurnitureId) {
-    auto* store = engine::UserDefault::getInstance();
+    auto* store = PelmoraUserDefault::getInstance();
     store->setBoolForKey(
         LocalDataKey::getReleasedFurnitureByDearnessLevelKey(furnitureId, displayFurnitureId).c_str(), true);
     store->flush();
@@ -250,7 +253,7 @@ void HideoutWork::saveReleasedFurnitureByDearnessLevel(std::int64_t furnitureId,
 
 bool HideoutWork::hasFurnitureReleasedByDearnessLevel(std::int64_t furnitureId,
                                                       std::int64_t displayFurnitureId) {
-    return engine::UserDefault::getInstance()->getBoolForKey(
+    return PelmoraUserDefault::getInstance()->getBoolForKey(
         LocalDataKey::getReleasedFurnitureByDearnessLevelKey(furnitureId, displayFurnitureId).c_str(), false);
 }
 
@@ -275,9 +278,8 @@ void HideoutWork::saveCharactersLastDearnessLevelForUpdate() {
     for (auto it = begin; it != end; ++it) {
         const std::string& id = it->second.characterId;
         const int level = id == current ? getCurrentCharacterLastDearnessLevel() : it->second.dearnessLevel;
-        char entry[160];
-        std::snprintf(entry, sizeof entry, "%s_%d", id.c_str(), level);
-        entries.insert(entry);
+        // Built whole: a fixed buffer cut a long id, and the cut entry never matched again.
+        entries.insert(id + "_" + std::to_string(level));
     }
     std::string joined;
     for (const std::string& entry : entries)

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/constants/SharedConstants.h"
+
 class MCard;
 class MCardSkillEffect;
 class MStill;
@@ -49,19 +51,19 @@ class CardSelectLogic {
 public:
     CardSelectLogic() = delete;
     // The captions of unset filter slots (fallback labels of the saved-choice lookups).
-    static constexpr const char* kRarityCaption = "选择稀有度";
-    static constexpr const char* kAttrCaption = "选择属性";
-    static constexpr const char* kPrinceNameCaption = "选择王子名";
-    static constexpr const char* kCvNameCaption = "选择声优名";
-    static constexpr const char* kAgeCaption = "选择年龄";
-    static constexpr const char* kStoryStateCaption = "选择状态";
-    static constexpr const char* kCardBookStateCaption = "选择状态";
-    static constexpr const char* kVoteStateCaption = "选择状态";
-    static constexpr const char* kBattleSkillCaption = "选择战斗技能";
-    static constexpr const char* kLeaderSkillCaption = "选择队长技能";
-    static constexpr const char* kStoryPrinceNameCaption = "王子名";
-    static constexpr const char* kStoryCvNameCaption = "声优名";
-    static constexpr const char* kStoryEventCaption = "活动相关王子";
+    static constexpr const char* kRarityCaption = shared::kSearchCaptionTexts[0];
+    static constexpr const char* kAttrCaption = shared::kSearchCaptionTexts[1];
+    static constexpr const char* kPrinceNameCaption = shared::kSearchCaptionTexts[2];
+    static constexpr const char* kCvNameCaption = shared::kSearchCaptionTexts[3];
+    static constexpr const char* kAgeCaption = shared::kSearchCaptionTexts[4];
+    static constexpr const char* kStoryStateCaption = shared::kSearchCaptionTexts[5];
+    static constexpr const char* kCardBookStateCaption = shared::kSearchCaptionTexts[6];
+    static constexpr const char* kVoteStateCaption = shared::kSearchCaptionTexts[7];
+    static constexpr const char* kBattleSkillCaption = shared::kSearchCaptionTexts[8];
+    static constexpr const char* kLeaderSkillCaption = shared::kSearchCaptionTexts[9];
+    static constexpr const char* kStoryPrinceNameCaption = shared::kSearchCaptionTexts[10];
+    static constexpr const char* kStoryCvNameCaption = shared::kSearchCaptionTexts[11];
+    static constexpr const char* kStoryEventCaption = shared::kSearchCaptionTexts[12];
 
     // Match-all conditions; one text serves as both texts, none the text of "01593".
     static CardSelectCondtion createDefaultCondition(const std::string& label, const std::string& subLabel);

@@ -99,7 +99,7 @@ int compareLeaders(const LeaderCandidate& a, const LeaderCandidate& b, AutoEditT
 DeckStatusLogic::PrioritySort DeckStatusLogic::getPrioritySort() {
     return [](const TUserCard& a, const TUserCard& b, AutoEditType type) {
         const auto key = [type](const TUserCard& c) {
-            const long bonus = DearnessBonusWork::getDearnessBonus(c);
+            const std::int64_t bonus = DearnessBonusWork::getDearnessBonus(c);
             return statusKey(DearnessBonusWork::getDearnessBonusStatus(c.attackPoint, bonus),
                              DearnessBonusWork::getDearnessBonusStatus(c.recoveryPoint, bonus),
                              DearnessBonusWork::getDearnessBonusStatus(c.hp, bonus), type);

@@ -20,7 +20,7 @@
 
 namespace {
 
-void addCard(DeckTotalStatus& total, const TUserCard& card, int bonus) {
+void addCard(DeckTotalStatus& total, const TUserCard& card, std::int64_t bonus) {
     const int attr = MCardDao::selectById(card.cardId).attr;
     saturate::addTo(total.totalHp, DearnessBonusWork::getDearnessBonusStatus(card.hp, bonus));
     saturate::addTo(total.totalRecovery,
@@ -133,7 +133,7 @@ DeckTotalStatus DeckStatusLogic::calcTotalStatus(const TUserDeck& deck) {
 }
 
 DeckTotalStatus DeckStatusLogic::calcTotalStatusWithSupport(const TUserDeck& deck, const TUserCard& card,
-                                                            int dearnessBonus,
+                                                            std::int64_t dearnessBonus,
                                                             const TUserMemoryPiece& piece) {
     DeckTotalStatus total = calcTotalStatus(deck);
     addCard(total, card, dearnessBonus);

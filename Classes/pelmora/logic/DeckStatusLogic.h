@@ -89,7 +89,8 @@ private:
     // The supporter's part of the sums above, from the supporter's card, bond bonus and
     // piece; the overloads that take the supporter are built with the supporter requests.
     static DeckTotalStatus calcTotalStatusWithSupport(const TUserDeck& deck, const TUserCard& card,
-                                                      int dearnessBonus, const TUserMemoryPiece& piece);
+                                                      std::int64_t dearnessBonus,
+                                                      const TUserMemoryPiece& piece);
     static DeckTotalStatus calcTotalStatusEffectWithSupport(const TUserDeck& deck, const TUserCard& card,
                                                             const TUserMemoryPiece& piece,
                                                             std::int64_t questGroupId);

@@ -68,9 +68,7 @@ SortKey makeKey(CardListViewSortType type, const TUserCard& card, Rows& rows, Bo
     k.master = &rows(card.cardId);
     k.prince = k.master->deckAssignType == 1;
     k.level = k.prince ? card.cardLevel : -1;
-    const auto boosted = [&](int v) {
-        return DearnessBonusWork::getDearnessBonusStatus(v, static_cast<int>(bonus(card)));
-    };
+    const auto boosted = [&](int v) { return DearnessBonusWork::getDearnessBonusStatus(v, bonus(card)); };
     switch (type) {
     case CardListViewSortType::AttackPoint:
         if (k.prince) k.value = boosted(card.attackPoint);
@@ -275,7 +273,7 @@ std::vector<std::uint32_t> sortedPositions(CardListViewSortType type,
                                            const SortedCardContainer::Comparator* highPriority) {
     // The keys are read once per card; the order is the one the comparator chain gives.
     RowCache rows;
-    std::unordered_map<std::int64_t, long> bonuses;
+    std::unordered_map<std::int64_t, std::int64_t> bonuses;
     auto bonus = [&bonuses](const TUserCard& card) {
         auto [it, inserted] = bonuses.try_emplace(card.userCardId, 0);
         if (inserted) it->second = DearnessBonusWork::getDearnessBonus(card);
@@ -323,7 +321,7 @@ namespace {
 const MCard& directRow(long cardId) {
     return MCardDao::selectById(cardId);
 }
-long directBonus(const TUserCard& card) {
+std::int64_t directBonus(const TUserCard& card) {
     return DearnessBonusWork::getDearnessBonus(card);
 }
 } // namespace

@@ -39,7 +39,7 @@ public:
     using Comparator = std::function<int(const TUserCard&, const TUserCard&)>;
     // The caches of one sort: a card id's master row, an owned card's dearness bonus.
     using MasterRows = std::function<const MCard&(long)>;
-    using DearnessBonuses = std::function<long(const TUserCard&)>;
+    using DearnessBonuses = std::function<std::int64_t(const TUserCard&)>;
 
     SortedCardContainer() = default;
     ~SortedCardContainer() override = default;

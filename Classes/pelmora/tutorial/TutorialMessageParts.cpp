@@ -15,6 +15,7 @@
 #include "Classes/pelmora/navigation/StartPelmoraLayerParameter.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
+#include "Classes/pelmora/parts/common/MessageParts.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
 #include "Classes/pelmora/parts/tutorial/TutorialMessageWnd.h"
@@ -479,15 +480,7 @@ void TutorialMessageParts::setArrowPosition(const engine::Vec2& point, int index
 
 void TutorialMessageParts::setArrowAdjustPosition(const engine::Rect& rect, int angle, int index) {
     if (engine::Node* arrow = getGuideArrow(index)) arrow->setRotation(static_cast<float>(angle));
-    const float x = rect.origin.x, y = rect.origin.y, w = rect.size.width, h = rect.size.height;
-    engine::Vec2 anchor(x + w / 2, y + h); // the middle of the top edge
-    if (angle == 90)
-        anchor = engine::Vec2(x + w, y + h / 2);
-    else if (angle == 180)
-        anchor = engine::Vec2(x + w / 2, y);
-    else if (angle == 270)
-        anchor = engine::Vec2(x, y + h / 2);
-    setArrowPosition(anchor, index);
+    setArrowPosition(MessageParts::arrowAnchor(rect, angle), index);
 }
 
 // --- guide finger ---

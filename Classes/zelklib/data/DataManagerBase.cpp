@@ -808,6 +808,16 @@ struct GroupMember {
 
 enum class SideBySide { Read, Failed, Unsure };
 
+// A member's name and its colon, blanks around them skipped: p is left on its value.
+bool readMemberName(const char*& p, const char* end, std::string& name) {
+    p = skipBlanks(p, end);
+    if (!parseNameAt(p, end, &name, &p)) return false;
+    p = skipBlanks(p, end);
+    if (p >= end || *p != ':') return false;
+    p = skipBlanks(p + 1, end);
+    return true;
+}
+
 const char* readEntityGroupSerial(DataManagerBase* self, const char* p, const char* end,
                                   PendingTables& pending);
 
@@ -1099,11 +1109,7 @@ const char* readEntityGroupSerial(DataManagerBase* self, const char* p, const ch
     if (p < end && *p == '}') return p + 1;
     std::string name;
     for (;;) {
-        p = skipBlanks(p, end);
-        if (!parseNameAt(p, end, &name, &p)) return nullptr;
-        p = skipBlanks(p, end);
-        if (p >= end || *p != ':') return nullptr;
-        p = skipBlanks(p + 1, end);
+        if (!readMemberName(p, end, name)) return nullptr;
         IGameDataRepository* repo = self->findRepository(name);
         std::unique_ptr<StagedTable> staged;
         const char* next = repo ? readTableFast(repo, name, p, end, staged) : nullptr;
@@ -1135,11 +1141,7 @@ const char* readRootObject(DataManagerBase* self, const char* p, const char* end
     if (p < end && *p == '}') return p + 1;
     std::string name;
     for (;;) {
-        p = skipBlanks(p, end);
-        if (!parseNameAt(p, end, &name, &p)) return nullptr;
-        p = skipBlanks(p, end);
-        if (p >= end || *p != ':') return nullptr;
-        p = skipBlanks(p + 1, end);
+        if (!readMemberName(p, end, name)) return nullptr;
         if (name != rootName) {
             engine::log(engine::LogLevel::Error, "table data: root member \"%s\" where \"%s\" was expected",
                         name.c_str(), rootName);
@@ -1220,7 +1222,6 @@ bool DataManagerBase::setTableData(const char* text, const char* rootName, bool 
     const gamedata::LoadScope load;
     const char* end = text + std::strlen(text);
     const char* p = text;
-    if (isByteOrderMark(p, end)) p += 3; // as cJSON reads a whole text
     p = skipBlanks(p, end);
     PendingTables pending;
     // What follows the root object's closing brace is not read.

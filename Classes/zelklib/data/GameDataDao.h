@@ -14,6 +14,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -104,7 +105,7 @@ public:
         const EntityMap& e = getInstance()->_entities;
         return e.find(Key(std::move(keys)...)) != e.end();
     }
-    static std::size_t countAll() { return getInstance()->_entities.size(); }
+    static std::int64_t countAll() { return static_cast<std::int64_t>(getInstance()->_entities.size()); }
     static void updateEntity(const Record& row) { getInstance()->_entities.assign(row); }
     static void deleteEntity(const Record& row) { getInstance()->_entities.erase(Derived::keyOf(row)); }
 

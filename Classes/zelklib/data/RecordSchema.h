@@ -385,10 +385,12 @@ public:
             if (!m->string) continue;
             int i = indexOf(m->string);
             if (i < 0) continue;
-            // A null sets a number to 0 but leaves a text or an enumeration as it was.
+            // A null sets a number to 0 but leaves a text or an enumeration as it was, a
+            // code read from text included.
             const gamedata::ColumnKind kind = _columns[i].kind;
             if ((m->type & 0xFF) == cJSON_NULL &&
-                (kind == gamedata::ColumnKind::Text || kind == gamedata::ColumnKind::Enum))
+                (kind == gamedata::ColumnKind::Text || kind == gamedata::ColumnKind::Enum ||
+                 kind == gamedata::ColumnKind::TextInt))
                 continue;
             _columns[i].fromJson(r, m);
         }

@@ -58,7 +58,9 @@ Whole fromText(const std::string& s, std::int64_t lo, std::int64_t hi, std::int6
         if (magnitude > 9223372036854775807ULL) return {hi, WholeFault::OutOfRange};
         return fromInteger(static_cast<std::int64_t>(magnitude), lo, hi);
     }
-    // Not plain digits: a floating form read whole ("1e308", "2.5"); digits followed by
+    // Not plain digits: a floating form read whole ("1e308", "2.5"), so that a number written
+    // that way keeps its size (by its leading digits "1e3" would be 1, and a count past the
+    // field's range a small one, not the limit); digits followed by
     // something else ("12ab") are read by their leading number, as every reader of text does,
     // and said; no digits at all is no number.
     const std::string text = s.substr(first, last - first);

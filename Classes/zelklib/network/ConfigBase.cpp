@@ -496,9 +496,11 @@ void ConfigBase::sendCompletedHandler(engine::Ref*, engine::HttpResponse* respon
         checkChangeDate(serverTime);
         if (m_checkDigest) checkReplyDigest(response);
         if (const int status = m_directGet ? 0 : replyStatus(reply.getJsonObject()); status != 0) {
-            // A refusal: setup never sees the body. It reaches the end handler only where the
-            // request's reader says its screen reads the status; everywhere else it takes the
-            // error road, so that no screen takes it for a success.
+            // A status the layer does not route (an explicit 4 too: servers send it for a post
+            // they refuse) is a refusal, not a success: taken as one, setup would read a body
+            // that grants nothing and the screen would report what the server refused as done.
+            // So setup never sees it. It reaches the end handler only where the request's reader
+            // says its screen reads the status; everywhere else it takes the error road.
             engine::log(engine::LogLevel::Info, "request %s: refused with status %d", m_apiPath.c_str(),
                         status);
             const bool read = refusalreaders::read(

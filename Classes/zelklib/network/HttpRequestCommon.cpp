@@ -77,6 +77,20 @@ std::string HttpRequestCommon::makeTag(const std::string& apiPath) const {
            std::to_string(static_cast<long long>(RequestPlatform::getTimeMilliSeconds())) + number;
 }
 
+RequestQueue* HttpRequestCommon::enqueue(const std::string& apiPath, engine::Ref* target,
+                                         SEL_HttpResponseHandler replyCallback,
+                                         engine::SEL_CallFunc startCallback,
+                                         engine::SEL_CallFunc endCallback) {
+    auto* entry = new RequestQueue();
+    entry->tag = makeTag(apiPath);
+    entry->target = target;
+    entry->replyCallback = replyCallback;
+    entry->startCallback = startCallback;
+    entry->endCallback = endCallback;
+    _queue.push_back(entry);
+    return entry;
+}
+
 bool HttpRequestCommon::request(const std::string& apiPath, const std::string& body, bool directGet,
                                 engine::Ref* target, SEL_HttpResponseHandler replyCallback,
                                 engine::SEL_CallFunc startCallback, engine::SEL_CallFunc endCallback) {
@@ -101,13 +115,7 @@ bool HttpRequestCommon::request(const std::string& apiPath, const std::string& b
     }
     req->setResponseCallback([this](engine::HttpClient* c, engine::HttpResponse* r) { myCallBack(c, r); });
 
-    auto* entry = new RequestQueue();
-    entry->tag = makeTag(apiPath);
-    entry->target = target;
-    entry->replyCallback = replyCallback;
-    entry->startCallback = startCallback;
-    entry->endCallback = endCallback;
-    _queue.push_back(entry);
+    RequestQueue* entry = enqueue(apiPath, target, replyCallback, startCallback, endCallback);
 
     if (!directGet) {
         req->setTag(entry->tag);
@@ -142,13 +150,7 @@ bool HttpRequestCommon::requestForGet(const std::string& baseUrl, const std::str
     req->setResponseCallback(
         [this](engine::HttpClient* c, engine::HttpResponse* r) { myCallBackForResource(c, r); });
 
-    auto* entry = new RequestQueue();
-    entry->tag = makeTag(apiPath);
-    entry->target = target;
-    entry->replyCallback = replyCallback;
-    entry->startCallback = startCallback;
-    entry->endCallback = endCallback;
-    _queue.push_back(entry);
+    RequestQueue* entry = enqueue(apiPath, target, replyCallback, startCallback, endCallback);
 
     req->setTag(entry->tag);
     req->setHeaders(createRequestHeader());

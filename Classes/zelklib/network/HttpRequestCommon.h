@@ -58,6 +58,10 @@ public:
     void checkRequestTime(float dt);
 
     void inQueue();
+    // The queue's entry of a request about to be sent, with its target and callbacks.
+    RequestQueue* enqueue(const std::string& apiPath, engine::Ref* target,
+                          SEL_HttpResponseHandler replyCallback, engine::SEL_CallFunc startCallback,
+                          engine::SEL_CallFunc endCallback);
     void outQueue(RequestQueue* entry);
     void callConnectionCallback();
     void callConnectionEndCallback(RequestQueue* entry);

@@ -121,6 +121,10 @@ std::string CharByCharLabel::lineBreak(float maxWidth, float advance, const std:
 // --- content ---
 
 void CharByCharLabel::updateContent() {
+    if (!m_rebuilding) {
+        _contentDirty = true;
+        return;
+    }
     std::u16string u16;
     if (engine::StringUtils::UTF8ToUTF16(_originalUTF8String, u16)) _currentUTF16String = u16;
     computeStringNumLines();
@@ -216,6 +220,28 @@ void CharByCharLabel::createCharByCharSprite() {
     if (_blendFuncDirty) container->setBlendFunc(_blendFunc);
     addChild(container, 0);
     container->updateDisplayedColor(getDisplayedColor());
+}
+
+void CharByCharLabel::rebuildIfDirty() {
+    if (!_contentDirty || m_rebuilding) return;
+    m_rebuilding = true;
+    updateContent();
+    m_rebuilding = false;
+}
+
+void CharByCharLabel::visit() {
+    rebuildIfDirty();
+    Label::visit();
+}
+
+const engine::Size& CharByCharLabel::getContentSize() const {
+    const_cast<CharByCharLabel*>(this)->rebuildIfDirty();
+    return Label::getContentSize();
+}
+
+engine::Rect CharByCharLabel::getBoundingBox() const {
+    const_cast<CharByCharLabel*>(this)->rebuildIfDirty();
+    return Label::getBoundingBox();
 }
 
 // --- alignment ---

@@ -59,8 +59,14 @@ public:
                                    std::size_t end, float advance);
 
     void update(float delta) override;
+    // The rebuild of the letters. The label's setters only mark the content: it is run
+    // before the next draw (or when the size is asked for), once the owner has set every
+    // count that the visible part of a memory-piece text depends on.
     void updateContent() override;
     virtual void createCharByCharSprite();
+    void visit() override;
+    const engine::Size& getContentSize() const override;
+    engine::Rect getBoundingBox() const override;
 
     const std::vector<engine::Node*>& getLetterSprites() const { return m_letterSprites; }
     int getDisplayedCount() const { return m_displayedCount; }
@@ -90,6 +96,8 @@ protected:
 
 private:
     void reveal(int index);
+    void rebuildIfDirty();
+    bool m_rebuilding = false;
     bool m_updateScheduled = false;
     bool m_inEngineStep = false;
     float m_blockHeight = 0;

@@ -61,7 +61,7 @@ std::vector<ConversionCase> conversionCases() {
         {"text digits", Value("42"), 42, 42, 42, 42, 42.0, true, "42"},
         {"text leading digits", Value("12ab"), 12, 12, 12, 12, 12.0, true, "12ab"},
         {"text no digits", Value("abc"), 0, 0, 0, 0, 0.0, true, "abc"},
-        {"text empty", Value(""), 0, 0, 0, 0, 0.0, false, ""},
+        {"text empty is true", Value(""), 0, 0, 0, 0, 0.0, true, ""},
         {"text zero", Value("0"), 0, 0, 0, 0, 0.0, false, "0"},
         {"text false", Value("false"), 0, 0, 0, 0, 0.0, false, "false"},
         {"text FALSE is true", Value("FALSE"), 0, 0, 0, 0, 0.0, true, "FALSE"},

@@ -314,6 +314,7 @@ void ArchivePrinceDetailLayer::onClickedVoiceButton(engine::Ref*, unsigned int) 
 }
 
 void ArchivePrinceDetailLayer::onClickedEvolutionButton(engine::Ref*, unsigned int) {
+    // A prince with no forms listed would step modulo zero.
     if (_evolutionList.empty() || !startAction()) return;
     playSE("11001");
     _evolutionIndex = (_evolutionIndex + 1) % static_cast<int>(_evolutionList.size());

@@ -527,6 +527,10 @@ void EventLoopRewardLayer::onClickedRewardTabButton(RewardTabType tab) {
         current->setVisible(false);
     }
     setTab(tab);
+    showCurrentList();
+}
+
+void EventLoopRewardLayer::showCurrentList() {
     if (PelmoraTableView* view = _tableViews[_listType]) {
         view->reloadData();
         updateScrollBar();
@@ -546,15 +550,7 @@ void EventLoopRewardLayer::switchList(int to) {
     }
     _selfListType = _listType;
     _listType = to;
-    if (PelmoraTableView* view = _tableViews[_listType]) {
-        view->reloadData();
-        updateScrollBar();
-        view->setVisible(true);
-        view->showListItem();
-    } else {
-        createTableView();
-        showList();
-    }
+    showCurrentList();
     if (to == 1) {
         if (_tableViews[0]) _tableViews[0]->setVisible(false);
     } else if (_tabType == kSelfTab) {

@@ -74,6 +74,8 @@ private:
     void forgetKeptScrollOffset() override;
     void onClickedSelfRewardTabButton(engine::Ref* sender, unsigned int event);
     void onClickedGuildRewardTabButton(engine::Ref* sender, unsigned int event);
+    // The list of the current kind shown again, or made the first time.
+    void showCurrentList();
     void switchList(int to);
     void fillRewardRow(PartsBase* row, const EventReward& reward);
     void openPrinceDetail(std::int64_t cardId);

@@ -185,3 +185,27 @@ const char* GuildProfileFormLayer::refusalOf(const ConfigGuildCreationValidate& 
     if (profile >= 1 && profile <= 4) return profileTexts[profile - 1];
     return nullptr;
 }
+
+void GuildProfileFormLayer::onClickedGuildNameEditButton(engine::Ref* sender, unsigned int event) {
+    if (!pressed(sender, event) || !canAct()) return;
+    playSE("11001");
+    editGuildName();
+}
+
+void GuildProfileFormLayer::onClickedPlayingPolicyEditButton(engine::Ref* sender, unsigned int event) {
+    if (!pressed(sender, event) || !canAct()) return;
+    playSE("11001");
+    editPlayingPolicy();
+}
+
+void GuildProfileFormLayer::onClickedAgreementPolicyEditButton(engine::Ref* sender, unsigned int event) {
+    if (!pressed(sender, event) || !canAct()) return;
+    playSE("11001");
+    editAgreementPolicy();
+}
+
+void GuildProfileFormLayer::onClickedProfileCommentEditButton(engine::Ref* sender, unsigned int event) {
+    if (!pressed(sender, event) || !canAct()) return;
+    playSE("11001");
+    editProfileComment();
+}

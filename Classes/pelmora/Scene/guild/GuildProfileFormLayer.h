@@ -34,11 +34,22 @@ public:
     void buildViews() override {}
     void pressedBack(Caption* caption) override;
 
+    // Each edit button, once the screen may act, plays "11001" and opens its edit.
+    void onClickedGuildNameEditButton(engine::Ref* sender, unsigned int event);
+    void onClickedPlayingPolicyEditButton(engine::Ref* sender, unsigned int event);
+    void onClickedAgreementPolicyEditButton(engine::Ref* sender, unsigned int event);
+    void onClickedProfileCommentEditButton(engine::Ref* sender, unsigned int event);
+
     bool isRequesting() const { return _requesting; }
     bool isLeaving() const { return _leaving; }
 
 protected:
     explicit GuildProfileFormLayer(int sceneType) : _sceneType(sceneType) {}
+
+    virtual void editGuildName() = 0;
+    virtual void editPlayingPolicy() = 0;
+    virtual void editAgreementPolicy() = 0;
+    virtual void editProfileComment() = 0;
 
     void showLabels(const std::string& name, int playingPolicy, int agreementPolicy,
                     const std::string& comment);

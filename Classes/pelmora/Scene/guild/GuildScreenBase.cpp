@@ -1,11 +1,17 @@
 #include "Classes/pelmora/Scene/guild/GuildScreenBase.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/MBanner.h"
+#include "Classes/pelmora/download/EventBannerLoader.h"
+#include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "engine/2d/Scale9Sprite.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 
 namespace {
@@ -87,4 +93,28 @@ void GuildScreenBase::playSE(const char* cue) {
 
 std::string GuildScreenBase::text(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+void GuildScreenBase::showFirstBanner(EventBannerLoader& loader, BannerPlaceType place, MBanner& banner,
+                                      std::function<engine::ControlButton*()> button) {
+    engine::ControlButton* shown = button();
+    if (!shown) return;
+    shown->setVisible(false);
+    const std::list<MBanner> banners = BannerLogic::findBannerList(place);
+    if (banners.empty()) return;
+    banner = banners.front();
+    engine::RefPtr<GuildScreenBase> keep(this);
+    const MBanner picked = banner;
+    loader.load(picked, [keep, picked, button] {
+        engine::ControlButton* target = button();
+        if (!target || picked.imageId.empty() ||
+            !engine::FileUtils::getInstance()->isFileExist(picked.imageId))
+            return;
+        if (!engine::TextureCache::getInstance()->addImage(picked.imageId)) return;
+        target->setVisible(true);
+        for (engine::Control::State state :
+             {engine::Control::State::NORMAL, engine::Control::State::HIGH_LIGHTED,
+              engine::Control::State::DISABLED, engine::Control::State::SELECTED})
+            target->setBackgroundSpriteForState(engine::Scale9Sprite::create(picked.imageId), state);
+    });
 }

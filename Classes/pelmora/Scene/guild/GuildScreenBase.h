@@ -10,6 +10,12 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class ConfigBase;
+class EventBannerLoader;
+class MBanner;
+enum BannerPlaceType : int;
+namespace engine {
+class ControlButton;
+}
 
 class GuildScreenBase : public PelmoraCoreLayer, public BackgroundReplacerMixin {
 public:
@@ -34,6 +40,11 @@ protected:
     // (of that name) whose button plays "11002" and closes it, then runs andThen.
     void showApiError(const std::string& apiPath, ConfigBase& request, const char* buttonTextId,
                       std::function<void()> andThen = nullptr, const char* popupName = "");
+
+    // The first banner of `place` on the button once its picture is in (the button hidden
+    // until then), kept in `banner` for the tap; the button is read when the picture comes.
+    void showFirstBanner(EventBannerLoader& loader, BannerPlaceType place, MBanner& banner,
+                         std::function<engine::ControlButton*()> button);
 
     // A button released, inside or outside it.
     static bool pressed(engine::Ref* sender, unsigned int event);

@@ -79,11 +79,11 @@ CellQuestStory princeStoryRow(const TUserCardStoryStatusInfo& entry, const MCard
     CellQuestStory row =
         CellQuestStory::mStoryToCell(MStoryDao::selectById(cardStory.cardStoryTypeParam), entry, cardStory);
     row.storyId = cardStory.cardStoryTypeParam; // the same id, also while the header is missing
-    row.cardStoryTotalSeqNo = cardStory.cardStoryTotalSeqNo;
+    row.rootOrTotalSeqNo = cardStory.cardStoryTotalSeqNo;
     row.levelValue = entry.cardLevel;
     row.isRead = isReadStory(cardStory.cardStoryTypeParam);
     row.sortText = cardReleaseDate(entry.cardId);
-    row.storyFlagE = cardStory.cardStorySeqNo == 1 && hasEvolutionRow(entry.cardId);
+    row.openFlagA = cardStory.cardStorySeqNo == 1 && hasEvolutionRow(entry.cardId); // isFirst
     row.isReadBack = entry.isReadBackFlg;
     row.hasAdditionalReward = entry.hasAdditionalReward;
     return row;
@@ -198,7 +198,7 @@ void NewStoryListLayer::createCorrelationStoryList() {
         row.isRead = TStoryStatusDao::isById(_accountId, story.storyId) &&
                      TStoryStatusDao::selectById(_accountId, story.storyId).playStatus == 2;
         row.storyExpendId = TUseStoryItemDao::isById(_accountId, story.storyId) ? 0 : story.expendSerialId;
-        row.chapterNo = group.correlationStoryGroupId;
+        row.rootOrTotalSeqNo = group.correlationStoryGroupId;
         row.rootSeqNo = story.correlationGroupSeqNo;
         row.partnerCardId = group.keyCardId;
         row.title = story.storyTitle;
@@ -231,7 +231,7 @@ void NewStoryListLayer::createCorrelationStoryList() {
                 row.userCardId = 0;
                 row.requiredLevel = 0;
             }
-            row.isSubQuest = !cleared;
+            row.isQuestDisp = !cleared;
         }
         _correlationRows.push_back(std::move(row));
     }

@@ -5,7 +5,7 @@
 
 class MemopiScenarioTopLayerParameter;
 
-class MemopiScenarioTopLayer : public StoryOpeningLayer {
+class MemopiScenarioTopLayer : public StoryOpeningLayer<MemopiScenarioTopLayer> {
 public:
     static constexpr const char* kLayout = "ccbi/scene/scenario/MemopiScenarioTopLayer";
     static constexpr const char* kDefaultStartPart = "ccbi/parts/anim/scenario/storystart_memopi";
@@ -17,17 +17,17 @@ public:
     // A timeline of the screen's own layout that ends leads on to the reader.
     void completedAnimationSequenceNamed(const char*) override { goNextScene(0.f); }
 
-protected:
-    std::int64_t openingStoryId() const override;
-    // A memory piece's story is read at any time, so its text never waits for the tutorial.
-    bool loadsOnlyAfterTutorial() const override { return false; }
-    bool isMemopiMode() const override { return true; }
-    std::string startPartFile() const override;
-    void fillStartPart(PartsBase* part) override;
-    void changeToReader() override;
-    // The general tips cover, in landscape, with the story's load as its progress.
-    void showOpeningCover() override;
-
 private:
+    friend class StoryOpeningLayer<MemopiScenarioTopLayer>;
+    std::int64_t openingStoryId() const;
+    // A memory piece's story is read at any time, so its text never waits for the tutorial.
+    bool loadsOnlyAfterTutorial() const { return false; }
+    bool isMemopiMode() const { return true; }
+    std::string startPartFile() const;
+    void fillStartPart(PartsBase* part);
+    void changeToReader();
+    // The general tips cover, in landscape, with the story's load as its progress.
+    void showOpeningCover();
+
     MemopiScenarioTopLayerParameter* _sceneParameter = nullptr; // not owned
 };

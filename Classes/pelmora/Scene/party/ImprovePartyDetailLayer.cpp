@@ -395,20 +395,27 @@ void ImprovePartyDetailLayer::showCheckPopup(const char* message) {
                           "");
 }
 
+ImprovePartyEditCommentPopup* ImprovePartyDetailLayer::openEditPopup(int editType) {
+    auto* edit = ImprovePartyEditCommentPopup::createFromFile(
+        static_cast<ImprovePartyEditCommentPopup::EDIT_TYPE>(editType));
+    if (!edit) return nullptr;
+    edit->setName(kEditPopupName);
+    // Cancel keeps what was typed for the next opening.
+    edit->setCallbackOnCancel([this, edit] {
+        se("11002");
+        _editingText = edit->getMessage();
+        edit->setName("");
+        edit->close();
+    });
+    return edit;
+}
+
 void ImprovePartyDetailLayer::setCommentButton() {
     _callbackCommentButton = [this] {
         if (_sending || _leaving || getChildByName(kEditPopupName) || getChildByName(kConfirmPopupName))
             return;
-        auto* edit =
-            ImprovePartyEditCommentPopup::createFromFile(ImprovePartyEditCommentPopup::EDIT_TYPE_COMMENT);
+        auto* edit = openEditPopup(ImprovePartyEditCommentPopup::EDIT_TYPE_COMMENT);
         if (!edit) return;
-        edit->setName(kEditPopupName);
-        edit->setCallbackOnCancel([this, edit] {
-            se("11002");
-            _editingText = edit->getMessage();
-            edit->setName("");
-            edit->close();
-        });
         edit->setCallbackOnOk([this, edit] {
             se("11001");
             _editingText = edit->getMessage();
@@ -456,16 +463,8 @@ void ImprovePartyDetailLayer::setEditCommentButton() {
     _callbackEditCommentButton = [this] {
         if (_sending || _leaving || getChildByName(kEditPopupName)) return;
         se("11001");
-        auto* edit =
-            ImprovePartyEditCommentPopup::createFromFile(ImprovePartyEditCommentPopup::EDIT_TYPE_MESSAGE);
+        auto* edit = openEditPopup(ImprovePartyEditCommentPopup::EDIT_TYPE_MESSAGE);
         if (!edit) return;
-        edit->setName(kEditPopupName);
-        edit->setCallbackOnCancel([this, edit] {
-            se("11002");
-            _editingText = edit->getMessage();
-            edit->setName("");
-            edit->close();
-        });
         edit->setCallbackOnOk([this, edit] {
             if (_sending) return;
             se("11001");

@@ -7,6 +7,7 @@
 
 #include "Classes/pelmora/Scene/party/ImprovePartyLayerBase.h"
 
+class ImprovePartyEditCommentPopup;
 class ConfigPartyDispComment;
 class ConfigPartyDispDetail;
 class ConfigPartyUpdateMessage;
@@ -60,6 +61,8 @@ private:
     void setPartyMessageNode();
     void setInfoButton();
     void setCommentListNode();
+    // The edit popup of that kind, named, whose cancel keeps the text typed; null when it cannot be read.
+    ImprovePartyEditCommentPopup* openEditPopup(int editType);
     void setEditCommentButton();
     void setCommentButton();
     void requestPartyDetailApi();

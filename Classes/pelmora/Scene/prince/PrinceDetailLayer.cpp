@@ -621,7 +621,7 @@ void PrinceDetailLayer::refreshCardStatus() {
         setNodeVisible("_dearnessLevelLabel", false);
         return;
     }
-    const int bonus = DearnessBonusWork::getDearnessBonus(_dearnessLevel, _isLove);
+    const std::int64_t bonus = DearnessBonusWork::getDearnessBonus(_dearnessLevel, _isLove);
     auto withBonus = [bonus](int value) { return DearnessBonusWork::getDearnessBonusStatus(value, bonus); };
     setText("_cardLvLabel", PelmoraFormat::format("%d/%d", _userCard.cardLevel, _userCard.maxCardLevel));
     setText("_cardHpLabel", number(withBonus(_userCard.hp)));
@@ -760,7 +760,7 @@ void PrinceDetailLayer::refreshBeforeEvoBadge() {
 void PrinceDetailLayer::applyStatusSkills() {
     const TotalStatusEffect up =
         DeckStatusLogic::calcTotalStatusEffect(_userCard, _parameter->statusSkillTargetId);
-    const int bonus = DearnessBonusWork::getDearnessBonus(_dearnessLevel, _isLove);
+    const std::int64_t bonus = DearnessBonusWork::getDearnessBonus(_dearnessLevel, _isLove);
     struct Row {
         int increase;
         int value;

@@ -63,7 +63,9 @@ PrinceStoryListLayer* PrinceStoryListLayer::create() {
     return engine::createAutoreleased<PrinceStoryListLayer>();
 }
 
-PrinceStoryListLayer::PrinceStoryListLayer() : _nextSceneType(SCENE_LAST) {}
+PrinceStoryListLayer::PrinceStoryListLayer() : _nextSceneType(SCENE_LAST) {
+    princestory::installQuestModules(this);
+}
 
 PrinceStoryListLayer::~PrinceStoryListLayer() {
     if (_recoverStaminaRequest) {
@@ -74,14 +76,6 @@ PrinceStoryListLayer::~PrinceStoryListLayer() {
         _staminaItemRecoveryRequest->setDelegate(nullptr);
         delete _staminaItemRecoveryRequest;
     }
-}
-
-bool PrinceStoryListLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
-void PrinceStoryListLayer::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
 }
 
 bool PrinceStoryListLayer::firstQuestOf(std::int64_t questGroupId, MQuest& quest, std::int64_t& storyId) {
@@ -113,7 +107,7 @@ CellQuestStory PrinceStoryListLayer::buildCell(const CardEpisodeInfo& episode,
         cell.remainTimeProvider = nullptr;
         cell.remainingPlays = 0;
         cell.hasPlayLimit = false;
-        cell.isSubQuest = true;
+        cell.isQuestDisp = true;
     }
     cell.dispType = CellQuestStory::DISP_PRINCE_DETAIL_STORY;
     cell.title = isStory ? story.storyTitle : episode.title;
@@ -133,7 +127,6 @@ CellQuestStory PrinceStoryListLayer::buildCell(const CardEpisodeInfo& episode,
 void PrinceStoryListLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
-    princestory::installQuestModules(this);
     princestory::showMenusHidingList(
         this, [this](int type) { _nextSceneType = type; }, [this] { hideList(); });
     setCaption(SCENE_PRINCE_STORY_LIST, true, this);
@@ -175,10 +168,6 @@ engine::TableViewCell* PrinceStoryListLayer::tableCellAtIndex(engine::TableView*
     item->setQuestGroup(buildCell(_episodes[idx], idx > 0 ? &_episodes[idx - 1] : nullptr, card));
     item->onQuestInfoLoaded(table);
     return cell;
-}
-
-void PrinceStoryListLayer::scrollViewDidScroll(engine::ScrollView* view) {
-    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
 }
 
 void PrinceStoryListLayer::showList() {
@@ -331,10 +320,6 @@ void PrinceStoryListLayer::pressedBack(Caption*) {
     playSE("11002");
     hideCaption();
     hideList();
-}
-
-void PrinceStoryListLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
 }
 
 void PrinceStoryListLayer::notifyCaptionEndComplete(Caption*) {

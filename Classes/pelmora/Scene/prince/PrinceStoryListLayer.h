@@ -5,25 +5,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryListScreen.h"
 #include "Classes/pelmora/logic/CardEpisodeLogic.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
-#include "engine/ui/TableView.h"
 
 class CellQuestStory;
 class ConfigBase;
 class ConfigShopRecoverStamina;
 class ConfigStaminaItemRecovery;
 class MQuest;
-class PelmoraTableView;
 class QuestListItem;
-class SpriteBuilderScrollBar;
 class TUserCard;
 
-class PrinceStoryListLayer : public PelmoraCoreLayer,
-                             public PartsBaseObj,
-                             public engine::TableViewDataSource,
-                             public engine::TableViewDelegate {
+class PrinceStoryListLayer : public PrinceStoryListScreen {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceStoryListLayer";
     static constexpr int kItemTag = 100;
@@ -39,7 +32,6 @@ public:
     // The first quest of a chapter with a quest id, and the story its quests tell (0 for none).
     static bool firstQuestOf(std::int64_t questGroupId, MQuest& quest, std::int64_t& storyId);
 
-    void buildViews() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
@@ -48,12 +40,7 @@ public:
     // Either recovery answered: a refusal goes to the error road, else on to the supporters.
     void staminaRecovered(const std::string& apiPath, ConfigBase* own, engine::Ref* request);
     void keyBackClicked(engine::Event* event) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
-        return nullptr;
-    }
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
 
     engine::Size tableCellSizeForIndex(engine::TableView*, ssize_t) override { return engine::Size(320, 85); }
@@ -62,8 +49,6 @@ public:
         return static_cast<ssize_t>(_episodes.size());
     }
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
-    void scrollViewDidScroll(engine::ScrollView* view) override;
-    void scrollViewDidZoom(engine::ScrollView*) override {}
 
     // A touch on the episode at the index; false when it is ignored.
     bool openEpisode(std::size_t index);
@@ -86,9 +71,7 @@ private:
     void openReader(std::int64_t userCardId, std::int64_t storyId);
 
     std::vector<CardEpisodeInfo> _episodes;
-    std::vector<QuestListItem*> _listItems;       // children of the cells
-    PelmoraTableView* _tableView = nullptr;       // child of "node_position"
-    SpriteBuilderScrollBar* _scrollBar = nullptr; // child of "node_position"; only for a long list
+    std::vector<QuestListItem*> _listItems;                           // children of the cells
     ConfigShopRecoverStamina* _recoverStaminaRequest = nullptr;       // owned
     ConfigStaminaItemRecovery* _staminaItemRecoveryRequest = nullptr; // owned
     int _nextSceneType;

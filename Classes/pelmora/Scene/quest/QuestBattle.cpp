@@ -3,11 +3,15 @@
 #include <cfloat>
 #include <cmath>
 
+#include "Classes/pelmora/Config/ConfigPeaceBoard.h"
+#include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Config/ConfigQuestContinue.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
+#include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/QuestFeverDeco.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
@@ -416,4 +420,47 @@ void QuestBattle::setQuestMode(int mode) {
 
 void QuestBattle::pause() {
     CoreLayer::pause();
+}
+
+bool QuestBattle::isAutoEnabled() const {
+    return _autoBattleController && _autoBattleController->isEnableAuto();
+}
+
+float QuestBattle::boardHeightOnScreen() const {
+    // The board geometry of this battle (its puzzle setting), in view units.
+    const ConfigPuzzle* puzzle = _config ? _config->getPuzzleLib() : nullptr;
+    const ConfigPeaceBoard* geometry = puzzle ? puzzle->getBoard() : nullptr;
+    const float height = _pieceBoard ? _pieceBoard->boardHeight
+                         : geometry  ? geometry->boardHeight
+                                     : ConfigPeaceBoard().boardHeight;
+    return height * _boardScale;
+}
+
+engine::Node* QuestBattle::pieceBoardFrame() {
+    return _peaceBoard ? _peaceBoard.get() : static_cast<engine::Node*>(this);
+}
+
+bool QuestBattle::isAutoPlaying() const {
+    return _autoBattleController &&
+           _autoBattleController->getAutoMode() != AutoBattleController::AUTO_MODE_OFF;
+}
+
+engine::Node* QuestBattle::monsterParent() const {
+    return _monsterLayer ? _monsterLayer.get() : const_cast<QuestBattle*>(this);
+}
+
+engine::Node* QuestBattle::playerParent() const {
+    return _playerLayer ? _playerLayer.get() : const_cast<QuestBattle*>(this);
+}
+
+int QuestBattle::currentStageIndex() const {
+    return _config ? _config->getCurrentStageIndex() : std::min(_stageCounter + 1, getStageNum());
+}
+
+void QuestBattle::preloadItems() {
+    preloadBattleItems();
+}
+
+void QuestBattle::unloadItems() {
+    unloadBattleItems();
 }

@@ -18,6 +18,24 @@
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEffects.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEnemyPoison.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
+#include "Classes/pelmora/Scene/quest/QuestBattlePopups.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSmallFigure.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageStart.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleView.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
@@ -89,62 +107,40 @@ class Texture2D;
 } // namespace engine
 
 // The controller drives the screen through QuestBattleView.
-class QuestBattle : public PelmoraCoreLayer, public QuestBattleView {
+class QuestBattle : public PelmoraCoreLayer,
+                    public QuestBattleView,
+                    public QuestBattleStageTutorial,
+                    public QuestBattleStageBackground,
+                    public QuestBattleBoard,
+                    public QuestBattleChain,
+                    public QuestBattleGauges,
+                    public QuestBattleDisplay,
+                    public QuestBattleStageBoss,
+                    public QuestBattleSkillGuard,
+                    public QuestBattlePopups,
+                    public QuestBattleFlowCutIn,
+                    public QuestBattleBoardFx,
+                    public QuestBattleStageMission,
+                    public QuestBattleSoul,
+                    public QuestBattleStageStart,
+                    public QuestBattleSmallFigure,
+                    public QuestBattleEnemyPoison,
+                    public QuestBattleEffects,
+                    public QuestBattleIds {
 public:
     using Done = std::function<void()>;
     // A queued step: runs, calls its continuation once when done.
     using QueueStep = std::function<bool(Done)>;
     using CutInCallback = std::function<void(int)>;
     using PopupCallback = std::function<bool(int)>;
+    using Cells = QuestBattleBoard::Cells;
 
     static constexpr const char* kLayout = "ccbi/scene/quest/QuestBattleImproved";
-    // One battle frame as the engine's actions take it.
-    static constexpr float kRenderInterval = 0.033333335f;
     static constexpr double kPlayerTurnInterval = 1.0 / 60.0;
     static constexpr double kNormalInterval = 1.0 / 30.0;
     static constexpr int kBattleRequestReadTimeout = 15;
-    static constexpr int kCutInZOrder = 34;
-    static constexpr int kEffectZOrder = 33;
-    // The board frame's picture and scale: the mask of the fast erase and the displacement node.
-    static constexpr const char* kBoardFrameImage = "images/ui/quest_00018.png";
-    static constexpr float kBoardFrameScale = 2.46f;
     static constexpr const char* kAppStateEvent = "APP_STATE_CHANGE";
     static constexpr int kAppStatePause = 1001;
-
-    // Battle commands (executeCommand).
-    enum Command : int {
-        COMMAND_QUEST_CLEAR = 655,
-        COMMAND_QUEST_CLEAR_END = 656,
-        COMMAND_MENU = 657,
-        COMMAND_SHUFFLE = 658,
-        COMMAND_HINT = 662,
-        COMMAND_FEVER_START = 663,
-        COMMAND_FEVER_END = 664,
-        COMMAND_NO_MOVE = 665,
-        COMMAND_BOMB = 666,
-        COMMAND_CRITICAL = 667,
-        COMMAND_HIDEOUT_PIECE = 668,
-        COMMAND_SEND_FINISH = 670,
-        COMMAND_UNDEFEATABLE_END = 671,
-    };
-    // Cut-in ids (also the cut-in's tag).
-    enum CutIn : int {
-        CUTIN_QUEST_START = 10001,
-        CUTIN_QUEST_CLEAR = 10002,
-        CUTIN_STAGE_STEP = 10003,
-        CUTIN_STAGE_CLEAR = 10004,
-        CUTIN_QUEST_FAILED = 10005,
-        CUTIN_LOSE_UNDEFEATABLE = 10006,
-        CUTIN_LOSE_CONTINUE = 10007,
-        CUTIN_LEADER_SKILL = 10008,
-        CUTIN_FRIEND_SKILL = 10009,
-        CUTIN_MEMOPI_SKILL = 10010,
-        CUTIN_FEVER = 10012,
-        CUTIN_READY = 10013,
-        CUTIN_SHUFFLE = 10014,
-        CUTIN_BOSS_BATTLE = 10015,
-        CUTIN_BOOST_ITEM = 10024,
-    };
 
     static QuestBattle* create();
     QuestBattle();
@@ -196,21 +192,103 @@ public:
     // engine's assertion line.
     void onNodeLoaded(engine::Node* node, engine::NodeLoader*) override;
 
+    // --- the controller's phases some rooms run ---
+    void playLeaderAndFriendSkillCutIn() override { QuestBattleStageStart::playLeaderAndFriendSkillCutIn(); }
+    void playMemoryPieceSkillCutIn() override { QuestBattleStageStart::playMemoryPieceSkillCutIn(); }
+    void beginLeaderSkillEffect() override { QuestBattleStageStart::beginLeaderSkillEffect(); }
+    void beginFriendSkillEffect() override { QuestBattleStageStart::beginFriendSkillEffect(); }
+    void beginMemoryPieceSkillEffectAll() override {
+        QuestBattleStageStart::beginMemoryPieceSkillEffectAll();
+    }
+    void beginPlayerStageStartSkillEffectAll() override {
+        QuestBattleStageStart::beginPlayerStageStartSkillEffectAll();
+    }
+    void beginPlayerStageStartSkillEffect() override {
+        QuestBattleStageStart::beginPlayerStageStartSkillEffect();
+    }
+    void beginPlayerStageStartSkillEffectAllAtOnce() override {
+        QuestBattleStageStart::beginPlayerStageStartSkillEffectAllAtOnce();
+    }
+
+    // --- the rooms' view of the screen (each room names what it needs) ---
+    QuestBattleEffects& effects() override { return *this; }
+    const QuestBattleEffects& effects() const override { return *this; }
+    bool isLeavingScene() const override { return _leavingScene; }
+    QuestBattleStageStart& stageStart() override { return *this; }
+    const QuestBattleStageStart& stageStart() const override { return *this; }
+    QuestBattleSoul& soul() override { return *this; }
+    const QuestBattleSoul& soul() const override { return *this; }
+    int& monsterDamageSum() override { return _monsterDamageSum; }
+    QuestBattleStageMission& mission() override { return *this; }
+    const QuestBattleStageMission& mission() const override { return *this; }
+    RenderEffectNode* renderEffectNode() const override { return _renderEffectNode; }
+    engine::Node* peaceBoardNode() const override { return _peaceBoard.get(); }
+    engine::Node* peaceLayerNode() const override { return _peaceLayer.get(); }
+    engine::Sprite* puzzleBoardDim() const override { return _puzzleBoardDim.get(); }
+    engine::Node* puzzleBack() const override { return _puzzleBack.get(); }
+    QuestBattleSkillGuard& skillguard() override { return *this; }
+    const QuestBattleSkillGuard& skillguard() const override { return *this; }
+    QuestBattleBoardFx& boardFx() override { return *this; }
+    const QuestBattleBoardFx& boardFx() const override { return *this; }
+    bool isShowSkillCutIn() const override { return _showSkillCutIn; }
+    engine::LayerColor* dimLayer() const override { return _dimLayer.get(); }
+    QuestBattleFlowCutIn& cutIns() override { return *this; }
+    const QuestBattleFlowCutIn& cutIns() const override { return *this; }
+    QuestBattleStageTutorial& tutorials() override { return *this; }
+    const QuestBattleStageTutorial& tutorials() const override { return *this; }
+    QuestBattlePopups& popups() override { return *this; }
+    const QuestBattlePopups& popups() const override { return *this; }
+    BattleMemberLogicManager* memberLogic() const override { return _battleMemberLogicManager.get(); }
+    int& pendingActionCount() override { return _pendingActionCount; }
+    int& pendingSkillEffectCount() override { return _pendingSkillEffectCount; }
+    void noteMonsterSkillTutorialType(int skillType) override {
+        _monsterSkillTutorialTypes.push_back(skillType);
+    }
+    engine::Node* monsterParent() const override;
+    engine::Node* playerParent() const override;
+    int getStageTurnCount() const override { return _stageTurnCount; }
+    void resetStageTurnCount() override { _stageTurnCount = 0; }
+    void advanceStageCounter() override { ++_stageCounter; }
+    QuestBattleStageBackground& scenery() override { return *this; }
+    const QuestBattleStageBackground& scenery() const override { return *this; }
+    QuestBattleStageBoss& stageboss() override { return *this; }
+    const QuestBattleStageBoss& stageboss() const override { return *this; }
+    QuestBattleDisplay& display() override { return *this; }
+    const QuestBattleDisplay& display() const override { return *this; }
+    // The gauges' rect, not the screen base's.
+    using QuestBattleGauges::getMenuButtonRect;
+    engine::Sprite* feverMeter() const override { return _feverMeter.get(); }
+    engine::Label* numScore() const override { return _numScore.get(); }
+    engine::Node* headerBar() const override { return _headerBar.get(); }
+    engine::ControlButton* menuButton() const override { return _menuButton.get(); }
+    engine::Node* hideoutPieceCountNode() const override { return _hideoutPieceCountNode.get(); }
+    QuestBattleGauges& gauges() override { return *this; }
+    const QuestBattleGauges& gauges() const override { return *this; }
+    QuestBattleBoard& board() override { return *this; }
+    const QuestBattleBoard& board() const override { return *this; }
+    QuestBattleChain& chain() override { return *this; }
+    const QuestBattleChain& chain() const override { return *this; }
+    PelmoraCoreLayer* screenLayer() override { return this; }
+    bool isAutoEnabled() const override;
+    bool isAutoPlaying() const override;
+    PuzzleMissionLogic* getPuzzleMissionLogic() const override { return _puzzleMissionLogic; }
+    std::size_t boardCellCount() const override { return _peaceViewList.size(); }
+    void playBattleStartSectionTutorial() override {
+        QuestBattleStageTutorial::playBattleStartSectionTutorial();
+    }
+    engine::Node* questBackLayer() const override { return _questBackLayer.get(); }
+    engine::Node* feverBackLayer() const override { return _feverBackLayer.get(); }
+    float boardHeightOnScreen() const override;
+
     // --- the battle's own virtual operations, in slot order ---
     virtual void setupQuestView();
     virtual void pauseInternal();
     virtual void resumeInternal(float delay);
     virtual void render(float dt);
-    virtual void setupPuzzlePeace();
     virtual void execPlayerSkill(SkillSlotKind slot, QuestPlayer* caster, bool silent, const SkillData& skill,
                                  Done done);
     virtual void onExecPlayerSkill(QuestPlayer* caster, const SkillData& skill);
     void execReady() override;
-    virtual void doResultJudge();
-    virtual void moveToPeace(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float delay,
-                             float duration, Done done);
-    // False for an unknown id or one already showing; done is then never called.
-    virtual bool showCutIn(int cutInId, CutInCallback callback, float delay);
     virtual void attackToCharacter(QuestMonster* monster, float delay, std::function<bool()> predicate,
                                    Done done);
     virtual void attackToCharacterExec(QuestMonster* monster, float delay, std::function<bool()> predicate,
@@ -219,7 +297,6 @@ public:
     virtual void doKnockBackMonster(QuestMonster* monster, QuestPlayer* attacker, const engine::Vec2& point,
                                     int damage, bool critical, int attackIndex, int attackCount);
     virtual bool isDefeatAll();
-    virtual void showReadyEffect();
     virtual void appearRingPeace(const engine::Vec2& point, Done done);
     virtual void showStageClear();
     virtual double getRemainTurnTime() const;
@@ -230,7 +307,6 @@ public:
     void scheduleMonsterAttackCheck(float interval);
     virtual QuestPlayer* getPlayerRandom();
     virtual engine::ValueMap serializeForData(RestorePhase phase);
-    virtual void moveSoul(const engine::Vec2& point);
     virtual bool isSpecial() { return false; }
     virtual bool isVisibleEnemyRemainTurn() { return true; }
     virtual bool isShowStageStepCutIn() { return true; }
@@ -238,9 +314,6 @@ public:
     virtual bool writesResumeData() const { return true; }
     virtual int calcRingAttackDamage();
     virtual void setTimerKeepChainCounter();
-    virtual void setupBackground(const std::string& name);
-    // True when the battle menu opened; any refusal, or another popup id, gives false.
-    virtual bool showPopup(int popupId, PopupCallback callback, float delay, bool flag);
     void resumeQuestBattle() override;
     void resumeQuestBattleReady() override;
     void resumeQuestBattleEnemyTurn() override;
@@ -251,7 +324,7 @@ public:
     // --- configuration and queries ---
     void setConfig(std::shared_ptr<ConfigQuestBattle> config) override;
     const std::shared_ptr<ConfigQuestBattle>& getConfig() const { return _config; }
-    std::vector<QuestPlayer*> getPlayerList() const;
+    std::vector<QuestPlayer*> getPlayerList() const override;
     int getQuestMode() const { return _questMode; }
     void setQuestMode(int mode);
     bool isWaitAuto() const { return _pauseCount > 0 || _movingPeaceCount > 0; }
@@ -280,8 +353,6 @@ public:
     void playQuestStartCutIn() override;
     // The stage's music: the boss music in the last stage, else the normal music.
     void playStageBgm() override;
-    // Adds a cut-in at the cut-in level under its tag and starts it.
-    void addCutIn(CutInLayer* cutIn, int tag);
     int currentStageIndex() const;
     void removeEffectAction(engine::Node* node);
     int getRestorePhase() const override;
@@ -304,7 +375,7 @@ public:
     void executeQueue();
     void clearQueue();
     size_t getQueueSize() const { return _actionQueue.size(); }
-    void execDelay(float seconds, Done done);
+    void execDelay(float seconds, Done done) override;
     // Posts "ViewEventEnd" + name; the controller starts its next phase on it.
     void postViewEvent(const std::string& name);
     void beforeTransformEffectPhase() override;
@@ -326,42 +397,7 @@ public:
     void applyContinueDisable();
     void applyUndefeatableLose();
     void applyGameOver();
-    void popupTips();
-    // The closing request of a lost or abandoned battle, by battle mode.
-    void closeTipsAndRetire();
-    void popupContinueConfirm();
 
-    // --- in-battle popups ---
-    // The menu's popup id; popup buttons write the answer into the popup's tag.
-    static constexpr int kPopupMenu = 11001;
-    static constexpr int kPopupTagPositive = 10;
-    static constexpr int kPopupTagNegative = 11;
-    static constexpr int kPopupLocalZOrder = 35;
-    static constexpr const char* kContinueDisableName = "pelmora-popup-ContinueDisable";
-    static constexpr const char* kStoneBuyConfirmName = "pelmora-popup-StoneBuyConfirm";
-    static constexpr const char* kTargetMarkDisableName = "pelmora-popup-TargetMarkDisable";
-    static constexpr const char* kSkillListName = "pelmora-popup-QuestBattleSkillList";
-    static constexpr const char* kTipsName = "QuestBattleTips";
-    // Text popups on the base popup layout (not yet open); null when it cannot be read.
-    PelmoraPopupBase* popupCommon(const std::vector<std::string>& lines, int fontSize);
-    PelmoraPopupBase* popupCommonWithCaption(const std::string& caption,
-                                             const std::vector<std::string>& lines, int fontSize);
-    void popupBattleMenu(bool retreatAllowed);
-    void popupRetireConfirm(Done onCancel = nullptr);
-    PelmoraPopupBase* popupPuzzleMissionRetire();
-    PelmoraPopupBase* popupRepetitionTicketRetire();
-    void popupOption(Done onClose);
-    void popupStoneBuyConfirm();
-    void popupTargetMarkDisable();
-    bool closePopupTargetMarkDisable(bool playSound);
-    // Which open popup the back key acts on; always true.
-    bool keyBackClickedPopup(engine::Event* event);
-    QuestBattleMenuPopup* getMenuPopup() const { return _menuPopup; }
-    PelmoraPopupBase* getTipsPopup() const { return _tipsPopup; }
-    PelmoraPopupBase* getRetireConfirmPopup() const { return _retireConfirmPopup; }
-    QuestContinueConfirmPopup* getContinueConfirmPopup() const { return _continueConfirmPopup; }
-    CommonRemindPopup* getContinueRemindPopup() const { return _continueRemindPopup; }
-    QuestOptionPopup* getOptionPopup() const { return _optionPopup; }
     void onDefeatAll(float delay);
     void showStageClearEnd();
 
@@ -369,7 +405,6 @@ public:
     // Restores the resume file when it reads, else starts a new battle saved at phase 0.
     void enterBattle();
     void onTurnTimeUp();
-    void popupContinueDisable();
     int getRetiredSceneId() const;
 
     // --- what the battle asks of its configuration ---
@@ -381,11 +416,7 @@ public:
     bool isContinueEnableQuest() const;
     bool isUnquitableQuest() const;
     int getStageNum() const;
-    int getStageCounter() const { return _stageCounter; }
-    float getPlayerHP() const { return _playerHP; }
-    void setPlayerHP(float hp) { _playerHP = hp; }
-    float getPlayerHPMax() const { return _playerHPMax; }
-    void setPlayerHPMax(float hp) { _playerHPMax = hp; }
+    int getStageCounter() const override { return _stageCounter; }
 
     // --- automatic play (the controller's buttons) ---
     void toggleAutoMode();
@@ -412,12 +443,7 @@ public:
 
     // Board operations the flow calls; the board's own files define them (until then
     // QuestBattleFlowPending.cpp holds stand-ins).
-    bool checkAvailablePeace();
     void doTurnResultEffect();
-    void resetSelectPeaceState();
-    bool touchBeganOnBoard(const engine::Vec2& point);
-    void touchMovedOnBoard(const engine::Vec2& point);
-    void touchEndedOnBoard(const engine::Vec2& point);
     void setNextStagePuzzleMode();
     void destroyMonsterView();
     void setupPlayerView();
@@ -445,149 +471,13 @@ public:
     // QuestBattleAttack*.cpp)
     // clang-format on
 
-    // --- board: pieces, geometry, set-up and refill ---
-    // The battle's shared random source.
-    static Random& s_random;
-    static int peaceColorTypeToQuestAttr(int colorType);
-    static int questAttrToPeaceColorType(int attr);
-    static bool isNormalPeaceByColorType(int colorType);
-    static int getAdvantageAttr(int attr);
-    static bool isAdvantageAttr(int attacker, int defender);
-    static bool isDisadvantageAttr(int attacker, int defender);
-    PeaceBoardLayer* getPieceBoard() const { return _pieceBoard; }
-    // The live list: a caller that changes the board while walking it takes a copy.
-    const std::vector<PeaceView*>& getPeaceViewList() const { return _peaceViewList; }
-    // The board layer and the node the pieces live in (tests and variants build them).
-    void setupPieceBoard(PeaceBoardLayer* board, engine::Node* container);
-    // Builds the board layer from the battle's board configuration when there is none yet.
-    void ensurePieceBoard();
-    engine::Vec2 getPeaceCenter(const engine::Vec2& cell) const;
-    engine::Vec2 getPeacePosition(const PeaceView* piece) const;
-    engine::Vec2 getCenterPeacePostion() const;
-    bool isPeaceShapeContainPos(const engine::Vec2& point, const engine::Vec2& cell, float factor) const;
-    PeaceView* getPeaceFromCell(int x, int y) const;
-    ConfigPeaceLib* getNormalPeaceLib(int type) const;
-    ConfigPeaceLib* getRandomPeaceLib(int recoveryPiecesOnBoard) const;
-    ConfigPeaceLib* getPeaceLibWithKind(int kind) const;
-    ConfigPeaceLib* getRandomPeaceLibWithHideoutPiece(int recoveryPiecesOnBoard) const;
-    // The same draw with the chances already worked out (a refill works them out once).
-    ConfigPeaceLib* getRandomPeaceLibWithHideoutPiece(const std::vector<float>& weights) const;
-    void loadPuzzlePeaceFromData(const std::string& pieces, const std::vector<int>& ids,
-                                 const std::vector<int>& enhancedIds);
-    void fillTheGap(float delay);
-    std::map<int, std::vector<PeaceView*>> generatePeaceByGap(int recoveryCount,
-                                                              const std::map<int, int>& gaps);
-    void onEndFillTheGap();
-    void removePeace(engine::Node* node);
-    // Drops every reference into the board before its pieces are removed.
-    void forgetBoardPieces();
-    void changePeace(PeaceView* piece, ConfigPeaceLib* lib, bool enhanced);
-    std::string serializePuzzlePeace() const;
-    bool isDoubleCheck() const;
-    bool isBoardShown() const;
-    void setBoardShown(bool shown);
-    int getMovingPeaceCount() const { return _movingPeaceCount; }
-
-    // --- board queries (never change the board) ---
-    enum SkillVerticalTarget { SKILL_VERTICAL_LEFT = 0, SKILL_VERTICAL_CENTER = 1, SKILL_VERTICAL_RIGHT = 2 };
-    enum SkillHorizonTarget { SKILL_HORIZON_TOP = 0, SKILL_HORIZON_MIDDLE = 1, SKILL_HORIZON_BOTTOM = 2 };
-    using Cells = std::vector<engine::Vec2>;
-    PeaceView* getPeaceFromMatrix(const engine::Vec2& cell) const;
-    bool isTargetablePeace(const engine::Vec2& cell, bool withRecovery) const;
-    int getRecoveryPeaceNum() const;
-    int getBombPeaceNum() const;
-    std::vector<PeaceView*> getPeaceListWithKind(int kind) const;
-    Cells getPeaceListAll() const;
-    int getPieceCountAll();
-    Cells getNormalPeaceListAll() const;
-    Cells getRecoveryPeaceListAll() const;
-    Cells getPeaceListWithColorType(int colorType) const;
-    std::vector<int> getPuzzlePeaceIdList() const;
-    std::vector<int> getPuzzlePeaceEnhancedBombList() const;
-    Cells getPeaceListOnBoard(const std::function<bool(const engine::Vec2&)>& predicate) const;
-    Cells getRandomPeaceList() const;
-    Cells getNeighborPeaceList(const engine::Vec2& cell,
-                               const std::function<bool(const PeaceView*)>& predicate) const;
-    Cells getNeighborSameColorPeaceList(const engine::Vec2& cell) const;
-    Cells getNeighborPeaceList(const engine::Vec2& cell) const;
-    Cells getVerticalPeaceList(int target, int width, bool anyKind) const;
-    Cells getHorizonPeaceList(int target, int width, bool anyKind) const;
-    Cells getCrossPeaceList(int width, bool anyKind) const;
-    Cells getCenterPeaceList(int rings, bool anyKind) const;
-    Cells getShufflePeaceList(const Cells& list, int count) const;
-    Cells getShufflePeaceList(const Cells& list, int min, int max) const;
-    Cells getRandomPeaceList(int min, int max) const;
-    Cells getPeaceListWithColorType(int colorType, int min, int max, bool withRecovery) const;
-    Cells getPeaceListWithoutColorType(int colorType, int min, int max) const;
-    Cells getRandomPeaceListWithoutTargetPeaceList(const Cells& excluded, int min, int max) const;
-
-    // --- skill target areas and the touch-end effects of bombs and hideout pieces ---
-    std::vector<PeaceView*> getBombRangePeaceListByMatrix(const engine::Vec2& cell, bool enhanced) const;
-    std::vector<PeaceView*> getBombRangePeaceList(const PeaceView* bomb) const;
-    std::vector<PeaceView*> getHideoutPieceRangePieceListByMatrix(const engine::Vec2& cell) const;
-    Cells getPeacePointsByNotOverlapTheBombRange(int count, bool enhanced) const;
-    Cells getUnusedPeacePointsByNotOverlapTheBombRange(int count, bool enhanced, const Cells& used) const;
-    Cells getDesignationAreaErasePeaceList(const std::string& area, bool anyCell) const;
-    Cells getDesignationAreaPeaceListWithColorType(const std::string& area, int colorType,
-                                                   bool anyCell) const;
-    Cells getPeaceDataListToPoint(const std::string& area, const std::function<bool(int)>& test,
-                                  bool anyCell) const;
-    void doBombPeaceEffect(const engine::Vec2& cell);
-    void doHideoutPieceEffect(const engine::Vec2& cell);
-
-    // --- clearable groups ---
-    std::map<int, std::vector<engine::Vec2>> getEnableToClearPeaceGroupMap() const;
-    std::vector<engine::Vec2> getEnableToClearPeaceList() const;
-    bool changePeaceForAvoidShuffle();
-    std::vector<std::vector<PeaceView*>> getEnableToClearRainbowPeaceGroupList() const;
-    std::vector<PeaceView*> getEnableToClearRainbowPeaceList() const;
+    void onEndFillTheGap() override;
     void doShuffle();
-    // Drops every piece into place column by column; answers the seconds it takes.
-    float slideInPuzzlePeace();
+    engine::Node* pieceBoardFrame() override;
+    engine::Node* crownContainer() const override { return _crownContainer.get(); }
 
-    // --- chains: tracing and judgement ---
-    bool isRainbowChain(PeaceView* head, PeaceView* candidate) const;
-    bool isAvailableChain(PeaceView* head, PeaceView* candidate) const;
-    PeaceView* getTouchPeace(const engine::Vec2& point, int filter);
-    void selectPiece(PeaceView* piece);
-    // Appends a piece to the chain and makes it current, as selectPiece does, but neither
-    // marks it nor plays its touch action (automatic play does both itself).
-    void appendSelectedPiece(PeaceView* piece);
-    // The current piece (the chain's head); the chain itself is left as it is.
-    void setCurrentPeace(PeaceView* piece) { _lastSelectedPeace = piece; }
-    PeaceView* getCurrentPeace() const { return _lastSelectedPeace; }
-    // Ends a finger's trace without judging it: the chain it built is reset.
-    void dropTouchTrace();
-    // Kept in step with this edition's automatic play: while on, touch-began refuses.
-    void setAIEnabled(bool on) { _aiEnabled = on; }
-    bool isAIEnabled() const { return _aiEnabled; }
-    void selectFeverPieces(const std::vector<PeaceView*>& pieces);
-    void deselectPeace(PeaceView* removed, PeaceView* newHead);
-    void peaceInfoClear();
-    void clearSelectedPieces();
-    void deselectGroup();
-    void selectGroup();
-    void showPieceLine();
-    void doSelHighlightEffect(PeaceView* piece);
-    void addHighlightLineEffect(PeaceView* from, PeaceView* to);
-    void removeHilightLineFrom(const engine::Vec2& cell);
-    // Takes down the traced chain's balls and lines, keeping the lines' dots for the next chain.
-    void clearSelHighlightEffects();
-    int getSelTargetPeaceCount() const { return static_cast<int>(_selectedPeaceList.size()); }
-    const std::vector<PeaceView*>& getSelectedPeaceList() const { return _selectedPeaceList; }
-    // Replaces the chain as it stands (reordered, repeats dropped) without selecting anew;
-    // the current piece stays when it is still in the chain.
-    void setSelectedPeaceList(std::vector<PeaceView*> pieces);
-    bool isGroupSelect() const { return _groupSelect; }
-    void setHintMode(bool on) { _hintMode = on; }
-    void doCheckResultAction();
-    void applyChainCounter(const engine::Vec2& point);
-    int getChainCounter() const { return _chainCounter; }
     // The recovery the turn's chains have gathered so far (the chain slot's number).
     int getRecoveryPointByChain() const { return _recoveryPoint; }
-    const int* getErasePeaceCount() const { return _erasePeaceCount; }
-    int getTotalErasePeaceCount() const;
-    int getTotalRainbowErasePeaceCount() const;
     // --- party attack bookkeeping ---
     void clearErasePeaceCountForAttack();
     void applyPlayerPreparedAttackFlg(const std::vector<int>& colourTypes);
@@ -600,8 +490,6 @@ public:
     void popQuestPlayerAttackPoint(QuestPlayer* prince);
     // The value popQuestPlayerAttackPoint shows; 0 shows nothing.
     int getPopAttackPointValue(QuestPlayer* prince);
-    // A mission battle's points of the prince from the erase records up to that turn.
-    float calcMissionAttackPoint(QuestPlayer* prince, int upToTurn);
 
     // --- the party's attack, the enemies' turn, defeat and drops ---
     void attackToEnemy(float delay);
@@ -624,7 +512,6 @@ public:
     // Every prince shakes; with an effect id the guard effect shows at each of them.
     void doDamageShakeActionPlayerAll(float delay, bool survives, float duration, int effectId);
     int getGoldCounter() const { return _goldCounter; }
-    int getItemCounter() const { return _itemCount; }
     size_t getItemDropCount() const { return _itemDropList.size(); }
     int getPendingAttackCount() const { return _pendingAttackCount; }
 
@@ -646,21 +533,12 @@ public:
     void setStageIndex(int clearedStages);
     void readyFromNextStage();
 
-    // Pieces the last judgement handled (0: the chain was rejected).
-    int _judgedPeaceCount = 0;
-
     // clang-format off
     // end of board, chains and attacks
     // clang-format on
 
 protected:
     void bindMember(const char* name, engine::Node* node);
-    // A piece's fall to its cell, landing runs when it gets there (before its bounce).
-    void startPieceMove(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float delay,
-                        float duration, engine::FiniteTimeAction* landing);
-    // moveToPeace for a refill's piece: its landing counts the refill down.
-    void moveRefillPiece(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float delay,
-                         float duration);
     void scheduleRender();
     void unscheduleRender();
     void finishRequestCommon(int apiType);
@@ -669,7 +547,6 @@ protected:
     bool _isScoremodeUltimate = false;
     bool _touchBeganFlag = false;
     int _aiState = 0;
-    bool _aiEnabled = false;
     std::vector<engine::Vec2> _aiTouchList;
     float _aiThinkTime = 0;
     std::map<std::int64_t, int> _cardSkillCountMap;
@@ -678,26 +555,20 @@ protected:
     // Layout members: retained.
     engine::RefPtr<engine::Node> _questBackLayer;
     engine::RefPtr<engine::Sprite> _puzzleBoardDim;
-    PeaceBoardLayer* _pieceBoard = nullptr; // a child of the board frame; not owned
-    engine::RefPtr<engine::Node> _pieceContainer;
     engine::RefPtr<engine::Node> _peaceBoard, _peaceLayer;
-    engine::RefPtr<engine::Node> _effectRoot;
     std::unique_ptr<TurnTimer> _turnTimer;
     engine::RefPtr<engine::Node> _countdownParent;
     CountdownClock* _countdownClock = nullptr; // a child of _countdownParent; not owned
     engine::RefPtr<engine::Node> _countDownBackLayer, _puzzleLayer, _headerBar, _feverBackLayer;
-    engine::RefPtr<engine::LayerColor> _alertBackLayer;
     engine::RefPtr<engine::Node> _monsterLayer, _playerLayer;
     engine::RefPtr<engine::Node> _puzzleBack, _feverFrame02;
     engine::RefPtr<PartsBase> _partsFeverFrame;
     engine::RefPtr<engine::Node> _puzzleHeader, _puzzleEffect, _effectLayer, _cutInLayer;
     engine::RefPtr<engine::ControlButton> _menuButton, _speedButton, _autoplayButton;
     engine::RefPtr<engine::Node> _auto_play, _auto_play_tips;
-    engine::RefPtr<engine::Label> _numItemBox, _stageStatus, _numScore, _playerHPText;
-    engine::RefPtr<engine::Scale9Sprite> _playerHPMeterBase;
-    engine::RefPtr<engine::Sprite> _playerHPBarMeter, _playerHPBarMeterRecovery, _playerHPBarMeterDamage;
-    engine::RefPtr<engine::Node> _playerHPBarBody, _crownContainer;
-    engine::RefPtr<engine::Sprite> _feverMeter, _itemBoxIcon;
+    engine::RefPtr<engine::Label> _stageStatus, _numScore;
+    engine::RefPtr<engine::Node> _crownContainer;
+    engine::RefPtr<engine::Sprite> _feverMeter;
     // The six skill slots of the party row and their tap-wait marks, slot 6 the friend's.
     engine::RefPtr<engine::Node> _skillPeace1, _skillPeace2, _skillPeace3, _skillPeace4, _skillPeace5,
         _skillPeace6;
@@ -711,157 +582,60 @@ protected:
     engine::RefPtr<engine::Node>* skillPeaceSlot(int index);
     engine::RefPtr<PartsBase>* partsTapWaitSlot(int index);
     engine::Node* getSkillPeaceNode(int index) const;
-    engine::RefPtr<engine::Node> _missionPlateBase, _noMissionPlateBase;
-    std::vector<PartsBase*> _royalAttackLayoutList;          // retained
-    std::vector<engine::Texture2D*> _royalAttackTextureList; // not owned; dropped from the cache
-    engine::RefPtr<engine::Node> _princeBonusNode;
-    engine::RefPtr<QuestMissionPlate> _missionPlate;
     engine::RefPtr<engine::LayerColor> _dimLayer;
     QuestBattleScoreReport* _scoreReport = nullptr; // a child of the battle; not owned
-    engine::RefPtr<engine::ProgressTimer> _feverMeterTimer;
     engine::RefPtr<engine::Node> _hideoutPieceCountNode;
-    engine::RefPtr<engine::Sprite> _hideoutPieceIcon, _hideoutPieceCountMax;
-    engine::RefPtr<engine::Label> _hideoutPieceCountLabel;
     bool _showSkillCutIn = true;
     bool _popAttackPoint = true;
-    int _chainCounter = 0;
-    int _erasePeaceCount[6] = {};
     std::unique_ptr<BattleMemberLogicManager> _battleMemberLogicManager;
-    std::vector<PeaceView*> _peaceViewList; // children of the piece container; not owned
-    float _boardScale = 1.0f;
     int _questMode = QUEST_MODE_NONE;
-    engine::Vec2 _touchPos;
-    PeaceView* _lastSelectedPeace = nullptr;
-    DebugParam* _debugParam = nullptr; // the shared tuning table; not owned
-    // A piece's landing jump as last read from the tuning table, for the refill's many moves;
-    // the table's revision tells both which table and which setup of it (none is 0).
-    struct PieceJumpTuning {
-        std::uint64_t revision = 0;
-        float duration = 0;
-        float height = 0;
-    };
-    PieceJumpTuning _pieceJump;
+    DebugParam* _debugParam = nullptr;                        // the shared tuning table; not owned
     engine::EventListenerCustom* _appStateListener = nullptr; // held by the dispatcher
     std::vector<QuestMonster*> _monsterList;                  // children of _monsterLayer; not owned
-    std::vector<PeaceView*> _selectedPeaceList, _subSelectedPeaceList;
-    std::vector<PuzzleHighlightLine*> _highlightLineList;
-    std::vector<engine::RefPtr<engine::Sprite>> _highlightDotPool;  // PuzzleHighlightLine::DotPool
-    std::vector<engine::RefPtr<engine::Sprite>> _highlightBallPool; // the lines' end balls
-    std::vector<engine::RefPtr<engine::Node>> _highlightLinePool;   // bare PuzzleHighlightLines
-    // The last guide number shown, and the digits of the ones taken down (HitImageNumber::SpritePool).
-    engine::RefPtr<engine::Node> _hitGuideNumber;
-    std::vector<engine::RefPtr<engine::Sprite>> _hitGuideSpritePool;
-    // Pictures of erased pieces, for the refill's (PeaceView::recycleImage).
-    std::vector<engine::RefPtr<engine::Sprite>> _peaceImagePool;
-    // Piece bursts that have ended, for the next erase: every erased piece shows one.
-    std::vector<engine::RefPtr<engine::Sprite>> _burstPool;
     engine::RefPtr<engine::Node> _princeTouchLayer;
     engine::RefPtr<engine::Sprite> _feverTextSprite;
     engine::RefPtr<PartsBase> _startRing;
-    engine::RefPtr<engine::Sprite> _playerHPBarMeterRecoveryPred;
-    PartsBase* _recoveryPointParts = nullptr;
-    int _recoveryPoint = 0;
-    PartsBase* _recoveryPointByTurnParts = nullptr;
-    int _recoveryPointByTurn = 0;
-    engine::RefPtr<engine::Node> _background, _feverBackground;
-    engine::RefPtr<engine::Node> _selHighlightEffectNode, _boardBgEffectNode;
-    engine::RefPtr<engine::Sprite> _boardBgGuardEffectNode;
     engine::RefPtr<engine::Node> _guardSkillFrameLeft, _guardSkillFrameRight, _frameSideTop, _frameSideLeft,
         _frameSideRight, _frameEdgeLeft, _frameEdgeRight;
-    PartsBase* _goEffect = nullptr;
     engine::RefPtr<QuestFeverDeco> _feverDeco; // on the fever background while a fever runs
-    engine::Node* _goEffectSub = nullptr;
-    engine::Node* _ringPeaceNode = nullptr;
-    engine::Node* _readyEffect1 = nullptr;
-    engine::Node* _readyEffect2 = nullptr;
-    engine::Vec2 _chainStartPos;
-    PeaceView* _lastTouchPeace = nullptr;
-    PeaceView* _touchBeganPeace = nullptr;
-    engine::Vec2 _flickLineStart, _flickLineEnd;
-    engine::Vec2 _homeEffectNodePos, _homePeaceBoardPos, _homeBoardDimPos;
     engine::Node* _feverTextContainer = nullptr;
     PartsBase* _feverTextParts = nullptr;
-    struct ItemDrop {
-        int count = 0;
-        engine::Node* box = nullptr;
-        engine::Node* shadow = nullptr;
-    };
-    std::vector<ItemDrop> _itemDropList;
-    int _absorbingItemCount = 0;
     // Kept alive: the popup removes itself when its own buttons close it.
     engine::RefPtr<QuestSkillConfirmPopup> _skillConfirmPopup;
-    QuestBattleMenuPopup* _menuPopup = nullptr;
-    QuestOptionPopup* _optionPopup = nullptr;
-    PelmoraPopupBase* _tipsPopup = nullptr;
-    QuestContinueConfirmPopup* _continueConfirmPopup = nullptr;
-    ShopCoinListPopup* _shopCoinListPopup = nullptr;
-    PelmoraPopupBase* _retireConfirmPopup = nullptr;
-    PelmoraPopupBase* _finishValidateErrorPopup = nullptr;
-    PelmoraPopupBase* _finishMissingErrorPopup = nullptr;
-    PelmoraPopupBase* _backKeyPopup = nullptr;
-    CommonRemindPopup* _continueRemindPopup = nullptr;
     RenderEffectNode* _renderEffectNode = nullptr;
     std::map<int, engine::Node*> _skillLabelNodeMap;
     std::unordered_set<QuestMonster*> _damageVoicedMonsters;
     DebugPrimitive* _debugPrimitive = nullptr;
     std::deque<QueueStep> _actionQueue;
-    std::vector<QuestMonster*> _targetMonsterList;
     QuestMonster* _ringAttackedMonster = nullptr;
-    std::vector<engine::ParticleSystem*> _particlePool[2];
     int _playerIndexForImitatePrev = 0;
-    int _panelEraseTurn = 0;
-    int _rainbowErasePeaceCount[6] = {};
-    std::vector<int> _erasedPeaceIdList[6];
     std::vector<QuestPlayer*> _turnAttackPlayerList;
     int _savedPixelFormat = 0;
     int _defaultReadTimeout = 0;
-    engine::Vec2 _prevTouchPos;
     int _stageTurnCount = 0;
     int _stageCounter = 0;
     int _goldCounter = 0;
-    int _itemCount = 0;
     int _pendingAttackCount = 0;
-    int _pendingSdCharaActionCount = 0;
     std::unordered_map<QuestMonster*, int> _monsterAttackPending;
     int _monsterDamageSum = 0;
     int _turnAttackPointTotal = 0;
-    int _soulCount = 0;
     // The ultimate score challenge's limit on the pause menu's openings.
     bool _isPauseMenuLimited = false;
     int _pauseMenuLeft = 3;
     int _pendingCommandId = -1;
-    int _selectColorType = PEACE_COLOR_NONE;
-    int _selectKind = PIECE_KIND_NORMAL;
-    float _displayFeverLevel = 0;
-    float _feverLevel = 0;
-    float _playerHP = -1;
-    float _playerHPMax = 1;
-    bool _hintMode = false;
-    int _recoveryPeaceCounter = 0;
-    bool _ringReachedBottom = false;
     bool _ringSequenceRunning = false;
     bool _ringDamagePending = false;
     int _pendingActionCount = 0;
-    int _movingPeaceCount = 0;
-    bool _groupSelect = false;
-    float _savedFeverLevel = 0;
     int _pauseCount = 0;
     bool _hpHoldActive = false;
-    int _boardBgEffectId = 0;
-    int _changeGuardState = 0;
     bool _skillFullSePlayed = false;
-    int _flickState = 0;
     std::string _monsterSkillName;
+    float _skillScoreRate = 0;
     PuzzleMissionLogic* _puzzleMissionLogic = nullptr; // owned (one reference), made on entry
-    float _attackScoreRate = 0, _skillScoreRate = 0;
-    std::unordered_map<QuestPlayer*, int> _playerScoreMap;
     bool _leavingScene = false;
     bool _timeScaleFixed = false;
     float _timeScale = 1.0f;
-    int _sectionTutorialId = 0;
-    std::vector<int> _sectionTutorialIdList;
     std::function<void()> _monsterSkillTutorialNext;
-    std::function<void()> _afterSectionTutorialCallback;
     std::vector<int> _monsterSkillTutorialTypes;
     std::bitset<13> _viewFlags;
     AutoBattleController* _autoBattleController = nullptr; // owned
@@ -878,8 +652,6 @@ protected:
     engine::ValueMap _restoredData; // the resume file read on entry; empty for a new battle
     int _restorePhase = RESTORE_PHASE_NEW;
     int _turnCounter = 0;
-    int _maxChain = 0;
-    bool _touchingChain = false;
 
     // enemy skills, preemptive attacks and stage events
 public:
@@ -906,7 +678,7 @@ public:
     void beginEnemySkillEffect() override;
     void beginEnemySkillEffectTutorial() override;
     void endEnemyPreemptiveAttack() override;
-    const std::string& getMonsterSkillName() const { return _monsterSkillName; }
+    const std::string& getMonsterSkillName() const override { return _monsterSkillName; }
     void checkStageEvent(QuestEventTriggerType trigger, Done continuation);
     void startStageEvent(QuestEventTriggerType trigger, std::int64_t unitId, Done continuation,
                          bool savedLock, int savedFormat);
@@ -916,70 +688,8 @@ public:
     void playStageEventBeforeStageStart() override;
     void playStageEventStageStart() override;
     void playStageEventMonsterLowerHp(Done continuation);
-    bool isTimeScaleFixed() const { return _timeScaleFixed; }
-    std::int64_t getStageEventUnitId(QuestEventTriggerType trigger) const;
-    int getStageEventStageSeq(QuestEventTriggerType trigger) const;
-    int getStageEventCount(QuestEventTriggerType trigger) const;
-    // Boss forms of the scripted last-boss battles.
-    bool isTwelfthLastBossFirstForm() const;
-    bool isTwelfthLastBossLastForm() const;
-    bool isPartTwoLastBossFirstForm() const;
-    bool isPartTwoLastBossLastForm() const;
-    QuestMonster* getTwelfthLastBossBody() const;
-    engine::Node* getBossObjectNode() const;
-    bool setupBossObjectView(float scale);
-    void destroyBossObjectView();
-    void entryBossObject(QuestMonster* monster, engine::FiniteTimeAction* action);
-    void adjustBossMonsterPositionTable(bool shortScreen, engine::Vec2* table, int count) const;
-    void appearLastBoss(Done onDone);
-    void setupTwelfthLastBossWithdrew();
-    void setupTwelfthLastBossDefeat();
-    void setupTwelfthLastBossAttack();
-    void setupTwelfthLastBossSpecialAttack(QuestBossObjectTwelfthLastForm* form);
-    void setupPartTwoLastBossNextStage();
-    void setupPartTwoLastBossDefeat();
-    void setupPartTwoBarrierLastBossDefeat();
-    void setupBeforeTransformEffectByPartTwoBarrierLastBoss(Done onDone);
-    void transformBarrierLastBoss(int stageSeq, Done onDone);
-    // Scenery.
-    void destroyBackground();
-    void startBackgroundAnimation();
-    void stopBackgroundAnimation();
-    void startBackgroundFeverMode();
-    void stopBackgroundFeverMode();
-    void setupFeverBackground();
-    void startFeverBackgroundFeverMode();
-    void stopFeverBackgroundFeverMode();
-    engine::Node* getBackgroundLayer() const { return _background.get(); }
-    engine::Node* getFeverBackgroundLayer() const { return _feverBackground.get(); }
-    // Opening cut-ins and the party's skills at the battle and stage starts.
-    void playLeaderAndFriendSkillCutIn() override;
-    void playMemoryPieceSkillCutIn() override;
-    void beginLeaderSkillEffect() override;
-    void beginFriendSkillEffect() override;
-    void beginMemoryPieceSkillEffectAll() override;
-    void beginPlayerStageStartSkillEffectAll() override;
-    void beginPlayerStageStartSkillEffect() override;
-    void beginPlayerStageStartSkillEffectAllAtOnce() override;
-    using StageSkillMap = std::map<int, std::vector<QuestSkill::SkillCorrectInfo>>;
-    void invokeChangePanelSkillAllAtOnce(const StageSkillMap& records, Done onDone);
-    void applySkillReplaceBombPieceAllAtOnce(const std::vector<QuestSkill::SkillCorrectInfo>& records,
-                                             Cells& used);
-    void applyStatusPieceAllAtOnce(const std::vector<QuestSkill::SkillCorrectInfo>& records, Cells& used);
-    const std::vector<QuestSkill::SkillCorrectInfo>& getStageStartSkillQueue() const {
-        return stageStartSkillQueue;
-    }
-    const StageSkillMap& getAllAtOnceSkillMap() const { return allAtOnceSkillMap; }
-    bool canAppearHideoutPiece() const;
-    ConfigPeaceLib* getHideoutPieceLib() const;
-    // The stage clear of a last-boss battle; false for an ordinary battle.
-    bool showLastBossStageClear();
-    using PartAction = std::function<void(PartsBase*)>;
-    PartsBase* createTwelfthLastBossAppearEffect(PartAction frame, PartAction timeline, PartAction end);
-    PartsBase* createTwelfthWithdrewLastBoss(PartAction frame, PartAction timeline, PartAction end);
-    PartsBase* createTwelfthMetamorphoseLastBoss(PartAction frame, PartAction timeline, PartAction end);
-    PartsBase* createTwelfthDefeatLastBoss(PartAction frame, PartAction timeline, PartAction end);
-    PartsBase* createTwelfthDefeatLastBossWhiteOut(PartAction frame, PartAction timeline, PartAction end);
+    bool isTimeScaleFixed() const override { return _timeScaleFixed; }
+    void setTimeScaleFixed(bool fixed) override { _timeScaleFixed = fixed; }
 
 protected:
     void execMonsterSkillHitStep(QuestMonster* monster, const MonsterSkillEffect& effect, Done done);
@@ -990,14 +700,6 @@ protected:
     void playQuestEffect(engine::Node* parent, int effectId, const engine::Vec2& point, Done done);
     // An effect part at a prince's skill piece; none when it has no piece.
     void playAtSkillPiece(QuestPlayer* player, int effectId);
-    void resetForLastBossNextStage();
-    // A last-boss effect part; without its layout the timeline and end actions run at once.
-    PartsBase* loadLastBossPart(const char* path, PartAction frame, PartAction timeline, PartAction end);
-    void followQuake(PartsBase* part);
-    int _openingCutInCount = 0;
-    int memoryPieceSkillCount = 0;
-    std::vector<QuestSkill::SkillCorrectInfo> stageStartSkillQueue; // the next one last
-    StageSkillMap allAtOnceSkillMap;
     std::vector<QuestMonster*> _preemptiveMonsterList;
     std::vector<MonsterSkillEffect> _pendingEnemySkillEffects;
     // The preemptive turns run as a loop: an enemy that ends within the events its turn posts
@@ -1009,7 +711,6 @@ protected:
     // player skills and their effects
 public:
     // --- a prince's skill: tap, run, effects one after another ---
-    static void playSeWithEffectId(int effectId);
     void execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
                          bool skipEffect, const Done& onComplete);
 
@@ -1124,7 +825,8 @@ public:
     int getPlayerIndexForImitatePrev() const { return _playerIndexForImitatePrev; }
     const std::map<std::int64_t, int>& getCardSkillCountMap() const { return _cardSkillCountMap; }
     void setScoremodeUltimate(bool on) { _isScoremodeUltimate = on; }
-    void setShowSkillCutIn(bool on) { _showSkillCutIn = on; }
+    bool isScoremodeUltimate() const override { return _isScoremodeUltimate; }
+    void setShowSkillCutIn(bool on) override { _showSkillCutIn = on; }
     // The active skill of a prince's configuration (empty when it has none).
     static SkillData getActiveSkill(const QuestPlayer* player);
 
@@ -1195,53 +897,6 @@ public:
     PartsBase* createSkillCircle(int id);
     PartsBase* createSkillDesignationArea(const std::string& file, float scale, PartDone then);
 
-    // --- added turns, guards, damage cuts and piece statuses ---
-    void execAddTurnSkill(const SkillEffectData& data, Done onComplete);
-    void execDamageCutSkill(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
-                            Done onComplete, bool silent);
-    void execSkillGuardSkill(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
-                             Done onComplete, bool silent);
-    void execGuardReduceSkill(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
-                              Done onComplete);
-    void execApplyPeaceStatusSkill(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
-                                   Done onComplete);
-    void invokeApplyPeaceStatusSkill(const QuestSkill::SkillCorrectInfo& info, Done onDone);
-    void invokeApplyPeaceStatusSkill_65_68(const QuestSkill::SkillCorrectInfo& info, Done onDone);
-    void execDamageCutSkill(SkillSlotKind slot, QuestMonster* monster,
-                            const ConfigMonster::SkillEffect& effect, Done onComplete);
-    bool isSkillGuarded(QuestPlayer* player, int kind);
-    bool isSealSkillGuarded(QuestPlayer* player) { return isSkillGuarded(player, 14); }
-    bool isParalysisSkillGuarded(QuestPlayer* player) { return isSkillGuarded(player, 17); }
-    static QuestSkill::SkillCorrectInfo
-    createSkillCorrectInfoWithSkillEffectData(const ConfigMonster::SkillEffect& effect, bool fromOtherSlot);
-    std::vector<QuestPlayer*> createGuardPlayerListsWithSkillType(const std::vector<QuestPlayer*>& players,
-                                                                  int skillType);
-    void applySkillCorrectGreaterToPlayers(const std::vector<QuestPlayer*>& players,
-                                           const ConfigMonster::SkillEffect& effect, SkillSlotKind slot,
-                                           bool isStartSkill);
-    void playerFunctionWithSkillOnPlyaerPeace(const ConfigMonster::SkillEffect& effect, SkillSlotKind slot,
-                                              Done done, bool isStartSkill);
-    void playSkillEffectOnPlyaerPeace(const std::vector<QuestPlayer*>& guarded,
-                                      const std::vector<QuestPlayer*>& hit,
-                                      const ConfigMonster::SkillEffect& effect, SkillSlotKind slot, Done done,
-                                      bool isStartSkill);
-    void playGuardEffectOnPlayerPeace(const std::vector<QuestPlayer*>& guarded,
-                                      const std::vector<QuestPlayer*>& hit,
-                                      const ConfigMonster::SkillEffect& effect, SkillSlotKind slot, Done done,
-                                      bool isStartSkill);
-    void playSkillSuccessEffectOnPlayerPeace(const std::vector<QuestPlayer*>& hit,
-                                             const ConfigMonster::SkillEffect& effect, SkillSlotKind slot,
-                                             Done done, bool isStartSkill);
-    void showQuestPlayerSkillEffect(int effectId);
-    void execChangeGuard(int guardType, Done done);
-    void execGuardSkill(SkillSlotKind slot, QuestMonster* monster, const ConfigMonster::SkillEffect& effect,
-                        bool fromOtherSlot, Done onDone);
-    int getGuardReduceCount(int kind, int guardType);
-    void invokeGuardReduceSkill(const std::string& file, float scale, bool fromOtherSlot, int skillType,
-                                int guardType, int count, Done onDone);
-    // Piece statuses of the battle's piece-status store, by piece id.
-    std::map<int, int> getPeaceSkillStatusMap() const;
-
 protected:
     // Effect parts of the running effect still to end.
     int _pendingSkillEffectCount = 0;
@@ -1264,27 +919,6 @@ public:
     RenderEffectNode* getRenderEffectNode() const { return _renderEffectNode; }
     // The clipped board-effect node (the piece container) that setupRenderEffectNode wraps with the
     // board backdrop.
-    void setBoardEffectClipNode(engine::Node* node) { _boardEffectClipNode = node; }
-
-    // Fever gauge: chains fill it; a full gauge starts the fever, an empty one ends it.
-    int getFeverMaxLevel() const;
-    float getFeverLevel() const { return _feverLevel; }
-    float getDisplayFeverLevel() const { return _displayFeverLevel; }
-    void setFeverLevel(float level, bool immediate);
-    void updateFeverLevel(bool immediate);
-    void updateFeverMeterImage(float rate, bool immediate);
-    void OnCheckResultFeverLevel();
-    engine::Rect getFeverMeterRect() const;
-    engine::Rect getMenuButtonRect() const;
-    // Score label.
-    std::int64_t getScore() const;
-    void setNumScore(std::int64_t score);
-    void setNumScoreWithAnim(std::int64_t current, std::int64_t added, float duration, bool commit);
-    void setNumScoreWithScoreAttackAnim(std::int64_t current, std::int64_t added);
-    QuestBattleScoreReport* createScoreReport(int stageIndex, std::function<void(int)> next);
-    engine::Vec2 getScorePosition() const;
-    void setScoreVisible(bool visible);
-    void setHideoutPieceNumVisible(bool visible);
 
     // Ring piece entry on the last stage.
     void playRingPieceAppearAnimation() override;
@@ -1293,33 +927,9 @@ public:
     bool isRingSequenceRunning() const { return _ringSequenceRunning; }
 
 protected:
-    engine::RefPtr<engine::Node> _boardEffectClipNode; // the piece container once it is clipped
-
 public:
-    // piece-status targets (quest server objects)
-    // Pieces a status skill may mark: fresh ones first, then ones that already carry it.
-    Cells getApplyStatusPeaceList(const Cells& candidates, int status, int min, int max,
-                                  SkillSlotKind slotKind, bool flag, int a, int b) const;
-    Cells getApplyStatusPeaceListByAll(int status, int min, int max, SkillSlotKind slotKind, bool flag, int a,
-                                       int b) const;
-    Cells getApplyStatusPeaceListByColorType(int status, int colorType, int min, int max,
-                                             SkillSlotKind slotKind, bool flag, int a, int b) const;
-    Cells getApplyStatusPieceListByAllAtOnce(int status, int attribute, int min, int max,
-                                             SkillSlotKind slotKind, bool flag, int a, int b,
-                                             const Cells& excluded) const;
-
 public:
-    // battle flow: poison, popups, boss points
-    void execPoisonForPiece(const ConfigMonster::SkillEffect& effect, QuestMonster* monster,
-                            SkillSlotKind slotKind, Done onDone);
-    int getPoisonPieceNum(const ConfigMonster::SkillEffect& effect) const;
-    int getPoisonPieceNumWithUpperLimit(const ConfigMonster::SkillEffect& effect, int limit) const;
-    Cells getApplyStatusPieceListByPoison(const ConfigMonster::SkillEffect& effect, int count,
-                                          SkillSlotKind slotKind, int index, int stageIndex) const;
-    bool isPoisonGuard() const;
     const std::vector<int>& getMonsterSkillTutorialTypes() const { return _monsterSkillTutorialTypes; }
-    void playEffectOnPiece(const ConfigMonster::SkillEffect& effect, Cells cells, SkillSlotKind slotKind,
-                           ConfigPeaceSkillStatus::SkillStatus status, int index, Done onDone);
     // False when the finish answer opened one of its error popups (both lead to the title).
     bool checkFinishResult(engine::Ref* reply);
     void popupBattleFinishValidateError(Done closed);
@@ -1338,78 +948,11 @@ public:
     // A battle finish that checked out: the result, the story after it or the special sequence.
     void onBattleFinished();
     void popupUltimateFinished();
-    // The mean of the princes' body positions on screen.
-    engine::Vec2 getPlayerMiddlePoint() const;
-    // A one-shot part at the screen's centre; then runs when its animation ends.
-    void showBattleStartCutInSimply(const std::string& layout, int tag, Done then);
-    // Shows a loaded part (null answers at once) that answers once: at its animation's end
-    // or at a tap after the first 0.7 s.
-    void presentTapClosingPart(PartsBase* part, int tag, CutInCallback done);
-    void showSkillCutIn(int cutInId, CutInCallback done);
-    void showFeverCutIn(CutInCallback done);
-    void showBoostItemCutIn(CutInCallback done);
-    void doPuzzleMissionResultAfterConnectionEnd(Done then);
-    // The leader skill kept by the unit's configuration; an empty skill without one.
-    static SkillData leaderSkillOf(const QuestPlayer* player);
-    // The unit's own battle skill; an empty skill without one.
-    static SkillData ownSkillOf(const QuestPlayer* player);
-    void addRecoveryPeaceCounter(int count) { _recoveryPeaceCounter += count; }
-    // While the flick-erase correction is in force, a chain is a straight line.
-    bool isActiveFlick() const;
-    // Takes the pieces as the chain of a flick: state and line ends, the first piece as head.
-    void selectFlickPiece(const std::vector<PeaceView*>& pieces, int flickState, const engine::Vec2& start,
-                          const engine::Vec2& end);
     // Skill uses per prince in an ultimate score challenge before its skill piece locks.
     static constexpr int MAX_SKILL_COUNT = 10;
-    // The frame time of the battle's own actions.
-    static float getFrameRateForCocosAction() { return kRenderInterval; }
-    // The end of a puzzle-mission turn: what is left on the board becomes score, every enemy falls.
-    void doPuzzleMissionResult();
-    void doKnockBackMonsterWithCallback(QuestMonster* monster, int damage, Done done);
-    // Bonus marks fly from the pieces to the score, which then counts up by the bonus.
-    void showPuzzleMissionBonus(const std::vector<PeaceView*>& pieces, std::int64_t bonus);
-    // section tutorials
-    bool showSectionTutorial(int tutorialId);
-    void setSectionTutorialParts(float delay);
-    // Sends the report of the oldest tutorial played to the end; false when none is left.
-    bool finishedSectionTutorial();
-    bool showBattleStartSectionTutorial();
-    void playBattleStartSectionTutorial() override;
-    // In the tutorial table and neither reported nor skipped in this battle.
-    bool isSectionTutorialCandidate(int tutorialId) const;
-    std::vector<int> _skippedSectionTutorialIdList; // not saved
-    // Runs once when the last finished section tutorial has been reported.
-    std::function<void()> _sectionTutorialWaitCommand;
-    engine::RefPtr<engine::Node> _feverCutInNode;
-    PartsBase* _feverCutInParts = nullptr; // a child of _feverCutInNode
 
     // board effects, special pieces, HP and score displays, voices and targets
 public:
-    enum ChangeGuardState : int {
-        CHANGE_GUARD_NONE = 0,
-        CHANGE_GUARD_SHOWN = 1,
-        CHANGE_GUARD_SHOWN_FLIPPED = 2
-    };
-    void flashWhiteLayer();
-    void quakePuzzleBoard();
-    void showPuzzleBoardDim(bool show, float seconds);
-    void setBoardBgEffect(int n) { _boardBgEffectId = n; }
-    int getBoardBgEffect() const { return _boardBgEffectId; }
-    void applyBoardBgEffect(int n);
-    void setBoardBgGuardEffect(ChangeGuardState state) { _changeGuardState = state; }
-    int getBoardBgGuardEffect() const { return _changeGuardState; }
-    void applyBoardBgGuardEffect(ChangeGuardState state);
-    void decChangeGuardCount(int skillType, int guardType, int count);
-    void hideReadyEffect();
-    void hideEffectAction(engine::Node* node);
-    void removePeaceViewSkillStatusEffect(const std::vector<int>& ids);
-    // The places every shake starts from; taken when the view is built.
-    void saveBoardBasePositions();
-    // The clipped board-effect node in the piece layer and the plain effect node beside it.
-    void createBoardEffectNodes();
-    // Entry: every cut-in and part the battle will show is built once, so the first showing
-    // does not stall.
-    void warmUpCutIns();
     void warmUpParts();
     // The change actions of the tuning entries that act on the screen; false for the others.
     bool onScreenDebugParamChanged(const std::string& name, const DebugParam& table);
@@ -1427,164 +970,17 @@ public:
     void showHint();
     void startFeverMode();
     void endFeverMode();
-    // Rings, recovery and rainbow pieces.
-    bool checkRingReachBottom(PeaceView* piece);
-    PeaceView* checkRingReachBottomWithRow();
-    bool isRingReachedBottom() const { return _ringReachedBottom; }
-    void setRingReachedBottom(bool reached) { _ringReachedBottom = reached; }
-    void moveRingPeaceToTopLeft(const engine::Vec2& cell);
-    void appearRecoveryPeace(const engine::Vec2& cell);
-    void appearRecoveryPeaceWithPeaceView(PeaceView* piece);
-    void showRainbowPeaceEffect(const std::vector<PeaceView*>& pieces, bool all);
-    // Drops flying into their counters.
-    engine::FiniteTimeAction* createAbsorbAction(const engine::Vec2& target, float delay, Done startCall,
-                                                 Done endCall, float seconds = 0, float scale = 0);
-    engine::Node* createLWFNode(const engine::Vec2& position, int value);
-    void removeLWFNode(engine::Node* node);
-    // An item box on the ground for count items; the part, or null without its layout.
-    PartsBase* createItemDrop(int imgType, const engine::Vec2& position, int count, int objectType,
-                              std::int64_t objectId, int amount);
-    // Every box flies into the item-box icon; done runs once all have landed (at once
-    // without boxes).
-    void absorbItemDrops(float delay, Done done);
-    void absrbItemDropsForget(float delay);
-    void absrbItemDropsDel();
-    engine::FiniteTimeAction* createIconJumpAction();
-    void setNumItemBox(int count);
-    void setNumHideoutPiece(int count, int max, bool jump);
-    // Break particle pools and the battle's resources.
-    engine::ParticleSystem* generateParticleAt(int kind);
-    void setupParticleBuffer();
-    void destroyParticleBuffer();
-    const std::vector<engine::ParticleSystem*>& getParticlePool(int kind) const {
-        return _particlePool[kind & 1];
-    }
-    bool isItemsPreloaded() const { return _itemsPreloaded; }
-    // Party HP, recovery numbers, score and damage.
-    float getPlayerCurrentHPByRate() const;
-    void updatePlayerHP(float delta);
-    void setHPStatusString(float hp, float maxHp);
-    void updatePlayerHPBarMeterRecoveryPred();
-    void popRecoveryPointEffect(int value);
-    void popRecoveryPointByTurnEffect(int value);
-    void popRecoveryPointEffect(PartsBase*& part, int& slotValue, const engine::Vec2& offset, int value);
-    void popRecoveryPointValue(PartsBase* part, int value);
-    // Drops both recovery numbers and their values.
-    void removeRecoveryPointEffects();
-    void addScoreRecoveryPoint(int value, const engine::Vec2& position);
-    void setNumScoreString(std::int64_t score);
-    void showTotalDamageNumText(int value, const engine::Vec2& position, int direction);
-    PartsBase* showPlayerAttackEffect(int effectId, int variant);
-    void setAlertMode(bool on);
-    // Voices, prince motions and monster targets.
-    void playPlayerVoice(QuestPlayer* player, CardVoiceType type);
-    void playMonsterVoice(QuestMonster* monster, CardVoiceType type);
-    // The end of one prince-enemy appear effect; the last one voices the boss and goes on.
-    void onEndSDCharaMonsterAppearEffect(QuestMonster* monster, bool speedLock, Done next);
-    void doRunPlayer(engine::Node* node);
-    void doAttackPlayer(engine::Node* node);
-    void doWaitPlayer(engine::Node* node);
-    void doDamagePlayer(engine::Node* node);
-    void doVictoryPlayer(engine::Node* node);
-    void doPausePlayer(engine::Node* node);
-    engine::Vec2 getMonsterMiddlePoint() const;
-    bool applyDamageForTargetMonsterList(int damage);
-    void updateTargetMonsterEnabled();
-    bool checkMonsterOnTouchBegan();
-    int lotsMonsterSpecialLogicSkill(QuestMonster* monster);
-    // The index (0-6) of the first running sum of the percents above r; -1 past them all.
-    static int pickSpecialLogicSkill(const int (&percents)[7], int r);
 
 protected:
-    void resetBoardToBasePositions();
-    float markScale() const;
-    void addRenderMask(const engine::Vec2& cell);
-    engine::Vec2 getItemBoxTarget() const;
-    void landItemDrop(int count, engine::Node* box, Done whenAllLanded);
-    void onScoreRecoveryPointLanded(PartsBase* number, int value);
-    bool _itemsPreloaded = false;
-
     // battle units: small figures, tuning actions, souls, recovery, score flights, effects
 public:
-    // --- small-figure enemies ---
-    bool isSDCharaMonsterBattle() const;
-    int getSDCharaMonsterCount() const;
-    void eachSDCharaMonster(const std::function<void(QuestSDCharaMonster*)>& callback) const;
-    void setSDCharaMonsterVisible(bool visible);
-    int getSDCharaTransformedMonsterCount() const;
-    void appearSDCharaMonster(Done done);
-    PartsBase* createSDCharaMonsterAppearEffect(QuestSDCharaMonster* monster, Done end) const;
-    PartsBase* createSDCharaMonsterDefeatEffect(QuestSDCharaMonster* monster, Done end) const;
-    void setupDefeatSDCharaMonsterBattle();
-    int getPendingSdCharaActionCount() const { return _pendingSdCharaActionCount; }
     // --- tuning-table actions on the party and the enemies ---
     void onDebugParamChanged(const std::string& name);
-    // --- souls ---
-    void moveSoulToCharacter(const engine::Vec2& from, int colour, bool* triggered);
-    engine::ParticleSystem* takeParticle(int kind);
-    void removeParticle(engine::ParticleSystem* particle);
-    // --- recovery and the party's HP ---
-    int getPopRecoveryPointValue(int chainCount, bool* show);
-    void popRecoveryPointToFade(int value);
-    void popRecoveryPointByTurnToFade(int value);
-    void popRecoveryPointToFade(PartsBase*& part, int& valueRef, int value);
-    void execRecoveryToPlayerHP(float amount, Done done);
-    void execRecoveryToScore(float amount, Done done);
-    void beginRecoveryByStage() override;
-    bool isRecoveryByTurn() const;
-    void execRecoveryByTurn(Done done);
-    int getRecoveryPeaceCounter() const { return _recoveryPeaceCounter; }
-    void setPlayerHPLevel(float hp);
-    void applyRecoveryToPlayerHP(float amount);
-    void updatePlayerHPMax(float change);
-    int getPlayerTotalHP() const;
-    // --- score flights, prince bonus and royal attack ---
-    void runScoreAddSkillPeaceAnimation(int upToTurn, Done done);
-    // Landing of a recovery number flown to the score: effect, count-up, the number goes.
-    const std::vector<QuestPanelEraseData>& getPanelEraseDataList() const { return _panelEraseDataList; }
-    void settingPrinceBonus();
-    void settingRoyalAttack();
-    // The mission plate and the score frame of a mission battle's header.
-    void setupPuzzleMissionHeader();
-    void runPrinceBonus(Done done);
-    // The puzzle mission's chain-grade cut-in: one of the three royal-attack parts by _maxChain.
-    void showRoyalAttackGrade(CutInCallback done);
-    const std::vector<PartsBase*>& getRoyalAttackLayoutList() const { return _royalAttackLayoutList; }
-    const std::vector<engine::Texture2D*>& getRoyalAttackTextureList() const {
-        return _royalAttackTextureList;
-    }
-    // --- effects over the board ---
-    void showDisappearEffect(const engine::Vec2& position, const char* sound, float delay);
-    bool showEffect(int kind, const engine::Vec2& position, float delay, float scale, int repeat);
-    void showGoEffect();
-    void showHitGuideEffect();
-    void showHitResultEffect(int chain, const engine::Vec2& position);
-    void showNumTextInfo(int value, const engine::Vec2& position, const char* digitSet, float a, float b,
-                         Done done);
+    void beginRecoveryByStage() override { QuestBattleSoul::beginRecoveryByStage(); }
     // --- skill confirmation ---
     void closeSkillConfirmPopup();
     QuestSkillConfirmPopup* getSkillConfirmPopup() const { return _skillConfirmPopup.get(); }
-    // --- chain records, streaks and skill-driven selection ---
-    // A puzzle-mission measure of pieces taken off the board, by kind and colour.
-    void recordRemovedPeace(PeaceView* piece, int count);
-    // Opens the mission erase record of a chain with its counts (chain count 0, no ids yet);
-    // its erase turn, or -1 outside a puzzle-mission battle. A chain keeps the records in
-    // ascending erase turns; a skill's erase sorts them highest first.
-    int addPanelEraseRecord(const int* counts, bool highestFirst = false);
-    QuestPanelEraseData* findPanelEraseData(int eraseTurn);
-    void createSkillStreakByFlick();
-    // Streaks from a point to every skill gauge that has just become full.
-    void skillAvailableStreak(const engine::Vec2& point);
-    bool isActiveEntrainment() const;
-    bool addNextToSameColorPeaceMatrix(const engine::Vec2& cell, std::vector<engine::Vec2>& cells,
-                                       int colorType) const;
-    // The pieces an entrainment sweeps along with the chain.
-    void updateFeverSubSelect();
-    // The straight line a flick selects through the touched piece.
-    void updateEraseLineSubSelect();
     void setPlayerIndexForImitatePrev(int index) { _playerIndexForImitatePrev = index; }
-    // Ends the hint display: the timer hears of it and every piece is plain again.
-    void resetHintMode();
     // The next stage of a score-mode quest: its ready step waits for the score report.
     void setNextStagePuzzleModeWithoutReady();
     // The tutorial battles' guide queries (target count, first piece, skip) are
@@ -1593,28 +989,22 @@ public:
 protected:
     std::vector<QuestSkill::SkillCorrectInfo> _skillCorrectInfoList;
     std::map<SkillType, std::vector<QuestSkill::SkillCorrectInfo>> _skillCorrectInfoMap;
-    std::vector<QuestPanelEraseData> _panelEraseDataList; // by erase turn
-    Done _sdCharaDefeatRestore;
-    double _princeBonusStartTime = 0;
-    float _princeBonus = 0;
-    void releaseSoul(engine::Node* node);
     void flyPrinceBonus();
-    // One of the bursts started together: they play the frames the first one found.
-    void showDisappearEffect(const engine::Vec2& position, const char* sound, float delay,
-                             EffectSheetRun& frames);
 
     // --- hits both ways: enemy hits and rushes on the party, knock-backs on enemies ---
 public:
     // One enemy hit or rush (hitCount > 1); an attacker of none hits after delay on its own.
     void execMonsterAttackAttr(QuestMonster* attacker, int attribute, float delay, int damage, int effectKind,
                                bool partyWide, int hitCount, std::function<bool()> done, Done partyDefeated);
-    virtual void doKnockBackMonster(QuestMonster* monster, QuestPlayer* prince, const engine::Vec2& offset,
-                                    int damage, bool critical, int ignoreDefenceEffect, int cutEffect,
-                                    bool voiceOnce);
     // done runs when the knock-back (or the death animation of a defeated enemy) has ended.
     void doKnockBackMonsterWithCallback(QuestMonster* monster, int attackEffect, int ignoreDefenceEffect,
                                         int cutEffect, int attribute, const engine::Vec2& offset, int damage,
                                         bool critical, bool showNumber, Done done, bool voiceOnce);
+    // The mission room's short form answers to the same name.
+    using QuestBattleStageMission::doKnockBackMonsterWithCallback;
+    virtual void doKnockBackMonster(QuestMonster* monster, QuestPlayer* prince, const engine::Vec2& offset,
+                                    int damage, bool critical, int ignoreDefenceEffect, int cutEffect,
+                                    bool voiceOnce);
     void showCriticalMark(const engine::Vec2& position);
     bool isHpHoldActive() const { return _hpHoldActive; }
     // The turn's recovery: the pieces' figure plus the party's recovery by turn; negative hurts.

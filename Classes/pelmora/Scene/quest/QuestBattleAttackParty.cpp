@@ -13,6 +13,8 @@
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/QuestSDCharaMonster.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
+#include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
@@ -410,6 +412,26 @@ void runInMember(engine::Node* host, QuestPlayer* player, const engine::Vec2& pl
 
 void waitMember(QuestPlayer* player) {
     if (player) player->doWaitMotion(true);
+}
+
+namespace {
+SkillData skillOfDivision(const QuestPlayer* player, SkillDivisionType division) {
+    if (!player || !player->getConfig()) return {};
+    for (const engine::Value& v : player->getConfig()->skills) {
+        if (v.getType() != engine::Value::Type::MAP) continue;
+        SkillData skill = SkillData::createWithSaveData(v.asValueMap());
+        if (skill.skillDivision == static_cast<int>(division)) return skill;
+    }
+    return {};
+}
+} // namespace
+
+SkillData leaderSkillOf(const QuestPlayer* player) {
+    return skillOfDivision(player, SkillDivisionType::Leader);
+}
+
+SkillData ownSkillOf(const QuestPlayer* player) {
+    return skillOfDivision(player, SkillDivisionType::Specific);
 }
 
 } // namespace questparty

@@ -13,6 +13,7 @@ class ConfigPlayer;
 class ConfigQuestBattle;
 class QuestMonster;
 class QuestPlayer;
+struct SkillData;
 namespace engine {
 class Node;
 }
@@ -111,5 +112,10 @@ engine::ValueVector putBackMonsters(const std::vector<QuestMonster*>& monsters);
 // Entry i of the saved list goes to unit i; missing entries leave their unit as built.
 void loadMembers(const std::vector<QuestPlayer*>& players, const engine::ValueVector& saved);
 void loadMonsters(const std::vector<QuestMonster*>& monsters, const engine::ValueVector& saved);
+
+// The leader skill kept by the unit's configuration; an empty skill without one.
+SkillData leaderSkillOf(const QuestPlayer* player);
+// The unit's own battle skill; an empty skill without one.
+SkillData ownSkillOf(const QuestPlayer* player);
 
 } // namespace questparty

@@ -5,9 +5,12 @@
 
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageStart.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/SpritePool.h"
@@ -23,9 +26,6 @@
 #include "engine/scene/Director.h"
 
 namespace {
-// The board-shown bit of the view flags.
-constexpr size_t kBoardShownFlag = 2;
-
 // Tuning defaults of the refill (the tuning table's own values once it is in).
 constexpr float kPeaceFillDuration = 0.12f;
 constexpr float kPeaceFillDurationFever = 0.03f;
@@ -35,83 +35,82 @@ engine::Vec2 toVec(const questboard::Cell& cell) {
 }
 } // namespace
 
-Random& QuestBattle::s_random = engine::random::shared();
+Random& QuestBattleBoard::s_random = engine::random::shared();
 
-int QuestBattle::peaceColorTypeToQuestAttr(int colorType) {
+int QuestBattleBoard::peaceColorTypeToQuestAttr(int colorType) {
     return questboard::peaceColorTypeToQuestAttr(colorType);
 }
-int QuestBattle::questAttrToPeaceColorType(int attr) {
+int QuestBattleBoard::questAttrToPeaceColorType(int attr) {
     return questboard::questAttrToPeaceColorType(attr);
 }
-bool QuestBattle::isNormalPeaceByColorType(int colorType) {
+bool QuestBattleBoard::isNormalPeaceByColorType(int colorType) {
     return questboard::isNormalPeaceByColorType(colorType);
 }
-int QuestBattle::getAdvantageAttr(int attr) {
+int QuestBattleBoard::getAdvantageAttr(int attr) {
     return questboard::getAdvantageAttr(attr);
 }
-bool QuestBattle::isAdvantageAttr(int attacker, int defender) {
+bool QuestBattleBoard::isAdvantageAttr(int attacker, int defender) {
     return questboard::isAdvantageAttr(attacker, defender);
 }
-bool QuestBattle::isDisadvantageAttr(int attacker, int defender) {
+bool QuestBattleBoard::isDisadvantageAttr(int attacker, int defender) {
     return questboard::isDisadvantageAttr(attacker, defender);
 }
 
-void QuestBattle::setupPieceBoard(PeaceBoardLayer* board, engine::Node* container) {
+void QuestBattleBoard::setupPieceBoard(PeaceBoardLayer* board, engine::Node* container) {
     _pieceBoard = board;
     _pieceContainer = container;
 }
 
-void QuestBattle::ensurePieceBoard() {
+void QuestBattleBoard::ensurePieceBoard() {
     if (!_pieceBoard) {
-        ConfigPuzzle* puzzle = _config ? _config->getPuzzleLib() : nullptr;
+        ConfigPuzzle* puzzle = getConfig() ? getConfig()->getPuzzleLib() : nullptr;
         PeaceBoardLayer* board = PeaceBoardLayer::createWithConfig(puzzle ? puzzle->getBoard() : nullptr);
         if (!board) return;
         constexpr int kPieceBoardZOrder = 14;
         const float width = engine::Director::getInstance()->getVisibleSize().width;
         board->setPosition(engine::Vec2(width / 2, board->boardHeight / 2 * _boardScale));
-        engine::Node* frame = _peaceBoard ? _peaceBoard.get() : static_cast<engine::Node*>(this);
+        engine::Node* frame = pieceBoardFrame();
         frame->addChild(board, kPieceBoardZOrder);
         _pieceBoard = board;
     }
-    if (!_pieceContainer) createBoardEffectNodes();
+    if (!_pieceContainer) boardFx().createBoardEffectNodes();
     if (!_pieceContainer->getParent()) {
         constexpr int kPieceContainerZOrder = 18; // over the board layer
-        (_peaceBoard ? _peaceBoard.get() : static_cast<engine::Node*>(this))
-            ->addChild(_pieceContainer.get(), kPieceContainerZOrder);
+        pieceBoardFrame()->addChild(_pieceContainer.get(), kPieceContainerZOrder);
     }
 }
 
 // ---- geometry ----
 
-engine::Vec2 QuestBattle::getPeaceCenter(const engine::Vec2& cell) const {
+engine::Vec2 QuestBattleBoard::getPeaceCenter(const engine::Vec2& cell) const {
     if (!_pieceBoard) return engine::Vec2::ZERO;
     const PeaceBoardLayer& b = *_pieceBoard;
     return engine::Vec2(_boardScale * (cell.x * b.peaceColumnWidth + b.peaceStartBaseX),
                         _boardScale * (b.peaceStartBaseY - cell.y * b.peaceRowHeight));
 }
 
-engine::Vec2 QuestBattle::getPeacePosition(const PeaceView* piece) const {
+engine::Vec2 QuestBattleBoard::getPeacePosition(const PeaceView* piece) const {
     if (!piece || !_pieceContainer) return engine::Vec2::ZERO;
     const engine::Vec2 centre =
         getPeaceCenter(engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row)));
     return _pieceContainer->convertToWorldSpace(centre);
 }
 
-engine::Vec2 QuestBattle::getCenterPeacePostion() const {
+engine::Vec2 QuestBattleBoard::getCenterPeacePostion() const {
     if (!_pieceBoard || !_pieceContainer) return engine::Vec2::ZERO;
     const engine::Vec2 cell(static_cast<float>(_pieceBoard->column / 2),
                             static_cast<float>(_pieceBoard->row / 2));
     return _pieceContainer->convertToWorldSpace(getPeaceCenter(cell));
 }
 
-bool QuestBattle::isPeaceShapeContainPos(const engine::Vec2& point, const engine::Vec2& cell,
-                                         float factor) const {
+bool QuestBattleBoard::isPeaceShapeContainPos(const engine::Vec2& point, const engine::Vec2& cell,
+                                              float factor) const {
     if (!_pieceContainer) return false;
     const engine::Vec2 centre = _pieceContainer->convertToWorldSpace(getPeaceCenter(cell));
     return questboard::isPeaceShapeContainPos(point, centre, _boardScale, factor);
 }
 
-PeaceView* QuestBattle::getPeaceFromCell(int x, int y) const {
+PeaceView* QuestBattleBoard::getPeaceFromCell(int x, int y) const {
     // A piece that fell onto a cell whose erased piece is still fading is the one there.
     PeaceView* first = nullptr;
     for (PeaceView* piece : _peaceViewList) {
@@ -122,29 +121,29 @@ PeaceView* QuestBattle::getPeaceFromCell(int x, int y) const {
     return first;
 }
 
-bool QuestBattle::isBoardShown() const {
-    return _viewFlags.test(kBoardShownFlag);
+bool QuestBattleBoard::isBoardShown() const {
+    return _boardShown;
 }
 
-void QuestBattle::setBoardShown(bool shown) {
-    _viewFlags.set(kBoardShownFlag, shown);
+void QuestBattleBoard::setBoardShown(bool shown) {
+    _boardShown = shown;
 }
 
 // ---- piece library ----
 
-ConfigPeaceLib* QuestBattle::getNormalPeaceLib(int type) const {
-    ConfigPuzzle* puzzle = _config ? _config->getPuzzleLib() : nullptr;
+ConfigPeaceLib* QuestBattleBoard::getNormalPeaceLib(int type) const {
+    ConfigPuzzle* puzzle = getConfig() ? getConfig()->getPuzzleLib() : nullptr;
     return puzzle ? puzzle->getPeaceLib(type) : nullptr;
 }
 
-ConfigPeaceLib* QuestBattle::getRandomPeaceLib(int recoveryPiecesOnBoard) const {
-    if (!_config) return nullptr;
-    const int type = _config->getPeaceTypeWithProb(recoveryPiecesOnBoard);
+ConfigPeaceLib* QuestBattleBoard::getRandomPeaceLib(int recoveryPiecesOnBoard) const {
+    if (!getConfig()) return nullptr;
+    const int type = getConfig()->getPeaceTypeWithProb(recoveryPiecesOnBoard);
     return type < 0 ? nullptr : getNormalPeaceLib(type);
 }
 
-ConfigPeaceLib* QuestBattle::getPeaceLibWithKind(int kind) const {
-    ConfigPuzzle* puzzle = _config ? _config->getPuzzleLib() : nullptr;
+ConfigPeaceLib* QuestBattleBoard::getPeaceLibWithKind(int kind) const {
+    ConfigPuzzle* puzzle = getConfig() ? getConfig()->getPuzzleLib() : nullptr;
     if (!puzzle) return nullptr;
     for (const auto& lib : puzzle->getPeaceLibList()) {
         if (lib && lib->kind == kind) return lib.get();
@@ -152,15 +151,15 @@ ConfigPeaceLib* QuestBattle::getPeaceLibWithKind(int kind) const {
     return nullptr;
 }
 
-ConfigPeaceLib* QuestBattle::getRandomPeaceLibWithHideoutPiece(int recoveryPiecesOnBoard) const {
-    if (ConfigPeaceLib* hideout = getHideoutPieceLib()) return hideout;
+ConfigPeaceLib* QuestBattleBoard::getRandomPeaceLibWithHideoutPiece(int recoveryPiecesOnBoard) const {
+    if (ConfigPeaceLib* hideout = stageStart().getHideoutPieceLib()) return hideout;
     return getRandomPeaceLib(recoveryPiecesOnBoard);
 }
 
-ConfigPeaceLib* QuestBattle::getRandomPeaceLibWithHideoutPiece(const std::vector<float>& weights) const {
-    if (ConfigPeaceLib* hideout = getHideoutPieceLib()) return hideout;
-    if (!_config) return nullptr;
-    const int type = _config->getPeaceTypeWithWeights(weights);
+ConfigPeaceLib* QuestBattleBoard::getRandomPeaceLibWithHideoutPiece(const std::vector<float>& weights) const {
+    if (ConfigPeaceLib* hideout = stageStart().getHideoutPieceLib()) return hideout;
+    if (!getConfig()) return nullptr;
+    const int type = getConfig()->getPeaceTypeWithWeights(weights);
     return type < 0 ? nullptr : getNormalPeaceLib(type);
 }
 
@@ -168,8 +167,8 @@ ConfigPeaceLib* QuestBattle::getRandomPeaceLibWithHideoutPiece(const std::vector
 
 namespace {
 // A board piece of a library entry at a cell, sized and placed; null without a picture.
-PeaceView* makePeace(QuestBattle& battle, PeaceBoardLayer& board, ConfigPeaceLib* lib, int x, int y,
-                     float scale, SpritePool* imagePool) {
+PeaceView* makePeace(const QuestBattleBoard& battle, PeaceBoardLayer& board, ConfigPeaceLib* lib, int x,
+                     int y, float scale, SpritePool* imagePool) {
     PeaceView* piece = PeaceView::createWithConfig(lib, imagePool);
     if (!piece) return nullptr;
     piece->colorType = lib->colorType;
@@ -205,14 +204,14 @@ void decorateByKind(PeaceView* piece, bool rainbowStart) {
 }
 } // namespace
 
-void QuestBattle::setupPuzzlePeace() {
+void QuestBattleBoard::setupPuzzlePeace() {
     ensurePieceBoard();
     if (!_pieceBoard || !_pieceContainer) return;
     // A library without pieces, a board that cannot be walked or no piece chances give no
     // board rather than a fill that never ends or a shuffle that repeats.
-    if (!_config || !_config->canSupplyPieces()) {
+    if (!getConfig() || !getConfig()->canSupplyPieces()) {
         engine::log(engine::LogLevel::Error, "battle board: no board is set up");
-        forgetBoardPieces();
+        chain().forgetBoardPieces();
         _peaceViewList.clear();
         _pieceContainer->removeAllChildren();
         return;
@@ -232,7 +231,7 @@ void QuestBattle::setupPuzzlePeace() {
     auto kept = [](const std::vector<questboard::Cell>& cells, const questboard::Cell& cell) {
         return std::find(cells.begin(), cells.end(), cell) != cells.end();
     };
-    forgetBoardPieces();
+    chain().forgetBoardPieces();
     for (int attempt = 0; attempt < 3; ++attempt) {
         _peaceViewList.clear();
         _pieceContainer->removeAllChildren();
@@ -250,7 +249,7 @@ void QuestBattle::setupPuzzlePeace() {
             if (!lib) continue;
             PeaceView* piece = makePeace(*this, board, lib, cell.x, cell.y, _boardScale, &_peaceImagePool);
             if (!piece) continue;
-            if (_config) piece->setID(_config->generatePeaceID());
+            if (getConfig()) piece->setID(getConfig()->generatePeaceID());
             piece->setVisible(false);
             decorateByKind(piece, false);
             _pieceContainer->addChild(piece);
@@ -258,22 +257,14 @@ void QuestBattle::setupPuzzlePeace() {
         }
         if (attempt < 2 && checkAvailablePeace()) break;
     }
-    _viewFlags.reset(kBoardShownFlag);
+    _boardShown = false;
 }
 
-void QuestBattle::forgetBoardPieces() {
-    // The pieces are about to go: nothing may point at them afterwards.
-    clearSelectedPieces();
-    _lastTouchPeace = nullptr;
-    _touchBeganPeace = nullptr;
-    clearSelHighlightEffects();
-}
-
-void QuestBattle::loadPuzzlePeaceFromData(const std::string& pieces, const std::vector<int>& ids,
-                                          const std::vector<int>& enhancedIds) {
+void QuestBattleBoard::loadPuzzlePeaceFromData(const std::string& pieces, const std::vector<int>& ids,
+                                               const std::vector<int>& enhancedIds) {
     ensurePieceBoard();
     if (!_pieceBoard || !_pieceContainer) return;
-    forgetBoardPieces();
+    chain().forgetBoardPieces();
     _peaceViewList.clear();
     _pieceContainer->removeAllChildren();
     for (const questboard::SavedPeace& saved : questboard::parsePuzzlePeace(*_pieceBoard, pieces, ids)) {
@@ -293,7 +284,7 @@ void QuestBattle::loadPuzzlePeaceFromData(const std::string& pieces, const std::
             if (ConfigPeaceLib* bomb = getPeaceLibWithKind(PIECE_KIND_BOMB)) {
                 const bool enhanced =
                     std::find(enhancedIds.begin(), enhancedIds.end(), saved.id) != enhancedIds.end() ||
-                    (_config && _config->hasBombWithEnhanced());
+                    (getConfig() && getConfig()->hasBombWithEnhanced());
                 piece->changePeace(bomb, 0, enhanced);
                 piece->applyBombEffect();
             }
@@ -302,20 +293,21 @@ void QuestBattle::loadPuzzlePeaceFromData(const std::string& pieces, const std::
         } else if (saved.kindDigit == 5) {
             piece->applyHideoutPiece();
         }
-        if (_config && piece->kind == PIECE_KIND_NORMAL)
-            piece->applySkillStatusEffect(_config->configPeaceSkillStatus.getSkillStatus(piece->getID()));
+        if (getConfig() && piece->kind == PIECE_KIND_NORMAL)
+            piece->applySkillStatusEffect(getConfig()->configPeaceSkillStatus.getSkillStatus(piece->getID()));
         _pieceContainer->addChild(piece);
         _peaceViewList.push_back(piece);
     }
 }
 
-void QuestBattle::fillTheGap(float delay) {
+void QuestBattleBoard::fillTheGap(float delay) {
     if (!_pieceBoard || !_pieceContainer) return;
     PeaceBoardLayer& board = *_pieceBoard;
-    const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
-    const char* key = _groupSelect ? "PeaceFillDurationFever" : "PeaceFillDuration";
-    const float duration = table->has(key) ? table->getAsFloat(key)
-                                           : (_groupSelect ? kPeaceFillDurationFever : kPeaceFillDuration);
+    const DebugParam* table = getDebugParam() ? getDebugParam() : DebugParam::getInstance();
+    const char* key = chain().isGroupSelect() ? "PeaceFillDurationFever" : "PeaceFillDuration";
+    const float duration = table->has(key)
+                               ? table->getAsFloat(key)
+                               : (chain().isGroupSelect() ? kPeaceFillDurationFever : kPeaceFillDuration);
     int recoveryCount = 0;
     for (const PeaceView* piece : _peaceViewList) {
         if (piece && piece->kind == PIECE_KIND_RECOVERY) ++recoveryCount;
@@ -387,7 +379,7 @@ void QuestBattle::fillTheGap(float delay) {
                 PeaceView* piece =
                     makePeace(*this, board, lib, cell.x, cell.y, _boardScale, &_peaceImagePool);
                 if (!piece) continue;
-                if (_config) piece->setID(_config->generatePeaceID());
+                if (getConfig()) piece->setID(getConfig()->generatePeaceID());
                 fresh[x].push_back(piece);
                 _peaceViewList.push_back(piece);
             }
@@ -409,11 +401,11 @@ void QuestBattle::fillTheGap(float delay) {
             moveRefillPiece(piece, from, to, start, duration);
         }
     }
-    if (moving == 0) selectGroup();
+    if (moving == 0) chain().selectGroup();
 }
 
-void QuestBattle::moveToPeace(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float delay,
-                              float duration, Done done) {
+void QuestBattleBoard::moveToPeace(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to,
+                                   float delay, float duration, Done done) {
     // A piece that is gone or already erasing does not move; the refill still counts it,
     // on the next frame, so that its count does not run out while the refill is planned.
     if (!piece || piece->isErasing()) {
@@ -427,8 +419,8 @@ void QuestBattle::moveToPeace(PeaceView* piece, const engine::Vec2& from, const 
                    }));
 }
 
-void QuestBattle::moveRefillPiece(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to,
-                                  float delay, float duration) {
+void QuestBattleBoard::moveRefillPiece(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to,
+                                       float delay, float duration) {
     if (!piece || piece->isErasing()) {
         execDelay(0, [this] {
             if (--_movingPeaceCount == 0) onEndFillTheGap();
@@ -442,9 +434,9 @@ void QuestBattle::moveRefillPiece(PeaceView* piece, const engine::Vec2& from, co
                    }));
 }
 
-void QuestBattle::startPieceMove(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to,
-                                 float delay, float duration, engine::FiniteTimeAction* landing) {
-    const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
+void QuestBattleBoard::startPieceMove(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to,
+                                      float delay, float duration, engine::FiniteTimeAction* landing) {
+    const DebugParam* table = getDebugParam() ? getDebugParam() : DebugParam::getInstance();
     if (_pieceJump.revision != table->revision()) {
         _pieceJump.revision = table->revision();
         _pieceJump.duration = table->getAsFloat("PeaceMoveJumpDuration");
@@ -467,8 +459,8 @@ void QuestBattle::startPieceMove(PeaceView* piece, const engine::Vec2& from, con
     auto settled = [this, piece] {
         if (piece->getTag() == 0) return;
         piece->setTag(0);
-        if (checkRingReachBottom(piece))
-            moveRingPeaceToTopLeft(
+        if (boardFx().checkRingReachBottom(piece))
+            boardFx().moveRingPeaceToTopLeft(
                 engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row)));
     };
     piece->runAction(engine::Sequence::create(
@@ -476,8 +468,8 @@ void QuestBattle::startPieceMove(PeaceView* piece, const engine::Vec2& from, con
         engine::JumpTo::create(jumpDuration, to, jumpHeight, 1), engine::CallFunc::create(settled)));
 }
 
-std::map<int, std::vector<PeaceView*>> QuestBattle::generatePeaceByGap(int recoveryCount,
-                                                                       const std::map<int, int>& gaps) {
+std::map<int, std::vector<PeaceView*>> QuestBattleBoard::generatePeaceByGap(int recoveryCount,
+                                                                            const std::map<int, int>& gaps) {
     std::map<int, std::vector<PeaceView*>> fresh;
     if (!_pieceBoard) return fresh;
     std::vector<questboard::Cell> cells;
@@ -488,39 +480,27 @@ std::map<int, std::vector<PeaceView*>> QuestBattle::generatePeaceByGap(int recov
     questboard::appendNewPeaceCells(*_pieceBoard, gaps, cells);
     // The chances are worked out once: nothing in the refill changes them.
     const std::vector<float> weights =
-        _config ? _config->getPanelWeights(recoveryCount) : std::vector<float>();
+        getConfig() ? getConfig()->getPanelWeights(recoveryCount) : std::vector<float>();
     for (const questboard::Cell& cell : cells) {
         ConfigPeaceLib* lib = getRandomPeaceLibWithHideoutPiece(weights);
         if (!lib) continue;
         PeaceView* piece = makePeace(*this, *_pieceBoard, lib, cell.x, cell.y, _boardScale, &_peaceImagePool);
         if (!piece) continue;
-        if (_config) piece->setID(_config->generatePeaceID());
+        if (getConfig()) piece->setID(getConfig()->generatePeaceID());
         fresh[cell.x].push_back(piece);
     }
     return fresh;
 }
 
-void QuestBattle::onEndFillTheGap() {
-    // A ring that reached the bottom flies off to the top left.
-    if (PeaceView* ring = checkRingReachBottomWithRow())
-        moveRingPeaceToTopLeft(engine::Vec2(static_cast<float>(ring->column), static_cast<float>(ring->row)));
-    // Each refill counts a changed piece chance down; its board backdrop goes with it.
-    if (_config && _config->decChangePanelProbCount()) applyBoardBgEffect(0);
-    if (!checkAvailablePeace() && !changePeaceForAvoidShuffle()) executeCommand(COMMAND_NO_MOVE, nullptr);
-    selectGroup();
-}
-
-void QuestBattle::removePeace(engine::Node* node) {
+void QuestBattleBoard::removePeace(engine::Node* node) {
     if (!node) return;
-    if (node == _lastSelectedPeace) _lastSelectedPeace = nullptr;
-    if (node == _lastTouchPeace) _lastTouchPeace = nullptr;
-    if (node == _touchBeganPeace) _touchBeganPeace = nullptr;
     auto* piece = dynamic_cast<PeaceView*>(node);
+    // No list may keep a piece that is about to be freed: the chain's go first.
+    chain().forgetPiece(node, piece);
     if (piece) {
-        recordRemovedPeace(piece, 1);
-        // No list may keep a piece that is about to be freed.
-        for (std::vector<PeaceView*>* list : {&_peaceViewList, &_selectedPeaceList, &_subSelectedPeaceList})
-            list->erase(std::remove(list->begin(), list->end(), piece), list->end());
+        chain().recordRemovedPeace(piece, 1);
+        _peaceViewList.erase(std::remove(_peaceViewList.begin(), _peaceViewList.end(), piece),
+                             _peaceViewList.end());
     }
     node->setVisible(false);
     engine::RefPtr<engine::Node> keep(node);
@@ -530,11 +510,11 @@ void QuestBattle::removePeace(engine::Node* node) {
     if (piece) piece->recycleImage(_peaceImagePool);
 }
 
-void QuestBattle::changePeace(PeaceView* piece, ConfigPeaceLib* lib, bool enhanced) {
+void QuestBattleBoard::changePeace(PeaceView* piece, ConfigPeaceLib* lib, bool enhanced) {
     if (!piece || !lib) return;
     if (lib->colorType == piece->colorType && lib->kind == piece->kind) return;
-    if ((lib->kind != PIECE_KIND_NORMAL || piece->kind != PIECE_KIND_NORMAL) && _config) {
-        piece->setID(_config->generatePeaceID());
+    if ((lib->kind != PIECE_KIND_NORMAL || piece->kind != PIECE_KIND_NORMAL) && getConfig()) {
+        piece->setID(getConfig()->generatePeaceID());
     }
     piece->changePeace(lib, 0, enhanced);
     if (_pieceBoard) {
@@ -558,21 +538,21 @@ void QuestBattle::changePeace(PeaceView* piece, ConfigPeaceLib* lib, bool enhanc
         piece->removeEffect();
         break;
     }
-    if (_config)
-        piece->applySkillStatusEffect(_config->configPeaceSkillStatus.getSkillStatus(piece->getID()));
+    if (getConfig())
+        piece->applySkillStatusEffect(getConfig()->configPeaceSkillStatus.getSkillStatus(piece->getID()));
 }
 
-std::string QuestBattle::serializePuzzlePeace() const {
+std::string QuestBattleBoard::serializePuzzlePeace() const {
     return questboard::serializePuzzlePeace(_peaceViewList);
 }
 
-bool QuestBattle::isDoubleCheck() const {
+bool QuestBattleBoard::isDoubleCheck() const {
     return questboard::isDoubleCheck(_peaceViewList);
 }
 
 // ---- clearable groups ----
 
-std::map<int, std::vector<engine::Vec2>> QuestBattle::getEnableToClearPeaceGroupMap() const {
+std::map<int, std::vector<engine::Vec2>> QuestBattleBoard::getEnableToClearPeaceGroupMap() const {
     std::map<int, std::vector<engine::Vec2>> groups;
     if (!_pieceBoard) return groups;
     for (const auto& [id, cells] : questboard::getEnableToClearPeaceGroupMap(*_pieceBoard, _peaceViewList)) {
@@ -585,7 +565,7 @@ std::map<int, std::vector<engine::Vec2>> QuestBattle::getEnableToClearPeaceGroup
     return groups;
 }
 
-std::vector<engine::Vec2> QuestBattle::getEnableToClearPeaceList() const {
+std::vector<engine::Vec2> QuestBattleBoard::getEnableToClearPeaceList() const {
     std::vector<engine::Vec2> out;
     if (!_pieceBoard) return out;
     for (const questboard::Cell& cell : questboard::getEnableToClearPeaceList(
@@ -595,15 +575,15 @@ std::vector<engine::Vec2> QuestBattle::getEnableToClearPeaceList() const {
     return out;
 }
 
-bool QuestBattle::checkAvailablePeace() {
+bool QuestBattleBoard::checkAvailablePeace() {
     // Without a board there is nothing a shuffle could change.
     if (!_pieceBoard || _peaceViewList.empty()) return true;
     // Runs twice a refill. Any group of three makes the board playable, whichever colours
     // the party has, so the party's colours are not listed for it.
-    return questboard::checkAvailablePeace(*_pieceBoard, _peaceViewList, {}, _groupSelect);
+    return questboard::checkAvailablePeace(*_pieceBoard, _peaceViewList, {}, chain().isGroupSelect());
 }
 
-bool QuestBattle::changePeaceForAvoidShuffle() {
+bool QuestBattleBoard::changePeaceForAvoidShuffle() {
     if (!_pieceBoard) return false;
     const auto chosen = questboard::choosePeaceForAvoidShuffle(*_pieceBoard, _peaceViewList, s_random);
     if (chosen.empty()) return false;
@@ -619,23 +599,23 @@ bool QuestBattle::changePeaceForAvoidShuffle() {
                 DispUtils::PartsLoadUI(piece, "ccbi/parts/quest/pieceChange/PieceChange02", nullptr))
             part->setLocalZOrder(kEffectZOrder);
     }
-    if (_crownContainer)
-        DispUtils::PartsLoadUI(_crownContainer.get(), "ccbi/parts/quest/pieceChange/PieceChange01", nullptr);
+    if (engine::Node* crowns = crownContainer())
+        DispUtils::PartsLoadUI(crowns, "ccbi/parts/quest/pieceChange/PieceChange01", nullptr);
     return true;
 }
 
-std::vector<std::vector<PeaceView*>> QuestBattle::getEnableToClearRainbowPeaceGroupList() const {
+std::vector<std::vector<PeaceView*>> QuestBattleBoard::getEnableToClearRainbowPeaceGroupList() const {
     if (!_pieceBoard) return {};
     return questboard::getEnableToClearRainbowPeaceGroupList(*_pieceBoard, _peaceViewList);
 }
 
-std::vector<PeaceView*> QuestBattle::getEnableToClearRainbowPeaceList() const {
+std::vector<PeaceView*> QuestBattleBoard::getEnableToClearRainbowPeaceList() const {
     const auto groups = getEnableToClearRainbowPeaceGroupList();
     if (groups.empty()) return {};
     return groups[static_cast<size_t>(engine::random::rand()) % groups.size()];
 }
 
-float QuestBattle::slideInPuzzlePeace() {
+float QuestBattleBoard::slideInPuzzlePeace() {
     const float f = TurnTimer::getFrameRateForEngineAction();
     if (!_pieceBoard) return 0;
     float delay = 0;
@@ -654,22 +634,12 @@ float QuestBattle::slideInPuzzlePeace() {
         }
         delay += 4 * f;
     }
-    _viewFlags.set(kBoardShownFlag);
+    _boardShown = true;
     return static_cast<float>(_pieceBoard->column * 4 + 18) * f;
 }
 
-void QuestBattle::showReadyEffect() {
-    if (!isBoardShown()) slideInPuzzlePeace();
-    hideReadyEffect();
-    peaceInfoClear();
-    _lastSelectedPeace = nullptr;
-}
+QuestBattleBoard::~QuestBattleBoard() = default;
 
-void QuestBattle::doShuffle() {
-    setupPuzzlePeace();
-    const float t = slideInPuzzlePeace();
-    execDelay(t, [this] {
-        resumeInternal(0);
-        selectGroup();
-    });
+void QuestBattleBoard::setPieceContainer(engine::Node* container) {
+    _pieceContainer = container;
 }

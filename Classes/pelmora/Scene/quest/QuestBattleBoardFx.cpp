@@ -4,10 +4,13 @@
 #include <cstdio>
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestDamage.h"
 #include "Classes/pelmora/battle/RenderEffectNode.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
@@ -30,149 +33,158 @@ std::string backdropImage(int n) {
 }
 } // namespace
 
-void QuestBattle::createBoardEffectNodes() {
+void QuestBattleBoardFx::createBoardEffectNodes() {
     if (!_effectRoot) _effectRoot = engine::Node::create();
-    if (_pieceContainer) return;
+    if (board().getPieceContainer()) return;
     auto* container = engine::Node::create();
     container->setAnchorPoint(engine::Vec2(0.5f, 0));
     container->setPosition(engine::Vec2::ZERO);
-    _pieceContainer = container;
+    board().setPieceContainer(container);
     // Pieces outside the board's frame are not drawn. Without the frame's picture no
     // render-effect node will take the pieces to the backdrop's edge, and left in the piece
     // layer they would sit half a board off it: ensurePieceBoard keeps them, unclipped, in
     // the board frame.
-    engine::Sprite* stencil = _peaceLayer ? engine::Sprite::create(kBoardFrameImage) : nullptr;
+    engine::Sprite* stencil = peaceLayerNode() ? engine::Sprite::create(kBoardFrameImage) : nullptr;
     engine::ClippingNode* clip = stencil ? engine::ClippingNode::create(stencil) : nullptr;
     if (!clip) return;
     stencil->setScale(kBoardFrameScale);
     stencil->setAnchorPoint(engine::Vec2(0.5f, 0));
     clip->setAlphaThreshold(0.01f);
     clip->addChild(container);
-    _peaceLayer->addChild(clip, kBoardEffectZOrder);
+    peaceLayerNode()->addChild(clip, kBoardEffectZOrder);
     _boardEffectClipNode = container;
 }
 
-void QuestBattle::saveBoardBasePositions() {
-    if (_renderEffectNode) _homeEffectNodePos = _renderEffectNode->getPosition();
-    if (_peaceBoard) _homePeaceBoardPos = _peaceBoard->getPosition();
-    if (_puzzleBoardDim) _homeBoardDimPos = _puzzleBoardDim->getPosition();
+void QuestBattleBoardFx::saveBoardBasePositions() {
+    if (renderEffectNode()) _homeEffectNodePos = renderEffectNode()->getPosition();
+    if (peaceBoardNode()) _homePeaceBoardPos = peaceBoardNode()->getPosition();
+    if (puzzleBoardDim()) _homeBoardDimPos = puzzleBoardDim()->getPosition();
 }
 
-void QuestBattle::resetBoardToBasePositions() {
-    if (_renderEffectNode) {
-        _renderEffectNode->stopActionByTag(kQuakeTag);
-        _renderEffectNode->setPosition(_homeEffectNodePos);
+void QuestBattleBoardFx::resetBoardToBasePositions() {
+    if (renderEffectNode()) {
+        renderEffectNode()->stopActionByTag(kQuakeTag);
+        renderEffectNode()->setPosition(_homeEffectNodePos);
     }
-    if (_peaceBoard) {
-        _peaceBoard->stopActionByTag(kQuakeTag);
-        _peaceBoard->setPosition(_homePeaceBoardPos);
+    if (peaceBoardNode()) {
+        peaceBoardNode()->stopActionByTag(kQuakeTag);
+        peaceBoardNode()->setPosition(_homePeaceBoardPos);
     }
-    if (_puzzleBoardDim) {
-        _puzzleBoardDim->stopActionByTag(kQuakeTag);
-        _puzzleBoardDim->setPosition(_homeBoardDimPos);
+    if (puzzleBoardDim()) {
+        puzzleBoardDim()->stopActionByTag(kQuakeTag);
+        puzzleBoardDim()->setPosition(_homeBoardDimPos);
     }
 }
 
-void QuestBattle::flashWhiteLayer() {
+void QuestBattleBoardFx::flashWhiteLayer() {
     engine::LayerColor* flash = engine::LayerColor::create(engine::Color4B(255, 255, 255, 255));
     if (!flash) return;
-    addChild(flash, kFlashZOrder);
+    screenLayer()->addChild(flash, kFlashZOrder);
     flash->runAction(
         engine::Sequence::create(engine::FadeOut::create(0.15f), engine::RemoveSelf::create(), nullptr));
 }
 
-void QuestBattle::quakePuzzleBoard() {
-    if (!_renderEffectNode || !_peaceBoard || !_puzzleBoardDim) return;
+void QuestBattleBoardFx::quakePuzzleBoard() {
+    if (!renderEffectNode() || !peaceBoardNode() || !puzzleBoardDim()) return;
     // A shake still running would leave the board off its place: each starts from home.
     resetBoardToBasePositions();
     QuestDamage* shake = QuestDamage::create(0.4f, 0, 10, 10, true);
     if (!shake) return;
     shake->setTag(kQuakeTag);
     for (engine::Node* node :
-         {static_cast<engine::Node*>(_peaceBoard.get()), static_cast<engine::Node*>(_puzzleBoardDim.get())}) {
+         {static_cast<engine::Node*>(peaceBoardNode()), static_cast<engine::Node*>(puzzleBoardDim())}) {
         engine::Action* copy = shake->clone();
         copy->setTag(kQuakeTag);
         node->runAction(copy);
     }
-    _renderEffectNode->runAction(shake);
+    renderEffectNode()->runAction(shake);
 }
 
-void QuestBattle::showPuzzleBoardDim(bool show, float seconds) {
-    if (!_puzzleBoardDim) return;
-    _puzzleBoardDim->stopAllActions();
-    if (_renderEffectNode && _peaceBoard) resetBoardToBasePositions();
+void QuestBattleBoardFx::showPuzzleBoardDim(bool show, float seconds) {
+    if (!puzzleBoardDim()) return;
+    puzzleBoardDim()->stopAllActions();
+    if (renderEffectNode() && peaceBoardNode()) resetBoardToBasePositions();
     if (show) {
-        _puzzleBoardDim->setVisible(true);
-        _puzzleBoardDim->runAction(engine::FadeIn::create(seconds));
+        puzzleBoardDim()->setVisible(true);
+        puzzleBoardDim()->runAction(engine::FadeIn::create(seconds));
     } else {
-        _puzzleBoardDim->runAction(
+        puzzleBoardDim()->runAction(
             engine::Sequence::create(engine::FadeOut::create(seconds), engine::Hide::create(), nullptr));
     }
 }
 
-void QuestBattle::applyBoardBgEffect(int n) {
+void QuestBattleBoardFx::applyBoardBgEffect(int n) {
     if (_boardBgEffectNode) {
         _boardBgEffectNode->removeFromParentAndCleanup(true);
         _boardBgEffectNode = nullptr;
     }
-    if (n != 0 && _puzzleBack) {
+    if (n != 0 && puzzleBack()) {
         if (engine::Sprite* sprite = engine::Sprite::create(backdropImage(n))) {
             sprite->runAction(engine::RepeatForever::create(engine::Sequence::create(
                 engine::FadeOut::create(1.0f), engine::FadeIn::create(0.1f), nullptr)));
             sprite->setAnchorPoint(engine::Vec2::ZERO);
-            _puzzleBack->addChild(sprite, kBackdropEffectZOrder);
+            puzzleBack()->addChild(sprite, kBackdropEffectZOrder);
             _boardBgEffectNode = sprite;
         }
     }
     setBoardBgEffect(n);
 }
 
-void QuestBattle::applyBoardBgGuardEffect(ChangeGuardState state) {
+void QuestBattleBoardFx::applyBoardBgGuardEffect(QuestBattleSkillGuard::ChangeGuardState state) {
     if (_boardBgGuardEffectNode) {
         _boardBgGuardEffectNode->removeFromParentAndCleanup(true);
         _boardBgGuardEffectNode = nullptr;
     }
-    if ((state == CHANGE_GUARD_SHOWN || state == CHANGE_GUARD_SHOWN_FLIPPED) && _puzzleBack) {
+    if ((state == QuestBattleSkillGuard::CHANGE_GUARD_SHOWN ||
+         state == QuestBattleSkillGuard::CHANGE_GUARD_SHOWN_FLIPPED) &&
+        puzzleBack()) {
         if (engine::Sprite* sprite = engine::Sprite::create(backdropImage(kGuardBackdropNumber))) {
             sprite->setAnchorPoint(engine::Vec2::ZERO);
-            if (state == CHANGE_GUARD_SHOWN_FLIPPED) sprite->setFlippedY(true);
-            _puzzleBack->addChild(sprite, kGuardBackdropZOrder);
+            if (state == QuestBattleSkillGuard::CHANGE_GUARD_SHOWN_FLIPPED) sprite->setFlippedY(true);
+            puzzleBack()->addChild(sprite, kGuardBackdropZOrder);
             _boardBgGuardEffectNode = sprite;
         }
     }
     setBoardBgGuardEffect(state);
 }
 
-void QuestBattle::decChangeGuardCount(int skillType, int guardType, int count) {
-    if (!_config || !_config->hasChangeGuard(skillType, guardType)) return;
-    if (_config->decChangeGuardCount(skillType, count) == 0) applyBoardBgGuardEffect(CHANGE_GUARD_NONE);
+void QuestBattleBoardFx::decChangeGuardCount(int skillType, int guardType, int count) {
+    if (!getConfig() || !getConfig()->hasChangeGuard(skillType, guardType)) return;
+    if (getConfig()->decChangeGuardCount(skillType, count) == 0)
+        applyBoardBgGuardEffect(QuestBattleSkillGuard::CHANGE_GUARD_NONE);
 }
 
-void QuestBattle::hideReadyEffect() {
+void QuestBattleBoardFx::hideReadyEffect() {
     for (engine::Node** node : {&_readyEffect1, &_readyEffect2}) {
         if (*node) removeEffectAction(*node);
         *node = nullptr;
     }
 }
 
-void QuestBattle::hideEffectAction(engine::Node* node) {
+void QuestBattleBoardFx::hideEffectAction(engine::Node* node) {
     if (!node) return;
     node->stopAllActions();
     node->setVisible(false);
 }
 
-void QuestBattle::removePeaceViewSkillStatusEffect(const std::vector<int>& ids) {
-    for (PeaceView* piece : _peaceViewList) {
+void QuestBattleBoardFx::removePeaceViewSkillStatusEffect(const std::vector<int>& ids) {
+    for (PeaceView* piece : board().getPeaceViewList()) {
         if (piece && std::find(ids.begin(), ids.end(), piece->getID()) != ids.end())
             piece->removeSkillStatusEffect();
     }
 }
 
-float QuestBattle::markScale() const {
-    const float m = _puzzleBoardDim ? _puzzleBoardDim->getScale() : 1.0f;
+float QuestBattleBoardFx::markScale() const {
+    const float m = puzzleBoardDim() ? puzzleBoardDim()->getScale() : 1.0f;
     return m != 0 ? m : 1.0f;
 }
 
-void QuestBattle::addRenderMask(const engine::Vec2& cell) {
-    if (_renderEffectNode) _renderEffectNode->addMask(getPeaceCenter(cell) / markScale());
+void QuestBattleBoardFx::addRenderMask(const engine::Vec2& cell) {
+    if (renderEffectNode()) renderEffectNode()->addMask(board().getPeaceCenter(cell) / markScale());
+}
+
+QuestBattleBoardFx::~QuestBattleBoardFx() = default;
+
+void QuestBattleBoardFx::setBoardEffectClipNode(engine::Node* node) {
+    _boardEffectClipNode = node;
 }

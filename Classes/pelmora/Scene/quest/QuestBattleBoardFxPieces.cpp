@@ -5,8 +5,10 @@
 #include <iterator>
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
@@ -18,6 +20,7 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
@@ -110,23 +113,23 @@ engine::FiniteTimeAction* halfTurns() {
 
 // --- the ring at the bottom ---
 
-bool QuestBattle::checkRingReachBottom(PeaceView* piece) {
-    if (!piece || !_pieceBoard || piece->kind != PIECE_KIND_RING) return false;
-    if (_pieceBoard->row != piece->row + (piece->column & 1) + 1) return false;
+bool QuestBattleBoardFx::checkRingReachBottom(PeaceView* piece) {
+    if (!piece || !board().getPieceBoard() || piece->kind != PIECE_KIND_RING) return false;
+    if (board().getPieceBoard()->row != piece->row + (piece->column & 1) + 1) return false;
     _ringReachedBottom = true;
     return true;
 }
 
-PeaceView* QuestBattle::checkRingReachBottomWithRow() {
-    if (_ringReachedBottom || !_pieceBoard) return nullptr;
+PeaceView* QuestBattleBoardFx::checkRingReachBottomWithRow() {
+    if (_ringReachedBottom || !board().getPieceBoard()) return nullptr;
     // Runs at the end of every refill; most boards hold no ring to look for cell by cell.
-    if (std::none_of(_peaceViewList.begin(), _peaceViewList.end(),
+    if (std::none_of(board().getPeaceViewList().begin(), board().getPeaceViewList().end(),
                      [](const PeaceView* p) { return p && p->kind == PIECE_KIND_RING; }))
         return nullptr;
-    for (int y : {_pieceBoard->row - 2, _pieceBoard->row - 1}) {
-        for (int x = 0; x < _pieceBoard->column; ++x) {
-            if (!_pieceBoard->isCell(x, y)) continue;
-            PeaceView* piece = getPeaceFromCell(x, y);
+    for (int y : {board().getPieceBoard()->row - 2, board().getPieceBoard()->row - 1}) {
+        for (int x = 0; x < board().getPieceBoard()->column; ++x) {
+            if (!board().getPieceBoard()->isCell(x, y)) continue;
+            PeaceView* piece = board().getPeaceFromCell(x, y);
             if (piece && piece->kind == PIECE_KIND_RING) {
                 _ringReachedBottom = true;
                 return piece;
@@ -136,21 +139,21 @@ PeaceView* QuestBattle::checkRingReachBottomWithRow() {
     return nullptr;
 }
 
-void QuestBattle::moveRingPeaceToTopLeft(const engine::Vec2& cell) {
-    PeaceView* piece = getPeaceFromMatrix(cell);
+void QuestBattleBoardFx::moveRingPeaceToTopLeft(const engine::Vec2& cell) {
+    PeaceView* piece = board().getPeaceFromMatrix(cell);
     if (!piece) return;
     engine::Sprite* ring = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(kRingPanelFrame)
                                ? engine::Sprite::createWithSpriteFrameName(kRingPanelFrame)
                                : engine::Sprite::create(kRingPanelFile);
     if (!ring) return;
-    const engine::Vec2 target(_boardScale * 120, visibleHeight() - _boardScale * 90);
+    const engine::Vec2 target(board().getBoardScale() * 120, visibleHeight() - board().getBoardScale() * 90);
     const engine::Vec2 start = worldPositionOf(piece);
     piece->setVisible(false);
-    changePeace(piece, getRandomPeaceLib(getRecoveryPeaceNum()), false);
+    board().changePeace(piece, board().getRandomPeaceLib(board().getRecoveryPeaceNum()), false);
     ring->setScale(1);
     ring->setPosition(start);
     ring->setVisible(true);
-    addChild(ring, kFlyingPieceZOrder);
+    screenLayer()->addChild(ring, kFlyingPieceZOrder);
     if (_ringPeaceNode && _ringPeaceNode != ring) _ringPeaceNode->removeFromParent();
     _ringPeaceNode = ring;
     engine::ccBezierConfig path;
@@ -158,7 +161,7 @@ void QuestBattle::moveRingPeaceToTopLeft(const engine::Vec2& cell) {
     path.controlPoint_2 = target + engine::Vec2(start.x < target.x ? -1.0f : 1.0f, 0);
     path.endPosition = target;
     engine::RefPtr<PeaceView> keep(piece);
-    const std::map<int, int> statuses = getPeaceSkillStatusMap();
+    const std::map<int, int> statuses = skillguard().getPeaceSkillStatusMap();
     ring->runAction(engine::Sequence::create(
         halfTurns(),
         engine::Spawn::create(engine::EaseQuadraticActionInOut::create(engine::BezierTo::create(1.0f, path)),
@@ -192,23 +195,23 @@ void QuestBattle::moveRingPeaceToTopLeft(const engine::Vec2& cell) {
 
 // --- recovery and rainbow pieces ---
 
-void QuestBattle::appearRecoveryPeace(const engine::Vec2& cell) {
-    appearRecoveryPeaceWithPeaceView(getPeaceFromMatrix(cell));
+void QuestBattleBoardFx::appearRecoveryPeace(const engine::Vec2& cell) {
+    appearRecoveryPeaceWithPeaceView(board().getPeaceFromMatrix(cell));
 }
 
-void QuestBattle::appearRecoveryPeaceWithPeaceView(PeaceView* piece) {
+void QuestBattleBoardFx::appearRecoveryPeaceWithPeaceView(PeaceView* piece) {
     if (!piece) return;
-    ConfigPeaceLib* lib = getPeaceLibWithKind(PIECE_KIND_RECOVERY);
+    ConfigPeaceLib* lib = board().getPeaceLibWithKind(PIECE_KIND_RECOVERY);
     engine::Sprite* flip = engine::Sprite::create(kRecoveryFlip);
     if (!flip || !piece->getParent()) {
-        changePeace(piece, lib, false);
+        board().changePeace(piece, lib, false);
         return;
     }
     playSe("13018");
     piece->setSelected(false);
     piece->setSwitchRecoveryMode(false);
     piece->setVisible(false);
-    changePeace(piece, lib, false);
+    board().changePeace(piece, lib, false);
     if (lib) piece->setupSelHilightImagePath(lib);
     // Over the piece, in the space of the piece's parent it joins.
     flip->setPosition(piece->getPosition());
@@ -220,13 +223,13 @@ void QuestBattle::appearRecoveryPeaceWithPeaceView(PeaceView* piece) {
         engine::CallFunc::create([keep] { keep->setVisible(true); }), engine::RemoveSelf::create(), nullptr));
 }
 
-void QuestBattle::showRainbowPeaceEffect(const std::vector<PeaceView*>& pieces, bool all) {
+void QuestBattleBoardFx::showRainbowPeaceEffect(const std::vector<PeaceView*>& pieces, bool all) {
     if (all) {
-        PeaceView* centre = getPeaceFromCell(3, 5);
+        PeaceView* centre = board().getPeaceFromCell(3, 5);
         if (!centre) return;
-        if (PartsBase* part = DispUtils::PartsLoadUI(this, kRainbowPart, "AllBrake", nullptr)) {
+        if (PartsBase* part = DispUtils::PartsLoadUI(screenLayer(), kRainbowPart, "AllBrake", nullptr)) {
             part->setPosition(worldPositionOf(centre));
-            part->setLocalZOrder(kEffectZOrder);
+            part->setLocalZOrder(QuestBattleBoard::kEffectZOrder);
         }
         return;
     }
@@ -238,16 +241,16 @@ void QuestBattle::showRainbowPeaceEffect(const std::vector<PeaceView*>& pieces, 
         if (PartsBase* part = DispUtils::PartsLoadUI(layer, kRainbowPart, "Brake", nullptr)) {
             part->setPosition(worldPositionOf(piece) - origin);
             part->setScale(1.2f);
-            part->setLocalZOrder(kEffectZOrder);
+            part->setLocalZOrder(QuestBattleBoard::kEffectZOrder);
         }
     }
 }
 
 // --- drops flying into their counters ---
 
-engine::FiniteTimeAction* QuestBattle::createAbsorbAction(const engine::Vec2& target, float delay,
-                                                          Done startCall, Done endCall, float seconds,
-                                                          float scale) {
+engine::FiniteTimeAction* QuestBattleBoardFx::createAbsorbAction(const engine::Vec2& target, float delay,
+                                                                 Done startCall, Done endCall, float seconds,
+                                                                 float scale) {
     const float t = seconds > 0 ? seconds : 0.4f;
     const float s = scale > 0 ? scale : 0.1f;
     std::vector<engine::FiniteTimeAction*> steps;
@@ -260,12 +263,12 @@ engine::FiniteTimeAction* QuestBattle::createAbsorbAction(const engine::Vec2& ta
     return engine::Sequence::create(steps);
 }
 
-engine::Node* QuestBattle::createLWFNode(const engine::Vec2& position, int value) {
+engine::Node* QuestBattleBoardFx::createLWFNode(const engine::Vec2& position, int value) {
     engine::VectorAnimationNode* gold = engine::VectorAnimationNode::create(kGoldDrop);
     if (!gold) return nullptr;
     gold->setPosition(position + engine::Vec2(-70, 40));
     gold->setScale(0.6f);
-    addChild(gold);
+    screenLayer()->addChild(gold);
     engine::Node* node = gold;
     gold->runAction(createAbsorbAction(engine::Vec2(0, visibleHeight()), 0.4f, nullptr, [this, node, value] {
         (void)value; // travels with the removal and changes nothing
@@ -275,18 +278,18 @@ engine::Node* QuestBattle::createLWFNode(const engine::Vec2& position, int value
     return gold;
 }
 
-void QuestBattle::removeLWFNode(engine::Node* node) {
+void QuestBattleBoardFx::removeLWFNode(engine::Node* node) {
     if (node && engine::VectorAnimationNode::isVectorAnimationNode(node)) node->removeFromParent();
 }
 
-engine::Vec2 QuestBattle::getItemBoxTarget() const {
+engine::Vec2 QuestBattleBoardFx::getItemBoxTarget() const {
     if (!_itemBoxIcon || !_itemBoxIcon->getParent()) return engine::Vec2(0, visibleHeight());
     const engine::Size size = _itemBoxIcon->getContentSize();
     return _itemBoxIcon->getParent()->convertToWorldSpace(_itemBoxIcon->getPosition()) +
            engine::Vec2(size.width / 2, size.height / 2);
 }
 
-void QuestBattle::landItemDrop(int count, engine::Node* box, Done whenAllLanded) {
+void QuestBattleBoardFx::landItemDrop(int count, engine::Node* box, Done whenAllLanded) {
     saturate::addTo(_itemCount, count); // a resumed count may already sit at the int's top
     setNumItemBox(_itemCount);
     if (auto* part = dynamic_cast<PartsBase*>(box))
@@ -342,12 +345,12 @@ void showItemDropInfo(PartsBase* box, int objectType, std::int64_t objectId, int
 }
 } // namespace
 
-PartsBase* QuestBattle::createItemDrop(int imgType, const engine::Vec2& position, int count, int objectType,
-                                       std::int64_t objectId, int amount) {
+PartsBase* QuestBattleBoardFx::createItemDrop(int imgType, const engine::Vec2& position, int count,
+                                              int objectType, std::int64_t objectId, int amount) {
     const bool known = imgType >= 0 && imgType < static_cast<int>(std::size(kItemDropLayouts));
     PartsBase* box = DispUtils::PartsCreate(kItemDropLayouts[known ? imgType : 0]);
     if (!box) return nullptr;
-    engine::Node* layer = _monsterLayer ? _monsterLayer.get() : static_cast<engine::Node*>(this);
+    engine::Node* layer = monsterParent();
     engine::Sprite* shadow = engine::Sprite::create(kItemDropShadow);
     if (shadow) {
         shadow->setPosition(position + engine::Vec2(-10, -12));
@@ -366,7 +369,7 @@ PartsBase* QuestBattle::createItemDrop(int imgType, const engine::Vec2& position
     return box;
 }
 
-void QuestBattle::absorbItemDrops(float delay, Done done) {
+void QuestBattleBoardFx::absorbItemDrops(float delay, Done done) {
     const engine::Vec2 target = getItemBoxTarget();
     const std::vector<ItemDrop> drops = _itemDropList;
     _absorbingItemCount = static_cast<int>(drops.size());
@@ -397,11 +400,11 @@ void QuestBattle::absorbItemDrops(float delay, Done done) {
     }
 }
 
-void QuestBattle::absrbItemDropsForget(float delay) {
+void QuestBattleBoardFx::absrbItemDropsForget(float delay) {
     absorbItemDrops(delay, nullptr);
 }
 
-void QuestBattle::absrbItemDropsDel() {
+void QuestBattleBoardFx::absrbItemDropsDel() {
     if (_itemDropList.empty()) return;
     for (const ItemDrop& drop : _itemDropList) {
         saturate::addTo(_itemCount, drop.count);
@@ -414,19 +417,19 @@ void QuestBattle::absrbItemDropsDel() {
     _itemDropList.clear();
 }
 
-engine::FiniteTimeAction* QuestBattle::createIconJumpAction() {
+engine::FiniteTimeAction* QuestBattleBoardFx::createIconJumpAction() {
     return engine::Sequence::create(engine::JumpBy::create(0.2f, engine::Vec2::ZERO, 7, 1),
                                     engine::JumpBy::create(0.1f, engine::Vec2::ZERO, 3.5f, 1), nullptr);
 }
 
-void QuestBattle::setNumItemBox(int count) {
+void QuestBattleBoardFx::setNumItemBox(int count) {
     if (!_numItemBox) return;
     char text[16];
     std::snprintf(text, sizeof text, "%d", count);
     _numItemBox->setString(text);
 }
 
-void QuestBattle::setNumHideoutPiece(int count, int max, bool jump) {
+void QuestBattleBoardFx::setNumHideoutPiece(int count, int max, bool jump) {
     if (_hideoutPieceCountLabel) {
         char text[16];
         std::snprintf(text, sizeof text, "%d", count);
@@ -439,7 +442,7 @@ void QuestBattle::setNumHideoutPiece(int count, int max, bool jump) {
 
 // --- break particle pools ---
 
-engine::ParticleSystem* QuestBattle::generateParticleAt(int kind) {
+engine::ParticleSystem* QuestBattleBoardFx::generateParticleAt(int kind) {
     if (kind < 0 || kind > 1) return nullptr;
     engine::ParticleSystem* system = engine::ParticleSystem::create(kParticleFiles[kind]);
     if (!system) return nullptr;
@@ -449,7 +452,7 @@ engine::ParticleSystem* QuestBattle::generateParticleAt(int kind) {
     return system;
 }
 
-void QuestBattle::setupParticleBuffer() {
+void QuestBattleBoardFx::setupParticleBuffer() {
     for (int kind = 0; kind < 2; ++kind) {
         _particlePool[kind].reserve(_particlePool[kind].size() + kParticlePoolSize);
         for (int i = 0; i < kParticlePoolSize; ++i) {
@@ -459,7 +462,7 @@ void QuestBattle::setupParticleBuffer() {
     }
 }
 
-void QuestBattle::destroyParticleBuffer() {
+void QuestBattleBoardFx::destroyParticleBuffer() {
     for (std::vector<engine::ParticleSystem*>& pool : _particlePool) {
         for (engine::ParticleSystem* system : pool)
             if (system) system->release();
@@ -469,7 +472,7 @@ void QuestBattle::destroyParticleBuffer() {
 
 // --- resources of the battle ---
 
-void QuestBattle::preloadItems() {
+void QuestBattleBoardFx::preloadBattleItems() {
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     for (const char* sheet : kSpriteSheets)
         frames->addSpriteFramesWithFile(sheet);
@@ -478,7 +481,7 @@ void QuestBattle::preloadItems() {
     if (accounts.first != accounts.second && accounts.first->second.registerStatus == 0) return;
     if (QuestFeverDeco* deco = QuestFeverDeco::create()) {
         deco->entry();
-        addChild(deco);
+        screenLayer()->addChild(deco);
         deco->removeFromParent();
     }
     for (const std::string& path : preloadedParts()) {
@@ -491,7 +494,7 @@ void QuestBattle::preloadItems() {
     _itemsPreloaded = true;
 }
 
-void QuestBattle::unloadItems() {
+void QuestBattleBoardFx::unloadBattleItems() {
     destroyParticleBuffer();
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     for (const char* sheet : kSpriteSheets)

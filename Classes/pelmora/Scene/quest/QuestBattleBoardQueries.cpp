@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageStart.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
@@ -14,7 +16,7 @@
 
 namespace {
 
-using Cells = QuestBattle::Cells;
+using Cells = QuestBattleBoard::Cells;
 
 engine::Vec2 cellVec(int x, int y) {
     return engine::Vec2(static_cast<float>(x), static_cast<float>(y));
@@ -146,7 +148,7 @@ Cells bandCells(const std::vector<Band>& bands, int width, int dx = 0, int dy = 
 
 // ---- single pieces ----
 
-PeaceView* QuestBattle::getPeaceFromMatrix(const engine::Vec2& cell) const {
+PeaceView* QuestBattleBoard::getPeaceFromMatrix(const engine::Vec2& cell) const {
     int x = 0, y = 0;
     if (!wholeCell(cell, x, y)) return nullptr;
     for (PeaceView* piece : _peaceViewList) {
@@ -155,21 +157,21 @@ PeaceView* QuestBattle::getPeaceFromMatrix(const engine::Vec2& cell) const {
     return nullptr;
 }
 
-bool QuestBattle::isTargetablePeace(const engine::Vec2& cell, bool withRecovery) const {
+bool QuestBattleBoard::isTargetablePeace(const engine::Vec2& cell, bool withRecovery) const {
     return targetable(livePieceAt(_peaceViewList, cell), withRecovery);
 }
 
-int QuestBattle::getRecoveryPeaceNum() const {
+int QuestBattleBoard::getRecoveryPeaceNum() const {
     return static_cast<int>(getPeaceListWithKind(PIECE_KIND_RECOVERY).size());
 }
 
-int QuestBattle::getBombPeaceNum() const {
+int QuestBattleBoard::getBombPeaceNum() const {
     return static_cast<int>(getPeaceListWithKind(PIECE_KIND_BOMB).size());
 }
 
 // ---- lists over the board's pieces ----
 
-std::vector<PeaceView*> QuestBattle::getPeaceListWithKind(int kind) const {
+std::vector<PeaceView*> QuestBattleBoard::getPeaceListWithKind(int kind) const {
     std::vector<PeaceView*> out;
     for (PeaceView* piece : _peaceViewList) {
         if (piece && piece->kind == kind) out.push_back(piece);
@@ -177,7 +179,7 @@ std::vector<PeaceView*> QuestBattle::getPeaceListWithKind(int kind) const {
     return out;
 }
 
-Cells QuestBattle::getPeaceListAll() const {
+Cells QuestBattleBoard::getPeaceListAll() const {
     Cells out;
     for (const PeaceView* piece : _peaceViewList) {
         if (live(piece)) out.push_back(cellOfPiece(piece));
@@ -185,11 +187,11 @@ Cells QuestBattle::getPeaceListAll() const {
     return out;
 }
 
-int QuestBattle::getPieceCountAll() {
+int QuestBattleBoard::getPieceCountAll() {
     return static_cast<int>(getPeaceListAll().size());
 }
 
-Cells QuestBattle::getNormalPeaceListAll() const {
+Cells QuestBattleBoard::getNormalPeaceListAll() const {
     Cells out;
     for (const PeaceView* piece : _peaceViewList) {
         if (live(piece) && piece->kind == PIECE_KIND_NORMAL) out.push_back(cellOfPiece(piece));
@@ -197,7 +199,7 @@ Cells QuestBattle::getNormalPeaceListAll() const {
     return out;
 }
 
-Cells QuestBattle::getRecoveryPeaceListAll() const {
+Cells QuestBattleBoard::getRecoveryPeaceListAll() const {
     Cells out;
     for (const PeaceView* piece : _peaceViewList) {
         if (live(piece) && piece->kind == PIECE_KIND_RECOVERY) out.push_back(cellOfPiece(piece));
@@ -205,7 +207,7 @@ Cells QuestBattle::getRecoveryPeaceListAll() const {
     return out;
 }
 
-Cells QuestBattle::getPeaceListWithColorType(int colorType) const {
+Cells QuestBattleBoard::getPeaceListWithColorType(int colorType) const {
     Cells out;
     for (const PeaceView* piece : _peaceViewList) {
         if (piece && piece->colorType == colorType && targetable(piece, false))
@@ -214,7 +216,7 @@ Cells QuestBattle::getPeaceListWithColorType(int colorType) const {
     return out;
 }
 
-std::vector<int> QuestBattle::getPuzzlePeaceIdList() const {
+std::vector<int> QuestBattleBoard::getPuzzlePeaceIdList() const {
     std::vector<const PeaceView*> pieces;
     for (const PeaceView* piece : _peaceViewList) {
         if (piece) pieces.push_back(piece);
@@ -228,7 +230,7 @@ std::vector<int> QuestBattle::getPuzzlePeaceIdList() const {
     return ids;
 }
 
-std::vector<int> QuestBattle::getPuzzlePeaceEnhancedBombList() const {
+std::vector<int> QuestBattleBoard::getPuzzlePeaceEnhancedBombList() const {
     std::vector<int> ids;
     for (const PeaceView* piece : _peaceViewList) {
         if (piece && piece->isEnhancedBomb()) ids.push_back(piece->getID());
@@ -238,7 +240,7 @@ std::vector<int> QuestBattle::getPuzzlePeaceEnhancedBombList() const {
 
 // ---- board walks and neighbours ----
 
-Cells QuestBattle::getPeaceListOnBoard(const std::function<bool(const engine::Vec2&)>& predicate) const {
+Cells QuestBattleBoard::getPeaceListOnBoard(const std::function<bool(const engine::Vec2&)>& predicate) const {
     Cells out;
     if (!_pieceBoard || !predicate) return out;
     for (int x = 0; x < _pieceBoard->column; ++x) {
@@ -251,12 +253,12 @@ Cells QuestBattle::getPeaceListOnBoard(const std::function<bool(const engine::Ve
     return out;
 }
 
-Cells QuestBattle::getRandomPeaceList() const {
+Cells QuestBattleBoard::getRandomPeaceList() const {
     return getPeaceListOnBoard([this](const engine::Vec2& cell) { return isTargetablePeace(cell, false); });
 }
 
-Cells QuestBattle::getNeighborPeaceList(const engine::Vec2& cell,
-                                        const std::function<bool(const PeaceView*)>& predicate) const {
+Cells QuestBattleBoard::getNeighborPeaceList(const engine::Vec2& cell,
+                                             const std::function<bool(const PeaceView*)>& predicate) const {
     Cells out;
     int x = 0, y = 0;
     if (!wholeCell(cell, x, y)) return out;
@@ -268,7 +270,7 @@ Cells QuestBattle::getNeighborPeaceList(const engine::Vec2& cell,
     return out;
 }
 
-Cells QuestBattle::getNeighborSameColorPeaceList(const engine::Vec2& cell) const {
+Cells QuestBattleBoard::getNeighborSameColorPeaceList(const engine::Vec2& cell) const {
     const PeaceView* centre = livePieceAt(_peaceViewList, cell);
     if (!centre) centre = getPeaceFromMatrix(cell);
     if (!centre) return {};
@@ -276,7 +278,7 @@ Cells QuestBattle::getNeighborSameColorPeaceList(const engine::Vec2& cell) const
     return getNeighborPeaceList(cell, [colour](const PeaceView* p) { return p->colorType == colour; });
 }
 
-Cells QuestBattle::getNeighborPeaceList(const engine::Vec2& cell) const {
+Cells QuestBattleBoard::getNeighborPeaceList(const engine::Vec2& cell) const {
     return getNeighborPeaceList(cell, [](const PeaceView* p) { return p->kind == PIECE_KIND_NORMAL; });
 }
 
@@ -293,21 +295,21 @@ Cells filterShape(const std::vector<PeaceView*>& pieces, const Cells& shape, boo
 }
 } // namespace
 
-Cells QuestBattle::getVerticalPeaceList(int target, int width, bool anyKind) const {
+Cells QuestBattleBoard::getVerticalPeaceList(int target, int width, bool anyKind) const {
     if (target < 0 || target > 2) return {};
     return filterShape(_peaceViewList, bandCells(kVertical[target], width), anyKind);
 }
 
-Cells QuestBattle::getHorizonPeaceList(int target, int width, bool anyKind) const {
+Cells QuestBattleBoard::getHorizonPeaceList(int target, int width, bool anyKind) const {
     if (target < 0 || target > 2) return {};
     return filterShape(_peaceViewList, bandCells(kHorizon[target], width), anyKind);
 }
 
-Cells QuestBattle::getCrossPeaceList(int width, bool anyKind) const {
+Cells QuestBattleBoard::getCrossPeaceList(int width, bool anyKind) const {
     return filterShape(_peaceViewList, bandCells(kCross, width), anyKind);
 }
 
-Cells QuestBattle::getCenterPeaceList(int rings, bool anyKind) const {
+Cells QuestBattleBoard::getCenterPeaceList(int rings, bool anyKind) const {
     if (!_pieceBoard) return {};
     const int cx = _pieceBoard->column / 2;
     const int cy = _pieceBoard->row / 2;
@@ -321,24 +323,24 @@ Cells QuestBattle::getCenterPeaceList(int rings, bool anyKind) const {
 
 // ---- random draws ----
 
-Cells QuestBattle::getShufflePeaceList(const Cells& list, int count) const {
+Cells QuestBattleBoard::getShufflePeaceList(const Cells& list, int count) const {
     Cells copy = list;
     s_random.shuffle(copy);
     copy.resize(static_cast<size_t>(std::clamp(count, 0, static_cast<int>(copy.size()))));
     return copy;
 }
 
-Cells QuestBattle::getShufflePeaceList(const Cells& list, int min, int max) const {
+Cells QuestBattleBoard::getShufflePeaceList(const Cells& list, int min, int max) const {
     int n = s_random.draw(min, max);
     n = std::min({n, max, static_cast<int>(list.size())});
     return getShufflePeaceList(list, n);
 }
 
-Cells QuestBattle::getRandomPeaceList(int min, int max) const {
+Cells QuestBattleBoard::getRandomPeaceList(int min, int max) const {
     return getShufflePeaceList(getRandomPeaceList(), min, max);
 }
 
-Cells QuestBattle::getPeaceListWithColorType(int colorType, int min, int max, bool withRecovery) const {
+Cells QuestBattleBoard::getPeaceListWithColorType(int colorType, int min, int max, bool withRecovery) const {
     Cells candidates;
     for (const PeaceView* piece : _peaceViewList) {
         if (piece && piece->colorType == colorType && targetable(piece, withRecovery))
@@ -347,7 +349,7 @@ Cells QuestBattle::getPeaceListWithColorType(int colorType, int min, int max, bo
     return getShufflePeaceList(candidates, min, max);
 }
 
-Cells QuestBattle::getPeaceListWithoutColorType(int colorType, int min, int max) const {
+Cells QuestBattleBoard::getPeaceListWithoutColorType(int colorType, int min, int max) const {
     Cells candidates;
     for (const PeaceView* piece : _peaceViewList) {
         if (piece && piece->colorType != colorType && targetable(piece, false))
@@ -356,7 +358,8 @@ Cells QuestBattle::getPeaceListWithoutColorType(int colorType, int min, int max)
     return getShufflePeaceList(candidates, min, max);
 }
 
-Cells QuestBattle::getRandomPeaceListWithoutTargetPeaceList(const Cells& excluded, int min, int max) const {
+Cells QuestBattleBoard::getRandomPeaceListWithoutTargetPeaceList(const Cells& excluded, int min,
+                                                                 int max) const {
     const Cells candidates = getPeaceListOnBoard([this, &excluded](const engine::Vec2& cell) {
         return isTargetablePeace(cell, false) && getPeaceFromMatrix(cell) && !contains(excluded, cell);
     });
@@ -373,9 +376,9 @@ const ConfigPeaceSkillStatus& statusesOf(const std::shared_ptr<ConfigQuestBattle
 }
 } // namespace
 
-Cells QuestBattle::getApplyStatusPeaceList(const Cells& candidates, int status, int min, int max,
-                                           SkillSlotKind slotKind, bool flag, int a, int b) const {
-    const ConfigPeaceSkillStatus& statuses = statusesOf(_config);
+Cells QuestBattleBoard::getApplyStatusPeaceList(const Cells& candidates, int status, int min, int max,
+                                                SkillSlotKind slotKind, bool flag, int a, int b) const {
+    const ConfigPeaceSkillStatus& statuses = statusesOf(getConfig());
     const auto st = static_cast<ConfigPeaceSkillStatus::SkillStatus>(status);
     int n = std::min(s_random.draw(min, max), max);
     Cells applicable, stackable;
@@ -397,21 +400,22 @@ Cells QuestBattle::getApplyStatusPeaceList(const Cells& candidates, int status, 
     return applicable;
 }
 
-Cells QuestBattle::getApplyStatusPeaceListByAll(int status, int min, int max, SkillSlotKind slotKind,
-                                                bool flag, int a, int b) const {
+Cells QuestBattleBoard::getApplyStatusPeaceListByAll(int status, int min, int max, SkillSlotKind slotKind,
+                                                     bool flag, int a, int b) const {
     return getApplyStatusPeaceList(getNormalPeaceListAll(), status, min, max, slotKind, flag, a, b);
 }
 
-Cells QuestBattle::getApplyStatusPeaceListByColorType(int status, int colorType, int min, int max,
-                                                      SkillSlotKind slotKind, bool flag, int a, int b) const {
+Cells QuestBattleBoard::getApplyStatusPeaceListByColorType(int status, int colorType, int min, int max,
+                                                           SkillSlotKind slotKind, bool flag, int a,
+                                                           int b) const {
     return getApplyStatusPeaceList(getPeaceListWithColorType(colorType), status, min, max, slotKind, flag, a,
                                    b);
 }
 
-Cells QuestBattle::getApplyStatusPieceListByAllAtOnce(int status, int attribute, int min, int max,
-                                                      SkillSlotKind, bool, int, int,
-                                                      const Cells& excluded) const {
-    const ConfigPeaceSkillStatus& statuses = statusesOf(_config);
+Cells QuestBattleBoard::getApplyStatusPieceListByAllAtOnce(int status, int attribute, int min, int max,
+                                                           SkillSlotKind, bool, int, int,
+                                                           const Cells& excluded) const {
+    const ConfigPeaceSkillStatus& statuses = statusesOf(getConfig());
     const auto st = static_cast<ConfigPeaceSkillStatus::SkillStatus>(status);
     int n = s_random.draw(min, max);
     const Cells candidates =
@@ -471,8 +475,8 @@ std::vector<PeaceView*> hitPieces(const std::vector<PeaceView*>& pieces,
 }
 } // namespace
 
-std::vector<PeaceView*> QuestBattle::getBombRangePeaceListByMatrix(const engine::Vec2& cell,
-                                                                   bool enhanced) const {
+std::vector<PeaceView*> QuestBattleBoard::getBombRangePeaceListByMatrix(const engine::Vec2& cell,
+                                                                        bool enhanced) const {
     int x = 0, y = 0;
     if (!wholeCell(cell, x, y) || !_pieceBoard) return {};
     std::vector<std::pair<int, int>> cells;
@@ -485,12 +489,13 @@ std::vector<PeaceView*> QuestBattle::getBombRangePeaceListByMatrix(const engine:
     return hitPieces(_peaceViewList, cells);
 }
 
-std::vector<PeaceView*> QuestBattle::getBombRangePeaceList(const PeaceView* bomb) const {
+std::vector<PeaceView*> QuestBattleBoard::getBombRangePeaceList(const PeaceView* bomb) const {
     if (!bomb || bomb->kind != PIECE_KIND_BOMB) return {};
     return getBombRangePeaceListByMatrix(cellOfPiece(bomb), bomb->isEnhancedBomb());
 }
 
-std::vector<PeaceView*> QuestBattle::getHideoutPieceRangePieceListByMatrix(const engine::Vec2& cell) const {
+std::vector<PeaceView*>
+QuestBattleBoard::getHideoutPieceRangePieceListByMatrix(const engine::Vec2& cell) const {
     int x = 0, y = 0;
     if (!wholeCell(cell, x, y) || !_pieceBoard) return {};
     std::vector<std::pair<int, int>> cells = diagonalCells(*_pieceBoard, x, y);
@@ -501,12 +506,12 @@ std::vector<PeaceView*> QuestBattle::getHideoutPieceRangePieceListByMatrix(const
     return hitPieces(_peaceViewList, cells);
 }
 
-Cells QuestBattle::getPeacePointsByNotOverlapTheBombRange(int count, bool enhanced) const {
+Cells QuestBattleBoard::getPeacePointsByNotOverlapTheBombRange(int count, bool enhanced) const {
     return getUnusedPeacePointsByNotOverlapTheBombRange(count, enhanced, {});
 }
 
-Cells QuestBattle::getUnusedPeacePointsByNotOverlapTheBombRange(int count, bool enhanced,
-                                                                const Cells& used) const {
+Cells QuestBattleBoard::getUnusedPeacePointsByNotOverlapTheBombRange(int count, bool enhanced,
+                                                                     const Cells& used) const {
     if (count <= 0) return {};
     std::vector<PeaceView*> blocked;
     for (PeaceView* bomb : getPeaceListWithKind(PIECE_KIND_BOMB)) {
@@ -547,8 +552,8 @@ Cells QuestBattle::getUnusedPeacePointsByNotOverlapTheBombRange(int count, bool 
 
 // ---- designation areas ----
 
-Cells QuestBattle::getPeaceDataListToPoint(const std::string& area, const std::function<bool(int)>& test,
-                                           bool anyCell) const {
+Cells QuestBattleBoard::getPeaceDataListToPoint(const std::string& area, const std::function<bool(int)>& test,
+                                                bool anyCell) const {
     Cells out;
     if (!_pieceBoard || !test) return out;
     size_t i = 0;
@@ -562,59 +567,19 @@ Cells QuestBattle::getPeaceDataListToPoint(const std::string& area, const std::f
     return out;
 }
 
-Cells QuestBattle::getDesignationAreaErasePeaceList(const std::string& area, bool anyCell) const {
+Cells QuestBattleBoard::getDesignationAreaErasePeaceList(const std::string& area, bool anyCell) const {
     return getPeaceDataListToPoint(
         area, [](int d) { return d == 1; }, anyCell);
 }
 
-Cells QuestBattle::getDesignationAreaPeaceListWithColorType(const std::string& area, int colorType,
-                                                            bool anyCell) const {
+Cells QuestBattleBoard::getDesignationAreaPeaceListWithColorType(const std::string& area, int colorType,
+                                                                 bool anyCell) const {
     if (!isNormalPeaceByColorType(colorType)) return {};
     const int attr = peaceColorTypeToQuestAttr(colorType);
     return getPeaceDataListToPoint(
         area, [attr](int d) { return d == attr; }, anyCell);
 }
 
-// ---- touch-end effects ----
-
-namespace {
-template <class Range, class Count>
-void detonate(QuestBattle& battle, std::vector<PeaceView*>& selected, PeaceView* piece, const char* cue,
-              Range range, Count count) {
-    selected.clear();
-    engine::Node* part =
-        DispUtils::PartsLoadUI(&battle, "ccbi/parts/quest/bombEffects/bombEffectsTap", nullptr);
-    if (part) part->setPosition(battle.convertToNodeSpace(battle.getPeacePosition(piece)));
-    PelmoraSoundManager::getInstance()->playSE(cue, false);
-    count(true);
-    piece->applyEraseAction(0.f, 0.0001f, [&battle](engine::Node* node) { battle.removePeace(node); });
-    count(false);
-    selected.push_back(piece);
-    for (PeaceView* hit : range())
-        selected.push_back(hit);
-}
-} // namespace
-
-void QuestBattle::doBombPeaceEffect(const engine::Vec2& cell) {
-    // A bomb already going off is not set off again.
-    PeaceView* bomb = livePieceAt(_peaceViewList, cell);
-    if (!bomb || bomb->kind != PIECE_KIND_BOMB) return;
-    detonate(
-        *this, _selectedPeaceList, bomb, "13032", [this, bomb] { return getBombRangePeaceList(bomb); },
-        [this](bool beforeErase) {
-            if (beforeErase && _config) ++_config->scoreModeInfo.bombUseCnt;
-        });
-    _lastSelectedPeace = bomb;
-}
-
-void QuestBattle::doHideoutPieceEffect(const engine::Vec2& cell) {
-    PeaceView* piece = livePieceAt(_peaceViewList, cell);
-    if (!piece || piece->kind != PIECE_KIND_HIDEOUT) return;
-    detonate(
-        *this, _selectedPeaceList, piece, "12047",
-        [this, piece] { return getHideoutPieceRangePieceListByMatrix(cellOfPiece(piece)); },
-        [this](bool beforeErase) {
-            if (!beforeErase && _config) ++_config->_hideoutPieceInfo._eraseCount;
-        });
-    _lastSelectedPeace = piece;
+PeaceView* QuestBattleBoard::getLivePieceAt(const engine::Vec2& cell) const {
+    return livePieceAt(_peaceViewList, cell);
 }

@@ -8,7 +8,13 @@
 #include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/battle/QuestBattleCalculator.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
@@ -18,6 +24,7 @@
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/quest/QuestMissionPlate.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/utils/TimeUtil.h"
@@ -64,25 +71,25 @@ std::string slotName(const char* format, int n) {
 
 // --- the princes' score flights ---
 
-float QuestBattle::calcMissionAttackPoint(QuestPlayer* prince, int upToTurn) {
-    if (!prince || !_config) return 0;
+float QuestBattleStageMission::calcMissionAttackPoint(QuestPlayer* prince, int upToTurn) {
+    if (!prince || !getConfig()) return 0;
     // Without a target no attribute is advantageous.
     QuestMonster* target = getTargetMonster();
-    const bool advantage = target && isAdvantageAttr(prince->getPlayerAttr(), target->getAttr());
+    const bool advantage = target && board().isAdvantageAttr(prince->getPlayerAttr(), target->getAttr());
     const int rate = static_cast<int>(getPlayerHpRate() * 100.0f);
-    const int colour = questAttrToPeaceColorType(prince->getPlayerAttr());
+    const int colour = board().questAttrToPeaceColorType(prince->getPlayerAttr());
     const bool knownColour = colour >= 0 && colour < 6;
     float sum = 0;
-    for (const QuestPanelEraseData& record : _panelEraseDataList) {
+    for (const QuestPanelEraseData& record : chain().getPanelEraseDataList()) {
         if (record.eraseTurn > upToTurn) continue;
         const int k = knownColour ? record.erasedCount[colour] : 0;
-        const float pc = _config->panelCoefficient({k});
-        const float cc = _config->chainCoefficient(record.chainCount);
+        const float pc = getConfig()->panelCoefficient({k});
+        const float cc = getConfig()->chainCoefficient(record.chainCount);
         const float m =
             cc * (pc * static_cast<float>(prince->getAttackPoint(record.chainCount, rate))) * 10.0f;
         float e = m;
         if (knownColour)
-            e += static_cast<float>(_config->configPeaceSkillStatus.calcValue(
+            e += static_cast<float>(getConfig()->configPeaceSkillStatus.calcValue(
                 saturate::clamp<int>(m), colour, record.erasedIds, ConfigPeaceSkillStatus::Strengthening));
         if (pc > 0 && advantage) e += cc * _attackScoreRate;
         sum += e;
@@ -92,11 +99,11 @@ float QuestBattle::calcMissionAttackPoint(QuestPlayer* prince, int upToTurn) {
     return sum;
 }
 
-void QuestBattle::runScoreAddSkillPeaceAnimation(int upToTurn, Done done) {
-    DebugParam* table = tuning(_debugParam);
+void QuestBattleStageMission::runScoreAddSkillPeaceAnimation(int upToTurn, Done done) {
+    DebugParam* table = tuning(getDebugParam());
     const bool startEffect = CCINIParserManager::getInstance()->getCNLang("10003") == "true";
     std::vector<int> consumed;
-    for (const QuestPanelEraseData& record : _panelEraseDataList)
+    for (const QuestPanelEraseData& record : chain().getPanelEraseDataList())
         if (record.eraseTurn <= upToTurn &&
             std::find(consumed.begin(), consumed.end(), record.eraseTurn) == consumed.end())
             consumed.push_back(record.eraseTurn);
@@ -108,12 +115,13 @@ void QuestBattle::runScoreAddSkillPeaceAnimation(int upToTurn, Done done) {
         if (sum <= 0) continue;
         // Without the flight (no label, no meter or no number to copy) the points still count.
         PartsBase* clone =
-            meter && _numScore && _numScore->getParent() ? meter->clonePartsAttackPoint() : nullptr;
+            meter && numScore() && numScore()->getParent() ? meter->clonePartsAttackPoint() : nullptr;
         if (!clone) {
-            setNumScoreWithAnim(getScore(), static_cast<std::int64_t>(static_cast<int>(sum)), 0.5f, true);
+            gauges().setNumScoreWithAnim(gauges().getScore(),
+                                         static_cast<std::int64_t>(static_cast<int>(sum)), 0.5f, true);
             continue;
         }
-        engine::Node* scoreParent = _numScore->getParent();
+        engine::Node* scoreParent = numScore()->getParent();
         engine::RefPtr<PartsBase> keep(clone);
         const engine::Vec2 world = clone->getParent()->convertToWorldSpace(clone->getPosition());
         clone->removeFromParentAndCleanup(false);
@@ -123,8 +131,8 @@ void QuestBattle::runScoreAddSkillPeaceAnimation(int upToTurn, Done done) {
             if (PartsBase* start = DispUtils::PartsLoadUI(scoreParent, kPointStarting, nullptr))
                 start->setPosition(clone->getPosition());
         const engine::Vec2 aim =
-            _numScore->getPosition() -
-            engine::Vec2(_numScore->getContentSize().width / 2 * _numScore->getScaleX(), 0);
+            numScore()->getPosition() -
+            engine::Vec2(numScore()->getContentSize().width / 2 * numScore()->getScaleX(), 0);
         clone->runAnimationsForSequenceNamed("score", 0);
         const bool first = !flown;
         flown = true;
@@ -138,37 +146,32 @@ void QuestBattle::runScoreAddSkillPeaceAnimation(int upToTurn, Done done) {
             clone->setVisible(false);
         };
         clone->runAction(engine::Sequence::create(
-            createAbsorbAction(aim, 0.1f, nullptr, land, table->getAsFloat("MissionSoreMoveTime"),
-                               table->getAsFloat("MissionSoreMoveToScale")),
-            engine::CallFunc::create([this, points] { setNumScoreWithAnim(getScore(), points, 0.5f, true); }),
+            boardFx().createAbsorbAction(aim, 0.1f, nullptr, land, table->getAsFloat("MissionSoreMoveTime"),
+                                         table->getAsFloat("MissionSoreMoveToScale")),
+            engine::CallFunc::create(
+                [this, points] { gauges().setNumScoreWithAnim(gauges().getScore(), points, 0.5f, true); }),
             engine::RemoveSelf::create()));
     }
     if (!flown && done) done();
-    _panelEraseDataList.erase(std::remove_if(_panelEraseDataList.begin(), _panelEraseDataList.end(),
-                                             [&consumed](const QuestPanelEraseData& r) {
-                                                 return std::find(consumed.begin(), consumed.end(),
-                                                                  r.eraseTurn) != consumed.end();
-                                             }),
-                              _panelEraseDataList.end());
-    if (_panelEraseDataList.empty()) _panelEraseTurn = 0;
+    chain().dropPanelEraseRecords(consumed);
     for (QuestPlayer* prince : getPlayerList())
         if (prince) _playerScoreMap[prince] = 0;
 }
 
-void QuestBattle::onScoreRecoveryPointLanded(PartsBase* number, int value) {
+void QuestBattleStageMission::onScoreRecoveryPointLanded(PartsBase* number, int value) {
     if (!number) return;
     engine::RefPtr<PartsBase> keep(number);
     if (engine::Node* parent = number->getParent())
         if (PartsBase* landing = DispUtils::PartsLoadUI(parent, kPointLanding, nullptr))
             landing->setPosition(number->getPosition());
-    setNumScoreWithAnim(getScore(), value, 0.5f, true);
+    gauges().setNumScoreWithAnim(gauges().getScore(), value, 0.5f, true);
     number->setVisible(false);
     number->removeFromParent();
 }
 
 // --- prince bonus ---
 
-void QuestBattle::settingPrinceBonus() {
+void QuestBattleStageMission::settingPrinceBonus() {
     PartsBase* part = DispUtils::PartsCreate(kPrinceBonus);
     _princeBonusNode = part;
     if (!part) return;
@@ -176,10 +179,10 @@ void QuestBattle::settingPrinceBonus() {
     part->stopAllActions();
     part->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     part->setPosition(visibleCentre());
-    addChild(part, kCutInZOrder, kPresentationTag);
+    screenLayer()->addChild(part, QuestBattleFlowCutIn::kCutInZOrder, kPresentationTag);
 }
 
-void QuestBattle::runPrinceBonus(Done done) {
+void QuestBattleStageMission::runPrinceBonus(Done done) {
     auto* part = dynamic_cast<PartsBase*>(_princeBonusNode.get());
     if (!part) {
         if (done) done();
@@ -193,7 +196,7 @@ void QuestBattle::runPrinceBonus(Done done) {
         const float a = static_cast<float>(prince->getAttackPoint(0, rate));
         const float r = static_cast<float>(
             QuestBattleCalculator::Recovery::calcPrinceRecoveryPointWithSkill(*prince, rate));
-        bonus += static_cast<float>(_chainCounter) *
+        bonus += static_cast<float>(chain().getChainCounter()) *
                  static_cast<float>(saturate::clamp<int>(static_cast<double>(h) + a + r)) * 0.05f * 10.0f;
     }
     if (bonus <= 0) {
@@ -204,21 +207,23 @@ void QuestBattle::runPrinceBonus(Done done) {
     part->setText("score", PartsBaseObj::longToStringWithComma(static_cast<long>(bonus), false));
     part->setPosition(visibleCentre());
     _princeBonusStartTime = TimeUtil::getTime();
-    DebugParam* table = tuning(_debugParam);
+    DebugParam* table = tuning(getDebugParam());
     part->setAnimCallback([this, part, done, table](const char* name) {
         if (!name || std::string(name) != "score") return;
-        const engine::Vec2 aim = _numScore && _numScore->getParent()
-                                     ? _numScore->getParent()->convertToWorldSpace(_numScore->getPosition()) -
-                                           engine::Vec2(_numScore->getContentSize().width / 2, 0)
-                                     : engine::Vec2::ZERO;
+        const engine::Vec2 aim =
+            numScore() && numScore()->getParent()
+                ? numScore()->getParent()->convertToWorldSpace(numScore()->getPosition()) -
+                      engine::Vec2(numScore()->getContentSize().width / 2, 0)
+                : engine::Vec2::ZERO;
         const engine::Vec2 local = part->getParent() ? part->getParent()->convertToNodeSpace(aim) : aim;
-        part->runAction(createAbsorbAction(
+        part->runAction(boardFx().createAbsorbAction(
             local, 0.1f, nullptr,
             [this, done] {
                 if (_princeBonusNode) _princeBonusNode->setVisible(false);
-                if (PartsBase* landing = DispUtils::PartsLoadUI(this, kPrinceBonusLanding, nullptr))
-                    landing->setPosition(convertToNodeSpace(getScorePosition()));
-                setNumScoreWithAnim(getScore(), static_cast<std::int64_t>(_princeBonus), 0.5f, true);
+                if (PartsBase* landing = DispUtils::PartsLoadUI(screenLayer(), kPrinceBonusLanding, nullptr))
+                    landing->setPosition(screenLayer()->convertToNodeSpace(gauges().getScorePosition()));
+                gauges().setNumScoreWithAnim(gauges().getScore(), static_cast<std::int64_t>(_princeBonus),
+                                             0.5f, true);
                 if (done) done();
             },
             table->getAsFloat("MissionPrinceBonusMoveTime"),
@@ -236,7 +241,7 @@ void QuestBattle::runPrinceBonus(Done done) {
 
 // --- royal attack ---
 
-void QuestBattle::settingRoyalAttack() {
+void QuestBattleStageMission::settingRoyalAttack() {
     engine::TextureCache* cache = engine::TextureCache::getInstance();
     for (const char* file : kRoyalAttackFiles) {
         PartsBase* part = DispUtils::PartsCreate(file);
@@ -245,7 +250,7 @@ void QuestBattle::settingRoyalAttack() {
         part->stopAllActions();
         part->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         part->setPosition(visibleCentre());
-        addChild(part, kCutInZOrder, kPresentationTag);
+        screenLayer()->addChild(part, QuestBattleFlowCutIn::kCutInZOrder, kPresentationTag);
         const engine::Texture2D::PixelFormat saved = engine::Texture2D::getDefaultAlphaPixelFormat();
         engine::Texture2D::setDefaultAlphaPixelFormat(engine::Texture2D::PixelFormat::RGBA8888);
         for (int n = 1; n <= kRoyalSlots; ++n) {
@@ -279,8 +284,8 @@ void QuestBattle::settingRoyalAttack() {
     }
 }
 
-void QuestBattle::showRoyalAttackGrade(CutInCallback done) {
-    const int grade = _maxChain <= 40 ? 0 : _maxChain <= 80 ? 1 : 2;
+void QuestBattleStageMission::showRoyalAttackGrade(CutInCallback done) {
+    const int grade = chain().getMaxChain() <= 40 ? 0 : chain().getMaxChain() <= 80 ? 1 : 2;
     if (grade >= static_cast<int>(_royalAttackLayoutList.size()) || !_royalAttackLayoutList[grade]) {
         if (done) done(0);
         return;
@@ -291,7 +296,7 @@ void QuestBattle::showRoyalAttackGrade(CutInCallback done) {
         part->setCallbackOnClickBtn(nullptr);
     }
     PartsBase* part = _royalAttackLayoutList[grade];
-    part->setText("txt_chain_count", std::to_string(_maxChain));
+    part->setText("txt_chain_count", std::to_string(chain().getMaxChain()));
     auto* label = dynamic_cast<engine::Label*>(part->getObject("txt_chain_count"));
     engine::Node* image = part->getObject("img_chain");
     if (label && image) {
@@ -326,15 +331,17 @@ void QuestBattle::showRoyalAttackGrade(CutInCallback done) {
 
 // --- the mission's header ---
 
-void QuestBattle::setupPuzzleMissionHeader() {
-    if (_missionPlateBase) _missionPlateBase->setVisible(_puzzleMissionLogic != nullptr);
-    if (_noMissionPlateBase) _noMissionPlateBase->setVisible(_puzzleMissionLogic == nullptr);
-    if (_missionPlate) _missionPlate->setMission(_puzzleMissionLogic);
-    if (!_headerBar || _headerBar->getChildByTag(kMissionScoreTag)) return;
+void QuestBattleStageMission::setupPuzzleMissionHeader() {
+    if (_missionPlateBase) _missionPlateBase->setVisible(getPuzzleMissionLogic() != nullptr);
+    if (_noMissionPlateBase) _noMissionPlateBase->setVisible(getPuzzleMissionLogic() == nullptr);
+    if (_missionPlate) _missionPlate->setMission(getPuzzleMissionLogic());
+    if (!headerBar() || headerBar()->getChildByTag(kMissionScoreTag)) return;
     auto* frame = dynamic_cast<QuestMissionScore*>(DispUtils::PartsCreate(QuestMissionScore::kLayout));
     if (!frame) return;
-    frame->setScoreLabelNode(_numScore.get());
+    frame->setScoreLabelNode(numScore());
     const float width = engine::Director::getInstance()->getVisibleSize().width;
-    frame->setPosition(engine::Vec2(width / 2, -24 * _boardScale));
-    _headerBar->addChild(frame, 0, kMissionScoreTag);
+    frame->setPosition(engine::Vec2(width / 2, -24 * board().getBoardScale()));
+    headerBar()->addChild(frame, 0, kMissionScoreTag);
 }
+
+QuestBattleStageMission::~QuestBattleStageMission() = default;

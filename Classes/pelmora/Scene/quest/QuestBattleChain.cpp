@@ -5,10 +5,16 @@
 
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/AutoBattleController.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEffects.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
 #include "Classes/pelmora/battle/EffectObject.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
@@ -17,6 +23,7 @@
 #include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/PuzzleMissionLogic.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include "engine/2d/Animation.h"
@@ -80,27 +87,27 @@ bool marksWhenStarting(const PeaceView* piece) {
 }
 } // namespace
 
-bool QuestBattle::isRainbowChain(PeaceView*, PeaceView* candidate) const {
+bool QuestBattleChain::isRainbowChain(PeaceView*, PeaceView* candidate) const {
     return questboard::isRainbowChain(candidate, _selectColorType, _selectKind);
 }
 
-bool QuestBattle::isAvailableChain(PeaceView* head, PeaceView* candidate) const {
+bool QuestBattleChain::isAvailableChain(PeaceView* head, PeaceView* candidate) const {
     return questboard::isAvailableChain(head, candidate, _selectColorType, _selectKind);
 }
 
-PeaceView* QuestBattle::getTouchPeace(const engine::Vec2& point, int filter) {
-    if (!_pieceContainer || !_pieceBoard) return nullptr;
+PeaceView* QuestBattleChain::getTouchPeace(const engine::Vec2& point, int filter) {
+    if (!board().getPieceContainer() || !board().getPieceBoard()) return nullptr;
     PeaceView* best = nullptr;
     float bestDistance = 0;
-    for (const questboard::Cell& cell : _pieceBoard->columnWalk()) {
-        PeaceView* piece = getPeaceFromCell(cell.x, cell.y);
+    for (const questboard::Cell& cell : board().getPieceBoard()->columnWalk()) {
+        PeaceView* piece = board().getPeaceFromCell(cell.x, cell.y);
         if (!piece) continue;
         if (filter != PEACE_COLOR_NONE && piece->colorType != filter && piece->kind != PIECE_KIND_RAINBOW)
             continue;
         const float factor = questboard::hitFactor(piece, inList(_selectedPeaceList, piece));
         const engine::Vec2 at = cellOf(piece);
-        if (!isPeaceShapeContainPos(point, at, factor)) continue;
-        const float distance = getPeacePosition(piece).distance(point);
+        if (!board().isPeaceShapeContainPos(point, at, factor)) continue;
+        const float distance = board().getPeacePosition(piece).distance(point);
         if (!best || distance < bestDistance) {
             best = piece;
             bestDistance = distance;
@@ -113,16 +120,16 @@ PeaceView* QuestBattle::getTouchPeace(const engine::Vec2& point, int filter) {
 
 // ---- touches ----
 
-bool QuestBattle::touchBeganOnBoard(const engine::Vec2& point) {
+bool QuestBattleChain::touchBeganOnBoard(const engine::Vec2& point) {
     _touchPos = point;
     _prevTouchPos = point;
     _lastSelectedPeace = nullptr;
-    if (_questMode != QUEST_MODE_PLAYER_TURN) return false;
+    if (getQuestMode() != QUEST_MODE_PLAYER_TURN) return false;
     _selectedPeaceList.clear();
     _subSelectedPeaceList.clear();
     clearSelHighlightEffects();
-    if (!checkAvailablePeace()) {
-        executeCommand(COMMAND_NO_MOVE, nullptr);
+    if (!board().checkAvailablePeace()) {
+        executeCommand(QuestBattleIds::COMMAND_NO_MOVE, nullptr);
         return false;
     }
     _lastTouchPeace = nullptr;
@@ -140,13 +147,14 @@ bool QuestBattle::touchBeganOnBoard(const engine::Vec2& point) {
     if (piece->kind == PIECE_KIND_NORMAL) jumpTargetPlayer(piece->colorType);
     piece->applyTouchAction();
     doSelHighlightEffect(piece);
-    showHitGuideEffect();
+    effects().showHitGuideEffect();
     if (_groupSelect) {
-        for (const auto& [id, cells] : getEnableToClearPeaceGroupMap()) {
+        for (const auto& [id, cells] : board().getEnableToClearPeaceGroupMap()) {
             if (cells.size() < 3 || std::find(cells.begin(), cells.end(), cellOf(piece)) == cells.end())
                 continue;
             for (const engine::Vec2& cell : cells) {
-                PeaceView* member = getPeaceFromCell(static_cast<int>(cell.x), static_cast<int>(cell.y));
+                PeaceView* member =
+                    board().getPeaceFromCell(static_cast<int>(cell.x), static_cast<int>(cell.y));
                 if (!member || inList(_selectedPeaceList, member)) continue;
                 member->setSelected(true);
                 _selectedPeaceList.push_back(member);
@@ -158,12 +166,11 @@ bool QuestBattle::touchBeganOnBoard(const engine::Vec2& point) {
     return true;
 }
 
-void QuestBattle::touchMovedOnBoard(const engine::Vec2& point) {
-    if (_pauseCount >= 1 || _movingPeaceCount >= 1 || _groupSelect) return;
-    if (_autoBattleController && _autoBattleController->getAutoMode() != AutoBattleController::AUTO_MODE_OFF)
-        return;
+void QuestBattleChain::touchMovedOnBoard(const engine::Vec2& point) {
+    if (getPauseCount() >= 1 || board().getMovingPeaceCount() >= 1 || _groupSelect) return;
+    if (isAutoPlaying()) return;
     // A flick-line skill replaces tracing.
-    if (isActiveFlick() && _questMode == QUEST_MODE_PLAYER_TURN) {
+    if (isActiveFlick() && getQuestMode() == QUEST_MODE_PLAYER_TURN) {
         updateEraseLineSubSelect();
         _prevTouchPos = point;
         return;
@@ -187,7 +194,7 @@ void QuestBattle::touchMovedOnBoard(const engine::Vec2& point) {
                 }
                 if (isActiveEntrainment()) updateFeverSubSelect();
                 candidate->applyTouchAction();
-                showHitGuideEffect();
+                effects().showHitGuideEffect();
                 playSe("13003", static_cast<float>(_selectedPeaceList.size() - 1) * 100.f);
             } else if (_selectedPeaceList.size() >= 2 &&
                        candidate == _selectedPeaceList[_selectedPeaceList.size() - 2] &&
@@ -200,7 +207,7 @@ void QuestBattle::touchMovedOnBoard(const engine::Vec2& point) {
                 if (isActiveEntrainment()) updateFeverSubSelect();
                 playSe("13004");
             }
-        } else if (_questMode == QUEST_MODE_PLAYER_TURN && _selectedPeaceList.empty()) {
+        } else if (getQuestMode() == QUEST_MODE_PLAYER_TURN && _selectedPeaceList.empty()) {
             _lastSelectedPeace = candidate;
             candidate->setOpacity(216);
             _selectColorType = candidate->colorType;
@@ -211,29 +218,28 @@ void QuestBattle::touchMovedOnBoard(const engine::Vec2& point) {
             if (candidate->kind == PIECE_KIND_NORMAL) jumpTargetPlayer(candidate->colorType);
             candidate->applyTouchAction();
             doSelHighlightEffect(candidate);
-            showHitGuideEffect();
+            effects().showHitGuideEffect();
             playSe("13003");
         }
     }
     _prevTouchPos = point;
 }
 
-void QuestBattle::touchEndedOnBoard(const engine::Vec2&) {
-    if (_autoBattleController && _autoBattleController->getAutoMode() != AutoBattleController::AUTO_MODE_OFF)
-        return;
+void QuestBattleChain::touchEndedOnBoard(const engine::Vec2&) {
+    if (isAutoPlaying()) return;
     PeaceView* head = _lastSelectedPeace;
     if (!head || head->erasing) return;
     if (!_groupSelect) playSe("13004");
     engine::Vec2 cell = cellOf(head);
     switch (head->kind) {
     case PIECE_KIND_BOMB:
-        executeCommand(COMMAND_BOMB, &cell);
+        executeCommand(QuestBattleIds::COMMAND_BOMB, &cell);
         break;
     case PIECE_KIND_RECOVERY:
         _recoveryPeaceCounter += static_cast<int>(_selectedPeaceList.size());
         break;
     case PIECE_KIND_HIDEOUT:
-        executeCommand(COMMAND_HIDEOUT_PIECE, &cell);
+        executeCommand(QuestBattleIds::COMMAND_HIDEOUT_PIECE, &cell);
         break;
     case PIECE_KIND_NORMAL:
         if (isActiveEntrainment() && _groupSelect) updateFeverSubSelect();
@@ -247,22 +253,22 @@ void QuestBattle::touchEndedOnBoard(const engine::Vec2&) {
         if (const QuestPanelEraseData* record = findPanelEraseData(_panelEraseTurn))
             multiplier = record->chainCount;
     bool shown = false;
-    const int points = getPopRecoveryPointValue(multiplier, &shown);
+    const int points = soul().getPopRecoveryPointValue(multiplier, &shown);
     if (shown) {
         if (isPuzzleMissionBattle())
-            addScoreRecoveryPoint(points, getPeacePosition(head));
+            display().addScoreRecoveryPoint(points, board().getPeacePosition(head));
         else
-            popRecoveryPointEffect(points);
+            display().popRecoveryPointEffect(points);
     }
     resetSelectPeaceState();
     if (_groupSelect) selectGroup();
-    if (_turnTimer) _turnTimer->logClearPiece();
+    if (getTurnTimer()) getTurnTimer()->logClearPiece();
     _hintMode = false;
 }
 
 // ---- selection ----
 
-void QuestBattle::selectPiece(PeaceView* piece) {
+void QuestBattleChain::selectPiece(PeaceView* piece) {
     // An erasing piece is on its way off the board and cannot join a chain.
     if (!piece || piece->erasing) return;
     if (piece->kind == PIECE_KIND_NORMAL || piece->kind == PIECE_KIND_RAINBOW ||
@@ -272,7 +278,7 @@ void QuestBattle::selectPiece(PeaceView* piece) {
     piece->applyTouchAction();
 }
 
-void QuestBattle::appendSelectedPiece(PeaceView* piece) {
+void QuestBattleChain::appendSelectedPiece(PeaceView* piece) {
     if (!piece || piece->erasing) return;
     const bool extending = !_selectedPeaceList.empty();
     if (!extending) piece->setOpacity(216);
@@ -285,33 +291,21 @@ void QuestBattle::appendSelectedPiece(PeaceView* piece) {
     if (extending && isActiveEntrainment()) updateFeverSubSelect();
 }
 
-void QuestBattle::dropTouchTrace() {
+void QuestBattleChain::dropTouchTrace() {
     if (!_touchingChain) return;
     _touchingChain = false;
     resetSelectPeaceState();
     if (_groupSelect) selectGroup();
 }
 
-void QuestBattle::onTouchCancelled(engine::Touch*, engine::Event*) {
-    // A cancelled trace judges nothing. Left marked, the next lift would judge whatever chain
-    // is on the board by then; under auto play that chain is auto play's own, so it stays.
-    const bool autoPlays =
-        _autoBattleController && _autoBattleController->getAutoMode() != AutoBattleController::AUTO_MODE_OFF;
-    if (autoPlays) {
-        _touchingChain = false;
-        return;
-    }
-    dropTouchTrace();
-}
-
-void QuestBattle::setSelectedPeaceList(std::vector<PeaceView*> pieces) {
+void QuestBattleChain::setSelectedPeaceList(std::vector<PeaceView*> pieces) {
     _selectedPeaceList = std::move(pieces);
     if (std::find(_selectedPeaceList.begin(), _selectedPeaceList.end(), _lastSelectedPeace) ==
         _selectedPeaceList.end())
         _lastSelectedPeace = _selectedPeaceList.empty() ? nullptr : _selectedPeaceList.back();
 }
 
-void QuestBattle::selectFeverPieces(const std::vector<PeaceView*>& pieces) {
+void QuestBattleChain::selectFeverPieces(const std::vector<PeaceView*>& pieces) {
     if (pieces.empty()) return;
     PeaceView* first = pieces.front();
     _lastSelectedPeace = first;
@@ -333,10 +327,10 @@ void QuestBattle::selectFeverPieces(const std::vector<PeaceView*>& pieces) {
         }
     }
     if (isActiveEntrainment()) updateFeverSubSelect();
-    showHitGuideEffect();
+    effects().showHitGuideEffect();
 }
 
-void QuestBattle::deselectPeace(PeaceView* removed, PeaceView* newHead) {
+void QuestBattleChain::deselectPeace(PeaceView* removed, PeaceView* newHead) {
     _lastSelectedPeace = newHead;
     if (newHead) {
         _selectColorType = newHead->colorType;
@@ -350,11 +344,11 @@ void QuestBattle::deselectPeace(PeaceView* removed, PeaceView* newHead) {
         }
     }
     if (removed && removed->kind == PIECE_KIND_NORMAL) {
-        questparty::waitMembersOfAttr(getPlayerList(), peaceColorTypeToQuestAttr(removed->colorType));
+        questparty::waitMembersOfAttr(getPlayerList(), board().peaceColorTypeToQuestAttr(removed->colorType));
     }
 }
 
-void QuestBattle::clearSelHighlightEffects() {
+void QuestBattleChain::clearSelHighlightEffects() {
     _highlightLineList.clear();
     if (!_selHighlightEffectNode) return;
     for (engine::Node* child : _selHighlightEffectNode->getChildren())
@@ -368,7 +362,7 @@ void QuestBattle::clearSelHighlightEffects() {
     _selHighlightEffectNode->removeAllChildren();
 }
 
-void QuestBattle::resetSelectPeaceState() {
+void QuestBattleChain::resetSelectPeaceState() {
     _selectedPeaceList.clear();
     clearSelHighlightEffects();
     peaceInfoClear();
@@ -378,8 +372,8 @@ void QuestBattle::resetSelectPeaceState() {
     questparty::waitUnpreparedMembers(getPlayerList());
 }
 
-void QuestBattle::peaceInfoClear() {
-    for (PeaceView* piece : _peaceViewList) {
+void QuestBattleChain::peaceInfoClear() {
+    for (PeaceView* piece : board().getPeaceViewList()) {
         if (!piece) continue;
         piece->setSelected(false);
         piece->setSubSelected(false);
@@ -387,7 +381,7 @@ void QuestBattle::peaceInfoClear() {
     }
 }
 
-void QuestBattle::clearSelectedPieces() {
+void QuestBattleChain::clearSelectedPieces() {
     _lastSelectedPeace = nullptr;
     _selectColorType = PEACE_COLOR_NONE;
     _selectedPeaceList.clear();
@@ -396,38 +390,38 @@ void QuestBattle::clearSelectedPieces() {
     _flickState = 0;
 }
 
-void QuestBattle::deselectGroup() {
-    for (PeaceView* piece : _peaceViewList) {
+void QuestBattleChain::deselectGroup() {
+    for (PeaceView* piece : board().getPeaceViewList()) {
         if (!piece) continue;
         piece->setSelected(false);
         piece->setSubSelected(false);
     }
 }
 
-void QuestBattle::resetHintMode() {
-    if (_turnTimer) _turnTimer->logClearPiece();
+void QuestBattleChain::resetHintMode() {
+    if (getTurnTimer()) getTurnTimer()->logClearPiece();
     _hintMode = false;
     peaceInfoClear();
 }
 
-void QuestBattle::selectGroup() {
-    if (!_groupSelect || !_pieceBoard) return;
-    const PeaceBoardLayer& board = *_pieceBoard;
+void QuestBattleChain::selectGroup() {
+    if (!_groupSelect || !board().getPieceBoard()) return;
+    const PeaceBoardLayer& layer = *board().getPieceBoard();
     // Runs after every chain of a group-select turn: the piece getPeaceFromCell finds on each
     // board cell (the first live one, else the first) is looked up once, not searched per cell.
-    const int columns = std::max(board.column, 0);
-    const int rows = std::max(board.row, 0);
+    const int columns = std::max(layer.column, 0);
+    const int rows = std::max(layer.row, 0);
     std::vector<PeaceView*> standing(static_cast<size_t>(columns) * static_cast<size_t>(rows), nullptr);
-    for (PeaceView* piece : _peaceViewList) {
+    for (PeaceView* piece : board().getPeaceViewList()) {
         if (!piece || piece->column < 0 || piece->row < 0 || piece->column >= columns || piece->row >= rows)
             continue;
         PeaceView*& slot = standing[static_cast<size_t>(piece->column) * static_cast<size_t>(rows) +
                                     static_cast<size_t>(piece->row)];
         if (!slot || (slot->erasing && !piece->erasing)) slot = piece;
     }
-    // Group cells are board cells.
+    // Group cells are layer cells.
     for (const questboard::Cell& cell :
-         questboard::getEnableToClearPeaceGroupCells(board, _peaceViewList, 3)) {
+         questboard::getEnableToClearPeaceGroupCells(layer, board().getPeaceViewList(), 3)) {
         if (PeaceView* piece = standing[static_cast<size_t>(cell.x) * static_cast<size_t>(rows) +
                                         static_cast<size_t>(cell.y)]) {
             piece->setSelected(true);
@@ -436,42 +430,43 @@ void QuestBattle::selectGroup() {
     }
 }
 
-void QuestBattle::showPieceLine() {
+void QuestBattleChain::showPieceLine() {
     const size_t n = _selectedPeaceList.size();
     if (n == 1) doSelHighlightEffect(_selectedPeaceList[0]);
     if (n >= 2) addHighlightLineEffect(_selectedPeaceList[n - 2], _selectedPeaceList[n - 1]);
 }
 
-void QuestBattle::doSelHighlightEffect(PeaceView* piece) {
+void QuestBattleChain::doSelHighlightEffect(PeaceView* piece) {
     if (!piece) return;
     engine::Sprite* ball = ImageManager::createSprite(kWhiteBall);
     if (!ball) return;
     if (!_selHighlightEffectNode) {
         _selHighlightEffectNode = engine::Node::create();
-        addChild(_selHighlightEffectNode.get(), kHighlightZOrder);
+        screenLayer()->addChild(_selHighlightEffectNode.get(), kHighlightZOrder);
     }
-    ball->setPosition(getPeacePosition(piece));
+    ball->setPosition(board().getPeacePosition(piece));
     ball->setScale(0.25f);
     ball->setOpacity(0);
     ball->runAction(engine::Spawn::create(engine::FadeIn::create(0.1f),
-                                          engine::ScaleTo::create(0.1f, 0.75f * _boardScale)));
+                                          engine::ScaleTo::create(0.1f, 0.75f * board().getBoardScale())));
     _selHighlightEffectNode->addChild(ball);
 }
 
-void QuestBattle::addHighlightLineEffect(PeaceView* from, PeaceView* to) {
+void QuestBattleChain::addHighlightLineEffect(PeaceView* from, PeaceView* to) {
     if (!from || !to) return;
     PuzzleHighlightLine* line = takeHighlightLine(_highlightLinePool, cellOf(from), cellOf(to));
     if (!line) return;
-    line->setupView(getPeacePosition(from), getPeacePosition(to), &_highlightDotPool, &_highlightBallPool);
+    line->setupView(board().getPeacePosition(from), board().getPeacePosition(to), &_highlightDotPool,
+                    &_highlightBallPool);
     if (!_selHighlightEffectNode) {
         _selHighlightEffectNode = engine::Node::create();
-        addChild(_selHighlightEffectNode.get(), kHighlightZOrder);
+        screenLayer()->addChild(_selHighlightEffectNode.get(), kHighlightZOrder);
     }
     _selHighlightEffectNode->addChild(line);
     _highlightLineList.push_back(line);
 }
 
-void QuestBattle::removeHilightLineFrom(const engine::Vec2& cell) {
+void QuestBattleChain::removeHilightLineFrom(const engine::Vec2& cell) {
     while (!_highlightLineList.empty()) {
         PuzzleHighlightLine* line = _highlightLineList.back();
         _highlightLineList.pop_back();
@@ -485,11 +480,11 @@ void QuestBattle::removeHilightLineFrom(const engine::Vec2& cell) {
 
 // ---- judgement ----
 
-void QuestBattle::doResultJudge() {
+void QuestBattleChain::doResultJudge() {
     _judgedPeaceCount = 0;
     PeaceView* head = _lastSelectedPeace;
     if (_soulCount > 0) {
-        moveSoul(head ? head->getPosition() : engine::Vec2::ZERO);
+        soul().moveSoul(head ? head->getPosition() : engine::Vec2::ZERO);
         std::fill(std::begin(_erasePeaceCount), std::end(_erasePeaceCount), 0);
         std::fill(std::begin(_rainbowErasePeaceCount), std::end(_rainbowErasePeaceCount), 0);
         _soulCount = 0;
@@ -509,10 +504,10 @@ void QuestBattle::doResultJudge() {
     input.groupSelect = _groupSelect;
     input.flickState = _flickState;
     input.flickActive = isActiveFlick();
-    if (_config) input.bombChangeInterval = _config->getBombChangeInterval();
-    const questboard::ChainJudgement judged = questboard::judgeChain(_peaceViewList, input);
+    if (getConfig()) input.bombChangeInterval = getConfig()->getBombChangeInterval();
+    const questboard::ChainJudgement judged = questboard::judgeChain(board().getPeaceViewList(), input);
     if (!judged.accepted) {
-        for (PeaceView* piece : _peaceViewList) {
+        for (PeaceView* piece : board().getPeaceViewList()) {
             if (piece && piece->isSelected()) piece->setSelected(false);
         }
         return;
@@ -524,8 +519,9 @@ void QuestBattle::doResultJudge() {
     colours.reserve(judged.eraseSet.size());
     // Nothing below moves the board: its transform to the world is worked out once for
     // every erased piece's burst instead of once per piece.
-    const engine::AffineTransform boardToWorld =
-        _pieceContainer ? _pieceContainer->getNodeToWorldTransform() : engine::AffineTransform();
+    const engine::AffineTransform boardToWorld = board().getPieceContainer()
+                                                     ? board().getPieceContainer()->getNodeToWorldTransform()
+                                                     : engine::AffineTransform();
     int handled = 0;
     // The bursts of plain pieces share the frames the first one found; a bomb's or a
     // recovery's change between them makes pictures, so the next burst looks its frames up.
@@ -543,15 +539,15 @@ void QuestBattle::doResultJudge() {
                 _erasedPeaceIdList[piece->colorType].push_back(piece->getID());
                 recordRemovedPeace(piece, 1);
             }
-            if (ConfigPeaceLib* bomb = getPeaceLibWithKind(PIECE_KIND_BOMB))
-                changePeace(piece, bomb, _config && _config->hasBombWithEnhanced());
+            if (ConfigPeaceLib* bomb = board().getPeaceLibWithKind(PIECE_KIND_BOMB))
+                board().changePeace(piece, bomb, getConfig() && getConfig()->hasBombWithEnhanced());
             piece->setSwitchBombMode(false);
             piece->setSelected(false);
             if (engine::Sprite* ring = ImageManager::createSprite(kStreakRing)) {
                 ring->setBlendFunc(engine::BlendFunc::ADDITIVE);
                 ring->setOpacity(255);
                 ring->setScale(0.8f);
-                piece->addChild(ring, kEffectZOrder);
+                piece->addChild(ring, QuestBattleBoard::kEffectZOrder);
                 ring->runAction(
                     engine::Sequence::create(engine::Spawn::create(engine::EaseCubicActionOut::create(
                                                                        engine::ScaleTo::create(0.5f, 3.2f)),
@@ -562,21 +558,21 @@ void QuestBattle::doResultJudge() {
         }
         if (piece->isSwitchRecoveryMode()) {
             burstFrames = {};
-            appearRecoveryPeaceWithPeaceView(piece);
+            boardFx().appearRecoveryPeaceWithPeaceView(piece);
             continue;
         }
         if (piece->kind == PIECE_KIND_BOMB || piece->kind == PIECE_KIND_HIDEOUT) continue;
         // The disappear effect's end releases the soul and counts it down.
         ++_soulCount;
-        const engine::Vec2 at = _pieceContainer
-                                    ? boardToWorld.apply(getPeaceCenter(engine::Vec2(
+        const engine::Vec2 at = board().getPieceContainer()
+                                    ? boardToWorld.apply(board().getPeaceCenter(engine::Vec2(
                                           static_cast<float>(piece->column), static_cast<float>(piece->row))))
                                     : engine::Vec2::ZERO;
-        showDisappearEffect(at, nullptr, r >= 1 ? 0.2f : 0.f, burstFrames);
+        effects().showDisappearEffect(at, nullptr, r >= 1 ? 0.2f : 0.f, burstFrames);
         piece->setLocalZOrder(piece->getLocalZOrder() + 1);
         const float delay = r >= 1 ? 0.15f : 0.f;
         const float fade = r >= 1 ? 0.1f : 0.002f;
-        piece->applyEraseAction(delay, fade, [this](engine::Node* node) { removePeace(node); });
+        piece->applyEraseAction(delay, fade, [this](engine::Node* node) { board().removePeace(node); });
     }
     if (!judged.eraseSet.empty()) {
         if (r == 1) {
@@ -589,20 +585,20 @@ void QuestBattle::doResultJudge() {
             playSe(_groupSelect ? "13031" : isActiveFlick() ? "12009" : "13006");
         }
     }
-    if (r >= 1) showRainbowPeaceEffect(judged.eraseSet, r > 1);
+    if (r >= 1) boardFx().showRainbowPeaceEffect(judged.eraseSet, r > 1);
     applyPlayerPreparedAttackFlg(colours);
     applyErasePeaceCountForAttack(_erasePeaceCount, true, nullptr, true);
     const PeaceView* last = _selectedPeaceList.empty() ? nullptr : _selectedPeaceList.back();
-    skillAvailableStreak(last ? getPeacePosition(last) : engine::Vec2::ZERO);
-    if (_puzzleMissionLogic) {
-        if (handled != 0) _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_ERASED_PIECES, handled);
+    skillAvailableStreak(last ? board().getPeacePosition(last) : engine::Vec2::ZERO);
+    if (getPuzzleMissionLogic()) {
+        if (handled != 0) getPuzzleMissionLogic()->recordValue(PUZZLE_MEASUREMENT_ERASED_PIECES, handled);
         if (judged.tracedLength > 0)
-            _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_ERASURE_SIZE, judged.tracedLength);
+            getPuzzleMissionLogic()->recordValue(PUZZLE_MEASUREMENT_ERASURE_SIZE, judged.tracedLength);
     }
     _judgedPeaceCount = handled;
 }
 
-void QuestBattle::doCheckResultAction() {
+void QuestBattleChain::doCheckResultAction() {
     doResultJudge();
     if (_judgedPeaceCount <= 0) return;
     deselectGroup();
@@ -610,17 +606,18 @@ void QuestBattle::doCheckResultAction() {
     for (const PeaceView* piece : _selectedPeaceList)
         hasRainbow |= piece && piece->kind == PIECE_KIND_RAINBOW;
     const bool single = _selectKind == PIECE_KIND_BOMB || _selectKind == PIECE_KIND_HIDEOUT;
-    fillTheGap(single || hasRainbow ? tuningTable(_debugParam)->getAsFloat("SubPeaceDelay3") : 0.001f);
+    board().fillTheGap(single || hasRainbow ? tuningTable(getDebugParam())->getAsFloat("SubPeaceDelay3")
+                                            : 0.001f);
     const PeaceView* last = _selectedPeaceList.empty() ? nullptr : _selectedPeaceList.back();
-    applyChainCounter(last ? getPeacePosition(last) : engine::Vec2::ZERO);
+    applyChainCounter(last ? board().getPeacePosition(last) : engine::Vec2::ZERO);
     applyAttackUpByChainEffect();
-    if (_config) _config->decEraseEntrainment();
-    if (!_groupSelect && _flickState != 0 && _config) {
-        _config->decEraseLineByFlick();
+    if (getConfig()) getConfig()->decEraseEntrainment();
+    if (!_groupSelect && _flickState != 0 && getConfig()) {
+        getConfig()->decEraseLineByFlick();
         createSkillStreakByFlick();
-        if (!_config->isEraseLineByFlick()) applyBoardBgEffect(0);
+        if (!getConfig()->isEraseLineByFlick()) boardFx().applyBoardBgEffect(0);
     }
-    OnCheckResultFeverLevel();
+    gauges().OnCheckResultFeverLevel();
     // The record the judgement opened for this turn takes the chain count and the ids.
     QuestPanelEraseData* record = isPuzzleMissionBattle() ? findPanelEraseData(_panelEraseTurn) : nullptr;
     if (record) record->chainCount = _chainCounter;
@@ -634,13 +631,14 @@ void QuestBattle::doCheckResultAction() {
     }
 }
 
-void QuestBattle::applyChainCounter(const engine::Vec2& point) {
+void QuestBattleChain::applyChainCounter(const engine::Vec2& point) {
     ++_chainCounter;
     // The turn's highest chain number: the score modes' chain score and the chain grade.
     _maxChain = std::max(_maxChain, _chainCounter);
-    if (_chainCounter > 1) showHitResultEffect(_chainCounter, point + engine::Vec2(0, 120 * _boardScale));
-    if (_puzzleMissionLogic) _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_CHAIN, 1);
-    DebugParam* table = tuningTable(_debugParam);
+    if (_chainCounter > 1)
+        effects().showHitResultEffect(_chainCounter, point + engine::Vec2(0, 120 * board().getBoardScale()));
+    if (getPuzzleMissionLogic()) getPuzzleMissionLogic()->recordValue(PUZZLE_MEASUREMENT_CHAIN, 1);
+    DebugParam* table = tuningTable(getDebugParam());
     const int interval = table->getUpper("MissionChainPlayVoiceInterval");
     if (isPuzzleMissionBattle() && interval != 0 && _chainCounter % interval == 0) {
         if (!PelmoraSoundManager::getInstance()->isPlayingVOICE()) {
@@ -661,19 +659,44 @@ void QuestBattle::applyChainCounter(const engine::Vec2& point) {
         }
     }
     for (int type : kChainGuardSkillTypes)
-        decChangeGuardCount(type, kGuardByChain, 1);
+        boardFx().decChangeGuardCount(type, kGuardByChain, 1);
 }
 
-int QuestBattle::getTotalErasePeaceCount() const {
+int QuestBattleChain::getTotalErasePeaceCount() const {
     int total = 0;
     for (int c = 0; c < 5; ++c)
         total += _erasePeaceCount[c];
     return total;
 }
 
-int QuestBattle::getTotalRainbowErasePeaceCount() const {
+int QuestBattleChain::getTotalRainbowErasePeaceCount() const {
     int total = 0;
     for (int c = 0; c < 5; ++c)
         total += _rainbowErasePeaceCount[c];
     return total;
 }
+
+void QuestBattleChain::forgetBoardPieces() {
+    // The pieces are about to go: nothing may point at them afterwards.
+    clearSelectedPieces();
+    _lastTouchPeace = nullptr;
+    _touchBeganPeace = nullptr;
+    clearSelHighlightEffects();
+}
+
+void QuestBattleChain::showReadyEffect() {
+    if (!board().isBoardShown()) board().slideInPuzzlePeace();
+    boardFx().hideReadyEffect();
+    peaceInfoClear();
+    _lastSelectedPeace = nullptr;
+}
+
+void QuestBattleChain::forgetPiece(engine::Node* node, PeaceView* piece) {
+    if (node == _lastSelectedPeace) _lastSelectedPeace = nullptr;
+    if (node == _lastTouchPeace) _lastTouchPeace = nullptr;
+    if (node == _touchBeganPeace) _touchBeganPeace = nullptr;
+    if (!piece) return;
+    for (std::vector<PeaceView*>* list : {&_selectedPeaceList, &_subSelectedPeaceList})
+        list->erase(std::remove(list->begin(), list->end(), piece), list->end());
+}
+QuestBattleChain::~QuestBattleChain() = default;

@@ -2,13 +2,20 @@
 // each erase turn, the streak of a flick line and the streaks to freshly full skill gauges.
 #include <algorithm>
 
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEffects.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/QuestSkillPeace.h"
 #include "Classes/pelmora/battle/StreakEffect.h"
 #include "Classes/pelmora/logic/PuzzleMissionLogic.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/MotionStreak.h"
 #include "engine/actions/ActionInterval.h"
@@ -17,18 +24,18 @@ namespace {
 constexpr const char* kFlickStreakImage = "pelmora/images/quest/streak_ball_RBW_s.png";
 } // namespace
 
-void QuestBattle::recordRemovedPeace(PeaceView* piece, int count) {
-    if (!piece || !_puzzleMissionLogic) return;
+void QuestBattleChain::recordRemovedPeace(PeaceView* piece, int count) {
+    if (!piece || !getPuzzleMissionLogic()) return;
     switch (piece->kind) {
     case PIECE_KIND_BOMB:
-        _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_SPECIAL_2, count);
+        getPuzzleMissionLogic()->recordValue(PUZZLE_MEASUREMENT_SPECIAL_2, count);
         break;
     case PIECE_KIND_RECOVERY:
-        _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_SPECIAL_3, count);
+        getPuzzleMissionLogic()->recordValue(PUZZLE_MEASUREMENT_SPECIAL_3, count);
         break;
     case PIECE_KIND_NORMAL:
         if (piece->colorType >= 0 && piece->colorType <= 4)
-            _puzzleMissionLogic->recordValue(
+            getPuzzleMissionLogic()->recordValue(
                 static_cast<PuzzleMeasurementType>(PUZZLE_MEASUREMENT_COLOUR_0 + piece->colorType), count);
         break;
     default:
@@ -36,7 +43,7 @@ void QuestBattle::recordRemovedPeace(PeaceView* piece, int count) {
     }
 }
 
-int QuestBattle::addPanelEraseRecord(const int* counts, bool highestFirst) {
+int QuestBattleChain::addPanelEraseRecord(const int* counts, bool highestFirst) {
     if (!isPuzzleMissionBattle()) return -1;
     QuestPanelEraseData record;
     record.eraseTurn = ++_panelEraseTurn;
@@ -49,22 +56,23 @@ int QuestBattle::addPanelEraseRecord(const int* counts, bool highestFirst) {
     return _panelEraseTurn;
 }
 
-QuestPanelEraseData* QuestBattle::findPanelEraseData(int eraseTurn) {
+QuestPanelEraseData* QuestBattleChain::findPanelEraseData(int eraseTurn) {
     for (QuestPanelEraseData& record : _panelEraseDataList)
         if (record.eraseTurn == eraseTurn) return &record;
     return nullptr;
 }
 
-void QuestBattle::createSkillStreakByFlick() {
-    if (!_pieceContainer || !_pieceBoard) return;
-    const PeaceView* corner = getPeaceFromCell(0, 0);
+void QuestBattleChain::createSkillStreakByFlick() {
+    if (!board().getPieceContainer() || !board().getPieceBoard()) return;
+    const PeaceView* corner = board().getPeaceFromCell(0, 0);
     const float a = corner ? corner->getContentBodySize().height : 0.f;
-    engine::Vec2 s = _pieceContainer->convertToWorldSpace(getPeaceCenter(_flickLineStart));
-    engine::Vec2 e = _pieceContainer->convertToWorldSpace(getPeaceCenter(_flickLineEnd));
+    engine::Vec2 s =
+        board().getPieceContainer()->convertToWorldSpace(board().getPeaceCenter(_flickLineStart));
+    engine::Vec2 e = board().getPieceContainer()->convertToWorldSpace(board().getPeaceCenter(_flickLineEnd));
     // Horizontal lines run through two rows; the streak goes between them.
     float across = 0.25f * a;
     if (const PeaceView* head = _lastSelectedPeace) {
-        const bool upperHalf = head->row < _pieceBoard->row / 2;
+        const bool upperHalf = head->row < board().getPieceBoard()->row / 2;
         const bool odd = head->column % 2 != 0;
         if (upperHalf != odd) across = -across;
     }
@@ -105,10 +113,10 @@ void QuestBattle::createSkillStreakByFlick() {
     streak->setPosition(s);
     streak->setBlendFunc(engine::BlendFunc::ADDITIVE);
     streak->runAction(engine::MoveTo::create(0.1f, e));
-    addChild(streak, kEffectZOrder);
+    screenLayer()->addChild(streak, QuestBattleBoard::kEffectZOrder);
 }
 
-void QuestBattle::skillAvailableStreak(const engine::Vec2& point) {
+void QuestBattleChain::skillAvailableStreak(const engine::Vec2& point) {
     bool started = false;
     for (QuestPlayer* player : getPlayerList()) {
         if (!player || !player->isSkillMax() || player->isSkillActiveCutIn()) continue;
@@ -118,10 +126,20 @@ void QuestBattle::skillAvailableStreak(const engine::Vec2& point) {
         if (!streak) continue;
         streak->setSrcCtrlVec(engine::Vec2::ZERO);
         streak->setDstCtrlVec(engine::Vec2(0, 90));
-        addChild(streak, kEffectZOrder);
+        screenLayer()->addChild(streak, QuestBattleBoard::kEffectZOrder);
         streak->start(0.3f, point, meter->convertToWorldSpace(engine::Vec2::ZERO), nullptr);
         player->setSkillActiveCutIn(true);
         started = true;
     }
     if (started) PelmoraSoundManager::getInstance()->playSE("13034", false);
+}
+
+void QuestBattleChain::dropPanelEraseRecords(const std::vector<int>& eraseTurns) {
+    _panelEraseDataList.erase(std::remove_if(_panelEraseDataList.begin(), _panelEraseDataList.end(),
+                                             [&eraseTurns](const QuestPanelEraseData& r) {
+                                                 return std::find(eraseTurns.begin(), eraseTurns.end(),
+                                                                  r.eraseTurn) != eraseTurns.end();
+                                             }),
+                              _panelEraseDataList.end());
+    if (_panelEraseDataList.empty()) _panelEraseTurn = 0;
 }

@@ -4,9 +4,19 @@
 #include <cmath>
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEffects.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 
 namespace {
 constexpr float kPi = 3.14159265358979323846f;
@@ -36,15 +46,15 @@ int flickDirection(const engine::Vec2& v) {
 }
 } // namespace
 
-bool QuestBattle::isActiveEntrainment() const {
-    return _config && _config->isEraseEntrainment();
+bool QuestBattleChain::isActiveEntrainment() const {
+    return getConfig() && getConfig()->isEraseEntrainment();
 }
 
-bool QuestBattle::addNextToSameColorPeaceMatrix(const engine::Vec2& cell, std::vector<engine::Vec2>& cells,
-                                                int colorType) const {
-    const PeaceView* piece = getPeaceFromMatrix(cell);
+bool QuestBattleChain::addNextToSameColorPeaceMatrix(const engine::Vec2& cell,
+                                                     std::vector<engine::Vec2>& cells, int colorType) const {
+    const PeaceView* piece = board().getPeaceFromMatrix(cell);
     if (!piece || piece->colorType != colorType) return false;
-    for (const engine::Vec2& next : getNeighborSameColorPeaceList(cell)) {
+    for (const engine::Vec2& next : board().getNeighborSameColorPeaceList(cell)) {
         if (std::find(cells.begin(), cells.end(), next) != cells.end()) continue;
         cells.push_back(next);
         break;
@@ -52,7 +62,7 @@ bool QuestBattle::addNextToSameColorPeaceMatrix(const engine::Vec2& cell, std::v
     return true;
 }
 
-void QuestBattle::updateFeverSubSelect() {
+void QuestBattleChain::updateFeverSubSelect() {
     const std::vector<PeaceView*> previous = _subSelectedPeaceList;
     _subSelectedPeaceList.clear();
     const size_t n = _selectedPeaceList.size();
@@ -65,7 +75,7 @@ void QuestBattle::updateFeverSubSelect() {
         for (const PeaceView* piece : _selectedPeaceList) {
             if (!piece) continue;
             for (const auto& d : kAround) {
-                PeaceView* next = getPeaceFromCell(piece->column + d[0], piece->row + d[1]);
+                PeaceView* next = board().getPeaceFromCell(piece->column + d[0], piece->row + d[1]);
                 if (!sweepable(next) || inList(_subSelectedPeaceList, next) ||
                     inList(_selectedPeaceList, next))
                     continue;
@@ -80,17 +90,17 @@ void QuestBattle::updateFeverSubSelect() {
     }
 }
 
-void QuestBattle::updateEraseLineSubSelect() {
+void QuestBattleChain::updateEraseLineSubSelect() {
     PeaceView* touched = _touchBeganPeace;
     const engine::Vec2 origin =
         touched ? engine::Vec2(static_cast<float>(touched->column), static_cast<float>(touched->row))
                 : engine::Vec2::ZERO;
-    if (!touched || !_pieceBoard || !isTargetablePeace(origin, false)) {
+    if (!touched || !board().getPieceBoard() || !board().isTargetablePeace(origin, false)) {
         _flickState = 0;
         return;
     }
     // _prevTouchPos still holds the previous move's point: the direction follows one event late.
-    const engine::Vec2 v = getPeacePosition(touched) - _prevTouchPos;
+    const engine::Vec2 v = board().getPeacePosition(touched) - _prevTouchPos;
     _flickState = flickDirection(v);
     if (v.x * v.x + v.y * v.y < kFlickMinDistanceSq) {
         for (const std::vector<PeaceView*>* list : {&_selectedPeaceList, &_subSelectedPeaceList})
@@ -102,7 +112,7 @@ void QuestBattle::updateEraseLineSubSelect() {
         _flickState = 0;
         return;
     }
-    const PeaceBoardLayer& board = *_pieceBoard;
+    const PeaceBoardLayer& layer = *board().getPieceBoard();
     const int x0 = touched->column, y0 = touched->row;
     std::vector<engine::Vec2> cells;
     auto add = [&cells](int x, int y) { cells.emplace_back(static_cast<float>(x), static_cast<float>(y)); };
@@ -110,10 +120,10 @@ void QuestBattle::updateEraseLineSubSelect() {
     switch (_flickState) {
     case 3:
     case 7: {
-        const int m = y0 < board.row / 2 ? 1 : -1;
-        for (int x = 0; x < board.column; ++x) {
-            if (board.isCell(x, y0)) add(x, y0);
-            if (board.isCell(x, y0 + m)) add(x, y0 + m);
+        const int m = y0 < layer.row / 2 ? 1 : -1;
+        for (int x = 0; x < layer.column; ++x) {
+            if (layer.isCell(x, y0)) add(x, y0);
+            if (layer.isCell(x, y0 + m)) add(x, y0 + m);
         }
         firstIsStart = v.x < 0;
         break;
@@ -121,7 +131,7 @@ void QuestBattle::updateEraseLineSubSelect() {
     case 1:
     case 5: {
         // Rows up to 10 (even columns) or 9 (odd), at least what the board has.
-        const int last = std::max(x0 % 2 == 0 ? 10 : 9, board.row - 1);
+        const int last = std::max(x0 % 2 == 0 ? 10 : 9, layer.row - 1);
         for (int y = x0 % 2; y <= last; ++y)
             add(x0, y);
         firstIsStart = _flickState == 1;
@@ -130,11 +140,11 @@ void QuestBattle::updateEraseLineSubSelect() {
     case 2:
     case 6: {
         int x = x0, y = y0;
-        while (x > 0 && y != board.row - 1) {
+        while (x > 0 && y != layer.row - 1) {
             --x;
             ++y;
         }
-        for (; y >= 0 && x != board.column; ++x, --y)
+        for (; y >= 0 && x != layer.column; ++x, --y)
             add(x, y);
         firstIsStart = _flickState == 6;
         break;
@@ -145,7 +155,7 @@ void QuestBattle::updateEraseLineSubSelect() {
             --x;
             --y;
         }
-        for (; y != board.row && x != board.column; ++x, ++y)
+        for (; y != layer.row && x != layer.column; ++x, ++y)
             add(x, y);
         firstIsStart = _flickState == 8;
         break;
@@ -158,11 +168,59 @@ void QuestBattle::updateEraseLineSubSelect() {
     const std::vector<PeaceView*> previous = _selectedPeaceList;
     _selectedPeaceList.clear();
     for (const engine::Vec2& cell : cells) {
-        PeaceView* piece = getPeaceFromMatrix(cell);
+        PeaceView* piece = board().getPeaceFromMatrix(cell);
         if (!sweepable(piece) || inList(_selectedPeaceList, piece)) continue;
         _selectedPeaceList.push_back(piece);
         piece->setSelected(true);
     }
     for (PeaceView* piece : previous)
         if (piece && !inList(_selectedPeaceList, piece)) piece->setSelected(false);
+}
+
+// ---- touch-end effects ----
+
+namespace {
+template <class Range, class Count>
+void detonate(PelmoraCoreLayer* screen, QuestBattleBoard& battle, std::vector<PeaceView*>& selected,
+              PeaceView* piece, const char* cue, Range range, Count count) {
+    selected.clear();
+    engine::Node* part =
+        DispUtils::PartsLoadUI(screen, "ccbi/parts/quest/bombEffects/bombEffectsTap", nullptr);
+    if (part) part->setPosition(screen->convertToNodeSpace(battle.getPeacePosition(piece)));
+    PelmoraSoundManager::getInstance()->playSE(cue, false);
+    count(true);
+    piece->applyEraseAction(0.f, 0.0001f, [&battle](engine::Node* node) { battle.removePeace(node); });
+    count(false);
+    selected.push_back(piece);
+    for (PeaceView* hit : range())
+        selected.push_back(hit);
+}
+} // namespace
+
+void QuestBattleChain::doBombPeaceEffect(const engine::Vec2& cell) {
+    // A bomb already going off is not set off again.
+    PeaceView* bomb = board().getLivePieceAt(cell);
+    if (!bomb || bomb->kind != PIECE_KIND_BOMB) return;
+    detonate(
+        screenLayer(), board(), _selectedPeaceList, bomb, "13032",
+        [this, bomb] { return board().getBombRangePeaceList(bomb); },
+        [this](bool beforeErase) {
+            if (beforeErase && getConfig()) ++getConfig()->scoreModeInfo.bombUseCnt;
+        });
+    _lastSelectedPeace = bomb;
+}
+
+void QuestBattleChain::doHideoutPieceEffect(const engine::Vec2& cell) {
+    PeaceView* piece = board().getLivePieceAt(cell);
+    if (!piece || piece->kind != PIECE_KIND_HIDEOUT) return;
+    detonate(
+        screenLayer(), board(), _selectedPeaceList, piece, "12047",
+        [this, piece] {
+            return board().getHideoutPieceRangePieceListByMatrix(
+                engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row)));
+        },
+        [this](bool beforeErase) {
+            if (!beforeErase && getConfig()) ++getConfig()->_hideoutPieceInfo._eraseCount;
+        });
+    _lastSelectedPeace = piece;
 }

@@ -9,7 +9,14 @@
 #include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
+#include "Classes/pelmora/Scene/quest/QuestBattlePopups.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
 #include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
 #include "Classes/pelmora/battle/AnimNumber.h"
 #include "Classes/pelmora/battle/HitImageNumber.h"
@@ -20,6 +27,7 @@
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
@@ -42,7 +50,6 @@ constexpr const char* kNumberLabels[2] = {"_txtNumber1", "_txtNumber2"};
 constexpr int kTotalDamageTag = 16;
 constexpr float kHPGaugeSeconds = 2.0f;
 constexpr float kOverlayDelay = 0.2f;
-constexpr int kVoiceBossAppear = 6;
 
 engine::Label* numberLabel(PartsBase* part, int i) {
     return part ? dynamic_cast<engine::Label*>(part->getObject(kNumberLabels[i])) : nullptr;
@@ -70,14 +77,15 @@ engine::Rect childrenBox(const engine::Node* node) {
 
 // --- party HP ---
 
-float QuestBattle::getPlayerCurrentHPByRate() const {
-    return _playerHPMax == 0 ? 0.0f : _playerHP / _playerHPMax;
+float QuestBattleDisplay::getPlayerCurrentHPByRate() const {
+    return soul().getPlayerHPMax() == 0 ? 0.0f : soul().getPlayerHP() / soul().getPlayerHPMax();
 }
 
-void QuestBattle::updatePlayerHP(float delta) {
+void QuestBattleDisplay::updatePlayerHP(float delta) {
     if (!_playerHPBarMeter) return;
     const float r = getPlayerCurrentHPByRate();
-    const float p = _playerHPMax == 0 ? 0.0f : (_playerHP - delta) / _playerHPMax;
+    const float p =
+        soul().getPlayerHPMax() == 0 ? 0.0f : (soul().getPlayerHP() - delta) / soul().getPlayerHPMax();
     auto gauge = [r] {
         return engine::EaseCubicActionOut::create(engine::ScaleTo::create(kHPGaugeSeconds, r, 1));
     };
@@ -107,39 +115,41 @@ void QuestBattle::updatePlayerHP(float delta) {
                                                               }),
                                                               nullptr));
     }
-    setHPStatusString(_playerHP, _playerHPMax);
+    setHPStatusString(soul().getPlayerHP(), soul().getPlayerHPMax());
 }
 
-void QuestBattle::setHPStatusString(float hp, float maxHp) {
+void QuestBattleDisplay::setHPStatusString(float hp, float maxHp) {
     if (!_playerHPText) return;
     char text[32];
     std::snprintf(text, sizeof text, "%d/%d", saturate::clamp<int>(hp), saturate::clamp<int>(maxHp));
     _playerHPText->setString(text);
 }
 
-void QuestBattle::updatePlayerHPBarMeterRecoveryPred() {
+void QuestBattleDisplay::updatePlayerHPBarMeterRecoveryPred() {
     if (!_playerHPBarMeterRecoveryPred) return;
     const int pending = std::max(0, saturate::add(_recoveryPoint, _recoveryPointByTurn));
-    const float rate = _playerHPMax == 0 ? 0.0f : (static_cast<float>(pending) + _playerHP) / _playerHPMax;
+    const float rate = soul().getPlayerHPMax() == 0
+                           ? 0.0f
+                           : (static_cast<float>(pending) + soul().getPlayerHP()) / soul().getPlayerHPMax();
     _playerHPBarMeterRecoveryPred->setScaleX(std::clamp(rate, 0.0f, 1.0f));
 }
 
 // --- recovery numbers ---
 
-void QuestBattle::popRecoveryPointEffect(int value) {
+void QuestBattleDisplay::popRecoveryPointEffect(int value) {
     if (isPuzzleMissionBattle()) return;
     popRecoveryPointEffect(_recoveryPointParts, _recoveryPoint, engine::Vec2(70, 4), value);
     updatePlayerHPBarMeterRecoveryPred();
 }
 
-void QuestBattle::popRecoveryPointByTurnEffect(int value) {
+void QuestBattleDisplay::popRecoveryPointByTurnEffect(int value) {
     if (isPuzzleMissionBattle()) return;
     popRecoveryPointEffect(_recoveryPointByTurnParts, _recoveryPointByTurn, engine::Vec2(120, 4), value);
     updatePlayerHPBarMeterRecoveryPred();
 }
 
-void QuestBattle::popRecoveryPointEffect(PartsBase*& part, int& slotValue, const engine::Vec2& offset,
-                                         int value) {
+void QuestBattleDisplay::popRecoveryPointEffect(PartsBase*& part, int& slotValue, const engine::Vec2& offset,
+                                                int value) {
     if (!_playerHPMeterBase) return;
     const engine::Vec2 home =
         _playerHPMeterBase->convertToWorldSpace(engine::Vec2(_playerHPMeterBase->getAnchorPointInPoints())) +
@@ -152,7 +162,7 @@ void QuestBattle::popRecoveryPointEffect(PartsBase*& part, int& slotValue, const
         }
         part->setScale(1);
         part->setPosition(home);
-        addChild(part);
+        screenLayer()->addChild(part);
         popRecoveryPointValue(part, value);
         slotValue = 0;
     }
@@ -176,14 +186,14 @@ void QuestBattle::popRecoveryPointEffect(PartsBase*& part, int& slotValue, const
     slotValue = value;
 }
 
-void QuestBattle::popRecoveryPointValue(PartsBase* part, int value) {
+void QuestBattleDisplay::popRecoveryPointValue(PartsBase* part, int value) {
     const std::string text = formatted(value == 0 ? "%d" : "%+d", value);
     for (int i = 0; i < 2; ++i) {
         if (engine::Label* label = numberLabel(part, i)) label->setString(text);
     }
 }
 
-void QuestBattle::removeRecoveryPointEffects() {
+void QuestBattleDisplay::removeRecoveryPointEffects() {
     for (PartsBase** part : {&_recoveryPointParts, &_recoveryPointByTurnParts}) {
         if (*part) (*part)->removeFromParent();
         *part = nullptr;
@@ -192,10 +202,10 @@ void QuestBattle::removeRecoveryPointEffects() {
     _recoveryPointByTurn = 0;
 }
 
-void QuestBattle::addScoreRecoveryPoint(int value, const engine::Vec2&) {
+void QuestBattleDisplay::addScoreRecoveryPoint(int value, const engine::Vec2&) {
     PartsBase* part = DispUtils::PartsCreate(kNumberPart);
     if (!part) return;
-    if (!_numScore || !_numScore->getParent()) {
+    if (!numScore() || !numScore()->getParent()) {
         engine::RefPtr<PartsBase> drop(part);
         return;
     }
@@ -208,7 +218,7 @@ void QuestBattle::addScoreRecoveryPoint(int value, const engine::Vec2&) {
     const std::string text = formatted("%d", value);
     if (first) first->setString(text);
     if (second) second->setString(text);
-    engine::Node* parent = _numScore->getParent();
+    engine::Node* parent = numScore()->getParent();
     parent->addChild(part);
     DebugParam* table = DebugParam::getInstance();
     float x = 140, y = 770;
@@ -219,23 +229,26 @@ void QuestBattle::addScoreRecoveryPoint(int value, const engine::Vec2&) {
         x = static_cast<float>(table->getUpper("Player3") - table->getUpper("Player6"));
         y = static_cast<float>(table->getLower("Player6") + 100);
     }
-    const engine::Vec2 start = getGameObjectPosition(1, x * _boardScale, y * _boardScale);
+    const engine::Vec2 start =
+        getGameObjectPosition(1, x * board().getBoardScale(), y * board().getBoardScale());
     part->setPosition(parent->convertToNodeSpace(start));
     part->setScale(3);
     const engine::Vec2 target =
-        _numScore->getPosition() - engine::Vec2(_numScore->getContentSize().width / 2, 0);
+        numScore()->getPosition() - engine::Vec2(numScore()->getContentSize().width / 2, 0);
     part->runAnimationsForSequenceNamed("score", 0);
     engine::RefPtr<PartsBase> keep(part);
-    part->runAction(createAbsorbAction(
-        target, 0.1f, nullptr, [this, keep, value] { onScoreRecoveryPointLanded(keep.get(), value); },
+    part->runAction(boardFx().createAbsorbAction(
+        target, 0.1f, nullptr,
+        [this, keep, value] { mission().onScoreRecoveryPointLanded(keep.get(), value); },
         table->getAsFloat("MissionSoreMoveTime"), table->getAsFloat("MissionSoreMoveToScale")));
 }
 
-void QuestBattle::setNumScoreString(std::int64_t score) {
-    if (_numScore) _numScore->setString(PartsBaseObj::longToStringWithComma(static_cast<long>(score), false));
+void QuestBattleDisplay::setNumScoreString(std::int64_t score) {
+    if (numScore())
+        numScore()->setString(PartsBaseObj::longToStringWithComma(static_cast<long>(score), false));
 }
 
-void QuestBattle::showTotalDamageNumText(int value, const engine::Vec2& position, int direction) {
+void QuestBattleDisplay::showTotalDamageNumText(int value, const engine::Vec2& position, int direction) {
     if (ConfigQuest::getInstance()->isNoDamage) return;
     HitImageNumber* number = HitImageNumber::create("sou");
     if (!number) return;
@@ -253,7 +266,7 @@ void QuestBattle::showTotalDamageNumText(int value, const engine::Vec2& position
     const float height = engine::Director::getInstance()->getVisibleSize().height;
     if (top > height) at.y -= top - height;
     const float d = static_cast<float>(direction);
-    addChild(number, kEffectZOrder, kTotalDamageTag);
+    screenLayer()->addChild(number, QuestBattleBoard::kEffectZOrder, kTotalDamageTag);
     if (direction == 0) {
         number->setPosition(at);
         number->runAction(engine::Sequence::create(
@@ -272,7 +285,7 @@ void QuestBattle::showTotalDamageNumText(int value, const engine::Vec2& position
         engine::RemoveSelf::create(), nullptr));
 }
 
-PartsBase* QuestBattle::showPlayerAttackEffect(int effectId, int variant) {
+PartsBase* QuestBattleDisplay::showPlayerAttackEffect(int effectId, int variant) {
     if (effectId == 0) return nullptr;
     std::string path = questeffect::file(effectId, variant);
     if (!questeffect::exists(path)) {
@@ -280,11 +293,11 @@ PartsBase* QuestBattle::showPlayerAttackEffect(int effectId, int variant) {
         if (!questeffect::exists(path)) path = questeffect::file(9, 1);
     }
     PartsBase* part = DispUtils::PartsCreate(path.c_str());
-    if (part) addChild(part);
+    if (part) screenLayer()->addChild(part);
     return part;
 }
 
-void QuestBattle::setAlertMode(bool on) {
+void QuestBattleDisplay::setAlertMode(bool on) {
     if (!_alertBackLayer) return;
     _alertBackLayer->stopAllActions();
     if (!on) {
@@ -300,7 +313,7 @@ void QuestBattle::setAlertMode(bool on) {
 
 // --- voices and motions ---
 
-void QuestBattle::playPlayerVoice(QuestPlayer* player, CardVoiceType type) {
+void QuestBattleDisplay::playPlayerVoice(QuestPlayer* player, CardVoiceType type) {
     if (!player) return;
     const ConfigPlayer* config = player->getConfig();
     const std::int64_t card =
@@ -309,19 +322,11 @@ void QuestBattle::playPlayerVoice(QuestPlayer* player, CardVoiceType type) {
     if (!voice.voiceFileId.empty()) PelmoraSoundManager::getInstance()->playVOICE(voice.voiceFileId.c_str());
 }
 
-void QuestBattle::playMonsterVoice(QuestMonster* monster, CardVoiceType type) {
+void QuestBattleDisplay::playMonsterVoice(QuestMonster* monster, CardVoiceType type) {
     auto* prince = dynamic_cast<QuestSDCharaMonster*>(monster);
     if (!prince) return;
     const MVoice& voice = CardVoiceLogic::findVoiceAtRandom(prince->getDispCardId(), type);
     if (!voice.voiceFileId.empty()) PelmoraSoundManager::getInstance()->playVOICE(voice.voiceFileId.c_str());
-}
-
-void QuestBattle::onEndSDCharaMonsterAppearEffect(QuestMonster* monster, bool speedLock, Done next) {
-    if (--_pendingSdCharaActionCount > 0) return;
-    _pendingSdCharaActionCount = 0;
-    if (isPartTwoLastBossFirstForm()) playMonsterVoice(monster, static_cast<CardVoiceType>(kVoiceBossAppear));
-    _timeScaleFixed = speedLock;
-    if (next) next();
 }
 
 namespace {
@@ -330,31 +335,31 @@ template <class Motion> void withPrince(engine::Node* node, Motion motion) {
 }
 } // namespace
 
-void QuestBattle::doRunPlayer(engine::Node* node) {
+void QuestBattleDisplay::doRunPlayer(engine::Node* node) {
     withPrince(node, [](QuestPlayer* p) { p->doRunMotion(); });
 }
-void QuestBattle::doAttackPlayer(engine::Node* node) {
+void QuestBattleDisplay::doAttackPlayer(engine::Node* node) {
     withPrince(node, [](QuestPlayer* p) { p->doAttackMotion(); });
 }
-void QuestBattle::doWaitPlayer(engine::Node* node) {
+void QuestBattleDisplay::doWaitPlayer(engine::Node* node) {
     withPrince(node, [](QuestPlayer* p) { p->doWaitMotion(true); });
 }
-void QuestBattle::doDamagePlayer(engine::Node* node) {
+void QuestBattleDisplay::doDamagePlayer(engine::Node* node) {
     withPrince(node, [](QuestPlayer* p) { p->doDamageMotion(); });
 }
-void QuestBattle::doVictoryPlayer(engine::Node* node) {
+void QuestBattleDisplay::doVictoryPlayer(engine::Node* node) {
     withPrince(node, [](QuestPlayer* p) { p->doVictoryMotion(); });
 }
-void QuestBattle::doPausePlayer(engine::Node* node) {
+void QuestBattleDisplay::doPausePlayer(engine::Node* node) {
     withPrince(node, [](QuestPlayer* p) { p->doPauseMotion(); });
 }
 
 // --- monster targets ---
 
-engine::Vec2 QuestBattle::getMonsterMiddlePoint() const {
+engine::Vec2 QuestBattleDisplay::getMonsterMiddlePoint() const {
     engine::Vec2 sum;
     int n = 0;
-    for (const QuestMonster* monster : _monsterList) {
+    for (const QuestMonster* monster : getMonsterList()) {
         if (!monster || monster->getHPValue() <= 0) continue;
         sum += monster->getMonsterPos();
         ++n;
@@ -362,7 +367,7 @@ engine::Vec2 QuestBattle::getMonsterMiddlePoint() const {
     return n == 0 ? engine::Vec2::ZERO : sum / static_cast<float>(n);
 }
 
-bool QuestBattle::applyDamageForTargetMonsterList(int damage) {
+bool QuestBattleDisplay::applyDamageForTargetMonsterList(int damage) {
     if (_targetMonsterList.size() < 2) return false;
     QuestMonster* first = _targetMonsterList.front();
     if (!first || first->getHPValue() >= damage) return false;
@@ -370,56 +375,56 @@ bool QuestBattle::applyDamageForTargetMonsterList(int damage) {
     return true;
 }
 
-void QuestBattle::updateTargetMonsterEnabled() {
+void QuestBattleDisplay::updateTargetMonsterEnabled() {
     if (_targetMonsterList.empty()) return;
     // The stage in play by its index from 0, as the configuration keeps its stages.
-    if (_config && _config->isTargetMarkEnabled(_stageCounter)) return;
+    if (getConfig() && getConfig()->isTargetMarkEnabled(getStageCounter())) return;
     QuestMonster* target = _targetMonsterList.front();
-    for (QuestMonster* monster : _monsterList) {
+    for (QuestMonster* monster : getMonsterList()) {
         if (!monster) continue;
         monster->setHpBarColor(monster == target ? engine::Color3B(255, 255, 255)
                                                  : engine::Color3B(128, 128, 128));
     }
 }
 
-bool QuestBattle::checkMonsterOnTouchBegan() {
-    if (_monsterList.empty()) return false;
+bool QuestBattleDisplay::checkMonsterOnTouchBegan() {
+    if (getMonsterList().empty()) return false;
     QuestMonster* hit = nullptr;
     QuestMonster* fallback = nullptr;
     float best = std::numeric_limits<float>::max();
-    for (QuestMonster* monster : _monsterList) {
+    for (QuestMonster* monster : getMonsterList()) {
         if (!monster || monster->getHPValue() <= 0) continue;
         engine::Node* body = monster->getBody();
         if (!body) continue;
         if (!fallback) fallback = monster;
         engine::Rect box = body->getBoundingBox();
         box.origin += monster->getPosition();
-        if (!box.containsPoint(_touchPos)) continue;
+        if (!box.containsPoint(chain().getTouchPosition())) continue;
         const engine::Vec2 centre(box.getMidX(), box.getMidY());
-        const float distance = centre.distance(_touchPos);
+        const float distance = centre.distance(chain().getTouchPosition());
         if (distance < best) {
             best = distance;
             hit = monster;
         }
     }
     if (!hit) return false;
-    const bool marksAllowed = !_config || _config->isTargetMarkEnabled(_stageCounter);
+    const bool marksAllowed = !getConfig() || getConfig()->isTargetMarkEnabled(getStageCounter());
     if (!marksAllowed && hit != fallback && !hit->isDispTargetMark()) {
-        popupTargetMarkDisable();
+        popups().popupTargetMarkDisable();
         return false;
     }
     PelmoraSoundManager::getInstance()->playSE("13016", false, 0);
     if (hit->isDispTargetMark()) {
         hit->hideTargetMark();
     } else {
-        for (QuestMonster* monster : _monsterList)
+        for (QuestMonster* monster : getMonsterList())
             if (monster) monster->hideTargetMark();
         hit->showTargetMark();
     }
     return true;
 }
 
-int QuestBattle::lotsMonsterSpecialLogicSkill(QuestMonster* monster) {
+int QuestBattleDisplay::lotsMonsterSpecialLogicSkill(QuestMonster* monster) {
     if (!monster) return -1;
     const MonsterSpecialAction::MonsterActionPatternProb odds =
         ConfigQuest::getInstance()->findMonsterActionPatternProb(
@@ -428,7 +433,7 @@ int QuestBattle::lotsMonsterSpecialLogicSkill(QuestMonster* monster) {
                                  static_cast<int>(static_cast<unsigned>(engine::random::rand()) % 100));
 }
 
-int QuestBattle::pickSpecialLogicSkill(const int (&percents)[7], int r) {
+int QuestBattleDisplay::pickSpecialLogicSkill(const int (&percents)[7], int r) {
     std::int64_t sum = 0; // the reply's percentages, each up to INT_MAX
     for (int i = 0; i < 7; ++i) {
         sum += percents[i];
@@ -436,3 +441,5 @@ int QuestBattle::pickSpecialLogicSkill(const int (&percents)[7], int r) {
     }
     return -1;
 }
+
+QuestBattleDisplay::~QuestBattleDisplay() = default;

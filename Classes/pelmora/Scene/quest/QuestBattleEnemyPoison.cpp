@@ -5,12 +5,16 @@
 #include <memory>
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEnemyPoison.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
 #include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/quest/SkillEffectAnimationWithGuard.h"
 
 namespace {
@@ -30,68 +34,73 @@ std::string areaText(const ConfigMonster::SkillEffect& effect, size_t pieceCount
 
 } // namespace
 
-bool QuestBattle::isPoisonGuard() const {
-    return _config && (_config->hasPoisonByPeaceGuardAll() || _config->getPoisonByPeaceGuardCount() > 0);
+bool QuestBattleEnemyPoison::isPoisonGuard() const {
+    return getConfig() &&
+           (getConfig()->hasPoisonByPeaceGuardAll() || getConfig()->getPoisonByPeaceGuardCount() > 0);
 }
 
-int QuestBattle::getPoisonPieceNum(const ConfigMonster::SkillEffect& effect) const {
+int QuestBattleEnemyPoison::getPoisonPieceNum(const ConfigMonster::SkillEffect& effect) const {
     if (effect._skillTargetType != 0) return effect._skillTargetType;
-    const std::string text = areaText(effect, _peaceViewList.size());
+    const std::string text = areaText(effect, board().getPeaceViewList().size());
     return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return c != '0'; }));
 }
 
-int QuestBattle::getPoisonPieceNumWithUpperLimit(const ConfigMonster::SkillEffect& effect, int limit) const {
+int QuestBattleEnemyPoison::getPoisonPieceNumWithUpperLimit(const ConfigMonster::SkillEffect& effect,
+                                                            int limit) const {
     return std::min(getPoisonPieceNum(effect), limit);
 }
 
-QuestBattle::Cells QuestBattle::getApplyStatusPieceListByPoison(const ConfigMonster::SkillEffect& effect,
-                                                                int count, SkillSlotKind slotKind, int index,
-                                                                int stageIndex) const {
+QuestBattleEnemyPoison::Cells
+QuestBattleEnemyPoison::getApplyStatusPieceListByPoison(const ConfigMonster::SkillEffect& effect, int count,
+                                                        SkillSlotKind slotKind, int index,
+                                                        int stageIndex) const {
     const int most = static_cast<int>(firstOf(effect._effectApplyParamList));
     if (count != 0) {
-        const int colour = questAttrToPeaceColorType(effect._skillTargetParam);
+        const int colour = board().questAttrToPeaceColorType(effect._skillTargetParam);
         if (colour == kAllColours)
-            return getApplyStatusPeaceListByAll(ConfigPeaceSkillStatus::Poison, count, most, slotKind, false,
-                                                index, stageIndex);
-        return getApplyStatusPeaceListByColorType(ConfigPeaceSkillStatus::Poison, colour, count, most,
-                                                  slotKind, false, index, stageIndex);
+            return board().getApplyStatusPeaceListByAll(ConfigPeaceSkillStatus::Poison, count, most, slotKind,
+                                                        false, index, stageIndex);
+        return board().getApplyStatusPeaceListByColorType(ConfigPeaceSkillStatus::Poison, colour, count, most,
+                                                          slotKind, false, index, stageIndex);
     }
-    const Cells cells = getPeaceDataListToPoint(
-        areaText(effect, _peaceViewList.size()), [](int digit) { return digit == 1; }, false);
+    const Cells cells = board().getPeaceDataListToPoint(
+        areaText(effect, board().getPeaceViewList().size()), [](int digit) { return digit == 1; }, false);
     const int m = static_cast<int>(cells.size());
-    return getApplyStatusPeaceList(cells, ConfigPeaceSkillStatus::Poison, m, m, slotKind, false, index,
-                                   stageIndex);
+    return board().getApplyStatusPeaceList(cells, ConfigPeaceSkillStatus::Poison, m, m, slotKind, false,
+                                           index, stageIndex);
 }
 
-void QuestBattle::playEffectOnPiece(const ConfigMonster::SkillEffect& effect, Cells cells,
-                                    SkillSlotKind slotKind, ConfigPeaceSkillStatus::SkillStatus status,
-                                    int index, Done onDone) {
-    flashWhiteLayer();
+void QuestBattleEnemyPoison::playEffectOnPiece(const ConfigMonster::SkillEffect& effect, Cells cells,
+                                               SkillSlotKind slotKind,
+                                               ConfigPeaceSkillStatus::SkillStatus status, int index,
+                                               Done onDone) {
+    boardFx().flashWhiteLayer();
     applySkillStatusPeace(0, cells, effect._skillEffectId, status, std::move(onDone));
-    if (_config) {
+    if (getConfig()) {
         std::vector<int> ids;
         for (const engine::Vec2& cell : cells)
-            if (PeaceView* piece = getPeaceFromMatrix(cell)) ids.push_back(piece->getID());
+            if (PeaceView* piece = board().getPeaceFromMatrix(cell)) ids.push_back(piece->getID());
         if (!ids.empty())
-            _config->configPeaceSkillStatus.applySkillStatus(ids, status, effect._skillEffectParam, slotKind,
-                                                             false, index, _config->getCurrentStageIndex());
+            getConfig()->configPeaceSkillStatus.applySkillStatus(ids, status, effect._skillEffectParam,
+                                                                 slotKind, false, index,
+                                                                 getConfig()->getCurrentStageIndex());
     }
-    playSeWithEffectId(effect._skillEffectId);
+    skillguard().playSeWithEffectId(effect._skillEffectId);
 }
 
-void QuestBattle::execPoisonForPiece(const ConfigMonster::SkillEffect& effect, QuestMonster* monster,
-                                     SkillSlotKind slotKind, Done onDone) {
+void QuestBattleEnemyPoison::execPoisonForPiece(const ConfigMonster::SkillEffect& effect,
+                                                QuestMonster* monster, SkillSlotKind slotKind, Done onDone) {
     const std::string file = questeffect::file(kPoisonEffectId);
     float scale = 1.0f;
     if (effect._skillEffectId == 0) {
-        const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
+        const DebugParam* table = getDebugParam() ? getDebugParam() : DebugParam::getInstance();
         scale = table ? table->getAsFloat("EffChScale") : 1.5f;
     }
-    const int n = getPoisonPieceNumWithUpperLimit(effect, getPieceCountAll());
+    const int n = getPoisonPieceNumWithUpperLimit(effect, board().getPieceCountAll());
     const int index = monster ? monster->getPositionIndex() : 0;
-    const int stage = _config ? _config->getCurrentStageIndex() : 1;
-    SkillEffectAnimationWithGuard* anim =
-        SkillEffectAnimationWithGuard::createWithFile(file, this, getCenterPeacePostion(), scale);
+    const int stage = getConfig() ? getConfig()->getCurrentStageIndex() : 1;
+    SkillEffectAnimationWithGuard* anim = SkillEffectAnimationWithGuard::createWithFile(
+        file, screenLayer(), board().getCenterPeacePostion(), scale);
     if (anim) anim->setDefaultAnimationValue(n);
 
     // The animation is removed a frame later: never from inside its own callback.
@@ -122,8 +131,8 @@ void QuestBattle::execPoisonForPiece(const ConfigMonster::SkillEffect& effect, Q
             removeAnim();
             return;
         }
-        const int g = _config->hasPoisonByPeaceGuardAll() ? n : _config->getPoisonByPeaceGuardCount();
-        s_random.shuffle(cells);
+        const int g = getConfig()->hasPoisonByPeaceGuardAll() ? n : getConfig()->getPoisonByPeaceGuardCount();
+        QuestBattleBoard::s_random.shuffle(cells);
         cells.resize(cells.size() - std::min(cells.size(), static_cast<size_t>(std::max(g, 0))));
         auto afterGuard = [this, effect, cells, slotKind, index, onDone, removeAnim] {
             removeAnim();
@@ -132,7 +141,7 @@ void QuestBattle::execPoisonForPiece(const ConfigMonster::SkillEffect& effect, Q
                 return;
             }
             // Noted first: onDone may run the step that shows this type's tutorial.
-            _monsterSkillTutorialTypes.push_back(effect._skillType);
+            noteMonsterSkillTutorialType(effect._skillType);
             playEffectOnPiece(effect, cells, slotKind, ConfigPeaceSkillStatus::Poison, index, onDone);
         };
         if (!anim) {
@@ -149,3 +158,5 @@ void QuestBattle::execPoisonForPiece(const ConfigMonster::SkillEffect& effect, Q
     }
     onTimeline("Default Timeline", afterCount);
 }
+
+QuestBattleEnemyPoison::~QuestBattleEnemyPoison() = default;

@@ -833,3 +833,15 @@ void QuestBattle::setRestorePhase(int phase) {
     _restorePhase = phase;
     if (_config) _config->setRestorePhase(phase);
 }
+
+void QuestBattle::onTouchCancelled(engine::Touch*, engine::Event*) {
+    // A cancelled trace judges nothing. Left marked, the next lift would judge whatever chain
+    // is on the board by then; under auto play that chain is auto play's own, so it stays.
+    const bool autoPlays =
+        _autoBattleController && _autoBattleController->getAutoMode() != AutoBattleController::AUTO_MODE_OFF;
+    if (autoPlays) {
+        _touchingChain = false;
+        return;
+    }
+    dropTouchTrace();
+}

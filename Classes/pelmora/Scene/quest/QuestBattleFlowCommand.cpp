@@ -230,3 +230,22 @@ void QuestBattle::endFeverMode() {
         executeCommand(COMMAND_HINT, nullptr);
     }
 }
+
+void QuestBattle::onEndFillTheGap() {
+    // A ring that reached the bottom flies off to the top left.
+    if (PeaceView* ring = checkRingReachBottomWithRow())
+        moveRingPeaceToTopLeft(engine::Vec2(static_cast<float>(ring->column), static_cast<float>(ring->row)));
+    // Each refill counts a changed piece chance down; its board backdrop goes with it.
+    if (_config && _config->decChangePanelProbCount()) applyBoardBgEffect(0);
+    if (!checkAvailablePeace() && !changePeaceForAvoidShuffle()) executeCommand(COMMAND_NO_MOVE, nullptr);
+    selectGroup();
+}
+
+void QuestBattle::doShuffle() {
+    setupPuzzlePeace();
+    const float t = slideInPuzzlePeace();
+    execDelay(t, [this] {
+        resumeInternal(0);
+        selectGroup();
+    });
+}

@@ -8,9 +8,15 @@
 #include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
+#include "Classes/pelmora/battle/QuestBattleTypes.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/cutin/QuestBossBattleStartCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestClearCutIn.h"
@@ -29,6 +35,7 @@
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
@@ -67,7 +74,7 @@ std::int64_t displayCardIdOf(const QuestPlayer* player) {
 }
 } // namespace
 
-void QuestBattle::warmUpCutIns() {
+void QuestBattleFlowCutIn::warmUpCutIns() {
     std::set<std::int64_t> shown; // ascending, each once
     for (const QuestPlayer* player : getPlayerList())
         if (player) shown.insert(displayCardIdOf(player));
@@ -78,7 +85,7 @@ void QuestBattle::warmUpCutIns() {
         engine::RefPtr<CutInLayer> keep(cutIn);
         cutIn->start();
         cutIn->finish();
-        addChild(cutIn);
+        screenLayer()->addChild(cutIn);
         cutIn->removeFromParentAndCleanup(true);
     };
     const auto none = [](int) {};
@@ -120,39 +127,35 @@ void QuestBattle::warmUpCutIns() {
     }
 }
 
-void QuestBattle::addCutIn(CutInLayer* cutIn, int tag) {
+void QuestBattleFlowCutIn::addCutIn(CutInLayer* cutIn, int tag) {
     if (!cutIn) return; // the cut-in has already reported
     cutIn->setVisible(true);
-    addChild(cutIn, kCutInZOrder, tag);
+    screenLayer()->addChild(cutIn, kCutInZOrder, tag);
     cutIn->start();
 }
 
-int QuestBattle::currentStageIndex() const {
-    return _config ? _config->getCurrentStageIndex() : std::min(_stageCounter + 1, getStageNum());
-}
-
-bool QuestBattle::showCutIn(int cutInId, CutInCallback callback, float) {
+bool QuestBattleFlowCutIn::showCutIn(int cutInId, CutInCallback callback, float) {
     auto finish = [callback](int result) {
         if (callback) callback(result);
     };
     // The chain grade's parts stay on the scene under their own tag between missions.
     if (cutInId == 10022) {
-        showRoyalAttackGrade(finish);
+        mission().showRoyalAttackGrade(finish);
         return true;
     }
-    if (getChildByTag(cutInId)) {
+    if (screenLayer()->getChildByTag(cutInId)) {
         engine::log(engine::LogLevel::Warn, "QuestBattle: cut-in %d is already showing", cutInId);
         return false;
     }
     switch (cutInId) {
     case 10011:
         return true;
-    case CUTIN_READY:
+    case QuestBattleIds::CUTIN_READY:
         PelmoraSoundManager::getInstance()->playSE("13019", false);
         playRandomPlayerVoice(kVoiceReadyAgain);
         setupReadyMode();
         return true;
-    case CUTIN_SHUFFLE: {
+    case QuestBattleIds::CUTIN_SHUFFLE: {
         if (!engine::FileUtils::getInstance()->isFileExist(kShuffleImage)) {
             finish(0);
             return true;
@@ -165,61 +168,61 @@ bool QuestBattle::showCutIn(int cutInId, CutInCallback callback, float) {
         // The turn stands while the board is rebuilt; the shuffle's end resumes it.
         pauseInternal();
         // What the turn's length depends on: the banner and the new board's slide hold it.
-        if (_questMode == QUEST_MODE_PLAYER_TURN)
+        if (getQuestMode() == QUEST_MODE_PLAYER_TURN)
             engine::log(engine::LogLevel::Debug, "QuestBattle: the turn's board is shuffled");
         const float width = engine::Director::getInstance()->getVisibleSize().width;
-        const float y = (_pieceBoard ? _pieceBoard->boardHeight : 475.0f) * 0.5f;
+        const float y = (board().getPieceBoard() ? board().getPieceBoard()->boardHeight : 475.0f) * 0.5f;
         sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         sprite->setPosition(engine::Vec2(width * 1.5f, y));
-        addChild(sprite, kCutInZOrder, cutInId);
-        const float frame = kRenderInterval;
+        screenLayer()->addChild(sprite, kCutInZOrder, cutInId);
+        const float frame = QuestBattleIds::kRenderInterval;
         sprite->runAction(engine::Sequence::create(
             engine::MoveTo::create(4 * frame, engine::Vec2(width / 2, y)), engine::DelayTime::create(1.0f),
             engine::CallFunc::create([finish] { finish(0); }), engine::RemoveSelf::create(), nullptr));
         return true;
     }
-    case CUTIN_QUEST_START:
+    case QuestBattleIds::CUTIN_QUEST_START:
         if (isPuzzleMissionBattle()) {
             presentTapClosingPart(loadPart(kPuzzleMissionStart), cutInId, finish);
             return true;
         }
         addCutIn(QuestStartCutIn::create(finish), cutInId);
         return true;
-    case CUTIN_QUEST_CLEAR:
+    case QuestBattleIds::CUTIN_QUEST_CLEAR:
         addCutIn(QuestClearCutIn::create(finish), cutInId);
         PelmoraSoundManager::getInstance()->playSE("13009", false);
         // The voice also names the prince whose victory voice the result screen plays.
         playRandomPlayerVoice(kVoiceVictory);
         return true;
-    case CUTIN_STAGE_STEP:
+    case QuestBattleIds::CUTIN_STAGE_STEP:
         execDelay(0.5f, [this, finish, cutInId] {
             QuestStageStepCutIn* cutIn = QuestStageStepCutIn::create(finish);
             if (cutIn) cutIn->setStepInfo(currentStageIndex(), getStageNum());
             addCutIn(cutIn, cutInId);
         });
         return true;
-    case CUTIN_STAGE_CLEAR:
+    case QuestBattleIds::CUTIN_STAGE_CLEAR:
         pauseInternal();
         addCutIn(StageClearCutIn::create(finish), cutInId);
         return true;
-    case CUTIN_QUEST_FAILED:
+    case QuestBattleIds::CUTIN_QUEST_FAILED:
         PelmoraSoundManager::getInstance()->stopBGMNoWait(false);
         addCutIn(QuestFailedCutIn::create(finish), cutInId);
         return true;
-    case CUTIN_LOSE_UNDEFEATABLE:
-        if (_dimLayer) _dimLayer->setVisible(true);
-        addCutIn(QuestLoseCutIn::create(finish), CUTIN_LOSE_CONTINUE);
+    case QuestBattleIds::CUTIN_LOSE_UNDEFEATABLE:
+        if (dimLayer()) dimLayer()->setVisible(true);
+        addCutIn(QuestLoseCutIn::create(finish), QuestBattleIds::CUTIN_LOSE_CONTINUE);
         return true;
-    case CUTIN_LOSE_CONTINUE:
+    case QuestBattleIds::CUTIN_LOSE_CONTINUE:
         addCutIn(QuestLoseCutIn::create(finish), cutInId);
         return true;
-    case CUTIN_BOSS_BATTLE:
+    case QuestBattleIds::CUTIN_BOSS_BATTLE:
         PelmoraSoundManager::getInstance()->stopBGMNoWait(false);
         execDelay(0.2f, [this, finish, cutInId] {
             QuestBossBattleStartCutIn* cutIn = QuestBossBattleStartCutIn::create(finish);
             if (cutIn) cutIn->setStepInfo(currentStageIndex(), getStageNum());
             addCutIn(cutIn, cutInId);
-            if (!PelmoraAppConfig::getAsBool(APP_CONFIG_CHINESIZE, false)) setAlertMode(true);
+            if (!PelmoraAppConfig::getAsBool(APP_CONFIG_CHINESIZE, false)) display().setAlertMode(true);
             PelmoraSoundManager::getInstance()->playSE("13007", false);
         });
         return true;
@@ -241,19 +244,19 @@ bool QuestBattle::showCutIn(int cutInId, CutInCallback callback, float) {
         });
         return true;
     }
-    case CUTIN_LEADER_SKILL:
-    case CUTIN_FRIEND_SKILL:
-    case CUTIN_MEMOPI_SKILL:
+    case QuestBattleIds::CUTIN_LEADER_SKILL:
+    case QuestBattleIds::CUTIN_FRIEND_SKILL:
+    case QuestBattleIds::CUTIN_MEMOPI_SKILL:
         showSkillCutIn(cutInId, finish);
         return true;
-    case CUTIN_FEVER:
+    case QuestBattleIds::CUTIN_FEVER:
         showFeverCutIn(finish);
         return true;
     case CUTIN_PUZZLE_MISSION_END: {
         PelmoraSoundManager::getInstance()->stopBGMNoWait(false);
         // A missing layout reports at once, so the finale never waits on it.
         PartsBase* part =
-            DispUtils::PartsLoadUI(this, kPuzzleMissionEnd, [finish](PartsBase*) { finish(0); });
+            DispUtils::PartsLoadUI(screenLayer(), kPuzzleMissionEnd, [finish](PartsBase*) { finish(0); });
         if (part) {
             part->setTag(cutInId);
             part->setLocalZOrder(kCutInZOrder);
@@ -261,11 +264,11 @@ bool QuestBattle::showCutIn(int cutInId, CutInCallback callback, float) {
         }
         return true;
     }
-    case CUTIN_BOOST_ITEM:
+    case QuestBattleIds::CUTIN_BOOST_ITEM:
         execDelay(0.2f, [this, finish] { showBoostItemCutIn(finish); });
         return true;
     case 10023:
-        runPrinceBonus([finish] { finish(0); });
+        mission().runPrinceBonus([finish] { finish(0); });
         return true;
     default:
         engine::log(engine::LogLevel::Warn, "QuestBattle: no cut-in %d", cutInId);
@@ -275,7 +278,7 @@ bool QuestBattle::showCutIn(int cutInId, CutInCallback callback, float) {
 
 // --- the cut-ins built from parts ---
 
-void QuestBattle::showBattleStartCutInSimply(const std::string& layout, int tag, Done then) {
+void QuestBattleFlowCutIn::showBattleStartCutInSimply(const std::string& layout, int tag, Done then) {
     PartsBase* part = loadPart(layout.c_str());
     if (!part) {
         if (then) then();
@@ -291,10 +294,10 @@ void QuestBattle::showBattleStartCutInSimply(const std::string& layout, int tag,
         keep->runAction(engine::RemoveSelf::create());
     });
     part->setPosition(visibleCentre());
-    addChild(part, kCutInZOrder, tag);
+    screenLayer()->addChild(part, kCutInZOrder, tag);
 }
 
-void QuestBattle::presentTapClosingPart(PartsBase* part, int tag, CutInCallback done) {
+void QuestBattleFlowCutIn::presentTapClosingPart(PartsBase* part, int tag, CutInCallback done) {
     if (!part) {
         if (done) done(0);
         return;
@@ -320,26 +323,26 @@ void QuestBattle::presentTapClosingPart(PartsBase* part, int tag, CutInCallback 
     });
     execDelay(kTapGuardSeconds, [tapOpen] { *tapOpen = true; });
     part->setPosition(visibleCentre());
-    addChild(part, kCutInZOrder, tag);
+    screenLayer()->addChild(part, kCutInZOrder, tag);
 }
 
-void QuestBattle::showSkillCutIn(int cutInId, CutInCallback done) {
+void QuestBattleFlowCutIn::showSkillCutIn(int cutInId, CutInCallback done) {
     auto finish = [done](int result) {
         if (done) done(result);
     };
-    if (!_showSkillCutIn) {
+    if (!isShowSkillCutIn()) {
         finish(0);
         return;
     }
-    if (cutInId == CUTIN_MEMOPI_SKILL) {
+    if (cutInId == QuestBattleIds::CUTIN_MEMOPI_SKILL) {
         QuestSkillMemopiCutIn* cutIn = QuestSkillMemopiCutIn::create(finish);
         if (cutIn) cutIn->setDispData(getMemoryPieceIdsByHasMemopiSkill());
         addCutIn(cutIn, cutInId);
         return;
     }
-    const bool leader = cutInId == CUTIN_LEADER_SKILL;
+    const bool leader = cutInId == QuestBattleIds::CUTIN_LEADER_SKILL;
     QuestPlayer* player = leader ? getLeaderPlayer() : getFriendPlayer();
-    const SkillData skill = leaderSkillOf(player);
+    const SkillData skill = questparty::leaderSkillOf(player);
     if (leader) {
         QuestSkillLeaderCutIn* cutIn = QuestSkillLeaderCutIn::create(finish);
         if (cutIn) cutIn->setSkillInfo(displayCardIdOf(player), skill.name, skill.description);
@@ -349,15 +352,15 @@ void QuestBattle::showSkillCutIn(int cutInId, CutInCallback done) {
     QuestSkillFriendCutIn* cutIn = QuestSkillFriendCutIn::create(finish);
     if (cutIn)
         cutIn->setSkillInfo(displayCardIdOf(player), skill.name, skill.description,
-                            _config && _config->configSupporterNpcFlg);
+                            getConfig() && getConfig()->configSupporterNpcFlg);
     addCutIn(cutIn, cutInId);
 }
 
-void QuestBattle::showFeverCutIn(CutInCallback done) {
+void QuestBattleFlowCutIn::showFeverCutIn(CutInCallback done) {
     if (!_feverCutInNode) {
         _feverCutInNode = engine::Node::create();
         _feverCutInNode->setVisible(false);
-        addChild(_feverCutInNode.get(), kCutInZOrder);
+        screenLayer()->addChild(_feverCutInNode.get(), kCutInZOrder);
         _feverCutInParts = loadPart(kFeverText);
         if (_feverCutInParts) {
             _feverCutInParts->setVisible(false);
@@ -372,7 +375,7 @@ void QuestBattle::showFeverCutIn(CutInCallback done) {
     engine::Node* node = _feverCutInNode.get();
     PartsBase* part = _feverCutInParts;
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const float f = getFrameRateForCocosAction();
+    const float f = QuestBattleIds::getFrameRateForCocosAction();
     const float o = (visible.width - 320) * 0.5f;
     constexpr float kY = 210;
     node->setAnchorPoint(engine::Vec2::ZERO);
@@ -395,7 +398,7 @@ void QuestBattle::showFeverCutIn(CutInCallback done) {
     node->runAction(engine::Sequence::create(steps));
 }
 
-void QuestBattle::showBoostItemCutIn(CutInCallback done) {
+void QuestBattleFlowCutIn::showBoostItemCutIn(CutInCallback done) {
     PartsBase* part = loadPart(kItemActive);
     if (!part) {
         if (done) done(0);
@@ -417,10 +420,10 @@ void QuestBattle::showBoostItemCutIn(CutInCallback done) {
             part->setText(label.c_str(), CCINIParserManager::getInstance()->getCNLang(kTexts[type - 1]));
     }
     PelmoraSoundManager::getInstance()->playSE("13023", false);
-    presentTapClosingPart(part, CUTIN_BOOST_ITEM, std::move(done));
+    presentTapClosingPart(part, QuestBattleIds::CUTIN_BOOST_ITEM, std::move(done));
 }
 
-void QuestBattle::doPuzzleMissionResultAfterConnectionEnd(Done then) {
+void QuestBattleFlowCutIn::doPuzzleMissionResultAfterConnectionEnd(Done then) {
     showCutIn(
         CUTIN_PUZZLE_MISSION_END,
         [then](int) {
@@ -428,3 +431,5 @@ void QuestBattle::doPuzzleMissionResultAfterConnectionEnd(Done then) {
         },
         0);
 }
+
+QuestBattleFlowCutIn::~QuestBattleFlowCutIn() = default;

@@ -1,11 +1,13 @@
 // The battle's own popups: the menu and what it leads to, the lost-battle flow, the tips
 // that end a lost or abandoned battle, and which popup the back key acts on. Buttons write
 // the answer into the popup's tag and close it; the popup's closed step reads the tag.
+#include "Classes/pelmora/Scene/quest/QuestBattlePopups.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/battle/QuestBattleTypes.h"
 #include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/data/MTips.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
@@ -14,6 +16,7 @@
 #include "Classes/pelmora/logic/TipsLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/quest/QuestBattleMenuPopup.h"
 #include "Classes/pelmora/parts/quest/QuestBattleSkillList.h"
@@ -73,8 +76,8 @@ engine::CallFunc* answer(PelmoraPopupBase* popup, const char* cue, int tag) {
 
 void addTwoButtons(PelmoraPopupBase* popup) {
     popup->addItemButtonGroupSettings(
-        {{text("01297"), kNegativeImage, answer(popup, "11002", QuestBattle::kPopupTagNegative)},
-         {text("01298"), kPositiveImage, answer(popup, "11001", QuestBattle::kPopupTagPositive)}},
+        {{text("01297"), kNegativeImage, answer(popup, "11002", QuestBattlePopups::kPopupTagNegative)},
+         {text("01298"), kPositiveImage, answer(popup, "11001", QuestBattlePopups::kPopupTagPositive)}},
         kButtonSize);
 }
 
@@ -91,37 +94,38 @@ float quarterBelow() {
 
 // --- text popups ---
 
-PelmoraPopupBase* QuestBattle::popupCommon(const std::vector<std::string>& lines, int fontSize) {
+PelmoraPopupBase* QuestBattlePopups::popupCommon(const std::vector<std::string>& lines, int fontSize) {
     PelmoraPopupBase* popup = readBasePopup();
     if (!popup) return nullptr;
     for (const std::string& line : lines)
         popup->addTitleString(line, palette::PartsBaseObj::_color3BMain, kFont, fontSize);
-    topOf(this)->addChild(popup);
+    topOf(screenLayer())->addChild(popup);
     return popup;
 }
 
-PelmoraPopupBase* QuestBattle::popupCommonWithCaption(const std::string& caption,
-                                                      const std::vector<std::string>& lines, int fontSize) {
+PelmoraPopupBase* QuestBattlePopups::popupCommonWithCaption(const std::string& caption,
+                                                            const std::vector<std::string>& lines,
+                                                            int fontSize) {
     PelmoraPopupBase* popup = readBasePopup();
     if (!popup) return nullptr;
     popup->addTitleString(caption, palette::PartsBaseObj::_color3BSubBeige, kFont, fontSize);
     for (const std::string& line : lines)
         popup->addTitleString(line, palette::PartsBaseObj::_color3BMain, kFont, fontSize);
-    addChild(popup, kPopupLocalZOrder);
+    screenLayer()->addChild(popup, kPopupLocalZOrder);
     return popup;
 }
 
 // --- the menu ---
 
-bool QuestBattle::showPopup(int popupId, PopupCallback, float, bool retreatAllowed) {
+bool QuestBattlePopups::showPopup(int popupId, PopupCallback, float, bool retreatAllowed) {
     if (_menuPopup || _tipsPopup || _continueConfirmPopup || _shopCoinListPopup || _retireConfirmPopup ||
         _optionPopup)
         return false;
-    if (getCurrentPopup() && getCurrentPopup()->isOpen()) return false;
+    if (screenLayer()->getCurrentPopup() && screenLayer()->getCurrentPopup()->isOpen()) return false;
     if (_finishMissingErrorPopup || _finishValidateErrorPopup || _continueRemindPopup) return false;
     // The battle types without a menu (3 and 4) wait for the battle record's type.
-    if (_questMode != QUEST_MODE_READY && _questMode != QUEST_MODE_PLAYER_TURN) return false;
-    if (_pauseCount > 0) return false;
+    if (getQuestMode() != QUEST_MODE_READY && getQuestMode() != QUEST_MODE_PLAYER_TURN) return false;
+    if (getPauseCount() > 0) return false;
     closeSkillConfirmPopup();
     pauseInternal();
     if (popupId != kPopupMenu) return false;
@@ -130,13 +134,13 @@ bool QuestBattle::showPopup(int popupId, PopupCallback, float, bool retreatAllow
     return _menuPopup != nullptr;
 }
 
-void QuestBattle::popupBattleMenu(bool retreatAllowed) {
+void QuestBattlePopups::popupBattleMenu(bool retreatAllowed) {
     QuestBattleMenuPopup::Mode mode = QuestBattleMenuPopup::MODE_NORMAL;
     if (isScoreModeBattle())
         mode = QuestBattleMenuPopup::MODE_SCORE;
     else if (isPuzzleMissionBattle())
         mode = QuestBattleMenuPopup::MODE_PUZZLE_MISSION;
-    else if (_config && _config->isScoreAttack)
+    else if (getConfig() && getConfig()->isScoreAttack)
         mode = QuestBattleMenuPopup::MODE_SCORE_ATTACK;
     QuestBattleMenuPopup* menu = QuestBattleMenuPopup::createPopup(mode, getPlayerList());
     if (!menu) {
@@ -146,23 +150,24 @@ void QuestBattle::popupBattleMenu(bool retreatAllowed) {
     }
     _menuPopup = menu;
     const ConfigQuest* quest = ConfigQuest::getInstance();
-    menu->setScore(_config ? static_cast<long>(_config->scoreModeInfo.score) : 0);
+    menu->setScore(getConfig() ? static_cast<long>(getConfig()->scoreModeInfo.score) : 0);
     if (mode == QuestBattleMenuPopup::MODE_PUZZLE_MISSION) {
         // The quest state keeps the event's high score with the last mission result.
         menu->setHiscore(
             static_cast<long>(PartsBaseReader::getDataLL(quest->puzzleMissionResult, "eventHighScore")));
-        menu->setPuzzleMission(_config ? _config->puzzleMissionId : 0,
-                               _puzzleMissionLogic ? static_cast<long>(_puzzleMissionLogic->_progress) : 0);
+        menu->setPuzzleMission(getConfig() ? getConfig()->puzzleMissionId : 0,
+                               getPuzzleMissionLogic() ? static_cast<long>(getPuzzleMissionLogic()->_progress)
+                                                       : 0);
         menu->setPuzzleMissionBoostItem(quest->getBonusEffectIdList());
     } else if (mode == QuestBattleMenuPopup::MODE_SCORE_ATTACK) {
-        menu->setScoreAttack(_config->turnCount, _config->maxDamage,
+        menu->setScoreAttack(getConfig()->turnCount, getConfig()->maxDamage,
                              static_cast<long>(ScoreAttackLogic::getHighScore(quest->questGroupId)));
     } else {
-        menu->setHiscore(_config ? static_cast<long>(_config->scoreModeInfo.weeklyHiscore) : 0);
+        menu->setHiscore(getConfig() ? static_cast<long>(getConfig()->scoreModeInfo.weeklyHiscore) : 0);
     }
-    menu->setTitle(_isScoremodeUltimate ? text("10182") : quest->title);
-    menu->setHiscoreVisable(!_isScoremodeUltimate);
-    if (_config && _config->isTwelfthLastBossBattle(false))
+    menu->setTitle(isScoremodeUltimate() ? text("10182") : quest->title);
+    menu->setHiscoreVisable(!isScoremodeUltimate());
+    if (getConfig() && getConfig()->isTwelfthLastBossBattle(false))
         menu->setStageStep(1, 1);
     else
         menu->setStageStep(currentStageIndex(), getStageNum());
@@ -177,16 +182,16 @@ void QuestBattle::popupBattleMenu(bool retreatAllowed) {
     });
     menu->setOnCloseCallback([this] { _menuPopup = nullptr; });
     menu->setGiveupEnable(retreatAllowed);
-    menu->show(this);
+    menu->show(screenLayer());
 }
 
-void QuestBattle::popupOption(Done onClose) {
-    const bool autoAvailable = _autoBattleController && _autoBattleController->isEnableAuto();
+void QuestBattlePopups::popupOption(Done onClose) {
+    const bool autoAvailable = isAutoEnabled();
     QuestOptionPopup* popup = QuestOptionPopup::createPopup(
-        _timeScaleFixed, autoAvailable,
+        isTimeScaleFixed(), autoAvailable,
         [this, onClose] {
             PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
-            _showSkillCutIn = options->getSkillCutIn();
+            setShowSkillCutIn(options->getSkillCutIn());
             updateAnimationSpeed();
             _optionPopup = nullptr;
             if (onClose) onClose();
@@ -198,13 +203,13 @@ void QuestBattle::popupOption(Done onClose) {
         if (onClose) onClose();
         return;
     }
-    topOf(this)->addChild(popup);
+    topOf(screenLayer())->addChild(popup);
     popup->open();
 }
 
 // --- retire ---
 
-PelmoraPopupBase* QuestBattle::popupPuzzleMissionRetire() {
+PelmoraPopupBase* QuestBattlePopups::popupPuzzleMissionRetire() {
     PelmoraPopupBase* popup = readBasePopup();
     if (!popup) return nullptr;
     const engine::Color3B& main = palette::PartsBaseObj::_color3BMain;
@@ -222,20 +227,20 @@ PelmoraPopupBase* QuestBattle::popupPuzzleMissionRetire() {
         item->setHorizontalAlignment(engine::TextHAlignment::LEFT);
         item->setDimensions(engine::Size(260, item->getItemContentSize().height));
     }
-    topOf(this)->addChild(popup);
+    topOf(screenLayer())->addChild(popup);
     return popup;
 }
 
-PelmoraPopupBase* QuestBattle::popupRepetitionTicketRetire() {
+PelmoraPopupBase* QuestBattlePopups::popupRepetitionTicketRetire() {
     PelmoraPopupBase* popup = readBasePopup();
     if (!popup) return nullptr;
     popup->addTitleString(text("01289"), palette::PartsBaseObj::_color3BMain, kFont, 12);
     popup->addTitleString(text("01290"), palette::PartsBaseObj::_color3BAttention, kFont, 12);
-    addChild(popup);
+    screenLayer()->addChild(popup);
     return popup;
 }
 
-void QuestBattle::popupRetireConfirm(Done onCancel) {
+void QuestBattlePopups::popupRetireConfirm(Done onCancel) {
     PelmoraPopupBase* popup = nullptr;
     if (isPuzzleMissionBattle())
         popup = popupPuzzleMissionRetire();
@@ -262,7 +267,7 @@ void QuestBattle::popupRetireConfirm(Done onCancel) {
 
 // --- the end of a lost or abandoned battle ---
 
-void QuestBattle::popupTips() {
+void QuestBattlePopups::popupTips() {
     TipsPlaceType place = TIPS_PLACE_QUEST_BATTLE;
     if (isScoreModeBattle())
         place = TIPS_PLACE_SCORE_MODE_BATTLE;
@@ -270,7 +275,7 @@ void QuestBattle::popupTips() {
         place = TIPS_PLACE_PUZZLE_MISSION_BATTLE;
     else if (isContinueEnableQuest())
         place = TIPS_PLACE_CONTINUE_QUEST_BATTLE;
-    const std::string tip = _config && _config->isTwelfthLastBossBattle(true)
+    const std::string tip = getConfig() && getConfig()->isTwelfthLastBossBattle(true)
                                 ? text("01291")
                                 : TipsLogic::getTipsWithCateogory(place).tipsText;
     PelmoraPopupBase* popup = popupCommonWithCaption(text("01292"), {tip}, 16);
@@ -282,18 +287,18 @@ void QuestBattle::popupTips() {
     popup->setCallback(nullptr, engine::CallFunc::create([this, popup] {
                            _tipsPopup = nullptr;
                            popup->removeFromParent();
-                           if (finishedSectionTutorial())
-                               _sectionTutorialWaitCommand = [this] { closeTipsAndRetire(); };
+                           if (tutorials().finishedSectionTutorial())
+                               tutorials().setSectionTutorialWaitCommand([this] { closeTipsAndRetire(); });
                            else
                                closeTipsAndRetire();
                        }));
     popup->open();
 }
 
-void QuestBattle::closeTipsAndRetire() {
+void QuestBattlePopups::closeTipsAndRetire() {
     if (isScoreModeBattle()) {
         sendToScoreModePlayFinish();
-    } else if (_config && _config->isRankingEventBattle()) {
+    } else if (getConfig() && getConfig()->isRankingEventBattle()) {
         sendToRankingBattleFinishOnRetire();
     } else if (isPuzzleMissionBattle()) {
         ConfigQuest::getInstance()->setDiscardFlg(true);
@@ -305,7 +310,7 @@ void QuestBattle::closeTipsAndRetire() {
 
 // --- the lost-battle flow ---
 
-void QuestBattle::popupContinueConfirm() {
+void QuestBattlePopups::popupContinueConfirm() {
     QuestContinueConfirmPopup* popup = QuestContinueConfirmPopup::createPopup();
     _continueConfirmPopup = popup;
     if (!popup) return;
@@ -331,7 +336,7 @@ void QuestBattle::popupContinueConfirm() {
                                if (remind) {
                                    remind->setName("popupContinueConfirm");
                                    remind->setDisplayText(text("01299"));
-                                   if (_config && _config->isScoreAttack)
+                                   if (getConfig() && getConfig()->isScoreAttack)
                                        remind->setDisplayAttentionText(text("01283"));
                                    remind->setCallbackOnSelect([this](CommonRemindPopup* r) {
                                        playSE("11001");
@@ -346,7 +351,7 @@ void QuestBattle::popupContinueConfirm() {
                                        popupContinueConfirm();
                                    });
                                    remind->open();
-                                   remind->show(this);
+                                   remind->show(screenLayer());
                                }
                            } else if (tag == kPopupTagPositive) {
                                popupStoneBuyConfirm();
@@ -355,12 +360,12 @@ void QuestBattle::popupContinueConfirm() {
                            }
                            popup->release();
                        }));
-    if (_config && _config->isScoreAttack) popup->setDispAttentionText(text("01283"));
-    popup->show(this);
+    if (getConfig() && getConfig()->isScoreAttack) popup->setDispAttentionText(text("01283"));
+    popup->show(screenLayer());
     popup->open();
 }
 
-void QuestBattle::popupStoneBuyConfirm() {
+void QuestBattlePopups::popupStoneBuyConfirm() {
     PelmoraPopupBase* popup = popupCommon({text("01295"), text("01296")}, 16);
     if (!popup) return;
     addTwoButtons(popup);
@@ -376,7 +381,7 @@ void QuestBattle::popupStoneBuyConfirm() {
     popup->open();
 }
 
-void QuestBattle::popupContinueDisable() {
+void QuestBattlePopups::popupContinueDisable() {
     PelmoraPopupBase* popup = popupCommon({text("01293"), text("01294")}, 16);
     if (!popup) return;
     addOneButton(popup, kPopupTagPositive);
@@ -393,7 +398,7 @@ void QuestBattle::popupContinueDisable() {
 
 // --- the target-mark notice ---
 
-void QuestBattle::popupTargetMarkDisable() {
+void QuestBattlePopups::popupTargetMarkDisable() {
     PelmoraPopupBase* popup = popupCommon({text("01309")}, 16);
     if (!popup) return;
     addOneButton(popup, kPopupTagPositive);
@@ -404,8 +409,9 @@ void QuestBattle::popupTargetMarkDisable() {
     popup->open();
 }
 
-bool QuestBattle::closePopupTargetMarkDisable(bool playSound) {
-    auto* popup = dynamic_cast<PelmoraPopupBase*>(topOf(this)->getChildByName(kTargetMarkDisableName));
+bool QuestBattlePopups::closePopupTargetMarkDisable(bool playSound) {
+    auto* popup =
+        dynamic_cast<PelmoraPopupBase*>(topOf(screenLayer())->getChildByName(kTargetMarkDisableName));
     if (!popup) return false;
     if (playSound) playSE("11002");
     popup->setTag(kPopupTagPositive);
@@ -415,8 +421,8 @@ bool QuestBattle::closePopupTargetMarkDisable(bool playSound) {
 
 // --- the back key ---
 
-bool QuestBattle::keyBackClickedPopup(engine::Event*) {
-    engine::Node* root = topOf(this);
+bool QuestBattlePopups::keyBackClickedPopup(engine::Event*) {
+    engine::Node* root = topOf(screenLayer());
     auto named = [root](const char* name) {
         return dynamic_cast<PelmoraPopupBase*>(root->getChildByName(name));
     };
@@ -458,3 +464,5 @@ bool QuestBattle::keyBackClickedPopup(engine::Event*) {
     }
     return true;
 }
+
+QuestBattlePopups::~QuestBattlePopups() = default;

@@ -24,6 +24,7 @@
 #include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
+#include "Classes/pelmora/parts/quest/QuestSkillConfirmPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/Sprite.h"
@@ -40,49 +41,7 @@ constexpr int kTargetKindSkillSeal = 13;
 constexpr int kTargetKindParalysis = 16;
 constexpr int kSkillDivisionSpecific = 1;
 
-const std::unordered_map<int, const char*>& effectSeTable() {
-    static const std::unordered_map<int, const char*> table = [] {
-        const std::pair<const char*, std::vector<int>> rows[] = {
-            {"12003", {47}},
-            {"12004", {6, 7, 34, 41}},
-            {"12005", {14, 15}},
-            {"12006", {22}},
-            {"12008", {10, 585}},
-            {"12009", {9, 584}},
-            {"12010", {11, 12, 13, 24, 25, 26, 27, 28, 29, 33, 586, 587, 588, 597}},
-            {"12011", {19, 20}},
-            {"12012", {38, 614}},
-            {"12013", {39}},
-            {"12014", {44}},
-            {"12015", {16, 17}},
-            {"12016", {21, 589}},
-            {"12017", {43, 46}},
-            {"12019", {1, 3}},
-            {"12020", {2}},
-            {"12021", {23}},
-            {"12022", {5}},
-            {"12023", {18}},
-            {"12024", {8}},
-            {"12025", {37}},
-            {"12048", {52}},
-        };
-        std::unordered_map<int, const char*> out;
-        for (const auto& [cue, ids] : rows) {
-            for (int id : ids)
-                out[id] = cue;
-        }
-        return out;
-    }();
-    return table;
-}
 } // namespace
-
-void QuestBattle::playSeWithEffectId(int effectId) {
-    const auto& table = effectSeTable();
-    auto it = table.find(effectId);
-    if (it == table.end()) return;
-    PelmoraSoundManager::getInstance()->playSE(it->second, false, 0);
-}
 
 SkillData QuestBattle::getActiveSkill(const QuestPlayer* player) {
     SkillData skill;
@@ -414,4 +373,9 @@ std::vector<QuestPlayer*> QuestBattle::getPlayerListWithSkillParam(QuestPlayer* 
         break;
     }
     return out;
+}
+
+void QuestBattle::closeSkillConfirmPopup() {
+    engine::RefPtr<QuestSkillConfirmPopup> popup = std::move(_skillConfirmPopup);
+    if (popup && popup->getParent()) popup->close(false);
 }

@@ -5,10 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <unordered_map>
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
 #include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
 #include "Classes/pelmora/battle/PeaceView.h"
@@ -21,6 +24,7 @@
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Random.h"
@@ -28,6 +32,42 @@
 using QuestSkill::SkillCorrectInfo;
 
 namespace {
+const std::unordered_map<int, const char*>& effectSeTable() {
+    static const std::unordered_map<int, const char*> table = [] {
+        const std::pair<const char*, std::vector<int>> rows[] = {
+            {"12003", {47}},
+            {"12004", {6, 7, 34, 41}},
+            {"12005", {14, 15}},
+            {"12006", {22}},
+            {"12008", {10, 585}},
+            {"12009", {9, 584}},
+            {"12010", {11, 12, 13, 24, 25, 26, 27, 28, 29, 33, 586, 587, 588, 597}},
+            {"12011", {19, 20}},
+            {"12012", {38, 614}},
+            {"12013", {39}},
+            {"12014", {44}},
+            {"12015", {16, 17}},
+            {"12016", {21, 589}},
+            {"12017", {43, 46}},
+            {"12019", {1, 3}},
+            {"12020", {2}},
+            {"12021", {23}},
+            {"12022", {5}},
+            {"12023", {18}},
+            {"12024", {8}},
+            {"12025", {37}},
+            {"12048", {52}},
+        };
+        std::unordered_map<int, const char*> out;
+        for (const auto& [cue, ids] : rows) {
+            for (int id : ids)
+                out[id] = cue;
+        }
+        return out;
+    }();
+    return table;
+}
+
 constexpr int kTargetKindDamageCut = 8;
 constexpr int kTargetKindSeal = 13;
 constexpr int kTargetKindSealGuard = 14;
@@ -47,19 +87,19 @@ std::int64_t first(const std::vector<std::int64_t>& list) {
 // Starts one part per position and calls then once, after the last has ended; every part
 // is counted before any starts, so a part that cannot load ends at once without ending
 // the join early.
-void joinParts(QuestBattle* battle, int& counter, const std::string& file,
-               const std::vector<engine::Vec2>& at, const QuestBattle::Done& then) {
+void joinParts(engine::Node* battle, int& counter, const std::string& file,
+               const std::vector<engine::Vec2>& at, const std::function<void()>& then) {
     if (at.empty()) {
         if (then) then();
         return;
     }
     counter = static_cast<int>(at.size());
-    auto done = std::make_shared<QuestBattle::Done>(then);
+    auto done = std::make_shared<std::function<void()>>(then);
     int* c = &counter;
     for (const engine::Vec2& p : at) {
         PartsBase* part = DispUtils::PartsLoadUI(battle, file.c_str(), [c, done](PartsBase*) {
             if (--*c <= 0 && *done) {
-                QuestBattle::Done call = std::move(*done);
+                std::function<void()> call = std::move(*done);
                 *done = nullptr;
                 call();
             }
@@ -76,14 +116,13 @@ engine::Vec2 skillPieceWorld(const QuestPlayer* p) {
 
 // ---- damage cuts ----
 
-void QuestBattle::execDamageCutSkill(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
-                                     Done onComplete, bool silent) {
-    if (_battleMemberLogicManager) _battleMemberLogicManager->activateSkillEffect(slot, data, player);
+void QuestBattleSkillGuard::execDamageCutSkill(SkillSlotKind slot, QuestPlayer* player,
+                                               const SkillEffectData& data, Done onComplete, bool silent) {
+    if (memberLogic()) memberLogic()->activateSkillEffect(slot, data, player);
     std::vector<engine::Vec2> at;
     for (QuestPlayer* p : getPlayerList()) {
         if (!p) continue;
-        if (_battleMemberLogicManager)
-            p->updateStatusIcon(_battleMemberLogicManager->getSkillEffectLogicManager());
+        if (memberLogic()) p->updateStatusIcon(memberLogic()->getSkillEffectLogicManager());
         if (!silent) at.push_back(p->getBodyPosition());
     }
     if (silent) {
@@ -91,11 +130,12 @@ void QuestBattle::execDamageCutSkill(SkillSlotKind slot, QuestPlayer* player, co
         return;
     }
     playSeWithEffectId(data.skillEffectId);
-    joinParts(this, _pendingSkillEffectCount, questeffect::file(data.skillEffectId), at, onComplete);
+    joinParts(screenLayer(), pendingSkillEffectCount(), questeffect::file(data.skillEffectId), at,
+              onComplete);
 }
 
-void QuestBattle::execDamageCutSkill(SkillSlotKind slot, QuestMonster* monster,
-                                     const ConfigMonster::SkillEffect& effect, Done onComplete) {
+void QuestBattleSkillGuard::execDamageCutSkill(SkillSlotKind slot, QuestMonster* monster,
+                                               const ConfigMonster::SkillEffect& effect, Done onComplete) {
     SkillCorrectInfo record;
     record.skillType = effect._skillType;
     record.skillEffectId = effect._skillEffectId;
@@ -115,13 +155,14 @@ void QuestBattle::execDamageCutSkill(SkillSlotKind slot, QuestMonster* monster,
         m->applySkillCorrect(slot, record);
         at.push_back(m->getMonsterPos());
     }
-    joinParts(this, _pendingSkillEffectCount, questeffect::file(effect._skillEffectId), at, onComplete);
+    joinParts(screenLayer(), pendingSkillEffectCount(), questeffect::file(effect._skillEffectId), at,
+              onComplete);
 }
 
 // ---- seal and paralysis guards ----
 
-void QuestBattle::execSkillGuardSkill(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
-                                      Done onComplete, bool silent) {
+void QuestBattleSkillGuard::execSkillGuardSkill(SkillSlotKind slot, QuestPlayer* player,
+                                                const SkillEffectData& data, Done onComplete, bool silent) {
     const std::vector<QuestPlayer*> targets =
         getPlayerListWithSkillParam(player, data.skillTargetType, data.skillTargetParam);
     if (!silent) playSeWithEffectId(data.skillEffectId);
@@ -137,14 +178,13 @@ void QuestBattle::execSkillGuardSkill(SkillSlotKind slot, QuestPlayer* player, c
         record.skillType = data.skillType;
         record.skillEffectId = data.skillEffectId;
         record.targetKind = paralysis ? kTargetKindParalysisGuard : kTargetKindSealGuard;
-        record.countTurn =
-            s_random.draw(data.skillEffectParam, saturate::clamp<int>(first(data.effectApplyParams)));
+        record.countTurn = QuestBattleBoard::s_random.draw(
+            data.skillEffectParam, saturate::clamp<int>(first(data.effectApplyParams)));
         record.params = {data.effectApplyProbability};
         const bool held = p->hasSkillTargetKind(cured);
         if (held) p->removeSkillByTargetKind(cured);
         p->applySkillCorrect(slot, record);
-        if (_battleMemberLogicManager)
-            p->updateStatusIcon(_battleMemberLogicManager->getSkillEffectLogicManager());
+        if (memberLogic()) p->updateStatusIcon(memberLogic()->getSkillEffectLogicManager());
         if (QuestSkillPeace* piece = p->getSkillMeterNode()) {
             if (held) piece->removeSealEffect();
             if (!silent) at.push_back(piece->convertToWorldSpace(engine::Vec2::ZERO));
@@ -154,21 +194,22 @@ void QuestBattle::execSkillGuardSkill(SkillSlotKind slot, QuestPlayer* player, c
         if (onComplete) onComplete();
         return;
     }
-    joinParts(this, _pendingSkillEffectCount, questeffect::file(data.skillEffectId), at, onComplete);
+    joinParts(screenLayer(), pendingSkillEffectCount(), questeffect::file(data.skillEffectId), at,
+              onComplete);
 }
 
-bool QuestBattle::isSkillGuarded(QuestPlayer* player, int kind) {
+bool QuestBattleSkillGuard::isSkillGuarded(QuestPlayer* player, int kind) {
     if (!player) return false;
     for (const SkillCorrectInfo& guard : player->getSkillCorrectBySkillTargetKind(kind)) {
         if (guard.params.empty()) return true;
-        if (s_random.draw(1, 10000) <= guard.params[0]) return true;
+        if (QuestBattleBoard::s_random.draw(1, 10000) <= guard.params[0]) return true;
     }
     return false;
 }
 
 SkillCorrectInfo
-QuestBattle::createSkillCorrectInfoWithSkillEffectData(const ConfigMonster::SkillEffect& effect,
-                                                       bool fromOtherSlot) {
+QuestBattleSkillGuard::createSkillCorrectInfoWithSkillEffectData(const ConfigMonster::SkillEffect& effect,
+                                                                 bool fromOtherSlot) {
     SkillCorrectInfo record;
     if (effect._skillType != 39 && effect._skillType != 43) return record;
     record.skillType = effect._skillType;
@@ -179,7 +220,8 @@ QuestBattle::createSkillCorrectInfoWithSkillEffectData(const ConfigMonster::Skil
 }
 
 std::vector<QuestPlayer*>
-QuestBattle::createGuardPlayerListsWithSkillType(const std::vector<QuestPlayer*>& players, int skillType) {
+QuestBattleSkillGuard::createGuardPlayerListsWithSkillType(const std::vector<QuestPlayer*>& players,
+                                                           int skillType) {
     std::vector<QuestPlayer*> guarded;
     if (skillType != 39 && skillType != 43) return guarded;
     const int kind = skillType == 39 ? kTargetKindSealGuard : kTargetKindParalysisGuard;
@@ -188,9 +230,9 @@ QuestBattle::createGuardPlayerListsWithSkillType(const std::vector<QuestPlayer*>
     return guarded;
 }
 
-void QuestBattle::applySkillCorrectGreaterToPlayers(const std::vector<QuestPlayer*>& players,
-                                                    const ConfigMonster::SkillEffect& effect,
-                                                    SkillSlotKind slot, bool isStartSkill) {
+void QuestBattleSkillGuard::applySkillCorrectGreaterToPlayers(const std::vector<QuestPlayer*>& players,
+                                                              const ConfigMonster::SkillEffect& effect,
+                                                              SkillSlotKind slot, bool isStartSkill) {
     if (effect._skillType != 39 && effect._skillType != 43) return;
     const SkillCorrectInfo record = createSkillCorrectInfoWithSkillEffectData(effect, isStartSkill);
     for (QuestPlayer* p : players) {
@@ -200,11 +242,12 @@ void QuestBattle::applySkillCorrectGreaterToPlayers(const std::vector<QuestPlaye
     }
 }
 
-void QuestBattle::playerFunctionWithSkillOnPlyaerPeace(const ConfigMonster::SkillEffect& effect,
-                                                       SkillSlotKind slot, Done done, bool isStartSkill) {
+void QuestBattleSkillGuard::playerFunctionWithSkillOnPlyaerPeace(const ConfigMonster::SkillEffect& effect,
+                                                                 SkillSlotKind slot, Done done,
+                                                                 bool isStartSkill) {
     std::vector<QuestPlayer*> candidates =
         getPlayerListWithSkillParam(nullptr, effect._skillTargetType, effect._skillTargetParam);
-    s_random.shuffle(candidates);
+    QuestBattleBoard::s_random.shuffle(candidates);
     const std::int64_t wanted = first(effect._effectApplyParamList);
     if (wanted < static_cast<std::int64_t>(candidates.size()))
         candidates.resize(static_cast<size_t>(std::max<std::int64_t>(0, wanted)));
@@ -227,10 +270,10 @@ void QuestBattle::playerFunctionWithSkillOnPlyaerPeace(const ConfigMonster::Skil
 
 // ---- enemy effects shown on the party row ----
 
-void QuestBattle::playSkillEffectOnPlyaerPeace(const std::vector<QuestPlayer*>& guarded,
-                                               const std::vector<QuestPlayer*>& hit,
-                                               const ConfigMonster::SkillEffect& effect, SkillSlotKind slot,
-                                               Done done, bool isStartSkill) {
+void QuestBattleSkillGuard::playSkillEffectOnPlyaerPeace(const std::vector<QuestPlayer*>& guarded,
+                                                         const std::vector<QuestPlayer*>& hit,
+                                                         const ConfigMonster::SkillEffect& effect,
+                                                         SkillSlotKind slot, Done done, bool isStartSkill) {
     std::vector<QuestPlayer*> all = guarded;
     for (QuestPlayer* p : hit)
         if (std::find(all.begin(), all.end(), p) == all.end()) all.push_back(p);
@@ -242,16 +285,16 @@ void QuestBattle::playSkillEffectOnPlyaerPeace(const std::vector<QuestPlayer*>& 
     for (const QuestPlayer* p : all)
         at.push_back(skillPieceWorld(p));
     playSeWithEffectId(effect._skillEffectId);
-    joinParts(this, _pendingActionCount, questeffect::file(effect._skillEffectId), at,
+    joinParts(screenLayer(), pendingActionCount(), questeffect::file(effect._skillEffectId), at,
               [this, guarded, hit, effect, slot, done, isStartSkill] {
                   playGuardEffectOnPlayerPeace(guarded, hit, effect, slot, done, isStartSkill);
               });
 }
 
-void QuestBattle::playGuardEffectOnPlayerPeace(const std::vector<QuestPlayer*>& guarded,
-                                               const std::vector<QuestPlayer*>& hit,
-                                               const ConfigMonster::SkillEffect& effect, SkillSlotKind slot,
-                                               Done done, bool isStartSkill) {
+void QuestBattleSkillGuard::playGuardEffectOnPlayerPeace(const std::vector<QuestPlayer*>& guarded,
+                                                         const std::vector<QuestPlayer*>& hit,
+                                                         const ConfigMonster::SkillEffect& effect,
+                                                         SkillSlotKind slot, Done done, bool isStartSkill) {
     if (guarded.empty()) {
         playSkillSuccessEffectOnPlayerPeace(hit, effect, slot, std::move(done), isStartSkill);
         return;
@@ -259,15 +302,16 @@ void QuestBattle::playGuardEffectOnPlayerPeace(const std::vector<QuestPlayer*>& 
     std::vector<engine::Vec2> at;
     for (const QuestPlayer* p : guarded)
         at.push_back(skillPieceWorld(p));
-    joinParts(this, _pendingActionCount, questeffect::file(kGuardEffectOnRow), at,
+    joinParts(screenLayer(), pendingActionCount(), questeffect::file(kGuardEffectOnRow), at,
               [this, hit, effect, slot, done, isStartSkill] {
                   playSkillSuccessEffectOnPlayerPeace(hit, effect, slot, done, isStartSkill);
               });
 }
 
-void QuestBattle::playSkillSuccessEffectOnPlayerPeace(const std::vector<QuestPlayer*>& hit,
-                                                      const ConfigMonster::SkillEffect& effect,
-                                                      SkillSlotKind slot, Done done, bool isStartSkill) {
+void QuestBattleSkillGuard::playSkillSuccessEffectOnPlayerPeace(const std::vector<QuestPlayer*>& hit,
+                                                                const ConfigMonster::SkillEffect& effect,
+                                                                SkillSlotKind slot, Done done,
+                                                                bool isStartSkill) {
     if (hit.empty()) {
         if (done) done();
         return;
@@ -275,8 +319,7 @@ void QuestBattle::playSkillSuccessEffectOnPlayerPeace(const std::vector<QuestPla
     for (QuestPlayer* p : hit) {
         QuestSkillPeace* piece = p ? p->getSkillMeterNode() : nullptr;
         if (!piece) continue;
-        if (_battleMemberLogicManager)
-            p->updateStatusIcon(_battleMemberLogicManager->getSkillEffectLogicManager());
+        if (memberLogic()) p->updateStatusIcon(memberLogic()->getSkillEffectLogicManager());
         piece->deleteSealEffect();
         const SkillCorrectInfo record = p->getSkillCorrect(slot, effect._skillType);
         int turns = record.countTurn;
@@ -287,11 +330,11 @@ void QuestBattle::playSkillSuccessEffectOnPlayerPeace(const std::vector<QuestPla
     }
     // Noted before done: done runs the queue's next step at once, and that is the step that
     // shows the tutorial of this type.
-    _monsterSkillTutorialTypes.push_back(effect._skillType);
+    noteMonsterSkillTutorialType(effect._skillType);
     if (done) done();
 }
 
-void QuestBattle::showQuestPlayerSkillEffect(int effectId) {
+void QuestBattleSkillGuard::showQuestPlayerSkillEffect(int effectId) {
     const std::string file = questeffect::file(effectId);
     for (QuestPlayer* p : getPlayerList()) {
         if (!p) continue;
@@ -302,14 +345,14 @@ void QuestBattle::showQuestPlayerSkillEffect(int effectId) {
 
 // ---- change guards ----
 
-void QuestBattle::execChangeGuard(int guardType, Done done) {
-    const int count = _config ? _config->getChangeGuardCount(guardType) : 0;
-    const int effectId = _config ? _config->getChangeGuardEffectId(guardType) : 0;
-    const int type = _config ? _config->getChangeGuardType(guardType) : 0;
+void QuestBattleSkillGuard::execChangeGuard(int guardType, Done done) {
+    const int count = getConfig() ? getConfig()->getChangeGuardCount(guardType) : 0;
+    const int effectId = getConfig() ? getConfig()->getChangeGuardEffectId(guardType) : 0;
+    const int type = getConfig() ? getConfig()->getChangeGuardType(guardType) : 0;
     const std::string file = effectId != 0 ? questeffect::file(effectId) : std::string(kAbilityCircle);
     PartsBase* circle =
         createSkillCircleWithFile(file, skillCircleScale(effectId), [this, done, count](PartsBase*) {
-            if (count == 0) applyBoardBgGuardEffect(CHANGE_GUARD_NONE);
+            if (count == 0) boardFx().applyBoardBgGuardEffect(CHANGE_GUARD_NONE);
             if (done) done();
         });
     if (circle) {
@@ -327,24 +370,25 @@ void QuestBattle::execChangeGuard(int guardType, Done done) {
             circle->setText("_count_after", text);
             circle->setNodeVisible("node_count", false);
         }
-        circle->setCallFuncCcb3([this](engine::Node*, PartsBase*) { quakePuzzleBoard(); });
+        circle->setCallFuncCcb3([this](engine::Node*, PartsBase*) { boardFx().quakePuzzleBoard(); });
     }
     PelmoraSoundManager::getInstance()->playSE("12012", false, 0);
 }
 
-void QuestBattle::execGuardSkill(SkillSlotKind, QuestMonster*, const ConfigMonster::SkillEffect& effect,
-                                 bool fromOtherSlot, Done onDone) {
+void QuestBattleSkillGuard::execGuardSkill(SkillSlotKind, QuestMonster*,
+                                           const ConfigMonster::SkillEffect& effect, bool fromOtherSlot,
+                                           Done onDone) {
     const int type = effect._skillType;
     const int gt = effect._skillTargetType;
     const int extra = gt == 2 && !fromOtherSlot ? 1 : 0;
     const int count = saturate::add(saturate::clamp<int>(first(effect._effectApplyParamList)), extra);
-    const int stored = _config ? _config->setChangeGuard(type, type == 82 ? 596 : 595, gt, count) : 0;
+    const int stored = getConfig() ? getConfig()->setChangeGuard(type, type == 82 ? 596 : 595, gt, count) : 0;
     const int e = effect._skillEffectId;
     const std::string file = e != 0 ? questeffect::file(e) : std::string(kAbilityCircle);
     const float scale = skillCircleScale(e);
     PartsBase* circle = createSkillCircleWithFile(
         file, scale, [this, file, scale, fromOtherSlot, type, gt, stored, onDone](PartsBase*) {
-            applyBoardBgGuardEffect(CHANGE_GUARD_SHOWN);
+            boardFx().applyBoardBgGuardEffect(CHANGE_GUARD_SHOWN);
             invokeGuardReduceSkill(file, scale, fromOtherSlot, type, gt, stored, onDone);
         });
     if (circle) {
@@ -354,26 +398,26 @@ void QuestBattle::execGuardSkill(SkillSlotKind, QuestMonster*, const ConfigMonst
         circle->setText("_postfix", ConfigQuestBattle::getChangeGuardTypeUnit(gt));
         TextLabelUtil::centering(circle, {"_prefix", "_count", "_postfix"});
     }
-    setBoardBgGuardEffect(CHANGE_GUARD_SHOWN);
+    boardFx().setBoardBgGuardEffect(CHANGE_GUARD_SHOWN);
     PelmoraSoundManager::getInstance()->playSE("12012", false, 0);
 }
 
-int QuestBattle::getGuardReduceCount(int kind, int guardType) {
+int QuestBattleSkillGuard::getGuardReduceCount(int kind, int guardType) {
     int total = 0;
     for (QuestPlayer* p : getPlayerList()) {
         if (!p) continue;
         for (const SkillCorrectInfo& r : p->getSkillCorrectBySkillTargetKind(kind)) {
             if (r.params.size() != 3 || r.params[0] != guardType) continue;
             // Skill data: each bound clamped, the reductions summed with saturation.
-            saturate::addTo(
-                total, s_random.draw(saturate::clamp<int>(r.params[1]), saturate::clamp<int>(r.params[2])));
+            saturate::addTo(total, QuestBattleBoard::s_random.draw(saturate::clamp<int>(r.params[1]),
+                                                                   saturate::clamp<int>(r.params[2])));
         }
     }
     return total;
 }
 
-void QuestBattle::invokeGuardReduceSkill(const std::string& file, float scale, bool fromOtherSlot,
-                                         int skillType, int guardType, int count, Done onDone) {
+void QuestBattleSkillGuard::invokeGuardReduceSkill(const std::string& file, float scale, bool fromOtherSlot,
+                                                   int skillType, int guardType, int count, Done onDone) {
     const int reduce =
         getGuardReduceCount(skillType == 82 ? kTargetKindGuardReduce82 : kTargetKindGuardReduce83, guardType);
     if (reduce == 0) {
@@ -384,7 +428,7 @@ void QuestBattle::invokeGuardReduceSkill(const std::string& file, float scale, b
     const int e = extra == 1 && reduce >= saturate::sub(count, 1) ? 1 : 0;
     PartsBase* circle =
         createSkillCircleWithFile(file, scale, [this, skillType, guardType, reduce, e, onDone](PartsBase*) {
-            decChangeGuardCount(skillType, guardType, saturate::add(reduce, e));
+            boardFx().decChangeGuardCount(skillType, guardType, saturate::add(reduce, e));
             if (onDone) onDone();
         });
     if (circle) {
@@ -406,23 +450,22 @@ void QuestBattle::invokeGuardReduceSkill(const std::string& file, float scale, b
     }
 }
 
-void QuestBattle::execGuardReduceSkill(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
-                                       Done onComplete) {
+void QuestBattleSkillGuard::execGuardReduceSkill(SkillSlotKind slot, QuestPlayer* player,
+                                                 const SkillEffectData& data, Done onComplete) {
     if (player) {
         SkillCorrectInfo record;
         record.skillType = data.skillType;
         record.targetKind = data.skillType == 100 ? kTargetKindGuardReduce82 : kTargetKindGuardReduce83;
         record.params = {data.skillTargetType, data.skillEffectParam, first(data.effectApplyParams)};
         player->applySkillCorrect(slot, record);
-        if (_battleMemberLogicManager)
-            player->updateStatusIcon(_battleMemberLogicManager->getSkillEffectLogicManager());
+        if (memberLogic()) player->updateStatusIcon(memberLogic()->getSkillEffectLogicManager());
     }
     if (onComplete) onComplete();
 }
 
 // ---- added turns ----
 
-void QuestBattle::execAddTurnSkill(const SkillEffectData& data, Done onComplete) {
+void QuestBattleSkillGuard::execAddTurnSkill(const SkillEffectData& data, Done onComplete) {
     // The marked enemy is read from a fresh target list: marks may have moved since the last turn.
     resetTargetMonsterList();
     const std::vector<QuestMonster*> targets =
@@ -453,10 +496,10 @@ void QuestBattle::execAddTurnSkill(const SkillEffectData& data, Done onComplete)
             finish();
             return;
         }
-        _pendingActionCount = static_cast<int>(resisting.size());
+        pendingActionCount() = static_cast<int>(resisting.size());
         for (QuestMonster* m : resisting) {
-            m->addTurnResistanceEffect(this, [this, finish] {
-                if (--_pendingActionCount <= 0) finish();
+            m->addTurnResistanceEffect(screenLayer(), [this, finish] {
+                if (--pendingActionCount() <= 0) finish();
             });
         }
     };
@@ -466,21 +509,21 @@ void QuestBattle::execAddTurnSkill(const SkillEffectData& data, Done onComplete)
             resist();
             return;
         }
-        _pendingActionCount = static_cast<int>(affected.size());
+        pendingActionCount() = static_cast<int>(affected.size());
         for (QuestMonster* m : affected) {
-            m->addCondition(effect, this, nullptr);
+            m->addCondition(effect, screenLayer(), nullptr);
             m->addTurnEffect([this, resist] {
-                if (--_pendingActionCount <= 0) resist();
+                if (--pendingActionCount() <= 0) resist();
             });
         }
     };
-    joinParts(this, _pendingActionCount, questeffect::file(data.skillEffectId), at, addTurns);
+    joinParts(screenLayer(), pendingActionCount(), questeffect::file(data.skillEffectId), at, addTurns);
 }
 
 // ---- piece statuses ----
 
-void QuestBattle::execApplyPeaceStatusSkill(SkillSlotKind slot, QuestPlayer* player,
-                                            const SkillEffectData& data, Done onComplete) {
+void QuestBattleSkillGuard::execApplyPeaceStatusSkill(SkillSlotKind slot, QuestPlayer* player,
+                                                      const SkillEffectData& data, Done onComplete) {
     const std::int64_t t = first(data.skillEffectTargets);
     if ((t != 0 && slot == SKILL_SLOT_ACTIVE) || (data.skillType != 65 && data.skillType != 68)) {
         if (onComplete) onComplete();
@@ -498,31 +541,31 @@ void QuestBattle::execApplyPeaceStatusSkill(SkillSlotKind slot, QuestPlayer* pla
                      first(data.effectApplyParams),
                      slot,
                      player ? player->getPlayerIndex() : 0,
-                     _config ? _config->getCurrentStageIndex() : 1,
+                     getConfig() ? getConfig()->getCurrentStageIndex() : 1,
                      1};
     if (t == 0) {
         invokeApplyPeaceStatusSkill(record, std::move(onComplete));
         return;
     }
-    if (_config) _config->setApplyPeaceStatusWhenMoveStage(slot, record);
+    if (getConfig()) getConfig()->setApplyPeaceStatusWhenMoveStage(slot, record);
     if (onComplete) onComplete();
 }
 
-std::map<int, int> QuestBattle::getPeaceSkillStatusMap() const {
+std::map<int, int> QuestBattleSkillGuard::getPeaceSkillStatusMap() const {
     std::map<int, int> statuses;
-    if (_config)
-        for (const ConfigPeaceSkillStatus::PeaceSkill& r : _config->configPeaceSkillStatus.getList())
+    if (getConfig())
+        for (const ConfigPeaceSkillStatus::PeaceSkill& r : getConfig()->configPeaceSkillStatus.getList())
             statuses[r.peaceId] = r.status;
     return statuses;
 }
 
-void QuestBattle::invokeApplyPeaceStatusSkill(const SkillCorrectInfo& info, Done onDone) {
+void QuestBattleSkillGuard::invokeApplyPeaceStatusSkill(const SkillCorrectInfo& info, Done onDone) {
     if (info.params.empty()) {
         if (onDone) onDone();
         return;
     }
     const std::int64_t timing = info.params[0];
-    const int stage = _config ? _config->getCurrentStageIndex() : 1;
+    const int stage = getConfig() ? getConfig()->getCurrentStageIndex() : 1;
     const bool allowed = timing == 4 ? stage == 1 : timing == 5 ? stage >= getStageNum() : true;
     if (allowed && (info.skillType == 65 || info.skillType == 68)) {
         invokeApplyPeaceStatusSkill_65_68(info, std::move(onDone));
@@ -531,7 +574,7 @@ void QuestBattle::invokeApplyPeaceStatusSkill(const SkillCorrectInfo& info, Done
     if (onDone) onDone();
 }
 
-void QuestBattle::invokeApplyPeaceStatusSkill_65_68(const SkillCorrectInfo& info, Done onDone) {
+void QuestBattleSkillGuard::invokeApplyPeaceStatusSkill_65_68(const SkillCorrectInfo& info, Done onDone) {
     if (info.params.size() < 9 || (info.skillType != 65 && info.skillType != 68)) {
         if (onDone) onDone();
         return;
@@ -539,16 +582,27 @@ void QuestBattle::invokeApplyPeaceStatusSkill_65_68(const SkillCorrectInfo& info
     const int status = info.skillType == 65 ? 2 : 1;
     const auto p = [&info](int i) { return static_cast<int>(info.params[static_cast<size_t>(i)]); };
     const Cells cells =
-        p(1) != 0 ? getApplyStatusPeaceListByColorType(status, std::min(questAttrToPeaceColorType(p(1)), 4),
-                                                       p(3), p(4), p(5), p(8) > 0, p(6), p(7))
-                  : getApplyStatusPeaceListByAll(status, p(3), p(4), p(5), p(8) > 0, p(6), p(7));
+        p(1) != 0
+            ? board().getApplyStatusPeaceListByColorType(status,
+                                                         std::min(board().questAttrToPeaceColorType(p(1)), 4),
+                                                         p(3), p(4), p(5), p(8) > 0, p(6), p(7))
+            : board().getApplyStatusPeaceListByAll(status, p(3), p(4), p(5), p(8) > 0, p(6), p(7));
     std::vector<int> ids;
     for (const engine::Vec2& cell : cells)
-        if (PeaceView* piece = getPeaceFromMatrix(cell)) ids.push_back(piece->getID());
-    if (!ids.empty() && _config)
-        _config->configPeaceSkillStatus.applySkillStatus(
+        if (PeaceView* piece = board().getPeaceFromMatrix(cell)) ids.push_back(piece->getID());
+    if (!ids.empty() && getConfig())
+        getConfig()->configPeaceSkillStatus.applySkillStatus(
             ids, static_cast<ConfigPeaceSkillStatus::SkillStatus>(status), p(2), p(5), p(8) > 0, p(6), p(7));
-    flashWhiteLayer();
+    boardFx().flashWhiteLayer();
     applySkillStatusPeace(0, cells, info.skillEffectId, status, std::move(onDone));
     playSeWithEffectId(info.skillEffectId);
+}
+
+QuestBattleSkillGuard::~QuestBattleSkillGuard() = default;
+
+void QuestBattleSkillGuard::playSeWithEffectId(int effectId) {
+    const auto& table = effectSeTable();
+    auto it = table.find(effectId);
+    if (it == table.end()) return;
+    PelmoraSoundManager::getInstance()->playSE(it->second, false, 0);
 }

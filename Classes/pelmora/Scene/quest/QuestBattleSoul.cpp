@@ -7,7 +7,15 @@
 
 #include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEffects.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
 #include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
 #include "Classes/pelmora/battle/QuestBattleCalculator.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
@@ -15,6 +23,7 @@
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
@@ -53,29 +62,29 @@ std::string signedValue(int value) {
 
 // --- souls ---
 
-void QuestBattle::moveSoul(const engine::Vec2& from) {
+void QuestBattleSoul::moveSoul(const engine::Vec2& from) {
     bool triggered = false;
     for (int colour = 0; colour < 5; ++colour) {
-        if (_erasePeaceCount[colour] > 0) moveSoulToCharacter(from, colour, &triggered);
+        if (chain().getErasePeaceCount()[colour] > 0) moveSoulToCharacter(from, colour, &triggered);
     }
     if (!isPuzzleMissionBattle() || triggered) return;
     const int step =
-        (_debugParam ? _debugParam : DebugParam::getInstance())->getUpper("MissionSoreMoveToChain");
-    for (const QuestPanelEraseData& record : _panelEraseDataList) {
+        (getDebugParam() ? getDebugParam() : DebugParam::getInstance())->getUpper("MissionSoreMoveToChain");
+    for (const QuestPanelEraseData& record : chain().getPanelEraseDataList()) {
         if (isScoreStep(record.chainCount, step)) {
-            runScoreAddSkillPeaceAnimation(record.eraseTurn, nullptr);
+            mission().runScoreAddSkillPeaceAnimation(record.eraseTurn, nullptr);
             return;
         }
     }
 }
 
-void QuestBattle::moveSoulToCharacter(const engine::Vec2& from, int colour, bool* triggered) {
-    const bool mission = isPuzzleMissionBattle();
-    const int attr = peaceColorTypeToQuestAttr(colour);
+void QuestBattleSoul::moveSoulToCharacter(const engine::Vec2& from, int colour, bool* triggered) {
+    const bool missionBattle = isPuzzleMissionBattle();
+    const int attr = board().peaceColorTypeToQuestAttr(colour);
     std::vector<QuestPlayer*> princes;
     for (QuestPlayer* p : getPlayerList())
         if (p && p->getPlayerAttr() == attr) princes.push_back(p);
-    int remaining = mission ? static_cast<int>(princes.size()) : 0;
+    int remaining = missionBattle ? static_cast<int>(princes.size()) : 0;
     for (QuestPlayer* prince : princes) {
         --remaining;
         engine::Vec2 target = engine::Vec2::ZERO;
@@ -86,7 +95,7 @@ void QuestBattle::moveSoulToCharacter(const engine::Vec2& from, int colour, bool
             soul->setBlendFunc(engine::BlendFunc::ADDITIVE);
             soul->setTag(kSoulTag);
             soul->setUserData(prince);
-            addChild(soul, kEffectZOrder);
+            screenLayer()->addChild(soul, QuestBattleBoard::kEffectZOrder);
             engine::RefPtr<QuestPlayer> keep(prince);
             auto arrive = [this, soul, keep] {
                 if (soul->getTag() == 0) return;
@@ -98,16 +107,16 @@ void QuestBattle::moveSoulToCharacter(const engine::Vec2& from, int colour, bool
                 soul->setTag(0);
             };
             std::function<void()> step2 = arrive;
-            if (remaining < 1 && triggered && !*triggered && mission) {
+            if (remaining < 1 && triggered && !*triggered && missionBattle) {
                 // Only a mission battle's last soul reads the step.
-                const int step = (_debugParam ? _debugParam : DebugParam::getInstance())
+                const int step = (getDebugParam() ? getDebugParam() : DebugParam::getInstance())
                                      ->getUpper("MissionSoreMoveToChain");
-                for (const QuestPanelEraseData& record : _panelEraseDataList) {
+                for (const QuestPanelEraseData& record : chain().getPanelEraseDataList()) {
                     if (!isScoreStep(record.chainCount, step)) continue;
                     const int turn = record.eraseTurn;
                     step2 = [this, arrive, turn] {
                         arrive();
-                        runScoreAddSkillPeaceAnimation(turn, nullptr);
+                        mission().runScoreAddSkillPeaceAnimation(turn, nullptr);
                     };
                     *triggered = true;
                     break;
@@ -127,7 +136,7 @@ void QuestBattle::moveSoulToCharacter(const engine::Vec2& from, int colour, bool
         if (engine::ParticleSystem* trail = takeParticle(1)) {
             trail->setPosition(from);
             trail->setBlendFunc(engine::BlendFunc::ADDITIVE);
-            addChild(trail, kEffectZOrder);
+            screenLayer()->addChild(trail, QuestBattleBoard::kEffectZOrder);
             trail->runAction(engine::Sequence::create(
                 engine::EaseSineOut::create(engine::MoveTo::create(kSoulFlight, target)),
                 engine::DelayTime::create(std::max(0.f, trail->getDuration())),
@@ -140,9 +149,9 @@ void QuestBattle::moveSoulToCharacter(const engine::Vec2& from, int colour, bool
     }
 }
 
-engine::ParticleSystem* QuestBattle::takeParticle(int kind) {
+engine::ParticleSystem* QuestBattleSoul::takeParticle(int kind) {
     if (kind < 0 || kind > 1) return nullptr;
-    std::vector<engine::ParticleSystem*>& pool = _particlePool[kind];
+    std::vector<engine::ParticleSystem*>& pool = boardFx().editParticlePool(kind);
     for (int attempt = 0; attempt < 2; ++attempt) {
         for (engine::ParticleSystem* system : pool) {
             if (system->isActive()) continue;
@@ -153,14 +162,14 @@ engine::ParticleSystem* QuestBattle::takeParticle(int kind) {
             system->resetSystem();
             return system;
         }
-        engine::ParticleSystem* fresh = generateParticleAt(kind);
+        engine::ParticleSystem* fresh = boardFx().generateParticleAt(kind);
         if (!fresh) return nullptr;
         pool.push_back(fresh);
     }
     return nullptr;
 }
 
-void QuestBattle::removeParticle(engine::ParticleSystem* particle) {
+void QuestBattleSoul::removeParticle(engine::ParticleSystem* particle) {
     if (!particle) return;
     particle->setUserData(nullptr);
     particle->setOnExitCallback(nullptr);
@@ -169,48 +178,50 @@ void QuestBattle::removeParticle(engine::ParticleSystem* particle) {
 
 // --- recovery points of a chain ---
 
-int QuestBattle::getPopRecoveryPointValue(int chainCount, bool* show) {
+int QuestBattleSoul::getPopRecoveryPointValue(int chainCount, bool* show) {
     const std::vector<QuestPlayer*> princes = getPlayerList();
-    const float cc = _config ? _config->chainCoefficient(chainCount) : 1.0f;
+    const float cc = getConfig() ? getConfig()->chainCoefficient(chainCount) : 1.0f;
     const int rate = hpPercent(getPlayerHpRate());
     const int party = QuestBattleCalculator::Recovery::calcPartyRecoveryPointWithSkill(princes, rate);
-    const int heart =
-        QuestBattleCalculator::Recovery::calcHeartPieceRecovery(princes, _recoveryPeaceCounter, rate);
-    const ConfigPeaceSkillStatus* statuses = _config ? &_config->configPeaceSkillStatus : nullptr;
+    const int heart = QuestBattleCalculator::Recovery::calcHeartPieceRecovery(
+        princes, chain().getRecoveryPeaceCounter(), rate);
+    const ConfigPeaceSkillStatus* statuses = getConfig() ? &getConfig()->configPeaceSkillStatus : nullptr;
     if (isPuzzleMissionBattle()) {
         static const std::vector<int> kNone[ConfigPeaceSkillStatus::kColorListCount];
         const std::vector<int>* lists = kNone;
-        for (const QuestPanelEraseData& record : _panelEraseDataList)
-            if (record.eraseTurn == _panelEraseTurn) lists = record.erasedIds;
+        for (const QuestPanelEraseData& record : chain().getPanelEraseDataList())
+            if (record.eraseTurn == chain().getPanelEraseTurn()) lists = record.erasedIds;
         // The cards' and tables' figures are summed and cut within an int.
         const int e = saturate::add(
             heart, statuses ? statuses->calcValue(party, lists, ConfigPeaceSkillStatus::Heart) : 0);
-        const float missionRate =
-            (_debugParam ? _debugParam : DebugParam::getInstance())->getAsFloat("MissionRecoveryRate");
+        const float missionRate = (getDebugParam() ? getDebugParam() : DebugParam::getInstance())
+                                      ->getAsFloat("MissionRecoveryRate");
         const int result = saturate::clamp<int>(cc * (static_cast<float>(e) * missionRate) * 10.0f);
         if (show) *show = result > 0;
-        _recoveryPeaceCounter = 0;
+        chain().setRecoveryPeaceCounter(0);
         return result;
     }
     const int plus =
-        statuses ? statuses->calcValue(party, _erasedPeaceIdList, ConfigPeaceSkillStatus::Heart) : 0;
-    const int total = _config ? _config->getTotalPlayerHP() : 0;
+        statuses ? statuses->calcValue(party, chain().getErasedPeaceIdList(), ConfigPeaceSkillStatus::Heart)
+                 : 0;
+    const int total = getConfig() ? getConfig()->getTotalPlayerHP() : 0;
     const int minus =
-        statuses ? statuses->calcValue(total, _erasedPeaceIdList, ConfigPeaceSkillStatus::Poison) : 0;
+        statuses ? statuses->calcValue(total, chain().getErasedPeaceIdList(), ConfigPeaceSkillStatus::Poison)
+                 : 0;
     const int u = saturate::sub(saturate::add(plus, heart), minus);
     if (show) *show = plus > 0 || minus > 0 || heart > 0;
     return u < 1 ? u : saturate::clamp<int>(cc * static_cast<float>(u));
 }
 
-void QuestBattle::popRecoveryPointToFade(int value) {
-    popRecoveryPointToFade(_recoveryPointParts, _recoveryPoint, value);
+void QuestBattleSoul::popRecoveryPointToFade(int value) {
+    popRecoveryPointToFade(display().recoveryPointPart(false), display().recoveryPointValue(false), value);
 }
 
-void QuestBattle::popRecoveryPointByTurnToFade(int value) {
-    popRecoveryPointToFade(_recoveryPointByTurnParts, _recoveryPointByTurn, value);
+void QuestBattleSoul::popRecoveryPointByTurnToFade(int value) {
+    popRecoveryPointToFade(display().recoveryPointPart(true), display().recoveryPointValue(true), value);
 }
 
-void QuestBattle::popRecoveryPointToFade(PartsBase*& part, int& valueRef, int value) {
+void QuestBattleSoul::popRecoveryPointToFade(PartsBase*& part, int& valueRef, int value) {
     PartsBase** slot = &part;
     if (part) {
         auto* first = dynamic_cast<engine::Label*>(part->getObject("_txtNumber1"));
@@ -245,32 +256,32 @@ void QuestBattle::popRecoveryPointToFade(PartsBase*& part, int& valueRef, int va
             0, scheduleKey);
         shown->setOnExitCallback([shown, scheduleKey] { shown->unschedule(scheduleKey); });
     }
-    updatePlayerHPBarMeterRecoveryPred();
+    display().updatePlayerHPBarMeterRecoveryPred();
 }
 
 // --- the party's HP ---
 
-void QuestBattle::setPlayerHPLevel(float hp) {
+void QuestBattleSoul::setPlayerHPLevel(float hp) {
     if (hp == _playerHP) return;
     const float old = _playerHP;
     _playerHP = hp;
-    updatePlayerHP(hp - old);
+    display().updatePlayerHP(hp - old);
 }
 
-void QuestBattle::applyRecoveryToPlayerHP(float amount) {
+void QuestBattleSoul::applyRecoveryToPlayerHP(float amount) {
     if (amount == 0) return;
     setPlayerHPLevel(std::min(_playerHP + amount, _playerHPMax));
 }
 
-void QuestBattle::updatePlayerHPMax(float change) {
+void QuestBattleSoul::updatePlayerHPMax(float change) {
     const float rate = _playerHPMax == 0 ? 0.0f : _playerHP / _playerHPMax;
     const float old = _playerHP;
     _playerHPMax = static_cast<float>(getPlayerTotalHP());
     _playerHP = old > _playerHPMax ? _playerHPMax : rate * _playerHPMax;
-    updatePlayerHP(change);
+    display().updatePlayerHP(change);
 }
 
-int QuestBattle::getPlayerTotalHP() const {
+int QuestBattleSoul::getPlayerTotalHP() const {
     int total = 0;
     for (QuestPlayer* p : getPlayerList())
         if (p) saturate::addTo(total, p->getHPMaxValue());
@@ -279,7 +290,7 @@ int QuestBattle::getPlayerTotalHP() const {
 
 // --- recovery of the party ---
 
-void QuestBattle::execRecoveryToPlayerHP(float amount, Done done) {
+void QuestBattleSoul::execRecoveryToPlayerHP(float amount, Done done) {
     if (!_playerHPBarBody) {
         if (done) done();
         return;
@@ -290,8 +301,8 @@ void QuestBattle::execRecoveryToPlayerHP(float amount, Done done) {
     }
     applyRecoveryToPlayerHP(amount);
     DispUtils::PartsLoadUI(_playerHPBarBody.get(), kGaugeGlow, nullptr);
-    const engine::Vec2 middle = getPlayerMiddlePoint();
-    if (PartsBase* burst = DispUtils::PartsLoadUI(this, kRecoveryBurst, [done](PartsBase*) {
+    const engine::Vec2 middle = stageboss().getPlayerMiddlePoint();
+    if (PartsBase* burst = DispUtils::PartsLoadUI(screenLayer(), kRecoveryBurst, [done](PartsBase*) {
             if (done) done();
         }))
         burst->setPosition(middle);
@@ -299,43 +310,46 @@ void QuestBattle::execRecoveryToPlayerHP(float amount, Done done) {
     playRandomPlayerVoice(kRecoveryVoice);
     // Recovery figures come from the party's cards and the rate tables: cut and summed
     // within their fields' range.
-    showNumTextInfo(saturate::clamp<int>(amount), middle, kRecoveryDigits, 0, 0, nullptr);
-    if (_config) saturate::addTo(_config->scoreModeInfo.recoveryPoint, saturate::clamp<std::int64_t>(amount));
+    effects().showNumTextInfo(saturate::clamp<int>(amount), middle, kRecoveryDigits, 0, 0, nullptr);
+    if (getConfig())
+        saturate::addTo(getConfig()->scoreModeInfo.recoveryPoint, saturate::clamp<std::int64_t>(amount));
 }
 
-void QuestBattle::execRecoveryToScore(float amount, Done done) {
-    const engine::Vec2 middle = getPlayerMiddlePoint();
-    if (PartsBase* burst = DispUtils::PartsLoadUI(this, kRecoveryBurst, nullptr)) burst->setPosition(middle);
+void QuestBattleSoul::execRecoveryToScore(float amount, Done done) {
+    const engine::Vec2 middle = stageboss().getPlayerMiddlePoint();
+    if (PartsBase* burst = DispUtils::PartsLoadUI(screenLayer(), kRecoveryBurst, nullptr))
+        burst->setPosition(middle);
     PelmoraSoundManager::getInstance()->playSE(kRecoverySound, false, 0);
     playRandomPlayerVoice(kRecoveryVoice);
-    const float cc = _config ? _config->chainCoefficient(_chainCounter) : 1.0f;
+    const float cc = getConfig() ? getConfig()->chainCoefficient(chain().getChainCounter()) : 1.0f;
     const float rate =
-        (_debugParam ? _debugParam : DebugParam::getInstance())->getAsFloat("MissionRecoveryRate");
+        (getDebugParam() ? getDebugParam() : DebugParam::getInstance())->getAsFloat("MissionRecoveryRate");
     const float points = cc * (rate * amount) * 10.0f;
     const std::int64_t added = saturate::clamp<std::int64_t>(points);
-    if (_config) saturate::addTo(_config->scoreModeInfo.recoveryPoint, added);
-    showNumTextInfo(saturate::clamp<int>(points), middle, kRecoveryDigits, 0, 0, [this, added, done] {
-        setNumScoreWithAnim(getScore(), added, 0.5f, true);
-        if (done) done();
-    });
+    if (getConfig()) saturate::addTo(getConfig()->scoreModeInfo.recoveryPoint, added);
+    effects().showNumTextInfo(saturate::clamp<int>(points), middle, kRecoveryDigits, 0, 0,
+                              [this, added, done] {
+                                  gauges().setNumScoreWithAnim(gauges().getScore(), added, 0.5f, true);
+                                  if (done) done();
+                              });
 }
 
-void QuestBattle::beginRecoveryByStage() {
-    if (_stageCounter < 1 || !_config || !_config->isRecoveryByStage()) {
+void QuestBattleSoul::beginRecoveryByStage() {
+    if (getStageCounter() < 1 || !getConfig() || !getConfig()->isRecoveryByStage()) {
         postViewEvent("RecoveryByStage");
         return;
     }
-    const float amount = static_cast<float>(_config->correctRecoveryPointByStage(getPlayerTotalHP()));
+    const float amount = static_cast<float>(getConfig()->correctRecoveryPointByStage(getPlayerTotalHP()));
     execRecoveryToPlayerHP(amount, [this] { postViewEvent("RecoveryByStage"); });
 }
 
-bool QuestBattle::isRecoveryByTurn() const {
+bool QuestBattleSoul::isRecoveryByTurn() const {
     for (QuestPlayer* p : getPlayerList())
         if (p && p->getSkillValueByTargetKind(kGaugeByTurn) != 0) return true;
     return false;
 }
 
-void QuestBattle::execRecoveryByTurn(Done done) {
+void QuestBattleSoul::execRecoveryByTurn(Done done) {
     PartsBase* last = nullptr;
     for (QuestPlayer* p : getPlayerList()) {
         const int v = p ? p->getSkillValueByTargetKind(kGaugeByTurn) : 0;
@@ -345,7 +359,7 @@ void QuestBattle::execRecoveryByTurn(Done done) {
         QuestSkillPeace* meter = p->getSkillMeterNode();
         if (!meter || !meter->getParent()) continue;
         const std::string path = questeffect::file(p->getSkillGageByTurnEffectId());
-        if (PartsBase* effect = DispUtils::PartsLoadUI(this, path.c_str(), nullptr)) {
+        if (PartsBase* effect = DispUtils::PartsLoadUI(screenLayer(), path.c_str(), nullptr)) {
             effect->setPosition(meter->getParent()->convertToWorldSpace(meter->getPosition()));
             last = effect;
         }
@@ -360,3 +374,5 @@ void QuestBattle::execRecoveryByTurn(Done done) {
         DispUtils::PartsRemove(last);
     });
 }
+
+QuestBattleSoul::~QuestBattleSoul() = default;

@@ -1,11 +1,7 @@
 // The battle's scenery: the scrolling parallax background of the quest and the separate
 // background shown during fever.
+#include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
 #include "Classes/DefineFunc.h"
-#include "Classes/pelmora/Config/ConfigPeaceBoard.h"
-#include "Classes/pelmora/Config/ConfigPuzzle.h"
-#include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
-#include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/QuestBackgroundLayer.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/zelklib/display/ImageManager.h"
@@ -19,7 +15,7 @@ QuestBackgroundLayer* layerOf(const engine::RefPtr<engine::Node>& node) {
 }
 } // namespace
 
-void QuestBattle::setupBackground(const std::string& backgroundId) {
+void QuestBattleStageBackground::setupBackground(const std::string& backgroundId) {
     destroyBackground();
     QuestBackgroundLayer* layer = QuestBackgroundLayer::create();
     if (!layer) return;
@@ -54,30 +50,24 @@ void QuestBattle::setupBackground(const std::string& backgroundId) {
     layer->setPosition(origin);
     layer->runAction(engine::FadeIn::create(0.1f));
     _background = layer;
-    if (_questBackLayer) {
-        _questBackLayer->addChild(layer);
-        _questBackLayer->setGlobalZOrder(-10);
+    if (engine::Node* back = questBackLayer()) {
+        back->addChild(layer);
+        back->setGlobalZOrder(-10);
     }
 }
 
-void QuestBattle::destroyBackground() {
+void QuestBattleStageBackground::destroyBackground() {
     if (!_background) return;
     _background->removeFromParent();
     _background = nullptr;
 }
 
-void QuestBattle::setupFeverBackground() {
+void QuestBattleStageBackground::setupFeverBackground() {
     QuestBackgroundLayer* layer = QuestBackgroundLayer::create();
     if (!layer) return;
     engine::Director* director = engine::Director::getInstance();
     layer->setMoveDirection(ParallaxLayer::kMoveUp);
-    // The board geometry of this battle (its puzzle setting), in view units.
-    const ConfigPuzzle* puzzle = _config ? _config->getPuzzleLib() : nullptr;
-    const ConfigPeaceBoard* geometry = puzzle ? puzzle->getBoard() : nullptr;
-    const float height = _pieceBoard ? _pieceBoard->boardHeight
-                         : geometry  ? geometry->boardHeight
-                                     : ConfigPeaceBoard().boardHeight;
-    const float y = height * _boardScale;
+    const float y = boardHeightOnScreen();
     layer->addChildLayer("pelmora/images/quest/q021_fever_bg_bg.png", 0, 2, engine::Vec2(0, 0.75f),
                          engine::Vec2(0, y), ParallaxLayer::kMoveUp);
     layer->addChildLayer("pelmora/images/quest/q021_fever_bg.png", 0, 2, engine::Vec2(0, 1),
@@ -87,40 +77,40 @@ void QuestBattle::setupFeverBackground() {
     layer->setVisible(false);
     if (_feverBackground) _feverBackground->removeFromParent();
     _feverBackground = layer;
-    if (_feverBackLayer) _feverBackLayer->addChild(layer);
-    if (_questBackLayer) _questBackLayer->setGlobalZOrder(-9);
+    if (engine::Node* fever = feverBackLayer()) fever->addChild(layer);
+    if (engine::Node* back = questBackLayer()) back->setGlobalZOrder(-9);
 }
 
-void QuestBattle::startBackgroundAnimation() {
+void QuestBattleStageBackground::startBackgroundAnimation() {
     if (auto* layer = layerOf(_background)) layer->startAnimation();
 }
 
-void QuestBattle::stopBackgroundAnimation() {
+void QuestBattleStageBackground::stopBackgroundAnimation() {
     if (auto* layer = layerOf(_background)) layer->stopAnimation();
 }
 
-void QuestBattle::startBackgroundFeverMode() {
+void QuestBattleStageBackground::startBackgroundFeverMode() {
     if (auto* layer = layerOf(_background)) {
         layer->setFeverMode(true);
         layer->setVisible(false);
     }
 }
 
-void QuestBattle::stopBackgroundFeverMode() {
+void QuestBattleStageBackground::stopBackgroundFeverMode() {
     if (auto* layer = layerOf(_background)) {
         layer->setFeverMode(false);
         layer->setVisible(true);
     }
 }
 
-void QuestBattle::startFeverBackgroundFeverMode() {
+void QuestBattleStageBackground::startFeverBackgroundFeverMode() {
     if (auto* layer = layerOf(_feverBackground)) {
         layer->setVisible(true);
         layer->startAnimation();
     }
 }
 
-void QuestBattle::stopFeverBackgroundFeverMode() {
+void QuestBattleStageBackground::stopFeverBackgroundFeverMode() {
     if (auto* layer = layerOf(_feverBackground)) {
         layer->setVisible(false);
         layer->stopAnimation();

@@ -1,16 +1,20 @@
 // The scripted last-boss battles: the twelfth last boss's object drawn around its body
 // (first form until the last stage, then the last form) with its withdrawal, metamorphosis
 // and defeat; the part-two last boss's transformation and defeat; the barrier boss.
+#include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
 #include "Classes/pelmora/battle/QuestBossObject.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionEase.h"
@@ -69,38 +73,41 @@ private:
 
 // ---- forms ----
 
-bool QuestBattle::isTwelfthLastBossLastForm() const {
-    return _config && _config->isTwelfthLastBossBattle(false) && _stageCounter >= getStageNum() - 1;
+bool QuestBattleStageBoss::isTwelfthLastBossLastForm() const {
+    return getConfig() && getConfig()->isTwelfthLastBossBattle(false) &&
+           getStageCounter() >= getStageNum() - 1;
 }
 
-bool QuestBattle::isTwelfthLastBossFirstForm() const {
-    return _config && _config->isTwelfthLastBossBattle(false) && !isTwelfthLastBossLastForm();
+bool QuestBattleStageBoss::isTwelfthLastBossFirstForm() const {
+    return getConfig() && getConfig()->isTwelfthLastBossBattle(false) && !isTwelfthLastBossLastForm();
 }
 
-bool QuestBattle::isPartTwoLastBossLastForm() const {
-    return _config && _config->isSDCharaMonsterByPartTwoLastBattle() && _stageCounter >= getStageNum() - 1;
+bool QuestBattleStageBoss::isPartTwoLastBossLastForm() const {
+    return getConfig() && getConfig()->isSDCharaMonsterByPartTwoLastBattle() &&
+           getStageCounter() >= getStageNum() - 1;
 }
 
-bool QuestBattle::isPartTwoLastBossFirstForm() const {
-    return _config && _config->isSDCharaMonsterByPartTwoLastBattle() && !isPartTwoLastBossLastForm();
+bool QuestBattleStageBoss::isPartTwoLastBossFirstForm() const {
+    return getConfig() && getConfig()->isSDCharaMonsterByPartTwoLastBattle() && !isPartTwoLastBossLastForm();
 }
 
-QuestMonster* QuestBattle::getTwelfthLastBossBody() const {
-    if (!_config || !_config->isTwelfthLastBossBattle(false) || _monsterList.empty()) return nullptr;
-    return _monsterList.back();
+QuestMonster* QuestBattleStageBoss::getTwelfthLastBossBody() const {
+    if (!getConfig() || !getConfig()->isTwelfthLastBossBattle(false) || getMonsterList().empty())
+        return nullptr;
+    return getMonsterList().back();
 }
 
-engine::Node* QuestBattle::getBossObjectNode() const {
-    const engine::Node* parent = _monsterLayer ? _monsterLayer.get() : static_cast<const engine::Node*>(this);
+engine::Node* QuestBattleStageBoss::getBossObjectNode() const {
+    const engine::Node* parent = monsterParent();
     return parent->getChildByTag(kBossObjectTag);
 }
 
-bool QuestBattle::setupBossObjectView(float scale) {
+bool QuestBattleStageBoss::setupBossObjectView(float scale) {
     QuestBossObject* object = nullptr;
     if (isTwelfthLastBossFirstForm())
-        object = QuestBossObjectTwelfthFirstForm::create(this, _monsterList);
+        object = QuestBossObjectTwelfthFirstForm::create(this, getMonsterList());
     else if (isTwelfthLastBossLastForm())
-        if (auto* form = QuestBossObjectTwelfthLastForm::create(this, _monsterList)) {
+        if (auto* form = QuestBossObjectTwelfthLastForm::create(this, getMonsterList())) {
             form->attackEffectHook = [this] { setupTwelfthLastBossAttack(); };
             form->specialAttackHook = [this](QuestBossObjectTwelfthLastForm* f) {
                 setupTwelfthLastBossSpecialAttack(f);
@@ -110,16 +117,16 @@ bool QuestBattle::setupBossObjectView(float scale) {
     if (!object) return false;
     object->setTag(kBossObjectTag);
     object->setupView(scale);
-    engine::Node* parent = _monsterLayer ? _monsterLayer.get() : static_cast<engine::Node*>(this);
+    engine::Node* parent = monsterParent();
     parent->addChild(object, kBossObjectZOrder);
     return true;
 }
 
-void QuestBattle::destroyBossObjectView() {
+void QuestBattleStageBoss::destroyBossObjectView() {
     if (engine::Node* node = getBossObjectNode()) node->removeFromParentAndCleanup(true);
 }
 
-void QuestBattle::entryBossObject(QuestMonster* monster, engine::FiniteTimeAction* action) {
+void QuestBattleStageBoss::entryBossObject(QuestMonster* monster, engine::FiniteTimeAction* action) {
     if (!isTwelfthLastBossFirstForm() && !isTwelfthLastBossLastForm()) return;
     engine::Node* object = getBossObjectNode();
     if (!object || !monster || monster != getTwelfthLastBossBody()) return;
@@ -127,7 +134,8 @@ void QuestBattle::entryBossObject(QuestMonster* monster, engine::FiniteTimeActio
     if (action) object->runAction(action->clone());
 }
 
-void QuestBattle::adjustBossMonsterPositionTable(bool shortScreen, engine::Vec2* table, int count) const {
+void QuestBattleStageBoss::adjustBossMonsterPositionTable(bool shortScreen, engine::Vec2* table,
+                                                          int count) const {
     if (!table || count <= 0) return;
     const engine::Vec2 base = shortScreen ? engine::Vec2(160, 815) : engine::Vec2(160, 890);
     if (isPartTwoLastBossFirstForm()) {
@@ -148,16 +156,16 @@ void QuestBattle::adjustBossMonsterPositionTable(bool shortScreen, engine::Vec2*
 
 // ---- effect parts ----
 
-void QuestBattle::followQuake(PartsBase* part) {
+void QuestBattleStageBoss::followQuake(PartsBase* part) {
     if (!part) return;
     if (engine::Node* quake = part->getObject("quake")) {
-        setPosition(quake->getPosition());
+        screenLayer()->setPosition(quake->getPosition());
         part->setPosition(-quake->getPosition());
     }
 }
 
-PartsBase* QuestBattle::loadLastBossPart(const char* path, PartAction frame, PartAction timeline,
-                                         PartAction end) {
+PartsBase* QuestBattleStageBoss::loadLastBossPart(const char* path, PartAction frame, PartAction timeline,
+                                                  PartAction end) {
     PartsBase* part = DispUtils::PartsCreate(path);
     if (!part) {
         engine::log(engine::LogLevel::Warn, "QuestBattle: %s is missing; its sequence goes on at once", path);
@@ -171,54 +179,56 @@ PartsBase* QuestBattle::loadLastBossPart(const char* path, PartAction frame, Par
     return part;
 }
 
-PartsBase* QuestBattle::createTwelfthLastBossAppearEffect(PartAction frame, PartAction timeline,
-                                                          PartAction end) {
+PartsBase* QuestBattleStageBoss::createTwelfthLastBossAppearEffect(PartAction frame, PartAction timeline,
+                                                                   PartAction end) {
     return loadLastBossPart(kAppear, std::move(frame), std::move(timeline), std::move(end));
 }
-PartsBase* QuestBattle::createTwelfthWithdrewLastBoss(PartAction frame, PartAction timeline, PartAction end) {
+PartsBase* QuestBattleStageBoss::createTwelfthWithdrewLastBoss(PartAction frame, PartAction timeline,
+                                                               PartAction end) {
     return loadLastBossPart(kWithdrew, std::move(frame), std::move(timeline), std::move(end));
 }
-PartsBase* QuestBattle::createTwelfthMetamorphoseLastBoss(PartAction frame, PartAction timeline,
-                                                          PartAction end) {
+PartsBase* QuestBattleStageBoss::createTwelfthMetamorphoseLastBoss(PartAction frame, PartAction timeline,
+                                                                   PartAction end) {
     return loadLastBossPart(kMetamorphose, std::move(frame), std::move(timeline), std::move(end));
 }
-PartsBase* QuestBattle::createTwelfthDefeatLastBoss(PartAction frame, PartAction timeline, PartAction end) {
+PartsBase* QuestBattleStageBoss::createTwelfthDefeatLastBoss(PartAction frame, PartAction timeline,
+                                                             PartAction end) {
     return loadLastBossPart(kDefeat, std::move(frame), std::move(timeline), std::move(end));
 }
-PartsBase* QuestBattle::createTwelfthDefeatLastBossWhiteOut(PartAction frame, PartAction timeline,
-                                                            PartAction end) {
+PartsBase* QuestBattleStageBoss::createTwelfthDefeatLastBossWhiteOut(PartAction frame, PartAction timeline,
+                                                                     PartAction end) {
     return loadLastBossPart(kWhiteOut, std::move(frame), std::move(timeline), std::move(end));
 }
 
 // ---- twelfth last boss ----
 
-void QuestBattle::appearLastBoss(Done onDone) {
+void QuestBattleStageBoss::appearLastBoss(Done onDone) {
     PartsBase* part = createTwelfthLastBossAppearEffect([this](PartsBase* p) { followQuake(p); },
                                                         [this](PartsBase*) {
-                                                            for (QuestMonster* m : _monsterList)
+                                                            for (QuestMonster* m : getMonsterList())
                                                                 if (m) m->setVisible(true);
                                                             if (engine::Node* object = getBossObjectNode())
                                                                 object->setVisible(true);
                                                         },
                                                         [this, onDone](PartsBase* p) {
-                                                            setPosition(engine::Vec2::ZERO);
+                                                            screenLayer()->setPosition(engine::Vec2::ZERO);
                                                             if (onDone) onDone();
                                                             DispUtils::PartsRemove(p);
                                                         });
-    if (part) addChild(part, kEffectPartZOrder);
+    if (part) screenLayer()->addChild(part, kEffectPartZOrder);
 }
 
-void QuestBattle::resetForLastBossNextStage() {
-    setPosition(engine::Vec2::ZERO);
-    _stageTurnCount = 0;
-    if (_config) {
-        _config->resetStageScore();
-        _config->execByStage();
+void QuestBattleStageBoss::resetForLastBossNextStage() {
+    screenLayer()->setPosition(engine::Vec2::ZERO);
+    resetStageTurnCount();
+    if (getConfig()) {
+        getConfig()->resetStageScore();
+        getConfig()->execByStage();
     }
-    if (_turnTimer) _turnTimer->setTurnTime(getIntervalMax());
+    if (getTurnTimer()) getTurnTimer()->setTurnTime(getIntervalMax());
 }
 
-void QuestBattle::setupTwelfthLastBossWithdrew() {
+void QuestBattleStageBoss::setupTwelfthLastBossWithdrew() {
     clearQueue();
     pushQueue([this](Done next) {
         saveQuestData(RESTORE_PHASE_STAGE_END);
@@ -234,11 +244,11 @@ void QuestBattle::setupTwelfthLastBossWithdrew() {
                                                                 object->setVisible(false);
                                                         },
                                                         [this, next](PartsBase* p) {
-                                                            setPosition(engine::Vec2::ZERO);
+                                                            screenLayer()->setPosition(engine::Vec2::ZERO);
                                                             next();
                                                             DispUtils::PartsRemove(p);
                                                         });
-        if (part) addChild(part, kEffectPartZOrder);
+        if (part) screenLayer()->addChild(part, kEffectPartZOrder);
         return true;
     });
     pushQueue([this](Done next) {
@@ -246,14 +256,14 @@ void QuestBattle::setupTwelfthLastBossWithdrew() {
         return true;
     });
     pushQueue([this](Done next) {
-        ++_stageCounter;
-        setStageIndex(_stageCounter);
+        advanceStageCounter();
+        setStageIndex(getStageCounter());
         next();
         return true;
     });
     pushQueue([this](Done next) {
         PelmoraSoundManager::getInstance()->playSE("13001", false);
-        startBackgroundAnimation();
+        scenery().startBackgroundAnimation();
         for (QuestPlayer* player : getPlayerList())
             if (player) player->doRunMotion();
         execDelay(2.0f, next);
@@ -262,7 +272,7 @@ void QuestBattle::setupTwelfthLastBossWithdrew() {
     pushQueue([this](Done next) {
         for (QuestPlayer* player : getPlayerList())
             if (player) player->doWaitMotion(true);
-        stopBackgroundAnimation();
+        scenery().stopBackgroundAnimation();
         if (engine::Node* object = getBossObjectNode()) {
             object->setVisible(true);
             const engine::Vec2 at = object->getPosition();
@@ -275,7 +285,7 @@ void QuestBattle::setupTwelfthLastBossWithdrew() {
     pushQueue([this](Done next) {
         PartsBase* part = createTwelfthMetamorphoseLastBoss([this](PartsBase* p) { followQuake(p); },
                                                             [this](PartsBase*) {
-                                                                setupMonsterView(_stageCounter);
+                                                                setupMonsterView(getStageCounter());
                                                                 entryMonster(0);
                                                             },
                                                             [this, next](PartsBase* p) {
@@ -283,23 +293,26 @@ void QuestBattle::setupTwelfthLastBossWithdrew() {
                                                                 next();
                                                                 DispUtils::PartsRemove(p);
                                                             });
-        if (part) addChild(part, kEffectPartZOrder);
+        if (part) screenLayer()->addChild(part, kEffectPartZOrder);
         return true;
     });
     pushQueue([this](Done next) {
         if (isTwelfthLastBossLastForm())
-            showCutIn(
+            cutIns().showCutIn(
                 kCutInTwelfthLastForm,
-                [this](int) { scheduleOnce([this](float) { readyFromNextStage(); }, 0, "bossReady"); }, 0);
+                [this](int) {
+                    screenLayer()->scheduleOnce([this](float) { readyFromNextStage(); }, 0, "bossReady");
+                },
+                0);
         else
-            scheduleOnce([this](float) { readyFromNextStage(); }, 0, "bossReady");
+            screenLayer()->scheduleOnce([this](float) { readyFromNextStage(); }, 0, "bossReady");
         next();
         return true;
     });
     executeQueue();
 }
 
-void QuestBattle::setupTwelfthLastBossDefeat() {
+void QuestBattleStageBoss::setupTwelfthLastBossDefeat() {
     clearQueue();
     pushQueue([this](Done next) {
         QuestMonster* body = getTwelfthLastBossBody();
@@ -324,35 +337,35 @@ void QuestBattle::setupTwelfthLastBossDefeat() {
             },
             nullptr,
             [this, next](PartsBase*) {
-                setPosition(engine::Vec2::ZERO);
+                screenLayer()->setPosition(engine::Vec2::ZERO);
                 if (QuestMonster* b = getTwelfthLastBossBody()) b->setVisible(false);
                 if (engine::Node* o = getBossObjectNode()) o->setVisible(false);
-                if (!_config || !_config->isTwelfthLastBossBattle(true))
+                if (!getConfig() || !getConfig()->isTwelfthLastBossBattle(true))
                     PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
                 next();
             });
         if (part) {
-            engine::Node* parent = _playerLayer ? _playerLayer.get() : static_cast<engine::Node*>(this);
+            engine::Node* parent = playerParent();
             parent->addChild(part, kDefeatPartZOrder);
         }
         if (PartsBase* white = createTwelfthDefeatLastBossWhiteOut(nullptr, nullptr, nullptr))
-            addChild(white, kEffectPartZOrder);
+            screenLayer()->addChild(white, kEffectPartZOrder);
         return true;
     });
     pushQueue([this](Done next) {
-        executeCommand(COMMAND_SEND_FINISH, nullptr);
+        executeCommand(QuestBattleIds::COMMAND_SEND_FINISH, nullptr);
         next();
         return true;
     });
     executeQueue();
 }
 
-void QuestBattle::setupTwelfthLastBossAttack() {
-    PartsBase* part = DispUtils::PartsLoadUI(this, kLastFormAttack, nullptr);
+void QuestBattleStageBoss::setupTwelfthLastBossAttack() {
+    PartsBase* part = DispUtils::PartsLoadUI(screenLayer(), kLastFormAttack, nullptr);
     if (part) part->setPosition(getPlayerMiddlePoint());
 }
 
-engine::Vec2 QuestBattle::getPlayerMiddlePoint() const {
+engine::Vec2 QuestBattleStageBoss::getPlayerMiddlePoint() const {
     engine::Vec2 sum;
     int n = 0;
     for (const QuestPlayer* player : getPlayerList()) {
@@ -363,20 +376,20 @@ engine::Vec2 QuestBattle::getPlayerMiddlePoint() const {
     return n ? sum / static_cast<float>(n) : sum;
 }
 
-void QuestBattle::setupTwelfthLastBossSpecialAttack(QuestBossObjectTwelfthLastForm* form) {
-    PartsBase* part = DispUtils::PartsLoadUI(this, kSpecialAttack, nullptr);
+void QuestBattleStageBoss::setupTwelfthLastBossSpecialAttack(QuestBossObjectTwelfthLastForm* form) {
+    PartsBase* part = DispUtils::PartsLoadUI(screenLayer(), kSpecialAttack, nullptr);
     if (!part || !form) return;
     part->setCallFuncCcb([form](engine::Node*, PartsBase* p) {
         if (engine::Node* boss = p ? p->getObject("boss") : nullptr) form->changeParentNode(boss);
     });
     part->setCallFuncCcb2([form](engine::Node*, PartsBase*) { form->changeParentNode(form); });
     if (auto* label = dynamic_cast<engine::Label*>(part->getObject("txt_skill_name")))
-        label->setString(_monsterSkillName);
+        label->setString(getMonsterSkillName());
 }
 
 // ---- part-two last boss ----
 
-void QuestBattle::setupPartTwoLastBossNextStage() {
+void QuestBattleStageBoss::setupPartTwoLastBossNextStage() {
     clearQueue();
     engine::RefPtr<PartsBase> transform(DispUtils::PartsCreate(kPartTwoTransform));
     pushQueue([this](Done next) {
@@ -386,9 +399,9 @@ void QuestBattle::setupPartTwoLastBossNextStage() {
     });
     pushQueue([this, transform](Done next) {
         if (transform) {
-            if (!_monsterList.empty() && _monsterList.front())
-                transform->setPosition(_monsterList.front()->getPosition());
-            addChild(transform.get(), kEffectPartZOrder);
+            if (!getMonsterList().empty() && getMonsterList().front())
+                transform->setPosition(getMonsterList().front()->getPosition());
+            screenLayer()->addChild(transform.get(), kEffectPartZOrder);
         }
         next();
         return true;
@@ -399,22 +412,22 @@ void QuestBattle::setupPartTwoLastBossNextStage() {
         return true;
     });
     pushQueue([this](Done next) {
-        ++_stageCounter;
-        setStageIndex(_stageCounter);
+        advanceStageCounter();
+        setStageIndex(getStageCounter());
         next();
         return true;
     });
     pushQueue([this, transform](Done next) {
-        setupMonsterView(_stageCounter);
+        setupMonsterView(getStageCounter());
         entryMonster(0);
-        if (_monsterList.empty()) {
+        if (getMonsterList().empty()) {
             // No unit would ever reach its continuing point.
             resetForLastBossNextStage();
             next();
             return true;
         }
         auto once = std::make_shared<bool>(false);
-        for (QuestMonster* m : _monsterList) {
+        for (QuestMonster* m : getMonsterList()) {
             if (!m) continue;
             m->setMonsterTransformAnimCallFunc3([transform] {
                 if (transform) DispUtils::PartsRemove(transform.get());
@@ -439,11 +452,13 @@ void QuestBattle::setupPartTwoLastBossNextStage() {
     });
     pushQueue([this](Done next) {
         playStageBgm();
-        auto ready = [this](int) { scheduleOnce([this](float) { readyFromNextStage(); }, 0, "bossReady"); };
+        auto ready = [this](int) {
+            screenLayer()->scheduleOnce([this](float) { readyFromNextStage(); }, 0, "bossReady");
+        };
         if (isTwelfthLastBossLastForm())
-            showCutIn(kCutInTwelfthLastForm, ready, 0);
+            cutIns().showCutIn(kCutInTwelfthLastForm, ready, 0);
         else if (isPartTwoLastBossLastForm())
-            showCutIn(kCutInPartTwoLastForm, ready, 0);
+            cutIns().showCutIn(kCutInPartTwoLastForm, ready, 0);
         else
             ready(0);
         next();
@@ -452,10 +467,10 @@ void QuestBattle::setupPartTwoLastBossNextStage() {
     executeQueue();
 }
 
-void QuestBattle::setupPartTwoLastBossDefeat() {
+void QuestBattleStageBoss::setupPartTwoLastBossDefeat() {
     clearQueue();
     pushQueue([this](Done next) {
-        setStageIndex(_stageCounter);
+        setStageIndex(getStageCounter());
         saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
         next();
         return true;
@@ -468,21 +483,21 @@ void QuestBattle::setupPartTwoLastBossDefeat() {
             return true;
         }
         part->setAnimCallback([next](const char*) { next(); });
-        addChild(part, kEffectPartZOrder);
+        screenLayer()->addChild(part, kEffectPartZOrder);
         return true;
     });
     pushQueue([this](Done next) {
-        executeCommand(COMMAND_SEND_FINISH, nullptr);
+        executeCommand(QuestBattleIds::COMMAND_SEND_FINISH, nullptr);
         next();
         return true;
     });
     executeQueue();
 }
 
-void QuestBattle::setupPartTwoBarrierLastBossDefeat() {
+void QuestBattleStageBoss::setupPartTwoBarrierLastBossDefeat() {
     clearQueue();
     pushQueue([this](Done next) {
-        setStageIndex(_stageCounter);
+        setStageIndex(getStageCounter());
         saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
         next();
         return true;
@@ -503,10 +518,10 @@ void QuestBattle::setupPartTwoBarrierLastBossDefeat() {
                 return;
             }
             part->setAnimCallback([next](const char*) { next(); });
-            addChild(part, kEffectPartZOrder);
+            screenLayer()->addChild(part, kEffectPartZOrder);
         };
         bool any = false;
-        for (QuestMonster* m : _monsterList) {
+        for (QuestMonster* m : getMonsterList()) {
             if (!m || !m->getTransformParts()) continue;
             any = true;
             m->setMonsterTransformAnimCallFunc3(whiteOut);
@@ -517,14 +532,14 @@ void QuestBattle::setupPartTwoBarrierLastBossDefeat() {
         return true;
     });
     pushQueue([this](Done next) {
-        executeCommand(COMMAND_SEND_FINISH, nullptr);
+        executeCommand(QuestBattleIds::COMMAND_SEND_FINISH, nullptr);
         next();
         return true;
     });
     executeQueue();
 }
 
-void QuestBattle::setupBeforeTransformEffectByPartTwoBarrierLastBoss(Done onDone) {
+void QuestBattleStageBoss::setupBeforeTransformEffectByPartTwoBarrierLastBoss(Done onDone) {
     PartsBase* part = DispUtils::PartsCreate(kBarrierRing);
     if (!part) {
         if (onDone) onDone();
@@ -534,17 +549,18 @@ void QuestBattle::setupBeforeTransformEffectByPartTwoBarrierLastBoss(Done onDone
         if (onDone) onDone();
     });
     part->setAnimCallback([part](const char*) { DispUtils::PartsRemove(part); });
-    addChild(part, kEffectPartZOrder);
+    screenLayer()->addChild(part, kEffectPartZOrder);
 }
 
-void QuestBattle::transformBarrierLastBoss(int stageSeq, Done onDone) {
-    if (!_config || !_config->isSDCharaMonsterByPartTwoBarrierLastBattle() || _monsterList.empty()) {
+void QuestBattleStageBoss::transformBarrierLastBoss(int stageSeq, Done onDone) {
+    if (!getConfig() || !getConfig()->isSDCharaMonsterByPartTwoBarrierLastBattle() ||
+        getMonsterList().empty()) {
         if (onDone) onDone();
         return;
     }
     const char* transform = stageSeq == 1 ? "Transform1" : stageSeq == 2 ? "Transform2" : "";
     const char* idle = stageSeq == 1 ? "idle2" : stageSeq == 2 ? "idle3" : "";
-    for (QuestMonster* m : _monsterList) {
+    for (QuestMonster* m : getMonsterList()) {
         if (!m) continue;
         m->runMonsterBarrierTransformAnim(transform, [m, idle, onDone] {
             m->runMonsterBarrierTransformAnim(idle, nullptr);
@@ -555,10 +571,10 @@ void QuestBattle::transformBarrierLastBoss(int stageSeq, Done onDone) {
 
 // ---- the stage clear of these battles ----
 
-bool QuestBattle::showLastBossStageClear() {
-    if (!_config) return false;
-    if (_config->isSDCharaMonsterByPartTwoBarrierLastBattle()) {
-        for (QuestMonster* m : _monsterList) {
+bool QuestBattleStageBoss::showLastBossStageClear() {
+    if (!getConfig()) return false;
+    if (getConfig()->isSDCharaMonsterByPartTwoBarrierLastBattle()) {
+        for (QuestMonster* m : getMonsterList()) {
             if (!m) continue;
             m->hideControlItem();
             m->hideTargetMark();
@@ -579,7 +595,7 @@ bool QuestBattle::showLastBossStageClear() {
         return true;
     }
     if (isTwelfthLastBossLastForm()) {
-        ++_stageCounter;
+        advanceStageCounter();
         // Item drops are absorbed by the board's own step.
         saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
         setupTwelfthLastBossDefeat();
@@ -591,17 +607,19 @@ bool QuestBattle::showLastBossStageClear() {
 // ---- stage-event look-ups ----
 // Events name the stage by the configuration's index, which counts from 1.
 
-std::int64_t QuestBattle::getStageEventUnitId(QuestEventTriggerType trigger) const {
-    return ConfigQuest::getInstance()->questStageEvent.getUnitId(trigger, _stageTurnCount,
-                                                                 currentStageIndex(), _monsterList);
+std::int64_t QuestBattleStageBoss::getStageEventUnitId(QuestEventTriggerType trigger) const {
+    return ConfigQuest::getInstance()->questStageEvent.getUnitId(trigger, getStageTurnCount(),
+                                                                 currentStageIndex(), getMonsterList());
 }
 
-int QuestBattle::getStageEventStageSeq(QuestEventTriggerType trigger) const {
-    return ConfigQuest::getInstance()->questStageEvent.getStageSeq(trigger, _stageTurnCount,
-                                                                   currentStageIndex(), _monsterList);
+int QuestBattleStageBoss::getStageEventStageSeq(QuestEventTriggerType trigger) const {
+    return ConfigQuest::getInstance()->questStageEvent.getStageSeq(trigger, getStageTurnCount(),
+                                                                   currentStageIndex(), getMonsterList());
 }
 
-int QuestBattle::getStageEventCount(QuestEventTriggerType trigger) const {
-    return ConfigQuest::getInstance()->questStageEvent.getStageEventCount(trigger, _stageTurnCount,
-                                                                          currentStageIndex(), _monsterList);
+int QuestBattleStageBoss::getStageEventCount(QuestEventTriggerType trigger) const {
+    return ConfigQuest::getInstance()->questStageEvent.getStageEventCount(
+        trigger, getStageTurnCount(), currentStageIndex(), getMonsterList());
 }
+
+QuestBattleStageBoss::~QuestBattleStageBoss() = default;

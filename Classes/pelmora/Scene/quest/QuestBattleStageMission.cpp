@@ -4,14 +4,21 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -27,7 +34,7 @@ constexpr int kCutInPrinceBonus = 10023;
 
 // Counts down started steps; the last one to end runs then once.
 struct Join {
-    explicit Join(QuestBattle::Done then) : then(std::move(then)) {}
+    explicit Join(QuestBattleStageMission::Done then) : then(std::move(then)) {}
     void add() { ++pending; }
     void end() {
         if (--pending == 0 && closed) fire();
@@ -38,43 +45,44 @@ struct Join {
     }
     void fire() {
         if (!then) return;
-        QuestBattle::Done run = std::move(then);
+        QuestBattleStageMission::Done run = std::move(then);
         then = nullptr;
         run();
     }
     int pending = 0;
     bool closed = false;
-    QuestBattle::Done then;
+    QuestBattleStageMission::Done then;
 };
 
 } // namespace
 
-void QuestBattle::doKnockBackMonsterWithCallback(QuestMonster* monster, int damage, Done done) {
+void QuestBattleStageMission::doKnockBackMonsterWithCallback(QuestMonster* monster, int damage, Done done) {
     if (!questparty::isAlive(monster)) {
         if (done) done();
         return;
     }
-    saturate::addTo(_monsterDamageSum, damage);
+    saturate::addTo(monsterDamageSum(), damage);
     const bool defeated = questparty::damageMonster(monster, damage);
     if (defeated) onDefeatMonster(monster);
     questparty::monsterKnockBack(
-        this, monster,
+        screenLayer(), monster,
         [this, monster, defeated, done] {
-            if (defeated) questparty::monsterDefeated(this, monster, nullptr, kKnockBackTimeout);
+            if (defeated) questparty::monsterDefeated(screenLayer(), monster, nullptr, kKnockBackTimeout);
             if (done) done();
         },
         kKnockBackTimeout);
 }
 
-void QuestBattle::showPuzzleMissionBonus(const std::vector<PeaceView*>& pieces, std::int64_t bonus) {
-    const engine::Vec2 score = getScorePosition();
+void QuestBattleStageMission::showPuzzleMissionBonus(const std::vector<PeaceView*>& pieces,
+                                                     std::int64_t bonus) {
+    const engine::Vec2 score = gauges().getScorePosition();
     for (PeaceView* piece : pieces) {
         if (!piece) continue;
         PartsBase* flight = dynamic_cast<PartsBase*>(PartsBase::loadUI(kBonusFlight));
         if (!flight) continue;
-        const engine::Vec2 from = getPeacePosition(piece);
+        const engine::Vec2 from = board().getPeacePosition(piece);
         flight->setPosition(from);
-        addChild(flight, kEffectPartZOrder);
+        screenLayer()->addChild(flight, kEffectPartZOrder);
         engine::ccBezierConfig path;
         path.controlPoint_1 = from;
         path.controlPoint_2 = engine::Vec2(from.x, score.y);
@@ -84,36 +92,39 @@ void QuestBattle::showPuzzleMissionBonus(const std::vector<PeaceView*>& pieces, 
                                                    engine::RemoveSelf::create(), nullptr));
     }
     execDelay(1.1f, [this, score, bonus] {
-        if (PartsBase* burst = DispUtils::PartsLoadUI(this, kBonusBurst, nullptr)) burst->setPosition(score);
-        const std::int64_t current = _config ? _config->scoreModeInfo.score : 0;
-        setNumScoreWithAnim(current, bonus, 0.5f, true);
+        if (PartsBase* burst = DispUtils::PartsLoadUI(screenLayer(), kBonusBurst, nullptr))
+            burst->setPosition(score);
+        const std::int64_t current = getConfig() ? getConfig()->scoreModeInfo.score : 0;
+        gauges().setNumScoreWithAnim(current, bonus, 0.5f, true);
     });
 }
 
-void QuestBattle::doPuzzleMissionResult() {
+void QuestBattleStageMission::doPuzzleMissionResult() {
     setQuestMode(QUEST_MODE_TURN_RESULT);
-    showPuzzleBoardDim(true, 0.15f);
+    boardFx().showPuzzleBoardDim(true, 0.15f);
     setTapEnableSkillPeace(false);
-    if (_config) saveQuestData(static_cast<RestorePhase>(_config->getRestorePhase()));
+    if (getConfig()) saveQuestData(static_cast<RestorePhase>(getConfig()->getRestorePhase()));
     clearQueue();
     pushQueue([this](Done next) {
-        runScoreAddSkillPeaceAnimation(_panelEraseTurn, next);
+        runScoreAddSkillPeaceAnimation(chain().getPanelEraseTurn(), next);
         return true;
     });
     pushQueue([this](Done next) {
         execDelay(0.5f, next);
         return true;
     });
-    if (getBombPeaceNum() > 0) {
+    if (board().getBombPeaceNum() > 0) {
         pushQueue([this](Done next) {
-            const std::vector<PeaceView*> bombs = getPeaceListWithKind(PIECE_KIND_BOMB);
+            const std::vector<PeaceView*> bombs = board().getPeaceListWithKind(PIECE_KIND_BOMB);
             double bonus = 0;
-            if (_config) {
+            if (getConfig()) {
                 const float hpRate = getPlayerHpRate() * 100;
-                const float chain = _config->chainCoefficient(_maxChain);
-                const float panel = _config->panelCoefficient({static_cast<int>(bombs.size())});
+                const float chainRate = getConfig()->chainCoefficient(chain().getMaxChain());
+                const float panel = getConfig()->panelCoefficient({static_cast<int>(bombs.size())});
                 for (QuestPlayer* p : getPlayerList())
-                    if (p) bonus += chain * panel * p->getAttackPoint(_maxChain, static_cast<int>(hpRate));
+                    if (p)
+                        bonus += chainRate * panel *
+                                 p->getAttackPoint(chain().getMaxChain(), static_cast<int>(hpRate));
             }
             // Large damage-rate coefficients can take the sum past what 64 bits hold.
             showPuzzleMissionBonus(bombs, saturate::clamp<std::int64_t>(bonus));
@@ -121,20 +132,20 @@ void QuestBattle::doPuzzleMissionResult() {
             return true;
         });
     }
-    if (getRecoveryPeaceNum() > 0) {
+    if (board().getRecoveryPeaceNum() > 0) {
         pushQueue([this](Done next) {
             // The value of one recovery piece's chain, as the board counts them at the end.
-            const int kept = _recoveryPeaceCounter;
-            _recoveryPeaceCounter = 1;
-            const int bonus = getPopRecoveryPointValue(_maxChain, nullptr);
-            _recoveryPeaceCounter = kept;
-            showPuzzleMissionBonus(getPeaceListWithKind(PIECE_KIND_RECOVERY), bonus);
-            applySkillErasePeace(0.1f, getRecoveryPeaceListAll(), "12032", true, nullptr, true, next);
+            const int kept = chain().getRecoveryPeaceCounter();
+            chain().setRecoveryPeaceCounter(1);
+            const int bonus = soul().getPopRecoveryPointValue(chain().getMaxChain(), nullptr);
+            chain().setRecoveryPeaceCounter(kept);
+            showPuzzleMissionBonus(board().getPeaceListWithKind(PIECE_KIND_RECOVERY), bonus);
+            applySkillErasePeace(0.1f, board().getRecoveryPeaceListAll(), "12032", true, nullptr, true, next);
             return true;
         });
     }
     pushQueue([this](Done next) {
-        showCutIn(
+        cutIns().showCutIn(
             kCutInChainGrade, [next](int) { next(); }, 2.0f);
         return true;
     });
@@ -150,20 +161,19 @@ void QuestBattle::doPuzzleMissionResult() {
             if (now && now != target) spread = 0;
             if (now) target = now;
             if (!target) continue;
-            const float offset = static_cast<float>(s_random.draw(-20, 19));
+            const float offset = static_cast<float>(QuestBattleBoard::s_random.draw(-20, 19));
             const engine::Vec2 aim = questparty::attackFrontPos(target) + engine::Vec2(offset, 0);
             player->hideControlItem();
             player->setPreparedAttack(false);
             player->setPreparedAttackVoicePlayed(false);
             join->add();
-            const int damage = _config
-                                   ? questparty::calcMemberDamage(_config.get(), player, target, _maxChain,
-                                                                  static_cast<int>(getPlayerHpRate() * 100),
-                                                                  false, false, {})
-                                   : 1;
+            const int damage = getConfig() ? questparty::calcMemberDamage(
+                                                 getConfig().get(), player, target, chain().getMaxChain(),
+                                                 static_cast<int>(getPlayerHpRate() * 100), false, false, {})
+                                           : 1;
             QuestMonster* hitTarget = target;
             questparty::memberAttack(
-                this, player, delay, aim,
+                screenLayer(), player, delay, aim,
                 [this, hitTarget, player, damage, offset, spread] {
                     doKnockBackMonster(hitTarget, player, engine::Vec2(offset, spread), damage, false, 0,
                                        hitTarget->getSkillDamageCutEffectId(player->getPlayerAttr()), true);
@@ -176,13 +186,13 @@ void QuestBattle::doPuzzleMissionResult() {
         return true;
     });
     pushQueue([this](Done next) {
-        showCutIn(
+        cutIns().showCutIn(
             kCutInPrinceBonus, [next](int) { next(); }, 2.0f);
         return true;
     });
     pushQueue([this](Done next) {
         auto join = std::make_shared<Join>(next);
-        for (QuestMonster* monster : _monsterList) {
+        for (QuestMonster* monster : getMonsterList()) {
             if (!monster) continue;
             join->add();
             doKnockBackMonsterWithCallback(monster, monster->getHPValue(), [join] { join->end(); });

@@ -7,12 +7,18 @@
 #include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageStart.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/logic/SkillData.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
@@ -40,31 +46,19 @@ std::int64_t paramAt(const QuestSkill::SkillCorrectInfo& info, size_t i) {
 
 } // namespace
 
-namespace {
-SkillData skillOfDivision(const QuestPlayer* player, SkillDivisionType division) {
-    if (!player || !player->getConfig()) return {};
-    for (const engine::Value& v : player->getConfig()->skills) {
-        if (v.getType() != engine::Value::Type::MAP) continue;
-        SkillData skill = SkillData::createWithSaveData(v.asValueMap());
-        if (skill.skillDivision == static_cast<int>(division)) return skill;
-    }
-    return {};
-}
-} // namespace
-
-SkillData QuestBattle::leaderSkillOf(const QuestPlayer* player) {
-    return skillOfDivision(player, SkillDivisionType::Leader);
+SkillData QuestBattleStageStart::leaderSkillOf(const QuestPlayer* player) {
+    return questparty::leaderSkillOf(player);
 }
 
-SkillData QuestBattle::ownSkillOf(const QuestPlayer* player) {
-    return skillOfDivision(player, SkillDivisionType::Specific);
+SkillData QuestBattleStageStart::ownSkillOf(const QuestPlayer* player) {
+    return questparty::ownSkillOf(player);
 }
 
 // ---- units ----
 
 // ---- opening cut-ins ----
 
-void QuestBattle::playLeaderAndFriendSkillCutIn() {
+void QuestBattleStageStart::playLeaderAndFriendSkillCutIn() {
     const bool leader = hasLeaderSkill(), friendSkill = hasFriendSkill();
     _openingCutInCount = (leader ? 1 : 0) + (friendSkill ? 1 : 0);
     if (_openingCutInCount == 0) {
@@ -76,31 +70,33 @@ void QuestBattle::playLeaderAndFriendSkillCutIn() {
     };
     const bool both = leader && friendSkill;
     if (leader) {
-        showCutIn(CUTIN_LEADER_SKILL, ended, 0);
-        if (engine::Node* node = both ? getChildByTag(CUTIN_LEADER_SKILL) : nullptr)
+        cutIns().showCutIn(QuestBattleIds::CUTIN_LEADER_SKILL, ended, 0);
+        if (engine::Node* node =
+                both ? screenLayer()->getChildByTag(QuestBattleIds::CUTIN_LEADER_SKILL) : nullptr)
             node->setPositionY(node->getPositionY() + 40);
     }
     if (friendSkill) {
         execDelay(leader ? 0.5f : 0.0f, [this, ended, both] {
-            showCutIn(CUTIN_FRIEND_SKILL, ended, 0);
-            if (engine::Node* node = both ? getChildByTag(CUTIN_FRIEND_SKILL) : nullptr)
+            cutIns().showCutIn(QuestBattleIds::CUTIN_FRIEND_SKILL, ended, 0);
+            if (engine::Node* node =
+                    both ? screenLayer()->getChildByTag(QuestBattleIds::CUTIN_FRIEND_SKILL) : nullptr)
                 node->setPositionY(node->getPositionY() - 140);
         });
     }
 }
 
-void QuestBattle::playMemoryPieceSkillCutIn() {
+void QuestBattleStageStart::playMemoryPieceSkillCutIn() {
     if (!hasMemopiSkill()) {
         postViewEvent("MemoryPieceSkillCutIn");
         return;
     }
-    showCutIn(
-        CUTIN_MEMOPI_SKILL, [this](int) { postViewEvent("MemoryPieceSkillCutIn"); }, 0);
+    cutIns().showCutIn(
+        QuestBattleIds::CUTIN_MEMOPI_SKILL, [this](int) { postViewEvent("MemoryPieceSkillCutIn"); }, 0);
 }
 
 // ---- battle-start skills ----
 
-void QuestBattle::beginLeaderSkillEffect() {
+void QuestBattleStageStart::beginLeaderSkillEffect() {
     if (!hasLeaderSkill()) {
         postViewEvent("LeaderSkillEffect");
         return;
@@ -110,7 +106,7 @@ void QuestBattle::beginLeaderSkillEffect() {
                     [this] { postViewEvent("LeaderSkillEffect"); });
 }
 
-void QuestBattle::beginFriendSkillEffect() {
+void QuestBattleStageStart::beginFriendSkillEffect() {
     if (!hasFriendSkill()) {
         postViewEvent("FriendSkillEffect");
         return;
@@ -120,7 +116,7 @@ void QuestBattle::beginFriendSkillEffect() {
                     [this] { postViewEvent("FriendSkillEffect"); });
 }
 
-void QuestBattle::beginMemoryPieceSkillEffectAll() {
+void QuestBattleStageStart::beginMemoryPieceSkillEffectAll() {
     struct Entry {
         QuestPlayer* member;
         SkillSlotKind slot;
@@ -154,13 +150,13 @@ void QuestBattle::beginMemoryPieceSkillEffectAll() {
 
 // ---- stage-start records ----
 
-void QuestBattle::beginPlayerStageStartSkillEffectAll() {
+void QuestBattleStageStart::beginPlayerStageStartSkillEffectAll() {
     stageStartSkillQueue.clear();
-    if (_config) {
+    if (getConfig()) {
         for (int slot : kStageStartSlots) {
-            for (const auto& info : _config->getChangePanelWhenMoveStageSkillCorrect(slot))
+            for (const auto& info : getConfig()->getChangePanelWhenMoveStageSkillCorrect(slot))
                 stageStartSkillQueue.push_back(info);
-            for (const auto& info : _config->getApplyPeaceStatusWhenMoveStageSkillCorrect(slot))
+            for (const auto& info : getConfig()->getApplyPeaceStatusWhenMoveStageSkillCorrect(slot))
                 stageStartSkillQueue.push_back(info);
         }
     }
@@ -176,7 +172,7 @@ void QuestBattle::beginPlayerStageStartSkillEffectAll() {
     execDelay(kStageStartDelay, [this] { beginPlayerStageStartSkillEffect(); });
 }
 
-void QuestBattle::beginPlayerStageStartSkillEffect() {
+void QuestBattleStageStart::beginPlayerStageStartSkillEffect() {
     if (stageStartSkillQueue.empty()) {
         postViewEvent("PlayerStageSkillEffectAll");
         return;
@@ -187,12 +183,12 @@ void QuestBattle::beginPlayerStageStartSkillEffect() {
     if (record.targetKind == kTargetKindChangePanel)
         invokeChangePanelSkill(record, then, true);
     else if (record.targetKind == kTargetKindPieceStatus)
-        invokeApplyPeaceStatusSkill(record, then);
+        skillguard().invokeApplyPeaceStatusSkill(record, then);
     else
         then();
 }
 
-void QuestBattle::beginPlayerStageStartSkillEffectAllAtOnce() {
+void QuestBattleStageStart::beginPlayerStageStartSkillEffectAllAtOnce() {
     if (allAtOnceSkillMap.empty()) {
         postViewEvent("PlayerStageSkillEffectAllAtOnce");
         return;
@@ -205,7 +201,7 @@ void QuestBattle::beginPlayerStageStartSkillEffectAllAtOnce() {
     });
 }
 
-void QuestBattle::invokeChangePanelSkillAllAtOnce(const StageSkillMap& records, Done onDone) {
+void QuestBattleStageStart::invokeChangePanelSkillAllAtOnce(const StageSkillMap& records, Done onDone) {
     Cells used;
     for (int type : {kEnhancedBombType, kBombType})
         if (auto it = records.find(type); it != records.end())
@@ -217,40 +213,40 @@ void QuestBattle::invokeChangePanelSkillAllAtOnce(const StageSkillMap& records, 
     });
 }
 
-void QuestBattle::applySkillReplaceBombPieceAllAtOnce(
+void QuestBattleStageStart::applySkillReplaceBombPieceAllAtOnce(
     const std::vector<QuestSkill::SkillCorrectInfo>& records, Cells& used) {
     int enhanced = 0, plain = 0;
     for (const auto& r : records) {
         if (r.params.size() < 4) continue;
         saturate::addTo(paramAt(r, 2) > 0 ? enhanced : plain, paramAt(r, 1)); // counts of a resume file
     }
-    ConfigPeaceLib* bomb = getPeaceLibWithKind(kBombKind);
+    ConfigPeaceLib* bomb = board().getPeaceLibWithKind(kBombKind);
     for (const bool isEnhanced : {true, false}) {
         const int sum = isEnhanced ? enhanced : plain;
         if (sum <= 0) continue;
-        const Cells cells = getUnusedPeacePointsByNotOverlapTheBombRange(sum, isEnhanced, used);
+        const Cells cells = board().getUnusedPeacePointsByNotOverlapTheBombRange(sum, isEnhanced, used);
         if (cells.empty()) continue;
         used.insert(used.end(), cells.begin(), cells.end());
         applySkillReplacePeace(0, cells, bomb, isEnhanced, 0, nullptr);
     }
 }
 
-void QuestBattle::applyStatusPieceAllAtOnce(const std::vector<QuestSkill::SkillCorrectInfo>& records,
-                                            Cells& used) {
+void QuestBattleStageStart::applyStatusPieceAllAtOnce(
+    const std::vector<QuestSkill::SkillCorrectInfo>& records, Cells& used) {
     for (const QuestSkill::SkillCorrectInfo& r : records) {
         if (r.params.size() < 9) continue;
         const int status = r.skillType == 65 ? 2 : r.skillType == 68 ? 1 : 0;
         const auto p = [&r](int i) { return static_cast<int>(r.params[static_cast<size_t>(i)]); };
-        const Cells cells =
-            getApplyStatusPieceListByAllAtOnce(status, p(1), p(3), p(4), p(5), p(8) > 0, p(6), p(7), used);
+        const Cells cells = board().getApplyStatusPieceListByAllAtOnce(status, p(1), p(3), p(4), p(5),
+                                                                       p(8) > 0, p(6), p(7), used);
         if (cells.empty()) continue;
         used.insert(used.end(), cells.begin(), cells.end());
         applySkillStatusPeace(0, cells, r.skillEffectId, status, nullptr);
         std::vector<int> ids;
         for (const engine::Vec2& cell : cells)
-            if (PeaceView* piece = getPeaceFromMatrix(cell)) ids.push_back(piece->getID());
-        if (!ids.empty() && _config)
-            _config->configPeaceSkillStatus.applySkillStatus(
+            if (PeaceView* piece = board().getPeaceFromMatrix(cell)) ids.push_back(piece->getID());
+        if (!ids.empty() && getConfig())
+            getConfig()->configPeaceSkillStatus.applySkillStatus(
                 ids, static_cast<ConfigPeaceSkillStatus::SkillStatus>(status), p(2), p(5), p(8) > 0, p(6),
                 p(7));
     }
@@ -258,18 +254,21 @@ void QuestBattle::applyStatusPieceAllAtOnce(const std::vector<QuestSkill::SkillC
 
 // ---- hideout pieces ----
 
-bool QuestBattle::canAppearHideoutPiece() const {
-    return _config && _config->_hideoutPieceInfo._max > 0 && !_config->_hideoutPieceInfo._probTable.empty();
+bool QuestBattleStageStart::canAppearHideoutPiece() const {
+    return getConfig() && getConfig()->_hideoutPieceInfo._max > 0 &&
+           !getConfig()->_hideoutPieceInfo._probTable.empty();
 }
 
-ConfigPeaceLib* QuestBattle::getHideoutPieceLib() const {
+ConfigPeaceLib* QuestBattleStageStart::getHideoutPieceLib() const {
     if (!canAppearHideoutPiece()) return nullptr;
-    ConfigQuestBattle::HideoutPieceInfo& info = _config->_hideoutPieceInfo;
+    ConfigQuestBattle::HideoutPieceInfo& info = getConfig()->_hideoutPieceInfo;
     const int index = info._appearCount;
     if (index < 0 || index >= info._max || index >= static_cast<int>(info._probTable.size())) return nullptr;
-    const int draw = s_random.draw(1, 10000);
+    const int draw = QuestBattleBoard::s_random.draw(1, 10000);
     if (info._probTable[static_cast<size_t>(index)] < draw) return nullptr;
-    ConfigPeaceLib* lib = getPeaceLibWithKind(kHideoutKind);
+    ConfigPeaceLib* lib = board().getPeaceLibWithKind(kHideoutKind);
     if (lib) info._appearCount = index + 1;
     return lib;
 }
+
+QuestBattleStageStart::~QuestBattleStageStart() = default;

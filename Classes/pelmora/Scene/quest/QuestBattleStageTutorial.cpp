@@ -7,14 +7,16 @@
 #include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
-#include "Classes/pelmora/Scene/quest/AutoBattleController.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageStart.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleView.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/logic/SkillData.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 
 namespace {
@@ -49,26 +51,26 @@ bool partyOwnSkillHas(const std::vector<QuestPlayer*>& party,
 
 } // namespace
 
-bool QuestBattle::showSectionTutorial(int tutorialId) {
+bool QuestBattleStageTutorial::showSectionTutorial(int tutorialId) {
     ConfigTutorialState* state = ConfigTutorialState::getInstance();
     if (state->isSectionTutorialFinished(tutorialId)) return false;
     _sectionTutorialId = tutorialId;
     if (state->notStartedSectionTutorial(static_cast<TutorialId>(tutorialId))) {
         // The start reply schedules the overlay (eventConnectionEnd).
         ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(static_cast<TutorialId>(tutorialId),
-                                                                       this);
+                                                                       screenLayer());
         return true;
     }
     execDelay(0.1f, [this] { setSectionTutorialParts(0); });
     return true;
 }
 
-void QuestBattle::setSectionTutorialParts(float) {
-    const bool savedLock = _timeScaleFixed;
+void QuestBattleStageTutorial::setSectionTutorialParts(float) {
+    const bool savedLock = isTimeScaleFixed();
     // Each end: the lock back, the step that waited goes on, the overlay goes.
     auto done = [this, savedLock](TutorialMessageParts* parts, bool played) {
         (played ? _sectionTutorialIdList : _skippedSectionTutorialIdList).push_back(_sectionTutorialId);
-        _timeScaleFixed = savedLock;
+        setTimeScaleFixed(savedLock);
         engine::RefPtr<TutorialMessageParts> keep(parts);
         if (parts) parts->removeFromParentAndCleanup(true);
         // Taken, not copied: a continuation runs for the tutorial it was set for and never
@@ -84,40 +86,41 @@ void QuestBattle::setSectionTutorialParts(float) {
     }
     parts->setWindowVisible(false);
     parts->setTag(kOverlayTag);
-    parts->setWaitManager(this);
-    addChild(parts, kOverlayZOrder);
-    _timeScaleFixed = true;
+    PelmoraCoreLayer* screen = screenLayer();
+    parts->setWaitManager(screen);
+    screen->addChild(parts, kOverlayZOrder);
+    setTimeScaleFixed(true);
     parts->setCallbackSectionInitialError([done](TutorialMessageParts* p) { done(p, false); });
     parts->setCallbackSectionNoTextError([done](TutorialMessageParts* p) { done(p, false); });
     parts->setCallbackMessageFinish([done](TutorialMessageParts* p) { done(p, true); });
     parts->setCallbackSetNextMessage([](TutorialMessageParts* p) { p->setNextStoryImage(); });
-    parts->initializeSectionParts(this, _sectionTutorialId);
+    parts->initializeSectionParts(screen, _sectionTutorialId);
 }
 
-bool QuestBattle::finishedSectionTutorial() {
+bool QuestBattleStageTutorial::finishedSectionTutorial() {
     if (_sectionTutorialIdList.empty()) return false;
     const int id = _sectionTutorialIdList.front();
     _sectionTutorialIdList.erase(_sectionTutorialIdList.begin());
-    ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(static_cast<TutorialId>(id), this);
+    ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(static_cast<TutorialId>(id),
+                                                                    screenLayer());
     return true;
 }
 
-bool QuestBattle::isSectionTutorialCandidate(int tutorialId) const {
+bool QuestBattleStageTutorial::isSectionTutorialCandidate(int tutorialId) const {
     return MTutorialDao::isById(tutorialId) && !contains(_sectionTutorialIdList, tutorialId) &&
            !contains(_skippedSectionTutorialIdList, tutorialId);
 }
 
-bool QuestBattle::showBattleStartSectionTutorial() {
+bool QuestBattleStageTutorial::showBattleStartSectionTutorial() {
     if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) return false;
     std::vector<int> candidates;
     const std::int64_t questId = ConfigQuest::getInstance()->questId;
     for (auto [it, end] = MTutorialDao::selectAll(); it != end; ++it)
         if (it->second.questId > 0 && it->second.questId == questId)
             candidates.push_back(it->second.tutorialId);
-    if (_autoBattleController && _autoBattleController->isEnableAuto())
-        candidates.push_back(kAutoPlayTutorial);
+    if (isAutoEnabled()) candidates.push_back(kAutoPlayTutorial);
     const std::vector<QuestPlayer*> party = getPlayerList();
-    const size_t cells = _peaceViewList.size();
+    const size_t cells = boardCellCount();
     if (partyOwnSkillHas(party, [cells](const SkillEffectData& e) {
             if (e.skillType != 96) return false;
             const std::string text = questboard::convertEffectApplyParamsToString(
@@ -127,16 +130,16 @@ bool QuestBattle::showBattleStartSectionTutorial() {
         candidates.push_back(kRainbowLineTutorial);
     if (partyOwnSkillHas(party, [](const SkillEffectData& e) { return e.skillType == 14; }))
         candidates.push_back(kSkillType14Tutorial);
-    if (canAppearHideoutPiece()) candidates.push_back(kHideoutTutorial);
+    if (stageStart().canAppearHideoutPiece()) candidates.push_back(kHideoutTutorial);
     for (int id : candidates)
         if (isSectionTutorialCandidate(id) && showSectionTutorial(id)) return true;
     return false;
 }
 
-void QuestBattle::playBattleStartSectionTutorial() {
+void QuestBattleStageTutorial::playBattleStartSectionTutorial() {
     if (showBattleStartSectionTutorial()) {
         _afterSectionTutorialCallback = [this] { playBattleStartSectionTutorial(); };
         return;
     }
-    postViewEventNumber(19); // the one event named with a lower-case "v"
+    QuestBattleView::postViewEventNumber(19); // the one event named with a lower-case "v"
 }

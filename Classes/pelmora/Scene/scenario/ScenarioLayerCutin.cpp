@@ -2,6 +2,7 @@
 // start: the fifth anniversary, the ice mirror, the bridal and ring scenes, and the still
 // an escort event awards at the story's end.
 #include <algorithm>
+#include <optional>
 #include <random>
 
 #include "Classes/pelmora/Scene/scenario/ScenarioFader.h"
@@ -73,12 +74,15 @@ std::vector<int> pickStills(std::vector<int> ids) {
     return ids;
 }
 
-EmotionalPrince* makePrince(int situation, long cardId, int faceId, bool blinking) {
+// A texture scale, when given, is set before the load: it only takes effect on a reload.
+EmotionalPrince* makePrince(int situation, long cardId, int faceId, bool blinking,
+                            std::optional<float> textureScale = std::nullopt) {
     EmotionalPrince* prince = EmotionalPrince::create(CardViewSituationType(situation));
     if (!prince) return nullptr;
     prince->setCardId(cardId);
     prince->setSizeType(EmotionalPrince::SIZE_TYPE_FULL);
     prince->setFaceId(faceId);
+    if (textureScale) prince->setTextureScale(*textureScale);
     prince->reload();
     if (blinking) prince->startBlinking();
     return prince;
@@ -301,9 +305,10 @@ void ScenarioLayer::settingAnimation(const MStoryText& line) {
         // One cut-in walks through the following lines, each from its own timeline callback.
         if (front)
             front->setCallFuncCcb([this](engine::Node*, PartsBase*) {
-                const MStoryText* current = _currentTextIndex < static_cast<int>(_storyTexts.size())
-                                                ? &_storyTexts[static_cast<std::size_t>(_currentTextIndex)]
-                                                : nullptr;
+                const MStoryText* current = currentLine();
+                // On the unit's last line there is no next line to read: advancing would read
+                // past the end of the unit. The line is not logged here either, as the reader's
+                // own step from it logs it once.
                 if (!current || _currentTextIndex + 1 >= static_cast<int>(_storyTexts.size())) return;
                 _logTexts.push_back(*current);
                 ++_currentTextIndex;
@@ -539,8 +544,7 @@ void ScenarioLayer::setupBridalAnimation(const MStoryText& line) {
     }
     if (engine::Node* face = front->getObject("_characterNodeFace")) {
         face->removeAllChildrenWithCleanup(true);
-        if (EmotionalPrince* prince = makePrince(1400, cardId, line.centerCharaFaceId, true)) {
-            prince->setTextureScale(1.f);
+        if (EmotionalPrince* prince = makePrince(1400, cardId, line.centerCharaFaceId, true, 1.f)) {
             standAtFace(prince, 0.75f);
             face->addChild(prince);
         }

@@ -1262,6 +1262,8 @@ int ScenarioLayer::findAppliedPrinceChoice() {
 
 void ScenarioLayer::showPrinceChoicesPopup() {
     const MStoryText* line = currentLine();
+    // One picker at a time: the choices guard does not cover this popup, and two pickers
+    // would each confirm and load the next unit twice.
     if (!line || _princeChoice) return;
     _isTouchEnabled = false;
     _configScenario->choiceStoryId = _sceneParameter ? _sceneParameter->storyId : 0;

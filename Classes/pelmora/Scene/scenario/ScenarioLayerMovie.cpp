@@ -239,10 +239,10 @@ void ScenarioLayer::setTutorialSkipButton() {
         popup->open();
         addChild(popup, 2147483647);
     });
-    // Level with the auto-play label, in the space of the node the button joins.
+    // Level with the auto-play label: its world y.
     float labelY = 0.f;
     if (engine::Node* label = getObject("txt_autotxt"); label && label->getParent())
-        labelY = ui->convertToNodeSpace(label->getParent()->convertToWorldSpace(label->getPosition())).y;
+        labelY = label->getParent()->convertToWorldSpace(label->getPosition()).y;
     button->setPosition(engine::Vec2(68.f, labelY));
     ui->addChild(button);
 }

@@ -6,7 +6,7 @@
 
 class ScenarioSecondLayerParameter;
 
-class ScenarioSecondLayer : public StoryOpeningLayer {
+class ScenarioSecondLayer : public StoryOpeningLayer<ScenarioSecondLayer> {
 public:
     static constexpr const char* kLayout = "ccbi/scene/scenario/ScenarioSecondTopLayer";
     static constexpr const char* kDefaultStartPart = "ccbi/parts/anim/scenario/storystart2";
@@ -19,12 +19,12 @@ public:
     // when it is not found there), fixed numbers for the prologue; -1: a group of another kind.
     int episodeNumber() const;
 
-protected:
-    std::int64_t openingStoryId() const override;
-    std::string startPartFile() const override;
-    void fillStartPart(PartsBase* part) override;
-    void changeToReader() override;
-
 private:
+    friend class StoryOpeningLayer<ScenarioSecondLayer>;
+    std::int64_t openingStoryId() const;
+    std::string startPartFile() const;
+    void fillStartPart(PartsBase* part);
+    void changeToReader();
+
     ScenarioSecondLayerParameter* _sceneParameter = nullptr; // not owned
 };

@@ -106,8 +106,7 @@ void ScenarioTopLayer::onEnter() {
 
 void ScenarioTopLayer::setupBackground() {
     if (!_story.startBackgroundImageFile.empty())
-        StoryOpeningLayer::showStartPicture(*this, "background", _story.startBackgroundImageFile,
-                                            getTypeName());
+        storyopening::showStartPicture(*this, "background", _story.startBackgroundImageFile, getTypeName());
 }
 
 std::vector<MQuestGroup> ScenarioTopLayer::storyChapters(std::int64_t questRootId) {

@@ -1,5 +1,8 @@
 #include "Classes/pelmora/Scene/scenario/StoryOpeningLayer.h"
 
+#include "Classes/pelmora/Scene/memopi/MemopiScenarioTopLayer.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioSecondLayer.h"
+
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerResourcePreloader.h"
 #include "Classes/pelmora/core/BlurShader.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -24,7 +27,7 @@ constexpr const char* kBackgroundFolder = "images/backgrounds/";
 
 } // namespace
 
-StoryOpeningLayer::~StoryOpeningLayer() {
+template <class Screen> StoryOpeningLayer<Screen>::~StoryOpeningLayer() {
     unscheduleAllCallbacks();
     if (ScenarioLayerResourcePreloader::hasInstance()) {
         // A script load still on its way must not report to a screen that is gone.
@@ -37,23 +40,26 @@ StoryOpeningLayer::~StoryOpeningLayer() {
     removeEffectAction(_startAnimParts.get());
 }
 
-bool StoryOpeningLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+template <class Screen>
+bool StoryOpeningLayer<Screen>::onAssignCCBMemberVariable(engine::Ref*, const char* name,
+                                                          engine::Node* node) {
     if (!name || !node) return false;
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
-void StoryOpeningLayer::onEnter() {
+template <class Screen> void StoryOpeningLayer<Screen>::onEnter() {
     PelmoraCoreLayer::onEnter();
     PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
     PurgeUtil::purgeCachedDataWithoutFont();
     // A wrapper of a layout the base layer read itself: the screen's nodes are not its own.
     if (m_rootNode) return;
-    const std::int64_t storyId = openingStoryId();
+    const std::int64_t storyId = screen().openingStoryId();
     _story = MStoryDao::isById(storyId) ? MStoryDao::selectById(storyId) : MStory();
-    showOpeningCover();
+    screen().showOpeningCover();
     // Asked when the script would be loaded: a tutorial that ends during the download counts.
     auto tutorialDone = [this] {
-        return !loadsOnlyAfterTutorial() || ConfigTutorialState::getInstance()->isForceTutorialFinished();
+        return !screen().loadsOnlyAfterTutorial() ||
+               ConfigTutorialState::getInstance()->isForceTutorialFinished();
     };
     if (!_story.startBackgroundImageFile.empty()) {
         ResourcePreloader* preloader = getResourcePreloader();
@@ -72,18 +78,18 @@ void StoryOpeningLayer::onEnter() {
     schedule(schedule_selector(StoryOpeningLayer::waitLoading), 0.1f, engine::kRepeatForever, 0.f);
 }
 
-void StoryOpeningLayer::showOpeningCover() {
+template <class Screen> void StoryOpeningLayer<Screen>::showOpeningCover() {
     showPrinceLoadingLayerWithTipsCategory(
         TIPS_PLACE_STORY, [] { return ScenarioLayerResourcePreloader::getInstance()->getProgress(); }, 0.f,
         0.2f);
 }
 
-void StoryOpeningLayer::setupBackgroundImage() {
-    showStartPicture(*this, "backgroundImg", _story.startBackgroundImageFile, getTypeName());
+template <class Screen> void StoryOpeningLayer<Screen>::setupBackgroundImage() {
+    storyopening::showStartPicture(*this, "backgroundImg", _story.startBackgroundImageFile, getTypeName());
 }
 
-void StoryOpeningLayer::showStartPicture(PartsBaseObj& screen, const char* member, const std::string& name,
-                                         const char* owner) {
+void storyopening::showStartPicture(PartsBaseObj& screen, const char* member, const std::string& name,
+                                    const char* owner) {
     auto* sprite = dynamic_cast<engine::Sprite*>(screen.getObject(member));
     if (!sprite) return;
     // The name is master text: it names a file inside the backgrounds folder or nothing.
@@ -103,18 +109,18 @@ void StoryOpeningLayer::showStartPicture(PartsBaseObj& screen, const char* membe
     sprite->removeFromParentAndCleanup(true);
 }
 
-void StoryOpeningLayer::loadStoryTextData() {
+template <class Screen> void StoryOpeningLayer<Screen>::loadStoryTextData() {
     ScenarioLayerResourcePreloader* preloader = ScenarioLayerResourcePreloader::getInstance();
     preloader->setConnectionEventLister(this);
     preloader->setWaitEventListener(this);
     preloader->setStoryId(_story.storyId);
-    preloader->setMemopiMode(isMemopiMode());
+    preloader->setMemopiMode(screen().isMemopiMode());
     preloader->loadResources(_story.firstTextUnitId, [this, alive = _alive] {
         if (*alive) _isStoryLoaded = true;
     });
 }
 
-void StoryOpeningLayer::waitLoading(float) {
+template <class Screen> void StoryOpeningLayer<Screen>::waitLoading(float) {
     if (!_isStoryLoaded) return;
     unschedule(schedule_selector(StoryOpeningLayer::waitLoading));
     runAction(engine::Sequence::create(
@@ -134,7 +140,7 @@ void StoryOpeningLayer::waitLoading(float) {
         })));
 }
 
-std::string StoryOpeningLayer::ownStartPartFile(const char* fallback) const {
+template <class Screen> std::string StoryOpeningLayer<Screen>::ownStartPartFile(const char* fallback) const {
     const std::string& file = _story.animationCcbFile;
     if (file.empty()) return fallback;
     // The master names the layout file itself; a name that could leave the app's files (an
@@ -146,11 +152,11 @@ std::string StoryOpeningLayer::ownStartPartFile(const char* fallback) const {
     return file;
 }
 
-void StoryOpeningLayer::createScenarioSecondParts() {
+template <class Screen> void StoryOpeningLayer<Screen>::createScenarioSecondParts() {
     engine::Node* holder = getObject("node_Effect");
     if (!holder) return;
     setNodeVisible("background", true);
-    const std::string file = startPartFile();
+    const std::string file = screen().startPartFile();
     auto* part = file.empty() ? nullptr : dynamic_cast<PartsBase*>(PartsBase::loadUI(file.c_str()));
     if (!part) {
         engine::log(engine::LogLevel::Warn, "%s: start part %s could not be read", getTypeName(),
@@ -158,21 +164,24 @@ void StoryOpeningLayer::createScenarioSecondParts() {
         return;
     }
     _startAnimParts.reset(part);
-    fillStartPart(part);
+    screen().fillStartPart(part);
     part->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     holder->addChild(part);
 }
 
-void StoryOpeningLayer::goNextScene(float) {
+template <class Screen> void StoryOpeningLayer<Screen>::goNextScene(float) {
     if (_isLeaving) return;
     _isLeaving = true;
     unscheduleAllCallbacks();
-    changeToReader();
+    screen().changeToReader();
 }
 
-void StoryOpeningLayer::removeEffectAction(engine::Node* node) {
+template <class Screen> void StoryOpeningLayer<Screen>::removeEffectAction(engine::Node* node) {
     if (!node) return;
     node->stopAllActions();
     node->setVisible(false);
     node->removeFromParentAndCleanup(true);
 }
+
+template class StoryOpeningLayer<ScenarioSecondLayer>;
+template class StoryOpeningLayer<MemopiScenarioTopLayer>;

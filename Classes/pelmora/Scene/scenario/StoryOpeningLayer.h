@@ -10,7 +10,20 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
-class StoryOpeningLayer : public PelmoraCoreLayer, public PartsBaseObj {
+namespace storyopening {
+// The story's start picture (a name inside the backgrounds folder) on the screen's sprite
+// member, blurred where the picture asks for it; a refused or missing name leaves it.
+void showStartPicture(PartsBaseObj& screen, const char* member, const std::string& name, const char* owner);
+} // namespace storyopening
+
+// The twins' shared steps. Each screen is a PelmoraCoreLayer and a PartsBaseObj whose only
+// own virtual operation is goNextScene; what differs between them (the story id, the title
+// card, the reader to change to, the cover) the screen supplies as plain members:
+//   std::int64_t openingStoryId() const; std::string startPartFile() const;
+//   void fillStartPart(PartsBase*); void changeToReader();
+// and, when it differs from the defaults below, loadsOnlyAfterTutorial, isMemopiMode and
+// showOpeningCover. Built for ScenarioSecondLayer and MemopiScenarioTopLayer.
+template <class Screen> class StoryOpeningLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr float kAfterLoadDelay = 1.0f;
     static constexpr float kDefaultPartDuration = 3.0f;
@@ -19,10 +32,6 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onEnter() override;
     void setupBackgroundImage();
-    // The story's start picture (a name inside the backgrounds folder) on the screen's sprite
-    // member, blurred where the picture asks for it; a refused or missing name leaves it.
-    static void showStartPicture(PartsBaseObj& screen, const char* member, const std::string& name,
-                                 const char* owner);
     void loadStoryTextData();
     void waitLoading(float);
     void createScenarioSecondParts();
@@ -34,23 +43,21 @@ public:
     PartsBase* getStartAnimParts() const { return _startAnimParts.get(); }
 
 protected:
-    virtual std::int64_t openingStoryId() const = 0;
     // Whether the text waits while the first-run tutorial runs.
-    virtual bool loadsOnlyAfterTutorial() const { return true; }
-    virtual bool isMemopiMode() const { return false; }
-    // The title card's layout; empty refuses it.
-    virtual std::string startPartFile() const = 0;
+    bool loadsOnlyAfterTutorial() const { return true; }
+    bool isMemopiMode() const { return false; }
     // The story's own title card among the story parts, fallback when it names none, and
     // empty (logged) when its master name would reach outside them.
     std::string ownStartPartFile(const char* fallback) const;
-    virtual void fillStartPart(PartsBase* part) = 0;
-    virtual void changeToReader() = 0;
     // The cover shown while the story loads: the prince tips cover here.
-    virtual void showOpeningCover();
+    void showOpeningCover();
 
     MStory _story;
 
 private:
+    Screen& screen() { return static_cast<Screen&>(*this); }
+    const Screen& screen() const { return static_cast<const Screen&>(*this); }
+
     engine::RefPtr<PartsBase> _startAnimParts;
     bool _isStoryLoaded = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true); // false once the screen is gone

@@ -66,6 +66,12 @@ public:
     void setScrollBarVisible(bool visible);
     void setScrollBarOffset(const engine::Vec2& offset);
     bool isNeedScrollBar() const;
+    // The scroll bar and the bounce only while the rows are taller than the view.
+    void fitScrollToRows() {
+        const bool scrolls = isNeedScrollBar();
+        setScrollBarVisible(scrolls);
+        setBounceable(scrolls);
+    }
     void forceStopScrolling(bool animated);
     bool isScrolling() const;
     bool isTouchMoved() const;

@@ -33,6 +33,12 @@ public:
     std::vector<T>& getRows() { return _rows; }
     const std::vector<T>& getRows() const { return _rows; }
     void setRows(std::vector<T> rows) { _rows = std::move(rows); }
+    // The rows, one cell each, and the table read again.
+    void resetRows(std::vector<T> rows) {
+        setCellCount(static_cast<long long>(rows.size()));
+        setRows(std::move(rows));
+        reloadData();
+    }
 
     // The loader's cells must be nodes; each shown one gets its row.
     void setCellLoader(CellLoader loader) {

@@ -432,17 +432,17 @@ void MessageParts::setArrowRotate(int angle, int index) {
     if (engine::Node* arrow = getChildByTag(kArrowTag + index)) arrow->setRotation(static_cast<float>(angle));
 }
 
+engine::Vec2 MessageParts::arrowAnchor(const engine::Rect& rect, int angle) {
+    const float x = rect.origin.x, y = rect.origin.y, w = rect.size.width, h = rect.size.height;
+    if (angle == 90) return engine::Vec2(x + w, y + h / 2);
+    if (angle == 180) return engine::Vec2(x + w / 2, y);
+    if (angle == 270) return engine::Vec2(x, y + h / 2);
+    return engine::Vec2(x + w / 2, y + h); // the middle of the top edge
+}
+
 void MessageParts::setArrowAdjustPosition(const engine::Rect& rect, int angle, int index) {
     setArrowRotate(angle, index);
-    const float x = rect.origin.x, y = rect.origin.y, w = rect.size.width, h = rect.size.height;
-    engine::Vec2 anchor(x + w / 2, y + h); // the middle of the top edge
-    if (angle == 90)
-        anchor = engine::Vec2(x + w, y + h / 2);
-    else if (angle == 180)
-        anchor = engine::Vec2(x + w / 2, y);
-    else if (angle == 270)
-        anchor = engine::Vec2(x, y + h / 2);
-    setArrowPosition(anchor, index);
+    setArrowPosition(arrowAnchor(rect, angle), index);
 }
 
 void MessageParts::setArrowVisible(bool visible, int index) {

@@ -132,6 +132,8 @@ public:
     int addGuideArrow();
     void setArrowPosition(const engine::Vec2& point, int index);
     void setArrowRotate(int angle, int index);
+    // Where an arrow turned by angle (0, 90, 180, 270) points at rect: the middle of the edge it faces.
+    static engine::Vec2 arrowAnchor(const engine::Rect& rect, int angle);
     void setArrowAdjustPosition(const engine::Rect& rect, int angle, int index);
     void setArrowVisible(bool visible, int index);
 

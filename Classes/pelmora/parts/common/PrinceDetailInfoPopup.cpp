@@ -61,6 +61,19 @@ void PrinceDetailInfoPopup::setDispData(const ConfigSupporter& supporter) {
     }
 }
 
+void PrinceDetailInfoPopup::showLentNumbers(PartsBase& view, const TUserCard& userCard, const MCard& card,
+                                            int dearnessLevel, bool isLove) {
+    const std::int64_t bonus = DearnessBonusWork::getDearnessBonus(dearnessLevel, isLove);
+    view.setText("txt_limit_breakValue", ratio(userCard.limitBreakCount, card.maxLimitBreakCount));
+    view.setText("txt_prince_level", ratio(userCard.cardLevel, userCard.maxCardLevel));
+    view.setText("txt_costValue", comma(card.cost));
+    view.setText("txt_prince_hp", comma(DearnessBonusWork::getDearnessBonusStatus(userCard.hp, bonus)));
+    view.setText("txt_prince_attack",
+                 comma(DearnessBonusWork::getDearnessBonusStatus(userCard.attackPoint, bonus)));
+    view.setText("txt_prince_cure",
+                 comma(DearnessBonusWork::getDearnessBonusStatus(userCard.recoveryPoint, bonus)));
+}
+
 void PrinceDetailInfoPopup::setPrinceBlock(const ConfigSupporter& supporter) {
     const TUserCard& userCard = supporter.supportCardDto;
     const MCard& card = MCardDao::selectById(userCard.cardId);
@@ -75,15 +88,7 @@ void PrinceDetailInfoPopup::setPrinceBlock(const ConfigSupporter& supporter) {
 
     setText("txt_prince_name", card.name);
     setText("txt_prince_nickname", card.shortDetail);
-    const int bonus = DearnessBonusWork::getDearnessBonus(supporter.dearnessLevel, supporter.isLove);
-    setText("txt_limit_breakValue", ratio(userCard.limitBreakCount, card.maxLimitBreakCount));
-    setText("txt_prince_level", ratio(userCard.cardLevel, userCard.maxCardLevel));
-    setText("txt_costValue", comma(card.cost));
-    setText("txt_prince_hp", comma(DearnessBonusWork::getDearnessBonusStatus(userCard.hp, bonus)));
-    setText("txt_prince_attack",
-            comma(DearnessBonusWork::getDearnessBonusStatus(userCard.attackPoint, bonus)));
-    setText("txt_prince_cure",
-            comma(DearnessBonusWork::getDearnessBonusStatus(userCard.recoveryPoint, bonus)));
+    showLentNumbers(*this, userCard, card, supporter.dearnessLevel, supporter.isLove);
     setNodeVisible("img_heart", supporter.isLove);
     setNodeVisible("_dearnessLevelLabel", supporter.dearnessLevel > 0);
     setText("_dearnessLevelLabel", std::to_string(supporter.dearnessLevel));

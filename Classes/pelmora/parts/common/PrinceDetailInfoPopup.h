@@ -6,6 +6,8 @@
 #include "Classes/pelmora/Config/ConfigSupporter.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
+class MCard;
+
 class PrinceDetailInfoPopup : public PartsBase {
 public:
     using Callback = std::function<void(PrinceDetailInfoPopup*)>;
@@ -29,6 +31,9 @@ public:
     void completedAnimationSequenceNamed(const char* sequence) override;
 
     void setDispData(const ConfigSupporter& supporter);
+    // A lent prince's limit break, level, cost and its stats raised by the dearness bonus.
+    static void showLentNumbers(PartsBase& view, const TUserCard& userCard, const MCard& card,
+                                int dearnessLevel, bool isLove);
     // The back key acts as the close button.
     void keyBackClicked();
 

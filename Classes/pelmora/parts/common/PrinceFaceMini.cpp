@@ -90,7 +90,7 @@ void PrinceFaceMini::setStatusToSkillCount(int skillCount, int count) {
     repositionStatusLabel();
 }
 
-void PrinceFaceMini::setStatusForSort(int sortType, const TUserCard& c, int dearnessBonus, int level,
+void PrinceFaceMini::setStatusForSort(int sortType, const TUserCard& c, std::int64_t dearnessBonus, int level,
                                       int maxLevel, int levelCount, int count) {
     auto boosted = [dearnessBonus](int value) {
         return DearnessBonusWork::getDearnessBonusStatus(value, dearnessBonus);

@@ -27,8 +27,8 @@ public:
     // The status line for a list's sort order (orders above 11 leave it as it was). Order 0
     // shows `level` of `maxLevel` with `levelCount`; the others read the card and end with
     // `count`, the skill count always with the card's own count.
-    void setStatusForSort(int sortType, const TUserCard& card, int dearnessBonus, int level, int maxLevel,
-                          int levelCount, int count);
+    void setStatusForSort(int sortType, const TUserCard& card, std::int64_t dearnessBonus, int level,
+                          int maxLevel, int levelCount, int count);
 
     const MCard& getCard() const { return m_card; }
 

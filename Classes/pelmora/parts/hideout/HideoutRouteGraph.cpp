@@ -66,8 +66,10 @@ bool HideoutRouteGraph::init(engine::Node* routeNode, engine::Node* objectNode) 
     for (engine::Node* child : routeNode->getChildren()) {
         auto* view = dynamic_cast<HideoutRouteNodeView*>(child);
         if (!view) continue;
+        // A node that names no furniture has none, even beside an unnamed placeholder.
         auto found = furnitureByName.find(view->furnitureNodeName);
-        const std::int64_t furnitureId = found == furnitureByName.end() ? 0 : found->second;
+        const std::int64_t furnitureId =
+            view->furnitureNodeName.empty() || found == furnitureByName.end() ? 0 : found->second;
         if (_nodes.count(view->getName())) continue;
         _nodes.emplace(view->getName(), std::make_shared<HideoutRouteNode>(
                                             view->getName(), view, furnitureId,

@@ -76,6 +76,8 @@ public:
     void setAnchorPointToFaceCenter();
     void setAnchorPointToFootCenter();
     float getTextureScale() const { return _textureScale; }
+    // A texture scale set since the last load waits for the next reload.
+    bool hasSheetsToReload() const { return _needsNewSheets; }
     bool isBlinking() const { return _blinking; }
 
     void startBlinking();

@@ -105,7 +105,7 @@ void PrinceSimpleDetailPopup::setDispData(const TUserCard& card, bool isLove, in
     }
 
     if (CardLogic::isPrinceCard(card)) {
-        const int bonus = DearnessBonusWork::getDearnessBonus(dearnessLevel, isLove);
+        const std::int64_t bonus = DearnessBonusWork::getDearnessBonus(dearnessLevel, isLove);
         setText("txt_limit_breakValue", ratio(card.limitBreakCount, master.maxLimitBreakCount));
         setText("txt_prince_level", ratio(card.cardLevel, card.maxCardLevel));
         setText("txt_costValue", std::to_string(master.cost));

@@ -13,11 +13,11 @@
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillLevelDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
-#include "Classes/pelmora/hideout/DearnessBonusWork.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/MemopiSkillLogic.h"
 #include "Classes/pelmora/parts/common/MemopiRarityStars.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
+#include "Classes/pelmora/parts/common/PrinceDetailInfoPopup.h"
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
@@ -294,15 +294,7 @@ void SupporterInfoPopup::showPrinceInfo() {
     setText("txt_prince_name", card.name);
     setText("txt_prince_nickname", card.shortDetail);
     setCardCvName(userCard.cardId);
-    const int bonus = DearnessBonusWork::getDearnessBonus(s->dearnessLevel, s->isLove);
-    setText("txt_limit_breakValue", fraction(userCard.limitBreakCount, card.maxLimitBreakCount));
-    setText("txt_prince_level", fraction(userCard.cardLevel, userCard.maxCardLevel));
-    setText("txt_costValue", comma(card.cost));
-    setText("txt_prince_hp", comma(DearnessBonusWork::getDearnessBonusStatus(userCard.hp, bonus)));
-    setText("txt_prince_attack",
-            comma(DearnessBonusWork::getDearnessBonusStatus(userCard.attackPoint, bonus)));
-    setText("txt_prince_cure",
-            comma(DearnessBonusWork::getDearnessBonusStatus(userCard.recoveryPoint, bonus)));
+    PrinceDetailInfoPopup::showLentNumbers(*this, userCard, card, s->dearnessLevel, s->isLove);
     setNodeVisible("node_style", userCard.princeStyleId != 0);
     setNodeVisible("img_heart", s->isLove);
     setNodeVisible("_dearnessLevelLabel", s->dearnessLevel > 0);

@@ -85,7 +85,7 @@ CellQuestStory CellQuestStory::mQuestToCell(const MQuestGroup& group) {
     c.replayFlg = group.replayFlg;
     c.compType = group.compType;
     c.rootSeqNo = group.questRootSeqNo;
-    c.chapterNo = MQuestRootDao::selectById(group.questRootId).seqNo;
+    c.rootOrTotalSeqNo = MQuestRootDao::selectById(group.questRootId).seqNo;
     c.playCost = TermQuestEffectLogic::getQuestPlayCost(group.playCost, group.questGroupType);
     c.userCardId = 0;
 
@@ -143,7 +143,7 @@ CellQuestStory CellQuestStory::mStoryQuestToCell(const TUserCardStoryStatusInfo&
     c.dispType = DISP_STORY_QUEST;
     c.questGroupId = group.questGroupId;
     c.areaId = group.areaId;
-    c.chapterNo = static_cast<int>(static_cast<std::uint32_t>(group.questRootId));
+    c.rootOrTotalSeqNo = static_cast<int>(static_cast<std::uint32_t>(group.questRootId));
     c.rootSeqNo = group.questRootSeqNo;
     c.planEventId = group.planEventId;
     c.questGroupName = group.questGroupName;

@@ -49,7 +49,8 @@ public:
     std::int64_t questGroupId = 0;
     std::int64_t spareId = 0;
     std::int64_t areaId = 0;
-    int chapterNo = 0;
+    // Quest rows: a value of the quest root; new-story rows: the story's total sequence number.
+    int rootOrTotalSeqNo = 0;
     int rootSeqNo = 0;
     std::int64_t planEventId = 0;
     std::string questGroupName;
@@ -80,20 +81,17 @@ public:
     bool isReadable = false;
     int requiredLevel = 0;
     bool openFlagSub = false;
-    bool openFlagA = false;
+    bool openFlagA = false; // isFirst: the first row of its list, or story 1 of a card that can evolve
     bool openFlagB = false;
     bool isRead = false;
     bool hasBalance = false; // the row shows the card's sun and moon balance
     // The episode before this row was read, so a qualifying card may open it as a new story.
     bool isNewStoryAllowed = false;
-    bool isInBook = false;    // the player has owned the row's card
     bool isNonDouble = false; // the selected card is not the form reached from both sides
-    bool isSubQuest = false;
+    bool isQuestDisp = false; // the row shows its first uncleared quest
     int cardStorySeqNo = 0;
-    // The number of episodes of the card's story, for the "n of total" counter of a prince row.
-    int cardStoryTotalSeqNo = 0;
     int compType = 0;
-    bool thumbnailLit = false;
+    bool thumbnailLit = false; // the detail cell's thumbnail in full colour: the player has owned the card
     int storyValue = 0;
     std::int64_t statusUpdateTime = 0;
     std::int64_t memoryPieceId = 0;
@@ -106,7 +104,6 @@ public:
     bool isBalanceEnable = true;
     bool isReadBack = false; // the reply's "isReadBackFlg": the story is held back from reading
     bool hasAdditionalReward = false;
-    bool storyFlagE = false;
     std::vector<MQuestGroupBonusEffectTerm> bonusEffects;
     std::int64_t limitValue = 0;
     bool isDisabled = false;

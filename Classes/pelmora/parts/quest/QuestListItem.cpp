@@ -353,7 +353,7 @@ void QuestListItem::setChapterLabel() {
     const MQuestRoot& root =
         MQuestRootDao::selectById(MQuestGroupDao::selectById(record.questGroupId).questRootId);
     setText("_txt_chapValue", PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02425"),
-                                                    root.partNo, record.chapterNo, record.rootSeqNo));
+                                                    root.partNo, record.rootOrTotalSeqNo, record.rootSeqNo));
     setNodeVisible("_txt_chapValue", true);
 }
 

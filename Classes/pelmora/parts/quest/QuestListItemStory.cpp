@@ -285,7 +285,7 @@ void QuestListItem::dispCorrelativeStoryInfo() {
         }
     }
     if (record.partnerCardId != 0) {
-        setText("_txt_storyCount", PelmoraFormat::format("%d-%d", record.chapterNo, record.rootSeqNo));
+        setText("_txt_storyCount", PelmoraFormat::format("%d-%d", record.rootOrTotalSeqNo, record.rootSeqNo));
         setNodeVisible("node_storyCount", true);
         setNodeVisible("node_select", false);
         setBackIconImg(kFrameFree, PelmoraResourceUtil::getCardImagePath(record.partnerCardId, 1));
@@ -338,7 +338,7 @@ void QuestListItem::dispPrinceDetailStoryInfo() {
         open = true;
     }
     if (open) {
-        if (record.isSubQuest) {
+        if (record.isQuestDisp) {
             dispPrinceDetailSubQuestInfo();
         } else {
             setNodeVisible("node_story", true);

@@ -32,13 +32,13 @@ public:
     void onEnter() override;
     void onExit() override;
     void btnEvent(engine::Ref* sender, unsigned int event) override;
+    virtual ScenarioLogDelegate* getScenarioLogDelegate() const { return _delegate; }
+    virtual void setScenarioLogDelegate(ScenarioLogDelegate* d) { _delegate = d; }
 
     void setLog(const std::vector<MStoryText>& lines, const std::vector<std::int64_t>& charaIds);
     static void setTalkingCharaInfo(const MStoryText& line, const std::vector<std::int64_t>& charaIds,
                                     LogEntry& entry);
     static std::string withoutColourTags(const std::string& text);
-    void setScenarioLogDelegate(ScenarioLogDelegate* d) { _delegate = d; }
-    ScenarioLogDelegate* getScenarioLogDelegate() const { return _delegate; }
     const std::vector<LogEntry>& getLogEntries() const { return _logEntries; }
     ScenarioLogListBox* getListBox() const { return _listBox; }
     void updateKeepScreenState(float);

@@ -187,7 +187,7 @@ TEST_F(ConfigCardEnhanceTest, AReplyForACardNotHeldAddsNoPrinceButConsumesTheMat
     waitIdle();
     EXPECT_FALSE(TUserCardDao::isById(0));
     EXPECT_FALSE(TUserCardDao::isById(5000000009LL));
-    EXPECT_EQ(TUserCardDao::countAll(), 0u) << "the material is used up, nothing is added";
+    EXPECT_EQ(TUserCardDao::countAll(), 0) << "the material is used up, nothing is added";
     EXPECT_EQ(TAccountDao::selectById(PlatformUtils::getAccountId<long long>()).gold, 300);
     EXPECT_EQ(enhance->result.successType, 1);
 }

@@ -265,7 +265,7 @@ TEST(ConfigEventBonusTimeTest, TheRegisteredHoursBecomeThePlayersRowOnlyOnSucces
     EXPECT_EQ(body["firstTime"].asInt(), 12);
     request->code(63);
     request->setup(json(R"({"result":{"planEventId":"3000000001","firstTime":12,"secondTime":20}})"));
-    EXPECT_EQ(TEventBonusEffectTimeDao::countAll(), 0u);
+    EXPECT_EQ(TEventBonusEffectTimeDao::countAll(), 0);
     request->code(0);
     request->setup(json(R"({"result":{"planEventId":"3000000001","firstTime":12,"secondTime":20}})"));
     const TEventBonusEffectTime& row = TEventBonusEffectTimeDao::selectById(42, 3000000001LL);

@@ -126,7 +126,7 @@ TEST_F(ConfigFavoritePrinceTest, AnotherPlayersSetAndSummary) {
         EXPECT_EQ(got.seqNo, 0);
         EXPECT_TRUE(other->isGuildJoined);
         EXPECT_EQ(other->guildId, 77);
-        EXPECT_EQ(TUserFavoritePrinceDao::countAll(), 0u) << "nothing written";
+        EXPECT_EQ(TUserFavoritePrinceDao::countAll(), 0) << "nothing written";
         // The same object sent again holds the new list only.
         ASSERT_TRUE(other->sendTo(ConfigOtherFavoritePrince::RequestTag, false, false));
         waitIdle();

@@ -406,7 +406,7 @@ TEST_F(ConfigGachaTest, TheHideoutRowsADrawReaches) {
              R"("gachaResultCardDtos":[{"tUserCard":{"cardId":7}},{"tUserCard":{"cardId":8}}]})"));
     EXPECT_EQ(TAccountHideoutDao::selectById(kMe).dearnessPoint, 115);
     EXPECT_EQ(TAccountHideoutDao::selectById(kMe).setCharacterId, "c001");
-    EXPECT_EQ(TAccountHideoutClothesDao::countAll(), 2u);
+    EXPECT_EQ(TAccountHideoutClothesDao::countAll(), 2);
     EXPECT_TRUE(TAccountHideoutClothesDao::isById(kMe, 6));
     EXPECT_EQ(gacha->gethideoutVoiceList(), std::vector<std::int64_t>{7});
 }

@@ -23,7 +23,7 @@ TEST(ConfigItemViewTest, StoresTheNamedRowsAndSkipsAnEntryWithoutItsRow) {
     view->setup(json(R"({"status":0,"result":{"removeItemList":[
         {"tUserItem":{"accountId":"42","itemId":7,"num":3}},{"other":1},{"tUserItem":"x"}],
         "mItemList":[{"itemId":7,"itemName":"seed"}]}})"));
-    EXPECT_EQ(TUserItemDao::countAll(), 1u);
+    EXPECT_EQ(TUserItemDao::countAll(), 1);
     EXPECT_EQ(TUserItemDao::selectById(42, 7).num, 3);
     EXPECT_FALSE(TUserItemDao::isById(0, 0));
     EXPECT_EQ(MItemDao::selectById(7).itemName, "seed");
@@ -31,8 +31,8 @@ TEST(ConfigItemViewTest, StoresTheNamedRowsAndSkipsAnEntryWithoutItsRow) {
     // Without "removeItemList" the item rows still go in; without either nothing changes.
     view->setup(json(R"({"status":0,"result":{"mItemList":[{"itemId":8}]}})"));
     view->setup(json(R"({"status":0,"result":{}})"));
-    EXPECT_EQ(TUserItemDao::countAll(), 1u);
-    EXPECT_EQ(MItemDao::countAll(), 2u);
+    EXPECT_EQ(TUserItemDao::countAll(), 1);
+    EXPECT_EQ(MItemDao::countAll(), 2);
     TUserItemDao::destroyInstance();
     MItemDao::destroyInstance();
 }

@@ -130,7 +130,8 @@ TEST_F(MasterDataTest, SaveAndRestoreThroughTheFixtureServer) {
     engine::Director::destroyInstance();
 }
 
-TEST_F(MasterDataTest, DamagedSavedCopyResetsTheVersion) {
+// A damaged copy is reported; the version and the file stay for the complete load that follows.
+TEST_F(MasterDataTest, DamagedSavedCopyIsReportedAndLeftAlone) {
     const std::string full =
         R"({"serverMasterAllVersion":3,"result":)" + quoted(versionsGroup(R"([1,"a",1])")) + "}";
     struct Damage {
@@ -160,18 +161,20 @@ TEST_F(MasterDataTest, DamagedSavedCopyResetsTheVersion) {
 
         MasterDataManager::getInstance()->clearTableData();
         EXPECT_TRUE(apply(R"({"serverMasterAllVersion":3})"));
-        EXPECT_EQ(MMasterVersionDao::countAll(), 0u);
-        // The next load asks for everything.
-        EXPECT_EQ(setting(), "0");
-        EXPECT_FALSE(fs::exists(savedFile()));
+        EXPECT_EQ(MMasterVersionDao::countAll(), 0);
+        EXPECT_EQ(setting(), "3");
+        EXPECT_TRUE(fs::exists(savedFile()));
     }
     // No saved file at all.
+    fs::remove(savedFile());
     EXPECT_TRUE(apply(R"({"serverMasterAllVersion":3})"));
     engine::ValueMap out;
     EXPECT_EQ(PelmoraSaveMasterAllDataManager::getInstance()->loadMasterAllData(out), 1);
 }
 
-TEST_F(MasterDataTest, FailedSaveKeepsTheVersionFromMoving) {
+// A failed save is not reported: the version moves, and the next start that is told its copy
+// is current finds none and says so.
+TEST_F(MasterDataTest, FailedSaveIsFoundByTheNextLoad) {
     const std::string v2 =
         R"({"serverMasterAllVersion":2,"result":)" + quoted(versionsGroup(R"([1,"a",1])")) + "}";
     ASSERT_FALSE(apply(v2));
@@ -183,11 +186,11 @@ TEST_F(MasterDataTest, FailedSaveKeepsTheVersionFromMoving) {
         R"({"serverMasterAllVersion":5,"result":)" + quoted(versionsGroup(R"([1,"b",2])")) + "}";
     EXPECT_FALSE(apply(v5));
     EXPECT_EQ(MMasterVersionDao::selectById(1).versionName, "b"); // applied
-    EXPECT_NE(setting(), "5");
-    engine::RefPtr<ConfigMasterData> next(new ConfigMasterData());
-    next->release();
-    next->setMasterAllVer(std::atoll(setting().c_str()));
-    EXPECT_EQ(next->putBack().at("masterAllVersion").asString(), "0");
+    EXPECT_EQ(setting(), "5");
+    EXPECT_FALSE(fs::exists(savedFile()));
+    EXPECT_TRUE(apply(R"({"serverMasterAllVersion":5})"));
+    engine::ValueMap out;
+    EXPECT_EQ(PelmoraSaveMasterAllDataManager::getInstance()->loadMasterAllData(out), 1);
 }
 
 TEST_F(MasterDataTest, RepliesThatCannotBeUsed) {
@@ -261,10 +264,10 @@ TEST_F(MasterDataTest, UpdatesWithDeletionsAndTheNewestVersion) {
     off.val = "0";
     MAppConfigDao::updateEntity(off);
     EXPECT_FALSE(apply(R"({"result":)" + update + "}", true));
-    EXPECT_EQ(MMasterVersionDao::countAll(), 4u);
+    EXPECT_EQ(MMasterVersionDao::countAll(), 4);
     MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
     EXPECT_FALSE(apply(R"({"result":)" + update + "}", true));
-    EXPECT_EQ(MMasterVersionDao::countAll(), 3u);
+    EXPECT_EQ(MMasterVersionDao::countAll(), 3);
     EXPECT_FALSE(MMasterVersionDao::isById(1));
     EXPECT_EQ(PlatformUtils::getMasterVersion(), "c");
     // An empty version table stores an empty name.

@@ -245,7 +245,7 @@ TEST_F(EvolutionReplyTest, OnlyTheFirstFavouriteSetFollowsTheEvolvedPrince) {
     };
     // Without the flag nothing is rewritten; an empty table is no fault either.
     evolution->setup(parse(reply(R"(,"isFavoritePrinceEvolved":true)")));
-    EXPECT_EQ(TUserFavoritePrinceDao::countAll(), 0u);
+    EXPECT_EQ(TUserFavoritePrinceDao::countAll(), 0);
     const TUserFavoritePrince second = set(2);
     set(1);
     evolution->setup(parse(reply()));
@@ -276,7 +276,7 @@ TEST_F(EvolutionReplyTest, AnUnreadStoryOpensUnlessItIsTheFourthForms) {
         TUserCardStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
         evolution->setup(parse(reply(c.extra, c.card)));
         EXPECT_EQ(evolution->getIsOpenStory(), c.opened) << c.name;
-        EXPECT_EQ(TUserCardStoryStatusDao::countAll(), c.written ? 1u : 0u) << c.name;
+        EXPECT_EQ(TUserCardStoryStatusDao::countAll(), c.written ? 1 : 0) << c.name;
         if (c.written) {
             EXPECT_EQ(TUserCardStoryStatusDao::selectAll().first->second.accountId, kAccount) << c.name;
         }

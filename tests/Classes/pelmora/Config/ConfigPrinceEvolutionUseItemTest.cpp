@@ -65,9 +65,9 @@ TEST_F(ConfigPrinceEvolutionUseItemTest, UnknownIdsAndAnEmptyResultWriteNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         send(c.reply);
-        EXPECT_EQ(TUserCardDao::countAll(), 1u);
+        EXPECT_EQ(TUserCardDao::countAll(), 1);
         EXPECT_EQ(TUserCardDao::selectById(123).characterSun, 1);
-        EXPECT_EQ(TUserItemDao::countAll(), 2u);
+        EXPECT_EQ(TUserItemDao::countAll(), 2);
         EXPECT_EQ(TUserItemDao::selectById(kAccount, 501).num, 3);
     }
 }

@@ -62,7 +62,7 @@ TEST_F(ConfigPrinceGoodbyeTest, TheBodyListsEachPrinceOnceInAscendingOrder) {
     EXPECT_EQ(lastBody(), R"({"saleCardList":[{"count":"2","userCardId":"1"},{"count":"1","userCardId":"2"},)"
                           R"({"count":"1","userCardId":"3"}]})");
     // An empty result changes nothing and keeps the selection.
-    EXPECT_EQ(TUserCardDao::countAll(), 3u);
+    EXPECT_EQ(TUserCardDao::countAll(), 3);
     EXPECT_EQ(TAccountDao::selectById(kAccount).gold, 500);
     EXPECT_EQ(request->getSelectedCards().size(), 3u);
 }
@@ -84,7 +84,7 @@ TEST_F(ConfigPrinceGoodbyeTest, ListedRowsStayTheOthersGoWithTheirOutfitsLeft) {
 
 TEST_F(ConfigPrinceGoodbyeTest, WithoutRemoveListOrGoldTheCardsAndGoldStay) {
     send(R"({"status":0,"result":{"tUserItem":{"accountId":100001,"itemId":9,"num":1}}})");
-    EXPECT_EQ(TUserCardDao::countAll(), 3u);
+    EXPECT_EQ(TUserCardDao::countAll(), 3);
     EXPECT_EQ(TAccountDao::selectById(kAccount).gold, 500) << "no \"afterGold\": the gold is kept";
     EXPECT_EQ(TUserItemDao::selectById(kAccount, 9).num, 1);
 }

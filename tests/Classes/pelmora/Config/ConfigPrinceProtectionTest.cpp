@@ -170,7 +170,7 @@ TEST_F(ConfigPrinceProtectionTest, ACardThatIsNotThePlayersIsNeitherWrittenNorSe
     popup->invokeButtonEvent("btn_lock");
     waitIdle();
     EXPECT_FALSE(TUserCardDao::isById(5000000099LL));
-    EXPECT_EQ(TUserCardDao::countAll(), 0u);
+    EXPECT_EQ(TUserCardDao::countAll(), 0);
     EXPECT_TRUE(server->apiPaths().empty());
 }
 

@@ -1028,8 +1028,8 @@ TEST_F(ConfigQuestTest, FinishRepliesWriteTheStoryTables) {
     EXPECT_EQ(TStoryStatusDao::selectById(42, 7001).storyType, 1);
     EXPECT_TRUE(TStoryStatusDao::isById(42, 7002)) << "a story the reply opens gets its row";
     EXPECT_EQ(TStoryStatusDao::selectById(42, 7003).storyType, 10);
-    EXPECT_EQ(TStoryStatusDao::countAll(), 3u);
-    EXPECT_EQ(TGetStillDao::countAll(), 2u) << "a repeated still is one row";
+    EXPECT_EQ(TStoryStatusDao::countAll(), 3);
+    EXPECT_EQ(TGetStillDao::countAll(), 2) << "a repeated still is one row";
     EXPECT_TRUE(TGetStillDao::isById(42, 6));
     const TSelectedStoryPrinceChoice& choice = TSelectedStoryPrinceChoiceDao::selectById(42, 9);
     EXPECT_EQ(choice.textUnitId, 12345678901LL);

@@ -183,7 +183,7 @@ TEST_F(ConfigTutorialInfoTest, ResumingBuildsTheDeckOfTheStep) {
 
     info->setNextTutorialIndexByState(9); // index 22: nothing of the tutorial's deck stays
     EXPECT_FALSE(TUserDeckDao::isById(100001, 1));
-    EXPECT_EQ(TUserCardDao::countAll(), 0u);
+    EXPECT_EQ(TUserCardDao::countAll(), 0);
 }
 
 // The first line of each step's first unit, or "-" for a step without units.
@@ -269,7 +269,7 @@ TEST_F(ConfigTutorialInfoTest, StepWalkPreparesEachRowsWork) {
     struct Seen {
         int row;
         long long questId, areaGroupId, selectAreaId;
-        std::size_t cards;
+        std::int64_t cards;
     };
     std::vector<Seen> seen;
     for (int row = 0; row < ConfigTutorialInfo::kStepCount; ++row) {
@@ -289,14 +289,14 @@ TEST_F(ConfigTutorialInfoTest, StepWalkPreparesEachRowsWork) {
     EXPECT_EQ(at(7).questId, 111);
     EXPECT_EQ(std::make_pair(at(5).areaGroupId, at(5).selectAreaId), std::make_pair(1LL, 2LL));
     EXPECT_EQ(std::make_pair(at(12).areaGroupId, at(12).selectAreaId), std::make_pair(1LL, 3LL));
-    EXPECT_EQ(at(10).cards, 3u) << "the scripted gacha adds its two princes";
+    EXPECT_EQ(at(10).cards, 3) << "the scripted gacha adds its two princes";
     EXPECT_EQ(static_cast<int>(ConfigGacha::getInstance()->getGachaAnimMode()), 6);
-    EXPECT_EQ(at(11).cards, 3u);
-    EXPECT_EQ(at(17).cards, 3u);
-    EXPECT_EQ(at(21).cards, 4u) << "the training material";
+    EXPECT_EQ(at(11).cards, 3);
+    EXPECT_EQ(at(17).cards, 3);
+    EXPECT_EQ(at(21).cards, 4) << "the training material";
     EXPECT_EQ(TUserCardDao::selectById(4).cardId, 700) << "the chosen prince at the end";
-    EXPECT_EQ(at(22).cards, 0u) << "row 22 clears the tutorial's princes";
-    EXPECT_EQ(at(25).cards, 4u);
+    EXPECT_EQ(at(22).cards, 0) << "row 22 clears the tutorial's princes";
+    EXPECT_EQ(at(25).cards, 4);
     EXPECT_EQ(TUserCardDao::selectById(1).cardLevel, 4);
     EXPECT_EQ(TUserCardDao::selectById(1).totalExp, 310);
     EXPECT_EQ(slots().size(), 4u);

@@ -119,7 +119,7 @@ TEST(QuestServerRecords, RoadBonusKeepsTheLastRewardAndTheFlagWhenAbsent) {
     area.areaEffectId = 3000000003LL;
     EXPECT_EQ(area.putBack()["areaEffectId"].asString(), "3000000003");
     area.fromJSON(R"({"status":0})");
-    EXPECT_EQ(TAreaEffectStatusDao::countAll(), 0u);
+    EXPECT_EQ(TAreaEffectStatusDao::countAll(), 0);
     area.fromJSON(R"({"status":0,"result":{"accountId":42,"areaEffectId":7,"viewStatus":1}})");
     EXPECT_EQ(TAreaEffectStatusDao::selectById(42, 7).viewStatus, 1);
     TAreaEffectStatusDao::destroyInstance();
@@ -251,7 +251,7 @@ TEST(QuestServerRecords, AreaBadgeRankingsAndBadgeRows) {
         "questBadgeRewardDtoList":[{"badgeId":1,"status":0},{"badgeId":2,"status":1},{"badgeId":3,"status":2}],
         "areaBagdeRewardList":[{"badgeId":5},{"badgeId":6}]})");
     QuestBadgeRewardDtoList::updateQuestGroupBadgeStatus(QuestBadgeRewardDtoList::get(result));
-    EXPECT_EQ(TQuestGroupBadgeStatusDao::countAll(), 1u);
+    EXPECT_EQ(TQuestGroupBadgeStatusDao::countAll(), 1);
     EXPECT_EQ(TQuestGroupBadgeStatusDao::selectById(42, 2).status, 1);
     TAreaGroupBadgeStatus owned;
     owned.accountId = 42;

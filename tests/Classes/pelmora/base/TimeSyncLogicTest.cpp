@@ -112,9 +112,17 @@ TEST_F(TimeSyncTest, ParsingServerTimeTexts) {
         {"2025-12-10", -1},
         {"", -1},
         {"garbage", -1},
-        {"2025-13-10 15:06:26", -1},
-        {"2025-12-10 25:06:26", -1},
+        // Fields past their range carry over as the system's calendar does.
+        {"2025-13-10 15:06:26", localMs(2026, 1, 10, 15, 6, 26)},
+        {"2025-12-10 24:00:00", localMs(2025, 12, 11, 0, 0, 0)},
+        {"2025-12-10 25:06:26", localMs(2025, 12, 11, 1, 6, 26)},
         {"-2147483648-12-10 15:06:26", -1},
+        {"2025--2147483648-10 15:06:26", -1},
+        {"2147483647-12-10 15:06:26", -1},
+        {"1969-12-31 00:00:00", -1},
+        // The fraction counts its digits up to the first that is none.
+        {"2025-12-10 15:06:26.x5", base},
+        {"2025-12-10 15:06:26.5x", base + 500},
         // Far from the device clock, still a time to follow.
         {"2325-12-10 15:06:26", localMs(2325, 12, 10, 15, 6, 26)},
         {"2026-12-11 15:06:26", localMs(2026, 12, 11, 15, 6, 26)},

@@ -111,21 +111,20 @@ TEST_F(SaveDataTest, HeaderEdgeCases) {
     }
 }
 
-// A folder where the resume file goes: no battle to resume, and a line that says why.
-TEST_F(SaveDataTest, AFolderInTheResumeFilesPlaceIsLogged) {
-    std::vector<std::string> errors;
+// A folder where the resume file goes: no battle to resume, told by the code alone.
+TEST_F(SaveDataTest, AFolderInTheResumeFilesPlaceIsNoFile) {
+    std::vector<std::string> lines;
     const int sink = engine::addLogSink([&](engine::LogLevel level, const std::string& line) {
-        if (level == engine::LogLevel::Error) errors.push_back(line);
+        if (level >= engine::LogLevel::Warn) lines.push_back(line);
     });
     engine::ValueMap read;
+    read["kept"] = engine::Value(1);
     EXPECT_EQ(Manager::getInstance()->loadQuestData(read), Manager::RESULT_NO_FILE);
-    EXPECT_TRUE(errors.empty()) << "no file at all is a first battle, not an error";
     std::filesystem::create_directories(dir + questName());
     EXPECT_EQ(Manager::getInstance()->loadQuestData(read), Manager::RESULT_NO_FILE);
     engine::removeLogSink(sink);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("resume file"), std::string::npos);
-    EXPECT_TRUE(read.empty());
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(read.size(), 1u); // the caller's map is left as it was
 }
 
 TEST_F(SaveDataTest, EachAccountHasItsOwnFile) {

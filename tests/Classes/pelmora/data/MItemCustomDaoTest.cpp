@@ -53,7 +53,7 @@ TEST_F(MItemCustomDaoTest, AnItemIsValidBetweenItsDatesOrWhenOneIsEmpty) {
         EXPECT_EQ(c.valid, MItemCustomDao::isValid(MItemDao::selectById(c.itemId), now));
     }
     // An expired item stays in the table.
-    EXPECT_EQ(7u, MItemDao::countAll());
+    EXPECT_EQ(7, MItemDao::countAll());
     EXPECT_TRUE(MItemDao::isById(3));
 }
 

@@ -171,14 +171,14 @@ TEST_P(QuestCellConversion, ReadsAsItsColumnKindSays) {
     if (column == "newFlg") {
         load<MKeyquestOpenGroupDao>(std::string(R"({"meta": ["keyquestId", "newFlg"], "records": [[1, )") +
                                     c.cell + "]]}");
-        ASSERT_EQ(1u, MKeyquestOpenGroupDao::countAll());
+        ASSERT_EQ(1, MKeyquestOpenGroupDao::countAll());
         stored = MKeyquestOpenGroupDao::selectAll().first->second.toValueMap();
         cardtest::clear<MKeyquestOpenGroupDao>();
     } else {
         const bool key = column == "questId";
         load<MQuestDao>(std::string(R"({"meta": [")") + (key ? "questGroupId" : "questId") + R"(", ")" +
                         column + R"("], "records": [[1, )" + c.cell + "]]}");
-        ASSERT_EQ(1u, MQuestDao::countAll());
+        ASSERT_EQ(1, MQuestDao::countAll());
         stored = MQuestDao::selectAll().first->second.toValueMap();
         cardtest::clear<MQuestDao>();
     }
@@ -264,7 +264,7 @@ TEST(QuestContentTableFamily, DetailMapEffectUpdatesAddNewKeysOnly) {
     EXPECT_FALSE(MDetailMapEffectDao::isById(0, 0));
     // An update without records leaves the rows.
     load<MDetailMapEffectDao>(R"({"meta": ["detailMapEffectId"]})", true, false);
-    EXPECT_EQ(2u, MDetailMapEffectDao::countAll());
+    EXPECT_EQ(2, MDetailMapEffectDao::countAll());
     cardtest::clear<MDetailMapEffectDao>();
 
     // The other effect tables take the new values of rows already present.
@@ -352,7 +352,7 @@ TEST(QuestContentTableFamily, DetailAreaChangeSpellsItsBackgroundWithACapitalG) 
 TEST(QuestContentTableFamily, ScoreRecordsDifferingOnlyInTheirTermAreTwoRows) {
     load<TScoremodeRecodeDao>(R"({"meta": ["accountId", "scoremodeId", "scoreType", "termType", "scoreParam"],
         "records": [[8, 3, "0", "0", "9007199254740993"], [8, 3, "0", "2", 50], [8, 3, "2", "0", 4]]})");
-    EXPECT_EQ(3u, TScoremodeRecodeDao::countAll());
+    EXPECT_EQ(3, TScoremodeRecodeDao::countAll());
     EXPECT_EQ(9007199254740993LL,
               TScoremodeRecodeDao::selectById(8, 3, ScoreType{0}, TermType{0}).scoreParam);
     EXPECT_EQ(50, TScoremodeRecodeDao::selectById(8, 3, ScoreType{0}, TermType{2}).scoreParam);
@@ -443,7 +443,7 @@ TEST(QuestContentTableFamily, ManagersFillTheNewTablesByName) {
     EXPECT_EQ(0, MQuestDao::selectById(5).questEffectiveAttr);
     EXPECT_EQ(1, MQuestDao::selectById(9007199254740993LL).panelProbGroupId);
     EXPECT_EQ(2, MQuestDao::selectById(5).panelProbGroupId);
-    EXPECT_EQ(0u, MMonsterDao::countAll()); // not registered: skipped
+    EXPECT_EQ(0, MMonsterDao::countAll()); // not registered: skipped
     EXPECT_TRUE(MOpenConditionDao::selectById(70, 1).viewPopupFlg);
     EXPECT_EQ("bg", MDetailAreaChangeDao::selectById(1, 2, 3).areaBackGroundImageName);
     EXPECT_EQ(DisplayControlType{5}, MBannerDao::selectById(11).displayControlType);
@@ -459,8 +459,8 @@ TEST(QuestContentTableFamily, ManagersFillTheNewTablesByName) {
 
     MasterDataManager::getInstance()->clearTableData();
     UserDataManager::getInstance()->clearTableData();
-    EXPECT_EQ(0u, MQuestDao::countAll());
-    EXPECT_EQ(0u, TQuestStatusDao::countAll());
+    EXPECT_EQ(0, MQuestDao::countAll());
+    EXPECT_EQ(0, TQuestStatusDao::countAll());
 }
 
 } // namespace

@@ -357,7 +357,7 @@ engine::ValueMap loadOneCell(const CellCase& c) {
     auto take = [&](auto dao) {
         using Dao = std::remove_pointer_t<decltype(dao)>;
         load<Dao>(text);
-        EXPECT_EQ(1u, Dao::countAll()) << text;
+        EXPECT_EQ(1, Dao::countAll()) << text;
         if (Dao::countAll()) stored = Dao::selectAll().first->second.toValueMap();
         cardtest::clear<Dao>();
     };
@@ -548,7 +548,7 @@ TEST(ShopAccountGuildTableFamily, CompositeKeysCompareInTheirOrder) {
         R"({"meta": ["accountId", "itemId", "num"], "records": [[7, 1001, 3], [7, 1001, 4]]})");
     EXPECT_EQ(3, TUserItemDao::selectById(7, 1001).num);
     EXPECT_FALSE(TUserItemDao::isById(1001, 7));
-    EXPECT_EQ(1u, TUserItemDao::countAll());
+    EXPECT_EQ(1, TUserItemDao::countAll());
     cardtest::clear<TUserItemDao>();
 
     MGachaCover cover;
@@ -664,7 +664,7 @@ TEST(ShopAccountGuildTableFamily, GachaTesterFlagComesFromValueMapsOnly) {
 
 TEST(ShopAccountGuildTableFamily, PaymentStatusEmptiesOnRequest) {
     TPaymentStatusDao::deleteAllEntity();
-    EXPECT_EQ(0u, TPaymentStatusDao::countAll());
+    EXPECT_EQ(0, TPaymentStatusDao::countAll());
     load<TPaymentStatusDao>(R"({"meta": ["accountId", "platformType", "status"],
         "records": [[8, "2", "1"], [7, "3", "1"], [7, "2", "4"], [7, "2", "5"]]})");
     EXPECT_EQ("7/2 7/3 8/2", (keysOf<TPaymentStatusDao>([](const TPaymentStatus& r) {
@@ -672,7 +672,7 @@ TEST(ShopAccountGuildTableFamily, PaymentStatusEmptiesOnRequest) {
               })));
     EXPECT_EQ(4, TPaymentStatusDao::selectById(7, 2).status);
     TPaymentStatusDao::deleteAllEntity();
-    EXPECT_EQ(0u, TPaymentStatusDao::countAll());
+    EXPECT_EQ(0, TPaymentStatusDao::countAll());
     EXPECT_FALSE(TPaymentStatusDao::isById(7, 2));
 }
 

@@ -164,7 +164,7 @@ TEST(TextCodedCells, KeyQuestKeysOrderPartByPart) {
     EXPECT_EQ(keys, (std::vector<std::pair<int, int>>{{7, 12}, {7, 30}}));
     EXPECT_FALSE(MKeyquestFreeTimeDao::isById(7, 31));
     MKeyquestFreeTimeDao::deleteEntity(MKeyquestFreeTimeDao::selectById(7, 12));
-    EXPECT_EQ(MKeyquestFreeTimeDao::countAll(), 1u);
+    EXPECT_EQ(MKeyquestFreeTimeDao::countAll(), 1);
     EXPECT_TRUE(MKeyquestFreeTimeDao::isById(7, 30));
     clear<MKeyquestFreeTimeDao>();
 
@@ -184,12 +184,12 @@ TEST(TextCodedCells, CompletionItemsKeyedWithoutTheirQuestGroup) {
     load<TQuestGroupCompItemStatusDao>(
         R"({"meta": ["accountId", "questGroupCompItemId", "seqNo", "questGroupId"],
                                            "records": [[1, 10, 1, 100], [1, 10, 1, 200]]})");
-    EXPECT_EQ(TQuestGroupCompItemStatusDao::countAll(), 1u);
+    EXPECT_EQ(TQuestGroupCompItemStatusDao::countAll(), 1);
     EXPECT_EQ(TQuestGroupCompItemStatusDao::selectById(1, 10, 1).questGroupId, 100);
     TQuestGroupCompItemStatus later = TQuestGroupCompItemStatusDao::selectById(1, 10, 1);
     later.questGroupId = 300;
     TQuestGroupCompItemStatusDao::updateEntity(later);
-    EXPECT_EQ(TQuestGroupCompItemStatusDao::countAll(), 1u);
+    EXPECT_EQ(TQuestGroupCompItemStatusDao::countAll(), 1);
     EXPECT_EQ(TQuestGroupCompItemStatusDao::selectById(1, 10, 1).questGroupId, 300);
     clear<TQuestGroupCompItemStatusDao>();
 }
@@ -205,7 +205,7 @@ TEST(TextCodedCells, FavouritePrincesAreReplacedWholeWhateverTheFlags) {
         load<TUserFavoritePrinceDao>(next, update, del);
         EXPECT_FALSE(TUserFavoritePrinceDao::isById(1, 1));
         EXPECT_EQ(TUserFavoritePrinceDao::selectById(1, 2).themeName, "c");
-        EXPECT_EQ(TUserFavoritePrinceDao::countAll(), 1u);
+        EXPECT_EQ(TUserFavoritePrinceDao::countAll(), 1);
     }
     clear<TUserFavoritePrinceDao>();
 }

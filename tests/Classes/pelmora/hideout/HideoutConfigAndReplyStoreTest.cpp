@@ -154,6 +154,21 @@ TEST(HideoutReplyStoreTest, RepliesChangeOnlyWhatTheyCarry) {
     EXPECT_EQ(store->presentItemId, INT64_MAX);
 }
 
+// A flag given as a text is false only as "0" or "false"; the empty text is true.
+TEST(HideoutReplyStoreTest, TextFlagsAreFalseOnlyAsZeroOrFalse) {
+    HideoutApiResponseManager* store = HideoutApiResponseManager::getInstance();
+    const struct {
+        Value given;
+        bool expected;
+    } cases[] = {{Value(""), true},   {Value("0"), false}, {Value("false"), false},
+                 {Value("no"), true}, {Value(0), false},   {Value(2), true}};
+    for (const auto& c : cases) {
+        store->hideoutQuestFlg = !c.expected;
+        store->setInfo({{"hideoutQuestFlg", c.given}});
+        EXPECT_EQ(store->hideoutQuestFlg, c.expected) << c.given.asString();
+    }
+}
+
 TEST(HideoutReplyStoreTest, RowsAreWrittenOneByOne) {
     PlatformUtils::set64AccoutId("100001");
     HideoutApiResponseManager* store = HideoutApiResponseManager::getInstance();

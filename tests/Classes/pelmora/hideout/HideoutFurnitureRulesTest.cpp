@@ -170,6 +170,46 @@ TEST_F(HideoutFurnitureRulesTest, NewlyReleasedFurnitureIsAnnouncedOncePerFurnit
     EXPECT_EQ(top[0].hideoutFurnitureId, 32);
 }
 
+TEST_F(HideoutFurnitureRulesTest, TheLevelSnapshotHoldsEveryPrinceOnce) {
+    constexpr const char* kSnapshot = "pelmora:hideout:last_dearness_level_for_update";
+    auto* store = engine::UserDefault::getInstance();
+    auto prince = [](const std::string& id, int dearness) {
+        TAccountHideoutPrince row;
+        row.accountId = 100001;
+        row.characterId = id;
+        row.dearnessLevel = dearness;
+        TAccountHideoutPrinceDao::updateEntity(row);
+    };
+    auto current = [](const std::string& id) {
+        TAccountHideout hideout;
+        hideout.accountId = 100001;
+        hideout.setCharacterId = id;
+        TAccountHideoutDao::updateEntity(hideout);
+    };
+    TAccountHideoutPrinceDao::getInstance()->resetEntities(nullptr, false, false);
+    current("1001");
+    prince("1001", 3);
+    W::saveCurrentCharacterLastDearnessLevel();
+    prince("1001", 5); // the current prince is kept at the level of his last visit
+    prince("1002", 4);
+    W::saveCharactersLastDearnessLevelForUpdate();
+    EXPECT_EQ(store->getStringForKey(kSnapshot, ""), "1001_3:1002_4");
+    prince("1002", 6);
+    W::saveCharactersLastDearnessLevelForUpdate();
+    EXPECT_EQ(store->getStringForKey(kSnapshot, ""), "1001_3:1002_4") << "taken once";
+    EXPECT_EQ(W::getCurrentCharacterSavedDearnessLevelForUpdate(), 3);
+
+    // An id from the server far longer than usual is kept whole, so it is found again.
+    const std::string longId(300, 'p');
+    store->deleteValueForKey(kSnapshot);
+    current(longId);
+    prince(longId, 7);
+    W::saveCurrentCharacterLastDearnessLevel();
+    W::saveCharactersLastDearnessLevelForUpdate();
+    EXPECT_NE(store->getStringForKey(kSnapshot, "").find(longId + "_7"), std::string::npos);
+    EXPECT_EQ(W::getCurrentCharacterSavedDearnessLevelForUpdate(), 7);
+}
+
 TEST_F(HideoutFurnitureRulesTest, TheCacheAnswersWhileTheRoomBuilds) {
     const MHideoutFurniture bed = furniture(10, 1, 0, 0, "bed");
     image("default/bed_day");

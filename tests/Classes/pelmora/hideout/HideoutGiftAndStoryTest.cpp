@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/data/MDearnessStoryRewardDao.h"
 #include "Classes/pelmora/data/MHideoutPrincePresentDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/TAccountHideoutClothesDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -67,6 +69,30 @@ TEST_F(HideoutGiftAndStoryTest, ClothesGroupGiftsNeedTheGroupOnlyInTheRoomList) 
               "pelmora:hideout::released_furniture_by_dearness_level_c001_7_3");
 }
 
+TEST_F(HideoutGiftAndStoryTest, LocalKeysCarryTheCurrentPrince) {
+    struct Case {
+        std::string key, withPrince, withoutPrince;
+    };
+    auto cases = [] {
+        return std::vector<Case>{
+            {LocalDataKey::getNewGiftKey(), "pelmora:hideout:new_gift_c001", "pelmora:hideout:new_gift_"},
+            {LocalDataKey::getLastDearnessLevelKey(), "pelmora:hideout:last_dearness_level_c001",
+             "pelmora:hideout:last_dearness_level_"},
+            {LocalDataKey::getRequiredItemFurnitureKey(7, 3),
+             "pelmora:hideout:required_item_furniture_c001_7_3",
+             "pelmora:hideout:required_item_furniture__7_3"},
+            {LocalDataKey::getReleasedFurnitureByDearnessLevelKey(-1, 3),
+             "pelmora:hideout::released_furniture_by_dearness_level_c001_-1_3",
+             "pelmora:hideout::released_furniture_by_dearness_level__-1_3"},
+        };
+    };
+    for (const Case& c : cases())
+        EXPECT_EQ(c.key, c.withPrince);
+    TAccountHideoutDao::getInstance()->resetEntities(nullptr, false, false); // no prince chosen yet
+    for (const Case& c : cases())
+        EXPECT_EQ(c.key, c.withoutPrince);
+}
+
 TEST_F(HideoutGiftAndStoryTest, UseLimitTexts) {
     const struct {
         const char* start;
@@ -88,6 +114,38 @@ TEST_F(HideoutGiftAndStoryTest, UseLimitTexts) {
         EXPECT_EQ(HideoutWork::getItemUseLimitText(9), c.text);
     }
     EXPECT_EQ(HideoutWork::getItemUseLimitText(10), "");
+}
+
+TEST_F(HideoutGiftAndStoryTest, UnreadStoriesWithAndWithoutTheTotalLevel) {
+    TAccountHideout hideout = TAccountHideoutDao::selectById(100001);
+    hideout.totalDearnessLevel = 10;
+    TAccountHideoutDao::updateEntity(hideout);
+    auto reward = [](std::int64_t id, int needTotal, int playStatus) {
+        MDearnessStoryReward row;
+        row.dearnessStoryRewardId = id;
+        row.storyId = id * 10;
+        row.openDate = "2026-01-01 00:00:00";
+        row.needTotalDearnessLevel = needTotal;
+        MDearnessStoryRewardDao::updateEntity(row);
+        if (playStatus < 0) return; // never opened: no status row, unread
+        TStoryStatus status;
+        status.accountId = 100001;
+        status.storyId = id * 10;
+        status.playStatus = playStatus;
+        TStoryStatusDao::updateEntity(status);
+    };
+    reward(1, 10, -1); // at the total level: released
+    reward(2, 11, -1); // above it
+    reward(3, 5, 2);   // read
+    reward(4, 20, 2);  // read, above the level
+    reward(5, 3, 1);   // opened, not read
+    MDearnessStoryReward future;
+    future.dearnessStoryRewardId = 6;
+    future.storyId = 60;
+    future.openDate = "2026-06-11 00:00:00"; // not open yet: not counted at all
+    MDearnessStoryRewardDao::updateEntity(future);
+    EXPECT_EQ(HideoutWork::getUnreadStoryCount(true), 2);
+    EXPECT_EQ(HideoutWork::getUnreadStoryCount(false), 3);
 }
 
 TEST_F(HideoutGiftAndStoryTest, TheSavedStoryListNoticesANewStory) {

@@ -62,9 +62,33 @@ TEST_F(CardAndPieceRulesTest, DearnessBonusAndBoostedStatus) {
     EXPECT_EQ(DearnessBonusWork::getDearnessBonus(5, true), 1500);
     EXPECT_EQ(DearnessBonusWork::getDearnessBonus(5, false), 0);
     EXPECT_EQ(DearnessBonusWork::getDearnessBonus(6, true), 0);
+    constexpr int kIntMax = std::numeric_limits<int>::max();
+    constexpr int kIntMin = std::numeric_limits<int>::min();
+    constexpr std::int64_t kWide = std::int64_t{1} << 62;
     struct Case {
-        int value, bonus, expected;
-    } cases[] = {{12345, 1500, 14197}, {12345, 0, 12345}, {1, 1, 2}, {0, 1500, 0}, {100, 10000, 200}};
+        int value;
+        std::int64_t bonus;
+        int expected;
+    } cases[] = {
+        {12345, 1500, 14197},
+        {12345, 0, 12345},
+        {1, 1, 2},
+        {0, 1500, 0},
+        {100, 10000, 200},
+        {1000, 250, 1025},
+        {333, 150, 338},
+        {7, 1, 8},
+        {0, 500, 0},
+        {-5, 0, -5},
+        {100, -150, 99}, // a loss rounds towards zero
+        {12345, 275, 12685},
+        // Bonuses wider than 32 bits: the product would wrap past 64 bits.
+        {4, kWide, kIntMax},
+        {-4, kWide, kIntMin},
+        {kIntMax, std::numeric_limits<std::int64_t>::max(), kIntMax},
+        {kIntMax, std::numeric_limits<std::int64_t>::min(), kIntMin},
+        {2, std::int64_t{5000000000}, 1000002},
+    };
     for (const Case& c : cases)
         EXPECT_EQ(DearnessBonusWork::getDearnessBonusStatus(c.value, c.bonus), c.expected)
             << c.value << " " << c.bonus;

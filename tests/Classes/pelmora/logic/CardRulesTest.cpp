@@ -740,6 +740,45 @@ TEST_F(CardRulesTest, DearnessLevelFromTheHideoutPrinceRow) {
     EXPECT_EQ(DearnessBonusWork::getDearnessLevel(stranger), 0) << "no character";
 }
 
+TEST_F(CardRulesTest, DearnessBonusOfACardOnlyWhenInLove) {
+    MCharacter character;
+    character.characterId = "c01";
+    character.cardId = 100;
+    MCharacterDao::updateEntity(character);
+    story(100, 5, 3);
+    TAccountHideoutPrince prince;
+    prince.accountId = kAccountId;
+    prince.characterId = "c01";
+    MDearnessLevel row;
+    for (int level : {0, 4}) {
+        row.dearnessLevelId = level + 1;
+        row.dearnessLevel = level;
+        row.dearnessQuestBonus = 100 + level * 100;
+        MDearnessLevelDao::updateEntity(row);
+    }
+    const TUserCard card = owned(20, 100);
+    struct Case {
+        const char* name;
+        int level; // -1: no hideout row
+        bool love;
+        std::int64_t bonus;
+    } cases[] = {
+        {"no row, not in love", -1, false, 0}, {"no row: the bonus of level 0", -1, true, 100},
+        {"level 4, not in love", 4, false, 0}, {"level 4 in love", 4, true, 500},
+        {"a level without a row", 9, true, 0},
+    };
+    for (const Case& c : cases) {
+        TAccountHideoutPrinceDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        if (c.level >= 0) {
+            prince.dearnessLevel = c.level;
+            TAccountHideoutPrinceDao::updateEntity(prince);
+        }
+        if (c.love) storyStatus(20, 100, 5, 2);
+        EXPECT_EQ(DearnessBonusWork::getDearnessBonus(card), c.bonus) << c.name;
+    }
+}
+
 TEST_F(CardRulesTest, DearnessBonusFallsBackToTheSecondLevelTable) {
     MDearnessLevel main;
     main.dearnessLevelId = 1;

@@ -247,7 +247,7 @@ TEST_F(GameDataLogicTest, AnUnusableSavedCopyFallsBackToTheFullLoad) {
     EXPECT_EQ(errors, 0);
     EXPECT_EQ(server->apiPaths(),
               (std::vector<std::string>{"load/static/master/stableDynamic", "load/static/master/stable"}));
-    EXPECT_EQ(MMasterVersionDao::countAll(), 1u);
+    EXPECT_EQ(MMasterVersionDao::countAll(), 1);
 }
 
 // Player replies that cannot be applied stop the chain at once; the player's tables, emptied

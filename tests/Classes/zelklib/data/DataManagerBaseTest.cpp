@@ -73,20 +73,20 @@ TEST_F(DataManagerTest, GroupLoads) {
 
     Json first = parse(R"({"MMasterVersion":)" + versionTable(R"([1,"a",1])") + "}");
     ASSERT_TRUE(master()->setTableData(first.get(), true));
-    EXPECT_EQ(MMasterVersionDao::countAll(), 1u);
+    EXPECT_EQ(MMasterVersionDao::countAll(), 1);
 
     // An unregistered name is skipped and the tables after it load; the same group
     // through the player registry changes nothing.
     Json group = parse(R"({"MMonster":)" + versionTable("[9]") + R"(,"MAppConfig":)" +
                        configTable(R"(["k","v"])") + "}");
     EXPECT_TRUE(UserDataManager::getInstance()->setTableData(group.get(), false));
-    EXPECT_EQ(MAppConfigDao::countAll(), 0u);
+    EXPECT_EQ(MAppConfigDao::countAll(), 0);
     EXPECT_TRUE(master()->setTableData(group.get(), false));
     EXPECT_EQ(MAppConfigDao::selectById("k").val, "v");
-    EXPECT_EQ(MMasterVersionDao::countAll(), 1u); // not cleared
+    EXPECT_EQ(MMasterVersionDao::countAll(), 1); // not cleared
 
     EXPECT_TRUE(master()->setTableData(group.get(), true));
-    EXPECT_EQ(MMasterVersionDao::countAll(), 0u); // cleared first
+    EXPECT_EQ(MMasterVersionDao::countAll(), 0); // cleared first
 }
 
 struct TextCase {
@@ -106,7 +106,6 @@ TEST_F(DataManagerTest, StreamingTextForm) {
         {"one group, blanks everywhere", " \n{ \"master\" :\t" + v1 + " } ", true, 1},
         {"two master members apply in order (the later table replaces)",
          R"({"master":)" + v1 + R"(,"master":)" + v2 + "}", true, 2},
-        {"a byte-order mark at the start of the text", bom + R"({"master":)" + v1 + "}", true, 1},
         {"what follows the root is not read", R"({"master":)" + v1 + "} trailing {", true, 1},
         // Whatever is wrong, nothing changes: not the tables read before the fault, not the clear.
         {"another root name", R"({"master":)" + v1 + R"(,"user":)" + v2 + "}", false, 3},
@@ -117,6 +116,7 @@ TEST_F(DataManagerTest, StreamingTextForm) {
         {"a later table broken", R"({"master":)" + v1 + R"(,"master":{"MMasterVersion":[}})", false, 3},
         {"not an object", "[1,2]", false, 3},
         {"name that is not a string", R"({master:{}})", false, 3},
+        {"a byte-order mark at the start of the text", bom + R"({"master":)" + v1 + "}", false, 3},
         {"a byte-order mark before a table",
          R"({"master":{"MMasterVersion":)" + bom + versionTable("[1]") + "}}", false, 3},
         {"meta not a list", R"({"master":{"MMasterVersion":{"meta":{"a":"versionId"},"records":[[1]]}}})",
@@ -165,7 +165,7 @@ TEST_F(DataManagerTest, RefusalsAndSkippedRowsAreLogged) {
     // The object row is a row: its members are its cells, and nothing is said of it.
     EXPECT_FALSE(logged("row 2"));
     EXPECT_TRUE(logged("table MMasterVersion: row 3: versionCode 1e+12 is out of range; kept as 2147483647"));
-    EXPECT_EQ(MMasterVersionDao::countAll(), 3u);
+    EXPECT_EQ(MMasterVersionDao::countAll(), 3);
     EXPECT_TRUE(MMasterVersionDao::isById(2));
     EXPECT_EQ(MMasterVersionDao::selectById(3).versionCode, 2147483647);
     engine::removeLogSink(sink);
@@ -206,7 +206,7 @@ TEST_F(DataManagerTest, UpdatesByModeAndDeletions) {
 
     // No option row: updated row by row.
     master()->updateTableData(update.get());
-    EXPECT_EQ(MAppConfigDao::countAll(), 3u);
+    EXPECT_EQ(MAppConfigDao::countAll(), 3);
 
     // Option type 1 for the table: the update replaces it. initOperationData takes
     // only the option table of a group.
@@ -214,13 +214,13 @@ TEST_F(DataManagerTest, UpdatesByModeAndDeletions) {
         R"({"MAppConfig":)" + configTable(R"(["z","9"])") +
         R"(,"MMasterOption":{"meta":["id","tableName","optionType"],"records":[[2,"MAppConfig",1],[1,"MCard",3]]}})");
     master()->initOperationData(ops.get());
-    EXPECT_EQ(MMasterOptionDao::countAll(), 2u);
+    EXPECT_EQ(MMasterOptionDao::countAll(), 2);
     EXPECT_FALSE(MAppConfigDao::isById("z"));
     EXPECT_EQ(MMasterOptionDao::getMasterTableOptionIDWithTableName("MAppConfig"), 1);
     EXPECT_EQ(MMasterOptionDao::getMasterTableOptionIDWithTableName("MCard"), 3);
     EXPECT_EQ(MMasterOptionDao::getMasterTableOptionIDWithTableName("MQuest"), 2);
     master()->updateTableData(update.get());
-    EXPECT_EQ(MAppConfigDao::countAll(), 1u);
+    EXPECT_EQ(MAppConfigDao::countAll(), 1);
     EXPECT_TRUE(MAppConfigDao::isById("c"));
 
     // Deletions: an empty table object deletes nothing and is not announced.
@@ -236,7 +236,7 @@ TEST_F(DataManagerTest, UpdatesByModeAndDeletions) {
     Json del2 = parse(R"({"MAppConfig":{"meta":["name"],"records":[["c"]]}})");
     master()->updateTableDataDel(del2.get());
     engine::removeLogSink(sink);
-    EXPECT_EQ(MAppConfigDao::countAll(), 0u);
+    EXPECT_EQ(MAppConfigDao::countAll(), 0);
     int announced = 0;
     for (const auto& l : lines) {
         if (l.find("--------- delMaster4, name =MAppConfig") != std::string::npos) ++announced;
@@ -264,7 +264,7 @@ TEST_F(DataManagerTest, RegistrationKeepsTheFirstRepository) {
 TEST_F(DataManagerTest, DroppedTableLeavesTheRegistries) {
     auto table = parse(R"({"MMasterVersion":)" + versionTable(R"([1,"v1",10])") + "}");
     ASSERT_TRUE(master()->setTableData(table.get(), true));
-    ASSERT_EQ(MMasterVersionDao::countAll(), 1u);
+    ASSERT_EQ(MMasterVersionDao::countAll(), 1);
     const auto before = master()->repositories().size();
 
     MMasterVersionDao::destroyInstance();
@@ -274,9 +274,9 @@ TEST_F(DataManagerTest, DroppedTableLeavesTheRegistries) {
 
     PelmoraGameDataRegistrar::getInstance()->registAll();
     EXPECT_EQ(master()->findRepository("MMasterVersion"), MMasterVersionDao::getInstance());
-    EXPECT_EQ(MMasterVersionDao::countAll(), 0u);
+    EXPECT_EQ(MMasterVersionDao::countAll(), 0);
     ASSERT_TRUE(master()->setTableData(table.get(), true));
-    EXPECT_EQ(MMasterVersionDao::countAll(), 1u);
+    EXPECT_EQ(MMasterVersionDao::countAll(), 1);
 }
 
 } // namespace
@@ -638,7 +638,7 @@ TEST(DataManagerStreaming, OwnColumnsSeeTheTreeCJsonMakes) {
     ASSERT_TRUE(tree && registry.setTableData(tree, true));
     cJSON_Delete(tree);
     const std::string viaTree = shapes();
-    ASSERT_EQ(TShapeRowDao::countAll(), 8u);
+    ASSERT_EQ(TShapeRowDao::countAll(), 8);
     ASSERT_TRUE(registry.setTableData((R"({"user":)" + group + "}").c_str(), "user", true));
     EXPECT_EQ(shapes(), viaTree);
     TShapeRowDao::destroyInstance();

@@ -189,7 +189,7 @@ TEST(GameDataDao, LongLoadsAcrossBlocks) {
 
 TEST(GameDataDao, LookupsAndNullObject) {
     load(table(R"([1,"m1",1],[2,"m2",5])"));
-    EXPECT_EQ(MMasterVersionDao::countAll(), 2u);
+    EXPECT_EQ(MMasterVersionDao::countAll(), 2);
     EXPECT_TRUE(MMasterVersionDao::isById(2));
     EXPECT_EQ(MMasterVersionDao::selectById(2).versionName, "m2");
     EXPECT_FALSE(MMasterVersionDao::isById(9));
@@ -201,10 +201,10 @@ TEST(GameDataDao, LookupsAndNullObject) {
     EXPECT_EQ(MMasterVersionDao::selectById(1).versionCode, 42);
     MMasterVersionDao::deleteEntity(row);
     MMasterVersionDao::deleteEntity(row);
-    EXPECT_EQ(MMasterVersionDao::countAll(), 1u);
+    EXPECT_EQ(MMasterVersionDao::countAll(), 1);
 
     MMasterVersionDao::getInstance()->resetEntities(nullptr, false, false);
-    EXPECT_EQ(MMasterVersionDao::countAll(), 0u);
+    EXPECT_EQ(MMasterVersionDao::countAll(), 0);
     EXPECT_EQ(MMasterVersionDao::NullObject.versionId, 0);
     EXPECT_TRUE(MMasterVersionDao::NullObject.versionName.empty());
 }
@@ -215,7 +215,7 @@ TEST(GameDataDao, FieldKinds) {
         [12345.9, 2, 5, 1, 1, {"x":[]}, {"l":"no"}],
         [-7.9, 3, null, false, "x", null, {"l":[1.5, "2"]}]]})");
     TTestRowDao::getInstance()->resetEntities(t.get(), false, false);
-    ASSERT_EQ(TTestRowDao::countAll(), 3u);
+    ASSERT_EQ(TTestRowDao::countAll(), 3);
 
     const TTestRow& a = TTestRowDao::selectById(123456789012345678LL, 1);
     EXPECT_EQ(a.name, "a");

@@ -18,6 +18,19 @@ CharByCharLabel* make(const std::string& text, float size = 20, engine::Size box
                                               engine::Color4B(255, 255, 255, 255), box, 0.2f, h, v);
 }
 
+// The letters as drawn: the label lays its text out before it draws.
+const std::vector<engine::Node*>& letters(CharByCharLabel* label) {
+    label->visit();
+    return label->getLetterSprites();
+}
+
+std::vector<bool> shown(CharByCharLabel* label) {
+    std::vector<bool> out;
+    for (engine::Node* s : label->getLetterSprites())
+        out.push_back(s->isVisible());
+    return out;
+}
+
 int visibleCount(CharByCharLabel* label) {
     int n = 0;
     for (engine::Node* s : label->getLetterSprites())
@@ -77,6 +90,7 @@ TEST_F(CharByCharLabelTest, EmptyTextFinishesWithinTwoFrames) {
 TEST_F(CharByCharLabelTest, RevealTimingCatchesUpOnSlowFrames) {
     CharByCharLabel* label = make("abcdef");
     scene->addChild(label);
+    frameAt(50); // laid out by its first draw
     label->start();
     EXPECT_EQ(visibleCount(label), 0);
     frameAt(50.5); // 0.5 s: two intervals have passed
@@ -97,6 +111,7 @@ TEST_F(CharByCharLabelTest, FinishShowsAllAndCallsOnce) {
         allDuringCallback = l->isDisplayedAll();
     });
     scene->addChild(label);
+    frameAt(50); // laid out by its first draw
     label->start();
     frameAt(50.3);
     label->finish();
@@ -121,6 +136,7 @@ TEST_F(CharByCharLabelTest, ALabelRemovedByItsFinishCallbackIsNotWrittenAfterItG
         l->removeFromParent();
     });
     scene->addChild(label);
+    frameAt(50); // laid out by its first draw
     label->start();
     frameAt(50.01); // past the frame's release of new objects: the scene holds the only reference
     label->finish();
@@ -135,6 +151,7 @@ TEST_F(CharByCharLabelTest, PlayingToTheEndCallsBack) {
     int calls = 0;
     label->setCallbackOnFinish([&](CharByCharLabel*) { ++calls; });
     scene->addChild(label);
+    frameAt(50); // laid out by its first draw
     label->start();
     for (int i = 1; i <= 20; ++i)
         frameAt(50 + 0.05 * i);
@@ -147,6 +164,7 @@ TEST_F(CharByCharLabelTest, PauseAndResume) {
     scene->addChild(label);
     label->resume(); // not paused: nothing
     EXPECT_EQ(label->getPlayState(), CharByCharLabel::kIdle);
+    frameAt(50);
     label->start();
     frameAt(50.25);
     EXPECT_EQ(visibleCount(label), 1);
@@ -164,41 +182,42 @@ TEST_F(CharByCharLabelTest, GridLayout) {
     // A leading line feed changes nothing.
     CharByCharLabel* plain = make("ab\ncd");
     CharByCharLabel* leading = make("\nab\ncd");
-    ASSERT_EQ(plain->getLetterSprites().size(), 4u);
-    ASSERT_EQ(leading->getLetterSprites().size(), 4u);
+    ASSERT_EQ(letters(plain).size(), 4u);
+    ASSERT_EQ(letters(leading).size(), 4u);
     for (std::size_t i = 0; i < 4; ++i)
-        EXPECT_EQ(plain->getLetterSprites()[i]->getPosition(), leading->getLetterSprites()[i]->getPosition());
+        EXPECT_EQ(letters(plain)[i]->getPosition(), letters(leading)[i]->getPosition());
     EXPECT_FLOAT_EQ(plain->getContentSize().width, 40);
     EXPECT_FLOAT_EQ(plain->getContentSize().height, 48); // two lines of 1.2 x 20
-    EXPECT_FLOAT_EQ(plain->getLetterSprites()[0]->getPosition().y, 24);
-    EXPECT_FLOAT_EQ(plain->getLetterSprites()[2]->getPosition().y, 0);
-    EXPECT_FLOAT_EQ(plain->getLetterSprites()[1]->getPosition().x, 20);
+    EXPECT_FLOAT_EQ(letters(plain)[0]->getPosition().y, 24);
+    EXPECT_FLOAT_EQ(letters(plain)[2]->getPosition().y, 0);
+    EXPECT_FLOAT_EQ(letters(plain)[1]->getPosition().x, 20);
 
     // Centre alignment of three characters in a 100-wide box.
     CharByCharLabel* centred = make("abc", 20, engine::Size(100, 0), engine::TextHAlignment::CENTER);
-    EXPECT_FLOAT_EQ(centred->getLetterSprites()[0]->getPosition().x, 20);
+    EXPECT_FLOAT_EQ(letters(centred)[0]->getPosition().x, 20);
     CharByCharLabel* right = make("abc", 20, engine::Size(100, 0), engine::TextHAlignment::RIGHT);
-    EXPECT_FLOAT_EQ(right->getLetterSprites()[0]->getPosition().x, 40);
+    EXPECT_FLOAT_EQ(letters(right)[0]->getPosition().x, 40);
 
     // Wrapped by the box width; a surrogate pair is one sprite.
     CharByCharLabel* wrapped = make("abcdefg", 20, engine::Size(99, 0));
-    EXPECT_EQ(wrapped->getLetterSprites().size(), 7u);
-    EXPECT_FLOAT_EQ(wrapped->getLetterSprites()[4]->getPosition().x, 0);
+    EXPECT_EQ(letters(wrapped).size(), 7u);
+    EXPECT_FLOAT_EQ(letters(wrapped)[4]->getPosition().x, 0);
     CharByCharLabel* wide = make("a\xF0\x9F\x98\x80");
-    EXPECT_EQ(wide->getLetterSprites().size(), 2u);
+    EXPECT_EQ(letters(wide).size(), 2u);
 
     // Bottom alignment in a taller box keeps the block at the bottom.
     CharByCharLabel* bottom =
         make("ab", 20, engine::Size(0, 100), engine::TextHAlignment::LEFT, engine::TextVAlignment::BOTTOM);
-    EXPECT_FLOAT_EQ(bottom->getLetterSprites()[0]->getPosition().y, 0);
+    EXPECT_FLOAT_EQ(letters(bottom)[0]->getPosition().y, 0);
     CharByCharLabel* top = make("ab", 20, engine::Size(0, 100));
-    EXPECT_FLOAT_EQ(top->getLetterSprites()[0]->getPosition().y, 100 - 24);
+    EXPECT_FLOAT_EQ(letters(top)[0]->getPosition().y, 100 - 24);
 }
 
 TEST_F(CharByCharLabelTest, InvalidTextKeepsThePrevious) {
     CharByCharLabel* label = make("abc");
+    ASSERT_EQ(letters(label).size(), 3u); // shown
     label->setString("x\xFF");
-    EXPECT_EQ(label->getLetterSprites().size(), 3u);
+    EXPECT_EQ(letters(label).size(), 3u);
 }
 
 TEST_F(CharByCharLabelTest, MissingFontFileGivesNoTTFLabel) {
@@ -206,4 +225,69 @@ TEST_F(CharByCharLabelTest, MissingFontFileGivesNoTTFLabel) {
                                                  engine::Color4B(0, 0, 0, 255), engine::Size(0, 0), 0.1f,
                                                  engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP),
               nullptr);
+}
+
+// The memory-piece reader sets the grown text first and its counts after it: the letters are
+// laid out with the counts as they stand at the next draw.
+TEST_F(CharByCharLabelTest, MemoryPieceTextGrowsWithItsShownPartKept) {
+    struct Case {
+        const char* name;
+        const char* grown;
+        int rtnCodes, speakerLength, speakerCount;
+        std::vector<bool> shownAfterRebuild; // per letter sprite
+        std::size_t nextRevealed;            // the sprite that resume reveals first
+    };
+    const Case cases[] = {
+        {"line return", "abc\ndef", 1, 0, 0, {true, true, true, false, false, false}, 3},
+        {"speaker name", "abc\nNNdef", 1, 2, 1, {true, true, true, true, true, false, false, false}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_now = 50;
+        CharByCharLabel* label = make("abc");
+        label->setMemopiMode(true);
+        scene->addChild(label);
+        label->start();
+        label->finish();
+        frameAt(50.01); // the first draw lays the text out; revealing waits for it
+        frameAt(50.015);
+        ASSERT_TRUE(label->isDisplayedAll());
+        ASSERT_EQ(label->getDisplayedCount(), 3);
+
+        label->pause();
+        label->setString(c.grown);
+        label->setRtnCodeCount(c.rtnCodes);
+        label->setEmptyLineCount(0);
+        label->setSpeakerNameCount(c.speakerCount);
+        label->setSpeakerNameLength(c.speakerLength);
+        label->setHasNextPageCode(false);
+        frameAt(50.02);
+        EXPECT_EQ(shown(label), c.shownAfterRebuild);
+
+        label->resume();
+        frameAt(50.3); // one interval later
+        std::vector<bool> expected = c.shownAfterRebuild;
+        expected[c.nextRevealed] = true;
+        EXPECT_EQ(shown(label), expected);
+        EXPECT_EQ(label->getDisplayedCount(), 4);
+        label->removeFromParent();
+    }
+}
+
+TEST_F(CharByCharLabelTest, ANewTextIsLaidOutBeforeTheNextDraw) {
+    CharByCharLabel* label = make("ab");
+    scene->addChild(label);
+    frames(1);
+    ASSERT_EQ(label->getLetterSprites().size(), 2u);
+    label->setString("abcd");
+    label->setDimensions(40, 0);
+    EXPECT_TRUE(label->isContentDirty());
+    EXPECT_EQ(label->getLetterSprites().size(), 2u);
+    frames(1);
+    EXPECT_FALSE(label->isContentDirty());
+    ASSERT_EQ(label->getLetterSprites().size(), 4u);
+    EXPECT_FLOAT_EQ(label->getLetterSprites()[2]->getPosition().x, 0); // wrapped by the new width
+    // Asking for the size lays it out too.
+    label->setString("abcdef");
+    EXPECT_FLOAT_EQ(label->getContentSize().height, 72);
 }

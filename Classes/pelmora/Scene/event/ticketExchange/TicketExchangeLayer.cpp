@@ -35,10 +35,10 @@
 
 namespace {
 
-constexpr const char* kPeriodOverMessage = "由于交换时间已结束\n无法交换。";
+constexpr const char* kPeriodOverMessage = ConfigTicketExchange::kPeriodOverMessage;
 constexpr const char* kFailedMessage = "获得交换数据失败。";
 constexpr const char* kShortageMessage = "由于没有\n%s\n所以无法交换。";
-constexpr const char* kOk = "确定";
+constexpr const char* kOk = ConfigTicketExchange::kMessageButton;
 constexpr const char* kTitleWithSpecialText = "复刻券交换所";
 constexpr const char* kEmptyText = "txt_exchangeable prince";
 

@@ -79,24 +79,20 @@ bool FacilityInvestLayer::onAssignCCBMemberVariable(engine::Ref* target, const c
         const std::string n = name;
         if (n == "_facilityAnimationPoint")
             return guildcell::bindRetained(_facilityAnimationPoint, node, name, kSource, __LINE__);
-        const struct {
-            const char* name;
-            engine::Sprite** field;
-        } sprites[] = {{"_facilityImage", &_facilityImage},
-                       {"_beforeGaugeImage", &_beforeGaugeImage},
-                       {"_afterGaugeImage", &_afterGaugeImage}};
-        for (const auto& s : sprites)
-            if (n == s.name) return guildcell::bindRetained(*s.field, node, name, kSource, __LINE__);
-        const struct {
-            const char* name;
-            engine::Label** field;
-        } labels[] = {
-            {"_facilityNameLabel", &_facilityNameLabel}, {"_beforeLevelLabel", &_beforeLevelLabel},
-            {"_afterLevelLabel", &_afterLevelLabel},     {"_remainPointLabel", &_remainPointLabel},
-            {"_investPointLabel", &_investPointLabel},   {"_maxInvestPointLabel", &_maxInvestPointLabel},
-            {"_investButtonLabel", &_investButtonLabel}};
-        for (const auto& l : labels)
-            if (n == l.name) return guildcell::bindRetained(*l.field, node, name, kSource, __LINE__);
+        if (guildcell::bindNamed<engine::Sprite>({{"_facilityImage", &_facilityImage},
+                                                  {"_beforeGaugeImage", &_beforeGaugeImage},
+                                                  {"_afterGaugeImage", &_afterGaugeImage}},
+                                                 node, name, kSource, __LINE__))
+            return true;
+        if (guildcell::bindNamed<engine::Label>({{"_facilityNameLabel", &_facilityNameLabel},
+                                                 {"_beforeLevelLabel", &_beforeLevelLabel},
+                                                 {"_afterLevelLabel", &_afterLevelLabel},
+                                                 {"_remainPointLabel", &_remainPointLabel},
+                                                 {"_investPointLabel", &_investPointLabel},
+                                                 {"_maxInvestPointLabel", &_maxInvestPointLabel},
+                                                 {"_investButtonLabel", &_investButtonLabel}},
+                                                node, name, kSource, __LINE__))
+            return true;
         if (n == "_investButton")
             return guildcell::bindRetained(_investButton, node, name, kSource, __LINE__);
         for (std::size_t i = 0; i < _addButton.size(); ++i)

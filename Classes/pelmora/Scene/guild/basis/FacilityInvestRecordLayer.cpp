@@ -11,7 +11,8 @@
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
 
-FacilityInvestRecordLayer::FacilityInvestRecordLayer() : GuildListScreenBase(kSourcePath) {}
+FacilityInvestRecordLayer::FacilityInvestRecordLayer()
+    : GuildListScreenBase(kSourcePath, "_historyListArea") {}
 
 FacilityInvestRecordLayer::~FacilityInvestRecordLayer() = default;
 
@@ -27,8 +28,7 @@ bool FacilityInvestRecordLayer::onAssignCCBMemberVariable(engine::Ref* target, c
                                                           engine::Node* node) {
     if (target == this && name) {
         const std::string n = name;
-        if (n == "_headerArea") return bindNode(_headerArea, node, name, __LINE__);
-        if (n == "_historyListArea") return bindNode(_historyListArea, node, name, __LINE__);
+        if (bindAreas(n, node, name, __LINE__)) return true;
         if (n == "_historyButton") return bindNode(_historyButton, node, name, __LINE__);
         if (n == "_rankingButton") return bindNode(_rankingButton, node, name, __LINE__);
         if (n == "label_info") return bindNode(_labelInfo, node, name, __LINE__);
@@ -44,11 +44,6 @@ engine::SEL_CCControlHandler FacilityInvestRecordLayer::onResolveCCBCCControlSel
     };
     if (target != this) return nullptr;
     return handlertable::find(kButtons, name);
-}
-
-void FacilityInvestRecordLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
-    PelmoraCoreLayer::onNodeLoaded(node, loader);
-    fitToHeader(_historyListArea.get(), _headerArea.get());
 }
 
 std::vector<FacilityInvestRankingDto> FacilityInvestRecordLayer::createRankingList() {
@@ -80,19 +75,17 @@ void FacilityInvestRecordLayer::onEnter() {
 }
 
 void FacilityInvestRecordLayer::showHistory(bool animate) {
-    if (!_historyList && _historyListArea) {
+    if (!_historyList && _listArea) {
         std::vector<FacilityInvestHistory> rows = FacilityInvestHistoryDao::getInstance()->findAll();
-        _historyList = ListboxView<FacilityInvestHistory>::create(_historyListArea->getContentSize());
+        _historyList = ListboxView<FacilityInvestHistory>::create(_listArea->getContentSize());
         if (_historyList) {
             _historyList->setCellLoader([]() -> ListboxCell<FacilityInvestHistory>* {
                 return FacilityInvestHistoryCellNode::createFromFile();
             });
             _hasHistoryRows = !rows.empty();
-            _historyList->setCellCount(static_cast<long long>(rows.size()));
-            _historyList->setRows(std::move(rows));
-            _historyList->reloadData();
+            _historyList->resetRows(std::move(rows));
             _historyList->setListVisible(false);
-            _historyListArea->addChild(_historyList.get());
+            _listArea->addChild(_historyList.get());
         }
     }
     if (_historyList) _historyList->setVisible(true);
@@ -104,19 +97,17 @@ void FacilityInvestRecordLayer::showHistory(bool animate) {
 }
 
 void FacilityInvestRecordLayer::showRanking(bool animate) {
-    if (!_rankingList && _historyListArea) {
+    if (!_rankingList && _listArea) {
         std::vector<FacilityInvestRankingDto> rows = createRankingList();
-        _rankingList = ListboxView<FacilityInvestRankingDto>::create(_historyListArea->getContentSize());
+        _rankingList = ListboxView<FacilityInvestRankingDto>::create(_listArea->getContentSize());
         if (_rankingList) {
             _rankingList->setCellLoader([]() -> ListboxCell<FacilityInvestRankingDto>* {
                 return FacilityInvestRankingCellNode::createFromFile();
             });
             _hasRankingRows = !rows.empty();
-            _rankingList->setCellCount(static_cast<long long>(rows.size()));
-            _rankingList->setRows(std::move(rows));
-            _rankingList->reloadData();
+            _rankingList->resetRows(std::move(rows));
             _rankingList->setListVisible(false);
-            _historyListArea->addChild(_rankingList.get());
+            _listArea->addChild(_rankingList.get());
         }
     }
     if (_rankingList) _rankingList->setVisible(true);
@@ -137,9 +128,7 @@ void FacilityInvestRecordLayer::onClickedRankingButton(engine::Ref*, unsigned in
     showRanking(true);
 }
 
-void FacilityInvestRecordLayer::onEnterTransitionDidFinish() {
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
+void FacilityInvestRecordLayer::slideListsIn() {
     if (_historyList && _historyList->isVisible()) _historyList->showList();
     if (_rankingList && _rankingList->isVisible()) _rankingList->showList();
 }

@@ -27,13 +27,10 @@ public:
 
     void setSceneParameter(FacilityInvestRecordLayerParameter* parameter);
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void buildViews() override {}
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
     void onClickedHistoryButton(engine::Ref* sender, unsigned int event);
     void onClickedRankingButton(engine::Ref* sender, unsigned int event);
@@ -51,12 +48,11 @@ private:
     // The record sends nothing of its own: its ways out never wait.
     bool waitsForRequests() const override { return false; }
     void slideListsOut() override;
+    void slideListsIn() override;
 
     int _initialTab = 0;
     bool _hasHistoryRows = false;
     bool _hasRankingRows = false;
-    engine::RefPtr<engine::Node> _headerArea;
-    engine::RefPtr<engine::Node> _historyListArea;
     engine::RefPtr<engine::ControlButton> _historyButton;
     engine::RefPtr<engine::ControlButton> _rankingButton;
     engine::RefPtr<engine::Label> _labelInfo; // "label_info"

@@ -19,7 +19,7 @@ engine::Node* findNamed(engine::Node* node, const std::string& name) {
 }
 } // namespace
 
-FacilityListLayer::FacilityListLayer() : GuildListScreenBase(kSourcePath) {}
+FacilityListLayer::FacilityListLayer() : GuildListScreenBase(kSourcePath, "_listArea") {}
 
 FacilityListLayer::~FacilityListLayer() = default;
 
@@ -28,8 +28,7 @@ FacilityListLayer* FacilityListLayer::create() {
 }
 
 bool FacilityListLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    if (target == this && name && std::string(name) == "_listArea")
-        return bindNode(_listArea, node, name, __LINE__);
+    if (target == this && name && bindAreas(name, node, name, __LINE__)) return true;
     return BackgroundReplacerMixin::onAssignCCBMemberVariable(target, name, node);
 }
 
@@ -68,16 +67,12 @@ void FacilityListLayer::onEnter() {
         return cell;
     });
     std::vector<TGuildFacility> rows(guild.facilityList.begin(), guild.facilityList.end());
-    _list->setCellCount(static_cast<long long>(rows.size()));
-    _list->setRows(std::move(rows));
-    _list->reloadData();
+    _list->resetRows(std::move(rows));
     _list->setListVisible(false);
     _listArea->addChild(_list.get());
 }
 
-void FacilityListLayer::onEnterTransitionDidFinish() {
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
+void FacilityListLayer::slideListsIn() {
     if (_list) _list->showList();
 }
 

@@ -19,8 +19,6 @@ public:
     const char* getTypeName() const override { return "FacilityListLayer"; }
 
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void buildViews() override {}
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
@@ -35,7 +33,7 @@ public:
 
 private:
     void slideListsOut() override;
+    void slideListsIn() override;
 
-    engine::RefPtr<engine::Node> _listArea;
     engine::RefPtr<ListboxView<TGuildFacility>> _list;
 };

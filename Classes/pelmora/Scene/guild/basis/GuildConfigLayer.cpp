@@ -65,30 +65,6 @@ void GuildConfigLayer::updateContent() {
         showLabels(_edit->guildName, _edit->playingPolicy, _edit->agreementPolicy, _edit->profileComment);
 }
 
-void GuildConfigLayer::onClickedGuildNameEditButton(engine::Ref* sender, unsigned int event) {
-    if (!pressed(sender, event) || !canAct()) return;
-    playSE("11001");
-    showGuildNameEditPopup();
-}
-
-void GuildConfigLayer::onClickedPlayingPolicyEditButton(engine::Ref* sender, unsigned int event) {
-    if (!pressed(sender, event) || !canAct()) return;
-    playSE("11001");
-    showPlayingPolicyEditPopup();
-}
-
-void GuildConfigLayer::onClickedAgreementPolicyEditButton(engine::Ref* sender, unsigned int event) {
-    if (!pressed(sender, event) || !canAct()) return;
-    playSE("11001");
-    showAgreementPolicyEditPopup();
-}
-
-void GuildConfigLayer::onClickedProfileCommentEditButton(engine::Ref* sender, unsigned int event) {
-    if (!pressed(sender, event) || !canAct()) return;
-    playSE("11001");
-    showProfileCommentEditPopup();
-}
-
 void GuildConfigLayer::askThenEdit(const std::string& format, const std::string& shown,
                                    std::function<void()> apply) {
     viewDoubleButtonPopup(PelmoraFormat::format(format, shown), text("00569"),

@@ -31,11 +31,6 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
 
-    void onClickedGuildNameEditButton(engine::Ref* sender, unsigned int event);
-    void onClickedPlayingPolicyEditButton(engine::Ref* sender, unsigned int event);
-    void onClickedAgreementPolicyEditButton(engine::Ref* sender, unsigned int event);
-    void onClickedProfileCommentEditButton(engine::Ref* sender, unsigned int event);
-
     void showGuildNameEditPopup();
     void showPlayingPolicyEditPopup();
     void showAgreementPolicyEditPopup();
@@ -49,6 +44,10 @@ public:
     ConfigGuildEdit* getEdit() const { return _edit.get(); }
 
 private:
+    void editGuildName() override { showGuildNameEditPopup(); }
+    void editPlayingPolicy() override { showPlayingPolicyEditPopup(); }
+    void editAgreementPolicy() override { showAgreementPolicyEditPopup(); }
+    void editProfileComment() override { showProfileCommentEditPopup(); }
     // The question before the edit goes; its second button applies the change and sends.
     void askThenEdit(const std::string& format, const std::string& shown, std::function<void()> apply);
     void showPolicyPopup(GuildOptionGroupType group);

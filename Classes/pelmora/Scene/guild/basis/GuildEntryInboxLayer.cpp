@@ -11,7 +11,7 @@
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 
-GuildEntryInboxLayer::GuildEntryInboxLayer() : GuildListScreenBase(kSourcePath) {}
+GuildEntryInboxLayer::GuildEntryInboxLayer() : GuildListScreenBase(kSourcePath, "_memberListArea") {}
 
 GuildEntryInboxLayer* GuildEntryInboxLayer::create() {
     return engine::createAutoreleased<GuildEntryInboxLayer>();
@@ -25,8 +25,7 @@ bool GuildEntryInboxLayer::onAssignCCBMemberVariable(engine::Ref* target, const 
                                                      engine::Node* node) {
     if (target == this && name) {
         const std::string n = name;
-        if (n == "_headerArea") return bindNode(_headerArea, node, name, __LINE__);
-        if (n == "_memberListArea") return bindNode(_memberListArea, node, name, __LINE__);
+        if (bindAreas(n, node, name, __LINE__)) return true;
         if (n == "_memberCountLabel") return bindNode(_memberCountLabel, node, name, __LINE__);
         if (n == "_noresultMessageNode") return bindNode(_noresultMessageNode, node, name, __LINE__);
     }
@@ -34,8 +33,7 @@ bool GuildEntryInboxLayer::onAssignCCBMemberVariable(engine::Ref* target, const 
 }
 
 void GuildEntryInboxLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
-    PelmoraCoreLayer::onNodeLoaded(node, loader);
-    fitToHeader(_memberListArea.get(), _headerArea.get());
+    GuildListScreenBase::onNodeLoaded(node, loader);
     if (_noresultMessageNode) _noresultMessageNode->setVisible(false);
 }
 
@@ -43,8 +41,8 @@ void GuildEntryInboxLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     enterScreen(SCENE_GUILD_ENTRY_INBOX);
     reloadMemberCount();
-    if (_list || !_memberListArea) return;
-    _list = ListboxView<GuildEntryInbox>::create(_memberListArea->getContentSize());
+    if (_list || !_listArea) return;
+    _list = ListboxView<GuildEntryInbox>::create(_listArea->getContentSize());
     if (!_list) return;
     _list->setCellLoader([this]() -> ListboxCell<GuildEntryInbox>* {
         GuildEntryInboxCellNode* cell = GuildEntryInboxCellNode::createFromFile();
@@ -61,20 +59,14 @@ void GuildEntryInboxLayer::onEnter() {
     });
     std::vector<GuildEntryInbox> rows = GuildEntryInboxDao::getInstance()->findAll();
     const bool empty = rows.empty();
-    _list->setCellCount(static_cast<long long>(rows.size()));
-    _list->setRows(std::move(rows));
-    _list->reloadData();
+    _list->resetRows(std::move(rows));
     _list->setListVisible(false);
-    const bool scrolls = _list->isNeedScrollBar();
-    _list->setScrollBarVisible(scrolls);
-    _list->setBounceable(scrolls);
-    _memberListArea->addChild(_list.get());
+    _list->fitScrollToRows();
+    _listArea->addChild(_list.get());
     if (empty && _noresultMessageNode) _noresultMessageNode->setVisible(true);
 }
 
-void GuildEntryInboxLayer::onEnterTransitionDidFinish() {
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
+void GuildEntryInboxLayer::slideListsIn() {
     if (_list) _list->showList();
 }
 
@@ -92,9 +84,7 @@ void GuildEntryInboxLayer::reloadMemberCount() {
 void GuildEntryInboxLayer::reloadList() {
     if (!_list) return;
     std::vector<GuildEntryInbox> rows = GuildEntryInboxDao::getInstance()->findAll();
-    _list->setCellCount(static_cast<long long>(rows.size()));
-    _list->setRows(std::move(rows));
-    _list->reloadData();
+    _list->resetRows(std::move(rows));
 }
 
 void GuildEntryInboxLayer::showNoResultWhenEmpty() {

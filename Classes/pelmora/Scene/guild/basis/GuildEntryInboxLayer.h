@@ -29,8 +29,6 @@ public:
     const char* getTypeName() const override { return "GuildEntryInboxLayer"; }
 
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void buildViews() override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
@@ -51,13 +49,12 @@ private:
     // answer to an applicant still waits for the reply on its way).
     bool waitsForRequests() const override { return false; }
     void slideListsOut() override;
+    void slideListsIn() override;
     void ensureReply();
     void send(const std::string& path, std::int64_t guildEntryId);
     void showNoResultWhenEmpty();
     std::string withApplicant(const char* id) const;
 
-    engine::RefPtr<engine::Node> _headerArea;
-    engine::RefPtr<engine::Node> _memberListArea;
     engine::RefPtr<engine::Label> _memberCountLabel;
     engine::RefPtr<engine::Node> _noresultMessageNode;
     engine::RefPtr<ListboxView<GuildEntryInbox>> _list;

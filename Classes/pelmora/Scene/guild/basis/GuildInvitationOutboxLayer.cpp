@@ -8,7 +8,8 @@
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 
-GuildInvitationOutboxLayer::GuildInvitationOutboxLayer() : GuildListScreenBase(kSourcePath) {}
+GuildInvitationOutboxLayer::GuildInvitationOutboxLayer()
+    : GuildListScreenBase(kSourcePath, "_memberListArea") {}
 
 GuildInvitationOutboxLayer* GuildInvitationOutboxLayer::create() {
     return engine::createAutoreleased<GuildInvitationOutboxLayer>();
@@ -22,23 +23,17 @@ bool GuildInvitationOutboxLayer::onAssignCCBMemberVariable(engine::Ref* target, 
                                                            engine::Node* node) {
     if (target == this && name) {
         const std::string n = name;
-        if (n == "_headerArea") return bindNode(_headerArea, node, name, __LINE__);
-        if (n == "_memberListArea") return bindNode(_memberListArea, node, name, __LINE__);
+        if (bindAreas(n, node, name, __LINE__)) return true;
         if (n == "label_info") return bindNode(_labelInfo, node, name, __LINE__);
     }
     return BackgroundReplacerMixin::onAssignCCBMemberVariable(target, name, node);
 }
 
-void GuildInvitationOutboxLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
-    PelmoraCoreLayer::onNodeLoaded(node, loader);
-    fitToHeader(_memberListArea.get(), _headerArea.get());
-}
-
 void GuildInvitationOutboxLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     enterScreen(SCENE_GUILD_INVITATION_OUTBOX);
-    if (_list || !_memberListArea) return;
-    _list = ListboxView<GuildInvitationOutbox>::create(_memberListArea->getContentSize());
+    if (_list || !_listArea) return;
+    _list = ListboxView<GuildInvitationOutbox>::create(_listArea->getContentSize());
     if (!_list) return;
     _list->setCellLoader([this]() -> ListboxCell<GuildInvitationOutbox>* {
         GuildInvitationOutboxCellNode* cell = GuildInvitationOutboxCellNode::createFromFile();
@@ -55,24 +50,18 @@ void GuildInvitationOutboxLayer::onEnter() {
     });
     reloadRows();
     _list->setListVisible(false);
-    const bool scrolls = _list->isNeedScrollBar();
-    _list->setScrollBarVisible(scrolls);
-    _list->setBounceable(scrolls);
-    _memberListArea->addChild(_list.get());
+    _list->fitScrollToRows();
+    _listArea->addChild(_list.get());
 }
 
 void GuildInvitationOutboxLayer::reloadRows() {
     if (!_list) return;
     std::vector<GuildInvitationOutbox> rows = GuildInvitationOutboxDao::getInstance()->findAll();
     if (_labelInfo) _labelInfo->setVisible(rows.empty());
-    _list->setCellCount(static_cast<long long>(rows.size()));
-    _list->setRows(std::move(rows));
-    _list->reloadData();
+    _list->resetRows(std::move(rows));
 }
 
-void GuildInvitationOutboxLayer::onEnterTransitionDidFinish() {
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
+void GuildInvitationOutboxLayer::slideListsIn() {
     if (_list) _list->showList();
 }
 

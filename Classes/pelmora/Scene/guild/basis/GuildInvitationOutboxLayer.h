@@ -26,12 +26,9 @@ public:
     const char* getTypeName() const override { return "GuildInvitationOutboxLayer"; }
 
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void buildViews() override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
     void doCancel(const GuildInvitationOutbox& invitation);
     void movePrinceDetailScene(const GuildInvitationOutbox& invitation);
@@ -41,10 +38,9 @@ public:
 
 private:
     void slideListsOut() override;
+    void slideListsIn() override;
     void reloadRows();
 
-    engine::RefPtr<engine::Node> _headerArea;
-    engine::RefPtr<engine::Node> _memberListArea;
     engine::RefPtr<engine::Label> _labelInfo; // "label_info"
     engine::RefPtr<ListboxView<GuildInvitationOutbox>> _list;
     engine::RefPtr<ConfigGuildInvitationReply> _cancel; // made on first use, this screen its delegate

@@ -123,13 +123,9 @@ void GuildInvitationSearchResultLayer::showCandidates() {
         return cell;
     });
     std::vector<GuildUser> rows = _candidates->userList;
-    _list->setCellCount(static_cast<long long>(rows.size()));
-    _list->setRows(std::move(rows));
-    _list->reloadData();
+    _list->resetRows(std::move(rows));
     _list->setListVisible(false);
-    const bool scrolls = _list->isNeedScrollBar();
-    _list->setScrollBarVisible(scrolls);
-    _list->setBounceable(scrolls);
+    _list->fitScrollToRows();
     _memberListArea->addChild(_list.get());
     runListShowAnimation();
 }

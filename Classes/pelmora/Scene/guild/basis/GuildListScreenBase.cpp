@@ -46,3 +46,20 @@ void GuildListScreenBase::changeTo(int sceneType, SceneParameter* parameter) {
 void GuildListScreenBase::changeToPrevious() {
     ApplicationManager::getInstance()->changePreviousScene();
 }
+
+void GuildListScreenBase::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+    slideListsIn();
+}
+
+void GuildListScreenBase::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
+    PelmoraCoreLayer::onNodeLoaded(node, loader);
+    fitToHeader(_listArea.get(), _headerArea.get());
+}
+
+bool GuildListScreenBase::bindAreas(const std::string& n, engine::Node* node, const char* name, int line) {
+    if (n == "_headerArea") return bindNode(_headerArea, node, name, line);
+    if (n == _listAreaName) return bindNode(_listArea, node, name, line);
+    return false;
+}

@@ -16,12 +16,19 @@ class SceneParameter;
 
 class GuildListScreenBase : public GuildScreenBase {
 public:
+    void buildViews() override {}
+    // Once the screen is in: the caption, then the lists slide in.
+    void onEnterTransitionDidFinish() override;
+    // The list area reaches up to the header.
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void pressedBack(Caption* caption) override;
 
     bool hasPendingChange() const { return hasSceneChange(); }
 
 protected:
-    explicit GuildListScreenBase(const char* sourcePath) : _sourcePath(sourcePath) {}
+    // listAreaName: the layout member that holds the screen's lists.
+    GuildListScreenBase(const char* sourcePath, const char* listAreaName)
+        : _sourcePath(sourcePath), _listAreaName(listAreaName) {}
 
     // The menu, the status bar, the caption of the type and the guild's background. A choice
     // in the menu or the status bar leaves through the caption, sliding the lists out when
@@ -31,6 +38,7 @@ protected:
     // False (nothing kept) while a request of the screen is on its way.
     bool leave(std::function<void()> change, bool slideOut = true);
     virtual void slideListsOut() {}
+    virtual void slideListsIn() {}
     bool requestOnItsWay() const;
     // The back key: while no popup of the screen is open, the caption's back (false); else the
     // open popup is hidden as by the back key and its name given in `closed` (true).
@@ -44,9 +52,15 @@ protected:
     bool bindNode(engine::RefPtr<T>& field, engine::Node* node, const char* name, int line) {
         return guildcell::bindRetained(field, node, name, _sourcePath, line);
     }
+    // "_headerArea" and the list area; false for any other name.
+    bool bindAreas(const std::string& n, engine::Node* node, const char* name, int line);
     static void changeTo(int sceneType, SceneParameter* parameter = nullptr);
     static void changeToPrevious();
 
+    engine::RefPtr<engine::Node> _headerArea;
+    engine::RefPtr<engine::Node> _listArea;
+
 private:
     const char* _sourcePath;
+    const char* _listAreaName;
 };

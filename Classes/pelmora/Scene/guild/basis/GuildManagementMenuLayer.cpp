@@ -20,7 +20,7 @@ const engine::Color3B kRed(255, 0, 0);
 const char* const kRedLine = "00622";
 } // namespace
 
-GuildManagementMenuLayer::GuildManagementMenuLayer() : GuildListScreenBase(kSourcePath) {}
+GuildManagementMenuLayer::GuildManagementMenuLayer() : GuildListScreenBase(kSourcePath, "_listArea") {}
 
 GuildManagementMenuLayer* GuildManagementMenuLayer::create() {
     return engine::createAutoreleased<GuildManagementMenuLayer>();
@@ -34,15 +34,9 @@ bool GuildManagementMenuLayer::onAssignCCBMemberVariable(engine::Ref* target, co
                                                          engine::Node* node) {
     if (target == this && name) {
         const std::string n = name;
-        if (n == "_headerArea") return bindNode(_headerArea, node, name, __LINE__);
-        if (n == "_listArea") return bindNode(_listArea, node, name, __LINE__);
+        if (bindAreas(n, node, name, __LINE__)) return true;
     }
     return BackgroundReplacerMixin::onAssignCCBMemberVariable(target, name, node);
-}
-
-void GuildManagementMenuLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
-    PelmoraCoreLayer::onNodeLoaded(node, loader);
-    fitToHeader(_listArea.get(), _headerArea.get());
 }
 
 std::vector<GuildMenuItem> GuildManagementMenuLayer::generateMenuItem() {
@@ -85,9 +79,7 @@ void GuildManagementMenuLayer::onEnter() {
         if (item.action) item.action();
     });
     std::vector<GuildMenuItem> rows = generateMenuItem();
-    _list->setCellCount(static_cast<long long>(rows.size()));
-    _list->setRows(std::move(rows));
-    _list->reloadData();
+    _list->resetRows(std::move(rows));
     _list->setListVisible(false);
     _listArea->addChild(_list.get());
     if (!_list->isNeedScrollBar()) {
@@ -96,9 +88,7 @@ void GuildManagementMenuLayer::onEnter() {
     }
 }
 
-void GuildManagementMenuLayer::onEnterTransitionDidFinish() {
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
+void GuildManagementMenuLayer::slideListsIn() {
     if (_list) _list->showList();
 }
 

@@ -26,12 +26,9 @@ public:
     const char* getTypeName() const override { return "GuildManagementMenuLayer"; }
 
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void buildViews() override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
     std::vector<GuildMenuItem> generateMenuItem();
     void doLeave();
@@ -46,6 +43,7 @@ private:
     // while the leave or dissolution is being answered would open a screen of the guild the
     // player has just left, and the answer's popup, which leads to the entrance, would be lost.
     void slideListsOut() override;
+    void slideListsIn() override;
     void dissolveReply();
     void leaveReply();
     // The popup after the guild is left or dissolved; its button leads to the entrance.
@@ -56,8 +54,6 @@ private:
                           const std::string& path);
     void leaveToEntrance(bool slideOut);
 
-    engine::RefPtr<engine::Node> _headerArea;
-    engine::RefPtr<engine::Node> _listArea;
     engine::RefPtr<ListboxView<GuildMenuItem>> _list;
     engine::RefPtr<ConfigGuildDissolve> _dissolve; // made on first use, this screen its delegate
     engine::RefPtr<ConfigGuildLeave> _leave;       // made on first use, this screen its delegate

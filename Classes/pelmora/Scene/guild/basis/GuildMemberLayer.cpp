@@ -75,13 +75,9 @@ void GuildMemberLayer::onEnter() {
                         [this](const GuildMemberDto& member) { movePrinceDetailScene(member); });
                 return cell;
             });
-            _memberList->setCellCount(static_cast<long long>(members.size()));
-            _memberList->setRows(std::move(members));
-            _memberList->reloadData();
+            _memberList->resetRows(std::move(members));
             _memberList->setListVisible(false);
-            const bool scrolls = _memberList->isNeedScrollBar();
-            _memberList->setScrollBarVisible(scrolls);
-            _memberList->setBounceable(scrolls);
+            _memberList->fitScrollToRows();
             _memberListArea->addChild(_memberList.get());
         }
     }

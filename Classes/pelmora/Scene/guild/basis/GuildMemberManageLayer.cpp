@@ -22,7 +22,7 @@ const GuildMemberCellNode::ControlType kControlTypes[3] = {GuildMemberCellNode::
 constexpr int kDismiss = -1;
 } // namespace
 
-GuildMemberManageLayer::GuildMemberManageLayer() : GuildListScreenBase(kSourcePath) {}
+GuildMemberManageLayer::GuildMemberManageLayer() : GuildListScreenBase(kSourcePath, "_memberListArea") {}
 
 GuildMemberManageLayer* GuildMemberManageLayer::create() {
     return engine::createAutoreleased<GuildMemberManageLayer>();
@@ -36,8 +36,7 @@ bool GuildMemberManageLayer::onAssignCCBMemberVariable(engine::Ref* target, cons
                                                        engine::Node* node) {
     if (target == this && name) {
         const std::string n = name;
-        if (n == "_headerArea") return bindNode(_headerArea, node, name, __LINE__);
-        if (n == "_memberListArea") return bindNode(_memberListArea, node, name, __LINE__);
+        if (bindAreas(n, node, name, __LINE__)) return true;
         if (n == "_tabArea") return bindNode(_tabArea, node, name, __LINE__);
         if (n == "_decorationTopBarImage") return bindNode(_decorationTopBarImage, node, name, __LINE__);
         for (int i = 0; i < 3; ++i) {
@@ -59,11 +58,6 @@ engine::SEL_CCControlHandler GuildMemberManageLayer::onResolveCCBCCControlSelect
     return handlertable::find(kButtons, name);
 }
 
-void GuildMemberManageLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
-    PelmoraCoreLayer::onNodeLoaded(node, loader);
-    fitToHeader(_memberListArea.get(), _headerArea.get());
-}
-
 void GuildMemberManageLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     enterScreen(SCENE_GUILD_MEMBER_MANAGE);
@@ -83,9 +77,7 @@ void GuildMemberManageLayer::onEnter() {
     if (_current) _current->setListVisible(false);
 }
 
-void GuildMemberManageLayer::onEnterTransitionDidFinish() {
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
+void GuildMemberManageLayer::slideListsIn() {
     if (_current) _current->showList();
 }
 
@@ -96,14 +88,13 @@ void GuildMemberManageLayer::slideListsOut() {
 void GuildMemberManageLayer::setTabButtonsVisible(bool visible) {
     for (auto& base : _buttonBase)
         if (base) base->setVisible(visible);
-    if (!_headerArea || !_memberListArea) return;
-    float height = _headerArea->getPositionY() - _memberListArea->getPositionY();
+    if (!_headerArea || !_listArea) return;
+    float height = _headerArea->getPositionY() - _listArea->getPositionY();
     if (!visible && _tabArea) height += _tabArea->getContentSize().height;
-    engine::Size size = _memberListArea->getContentSize();
+    engine::Size size = _listArea->getContentSize();
     size.height = height;
-    _memberListArea->setContentSize(size);
-    if (_decorationTopBarImage)
-        _decorationTopBarImage->setPositionY(_memberListArea->getPositionY() + height);
+    _listArea->setContentSize(size);
+    if (_decorationTopBarImage) _decorationTopBarImage->setPositionY(_listArea->getPositionY() + height);
 }
 
 void GuildMemberManageLayer::onClickedManageMasterButton(engine::Ref*, unsigned int) {
@@ -135,8 +126,8 @@ void GuildMemberManageLayer::showManageMemberList() {
 
 void GuildMemberManageLayer::showTab(Tab tab) {
     engine::RefPtr<ListboxView<GuildMemberDto>>& list = _lists[tab];
-    if (!list && _memberListArea) {
-        list = ListboxView<GuildMemberDto>::create(_memberListArea->getContentSize());
+    if (!list && _listArea) {
+        list = ListboxView<GuildMemberDto>::create(_listArea->getContentSize());
         if (list) {
             const GuildMemberCellNode::ControlType type = kControlTypes[tab];
             list->setCellLoader([this, type]() -> ListboxCell<GuildMemberDto>* {
@@ -160,13 +151,9 @@ void GuildMemberManageLayer::showTab(Tab tab) {
                 return cell;
             });
             std::vector<GuildMemberDto> rows = GuildMemberDao::getInstance()->findAll();
-            list->setCellCount(static_cast<long long>(rows.size()));
-            list->setRows(std::move(rows));
-            list->reloadData();
-            const bool scrolls = list->isNeedScrollBar();
-            list->setScrollBarVisible(scrolls);
-            list->setBounceable(scrolls);
-            _memberListArea->addChild(list.get());
+            list->resetRows(std::move(rows));
+            list->fitScrollToRows();
+            _listArea->addChild(list.get());
         }
     }
     if (_current && _current != list.get()) _current->setVisible(false);
@@ -180,9 +167,7 @@ void GuildMemberManageLayer::reloadList() {
     for (auto& list : _lists) {
         if (!list) continue;
         std::vector<GuildMemberDto> rows = GuildMemberDao::getInstance()->findAll();
-        list->setCellCount(static_cast<long long>(rows.size()));
-        list->setRows(std::move(rows));
-        list->reloadData();
+        list->resetRows(std::move(rows));
     }
 }
 

@@ -31,14 +31,11 @@ public:
     const char* getTypeName() const override { return "GuildMemberManageLayer"; }
 
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void buildViews() override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
     void onClickedManageMasterButton(engine::Ref* sender, unsigned int event);
     void onClickedManageSubmasterButton(engine::Ref* sender, unsigned int event);
@@ -57,17 +54,16 @@ public:
 
     ListboxView<GuildMemberDto>* getList(Tab tab) const { return _lists[tab].get(); }
     ListboxView<GuildMemberDto>* getCurrentList() const { return _current; }
-    engine::Node* getMemberListArea() const { return _memberListArea.get(); }
+    engine::Node* getMemberListArea() const { return _listArea.get(); }
 
 private:
     void slideListsOut() override;
+    void slideListsIn() override;
     void showTab(Tab tab);
     // Asks with the confirmation text; OK sends the role (or, with role -1, the dismissal).
     void confirm(const GuildMemberDto& member, const char* confirmId, const char* doneId, int role);
     void afterRoleDone();
 
-    engine::RefPtr<engine::Node> _headerArea;
-    engine::RefPtr<engine::Node> _memberListArea;
     engine::RefPtr<engine::Node> _tabArea;
     engine::RefPtr<engine::Node> _decorationTopBarImage;
     engine::RefPtr<engine::Node> _buttonBase[3];

@@ -18,7 +18,7 @@
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
 
-GuildNewsLayer::GuildNewsLayer() : GuildListScreenBase(kSourcePath) {}
+GuildNewsLayer::GuildNewsLayer() : GuildListScreenBase(kSourcePath, "_historyListArea") {}
 
 GuildNewsLayer::~GuildNewsLayer() {
     if (_scrollView) _scrollView->setDelegate(nullptr);
@@ -31,8 +31,7 @@ GuildNewsLayer* GuildNewsLayer::create() {
 bool GuildNewsLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target == this && name) {
         const std::string n = name;
-        if (n == "_headerArea") return bindNode(_headerArea, node, name, __LINE__);
-        if (n == "_historyListArea") return bindNode(_historyListArea, node, name, __LINE__);
+        if (bindAreas(n, node, name, __LINE__)) return true;
         if (n == "_memberCountLabel") return bindNode(_memberCountLabel, node, name, __LINE__);
         if (n == "_memberButtonBadge") return bindNode(_memberButtonBadge, node, name, __LINE__);
         if (n == "_chatButtonBadge") return bindNode(_chatButtonBadge, node, name, __LINE__);
@@ -52,11 +51,6 @@ engine::SEL_CCControlHandler GuildNewsLayer::onResolveCCBCCControlSelector(engin
     return handlertable::find(kButtons, name);
 }
 
-void GuildNewsLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
-    PelmoraCoreLayer::onNodeLoaded(node, loader);
-    fitToHeader(_historyListArea.get(), _headerArea.get());
-}
-
 void GuildNewsLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     enterScreen(SCENE_GUILD_NEWS);
@@ -69,7 +63,7 @@ void GuildNewsLayer::onEnter() {
 }
 
 void GuildNewsLayer::buildNews() {
-    if (_scrollView || !_historyListArea) return;
+    if (_scrollView || !_listArea) return;
     GuildNewsLayout* layout = GuildNewsLayout::create();
     if (!layout) return;
     // One layout per entry, all built at once: a reply's history is taken up to a bound.
@@ -85,20 +79,20 @@ void GuildNewsLayer::buildNews() {
         cell->setDate(entry.date);
         layout->addCellNode(cell);
     }
-    _scrollView = engine::ScrollView::create(_historyListArea->getContentSize(), layout);
+    _scrollView = engine::ScrollView::create(_listArea->getContentSize(), layout);
     if (!_scrollView) return;
     _scrollView->setDelegate(this);
     _scrollView->setDirection(engine::ScrollView::Direction::VERTICAL);
     _scrollView->setContentSize(layout->getContentSize());
     // The top of the news shows first.
     _scrollView->setContentOffset(_scrollView->minContainerOffset(), false);
-    _historyListArea->addChild(_scrollView.get());
+    _listArea->addChild(_scrollView.get());
     if (_scrollView->getContentOffset().y >= 0) return;
     _scrollBar = dynamic_cast<SpriteBuilderScrollBar*>(PartsBase::loadUI("ccbi/parts/ScrollBar.ccbi"));
     if (!_scrollBar) return;
     _scrollBar->init(_scrollView.get(), 0);
-    _scrollBar->setPosition(_historyListArea->getContentSize().width + 4.5f, _scrollView->getPositionY());
-    _historyListArea->addChild(_scrollBar.get());
+    _scrollBar->setPosition(_listArea->getContentSize().width + 4.5f, _scrollView->getPositionY());
+    _listArea->addChild(_scrollBar.get());
 }
 
 void GuildNewsLayer::updateBadges() {
@@ -120,11 +114,6 @@ void GuildNewsLayer::updateBadges() {
     const bool waiting = !GuildEntryInboxDao::getInstance()->findAll().empty() ||
                          !GuildInvitationOutboxDao::getInstance()->findAll().empty();
     if (_managementButtonBadge) _managementButtonBadge->setVisible(waiting);
-}
-
-void GuildNewsLayer::onEnterTransitionDidFinish() {
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
 }
 
 void GuildNewsLayer::scrollViewDidScroll(engine::ScrollView* view) {

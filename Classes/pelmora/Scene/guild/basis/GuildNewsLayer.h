@@ -22,13 +22,10 @@ public:
     const char* getTypeName() const override { return "GuildNewsLayer"; }
 
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void buildViews() override {}
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void scrollViewDidScroll(engine::ScrollView* view) override;
 
     void onClickedMemberButton(engine::Ref* sender, unsigned int event);
@@ -44,8 +41,6 @@ private:
     void buildNews();
     void updateBadges();
 
-    engine::RefPtr<engine::Node> _headerArea;
-    engine::RefPtr<engine::Node> _historyListArea;
     engine::RefPtr<engine::Label> _memberCountLabel;
     engine::RefPtr<engine::Node> _memberButtonBadge;
     engine::RefPtr<engine::Node> _chatButtonBadge;

@@ -46,11 +46,8 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
-#include "engine/2d/Scale9Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Random.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 
 namespace {
@@ -110,29 +107,23 @@ GuildTopLayer* GuildTopLayer::create() {
 bool GuildTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target == this && name) {
         const std::string n = name;
-        const struct {
-            const char* name;
-            engine::Label** field;
-        } labels[] = {{"_guildNameLabel", &_guildNameLabel},
-                      {"_masterNickNameLabel", &_masterNickNameLabel},
-                      {"_memberCountLabel", &_memberCountLabel},
-                      {"_guildPointLabel", &_guildPointLabel},
-                      {"_guildRankingLabel", &_guildRankingLabel}};
-        for (const auto& l : labels)
-            if (n == l.name) return guildcell::bindRetained(*l.field, node, name, kSource, __LINE__);
-        const struct {
-            const char* name;
-            engine::Node** field;
-        } nodes[] = {{"_guildEventNode", &_guildEventNode},
-                     {"_guildPointNode", &_guildPointNode},
-                     {"_guildRankingNode", &_guildRankingNode},
-                     {"_newsFeedNode", &_newsFeedNode},
-                     {"_memberButtonBadge", &_memberButtonBadge},
-                     {"_chatButtonBadge", &_chatButtonBadge},
-                     {"_managementButtonBadge", &_managementButtonBadge},
-                     {"_partyButtonBadge", &_partyButtonBadge}};
-        for (const auto& m : nodes)
-            if (n == m.name) return guildcell::bindRetained(*m.field, node, name, kSource, __LINE__);
+        if (guildcell::bindNamed<engine::Label>({{"_guildNameLabel", &_guildNameLabel},
+                                                 {"_masterNickNameLabel", &_masterNickNameLabel},
+                                                 {"_memberCountLabel", &_memberCountLabel},
+                                                 {"_guildPointLabel", &_guildPointLabel},
+                                                 {"_guildRankingLabel", &_guildRankingLabel}},
+                                                node, name, kSource, __LINE__))
+            return true;
+        if (guildcell::bindNamed<engine::Node>({{"_guildEventNode", &_guildEventNode},
+                                                {"_guildPointNode", &_guildPointNode},
+                                                {"_guildRankingNode", &_guildRankingNode},
+                                                {"_newsFeedNode", &_newsFeedNode},
+                                                {"_memberButtonBadge", &_memberButtonBadge},
+                                                {"_chatButtonBadge", &_chatButtonBadge},
+                                                {"_managementButtonBadge", &_managementButtonBadge},
+                                                {"_partyButtonBadge", &_partyButtonBadge}},
+                                               node, name, kSource, __LINE__))
+            return true;
         if (n == "_topBannerButton")
             return guildcell::bindRetained(_topBannerButton, node, name, kSource, __LINE__);
         for (std::size_t i = 0; i < kSlotCount; ++i) {
@@ -332,25 +323,7 @@ void GuildTopLayer::updateSelfyShown() {
 }
 
 void GuildTopLayer::updateBanner() {
-    if (!_topBannerButton) return;
-    _topBannerButton->setVisible(false);
-    const std::list<MBanner> banners = BannerLogic::findBannerList(BANNER_PLACE_GUILD_TOP);
-    if (banners.empty()) return;
-    _banner = banners.front();
-    engine::RefPtr<GuildTopLayer> keep(this);
-    const MBanner banner = _banner;
-    _bannerLoader->load(banner, [keep, banner] {
-        engine::ControlButton* button = keep->_topBannerButton;
-        if (!button || banner.imageId.empty() ||
-            !engine::FileUtils::getInstance()->isFileExist(banner.imageId))
-            return;
-        if (!engine::TextureCache::getInstance()->addImage(banner.imageId)) return;
-        button->setVisible(true);
-        for (engine::Control::State state :
-             {engine::Control::State::NORMAL, engine::Control::State::HIGH_LIGHTED,
-              engine::Control::State::DISABLED, engine::Control::State::SELECTED})
-            button->setBackgroundSpriteForState(engine::Scale9Sprite::create(banner.imageId), state);
-    });
+    showFirstBanner(*_bannerLoader, BANNER_PLACE_GUILD_TOP, _banner, [this] { return _topBannerButton; });
 }
 
 void GuildTopLayer::updateFacility() {

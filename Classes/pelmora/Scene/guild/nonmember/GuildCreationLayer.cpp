@@ -47,36 +47,28 @@ void GuildCreationLayer::updateContent() {
     showLabels(_guildName, _playingPolicy, _agreementPolicy, _profileComment);
 }
 
-void GuildCreationLayer::onClickedGuildNameEditButton(engine::Ref* sender, unsigned int event) {
-    if (!pressed(sender, event) || !canAct()) return;
-    playSE("11001");
+void GuildCreationLayer::editGuildName() {
     openNamePopup(_guildName, [this](const std::string& entered) {
         _guildName = halfWidth(entered);
         updateContent();
     });
 }
 
-void GuildCreationLayer::onClickedPlayingPolicyEditButton(engine::Ref* sender, unsigned int event) {
-    if (!pressed(sender, event) || !canAct()) return;
-    playSE("11001");
+void GuildCreationLayer::editPlayingPolicy() {
     openPolicyPopup(GUILD_OPTION_GROUP_PLAYING_POLICY, [this](int id) {
         _playingPolicy = id;
         updateContent();
     });
 }
 
-void GuildCreationLayer::onClickedAgreementPolicyEditButton(engine::Ref* sender, unsigned int event) {
-    if (!pressed(sender, event) || !canAct()) return;
-    playSE("11001");
+void GuildCreationLayer::editAgreementPolicy() {
     openPolicyPopup(GUILD_OPTION_GROUP_AGREEMENT_POLICY, [this](int id) {
         _agreementPolicy = id;
         updateContent();
     });
 }
 
-void GuildCreationLayer::onClickedProfileCommentEditButton(engine::Ref* sender, unsigned int event) {
-    if (!pressed(sender, event) || !canAct()) return;
-    playSE("11001");
+void GuildCreationLayer::editProfileComment() {
     openCommentPopup(_profileComment, [this](const std::string& entered) {
         _profileComment = halfWidth(entered);
         updateContent();

@@ -31,10 +31,6 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
 
-    void onClickedGuildNameEditButton(engine::Ref* sender, unsigned int event);
-    void onClickedPlayingPolicyEditButton(engine::Ref* sender, unsigned int event);
-    void onClickedAgreementPolicyEditButton(engine::Ref* sender, unsigned int event);
-    void onClickedProfileCommentEditButton(engine::Ref* sender, unsigned int event);
     void onClickedCreateButton(engine::Ref* sender, unsigned int event);
 
     void updateContent();
@@ -49,6 +45,10 @@ public:
     int getAgreementPolicy() const { return _agreementPolicy; }
 
 private:
+    void editGuildName() override;
+    void editPlayingPolicy() override;
+    void editAgreementPolicy() override;
+    void editProfileComment() override;
     void showMessage(const std::string& message);
 
     std::string _guildName;

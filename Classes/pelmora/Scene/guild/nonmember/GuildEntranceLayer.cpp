@@ -20,11 +20,8 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
-#include "engine/2d/Scale9Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 
 namespace {
@@ -130,25 +127,8 @@ void GuildEntranceLayer::updateContent() {
 }
 
 void GuildEntranceLayer::updateBanner() {
-    if (!_bannerButton) return;
-    _bannerButton->setVisible(false);
-    const std::list<MBanner> banners = BannerLogic::findBannerList(BANNER_PLACE_GUILD_ENTRANCE);
-    if (banners.empty()) return;
-    _banner = banners.front();
-    engine::RefPtr<GuildEntranceLayer> keep(this);
-    const MBanner banner = _banner;
-    _bannerLoader->load(banner, [keep, banner] {
-        engine::ControlButton* button = keep->_bannerButton.get();
-        if (!button || banner.imageId.empty() ||
-            !engine::FileUtils::getInstance()->isFileExist(banner.imageId))
-            return;
-        if (!engine::TextureCache::getInstance()->addImage(banner.imageId)) return;
-        button->setVisible(true);
-        for (engine::Control::State state :
-             {engine::Control::State::NORMAL, engine::Control::State::HIGH_LIGHTED,
-              engine::Control::State::DISABLED, engine::Control::State::SELECTED})
-            button->setBackgroundSpriteForState(engine::Scale9Sprite::create(banner.imageId), state);
-    });
+    showFirstBanner(*_bannerLoader, BANNER_PLACE_GUILD_ENTRANCE, _banner,
+                    [this] { return _bannerButton.get(); });
 }
 
 void GuildEntranceLayer::reloadGuildInfo() {

@@ -134,9 +134,7 @@ void GuildEntrySearchResultLayer::showGuilds() {
         return cell;
     });
     std::vector<GuildBasis> rows = _candidates->guildList;
-    _list->setCellCount(static_cast<long long>(rows.size()));
-    _list->setRows(std::move(rows));
-    _list->reloadData();
+    _list->resetRows(std::move(rows));
     _list->setListVisible(false);
     _searchResultListArea->addChild(_list.get());
     runListShowAnimation();

@@ -67,9 +67,7 @@ void GuildInvitationInboxLayer::buildList() {
         return cell;
     });
     const bool empty = rows.empty();
-    _list->setCellCount(static_cast<long long>(rows.size()));
-    _list->setRows(std::move(rows));
-    _list->reloadData();
+    _list->resetRows(std::move(rows));
     _list->setListVisible(false);
     _invitationListArea->addChild(_list.get());
     if (empty && _noresultMessageNode) _noresultMessageNode->setVisible(true);

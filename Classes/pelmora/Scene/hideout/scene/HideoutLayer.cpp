@@ -663,7 +663,9 @@ void HideoutLayer::dateReserveError() {
 
 void HideoutLayer::datePlayStartError() {
     if (!_isDateStarting) return;
-    // The date did not start: the room is the player's again.
+    // The date did not start: the room is the player's again. Left as the invitation left
+    // it, the prince would stay hidden and suspended, and the interface hidden, for the rest
+    // of the visit.
     _isDateStarting = false;
     if (_characterController) {
         _characterController->show();

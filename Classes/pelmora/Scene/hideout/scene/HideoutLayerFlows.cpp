@@ -726,6 +726,8 @@ void HideoutLayer::onTutorialMessageFinished(TutorialMessageParts* parts) {
         auto finish = [this, id] {
             ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(id, this);
         };
+        // Without a prince or a scroll view the camera move never ends, so the section would
+        // stay open with the back key dead: it finishes at once, as without a fountain.
         if (!fountain || !view || !_scrollView) {
             finish();
             break;
@@ -740,6 +742,8 @@ void HideoutLayer::onTutorialMessageFinished(TutorialMessageParts* parts) {
     }
     case kFountainTutorialId: {
         HideoutImageFurnitureViewController* fountain = _content ? _content->getDearnessFountain() : nullptr;
+        // Without the overlay or the scroll view there is nothing to point the arrow from;
+        // the fountain runs at once, as without a fountain, so the section still finishes.
         if (!fountain || !parts || !_scrollView) {
             pressedDearnessFountain();
             break;
@@ -842,7 +846,6 @@ void HideoutLayer::pressedDate(engine::Ref* sender, unsigned int event) {
     if (event != PartsBase::kTouchUpInside || !_isControlEnabled) return;
     playSE("11001");
     if (HideoutWork::openedDate()) {
-        lockControl(true);
         changeScene(SCENE_HIDEOUT_DATE_TOP);
         return;
     }
@@ -980,7 +983,9 @@ void HideoutLayer::startDate() {
 
 void HideoutLayer::changeSceneToScenario() {
     if (!hasDateStatusRow()) {
-        // Nothing to open: the room comes back as it was before the invitation.
+        // Nothing to open: the room comes back as it was before the invitation. Left as it
+        // is, the music would stay stopped with nothing opened and the prince hidden and
+        // suspended for the rest of the visit.
         HideoutWork::playHideoutBgm();
         if (_characterController) {
             _characterController->show();

@@ -64,6 +64,10 @@ PrinceCorrelativeDetailLayer* PrinceCorrelativeDetailLayer::create() {
     return engine::createAutoreleased<PrinceCorrelativeDetailLayer>();
 }
 
+PrinceCorrelativeDetailLayer::PrinceCorrelativeDetailLayer() {
+    princestory::installQuestModules(this);
+}
+
 PrinceCorrelativeDetailLayer::~PrinceCorrelativeDetailLayer() {
     if (recoverStaminaRequest) {
         recoverStaminaRequest->setDelegate(nullptr);
@@ -74,11 +78,6 @@ PrinceCorrelativeDetailLayer::~PrinceCorrelativeDetailLayer() {
         staminaItemRecoveryRequest->setDelegate(nullptr);
         delete staminaItemRecoveryRequest;
     }
-}
-
-bool PrinceCorrelativeDetailLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name,
-                                                             engine::Node* node) {
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
 // ---- rows
@@ -128,13 +127,13 @@ CellQuestStory PrinceCorrelativeDetailLayer::buildRow(const std::vector<MStory>&
         MQuest open;
         row.dispType = CellQuestStory::DISP_CORRELATIVE_QUEST;
         row.isRead = ConfigPrinceStory::isCorrelativeStoryClear(story.storyId, open);
-        row.isSubQuest = false;
+        row.isQuestDisp = false;
         if (!row.isRead) {
             const CellQuestStory group =
                 CellQuestStory::mQuestToCell(MQuestGroupDao::selectById(open.questGroupId));
             row.questGroupId = group.questGroupId;
             row.areaId = group.areaId;
-            row.chapterNo = group.chapterNo;
+            row.rootOrTotalSeqNo = group.rootOrTotalSeqNo;
             row.rootSeqNo = group.rootSeqNo;
             row.planEventId = group.planEventId;
             row.questGroupName = group.questGroupName;
@@ -148,10 +147,10 @@ CellQuestStory PrinceCorrelativeDetailLayer::buildRow(const std::vector<MStory>&
             row.compType = group.compType;
             row.userCardId = 0;
             row.requiredLevel = 0;
-            row.isSubQuest = true;
+            row.isQuestDisp = true;
         }
     } else {
-        row.isSubQuest = false;
+        row.isQuestDisp = false;
         row.isRead = isStoryCleared(story.storyId);
     }
     return row;
@@ -190,14 +189,9 @@ bool PrinceCorrelativeDetailLayer::isFinishedPreloadResource() {
     return getResourcePreloader()->isFinished();
 }
 
-void PrinceCorrelativeDetailLayer::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
-}
-
 void PrinceCorrelativeDetailLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
-    princestory::installQuestModules(this);
     princestory::showMenusHidingList(
         this, [this](int type) { nextSceneType = type; }, [this] { hideList(); });
     setCaption(SCENE_PRINCE_CORRELATIVE_DETAIL, true, this);
@@ -279,10 +273,6 @@ engine::TableViewCell* PrinceCorrelativeDetailLayer::tableCellAtIndex(engine::Ta
     return cell;
 }
 
-void PrinceCorrelativeDetailLayer::scrollViewDidScroll(engine::ScrollView* view) {
-    if (scrollBar) scrollBar->scrollViewDidScroll(view);
-}
-
 void PrinceCorrelativeDetailLayer::dispRelation(int correlationGroupId) {
     std::vector<MCorrelationStoryCard> princes =
         MCorrelationStoryCardCustomDao::selectByCorrelationGroupId(correlationGroupId).collectTo();
@@ -348,10 +338,6 @@ void PrinceCorrelativeDetailLayer::pressedBack(Caption*) {
     nextSceneType = SCENE_PRINCE_CORRELATIVE_STORY;
     hideCaption();
     hideList();
-}
-
-void PrinceCorrelativeDetailLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
 }
 
 void PrinceCorrelativeDetailLayer::notifyCaptionEndComplete(Caption*) {

@@ -6,23 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryListScreen.h"
 #include "Classes/pelmora/data/story/MStory.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
-#include "engine/ui/TableView.h"
 
 class ConfigShopRecoverStamina;
 class ConfigStaminaItemRecovery;
 class MQuest;
-class PelmoraTableView;
 class QuestListItem;
-class SpriteBuilderScrollBar;
 
-class PrinceCorrelativeDetailLayer : public PelmoraCoreLayer,
-                                     public PartsBaseObj,
-                                     public engine::TableViewDataSource,
-                                     public engine::TableViewDelegate {
+class PrinceCorrelativeDetailLayer : public PrinceStoryListScreen {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/story/PrinceCorrelativeDetailLayer";
     static constexpr int kItemTag = 100;
@@ -30,6 +23,7 @@ public:
     static constexpr const char* kDefaultIcon = "images/ui/que_00002.png";
 
     static PrinceCorrelativeDetailLayer* create();
+    PrinceCorrelativeDetailLayer();
     ~PrinceCorrelativeDetailLayer() override;
     const char* getTypeName() const override { return "PrinceCorrelativeDetailLayer"; }
 
@@ -60,7 +54,6 @@ public:
 
     void startPreloadResource() override;
     bool isFinishedPreloadResource() override;
-    void buildViews() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
@@ -73,20 +66,13 @@ public:
     // The story's lists again after a reply `own` accepted; false when it refused.
     bool storyReplied(const std::string& apiPath, ConfigBase* own);
     void keyBackClicked(engine::Event* event) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
-        return nullptr;
-    }
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
 
     engine::Size tableCellSizeForIndex(engine::TableView*, ssize_t) override { return engine::Size(300, 85); }
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
-    void scrollViewDidScroll(engine::ScrollView* view) override;
-    void scrollViewDidZoom(engine::ScrollView*) override {}
 
     void dispRelation(int correlationGroupId);
     void createTableView();
@@ -112,9 +98,10 @@ private:
     void readStory(std::int64_t storyId, std::int64_t questGroupId);
     void reloadKeepingOffset();
 
-    PelmoraTableView* tableView = nullptr;       // child of "node_position"
-    SpriteBuilderScrollBar* scrollBar = nullptr; // child of "node_position"; only for a long list
-    std::vector<QuestListItem*> listItems;       // children of the cells, one per created cell
+    // The list and its scroll bar under the names this screen's code reads.
+    PelmoraTableView*& tableView = _tableView;
+    SpriteBuilderScrollBar*& scrollBar = _scrollBar;
+    std::vector<QuestListItem*> listItems; // children of the cells, one per created cell
     int nextSceneType = 0;
     std::vector<MStory> stories;
     bool hasKeyPrince = false;

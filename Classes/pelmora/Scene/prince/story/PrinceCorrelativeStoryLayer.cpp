@@ -25,15 +25,6 @@ PrinceCorrelativeStoryLayer::~PrinceCorrelativeStoryLayer() {
     ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
 }
 
-bool PrinceCorrelativeStoryLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name,
-                                                            engine::Node* node) {
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
-void PrinceCorrelativeStoryLayer::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
-}
-
 void PrinceCorrelativeStoryLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     princestory::showMenusHidingList(
@@ -76,10 +67,6 @@ engine::TableViewCell* PrinceCorrelativeStoryLayer::tableCellAtIndex(engine::Tab
     if (idx >= 0 && idx < static_cast<ssize_t>(groups.size()))
         item->setDispData(groups[static_cast<std::size_t>(idx)]);
     return cell;
-}
-
-void PrinceCorrelativeStoryLayer::scrollViewDidScroll(engine::ScrollView* view) {
-    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
 }
 
 void PrinceCorrelativeStoryLayer::onEnterTransitionDidFinish() {
@@ -140,10 +127,6 @@ void PrinceCorrelativeStoryLayer::pressedBack(Caption*) {
     _nextSceneType = SCENE_LAST;
     hideCaption();
     hideList();
-}
-
-void PrinceCorrelativeStoryLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
 }
 
 void PrinceCorrelativeStoryLayer::notifyCaptionEndComplete(Caption*) {

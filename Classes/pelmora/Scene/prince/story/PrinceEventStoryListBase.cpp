@@ -138,10 +138,6 @@ engine::SEL_CCControlHandler PrinceEventStoryListBase::onResolveCCBCCControlSele
     return handlertable::find(kButtons, name);
 }
 
-void PrinceEventStoryListBase::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
-}
-
 void PrinceEventStoryListBase::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
@@ -228,10 +224,6 @@ engine::TableViewCell* PrinceEventStoryListBase::tableCellAtIndex(engine::TableV
     if (idx >= 0 && idx < static_cast<ssize_t>(_eventGroups.size()))
         item->setDispDataMainList(_eventGroups[static_cast<std::size_t>(idx)]);
     return cell;
-}
-
-void PrinceEventStoryListBase::scrollViewDidScroll(engine::ScrollView* view) {
-    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
 }
 
 void PrinceEventStoryListBase::showList() {
@@ -344,10 +336,6 @@ void PrinceEventStoryListBase::pressedBack(Caption*) {
     ApplicationManager::getInstance()->changePreviousScene();
     hideCaption();
     hideList();
-}
-
-void PrinceEventStoryListBase::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
 }
 
 void PrinceEventStoryListBase::notifyCaptionEndComplete(Caption*) {

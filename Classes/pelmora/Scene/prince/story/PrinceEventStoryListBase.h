@@ -9,23 +9,16 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/prince/story/EventStoryListParameter.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryListScreen.h"
 #include "Classes/pelmora/data/story/MEventGroup.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
-#include "engine/ui/TableView.h"
 
-class PelmoraTableView;
 class PrinceEventStoryListItem;
 class QuestIconLoader;
-class SpriteBuilderScrollBar;
 namespace engine {
 class Label;
 }
 
-class PrinceEventStoryListBase : public PelmoraCoreLayer,
-                                 public PartsBaseObj,
-                                 public engine::TableViewDataSource,
-                                 public engine::TableViewDelegate {
+class PrinceEventStoryListBase : public PrinceStoryListScreen {
 public:
     static constexpr int kItemTag = 100;
 
@@ -47,7 +40,6 @@ public:
     void setSceneParameter(EventStoryListParameter* parameter) { _sceneParameter = parameter; }
     EventStoryListParameter* getSceneParameter() const { return _sceneParameter; }
 
-    void buildViews() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void keyBackClicked(engine::Event* event) override;
@@ -55,7 +47,6 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
 
     engine::Size tableCellSizeForIndex(engine::TableView*, ssize_t) override { return engine::Size(305, 90); }
@@ -64,8 +55,6 @@ public:
         return static_cast<ssize_t>(_eventGroups.size());
     }
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
-    void scrollViewDidScroll(engine::ScrollView* view) override;
-    void scrollViewDidZoom(engine::ScrollView*) override {}
 
     void updateStoryList();
     void createTableView();
@@ -85,8 +74,6 @@ private:
     EventStoryListParameter& parameter();
 
     Kind _kind;
-    PelmoraTableView* _tableView = nullptr;
-    SpriteBuilderScrollBar* _scrollBar = nullptr;
     engine::Label* _noContentNode = nullptr; // retained
     std::vector<MEventGroup> _eventGroups;
     std::vector<std::pair<long, PrinceEventStoryListItem*>> _shownItems; // items not owned

@@ -97,23 +97,24 @@ const PrinceMainDetailLayerParameter& PrinceMainDetailLayer::parameter() const {
 
 std::vector<MQuestGroup>
 PrinceMainDetailLayer::chooseChapterGroups(int sceneType, const PrinceMainDetailLayerParameter& parameter,
-                                           int dataIndex, std::vector<MQuestGroup>& firstChapterFree) {
+                                           std::int64_t dataIndex,
+                                           std::vector<MQuestGroup>& firstChapterFree) {
     ConfigPrinceStory* config = ConfigPrinceStory::getInstance();
     std::vector<MQuestGroup> chapter;
     if (sceneType == SCENE_PRINCE_SIDE_DETAIL) {
         const auto& side = config->getMQuestGroupListSideStory();
-        if (dataIndex >= 0 && static_cast<std::size_t>(dataIndex) < side.size())
+        if (dataIndex >= 0 && static_cast<std::uint64_t>(dataIndex) < side.size())
             chapter = side[static_cast<std::size_t>(dataIndex)];
         else
-            engine::log(engine::LogLevel::Error, "chapter list: side story %d of %zu; none shown", dataIndex,
-                        side.size());
+            engine::log(engine::LogLevel::Error, "chapter list: side story %lld of %zu; none shown",
+                        static_cast<long long>(dataIndex), side.size());
         return chapter;
     }
     if (sceneType != SCENE_PRINCE_MAIN_DETAIL) return chapter;
     config->createMainStoryData();
     const auto& main = config->getMQuestGroupListMain();
     if (parameter.questRootId < 1) {
-        int position = 0;
+        std::int64_t position = 0;
         for (const auto& entry : main) {
             if (entry.empty() ||
                 MQuestRootDao::selectById(entry.front().questRootId).partNo != parameter.partNo)
@@ -124,8 +125,8 @@ PrinceMainDetailLayer::chooseChapterGroups(int sceneType, const PrinceMainDetail
             }
         }
         if (chapter.empty())
-            engine::log(engine::LogLevel::Error, "chapter list: row %d of part %d not found; none shown",
-                        dataIndex, parameter.partNo);
+            engine::log(engine::LogLevel::Error, "chapter list: row %lld of part %d not found; none shown",
+                        static_cast<long long>(dataIndex), parameter.partNo);
     } else {
         for (const auto& entry : main)
             if (!entry.empty() && entry.front().questRootId == parameter.questRootId) {
@@ -189,7 +190,7 @@ PrinceMainDetailLayer::createPlayableStoryList(const std::vector<MQuestGroup>& g
 }
 
 void PrinceMainDetailLayer::buildRows() {
-    _dataIndex = static_cast<int>(ConfigPrinceStory::getInstance()->getDataindex());
+    _dataIndex = ConfigPrinceStory::getInstance()->getDataindex();
     std::vector<MQuestGroup> firstChapterFree;
     _chapterGroups = chooseChapterGroups(_sceneType, parameter(), _dataIndex, firstChapterFree);
     _chapterRows.clear();
@@ -235,7 +236,7 @@ engine::TableViewCell* PrinceMainDetailLayer::tableCellAtIndex(engine::TableView
     record.dispType = group.questGroupType == kFreeQuestGroupType ? CellQuestStory::DISP_FREE_QUEST_STORY
                                                                   : CellQuestStory::DISP_MAIN_STORY;
     record.questGroupId = group.questGroupId;
-    record.chapterNo = root.seqNo;
+    record.rootOrTotalSeqNo = root.seqNo;
     record.rootSeqNo = group.questRootSeqNo;
     record.imageId = group.questGroupImageId;
     record.title = story.storyTitle;

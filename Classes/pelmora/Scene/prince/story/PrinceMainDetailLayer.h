@@ -31,7 +31,7 @@ public:
     // firstChapterFree receives the first chapter's free-quest groups.
     static std::vector<MQuestGroup> chooseChapterGroups(int sceneType,
                                                         const PrinceMainDetailLayerParameter& parameter,
-                                                        int dataIndex,
+                                                        std::int64_t dataIndex,
                                                         std::vector<MQuestGroup>& firstChapterFree);
     static std::vector<Row> createFirstChapterStoryList();
     // A row per group whose required items are held and whose stories are all read.
@@ -62,7 +62,7 @@ private:
     void goBackTo(int sceneType);
 
     std::vector<MQuestGroup> _chapterGroups;
-    int _dataIndex = 0;
+    std::int64_t _dataIndex = 0;
     std::vector<Row> _chapterRows;
     int _sceneType = 0;
     PrinceMainDetailLayerParameter* _sceneParameter = nullptr; // owned by the scene history

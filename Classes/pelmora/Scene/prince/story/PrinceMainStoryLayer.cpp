@@ -40,6 +40,7 @@ PrinceMainStoryLayer::~PrinceMainStoryLayer() {
 
 void PrinceMainStoryLayer::setSceneParameter(PrinceMainStoryLayerParameter* parameter) {
     if (!parameter) return;
+    // A tab outside the three would index past the tabs' lists, tables and offsets.
     if (parameter->dispType >= PART_ONE && parameter->dispType <= PART_THREE)
         _dispType = static_cast<DispType>(parameter->dispType);
 }

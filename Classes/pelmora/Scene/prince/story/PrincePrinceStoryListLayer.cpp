@@ -163,7 +163,7 @@ PrincePrinceStoryListLayer::Rows PrincePrinceStoryListLayer::buildRows(std::int6
         cell.cardId = e.cardId;
         cell.cardStorySeqNo = e.cardStorySeqNo;
         cell.storySubtitle = story.storySubtitle;
-        cell.isInBook = TUserCardBookDao::isById(account, e.cardId);
+        cell.thumbnailLit = TUserCardBookDao::isById(account, e.cardId);
         cell.isNewStoryAllowed = previousRead;
         cell.isRead = true;
         if (TUserCardStoryStatusDao::isById(card.userCardId, e.cardId, e.cardStorySeqNo)) {
@@ -228,23 +228,17 @@ PrincePrinceStoryListLayer* PrincePrinceStoryListLayer::create() {
     return engine::createAutoreleased<PrincePrinceStoryListLayer>();
 }
 
+PrincePrinceStoryListLayer::PrincePrinceStoryListLayer() {
+    MissionClearNotification::installOn(this);
+}
+
 PrincePrinceStoryListLayer::~PrincePrinceStoryListLayer() {
     ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
-}
-
-bool PrincePrinceStoryListLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name,
-                                                           engine::Node* node) {
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
-void PrincePrinceStoryListLayer::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
 }
 
 void PrincePrinceStoryListLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
-    MissionClearNotification::installOn(this);
     princestory::showMenusHidingList(
         this, [this](int type) { _pendingAction = princestory::sceneChange(type); }, [this] { hideList(); });
     setupCaption();
@@ -293,10 +287,6 @@ engine::TableViewCell* PrincePrinceStoryListLayer::tableCellAtIndex(engine::Tabl
     part->setPositionX(table->getContentSize().width * 0.5f - part->getContentSize().width * 0.5f);
     if (idx >= 0 && idx < static_cast<ssize_t>(_cellData.size())) part->applyData(_cellData[idx]);
     return cell;
-}
-
-void PrincePrinceStoryListLayer::scrollViewDidScroll(engine::ScrollView* view) {
-    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
 }
 
 void PrincePrinceStoryListLayer::onEnterTransitionDidFinish() {
@@ -402,10 +392,6 @@ void PrincePrinceStoryListLayer::pressedBack(Caption*) {
     _pendingAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
     hideCaption();
     hideList();
-}
-
-void PrincePrinceStoryListLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
 }
 
 void PrincePrinceStoryListLayer::notifyCaptionEndComplete(Caption*) {

@@ -7,21 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryListScreen.h"
 #include "Classes/pelmora/logic/CardEpisodeLogic.h"
 #include "Classes/pelmora/parts/archive/story/PrinceStoryCell.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
-#include "engine/ui/TableView.h"
 
-class PelmoraTableView;
-class SpriteBuilderScrollBar;
-
-class PrincePrinceStoryListLayer : public PelmoraCoreLayer,
-                                   public engine::TableViewDataSource,
-                                   public engine::TableViewDelegate,
-                                   public IPrinceStoryCellDelegate,
-                                   public PartsBaseObj {
+class PrincePrinceStoryListLayer : public PrinceStoryListScreen, public IPrinceStoryCellDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/story/PrincePrinceStoryListLayer";
     static constexpr float kCellWidth = 320.0f;
@@ -41,21 +32,16 @@ public:
     static std::pair<std::int64_t, int> readerOf(const CardEpisodeInfo& e, std::int64_t selectedUserCardId);
 
     static PrincePrinceStoryListLayer* create();
+    PrincePrinceStoryListLayer();
     ~PrincePrinceStoryListLayer() override;
     const char* getTypeName() const override { return "PrincePrinceStoryListLayer"; }
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void buildViews() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
-        return nullptr;
-    }
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
 
     engine::Size tableCellSizeForIndex(engine::TableView*, ssize_t) override {
@@ -66,8 +52,6 @@ public:
         return static_cast<ssize_t>(_episodes.size());
     }
     void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
-    void scrollViewDidScroll(engine::ScrollView* view) override;
-    void scrollViewDidZoom(engine::ScrollView*) override {}
 
     void readStory(int index) override;
     void gotoNewStoryScene(long userCardId, long cardId, int cardStorySeqNo) override;
@@ -86,8 +70,6 @@ public:
     PelmoraTableView* getTableView() const { return _tableView; }
 
 private:
-    PelmoraTableView* _tableView = nullptr;       // child of "node_position"
-    SpriteBuilderScrollBar* _scrollBar = nullptr; // child of "node_position"; only for a long list
     std::vector<CardEpisodeInfo> _episodes;
     std::vector<CellQuestStory> _cellData;
     std::function<void()> _pendingAction;

@@ -10,14 +10,6 @@
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/ui/TableViewCell.h"
 
-bool PrinceQuestStoryListBase::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
-void PrinceQuestStoryListBase::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
-}
-
 void PrinceQuestStoryListBase::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
@@ -39,10 +31,6 @@ void PrinceQuestStoryListBase::onEnterTransitionDidFinish() {
 
 void PrinceQuestStoryListBase::keyBackClicked(engine::Event*) {
     if (!princestory::closeOpenPopupOnBack(this, true)) pressedBack(nullptr);
-}
-
-void PrinceQuestStoryListBase::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
 }
 
 void PrinceQuestStoryListBase::notifyCaptionEndComplete(Caption*) {
@@ -86,10 +74,6 @@ bool PrinceQuestStoryListBase::beginOpening() {
     quest->questId = 0;
     quest->questGroupId = 0;
     return true;
-}
-
-void PrinceQuestStoryListBase::scrollViewDidScroll(engine::ScrollView* view) {
-    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
 }
 
 engine::TableViewCell* PrinceQuestStoryListBase::questRowCell(engine::TableView* table,

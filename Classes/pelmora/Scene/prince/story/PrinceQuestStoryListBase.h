@@ -5,38 +5,23 @@
 #include <functional>
 #include <vector>
 
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
-#include "engine/ui/TableView.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryListScreen.h"
 
-class PelmoraTableView;
 class QuestListItem;
-class SpriteBuilderScrollBar;
 
-class PrinceQuestStoryListBase : public PelmoraCoreLayer,
-                                 public PartsBaseObj,
-                                 public engine::TableViewDataSource,
-                                 public engine::TableViewDelegate {
+class PrinceQuestStoryListBase : public PrinceStoryListScreen {
 public:
     static constexpr int kItemTag = 100;
 
-    void buildViews() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void keyBackClicked(engine::Event* event) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
-        return nullptr;
-    }
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
     // Runs the leave action last set, if any.
     void notifyCaptionEndComplete(Caption* caption) override;
 
     engine::Size tableCellSizeForIndex(engine::TableView*, ssize_t) override { return engine::Size(320, 85); }
     // A touched row opens the reader at once.
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
-    void scrollViewDidScroll(engine::ScrollView* view) override;
-    void scrollViewDidZoom(engine::ScrollView*) override {}
 
     // Built once; later calls keep the table.
     void createTableView();
@@ -62,8 +47,6 @@ protected:
 
 private:
     const char* _tableName;
-    PelmoraTableView* _tableView = nullptr;       // child of "node_position"
-    SpriteBuilderScrollBar* _scrollBar = nullptr; // child of "node_position"; only for a long list
-    std::vector<QuestListItem*> _listItems;       // children of the cells
+    std::vector<QuestListItem*> _listItems; // children of the cells
     std::function<void()> _leaveAction;
 };

@@ -36,14 +36,6 @@ std::vector<PrinceStoryLayer::Row> PrinceStoryLayer::buildRows() {
             {8, S::STATE_OPEN}, {6, S::STATE_OPEN}, {7, S::STATE_NOT_LISTED}};
 }
 
-bool PrinceStoryLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
-void PrinceStoryLayer::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
-}
-
 void PrinceStoryLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
@@ -142,10 +134,6 @@ bool PrinceStoryLayer::openStoryType(int storyType, PrinceStoryListItem::StoryLi
     return true;
 }
 
-void PrinceStoryLayer::scrollViewDidScroll(engine::ScrollView* view) {
-    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
-}
-
 void PrinceStoryLayer::showList() {
     princestory::showTableRows(_tableView);
 }
@@ -163,10 +151,6 @@ void PrinceStoryLayer::pressedBack(Caption*) {
     _pendingAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
     hideCaption();
     hideList();
-}
-
-void PrinceStoryLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
 }
 
 void PrinceStoryLayer::notifyCaptionEndComplete(Caption*) {

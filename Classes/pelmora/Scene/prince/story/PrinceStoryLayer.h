@@ -4,18 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryListScreen.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryItem.h"
-#include "engine/ui/TableView.h"
 
-class PelmoraTableView;
-class SpriteBuilderScrollBar;
-
-class PrinceStoryLayer : public PelmoraCoreLayer,
-                         public PartsBaseObj,
-                         public engine::TableViewDataSource,
-                         public engine::TableViewDelegate {
+class PrinceStoryLayer : public PrinceStoryListScreen {
 public:
     static constexpr int kItemTag = 100;
     static constexpr int kStoryTypes = 9;
@@ -32,24 +24,16 @@ public:
     // The rows that are listed (state below 2), in order.
     const std::vector<Row>& getStoryRows() const { return _storyRows; }
 
-    void buildViews() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void keyBackClicked(engine::Event* event) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
-        return nullptr;
-    }
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
 
     engine::Size tableCellSizeForIndex(engine::TableView*, ssize_t) override { return engine::Size(275, 60); }
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
-    void scrollViewDidScroll(engine::ScrollView* view) override;
-    void scrollViewDidZoom(engine::ScrollView*) override {}
 
     // Opens the list of a kind of story; false (nothing played) for a row that does not open.
     bool openStoryType(int storyType, PrinceStoryListItem::StoryListItemState state);
@@ -58,8 +42,6 @@ public:
     void hideList();
 
 private:
-    PelmoraTableView* _tableView = nullptr;
-    SpriteBuilderScrollBar* _scrollBar = nullptr;
     std::vector<PrinceStoryListItem*> _listItems; // children of the cells
     std::vector<Row> _storyRows;
     std::function<void()> _pendingAction;

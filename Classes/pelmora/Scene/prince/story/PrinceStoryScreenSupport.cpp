@@ -164,9 +164,10 @@ PelmoraTableView* createListTable(PartsBaseObj& screen, engine::TableViewDataSou
     size.height +=
         screen.getNodeContentSizeHeight("node_base") - screen.getNodeContentSizeHeight("node_position");
     PelmoraTableView* table = PelmoraTableView::create(source, size);
-    // The table goes into "node_position" but stands where "node_scroll" stands: its y is read
-    // in the table's own parent, or a "node_position" raised above the list's base would lift
-    // the rows under the tabs over them.
+    // The table goes into "node_position" but stands where "node_scroll" stands, its y read in
+    // the table's own parent. Taking "node_scroll"'s own y there would put the list's first
+    // row under the part tabs whenever "node_position" is raised above that node's parent: a
+    // tap on the row would then reach a tab and switch to a list the screen never fills.
     const engine::Vec2 at = position->convertToNodeSpace(
         scroll->getParent() ? scroll->getParent()->convertToWorldSpace(scroll->getPosition())
                             : scroll->getPosition());

@@ -51,8 +51,8 @@ engine::SEL_CCControlHandler PrinceStoryCell::onResolveCCBCCControlSelector(engi
 void PrinceStoryCell::applyData(const CellQuestStory& row) {
     applyCommonData(row);
     if (auto* thumbnail = getObjectAs<engine::Sprite>("imageThumbnail")) {
-        thumbnail->setColor(data.isInBook ? engine::Color3B::WHITE : engine::Color3B::BLACK);
-        thumbnail->setOpacity(data.isInBook ? 255 : 128);
+        thumbnail->setColor(data.thumbnailLit ? engine::Color3B::WHITE : engine::Color3B::BLACK);
+        thumbnail->setOpacity(data.thumbnailLit ? 255 : 128);
     }
     setText("labelOutline", data.outlineText);
     if (titleBaseY == -1.0f) titleBaseY = getNodePositionY("labelOutline");

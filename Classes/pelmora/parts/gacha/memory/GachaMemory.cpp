@@ -162,28 +162,15 @@ void GachaMemory::setMemoryButtons(const MGacha& gacha, const std::string& curre
         const int groups = getDataInt(_multiData, "lotteryGroupCount");
         _multiCount = saturate::mul<int>(getDataInt(_multiData, "userGachaCount"), groups);
         _multiPrice = getDataInt(_multiData, "afterExpendAmount");
-        _multiGachaName = getDataStr(_multiData, "gachaName");
-        const int stones = _isPaidOnly ? _paidStones : _totalStones;
-        if (!present(_multiData)) {
-            setNodeVisible("node_sequence", false);
-            moveButtonToCenter("node_normal");
-        } else {
-            multiUsable = _multiCount >= 2 && _multiPrice <= stones;
-        }
+        multiUsable = multiStoneUsable();
         multi = PelmoraFormat::format(lang("01966"), _multiPrice, currency,
                                       multiUsable ? _multiCount : saturate::mul<int>(groups, 10));
         if (present(_multiData) && getDataInt(_multiData, "gachaSubType") == 10)
             multi = PelmoraFormat::format(lang("01966"), getDataInt(_multiData, "stepUpExpendNum"), currency,
                                           saturate::mul<int>(groups, getDataInt(_multiData, "gachaCount")));
     }
-    setUpBeginnerGachaRemainTimeParts();
-    setUpLimitCountParts();
-    setNodeVisible("img_sale", getDataInt(_singleData, "rebateExpendAmount") != 0);
-    setNodeVisible("img_saleSequence", getDataInt(_multiData, "rebateExpendAmount") != 0);
-    bool singleUsable = false;
+    const bool singleUsable = showLimitsAndSingleUsable(singleTicket, stoneNormal);
     if (!singleTicket) {
-        singleUsable = getDataInt(_singleData, "userGachaCount") > 0;
-        if (!singleUsable) greySingleButton(stoneNormal);
         single = PelmoraFormat::format(lang("01966"), getDataInt(_singleData, "oneExpendAmount"), currency,
                                        getDataInt(_singleData, "lotteryGroupCount"));
     }
@@ -248,16 +235,8 @@ void GachaMemory::setupBannerHeaderMemory(const MGachaCover& cover) {
 
 void GachaMemory::runBannerAnimation() {
     if (!_pageView) return;
-    const long long current = _pageView->getCurPageIndex();
-    for (std::size_t i = 0; i < _bannerPageNodes.size(); ++i) {
-        engine::Node* node = _bannerPageNodes[i];
-        if (static_cast<long long>(i) != current) {
-            node->setVisible(false);
-            continue;
-        }
+    showCurrentBannerPage([&](engine::Node* node, std::size_t i, long long current) {
         if (auto* part = dynamic_cast<PartsBase*>(node))
             part->runAnimationsForSequenceNamed(current == 0 ? "Default Timeline" : "memory_name", 0);
-        node->setVisible(true);
-    }
-    updateGuideNode();
+    });
 }

@@ -764,14 +764,7 @@ void GachaPrinceNormal::setStoneButtons(const MGacha& gacha, const std::string& 
         _multiCount = getDataInt(_multiData, "userGachaCount");
         const double one = getDataFloat(_multiData, "oneExpendAmount");
         _multiPrice = saturate::clamp<int>(one * _multiCount);
-        _multiGachaName = getDataStr(_multiData, "gachaName");
-        const int stones = _isPaidOnly ? _paidStones : _totalStones;
-        if (!present(_multiData)) {
-            setNodeVisible("node_sequence", false);
-            moveButtonToCenter("node_normal");
-        } else {
-            multiUsable = _multiCount >= 2 && _multiPrice <= stones;
-        }
+        multiUsable = multiStoneUsable();
         multi = multiUsable
                     ? PelmoraFormat::format(lang("02034"), _multiPrice, currency, _multiCount)
                     : PelmoraFormat::format(lang("02034"), saturate::clamp<int>(one * 10), currency, 10);
@@ -788,14 +781,8 @@ void GachaPrinceNormal::setStoneButtons(const MGacha& gacha, const std::string& 
                                               count);
         }
     }
-    setUpBeginnerGachaRemainTimeParts();
-    setUpLimitCountParts();
-    setNodeVisible("img_sale", getDataInt(_singleData, "rebateExpendAmount") != 0);
-    setNodeVisible("img_saleSequence", getDataInt(_multiData, "rebateExpendAmount") != 0);
-    bool singleUsable = false;
+    const bool singleUsable = showLimitsAndSingleUsable(singleTicket, stoneNormal);
     if (!singleTicket) {
-        singleUsable = getDataInt(_singleData, "userGachaCount") > 0;
-        if (!singleUsable) greySingleButton(stoneNormal);
         single = PelmoraFormat::format(lang("02037"), getDataInt(_singleData, "oneExpendAmount"), currency);
     }
     if (!multiTicket && !multiUsable) greyMultiButton(stone);
@@ -1080,13 +1067,7 @@ void GachaPrinceNormal::onPageTurned() {
 
 void GachaPrinceNormal::runBannerAnimation() {
     if (!_pageView) return;
-    const long long current = _pageView->getCurPageIndex();
-    for (std::size_t i = 0; i < _bannerPageNodes.size(); ++i) {
-        engine::Node* node = _bannerPageNodes[i];
-        if (static_cast<long long>(i) != current) {
-            node->setVisible(false);
-            continue;
-        }
+    showCurrentBannerPage([&](engine::Node* node, std::size_t i, long long current) {
         if (auto* header = dynamic_cast<GachaPrinceAnimationHeader*>(node)) {
             header->runAnimation();
         } else if (i == 0) {
@@ -1095,9 +1076,7 @@ void GachaPrinceNormal::runBannerAnimation() {
             const std::int64_t card = i - 1 < _coverList.size() ? _coverList[i - 1].cardId : 0;
             runTimeline(node, MCardDao::isById(card) ? "normal" : "style");
         }
-        node->setVisible(true);
-    }
-    updateGuideNode();
+    });
 }
 
 void GachaPrinceNormal::initializeGuideNode() {
@@ -1190,4 +1169,41 @@ void GachaPrinceNormal::pauseAllBannerAnimation() {
 void GachaPrinceNormal::resumeAllBannerAnimation() {
     for (engine::Node* node : _bannerPageNodes)
         node->resume();
+}
+
+bool GachaPrinceNormal::multiStoneUsable() {
+    _multiGachaName = getDataStr(_multiData, "gachaName");
+    const int stones = _isPaidOnly ? _paidStones : _totalStones;
+    if (!present(_multiData)) {
+        setNodeVisible("node_sequence", false);
+        moveButtonToCenter("node_normal");
+        return false;
+    }
+    return _multiCount >= 2 && _multiPrice <= stones;
+}
+
+bool GachaPrinceNormal::showLimitsAndSingleUsable(bool singleTicket, const std::string& stoneNormal) {
+    setUpBeginnerGachaRemainTimeParts();
+    setUpLimitCountParts();
+    setNodeVisible("img_sale", getDataInt(_singleData, "rebateExpendAmount") != 0);
+    setNodeVisible("img_saleSequence", getDataInt(_multiData, "rebateExpendAmount") != 0);
+    if (singleTicket) return false;
+    const bool usable = getDataInt(_singleData, "userGachaCount") > 0;
+    if (!usable) greySingleButton(stoneNormal);
+    return usable;
+}
+
+void GachaPrinceNormal::showCurrentBannerPage(
+    const std::function<void(engine::Node*, std::size_t, long long)>& run) {
+    const long long current = _pageView->getCurPageIndex();
+    for (std::size_t i = 0; i < _bannerPageNodes.size(); ++i) {
+        engine::Node* node = _bannerPageNodes[i];
+        if (static_cast<long long>(i) != current) {
+            node->setVisible(false);
+            continue;
+        }
+        run(node, i, current);
+        node->setVisible(true);
+    }
+    updateGuideNode();
 }

@@ -139,6 +139,15 @@ protected:
     // The confirmed draw by the recorded kind, with the anim modes of one and many draws.
     void confirmDraw(int singleMode, int multiMode);
     void greySingleButton(const std::string& stoneNormal);
+    // The multi draw paid in stones: its name kept; without a multi row its button goes and
+    // the single one is centred (false), else whether two draws or more are left that the
+    // stones pay.
+    bool multiStoneUsable();
+    // The time and count limits and the sale marks; then, without a single ticket, whether a
+    // single draw is left (its button greyed when not).
+    bool showLimitsAndSingleUsable(bool singleTicket, const std::string& stoneNormal);
+    // The banner page shown now is run by `run` and shown, the others hidden; then the guide.
+    void showCurrentBannerPage(const std::function<void(engine::Node*, std::size_t, long long)>& run);
     void showTicketIcon(const char* icon, const std::string& stone, const engine::ValueMap& entry);
     // The multi button alone, on the free button's place, paid with tickets.
     void showTicketOnlyButton(const std::string& text, const std::string& stone);

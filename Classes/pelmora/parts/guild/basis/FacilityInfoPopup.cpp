@@ -67,18 +67,15 @@ bool FacilityInfoPopup::onAssignCCBMemberVariable(engine::Ref* target, const cha
         if (n == "_facilityImage")
             return guildcell::bindRetained(_facilityImage, node, name, kSourcePath, __LINE__);
         if (n == "_okButton") return guildcell::bindRetained(_okButton, node, name, kSourcePath, __LINE__);
-        const struct {
-            const char* name;
-            engine::Label** field;
-        } labels[] = {{"_bonusNameLabel", &_bonusNameLabel},
-                      {"_bonusValueLabel", &_bonusValueLabel},
-                      {"_facilityTextLabel", &_facilityTextLabel},
-                      {"_nextLevelUpLabel", &_nextLevelUpLabel},
-                      {"_okButtonLabel", &_okButtonLabel},
-                      {"_currentVisitCardNumLabel", &_currentVisitCardNumLabel},
-                      {"_maxVisitCardNumLabel", &_maxVisitCardNumLabel}};
-        for (const auto& l : labels)
-            if (n == l.name) return guildcell::bindRetained(*l.field, node, name, kSourcePath, __LINE__);
+        if (guildcell::bindNamed<engine::Label>({{"_bonusNameLabel", &_bonusNameLabel},
+                                                 {"_bonusValueLabel", &_bonusValueLabel},
+                                                 {"_facilityTextLabel", &_facilityTextLabel},
+                                                 {"_nextLevelUpLabel", &_nextLevelUpLabel},
+                                                 {"_okButtonLabel", &_okButtonLabel},
+                                                 {"_currentVisitCardNumLabel", &_currentVisitCardNumLabel},
+                                                 {"_maxVisitCardNumLabel", &_maxVisitCardNumLabel}},
+                                                node, name, kSourcePath, __LINE__))
+            return true;
         for (std::size_t i = 0; i < _titleLabel.size(); ++i)
             if (n == "_titleLabel[" + std::to_string(i) + "]")
                 return guildcell::bindRetained(_titleLabel[i], node, name, kSourcePath, __LINE__);

@@ -2,6 +2,10 @@
 // Binding a layout member of a guild row: the node is kept (retained) when it is of the
 // member's type; otherwise the name is still ours, said with the row's source, and the
 // member stays empty.
+#include <cstring>
+#include <initializer_list>
+#include <utility>
+
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
@@ -30,5 +34,14 @@ bool bindRetained(engine::RefPtr<T>& field, engine::Node* node, const char* name
         engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s line:%d (\"%s\")", source,
                     "onAssignCCBMemberVariable", line, name);
     return true;
+}
+// The member of a table of one type whose name is `name`, bound as above; false when none is
+// named so.
+template <class T>
+bool bindNamed(std::initializer_list<std::pair<const char*, T**>> fields, engine::Node* node,
+               const char* name, const char* source, int line) {
+    for (const auto& [fieldName, field] : fields)
+        if (std::strcmp(fieldName, name) == 0) return bindRetained(*field, node, name, source, line);
+    return false;
 }
 } // namespace guildcell

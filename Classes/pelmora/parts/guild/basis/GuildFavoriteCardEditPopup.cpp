@@ -10,9 +10,7 @@ void GuildFavoriteCardEditPopup::setupSelectList() {
         []() -> ListboxCell<GuildOption>* { return GuildOptionCellNode::createFromFileWithSprite(); });
     list->setCallbackOnCellTouched([this](long long, const GuildOption& option) { select(option.optionId); });
     std::vector<GuildOption> rows = GuildOptionLogic::findGuildOptionList(GUILD_OPTION_GROUP_FAVORITE_CARD);
-    list->setCellCount(static_cast<long long>(rows.size()));
-    list->setRows(std::move(rows));
-    list->reloadData();
+    list->resetRows(std::move(rows));
     _listboxArea->addChild(list);
     _list = list;
 }

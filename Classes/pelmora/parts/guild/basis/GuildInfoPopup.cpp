@@ -51,26 +51,20 @@ GuildInfoPopup::~GuildInfoPopup() {
 bool GuildInfoPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target == this && name) {
         const std::string n = name;
-        const struct {
-            const char* name;
-            engine::Label** field;
-        } labels[] = {{"_guildNameLabel", &_guildNameLabel},
-                      {"_memberCountLabel", &_memberCountLabel},
-                      {"_playingPolicyLabel", &_playingPolicyLabel},
-                      {"_agreementPolicyLabel", &_agreementPolicyLabel},
-                      {"_profileCommentLabel", &_profileCommentLabel},
-                      {"_yesButtonLabel", &_yesButtonLabel},
-                      {"_noButtonLabel", &_noButtonLabel}};
-        for (const auto& l : labels)
-            if (n == l.name) return guildcell::bindRetained(*l.field, node, name, kSourcePath, __LINE__);
-        const struct {
-            const char* name;
-            engine::Node** field;
-        } nodes[] = {{"_facilityButtonSet", &_facilityButtonSet},
-                     {"_singleButtonSet", &_singleButtonSet},
-                     {"_doubleButtonSet", &_doubleButtonSet}};
-        for (const auto& g : nodes)
-            if (n == g.name) return guildcell::bindRetained(*g.field, node, name, kSourcePath, __LINE__);
+        if (guildcell::bindNamed<engine::Label>({{"_guildNameLabel", &_guildNameLabel},
+                                                 {"_memberCountLabel", &_memberCountLabel},
+                                                 {"_playingPolicyLabel", &_playingPolicyLabel},
+                                                 {"_agreementPolicyLabel", &_agreementPolicyLabel},
+                                                 {"_profileCommentLabel", &_profileCommentLabel},
+                                                 {"_yesButtonLabel", &_yesButtonLabel},
+                                                 {"_noButtonLabel", &_noButtonLabel}},
+                                                node, name, kSourcePath, __LINE__))
+            return true;
+        if (guildcell::bindNamed<engine::Node>({{"_facilityButtonSet", &_facilityButtonSet},
+                                                {"_singleButtonSet", &_singleButtonSet},
+                                                {"_doubleButtonSet", &_doubleButtonSet}},
+                                               node, name, kSourcePath, __LINE__))
+            return true;
         for (std::size_t i = 0; i < kFacilityNodeCount; ++i)
             if (n == "_facilityNode[" + std::to_string(i) + "]")
                 return guildcell::bindRetained(_facilityNode[i], node, name, kSourcePath, __LINE__);

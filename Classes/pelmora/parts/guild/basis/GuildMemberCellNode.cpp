@@ -44,23 +44,20 @@ bool GuildMemberCellNode::onAssignCCBMemberVariable(engine::Ref* target, const c
     const std::string n = name;
     if (n == "_userCellBase")
         return guildcell::bindRetained(_userCellBase, node, name, kSourcePath, __LINE__);
-    const struct {
-        const char* name;
-        engine::Label** field;
-    } labels[] = {{"_nickNameLabel", &_nickNameLabel},
-                  {"_titleLabel", &_titleLabel},
-                  {"_profileLabel", &_profileLabel},
-                  {"_lastLoginLabel", &_lastLoginLabel}};
-    for (const auto& l : labels)
-        if (n == l.name) return guildcell::bindRetained(*l.field, node, name, kSourcePath, __LINE__);
-    const struct {
-        const char* name;
-        engine::Node** field;
-    } nodes[] = {{"_masterIcon", &_masterIcon},       {"_submasterIcon", &_submasterIcon},
-                 {"_dismissButton", &_dismissButton}, {"_releaseButton", &_releaseButton},
-                 {"_assignButton", &_assignButton},   {"_changeButton", &_changeButton}};
-    for (const auto& m : nodes)
-        if (n == m.name) return guildcell::bindRetained(*m.field, node, name, kSourcePath, __LINE__);
+    if (guildcell::bindNamed<engine::Label>({{"_nickNameLabel", &_nickNameLabel},
+                                             {"_titleLabel", &_titleLabel},
+                                             {"_profileLabel", &_profileLabel},
+                                             {"_lastLoginLabel", &_lastLoginLabel}},
+                                            node, name, kSourcePath, __LINE__))
+        return true;
+    if (guildcell::bindNamed<engine::Node>({{"_masterIcon", &_masterIcon},
+                                            {"_submasterIcon", &_submasterIcon},
+                                            {"_dismissButton", &_dismissButton},
+                                            {"_releaseButton", &_releaseButton},
+                                            {"_assignButton", &_assignButton},
+                                            {"_changeButton", &_changeButton}},
+                                           node, name, kSourcePath, __LINE__))
+        return true;
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 

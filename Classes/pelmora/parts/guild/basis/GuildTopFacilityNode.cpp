@@ -48,18 +48,15 @@ bool GuildTopFacilityNode::onAssignCCBMemberVariable(engine::Ref* target, const 
         return guildcell::bindRetained(_facilityImage, node, name, kSourcePath, __LINE__);
     if (n == "_remainTimeLabel")
         return guildcell::bindRetained(_remainTimeLabel, node, name, kSourcePath, __LINE__);
-    const struct {
-        const char* name;
-        engine::Node** field;
-    } nodes[] = {{"_itemEffect", &_itemEffect},
-                 {"_visitIconNode", &_visitIconNode},
-                 {"_visitIconNoBonus", &_visitIconNoBonus},
-                 {"_visitIconWithBonus", &_visitIconWithBonus},
-                 {"_newIcon", &_newIcon},
-                 {"_specialIcon", &_specialIcon},
-                 {"_receivableIcon", &_receivableIcon}};
-    for (const auto& m : nodes)
-        if (n == m.name) return guildcell::bindRetained(*m.field, node, name, kSourcePath, __LINE__);
+    if (guildcell::bindNamed<engine::Node>({{"_itemEffect", &_itemEffect},
+                                            {"_visitIconNode", &_visitIconNode},
+                                            {"_visitIconNoBonus", &_visitIconNoBonus},
+                                            {"_visitIconWithBonus", &_visitIconWithBonus},
+                                            {"_newIcon", &_newIcon},
+                                            {"_specialIcon", &_specialIcon},
+                                            {"_receivableIcon", &_receivableIcon}},
+                                           node, name, kSourcePath, __LINE__))
+        return true;
     return false;
 }
 

@@ -34,15 +34,12 @@ bool GuildCreationConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, c
                                                           engine::Node* node) {
     if (target == this && name) {
         const std::string n = name;
-        const struct {
-            const char* name;
-            engine::Label** field;
-        } labels[] = {{"_guildNameLabel", &_guildNameLabel},
-                      {"_playingPolicyLabel", &_playingPolicyLabel},
-                      {"_agreementPolicyLabel", &_agreementPolicyLabel},
-                      {"_profileCommentLabel", &_profileCommentLabel}};
-        for (const auto& l : labels)
-            if (n == l.name) return guildcell::bindRetained(*l.field, node, name, kSourcePath, __LINE__);
+        if (guildcell::bindNamed<engine::Label>({{"_guildNameLabel", &_guildNameLabel},
+                                                 {"_playingPolicyLabel", &_playingPolicyLabel},
+                                                 {"_agreementPolicyLabel", &_agreementPolicyLabel},
+                                                 {"_profileCommentLabel", &_profileCommentLabel}},
+                                                node, name, kSourcePath, __LINE__))
+            return true;
     }
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }

@@ -10,9 +10,9 @@ class PelmoraOptionManager;
 class TUserCardStoryStatusInfo;
 
 // The names of the three match-all search conditions.
-inline constexpr const char* kStoryDefaultPrinceName = "王子名";
-inline constexpr const char* kStoryDefaultActorName = "声优名";
-inline constexpr const char* kStoryDefaultEventName = "活动相关王子";
+inline constexpr const char* kStoryDefaultPrinceName = CardSelectLogic::kStoryPrinceNameCaption;
+inline constexpr const char* kStoryDefaultActorName = CardSelectLogic::kStoryCvNameCaption;
+inline constexpr const char* kStoryDefaultEventName = CardSelectLogic::kStoryEventCaption;
 
 // The prince tab's search; copied whole to and from the search popup.
 class CardStorySearchParameter {

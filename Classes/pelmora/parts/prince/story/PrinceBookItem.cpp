@@ -58,8 +58,10 @@ void PrinceBookItem::stopTapTimer() {
 
 bool PrinceBookItem::onTouchBeganButton(engine::Touch* touch, engine::Event* event) {
     if (_tableView) {
-        // A prince scrolled out of the list's view takes no touch; the view is the table's own
-        // rectangle, in its own space.
+        // A prince scrolled out of the list's view takes no touch. The point, in the table's
+        // space, is tested against the view's rectangle in that same space: the bounding box is
+        // in the parent's space, so for a table away from its parent's origin it would refuse
+        // princes on view and take touches below the view.
         const engine::Vec2 inTable = _tableView->convertToNodeSpace(touch->getStartLocation());
         const engine::Size size = _tableView->getViewSize();
         if (!engine::Rect(0, 0, size.width, size.height).containsPoint(inTable)) return false;

@@ -52,6 +52,25 @@ PrinceEventStoryListItem* PrinceEventStoryListItem::createFromFile() {
     return item;
 }
 
+engine::SEL_CCControlHandler PrinceEventStoryListItem::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                     const char*) {
+    return nullptr;
+}
+
+const layoutmembers::Contract* PrinceEventStoryListItem::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_eventNameLabel", engine::Label),
+        LAYOUT_MEMBER("_eventIconSprite", engine::Sprite),
+        LAYOUT_MEMBER("_eventDescriptionNode", engine::Node),
+        LAYOUT_MEMBER("_maskNode", engine::Node),
+        LAYOUT_MEMBER("_unReadableReasonLabel", engine::Label),
+        LAYOUT_MEMBER("_unreadSprite", engine::Sprite),
+    };
+    static const layoutmembers::Contract kContract(
+        "Classes/pelmora/parts/prince/story/PrinceEventStoryListItem", kMembers, true);
+    return &kContract;
+}
+
 std::string PrinceEventStoryListItem::getEventPrinceName(const MEventGroup& event) {
     if (!event.eventPrinceName.empty()) return event.eventPrinceName;
     std::vector<MEventStoryRelationalCard> cards;

@@ -30,6 +30,13 @@ public:
     bool isReadable() const { return _readable; }
     int getShownEventId() const { return _shownEventId; }
 
+    // The row has no buttons of its own: a tap is its list's.
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+
+protected:
+    const layoutmembers::Contract* memberContract() const override;
+
 private:
     void setIcon(const std::string& image);
     void setDescription(const std::string& text);

@@ -58,7 +58,7 @@ void PrinceNewStoryListItem::applyData(const CellQuestStory& story) {
         setNodeVisible("labelCv", false);
         setNodePositionY("nodeInfo", infoPositionY - 5);
     }
-    const bool past = data.cardStoryTotalSeqNo > 1;
+    const bool past = data.rootOrTotalSeqNo > 1;
     const engine::Color3B& colour = past ? PartsBaseObj::_color3BWhite : PartsBaseObj::_color3BGray;
     setBtnEnableWithColor("buttonStoryPast", past, colour);
     setTextColor("labelButtonStoryPast", colour);

@@ -1,9 +1,12 @@
 #include "Classes/pelmora/parts/prince/story/PrinceStoryListPopup.h"
 
+#include <string_view>
+
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
@@ -15,18 +18,49 @@ PrinceStoryListCell* PrinceStoryListCell::create() {
 }
 
 PrinceStoryListCell* PrinceStoryListCell::createNode() {
-    return dynamic_cast<PrinceStoryListCell*>(PartsBase::loadUI(kLayout));
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::Node* root = reader->readNodeGraphFromFile(kLayout);
+    reader->release();
+    auto* cell = dynamic_cast<PrinceStoryListCell*>(root);
+    if (!cell) engine::log(engine::LogLevel::Error, "PrinceStoryListCell: no cell from %s", kLayout);
+    return cell;
+}
+
+namespace {
+template <class T> bool bindMember(engine::RefPtr<T>& field, engine::Node* node, const char* name) {
+    T* typed = dynamic_cast<T*>(node);
+    if (!typed)
+        engine::log(engine::LogLevel::Error, "PrinceStoryListCell: member %s is missing or of another kind",
+                    name);
+    field = typed;
+    return true;
+}
+void showNode(engine::Node* node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+} // namespace
+
+bool PrinceStoryListCell::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                    engine::Node* node) {
+    if (target != this || !name) return false;
+    const std::string_view n = name;
+    if (n == "_storyTitle") return bindMember(_storyTitle, node, name);
+    if (n == "_condTypeLabel") return bindMember(_condTypeLabel, node, name);
+    if (n == "_condParamLabel") return bindMember(_condParamLabel, node, name);
+    if (n == "_newMark") return bindMember(_newMark, node, name);
+    if (n == "_questMark") return bindMember(_questMark, node, name);
+    return false;
 }
 
 void PrinceStoryListCell::setEpisode(const CardEpisodeInfo& info) {
-    setText("_storyTitle", info.title);
-    setNodeVisible("_newMark", info.status == CardEpisodeInfo::OPEN);
-    setNodeVisible("_questMark", info.cardStoryType == 1);
+    if (_storyTitle) _storyTitle->setString(info.title);
+    showNode(_newMark.get(), info.status == CardEpisodeInfo::OPEN);
+    showNode(_questMark.get(), info.cardStoryType == 1);
     const bool locked = info.status >= CardEpisodeInfo::WAITING;
-    setNodeVisible("_condTypeLabel", locked);
-    setNodeVisible("_condParamLabel", locked);
-    if (!locked) return;
-    setText("_condParamLabel", info.status == CardEpisodeInfo::WAITING
+    showNode(_condTypeLabel.get(), locked);
+    showNode(_condParamLabel.get(), locked);
+    if (!locked || !_condParamLabel) return;
+    _condParamLabel->setString(info.status == CardEpisodeInfo::WAITING
                                    ? CCINIParserManager::getInstance()->getCNLang("02322")
                                    : PelmoraFormat::format("Lv%d", info.param));
 }
@@ -54,8 +88,11 @@ PrinceStoryListPopup* PrinceStoryListPopup::createPopup() {
 
 bool PrinceStoryListPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                      engine::Node* node) {
-    if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    if (target == this && name && std::string_view(name) == "_listboxArea") {
+        _listboxArea = node;
+        return true;
+    }
+    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
 
 void PrinceStoryListPopup::setUserCard(const TUserCard& userCard) {
@@ -66,7 +103,7 @@ void PrinceStoryListPopup::setUserCard(const TUserCard& userCard) {
         sample->setVisible(false);
         addChild(sample);
     }
-    engine::Node* area = getObject("_listboxArea");
+    engine::Node* area = _listboxArea.get();
     if (!area) return;
     PelmoraTableView* table = PelmoraTableView::create(this, area->getContentSize());
     table->setDirection(engine::ScrollView::Direction::VERTICAL);

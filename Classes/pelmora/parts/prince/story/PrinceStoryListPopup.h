@@ -6,24 +6,42 @@
 #include <vector>
 
 #include "Classes/pelmora/logic/CardEpisodeLogic.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/zelklib/layer/CoreCCBNode.h"
+#include "engine/base/Ref.h"
 #include "engine/ui/TableView.h"
 
+namespace engine {
+class Label;
+}
 class TUserCard;
 
-class PrinceStoryListCell : public PartsBase {
+class PrinceStoryListCell : public CoreCCBNode {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/PrinceStoryListCell";
     static PrinceStoryListCell* create();
     // Null when the layout does not give a cell.
     static PrinceStoryListCell* createNode();
     const char* getTypeName() const override { return "PrinceStoryListCell"; }
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void setEpisode(const CardEpisodeInfo& info);
+
+    engine::Label* getStoryTitle() const { return _storyTitle.get(); }
+    engine::Label* getCondTypeLabel() const { return _condTypeLabel.get(); }
+    engine::Label* getCondParamLabel() const { return _condParamLabel.get(); }
+    engine::Node* getNewMark() const { return _newMark.get(); }
+    engine::Node* getQuestMark() const { return _questMark.get(); }
+
+private:
+    // Layout members, retained.
+    engine::RefPtr<engine::Label> _storyTitle;
+    engine::RefPtr<engine::Label> _condTypeLabel;
+    engine::RefPtr<engine::Label> _condParamLabel;
+    engine::RefPtr<engine::Node> _newMark;
+    engine::RefPtr<engine::Node> _questMark;
 };
 
 class PrinceStoryListPopup : public PelmoraPopupBase,
-                             public PartsBaseObj,
                              public engine::TableViewDataSource,
                              public engine::TableViewDelegate {
 public:
@@ -54,6 +72,7 @@ public:
     void scrollViewDidZoom(engine::ScrollView*) override {}
 
 private:
+    engine::RefPtr<engine::Node> _listboxArea; // layout member, retained
     engine::Size cellSize;
     std::vector<CardEpisodeInfo> episodes;
     SelectCallback callbackOnSelect;

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/parts/common/ListboxView.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "tests/Classes/pelmora/Scene/archive/StoryArchiveTestRows.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/RecordedScreenFixture.h"
 
@@ -375,3 +376,17 @@ TEST_F(StoryArchiveLayerTest, EachRowLeadsToItsScreenOnceTheCaptionHasGone) {
 }
 
 } // namespace
+
+// The archive plays no music of its own: the screen before it keeps playing.
+TEST_F(StoryArchiveLayerTest, EnteringLeavesTheMusicPlaying) {
+    SoundCues cues({{1, "00002", 60000, true, 0, 0}, {2, "00007", 60000, true, 0, 0}});
+    PelmoraSoundManager::getInstance()->playBGM("00007", true);
+    EXPECT_EQ(cues.started(), (std::vector<std::string>{"00007"}));
+    enter(10001);
+    for (const std::string& cue : cues.started())
+        EXPECT_NE(cue, "00002");
+    bool before = false;
+    for (const auto& p : middleware::inspect::soundPlaybacks())
+        before = before || (p.cue == "00007" && !p.releasing);
+    EXPECT_TRUE(before);
+}

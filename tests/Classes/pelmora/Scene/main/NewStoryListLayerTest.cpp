@@ -231,12 +231,12 @@ TEST_F(NewStoryListLayerTest, APrinceStoryRowCarriesItsEpisodeCountAndTheEntrysF
     const CellQuestStory& row = layer->_princeRows[0];
     EXPECT_EQ(row.dispType, CellQuestStory::DISP_CARD_STORY);
     EXPECT_EQ(row.cardStorySeqNo, 2);
-    EXPECT_EQ(row.cardStoryTotalSeqNo, 5);
+    EXPECT_EQ(row.rootOrTotalSeqNo, 5);
     EXPECT_EQ(row.levelValue, 44);
     EXPECT_EQ(row.statusUpdateTime, 777);
     EXPECT_TRUE(row.isReadBack) << "read-back";
     EXPECT_TRUE(row.hasAdditionalReward) << "additional reward";
-    EXPECT_FALSE(row.storyFlagE) << "the evolution mark is for the first episode only";
+    EXPECT_FALSE(row.openFlagA) << "the evolution mark is for the first episode only";
 }
 
 TEST_F(NewStoryListLayerTest, ReadStoriesLeaveTheListUnlessReadBackAndRowsTakeTheStorysTexts) {

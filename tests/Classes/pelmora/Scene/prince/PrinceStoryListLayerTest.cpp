@@ -20,6 +20,7 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
@@ -172,7 +173,7 @@ TEST_F(PrinceStoryListLayerTest, RowsShowReadOpenAndLockedEpisodesWithTheLevelSt
         EXPECT_EQ(cell.openFlagSub, expected[i].first);
         EXPECT_EQ(cell.openFlagB, expected[i].previousRead);
         EXPECT_EQ(cell.openFlagA, expected[i].open);
-        EXPECT_EQ(cell.isSubQuest, expected[i].quest);
+        EXPECT_EQ(cell.isQuestDisp, expected[i].quest);
         EXPECT_EQ(cell.requiredLevel, expected[i].requiredLevel);
         EXPECT_EQ(cell.levelValue, 10);
         EXPECT_EQ(cell.cardStorySeqNo, static_cast<int>(i) + 1);
@@ -278,3 +279,14 @@ TEST_F(PrinceStoryListLayerTest, EnteringCutsTheHistoryBackToThePrinceDetailOrEm
 }
 
 } // namespace
+
+// The card-limit, warehouse and mission notices come with the screen, before it enters.
+TEST_F(PrinceStoryListLayerTest, TheThreeModulesComeWithTheScreenItself) {
+    auto* bare = PrinceStoryListLayer::create();
+    ASSERT_NE(bare, nullptr);
+    for (const char* name : {"ExpandCardLimit", "PrinceWarehouseModule", "MissionClearNotification"}) {
+        auto it = bare->layerModules.find(name);
+        ASSERT_NE(it, bare->layerModules.end()) << name;
+        EXPECT_EQ(it->second->getLayer(), bare) << name;
+    }
+}

@@ -459,7 +459,7 @@ TEST_F(PartyRoadTest, WithoutDecksThePartyIsEmptyAndCannotStart) {
         decks.push_back(it->second);
     for (const TUserDeck& d : decks)
         TUserDeckDao::deleteEntity(d);
-    ASSERT_EQ(TUserDeckDao::countAll(), 0u);
+    ASSERT_EQ(TUserDeckDao::countAll(), 0);
     app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MEMBER, nullptr));
     ASSERT_TRUE(reach(SCENE_QUEST_MEMBER));
     QuestMemberLayer* party = nullptr;

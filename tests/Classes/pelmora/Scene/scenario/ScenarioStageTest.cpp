@@ -564,6 +564,51 @@ TEST_F(ScenarioStageTest, TheAnniversaryCutInWaitsForASwipeDown) {
     EXPECT_FALSE(r->isWaitingSwipe());
 }
 
+// The bridal scene (types 15 and 17) in the anniversary layout, which has its members.
+TEST_F(ScenarioStageTest, TheBridalScenesFacePrinceIsLoadedAtItsTextureScale) {
+    startRoad();
+    effect(550, 2, 1, 1, 15, 1, "ccbi/parts/anim/scenario/ScenarioCutinAnniversary");
+    const std::string prince = R"("centerCharaImageId":"10001","centerCharaFaceId":1,)";
+    serve(row(1, "a") + "," + row(2, "bride", prince + cutin(550, 1)) + "," + row(3, "after"));
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    readTo("bride");
+    PartsBase* front = cutinPart(true);
+    ASSERT_NE(front, nullptr);
+    engine::Node* face = front->getObject("_characterNodeFace");
+    ASSERT_NE(face, nullptr);
+    ASSERT_EQ(face->getChildrenCount(), 1u);
+    auto* shown = dynamic_cast<EmotionalPrince*>(face->getChildren().at(0));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FLOAT_EQ(shown->getTextureScale(), 1.6f);
+    EXPECT_FALSE(shown->hasSheetsToReload()) << "the scale is set before the load, so it is in effect";
+    EXPECT_TRUE(shown->isBlinking());
+}
+
+// Type 17 walks on from its timeline callback, and stops on the unit's last line.
+TEST_F(ScenarioStageTest, TheWalkingBridalSceneStopsOnTheUnitsLastLine) {
+    startRoad();
+    effect(551, 2, 1, 1, 17, 1, "ccbi/parts/anim/scenario/ScenarioCutinAnniversary");
+    const std::string prince = R"("centerCharaImageId":"10001","centerCharaFaceId":1,)";
+    serve(row(1, "a") + "," + row(2, "walk1", prince + cutin(551, 1)) + "," +
+          row(3, "walk2", R"("centerCharaImageId":"10001")"));
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    readTo("walk1");
+    PartsBase* front = cutinPart(true);
+    ASSERT_NE(front, nullptr);
+    ASSERT_TRUE(front->getCallFuncCcb());
+    const std::size_t logged = r->getLogTexts().size();
+    front->getCallFuncCcb()(front, front);
+    EXPECT_EQ(r->getCurrentTextIndex(), 2) << "on to the next line";
+    ASSERT_EQ(r->getLogTexts().size(), logged + 1);
+    EXPECT_EQ(r->getLogTexts().back().textString, "walk1");
+    EXPECT_EQ(front->getText("_text"), "walk2");
+    front->getCallFuncCcb()(front, front);
+    EXPECT_EQ(r->getCurrentTextIndex(), 2) << "the last line has no next one";
+    EXPECT_EQ(r->getLogTexts().size(), logged + 1) << "the last line is logged by the reader's own step";
+}
+
 TEST_F(ScenarioStageTest, TheAnniversaryShowsFourOfTheFamilysOwnedStillsThenMovesOn) {
     startRoad();
     MCardEvolution evolution;
@@ -743,6 +788,12 @@ TEST_F(ScenarioStageTest, ATutorialStoryHasTheTutorialsSkipAndEndsOnItsProgressP
     for (engine::Node* child : r->getObject("_uiBaseNode")->getChildren())
         if (auto* b = dynamic_cast<TutorialStorySkipButton*>(child)) skip = b;
     ASSERT_NE(skip, nullptr) << "the tutorial's skip button stands with the interface";
+    engine::Node* autoLabel = r->getObject("txt_autotxt");
+    ASSERT_TRUE(autoLabel && autoLabel->getParent());
+    EXPECT_FLOAT_EQ(skip->getPositionX(), 68.f);
+    EXPECT_FLOAT_EQ(skip->getPositionY(),
+                    autoLabel->getParent()->convertToWorldSpace(autoLabel->getPosition()).y)
+        << "level with the auto-play label, by its world height";
     frames(framesPerSecond());
     // The skip is asked first: going back, or the back key, keeps the story where it is.
     auto question = [&] {

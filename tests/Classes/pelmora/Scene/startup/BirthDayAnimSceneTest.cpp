@@ -94,7 +94,7 @@ TEST_F(BirthDayAnimSceneTest, TextOnceThenFavouritesInSetOrderThenTheSequenceGoe
         // A tap while the line is typed completes it and stays on the prince.
         if (!l->getMessageParts()->isDisplayedAll()) {
             engine::input::tap(160, 284);
-            frames(1); // the window shows its whole text on the next frame
+            frames(2); // a new line is laid out by its first draw, then shown whole
             EXPECT_TRUE(l->getMessageParts()->isDisplayedAll());
             EXPECT_EQ(shown(l).size(), static_cast<std::size_t>(advance + 1));
         }

@@ -238,7 +238,7 @@ TEST(CardListColumns, DeckRowsLoadWholeAndAbsentDecksReadEmpty) {
                     ["77", 1, "dup", "0", null],
                     ["77", 2, "b", 0, {"m": [{"n": 1, "i": "6"}]}]]})";
     cardtest::load<TUserDeckDao>(table, true, false);
-    ASSERT_EQ(2u, TUserDeckDao::countAll());
+    ASSERT_EQ(2, TUserDeckDao::countAll());
     EXPECT_EQ("a", TUserDeckDao::selectById(77, 1).deckName);
     EXPECT_EQ(0, TUserDeckDao::selectById(77, 2).mainDeckFlg);
     const TUserDeck& absent = TUserDeckDao::selectById(77, 3);

@@ -292,7 +292,7 @@ TEST(CardTableFamily, PlayerTablesIgnoreTheFlagsAndAreReplacedWhole) {
     for (auto [update, del] : {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
         load<TUserMemoryPieceDao>(base);
         load<TUserMemoryPieceDao>(next, update, del);
-        EXPECT_EQ(2u, TUserMemoryPieceDao::countAll());
+        EXPECT_EQ(2, TUserMemoryPieceDao::countAll());
         EXPECT_FALSE(TUserMemoryPieceDao::isById(1));
         EXPECT_EQ(21, TUserMemoryPieceDao::selectById(2).memoryPieceLevel);
         EXPECT_EQ(30, TUserMemoryPieceDao::selectById(3).memoryPieceLevel);
@@ -389,17 +389,17 @@ TEST(CardTableFamily, ManagersFillTheTablesByName) {
     const std::string master = fixture("card_master.json");
     ASSERT_FALSE(master.empty());
     ASSERT_TRUE(MasterDataManager::getInstance()->setTableData(master.c_str(), "master", true));
-    EXPECT_EQ(2u, MCardDao::countAll());
+    EXPECT_EQ(2, MCardDao::countAll());
     EXPECT_EQ(3, MCardDao::selectById(1001).rare);
     EXPECT_EQ(CharacterType::Sun, MCardEvolutionDao::selectById(1001, CharacterType::Sun).characterType);
     EXPECT_EQ(1002, MCardEvolutionDao::selectById(1001, CharacterType::Sun).evoAfterCardId);
     // Unregistered: the table of that name is skipped.
-    EXPECT_EQ(0u, MCardSynchroDao::countAll());
+    EXPECT_EQ(0, MCardSynchroDao::countAll());
     EXPECT_EQ(0, MCardSynchroInvokeSkillDao::selectById(1).skillId);
 
     const std::string user = fixture("card_user.json");
     ASSERT_TRUE(UserDataManager::getInstance()->setTableData(user.c_str(), "user", true));
-    ASSERT_EQ(2u, TUserCardDao::countAll());
+    ASSERT_EQ(2, TUserCardDao::countAll());
     const TUserCard& card = TUserCardDao::selectById(5000000000001LL);
     EXPECT_EQ(1001, card.cardId);
     ASSERT_EQ(1u, card.skillJson.size());
@@ -410,8 +410,8 @@ TEST(CardTableFamily, ManagersFillTheTablesByName) {
 
     MasterDataManager::getInstance()->clearTableData();
     UserDataManager::getInstance()->clearTableData();
-    EXPECT_EQ(0u, MCardDao::countAll());
-    EXPECT_EQ(0u, TUserCardDao::countAll());
+    EXPECT_EQ(0, MCardDao::countAll());
+    EXPECT_EQ(0, TUserCardDao::countAll());
 }
 
 } // namespace

@@ -181,7 +181,7 @@ TEST(EventTableDateTimeColumn, HoldsTheSecondsOfItsLocalText) {
     EXPECT_EQ(0, fromJson.endDate);
 }
 
-// A JSON null by name clears a field; in a row it leaves the field as it was.
+// A JSON null by name clears a flag but leaves a code as it was; in a row it leaves both.
 TEST(EventTableNullCells, ClearByNameAndAreSkippedInARow) {
     TUserRaffleBoxPartStatus r;
     r.tweetResultChecked = true;
@@ -193,7 +193,7 @@ TEST(EventTableNullCells, ClearByNameAndAreSkippedInARow) {
     EXPECT_EQ(1, r.raffleBoxPartStatus);
     r.setup(cardtest::parse(R"({"tweetResultChecked":null,"raffleBoxPartStatus":null})").get());
     EXPECT_FALSE(r.tweetResultChecked);
-    EXPECT_EQ(0, r.raffleBoxPartStatus);
+    EXPECT_EQ(1, r.raffleBoxPartStatus) << "a code read from text, as an enumeration";
 }
 
 // The server's spelling is the only name of the results background.

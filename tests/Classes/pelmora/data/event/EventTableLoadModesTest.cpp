@@ -199,7 +199,7 @@ TEST(EventTableLoadModesSingleRows, UpdateEntityReplacesAndDeleteEntityLooksAtTh
     vote.voteCount = 6;
     vote.lastVoteDate = "2026-12-31 10:00:00";
     TVotingStatusDao::updateEntity(vote);
-    EXPECT_EQ(2u, TVotingStatusDao::countAll());
+    EXPECT_EQ(2, TVotingStatusDao::countAll());
     EXPECT_EQ("2026-12-31 10:00:00",
               TVotingStatusDao::selectById(7, 5, VotingType::Main, VotingSubType{}, 2).lastVoteDate);
     vote.voteCount = 0;

@@ -63,8 +63,8 @@ TEST(EventTableRegistrationPayload, SkipsATableRegisteredNowhere) {
         "TVotingStatus":{"meta":["accountId","awardEventId","votingType","votingSubType","cardId","voteCount"],
                          "records":[["7",5,"1","0","100",3]]}}})";
     ASSERT_TRUE(UserDataManager::getInstance()->setTableData(text, "user", false));
-    EXPECT_EQ(0u, TPuzzleEventDao::countAll());
-    EXPECT_EQ(1u, TVotingStatusDao::countAll());
+    EXPECT_EQ(0, TPuzzleEventDao::countAll());
+    EXPECT_EQ(1, TVotingStatusDao::countAll());
 }
 
 } // namespace

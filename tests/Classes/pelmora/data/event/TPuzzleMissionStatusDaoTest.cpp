@@ -39,7 +39,7 @@ TEST_F(TPuzzleMissionStatusDaoTest, EveryLoadReplacesTheTableWhateverItsFlags) {
         for (bool del : {false, true}) {
             load(first, false, false);
             load(second, update, del);
-            EXPECT_EQ(TPuzzleMissionStatusDao::countAll(), 1u) << update << del;
+            EXPECT_EQ(TPuzzleMissionStatusDao::countAll(), 1) << update << del;
             EXPECT_FALSE(TPuzzleMissionStatusDao::isById(7, 40)) << update << del;
             EXPECT_EQ(TPuzzleMissionStatusDao::selectById(7, 41).progress, 950) << update << del;
         }

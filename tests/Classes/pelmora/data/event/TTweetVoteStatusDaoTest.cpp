@@ -43,7 +43,7 @@ TEST_F(TTweetVoteStatusDaoTest, EveryLoadReplacesTheTableAndTheFirstRowOfAKeyWin
         SCOPED_TRACE(update ? "update flag" : "delete flag");
         TTweetVoteStatusDao::getInstance()->resetEntities(table.get(), update, del);
         EXPECT_FALSE(TTweetVoteStatusDao::isById(100001, 3)) << "the earlier row is gone";
-        EXPECT_EQ(TTweetVoteStatusDao::countAll(), 2u);
+        EXPECT_EQ(TTweetVoteStatusDao::countAll(), 2);
         EXPECT_EQ(TTweetVoteStatusDao::selectById(100001, 12).lastVoteDate, localTime(2026, 6, 1, 12, 0, 0))
             << "the first row of a key stays";
         EXPECT_EQ(TTweetVoteStatusDao::selectById(100002, 12).lastVoteDate, localTime(2026, 6, 3, 0, 0, 0));

@@ -128,7 +128,7 @@ TEST(HideoutPlayerTables, DateMemoriesAndPresentsAreKeyedByEveryKeyColumn) {
         present.itemId = item;
         TAccountDatePresentDao::updateEntity(present);
     }
-    ASSERT_EQ(TAccountDatePresentDao::countAll(), 2u);
+    ASSERT_EQ(TAccountDatePresentDao::countAll(), 2);
     EXPECT_EQ(TAccountDatePresentDao::selectAll().first->second.itemId, 10);
 
     // Two present rows of one item from the princes "100" and "1000": two rows, by text.

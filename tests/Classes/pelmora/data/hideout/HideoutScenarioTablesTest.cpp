@@ -47,7 +47,7 @@ TEST(HideoutScenarioTables, TheScenarioLoadsFillTheHideoutTables) {
     EXPECT_EQ(prince.questGroupId, 5001);
     EXPECT_EQ(prince.presentVoiceId, 900103);
     EXPECT_EQ(MHideoutConfigDao::selectById("date_quest_limit_time").val, "15");
-    EXPECT_EQ(MHideoutFurnitureDao::countAll(), 4u);
+    EXPECT_EQ(MHideoutFurnitureDao::countAll(), 4);
     EXPECT_EQ(MHideoutFurnitureDao::selectById(1, 1, 1).furnitureType, FurnitureType::BED);
     EXPECT_EQ(MDatePrinceDao::selectById("c001").dateFaceDetail, "1:2,3:4,10000:5");
 
@@ -57,7 +57,7 @@ TEST(HideoutScenarioTables, TheScenarioLoadsFillTheHideoutTables) {
     EXPECT_EQ(hideout.presentReceiveFlg, 1);
     EXPECT_EQ(hideout.goodMorningPlayDate, "2026-01-01 07:00:00.000+0900") << "kept as sent";
     EXPECT_EQ(TAccountHideoutPrinceDao::selectById(kAccount, "c001").hideoutClothesId, 101);
-    EXPECT_EQ(TAccountDateStatusDao::countAll(), 0u) << "the running date comes with the replies";
+    EXPECT_EQ(TAccountDateStatusDao::countAll(), 0) << "the running date comes with the replies";
     MasterDataManager::getInstance()->clearTableData();
     UserDataManager::getInstance()->clearTableData();
 }

@@ -41,7 +41,7 @@ TEST_F(MMonsterAbnormalConditionResistanceDaoTest, ResistanceRunsUntilTheFirstMi
     for (const auto& c : cases)
         EXPECT_EQ(MMonsterAbnormalConditionResistanceDao::isByAbnormalType(c.monster, c.type), c.resists)
             << c.monster << " " << c.type;
-    EXPECT_EQ(MMonsterAbnormalConditionResistanceDao::countAll(), 5u);
+    EXPECT_EQ(MMonsterAbnormalConditionResistanceDao::countAll(), 5);
 }
 
 TEST_F(MMonsterAbnormalConditionResistanceDaoTest, AnAbsentEffectRowHasNoLayouts) {

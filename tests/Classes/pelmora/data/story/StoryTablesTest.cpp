@@ -317,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StoryTables, MissingKeysGiveTheNullObject) {
     cardtest::clear<MStoryDao>();
     EXPECT_EQ(&MStoryDao::NullObject, &MStoryDao::selectById(7001));
-    EXPECT_EQ(0u, MStoryDao::countAll());
+    EXPECT_EQ(0, MStoryDao::countAll());
     load<MStoryDao>(R"({"meta":["storyId","storyTitle"],"records":[["7001","S1"]]})");
     EXPECT_EQ(&MStoryDao::NullObject, &MStoryDao::selectById(7002));
     EXPECT_EQ("S1", MStoryDao::selectById(7001).storyTitle);
@@ -407,7 +407,7 @@ TEST(StoryTables, QueriesYieldTheirRowsInKeyOrder) {
 TEST(StoryTables, PlayerTablesAreReplacedWholeWhateverTheFlags) {
     load<TGetStillDao>(R"({"meta":["accountId","stillId"],"records":[["1",1],["1",2]]})");
     load<TGetStillDao>(R"({"meta":["accountId","stillId"],"records":[["1",3]]})", true, false);
-    EXPECT_EQ(1u, TGetStillDao::countAll());
+    EXPECT_EQ(1, TGetStillDao::countAll());
     EXPECT_TRUE(TGetStillDao::isById(1, 3));
     cardtest::clear<TGetStillDao>();
 }
@@ -429,14 +429,14 @@ TEST(StoryTables, TheFixtureLoadsFillTheStoryTables) {
                                        : static_cast<DataManagerBase*>(UserDataManager::getInstance());
         ASSERT_TRUE(manager->setTableData(result->valuestring, root, false)) << path;
     }
-    EXPECT_EQ(1u, MStoryDao::countAll());
+    EXPECT_EQ(1, MStoryDao::countAll());
     const MStory& story = MStoryDao::selectById(7001);
     EXPECT_EQ(700101, story.firstTextUnitId);
     EXPECT_EQ(1, story.storyType);
     EXPECT_EQ("S1", story.storyTitle);
     EXPECT_EQ("ep1", story.storySubtitle);
     EXPECT_EQ(7001, MCardStoryDao::selectById(10001, 1).cardStoryTypeParam);
-    EXPECT_EQ(1u, TStoryStatusDao::countAll()) << "story 7001 opened, not read";
+    EXPECT_EQ(1, TStoryStatusDao::countAll()) << "story 7001 opened, not read";
     MasterDataManager::getInstance()->clearTableData();
     UserDataManager::getInstance()->clearTableData();
 }

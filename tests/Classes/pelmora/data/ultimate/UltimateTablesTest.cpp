@@ -98,7 +98,7 @@ TEST(UltimateTables, ThemeLoaderAndQuestTest) {
         "records":[[1,0,"3001","1","2026-01-01 00:00:00"],[1,0,"3002","0"],[1,1,"x"]]})");
     MScoremodeUltimateDao::getInstance()->resetEntities(table, false, false);
     cJSON_Delete(table);
-    EXPECT_EQ(MScoremodeUltimateDao::countAll(), 2u);
+    EXPECT_EQ(MScoremodeUltimateDao::countAll(), 2);
     EXPECT_EQ(MScoremodeUltimateDao::selectById(1, 0).questId, "3001"); // the first of a key
     EXPECT_EQ(MScoremodeUltimateDao::selectById(1, 0).ultimateOpenType, 1);
     EXPECT_TRUE(MScoremodeUltimateDao::questIsScoremodeUltimate(3001));

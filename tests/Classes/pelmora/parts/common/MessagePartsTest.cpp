@@ -228,11 +228,12 @@ TEST_F(MessagePartsTest, TapsCompleteThenAdvanceTheMessages) {
     });
     parts->setCallbackSetNextMessage([&](MessageParts*) { ++nexts; });
 
-    // Typing: the tap completes the message with its sound; the next frame shows it all.
+    // Typing: the tap completes the message with its sound; once its text is laid out (the
+    // first draw), the next frame shows it all.
     engine::input::tap(200, 300);
     EXPECT_EQ(typingTaps(), 1);
     EXPECT_FALSE(parts->isDisplayedAll());
-    frames(1);
+    frames(2);
     EXPECT_TRUE(parts->isDisplayedAll());
     engine::Node* next = find(parts, "next");
     EXPECT_TRUE(next->isVisible());
@@ -247,7 +248,7 @@ TEST_F(MessagePartsTest, TapsCompleteThenAdvanceTheMessages) {
 
     engine::input::tap(200, 300); // typing again
     EXPECT_EQ(typingTaps(), 2);
-    frames(1);
+    frames(2);
     engine::input::tap(200, 300);
     EXPECT_EQ(windowText(parts), "third");
     EXPECT_TRUE(parts->messageFinished());
@@ -294,7 +295,7 @@ TEST_F(MessagePartsTest, AVoiceLineCountsAsOneMessage) {
     EXPECT_EQ(started(), (std::vector<std::string>{"v_guide"}));
 
     parts->messageFinish();
-    frames(1);
+    frames(2);
     engine::input::tap(200, 300); // complete, empty list: the line was the only message
     EXPECT_EQ(finished, 1);
     bool voicePlaying = false;
@@ -321,6 +322,7 @@ TEST_F(MessagePartsTest, ArrowModeHoldsTheFinishCallbackUntilTheWindowShows) {
     EXPECT_EQ(finished, 0);
     parts->setWindowVisible(true);
     EXPECT_TRUE(find(parts, "messageNode")->isVisible());
+    frames(2); // a hidden window's text is laid out once it is drawn
     engine::input::tap(5, 5);
     EXPECT_EQ(finished, 1);
 }
@@ -368,13 +370,13 @@ TEST_F(MessagePartsTest, StoryImageOfTheCurrentRecord) {
         << line(images->getChildren()[0]);
     EXPECT_NE(line(images->getChildren()[0]).find("pos=(0,0)"), std::string::npos);
     parts->messageFinish();
-    frames(1);
+    frames(2);
     for (std::size_t expected : {0u, 0u}) { // an empty id, then a missing file
         engine::input::tap(200, 300);
         parts->setNextStoryImage();
         EXPECT_EQ(images->getChildrenCount(), expected);
         parts->messageFinish();
-        frames(1);
+        frames(2);
     }
     engine::input::tap(200, 300); // past the end
     parts->setNextStoryImage();

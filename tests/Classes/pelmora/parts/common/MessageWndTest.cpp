@@ -175,7 +175,7 @@ TEST_F(MessageWndTest, ASecondMessageReusesTheLabelAndTypesAgain) {
     wnd->initializeParts("first", 0, MessageWnd::MSG_WND_POS_LOW);
     TutorialCustomCharByChar* label = wnd->getMessageLabel();
     wnd->displayAll();
-    frames(1);
+    frames(2); // laid out by the first draw, then shown whole
     ASSERT_TRUE(wnd->isDisplayedAll());
     wnd->initializeParts("second one", 0, MessageWnd::MSG_WND_POS_LOW);
     EXPECT_EQ(wnd->getMessageLabel(), label);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Classes/pelmora/data/MHideoutConfigDao.h"
+#include "Classes/pelmora/parts/hideout/HideoutFurnitureNodeView.h"
 #include "Classes/pelmora/parts/hideout/HideoutRouteNodeView.h"
 #include "engine/base/Random.h"
 #include "tests/Classes/pelmora/parts/hideout/HideoutRoomFixture.h"
@@ -177,6 +178,25 @@ TEST_F(RouteGraphTest, NodesThatNameEachOtherGoWithTheGraph) {
     EXPECT_TRUE(weakA.expired());
     EXPECT_TRUE(weakB.expired());
     EXPECT_EQ(a->getReferenceCount(), before);
+}
+
+} // namespace
+
+namespace {
+
+// A placeholder without a name gives its furniture to no marker, not to those that name none.
+TEST_F(RouteGraphTest, AnUnnamedPlaceholderGivesItsFurnitureToNoMarker) {
+    HideoutFurnitureNodeView* unnamed = HideoutFurnitureNodeView::create();
+    unnamed->onAssignCCBCustomProperty(unnamed, "_hideoutFurnitureId", engine::Value(20));
+    ASSERT_EQ(unnamed->getHideoutFurnitureId(), 20);
+    objectNode->addChild(unnamed);
+    std::unique_ptr<HideoutRouteGraph> graph(HideoutRouteGraph::create(routeNode, objectNode));
+    ASSERT_TRUE(graph);
+    for (const char* name : {"B", "C", "E"}) {
+        EXPECT_EQ(graph->getNodes().at(name)->_furnitureId, 0) << name;
+        EXPECT_FALSE(graph->getNodes().at(name)->_isEnabled) << name;
+    }
+    EXPECT_EQ(graph->getNodes().at("A")->_furnitureId, 10);
 }
 
 } // namespace

@@ -48,7 +48,7 @@ TEST(CellQuestStoryTest, StoryQuestRowTakesGroupCardAndEpisode) {
     EXPECT_EQ(row.dispType, CellQuestStory::DISP_STORY_QUEST);
     EXPECT_EQ(row.questGroupId, 501);
     EXPECT_EQ(row.areaId, 12);
-    EXPECT_EQ(row.chapterNo, 9);
+    EXPECT_EQ(row.rootOrTotalSeqNo, 9);
     EXPECT_EQ(row.rootSeqNo, 4);
     EXPECT_EQ(row.questGroupName, "Moonlit walk");
     EXPECT_EQ(row.playCost, 12);

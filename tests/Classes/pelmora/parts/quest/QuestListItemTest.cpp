@@ -365,7 +365,7 @@ TEST_F(QuestListItemStoryTest, MainAndCardStoryTitlesAndCounters) {
     EXPECT_FALSE(shown("node_quest"));
     EXPECT_FALSE(shown("_txt_chapValue")) << "no chapter without a root number";
     main.rootSeqNo = 3;
-    main.chapterNo = 2;
+    main.rootOrTotalSeqNo = 2;
     MQuestGroup group;
     group.questGroupId = 101;
     group.questRootId = 7;

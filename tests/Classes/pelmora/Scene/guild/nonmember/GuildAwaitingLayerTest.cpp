@@ -61,7 +61,7 @@ TEST_F(GuildAwaitingLayerTest, ARefusedRegistrationChangesNothingAndOkWorksAgain
     PelmoraPopupBase* refused = ownPopup();
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->getButtonLabels(), std::vector<std::string>{"OK"});
-    EXPECT_EQ(TGuildInviteAwaitingDao::countAll(), 0u);
+    EXPECT_EQ(TGuildInviteAwaitingDao::countAll(), 0);
     refused->pressButton(0);
     frames(20);
     layer->onClickedFormButton(nullptr, 32);

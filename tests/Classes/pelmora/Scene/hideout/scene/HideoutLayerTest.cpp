@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -29,13 +31,16 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateInviteLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPresentAnimationLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutTakeWalkLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/MDatePrinceDao.h"
 #include "Classes/pelmora/data/MDearnessStoryRewardDao.h"
 #include "Classes/pelmora/data/MHideoutBgmDao.h"
 #include "Classes/pelmora/data/MHideoutConfigDao.h"
 #include "Classes/pelmora/data/MHideoutFurnitureDao.h"
 #include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TAccountDateDao.h"
 #include "Classes/pelmora/data/TAccountHideoutClothesDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
@@ -54,6 +59,7 @@
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterController.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterModel.h"
+#include "Classes/pelmora/parts/hideout/HideoutCharacterView.h"
 #include "Classes/pelmora/parts/hideout/HideoutImageFurnitureViewController.h"
 #include "Classes/pelmora/parts/hideout/HideoutListCells.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -61,6 +67,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/events/Input.h"
 #include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/hideout/HideoutRoomRows.h"
@@ -630,6 +637,168 @@ TEST_F(HideoutRoomDateTest, ARefusedReservationGivesTheAskItsButtonsBack) {
     EXPECT_NE(ask->getParent(), nullptr); // still up, to be asked again or declined
 }
 
+// The date button: with dates open it changes to the date menu and leaves the room
+// unlocked, so a refused change keeps the room usable; closed, a notice and no change.
+TEST_F(HideoutRoomDateTest, TheDateButtonLeadsToTheMenuOrTellsItIsClosed) {
+    for (bool open : {true, false}) {
+        SCOPED_TRACE(open ? "open" : "closed");
+        hideoutConfig("date_enabling_date", open ? "" : "2999-01-01 00:00:00");
+        HideoutWork::saveDateInviteLastDate(); // no invitation in the way
+        ASSERT_NE(openRoom(), nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return room->isControlEnabled(); }, std::chrono::seconds(5)));
+        manager->types.clear();
+        room->pressedDate(nullptr, 1); // a touch down: only a release inside counts
+        frames(3);
+        EXPECT_TRUE(manager->types.empty());
+        EXPECT_EQ(room->getCurrentPopup(), nullptr);
+        room->pressedDate(nullptr, PartsBase::kTouchUpInside);
+        frames(3);
+        if (open) {
+            EXPECT_EQ(manager->types, std::vector<int>{SCENE_HIDEOUT_DATE_TOP});
+            EXPECT_TRUE(room->isControlEnabled());
+        } else {
+            EXPECT_TRUE(manager->types.empty());
+            PelmoraPopupBase* notice = popupNamed("");
+            ASSERT_NE(notice, nullptr);
+            const std::vector<std::string> texts = notice->getTexts();
+            EXPECT_NE(
+                std::find(texts.begin(), texts.end(), CCINIParserManager::getInstance()->getCNLang("03149")),
+                texts.end());
+            notice->pressButton(0);
+            ASSERT_TRUE(
+                pumpUntil([&] { return room->getCurrentPopup() == nullptr; }, std::chrono::seconds(3)));
+            EXPECT_TRUE(manager->types.empty());
+            EXPECT_TRUE(room->isControlEnabled());
+        }
+        room->removeFromParent();
+        room = nullptr;
+        frames(2);
+    }
+}
+
+// The invitation is shown once per game day, whether or not it was taken.
+TEST_F(HideoutRoomDateTest, TheInvitationShowsOncePerGameDay) {
+    HideoutWork::resetDateInviteLastDate();
+    ASSERT_NE(openRoom(), nullptr);
+    ASSERT_NE(overlay<HideoutDateInviteLayer>(), nullptr);
+    room->removeFromParent();
+    room = nullptr;
+    frames(2);
+    ASSERT_NE(openRoom(), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return room->isSceneBuilt(); }, std::chrono::seconds(5)));
+    frames(10);
+    EXPECT_EQ(childOf<HideoutDateInviteLayer>(), nullptr);
+    EXPECT_TRUE(room->isControlEnabled());
+}
+
+// A prince who dates only at night, invited in the daytime: the warning; its second button
+// starts the date anyway, its first tells how to date today and starts nothing.
+TEST_F(HideoutRoomDateTest, ANightOnlyPrinceInTheDaytimeIsWarnedFirst) {
+    hideoutrows::season(1, 1, "default");
+    hideoutrows::slot(1, "00:00", "23:59:59", "day");
+    MDatePrince night;
+    night.characterId = "c001";
+    night.dateConditionType = DateConditionType::NIGHT;
+    MDatePrinceDao::updateEntity(night);
+    server->setReply("hideout/date/playStart", playStart());
+    struct Case {
+        std::size_t button;
+        int starts;
+        const char* then;
+    } cases[] = {{1, 1, nullptr}, {0, 0, "HowToDateTodayPopupName"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        HideoutWork::resetDateInviteLastDate();
+        const int before = count("hideout/date/playStart");
+        ASSERT_NE(openRoom(), nullptr);
+        HideoutDateInviteLayer* invite = overlay<HideoutDateInviteLayer>();
+        ASSERT_NE(invite, nullptr);
+        invite->pressedDateInvite(nullptr, PartsBase::kTouchUpInside);
+        PelmoraPopupBase* warning = popupNamed("displayDateWarningPopupName");
+        ASSERT_NE(warning, nullptr);
+        const std::vector<std::string> texts = warning->getTexts();
+        EXPECT_NE(
+            std::find(texts.begin(), texts.end(), CCINIParserManager::getInstance()->getCNLang("03156")),
+            texts.end());
+        EXPECT_EQ(count("hideout/date/playStart"), before) << "nothing starts before the answer";
+        warning->pressButton(c.button);
+        if (c.then) {
+            EXPECT_NE(popupNamed(c.then), nullptr);
+        }
+        waitIdle();
+        frames(5);
+        pumpUntil([&] { return count("hideout/date/playStart") > before; },
+                  std::chrono::milliseconds(c.starts ? 3000 : 300));
+        EXPECT_EQ(count("hideout/date/playStart"), before + c.starts);
+        room->removeFromParent();
+        room = nullptr;
+        frames(2);
+    }
+}
+
+// Back from a date: the invitation waits for the prince's date-end action, and comes one
+// frame after its end, not at the set-up.
+TEST_F(HideoutRoomDateTest, BackFromADateTheInvitationWaitsForTheDateEndAction) {
+    HideoutWork::resetDateInviteLastDate();
+    static HideoutLayerParameter parameter; // outlives the room, which keeps a pointer to it
+    parameter.playPrinceChangedAction = false;
+    parameter.playDateEndAction = true;
+    room = dynamic_cast<HideoutLayer*>(PartsBase::loadUI(HideoutLayer::kLayout));
+    ASSERT_NE(room, nullptr);
+    room->setSceneParameter(&parameter);
+    auto* director = engine::Director::getInstance();
+    std::int64_t endedAt = -1;
+    auto* listener = director->getEventDispatcher()->addCustomEventListener(
+        std::string(HideoutCharacterView::kEventPrefix) + "DateEndActionEnd", [&](engine::EventCustom*) {
+            if (endedAt < 0) {
+                endedAt = static_cast<std::int64_t>(director->getTotalFrames());
+                EXPECT_EQ(childOf<HideoutDateInviteLayer>(), nullptr) << "not before the end";
+            }
+        });
+    addToScene(room);
+    ASSERT_TRUE(pumpUntil([&] { return room->isSceneBuilt(); }, std::chrono::seconds(5)));
+    ASSERT_NE(room->getCharacterController(), nullptr);
+    if (endedAt < 0) {
+        EXPECT_EQ(childOf<HideoutDateInviteLayer>(), nullptr) << "not at the set-up";
+    }
+    std::int64_t shownAt = -1;
+    pumpUntil(
+        [&] {
+            if (shownAt < 0 && childOf<HideoutDateInviteLayer>())
+                shownAt = static_cast<std::int64_t>(director->getTotalFrames());
+            return shownAt >= 0;
+        },
+        std::chrono::seconds(10));
+    director->getEventDispatcher()->removeEventListener(listener);
+    ASSERT_GE(endedAt, 0) << "the date-end action ended";
+    ASSERT_GE(shownAt, 0);
+    EXPECT_GT(shownAt, endedAt);
+    EXPECT_LE(shownAt, endedAt + 2);
+}
+
+// An accepted ask becomes a promise: the promise notice, and its OK gives the room back.
+TEST_F(HideoutRoomDateTest, AnAcceptedAskShowsThePromise) {
+    HideoutWork::saveDateInviteLastDate();
+    server->setReply("hideout/date/reserve", R"({"status":0,"result":{"dateReserveFlg":true}})");
+    ASSERT_NE(openRoom(), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return room->isControlEnabled(); }, std::chrono::seconds(5)));
+    room->displayDateAskPopup();
+    engine::RefPtr<HideoutDateAskLayer> ask(overlay<HideoutDateAskLayer>());
+    ASSERT_NE(ask.get(), nullptr);
+    ask->pressedDateAsk(nullptr, PartsBase::kTouchUpInside);
+    PelmoraPopupBase* promised = popupNamed("DatePromisedPopup");
+    ASSERT_NE(promised, nullptr);
+    EXPECT_EQ(count("hideout/date/reserve"), 1);
+    EXPECT_EQ(ask->getParent(), nullptr) << "the ask is gone";
+    const std::vector<std::string> texts = promised->getTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), CCINIParserManager::getInstance()->getCNLang("03154")),
+              texts.end());
+    promised->pressButton(0);
+    ASSERT_TRUE(pumpUntil([&] { return room->getCurrentPopup() == nullptr; }, std::chrono::seconds(3)));
+    EXPECT_TRUE(interfaceShown());
+    EXPECT_EQ(count("hideout/date/reserve"), 1);
+}
+
 TEST(HideoutLayerCameraTest, OffsetsKeepTheRoomInView) {
     const engine::Size view(320, 568);
     const engine::Size room(640, 800);
@@ -1144,6 +1313,145 @@ TEST_F(HideoutLayerTest, TheFountainStepTakesOneTapOnTheFountainAndDrawsItOnce) 
     waitIdle();
     EXPECT_EQ(count("hideout/information/getPoint"), 1) << "one draw for two taps";
     EXPECT_EQ(server->requests().back().apiPath, "tutorial/exec/finish");
+}
+
+} // namespace
+
+namespace {
+
+// The first-visit sections that play lines first: a started section with one line, and the
+// room's fountain when asked for.
+class HideoutRoomTutorialTest : public HideoutLayerTest {
+protected:
+    void SetUp() override {
+        HideoutLayerTest::SetUp();
+        TAccount account; // a finish reply marks its section on the account's row
+        account.accountId = 100001;
+        TAccountDao::updateEntity(account);
+        MCharacter prince;
+        prince.characterId = "c001";
+        prince.cardId = 10001;
+        MCharacterDao::updateEntity(prince);
+        hideoutrows::season(1, 1, "default");
+        hideoutrows::slot(1, "00:00", "23:59:59", "day");
+        server->setReply(
+            "load/data/storyText",
+            R"({"status":0,"result":{"storyTextList":[{"unitId":9100,"seqNo":1,"textString":"hi"}]}})");
+        server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
+        server->setReply("hideout/information/getPoint", R"({"status":0,"result":{}})");
+        server->setReply("hideout/information/top",
+                         R"({"status":0,"result":{"hasDateStatusInfoFlg":false}})");
+    }
+    static void started(int id) {
+        MTutorial row;
+        row.tutorialId = id;
+        row.storyUnitId = 9100;
+        MTutorialDao::updateEntity(row);
+        ConfigTutorialState::getInstance()->setSectionTutorialStatus(id, ConfigTutorialState::kStatusStarted);
+    }
+    static void fountain() {
+        MHideoutFurniture row;
+        row.hideoutId = 1;
+        row.hideoutFurnitureId = 3;
+        row.displayFurnitureId = 1;
+        row.furnitureType = FurnitureType::DEARNESS_FOUNTAIN;
+        row.furnitureFileType = FurnitureFileType::CCB;
+        row.furnitureFile = "fountain";
+        MHideoutFurnitureDao::updateEntity(row);
+    }
+    // Taps the overlay's lines through, until `done` holds.
+    bool tapThrough(const std::function<bool()>& done) {
+        const engine::Size window = engine::Director::getInstance()->getWinSize();
+        for (int tap = 0; tap < 12; ++tap) {
+            if (pumpUntil(done, std::chrono::seconds(1))) return true;
+            engine::input::tap(window.width * 0.5f, window.height * 0.9f);
+        }
+        return pumpUntil(done, std::chrono::seconds(3));
+    }
+    std::vector<std::string> finishBodies() {
+        std::vector<std::string> out;
+        for (const auto& r : server->requests())
+            if (r.apiPath == "tutorial/exec/finish") out.push_back(requestfixture::ownFields(r));
+        return out;
+    }
+    float zoom() { return room->getContent() ? room->getContent()->getScale() : 0.0f; }
+    // The overlay with its line fetched.
+    bool linesShown() {
+        return pumpUntil(
+            [&] {
+                auto* parts = childOf<TutorialMessageParts>();
+                return parts && parts->getMessageList().size() == 1;
+            },
+            std::chrono::seconds(5));
+    }
+};
+
+// With the fountain: the camera goes to the prince at the widest zoom, the room locks, and
+// only after the move to the fountain is the section finished.
+TEST_F(HideoutRoomTutorialTest, TheFountainSectionShowsThePrinceThenTheFountainThenFinishes) {
+    started(146);
+    fountain();
+    ASSERT_NE(openRoom(), nullptr);
+    ASSERT_NE(room->getContent(), nullptr);
+    ASSERT_NE(room->getContent()->getDearnessFountain(), nullptr);
+    ASSERT_NE(room->getCharacterController(), nullptr);
+    ASSERT_NE(room->getCharacterController()->getView(), nullptr);
+    ASSERT_TRUE(
+        pumpUntil([&] { return childOf<TutorialMessageParts>() != nullptr; }, std::chrono::seconds(5)));
+    // At the prince, zoomed out: locked, and nothing finished yet.
+    ASSERT_TRUE(tapThrough([&] { return std::abs(zoom() - 0.45f) < 0.001f; }));
+    EXPECT_FALSE(room->isControlEnabled());
+    EXPECT_EQ(count("tutorial/exec/finish"), 0);
+    frames(20); // within the half second's wait
+    EXPECT_EQ(count("tutorial/exec/finish"), 0);
+    ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/finish") == 1; }, std::chrono::seconds(5)));
+    EXPECT_NEAR(zoom(), 1.2f, 0.001f) << "the fountain in focus before the finish";
+    EXPECT_EQ(lastBody(), R"({"cardId":0,"tutorialId":146})");
+}
+
+// Without the fountain the section finishes at its last line, and the draw section after it
+// runs the draw itself, which finishes that one.
+TEST_F(HideoutRoomTutorialTest, WithoutAFountainTheSectionFinishesAtOnceAndTheDrawRunsDirectly) {
+    started(146);
+    started(151);
+    ASSERT_NE(openRoom(), nullptr);
+    ASSERT_EQ(room->getContent()->getDearnessFountain(), nullptr);
+    ASSERT_TRUE(
+        pumpUntil([&] { return childOf<TutorialMessageParts>() != nullptr; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(tapThrough([&] { return count("tutorial/exec/finish") >= 1; }));
+    EXPECT_EQ(finishBodies().front(), R"({"cardId":0,"tutorialId":146})");
+    EXPECT_NE(zoom(), 0.45f) << "no camera move";
+    ASSERT_TRUE(pumpUntil([&] { return room->isControlEnabled(); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(linesShown()) << "the draw section's lines";
+    ASSERT_TRUE(tapThrough([&] { return count("hideout/information/getPoint") >= 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/finish") == 2; }, std::chrono::seconds(5)));
+    EXPECT_EQ(finishBodies().back(), R"({"cardId":0,"tutorialId":151})");
+    EXPECT_EQ(count("hideout/information/getPoint"), 1);
+}
+
+// The prince-choice section leaves for the prince selection at its last line, unfinished:
+// the selection finishes it.
+TEST_F(HideoutRoomTutorialTest, ThePrinceChoiceSectionLeavesForTheSelection) {
+    started(144);
+    ASSERT_NE(openRoom(), nullptr);
+    ASSERT_TRUE(
+        pumpUntil([&] { return childOf<TutorialMessageParts>() != nullptr; }, std::chrono::seconds(5)));
+    manager->types.clear();
+    ASSERT_TRUE(tapThrough([&] { return !manager->types.empty(); }));
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_HIDEOUT_PRINCE_SELECT});
+    EXPECT_EQ(count("tutorial/exec/finish"), 0);
+}
+
+// The room's how-to with no pages: the buttons come back and the section is not finished.
+TEST_F(HideoutRoomTutorialTest, AHowToWithoutPagesGivesTheButtonsBackUnfinished) {
+    started(150);
+    ASSERT_NE(openRoom(), nullptr);
+    frames(30);
+    waitIdle();
+    EXPECT_EQ(childOf<HowToPlayPopup>(), nullptr);
+    EXPECT_TRUE(interfaceShown());
+    EXPECT_EQ(count("tutorial/exec/finish"), 0);
+    EXPECT_EQ(count("tutorial/exec/start"), 0);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/quest/MQuest.h"
 #include "Classes/pelmora/data/story/MCorrelationStoryCardDao.h"
@@ -27,6 +28,11 @@
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/data/story/TUseStoryItemDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/mission/MissionClearNotification.h"
+#include "Classes/pelmora/parts/quest/QuestListItem.h"
+#include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -368,6 +374,28 @@ TEST_F(PrinceCorrelativeDetailScreenTest, TheGroupShowsItsFirstFourPrincesAndIts
     EXPECT_NE(picture(layer, "img_get"), Layer::kUnclearedImage) << "the layout's own mark once all are read";
 }
 
+// The modules come with the screen itself, before it is entered; the list, in "node_position",
+// stands at the height where "node_scroll" stands.
+TEST_F(PrinceCorrelativeDetailScreenTest, TheScreenHasItsModulesWhenBuiltAndItsListAtTheScrollNodesHeight) {
+    engine::RefPtr<Layer> built(Layer::create());
+    ASSERT_TRUE(built);
+    EXPECT_NE(ExpandCardLimit::findOn(built.get()), nullptr);
+    EXPECT_NE(PrinceWarehouseModule::findOn(built.get()), nullptr);
+    EXPECT_NE(MissionClearNotification::findOn(built.get()), nullptr);
+
+    groupStory(801, 2);
+    Layer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    engine::Node* scroll = layer->getObject("node_scroll");
+    ASSERT_TRUE(scroll && layer->getTableView());
+    EXPECT_EQ(layer->getTableView()->getParent(), layer->getObject("node_position"));
+    EXPECT_FLOAT_EQ(layer->getTableView()->getPositionX(), 0.f);
+    const auto worldY = [](engine::Node* n) {
+        return n->getParent()->convertToWorldSpace(n->getPosition()).y;
+    };
+    EXPECT_FLOAT_EQ(worldY(layer->getTableView()), worldY(scroll));
+}
+
 TEST_F(PrinceCorrelativeDetailScreenTest, ARelationViewShowsItsPrincesAndTextsForTwoToFourPrincesOnly) {
     Layer* layer = open();
     ASSERT_NE(layer, nullptr);
@@ -417,6 +445,59 @@ TEST_F(PrinceCorrelativeDetailScreenTest, TheBackKeyReturnsToTheListAtItsPlaceOn
     EXPECT_TRUE(history->types.empty()) << "the caption hides first";
     ASSERT_TRUE(
         pumpUntil([&] { return PrinceCorrelativeStoryLayer::_keepScrollOffsetY; }, std::chrono::seconds(3)));
+}
+
+// The key use spends the player's keys: its confirmation sends once however often it is
+// pressed, and the reply leaves the row no longer asking for a key.
+TEST_F(PrinceCorrelativeDetailScreenTest, TheKeyUseIsSentOnceAndItsReplyOpensTheRow) {
+    TUserCardBook book;
+    book.accountId = kAccount;
+    book.cardId = 700; // the group's key prince
+    TUserCardBookDao::updateEntity(book);
+    MItem key;
+    key.itemId = kKeyItem;
+    key.itemType = 4;
+    key.itemName = "Key";
+    MItemDao::updateEntity(key);
+    TUserItem keys;
+    keys.accountId = kAccount;
+    keys.itemId = kKeyItem;
+    keys.num = 2;
+    TUserItemDao::updateEntity(keys);
+    MStoryExpend cost;
+    cost.expendSerialId = 7;
+    cost.expendType = 2;
+    cost.expendId = kKeyItem;
+    cost.expendCount = 1;
+    MStoryExpendDao::updateEntity(cost);
+    MStory s;
+    s.storyId = 801;
+    s.correlationStoryGroupId = 3;
+    s.correlationGroupId = 40;
+    s.expendSerialId = 7;
+    MStoryDao::updateEntity(s);
+    server->setReply("story/item/usekeyitem",
+                     R"({"status":0,"result":{"tUseStoryItem":{"accountId":"5","storyId":"801"},)"
+                     R"("tUserItem":{"accountId":"5","itemId":"90001","num":1}}})");
+
+    Layer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    PelmoraTableView* table = layer->getTableView();
+    ASSERT_NE(table, nullptr);
+    layer->tableCellTouched(table, table->cellAtIndex(0));
+    PelmoraPopupBase* ask = layer->getCurrentPopup();
+    ASSERT_NE(ask, nullptr) << "the key use is asked first";
+    ASSERT_TRUE(pumpUntil([&] { return ask->isOpen(); }, std::chrono::seconds(3)));
+    frames(30); // the popup takes presses once it has opened
+    ask->pressButton(1);
+    ask->pressButton(1);
+    ASSERT_TRUE(pumpUntil([&] { return TUseStoryItemDao::isById(kAccount, 801); }, std::chrono::seconds(5)));
+    frames(10);
+    EXPECT_EQ(count("story/item/usekeyitem"), 1) << "a paying request is sent once";
+    EXPECT_EQ(TUserItemDao::selectById(kAccount, kKeyItem).num, 1);
+    auto* row = dynamic_cast<QuestListItem*>(table->cellAtIndex(0)->getChildByTag(Layer::kItemTag));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->record.storyExpendId, 0) << "the rows are read again: no key due any more";
 }
 
 TEST_F(PrinceCorrelativeDetailScreenTest, ALockedRowOpensNothingAndALeavingScreenTakesNoTouch) {

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
@@ -84,6 +85,14 @@ protected:
     }
     using Shape = std::vector<std::string>;
 };
+
+TEST_F(PrincePrinceStoryListLayerTest, TheMissionNoticeModuleComesWithTheScreenBeforeItIsEntered) {
+    engine::RefPtr<PrincePrinceStoryListLayer> built(PrincePrinceStoryListLayer::create());
+    ASSERT_TRUE(built);
+    MissionClearNotification* module = MissionClearNotification::findOn(built.get());
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(MissionClearNotification::installOn(built.get()), module) << "one module under the name";
+}
 
 TEST_F(PrincePrinceStoryListLayerTest, ABaseCardsBalanceRowIsTheLastBeforeItsClosedEpisodes) {
     struct Case {

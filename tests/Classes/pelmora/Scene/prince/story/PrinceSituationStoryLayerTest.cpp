@@ -20,6 +20,7 @@
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/prince/story/StoryListScreenFixture.h"
+#include "tests/support/FramePump.h"
 
 namespace {
 
@@ -188,6 +189,51 @@ TEST_F(PrinceSituationStoryLayerTest, TheBackKeyClosesTheSearchFirstThenGoesBack
     layer->keyBackClicked(nullptr);
     EXPECT_EQ(history->types, (std::vector<int>{SCENE_PRINCE_STORY}));
     EXPECT_EQ(opened, std::vector<int>{});
+}
+
+// A search taken while the old list still lays out rows (a fling not yet at rest): the rows it
+// laid out go with it, and the new list's reused rows never look at them.
+TEST_F(PrinceSituationStoryLayerTest, ASearchWhileTheOldListStillLaysOutRowsKeepsNoneOfItsRows) {
+    for (int id = 1; id <= 12; ++id)
+        event(id);
+    PrinceSituationStoryLayer* layer = open(&parameter);
+    ASSERT_NE(layer, nullptr);
+    PelmoraTableView* old = layer->getTableView();
+    ASSERT_NE(old, nullptr);
+    old->setName("before the search");
+    // The next list's icons are fetched first: the old table stays on the screen meanwhile.
+    for (int id = 1; id <= 12; ++id) {
+        MEventGroup e = MEventGroupDao::selectById(id);
+        e.storyImageId = "images/ui/ev_not_served_" + std::to_string(id) + ".png";
+        MEventGroupDao::updateEntity(e);
+    }
+    layer->onClickedSearchButton(nullptr, PartsBase::kTouchUpInside);
+    auto* search = dynamic_cast<PrinceSearchEventStoryPopup*>(
+        layer->getChildByName(PrinceSearchEventStoryPopup::kPopupName));
+    ASSERT_NE(search, nullptr);
+    frames(30);
+    search->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+    scrollTo(old, 400);
+    scrollTo(old, 600);
+    ASSERT_TRUE(testsupport::runFramesUntil(
+        [&] {
+            PelmoraTableView* now = layer->getTableView();
+            return now && now->getName() != "before the search";
+        },
+        600));
+    PelmoraTableView* fresh = layer->getTableView();
+    frames(30);
+    // Scrolled through, the new list reuses its rows and shows every event in order.
+    for (float down : {200.f, 400.f, 600.f, 0.f}) {
+        scrollTo(fresh, down);
+        frames(1);
+    }
+    engine::TableViewCell* cell = fresh->cellAtIndex(0);
+    ASSERT_NE(cell, nullptr);
+    auto* item =
+        dynamic_cast<PrinceEventStoryListItem*>(cell->getChildByTag(PrinceSituationStoryLayer::kItemTag));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->getShownEventId(), 12);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceStoryDetailLayer.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -15,6 +16,7 @@
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
@@ -223,6 +225,69 @@ TEST_F(PrinceStoryDetailBackTest, TheThumbnailsShowTheirCountsMarksAndTheBook) {
         shown->removeFromParent();
     }
     frames(2);
+}
+
+// The ten buttons: the prince buttons open the card's detail preview, the story buttons its
+// story list (the card chosen first); the base, the first form in type order, the second; only
+// the first press of the screen acts.
+TEST_F(PrinceStoryDetailBackTest, EachButtonOpensItsFormsDetailOrStoriesOnce) {
+    auto card = [](std::int64_t id) {
+        MCard c;
+        c.cardId = id;
+        MCardDao::updateEntity(c);
+    };
+    card(100);
+    card(200);
+    card(300);
+    evolution(100, 2, 300); // the moon form first in the table, second by type
+    evolution(100, 1, 200);
+    using Handler = void (PrinceStoryDetailLayer::*)(engine::Ref*, unsigned int);
+    const struct {
+        const char* name;
+        Handler handler;
+        bool stories;
+        std::int64_t card;
+    } cases[] = {
+        {"prince, double base", &PrinceStoryDetailLayer::onClickPrinceDoubleBase, false, 100},
+        {"prince, single base", &PrinceStoryDetailLayer::onClickPrinceSingleBase, false, 100},
+        {"prince, double first", &PrinceStoryDetailLayer::onClickPrinceDoubleEvolved1, false, 200},
+        {"prince, single evolved", &PrinceStoryDetailLayer::onClickPrinceSingleEvolved, false, 200},
+        {"prince, double second", &PrinceStoryDetailLayer::onClickPrinceDoubleEvolved2, false, 300},
+        {"stories, double base", &PrinceStoryDetailLayer::onClickStoryDoubleBase, true, 100},
+        {"stories, single base", &PrinceStoryDetailLayer::onClickStorySingleBase, true, 100},
+        {"stories, double first", &PrinceStoryDetailLayer::onClickStoryDoubleEvolved1, true, 200},
+        {"stories, single evolved", &PrinceStoryDetailLayer::onClickStorySingleEvolved, true, 200},
+        {"stories, double second", &PrinceStoryDetailLayer::onClickStoryDoubleEvolved2, true, 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::RefPtr<screenfixture::HistoryRecorder> history = screenfixture::HistoryRecorder::install();
+        ConfigPrinceStory::getInstance()->setSelectCardId(0);
+        auto* screen =
+            dynamic_cast<PrinceStoryDetailLayer*>(PartsBase::loadUI(PrinceStoryDetailLayer::kLayout));
+        ASSERT_NE(screen, nullptr);
+        screen->initialize(100);
+        engine::Director::getInstance()->getRunningScene()->addChild(screen);
+        frames(2);
+        (screen->*c.handler)(nullptr, PartsBase::kTouchUpInside);
+        (screen->*c.handler)(nullptr, PartsBase::kTouchUpInside);
+        (screen->*cases[0].handler)(nullptr, PartsBase::kTouchUpInside);
+        ASSERT_EQ(history->types.size(), 1u) << "one press acts";
+        if (c.stories) {
+            EXPECT_EQ(history->types[0], SCENE_PRINCE_PRINCE_STORY_LIST);
+            EXPECT_EQ(ConfigPrinceStory::getInstance()->getSelectCardId(), c.card);
+        } else {
+            EXPECT_EQ(history->types[0], SCENE_PRINCE_DETAIL);
+            auto* detail = dynamic_cast<PrinceDetailLayerParameter*>(history->parameters[0].get());
+            ASSERT_NE(detail, nullptr);
+            EXPECT_EQ(detail->dispType, PrinceDetailLayerParameter::kDispCardPreview);
+            EXPECT_EQ(detail->targetId, c.card);
+            EXPECT_EQ(ConfigPrinceStory::getInstance()->getSelectCardId(), 0) << "no card chosen";
+        }
+        screen->removeFromParent();
+        frames(2);
+        ApplicationManager::getInstance()->setSceneManager(manager);
+    }
 }
 
 } // namespace

@@ -75,7 +75,7 @@ TEST_F(EventLoginBonusTargetTest, TapsLeadThroughTheMessageToOneEnd) {
         for (int t = 0; t < c.tapsToEnd; ++t) {
             EXPECT_EQ(ends, 0) << "tap " << t;
             target->doNext(); // the first shows the whole message, the second leads on
-            frames(1);
+            frames(2);        // laid out by its first draw, then shown whole
         }
         EXPECT_EQ(ends, 1);
         target->removeFromParent();

@@ -75,7 +75,7 @@ protected:
         r.cardId = kCard;
         r.userCardId = kUserCard;
         r.cardStorySeqNo = seq;
-        r.cardStoryTotalSeqNo = total;
+        r.rootOrTotalSeqNo = total;
         return r;
     }
 
@@ -252,6 +252,41 @@ TEST_F(PrinceStoryCellMarksTest, ACardOfBothFormsMarksEachStorysForm) {
                                                                      : "none";
         EXPECT_EQ(shown, expected[seq - 1]);
         EXPECT_FALSE(item->getNodeVisible("markSun") && item->getNodeVisible("markMoon"));
+    }
+}
+
+// A secret or sweet story of a card of both forms is drawn with the form of its side: the card
+// it evolved from whose own first evolution row is of that side, the last such one in table
+// order.
+TEST_F(PrinceStoryCellMarksTest, ASecretStoryOfBothFormsTakesTheCardOfItsSide) {
+    auto evolution = [](std::int64_t from, std::int64_t to, CharacterType type) {
+        MCardEvolution e;
+        e.cardId = from;
+        e.evoAfterCardId = to;
+        e.characterType = type;
+        MCardEvolutionDao::updateEntity(e);
+    };
+    evolution(198, kCard, CharacterType::Twinkle);
+    evolution(199, kCard, CharacterType::Twinkle);
+    evolution(201, kCard, CharacterType::Twinkle);
+    evolution(150, 198, CharacterType::Moon);
+    evolution(150, 199, CharacterType::Sun);
+    evolution(151, 201, CharacterType::Sun);
+    const struct {
+        int seq, subType;
+        std::int64_t card;
+    } cases[] = {
+        {1, 3, 201},   // two sun-side cards: the last wins
+        {2, 5, 201},   // a sweet story too
+        {3, 4, 198},   // the moon side
+        {1, 0, kCard}, // an ordinary story keeps the card
+        {5, 3, kCard}, // no side after the fourth story
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "story " << c.seq << " subtype " << c.subType);
+        story(c.seq, c.subType);
+        item->applyData(row(c.seq, 5));
+        EXPECT_EQ(item->getData().cardId, c.card);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/parts/prince/story/PrincePreEvoStoryClearedPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryListPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryPopup.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
@@ -173,11 +174,17 @@ TEST_F(PrinceStoryPopupsTest, AnEpisodeRowShowsTheNewMarkOrWhyItIsLockedNeverBot
         info.cardStoryType = c.type;
         info.param = c.param;
         cell->setEpisode(info);
-        EXPECT_EQ(cell->getNodeVisible("_newMark"), c.isNew);
-        EXPECT_EQ(cell->getNodeVisible("_questMark"), c.quest);
-        EXPECT_EQ(cell->getNodeVisible("_condParamLabel"), c.locked);
+        ASSERT_NE(cell->getNewMark(), nullptr);
+        ASSERT_NE(cell->getQuestMark(), nullptr);
+        ASSERT_NE(cell->getCondTypeLabel(), nullptr);
+        ASSERT_NE(cell->getCondParamLabel(), nullptr);
+        EXPECT_EQ(cell->getStoryTitle()->getString(), "T");
+        EXPECT_EQ(cell->getNewMark()->isVisible(), c.isNew);
+        EXPECT_EQ(cell->getQuestMark()->isVisible(), c.quest);
+        EXPECT_EQ(cell->getCondTypeLabel()->isVisible(), c.locked);
+        EXPECT_EQ(cell->getCondParamLabel()->isVisible(), c.locked);
         if (c.locked) {
-            EXPECT_EQ(cell->getText("_condParamLabel"), c.condition);
+            EXPECT_EQ(cell->getCondParamLabel()->getString(), c.condition);
         }
     }
 }

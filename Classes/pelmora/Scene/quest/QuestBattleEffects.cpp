@@ -5,7 +5,11 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEffects.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
 #include "Classes/pelmora/battle/EffectObject.h"
 #include "Classes/pelmora/battle/HitImageNumber.h"
 #include "Classes/pelmora/battle/PeaceView.h"
@@ -13,6 +17,7 @@
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/quest/QuestSkillConfirmPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Animate.h"
@@ -65,30 +70,31 @@ float visibleWidth() {
 }
 } // namespace
 
-void QuestBattle::releaseSoul(engine::Node* node) {
+void QuestBattleEffects::releaseSoul(engine::Node* node) {
     // A battle that is leaving sends no souls over the screen it is taking down.
     if (!node || !(node->getTag() & kBurstSouls)) return;
     node->setTag(node->getTag() & ~kBurstSouls);
-    const int pending = _soulCount--;
-    if (pending == 1 && !_leavingScene) moveSoul(node->getPosition());
+    const int pending = chain().soulCount()--;
+    if (pending == 1 && !isLeavingScene()) soul().moveSoul(node->getPosition());
 }
 
-void QuestBattle::showDisappearEffect(const engine::Vec2& position, const char* sound, float delay) {
+void QuestBattleEffects::showDisappearEffect(const engine::Vec2& position, const char* sound, float delay) {
     EffectSheetRun frames;
     showDisappearEffect(position, sound, delay, frames);
 }
 
-void QuestBattle::showDisappearEffect(const engine::Vec2& position, const char* sound, float delay,
-                                      EffectSheetRun& frames) {
+void QuestBattleEffects::showDisappearEffect(const engine::Vec2& position, const char* sound, float delay,
+                                             EffectSheetRun& frames) {
     engine::Sprite* burst = takeBurst(_burstPool);
     if (!burst) {
         // Without the burst's art its soul goes at once: the erase waits for every soul.
-        if (_soulCount > 0 && _soulCount-- == 1 && !_leavingScene) moveSoul(position);
+        if (chain().soulCount() > 0 && chain().soulCount()-- == 1 && !isLeavingScene())
+            soul().moveSoul(position);
         return;
     }
     burst->setPosition(position);
     burst->setScale(2.0f);
-    addChild(burst, kEffectZOrder, kBurstTag);
+    screenLayer()->addChild(burst, QuestBattleBoard::kEffectZOrder, kBurstTag);
     // The end of the burst, also when it leaves early: the souls go exactly once.
     auto finish = [this, burst](bool remove) {
         if (burst->getTag() & kBurstSouls) releaseSoul(burst);
@@ -116,12 +122,13 @@ void QuestBattle::showDisappearEffect(const engine::Vec2& position, const char* 
     if (sound) PelmoraSoundManager::getInstance()->playSE(sound, false, 0);
 }
 
-bool QuestBattle::showEffect(int kind, const engine::Vec2& position, float delay, float scale, int repeat) {
+bool QuestBattleEffects::showEffect(int kind, const engine::Vec2& position, float delay, float scale,
+                                    int repeat) {
     engine::Sprite* sprite = EffectObject::getEffectSprite(kind, 0);
     if (!sprite) return false;
     sprite->setPosition(position);
     sprite->setScale(scale);
-    addChild(sprite, kEffectZOrder, kEffectTag);
+    screenLayer()->addChild(sprite, QuestBattleBoard::kEffectZOrder, kEffectTag);
     std::vector<engine::FiniteTimeAction*> steps;
     if (delay > 0) steps.push_back(engine::DelayTime::create(delay));
     if (engine::Animate* sheet = EffectObject::getSpriteSheetEffect(kind))
@@ -133,7 +140,7 @@ bool QuestBattle::showEffect(int kind, const engine::Vec2& position, float delay
     return true;
 }
 
-void QuestBattle::showGoEffect() {
+void QuestBattleEffects::showGoEffect() {
     if (_goEffect) _goEffect->removeFromParent();
     if (_goEffectSub) _goEffectSub->removeFromParent();
     _goEffect = nullptr;
@@ -141,9 +148,9 @@ void QuestBattle::showGoEffect() {
     engine::Sprite* sign = engine::Sprite::create(kGoSign);
     if (!sign) return;
     sign->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    sign->setPosition(engine::Vec2(visibleWidth() / 2, 340 * _boardScale));
+    sign->setPosition(engine::Vec2(visibleWidth() / 2, 340 * board().getBoardScale()));
     sign->setScale(0.01f);
-    addChild(sign, kEffectZOrder);
+    screenLayer()->addChild(sign, QuestBattleBoard::kEffectZOrder);
     // Remembered so that the next sign replaces this one.
     _goEffectSub = sign;
     sign->runAction(
@@ -155,13 +162,13 @@ void QuestBattle::showGoEffect() {
                                  engine::RemoveSelf::create()));
 }
 
-void QuestBattle::showHitGuideEffect() {
-    const int n = static_cast<int>(_selectedPeaceList.size());
+void QuestBattleEffects::showHitGuideEffect() {
+    const int n = static_cast<int>(chain().getSelectedPeaceList().size());
     if (n <= 1) return;
     // The guide number before this one is made again once it is off the screen: every trace
     // step shows a new one.
     auto* last = static_cast<HitImageNumber*>(_hitGuideNumber.get());
-    engine::Node* old = getChildByTag(kNumberTag);
+    engine::Node* old = screenLayer()->getChildByTag(kNumberTag);
     const bool again = last && (!last->getParent() || last == old);
     HitImageNumber* number = again ? last : HitImageNumber::create(kChainDigits);
     if (!number) return;
@@ -175,12 +182,13 @@ void QuestBattle::showHitGuideEffect() {
         last->recycleSprites(_hitGuideSpritePool);
         last->init(kChainDigits);
     }
-    const engine::Vec2 at = (_lastSelectedPeace ? getPeacePosition(_lastSelectedPeace) : engine::Vec2::ZERO) +
-                            engine::Vec2(0, 60 * _boardScale);
+    const engine::Vec2 at = (chain().getCurrentPeace() ? board().getPeacePosition(chain().getCurrentPeace())
+                                                       : engine::Vec2::ZERO) +
+                            engine::Vec2(0, 60 * board().getBoardScale());
     number->setPosition(at);
     number->setChainMode(false);
     number->setSignedMark(false);
-    number->setKerning(10 * _boardScale);
+    number->setKerning(10 * board().getBoardScale());
     number->setScale(0.5f);
     number->setTextAlignment(kCentred);
     number->setSpritePool(&_hitGuideSpritePool);
@@ -189,17 +197,17 @@ void QuestBattle::showHitGuideEffect() {
     _hitGuideNumber = number;
     number->setCascadeOpacityEnabled(true);
     number->setOpacity(0);
-    addChild(number, kEffectZOrder, kNumberTag);
+    screenLayer()->addChild(number, QuestBattleBoard::kEffectZOrder, kNumberTag);
     number->runAction(engine::Sequence::create(
         engine::DelayTime::create(0.05f), engine::FadeIn::create(0.05f),
         engine::ScaleTo::create(0.15f, 0.75f), engine::ScaleTo::create(0.25f, 0.5f),
         engine::DelayTime::create(0.2f),
         engine::Spawn::create(engine::FadeOut::create(0.25f),
-                              engine::MoveBy::create(0.25f, engine::Vec2(0, 32 * _boardScale))),
+                              engine::MoveBy::create(0.25f, engine::Vec2(0, 32 * board().getBoardScale()))),
         engine::RemoveSelf::create()));
 }
 
-void QuestBattle::showHitResultEffect(int chain, const engine::Vec2& position) {
+void QuestBattleEffects::showHitResultEffect(int chain, const engine::Vec2& position) {
     HitImageNumber* number = HitImageNumber::create(kChainDigits);
     if (!number) return;
     number->setChainMode(true);
@@ -221,28 +229,28 @@ void QuestBattle::showHitResultEffect(int chain, const engine::Vec2& position) {
     number->setPosition(at);
     number->setCascadeOpacityEnabled(true);
     number->setOpacity(0);
-    addChild(number, kEffectZOrder, kNumberTag);
+    screenLayer()->addChild(number, QuestBattleBoard::kEffectZOrder, kNumberTag);
     engine::FiniteTimeAction* steps[6];
     std::size_t count = 0;
-    const int step = tuning(_debugParam)->getUpper("MissionSoreMoveToChain");
-    if (isPuzzleMissionBattle() && isChainStep(_chainCounter, step)) {
+    const int step = tuning(getDebugParam())->getUpper("MissionSoreMoveToChain");
+    if (isPuzzleMissionBattle() && isChainStep(this->chain().getChainCounter(), step)) {
         steps[count++] = engine::CallFunc::create([this, at] {
-            if (PartsBase* effect = DispUtils::PartsLoadUI(this, kChainMilestone, nullptr))
+            if (PartsBase* effect = DispUtils::PartsLoadUI(screenLayer(), kChainMilestone, nullptr))
                 effect->setPosition(at);
         });
     }
     steps[count++] = engine::FadeIn::create(0.01f);
     steps[count++] = engine::EaseBackOut::create(engine::ScaleTo::create(0.25f, 0.75f));
     steps[count++] = engine::DelayTime::create(0.1f);
-    steps[count++] = engine::Spawn::create(
-        engine::EaseQuinticActionIn::create(engine::FadeOut::create(0.3f)),
-        engine::EaseCubicActionIn::create(engine::MoveBy::create(0.3f, engine::Vec2(0, 70 * _boardScale))));
+    steps[count++] = engine::Spawn::create(engine::EaseQuinticActionIn::create(engine::FadeOut::create(0.3f)),
+                                           engine::EaseCubicActionIn::create(engine::MoveBy::create(
+                                               0.3f, engine::Vec2(0, 70 * board().getBoardScale()))));
     steps[count++] = engine::RemoveSelf::create();
     number->runAction(engine::Sequence::create(steps, count));
 }
 
-void QuestBattle::showNumTextInfo(int value, const engine::Vec2& position, const char* digitSet, float, float,
-                                  Done done) {
+void QuestBattleEffects::showNumTextInfo(int value, const engine::Vec2& position, const char* digitSet, float,
+                                         float, Done done) {
     HitImageNumber* number = digitSet ? HitImageNumber::create(digitSet) : nullptr;
     if (!number) {
         if (done) done();
@@ -257,7 +265,7 @@ void QuestBattle::showNumTextInfo(int value, const engine::Vec2& position, const
     number->setNumber(value);
     number->setPosition(position);
     number->setOpacity(0);
-    addChild(number, kEffectZOrder, kNumberTag);
+    screenLayer()->addChild(number, QuestBattleBoard::kEffectZOrder, kNumberTag);
     // The number shares its tag with the chain count, which a trace removes: the caller's
     // continuation still runs, once, when the number goes early.
     auto pending = std::make_shared<Done>(std::move(done));
@@ -268,20 +276,20 @@ void QuestBattle::showNumTextInfo(int value, const engine::Vec2& position, const
         run();
     };
     number->setOnExitCallback([this, done] {
-        if (!_leavingScene) done();
+        if (!isLeavingScene()) done();
     });
     engine::FiniteTimeAction* appear = engine::Sequence::create(
         engine::FadeIn::create(0.05f), engine::EaseBackOut::create(engine::ScaleTo::create(0.25f, 1.0f)));
-    if (isPuzzleMissionBattle() && _numScore && _numScore->getParent()) {
-        const engine::Vec2 target =
-            convertToNodeSpace(_numScore->getParent()->convertToWorldSpace(_numScore->getPosition()));
-        DebugParam* table = tuning(_debugParam);
+    if (isPuzzleMissionBattle() && numScore() && numScore()->getParent()) {
+        const engine::Vec2 target = screenLayer()->convertToNodeSpace(
+            numScore()->getParent()->convertToWorldSpace(numScore()->getPosition()));
+        DebugParam* table = tuning(getDebugParam());
         number->runAction(engine::Sequence::create(
             appear,
-            createAbsorbAction(
+            boardFx().createAbsorbAction(
                 target, 0.2f, nullptr,
                 [this, number, target, done] {
-                    if (PartsBase* landing = DispUtils::PartsLoadUI(this, kPointLanding, nullptr))
+                    if (PartsBase* landing = DispUtils::PartsLoadUI(screenLayer(), kPointLanding, nullptr))
                         landing->setPosition(target);
                     if (done) done();
                     number->setVisible(false);
@@ -293,8 +301,8 @@ void QuestBattle::showNumTextInfo(int value, const engine::Vec2& position, const
     }
     number->runAction(engine::Sequence::create(
         appear, engine::DelayTime::create(0.2f),
-        engine::Spawn::create(engine::EaseCubicActionIn::create(
-                                  engine::MoveBy::create(0.8f, engine::Vec2(0, 80 * _boardScale))),
+        engine::Spawn::create(engine::EaseCubicActionIn::create(engine::MoveBy::create(
+                                  0.8f, engine::Vec2(0, 80 * board().getBoardScale()))),
                               engine::EaseQuinticActionIn::create(engine::FadeOut::create(0.8f))),
         engine::CallFunc::create([done] {
             if (done) done();
@@ -302,7 +310,4 @@ void QuestBattle::showNumTextInfo(int value, const engine::Vec2& position, const
         engine::RemoveSelf::create()));
 }
 
-void QuestBattle::closeSkillConfirmPopup() {
-    engine::RefPtr<QuestSkillConfirmPopup> popup = std::move(_skillConfirmPopup);
-    if (popup && popup->getParent()) popup->close(false);
-}
+QuestBattleEffects::~QuestBattleEffects() = default;

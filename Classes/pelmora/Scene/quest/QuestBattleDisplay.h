@@ -1,0 +1,122 @@
+#pragma once
+// What the party and the enemies show: the HP gauge and its overlays, recovery numbers,
+// total damage, the alert tint, voices, prince motions and the target marks. The battle
+// derives from it; the gauge's nodes are the screen's layout members, handed in below.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/math/Geometry.h"
+
+class QuestBattleSoul;
+class QuestBattleStageMission;
+class QuestBattleBoardFx;
+class QuestBattlePopups;
+class QuestBattleStageBoss;
+class ConfigMonster;
+class ConfigPeaceLib;
+class ConfigQuestBattle;
+class DebugParam;
+class PartsBase;
+class PeaceView;
+class PelmoraCoreLayer;
+class QuestBattleBoard;
+class PuzzleMissionLogic;
+class QuestBattleChain;
+class QuestMonster;
+class QuestPlayer;
+class TurnTimer;
+enum class CardVoiceType : int;
+namespace engine {
+class FiniteTimeAction;
+class Label;
+class LayerColor;
+class Scale9Sprite;
+class Node;
+class Sprite;
+} // namespace engine
+
+class QuestBattleDisplay {
+public:
+    using Done = std::function<void()>;
+
+    // Party HP, recovery numbers, score and damage.
+    float getPlayerCurrentHPByRate() const;
+    void updatePlayerHP(float delta);
+    void setHPStatusString(float hp, float maxHp);
+    void updatePlayerHPBarMeterRecoveryPred();
+    void popRecoveryPointEffect(int value);
+    void popRecoveryPointByTurnEffect(int value);
+    void popRecoveryPointEffect(PartsBase*& part, int& slotValue, const engine::Vec2& offset, int value);
+    void popRecoveryPointValue(PartsBase* part, int value);
+    // Drops both recovery numbers and their values.
+    void removeRecoveryPointEffects();
+    void addScoreRecoveryPoint(int value, const engine::Vec2& position);
+    void setNumScoreString(std::int64_t score);
+    void showTotalDamageNumText(int value, const engine::Vec2& position, int direction);
+    PartsBase* showPlayerAttackEffect(int effectId, int variant);
+    void setAlertMode(bool on);
+    // Voices, prince motions and monster targets.
+    void playPlayerVoice(QuestPlayer* player, CardVoiceType type);
+    void playMonsterVoice(QuestMonster* monster, CardVoiceType type);
+    void doRunPlayer(engine::Node* node);
+    void doAttackPlayer(engine::Node* node);
+    void doWaitPlayer(engine::Node* node);
+    void doDamagePlayer(engine::Node* node);
+    void doVictoryPlayer(engine::Node* node);
+    void doPausePlayer(engine::Node* node);
+    engine::Vec2 getMonsterMiddlePoint() const;
+    bool applyDamageForTargetMonsterList(int damage);
+    void updateTargetMonsterEnabled();
+    bool checkMonsterOnTouchBegan();
+    int lotsMonsterSpecialLogicSkill(QuestMonster* monster);
+    // The index (0-6) of the first running sum of the percents above r; -1 past them all.
+    static int pickSpecialLogicSkill(const int (&percents)[7], int r);
+    // The recovery number and its value, of the chain or (byTurn) of the turn's recovery.
+    PartsBase*& recoveryPointPart(bool byTurn) {
+        return byTurn ? _recoveryPointByTurnParts : _recoveryPointParts;
+    }
+    int& recoveryPointValue(bool byTurn) { return byTurn ? _recoveryPointByTurn : _recoveryPoint; }
+
+protected:
+    virtual ~QuestBattleDisplay();
+
+    // --- what the display asks of the battle ---
+    virtual QuestBattleSoul& soul() = 0;
+    virtual const QuestBattleSoul& soul() const = 0;
+    virtual QuestBattleStageMission& mission() = 0;
+    virtual const QuestBattleStageMission& mission() const = 0;
+    virtual QuestBattleBoardFx& boardFx() = 0;
+    virtual const QuestBattleBoardFx& boardFx() const = 0;
+    virtual QuestBattlePopups& popups() = 0;
+    virtual const QuestBattlePopups& popups() const = 0;
+    virtual QuestBattleStageBoss& stageboss() = 0;
+    virtual const QuestBattleStageBoss& stageboss() const = 0;
+    virtual engine::Label* numScore() const = 0;
+    virtual QuestBattleChain& chain() = 0;
+    virtual const QuestBattleChain& chain() const = 0;
+    virtual bool isPuzzleMissionBattle() const = 0;
+    virtual engine::Vec2 getGameObjectPosition(int anchor, float x, float y) const = 0;
+    virtual const std::vector<QuestMonster*>& getMonsterList() const = 0;
+    virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
+    virtual int getStageCounter() const = 0;
+    virtual PelmoraCoreLayer* screenLayer() = 0;
+    virtual QuestBattleBoard& board() = 0;
+    virtual const QuestBattleBoard& board() const = 0;
+
+    PartsBase* _recoveryPointParts = nullptr;
+    int _recoveryPoint = 0;
+    PartsBase* _recoveryPointByTurnParts = nullptr;
+    int _recoveryPointByTurn = 0;
+    engine::RefPtr<engine::Sprite> _playerHPBarMeterRecoveryPred;
+    std::vector<QuestMonster*> _targetMonsterList;
+    // The HP gauge's layout members (bound by the battle's member table).
+    engine::RefPtr<engine::Label> _playerHPText;
+    engine::RefPtr<engine::Scale9Sprite> _playerHPMeterBase;
+    engine::RefPtr<engine::Sprite> _playerHPBarMeter, _playerHPBarMeterRecovery, _playerHPBarMeterDamage;
+    engine::RefPtr<engine::LayerColor> _alertBackLayer;
+};

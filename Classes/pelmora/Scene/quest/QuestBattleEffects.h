@@ -1,0 +1,82 @@
+#pragma once
+// Small self-removing effects over the board: the piece bursts that release the souls,
+// sprite-sheet effects, the turn-start sign, the chain's guide and result numbers and the
+// rising numbers. The battle derives from it.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/math/Geometry.h"
+
+class QuestBattleBoardFx;
+class QuestBattleSoul;
+class ConfigMonster;
+class ConfigPeaceLib;
+class ConfigQuestBattle;
+class DebugParam;
+class PartsBase;
+class PeaceView;
+class PelmoraCoreLayer;
+class QuestBattleChain;
+class QuestBattleBoard;
+class PuzzleMissionLogic;
+class QuestMonster;
+class QuestPlayer;
+class TurnTimer;
+struct EffectSheetRun;
+enum class CardVoiceType : int;
+namespace engine {
+class FiniteTimeAction;
+class Label;
+class Node;
+class Sprite;
+} // namespace engine
+
+class QuestBattleEffects {
+public:
+    using Done = std::function<void()>;
+
+    // --- effects over the board ---
+    void showDisappearEffect(const engine::Vec2& position, const char* sound, float delay);
+    bool showEffect(int kind, const engine::Vec2& position, float delay, float scale, int repeat);
+    void showGoEffect();
+    void showHitGuideEffect();
+    void showHitResultEffect(int chain, const engine::Vec2& position);
+    void showNumTextInfo(int value, const engine::Vec2& position, const char* digitSet, float a, float b,
+                         Done done);
+    // One of the bursts started together: they play the frames the first one found.
+    void showDisappearEffect(const engine::Vec2& position, const char* sound, float delay,
+                             EffectSheetRun& frames);
+
+protected:
+    virtual ~QuestBattleEffects();
+
+    // --- what the effects of the battle ---
+    virtual QuestBattleSoul& soul() = 0;
+    virtual const QuestBattleSoul& soul() const = 0;
+    virtual DebugParam* getDebugParam() const = 0;
+    virtual bool isPuzzleMissionBattle() const = 0;
+    virtual QuestBattleBoardFx& boardFx() = 0;
+    virtual const QuestBattleBoardFx& boardFx() const = 0;
+    // The screen is on its way out: a burst's end sends no soul.
+    virtual bool isLeavingScene() const = 0;
+    virtual engine::Label* numScore() const = 0;
+    virtual PelmoraCoreLayer* screenLayer() = 0;
+    virtual QuestBattleChain& chain() = 0;
+    virtual const QuestBattleChain& chain() const = 0;
+    virtual QuestBattleBoard& board() = 0;
+    virtual const QuestBattleBoard& board() const = 0;
+
+    // The last guide number shown, and the digits of the ones taken down (HitImageNumber::SpritePool).
+    engine::RefPtr<engine::Node> _hitGuideNumber;
+    std::vector<engine::RefPtr<engine::Sprite>> _hitGuideSpritePool;
+    // Piece bursts that have ended, for the next erase: every erased piece shows one.
+    std::vector<engine::RefPtr<engine::Sprite>> _burstPool;
+    PartsBase* _goEffect = nullptr;
+    engine::Node* _goEffectSub = nullptr;
+    void releaseSoul(engine::Node* node);
+};

@@ -1,0 +1,73 @@
+#pragma once
+// An enemy's poison on the pieces: how many pieces it marks, which ones (the party's
+// guards first), the effect on each marked piece and the skill's whole run. The battle
+// derives from it.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using SkillSlotKind = int;
+
+#include "Classes/pelmora/Config/ConfigMonster.h"
+#include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
+#include "engine/base/Ref.h"
+#include "engine/math/Geometry.h"
+
+class QuestBattleSkillGuard;
+class QuestBattleBoardFx;
+class ConfigPeaceLib;
+class ConfigQuestBattle;
+class DebugParam;
+class PartsBase;
+class PeaceView;
+class PelmoraCoreLayer;
+class QuestBattleBoard;
+class PuzzleMissionLogic;
+class QuestMonster;
+class QuestPlayer;
+class TurnTimer;
+enum class CardVoiceType : int;
+namespace engine {
+class FiniteTimeAction;
+class Label;
+class Node;
+class Sprite;
+} // namespace engine
+
+class QuestBattleEnemyPoison {
+public:
+    using Done = std::function<void()>;
+
+    using Cells = std::vector<engine::Vec2>;
+    void execPoisonForPiece(const ConfigMonster::SkillEffect& effect, QuestMonster* monster,
+                            SkillSlotKind slotKind, Done onDone);
+    int getPoisonPieceNum(const ConfigMonster::SkillEffect& effect) const;
+    int getPoisonPieceNumWithUpperLimit(const ConfigMonster::SkillEffect& effect, int limit) const;
+    Cells getApplyStatusPieceListByPoison(const ConfigMonster::SkillEffect& effect, int count,
+                                          SkillSlotKind slotKind, int index, int stageIndex) const;
+    bool isPoisonGuard() const;
+    void playEffectOnPiece(const ConfigMonster::SkillEffect& effect, Cells cells, SkillSlotKind slotKind,
+                           ConfigPeaceSkillStatus::SkillStatus status, int index, Done onDone);
+
+protected:
+    virtual ~QuestBattleEnemyPoison();
+
+    // --- what the enemypoison of the battle ---
+    virtual PelmoraCoreLayer* screenLayer() = 0;
+    // An enemy skill whose section tutorial the turn shows once it has taken effect.
+    virtual void noteMonsterSkillTutorialType(int skillType) = 0;
+    virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
+    virtual QuestBattleBoardFx& boardFx() = 0;
+    virtual const QuestBattleBoardFx& boardFx() const = 0;
+    virtual void applySkillStatusPeace(float delay, const Cells& cells, int effectId, int status,
+                                       Done done) = 0;
+    virtual QuestBattleSkillGuard& skillguard() = 0;
+    virtual const QuestBattleSkillGuard& skillguard() const = 0;
+    virtual DebugParam* getDebugParam() const = 0;
+    virtual void execDelay(float seconds, Done done) = 0;
+    virtual QuestBattleBoard& board() = 0;
+    virtual const QuestBattleBoard& board() const = 0;
+};

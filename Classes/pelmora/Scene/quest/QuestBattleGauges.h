@@ -1,0 +1,76 @@
+#pragma once
+// The battle header's gauges: the fever gauge that chains fill (a full gauge starts the
+// fever, an empty one ends it) and the score label with its count-ups and report. The
+// battle derives from it; the header's nodes are the screen's layout members, handed in
+// through the calls at the end.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/base/Ref.h"
+#include "engine/math/Geometry.h"
+
+class QuestBattleChain;
+class ConfigQuestBattle;
+class DebugParam;
+class PelmoraCoreLayer;
+class PuzzleMissionLogic;
+class QuestBattleChain;
+class QuestBattleScoreReport;
+namespace engine {
+class ControlButton;
+class Label;
+class Node;
+class Sprite;
+class ProgressTimer;
+} // namespace engine
+
+class QuestBattleGauges {
+public:
+    // Fever gauge: chains fill it; a full gauge starts the fever, an empty one ends it.
+    int getFeverMaxLevel() const;
+    float getFeverLevel() const { return _feverLevel; }
+    float getDisplayFeverLevel() const { return _displayFeverLevel; }
+    void setFeverLevel(float level, bool immediate);
+    void updateFeverLevel(bool immediate);
+    void updateFeverMeterImage(float rate, bool immediate);
+    void OnCheckResultFeverLevel();
+    engine::Rect getFeverMeterRect() const;
+    engine::Rect getMenuButtonRect() const;
+    // Score label.
+    std::int64_t getScore() const;
+    void setNumScore(std::int64_t score);
+    void setNumScoreWithAnim(std::int64_t current, std::int64_t added, float duration, bool commit);
+    void setNumScoreWithScoreAttackAnim(std::int64_t current, std::int64_t added);
+    QuestBattleScoreReport* createScoreReport(int stageIndex, std::function<void(int)> next);
+    engine::Vec2 getScorePosition() const;
+    void setScoreVisible(bool visible);
+    void setHideoutPieceNumVisible(bool visible);
+
+protected:
+    virtual ~QuestBattleGauges();
+
+    // --- what the gauges ask of the battle ---
+    virtual QuestBattleChain& chain() = 0;
+    virtual const QuestBattleChain& chain() const = 0;
+    virtual PelmoraCoreLayer* screenLayer() = 0;
+    virtual int getStageCounter() const = 0;
+    // The header's layout members (any may be missing).
+    virtual engine::Sprite* feverMeter() const = 0;
+    virtual engine::Label* numScore() const = 0;
+    virtual engine::Node* headerBar() const = 0;
+    virtual engine::ControlButton* menuButton() const = 0;
+    virtual engine::Node* hideoutPieceCountNode() const = 0;
+    virtual bool isPuzzleMissionBattle() const = 0;
+    virtual int executeCommand(int command, void* argument) = 0;
+    virtual int getQuestMode() const = 0;
+    virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
+    virtual bool isScoreModeBattle() const = 0;
+    virtual PuzzleMissionLogic* getPuzzleMissionLogic() const = 0;
+    virtual int getStageNum() const = 0;
+
+    engine::RefPtr<engine::ProgressTimer> _feverMeterTimer;
+    float _displayFeverLevel = 0;
+    float _feverLevel = 0;
+    float _savedFeverLevel = 0;
+};

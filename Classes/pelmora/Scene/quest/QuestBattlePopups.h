@@ -1,0 +1,132 @@
+#pragma once
+// The battle's own popups: the battle menu, the retire and continue questions, the option
+// and tips popups, the target-mark and stone-buy notices, and which of them the back key
+// acts on. The battle derives from it.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/math/Geometry.h"
+
+class QuestBattleStageTutorial;
+class ConfigMonster;
+class ConfigPeaceLib;
+class ConfigQuestBattle;
+class DebugParam;
+class PartsBase;
+class PeaceView;
+class CommonRemindPopup;
+class PelmoraCoreLayer;
+class PelmoraPopupBase;
+class QuestBattleMenuPopup;
+class QuestContinueConfirmPopup;
+class QuestOptionPopup;
+class ShopCoinListPopup;
+namespace engine {
+class Event;
+}
+class PuzzleMissionLogic;
+class QuestMonster;
+class QuestPlayer;
+class TurnTimer;
+enum class CardVoiceType : int;
+namespace engine {
+class FiniteTimeAction;
+class Label;
+class Node;
+class Sprite;
+} // namespace engine
+
+class QuestBattlePopups {
+public:
+    using Done = std::function<void()>;
+
+    using PopupCallback = std::function<bool(int)>;
+    void popupTips();
+    // The closing request of a lost or abandoned battle, by battle mode.
+    void closeTipsAndRetire();
+    void popupContinueConfirm();
+    // --- in-battle popups ---
+    // The menu's popup id; popup buttons write the answer into the popup's tag.
+    static constexpr int kPopupMenu = 11001;
+    static constexpr int kPopupTagPositive = 10;
+    static constexpr int kPopupTagNegative = 11;
+    static constexpr int kPopupLocalZOrder = 35;
+    static constexpr const char* kContinueDisableName = "pelmora-popup-ContinueDisable";
+    static constexpr const char* kStoneBuyConfirmName = "pelmora-popup-StoneBuyConfirm";
+    static constexpr const char* kTargetMarkDisableName = "pelmora-popup-TargetMarkDisable";
+    static constexpr const char* kSkillListName = "pelmora-popup-QuestBattleSkillList";
+    static constexpr const char* kTipsName = "QuestBattleTips";
+    // Text popups on the base popup layout (not yet open); null when it cannot be read.
+    PelmoraPopupBase* popupCommon(const std::vector<std::string>& lines, int fontSize);
+    PelmoraPopupBase* popupCommonWithCaption(const std::string& caption,
+                                             const std::vector<std::string>& lines, int fontSize);
+    void popupBattleMenu(bool retreatAllowed);
+    void popupRetireConfirm(Done onCancel = nullptr);
+    PelmoraPopupBase* popupPuzzleMissionRetire();
+    PelmoraPopupBase* popupRepetitionTicketRetire();
+    void popupOption(Done onClose);
+    void popupStoneBuyConfirm();
+    void popupTargetMarkDisable();
+    bool closePopupTargetMarkDisable(bool playSound);
+    // Which open popup the back key acts on; always true.
+    bool keyBackClickedPopup(engine::Event* event);
+    QuestBattleMenuPopup* getMenuPopup() const { return _menuPopup; }
+    PelmoraPopupBase* getTipsPopup() const { return _tipsPopup; }
+    PelmoraPopupBase* getRetireConfirmPopup() const { return _retireConfirmPopup; }
+    QuestContinueConfirmPopup* getContinueConfirmPopup() const { return _continueConfirmPopup; }
+    CommonRemindPopup* getContinueRemindPopup() const { return _continueRemindPopup; }
+    QuestOptionPopup* getOptionPopup() const { return _optionPopup; }
+    void popupContinueDisable();
+    // True when the battle menu opened; any refusal, or another popup id, gives false.
+    virtual bool showPopup(int popupId, PopupCallback callback, float delay, bool flag);
+
+protected:
+    virtual ~QuestBattlePopups();
+
+    // --- what the popups ask of the battle ---
+    virtual bool isAutoEnabled() const = 0;
+    virtual bool isScoremodeUltimate() const = 0;
+    virtual void setShowSkillCutIn(bool on) = 0;
+    virtual bool CanUseSysReturnBtn() const = 0;
+    virtual int getQuestMode() const = 0;
+    virtual int getPauseCount() const = 0;
+    virtual void closeSkillConfirmPopup() = 0;
+    virtual void pauseInternal() = 0;
+    virtual bool isScoreModeBattle() const = 0;
+    virtual bool isPuzzleMissionBattle() const = 0;
+    virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
+    virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
+    virtual void resumeInternal(float delay) = 0;
+    virtual PuzzleMissionLogic* getPuzzleMissionLogic() const = 0;
+    virtual int currentStageIndex() const = 0;
+    virtual int getStageNum() const = 0;
+    virtual bool isTimeScaleFixed() const = 0;
+    virtual void updateAnimationSpeed() = 0;
+    virtual void applyGameOver() = 0;
+    virtual bool isContinueEnableQuest() const = 0;
+    virtual QuestBattleStageTutorial& tutorials() = 0;
+    virtual const QuestBattleStageTutorial& tutorials() const = 0;
+    virtual void sendToScoreModePlayFinish() = 0;
+    virtual void sendToRankingBattleFinishOnRetire() = 0;
+    virtual void sendToPuzzleMissionFinish() = 0;
+    virtual void sendToRetire() = 0;
+    virtual void sendToContinue() = 0;
+    virtual void popupBuyCoinList() = 0;
+    virtual PelmoraCoreLayer* screenLayer() = 0;
+
+    QuestBattleMenuPopup* _menuPopup = nullptr;
+    QuestOptionPopup* _optionPopup = nullptr;
+    PelmoraPopupBase* _tipsPopup = nullptr;
+    QuestContinueConfirmPopup* _continueConfirmPopup = nullptr;
+    ShopCoinListPopup* _shopCoinListPopup = nullptr;
+    PelmoraPopupBase* _retireConfirmPopup = nullptr;
+    PelmoraPopupBase* _finishValidateErrorPopup = nullptr;
+    PelmoraPopupBase* _finishMissingErrorPopup = nullptr;
+    PelmoraPopupBase* _backKeyPopup = nullptr;
+    CommonRemindPopup* _continueRemindPopup = nullptr;
+};

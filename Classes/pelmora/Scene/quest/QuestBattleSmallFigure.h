@@ -1,0 +1,73 @@
+#pragma once
+// The small-figure enemies (the princes who fight as enemies): which battles have them,
+// their appear and defeat effects, and the defeat sequence of a small-figure battle. The
+// battle derives from it.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/math/Geometry.h"
+
+class QuestBattleDisplay;
+class QuestBattleStageBoss;
+class ConfigMonster;
+class ConfigPeaceLib;
+class ConfigQuestBattle;
+class DebugParam;
+class PartsBase;
+class PeaceView;
+class PelmoraCoreLayer;
+class PuzzleMissionLogic;
+class QuestMonster;
+class QuestSDCharaMonster;
+class QuestPlayer;
+class TurnTimer;
+enum class CardVoiceType : int;
+namespace engine {
+class FiniteTimeAction;
+class Label;
+class Node;
+class Sprite;
+} // namespace engine
+
+class QuestBattleSmallFigure {
+public:
+    using Done = std::function<void()>;
+
+    // --- small-figure enemies ---
+    // The end of one prince-enemy appear effect; the last one voices the boss and goes on.
+    void onEndSDCharaMonsterAppearEffect(QuestMonster* monster, bool speedLock, Done next);
+    bool isSDCharaMonsterBattle() const;
+    int getSDCharaMonsterCount() const;
+    void eachSDCharaMonster(const std::function<void(QuestSDCharaMonster*)>& callback) const;
+    void setSDCharaMonsterVisible(bool visible);
+    int getSDCharaTransformedMonsterCount() const;
+    void appearSDCharaMonster(Done done);
+    PartsBase* createSDCharaMonsterAppearEffect(QuestSDCharaMonster* monster, Done end) const;
+    PartsBase* createSDCharaMonsterDefeatEffect(QuestSDCharaMonster* monster, Done end) const;
+    void setupDefeatSDCharaMonsterBattle();
+    int getPendingSdCharaActionCount() const { return _pendingSdCharaActionCount; }
+
+protected:
+    virtual ~QuestBattleSmallFigure();
+
+    // --- what the smallfigure of the battle ---
+    virtual bool isTimeScaleFixed() const = 0;
+    virtual void setTimeScaleFixed(bool fixed) = 0;
+    // Unit actions still running (shared with the guarding skills' actions).
+    virtual int& pendingActionCount() = 0;
+    virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
+    virtual const std::vector<QuestMonster*>& getMonsterList() const = 0;
+    virtual QuestBattleStageBoss& stageboss() = 0;
+    virtual const QuestBattleStageBoss& stageboss() const = 0;
+    virtual QuestBattleDisplay& display() = 0;
+    virtual const QuestBattleDisplay& display() const = 0;
+    virtual PelmoraCoreLayer* screenLayer() = 0;
+
+    int _pendingSdCharaActionCount = 0;
+    Done _sdCharaDefeatRestore;
+};

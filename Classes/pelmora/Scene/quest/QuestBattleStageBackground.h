@@ -1,0 +1,34 @@
+#pragma once
+// The battle's scenery: the quest's scrolling parallax background and the background
+// shown during fever. The battle derives from it; the layers they hang on are the
+// screen's layout members, handed in through the two calls below.
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
+
+class QuestBattleStageBackground {
+public:
+    virtual void setupBackground(const std::string& name);
+    void destroyBackground();
+    void startBackgroundAnimation();
+    void stopBackgroundAnimation();
+    void startBackgroundFeverMode();
+    void stopBackgroundFeverMode();
+    void setupFeverBackground();
+    void startFeverBackgroundFeverMode();
+    void stopFeverBackgroundFeverMode();
+    engine::Node* getBackgroundLayer() const { return _background.get(); }
+    engine::Node* getFeverBackgroundLayer() const { return _feverBackground.get(); }
+
+protected:
+    virtual ~QuestBattleStageBackground() = default;
+
+    // The screen's layers the two backgrounds hang on (either may be missing).
+    virtual engine::Node* questBackLayer() const = 0;
+    virtual engine::Node* feverBackLayer() const = 0;
+    // The board's height on screen, where the fever background starts.
+    virtual float boardHeightOnScreen() const = 0;
+
+    engine::RefPtr<engine::Node> _background, _feverBackground;
+};

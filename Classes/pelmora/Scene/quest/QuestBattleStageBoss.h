@@ -1,0 +1,122 @@
+#pragma once
+// The scripted last bosses: their forms, the boss objects and the stage steps, effects and
+// defeats of the twelfth and part-two last-boss battles, and the stage-event queries they
+// ask. The battle derives from it.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/battle/QuestBattleTypes.h"
+#include "Classes/pelmora/data/QuestStageEvent.h"
+#include "engine/base/Ref.h"
+#include "engine/math/Geometry.h"
+
+class QuestBattleFlowCutIn;
+class QuestBattleStageBackground;
+class ConfigMonster;
+class ConfigPeaceLib;
+class ConfigQuestBattle;
+class DebugParam;
+class PartsBase;
+class PeaceView;
+class PelmoraCoreLayer;
+class PuzzleMissionLogic;
+class QuestBossObjectTwelfthLastForm;
+class QuestMonster;
+class QuestPlayer;
+class TurnTimer;
+enum class CardVoiceType : int;
+namespace engine {
+class FiniteTimeAction;
+class Label;
+class Node;
+class Sprite;
+} // namespace engine
+
+class QuestBattleStageBoss {
+public:
+    using Done = std::function<void()>;
+    using QueueStep = std::function<bool(Done)>;
+    using CutInCallback = std::function<void(int)>;
+
+    std::int64_t getStageEventUnitId(QuestEventTriggerType trigger) const;
+    int getStageEventStageSeq(QuestEventTriggerType trigger) const;
+    int getStageEventCount(QuestEventTriggerType trigger) const;
+    // Boss forms of the scripted last-boss battles.
+    bool isTwelfthLastBossFirstForm() const;
+    bool isTwelfthLastBossLastForm() const;
+    bool isPartTwoLastBossFirstForm() const;
+    bool isPartTwoLastBossLastForm() const;
+    QuestMonster* getTwelfthLastBossBody() const;
+    engine::Node* getBossObjectNode() const;
+    bool setupBossObjectView(float scale);
+    void destroyBossObjectView();
+    void entryBossObject(QuestMonster* monster, engine::FiniteTimeAction* action);
+    void adjustBossMonsterPositionTable(bool shortScreen, engine::Vec2* table, int count) const;
+    void appearLastBoss(Done onDone);
+    void setupTwelfthLastBossWithdrew();
+    void setupTwelfthLastBossDefeat();
+    void setupTwelfthLastBossAttack();
+    void setupTwelfthLastBossSpecialAttack(QuestBossObjectTwelfthLastForm* form);
+    void setupPartTwoLastBossNextStage();
+    void setupPartTwoLastBossDefeat();
+    void setupPartTwoBarrierLastBossDefeat();
+    void setupBeforeTransformEffectByPartTwoBarrierLastBoss(Done onDone);
+    void transformBarrierLastBoss(int stageSeq, Done onDone);
+    // The stage clear of a last-boss battle; false for an ordinary battle.
+    bool showLastBossStageClear();
+    using PartAction = std::function<void(PartsBase*)>;
+    PartsBase* createTwelfthLastBossAppearEffect(PartAction frame, PartAction timeline, PartAction end);
+    PartsBase* createTwelfthWithdrewLastBoss(PartAction frame, PartAction timeline, PartAction end);
+    PartsBase* createTwelfthMetamorphoseLastBoss(PartAction frame, PartAction timeline, PartAction end);
+    PartsBase* createTwelfthDefeatLastBoss(PartAction frame, PartAction timeline, PartAction end);
+    PartsBase* createTwelfthDefeatLastBossWhiteOut(PartAction frame, PartAction timeline, PartAction end);
+    // The mean of the princes' body positions on screen.
+    engine::Vec2 getPlayerMiddlePoint() const;
+
+protected:
+    virtual ~QuestBattleStageBoss();
+
+    // --- what the stageboss asks of the battle ---
+    virtual QuestBattleFlowCutIn& cutIns() = 0;
+    virtual const QuestBattleFlowCutIn& cutIns() const = 0;
+    virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
+    virtual int getStageCounter() const = 0;
+    virtual int getStageNum() const = 0;
+    virtual const std::vector<QuestMonster*>& getMonsterList() const = 0;
+    virtual TurnTimer* getTurnTimer() const = 0;
+    virtual int getIntervalMax() const = 0;
+    virtual void clearQueue() = 0;
+    virtual void saveQuestData(RestorePhase phase) = 0;
+    virtual void pushQueue(QueueStep step) = 0;
+    virtual void checkStageEvent(QuestEventTriggerType trigger, Done continuation) = 0;
+    virtual void setStageIndex(int clearedStages) = 0;
+    virtual QuestBattleStageBackground& scenery() = 0;
+    virtual const QuestBattleStageBackground& scenery() const = 0;
+    virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
+    virtual void execDelay(float seconds, Done done) = 0;
+    virtual void setupMonsterView(int stage) = 0;
+    virtual void setupMonsterView(const std::vector<ConfigMonster*>& configs) = 0;
+    virtual void entryMonster(float duration) = 0;
+    virtual void readyFromNextStage() = 0;
+    virtual void executeQueue() = 0;
+    virtual int executeCommand(int command, void* argument) = 0;
+    virtual void playStageBgm() = 0;
+    virtual int currentStageIndex() const = 0;
+    virtual PelmoraCoreLayer* screenLayer() = 0;
+    // The layers the units stand on (the screen itself without them).
+    virtual engine::Node* monsterParent() const = 0;
+    virtual engine::Node* playerParent() const = 0;
+    virtual const std::string& getMonsterSkillName() const = 0;
+    virtual int getStageTurnCount() const = 0;
+    virtual void resetStageTurnCount() = 0;
+    virtual void advanceStageCounter() = 0;
+
+    void resetForLastBossNextStage();
+    // A last-boss effect part; without its layout the timeline and end actions run at once.
+    PartsBase* loadLastBossPart(const char* path, PartAction frame, PartAction timeline, PartAction end);
+    void followQuake(PartsBase* part);
+};

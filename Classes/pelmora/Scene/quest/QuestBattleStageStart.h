@@ -1,0 +1,113 @@
+#pragma once
+// The battle and stage starts: the leader, friend and memory-piece skill cut-ins and
+// effects, the party's stage-start skills (one by one or all at once on the board) and
+// the hideout piece's availability. The battle derives from it.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Classes/pelmora/logic/QuestSkill.h"
+#include "engine/base/Ref.h"
+#include "engine/math/Geometry.h"
+
+class QuestBattleBoard;
+class QuestBattleSkillGuard;
+class QuestBattleFlowCutIn;
+class ConfigMonster;
+class ConfigPeaceLib;
+class ConfigQuestBattle;
+class DebugParam;
+class PartsBase;
+class PeaceView;
+class PelmoraCoreLayer;
+class PuzzleMissionLogic;
+class QuestMonster;
+class QuestPlayer;
+class TurnTimer;
+struct SkillData;
+struct SkillEffectData;
+enum class CardVoiceType : int;
+namespace engine {
+class FiniteTimeAction;
+class Label;
+class Node;
+class Sprite;
+} // namespace engine
+
+class QuestBattleStageStart {
+public:
+    using Done = std::function<void()>;
+
+    using Cells = std::vector<engine::Vec2>;
+    using PartDone = std::function<void(PartsBase*)>;
+    using ReplaceEntries = std::vector<std::pair<int, engine::Vec2>>;
+    using ReplaceChange = std::function<void(PeaceView*, int)>;
+    // Opening cut-ins and the party's skills at the battle and stage starts: the
+    // controller's phases (the battle forwards its view overrides here).
+    void playLeaderAndFriendSkillCutIn();
+    void playMemoryPieceSkillCutIn();
+    void beginLeaderSkillEffect();
+    void beginFriendSkillEffect();
+    void beginMemoryPieceSkillEffectAll();
+    void beginPlayerStageStartSkillEffectAll();
+    void beginPlayerStageStartSkillEffect();
+    void beginPlayerStageStartSkillEffectAllAtOnce();
+    using StageSkillMap = std::map<int, std::vector<QuestSkill::SkillCorrectInfo>>;
+    void invokeChangePanelSkillAllAtOnce(const StageSkillMap& records, Done onDone);
+    void applySkillReplaceBombPieceAllAtOnce(const std::vector<QuestSkill::SkillCorrectInfo>& records,
+                                             Cells& used);
+    void applyStatusPieceAllAtOnce(const std::vector<QuestSkill::SkillCorrectInfo>& records, Cells& used);
+    const std::vector<QuestSkill::SkillCorrectInfo>& getStageStartSkillQueue() const {
+        return stageStartSkillQueue;
+    }
+    const StageSkillMap& getAllAtOnceSkillMap() const { return allAtOnceSkillMap; }
+    bool canAppearHideoutPiece() const;
+    ConfigPeaceLib* getHideoutPieceLib() const;
+    // The leader skill kept by the unit's configuration; an empty skill without one.
+    static SkillData leaderSkillOf(const QuestPlayer* player);
+    // The unit's own battle skill; an empty skill without one.
+    static SkillData ownSkillOf(const QuestPlayer* player);
+
+protected:
+    virtual ~QuestBattleStageStart();
+
+    // --- what the stagestart of the battle ---
+    virtual PelmoraCoreLayer* screenLayer() = 0;
+    virtual bool hasLeaderSkill() const = 0;
+    virtual void postViewEvent(const std::string& name) = 0;
+    virtual QuestBattleFlowCutIn& cutIns() = 0;
+    virtual const QuestBattleFlowCutIn& cutIns() const = 0;
+    virtual void execDelay(float seconds, Done done) = 0;
+    virtual bool hasMemopiSkill() const = 0;
+    virtual QuestPlayer* getLeaderPlayer() const = 0;
+    virtual void execPlayerSkill(SkillSlotKind slot, QuestPlayer* caster, bool silent, const SkillData& skill,
+                                 Done done) = 0;
+    virtual bool hasFriendSkill() const = 0;
+    virtual QuestPlayer* getFriendPlayer() const = 0;
+    virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
+    virtual void execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
+                                 bool skipEffect, const Done& onComplete) = 0;
+    virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
+    virtual void invokeChangePanelSkill(const QuestSkill::SkillCorrectInfo& info, Done onDone,
+                                        bool byPlayer) = 0;
+    virtual QuestBattleSkillGuard& skillguard() = 0;
+    virtual const QuestBattleSkillGuard& skillguard() const = 0;
+    virtual PartsBase* createSkillCircleWithFile(const std::string& file, float scale, PartDone then) = 0;
+    virtual QuestBattleBoard& board() = 0;
+    virtual const QuestBattleBoard& board() const = 0;
+    virtual void applySkillReplacePeace(float delay, const Cells& cells, ConfigPeaceLib* lib, bool enhanced,
+                                        int effectId, Done done) = 0;
+    virtual void applySkillReplacePeace(float delay, const ReplaceEntries& entries, int effectId, bool quake,
+                                        ReplaceChange perPiece, Done done) = 0;
+    virtual void applySkillStatusPeace(float delay, const Cells& cells, int effectId, int status,
+                                       Done done) = 0;
+
+    int _openingCutInCount = 0;
+    int memoryPieceSkillCount = 0;
+    std::vector<QuestSkill::SkillCorrectInfo> stageStartSkillQueue; // the next one last
+    StageSkillMap allAtOnceSkillMap;
+};

@@ -1,0 +1,53 @@
+#pragma once
+// The battle's section tutorials: which ones a battle start or an enemy skill shows, the
+// overlay that plays one, and the reports of those played to the end (saved with the
+// battle). The battle derives from it and supplies the few screen services it needs.
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QuestBattleStageStart;
+class PelmoraCoreLayer;
+class QuestBattleStageStart;
+class QuestPlayer;
+
+class QuestBattleStageTutorial {
+public:
+    using Done = std::function<void()>;
+
+    bool showSectionTutorial(int tutorialId);
+    void setSectionTutorialParts(float delay);
+    // Sends the report of the oldest tutorial played to the end; false when none is left.
+    bool finishedSectionTutorial();
+    bool showBattleStartSectionTutorial();
+    // The controller's phase (the battle forwards its view override here).
+    void playBattleStartSectionTutorial();
+    // In the tutorial table and neither reported nor skipped in this battle.
+    bool isSectionTutorialCandidate(int tutorialId) const;
+    // A step that waits for the last finished tutorial's report (runs once).
+    void setSectionTutorialWaitCommand(std::function<void()> command) {
+        _sectionTutorialWaitCommand = std::move(command);
+    }
+
+protected:
+    ~QuestBattleStageTutorial() = default;
+
+    // What the tutorials ask of the screen; the battle implements each.
+    virtual PelmoraCoreLayer* screenLayer() = 0;
+    virtual const QuestBattleStageStart& stageStart() const = 0;
+    virtual void execDelay(float seconds, Done done) = 0;
+    virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
+    virtual bool isTimeScaleFixed() const = 0;
+    virtual void setTimeScaleFixed(bool fixed) = 0;
+    virtual bool isAutoEnabled() const = 0;
+    virtual std::size_t boardCellCount() const = 0;
+
+    int _sectionTutorialId = 0;
+    // Played to the end and not yet reported (saved with the battle).
+    std::vector<int> _sectionTutorialIdList;
+    std::vector<int> _skippedSectionTutorialIdList; // not saved
+    // Runs once when the tutorial now showing ends (taken, never run twice).
+    std::function<void()> _afterSectionTutorialCallback;
+    // Runs once when the last finished section tutorial has been reported.
+    std::function<void()> _sectionTutorialWaitCommand;
+};
