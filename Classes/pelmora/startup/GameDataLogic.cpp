@@ -47,11 +47,10 @@ void GameDataLogic::loadGameData(INetworkManager* network, IWaitManager* wait, b
     withUserData = withUser;
     onFinished = finished;
     onError = error;
-    // The tables stay as they are until a load succeeds: the first master data
-    // and the first player data that apply empty their tables first.
+    MasterDataManager::getInstance()->clearTableData();
     schemaList.clear();
-    userTablesCleared = false;
     if (withUserData) {
+        UserDataManager::getInstance()->clearTableData();
         for (const char* s : kSchemas)
             schemaList.push_back(s);
     }
@@ -107,25 +106,24 @@ void GameDataLogic::loadStableMasterData() {
     ConfigQoroFreeData* freeData = ConfigQoroFreeData::getInstance();
     bool ok = true;
     if (freeData->isSplitMasterAll()) {
-        for (int i = 1; ok && i <= freeData->getSplitMasterAllNum(); ++i) {
-            masterRequest->_isClearTable = i == 1;
-            ok = applyLocalMasterFile(
-                engine::StringUtils::format("%s%d%s", kSplitMasterFilePrefix, i, ".json"));
+        // Every file is tried, whatever the ones before it gave.
+        for (int i = 1; i <= freeData->getSplitMasterAllNum(); ++i) {
+            if (!applyLocalMasterFile(
+                    engine::StringUtils::format("%s%d%s", kSplitMasterFilePrefix, i, ".json")))
+                ok = false;
         }
     } else {
-        masterRequest->_isClearTable = true;
         ok = applyLocalMasterFile(CCINIParserManager::getInstance()->getCNLang("001600"));
     }
     if (!ok) {
         loadFullMasterData();
         return;
     }
-    masterRequest->_isClearTable = false;
     sendDifferential();
 }
 
 void GameDataLogic::loadFullMasterData() {
-    newMasterRequest(true, true);
+    newMasterRequest(false, true);
     masterRequest->setIsUpdate(false);
     masterRequest->getFromCacheServer(reqpath::GameDataLogic::masterStable);
 }
@@ -141,8 +139,7 @@ void GameDataLogic::loadUserData(const std::string& schema) {
     drop(userRequest);
     userRequest = new ConfigUserData();
     userRequest->init();
-    // The first schema that applies empties the player's tables of an earlier load.
-    userRequest->_isClearTable = !userTablesCleared;
+    userRequest->_isClearTable = false;
     userRequest->setDelegate(this);
     userRequest->sendTo(engine::StringUtils::format("load/data/user/%s", schema.c_str()), false, false);
 }
@@ -220,8 +217,6 @@ void GameDataLogic::userReply(const std::string&) {
     if (userRequest && userRequest->_isError) {
         engine::log(engine::LogLevel::Error, "GameDataLogic: the player data could not be applied");
         if (onError) onError();
-    } else {
-        userTablesCleared = true;
     }
     ++doneSteps;
     loadNextData();
@@ -243,7 +238,6 @@ void GameDataLogic::userPartReply(const std::string& apiPath) {
         if (onError) onError();
         return;
     }
-    userTablesCleared = true;
     ++doneSteps;
     loadNextData();
 }

@@ -65,7 +65,6 @@ private:
     ConfigMasterData* masterRequest = nullptr;
     ConfigUserData* userRequest = nullptr;
     bool withUserData = false;
-    bool userTablesCleared = false;
     int totalSteps = 0;
     int doneSteps = 0;
     std::list<std::string> schemaList;

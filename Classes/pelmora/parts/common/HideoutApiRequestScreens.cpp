@@ -68,7 +68,11 @@ void HideoutApiRequest::eventConnectionError(std::string apiPath, engine::Ref* r
     failed = true;
     // A spending call is never retried from its popup: its cover comes down with the error, or
     // it would stay over the screen and take every touch after the popup closes.
-    if (PayingSend::isPaying(api)) hideLoading();
+    if (PayingSend::isPaying(api))
+        hideLoading();
+    else if (loadingType != LoadingType::None)
+        // Any other call may be sent again from its popup: its cover stays until that popup closes.
+        forEachScene([](PelmoraCoreLayer* s) { s->requestCoverLeft = true; });
     forEachScene([&](PelmoraCoreLayer* s) { s->eventConnectionError(apiPath, request); });
 }
 

@@ -31,6 +31,13 @@ template <class T> void bind(T*& field, engine::Node* node, std::string_view fil
     field = typed;
 }
 
+// The same for a field that holds its node by RefPtr.
+template <class T> void bind(engine::RefPtr<T>& field, engine::Node* node, std::string_view file, int line) {
+    T* typed = dynamic_cast<T*>(node);
+    if (!typed) layoutmembers::reportAssertion(std::string(sourcePath(file)).c_str(), line);
+    field = typed;
+}
+
 template <class T> void release(T*& field) {
     if (field) field->release();
     field = nullptr;

@@ -277,10 +277,13 @@ public:
     bool backKeyReturnsToTitle = false;
     bool backKeyDisabled = false;
     int lastErrorCode = 0;
-    Caption* caption = nullptr;                // child of the layer
-    PelmoraGlobalMenu* globalMenu = nullptr;   // child of the layer
-    PelmoraStatusBar* statusBar = nullptr;     // child of the layer
-    PelmoraPopupBase* currentPopup = nullptr;  // child of the layer
+    Caption* caption = nullptr;               // child of the layer
+    PelmoraGlobalMenu* globalMenu = nullptr;  // child of the layer
+    PelmoraStatusBar* statusBar = nullptr;    // child of the layer
+    PelmoraPopupBase* currentPopup = nullptr; // child of the layer
+    // A failed call left its cover up for the retry its error popup offers; the popup's close
+    // without that retry takes it down.
+    bool requestCoverLeft = false;
     engine::Ref* retryNotifyRequest = nullptr; // not retained
     bool retryNotifyFlag = false;
     std::function<void()> preRetryCallback;

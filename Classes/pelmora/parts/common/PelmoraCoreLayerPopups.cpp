@@ -1,6 +1,7 @@
 // The standard popups of the base screen layer: one at a time, named by the caller.
 #include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/constants/SharedConstants.h"
+#include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraHintPopup.h"
@@ -424,6 +425,12 @@ void PelmoraCoreLayer::popupCompleteClose() {
     currentPopup->removeAllChildren();
     currentPopup->removeFromParentAndCleanup(true);
     currentPopup = nullptr;
+    if (requestCoverLeft && !ApplicationManager::getInstance()->isLocked()) {
+        // Closed without its retry: the cover would stay over the screen and take every touch.
+        requestCoverLeft = false;
+        if (LoadingLayerModule* loading = getLoadingLayerModule())
+            loading->hideLoadingLayerWithDelay(0.0f, [] {});
+    }
     if (name == "ChangeDate")
         changeSceneWithRotationCheck([] {
             ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(kSceneAppTop, nullptr));

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/startup/GameDataLogic.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "engine/base/Log.h"
 #include "engine/network/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "tests/support/CoreTestSupport.h"
@@ -199,8 +200,8 @@ TEST_F(GameDataLogicTest, ShippedMasterFileIsToppedUpDifferentially) {
 }
 
 // Master replies that cannot be applied stop the load as an error: no player data is
-// asked for, and the tables from before stay as they were.
-TEST_F(GameDataLogicTest, AFailedMasterApplyIsAnErrorAndKeepsTheTables) {
+// asked for, and the tables emptied at the start stay empty.
+TEST_F(GameDataLogicTest, AFailedMasterApplyIsAnErrorOnTablesClearedAtTheStart) {
     const struct {
         const char* what;
         const char* reply;
@@ -228,9 +229,9 @@ TEST_F(GameDataLogicTest, AFailedMasterApplyIsAnErrorAndKeepsTheTables) {
         EXPECT_EQ(errors, 1);
         EXPECT_EQ(finished, 0);
         EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"load/static/master/stable"});
-        EXPECT_TRUE(MMasterVersionDao::isById(77));
+        EXPECT_FALSE(MMasterVersionDao::isById(77));
         EXPECT_FALSE(MMasterVersionDao::isById(9));
-        EXPECT_TRUE(TAccountDao::isById(100001));
+        EXPECT_FALSE(TAccountDao::isById(100001));
     }
 }
 
@@ -249,7 +250,8 @@ TEST_F(GameDataLogicTest, AnUnusableSavedCopyFallsBackToTheFullLoad) {
     EXPECT_EQ(MMasterVersionDao::countAll(), 1);
 }
 
-// Player replies that cannot be applied stop the chain at once; the player's tables stay.
+// Player replies that cannot be applied stop the chain at once; the player's tables, emptied
+// at the start, take nothing of them.
 TEST_F(GameDataLogicTest, APlayerReplyThatCannotBeAppliedIsAnError) {
     const struct {
         const char* what;
@@ -276,8 +278,58 @@ TEST_F(GameDataLogicTest, APlayerReplyThatCannotBeAppliedIsAnError) {
         EXPECT_EQ(errors, 1);
         EXPECT_EQ(finished, 0);
         EXPECT_EQ(server->apiPaths().back(), "load/data/user/account");
-        EXPECT_TRUE(TAccountDao::isById(100001));
+        EXPECT_FALSE(TAccountDao::isById(100001));
         EXPECT_FALSE(TAccountDao::isById(5));
+    }
+}
+
+// The split master files: every one is tried in order, a missing one leads to the full
+// fetch, and with all of them read (or none to read) the differential follows with the
+// stored version as it is.
+TEST_F(GameDataLogicTest, TheSplitMasterFilesAreAllTriedBeforeTheNextRequest) {
+    const char* valid = R"({"status":0,"serverMasterAllVersion":"4294967296","result":"{\"master\":{}}"})";
+    struct Case {
+        const char* what;
+        int files;
+        std::vector<int> present;
+        std::vector<std::string> missing;
+        std::string path;
+    };
+    const Case cases[] = {
+        {"none shipped", 3, {}, {"1", "2", "3"}, "load/static/master/stable"},
+        {"the second missing", 3, {1, 3}, {"2"}, "load/static/master/stable"},
+        {"all shipped", 2, {1, 2}, {}, "load/static/master/stableDynamic"},
+        {"no files to read", 0, {}, {}, "load/static/master/stableDynamic"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i : c.present)
+            writeFile("pelmora/data/appv6009/masterData" + std::to_string(i) + ".json", valid);
+        store()->setStringForKey("masterAllVersion", "4294967296");
+        engine::ValueMap freeData;
+        freeData["split_masterall"] = true;
+        freeData["split_masterall_num"] = c.files;
+        ConfigQoroFreeData::getInstance()->setup(freeData);
+        std::vector<std::string> missing;
+        const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
+            const std::string needle = "no shipped master file pelmora/data/appv6009/masterData";
+            const auto at = line.find(needle);
+            if (at != std::string::npos) missing.push_back(line.substr(at + needle.size(), 1));
+        });
+        server->clearRequests();
+        errors = finished = 0;
+        start(false);
+        const bool done = pumpUntil([&] { return finished > 0 || errors > 0; }, 10s);
+        engine::removeLogSink(sink);
+        ASSERT_TRUE(done);
+        EXPECT_EQ(errors, 0);
+        EXPECT_EQ(missing, c.missing);
+        const auto requests = server->requests();
+        ASSERT_FALSE(requests.empty());
+        EXPECT_EQ(requests.front().apiPath, c.path);
+        if (c.path == "load/static/master/stableDynamic") {
+            EXPECT_EQ(requests.front().paramValue("masterAllVersion").value_or(""), "4294967296");
+        }
     }
 }
 

@@ -1,7 +1,5 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutClothesSelectPopup.h"
 
-#include <cstring>
-
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutClothDetailPopup.h"
@@ -13,6 +11,7 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ThumbnailView.h"
@@ -24,6 +23,10 @@
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
+
+namespace {
+constexpr const char* kMemberSource = "Classes/pelmora/Scene/hideout/popup/HideoutClothesSelectPopup";
+} // namespace
 
 HideoutClothesSelectPopup* HideoutClothesSelectPopup::create() {
     return engine::createAutoreleased<HideoutClothesSelectPopup>();
@@ -47,18 +50,15 @@ engine::SEL_CCControlHandler HideoutClothesSelectPopup::onResolveCCBCCControlSel
 
 bool HideoutClothesSelectPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                           engine::Node* node) {
-    if (target == this && name && std::strcmp(name, "_openTriggerNode") == 0) {
-        auto* trigger = dynamic_cast<PelmoraTriggerNode*>(node);
-        if (!trigger)
-            engine::log(engine::LogLevel::Error,
-                        "HideoutClothesSelectPopup: _openTriggerNode is not a trigger node");
-        _openTriggerNode = trigger;
-        return true;
+    if (target == this && name) {
+        PELMORA_BIND_LISTED_MEMBER(kMemberSource, "_openTriggerNode", _openTriggerNode)
     }
     return AbstractPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
 
 void HideoutClothesSelectPopup::onNodeLoaded() {
+    static constexpr memberbinding::Required kRequired[] = {{"_openTriggerNode", __LINE__}};
+    memberbinding::reportLeftOut(kMemberSource, kRequired, _offeredMembers);
     setupClothesId();
     setupSpine();
     setupSpineAction();
@@ -242,6 +242,22 @@ void HideoutClothesSelectPopup::pressedDecision(engine::Ref*, unsigned int event
     };
     request->sendRequest();
     schedule([this](float dt) { watchFailedSend(dt); }, "clothesSendWatch");
+}
+
+void HideoutClothesSelectPopup::pressedCancel(engine::Ref* sender, unsigned int event) {
+    // The back key reaches the popup through the call's cover: a cancel then would close it on
+    // the cancel road while the server takes the new clothes, and the answer, finding the
+    // popup gone, would never rebuild the room.
+    if (_isSending) return;
+    HideoutChoicePopupBase::pressedCancel(sender, event);
+}
+
+void HideoutClothesSelectPopup::onKeyBackClicked(engine::Event*) {
+    pressedCancel(nullptr, PartsBase::kTouchUpInside);
+}
+
+void HideoutClothesSelectPopup::onTouchedOutOfFrame() {
+    pressedCancel(nullptr, PartsBase::kTouchUpInside);
 }
 
 void HideoutClothesSelectPopup::watchFailedSend(float) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "Classes/pelmora/Scene/hideout/popup/HideoutChoicePopupBase.h"
@@ -33,6 +35,10 @@ public:
     void onNodeLoaded() override;
 
     void pressedDecision(engine::Ref* sender, unsigned int event);
+    // Held off while the clothes call is on its way (and while its error shows).
+    void pressedCancel(engine::Ref* sender, unsigned int event);
+    void onKeyBackClicked(engine::Event* event) override;
+    void onTouchedOutOfFrame() override;
     // A tap on an entry dresses the figure in it; a hold shows its detail.
     void selectEntry(const std::shared_ptr<HideoutClothesTableViewItemData>& entry);
     void showDetail(const std::shared_ptr<HideoutClothesTableViewItemData>& entry);
@@ -59,6 +65,7 @@ private:
     std::vector<std::shared_ptr<HideoutClothesTableViewItemData>> _dataList;
     HideoutUICharacterViewController* _princeView = nullptr; // owned by the tree
     engine::RefPtr<PelmoraTriggerNode> _openTriggerNode;
+    std::set<std::string> _offeredMembers; // the names the layout gave, for the check after loading
     std::int64_t _selectedClothesId = 0;
     // The call is on its way or its error is shown: the decision waits. A failed call keeps
     // _isDecided (the close still takes the decision's road only after a success).

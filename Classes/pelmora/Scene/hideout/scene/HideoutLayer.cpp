@@ -645,10 +645,8 @@ void HideoutLayer::tutorialExecFinishReply() {
 void HideoutLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     const std::string reserve = HideoutApiRequest::toTag(HideoutApiRequest::ApiType::DateReserve);
     const std::string playStart = HideoutApiRequest::toTag(HideoutApiRequest::ApiType::DatePlayStart);
-    const std::string present = HideoutApiRequest::toTag(HideoutApiRequest::ApiType::Present);
     const std::string getPoint = HideoutApiRequest::toTag(HideoutApiRequest::ApiType::GetPoint);
     const replytable::Row<HideoutLayer> rows[] = {
-        {present, &HideoutLayer::presentError},
         {getPoint, &HideoutLayer::fountainDrawError},
         {reserve, &HideoutLayer::dateReserveError},
         {playStart, &HideoutLayer::datePlayStartError},
@@ -689,26 +687,12 @@ void HideoutLayer::tutorialFinishError() {
     }
 }
 
-void HideoutLayer::presentError() {
-    _presentCallFailed = true;
-}
-
 void HideoutLayer::fountainDrawError() {
     _isFountainDrawing = false;
 }
 
 void HideoutLayer::popupCompleteClose() {
     PelmoraCoreLayer::popupCompleteClose();
-    if (_presentCallFailed && !ApplicationManager::getInstance()->isLocked()) {
-        // Closed without its retry, the present's error popup left the prince zoomed in and the
-        // room without its buttons: nothing else would bring them back. He keeps his present.
-        _presentCallFailed = false;
-        showInterfaceAgain();
-        if (_characterController) {
-            _characterController->show();
-            _characterController->startFreeActionIdle();
-        }
-    }
     if (!_tutorialCallFailed) return;
     _tutorialCallFailed = false;
     // Closed by its retry the call is on its way again. Otherwise the section stays open for a

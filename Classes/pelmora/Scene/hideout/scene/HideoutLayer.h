@@ -79,7 +79,6 @@ public:
     void datePlayStartError();
     void tutorialStartError();
     void tutorialFinishError();
-    void presentError();
     void fountainDrawError();
     void popupCompleteClose() override;
     void keyBackClicked(engine::Event* event) override;
@@ -240,7 +239,6 @@ protected:
     TutorialMessageParts* _tutorialMessage = nullptr; // a child
     int _sectionTutorialId = 0;
     bool _tutorialCallFailed = false; // a tutorial start or finish whose error popup may send it again
-    bool _presentCallFailed = false;  // the present's request, whose error popup may send it again
     ColorFader* _fader = nullptr;     // a child
     std::vector<engine::RefPtr<engine::EventListenerCustom>> _eventListeners;
     engine::RefPtr<engine::Action> _uiFadeAction;

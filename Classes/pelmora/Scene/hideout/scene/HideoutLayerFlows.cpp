@@ -253,7 +253,6 @@ void HideoutLayer::displayPresentPopup() {
     }
     request->addTargetScene(this);
     request->successCallback = [this, restore] {
-        _presentCallFailed = false; // taken by its retry
         const std::int64_t itemId = HideoutApiResponseManager::getInstance()->presentItemId;
         if (HideoutWork::getGiftHasCount(itemId) == 1) {
             HideoutWork::saveNewGiftReceivedFlag(true);

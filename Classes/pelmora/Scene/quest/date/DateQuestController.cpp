@@ -9,7 +9,6 @@
 #include "Classes/pelmora/Scene/quest/date/DateQuestView.h"
 #include "Classes/pelmora/core/PelmoraPreloader.h"
 #include "Classes/pelmora/data/TAccountDateStatusDao.h"
-#include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/ScenarioLayerParameter.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -202,11 +201,8 @@ void DateQuestController::sendQuestFinishApi() {
     request->successCallback = [] {
         const std::int64_t account = PlatformUtils::getAccountId<long long>();
         if (!TAccountDateStatusDao::isById(account)) {
-            // No story to read: the ending takes no further tap and no back key, so the room
-            // it came from is the way on rather than a screen with no way out.
+            // No story to read: the screen stays on the ending, whose tap sends the finish again.
             engine::log(engine::LogLevel::Error, "DateQuestController: the finish left no date to read");
-            ApplicationManager::getInstance()->changeSceneExec(
-                SceneBuildInfo(SCENE_HIDEOUT, new HideoutLayerParameter(false, false)));
             return;
         }
         auto* parameter = new ScenarioLayerParameter();

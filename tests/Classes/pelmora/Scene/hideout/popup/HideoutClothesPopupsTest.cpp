@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/hideout/popup/HideoutClothDetailPopup.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/MHideoutClothesDao.h"
 #include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
 #include "Classes/pelmora/data/MHideoutPrinceClothesDao.h"
@@ -21,7 +22,11 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/hideout/HideoutListCells.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -96,6 +101,66 @@ TEST_F(HideoutClothesPopupsTest, OnlyOwnedClothesFollowTheDefaultEntry) {
     EXPECT_FALSE(some->getObject("_emptyTextNode")->isVisible());
 }
 
+// No owned clothes: the decision button is grey and off, and the cancel still closes the
+// popup on its own road.
+TEST_F(HideoutClothesPopupsTest, WithoutClothesOnlyTheCancelIsLeft) {
+    HideoutClothesSelectPopup* popup = openPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->getObject("_emptyTextNode")->isVisible());
+    EXPECT_FALSE(popup->getBtnEnable("_decisionButton"));
+    const engine::Color3B colour = popup->getObject("_decisionButton")->getColor();
+    EXPECT_EQ(colour.r, 128);
+    EXPECT_EQ(colour.g, 128);
+    EXPECT_EQ(colour.b, 128);
+    std::string ran;
+    popup->_decisionCallback = [&] { ran += "decided"; };
+    popup->_cancelCallback = [&] { ran += "cancelled"; };
+    popup->pressedCancel(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return !ran.empty(); }, std::chrono::seconds(2)));
+    EXPECT_EQ(ran, "cancelled");
+}
+
+// Twelve entries (the unequip entry and eleven clothes) fill three rows of five, the last
+// three cells hidden; holding the unequip entry shows no detail, holding clothes does.
+TEST_F(HideoutClothesPopupsTest, TwelveEntriesFillThreeRowsAndOnlyClothesHaveADetail) {
+    for (int id = 1; id <= 11; ++id)
+        clothes(id, true, true, true);
+    HideoutClothesSelectPopup* popup = openPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->getDataList().size(), 12u);
+    frames(3);
+    PelmoraTableView* table = nullptr;
+    NodeUtility::recursiveFunction(popup, [&](engine::Node* n) {
+        if (!table) table = dynamic_cast<PelmoraTableView*>(n);
+    });
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->getDataSource(), nullptr);
+    EXPECT_EQ(table->getDataSource()->numberOfCellsInTableView(table), 3);
+    // At the grid's end: the last row holds two entries and three hidden cells.
+    std::string seen;
+    for (const engine::Vec2& offset : {table->minContainerOffset(), table->maxContainerOffset()}) {
+        table->setContentOffset(offset);
+        frames(3);
+        int shown = 0, hidden = 0;
+        NodeUtility::recursiveFunction(table, [&](engine::Node* n) {
+            if (dynamic_cast<HideoutClothesTableViewItem*>(n) && n->getParent())
+                ++(n->isVisible() ? shown : hidden);
+        });
+        seen += std::to_string(shown) + "/" + std::to_string(hidden) + " ";
+    }
+    EXPECT_NE(seen.find("/3 "), std::string::npos) << seen;
+    auto details = [&] {
+        int found = 0;
+        for (engine::Node* child : popup->getChildren())
+            if (dynamic_cast<HideoutClothDetailPopup*>(child)) ++found;
+        return found;
+    };
+    popup->showDetail(popup->getDataList()[0]);
+    EXPECT_EQ(details(), 0);
+    popup->showDetail(popup->getDataList()[1]);
+    EXPECT_EQ(details(), 1);
+}
+
 TEST_F(HideoutClothesPopupsTest, ATapDressesHimAndTheDecisionSendsItOnce) {
     clothes(1, true, true, true);
     server->setReply("hideout/information/princeClothes", R"({"status":0,"result":{}})");
@@ -160,6 +225,64 @@ TEST_F(HideoutClothesPopupsTest, AfterAFailedChoiceItsErrorClosedTheDecisionSend
     host->removeFromParent();
 }
 
+// While the choice is on its way, no cancel road closes the popup: its answer then closes it
+// as decided, so the room is rebuilt in the clothes the server now holds.
+TEST_F(HideoutClothesPopupsTest, NoCancelRoadClosesThePopupWhileTheChoiceIsOnItsWay) {
+    struct Case {
+        const char* road;
+        void (*cancel)(HideoutClothesSelectPopup*);
+    };
+    const Case cases[] = {
+        {"back key", [](HideoutClothesSelectPopup* p) { p->onKeyBackClicked(nullptr); }},
+        {"touch outside", [](HideoutClothesSelectPopup* p) { p->onTouchedOutOfFrame(); }},
+        {"cancel button",
+         [](HideoutClothesSelectPopup* p) { p->pressedCancel(nullptr, PartsBase::kTouchUpInside); }},
+    };
+    clothes(1, true, true, true);
+    server->setReply("hideout/information/princeClothes", R"({"status":0,"result":{}})");
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(300);
+    server->setFault("hideout/information/princeClothes", slow);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        HideoutClothesSelectPopup* popup = openPopup();
+        ASSERT_NE(popup, nullptr);
+        std::string ran;
+        popup->_decisionCallback = [&] { ran += "decided"; };
+        popup->_cancelCallback = [&] { ran += "cancelled"; };
+        popup->selectEntry(popup->getDataList()[1]);
+        popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+        c.cancel(popup);
+        EXPECT_EQ(popup->getState(), AbstractPopupBase::kAtRest);
+        ASSERT_TRUE(pumpUntil([&] { return !ran.empty(); }, std::chrono::seconds(5)));
+        EXPECT_EQ(ran, "decided");
+    }
+}
+
+// A "_openTriggerNode" of another class, or none in the layout, writes the assertion line
+// with the class's source; the popup loads all the same.
+TEST_F(HideoutClothesPopupsTest, ATriggerNodeOfAnotherClassOrNoneIsReported) {
+    auto* files = engine::FileUtils::getInstance();
+    const std::string layout = std::string(HideoutClothesSelectPopup::kLayout);
+    std::string missing = files->getStringFromFile(files->fullPathForFilename(layout + ".ccbi"));
+    const std::string name = "\"_openTriggerNode\"";
+    const std::size_t at = missing.find(name);
+    ASSERT_NE(at, std::string::npos);
+    missing.replace(at, name.size(), "\"_someOtherNode\"");
+    const std::string cases[] = {layoutWithMemberAs(layout, "_openTriggerNode", "Node"), missing};
+    clothes(1, true, true, true);
+    for (const std::string& doc : cases) {
+        ASSERT_FALSE(doc.empty());
+        LogLines asserts("assertion failed: Classes/pelmora/Scene/hideout/popup/HideoutClothesSelectPopup "
+                         "function:onAssignCCBMemberVariable line:");
+        engine::RefPtr<HideoutClothesSelectPopup> popup(
+            dynamic_cast<HideoutClothesSelectPopup*>(readLayoutText(doc)));
+        ASSERT_NE(popup.get(), nullptr);
+        EXPECT_EQ(asserts.lines().size(), 1u);
+        EXPECT_EQ(ids(popup.get()), "0* 1 ");
+    }
+}
+
 TEST_F(HideoutClothesPopupsTest, TheDetailNamesWhatTheClothesAdd) {
     engine::RefPtr<HideoutClothDetailPopup> detail(HideoutClothDetailPopup::createFromCcb());
     ASSERT_NE(detail.get(), nullptr);
@@ -182,6 +305,19 @@ TEST_F(HideoutClothesPopupsTest, TheDetailNamesWhatTheClothesAdd) {
     detail->setData(entry);
     EXPECT_EQ(text("_addLimitDearnessLevelLabel"), "+3");
     EXPECT_TRUE(detail->isTextScrolling());
+    // The long text starts at its top, its bar four points right of the view.
+    engine::Node* area = detail->getObject("_scrollArea");
+    ASSERT_NE(area, nullptr);
+    engine::ScrollView* view = nullptr;
+    SpriteBuilderScrollBar* bar = nullptr;
+    for (engine::Node* child : area->getChildren()) {
+        if (!view) view = dynamic_cast<engine::ScrollView*>(child);
+        if (!bar) bar = dynamic_cast<SpriteBuilderScrollBar*>(child);
+    }
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, view->minContainerOffset().y);
+    EXPECT_FLOAT_EQ(bar->getPosition().x, view->getPosition().x + area->getContentSize().width + 4);
 }
 
 } // namespace

@@ -4,13 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLevelUpPopup.h"
+#include "Classes/pelmora/data/MDearnessLevelDao.h"
+#include "Classes/pelmora/data/TAccountHideoutDao.h"
+#include "Classes/pelmora/data/TAccountHideoutPrinceDao.h"
+#include "Classes/pelmora/data/card/MCharacterDao.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -28,11 +36,8 @@ TEST_F(HideoutLevelUpPopupsTest, TheRewardsKindChoosesItsPictureAndTimeline) {
         int type; // 0: no reward
         const char* picture;
         int mode;
-    } cases[] = {{1, "ccb_prince", 0},
-                 {16, "ccb_memopi", 0},
-                 {21, "_itemSprite", 1},
-                 {3, "_itemSprite", 0},
-                 {0, "", 0}};
+    } cases[] = {{1, "ccb_prince", 0},  {16, "ccb_memopi", 0}, {21, "_itemSprite", 1},
+                 {3, "_itemSprite", 0}, {9, "_itemSprite", 0}, {0, "", 0}};
     for (const Case& c : cases) {
         engine::RefPtr<HideoutLevelUpRewardPopup> popup(HideoutLevelUpRewardPopup::createFromCcb());
         ASSERT_NE(popup.get(), nullptr);
@@ -55,6 +60,12 @@ TEST_F(HideoutLevelUpPopupsTest, TheRewardsKindChoosesItsPictureAndTimeline) {
         if (c.type == 3) {
             EXPECT_EQ(text(popup.get(), "_normalLabel").substr(0, 6), "12,345");
         }
+        if (c.type == 9) {
+            // "03068": the name and the count.
+            const std::string normal = text(popup.get(), "_normalLabel");
+            ASSERT_GE(normal.size(), 8u);
+            EXPECT_EQ(normal.substr(normal.size() - 8), " x12,345");
+        }
     }
 }
 
@@ -64,6 +75,60 @@ TEST_F(HideoutLevelUpPopupsTest, TheLevelUpFillsItsFormats) {
     EXPECT_EQ(text(popup.get(), "_levelLabel"), "0");
     EXPECT_EQ(text(popup.get(), "_bonusLabel"), "Quest bonus +0.00%");
     EXPECT_EQ(text(popup.get(), "_annotationLabel2"), " is closer to you");
+}
+
+// With a real current prince: his name, his level, the bonus of that level and the
+// annotation with his name.
+TEST_F(HideoutLevelUpPopupsTest, TheLevelUpNamesTheCurrentPrince) {
+    const long long account = PlatformUtils::getAccountId<long long>();
+    MCharacter character;
+    character.characterId = std::string("c001");
+    character.characterName = std::string("Aster");
+    MCharacterDao::updateEntity(character);
+    TAccountHideout hideout;
+    hideout.accountId = account;
+    hideout.setCharacterId = "c001";
+    TAccountHideoutDao::updateEntity(hideout);
+    TAccountHideoutPrince prince;
+    prince.accountId = account;
+    prince.characterId = "c001";
+    prince.dearnessLevel = 4;
+    TAccountHideoutPrinceDao::updateEntity(prince);
+    MDearnessLevel level;
+    level.dearnessLevelId = 4;
+    level.dearnessLevel = 4;
+    level.dearnessQuestBonus = 1550;
+    MDearnessLevelDao::updateEntity(level);
+    engine::RefPtr<HideoutLevelUpPopup> popup(HideoutLevelUpPopup::createFromCcb());
+    ASSERT_NE(popup.get(), nullptr);
+    EXPECT_EQ(text(popup.get(), "_nameLabel"), "Aster");
+    EXPECT_EQ(text(popup.get(), "_levelLabel"), "4");
+    EXPECT_EQ(text(popup.get(), "_bonusLabel"), "Quest bonus +15.50%");
+    EXPECT_EQ(text(popup.get(), "_annotationLabel2"), "Aster is closer to you");
+}
+
+// The back key and a touch outside close it with "11001", each running its callback once.
+TEST_F(HideoutLevelUpPopupsTest, TheBackKeyAndATouchOutsideCloseTheLevelUp) {
+    SoundCues sound;
+    for (bool backKey : {true, false}) {
+        HideoutLevelUpPopup* popup = HideoutLevelUpPopup::createFromCcb();
+        ASSERT_NE(popup, nullptr);
+        addToScene(popup);
+        popup->open();
+        ASSERT_TRUE(pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; },
+                              std::chrono::seconds(2)));
+        int closed = 0;
+        popup->callbackOnClose = [&] { ++closed; };
+        sound.started();
+        if (backKey)
+            popup->onKeyBackClicked(nullptr);
+        else
+            popup->onTouchedOutOfFrame();
+        EXPECT_EQ(sound.started(), std::vector<std::string>{"11001"}) << backKey;
+        ASSERT_TRUE(pumpUntil([&] { return closed > 0; }, std::chrono::seconds(2)));
+        frames(3);
+        EXPECT_EQ(closed, 1) << backKey;
+    }
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 #include "Classes/pelmora/hideout/HideoutLifeTimeData.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "tests/support/RecordedScreenFixture.h"
@@ -145,6 +147,51 @@ TEST_F(HideoutLifeTimePopupTest, SavesTheTimesAndStoresTheSwitchOnlyAfterTheRepl
     EXPECT_FALSE(HideoutWork::getLifeTimePushEnabled());
     frames(3);
     EXPECT_EQ(closed, 1);
+}
+
+// A refused save leaves the popup open and decided, with the switch unstored; once its error
+// is closed, deciding again sends the times anew and its success closes the popup.
+TEST_F(HideoutLifeTimePopupTest, AFailedSaveKeepsThePopupAndADecisionSendsAgain) {
+    storeTimes("07:00", "23:30");
+    HideoutWork::setLifeTimePushEnabled(true);
+    server->setReply("hideout/information/lifeStyle",
+                     R"({"status":2,"result":{"errorCode":10,"errorMsg":"busy","closeAble":true}})");
+    auto* host = engine::createAutoreleased<PelmoraCoreLayer>();
+    addToScene(host);
+    HideoutLifeTimePopup* popup = HideoutLifeTimePopup::createFromCcb();
+    ASSERT_NE(popup, nullptr);
+    host->addChild(popup);
+    popup->open();
+    ASSERT_TRUE(
+        pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; }, std::chrono::seconds(2)));
+    int closed = 0;
+    popup->callbackOnClose = [&] { ++closed; };
+    popup->pressedCheck(nullptr, PartsBase::kTouchUpInside);
+    popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+    PelmoraPopupBase* error = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            error = host->getCurrentPopup();
+            return error && error->getState() == PelmoraPopupBase::kOpen;
+        },
+        std::chrono::seconds(5)));
+    EXPECT_EQ(popup->getState(), AbstractPopupBase::kAtRest);
+    EXPECT_TRUE(popup->isDecided());
+    EXPECT_TRUE(HideoutWork::getLifeTimePushEnabled());
+    const std::vector<std::string> labels = error->getButtonLabels();
+    const auto closeAt = std::find(labels.begin(), labels.end(), "Close");
+    ASSERT_NE(closeAt, labels.end());
+    error->pressButton(static_cast<std::size_t>(closeAt - labels.begin()));
+    frames(20);
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(count("hideout/information/lifeStyle"), 1);
+
+    server->setReply("hideout/information/lifeStyle", R"({"status":0,"result":{}})");
+    popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return closed == 1; }, std::chrono::seconds(5)));
+    EXPECT_EQ(count("hideout/information/lifeStyle"), 2);
+    EXPECT_FALSE(HideoutWork::getLifeTimePushEnabled());
+    host->removeFromParent();
 }
 
 TEST_F(HideoutLifeTimePopupTest, TheBackKeyDuringTheSaveLeavesTheReplyNothingToTouch) {

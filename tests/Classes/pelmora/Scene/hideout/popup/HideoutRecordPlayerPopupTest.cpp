@@ -8,14 +8,17 @@
 #include <chrono>
 #include <string>
 
+#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/MHideoutBgmDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
+#include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/hideout/HideoutListCells.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/RecordedScreenFixture.h"
 
@@ -132,6 +135,43 @@ TEST_F(HideoutRecordPlayerPopupTest, PreviewsThenCancelStoreNothing) {
     popup->onTouchedOutOfFrame();
     ASSERT_TRUE(pumpUntil([&] { return closed == 1; }, std::chrono::seconds(2)));
     EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("pelmora:hideout:bgm_id", "none"), "none");
+}
+
+// Row taps count only while the popup is at rest: not while it opens, not while it closes.
+TEST_F(HideoutRecordPlayerPopupTest, RowTapsDuringTheAnimationsDoNothing) {
+    HideoutRecordPlayerPopup* popup = HideoutRecordPlayerPopup::createFromCcb();
+    ASSERT_NE(popup, nullptr);
+    addToScene(popup);
+    AbstractListboxView* list = nullptr;
+    NodeUtility::recursiveFunction(popup, [&](engine::Node* n) {
+        if (!list) list = dynamic_cast<AbstractListboxView*>(n);
+    });
+    ASSERT_NE(list, nullptr);
+    auto tap = [&](ssize_t index) {
+        engine::TableViewCell* cell = nullptr;
+        NodeUtility::recursiveFunction(list, [&](engine::Node* n) {
+            auto* c = dynamic_cast<engine::TableViewCell*>(n);
+            if (c && c->getIdx() == index) cell = c;
+        });
+        ASSERT_NE(cell, nullptr) << index;
+        list->tableCellTouched(nullptr, cell);
+    };
+    int closed = 0;
+    popup->callbackOnClose = [&] { ++closed; };
+    popup->open();
+    ASSERT_NE(popup->getState(), AbstractPopupBase::kAtRest);
+    tap(0);
+    EXPECT_EQ(rows(popup), "11t 12* 10l ") << "while it opens";
+    ASSERT_TRUE(
+        pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; }, std::chrono::seconds(2)));
+    tap(0);
+    EXPECT_EQ(rows(popup), "11*t 12 10l ");
+    popup->pressedCancel(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_NE(popup->getState(), AbstractPopupBase::kAtRest);
+    tap(2);
+    EXPECT_EQ(rows(popup), "11*t 12 10l ") << "while it closes";
+    EXPECT_EQ(playing(), "00202");
+    ASSERT_TRUE(pumpUntil([&] { return closed == 1; }, std::chrono::seconds(2)));
 }
 
 } // namespace

@@ -8,13 +8,16 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceNameSearchPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceSearchPopup.h"
 #include "Classes/pelmora/data/MHideoutPrinceDao.h"
 #include "Classes/pelmora/data/card/MCharacterDao.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
+#include "engine/2d/Label.h"
 #include "engine/platform/UserDefault.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -108,6 +111,80 @@ TEST_F(HideoutSearchPopupsTest, TheNamePickerListsHideoutPrincesByReading) {
     for (const auto& item : names->createDataList())
         order += item->name + " ";
     EXPECT_EQ(order, "Aoi Ken Sora ");
+}
+
+// The prince filter: by name ascending at first, the level key starts descending, and the
+// reset ("11002") brings the defaults back.
+TEST_F(HideoutSearchPopupsTest, ThePrinceFilterSortsByNameOrLevelAndResets) {
+    SoundCues sound;
+    HideoutPrinceSearchPopup* popup = openPopup<HideoutPrinceSearchPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->setParameter(HideoutPrinceSearchParameter());
+    auto view = [&] {
+        return std::string(shown(popup, "_princeNameSortOn") ? "name " : "") +
+               (shown(popup, "_princeLevelSortOn") ? "level " : "") +
+               (shown(popup, "_ascOnSprite") ? "asc" : "") + (shown(popup, "_descOnSprite") ? "desc" : "");
+    };
+    EXPECT_EQ(view(), "name asc");
+    popup->pressedPrinceLevelSort(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(view(), "level desc");
+    EXPECT_EQ(popup->getParameter().sort, HideoutPrinceSearchParameter::kSortLevel);
+    sound.started();
+    popup->pressedReset(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(sound.started(), std::vector<std::string>{"11002"});
+    EXPECT_EQ(view(), "name asc");
+    EXPECT_TRUE(popup->getParameter().isDefault());
+}
+
+// The name button opens the picker over the filter: a name picked there lands in the filter,
+// and leaving it without a match clears the name.
+TEST_F(HideoutSearchPopupsTest, ThePickedNameLandsInThePrinceFilter) {
+    for (const char* id : {"c1", "c2"}) {
+        MHideoutPrince prince;
+        prince.characterId = id;
+        MHideoutPrinceDao::updateEntity(prince);
+        MCharacter character;
+        character.characterId = id;
+        character.characterName = std::string(id) == "c1" ? "Sora" : "Aoi";
+        character.kanaName = std::string(id) == "c1" ? "so" : "ao";
+        MCharacterDao::updateEntity(character);
+    }
+    struct Case {
+        const char* before;
+        bool pick;
+        const char* after;
+    };
+    const Case cases[] = {{"", true, "Aoi"}, {"Zed", false, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        HideoutPrinceSearchPopup* popup = openPopup<HideoutPrinceSearchPopup>();
+        ASSERT_NE(popup, nullptr);
+        HideoutPrinceSearchParameter parameter;
+        parameter.name = c.before;
+        popup->setParameter(parameter);
+        popup->pressedPrinceName(nullptr, PartsBase::kTouchUpInside);
+        HideoutPrinceNameSearchPopup* names = nullptr;
+        for (engine::Node* child : popup->getParent()->getChildren())
+            if (auto* n = dynamic_cast<HideoutPrinceNameSearchPopup*>(child)) names = n;
+        ASSERT_NE(names, nullptr);
+        engine::RefPtr<HideoutPrinceNameSearchPopup> keep(names); // read after it leaves the scene
+        ASSERT_TRUE(pumpUntil([&] { return names->getState() == AbstractPopupBase::kAtRest; },
+                              std::chrono::seconds(2)));
+        if (c.pick) {
+            names->selectActionFromCell(names->getItemDataList().front());
+            names->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+        } else {
+            names->onKeyBackClicked(nullptr);
+        }
+        ASSERT_TRUE(pumpUntil([&] { return names->getParent() == nullptr; }, std::chrono::seconds(2)));
+        EXPECT_EQ(popup->getParameter().name, c.after);
+        auto* label = dynamic_cast<engine::Label*>(popup->getObject("_princeNameButtonLabel"));
+        ASSERT_NE(label, nullptr);
+        if (*c.after) {
+            EXPECT_EQ(label->getString(), c.after);
+        }
+        popup->removeFromParent();
+    }
 }
 
 } // namespace

@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(HideoutTakeWalkSoloPopupTest, TheLimitNoticeClosesOneWayOrAnother) {
-    for (int way = 0; way < 3; ++way) {
+    for (int way = 0; way < 4; ++way) {
         HideoutTakeWalkLimitPopup* popup = opened<HideoutTakeWalkLimitPopup>();
         ASSERT_NE(popup, nullptr);
         int closed = 0;
@@ -42,13 +42,16 @@ TEST_F(HideoutTakeWalkSoloPopupTest, TheLimitNoticeClosesOneWayOrAnother) {
         if (way == 0) popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
         if (way == 1) popup->pressedCancel(nullptr, PartsBase::kTouchUpInside);
         if (way == 2) popup->onKeyBackClicked(nullptr);
+        if (way == 3) popup->onTouchedOutOfFrame();
         frames(15);
         EXPECT_EQ(closed, 1) << way;
     }
 }
 
 TEST_F(HideoutTakeWalkSoloPopupTest, OnlyTheDecisionWalksAlone) {
-    for (bool decide : {true, false}) {
+    enum class Way { Decide, BackKey, Outside };
+    for (Way way : {Way::Decide, Way::BackKey, Way::Outside}) {
+        const bool decide = way == Way::Decide;
         HideoutTakeWalkSoloPopup* popup = opened<HideoutTakeWalkSoloPopup>();
         ASSERT_NE(popup, nullptr);
         int walked = 0, stayed = 0;
@@ -56,12 +59,14 @@ TEST_F(HideoutTakeWalkSoloPopupTest, OnlyTheDecisionWalksAlone) {
         popup->_cancelCallback = [&] { ++stayed; };
         if (decide)
             popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
-        else
+        else if (way == Way::BackKey)
             popup->onKeyBackClicked(nullptr);
+        else
+            popup->onTouchedOutOfFrame();
         popup->pressedDecision(nullptr, PartsBase::kTouchUpInside); // while it closes
         frames(15);
-        EXPECT_EQ(walked, decide ? 1 : 0);
-        EXPECT_EQ(stayed, decide ? 0 : 1);
+        EXPECT_EQ(walked, decide ? 1 : 0) << static_cast<int>(way);
+        EXPECT_EQ(stayed, decide ? 0 : 1) << static_cast<int>(way);
     }
 }
 

@@ -18,7 +18,9 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutClothesSelectPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDearnessFountainFullPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGetDreamPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGiveDreamPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectedPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutRecordPlayerPopup.h"
@@ -52,6 +54,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/AbstractPopupBase.h"
 #include "Classes/pelmora/parts/common/HowToPlayPopup.h"
+#include "Classes/pelmora/parts/common/PelmoraLoadingConnectSimple.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterController.h"
@@ -145,6 +148,12 @@ protected:
         engine::Node* ui = room ? room->getObject("_uiNode") : nullptr;
         return ui && ui->isVisible() && ui->getOpacity() > 0;
     }
+    // A tap in the middle of the screen, as a player's finger.
+    static void tapScreen() {
+        const engine::Size screen = engine::Director::getInstance()->getVisibleSize();
+        engine::input::touchBegan(0, screen.width / 2, screen.height / 2);
+        engine::input::touchEnded(0, screen.width / 2, screen.height / 2);
+    }
     template <class T> T* childOf() {
         for (engine::Node* child : room->getChildren())
             if (auto* found = dynamic_cast<T*>(child)) return found;
@@ -181,8 +190,9 @@ protected:
 };
 
 // The prince's present: the first of its kind marks the gift badge, a second does not; a
-// present whose request failed and whose popup was closed gives the room its buttons back.
-TEST_F(HideoutLayerTest, APresentMarksTheFirstOfItsKindAndAFailureGivesTheRoomBack) {
+// present whose request failed keeps the room as it was, its buttons hidden, once the error
+// closes, until a touch on the room shows them.
+TEST_F(HideoutLayerTest, APresentMarksTheFirstOfItsKindAndAFailureKeepsTheRoomAsItWas) {
     auto reply = [](int held) {
         return std::string(R"({"status":0,"result":{"presentItemId":7001,"tAccountHideoutPresentList":[)") +
                R"({"accountId":100001,"characterId":"c001","itemId":7001,"presentNum":)" +
@@ -230,8 +240,11 @@ TEST_F(HideoutLayerTest, APresentMarksTheFirstOfItsKindAndAFailureGivesTheRoomBa
         ASSERT_NE(closeAt, labels.end());
         error->pressButton(static_cast<std::size_t>(closeAt - labels.begin()));
         frames(20);
-        EXPECT_TRUE(interfaceShown());
+        EXPECT_FALSE(interfaceShown()) << "no completion ran";
         EXPECT_EQ(count("hideout/information/present"), before + 1) << "not sent again";
+        // The call's cover went with its error: a touch on the room shows its buttons.
+        tapScreen();
+        EXPECT_TRUE(interfaceShown());
     }
 }
 
@@ -839,7 +852,7 @@ TEST_F(HideoutLayerTest, TheGiftsLevelUpQueuesWhatTheNewLevelsRelease) {
         row.needTotalDearnessLevel = storyLevels[i];
         MDearnessStoryRewardDao::updateEntity(row);
     }
-    ASSERT_NE(openRoom(), nullptr);
+    ASSERT_NE(builtRoom(), nullptr);
     HideoutApiResponseManager* replies = HideoutApiResponseManager::getInstance();
     for (bool levelUp : {false, true}) {
         replies->beforeDearnessLevel = 3;
@@ -852,6 +865,7 @@ TEST_F(HideoutLayerTest, TheGiftsLevelUpQueuesWhatTheNewLevelsRelease) {
             reward->needDearnessLevel = level;
             replies->hideoutRewardList.push_back(reward);
         }
+        room->setUIVisible(false);
         room->onFinishedGiveDream();
         EXPECT_EQ(replies->beforeDearnessLevel, 0);
         EXPECT_EQ(replies->afterDearnessLevel, 0);
@@ -866,6 +880,8 @@ TEST_F(HideoutLayerTest, TheGiftsLevelUpQueuesWhatTheNewLevelsRelease) {
             EXPECT_TRUE(rewards.empty());
             EXPECT_TRUE(furniture.empty());
             EXPECT_TRUE(stories.empty());
+            EXPECT_TRUE(pumpUntil([&] { return interfaceShown(); }, std::chrono::seconds(2)))
+                << "no level up: the room at once";
             continue;
         }
         EXPECT_EQ(rewards, (std::vector<int>{4, 5}));
@@ -875,6 +891,7 @@ TEST_F(HideoutLayerTest, TheGiftsLevelUpQueuesWhatTheNewLevelsRelease) {
 
         // The chain shows them one by one, then one furniture notice however many pieces.
         std::vector<std::string> shown;
+        bool chainEndShown = false;
         for (int step = 0; step < 10; ++step) {
             AbstractPopupBase* open = nullptr;
             pumpUntil(
@@ -890,12 +907,15 @@ TEST_F(HideoutLayerTest, TheGiftsLevelUpQueuesWhatTheNewLevelsRelease) {
             open->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
             pumpUntil([&] { return open->getState() != 1; }, std::chrono::seconds(2));
             frames(1);
+            // Before the buttons fade away again on their own.
+            if (shown.back() == "HideoutFurnitureReleasePopup") chainEndShown = interfaceShown();
         }
         EXPECT_EQ(shown,
                   (std::vector<std::string>{"HideoutLevelUpPopup", "HideoutLevelUpRewardPopup",
                                             "HideoutLevelUpRewardPopup", "HideoutStoryReleasePopup",
                                             "HideoutStoryReleasePopup", "HideoutFurnitureReleasePopup"}));
         EXPECT_TRUE(room->getReleasedFurnitureQueue().empty());
+        EXPECT_TRUE(chainEndShown) << "the chain's end gives the room back";
     }
 }
 
@@ -1162,6 +1182,9 @@ TEST_F(HideoutLayerTest, TheFountainCollectsOnlyWhatItHoldsAndOnlyOnAnAcceptedRe
             if (closeAt != labels.end())
                 error->pressButton(static_cast<std::size_t>(closeAt - labels.begin()));
             frames(20);
+            // Nothing of the call is left over the room.
+            frames(5);
+            EXPECT_EQ(childOf<PelmoraLoadingConnectSimple>(), nullptr) << c.reply;
         }
     }
 }
@@ -1169,6 +1192,54 @@ TEST_F(HideoutLayerTest, TheFountainCollectsOnlyWhatItHoldsAndOnlyOnAnAcceptedRe
 } // namespace
 
 namespace {
+
+// The give-dream button: nothing at all, not even its sound, while a tap on the prince is
+// running; otherwise "11001" and the popup.
+TEST_F(HideoutLayerTest, TheGiveDreamButtonWaitsForTheTapOnThePrince) {
+    SoundCues sound;
+    hideoutrows::named("Kai");
+    ASSERT_NE(builtRoom(), nullptr);
+    HideoutCharacterController* prince = room->getCharacterController();
+    ASSERT_NE(prince, nullptr);
+    for (bool tapped : {true, false}) {
+        SCOPED_TRACE(tapped);
+        if (tapped) prince->getModel()->pushState(HideoutCharacterState::TAP);
+        sound.started();
+        room->pressedGiveDream(nullptr, PartsBase::kTouchUpInside);
+        frames(3);
+        EXPECT_EQ(childOf<HideoutGiveDreamPopup>() != nullptr, !tapped);
+        EXPECT_EQ(sound.started(), tapped ? std::vector<std::string>{} : std::vector<std::string>{"11001"});
+        if (tapped) prince->getModel()->popState();
+    }
+}
+
+// The fountain-full notice comes only at or above the limit; its close turns the camera to
+// the fountain and then gives the room its buttons back. A room whose released-furniture list
+// is empty goes straight on to that check.
+TEST_F(HideoutLayerTest, TheFountainFullNoticeComesFromItsLimitAndItsCloseGivesTheRoomBack) {
+    hideoutrows::named("Kai");
+    ASSERT_NE(builtRoom(), nullptr); // limit 100
+    const struct {
+        std::int64_t points;
+        bool shows;
+    } cases[] = {{99, false}, {100, true}, {150, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        TAccountHideout hideout = TAccountHideoutDao::selectById(100001);
+        hideout.dearnessFountainPoint = c.points;
+        TAccountHideoutDao::updateEntity(hideout);
+        room->displayReleasedFurnitureListPopup();
+        auto* notice = restingPopup<HideoutDearnessFountainFullPopup>();
+        EXPECT_EQ(notice != nullptr, c.shows);
+        if (!notice) continue;
+        EXPECT_FALSE(interfaceShown());
+        notice->onKeyBackClicked(nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return childOf<HideoutDearnessFountainFullPopup>() == nullptr; },
+                              std::chrono::seconds(3)));
+        EXPECT_TRUE(pumpUntil([&] { return interfaceShown(); }, std::chrono::seconds(5)));
+        EXPECT_NE(room->getCharacterController()->getModel()->getState(), HideoutCharacterState::SUSPEND);
+    }
+}
 
 // The first visit's fountain step: its lines are tapped through, then the overlay leaves only
 // the fountain open under a guide arrow. A tap there is the overlay's own: the overlay goes

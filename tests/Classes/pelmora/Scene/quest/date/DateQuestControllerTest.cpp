@@ -229,17 +229,24 @@ TEST_F(DateQuestControllerTest, ASeededDateRunsFromTheBoardToTheFinishInOrder) {
     }
 }
 
-// A finish whose reply leaves no date to read: the ending has no way on, so the date goes
-// back to the room instead of holding the player there.
-TEST_F(DateQuestControllerTest, AFinishThatLeavesNoDateGoesBackToTheRoom) {
+// A finish whose reply leaves no date to read keeps the screen on the ending; a further tap
+// sends the finish again.
+TEST_F(DateQuestControllerTest, AFinishThatLeavesNoDateKeepsTheEnding) {
     server->setReply("hideout/date/questFinish", R"({"status":0,"result":{}})");
     ASSERT_NE(open(), nullptr);
     TAccountDateStatusDao::getInstance()->resetEntities(nullptr, false, false);
     manager->types.clear();
     controller->sendQuestFinishApi();
-    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
-    EXPECT_EQ(count("hideout/date/questFinish"), 1);
-    EXPECT_EQ(manager->types, std::vector<int>{SCENE_HIDEOUT});
+    ASSERT_TRUE(pumpUntil(
+        [&] { return count("hideout/date/questFinish") == 1 && !controller->isFinishSending(); }, 5s));
+    waitIdle();
+    frames(5);
+    EXPECT_TRUE(manager->types.empty());
+    controller->sendQuestFinishApi();
+    ASSERT_TRUE(pumpUntil([&] { return count("hideout/date/questFinish") == 2; }, 5s));
+    waitIdle();
+    frames(5);
+    EXPECT_TRUE(manager->types.empty());
 }
 
 // Leaving the date keeps a saved battle's file but still sets the facility bonus back on.
