@@ -9,6 +9,7 @@
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 
 namespace questboard {
 
@@ -276,8 +277,16 @@ bool isDoubleCheck(const Pieces& pieces) {
 
 std::string convertEffectApplyParamsToString(const std::vector<long long>& values, size_t pieceCount) {
     auto digits = [&](size_t i) {
+        long long value = i < values.size() ? values[i] : 0LL;
+        // Each value is one block of 16 cells: a negative or longer one would push the next
+        // blocks onto other cells, so it marks none.
+        if (value < 0 || value > 9999999999999999LL) {
+            engine::log(engine::LogLevel::Warn,
+                        "effect area value %lld is not 16 digits: no cell of its block", value);
+            value = 0;
+        }
         char text[32];
-        std::snprintf(text, sizeof text, "%016lld", i < values.size() ? values[i] : 0LL);
+        std::snprintf(text, sizeof text, "%016lld", value);
         return std::string(text);
     };
     std::string text = digits(0) + digits(1) + digits(2).substr(9);

@@ -203,6 +203,11 @@ TEST_F(QuestBattleBoardRulesTest, BoardTextAndDesignationDigits) {
     EXPECT_EQ(longer.size(), 39u);
     EXPECT_EQ(longer.substr(32), "0000003");
     EXPECT_EQ(convertEffectApplyParamsToString({}, 5), "00000");
+    // A value that is no 16-digit block marks none of its cells and moves no other block.
+    for (long long bad : {-1LL, 10000000000000000LL}) {
+        const std::string kept = convertEffectApplyParamsToString({bad, 2, 3}, 36);
+        EXPECT_EQ(kept, std::string(16, '0') + std::string(15, '0') + "2" + "0000") << bad;
+    }
 }
 
 TEST_F(QuestBattleBoardRulesTest, SavedBoardTextIsReadInBoardOrder) {
