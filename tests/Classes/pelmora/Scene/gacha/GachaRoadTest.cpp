@@ -1316,10 +1316,11 @@ TEST_F(GachaPickupResultTest, AFailedDecisionIsNotSentAgainAndTheChoiceComesBack
         ASSERT_NE(confirmOf(layer), nullptr);
         frames(30);
         pressOk(confirmOf(layer));
-        ASSERT_TRUE(pumpUntil([&] { return !layer->isSent(); }, 15s));
+        ASSERT_TRUE(pumpUntil([&] { return !layer->isSent() || layer->getCurrentPopup(); }, 15s));
         frames(30);
         EXPECT_EQ(count(kDecide), 1) << "never re-sent behind the player's back";
         if (PelmoraPopupBase* popup = layer->getCurrentPopup()) {
+            EXPECT_TRUE(layer->isSent()) << "the cells wait while the error popup is up";
             const std::vector<std::string> labels = popup->getButtonLabels();
             EXPECT_EQ(std::find(labels.begin(), labels.end(), "Retry"), labels.end()) << "no retry";
             const auto close = std::find(labels.begin(), labels.end(), "Close");
@@ -1329,6 +1330,7 @@ TEST_F(GachaPickupResultTest, AFailedDecisionIsNotSentAgainAndTheChoiceComesBack
             EXPECT_FALSE(c.lost) << "a lost decision says so";
         }
         frames(30);
+        EXPECT_FALSE(layer->isSent());
         EXPECT_EQ(topLayer<PickupResultPrinceSelectLayer>(), layer);
         ASSERT_TRUE(pumpUntil([&] { return confirmOf(layer) == nullptr; }, 5s));
         touch(layer, 1);
@@ -1341,6 +1343,31 @@ TEST_F(GachaPickupResultTest, AFailedDecisionIsNotSentAgainAndTheChoiceComesBack
         TearDown();
         SetUp();
     }
+}
+
+// A failed decision whose popup offers a retry: the retried decision the server takes leads
+// to the prince's draw animation.
+TEST_F(GachaPickupResultTest, ARetriedDecisionThatSucceedsShowsThePrince) {
+    PickupResultPrinceSelectLayer* layer = openChoice();
+    ASSERT_NE(layer, nullptr);
+    server->setReply(kDecide, R"({"status":2,"result":{"errorCode":2,"errorMsg":"10024","retryAble":true,)"
+                              R"("closeAble":true,"loginAble":false}})");
+    touch(layer, 1);
+    ASSERT_NE(confirmOf(layer), nullptr);
+    frames(30);
+    pressOk(confirmOf(layer));
+    ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() != nullptr; }, 15s));
+    PelmoraPopupBase* popup = layer->getCurrentPopup();
+    ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 5s));
+    const std::vector<std::string> labels = popup->getButtonLabels();
+    const auto retry = std::find(labels.begin(), labels.end(), "Retry");
+    ASSERT_NE(retry, labels.end()) << ::testing::PrintToString(labels);
+    EXPECT_TRUE(layer->isSent()) << "no second choice while the retry is offered";
+    server->setReply(kDecide, kDecideReply);
+    popup->pressButton(static_cast<std::size_t>(retry - labels.begin()));
+    ASSERT_NE(arrive<GachaAnimLayer>(SCENE_GACHA_ANIM), nullptr);
+    EXPECT_EQ(count(kDecide), 2);
+    EXPECT_EQ(ConfigGacha::getInstance()->getGachaAnimMode(), ConfigGacha::GACHA_ANIM_MODE_PICKUP_CUSTOM);
 }
 
 TEST_F(GachaPickupResultTest, TheTopSendsAnUndecidedPickupToTheChoiceWithItsCandidates) {
