@@ -1793,4 +1793,34 @@ TEST_F(GachaStampResultTest, ADrawThatCompletesNoCardStillShowsTheButtonAndItsOk
     stampButtonLeadsToTheTop(10, 12, false);
 }
 
+// A reward notice that cannot be read: nothing is shown and the screen stays, its states
+// already emptied; the caption's back still leads to the top.
+TEST_F(GachaStampResultTest, ARewardWithoutItsNoticeKeepsTheScreen) {
+    GachaResultLayer* result = openResult(8, 12);
+    ASSERT_NE(result, nullptr);
+    auto* button = dynamic_cast<PartsBase*>(result->getObject("StampAchievementButton"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !result->isAutoPopupShowing(); }, 5s));
+    button->invokeButtonEvent("btn_stamp");
+    auto* popup =
+        dynamic_cast<StampAchivementDetailPopup*>(result->getChildByName(StampAchivementDetailPopup::kName));
+    ASSERT_NE(popup, nullptr);
+    frames(15);
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> paths = files->getSearchPaths();
+    files->setSearchPaths({"/nonexistent/"});
+    popup->onClickedOkButton(nullptr, 32);
+    frames(2);
+    files->setSearchPaths(paths);
+    EXPECT_EQ(result->getChildByName(GachaResultLayer::kStampRewardPopupName), nullptr);
+    frames(30);
+    EXPECT_EQ(topLayer<GachaResultLayer>(), result) << "the screen stays";
+    EXPECT_TRUE(ConfigGacha::getInstance()->getAfterGachaStampCardDto().empty());
+    result->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_EQ(topLayer<GachaResultLayer>(), result) << "the back key has nothing to close";
+    result->pressedBack(nullptr);
+    ASSERT_TRUE(reach(SCENE_GACHA_TOP));
+}
+
 } // namespace
