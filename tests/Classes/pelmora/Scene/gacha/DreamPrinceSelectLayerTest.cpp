@@ -194,6 +194,16 @@ TEST_F(DreamPrinceSelectLayerTest, TenSlotsFillInOrderAChosenPrinceLeavesAndAFul
     EXPECT_TRUE(layer->getNodeVisible("node_no_prince"));
 }
 
+// The search popup comes from the search button only; a call without a button opens none.
+TEST_F(DreamPrinceSelectLayerTest, TheSearchOpensFromItsButtonOnly) {
+    DreamPrinceSelectLayer* layer = open(dream(10, {}, false));
+    ASSERT_NE(layer, nullptr);
+    layer->openSearch(nullptr);
+    EXPECT_EQ(layer->getChildByName(DreamPrinceSelectLayer::kSearchName), nullptr);
+    layer->btnEvent(button(layer, "btn_search"), PartsBase::kTouchUpInside);
+    EXPECT_NE(layer->getChildByName(DreamPrinceSelectLayer::kSearchName), nullptr);
+}
+
 TEST_F(DreamPrinceSelectLayerTest, AnIncompleteOrUnchangedChoiceWarnsAndGivesOkBack) {
     const struct {
         const char* name;
