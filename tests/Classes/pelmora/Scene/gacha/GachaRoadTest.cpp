@@ -1716,7 +1716,10 @@ namespace {
 
 class GachaStampResultTest : public GachaRoadTest {
 protected:
-    GachaResultLayer* openResult(int before, int after) {
+    // The card's first stamp gives an object of `firstType`; `granted` are the princes the
+    // reply grants by the card.
+    GachaResultLayer* openResult(int before, int after, int firstType = 2,
+                                 const engine::ValueVector& granted = {}) {
         if (!openTop()) return nullptr;
         MStampCard card;
         card.stampCardId = 800;
@@ -1729,7 +1732,7 @@ protected:
             slot.stampCardId = 800;
             slot.cardNumber = 1;
             slot.seq = seq;
-            slot.gameObjectType = static_cast<GameObjectType>(2);
+            slot.gameObjectType = static_cast<GameObjectType>(seq == 1 ? firstType : 2);
             slot.objectId = 2001;
             slot.objectCount = 1;
             MStampCardDetailDao::updateEntity(slot);
@@ -1744,6 +1747,7 @@ protected:
         engine::ValueMap result;
         result["beforeGachaStampCardDto"] = state(before);
         result["afterGachaStampCardDto"] = state(after);
+        result["gachaResultStampCardDtos"] = engine::Value(granted);
         engine::ValueMap reply;
         reply["result"] = engine::Value(result);
         ConfigGacha::getInstance()->setupStampGacha(reply);
@@ -1791,6 +1795,66 @@ TEST_F(GachaStampResultTest, ADrawThatCompletesACardGivesItsRewardAndGoesToTheTo
 
 TEST_F(GachaStampResultTest, ADrawThatCompletesNoCardStillShowsTheButtonAndItsOkGoesToTheTop) {
     stampButtonLeadsToTheTop(10, 12, false);
+}
+
+// A completed card's prince rewards: a choice gacha goes to its picker, granted princes to
+// their draw animation (the granted list then emptied), a pickup prince to the pickup choice.
+TEST_F(GachaStampResultTest, APrinceRewardLeadsToItsScreen) {
+    registered.push_back(SCENE_PICKUP_RESULT_PRINCE_SELECT);
+    struct Case {
+        int type;
+        int scene;
+    };
+    for (const Case& c : {Case{24, SCENE_GACHA_SELECT}, Case{25, SCENE_GACHA_ANIM},
+                          Case{17, SCENE_PICKUP_RESULT_PRINCE_SELECT}}) {
+        SCOPED_TRACE(c.type);
+        engine::ValueMap card;
+        card["userCardId"] = engine::Value(9301);
+        card["cardId"] = engine::Value(20004);
+        engine::ValueMap granted;
+        granted["tUserCard"] = engine::Value(card);
+        GachaResultLayer* result = openResult(8, 12, c.type, {engine::Value(granted)});
+        ASSERT_NE(result, nullptr);
+        ConfigGacha* gacha = ConfigGacha::getInstance();
+        if (c.type == 17) {
+            engine::ValueMap master;
+            master["pickupCustomGachaId"] = engine::Value(79);
+            engine::ValueMap pickup;
+            pickup["mPickupCustomGacha"] = engine::Value(master);
+            pickup["reachStatus"] = engine::Value(0);
+            pickup["pickupCustomGachaPrinceList"] = engine::Value(candidates({"20003", "20004"}));
+            engine::ValueMap state;
+            state["pickupCustomGachaDto"] = engine::Value(pickup);
+            engine::ValueMap reply;
+            reply["result"] = engine::Value(state);
+            gacha->setupPickupCustomGacha(reply);
+        }
+        auto* button = dynamic_cast<PartsBase*>(result->getObject("StampAchievementButton"));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return !result->isAutoPopupShowing(); }, 5s));
+        button->invokeButtonEvent("btn_stamp");
+        auto* popup = dynamic_cast<StampAchivementDetailPopup*>(
+            result->getChildByName(StampAchivementDetailPopup::kName));
+        ASSERT_NE(popup, nullptr);
+        frames(15);
+        popup->onClickedOkButton(nullptr, 32);
+        ASSERT_TRUE(reach(c.scene));
+        EXPECT_EQ(result->getChildByName(GachaResultLayer::kStampRewardPopupName), nullptr);
+        EXPECT_TRUE(gacha->getAfterGachaStampCardDto().empty());
+        if (c.type == 25) {
+            EXPECT_TRUE(gacha->getGachaResultStampCardDtos().empty()) << "the granted list goes";
+            EXPECT_EQ(gacha->getResultList().size(), 1u) << "the granted prince is drawn";
+        }
+        if (c.type == 17) {
+            auto* choice = arrive<PickupResultPrinceSelectLayer>(SCENE_PICKUP_RESULT_PRINCE_SELECT);
+            ASSERT_NE(choice, nullptr);
+            EXPECT_EQ(choice->getParameter().pickupCustomGachaId, 79);
+            EXPECT_TRUE(gacha->getPickupCustomGachaDto().empty());
+        }
+        TearDown();
+        SetUp();
+        registered.push_back(SCENE_PICKUP_RESULT_PRINCE_SELECT);
+    }
 }
 
 // A reward notice that cannot be read: nothing is shown and the screen stays, its states
