@@ -28,6 +28,7 @@
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailScreens.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
@@ -1850,6 +1851,83 @@ TEST_F(GachaStampResultTest, APrinceRewardLeadsToItsScreen) {
             ASSERT_NE(choice, nullptr);
             EXPECT_EQ(choice->getParameter().pickupCustomGachaId, 79);
             EXPECT_TRUE(gacha->getPickupCustomGachaDto().empty());
+        }
+        TearDown();
+        SetUp();
+        registered.push_back(SCENE_PICKUP_RESULT_PRINCE_SELECT);
+    }
+}
+
+// A full pickup gauge: its button takes the OK's place with the draws of the reached
+// threshold; its popup's OK and the back key (its left button's road) go on to the decision, once.
+TEST_F(GachaStampResultTest, AFullGaugeLeadsToItsDecisionByAnyOfThePopupsWays) {
+    registered.push_back(SCENE_PICKUP_RESULT_PRINCE_SELECT);
+    struct Case {
+        const char* how;
+        int reach;
+        bool decided;
+    };
+    for (const Case& c :
+         {Case{"ok", 2, true}, Case{"ok", 1, false}, Case{"back", 1, false}, Case{"back", 2, true}}) {
+        SCOPED_TRACE(c.how);
+        ASSERT_NE(openTop(), nullptr);
+        engine::ValueMap master;
+        master["pickupCustomGachaId"] = engine::Value(79);
+        master["highRareNeedPlayCnt"] = engine::Value(30);
+        master["sRareNeedPlayCnt"] = engine::Value(60);
+        engine::ValueMap pickup;
+        pickup["mPickupCustomGacha"] = engine::Value(master);
+        pickup["reachStatus"] = engine::Value(c.reach);
+        pickup["playCnt"] = engine::Value(60);
+        pickup["pickupCustomGachaPrinceList"] = engine::Value(candidates({"20004"}));
+        if (c.decided) {
+            engine::ValueMap card;
+            card["userCardId"] = engine::Value(9302);
+            card["cardId"] = engine::Value(20004);
+            engine::ValueMap decided;
+            decided["tUserCard"] = engine::Value(card);
+            pickup["decideResultDto"] = engine::Value(decided);
+        }
+        engine::ValueMap state;
+        state["pickupCustomGachaDto"] = engine::Value(pickup);
+        engine::ValueMap reply;
+        reply["result"] = engine::Value(state);
+        ConfigGacha* gacha = ConfigGacha::getInstance();
+        gacha->setupPickupCustomGacha(reply);
+        auto* parameter = new GachaResultLayerParameter();
+        parameter->returnSceneType = SCENE_GACHA_TOP;
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_RESULT, parameter));
+        GachaResultLayer* result = arrive<GachaResultLayer>(SCENE_GACHA_RESULT);
+        ASSERT_NE(result, nullptr);
+        auto* button = dynamic_cast<PartsBase*>(result->getObject("PickupCustomGageAchievementButton"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_FALSE(result->getNodeVisible("node_ok"));
+        EXPECT_EQ(button->getText("titleLabel"),
+                  PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("00283"),
+                                        c.reach == 2 ? 60 : 30));
+        ASSERT_TRUE(pumpUntil([&] { return !result->isAutoPopupShowing(); }, 5s));
+        button->invokeButtonEvent("btn_pickup");
+        auto* popup =
+            dynamic_cast<PickupCustomGachaPopup*>(result->getChildByName(GachaResultLayer::kPickupGetName));
+        ASSERT_NE(popup, nullptr);
+        frames(15);
+        const std::string how = c.how;
+        if (how == "back") {
+            result->keyBackClicked(nullptr);
+            result->keyBackClicked(nullptr);
+        } else {
+            popup->btnEvent(popup->getObject("btn_ok"), PartsBase::kTouchUpInside);
+            popup->btnEvent(popup->getObject("btn_ok"), PartsBase::kTouchUpInside);
+            popup->close(); // the left button's road, after an answer: nothing more
+        }
+        if (c.decided) {
+            ASSERT_NE(arrive<GachaAnimLayer>(SCENE_GACHA_ANIM), nullptr);
+            EXPECT_EQ(gacha->getGachaAnimMode(), ConfigGacha::GACHA_ANIM_MODE_PICKUP_CUSTOM);
+        } else {
+            auto* choice = arrive<PickupResultPrinceSelectLayer>(SCENE_PICKUP_RESULT_PRINCE_SELECT);
+            ASSERT_NE(choice, nullptr);
+            EXPECT_EQ(choice->getParameter().pickupCustomGachaId, 79);
         }
         TearDown();
         SetUp();
