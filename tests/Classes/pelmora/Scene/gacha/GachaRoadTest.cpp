@@ -24,6 +24,7 @@
 #include "Classes/pelmora/Scene/gacha/GachaScreens.h"
 #include "Classes/pelmora/Scene/gacha/GachaSelectLayer.h"
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupDecision.h"
+#include "Classes/pelmora/Scene/gacha/PickupCustom/PickupPrinceSelectLayer.h"
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailLayer.h"
@@ -40,6 +41,7 @@
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
@@ -56,6 +58,7 @@
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
+#include "Classes/pelmora/parts/gacha/pickup/PickupPrinceConfirmPopup.h"
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceNormal.h"
 #include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
 #include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
@@ -1369,6 +1372,74 @@ TEST_F(GachaPickupResultTest, ARetriedDecisionThatSucceedsShowsThePrince) {
     ASSERT_NE(arrive<GachaAnimLayer>(SCENE_GACHA_ANIM), nullptr);
     EXPECT_EQ(count(kDecide), 2);
     EXPECT_EQ(ConfigGacha::getInstance()->getGachaAnimMode(), ConfigGacha::GACHA_ANIM_MODE_PICKUP_CUSTOM);
+}
+
+// A stamp card's re-registration on the pickup picker: its Yes sends at once, without the
+// reset question; a failure keeps the screen and its OK; the retry the server takes leaves
+// for the gacha top.
+TEST_F(GachaPickupResultTest, AStampReRegistrationIsSentAtOnceAndItsRetriedSuccessLeaves) {
+    registered.push_back(SCENE_PICKUP_PRINCE_SELECT);
+    ASSERT_NE(openTop(), nullptr);
+    constexpr const char* kRegister = "gacha/disp/registerCustom";
+    for (auto [id, rare] : {std::pair{61, 5}, std::pair{62, 4}}) {
+        MCard card;
+        card.cardId = id;
+        card.rare = rare;
+        card.attr = 1;
+        MCardDao::updateEntity(card);
+    }
+    engine::ValueMap master;
+    master["pickupCustomGachaId"] = engine::Value(77);
+    master["sRareNeedSelectCnt"] = engine::Value(1);
+    master["highRareNeedSelectCnt"] = engine::Value(1);
+    master["resetableCnt"] = engine::Value(3);
+    engine::ValueVector offered;
+    for (const char* id : {"61", "62"}) {
+        engine::ValueMap m;
+        m["cardId"] = engine::Value(id);
+        offered.push_back(engine::Value(m));
+    }
+    engine::ValueVector earlier;
+    for (int seq : {1, 2}) {
+        engine::ValueMap m;
+        m["seqNo"] = engine::Value(seq);
+        m["cardId"] = engine::Value(seq == 1 ? 61 : 0);
+        earlier.push_back(engine::Value(m));
+    }
+    engine::ValueMap dto;
+    dto["mPickupCustomGacha"] = engine::Value(master);
+    dto["mPickupCustomGachaPrinceList"] = engine::Value(offered);
+    dto["pickupCustomGachaPrinceList"] = engine::Value(earlier);
+    dto["resetCnt"] = engine::Value(1);
+    server->setReply(kRegister, R"({"status":2,"result":{"errorCode":2,"errorMsg":"10024","retryAble":true,)"
+                                R"("closeAble":true,"loginAble":false}})");
+    app->changeSceneExec(SceneBuildInfo(SCENE_PICKUP_PRINCE_SELECT,
+                                        new PickupPrinceSelectLayerParameter(1101, {}, dto, true)));
+    auto* layer = arrive<PickupPrinceSelectLayer>(SCENE_PICKUP_PRINCE_SELECT);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(layer->setSelectPrince(62));
+    layer->btnEvent(layer->getObject("btn_ok"), PartsBase::kTouchUpInside);
+    auto* confirm =
+        dynamic_cast<GachaAnswerPopup*>(layer->getChildByName(PickupPrinceConfirmPopup::getPopupName()));
+    ASSERT_NE(confirm, nullptr);
+    frames(30);
+    confirm->onClickYes(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(layer->getChildByName(PickupPrinceSelectLayer::kResetConfirmName), nullptr)
+        << "no reset question";
+    ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() != nullptr; }, 15s));
+    EXPECT_EQ(count(kRegister), 1);
+    EXPECT_EQ(topLayer<PickupPrinceSelectLayer>(), layer);
+    EXPECT_TRUE(layer->getBtnEnable("btn_ok")) << "OK may send the choice again";
+    PelmoraPopupBase* popup = layer->getCurrentPopup();
+    ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 5s));
+    const std::vector<std::string> labels = popup->getButtonLabels();
+    const auto retry = std::find(labels.begin(), labels.end(), "Retry");
+    ASSERT_NE(retry, labels.end()) << ::testing::PrintToString(labels);
+    server->setReply(kRegister, R"({"status":0,"result":{}})");
+    popup->pressButton(static_cast<std::size_t>(retry - labels.begin()));
+    ASSERT_TRUE(reach(SCENE_GACHA_TOP));
+    EXPECT_EQ(count(kRegister), 2);
+    EXPECT_EQ(ConfigGacha::getInstance()->getReturnGachaId(), 1101);
 }
 
 TEST_F(GachaPickupResultTest, TheTopSendsAnUndecidedPickupToTheChoiceWithItsCandidates) {
