@@ -466,3 +466,18 @@ TEST_F(GachaPrinceLessonTest, AMessageStepWithoutLinesShowsAndReportsNothing) {
 }
 
 } // namespace
+
+// A place kept from a prologue is restored once; the next visit starts at the list's top.
+TEST_F(GachaPrinceLayerTest, AKeptListPlaceIsRestoredOnce) {
+    GachaPrinceLayer::_scrollOffsetY = -100;
+    GachaPrinceLayer* layer = open(princeGacha(), ConfigGacha::GACHA_MODE_PRINCE);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FLOAT_EQ(layer->getTableView()->getContentOffset().y, -100);
+    EXPECT_EQ(GachaPrinceLayer::_scrollOffsetY, 1);
+    layer->removeFromParent();
+    GachaPrinceLayer* again = open(princeGacha(), ConfigGacha::GACHA_MODE_PRINCE);
+    ASSERT_NE(again, nullptr);
+    engine::TableView* table = again->getTableView();
+    EXPECT_FLOAT_EQ(table->getContentOffset().y,
+                    table->getViewSize().height - table->getContainer()->getContentSize().height);
+}
