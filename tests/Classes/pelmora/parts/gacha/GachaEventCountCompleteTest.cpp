@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MGachaDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
@@ -167,4 +169,26 @@ TEST_F(GachaEventCountCompleteTest, FullBoxAndRemainingCount) {
     cell->invokeButtonEvent("btn_normal");
     EXPECT_EQ(drawPopup(), nullptr);
     EXPECT_EQ(limitCalls, 1);
+}
+
+// The sale's end is told only when it is less than a year away, and once it has passed.
+TEST_F(GachaEventCountCompleteTest, TheSaleEndIsToldWithinAYear) {
+    static std::int64_t now = 0;
+    now = DateUtil::timeValueOf("2026-06-15 12:00:00");
+    TimeSyncLogic::setDeviceClockForTesting([] { return now * 1000; });
+    TimeSyncLogic::getInstance()->resetForTesting();
+    for (auto [left, shown] :
+         {std::pair{31536000LL, false}, std::pair{31535999LL, true}, std::pair{-60LL, true}}) {
+        SCOPED_TRACE(left);
+        MGacha gacha = MGachaDao::selectById(4101);
+        gacha.saleEndDate = DateUtil::format("%Y-%m-%d %H:%M:%S", now + left);
+        MGachaDao::updateEntity(gacha);
+        GachaEventCountComplete* cell = makeCell({eventEntry(4101, 21, 70, 100, 1, 100)});
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getNodeVisible("notify_text"), shown);
+        EXPECT_EQ(cell->getNodeVisible("tab_notify"), shown);
+        cell->removeFromParent();
+    }
+    TimeSyncLogic::setDeviceClockForTesting(nullptr);
+    TimeSyncLogic::getInstance()->resetForTesting();
 }
