@@ -11,7 +11,10 @@
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/parts/gacha/event/GachaSubInfoTab.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/events/Input.h"
 #include "engine/scene/Scene.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
 
@@ -191,4 +194,43 @@ TEST_F(GachaEventCountCompleteTest, TheSaleEndIsToldWithinAYear) {
     }
     TimeSyncLogic::setDeviceClockForTesting(nullptr);
     TimeSyncLogic::getInstance()->resetForTesting();
+}
+
+// With paging covers the cell lies in the gacha list: a button released after a touch that
+// began outside the list does nothing; one begun inside it, anywhere in the list (which does
+// not sit at its parent's origin), opens the draw.
+TEST_F(GachaEventCountCompleteTest, AButtonAnswersOnlyATouchBegunInTheList) {
+    MGacha gacha = MGachaDao::selectById(4101);
+    gacha.headerImageId = "header_4101";
+    MGachaDao::updateEntity(gacha);
+    MMemoryPiece piece;
+    piece.memoryPieceId = 5;
+    piece.name = "Spring";
+    MMemoryPieceDao::updateEntity(piece);
+    engine::ValueMap entry = eventEntry(4101, 21, 70, 100, 1, 100);
+    entry["mGachaCoverList"] = engine::Value(engine::ValueVector{engine::Value(
+        engine::ValueMap{{"gachaId", engine::Value(4101)}, {"memoryPieceId", engine::Value(5)}})});
+    struct NoRows : engine::TableViewDataSource {
+        engine::TableViewCell* tableCellAtIndex(engine::TableView*, ssize_t) override { return nullptr; }
+        ssize_t numberOfCellsInTableView(engine::TableView*) override { return 0; }
+    } static noRows;
+    PelmoraTableView* list = PelmoraTableView::create(&noRows, engine::Size(200, 200));
+    list->setPosition(100, 100);
+    scene->addChild(list);
+    GachaEventCountComplete* cell = loadCell<GachaEventCountComplete>(
+        GachaEventCountComplete::kLayout, {entry},
+        [this, list](GachaEventCountComplete* c, const engine::ValueVector& entries) {
+            c->setTableView(list);
+            c->setDispData(entries, 0, true, true);
+            c->setCbGacha(recorder<GachaEventCountComplete>());
+        });
+    ASSERT_NE(cell, nullptr);
+    engine::input::touchBegan(0, 20, 20);
+    engine::input::touchEnded(0, 20, 20);
+    cell->invokeButtonEvent("btn_normal");
+    EXPECT_EQ(drawPopup(), nullptr) << "a touch begun outside the list";
+    engine::input::touchBegan(0, 120, 120);
+    engine::input::touchEnded(0, 120, 120);
+    cell->invokeButtonEvent("btn_normal");
+    EXPECT_NE(drawPopup(), nullptr) << "a touch begun inside the list, near its corner";
 }
