@@ -164,6 +164,66 @@ TEST_F(GachaPopupBaseTest, ContentStacksTheAttachedPartUnderAConfirmation) {
     EXPECT_EQ(plain->getNodeContentSize("node_window"), engine::Size(310, 323));
 }
 
+// The attached part's anchor and the window's growth by content kind, stamp card and second
+// part; a second part alone moves the content 14 up.
+TEST_F(GachaPopupBaseTest, TheAttachedPartFollowsTheStampRuleAndTheSecondPart) {
+    const char* kGauge = "ccbi/parts/gacha/PickupCustom/PickupCustomGage";
+    struct Case {
+        const char* name;
+        bool warning, stamp, second;
+        float anchorY;
+    } cases[] = {
+        {"confirm, stamp, second", false, true, true, 0.08f},
+        {"confirm, stamp", false, true, false, 0.22f},
+        {"confirm, second", false, false, true, -0.13f},
+        {"warning, stamp", true, true, false, 0.3f},
+        {"warning", true, false, false, 0.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GachaPopupBase* popup = makePopup();
+        ASSERT_NE(popup, nullptr);
+        PartsBase* content = nullptr;
+        if (c.warning) {
+            auto* warning = dynamic_cast<GachaPopupWarning*>(PartsBase::loadUI(GachaPopupWarning::kLayout));
+            ASSERT_NE(warning, nullptr);
+            warning->setDispData("one", nullptr, nullptr, false);
+            content = warning;
+        } else {
+            auto* confirm = dynamic_cast<GachaPopupConfirm*>(PartsBase::loadUI(GachaPopupConfirm::kLayout));
+            ASSERT_NE(confirm, nullptr);
+            confirm->setDispData("G", 0);
+            content = confirm;
+        }
+        auto* gauge = dynamic_cast<PartsBase*>(PartsBase::loadUI(kGauge));
+        auto* second = c.second ? dynamic_cast<PartsBase*>(PartsBase::loadUI(kGauge)) : nullptr;
+        ASSERT_NE(gauge, nullptr);
+        const float h = gauge->getContentSize().height + (second ? second->getContentSize().height + 14 : 0);
+        const float added =
+            c.stamp ? h - (second ? 40.f : 0.f)
+                    : h + gauge->getNodeContentSizeHeight("gacha_play_node") - (second ? 30.f : 0.f);
+        engine::ValueMap map = disp(2);
+        if (c.stamp) map[paramGachaPopupBase[GachaPopupBase::kStampGachaFlag]] = engine::Value(true);
+        popup->setDispData(map, content, gauge, second);
+        EXPECT_EQ(gauge->getParent(), content);
+        EXPECT_FLOAT_EQ(gauge->getAnchorPoint().y, c.anchorY);
+        EXPECT_FLOAT_EQ(gauge->getContentSize().height, h);
+        EXPECT_FLOAT_EQ(popup->getNodeContentSizeHeight("node_window"), 323 + added);
+        popup->removeFromParent();
+    }
+    GachaPopupBase* popup = makePopup();
+    ASSERT_NE(popup, nullptr);
+    engine::Node* content = engine::Node::create();
+    content->setPositionY(5);
+    auto* second = dynamic_cast<PartsBase*>(PartsBase::loadUI(kGauge));
+    ASSERT_NE(second, nullptr);
+    const float grown = second->getContentSize().height + 14;
+    popup->setDispData(disp(2), content, nullptr, second);
+    EXPECT_EQ(second->getParent(), content);
+    EXPECT_FLOAT_EQ(content->getPositionY(), 5 + 14);
+    EXPECT_FLOAT_EQ(popup->getNodeContentSizeHeight("node_window"), 323 + grown);
+}
+
 // The warning content: three centred lines at their rows (closer together when compact), a
 // run of pieces broken where a piece ends its line, and a content that keeps its place in
 // a base of another height.
