@@ -234,3 +234,37 @@ TEST_F(GachaEventCountCompleteTest, AButtonAnswersOnlyATouchBegunInTheList) {
     cell->invokeButtonEvent("btn_normal");
     EXPECT_NE(drawPopup(), nullptr) << "a touch begun inside the list, near its corner";
 }
+
+// Two covers, the first a memory piece, page through three pages with a dot each, centred;
+// without the paging header the cell pages nothing and shows no dots.
+TEST_F(GachaEventCountCompleteTest, PagingCoversShowOneDotAPage) {
+    MGacha gacha = MGachaDao::selectById(4101);
+    gacha.headerImageId = "header_4101";
+    MGachaDao::updateEntity(gacha);
+    MMemoryPiece piece;
+    piece.memoryPieceId = 5;
+    MMemoryPieceDao::updateEntity(piece);
+    engine::ValueMap entry = eventEntry(4101, 21, 70, 100, 1, 100);
+    entry["mGachaCoverList"] = engine::Value(
+        engine::ValueVector{engine::Value(engine::ValueMap{{"gachaId", engine::Value(4101)},
+                                                           {"memoryPieceId", engine::Value(5)}}),
+                            engine::Value(engine::ValueMap{{"gachaId", engine::Value(4101)},
+                                                           {"sortNo", engine::Value(1)},
+                                                           {"memoryPieceId", engine::Value(6)}})});
+    for (const bool animated : {true, false}) {
+        SCOPED_TRACE(animated ? "paging" : "still");
+        GachaEventCountComplete* cell = loadCell<GachaEventCountComplete>(
+            GachaEventCountComplete::kLayout, {entry},
+            [animated](GachaEventCountComplete* c, const engine::ValueVector& entries) {
+                c->setDispData(entries, 0, true, animated);
+            });
+        ASSERT_NE(cell, nullptr);
+        engine::Node* guide = cell->getObject("_guideRootNode");
+        ASSERT_NE(guide, nullptr);
+        std::vector<float> xs;
+        for (engine::Node* dot : guide->getChildren())
+            xs.push_back(dot->getPositionX());
+        EXPECT_EQ(xs, animated ? (std::vector<float>{-10, 0, 10}) : std::vector<float>{});
+        cell->removeFromParent();
+    }
+}
