@@ -319,8 +319,7 @@ TEST_F(GachaMemoryTest, AMemoryPageShowsThePiecesSkillsOnOneLine) {
     MCardSkillDao::updateEntity(skill);
     for (const std::int64_t id : {std::int64_t{7}, std::int64_t{8}}) {
         SCOPED_TRACE(id);
-        auto* header =
-            dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/gacha/memory/GachaMemoryAnimHeader"));
+        auto* header = dynamic_cast<PartsBase*>(PartsBase::loadUI(gachabanner::kMemoryHeaderLayout));
         ASSERT_NE(header, nullptr);
         scene->addChild(header);
         MGachaCover cover;
