@@ -12,6 +12,7 @@
 
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
+#include "Classes/pelmora/data/MGachaDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardVoiceDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
@@ -480,4 +481,19 @@ TEST_F(GachaPrinceLayerTest, AKeptListPlaceIsRestoredOnce) {
     engine::TableView* table = again->getTableView();
     EXPECT_FLOAT_EQ(table->getContentOffset().y,
                     table->getViewSize().height - table->getContainer()->getContentSize().height);
+}
+
+// The rates note shows unless the gacha says its rates are not shown.
+TEST_F(GachaPrinceLayerTest, TheRatesNoteFollowsTheGachasFlag) {
+    for (const int flag : {0, 1}) {
+        SCOPED_TRACE(flag);
+        MGacha gacha;
+        gacha.gachaId = 1101;
+        gacha.showPercentageFlg = flag;
+        MGachaDao::updateEntity(gacha);
+        GachaPrinceLayer* layer = open(princeGacha(), ConfigGacha::GACHA_MODE_PRINCE);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->getNodeVisible("_gachaProbNode"), flag == 0);
+        layer->removeFromParent();
+    }
 }
