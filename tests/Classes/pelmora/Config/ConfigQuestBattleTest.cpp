@@ -16,6 +16,7 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Config/ConfigQuestContinue.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/SavedMembers.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -318,6 +319,38 @@ TEST_F(ConfigQuestBattleTest, ResumeMapOptionalAndOddKeys) {
     EXPECT_EQ(DateBoundaryLogic::getPreviousCheckTime(), 77);
     EXPECT_EQ(back.configStage[1]->targetingType, 0);
     EXPECT_TRUE(back.isScoreModeUltimate);
+
+    // A party entry that does not read leaves an empty party, still saved with the record.
+    map["_battleMemberDataManager"] = Value(3);
+    ASSERT_TRUE(back.loadFromData(map));
+    EXPECT_TRUE(back.getPlayerList().empty());
+    EXPECT_EQ(back.putBack().count("_battleMemberDataManager"), 1u);
+}
+
+TEST(ConfigQuestBattleMembersTest, ReadersLeaveAbsentTargetsAndAppendToLists) {
+    ValueMap map;
+    savedmembers::writeIntMember("n", 7, map);
+    savedmembers::writeVectorOfIntMember("list", {3, 4}, map);
+    int n = 1;
+    EXPECT_FALSE(savedmembers::readIntMember("absent", n, map));
+    EXPECT_EQ(n, 1);
+    EXPECT_TRUE(savedmembers::readIntMember("n", n, map));
+    EXPECT_EQ(n, 7);
+    std::vector<int> list{1, 2};
+    EXPECT_TRUE(savedmembers::readVectorOfIntMember("list", list, map));
+    EXPECT_EQ(list, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_FALSE(savedmembers::readVectorOfIntMember("absent", list, map));
+    EXPECT_EQ(list.size(), 4u);
+
+    std::unique_ptr<BattleMemberDataManager> party = BattleMemberDataManager::create();
+    party->addMember(new ConfigPlayer());
+    EXPECT_FALSE(savedmembers::readSerializableObjectMember("absent", party, map));
+    ASSERT_NE(party, nullptr);
+    EXPECT_EQ(party->getMemberList().size(), 1u);
+    map["party"] = Value(ValueMap{{"_memberList", Value(ValueVector{})}});
+    EXPECT_TRUE(savedmembers::readSerializableObjectMember("party", party, map));
+    ASSERT_NE(party, nullptr);
+    EXPECT_TRUE(party->getMemberList().empty()); // replaced, not added to
 }
 
 TEST_F(ConfigQuestBattleTest, DamagedResumeMapIsRefused) {

@@ -1525,6 +1525,15 @@ TEST_F(QuestBattleServerTest, MenuPausesGivingUpAsksFirstAndEndsWithTheRetire) {
     EXPECT_EQ(menu(), nullptr);
     EXPECT_EQ(battle->getPauseCount(), 1);
     battle->resumeInternal(0);
+    // Nor once the quest is cleared or lost, even from the back key's road.
+    const int phase = battle->getRestorePhase();
+    for (int ended : {RESTORE_PHASE_QUEST_CLEAR, RESTORE_PHASE_QUEST_LOSE}) {
+        battle->setRestorePhase(ended);
+        EXPECT_FALSE(battle->showPopup(QuestBattle::kPopupMenu, nullptr, 0, true)) << ended;
+        EXPECT_EQ(menu(), nullptr);
+        EXPECT_EQ(battle->getPauseCount(), 0);
+    }
+    battle->setRestorePhase(phase);
 
     // The menu button of a quest that cannot be quit: no give-up; resume un-pauses.
     battle->pressedMenu(nullptr, 32);
