@@ -2410,3 +2410,152 @@ TEST_F(QuestBattleSkillTest, SkillErasesBookOnlyWhatTheyCount) {
         }
     }
 }
+
+// Each stored or monster board change picks its own cells and lays its own piece; the stage
+// timing lets a change through only at its stage, and a monster's change is never blocked by
+// the recolour guard.
+TEST_F(QuestBattleSkillTest, BoardChangeRecordsPickTheirCellsAndPieces) {
+    using Counts = std::vector<int>;
+    struct Case {
+        const char* name;
+        int type;
+        std::vector<std::int64_t> params;
+        int stage;
+        bool byPlayer, guard;
+        std::function<void(const Counts& before, const std::vector<PeaceView*>& board)> check;
+    };
+    const auto colours = [](const std::vector<PeaceView*>& board) {
+        Counts n;
+        for (int c = 0; c < 5; ++c)
+            n.push_back(colourCount(board, c));
+        return n;
+    };
+    const auto unchanged = [colours](const Counts& before, const std::vector<PeaceView*>& board) {
+        EXPECT_EQ(colours(board), before);
+    };
+    const Case cases[] = {
+        {"53: every blue piece turns green",
+         53,
+         {0, 2, 3, 0, 0},
+         1,
+         true,
+         false,
+         [colours](const Counts& before, const std::vector<PeaceView*>& board) {
+             EXPECT_EQ(colours(board)[1], 0);
+             EXPECT_EQ(colours(board)[2], before[2] + before[1]);
+         }},
+        {"53 from no colour: two pieces not yet red turn red",
+         53,
+         {0, 0, 1, 2, 2},
+         1,
+         true,
+         false,
+         [colours](const Counts& before, const std::vector<PeaceView*>& board) {
+             EXPECT_EQ(colours(board)[0], before[0] + 2);
+         }},
+        {"92: every red piece turns purple",
+         92,
+         {3, 1, 5},
+         1,
+         true,
+         false,
+         [colours](const Counts& before, const std::vector<PeaceView*>& board) {
+             EXPECT_EQ(colours(board)[0], 0);
+             EXPECT_EQ(colours(board)[4], before[4] + before[0]);
+         }},
+        {"93: three pieces of other colours turn red",
+         93,
+         {3, 1, 3, 3},
+         1,
+         true,
+         false,
+         [colours](const Counts& before, const std::vector<PeaceView*>& board) {
+             EXPECT_EQ(colours(board)[0], before[0] + 3);
+         }},
+        {"96: a bomb and a recovery piece from the second and third digits; the library has no rainbow "
+         "piece, so the first cell stays",
+         96,
+         {0, 1230000000000000, 0, 0},
+         1,
+         true,
+         false,
+         [colours](const Counts& before, const std::vector<PeaceView*>& board) {
+             EXPECT_EQ(kindCount(board, PIECE_KIND_RAINBOW), 0);
+             EXPECT_EQ(kindCount(board, PIECE_KIND_BOMB), 1);
+             EXPECT_EQ(kindCount(board, PIECE_KIND_RECOVERY), 1);
+             int normal = 0;
+             for (int n : colours(board))
+                 normal += n;
+             EXPECT_EQ(normal, std::accumulate(before.begin(), before.end(), 0) - 2);
+         }},
+        {"timing 4 past the first stage", 92, {4, 1, 5}, 2, true, false, unchanged},
+        {"timing 5 before the last stage", 92, {5, 1, 5}, 0, true, false, unchanged},
+        {"timing 5 at the last stage",
+         92,
+         {5, 1, 5},
+         1,
+         true,
+         false,
+         [colours](const Counts&, const std::vector<PeaceView*>& board) { EXPECT_EQ(colours(board)[0], 0); }},
+        {"a prince's recolour under the guard", 53, {0, 2, 3, 0, 0}, 1, true, true, unchanged},
+        {"a monster's recolour under the guard",
+         19,
+         {0, 1, 2, 0, 0},
+         1,
+         false,
+         true,
+         [colours](const Counts& before, const std::vector<PeaceView*>& board) {
+             EXPECT_EQ(colours(board)[0], 0);
+             EXPECT_EQ(colours(board)[1], before[1] + before[0]);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ASSERT_EQ(battle->getStageNum(), 1);
+        config->setCurrentStageIndex(c.stage);
+        if (c.guard) config->setChangeGuard(83, 595, 0, 2);
+        const Counts before = colours(battle->getPeaceViewList());
+        QuestSkill::SkillCorrectInfo record;
+        record.skillType = c.type;
+        record.targetKind = 37; // change pieces at the stage starts
+        record.params = c.params;
+        int done = 0;
+        battle->invokeChangePanelSkill(
+            record, [&done] { ++done; }, c.byPlayer);
+        frames(240);
+        EXPECT_EQ(done, 1);
+        c.check(before, battle->getPeaceViewList());
+        if (c.guard) {
+            EXPECT_EQ(config->getChangeGuardCount(83), c.byPlayer ? 1 : 2);
+        }
+    }
+}
+
+// The bombs of the special cards land one by one with the skill's own effect and no wait for
+// a circle; any other card's bombs are marked and change together later.
+TEST_F(QuestBattleSkillTest, SpecialCardBombsLandAtOnceWithTheSkillsEffect) {
+    struct Case {
+        std::int64_t card;
+        int bombsSoon;
+    };
+    for (const Case& c : {Case{10097, 1}, Case{97, 1}, Case{10001, 0}}) {
+        SCOPED_TRACE(c.card);
+        TearDown();
+        SetUp();
+        QuestSkill::SkillCorrectInfo record;
+        record.skillType = 20;
+        record.skillEffectId = 1;
+        record.targetKind = 37; // change pieces at the stage starts
+        record.params = {0, 2, 0, c.card};
+        int done = 0;
+        battle->invokeChangePanelSkill(
+            record, [&done] { ++done; }, true);
+        frames(6); // 0.1 s
+        EXPECT_EQ(kindCount(battle->getPeaceViewList(), PIECE_KIND_BOMB), c.bombsSoon);
+        frames(240);
+        EXPECT_EQ(kindCount(battle->getPeaceViewList(), PIECE_KIND_BOMB), 2);
+        EXPECT_EQ(done, 1);
+    }
+}
