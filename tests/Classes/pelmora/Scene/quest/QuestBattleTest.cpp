@@ -161,6 +161,7 @@ struct TestBattle : QuestBattle {
     using QuestBattle::_monsterList;
     using QuestBattle::_pauseCount;
     using QuestBattle::_pieceContainer;
+    using QuestBattle::_sectionTutorialIdList;
     using QuestBattle::_timeScale;
     using QuestBattle::_turnTimer;
     using QuestBattle::presentTapClosingPart;
@@ -1574,6 +1575,30 @@ TEST_F(QuestBattleServerTest, MenuPausesGivingUpAsksFirstAndEndsWithTheRetire) {
     pressOn(battle->getTipsPopup(), 0);
     ASSERT_TRUE(pumpUntil([this] { return !sceneManager->built.empty(); }, 10s));
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/battle/retire"});
+}
+
+// Closing the tips popup with section tutorials played and not yet reported: each report goes
+// first, oldest first, each after the answer to the one before, and the retire only after the
+// last answer.
+TEST_F(QuestBattleServerTest, TipsCloseReportsTheFinishedTutorialsBeforeTheRetire) {
+    server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
+    enter();
+    battle->realPopups = true;
+    battle->execReady();
+    battle->_sectionTutorialIdList = {131, 163};
+    battle->popupTips();
+    ASSERT_NE(battle->getTipsPopup(), nullptr);
+    pressOn(battle->getTipsPopup(), 0);
+    ASSERT_TRUE(pumpUntil([this] { return !sceneManager->built.empty(); }, 10s));
+    EXPECT_EQ(server->apiPaths(), (std::vector<std::string>{"tutorial/exec/finish", "tutorial/exec/finish",
+                                                            "quest/battle/retire"}));
+    std::vector<std::string> reported;
+    for (const fixture::RecordedRequest& r : server->requests())
+        if (r.apiPath == "tutorial/exec/finish") reported.push_back(r.paramText);
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_NE(reported[0].find("131"), std::string::npos) << reported[0];
+    EXPECT_NE(reported[1].find("163"), std::string::npos) << reported[1];
+    EXPECT_TRUE(battle->_sectionTutorialIdList.empty());
 }
 
 // The menu's high score: the week's best of the battle record, or in a puzzle mission the
