@@ -452,6 +452,42 @@ TEST_F(QuestBattleTest, AMemberOfTheWrongKindIsReportedAndLeftEmpty) {
     }
 }
 
+// The navigation bar counts only past the float epsilon; leaving for the puzzle-mission
+// ranking or the key-quest list goes back to that screen in the history, any other screen is
+// opened on top.
+TEST_F(QuestBattleTest, NavigationBarAndTheTwoScreensTheBattleGoesBackTo) {
+    enter();
+    for (auto [hidden, shown] : {std::pair{0.0f, false}, std::pair{1e-8f, false}, std::pair{-1e-8f, false},
+                                 std::pair{0.5f, true}, std::pair{-0.5f, true}}) {
+        SCOPED_TRACE(hidden);
+        engine::JniRegistry::getInstance()->registerStaticMethod(
+            "com/kolvex/pelmora/android/AppInfo", "getViewHiddenHeight", "()F",
+            [hidden](const engine::JniCall&) { return engine::JniValue(hidden); });
+        EXPECT_EQ(battle->isExistNavigationBar(), shown);
+    }
+    struct Case {
+        int sceneType;
+        std::vector<int> history; // newest first
+    };
+    for (const Case& c :
+         {Case{SCENE_KEYQUEST_QUEST_LIST, {SCENE_KEYQUEST_QUEST_LIST}},
+          Case{SCENE_PUZZLE_MISSION_RANKING, {SCENE_PUZZLE_MISSION_RANKING, SCENE_KEYQUEST_QUEST_LIST}},
+          Case{SCENE_QUEST_RESULT,
+               {SCENE_QUEST_RESULT, SCENE_QUEST_BATTLE, SCENE_PUZZLE_MISSION_RANKING,
+                SCENE_KEYQUEST_QUEST_LIST}}}) {
+        SCOPED_TRACE(c.sceneType);
+        app->clearSceneHistory();
+        app->changeSceneExec(SceneBuildInfo(SCENE_KEYQUEST_QUEST_LIST, nullptr));
+        app->changeSceneExec(SceneBuildInfo(SCENE_PUZZLE_MISSION_RANKING, nullptr));
+        app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_BATTLE, nullptr));
+        battle->changeScene(c.sceneType);
+        std::vector<int> history;
+        for (const SceneBuildInfo& e : app->getSceneHistory())
+            history.push_back(e.sceneType);
+        EXPECT_EQ(history, c.history);
+    }
+}
+
 TEST_F(QuestBattleTest, ConstructionAndDestructionRestoreTheEngineSettings) {
     engine::HttpClient::getInstance()->setTimeoutForRead(33);
     enter();
