@@ -39,6 +39,7 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/PuzzleMissionLogic.h"
+#include "Classes/pelmora/logic/QuestSkill.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -485,6 +486,59 @@ TEST_F(QuestBattleTest, NavigationBarAndTheTwoScreensTheBattleGoesBackTo) {
         for (const SceneBuildInfo& e : app->getSceneHistory())
             history.push_back(e.sceneType);
         EXPECT_EQ(history, c.history);
+    }
+}
+
+// The turn timer by battle kind with the default tuning table: a puzzle mission has its own
+// turn time and a fever bonus of 2 s, other battles 4 s.
+TEST_F(QuestBattleTest, TurnTimerByBattleKind) {
+    enter();
+    struct Case {
+        bool mission;
+        double turn, feverBonus;
+    };
+    for (const Case& c : {Case{false, 10, 4}, Case{true, 30, 2}}) {
+        SCOPED_TRACE(c.mission);
+        battle->getConfig()->isPuzzleMission = c.mission;
+        battle->initializeTurnTimer();
+        ASSERT_NE(battle->_turnTimer, nullptr);
+        EXPECT_DOUBLE_EQ(battle->_turnTimer->getTurnTime(), c.turn);
+        EXPECT_DOUBLE_EQ(battle->_turnTimer->getFeverTime(), 4);
+        battle->_turnTimer->startFever();
+        EXPECT_DOUBLE_EQ(battle->getRemainTurnTime(), c.turn + c.feverBonus);
+    }
+}
+
+// The next turn starts by the ready cut-in, 1.0 s after a long turn end and 0.5 s after a
+// short one, with the turn time read again; an undefeatable quest at no HP starts none.
+TEST_F(QuestBattleTest, TheNextTurnStartsByTheReadyCutInAfterTheTurnEnd) {
+    questGroup(0, 1);
+    enter();
+    struct Case {
+        bool longDelay;
+        float hp;
+        float before, after;
+        bool cutIn;
+    };
+    for (const Case& c : {Case{true, 1, 0.9f, 1.1f, true}, Case{false, 1, 0.4f, 0.6f, true},
+                          Case{false, 0, 0.4f, 0.6f, false}}) {
+        SCOPED_TRACE(std::to_string(c.longDelay) + " " + std::to_string(c.hp));
+        QuestSkill::SkillCorrectInfo turnTime;
+        turnTime.skillType = 7;
+        turnTime.targetKind = ConfigQuestBattle::kTargetKindTurnTime;
+        turnTime.val = 2;
+        battle->getConfig()->skillCorrect[3][7] = turnTime;
+        battle->setPlayerHP(c.hp);
+        battle->cutIns.clear();
+        battle->onEndTurn(c.longDelay, true);
+        EXPECT_DOUBLE_EQ(battle->_turnTimer->getTurnTime(), battle->getIntervalMax());
+        EXPECT_DOUBLE_EQ(battle->_turnTimer->getTurnTime(), 12);
+        seconds(c.before);
+        EXPECT_TRUE(battle->cutIns.empty());
+        seconds(c.after - c.before);
+        EXPECT_EQ(battle->cutIns, c.cutIn ? std::vector<int>{10013} : std::vector<int>{});
+        battle->getConfig()->skillCorrect[3].clear();
+        seconds(3);
     }
 }
 
