@@ -2559,3 +2559,48 @@ TEST_F(QuestBattleSkillTest, SpecialCardBombsLandAtOnceWithTheSkillsEffect) {
         EXPECT_EQ(done, 1);
     }
 }
+
+// The piece library look-ups: a normal piece by a type inside the list only, the first entry of
+// a kind, and the hideout piece drawn by the chance of its turn, at most as often as allowed.
+TEST_F(QuestBattleSkillTest, PieceLibraryLookUpsAndTheHideoutDraw) {
+    testsupport::TempDir library{"pelmora-library"};
+    library.write(ConfigPuzzle::kLibraryFile,
+                  R"({"peaceBoard": {"column": 7, "row": 11, "boardWidth": 640.0, "boardHeight": 475.0,
+    "peaceWidth": 72.0, "peaceHeight": 72.0, "peaceContentWidth": 98.0, "peaceContentHeight": 98.0,
+    "peaceStartBaseX": 80.0, "peaceStartBaseY": 420.0, "peaceRowHeight": 36.0, "peaceColumnWidth": 80.0,
+    "headerAdjustX": 0.0, "headerAdjustY": 0.0, "oddRowStartIndex": 1, "oddRowColumnUnit": 2,
+    "evenRowStartIndex": 0, "evenRowColumnUnit": 2, "oddColumnStartIndex": 1, "oddColumnRowUnit": 2,
+    "evenColumnStartIndex": 0, "evenColumnRowUnit": 1},
+  "peacelist": [{"colorType": 0, "attr": 1, "kind": 0}, {"colorType": 1, "attr": 2, "kind": 0},
+                {"colorType": 6, "attr": 0, "kind": 3}, {"colorType": 7, "attr": 0, "kind": 3},
+                {"colorType": 6, "attr": 0, "kind": 5}]})");
+    auto* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> before = files->getSearchPaths();
+    std::vector<std::string> paths = before;
+    paths.insert(paths.begin(), library.path() + "/");
+    files->setSearchPaths(paths);
+    files->purgeCachedEntries();
+    config->setupPuzzleLib();
+    ASSERT_NE(config->getPuzzleLib(), nullptr);
+
+    EXPECT_EQ(battle->getNormalPeaceLib(-1), nullptr);
+    EXPECT_EQ(battle->getNormalPeaceLib(5), nullptr); // one past the list
+    ASSERT_NE(battle->getNormalPeaceLib(4), nullptr);
+    EXPECT_EQ(battle->getNormalPeaceLib(4)->kind, 5);
+    ASSERT_NE(battle->getPeaceLibWithKind(PIECE_KIND_RECOVERY), nullptr);
+    EXPECT_EQ(battle->getPeaceLibWithKind(PIECE_KIND_RECOVERY)->colorType, 6); // the first listed
+    EXPECT_EQ(battle->getPeaceLibWithKind(PIECE_KIND_RAINBOW), nullptr);
+
+    // The first hideout piece comes for sure, the second never; none past the maximum.
+    config->_hideoutPieceInfo = {2, 0, 0, {10000, 0}};
+    ConfigPeaceLib* first = battle->getHideoutPieceLib();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->kind, PIECE_KIND_HIDEOUT);
+    EXPECT_EQ(config->_hideoutPieceInfo._appearCount, 1);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(battle->getHideoutPieceLib(), nullptr);
+    EXPECT_EQ(config->_hideoutPieceInfo._appearCount, 1);
+    config->_hideoutPieceInfo = {1, 1, 0, {10000, 10000}};
+    EXPECT_EQ(battle->getHideoutPieceLib(), nullptr);
+    files->setSearchPaths(before);
+}
