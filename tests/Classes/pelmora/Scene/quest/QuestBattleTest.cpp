@@ -1,6 +1,7 @@
 // The battle screen's flow on a driven clock: turns by frames, the resume file at each
 // phase, the end of a battle and what its server answers lead to.
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/parts/shop/ShopCoinListPopup.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,7 @@ struct TestBattle : QuestBattle {
     using QuestBattle::_pauseCount;
     using QuestBattle::_pieceContainer;
     using QuestBattle::_sectionTutorialIdList;
+    using QuestBattle::_shopCoinListPopup;
     using QuestBattle::_timeScale;
     using QuestBattle::_turnTimer;
     using QuestBattle::presentTapClosingPart;
@@ -1689,6 +1691,46 @@ TEST_F(QuestBattleServerTest, TipsCloseReportsTheFinishedTutorialsBeforeTheRetir
     EXPECT_NE(reported[0].find("131"), std::string::npos) << reported[0];
     EXPECT_NE(reported[1].find("163"), std::string::npos) << reported[1];
     EXPECT_TRUE(battle->_sectionTutorialIdList.empty());
+}
+
+// The coin list of a lost battle: while a purchase runs one grey cover and one loading part
+// sit over everything, and its back brings the continue question again.
+TEST_F(QuestBattleServerTest, CoinListCoversAPurchaseAndItsBackReturnsToTheContinueQuestion) {
+    enter();
+    battle->realPopups = true;
+    battle->execReady();
+    battle->popupBuyCoinList();
+    ShopCoinListPopup* list = battle->_shopCoinListPopup;
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getParent(), battle);
+    EXPECT_EQ(list->getLocalZOrder(), 2147483643);
+    for (int i = 0; i < 2; ++i) { // a second start adds nothing
+        battle->setGrayedOut(true);
+        battle->showPurchaseLoading();
+    }
+    int covers = 0, loadings = 0;
+    for (engine::Node* child : battle->getChildren()) {
+        covers += child->getTag() == 255;
+        loadings += child->getTag() == 1000;
+    }
+    EXPECT_EQ(covers, 1);
+    EXPECT_EQ(loadings, 1);
+    ASSERT_NE(battle->getChildByTag(255), nullptr);
+    EXPECT_EQ(battle->getChildByTag(255)->getLocalZOrder(), 2147483646);
+    ASSERT_NE(battle->getChildByTag(1000), nullptr);
+    EXPECT_EQ(battle->getChildByTag(1000)->getLocalZOrder(), 2147483647);
+    EXPECT_TRUE(battle->getChildByTag(1000)->isVisible());
+    battle->setGrayedOut(false);
+    battle->hidePurchaseLoading();
+    frames(1);
+    EXPECT_EQ(battle->getChildByTag(255), nullptr);
+    EXPECT_EQ(battle->getChildByTag(1000), nullptr);
+
+    seconds(0.3f);
+    list->onClickedBackButton(nullptr, 32);
+    seconds(0.3f);
+    EXPECT_EQ(battle->_shopCoinListPopup, nullptr);
+    EXPECT_NE(battle->getContinueConfirmPopup(), nullptr);
 }
 
 // The menu's high score: the week's best of the battle record, or in a puzzle mission the
