@@ -2604,3 +2604,44 @@ TEST_F(QuestBattleSkillTest, PieceLibraryLookUpsAndTheHideoutDraw) {
     EXPECT_EQ(battle->getHideoutPieceLib(), nullptr);
     files->setSearchPaths(before);
 }
+
+// The party's opening skills: without leader and friend skills both end events come at once;
+// the memory pieces' normal and extra skills run from the slots of their member (special
+// ones wait for their turn), and their end event comes once, after the last effect.
+TEST_F(QuestBattleSkillTest, OpeningSkillsRunFromTheirSlotsAndEndOnce) {
+    std::map<std::string, int> ended;
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    for (const char* name : {"ViewEventEndLeaderSkillEffect", "ViewEventEndFriendSkillEffect",
+                             "ViewEventEndMemoryPieceSkillEffectAll"})
+        dispatcher->addCustomEventListener(name, [&ended, name](engine::EventCustom*) { ++ended[name]; });
+
+    battle->beginLeaderSkillEffect();
+    battle->beginFriendSkillEffect();
+    EXPECT_EQ(ended["ViewEventEndLeaderSkillEffect"], 1);
+    EXPECT_EQ(ended["ViewEventEndFriendSkillEffect"], 1);
+
+    battle->beginMemoryPieceSkillEffectAll(); // no memory piece skill: at once
+    EXPECT_EQ(ended["ViewEventEndMemoryPieceSkillEffectAll"], 1);
+
+    // A deferred board change leaves its record in the slot it ran from.
+    auto deferred = effect(21, 2, 1, 0, {2});
+    deferred.skillEffectTargets = {1};
+    QuestPlayer* member = other();
+    const int index = member->getPlayerIndex();
+    for (int division : {0, 1, 2}) {
+        SkillData skill = skillOf({deferred, deferred});
+        skill.memopiSkillDivision = division;
+        member->getConfig()->memopiSkills.push_back(Value(skill.serialize()));
+    }
+    battle->beginMemoryPieceSkillEffectAll();
+    frames(60);
+    EXPECT_EQ(ended["ViewEventEndMemoryPieceSkillEffectAll"], 2);
+    for (int slot = 0; slot < QuestSkill::kSlotKindCount; ++slot) {
+        SCOPED_TRACE(slot);
+        const bool expected = slot == 4 + index || slot == 10 + index;
+        EXPECT_EQ(config->getChangePanelWhenMoveStageSkillCorrect(slot).empty(), !expected);
+    }
+    for (const char* name : {"ViewEventEndLeaderSkillEffect", "ViewEventEndFriendSkillEffect",
+                             "ViewEventEndMemoryPieceSkillEffectAll"})
+        dispatcher->removeCustomEventListeners(name);
+}
