@@ -135,6 +135,11 @@ bool PelmoraPopupBase::isTouchedOutOfFrame(engine::Touch* touch) {
     return !rect.containsPoint(touch->getLocation());
 }
 
+void PelmoraPopupBase::initRemovedOnClose() {
+    initPopup();
+    setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([this] { removeFromParent(); }));
+}
+
 void PelmoraPopupBase::setCallback(engine::CallFunc* openDone, engine::CallFunc* closeDone) {
     if (openDone) openDone->retain();
     if (closeDone) closeDone->retain();
