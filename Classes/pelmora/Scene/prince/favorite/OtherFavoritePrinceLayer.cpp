@@ -273,18 +273,7 @@ void OtherFavoritePrinceLayer::keyBackClicked(engine::Event*) {
         hidePopup(false);
         return;
     }
-    if (auto* skills = dynamic_cast<PrinceSkillPopup*>(getChildByName(PrinceSkillPopup::kNodeName))) {
-        skills->keyBackClicked();
-        return;
-    }
-    if (auto* memopi = dynamic_cast<MemopiSkillPopup*>(getChildByName(MemopiSkillPopup::kNodeName))) {
-        memopi->keyBackClicked();
-        return;
-    }
-    if (auto* supporters = dynamic_cast<SupporterInfoPopup*>(getChildByName(kSupporterPopupName))) {
-        supporters->keyBackClicked();
-        return;
-    }
+    if (passBackKeyToPrincePopups(this, kSupporterPopupName)) return;
     pressedBack(nullptr);
 }
 
