@@ -534,6 +534,27 @@ TEST(ShopAccountGuildTableFamily, AccountWritesItsLongColumnsAsTextAndLogsAMissO
     cardtest::clear<TAccountDao>();
 }
 
+// A reply's activity counters are quantities as the account's own columns are: a negative
+// one from a reply must never reach the account row.
+TEST(ShopAccountGuildTableFamily, ActivityCountersAreQuantitiesAsTheAccountsAre) {
+    for (const char* name :
+         {"exp", "gold", "freeGachaPoint", "titlePoint", "stamina", "staminaLimit", "orb"}) {
+        SCOPED_TRACE(name);
+        engine::ValueMap sent{{name, engine::Value(-5)}};
+        TAccountActivity fromMap;
+        fromMap.setup(sent);
+        const engine::Value zero = TAccountActivity().toValueMap().at(name);
+        EXPECT_EQ(fromMap.toValueMap().at(name), zero);
+
+        const std::string json = std::string("{\"") + name + "\":-5}";
+        cJSON* object = cJSON_Parse(json.c_str());
+        TAccountActivity fromJson;
+        fromJson.setup(object);
+        cJSON_Delete(object);
+        EXPECT_EQ(fromJson.toValueMap().at(name), zero);
+    }
+}
+
 // ---- keys: order and composite keys
 template <class Dao, class Part> std::string keysOf(Part part) {
     std::string out;
