@@ -108,6 +108,17 @@ TEST_F(HideoutGiftLayerTest, BonusAreaFromTheLastReply) {
     }
 }
 
+TEST_F(HideoutGiftLayerTest, AReplyWithoutANextBonusLeavesTheBonusViewAsItWas) {
+    ASSERT_NE(open(6, 5), nullptr);
+    HideoutApiResponseManager* replies = HideoutApiResponseManager::getInstance();
+    replies->presentBonusInfo = nullptr;
+    replies->presentBonusNumerator = 1;
+    layer->updateBonusView();
+    EXPECT_EQ(textOf("_bonusProgressLabel"), "6/5");
+    EXPECT_TRUE(layer->getObject("_clearNode")->isVisible());
+    EXPECT_TRUE(enabled("_receiveButton"));
+}
+
 TEST_F(HideoutGiftLayerTest, AClaimIsSentOnceAndItsRewardShownOnce) {
     server->setReply("hideout/information/presentBonus",
                      R"({"status":0,"result":{"presentBonusNumerator":1,"presentBonusDenominator":5,)"
