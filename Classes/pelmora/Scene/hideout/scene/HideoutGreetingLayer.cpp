@@ -20,8 +20,6 @@
 #include "engine/base/Log.h"
 
 namespace {
-constexpr const char* kFailureWatch = "greetingFailureWatch";
-
 template <class... A> void fill(engine::Node* node, const A&... values) {
     if (auto* label = dynamic_cast<engine::Label*>(node))
         label->setString(PelmoraFormat::format(label->getString(), values...));
@@ -83,6 +81,56 @@ void HideoutGreetingLayer::afterSetup() {
 
 void HideoutGreetingLayer::afterFadeIn() {
     runTimeline(_type == Type::GoodMorning ? "good_morning" : "good_night");
+}
+
+void HideoutGreetingLayer::backKey() {
+    if (_type == Type::GoodMorning)
+        pressedGoodMorning(nullptr, PartsBase::kTouchUpInside);
+    else
+        pressedCancel(nullptr, PartsBase::kTouchUpInside);
+}
+
+void HideoutGreetingLayer::pressedGoodMorning(engine::Ref* sender, unsigned int event) {
+    (void)sender;
+    if (!acts(event)) return;
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+    _isInputEnabled = false;
+    runTimeline("good_morning_effect");
+    if (_ccbGoodMorningEffect) _ccbGoodMorningEffect->runAnimationsForSequenceNamed("play", 0.0f);
+}
+
+void HideoutGreetingLayer::pressedGoodNight(engine::Ref* sender, unsigned int event) {
+    (void)sender;
+    if (!acts(event)) return;
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+    _isInputEnabled = false;
+    runTimeline("good_night_effect");
+}
+
+void HideoutGreetingLayer::completedAnimationSequenceNamed(const char* name) {
+    if (!name) return;
+    if (std::strcmp(name, "good_morning_effect") == 0) {
+        if (HideoutWork::isSleeping() || !HideoutWork::canGoodMorning()) {
+            hideoutmessage::handOver(finishCallback, this, true);
+            return;
+        }
+        sendGreeting();
+    } else if (std::strcmp(name, "good_night_effect") == 0) {
+        sendGreeting();
+    }
+}
+
+void HideoutGreetingLayer::sendGreeting() {
+    const bool morning = _type == Type::GoodMorning;
+    HideoutApiRequest* request = HideoutApiRequest::create(
+        morning ? HideoutApiRequest::ApiType::GoodMorning : HideoutApiRequest::ApiType::GoodNight,
+        HideoutApiRequest::LoadingType::Dim,
+        morning ? HideoutApiRequestParameterFactory::createGoodMorning()
+                : HideoutApiRequestParameterFactory::createGoodNight());
+    if (!request) return;
+    request->addTargetScene(this);
+    request->successCallback = [this] { hideoutmessage::handOver(finishCallback, this, true); };
+    request->sendRequest();
 }
 
 void HideoutGreetingLayer::backKey() {
