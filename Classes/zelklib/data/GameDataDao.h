@@ -83,7 +83,9 @@ public:
         s_instance = nullptr;
     }
 
-    // Every row in ascending key order, in place.
+    // Every row in ascending key order, in place. A walk must not run across a change of the
+    // same table (updateEntity, deleteEntity, a load): adding or removing a key moves the
+    // sorted order, and the walk's iterators then point at the wrong rows. Copy the keys first.
     static std::pair<const_iterator, const_iterator> selectAll() {
         const EntityMap& e = getInstance()->_entities;
         return {e.begin(), e.end()};
