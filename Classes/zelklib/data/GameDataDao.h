@@ -66,15 +66,15 @@ public:
 
     static const Record NullObject;
 
-    // Created on first use and freed at exit.
+    // Created on first use; it lives until the process ends.
     static Derived* getInstance() {
         if (!s_instance) {
             s_instance = new Derived();
-            gamedata::freeAtExit(&GameDataDao::destroyInstance);
+            gamedata::listForReset(&GameDataDao::destroyInstance);
         }
         return s_instance;
     }
-    // Drops the table and its rows (tests, exit); it leaves the registries too, so a
+    // Drops the table and its rows (tests); it leaves the registries too, so a
     // later getInstance must be registered again.
     static void destroyInstance() {
         if (!s_instance) return;
