@@ -610,9 +610,25 @@ TEST(ShopAccountGuildTableFamily, CompositeKeysCompareInTheirOrder) {
 
     load<MFacilityBonusDao>(R"({"meta": ["facilityId", "facilityLevel", "bonusType", "bonusParam1"],
         "records": [[1, 2, "3", 30], [1, 2, "1", 10]]})");
-    EXPECT_EQ(10, MFacilityBonusDao::selectById(1, 2, 1).bonusParam1);
-    EXPECT_EQ(30, MFacilityBonusDao::selectById(1, 2, 3).bonusParam1);
+    EXPECT_EQ(10, MFacilityBonusDao::selectById(1, 2, FACILITY_BONUS_ITEM_INTERVAL).bonusParam1);
+    EXPECT_EQ(30, MFacilityBonusDao::selectById(1, 2, FACILITY_BONUS_SIDE_STORY).bonusParam1);
     cardtest::clear<MFacilityBonusDao>();
+
+    // Account first, then the slot's type; an absent slot is the null row.
+    load<TAccountByAttributeSupportDao>(R"({"meta": ["accountId", "attributeSupportType", "userCardId"],
+        "records": [["20", "0", 1], ["10", "6", 2], ["10", "1", 3], ["4294967296", "0", 4]]})");
+    EXPECT_EQ("10/1 10/6 20/0 4294967296/0",
+              (keysOf<TAccountByAttributeSupportDao>([](const TAccountByAttributeSupport& r) {
+                  return std::to_string(r.accountId) + "/" + std::to_string(r.attributeSupportType);
+              })));
+    EXPECT_EQ(3,
+              TAccountByAttributeSupportDao::selectById(10, static_cast<AttributeSupportType>(1)).userCardId);
+    const TAccountByAttributeSupport& absent =
+        TAccountByAttributeSupportDao::selectById(10, static_cast<AttributeSupportType>(2));
+    EXPECT_EQ(&TAccountByAttributeSupportDao::NullObject, &absent);
+    EXPECT_EQ(0, absent.accountId);
+    EXPECT_EQ(0, static_cast<int>(absent.attributeSupportType));
+    cardtest::clear<TAccountByAttributeSupportDao>();
 }
 
 // ---- the tables that differ from the pattern

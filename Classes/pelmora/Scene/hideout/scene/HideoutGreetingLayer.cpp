@@ -64,13 +64,19 @@ MVoice HideoutGreetingLayer::voice() const {
                                       : HideoutWork::getCurrentCharacterGoodNightVoiceMaster();
 }
 
+bool HideoutGreetingLayer::setsUp() const {
+    return _type == Type::GoodMorning || _type == Type::GoodNight;
+}
+
+void HideoutGreetingLayer::beforeSetup() {
+    runTimeline(_type == Type::GoodMorning ? "good_morning_default" : "good_night_default");
+}
+
 void HideoutGreetingLayer::afterSetup() {
     if (_type == Type::GoodMorning) {
-        runTimeline("good_morning_default");
         fill(getObject("_dearnessPointGetLabel"), HideoutConfigWork::getGoodMorningDearnessPoint());
         return;
     }
-    runTimeline("good_night_default");
     fill(getObject("_dearnessPointGetLabel"), HideoutConfigWork::getGoodNightDearnessPoint());
     const std::string characterId = HideoutWork::getCurrentCharacterId();
     if (MCharacterDao::isById(characterId))

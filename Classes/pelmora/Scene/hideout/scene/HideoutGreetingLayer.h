@@ -30,6 +30,8 @@ public:
 
 protected:
     MVoice voice() const override;
+    bool setsUp() const override;
+    void beforeSetup() override;
     void afterSetup() override;
     void afterFadeIn() override;
     void backKey() override;

@@ -249,4 +249,36 @@ TEST_F(HideoutGreetingLayerTest, TheGoodNightGuideNamesThePrinceOrSaysSo) {
     EXPECT_NE(guide(layer.get()).find("Aster"), std::string::npos) << guide(layer.get());
 }
 
+// Only the two greetings set anything up: another type value gets no picture and leaves the
+// layout's labels as they are.
+TEST_F(HideoutGreetingLayerTest, OnlyTheTwoGreetingsSetAnythingUp) {
+    hideoutrows::named("Aster");
+    auto text = [](HideoutGreetingLayer* layer, const char* name) {
+        auto* label = dynamic_cast<engine::Label*>(layer->getObject(name));
+        return label ? label->getString() : std::string("<none>");
+    };
+    engine::RefPtr<HideoutGreetingLayer> bare(
+        HideoutGreetingLayer::createFromCcb(HideoutGreetingLayer::Type::GoodNight));
+    ASSERT_NE(bare.get(), nullptr);
+    const std::string layoutGuide = text(bare.get(), "_goodNightGuideMessage");
+    struct Case {
+        int type;
+        bool setUp;
+    } cases[] = {{1, true}, {2, true}, {0, false}, {3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        engine::RefPtr<HideoutGreetingLayer> layer = show(static_cast<HideoutGreetingLayer::Type>(c.type));
+        ASSERT_NE(layer.get(), nullptr);
+        EXPECT_EQ(layer->getPrince() != nullptr, c.setUp);
+        if (!c.setUp) {
+            EXPECT_EQ(text(layer.get(), "_goodNightGuideMessage"), layoutGuide);
+        }
+        if (c.type == 2) {
+            EXPECT_NE(text(layer.get(), "_goodNightGuideMessage").find("Aster"), std::string::npos);
+        }
+        layer->removeFromParent();
+        frames(2);
+    }
+}
+
 } // namespace
