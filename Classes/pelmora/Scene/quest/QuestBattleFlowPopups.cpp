@@ -180,6 +180,8 @@ void QuestBattle::setGrayedOut(bool grayedOut) {
 void QuestBattle::popupBuyCoinList() {
     ShopCoinListPopup* list = ShopCoinListPopup::createPopup();
     if (!list) {
+        // Stopping here would leave a lost battle with no popup open, neither continued nor
+        // given up: the player goes back to the continue question.
         popupContinueConfirm();
         return;
     }

@@ -94,6 +94,7 @@ protected:
     virtual void setShowSkillCutIn(bool on) = 0;
     virtual bool CanUseSysReturnBtn() const = 0;
     virtual int getQuestMode() const = 0;
+    virtual int getRestorePhase() const = 0;
     virtual int getPauseCount() const = 0;
     virtual void closeSkillConfirmPopup() = 0;
     virtual void pauseInternal() = 0;
