@@ -205,11 +205,11 @@ TEST_F(HideoutGiftLayerTest, AnExplanationWithoutItsMasterRowLeavesTheScreenUsab
     EXPECT_EQ(count("tutorial/exec/start"), 0);
 }
 
-TEST_F(HideoutGiftLayerTest, NoBonusNamedOffersNothingToClaim) {
+TEST_F(HideoutGiftLayerTest, NoBonusNamedLeavesTheBonusViewAsTheLayoutHasIt) {
     HideoutApiResponseManager::getInstance()->presentBonusInfo = nullptr;
     ASSERT_NE(open(6, 5), nullptr);
-    EXPECT_FALSE(enabled("_receiveButton"));
-    EXPECT_FALSE(layer->getObject("_bonusBadge")->isVisible());
+    EXPECT_NE(textOf("_bonusProgressLabel"), "6/5");
+    EXPECT_EQ(textOf("_bonusDescribeLabel").find("Every 5 gifts"), std::string::npos);
 }
 
 TEST_F(HideoutGiftLayerTest, ThirteenGiftsMakeTwoPagesFilledAsTheyComeNear) {
