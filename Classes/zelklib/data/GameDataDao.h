@@ -57,7 +57,8 @@ template <class Dao> struct TableLoads<Dao, std::void_t<typename Dao::GameDataDa
 };
 } // namespace gamedata
 
-template <class Derived, class Record, class... Keys> class GameDataDao : public IGameDataRepository, public StreamedTableLoad {
+template <class Derived, class Record, class... Keys>
+class GameDataDao : public IGameDataRepository, public StreamedTableLoad {
 public:
     using RecordType = Record;
     using Key = std::tuple<Keys...>;
