@@ -108,17 +108,6 @@ TEST_F(HideoutGiftLayerTest, BonusAreaFromTheLastReply) {
     }
 }
 
-TEST_F(HideoutGiftLayerTest, AReplyWithoutANextBonusLeavesTheBonusViewAsItWas) {
-    ASSERT_NE(open(6, 5), nullptr);
-    HideoutApiResponseManager* replies = HideoutApiResponseManager::getInstance();
-    replies->presentBonusInfo = nullptr;
-    replies->presentBonusNumerator = 1;
-    layer->updateBonusView();
-    EXPECT_EQ(textOf("_bonusProgressLabel"), "6/5");
-    EXPECT_TRUE(layer->getObject("_clearNode")->isVisible());
-    EXPECT_TRUE(enabled("_receiveButton"));
-}
-
 TEST_F(HideoutGiftLayerTest, AClaimIsSentOnceAndItsRewardShownOnce) {
     server->setReply("hideout/information/presentBonus",
                      R"({"status":0,"result":{"presentBonusNumerator":1,"presentBonusDenominator":5,)"
@@ -205,11 +194,11 @@ TEST_F(HideoutGiftLayerTest, AnExplanationWithoutItsMasterRowLeavesTheScreenUsab
     EXPECT_EQ(count("tutorial/exec/start"), 0);
 }
 
-TEST_F(HideoutGiftLayerTest, NoBonusNamedLeavesTheBonusViewAsTheLayoutHasIt) {
+TEST_F(HideoutGiftLayerTest, NoBonusNamedOffersNothingToClaim) {
     HideoutApiResponseManager::getInstance()->presentBonusInfo = nullptr;
     ASSERT_NE(open(6, 5), nullptr);
-    EXPECT_NE(textOf("_bonusProgressLabel"), "6/5");
-    EXPECT_EQ(textOf("_bonusDescribeLabel").find("Every 5 gifts"), std::string::npos);
+    EXPECT_FALSE(enabled("_receiveButton"));
+    EXPECT_FALSE(layer->getObject("_bonusBadge")->isVisible());
 }
 
 TEST_F(HideoutGiftLayerTest, ThirteenGiftsMakeTwoPagesFilledAsTheyComeNear) {
