@@ -311,6 +311,9 @@ int DispUtils::pointSide(const engine::Vec2& p, const engine::Vec2& a, const eng
 
 int DispUtils::pointInTriangle(const engine::Vec2& p, const engine::Vec2& a, const engine::Vec2& b,
                                const engine::Vec2& c) {
+    // Three corners in one point have no line: every point would read as on it, so a piece
+    // whose second triangle is left at one point would pass every touch. Only the point is on it.
+    if (a == b && b == c) return p == a ? -1 : 0;
     const int s1 = pointSide(p, a, b), s2 = pointSide(p, b, c), s3 = pointSide(p, c, a);
     // Outside when two sides disagree; on an edge (or anywhere on a zero-area triangle's line)
     // when one side is 0 and none disagree.

@@ -1991,7 +1991,7 @@ protected:
     }
 };
 
-TEST_F(QuestBattleContinueTest, ALostContinueReplyIsNotSentAgainAndTheQuestionComesBack) {
+TEST_F(QuestBattleContinueTest, ALostContinueReplyIsNotSentAgainAndLeadsToTheTitle) {
     fixture::Fault drop;
     drop.kind = fixture::FaultKind::Drop;
     drop.count = 1;
@@ -2003,10 +2003,30 @@ TEST_F(QuestBattleContinueTest, ALostContinueReplyIsNotSentAgainAndTheQuestionCo
     seconds(0.3f);
     battle->getContinueRemindPopup()->onClickedOkButton(nullptr, 32);
     ASSERT_TRUE(pumpUntil([this] { return popup() != nullptr; }, 10s));
-    // The server may have charged: close and the title, no retry, and nothing sent by itself.
-    EXPECT_EQ(popup()->getButtonLabels(), (std::vector<std::string>{"To title", "Close"}));
+    // The server may have charged: the title only, no close, no retry, nothing sent by itself.
+    EXPECT_EQ(popup()->getButtonLabels(), (std::vector<std::string>{"To title"}));
     seconds(0.5f);
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/continue/index"});
+    sceneManager->built.clear();
+    press(0);
+    seconds(0.5f);
+    EXPECT_EQ(sceneManager->built, std::vector<int>{SCENE_APP_TOP});
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_LOSE) << "the lost battle stays to be resumed";
+    EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/continue/index"});
+}
+
+TEST_F(QuestBattleContinueTest, ARefusedContinuesCloseBringsTheQuestionBack) {
+    server->setReply("quest/continue/index",
+                     R"({"status":2,"result":{"errorCode":7,"errorMsg":"no","closeAble":true}})");
+    loseWithStones();
+    battle->getContinueConfirmPopup()->onClickedOkButton(nullptr, 32);
+    seconds(0.3f);
+    ASSERT_NE(battle->getContinueRemindPopup(), nullptr);
+    seconds(0.3f);
+    battle->getContinueRemindPopup()->onClickedOkButton(nullptr, 32);
+    ASSERT_TRUE(pumpUntil([this] { return popup() != nullptr; }, 10s));
+    EXPECT_EQ(popup()->getButtonLabels(), (std::vector<std::string>{"To title", "Close"}));
+    seconds(0.5f);
     press(1);
     ASSERT_NE(battle->getContinueConfirmPopup(), nullptr);
     EXPECT_EQ(battle->getContinueConfirmPopup()->getStoneCount(), 5); // the last known stones

@@ -27,6 +27,9 @@ TEST(DispUtilsTest, PointsInTrianglesAndRectangles) {
     EXPECT_EQ(DispUtils::pointInTriangle({5, 0}, a, b, {2, 0}), -1);
     EXPECT_EQ(DispUtils::pointInTriangle({20, 0}, a, b, {2, 0}), -1);
     EXPECT_EQ(DispUtils::pointInTriangle({5, 1}, a, b, {2, 0}), 0);
+    // Three corners in one point hold only that point.
+    EXPECT_EQ(DispUtils::pointInTriangle({3, 3}, {3, 3}, {3, 3}, {3, 3}), -1);
+    EXPECT_EQ(DispUtils::pointInTriangle({5, 0}, {3, 3}, {3, 3}, {3, 3}), 0);
     const engine::Rect r(0, 0, 10, 20);
     for (Case k : {Case{{5, 5}, 1}, Case{{0, 5}, -1}, Case{{10, 5}, -1}, Case{{5, 0}, -1}, Case{{5, 20}, -1},
                    Case{{10.01f, 5}, 0}, Case{{5, -0.01f}, 0}})
