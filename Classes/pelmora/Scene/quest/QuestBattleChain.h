@@ -12,6 +12,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
+class QuestBattleAttack;
 class QuestBattleEffects;
 class QuestBattleSoul;
 class QuestBattleBoardFx;
@@ -135,6 +136,7 @@ protected:
     virtual ~QuestBattleChain();
 
     // --- what the chain asks of the battle ---
+    virtual QuestBattleAttack& attack() = 0;
     virtual QuestBattleEffects& effects() = 0;
     virtual const QuestBattleEffects& effects() const = 0;
     virtual QuestBattleSoul& soul() = 0;
@@ -154,11 +156,7 @@ protected:
     virtual void jumpTargetPlayer(int colorType) = 0;
     virtual int getPauseCount() const = 0;
     virtual TurnTimer* getTurnTimer() const = 0;
-    virtual void applyPlayerPreparedAttackFlg(const std::vector<int>& colourTypes) = 0;
-    virtual void applyErasePeaceCountForAttack(const int* counts, bool chargeSkill, QuestPlayer* excluded,
-                                               bool recordForMission) = 0;
     virtual DebugParam* getDebugParam() const = 0;
-    virtual void applyAttackUpByChainEffect() = 0;
     virtual void playRandomPlayerVoice(int voiceType) = 0;
     // Automatic play is on (its mode is not off).
     virtual bool isAutoPlaying() const = 0;

@@ -7,11 +7,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
+class QuestBattleUnits;
 class QuestBattleSoul;
 class QuestBattleStageMission;
 class QuestBattleBoardFx;
@@ -70,6 +72,9 @@ public:
     void doVictoryPlayer(engine::Node* node);
     void doPausePlayer(engine::Node* node);
     engine::Vec2 getMonsterMiddlePoint() const;
+    // The enemies the party aims at, marked ones first (the units set them).
+    const std::vector<QuestMonster*>& getTargetMonsterList() const { return _targetMonsterList; }
+    void setTargetMonsterList(std::vector<QuestMonster*> targets) { _targetMonsterList = std::move(targets); }
     bool applyDamageForTargetMonsterList(int damage);
     void updateTargetMonsterEnabled();
     bool checkMonsterOnTouchBegan();
@@ -81,11 +86,15 @@ public:
         return byTurn ? _recoveryPointByTurnParts : _recoveryPointParts;
     }
     int& recoveryPointValue(bool byTurn) { return byTurn ? _recoveryPointByTurn : _recoveryPoint; }
+    // The recovery the turn's chains have gathered so far (the chain slot's number).
+    int getRecoveryPointByChain() const { return _recoveryPoint; }
 
 protected:
     virtual ~QuestBattleDisplay();
 
     // --- what the display asks of the battle ---
+    virtual QuestBattleUnits& units() = 0;
+    virtual const QuestBattleUnits& units() const = 0;
     virtual QuestBattleSoul& soul() = 0;
     virtual const QuestBattleSoul& soul() const = 0;
     virtual QuestBattleStageMission& mission() = 0;
@@ -100,8 +109,6 @@ protected:
     virtual QuestBattleChain& chain() = 0;
     virtual const QuestBattleChain& chain() const = 0;
     virtual bool isPuzzleMissionBattle() const = 0;
-    virtual engine::Vec2 getGameObjectPosition(int anchor, float x, float y) const = 0;
-    virtual const std::vector<QuestMonster*>& getMonsterList() const = 0;
     virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
     virtual int getStageCounter() const = 0;
     virtual PelmoraCoreLayer* screenLayer() = 0;

@@ -14,6 +14,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
+class QuestBattleUnits;
 class QuestBattleBoardFx;
 class QuestBattleBoard;
 class BattleMemberLogicManager;
@@ -101,6 +102,8 @@ protected:
     virtual ~QuestBattleSkillGuard();
 
     // --- what the skillguard asks of the battle ---
+    virtual QuestBattleUnits& units() = 0;
+    virtual const QuestBattleUnits& units() const = 0;
     virtual QuestBattleBoardFx& boardFx() = 0;
     virtual const QuestBattleBoardFx& boardFx() const = 0;
     virtual PelmoraCoreLayer* screenLayer() = 0;
@@ -119,8 +122,6 @@ protected:
     virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
     virtual float skillCircleScale(int effectId) const = 0;
     virtual PartsBase* createSkillCircleWithFile(const std::string& file, float scale, PartDone then) = 0;
-    virtual void resetTargetMonsterList() = 0;
-    virtual QuestMonster* getTargetMonster() const = 0;
     virtual std::vector<QuestMonster*> getAllMonsterListWithSkillParam(QuestMonster* monster, int targetType,
                                                                        int param) const = 0;
     virtual int getStageNum() const = 0;

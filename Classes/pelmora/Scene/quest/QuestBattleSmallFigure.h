@@ -12,6 +12,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
+class QuestBattleUnits;
 class QuestBattleDisplay;
 class QuestBattleStageBoss;
 class ConfigMonster;
@@ -56,12 +57,13 @@ protected:
     virtual ~QuestBattleSmallFigure();
 
     // --- what the smallfigure of the battle ---
+    virtual QuestBattleUnits& units() = 0;
+    virtual const QuestBattleUnits& units() const = 0;
     virtual bool isTimeScaleFixed() const = 0;
     virtual void setTimeScaleFixed(bool fixed) = 0;
     // Unit actions still running (shared with the guarding skills' actions).
     virtual int& pendingActionCount() = 0;
     virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
-    virtual const std::vector<QuestMonster*>& getMonsterList() const = 0;
     virtual QuestBattleStageBoss& stageboss() = 0;
     virtual const QuestBattleStageBoss& stageboss() const = 0;
     virtual QuestBattleDisplay& display() = 0;

@@ -12,6 +12,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
+class QuestBattleAttack;
 class QuestBattleEffects;
 class QuestBattleGauges;
 class QuestBattleStageBoss;
@@ -48,6 +49,7 @@ public:
     void setPlayerHP(float hp) { _playerHP = hp; }
     float getPlayerHPMax() const { return _playerHPMax; }
     void setPlayerHPMax(float hp) { _playerHPMax = hp; }
+    engine::Node* playerHPBarBody() const { return _playerHPBarBody.get(); }
 
     virtual void moveSoul(const engine::Vec2& point);
     // --- souls ---
@@ -74,6 +76,7 @@ protected:
     virtual ~QuestBattleSoul();
 
     // --- what the soul of the battle ---
+    virtual QuestBattleAttack& attack() = 0;
     virtual QuestBattleEffects& effects() = 0;
     virtual const QuestBattleEffects& effects() const = 0;
     virtual PelmoraCoreLayer* screenLayer() = 0;
@@ -89,7 +92,6 @@ protected:
     virtual QuestBattleBoard& board() = 0;
     virtual const QuestBattleBoard& board() const = 0;
     virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
-    virtual void popQuestPlayerAttackPoint(QuestPlayer* prince) = 0;
     virtual QuestBattleBoardFx& boardFx() = 0;
     virtual const QuestBattleBoardFx& boardFx() const = 0;
     virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;

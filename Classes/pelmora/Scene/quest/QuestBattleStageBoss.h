@@ -14,6 +14,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
+class QuestBattleUnits;
 class QuestBattleFlowCutIn;
 class QuestBattleStageBackground;
 class ConfigMonster;
@@ -81,12 +82,13 @@ protected:
     virtual ~QuestBattleStageBoss();
 
     // --- what the stageboss asks of the battle ---
+    virtual QuestBattleUnits& units() = 0;
+    virtual const QuestBattleUnits& units() const = 0;
     virtual QuestBattleFlowCutIn& cutIns() = 0;
     virtual const QuestBattleFlowCutIn& cutIns() const = 0;
     virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
     virtual int getStageCounter() const = 0;
     virtual int getStageNum() const = 0;
-    virtual const std::vector<QuestMonster*>& getMonsterList() const = 0;
     virtual TurnTimer* getTurnTimer() const = 0;
     virtual int getIntervalMax() const = 0;
     virtual void clearQueue() = 0;
@@ -98,9 +100,6 @@ protected:
     virtual const QuestBattleStageBackground& scenery() const = 0;
     virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
     virtual void execDelay(float seconds, Done done) = 0;
-    virtual void setupMonsterView(int stage) = 0;
-    virtual void setupMonsterView(const std::vector<ConfigMonster*>& configs) = 0;
-    virtual void entryMonster(float duration) = 0;
     virtual void readyFromNextStage() = 0;
     virtual void executeQueue() = 0;
     virtual int executeCommand(int command, void* argument) = 0;

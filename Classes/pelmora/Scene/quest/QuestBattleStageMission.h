@@ -15,6 +15,8 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
+class QuestBattleUnits;
+class QuestBattleAttack;
 class QuestBattleSoul;
 class QuestBattleFlowCutIn;
 class QuestBattleBoardFx;
@@ -76,6 +78,9 @@ protected:
     virtual ~QuestBattleStageMission();
 
     // --- what the stagemission of the battle ---
+    virtual QuestBattleAttack& attack() = 0;
+    virtual QuestBattleUnits& units() = 0;
+    virtual const QuestBattleUnits& units() const = 0;
     virtual QuestBattleSoul& soul() = 0;
     virtual const QuestBattleSoul& soul() const = 0;
     // The damage the party dealt in this battle (a mission's record).
@@ -83,7 +88,6 @@ protected:
     virtual PuzzleMissionLogic* getPuzzleMissionLogic() const = 0;
     virtual engine::Label* numScore() const = 0;
     virtual engine::Node* headerBar() const = 0;
-    virtual void onDefeatMonster(QuestMonster* monster) = 0;
     virtual QuestBattleGauges& gauges() = 0;
     virtual const QuestBattleGauges& gauges() const = 0;
     virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
@@ -102,14 +106,6 @@ protected:
                                       QuestPlayer* player, bool asChainLength, Done done) = 0;
     virtual QuestBattleFlowCutIn& cutIns() = 0;
     virtual const QuestBattleFlowCutIn& cutIns() const = 0;
-    virtual void resetTargetMonsterList() = 0;
-    virtual QuestMonster* getTargetMonster() const = 0;
-    virtual void doKnockBackMonster(QuestMonster* monster, QuestPlayer* attacker, const engine::Vec2& point,
-                                    int damage, bool critical, int attackIndex, int attackCount) = 0;
-    virtual void doKnockBackMonster(QuestMonster* monster, QuestPlayer* prince, const engine::Vec2& offset,
-                                    int damage, bool critical, int ignoreDefenceEffect, int cutEffect,
-                                    bool voiceOnce) = 0;
-    virtual const std::vector<QuestMonster*>& getMonsterList() const = 0;
     virtual void onDefeatAll(float delay) = 0;
     virtual void executeQueue() = 0;
     virtual DebugParam* getDebugParam() const = 0;
