@@ -28,6 +28,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/Scene/quest/QuestBattlePopups.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSmallFigure.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
@@ -54,7 +55,6 @@ struct Contract;
 namespace QuestSkill {
 struct SkillCorrectInfo;
 }
-class ConfigPeaceLib;
 class ConfigPlayer;
 class ConfigQuest;
 namespace engine {
@@ -63,46 +63,34 @@ class Random;
 using Random = engine::Random;
 class BattleMemberLogicManager;
 class CommonRemindPopup;
-class ConfigQuestBattle;
 class CutInLayer;
 class CountdownClock;
-class DebugParam;
 class DebugPrimitive;
 struct EffectSheetRun;
-enum class CardVoiceType : int;
-class PartsBase;
 class QuestFeverDeco;
 class PeaceBoardLayer;
-class PeaceView;
 class PelmoraPopupBase;
 class PuzzleHighlightLine;
-class PuzzleMissionLogic;
 class QuestBattleMenuPopup;
 class QuestBattleScoreReport;
 class QuestBossObjectTwelfthLastForm;
 class QuestContinueConfirmPopup;
 class QuestMissionPlate;
-class QuestMonster;
 class QuestOptionPopup;
-class QuestPlayer;
 class QuestSDCharaMonster;
 class QuestSkillConfirmPopup;
 class RenderEffectNode;
 class ShopCoinListPopup;
-class TurnTimer;
 struct DebugParamInfo;
 struct SkillData;
 struct SkillEffectData;
 namespace engine {
 class ControlButton;
 class EventListenerCustom;
-class FiniteTimeAction;
 class LayerColor;
-class Label;
 class ParticleSystem;
 class ProgressTimer;
 class Scale9Sprite;
-class Sprite;
 class Texture2D;
 } // namespace engine
 
