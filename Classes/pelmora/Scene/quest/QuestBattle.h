@@ -29,6 +29,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/Scene/quest/QuestBattlePopups.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSmallFigure.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
@@ -56,7 +57,6 @@ struct Contract;
 namespace QuestSkill {
 struct SkillCorrectInfo;
 }
-class ConfigPeaceLib;
 class ConfigPlayer;
 class ConfigQuest;
 namespace engine {
@@ -65,46 +65,34 @@ class Random;
 using Random = engine::Random;
 class BattleMemberLogicManager;
 class CommonRemindPopup;
-class ConfigQuestBattle;
 class CutInLayer;
 class CountdownClock;
-class DebugParam;
 class DebugPrimitive;
 struct EffectSheetRun;
-enum class CardVoiceType : int;
-class PartsBase;
 class QuestFeverDeco;
 class PeaceBoardLayer;
-class PeaceView;
 class PelmoraPopupBase;
 class PuzzleHighlightLine;
-class PuzzleMissionLogic;
 class QuestBattleMenuPopup;
 class QuestBattleScoreReport;
 class QuestBossObjectTwelfthLastForm;
 class QuestContinueConfirmPopup;
 class QuestMissionPlate;
-class QuestMonster;
 class QuestOptionPopup;
-class QuestPlayer;
 class QuestSDCharaMonster;
 class QuestSkillConfirmPopup;
 class RenderEffectNode;
 class ShopCoinListPopup;
-class TurnTimer;
 struct DebugParamInfo;
 struct SkillData;
 struct SkillEffectData;
 namespace engine {
 class ControlButton;
 class EventListenerCustom;
-class FiniteTimeAction;
 class LayerColor;
-class Label;
 class ParticleSystem;
 class ProgressTimer;
 class Scale9Sprite;
-class Sprite;
 class Texture2D;
 } // namespace engine
 
@@ -220,9 +208,11 @@ public:
 
     // --- the rooms' view of the screen (each room names what it needs) ---
     QuestBattleAttack& attack() override { return *this; }
+    const QuestBattleAttack& attack() const override { return *this; }
     QuestBattleUnits& units() override { return *this; }
     const QuestBattleUnits& units() const override { return *this; }
     QuestBattleSmallFigure& smallFigures() override { return *this; }
+    const QuestBattleSmallFigure& smallFigures() const override { return *this; }
     engine::Node* monsterLayer() const override { return _monsterLayer.get(); }
     const std::unique_ptr<BattleMemberLogicManager>& partyMembers() const override {
         return _battleMemberLogicManager;

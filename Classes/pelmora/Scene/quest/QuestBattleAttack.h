@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "engine/math/Geometry.h"
 
 class BattleMemberLogicManager;
@@ -36,7 +37,7 @@ class Node;
 class QuestPlayer;
 struct SkillData;
 
-class QuestBattleAttack {
+class QuestBattleAttack : public virtual QuestBattleRooms {
 public:
     using Done = std::function<void()>;
     using QueueStep = std::function<bool(Done)>;
@@ -144,48 +145,24 @@ protected:
     bool _ringDamagePending = false;
 
     // --- what the attack asks of the battle ---
-    virtual PelmoraCoreLayer* screenLayer() = 0;
-    virtual QuestBattleBoard& board() = 0;
-    virtual const QuestBattleBoard& board() const = 0;
-    virtual QuestBattleBoardFx& boardFx() = 0;
-    virtual QuestBattleChain& chain() = 0;
-    virtual const QuestBattleChain& chain() const = 0;
-    virtual QuestBattleDisplay& display() = 0;
-    virtual QuestBattleGauges& gauges() = 0;
-    virtual QuestBattleStageMission& mission() = 0;
-    virtual QuestBattleSkillGuard& skillguard() = 0;
-    virtual QuestBattleSmallFigure& smallFigures() = 0;
-    virtual QuestBattleSoul& soul() = 0;
-    virtual QuestBattleStageBoss& stageboss() = 0;
-    virtual QuestBattleUnits& units() = 0;
-    virtual const QuestBattleUnits& units() const = 0;
-    virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
-    virtual DebugParam* getDebugParam() const = 0;
     virtual BattleMemberLogicManager* memberLogic() const = 0;
     // The member logic in the form the battle calculator takes.
     virtual const std::unique_ptr<BattleMemberLogicManager>& partyMembers() const = 0;
-    virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
     virtual QuestPlayer* getPlayerRandom() = 0;
     virtual float getPlayerHpRate() const = 0;
-    virtual int getStageCounter() const = 0;
-    virtual int getStageNum() const = 0;
-    virtual bool isPuzzleMissionBattle() const = 0;
     virtual bool isScoreModeBattle() const = 0;
     virtual bool isShowSkillCutIn() const = 0;
     // The enemy layer itself; null when the layout has none.
     virtual engine::Node* monsterLayer() const = 0;
     virtual void setQuestMode(int mode) = 0;
     virtual void setTapEnableSkillPeace(bool enable) = 0;
-    virtual int executeCommand(int command, void* argument) = 0;
     virtual void changeAnimationInterval(double seconds) = 0;
     virtual int calcRingAttackDamage() = 0;
     virtual void pushQueue(QueueStep step) = 0;
     virtual void executeQueue() = 0;
     virtual void clearQueue() = 0;
-    virtual void execDelay(float seconds, Done done) = 0;
     virtual void playQuestEffect(engine::Node* parent, int effectId, const engine::Vec2& point,
                                  Done done) = 0;
-    virtual void playRandomPlayerVoice(int voiceType) = 0;
     // The turn's steps the flow and the enemy skills own.
     virtual void checkStageEvent(std::int64_t trigger, Done continuation) = 0;
     virtual void playStageEventMonsterLowerHp(Done continuation) = 0;

@@ -11,34 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-class QuestBattleSkillGuard;
-class ConfigMonster;
-class ConfigPeaceLib;
-class ConfigQuestBattle;
-class DebugParam;
-class PartsBase;
 class RenderEffectNode;
-class PeaceView;
-class PelmoraCoreLayer;
-class QuestBattleBoard;
-class PuzzleMissionLogic;
-class QuestMonster;
-class QuestPlayer;
-class TurnTimer;
-enum class CardVoiceType : int;
 namespace engine {
-class FiniteTimeAction;
-class Label;
 class ParticleSystem;
-class Node;
-class Sprite;
 } // namespace engine
 
-class QuestBattleBoardFx {
+class QuestBattleBoardFx : public virtual QuestBattleRooms {
 public:
     using Done = std::function<void()>;
     // The board frame's picture and scale: the mask of the fast erase and the displacement node.
@@ -124,13 +107,7 @@ protected:
     virtual engine::Sprite* puzzleBoardDim() const = 0;
     virtual engine::Node* puzzleBack() const = 0;
     virtual engine::Node* monsterParent() const = 0;
-    virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
     virtual void removeEffectAction(engine::Node* node) = 0;
-    virtual QuestBattleSkillGuard& skillguard() = 0;
-    virtual const QuestBattleSkillGuard& skillguard() const = 0;
-    virtual PelmoraCoreLayer* screenLayer() = 0;
-    virtual QuestBattleBoard& board() = 0;
-    virtual const QuestBattleBoard& board() const = 0;
 
     engine::RefPtr<engine::Sprite> _boardBgGuardEffectNode;
     engine::Node* _readyEffect1 = nullptr;

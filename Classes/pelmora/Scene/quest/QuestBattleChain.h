@@ -8,33 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-class QuestBattleAttack;
-class QuestBattleEffects;
-class QuestBattleSoul;
-class QuestBattleBoardFx;
-class QuestBattleDisplay;
-class QuestBattleGauges;
-class DebugParam;
-class ConfigQuestBattle;
-class PartsBase;
-class PeaceView;
-class PelmoraCoreLayer;
-class PuzzleMissionLogic;
-class QuestPlayer;
-class TurnTimer;
 struct EffectSheetRun;
 class PuzzleHighlightLine;
-class QuestBattleBoard;
-namespace engine {
-class Node;
-class Sprite;
-} // namespace engine
 
-class QuestBattleChain {
+class QuestBattleChain : public virtual QuestBattleRooms {
 public:
     using Done = std::function<void()>;
 
@@ -136,33 +118,11 @@ protected:
     virtual ~QuestBattleChain();
 
     // --- what the chain asks of the battle ---
-    virtual QuestBattleAttack& attack() = 0;
-    virtual QuestBattleEffects& effects() = 0;
-    virtual const QuestBattleEffects& effects() const = 0;
-    virtual QuestBattleSoul& soul() = 0;
-    virtual const QuestBattleSoul& soul() const = 0;
-    virtual QuestBattleBoardFx& boardFx() = 0;
-    virtual const QuestBattleBoardFx& boardFx() const = 0;
-    virtual QuestBattleDisplay& display() = 0;
-    virtual const QuestBattleDisplay& display() const = 0;
-    virtual QuestBattleGauges& gauges() = 0;
-    virtual const QuestBattleGauges& gauges() const = 0;
-    virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
-    virtual bool isPuzzleMissionBattle() const = 0;
-    virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
-    virtual PelmoraCoreLayer* screenLayer() = 0;
-    virtual int getQuestMode() const = 0;
-    virtual int executeCommand(int command, void* argument) = 0;
     virtual void jumpTargetPlayer(int colorType) = 0;
     virtual int getPauseCount() const = 0;
     virtual TurnTimer* getTurnTimer() const = 0;
-    virtual DebugParam* getDebugParam() const = 0;
-    virtual void playRandomPlayerVoice(int voiceType) = 0;
     // Automatic play is on (its mode is not off).
     virtual bool isAutoPlaying() const = 0;
-    virtual PuzzleMissionLogic* getPuzzleMissionLogic() const = 0;
-    virtual QuestBattleBoard& board() = 0;
-    virtual const QuestBattleBoard& board() const = 0;
 
     // Pieces the last judgement handled (0: the chain was rejected).
     int _judgedPeaceCount = 0;

@@ -9,18 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-class QuestBattleStageTutorial;
-class ConfigMonster;
-class ConfigPeaceLib;
-class ConfigQuestBattle;
-class DebugParam;
-class PartsBase;
-class PeaceView;
 class CommonRemindPopup;
-class PelmoraCoreLayer;
 class PelmoraPopupBase;
 class QuestBattleMenuPopup;
 class QuestContinueConfirmPopup;
@@ -29,19 +22,8 @@ class ShopCoinListPopup;
 namespace engine {
 class Event;
 }
-class PuzzleMissionLogic;
-class QuestMonster;
-class QuestPlayer;
-class TurnTimer;
-enum class CardVoiceType : int;
-namespace engine {
-class FiniteTimeAction;
-class Label;
-class Node;
-class Sprite;
-} // namespace engine
 
-class QuestBattlePopups {
+class QuestBattlePopups : public virtual QuestBattleRooms {
 public:
     using Done = std::function<void()>;
 
@@ -93,31 +75,20 @@ protected:
     virtual bool isScoremodeUltimate() const = 0;
     virtual void setShowSkillCutIn(bool on) = 0;
     virtual bool CanUseSysReturnBtn() const = 0;
-    virtual int getQuestMode() const = 0;
     virtual int getPauseCount() const = 0;
     virtual void closeSkillConfirmPopup() = 0;
     virtual void pauseInternal() = 0;
     virtual bool isScoreModeBattle() const = 0;
-    virtual bool isPuzzleMissionBattle() const = 0;
-    virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
-    virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
     virtual void resumeInternal(float delay) = 0;
-    virtual PuzzleMissionLogic* getPuzzleMissionLogic() const = 0;
-    virtual int currentStageIndex() const = 0;
-    virtual int getStageNum() const = 0;
-    virtual bool isTimeScaleFixed() const = 0;
     virtual void updateAnimationSpeed() = 0;
     virtual void applyGameOver() = 0;
     virtual bool isContinueEnableQuest() const = 0;
-    virtual QuestBattleStageTutorial& tutorials() = 0;
-    virtual const QuestBattleStageTutorial& tutorials() const = 0;
     virtual void sendToScoreModePlayFinish() = 0;
     virtual void sendToRankingBattleFinishOnRetire() = 0;
     virtual void sendToPuzzleMissionFinish() = 0;
     virtual void sendToRetire() = 0;
     virtual void sendToContinue() = 0;
     virtual void popupBuyCoinList() = 0;
-    virtual PelmoraCoreLayer* screenLayer() = 0;
 
     QuestBattleMenuPopup* _menuPopup = nullptr;
     QuestOptionPopup* _optionPopup = nullptr;

@@ -6,12 +6,9 @@
 #include <utility>
 #include <vector>
 
-class QuestBattleStageStart;
-class PelmoraCoreLayer;
-class QuestBattleStageStart;
-class QuestPlayer;
+#include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 
-class QuestBattleStageTutorial {
+class QuestBattleStageTutorial : public virtual QuestBattleRooms {
 public:
     using Done = std::function<void()>;
 
@@ -33,11 +30,6 @@ protected:
     ~QuestBattleStageTutorial() = default;
 
     // What the tutorials ask of the screen; the battle implements each.
-    virtual PelmoraCoreLayer* screenLayer() = 0;
-    virtual const QuestBattleStageStart& stageStart() const = 0;
-    virtual void execDelay(float seconds, Done done) = 0;
-    virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
-    virtual bool isTimeScaleFixed() const = 0;
     virtual void setTimeScaleFixed(bool fixed) = 0;
     virtual bool isAutoEnabled() const = 0;
     virtual std::size_t boardCellCount() const = 0;

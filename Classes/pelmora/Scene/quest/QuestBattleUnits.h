@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 #include "engine/math/Geometry.h"
@@ -31,10 +32,10 @@ namespace engine {
 class Node;
 }
 
-class QuestBattleUnits {
+class QuestBattleUnits : public virtual QuestBattleRooms {
 public:
     // The stage's enemies, children of the enemy layer (not owned).
-    const std::vector<QuestMonster*>& getMonsterList() const { return _monsterList; }
+    const std::vector<QuestMonster*>& getMonsterList() const override { return _monsterList; }
 
     // --- the party's views ---
     void setupPlayerView();
@@ -88,22 +89,7 @@ private:
 
 protected:
     // --- what the units ask of the battle ---
-    virtual PelmoraCoreLayer* screenLayer() = 0;
-    virtual QuestBattleAttack& attack() = 0;
-    virtual QuestBattleBoard& board() = 0;
-    virtual const QuestBattleBoard& board() const = 0;
-    virtual QuestBattleDisplay& display() = 0;
-    virtual const QuestBattleDisplay& display() const = 0;
-    virtual QuestBattleSmallFigure& smallFigures() = 0;
-    virtual QuestBattleSoul& soul() = 0;
-    virtual QuestBattleStageBackground& scenery() = 0;
-    virtual QuestBattleStageBoss& stageboss() = 0;
-    virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
-    virtual DebugParam* getDebugParam() const = 0;
     virtual BattleMemberLogicManager* memberLogic() const = 0;
-    virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
-    virtual int getStageCounter() const = 0;
-    virtual int getStageNum() const = 0;
     virtual int getRestorePhase() const = 0;
     virtual bool isUndefeatableQuest() const = 0;
     virtual bool isVisibleEnemyRemainTurn() = 0;
@@ -114,6 +100,5 @@ protected:
     virtual engine::RefPtr<PartsBase>* partsTapWaitSlot(int index) = 0;
     virtual engine::Vec2 getTunedPlayerPlace(int slot) const = 0;
     virtual void setupSkillPeaceViews() = 0;
-    virtual void playRandomPlayerVoice(int voiceType) = 0;
     virtual void postViewEvent(const std::string& name) = 0;
 };
