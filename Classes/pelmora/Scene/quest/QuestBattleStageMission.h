@@ -48,6 +48,8 @@ public:
     const std::vector<engine::Texture2D*>& getRoyalAttackTextureList() const {
         return _royalAttackTextureList;
     }
+    // The mission points a prince has gathered (its skill uses add to them).
+    int& princeScore(QuestPlayer* prince) { return _playerScoreMap[prince]; }
     // Landing of a recovery number flown to the score: effect, count-up, the number goes.
     void onScoreRecoveryPointLanded(PartsBase* number, int value);
 
@@ -61,14 +63,10 @@ protected:
     virtual engine::Node* headerBar() const = 0;
     virtual void onDefeatMonster(QuestMonster* monster) = 0;
     virtual void setQuestMode(int mode) = 0;
-    virtual void setTapEnableSkillPeace(bool enable) = 0;
     virtual void saveQuestData(RestorePhase phase) = 0;
     virtual void clearQueue() = 0;
     virtual void pushQueue(QueueStep step) = 0;
     virtual float getPlayerHpRate() const = 0;
-    virtual void applySkillEraseBombPeace(float delay, const char* sound, bool counted, Done done) = 0;
-    virtual void applySkillErasePeace(float delay, const Cells& cells, const char* sound, bool counted,
-                                      QuestPlayer* player, bool asChainLength, Done done) = 0;
     virtual void resetTargetMonsterList() = 0;
     virtual QuestMonster* getTargetMonster() const = 0;
     virtual void doKnockBackMonster(QuestMonster* monster, QuestPlayer* attacker, const engine::Vec2& point,
