@@ -30,6 +30,8 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/Scene/quest/QuestBattlePopups.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkillBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSmallFigure.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
@@ -118,6 +120,8 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleEffects,
                     public QuestBattleAttack,
                     public QuestBattleUnits,
+                    public QuestBattleSkill,
+                    public QuestBattleSkillBoard,
                     public QuestBattleIds {
 public:
     using Done = std::function<void()>;
@@ -222,6 +226,10 @@ public:
     bool isLeavingScene() const override { return _leavingScene; }
     QuestBattleStageStart& stageStart() override { return *this; }
     const QuestBattleStageStart& stageStart() const override { return *this; }
+    QuestBattleSkill& skills() override { return *this; }
+    const QuestBattleSkill& skills() const override { return *this; }
+    QuestBattleSkillBoard& skillBoard() override { return *this; }
+    const QuestBattleSkillBoard& skillBoard() const override { return *this; }
     QuestBattleSoul& soul() override { return *this; }
     const QuestBattleSoul& soul() const override { return *this; }
     int& monsterDamageSum() override { return _monsterDamageSum; }
@@ -245,6 +253,9 @@ public:
     QuestBattlePopups& popups() override { return *this; }
     const QuestBattlePopups& popups() const override { return *this; }
     BattleMemberLogicManager* memberLogic() const override { return _battleMemberLogicManager.get(); }
+    const std::unique_ptr<BattleMemberLogicManager>& memberLogicOwner() const override {
+        return _battleMemberLogicManager;
+    }
     int& pendingActionCount() override { return _pendingActionCount; }
     int& pendingSkillEffectCount() override { return _pendingSkillEffectCount; }
     void noteMonsterSkillTutorialType(int skillType) override {
@@ -275,6 +286,8 @@ public:
     QuestBattleChain& chain() override { return *this; }
     const QuestBattleChain& chain() const override { return *this; }
     PelmoraCoreLayer* screenLayer() override { return this; }
+    CountdownClock* countdownClock() const override { return _countdownClock; }
+    std::map<int, engine::Node*>& skillLabelNodes() override { return _skillLabelNodeMap; }
     bool isAutoEnabled() const override;
     bool isAutoPlaying() const override;
     PuzzleMissionLogic* getPuzzleMissionLogic() const override { return _puzzleMissionLogic; }
@@ -291,9 +304,6 @@ public:
     virtual void pauseInternal();
     virtual void resumeInternal(float delay);
     virtual void render(float dt);
-    virtual void execPlayerSkill(SkillSlotKind slot, QuestPlayer* caster, bool silent, const SkillData& skill,
-                                 Done done);
-    virtual void onExecPlayerSkill(QuestPlayer* caster, const SkillData& skill);
     void execReady() override;
     virtual void attackToCharacter(QuestMonster* monster, float delay, std::function<bool()> predicate,
                                    Done done);
@@ -480,7 +490,6 @@ protected:
     int _aiState = 0;
     std::vector<engine::Vec2> _aiTouchList;
     float _aiThinkTime = 0;
-    std::map<std::int64_t, int> _cardSkillCountMap;
     std::shared_ptr<ConfigQuestBattle> _config;
 
     // Layout members: retained.
@@ -529,12 +538,9 @@ protected:
     engine::RefPtr<QuestFeverDeco> _feverDeco; // on the fever background while a fever runs
     engine::Node* _feverTextContainer = nullptr;
     PartsBase* _feverTextParts = nullptr;
-    // Kept alive: the popup removes itself when its own buttons close it.
-    engine::RefPtr<QuestSkillConfirmPopup> _skillConfirmPopup;
     RenderEffectNode* _renderEffectNode = nullptr;
     DebugPrimitive* _debugPrimitive = nullptr;
     std::deque<QueueStep> _actionQueue;
-    int _playerIndexForImitatePrev = 0;
     int _savedPixelFormat = 0;
     int _defaultReadTimeout = 0;
     int _stageTurnCount = 0;
@@ -545,9 +551,7 @@ protected:
     int _pendingCommandId = -1;
     int _pendingActionCount = 0;
     int _pauseCount = 0;
-    bool _skillFullSePlayed = false;
     std::string _monsterSkillName;
-    float _skillScoreRate = 0;
     PuzzleMissionLogic* _puzzleMissionLogic = nullptr; // owned (one reference), made on entry
     bool _leavingScene = false;
     bool _timeScaleFixed = false;
@@ -625,80 +629,27 @@ protected:
     bool _preemptiveNextAsked = false;
     void beginOneEnemyPreemptiveAttack();
 
-    // player skills and their effects
-public:
-    // --- a prince's skill: tap, run, effects one after another ---
-    void execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
-                         bool skipEffect, const Done& onComplete);
-
 private:
     // Each type of effect runs through one member per step, found in one table by the type
-    // (QuestBattleSkillEffect.cpp): a prince's skill, and an enemy's skill with its hit and end.
-    struct SkillEffectCall;
+    // (QuestBattle.cpp): a prince's skill (the skill room's), its board effect (the skill
+    // board's), and an enemy's skill with its hit and end.
     struct EnemySkillCall;
     struct EnemySkillHitCall;
     struct EnemySkillEndCall;
-    using SkillEffectHandler = void (QuestBattle::*)(SkillEffectCall&);
     using EnemySkillHandler = bool (QuestBattle::*)(EnemySkillCall&); // false: the plain motion
     using EnemySkillHitHandler = void (QuestBattle::*)(EnemySkillHitCall&);
     using EnemySkillEndHandler = void (QuestBattle::*)(EnemySkillEndCall&);
-    // A board effect needs only what the skill gave it (QuestBattleSkillBoard.cpp).
-    struct BoardSkillCall {
-        SkillSlotKind slot;
-        QuestPlayer* player;
-        const SkillEffectData& data;
-        const Done& onComplete;
-    };
-    using BoardSkillHandler = void (QuestBattle::*)(const BoardSkillCall&);
     struct SkillEffectRow {
-        SkillEffectHandler prince = nullptr;
-        BoardSkillHandler board = nullptr; // a prince's skill on the board
+        QuestBattleSkill::SkillEffectHandler prince = nullptr;
+        QuestBattleSkillBoard::BoardSkillHandler board = nullptr; // a prince's skill on the board
         EnemySkillHandler enemy = nullptr;
         EnemySkillHitHandler enemyHit = nullptr;
         EnemySkillEndHandler enemyEnd = nullptr;
     };
     static constexpr int kSkillEffectTypes = 102;
     static const SkillEffectRow& skillEffectRow(int type);
-    void skillEffectCorrectEnemies(SkillEffectCall& c);
-    void skillEffectCorrectMembers(SkillEffectCall& c);
-    void skillEffectClearMemberStatus(SkillEffectCall& c);
-    void skillEffectGaugeByTurn(SkillEffectCall& c);
-    void skillEffectGaugeMax(SkillEffectCall& c);
-    void skillEffectCorrectByAttributes(SkillEffectCall& c);
-    void skillEffectDispel(SkillEffectCall& c);
-    void skillEffectCorrectParty(SkillEffectCall& c);
-    void skillEffectNothing(SkillEffectCall& c);
-    void skillEffectHoldHp(SkillEffectCall& c);
-    void skillEffectStrike(SkillEffectCall& c);
-    void skillEffectRecover(SkillEffectCall& c);
-    void skillEffectRecoveryBoost(SkillEffectCall& c);
-    void skillEffectTurnTime(SkillEffectCall& c);
-    void skillEffectGiveGauge(SkillEffectCall& c);
-    void skillEffectActivate(SkillEffectCall& c);
-    void skillEffectSelfDamage(SkillEffectCall& c);
-    void skillEffectAdditionalDamage(SkillEffectCall& c);
-    void skillEffectFever(SkillEffectCall& c);
-    void skillEffectDamageCut(SkillEffectCall& c);
-    void skillEffectAddTurn(SkillEffectCall& c);
-    void skillEffectChangePanel(SkillEffectCall& c);
-    void skillEffectSkillGuard(SkillEffectCall& c);
-    void skillEffectPeaceStatus(SkillEffectCall& c);
-    void skillEffectGuardReduce(SkillEffectCall& c);
-    void boardSkillEraseLines(const BoardSkillCall& c);
-    void boardSkillEraseCentre(const BoardSkillCall& c);
-    void boardSkillEraseColour(const BoardSkillCall& c);
-    void boardSkillEraseFast(const BoardSkillCall& c);
-    void boardSkillEraseBombs(const BoardSkillCall& c);
-    void boardSkillEraseArea(const BoardSkillCall& c);
-    void boardSkillRecolourLine(const BoardSkillCall& c);
-    void boardSkillRecolourArea(const BoardSkillCall& c);
-    void boardSkillPanelRate(const BoardSkillCall& c);
-    void boardSkillSlotRule(const BoardSkillCall& c);
-    void boardSkillFlickLine(const BoardSkillCall& c);
-    // A change guard of the category takes the effect instead: true when it did.
-    bool boardSkillGuarded(int category, const Done& onComplete);
-    PartsBase* boardSkillCircle(int effectId, std::function<void(PartsBase*)> then);
-    void boardSkillHintsOff();
+    SkillEffectHandler princeSkillHandler(int type) const override { return skillEffectRow(type).prince; }
+    BoardSkillHandler boardSkillHandler(int type) const override { return skillEffectRow(type).board; }
     bool enemySkillStrike(EnemySkillCall& c);
     bool enemySkillDrain(EnemySkillCall& c);
     bool enemySkillTurnTime(EnemySkillCall& c);
@@ -733,101 +684,13 @@ private:
     void enemySkillEndOnHit(EnemySkillEndCall& c);
 
 public:
-    // The end of a prince's active skill: undim, resume, taps back on, maybe the stage ends.
-    void onEndExecPlayerSkill();
-    std::vector<QuestPlayer*> getPlayerListWithSkillParam(QuestPlayer* player, int targetType,
-                                                          int param) const;
-    int getPlayerIndexForImitatePrev() const { return _playerIndexForImitatePrev; }
-    const std::map<std::int64_t, int>& getCardSkillCountMap() const { return _cardSkillCountMap; }
     void setScoremodeUltimate(bool on) { _isScoremodeUltimate = on; }
     bool isScoremodeUltimate() const override { return _isScoremodeUltimate; }
     void setShowSkillCutIn(bool on) override { _showSkillCutIn = on; }
-    // The active skill of a prince's configuration (empty when it has none).
-    static SkillData getActiveSkill(const QuestPlayer* player);
 
-    // --- party queries ---
-    QuestPlayer* getLeaderPlayer() const;
-    bool hasLeaderSkill() const;
-    QuestPlayer* getFriendPlayer() const;
-    bool hasFriendSkill() const;
-    bool hasMemopiSkill() const;
-    std::vector<std::int64_t> getMemoryPieceIdsByHasMemopiSkill() const;
-    void playRandomPlayerVoice(int voiceType);
-    void jumpTargetPlayer(int colorType);
-    void setTapEnableSkillPeace(bool enable);
-    void applySkillGaugeFull();
-    engine::Rect getSkillPeaceRect(int slot) const;
-    // One skill piece per prince in the party row, its tap wired to the prince's skill.
-    void setupSkillPeaceViews();
-
-    // --- board-changing skills ---
-    void execChangePanelSkill(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
-                              Done onDone);
-    void execChangePanelSkill(SkillSlotKind slot, QuestMonster* monster,
-                              const ConfigMonster::SkillEffect& effect, Done onDone);
-    void invokeChangePanelSkill(const QuestSkill::SkillCorrectInfo& info, Done onDone, bool byPlayer);
-    void invokeChangePanelSkill_19(const QuestSkill::SkillCorrectInfo& info, Done onDone, bool byPlayer);
-    void invokeChangePanelSkill_20_50(const QuestSkill::SkillCorrectInfo& info, Done onDone);
-    void invokeChangePanelSkill_21(const QuestSkill::SkillCorrectInfo& info, Done onDone);
-    void invokeChangePanelSkill_53(const QuestSkill::SkillCorrectInfo& info, Done onDone);
-    void invokeChangePanelSkill_92(const QuestSkill::SkillCorrectInfo& info, Done onDone);
-    void invokeChangePanelSkill_93(const QuestSkill::SkillCorrectInfo& info, Done onDone);
-    void invokeChangePanelSkill_96(const QuestSkill::SkillCorrectInfo& info, Done onDone);
-    using ReplaceEntries = std::vector<std::pair<int, engine::Vec2>>;
-    using ReplaceChange = std::function<void(PeaceView*, int)>;
-    void applySkillReplacePeace(float delay, const Cells& cells, ConfigPeaceLib* lib, bool enhanced,
-                                int effectId, Done done);
-    void applySkillReplacePeace(float delay, const ReplaceEntries& entries, int effectId, bool quake,
-                                ReplaceChange perPiece, Done done);
-    void applySkillReplaceMulticoloredPeace(float delay, const std::map<int, Cells>& cellsByColour,
-                                            bool enhanced, int effectId, Done done);
-    void applySkillStatusPeace(float delay, const Cells& cells, int effectId, int status, Done done);
-    void applySkillErasePeace(float delay, const Cells& cells, const char* sound, bool counted,
-                              QuestPlayer* player, bool asChainLength, Done done);
-    void applySkillEraseFastPeace(float delay, const Cells& cells, const char* sound, bool counted,
-                                  QuestPlayer* player, Done done);
-    void applySkillEraseBombPeace(float delay, const char* sound, bool counted, Done done);
-    // What a counted skill erase books after its chain: the mission's erase record, and the
-    // recovery its erased pieces bring.
-    void addSkillEraseRecord(QuestPanelEraseData& record);
-    void popSkillEraseRecoveryPoints();
     // The ultimate score challenge's skill uses of a resumed battle, with their locks.
     void restoreCardSkillCounts(const engine::ValueMap& data);
-    engine::Vec2 getPeaceListMidPoint(const Cells& cells) const;
-    // Piece statuses of pieces no longer on the board are dropped.
-    void removeUnusedSkillStatus();
-
-    // --- streaks, lines, circles and areas over the board ---
     using PartDone = std::function<void(PartsBase*)>;
-    std::vector<int> getSkillVerticalColumns(int target, int count) const;
-    std::vector<int> getSkillStreakHorizonRows(int target, int count) const;
-    // The rows of a horizontal line and its offset in halves of a piece body.
-    std::pair<std::vector<int>, float> getSkillLineHorizonRows(int target, int count) const;
-    static engine::Color3B getSkillLineEffectColor(int colorType);
-    void createSkillStreakVertical(int target, int count, const engine::Color3B& colour);
-    void createSkillStreakHorizon(int target, int count, const engine::Color3B& colour);
-    void createSkillLineVertical(int target, int count, int colorType, PartDone then);
-    void createSkillLineHorizon(int target, int count, int colorType, PartDone then);
-    PartsBase* createSkillCircleWithFile(const std::string& file, float scale, PartDone then);
-    PartsBase* createSkillCircle(int id);
-    PartsBase* createSkillDesignationArea(const std::string& file, float scale, PartDone then);
-
-protected:
-    // Effect parts of the running effect still to end.
-    int _pendingSkillEffectCount = 0;
-    // Every effect and piece-change step of a skill looks the battle up through this.
-    void startSkillEffectPart(engine::Node* parent, const std::string& file, const engine::Vec2& position,
-                              const PartDone& then);
-    std::string skillCircleFile(int effectId) const;
-    float skillCircleScale(int effectId) const;
-    void addSkillMarkLayerMasks(const Cells& cells, int masksPerCell, bool renderMask, float fadeIn,
-                                float waitOut);
-    void removeSkillMarkLayer();
-    void endSkillBoardChange(bool quake);
-    void closeSkillMarksLater(Done done);
-    void erasePieceForSkill(PeaceView* piece);
-    void recoverPlayerHPForSkill(int amount, Done done);
-    void startFeverBySkill();
 
     // board and gauge views
 public:
@@ -862,8 +725,6 @@ public:
     // A battle finish that checked out: the result, the story after it or the special sequence.
     void onBattleFinished();
     void popupUltimateFinished();
-    // Skill uses per prince in an ultimate score challenge before its skill piece locks.
-    static constexpr int MAX_SKILL_COUNT = 10;
 
     // board effects, special pieces, HP and score displays, voices and targets
 public:
@@ -891,10 +752,6 @@ public:
     // --- tuning-table actions on the party and the enemies ---
     void onDebugParamChanged(const std::string& name);
     void beginRecoveryByStage() override { QuestBattleSoul::beginRecoveryByStage(); }
-    // --- skill confirmation ---
-    void closeSkillConfirmPopup();
-    QuestSkillConfirmPopup* getSkillConfirmPopup() const { return _skillConfirmPopup.get(); }
-    void setPlayerIndexForImitatePrev(int index) { _playerIndexForImitatePrev = index; }
     // The next stage of a score-mode quest: its ready step waits for the score report.
     void setNextStagePuzzleModeWithoutReady();
     // The tutorial battles' guide queries (target count, first piece, skip) are

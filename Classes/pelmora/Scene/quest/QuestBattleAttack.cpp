@@ -19,6 +19,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSmallFigure.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
@@ -219,7 +220,7 @@ int QuestBattleAttack::getTurnAttackPointValue(QuestPlayer* prince) {
 void QuestBattleAttack::doTurnResultEffect() {
     setQuestMode(QUEST_MODE_TURN_RESULT);
     boardFx().showPuzzleBoardDim(true, 0.15f);
-    setTapEnableSkillPeace(false);
+    skills().setTapEnableSkillPeace(false);
     std::int64_t speakerCard = 0;
     if (QuestPlayer* speaker = getPlayerRandom()) {
         const ConfigPlayer* config = speaker->getConfig();

@@ -155,7 +155,6 @@ protected:
     // The enemy layer itself; null when the layout has none.
     virtual engine::Node* monsterLayer() const = 0;
     virtual void setQuestMode(int mode) = 0;
-    virtual void setTapEnableSkillPeace(bool enable) = 0;
     virtual void changeAnimationInterval(double seconds) = 0;
     virtual int calcRingAttackDamage() = 0;
     virtual void pushQueue(QueueStep step) = 0;

@@ -23,6 +23,8 @@ class ParticleSystem;
 
 class QuestBattleBoardFx : public virtual QuestBattleRooms {
 public:
+    // A cell the render effect leaves out (a skill mark over it).
+    void addRenderMask(const engine::Vec2& cell);
     using Done = std::function<void()>;
     // The board frame's picture and scale: the mask of the fast erase and the displacement node.
     static constexpr const char* kBoardFrameImage = "images/ui/quest_00018.png";
@@ -126,7 +128,6 @@ protected:
     bool _itemsPreloaded = false;
     void resetBoardToBasePositions();
     float markScale() const;
-    void addRenderMask(const engine::Vec2& cell);
     engine::Vec2 getItemBoxTarget() const;
     void landItemDrop(int count, engine::Node* box, Done whenAllLanded);
     engine::RefPtr<engine::Node> _boardBgEffectNode;

@@ -113,12 +113,18 @@ public:
     // Drops the erase records of those turns; no record left starts the turns again.
     void dropPanelEraseRecords(const std::vector<int>& eraseTurns);
     void setRecoveryPeaceCounter(int count) { _recoveryPeaceCounter = count; }
+    // A skill's erase counts afresh: the counts by colour, the rainbow counts and the souls.
+    void resetSkillEraseCounts();
+    // One piece a skill's erase counts, by its colour, with its id.
+    void countSkillErasedPiece(int colorType, int id) {
+        ++_erasePeaceCount[colorType];
+        _erasedPeaceIdList[colorType].push_back(id);
+    }
 
 protected:
     virtual ~QuestBattleChain();
 
     // --- what the chain asks of the battle ---
-    virtual void jumpTargetPlayer(int colorType) = 0;
     virtual int getPauseCount() const = 0;
     virtual TurnTimer* getTurnTimer() const = 0;
     // Automatic play is on (its mode is not off).

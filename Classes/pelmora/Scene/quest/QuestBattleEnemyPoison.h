@@ -38,6 +38,4 @@ protected:
     // --- what the enemypoison of the battle ---
     // An enemy skill whose section tutorial the turn shows once it has taken effect.
     virtual void noteMonsterSkillTutorialType(int skillType) = 0;
-    virtual void applySkillStatusPeace(float delay, const Cells& cells, int effectId, int status,
-                                       Done done) = 0;
 };

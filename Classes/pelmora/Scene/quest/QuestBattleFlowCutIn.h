@@ -49,9 +49,6 @@ protected:
     virtual engine::LayerColor* dimLayer() const = 0;
     virtual void setupReadyMode() = 0;
     virtual void pauseInternal() = 0;
-    virtual std::vector<std::int64_t> getMemoryPieceIdsByHasMemopiSkill() const = 0;
-    virtual QuestPlayer* getLeaderPlayer() const = 0;
-    virtual QuestPlayer* getFriendPlayer() const = 0;
 
     engine::RefPtr<engine::Node> _feverCutInNode;
     PartsBase* _feverCutInParts = nullptr; // a child of _feverCutInNode

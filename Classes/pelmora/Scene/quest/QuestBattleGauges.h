@@ -25,6 +25,9 @@ public:
     float getDisplayFeverLevel() const { return _displayFeverLevel; }
     void setFeverLevel(float level, bool immediate);
     void updateFeverLevel(bool immediate);
+    // The level a fever started by a skill goes back to when it ends (0: none kept).
+    float getSavedFeverLevel() const { return _savedFeverLevel; }
+    void setSavedFeverLevel(float level) { _savedFeverLevel = level; }
     void updateFeverMeterImage(float rate, bool immediate);
     void OnCheckResultFeverLevel();
     engine::Rect getFeverMeterRect() const;

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
@@ -126,7 +127,7 @@ bool QuestBattlePopups::showPopup(int popupId, PopupCallback, float, bool retrea
     // The battle types without a menu (3 and 4) wait for the battle record's type.
     if (getQuestMode() != QUEST_MODE_READY && getQuestMode() != QUEST_MODE_PLAYER_TURN) return false;
     if (getPauseCount() > 0) return false;
-    closeSkillConfirmPopup();
+    skills().closeSkillConfirmPopup();
     pauseInternal();
     if (popupId != kPopupMenu) return false;
     playSE("11001");

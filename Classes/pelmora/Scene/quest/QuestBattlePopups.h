@@ -76,7 +76,6 @@ protected:
     virtual void setShowSkillCutIn(bool on) = 0;
     virtual bool CanUseSysReturnBtn() const = 0;
     virtual int getPauseCount() const = 0;
-    virtual void closeSkillConfirmPopup() = 0;
     virtual void pauseInternal() = 0;
     virtual bool isScoreModeBattle() const = 0;
     virtual void resumeInternal(float delay) = 0;

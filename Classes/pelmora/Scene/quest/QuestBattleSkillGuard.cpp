@@ -11,6 +11,8 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkillBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
@@ -165,7 +167,7 @@ void QuestBattleSkillGuard::execDamageCutSkill(SkillSlotKind slot, QuestMonster*
 void QuestBattleSkillGuard::execSkillGuardSkill(SkillSlotKind slot, QuestPlayer* player,
                                                 const SkillEffectData& data, Done onComplete, bool silent) {
     const std::vector<QuestPlayer*> targets =
-        getPlayerListWithSkillParam(player, data.skillTargetType, data.skillTargetParam);
+        skills().getPlayerListWithSkillParam(player, data.skillTargetType, data.skillTargetParam);
     if (!silent) playSeWithEffectId(data.skillEffectId);
     if (targets.empty()) {
         if (onComplete) onComplete();
@@ -247,7 +249,7 @@ void QuestBattleSkillGuard::playerFunctionWithSkillOnPlyaerPeace(const ConfigMon
                                                                  SkillSlotKind slot, Done done,
                                                                  bool isStartSkill) {
     std::vector<QuestPlayer*> candidates =
-        getPlayerListWithSkillParam(nullptr, effect._skillTargetType, effect._skillTargetParam);
+        skills().getPlayerListWithSkillParam(nullptr, effect._skillTargetType, effect._skillTargetParam);
     QuestBattleBoard::s_random.shuffle(candidates);
     const std::int64_t wanted = first(effect._effectApplyParamList);
     if (wanted < static_cast<std::int64_t>(candidates.size()))
@@ -351,8 +353,8 @@ void QuestBattleSkillGuard::execChangeGuard(int guardType, Done done) {
     const int effectId = getConfig() ? getConfig()->getChangeGuardEffectId(guardType) : 0;
     const int type = getConfig() ? getConfig()->getChangeGuardType(guardType) : 0;
     const std::string file = effectId != 0 ? questeffect::file(effectId) : std::string(kAbilityCircle);
-    PartsBase* circle =
-        createSkillCircleWithFile(file, skillCircleScale(effectId), [this, done, count](PartsBase*) {
+    PartsBase* circle = skillBoard().createSkillCircleWithFile(
+        file, skills().skillCircleScale(effectId), [this, done, count](PartsBase*) {
             if (count == 0) boardFx().applyBoardBgGuardEffect(CHANGE_GUARD_NONE);
             if (done) done();
         });
@@ -386,8 +388,8 @@ void QuestBattleSkillGuard::execGuardSkill(SkillSlotKind, QuestMonster*,
     const int stored = getConfig() ? getConfig()->setChangeGuard(type, type == 82 ? 596 : 595, gt, count) : 0;
     const int e = effect._skillEffectId;
     const std::string file = e != 0 ? questeffect::file(e) : std::string(kAbilityCircle);
-    const float scale = skillCircleScale(e);
-    PartsBase* circle = createSkillCircleWithFile(
+    const float scale = skills().skillCircleScale(e);
+    PartsBase* circle = skillBoard().createSkillCircleWithFile(
         file, scale, [this, file, scale, fromOtherSlot, type, gt, stored, onDone](PartsBase*) {
             boardFx().applyBoardBgGuardEffect(CHANGE_GUARD_SHOWN);
             invokeGuardReduceSkill(file, scale, fromOtherSlot, type, gt, stored, onDone);
@@ -427,8 +429,8 @@ void QuestBattleSkillGuard::invokeGuardReduceSkill(const std::string& file, floa
     }
     const int extra = guardType == 2 && !fromOtherSlot ? 1 : 0;
     const int e = extra == 1 && reduce >= saturate::sub(count, 1) ? 1 : 0;
-    PartsBase* circle =
-        createSkillCircleWithFile(file, scale, [this, skillType, guardType, reduce, e, onDone](PartsBase*) {
+    PartsBase* circle = skillBoard().createSkillCircleWithFile(
+        file, scale, [this, skillType, guardType, reduce, e, onDone](PartsBase*) {
             boardFx().decChangeGuardCount(skillType, guardType, saturate::add(reduce, e));
             if (onDone) onDone();
         });
@@ -595,7 +597,7 @@ void QuestBattleSkillGuard::invokeApplyPeaceStatusSkill_65_68(const SkillCorrect
         getConfig()->configPeaceSkillStatus.applySkillStatus(
             ids, static_cast<ConfigPeaceSkillStatus::SkillStatus>(status), p(2), p(5), p(8) > 0, p(6), p(7));
     boardFx().flashWhiteLayer();
-    applySkillStatusPeace(0, cells, info.skillEffectId, status, std::move(onDone));
+    skillBoard().applySkillStatusPeace(0, cells, info.skillEffectId, status, std::move(onDone));
     playSeWithEffectId(info.skillEffectId);
 }
 

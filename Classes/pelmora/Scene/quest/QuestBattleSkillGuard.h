@@ -92,12 +92,6 @@ protected:
     virtual void noteMonsterSkillTutorialType(int skillType) = 0;
     virtual std::vector<QuestMonster*> getMonsterListWithSkillParam(QuestMonster* monster, int targetType,
                                                                     int param) const = 0;
-    virtual std::vector<QuestPlayer*> getPlayerListWithSkillParam(QuestPlayer* player, int targetType,
-                                                                  int param) const = 0;
-    virtual float skillCircleScale(int effectId) const = 0;
-    virtual PartsBase* createSkillCircleWithFile(const std::string& file, float scale, PartDone then) = 0;
     virtual std::vector<QuestMonster*> getAllMonsterListWithSkillParam(QuestMonster* monster, int targetType,
                                                                        int param) const = 0;
-    virtual void applySkillStatusPeace(float delay, const Cells& cells, int effectId, int status,
-                                       Done done) = 0;
 };

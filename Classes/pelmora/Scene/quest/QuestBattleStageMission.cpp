@@ -12,6 +12,8 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkillBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
@@ -104,7 +106,7 @@ void QuestBattleStageMission::showPuzzleMissionBonus(const std::vector<PeaceView
 void QuestBattleStageMission::doPuzzleMissionResult() {
     setQuestMode(QUEST_MODE_TURN_RESULT);
     boardFx().showPuzzleBoardDim(true, 0.15f);
-    setTapEnableSkillPeace(false);
+    skills().setTapEnableSkillPeace(false);
     if (getConfig()) saveQuestData(static_cast<RestorePhase>(getConfig()->getRestorePhase()));
     clearQueue();
     pushQueue([this](Done next) {
@@ -130,7 +132,7 @@ void QuestBattleStageMission::doPuzzleMissionResult() {
             }
             // Large damage-rate coefficients can take the sum past what 64 bits hold.
             showPuzzleMissionBonus(bombs, saturate::clamp<std::int64_t>(bonus));
-            applySkillEraseBombPeace(0.1f, "13006", true, next);
+            skillBoard().applySkillEraseBombPeace(0.1f, "13006", true, next);
             return true;
         });
     }
@@ -142,7 +144,8 @@ void QuestBattleStageMission::doPuzzleMissionResult() {
             const int bonus = soul().getPopRecoveryPointValue(chain().getMaxChain(), nullptr);
             chain().setRecoveryPeaceCounter(kept);
             showPuzzleMissionBonus(board().getPeaceListWithKind(PIECE_KIND_RECOVERY), bonus);
-            applySkillErasePeace(0.1f, board().getRecoveryPeaceListAll(), "12032", true, nullptr, true, next);
+            skillBoard().applySkillErasePeace(0.1f, board().getRecoveryPeaceListAll(), "12032", true, nullptr,
+                                              true, next);
             return true;
         });
     }

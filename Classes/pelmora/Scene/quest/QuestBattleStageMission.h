@@ -48,6 +48,8 @@ public:
     const std::vector<engine::Texture2D*>& getRoyalAttackTextureList() const {
         return _royalAttackTextureList;
     }
+    // The mission points a prince has gathered (its skill uses add to them).
+    int& princeScore(QuestPlayer* prince) { return _playerScoreMap[prince]; }
     // Landing of a recovery number flown to the score: effect, count-up, the number goes.
     void onScoreRecoveryPointLanded(PartsBase* number, int value);
 
@@ -60,14 +62,10 @@ protected:
     virtual engine::Label* numScore() const = 0;
     virtual engine::Node* headerBar() const = 0;
     virtual void setQuestMode(int mode) = 0;
-    virtual void setTapEnableSkillPeace(bool enable) = 0;
     virtual void saveQuestData(RestorePhase phase) = 0;
     virtual void clearQueue() = 0;
     virtual void pushQueue(QueueStep step) = 0;
     virtual float getPlayerHpRate() const = 0;
-    virtual void applySkillEraseBombPeace(float delay, const char* sound, bool counted, Done done) = 0;
-    virtual void applySkillErasePeace(float delay, const Cells& cells, const char* sound, bool counted,
-                                      QuestPlayer* player, bool asChainLength, Done done) = 0;
     virtual void onDefeatAll(float delay) = 0;
     virtual void executeQueue() = 0;
 

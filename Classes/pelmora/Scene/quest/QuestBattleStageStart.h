@@ -56,25 +56,7 @@ protected:
     virtual ~QuestBattleStageStart();
 
     // --- what the stagestart of the battle ---
-    virtual bool hasLeaderSkill() const = 0;
     virtual void postViewEvent(const std::string& name) = 0;
-    virtual bool hasMemopiSkill() const = 0;
-    virtual QuestPlayer* getLeaderPlayer() const = 0;
-    virtual void execPlayerSkill(SkillSlotKind slot, QuestPlayer* caster, bool silent, const SkillData& skill,
-                                 Done done) = 0;
-    virtual bool hasFriendSkill() const = 0;
-    virtual QuestPlayer* getFriendPlayer() const = 0;
-    virtual void execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
-                                 bool skipEffect, const Done& onComplete) = 0;
-    virtual void invokeChangePanelSkill(const QuestSkill::SkillCorrectInfo& info, Done onDone,
-                                        bool byPlayer) = 0;
-    virtual PartsBase* createSkillCircleWithFile(const std::string& file, float scale, PartDone then) = 0;
-    virtual void applySkillReplacePeace(float delay, const Cells& cells, ConfigPeaceLib* lib, bool enhanced,
-                                        int effectId, Done done) = 0;
-    virtual void applySkillReplacePeace(float delay, const ReplaceEntries& entries, int effectId, bool quake,
-                                        ReplaceChange perPiece, Done done) = 0;
-    virtual void applySkillStatusPeace(float delay, const Cells& cells, int effectId, int status,
-                                       Done done) = 0;
 
     int _openingCutInCount = 0;
     int memoryPieceSkillCount = 0;

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSmallFigure.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
@@ -97,7 +98,7 @@ void QuestBattleUnits::setupPlayerView(const std::vector<ConfigPlayer*>& players
         }
         memberLogic()->addMember(player);
     }
-    setupSkillPeaceViews();
+    skills().setupSkillPeaceViews();
     // The HP itself is the entry's or the resume file's to set.
     const int total = questparty::partyTotalHp(getConfig().get());
     if (total > 0) soul().setPlayerHPMax(static_cast<float>(total));

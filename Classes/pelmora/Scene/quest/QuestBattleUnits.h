@@ -99,6 +99,5 @@ protected:
     virtual engine::Node* playerParent() const = 0;
     virtual engine::RefPtr<PartsBase>* partsTapWaitSlot(int index) = 0;
     virtual engine::Vec2 getTunedPlayerPlace(int slot) const = 0;
-    virtual void setupSkillPeaceViews() = 0;
     virtual void postViewEvent(const std::string& name) = 0;
 };
