@@ -16,6 +16,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
@@ -231,7 +232,8 @@ void QuestBattleAttack::doTurnResultEffect() {
         for (QuestMonster* monster : units().getMonsterList())
             if (questparty::isAlive(monster) &&
                 monster->execRemoveDamageCutUnderChainByTurnResult(chain().getChainCounter()))
-                playQuestEffect(screenLayer(), kBarrierBreakEffect, monster->getMonsterPos(), nullptr);
+                enemySkills().playQuestEffect(screenLayer(), kBarrierBreakEffect, monster->getMonsterPos(),
+                                              nullptr);
         next();
         return true;
     });
@@ -670,7 +672,7 @@ void QuestBattleAttack::updateForCheckToMonsterAttack(float) {
                                            1)
                                 : 1;
         for (int i = 0; i < actions; ++i) {
-            if (pushQueueMonsterSkillEffect(monster, 0.5f, false, i)) {
+            if (enemySkills().pushQueueMonsterSkillEffect(monster, 0.5f, false, i)) {
                 pushQueue([monster](Done next) {
                     questparty::resetTurnCount(monster);
                     questparty::showMonsterControls(monster, true);
@@ -729,7 +731,7 @@ void QuestBattleAttack::updateForCheckToMonsterAttack(float) {
         execDelay(1.0f, [this, healing, next] {
             for (QuestMonster* monster : healing) {
                 monster->setRecovery(monster->getRecoveryPointByTurn());
-                playQuestEffect(screenLayer(), 2, monster->getMonsterPos(), nullptr);
+                enemySkills().playQuestEffect(screenLayer(), 2, monster->getMonsterPos(), nullptr);
             }
             skillguard().playSeWithEffectId(2);
             next();

@@ -33,6 +33,7 @@ class QuestBattleChain;
 class QuestBattleDisplay;
 class QuestBattleEffects;
 class QuestBattleEnemyPoison;
+class QuestBattleEnemySkill;
 class QuestBattleFlowCutIn;
 class QuestBattleGauges;
 class QuestBattlePopups;
@@ -68,6 +69,10 @@ protected:
     virtual const QuestBattleDisplay& display() const = 0;
     virtual QuestBattleEffects& effects() = 0;
     virtual const QuestBattleEffects& effects() const = 0;
+    virtual QuestBattleEnemySkill& enemySkills() = 0;
+    virtual const QuestBattleEnemySkill& enemySkills() const = 0;
+    virtual QuestBattleEnemyPoison& poison() = 0;
+    virtual const QuestBattleEnemyPoison& poison() const = 0;
     virtual QuestBattleFlowCutIn& cutIns() = 0;
     virtual const QuestBattleFlowCutIn& cutIns() const = 0;
     virtual QuestBattleGauges& gauges() = 0;

@@ -147,8 +147,6 @@ protected:
     virtual CountdownClock* countdownClock() const = 0;
     virtual int getIntervalMax() const = 0;
     virtual float getPlayerHpRate() const = 0;
-    virtual std::vector<QuestMonster*> getMonsterListWithSkillParam(QuestMonster* monster, int targetType,
-                                                                    int param) const = 0;
     virtual bool onHPLevelZero() = 0;
     // The skill label node of each party slot, which the personal cut-in shows.
     virtual std::map<int, engine::Node*>& skillLabelNodes() = 0;

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
@@ -385,7 +386,7 @@ void QuestBattleStageBoss::setupTwelfthLastBossSpecialAttack(QuestBossObjectTwel
     });
     part->setCallFuncCcb2([form](engine::Node*, PartsBase*) { form->changeParentNode(form); });
     if (auto* label = dynamic_cast<engine::Label*>(part->getObject("txt_skill_name")))
-        label->setString(getMonsterSkillName());
+        label->setString(enemySkills().getMonsterSkillName());
 }
 
 // ---- part-two last boss ----

@@ -75,7 +75,6 @@ protected:
     // The layers the units stand on (the screen itself without them).
     virtual engine::Node* monsterParent() const = 0;
     virtual engine::Node* playerParent() const = 0;
-    virtual const std::string& getMonsterSkillName() const = 0;
     virtual int getStageTurnCount() const = 0;
     virtual void resetStageTurnCount() = 0;
     virtual void advanceStageCounter() = 0;
