@@ -466,6 +466,17 @@ void QuestBattle::unloadItems() {
     unloadBattleItems();
 }
 
+void QuestBattle::resetPartsZOrder() {
+    engine::Node* const parts[] = {_puzzleLayer.get(),      _puzzleHeader.get(),    _puzzleBoardDim.get(),
+                                   _princeTouchLayer.get(), _crownContainer.get(),  _effectLayer.get(),
+                                   _cutInLayer.get(),       _feverTextSprite.get(), _feverFrame02.get()};
+    // Setting the order again moves a node behind its equals, so the second pass leaves
+    // them last and in this order.
+    for (int z : {1, 0})
+        for (engine::Node* node : parts)
+            if (node) node->setLocalZOrder(z);
+}
+
 // ---- the one table from effect type to the member that runs it (the skill, the skill
 // board and the enemy skills all read it) ----
 

@@ -18,6 +18,7 @@
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
@@ -39,6 +40,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageStart.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleView.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
@@ -118,6 +120,8 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleEffects,
                     public QuestBattleSkill,
                     public QuestBattleSkillBoard,
+                    public QuestBattleAttack,
+                    public QuestBattleUnits,
                     public QuestBattleIds {
 public:
     using Done = std::function<void()>;
@@ -128,8 +132,6 @@ public:
     using Cells = QuestBattleBoard::Cells;
 
     static constexpr const char* kLayout = "ccbi/scene/quest/QuestBattleImproved";
-    static constexpr double kPlayerTurnInterval = 1.0 / 60.0;
-    static constexpr double kNormalInterval = 1.0 / 30.0;
     static constexpr int kBattleRequestReadTimeout = 15;
     static constexpr const char* kAppStateEvent = "APP_STATE_CHANGE";
     static constexpr int kAppStatePause = 1001;
@@ -201,8 +203,24 @@ public:
     void beginPlayerStageStartSkillEffectAllAtOnce() override {
         QuestBattleStageStart::beginPlayerStageStartSkillEffectAllAtOnce();
     }
+    void entryPartyBeforeQuestStartPhase() override { QuestBattleUnits::entryPartyBeforeQuestStartPhase(); }
+    void entryPartyAfterQuestStartPhase() override { QuestBattleUnits::entryPartyAfterQuestStartPhase(); }
+    void entryEnemyBeforeQuestStartPhase() override { QuestBattleUnits::entryEnemyBeforeQuestStartPhase(); }
+    void transformEnemyBeforeQuestStartPhase() override {
+        QuestBattleUnits::transformEnemyBeforeQuestStartPhase();
+    }
 
     // --- the rooms' view of the screen (each room names what it needs) ---
+    QuestBattleAttack& attack() override { return *this; }
+    const QuestBattleAttack& attack() const override { return *this; }
+    QuestBattleUnits& units() override { return *this; }
+    const QuestBattleUnits& units() const override { return *this; }
+    QuestBattleSmallFigure& smallFigures() override { return *this; }
+    const QuestBattleSmallFigure& smallFigures() const override { return *this; }
+    engine::Node* monsterLayer() const override { return _monsterLayer.get(); }
+    const std::unique_ptr<BattleMemberLogicManager>& partyMembers() const override {
+        return _battleMemberLogicManager;
+    }
     QuestBattleEffects& effects() override { return *this; }
     const QuestBattleEffects& effects() const override { return *this; }
     bool isLeavingScene() const override { return _leavingScene; }
@@ -289,20 +307,12 @@ public:
     void execReady() override;
     virtual void attackToCharacter(QuestMonster* monster, float delay, std::function<bool()> predicate,
                                    Done done);
-    virtual void attackToCharacterExec(QuestMonster* monster, float delay, std::function<bool()> predicate,
-                                       Done done);
     virtual void completedSoulCSAAction(engine::Node* node);
-    virtual void doKnockBackMonster(QuestMonster* monster, QuestPlayer* attacker, const engine::Vec2& point,
-                                    int damage, bool critical, int attackIndex, int attackCount);
-    virtual bool isDefeatAll();
     virtual void appearRingPeace(const engine::Vec2& point, Done done);
     virtual void showStageClear();
     virtual double getRemainTurnTime() const;
     virtual void createCountdownClock();
     virtual void changeAnimationInterval(double seconds);
-    virtual void updateForCheckToMonsterAttack(float dt);
-    // Runs updateForCheckToMonsterAttack every interval seconds until it starts the enemy turn.
-    void scheduleMonsterAttackCheck(float interval);
     virtual QuestPlayer* getPlayerRandom();
     virtual engine::ValueMap serializeForData(RestorePhase phase);
     virtual bool isSpecial() { return false; }
@@ -332,7 +342,6 @@ public:
     bool isRenderScheduled() const { return _renderScheduled; }
     TurnTimer* getTurnTimer() const { return _turnTimer.get(); }
     DebugParam* getDebugParam() const { return _debugParam; }
-    const std::vector<QuestMonster*>& getMonsterList() const { return _monsterList; }
 
     // --- wiring and controls ---
     void pressedMenu(engine::Ref* sender, unsigned int controlEvent);
@@ -441,27 +450,10 @@ public:
 
     // Board operations the flow calls; the board's own files define them (until then
     // QuestBattleFlowPending.cpp holds stand-ins).
-    void doTurnResultEffect();
     void setNextStagePuzzleMode();
-    void destroyMonsterView();
-    void setupPlayerView();
-    // The party row of the given players, in slot order (the tuning table shows copies).
-    void setupPlayerView(const std::vector<ConfigPlayer*>& players);
-    // Empties the party row and drops the members' skill label nodes.
-    void destroyPlayerView();
-    // Cuts every party card's cached picture down to its 368 x 256 centre.
-    void resizePrinceTexture();
     // The screen parts drawn last among their siblings, in a fixed order (after guide
     // parts have moved them).
     void resetPartsZOrder();
-    const std::map<int, engine::Node*>& getSkillLabelNodeMap() const { return _skillLabelNodeMap; }
-    void setupMonsterView(int stage);
-    // The enemies of that list, hidden, with the boss objects and the defeat hooks; the
-    // current enemies stay (destroyMonsterView first).
-    void setupMonsterView(const std::vector<ConfigMonster*>& configs);
-    // Board and unit keys of the resume data.
-    void serializeBoardAndUnits(engine::ValueMap& map);
-    void restoreBoardAndUnits(const engine::ValueMap& map);
 
     // clang-format off
     // Board, chains and attacks
@@ -474,58 +466,9 @@ public:
     engine::Node* pieceBoardFrame() override;
     engine::Node* crownContainer() const override { return _crownContainer.get(); }
 
-    // The recovery the turn's chains have gathered so far (the chain slot's number).
-    int getRecoveryPointByChain() const { return _recoveryPoint; }
-    // --- party attack bookkeeping ---
-    void clearErasePeaceCountForAttack();
-    void applyPlayerPreparedAttackFlg(const std::vector<int>& colourTypes);
-    void applyErasePeaceCountForAttack(const int* counts, bool chargeSkill, QuestPlayer* excluded,
-                                       bool recordForMission);
-    std::vector<int> getAttrListByCardIdList(const std::vector<std::int64_t>& cardIds) const;
-    // The configuration's attack-up-by-chain bonuses valid at the current chain count.
-    void applyAttackUpByChainEffect();
-    // The attack point the prince would deal now, shown on its skill meter.
-    void popQuestPlayerAttackPoint(QuestPlayer* prince);
-    // The value popQuestPlayerAttackPoint shows; 0 shows nothing.
-    int getPopAttackPointValue(QuestPlayer* prince);
-
-    // --- the party's attack, the enemies' turn, defeat and drops ---
-    void attackToEnemy(float delay);
-    void updateForCheckDamageMonsterByTurn(float dt);
-    QuestMonster* getTargetMonster() const;
-    // Drops defeated enemies from the targets, keeping the fighting order.
-    void resetTargetMonsterList();
-    void execMonsterAttack(QuestMonster* attacker, float delay, int damage, int effectKind, bool partyWide,
-                           std::function<bool()> done, Done partyDefeated);
-    void onDefeatMonster(QuestMonster* monster);
-    void applyDamageToPlayerHP(float damage);
-    enum DamageDispType { DAMAGE_DISP_NORMAL = 0, DAMAGE_DISP_ADVANTAGE = 1, DAMAGE_DISP_DISADVANTAGE = 2 };
-    // The number of one hit on an enemy; the part, or null without its layout.
-    PartsBase* showDamageNumText(int damage, const engine::Vec2& position, DamageDispType type,
-                                 int attribute);
-    // The number of a hit of that attribute on the enemy, by whether the attribute beats it.
-    void showHitNumber(QuestMonster* monster, int attribute, int damage, const engine::Vec2& offset);
-    // How a hit's number shows against the enemy's attribute; an advantage counts a weak attack.
-    DamageDispType countDamageDispType(int attribute, const QuestMonster* monster);
-    // Every prince shakes; with an effect id the guard effect shows at each of them.
-    void doDamageShakeActionPlayerAll(float delay, bool survives, float duration, int effectId);
-    int getGoldCounter() const { return _goldCounter; }
-    size_t getItemDropCount() const { return _itemDropList.size(); }
-    int getPendingAttackCount() const { return _pendingAttackCount; }
-
-    // --- party and enemy entry ---
-    // Screen anchors: 0 bottom left, 1 bottom right, 2 centre, 3 top left, 4 top right.
-    engine::Vec2 getGameObjectPosition(int anchor, float x, float y) const;
     // A party slot's place from the tuning table ("Player1" ... "Player6" shifted by
     // "PlayerBaseX.-X"), x from the right edge and y from the bottom, in design points.
-    engine::Vec2 getTunedPlayerPlace(int slot) const;
-    // The party runs in from the right; the event goes out when the last member arrives.
-    void entryPlayer(std::string eventName);
-    void entryPartyBeforeQuestStartPhase();
-    void entryPartyAfterQuestStartPhase();
-    void entryEnemyBeforeQuestStartPhase();
-    void transformEnemyBeforeQuestStartPhase();
-    int _entryPlayerCount = 0;
+    engine::Vec2 getTunedPlayerPlace(int slot) const override;
 
     // --- stages ---
     void setStageIndex(int clearedStages);
@@ -583,12 +526,10 @@ protected:
     QuestBattleScoreReport* _scoreReport = nullptr; // a child of the battle; not owned
     engine::RefPtr<engine::Node> _hideoutPieceCountNode;
     bool _showSkillCutIn = true;
-    bool _popAttackPoint = true;
     std::unique_ptr<BattleMemberLogicManager> _battleMemberLogicManager;
     int _questMode = QUEST_MODE_NONE;
     DebugParam* _debugParam = nullptr;                        // the shared tuning table; not owned
     engine::EventListenerCustom* _appStateListener = nullptr; // held by the dispatcher
-    std::vector<QuestMonster*> _monsterList;                  // children of _monsterLayer; not owned
     engine::RefPtr<engine::Node> _princeTouchLayer;
     engine::RefPtr<engine::Sprite> _feverTextSprite;
     engine::RefPtr<PartsBase> _startRing;
@@ -598,30 +539,18 @@ protected:
     engine::Node* _feverTextContainer = nullptr;
     PartsBase* _feverTextParts = nullptr;
     RenderEffectNode* _renderEffectNode = nullptr;
-    std::map<int, engine::Node*> _skillLabelNodeMap;
-    std::unordered_set<QuestMonster*> _damageVoicedMonsters;
     DebugPrimitive* _debugPrimitive = nullptr;
     std::deque<QueueStep> _actionQueue;
-    QuestMonster* _ringAttackedMonster = nullptr;
-    std::vector<QuestPlayer*> _turnAttackPlayerList;
     int _savedPixelFormat = 0;
     int _defaultReadTimeout = 0;
     int _stageTurnCount = 0;
     int _stageCounter = 0;
-    int _goldCounter = 0;
-    int _pendingAttackCount = 0;
-    std::unordered_map<QuestMonster*, int> _monsterAttackPending;
-    int _monsterDamageSum = 0;
-    int _turnAttackPointTotal = 0;
     // The ultimate score challenge's limit on the pause menu's openings.
     bool _isPauseMenuLimited = false;
     int _pauseMenuLeft = 3;
     int _pendingCommandId = -1;
-    bool _ringSequenceRunning = false;
-    bool _ringDamagePending = false;
     int _pendingActionCount = 0;
     int _pauseCount = 0;
-    bool _hpHoldActive = false;
     std::string _monsterSkillName;
     PuzzleMissionLogic* _puzzleMissionLogic = nullptr; // owned (one reference), made on entry
     bool _leavingScene = false;
@@ -701,8 +630,6 @@ protected:
     void beginOneEnemyPreemptiveAttack();
 
 private:
-    // The enemies of a list, in the form of that stage's.
-    void createMonsterViews(const std::vector<ConfigMonster*>& configs, int stage);
     // Each type of effect runs through one member per step, found in one table by the type
     // (QuestBattle.cpp): a prince's skill (the skill room's), its board effect (the skill
     // board's), and an enemy's skill with its hit and end.
@@ -775,7 +702,6 @@ public:
     void playRingPieceAppearAnimation() override;
     engine::Vec2 getEntryRingTargetMatrix() const;
     engine::Vec2 getRingTargetMatrix() const;
-    bool isRingSequenceRunning() const { return _ringSequenceRunning; }
 
 protected:
 public:
@@ -836,49 +762,13 @@ protected:
     std::map<SkillType, std::vector<QuestSkill::SkillCorrectInfo>> _skillCorrectInfoMap;
     void flyPrinceBonus();
 
-    // --- hits both ways: enemy hits and rushes on the party, knock-backs on enemies ---
 public:
-    // One enemy hit or rush (hitCount > 1); an attacker of none hits after delay on its own.
-    void execMonsterAttackAttr(QuestMonster* attacker, int attribute, float delay, int damage, int effectKind,
-                               bool partyWide, int hitCount, std::function<bool()> done, Done partyDefeated);
-    // done runs when the knock-back (or the death animation of a defeated enemy) has ended.
-    void doKnockBackMonsterWithCallback(QuestMonster* monster, int attackEffect, int ignoreDefenceEffect,
-                                        int cutEffect, int attribute, const engine::Vec2& offset, int damage,
-                                        bool critical, bool showNumber, Done done, bool voiceOnce);
-    // The mission room's short form answers to the same name.
+    // The mission room's short form answers to the same name as the attack's.
+    using QuestBattleAttack::doKnockBackMonsterWithCallback;
     using QuestBattleStageMission::doKnockBackMonsterWithCallback;
-    virtual void doKnockBackMonster(QuestMonster* monster, QuestPlayer* prince, const engine::Vec2& offset,
-                                    int damage, bool critical, int ignoreDefenceEffect, int cutEffect,
-                                    bool voiceOnce);
-    void showCriticalMark(const engine::Vec2& position);
-    bool isHpHoldActive() const { return _hpHoldActive; }
-    // The turn's recovery: the pieces' figure plus the party's recovery by turn; negative hurts.
-    int getTurnRecoveryTotal();
-    // The attack point the turn result shows for the prince and adds to the turn's total.
-    int getTurnAttackPointValue(QuestPlayer* prince);
-    bool hasPartySkillEffect(int skillType) const;
-    // The ring piece that reached the bottom row hits every enemy, with its cut-in when shown.
-    void attackRingAction(Done done);
-    void dealRingDamage();
-    // The first three enemies walk in from the left to their places.
-    void entryMonster(float duration);
     // After the stage-clear cut-in: the stage step or score report, then the next stage.
     void showNextStage();
     void runNextStageStep(bool withoutReady);
-
-protected:
-    void showMonsterHitEffects(int attribute, int effectKind, bool partyWide);
-    // Sets the HP hold when the hit would be fatal and the rule applies; true when the party survives it.
-    bool checkHpHold(float damage);
-    void applyMonsterHitDamage(int damage, const engine::Vec2& numberAt);
-    void runMonsterRush(int attribute, int damage, int effectKind, int hitCount, Done completion);
-    int partyGuardEffectId(int attribute) const;
-    // Additional damage and damage by turn on the enemies; done when their knock-backs end
-    // (on a barrier stage 0.6 s later without waiting).
-    void hitMonstersByTurn(const std::vector<QuestMonster*>& monsters, int damage, int effect,
-                           const engine::Vec2& offset, bool barrierStage, Done done);
-    // Score and mission battles: the enemies that have just acted leave the field.
-    void doKnockBackMonsterByTurnEnd(Done done);
 };
 
 PELMORA_NAMED_NODE_LOADER(QuestBattleLoader, QuestBattle, engine::LayerLoader);

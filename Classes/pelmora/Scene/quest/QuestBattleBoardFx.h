@@ -3,6 +3,7 @@
 // guard backdrops and the ready state; the ring, recovery and rainbow piece looks, the drops
 // that fly into their counters, the break particle pools and the battle's preloaded
 // resources. The battle derives from it.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -29,6 +30,8 @@ public:
     static constexpr const char* kBoardFrameImage = "images/ui/quest_00018.png";
     static constexpr float kBoardFrameScale = 2.46f;
     int getItemCounter() const { return _itemCount; }
+    void setItemCounter(int count) { _itemCount = count; }
+    std::size_t getItemDropCount() const { return _itemDropList.size(); }
     std::vector<engine::ParticleSystem*>& editParticlePool(int kind) { return _particlePool[kind]; }
     // The clipped board-effect node (the piece container) that setupRenderEffectNode wraps with the
     // board backdrop.
@@ -55,6 +58,13 @@ public:
     bool checkRingReachBottom(PeaceView* piece);
     PeaceView* checkRingReachBottomWithRow();
     bool isRingReachedBottom() const { return _ringReachedBottom; }
+    // The ring piece leaves the board for its attack: its node, no longer the board's (null
+    // without a ring piece).
+    engine::Node* takeRingPeaceNode() {
+        engine::Node* ring = _ringPeaceNode;
+        _ringPeaceNode = nullptr;
+        return ring;
+    }
     void setRingReachedBottom(bool reached) { _ringReachedBottom = reached; }
     void moveRingPeaceToTopLeft(const engine::Vec2& cell);
     void appearRecoveryPeace(const engine::Vec2& cell);

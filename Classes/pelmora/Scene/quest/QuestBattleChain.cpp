@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
@@ -587,8 +588,8 @@ void QuestBattleChain::doResultJudge() {
         }
     }
     if (r >= 1) boardFx().showRainbowPeaceEffect(judged.eraseSet, r > 1);
-    applyPlayerPreparedAttackFlg(colours);
-    applyErasePeaceCountForAttack(_erasePeaceCount, true, nullptr, true);
+    attack().applyPlayerPreparedAttackFlg(colours);
+    attack().applyErasePeaceCountForAttack(_erasePeaceCount, true, nullptr, true);
     const PeaceView* last = _selectedPeaceList.empty() ? nullptr : _selectedPeaceList.back();
     skillAvailableStreak(last ? board().getPeacePosition(last) : engine::Vec2::ZERO);
     if (getPuzzleMissionLogic()) {
@@ -611,7 +612,7 @@ void QuestBattleChain::doCheckResultAction() {
                                             : 0.001f);
     const PeaceView* last = _selectedPeaceList.empty() ? nullptr : _selectedPeaceList.back();
     applyChainCounter(last ? board().getPeacePosition(last) : engine::Vec2::ZERO);
-    applyAttackUpByChainEffect();
+    attack().applyAttackUpByChainEffect();
     if (getConfig()) getConfig()->decEraseEntrainment();
     if (!_groupSelect && _flickState != 0 && getConfig()) {
         getConfig()->decEraseLineByFlick();

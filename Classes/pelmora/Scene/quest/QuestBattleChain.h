@@ -127,10 +127,6 @@ protected:
     // --- what the chain asks of the battle ---
     virtual int getPauseCount() const = 0;
     virtual TurnTimer* getTurnTimer() const = 0;
-    virtual void applyPlayerPreparedAttackFlg(const std::vector<int>& colourTypes) = 0;
-    virtual void applyErasePeaceCountForAttack(const int* counts, bool chargeSkill, QuestPlayer* excluded,
-                                               bool recordForMission) = 0;
-    virtual void applyAttackUpByChainEffect() = 0;
     // Automatic play is on (its mode is not off).
     virtual bool isAutoPlaying() const = 0;
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
@@ -48,6 +49,9 @@ public:
     void doVictoryPlayer(engine::Node* node);
     void doPausePlayer(engine::Node* node);
     engine::Vec2 getMonsterMiddlePoint() const;
+    // The enemies the party aims at, marked ones first (the units set them).
+    const std::vector<QuestMonster*>& getTargetMonsterList() const { return _targetMonsterList; }
+    void setTargetMonsterList(std::vector<QuestMonster*> targets) { _targetMonsterList = std::move(targets); }
     bool applyDamageForTargetMonsterList(int damage);
     void updateTargetMonsterEnabled();
     bool checkMonsterOnTouchBegan();
@@ -59,13 +63,14 @@ public:
         return byTurn ? _recoveryPointByTurnParts : _recoveryPointParts;
     }
     int& recoveryPointValue(bool byTurn) { return byTurn ? _recoveryPointByTurn : _recoveryPoint; }
+    // The recovery the turn's chains have gathered so far (the chain slot's number).
+    int getRecoveryPointByChain() const { return _recoveryPoint; }
 
 protected:
     virtual ~QuestBattleDisplay();
 
     // --- what the display asks of the battle ---
     virtual engine::Label* numScore() const = 0;
-    virtual engine::Vec2 getGameObjectPosition(int anchor, float x, float y) const = 0;
 
     PartsBase* _recoveryPointParts = nullptr;
     int _recoveryPoint = 0;

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
@@ -890,4 +891,42 @@ void QuestBattle::enemySkillEndGuard(EnemySkillEndCall& c) {
 
 void QuestBattle::enemySkillEndOnHit(EnemySkillEndCall& c) {
     // the hit step carries these
+}
+
+namespace {
+constexpr int kPlainAttackKind = 5;
+} // namespace
+
+void QuestBattle::attackToCharacter(QuestMonster* monster, float delay, std::function<bool()> done,
+                                    Done partyDefeated) {
+    questparty::showMonsterControls(monster, false);
+    std::vector<MonsterSkillEffect> fired;
+    const MonsterSkill skill =
+        monster && monster->getConfig() ? monster->getConfig()->getBattleSkill() : MonsterSkill();
+    for (const MonsterSkillEffect& effect : skill._skillEffectList)
+        if (static_cast<double>(engine::random::rand()) / (static_cast<double>(RAND_MAX) + 1.0) <=
+            effect._activeProbability / 10000.0)
+            fired.push_back(effect);
+    if (fired.empty()) {
+        execMonsterAttack(
+            monster, delay,
+            QuestBattleCalculator::Damage::calcDamageFromMonster(_battleMemberLogicManager, monster),
+            kPlainAttackKind, false, std::move(done), std::move(partyDefeated));
+        return;
+    }
+    _monsterSkillName = skill._skillName;
+    _monsterSkillTutorialTypes.clear();
+    execMonsterSkillWithSkill(monster, delay, 3, fired.front(), [this, monster, done] {
+        questparty::resetTurnCount(monster);
+        questparty::showMonsterControls(monster, true);
+        if (!_monsterSkillTutorialTypes.empty() &&
+            showMonsterSkillSectionTutorial(_monsterSkillTutorialTypes.front())) {
+            _monsterSkillTutorialNext = [done] {
+                if (done) done();
+            };
+            resumeMonsterSkillTutorialOnClose();
+            return;
+        }
+        if (done) done();
+    });
 }

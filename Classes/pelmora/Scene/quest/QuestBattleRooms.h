@@ -26,6 +26,7 @@ class Node;
 class Sprite;
 } // namespace engine
 
+class QuestBattleAttack;
 class QuestBattleBoard;
 class QuestBattleBoardFx;
 class QuestBattleChain;
@@ -45,6 +46,7 @@ class QuestBattleStageBoss;
 class QuestBattleStageMission;
 class QuestBattleStageStart;
 class QuestBattleStageTutorial;
+class QuestBattleUnits;
 
 class QuestBattleRooms {
 public:
@@ -54,6 +56,8 @@ protected:
     virtual ~QuestBattleRooms() = default;
 
     // --- the rooms (the battle answers each with itself) ---
+    virtual QuestBattleAttack& attack() = 0;
+    virtual const QuestBattleAttack& attack() const = 0;
     virtual QuestBattleBoard& board() = 0;
     virtual const QuestBattleBoard& board() const = 0;
     virtual QuestBattleBoardFx& boardFx() = 0;
@@ -76,6 +80,8 @@ protected:
     virtual const QuestBattleSkillBoard& skillBoard() const = 0;
     virtual QuestBattleSkillGuard& skillguard() = 0;
     virtual const QuestBattleSkillGuard& skillguard() const = 0;
+    virtual QuestBattleSmallFigure& smallFigures() = 0;
+    virtual const QuestBattleSmallFigure& smallFigures() const = 0;
     virtual QuestBattleSoul& soul() = 0;
     virtual const QuestBattleSoul& soul() const = 0;
     virtual QuestBattleStageBackground& scenery() = 0;
@@ -88,6 +94,8 @@ protected:
     virtual const QuestBattleStageStart& stageStart() const = 0;
     virtual QuestBattleStageTutorial& tutorials() = 0;
     virtual const QuestBattleStageTutorial& tutorials() const = 0;
+    virtual QuestBattleUnits& units() = 0;
+    virtual const QuestBattleUnits& units() const = 0;
 
     // --- the screen's values most rooms read ---
     // The screen itself, to add a child, show a popup or schedule a call.
@@ -101,6 +109,7 @@ protected:
     virtual int getStageCounter() const = 0;
     virtual int currentStageIndex() const = 0;
     virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
+    // The stage's enemies (the units room's).
     virtual const std::vector<QuestMonster*>& getMonsterList() const = 0;
     virtual void playRandomPlayerVoice(int voiceType) = 0;
     virtual void execDelay(float seconds, Done done) = 0;

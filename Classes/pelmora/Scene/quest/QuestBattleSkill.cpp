@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
@@ -18,6 +19,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
@@ -142,7 +144,7 @@ void QuestBattleSkill::onExecPlayerSkill(QuestPlayer* player, const SkillData& s
         int& points = mission().princeScore(player);
         const float coefficient = getConfig()->chainCoefficient(chain().getChainCounter());
         points = static_cast<int>(coefficient * _skillScoreRate + static_cast<float>(points));
-        popQuestPlayerAttackPoint(player);
+        attack().popQuestPlayerAttackPoint(player);
     }
     if (isScoremodeUltimate()) {
         const int index = player->getPlayerIndex();
@@ -159,7 +161,7 @@ void QuestBattleSkill::onEndExecPlayerSkill() {
     resumeInternal(0);
     setTapEnableSkillPeace(true);
     if (getQuestMode() == QUEST_MODE_READY) countDownForTurnMode();
-    if (isDefeatAll()) {
+    if (units().isDefeatAll()) {
         setTapEnableSkillPeace(false);
         boardFx().hideReadyEffect();
         setQuestMode(QUEST_MODE_ATTACK);

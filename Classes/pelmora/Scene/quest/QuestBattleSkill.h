@@ -126,13 +126,11 @@ protected:
     virtual int getPauseCount() const = 0;
     virtual void setQuestMode(int mode) = 0;
     virtual void countDownForTurnMode() = 0;
-    virtual bool isDefeatAll() = 0;
     virtual void onDefeatAll(float delay) = 0;
     virtual void clearQueue() = 0;
     virtual void pushQueue(QueueStep step) = 0;
     virtual void executeQueue() = 0;
     virtual QuestPlayer* getPlayerRandom() = 0;
-    virtual void popQuestPlayerAttackPoint(QuestPlayer* prince) = 0;
     virtual bool isShowSkillCutIn() const = 0;
     virtual bool isScoremodeUltimate() const = 0;
     virtual bool isAutoPlaying() const = 0;
@@ -149,18 +147,9 @@ protected:
     virtual CountdownClock* countdownClock() const = 0;
     virtual int getIntervalMax() const = 0;
     virtual float getPlayerHpRate() const = 0;
-    virtual void resetTargetMonsterList() = 0;
-    virtual QuestMonster* getTargetMonster() const = 0;
     virtual std::vector<QuestMonster*> getMonsterListWithSkillParam(QuestMonster* monster, int targetType,
                                                                     int param) const = 0;
     virtual bool onHPLevelZero() = 0;
-    virtual void execMonsterAttackAttr(QuestMonster* attacker, int attribute, float delay, int damage,
-                                       int effectKind, bool partyWide, int hitCount,
-                                       std::function<bool()> done, Done partyDefeated) = 0;
-    virtual void doKnockBackMonsterWithCallback(QuestMonster* monster, int attackEffect,
-                                                int ignoreDefenceEffect, int cutEffect, int attribute,
-                                                const engine::Vec2& offset, int damage, bool critical,
-                                                bool showNumber, Done done, bool voiceOnce) = 0;
     // The skill label node of each party slot, which the personal cut-in shows.
     virtual std::map<int, engine::Node*>& skillLabelNodes() = 0;
 };

@@ -9,6 +9,7 @@
 
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
@@ -403,8 +404,9 @@ void QuestBattleSkillBoard::applySkillErasePeace(float delay, const Cells& cells
         if (getConfig())
             getConfig()->configPeaceSkillStatus.removeSkillStatus(ids, ConfigPeaceSkillStatus::Poison);
         playSe(cue.c_str());
-        applyPlayerPreparedAttackFlg(colours);
-        if (counted) applyErasePeaceCountForAttack(chain().getErasePeaceCount(), false, player, false);
+        attack().applyPlayerPreparedAttackFlg(colours);
+        if (counted)
+            attack().applyErasePeaceCountForAttack(chain().getErasePeaceCount(), false, player, false);
         board().fillTheGap(0.2f);
         if (counted) {
             chain().applyChainCounter(mid);
@@ -414,7 +416,7 @@ void QuestBattleSkillBoard::applySkillErasePeace(float delay, const Cells& cells
             }
             if (mission) addSkillEraseRecord(record);
             popSkillEraseRecoveryPoints();
-            applyAttackUpByChainEffect();
+            attack().applyAttackUpByChainEffect();
         }
     });
     execDelay(1.5f, done);
@@ -480,9 +482,9 @@ void QuestBattleSkillBoard::applySkillEraseFastPeace(float, const Cells& cells, 
                     colours.push_back(piece->colorType);
                 }
                 erasePieceForSkill(piece);
-                applyPlayerPreparedAttackFlg(colours);
+                attack().applyPlayerPreparedAttackFlg(colours);
                 if (counted) {
-                    applyErasePeaceCountForAttack(counts, false, player, false);
+                    attack().applyErasePeaceCountForAttack(counts, false, player, false);
                     if (getConfig())
                         getConfig()->configPeaceSkillStatus.removeSkillStatus(std::vector<int>{id},
                                                                               ConfigPeaceSkillStatus::Poison);
@@ -494,7 +496,7 @@ void QuestBattleSkillBoard::applySkillEraseFastPeace(float, const Cells& cells, 
                     // Other records may have come in since the delay began: look it up again.
                     if (QuestPanelEraseData* kept = chain().findPanelEraseData(turn))
                         kept->chainCount = chain().getChainCounter();
-                    applyAttackUpByChainEffect();
+                    attack().applyAttackUpByChainEffect();
                 }
                 if (getConfig() && getConfig()->decChangePanelProbCount()) boardFx().applyBoardBgEffect(0);
                 playSe(cue.c_str());
@@ -581,8 +583,9 @@ void QuestBattleSkillBoard::applySkillEraseBombPeace(float delay, const char* so
             ++n;
         }
         playSe(cue.c_str());
-        applyPlayerPreparedAttackFlg(colours);
-        if (counted) applyErasePeaceCountForAttack(chain().getErasePeaceCount(), true, nullptr, false);
+        attack().applyPlayerPreparedAttackFlg(colours);
+        if (counted)
+            attack().applyErasePeaceCountForAttack(chain().getErasePeaceCount(), true, nullptr, false);
         board().fillTheGap(0.2f);
         if (counted) {
             chain().applyChainCounter(mid);
@@ -592,7 +595,7 @@ void QuestBattleSkillBoard::applySkillEraseBombPeace(float delay, const char* so
             }
             if (mission) addSkillEraseRecord(record);
             popSkillEraseRecoveryPoints();
-            applyAttackUpByChainEffect();
+            attack().applyAttackUpByChainEffect();
         }
     });
     // The fever check follows the skill's end, as after a traced chain.

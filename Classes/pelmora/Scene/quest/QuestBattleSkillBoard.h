@@ -118,10 +118,6 @@ protected:
     // --- what the skill board asks of the battle ---
     // The board column of the battle's one effect table.
     virtual BoardSkillHandler boardSkillHandler(int type) const = 0;
-    virtual void applyPlayerPreparedAttackFlg(const std::vector<int>& colourTypes) = 0;
-    virtual void applyErasePeaceCountForAttack(const int* counts, bool chargeSkill, QuestPlayer* excluded,
-                                               bool recordForMission) = 0;
-    virtual void applyAttackUpByChainEffect() = 0;
     virtual TurnTimer* getTurnTimer() const = 0;
     virtual BattleMemberLogicManager* memberLogic() const = 0;
     virtual RenderEffectNode* renderEffectNode() const = 0;

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
@@ -20,6 +21,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
 #include "Classes/pelmora/battle/CountdownClock.h"
@@ -248,8 +250,8 @@ struct QuestBattleSkill::SkillEffectCall {
         return battle.getPlayerListWithSkillParam(player, data.skillTargetType, data.skillTargetParam);
     }
     std::vector<QuestMonster*> enemies() const {
-        battle.resetTargetMonsterList();
-        return battle.getMonsterListWithSkillParam(battle.getTargetMonster(), data.skillTargetType,
+        battle.units().resetTargetMonsterList();
+        return battle.getMonsterListWithSkillParam(battle.units().getTargetMonster(), data.skillTargetType,
                                                    data.skillTargetParam);
     }
     static PartPlan onMember(QuestPlayer* p) {
@@ -578,7 +580,7 @@ void QuestBattleSkill::skillEffectStrike(SkillEffectCall& c) {
             cutEffect = kDamageCutEffect;
         }
         // The effect ends once the last enemy's knock-back (or death) has played.
-        doKnockBackMonsterWithCallback(
+        attack().doKnockBackMonsterWithCallback(
             m, player->getAttackEffectId(), 0, cutEffect, attr, engine::Vec2::ZERO, static_cast<int>(dmg),
             false, true,
             [this, done] {
@@ -714,7 +716,7 @@ void QuestBattleSkill::skillEffectSelfDamage(SkillEffectCall& c) {
         memberLogicOwner(), static_cast<float>(v), 0);
     const bool attributed = data.skillEffectId != 0;
     auto shared = std::make_shared<Done>(onComplete);
-    execMonsterAttackAttr(
+    attack().execMonsterAttackAttr(
         nullptr, 0, 0.1f, damage, attributed ? data.skillEffectId : 5, attributed, 1,
         [this, shared] {
             execDelay(1.0f, [shared] {

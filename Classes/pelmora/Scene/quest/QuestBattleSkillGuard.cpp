@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
 #include "Classes/pelmora/battle/PeaceView.h"
@@ -469,9 +470,9 @@ void QuestBattleSkillGuard::execGuardReduceSkill(SkillSlotKind slot, QuestPlayer
 
 void QuestBattleSkillGuard::execAddTurnSkill(const SkillEffectData& data, Done onComplete) {
     // The marked enemy is read from a fresh target list: marks may have moved since the last turn.
-    resetTargetMonsterList();
-    const std::vector<QuestMonster*> targets =
-        getAllMonsterListWithSkillParam(getTargetMonster(), data.skillTargetType, data.skillTargetParam);
+    units().resetTargetMonsterList();
+    const std::vector<QuestMonster*> targets = getAllMonsterListWithSkillParam(
+        units().getTargetMonster(), data.skillTargetType, data.skillTargetParam);
     if (targets.empty()) {
         if (onComplete) onComplete();
         return;

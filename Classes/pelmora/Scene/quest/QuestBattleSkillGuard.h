@@ -92,8 +92,6 @@ protected:
     virtual void noteMonsterSkillTutorialType(int skillType) = 0;
     virtual std::vector<QuestMonster*> getMonsterListWithSkillParam(QuestMonster* monster, int targetType,
                                                                     int param) const = 0;
-    virtual void resetTargetMonsterList() = 0;
-    virtual QuestMonster* getTargetMonster() const = 0;
     virtual std::vector<QuestMonster*> getAllMonsterListWithSkillParam(QuestMonster* monster, int targetType,
                                                                        int param) const = 0;
 };

@@ -25,6 +25,7 @@ public:
     void setPlayerHP(float hp) { _playerHP = hp; }
     float getPlayerHPMax() const { return _playerHPMax; }
     void setPlayerHPMax(float hp) { _playerHPMax = hp; }
+    engine::Node* playerHPBarBody() const { return _playerHPBarBody.get(); }
 
     virtual void moveSoul(const engine::Vec2& point);
     // --- souls ---
@@ -56,7 +57,6 @@ protected:
     float _playerHPMax = 1;
     // The HP gauge's body (a layout member).
     engine::RefPtr<engine::Node> _playerHPBarBody;
-    virtual void popQuestPlayerAttackPoint(QuestPlayer* prince) = 0;
     virtual float getPlayerHpRate() const = 0;
     virtual void postViewEvent(const std::string& name) = 0;
 };

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/battle/QuestBossObject.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
@@ -92,9 +93,9 @@ bool QuestBattleStageBoss::isPartTwoLastBossFirstForm() const {
 }
 
 QuestMonster* QuestBattleStageBoss::getTwelfthLastBossBody() const {
-    if (!getConfig() || !getConfig()->isTwelfthLastBossBattle(false) || getMonsterList().empty())
+    if (!getConfig() || !getConfig()->isTwelfthLastBossBattle(false) || units().getMonsterList().empty())
         return nullptr;
-    return getMonsterList().back();
+    return units().getMonsterList().back();
 }
 
 engine::Node* QuestBattleStageBoss::getBossObjectNode() const {
@@ -105,9 +106,9 @@ engine::Node* QuestBattleStageBoss::getBossObjectNode() const {
 bool QuestBattleStageBoss::setupBossObjectView(float scale) {
     QuestBossObject* object = nullptr;
     if (isTwelfthLastBossFirstForm())
-        object = QuestBossObjectTwelfthFirstForm::create(this, getMonsterList());
+        object = QuestBossObjectTwelfthFirstForm::create(this, units().getMonsterList());
     else if (isTwelfthLastBossLastForm())
-        if (auto* form = QuestBossObjectTwelfthLastForm::create(this, getMonsterList())) {
+        if (auto* form = QuestBossObjectTwelfthLastForm::create(this, units().getMonsterList())) {
             form->attackEffectHook = [this] { setupTwelfthLastBossAttack(); };
             form->specialAttackHook = [this](QuestBossObjectTwelfthLastForm* f) {
                 setupTwelfthLastBossSpecialAttack(f);
@@ -205,7 +206,7 @@ PartsBase* QuestBattleStageBoss::createTwelfthDefeatLastBossWhiteOut(PartAction 
 void QuestBattleStageBoss::appearLastBoss(Done onDone) {
     PartsBase* part = createTwelfthLastBossAppearEffect([this](PartsBase* p) { followQuake(p); },
                                                         [this](PartsBase*) {
-                                                            for (QuestMonster* m : getMonsterList())
+                                                            for (QuestMonster* m : units().getMonsterList())
                                                                 if (m) m->setVisible(true);
                                                             if (engine::Node* object = getBossObjectNode())
                                                                 object->setVisible(true);
@@ -285,8 +286,8 @@ void QuestBattleStageBoss::setupTwelfthLastBossWithdrew() {
     pushQueue([this](Done next) {
         PartsBase* part = createTwelfthMetamorphoseLastBoss([this](PartsBase* p) { followQuake(p); },
                                                             [this](PartsBase*) {
-                                                                setupMonsterView(getStageCounter());
-                                                                entryMonster(0);
+                                                                units().setupMonsterView(getStageCounter());
+                                                                units().entryMonster(0);
                                                             },
                                                             [this, next](PartsBase* p) {
                                                                 resetForLastBossNextStage();
@@ -399,8 +400,8 @@ void QuestBattleStageBoss::setupPartTwoLastBossNextStage() {
     });
     pushQueue([this, transform](Done next) {
         if (transform) {
-            if (!getMonsterList().empty() && getMonsterList().front())
-                transform->setPosition(getMonsterList().front()->getPosition());
+            if (!units().getMonsterList().empty() && units().getMonsterList().front())
+                transform->setPosition(units().getMonsterList().front()->getPosition());
             screenLayer()->addChild(transform.get(), kEffectPartZOrder);
         }
         next();
@@ -418,16 +419,16 @@ void QuestBattleStageBoss::setupPartTwoLastBossNextStage() {
         return true;
     });
     pushQueue([this, transform](Done next) {
-        setupMonsterView(getStageCounter());
-        entryMonster(0);
-        if (getMonsterList().empty()) {
+        units().setupMonsterView(getStageCounter());
+        units().entryMonster(0);
+        if (units().getMonsterList().empty()) {
             // No unit would ever reach its continuing point.
             resetForLastBossNextStage();
             next();
             return true;
         }
         auto once = std::make_shared<bool>(false);
-        for (QuestMonster* m : getMonsterList()) {
+        for (QuestMonster* m : units().getMonsterList()) {
             if (!m) continue;
             m->setMonsterTransformAnimCallFunc3([transform] {
                 if (transform) DispUtils::PartsRemove(transform.get());
@@ -521,7 +522,7 @@ void QuestBattleStageBoss::setupPartTwoBarrierLastBossDefeat() {
             screenLayer()->addChild(part, kEffectPartZOrder);
         };
         bool any = false;
-        for (QuestMonster* m : getMonsterList()) {
+        for (QuestMonster* m : units().getMonsterList()) {
             if (!m || !m->getTransformParts()) continue;
             any = true;
             m->setMonsterTransformAnimCallFunc3(whiteOut);
@@ -554,13 +555,13 @@ void QuestBattleStageBoss::setupBeforeTransformEffectByPartTwoBarrierLastBoss(Do
 
 void QuestBattleStageBoss::transformBarrierLastBoss(int stageSeq, Done onDone) {
     if (!getConfig() || !getConfig()->isSDCharaMonsterByPartTwoBarrierLastBattle() ||
-        getMonsterList().empty()) {
+        units().getMonsterList().empty()) {
         if (onDone) onDone();
         return;
     }
     const char* transform = stageSeq == 1 ? "Transform1" : stageSeq == 2 ? "Transform2" : "";
     const char* idle = stageSeq == 1 ? "idle2" : stageSeq == 2 ? "idle3" : "";
-    for (QuestMonster* m : getMonsterList()) {
+    for (QuestMonster* m : units().getMonsterList()) {
         if (!m) continue;
         m->runMonsterBarrierTransformAnim(transform, [m, idle, onDone] {
             m->runMonsterBarrierTransformAnim(idle, nullptr);
@@ -574,7 +575,7 @@ void QuestBattleStageBoss::transformBarrierLastBoss(int stageSeq, Done onDone) {
 bool QuestBattleStageBoss::showLastBossStageClear() {
     if (!getConfig()) return false;
     if (getConfig()->isSDCharaMonsterByPartTwoBarrierLastBattle()) {
-        for (QuestMonster* m : getMonsterList()) {
+        for (QuestMonster* m : units().getMonsterList()) {
             if (!m) continue;
             m->hideControlItem();
             m->hideTargetMark();
@@ -608,18 +609,18 @@ bool QuestBattleStageBoss::showLastBossStageClear() {
 // Events name the stage by the configuration's index, which counts from 1.
 
 std::int64_t QuestBattleStageBoss::getStageEventUnitId(QuestEventTriggerType trigger) const {
-    return ConfigQuest::getInstance()->questStageEvent.getUnitId(trigger, getStageTurnCount(),
-                                                                 currentStageIndex(), getMonsterList());
+    return ConfigQuest::getInstance()->questStageEvent.getUnitId(
+        trigger, getStageTurnCount(), currentStageIndex(), units().getMonsterList());
 }
 
 int QuestBattleStageBoss::getStageEventStageSeq(QuestEventTriggerType trigger) const {
-    return ConfigQuest::getInstance()->questStageEvent.getStageSeq(trigger, getStageTurnCount(),
-                                                                   currentStageIndex(), getMonsterList());
+    return ConfigQuest::getInstance()->questStageEvent.getStageSeq(
+        trigger, getStageTurnCount(), currentStageIndex(), units().getMonsterList());
 }
 
 int QuestBattleStageBoss::getStageEventCount(QuestEventTriggerType trigger) const {
     return ConfigQuest::getInstance()->questStageEvent.getStageEventCount(
-        trigger, getStageTurnCount(), currentStageIndex(), getMonsterList());
+        trigger, getStageTurnCount(), currentStageIndex(), units().getMonsterList());
 }
 
 QuestBattleStageBoss::~QuestBattleStageBoss() = default;

@@ -69,9 +69,6 @@ protected:
     virtual void pushQueue(QueueStep step) = 0;
     virtual void checkStageEvent(QuestEventTriggerType trigger, Done continuation) = 0;
     virtual void setStageIndex(int clearedStages) = 0;
-    virtual void setupMonsterView(int stage) = 0;
-    virtual void setupMonsterView(const std::vector<ConfigMonster*>& configs) = 0;
-    virtual void entryMonster(float duration) = 0;
     virtual void readyFromNextStage() = 0;
     virtual void executeQueue() = 0;
     virtual void playStageBgm() = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
@@ -15,6 +16,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
@@ -65,7 +67,7 @@ void QuestBattleStageMission::doKnockBackMonsterWithCallback(QuestMonster* monst
     }
     saturate::addTo(monsterDamageSum(), damage);
     const bool defeated = questparty::damageMonster(monster, damage);
-    if (defeated) onDefeatMonster(monster);
+    if (defeated) attack().onDefeatMonster(monster);
     questparty::monsterKnockBack(
         screenLayer(), monster,
         [this, monster, defeated, done] {
@@ -153,14 +155,14 @@ void QuestBattleStageMission::doPuzzleMissionResult() {
         return true;
     });
     pushQueue([this](Done next) {
-        resetTargetMonsterList();
+        units().resetTargetMonsterList();
         auto join = std::make_shared<Join>(next);
         float delay = 0;
         QuestMonster* target = nullptr;
         float spread = 0;
         for (QuestPlayer* player : getPlayerList()) {
             if (!player || !player->isPreparedAttack()) continue;
-            QuestMonster* now = getTargetMonster();
+            QuestMonster* now = units().getTargetMonster();
             if (now && now != target) spread = 0;
             if (now) target = now;
             if (!target) continue;
@@ -178,8 +180,9 @@ void QuestBattleStageMission::doPuzzleMissionResult() {
             questparty::memberAttack(
                 screenLayer(), player, delay, aim,
                 [this, hitTarget, player, damage, offset, spread] {
-                    doKnockBackMonster(hitTarget, player, engine::Vec2(offset, spread), damage, false, 0,
-                                       hitTarget->getSkillDamageCutEffectId(player->getPlayerAttr()), true);
+                    attack().doKnockBackMonster(
+                        hitTarget, player, engine::Vec2(offset, spread), damage, false, 0,
+                        hitTarget->getSkillDamageCutEffectId(player->getPlayerAttr()), true);
                 },
                 [join] { join->end(); }, kKnockBackTimeout);
             delay += 0.2f;
@@ -195,7 +198,7 @@ void QuestBattleStageMission::doPuzzleMissionResult() {
     });
     pushQueue([this](Done next) {
         auto join = std::make_shared<Join>(next);
-        for (QuestMonster* monster : getMonsterList()) {
+        for (QuestMonster* monster : units().getMonsterList()) {
             if (!monster) continue;
             join->add();
             doKnockBackMonsterWithCallback(monster, monster->getHPValue(), [join] { join->end(); });

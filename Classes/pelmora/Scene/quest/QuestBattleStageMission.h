@@ -61,19 +61,11 @@ protected:
     virtual int& monsterDamageSum() = 0;
     virtual engine::Label* numScore() const = 0;
     virtual engine::Node* headerBar() const = 0;
-    virtual void onDefeatMonster(QuestMonster* monster) = 0;
     virtual void setQuestMode(int mode) = 0;
     virtual void saveQuestData(RestorePhase phase) = 0;
     virtual void clearQueue() = 0;
     virtual void pushQueue(QueueStep step) = 0;
     virtual float getPlayerHpRate() const = 0;
-    virtual void resetTargetMonsterList() = 0;
-    virtual QuestMonster* getTargetMonster() const = 0;
-    virtual void doKnockBackMonster(QuestMonster* monster, QuestPlayer* attacker, const engine::Vec2& point,
-                                    int damage, bool critical, int attackIndex, int attackCount) = 0;
-    virtual void doKnockBackMonster(QuestMonster* monster, QuestPlayer* prince, const engine::Vec2& offset,
-                                    int damage, bool critical, int ignoreDefenceEffect, int cutEffect,
-                                    bool voiceOnce) = 0;
     virtual void onDefeatAll(float delay) = 0;
     virtual void executeQueue() = 0;
 
