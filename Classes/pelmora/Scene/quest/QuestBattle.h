@@ -22,6 +22,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDebugParam.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleEffects.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleEnemyPoison.h"
@@ -43,6 +44,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleView.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleViewRing.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
 #include "Classes/pelmora/data/QuestStageEvent.h"
@@ -124,6 +126,8 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleEnemySkill,
                     public QuestBattleSkill,
                     public QuestBattleSkillBoard,
+                    public QuestBattleViewRing,
+                    public QuestBattleDebugParam,
                     public QuestBattleIds {
 public:
     using Done = std::function<void()>;
@@ -202,6 +206,7 @@ public:
     void beginPlayerStageStartSkillEffect() override {
         QuestBattleStageStart::beginPlayerStageStartSkillEffect();
     }
+    void playRingPieceAppearAnimation() override { QuestBattleViewRing::playRingPieceAppearAnimation(); }
     void beginPlayerStageStartSkillEffectAllAtOnce() override {
         QuestBattleStageStart::beginPlayerStageStartSkillEffectAllAtOnce();
     }
@@ -240,6 +245,8 @@ public:
     const QuestBattleSkill& skills() const override { return *this; }
     QuestBattleSkillBoard& skillBoard() override { return *this; }
     const QuestBattleSkillBoard& skillBoard() const override { return *this; }
+    QuestBattleDebugParam& tuningRoom() override { return *this; }
+    const QuestBattleDebugParam& tuningRoom() const override { return *this; }
     QuestBattleSoul& soul() override { return *this; }
     const QuestBattleSoul& soul() const override { return *this; }
     int& monsterDamageSum() override { return _monsterDamageSum; }
@@ -313,7 +320,6 @@ public:
     virtual void render(float dt);
     void execReady() override;
     virtual void completedSoulCSAAction(engine::Node* node);
-    virtual void appearRingPeace(const engine::Vec2& point, Done done);
     virtual void showStageClear();
     virtual double getRemainTurnTime() const;
     virtual void createCountdownClock();
@@ -346,7 +352,6 @@ public:
     int getPauseCount() const { return _pauseCount; }
     bool isRenderScheduled() const { return _renderScheduled; }
     TurnTimer* getTurnTimer() const { return _turnTimer.get(); }
-    DebugParam* getDebugParam() const { return _debugParam; }
 
     // --- wiring and controls ---
     void pressedMenu(engine::Ref* sender, unsigned int controlEvent);
@@ -361,7 +366,6 @@ public:
     void prepareBannerInfo();
     // The figures' view scale: 0.85 with a navigation bar, else 1.
     float unitViewScale() const { return isExistNavigationBar() ? 0.85f : 1.0f; }
-    void setupRenderEffectNode();
     void playQuestStartCutIn() override;
     // The stage's music: the boss music in the last stage, else the normal music.
     void playStageBgm() override;
@@ -378,9 +382,6 @@ public:
     void hideCountdownClock();
     void onEndTurn(bool longDelay, bool scheduleNext);
     void resetTurnMode();
-    void setupDebugParam();
-    // The built-in tuning entries, in their order.
-    static const std::vector<DebugParamInfo>& defaultDebugParams();
 
     // --- step queue, delays and view events ---
     void pushQueue(QueueStep step);
@@ -471,10 +472,6 @@ public:
     engine::Node* pieceBoardFrame() override;
     engine::Node* crownContainer() const override { return _crownContainer.get(); }
 
-    // A party slot's place from the tuning table ("Player1" ... "Player6" shifted by
-    // "PlayerBaseX.-X"), x from the right edge and y from the bottom, in design points.
-    engine::Vec2 getTunedPlayerPlace(int slot) const override;
-
     // --- stages ---
     void setStageIndex(int clearedStages);
     void readyFromNextStage();
@@ -533,7 +530,6 @@ protected:
     bool _showSkillCutIn = true;
     std::unique_ptr<BattleMemberLogicManager> _battleMemberLogicManager;
     int _questMode = QUEST_MODE_NONE;
-    DebugParam* _debugParam = nullptr;                        // the shared tuning table; not owned
     engine::EventListenerCustom* _appStateListener = nullptr; // held by the dispatcher
     engine::RefPtr<engine::Node> _princeTouchLayer;
     engine::RefPtr<engine::Sprite> _feverTextSprite;
@@ -543,7 +539,6 @@ protected:
     engine::RefPtr<QuestFeverDeco> _feverDeco; // on the fever background while a fever runs
     engine::Node* _feverTextContainer = nullptr;
     PartsBase* _feverTextParts = nullptr;
-    RenderEffectNode* _renderEffectNode = nullptr;
     DebugPrimitive* _debugPrimitive = nullptr;
     std::deque<QueueStep> _actionQueue;
     int _savedPixelFormat = 0;
@@ -628,11 +623,6 @@ public:
     // The clipped board-effect node (the piece container) that setupRenderEffectNode wraps with the
     // board backdrop.
 
-    // Ring piece entry on the last stage.
-    void playRingPieceAppearAnimation() override;
-    engine::Vec2 getEntryRingTargetMatrix() const;
-    engine::Vec2 getRingTargetMatrix() const;
-
 protected:
 public:
 public:
@@ -658,8 +648,6 @@ public:
     // board effects, special pieces, HP and score displays, voices and targets
 public:
     void warmUpParts();
-    // The change actions of the tuning entries that act on the screen; false for the others.
-    bool onScreenDebugParamChanged(const std::string& name, const DebugParam& table);
     // The fever frame's sprites take the blend the tuning table gives.
     void applyFeverFrameBlend();
     // The header, gauges and counters as a battle starts.
@@ -678,8 +666,6 @@ public:
 protected:
     // battle units: small figures, tuning actions, souls, recovery, score flights, effects
 public:
-    // --- tuning-table actions on the party and the enemies ---
-    void onDebugParamChanged(const std::string& name);
     void beginRecoveryByStage() override { QuestBattleSoul::beginRecoveryByStage(); }
     // The next stage of a score-mode quest: its ready step waits for the score report.
     void setNextStagePuzzleModeWithoutReady();

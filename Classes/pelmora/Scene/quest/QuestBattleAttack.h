@@ -113,6 +113,8 @@ public:
     void attackRingAction(Done done);
     void dealRingDamage();
     bool isRingSequenceRunning() const { return _ringSequenceRunning; }
+    // The ring piece's entry runs its flight under the same flag.
+    void setRingSequenceRunning(bool running) { _ringSequenceRunning = running; }
 
 protected:
     virtual ~QuestBattleAttack();

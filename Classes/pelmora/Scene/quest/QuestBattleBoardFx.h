@@ -23,6 +23,8 @@ class ParticleSystem;
 
 class QuestBattleBoardFx : public virtual QuestBattleRooms {
 public:
+    // The board's displacement node: it takes the place of the puzzle backdrop.
+    void setupRenderEffectNode();
     // A cell the render effect leaves out (a skill mark over it).
     void addRenderMask(const engine::Vec2& cell);
     using Done = std::function<void()>;
@@ -133,6 +135,7 @@ protected:
     engine::RefPtr<engine::Node> _boardBgEffectNode;
     engine::RefPtr<engine::Node> _effectRoot;
     engine::RefPtr<engine::Node> _boardEffectClipNode; // the piece container once it is clipped
+    RenderEffectNode* _renderEffectNode = nullptr;     // a child of the backdrop's parent; not owned
     engine::Node* _ringPeaceNode = nullptr;
     int _itemCount = 0;
     // The item box and hideout piece counters (layout members).

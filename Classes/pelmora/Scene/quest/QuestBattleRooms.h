@@ -30,6 +30,7 @@ class QuestBattleAttack;
 class QuestBattleBoard;
 class QuestBattleBoardFx;
 class QuestBattleChain;
+class QuestBattleDebugParam;
 class QuestBattleDisplay;
 class QuestBattleEffects;
 class QuestBattleEnemyPoison;
@@ -87,6 +88,8 @@ protected:
     virtual const QuestBattleSkillGuard& skillguard() const = 0;
     virtual QuestBattleSmallFigure& smallFigures() = 0;
     virtual const QuestBattleSmallFigure& smallFigures() const = 0;
+    virtual QuestBattleDebugParam& tuningRoom() = 0;
+    virtual const QuestBattleDebugParam& tuningRoom() const = 0;
     virtual QuestBattleSoul& soul() = 0;
     virtual const QuestBattleSoul& soul() const = 0;
     virtual QuestBattleStageBackground& scenery() = 0;

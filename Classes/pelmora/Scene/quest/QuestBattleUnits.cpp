@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDebugParam.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSmallFigure.h"
@@ -335,7 +336,7 @@ void QuestBattleUnits::entryPlayer(std::string eventName) {
         else if (isExistNavigationBar())
             places[slot] = engine::Vec2(kPlacesWithNavigationBar[slot][0], kPlacesWithNavigationBar[slot][1]);
         else
-            places[slot] = getTunedPlayerPlace(slot);
+            places[slot] = tuningRoom().getTunedPlayerPlace(slot);
     }
     const float width = engine::Director::getInstance()->getVisibleSize().width;
     const std::vector<QuestPlayer*> players = getPlayerList();

@@ -98,6 +98,5 @@ protected:
     virtual engine::Node* monsterParent() const = 0;
     virtual engine::Node* playerParent() const = 0;
     virtual engine::RefPtr<PartsBase>* partsTapWaitSlot(int index) = 0;
-    virtual engine::Vec2 getTunedPlayerPlace(int slot) const = 0;
     virtual void postViewEvent(const std::string& name) = 0;
 };
