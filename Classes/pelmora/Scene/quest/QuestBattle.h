@@ -30,6 +30,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleNextStage.h"
 #include "Classes/pelmora/Scene/quest/QuestBattlePopups.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
@@ -39,6 +40,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageEvent.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageStart.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
@@ -124,6 +126,8 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleAttack,
                     public QuestBattleUnits,
                     public QuestBattleEnemySkill,
+                    public QuestBattleStageEvent,
+                    public QuestBattleNextStage,
                     public QuestBattleSkill,
                     public QuestBattleSkillBoard,
                     public QuestBattleViewRing,
@@ -220,9 +224,22 @@ public:
     void beginEnemySkillEffect() override { QuestBattleEnemySkill::beginEnemySkillEffect(); }
     void beginEnemySkillEffectTutorial() override { QuestBattleEnemySkill::beginEnemySkillEffectTutorial(); }
     void endEnemyPreemptiveAttack() override { QuestBattleEnemySkill::endEnemyPreemptiveAttack(); }
+    void playStageEventBeforeTransformStart() override {
+        QuestBattleStageEvent::playStageEventBeforeTransformStart();
+    }
+    void playStageEventBeforeStageStart() override {
+        QuestBattleStageEvent::playStageEventBeforeStageStart();
+    }
+    void playStageEventStageStart() override { QuestBattleStageEvent::playStageEventStageStart(); }
 
     // --- the rooms' view of the screen (each room names what it needs) ---
     QuestBattleAttack& attack() override { return *this; }
+    QuestBattleStageEvent& stageEvents() override { return *this; }
+    const QuestBattleStageEvent& stageEvents() const override { return *this; }
+    QuestBattleNextStage& nextStage() override { return *this; }
+    const QuestBattleNextStage& nextStage() const override { return *this; }
+    void setStageCounter(int counter) override { _stageCounter = counter; }
+    engine::Label* stageStatusLabel() const override { return _stageStatus.get(); }
     QuestBattleEnemySkill& enemySkills() override { return *this; }
     const QuestBattleEnemySkill& enemySkills() const override { return *this; }
     QuestBattleEnemyPoison& poison() override { return *this; }
@@ -456,7 +473,6 @@ public:
 
     // Board operations the flow calls; the board's own files define them (until then
     // QuestBattleFlowPending.cpp holds stand-ins).
-    void setNextStagePuzzleMode();
     // The screen parts drawn last among their siblings, in a fixed order (after guide
     // parts have moved them).
     void resetPartsZOrder();
@@ -471,10 +487,6 @@ public:
     void doShuffle();
     engine::Node* pieceBoardFrame() override;
     engine::Node* crownContainer() const override { return _crownContainer.get(); }
-
-    // --- stages ---
-    void setStageIndex(int clearedStages);
-    void readyFromNextStage();
 
     // clang-format off
     // end of board, chains and attacks
@@ -525,7 +537,6 @@ protected:
     engine::RefPtr<PartsBase>* partsTapWaitSlot(int index);
     engine::Node* getSkillPeaceNode(int index) const;
     engine::RefPtr<engine::LayerColor> _dimLayer;
-    QuestBattleScoreReport* _scoreReport = nullptr; // a child of the battle; not owned
     engine::RefPtr<engine::Node> _hideoutPieceCountNode;
     bool _showSkillCutIn = true;
     std::unique_ptr<BattleMemberLogicManager> _battleMemberLogicManager;
@@ -571,17 +582,7 @@ protected:
     int _restorePhase = RESTORE_PHASE_NEW;
     int _turnCounter = 0;
 
-    // stage events
 public:
-    void checkStageEvent(QuestEventTriggerType trigger, Done continuation);
-    void startStageEvent(QuestEventTriggerType trigger, std::int64_t unitId, Done continuation,
-                         bool savedLock, int savedFormat);
-    void palyPartTwoBarrierLastBossTransform(QuestEventTriggerType trigger, std::int64_t unitId,
-                                             Done continuation, bool savedLock, int savedFormat);
-    void playStageEventBeforeTransformStart() override;
-    void playStageEventBeforeStageStart() override;
-    void playStageEventStageStart() override;
-    void playStageEventMonsterLowerHp(Done continuation);
     bool isTimeScaleFixed() const override { return _timeScaleFixed; }
     void setTimeScaleFixed(bool fixed) override { _timeScaleFixed = fixed; }
 
@@ -667,8 +668,6 @@ protected:
     // battle units: small figures, tuning actions, souls, recovery, score flights, effects
 public:
     void beginRecoveryByStage() override { QuestBattleSoul::beginRecoveryByStage(); }
-    // The next stage of a score-mode quest: its ready step waits for the score report.
-    void setNextStagePuzzleModeWithoutReady();
     // The tutorial battles' guide queries (target count, first piece, skip) are
     // TutorialQuestBattleCommon's.
 
@@ -681,9 +680,6 @@ public:
     // The mission room's short form answers to the same name as the attack's.
     using QuestBattleAttack::doKnockBackMonsterWithCallback;
     using QuestBattleStageMission::doKnockBackMonsterWithCallback;
-    // After the stage-clear cut-in: the stage step or score report, then the next stage.
-    void showNextStage();
-    void runNextStageStep(bool withoutReady);
 };
 
 PELMORA_NAMED_NODE_LOADER(QuestBattleLoader, QuestBattle, engine::LayerLoader);

@@ -25,6 +25,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleSmallFigure.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageEvent.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
@@ -469,7 +470,7 @@ void QuestBattleAttack::updateForCheckDamageMonsterByTurn(float) {
     }
     if (getConfig() && getConfig()->isSDCharaMonsterByPartTwoBarrierLastBattle()) {
         pushQueue([this](Done next) {
-            execDelay(1.0f, [this, next] { playStageEventMonsterLowerHp(next); });
+            execDelay(1.0f, [this, next] { stageEvents().playStageEventMonsterLowerHp(next); });
             return true;
         });
     }
@@ -639,11 +640,11 @@ void QuestBattleAttack::updateForCheckToMonsterAttack(float) {
     engine::log(engine::LogLevel::Debug, "QuestBattle: the turn's end: the enemies' turn, %s",
                 acting ? "an enemy acts" : "no enemy acts");
     pushQueue([this](Done next) {
-        checkStageEvent(1, next);
+        stageEvents().checkStageEvent(1, next);
         return true;
     });
     pushQueue([this](Done next) {
-        checkStageEvent(2, next);
+        stageEvents().checkStageEvent(2, next);
         return true;
     });
     recoveryByTurn();

@@ -162,9 +162,7 @@ protected:
     virtual void pushQueue(QueueStep step) = 0;
     virtual void executeQueue() = 0;
     virtual void clearQueue() = 0;
-    // The turn's steps the flow and the enemy skills own.
-    virtual void checkStageEvent(std::int64_t trigger, Done continuation) = 0;
-    virtual void playStageEventMonsterLowerHp(Done continuation) = 0;
+    // The turn's steps the flow owns.
     virtual void onEndPlayerPhase(bool enemyActs) = 0;
     virtual void onEndTurn(bool longDelay, bool scheduleNext) = 0;
     virtual bool onHPLevelZero() = 0;

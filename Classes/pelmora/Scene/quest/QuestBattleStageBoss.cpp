@@ -8,7 +8,9 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleNextStage.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageEvent.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/battle/QuestBossObject.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
@@ -254,12 +256,12 @@ void QuestBattleStageBoss::setupTwelfthLastBossWithdrew() {
         return true;
     });
     pushQueue([this](Done next) {
-        checkStageEvent(3, next);
+        stageEvents().checkStageEvent(3, next);
         return true;
     });
     pushQueue([this](Done next) {
         advanceStageCounter();
-        setStageIndex(getStageCounter());
+        nextStage().setStageIndex(getStageCounter());
         next();
         return true;
     });
@@ -303,11 +305,12 @@ void QuestBattleStageBoss::setupTwelfthLastBossWithdrew() {
             cutIns().showCutIn(
                 kCutInTwelfthLastForm,
                 [this](int) {
-                    screenLayer()->scheduleOnce([this](float) { readyFromNextStage(); }, 0, "bossReady");
+                    screenLayer()->scheduleOnce([this](float) { nextStage().readyFromNextStage(); }, 0,
+                                                "bossReady");
                 },
                 0);
         else
-            screenLayer()->scheduleOnce([this](float) { readyFromNextStage(); }, 0, "bossReady");
+            screenLayer()->scheduleOnce([this](float) { nextStage().readyFromNextStage(); }, 0, "bossReady");
         next();
         return true;
     });
@@ -410,12 +413,12 @@ void QuestBattleStageBoss::setupPartTwoLastBossNextStage() {
     });
     pushQueue([this](Done next) {
         PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
-        checkStageEvent(3, next);
+        stageEvents().checkStageEvent(3, next);
         return true;
     });
     pushQueue([this](Done next) {
         advanceStageCounter();
-        setStageIndex(getStageCounter());
+        nextStage().setStageIndex(getStageCounter());
         next();
         return true;
     });
@@ -455,7 +458,7 @@ void QuestBattleStageBoss::setupPartTwoLastBossNextStage() {
     pushQueue([this](Done next) {
         playStageBgm();
         auto ready = [this](int) {
-            screenLayer()->scheduleOnce([this](float) { readyFromNextStage(); }, 0, "bossReady");
+            screenLayer()->scheduleOnce([this](float) { nextStage().readyFromNextStage(); }, 0, "bossReady");
         };
         if (isTwelfthLastBossLastForm())
             cutIns().showCutIn(kCutInTwelfthLastForm, ready, 0);
@@ -472,7 +475,7 @@ void QuestBattleStageBoss::setupPartTwoLastBossNextStage() {
 void QuestBattleStageBoss::setupPartTwoLastBossDefeat() {
     clearQueue();
     pushQueue([this](Done next) {
-        setStageIndex(getStageCounter());
+        nextStage().setStageIndex(getStageCounter());
         saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
         next();
         return true;
@@ -499,13 +502,13 @@ void QuestBattleStageBoss::setupPartTwoLastBossDefeat() {
 void QuestBattleStageBoss::setupPartTwoBarrierLastBossDefeat() {
     clearQueue();
     pushQueue([this](Done next) {
-        setStageIndex(getStageCounter());
+        nextStage().setStageIndex(getStageCounter());
         saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
         next();
         return true;
     });
     pushQueue([this](Done next) {
-        checkStageEvent(1, next);
+        stageEvents().checkStageEvent(1, next);
         return true;
     });
     pushQueue([this](Done next) {

@@ -67,9 +67,6 @@ protected:
     virtual void clearQueue() = 0;
     virtual void saveQuestData(RestorePhase phase) = 0;
     virtual void pushQueue(QueueStep step) = 0;
-    virtual void checkStageEvent(QuestEventTriggerType trigger, Done continuation) = 0;
-    virtual void setStageIndex(int clearedStages) = 0;
-    virtual void readyFromNextStage() = 0;
     virtual void executeQueue() = 0;
     virtual void playStageBgm() = 0;
     // The layers the units stand on (the screen itself without them).
