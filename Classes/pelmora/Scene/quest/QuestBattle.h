@@ -120,12 +120,12 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleSmallFigure,
                     public QuestBattleEnemyPoison,
                     public QuestBattleEffects,
+                    public QuestBattleAttack,
+                    public QuestBattleUnits,
                     public QuestBattleSkill,
                     public QuestBattleSkillBoard,
                     public QuestBattleViewRing,
                     public QuestBattleDebugParam,
-                    public QuestBattleAttack,
-                    public QuestBattleUnits,
                     public QuestBattleIds {
 public:
     using Done = std::function<void()>;
