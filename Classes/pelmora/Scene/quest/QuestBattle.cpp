@@ -579,3 +579,10 @@ const QuestBattle::SkillEffectRow& QuestBattle::skillEffectRow(int type) {
     static const SkillEffectRow none{};
     return type > 0 && type < kSkillEffectTypes ? table[static_cast<std::size_t>(type)] : none;
 }
+
+// The battle's animation speed, from the options unless the time scale is held.
+void QuestBattle::updateAnimationSpeed() {
+    if (_timeScaleFixed) return;
+    PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
+    _timeScale = options->getBattleSpeedFlag() ? options->getBattleSpeed() : 1.0f;
+}

@@ -303,6 +303,9 @@ public:
     const QuestBattleStageBoss& stageboss() const override { return *this; }
     QuestBattleDisplay& display() override { return *this; }
     const QuestBattleDisplay& display() const override { return *this; }
+    // The popups' purchase cover, not the screen base's.
+    using QuestBattlePopups::hidePurchaseLoading;
+    using QuestBattlePopups::showPurchaseLoading;
     // The gauges' rect, not the screen base's.
     using QuestBattleGauges::getMenuButtonRect;
     engine::Sprite* feverMeter() const override { return _feverMeter.get(); }
@@ -628,23 +631,9 @@ protected:
 public:
 public:
     // False when the finish answer opened one of its error popups (both lead to the title).
-    bool checkFinishResult(engine::Ref* reply);
-    void popupBattleFinishValidateError(Done closed);
-    void popupBattleFinishMissingError(Done closed);
-    void sendToRetire();
-    void sendToRankingBattleFinishOnRetire();
-    void popupBuyCoinList();
-    void showCoinAttensionPopup();
-    void showPurchaseLoading();
-    void hidePurchaseLoading();
-    void setGrayedOut(bool grayedOut);
     void updateAnimationSpeed();
-    PelmoraPopupBase* getFinishValidateErrorPopup() const { return _finishValidateErrorPopup; }
-    PelmoraPopupBase* getFinishMissingErrorPopup() const { return _finishMissingErrorPopup; }
-    bool openFinishErrorPopup(const char* layout, PelmoraPopupBase*& slot, Done closed);
     // A battle finish that checked out: the result, the story after it or the special sequence.
     void onBattleFinished();
-    void popupUltimateFinished();
 
     // board effects, special pieces, HP and score displays, voices and targets
 public:

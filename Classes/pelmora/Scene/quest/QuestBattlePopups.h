@@ -64,6 +64,22 @@ public:
     CommonRemindPopup* getContinueRemindPopup() const { return _continueRemindPopup; }
     QuestOptionPopup* getOptionPopup() const { return _optionPopup; }
     void popupContinueDisable();
+    // --- finish errors, the closing requests of an abandoned battle, the coin purchase ---
+    // False when the finish answer opened one of its error popups (both lead to the title).
+    bool checkFinishResult(engine::Ref* reply);
+    void popupBattleFinishValidateError(Done closed);
+    void popupBattleFinishMissingError(Done closed);
+    PelmoraPopupBase* getFinishValidateErrorPopup() const { return _finishValidateErrorPopup; }
+    PelmoraPopupBase* getFinishMissingErrorPopup() const { return _finishMissingErrorPopup; }
+    bool openFinishErrorPopup(const char* layout, PelmoraPopupBase*& slot, Done closed);
+    void popupUltimateFinished();
+    void sendToRetire();
+    void sendToRankingBattleFinishOnRetire();
+    void popupBuyCoinList();
+    void showCoinAttensionPopup();
+    void showPurchaseLoading();
+    void hidePurchaseLoading();
+    void setGrayedOut(bool grayedOut);
     // True when the battle menu opened; any refusal, or another popup id, gives false.
     virtual bool showPopup(int popupId, PopupCallback callback, float delay, bool flag);
 
@@ -80,14 +96,13 @@ protected:
     virtual bool isScoreModeBattle() const = 0;
     virtual void resumeInternal(float delay) = 0;
     virtual void updateAnimationSpeed() = 0;
+    virtual void finishRequestCommon(int apiType) = 0;
+    virtual void changeScene(int sceneType) = 0;
     virtual void applyGameOver() = 0;
     virtual bool isContinueEnableQuest() const = 0;
     virtual void sendToScoreModePlayFinish() = 0;
-    virtual void sendToRankingBattleFinishOnRetire() = 0;
     virtual void sendToPuzzleMissionFinish() = 0;
-    virtual void sendToRetire() = 0;
     virtual void sendToContinue() = 0;
-    virtual void popupBuyCoinList() = 0;
 
     QuestBattleMenuPopup* _menuPopup = nullptr;
     QuestOptionPopup* _optionPopup = nullptr;
