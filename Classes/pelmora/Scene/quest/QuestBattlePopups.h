@@ -91,6 +91,7 @@ protected:
     virtual bool isScoremodeUltimate() const = 0;
     virtual void setShowSkillCutIn(bool on) = 0;
     virtual bool CanUseSysReturnBtn() const = 0;
+    virtual int getRestorePhase() const = 0;
     virtual int getPauseCount() const = 0;
     virtual void pauseInternal() = 0;
     virtual bool isScoreModeBattle() const = 0;

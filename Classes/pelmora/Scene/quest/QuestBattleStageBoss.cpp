@@ -565,11 +565,20 @@ void QuestBattleStageBoss::transformBarrierLastBoss(int stageSeq, Done onDone) {
     }
     const char* transform = stageSeq == 1 ? "Transform1" : stageSeq == 2 ? "Transform2" : "";
     const char* idle = stageSeq == 1 ? "idle2" : stageSeq == 2 ? "idle3" : "";
-    for (QuestMonster* m : units().getMonsterList()) {
-        if (!m) continue;
-        m->runMonsterBarrierTransformAnim(transform, [m, idle, onDone] {
+    std::vector<QuestMonster*> monsters;
+    for (QuestMonster* m : getMonsterList())
+        if (m) monsters.push_back(m);
+    // The continuation starts the stage event: it runs once, when the last transform has
+    // ended, not once per enemy (which started the event again for each).
+    auto left = std::make_shared<std::size_t>(monsters.size());
+    if (*left == 0) {
+        if (onDone) onDone();
+        return;
+    }
+    for (QuestMonster* m : monsters) {
+        m->runMonsterBarrierTransformAnim(transform, [m, idle, onDone, left] {
             m->runMonsterBarrierTransformAnim(idle, nullptr);
-            if (onDone) onDone();
+            if (--*left == 0 && onDone) onDone();
         });
     }
 }
