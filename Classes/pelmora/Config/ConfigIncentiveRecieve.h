@@ -13,6 +13,8 @@ public:
     static const std::string& API_PATH; // "incentive/recieve"
 
     ~ConfigIncentiveRecieve() override;
+    // The reply carries nothing this object reads.
+    void setup(const engine::ValueMap&) override {}
     engine::ValueMap putBack() override;
     virtual SendIncentiveRequest getSendIncentiveRequest() { return request; }
     virtual void setSendIncentiveRequest(const SendIncentiveRequest& value) { request = value; }

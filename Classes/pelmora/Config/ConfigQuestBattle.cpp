@@ -13,6 +13,8 @@
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigScoreMode.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/SavedMembers.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/ValueMapOf.h"
 #include "Classes/pelmora/data/quest/MDamageRateDao.h"
@@ -24,7 +26,6 @@
 #include "Classes/pelmora/logic/QuestSkill.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
-#include "Classes/zelklib/utils/LocalizedString.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -34,6 +35,11 @@
 using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;
+using savedmembers::readIntMember;
+using savedmembers::readSerializableObjectMember;
+using savedmembers::readVectorOfIntMember;
+using savedmembers::writeIntMember;
+using savedmembers::writeVectorOfIntMember;
 using valuemapof::mapOf;
 
 namespace {
@@ -64,29 +70,6 @@ std::string textOf(const ValueMap& m, const char* key) {
 // The pieces come from the app's one random source.
 engine::Random& randomSource() {
     return engine::random::shared();
-}
-
-void writeIntMember(const char* key, int value, ValueMap& map) {
-    map[key] = Value(value);
-}
-void writeVectorOfIntMember(const char* key, const std::vector<int>& values, ValueMap& map) {
-    ValueVector list;
-    for (int v : values)
-        list.emplace_back(v);
-    map[key] = Value(std::move(list));
-}
-bool readIntMember(const char* key, int& target, const ValueMap& map) {
-    auto it = map.find(key);
-    if (it == map.end()) return false;
-    target = it->second.asInt();
-    return true;
-}
-bool readVectorOfIntMember(const char* key, std::vector<int>& target, const ValueMap& map) {
-    auto it = map.find(key);
-    if (it == map.end()) return false;
-    for (const Value& v : it->second.asValueVector())
-        target.push_back(v.asInt());
-    return true;
 }
 
 const MMonster& findMonster(const ConfigQuest& quest, std::int64_t monsterId) {
@@ -280,7 +263,7 @@ void ConfigQuestBattle::setupTutorialBattleData(int number) {
         for (const TutorialMonster& m : stage) {
             char id[32];
             std::snprintf(id, sizeof id, "%lld", static_cast<long long>(m.monsterId));
-            ValueMap map{{"name", Value(LocalizedString(m.nameId, ""))},
+            ValueMap map{{"name", Value(CCINIParserManager::getInstance()->getCNLang(m.nameId))},
                          {"monsterId", Value(std::string(id))},
                          {"monsterImageId", Value(std::string(m.imageId))},
                          {"imageScaleType", Value(m.imageScaleType)},
@@ -442,8 +425,12 @@ bool ConfigQuestBattle::loadFromData(const ValueMap& map) {
     quest->areaGroupId = int64Of(setting, "areaGroupId");
     tCoinSum = intOf(setting, "tCoinSum");
 
-    if (const ValueMap* members = mapAt(map, "_battleMemberDataManager"))
-        _battleMemberDataManager = BattleMemberDataManager::createWithSaveData(*members);
+    if (readSerializableObjectMember("_battleMemberDataManager", _battleMemberDataManager, map) &&
+        !_battleMemberDataManager) {
+        // The record always holds a party manager; a damaged entry leaves an empty party.
+        engine::log(engine::LogLevel::Error, "battle resume data: \"_battleMemberDataManager\" unreadable");
+        _battleMemberDataManager = BattleMemberDataManager::create();
+    }
 
     quest->setupAll(*mapAt(map, "configQuest"));
 

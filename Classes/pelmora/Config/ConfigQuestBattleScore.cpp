@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/quest/MQuestRootDao.h"
 #include "Classes/pelmora/data/quest/MScoreCoefficientDao.h"
 #include "Classes/pelmora/logic/ScoreAttackLogic.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
 constexpr int kDirectionSDCharaMonster = 1;
@@ -78,7 +79,7 @@ void ConfigQuestBattle::resetStageScore() {
 }
 
 void ConfigQuestBattle::addRankingPointBase(std::int64_t points) {
-    rankingPointBase += points;
+    rankingPointBase = saturate::add(rankingPointBase, points);
     rankingPoint = ConfigQuest::getInstance()->calcResultPoint(rankingPointBase);
 }
 

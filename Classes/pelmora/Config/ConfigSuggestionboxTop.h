@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
 struct MSuggestionbox {
@@ -40,8 +41,8 @@ public:
 
     virtual bool getIsVisibleMenu() { return isVisibleMenu; }
     virtual void setIsVisibleMenu(bool visible) { isVisibleMenu = visible; }
-    virtual int getReturnSceneType() { return returnSceneType; }
-    virtual void setReturnSceneType(int type) { returnSceneType = type; }
+    virtual PelmoraSceneType getReturnSceneType() { return returnSceneType; }
+    virtual void setReturnSceneType(PelmoraSceneType type) { returnSceneType = type; }
     virtual std::vector<MSuggestionbox> getMSuggestionboxList() { return mSuggestionboxList; }
     virtual void setMSuggestionboxList(const std::vector<MSuggestionbox>& list) { mSuggestionboxList = list; }
     virtual std::vector<MSuggestionCategory> getMSuggestionCategoryList() { return mSuggestionCategoryList; }
@@ -61,7 +62,7 @@ public:
 private:
     ConfigSuggestionboxTop() = default;
     bool isVisibleMenu = true;
-    int returnSceneType = 0;
+    PelmoraSceneType returnSceneType = SCENE_NONE;
     std::vector<MSuggestionbox> mSuggestionboxList;
     std::vector<MSuggestionCategory> mSuggestionCategoryList;
     int suggestionPostMax = 0;
@@ -73,6 +74,8 @@ class ConfigSuggestionboxPost : public ConfigBase {
 public:
     static constexpr const char* API_PATH = "suggestionbox/common/post";
     ~ConfigSuggestionboxPost() override;
+    // The reply carries nothing this object reads.
+    void setup(const engine::ValueMap&) override {}
     engine::ValueMap putBack() override;
 
     std::string suggestionDetail;

@@ -900,7 +900,11 @@ void QuestMonster::runMonsterBarrierTransformAnim(const std::string& sequence, C
     _transformParts->setAnimCallback([done](const char*) {
         if (done) done();
     });
-    DispUtils::PartsRunSequenceNamed(_transformParts, sequence);
+    if (!DispUtils::PartsRunSequenceNamed(_transformParts, sequence)) {
+        // A part without that timeline never calls back: the transform ends at once.
+        _transformParts->setAnimCallback(nullptr);
+        if (done) done();
+    }
 }
 
 void QuestMonster::resumeBarrierCcb(int barrierIndex) {

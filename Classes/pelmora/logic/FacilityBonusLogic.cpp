@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/data/quest/MQuestRootCustomDao.h"
 #include "Classes/pelmora/data/quest/MQuestRootDao.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
 
@@ -47,9 +48,9 @@ std::string FacilityBonusLogic::getBonusValueText(const MFacilityBonus& bonus) {
         return PelmoraFormat::format(lang("01696"), bonus.bonusParam1 / 3600,
                                      (bonus.bonusParam1 % 3600) / 60);
     case FACILITY_BONUS_MEMBER_LIMIT:
-        return PelmoraFormat::format(lang("01697"),
-                                     PelmoraAppConfig::getAsInt(APP_CONFIG_GUILD_MEMBER_INITIAL_LIMIT, 0) +
-                                         bonus.bonusParam1);
+        return PelmoraFormat::format(
+            lang("01697"), saturate::add(PelmoraAppConfig::getAsInt(APP_CONFIG_GUILD_MEMBER_INITIAL_LIMIT, 0),
+                                         bonus.bonusParam1));
     case FACILITY_BONUS_SIDE_STORY: {
         const MQuestGroup& group = MQuestGroupDao::selectById(bonus.bonusParam2);
         const MQuestRoot& root = MQuestRootDao::selectById(group.questRootId);

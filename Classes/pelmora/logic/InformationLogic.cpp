@@ -3,7 +3,7 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 
-bool InformationLogic::needNewBadge(std::int64_t displayDate) {
+bool InformationLogic::needNewBadge(const InformationListItemDto& item) {
     const std::string closed = PelmoraOptionManager::getInstance()->getInformationOpenTime();
-    return displayDate >= DateUtil::timeValueOf(closed);
+    return item.displayDate >= DateUtil::timeValueOf(closed);
 }

@@ -1,7 +1,5 @@
 #pragma once
 // Whether a notice shows the new badge and whether it is an important one.
-#include <cstdint>
-
 #include "Classes/pelmora/data/InformationListItemDto.h"
 
 class InformationLogic {
@@ -9,10 +7,6 @@ public:
     virtual ~InformationLogic() = default;
     // Shown from the moment the player last closed the notice board on (every notice when
     // the board was never closed).
-    static bool needNewBadge(std::int64_t displayDate);
-    static bool isImportantCell(int informationClass) { return informationClass == 11; }
-    static bool needNewBadge(const InformationListItemDto& item) { return needNewBadge(item.displayDate); }
-    static bool isImportantCell(const InformationListItemDto& item) {
-        return isImportantCell(item.informationClass);
-    }
+    static bool needNewBadge(const InformationListItemDto& item);
+    static bool isImportantCell(const InformationListItemDto& item) { return item.informationClass == 11; }
 };

@@ -94,7 +94,9 @@ MonsterSpecialAction::findMonsterActionPriorityStartSkill(std::int64_t monsterId
     for (const MonsterActionPriority& p : _priorityList)
         if (p.monsterId == monsterId && p.spotType == 0 && p.spotCondition == 0) rows.push_back(p);
     if (rows.empty()) return MonsterActionPriority{};
-    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.priority > b.priority; });
+    // Among equal priorities the entry listed first wins.
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.priority > b.priority; });
     return rows.front();
 }
 

@@ -26,9 +26,11 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleEffects.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleEnemyPoison.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleNextStage.h"
 #include "Classes/pelmora/Scene/quest/QuestBattlePopups.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
@@ -38,6 +40,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageEvent.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageStart.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
@@ -122,6 +125,9 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleEffects,
                     public QuestBattleAttack,
                     public QuestBattleUnits,
+                    public QuestBattleEnemySkill,
+                    public QuestBattleStageEvent,
+                    public QuestBattleNextStage,
                     public QuestBattleSkill,
                     public QuestBattleSkillBoard,
                     public QuestBattleViewRing,
@@ -214,9 +220,30 @@ public:
     void transformEnemyBeforeQuestStartPhase() override {
         QuestBattleUnits::transformEnemyBeforeQuestStartPhase();
     }
+    void beginEnemiesPreemptiveAttack() override { QuestBattleEnemySkill::beginEnemiesPreemptiveAttack(); }
+    void beginEnemySkillEffect() override { QuestBattleEnemySkill::beginEnemySkillEffect(); }
+    void beginEnemySkillEffectTutorial() override { QuestBattleEnemySkill::beginEnemySkillEffectTutorial(); }
+    void endEnemyPreemptiveAttack() override { QuestBattleEnemySkill::endEnemyPreemptiveAttack(); }
+    void playStageEventBeforeTransformStart() override {
+        QuestBattleStageEvent::playStageEventBeforeTransformStart();
+    }
+    void playStageEventBeforeStageStart() override {
+        QuestBattleStageEvent::playStageEventBeforeStageStart();
+    }
+    void playStageEventStageStart() override { QuestBattleStageEvent::playStageEventStageStart(); }
 
     // --- the rooms' view of the screen (each room names what it needs) ---
     QuestBattleAttack& attack() override { return *this; }
+    QuestBattleStageEvent& stageEvents() override { return *this; }
+    const QuestBattleStageEvent& stageEvents() const override { return *this; }
+    QuestBattleNextStage& nextStage() override { return *this; }
+    const QuestBattleNextStage& nextStage() const override { return *this; }
+    void setStageCounter(int counter) override { _stageCounter = counter; }
+    engine::Label* stageStatusLabel() const override { return _stageStatus.get(); }
+    QuestBattleEnemySkill& enemySkills() override { return *this; }
+    const QuestBattleEnemySkill& enemySkills() const override { return *this; }
+    QuestBattleEnemyPoison& poison() override { return *this; }
+    const QuestBattleEnemyPoison& poison() const override { return *this; }
     const QuestBattleAttack& attack() const override { return *this; }
     QuestBattleUnits& units() override { return *this; }
     const QuestBattleUnits& units() const override { return *this; }
@@ -265,9 +292,6 @@ public:
     }
     int& pendingActionCount() override { return _pendingActionCount; }
     int& pendingSkillEffectCount() override { return _pendingSkillEffectCount; }
-    void noteMonsterSkillTutorialType(int skillType) override {
-        _monsterSkillTutorialTypes.push_back(skillType);
-    }
     engine::Node* monsterParent() const override;
     engine::Node* playerParent() const override;
     int getStageTurnCount() const override { return _stageTurnCount; }
@@ -315,8 +339,6 @@ public:
     virtual void resumeInternal(float delay);
     virtual void render(float dt);
     void execReady() override;
-    virtual void attackToCharacter(QuestMonster* monster, float delay, std::function<bool()> predicate,
-                                   Done done);
     virtual void completedSoulCSAAction(engine::Node* node);
     virtual void showStageClear();
     virtual double getRemainTurnTime() const;
@@ -454,7 +476,6 @@ public:
 
     // Board operations the flow calls; the board's own files define them (until then
     // QuestBattleFlowPending.cpp holds stand-ins).
-    void setNextStagePuzzleMode();
     // The screen parts drawn last among their siblings, in a fixed order (after guide
     // parts have moved them).
     void resetPartsZOrder();
@@ -469,10 +490,6 @@ public:
     void doShuffle();
     engine::Node* pieceBoardFrame() override;
     engine::Node* crownContainer() const override { return _crownContainer.get(); }
-
-    // --- stages ---
-    void setStageIndex(int clearedStages);
-    void readyFromNextStage();
 
     // clang-format off
     // end of board, chains and attacks
@@ -523,7 +540,6 @@ protected:
     engine::RefPtr<PartsBase>* partsTapWaitSlot(int index);
     engine::Node* getSkillPeaceNode(int index) const;
     engine::RefPtr<engine::LayerColor> _dimLayer;
-    QuestBattleScoreReport* _scoreReport = nullptr; // a child of the battle; not owned
     engine::RefPtr<engine::Node> _hideoutPieceCountNode;
     bool _showSkillCutIn = true;
     std::unique_ptr<BattleMemberLogicManager> _battleMemberLogicManager;
@@ -549,13 +565,10 @@ protected:
     int _pendingCommandId = -1;
     int _pendingActionCount = 0;
     int _pauseCount = 0;
-    std::string _monsterSkillName;
     PuzzleMissionLogic* _puzzleMissionLogic = nullptr; // owned (one reference), made on entry
     bool _leavingScene = false;
     bool _timeScaleFixed = false;
     float _timeScale = 1.0f;
-    std::function<void()> _monsterSkillTutorialNext;
-    std::vector<int> _monsterSkillTutorialTypes;
     std::bitset<13> _viewFlags;
     AutoBattleController* _autoBattleController = nullptr; // owned
     engine::RefPtr<engine::ControlButton> buttonAuto, buttonAutoSkill;
@@ -572,71 +585,14 @@ protected:
     int _restorePhase = RESTORE_PHASE_NEW;
     int _turnCounter = 0;
 
-    // enemy skills, preemptive attacks and stage events
 public:
-    using MonsterPriority = MonsterSpecialAction::MonsterActionPriority;
-    using MonsterSkill = ConfigMonster::Skill;
-    using MonsterSkillEffect = ConfigMonster::SkillEffect;
-    void getEnemyActionSkillEffect(QuestMonster* monster, bool preemptive, int skillGiven,
-                                   SkillSlotKind slotKind, MonsterPriority& priority, MonsterSkill& skill,
-                                   std::vector<MonsterSkillEffect>& effects);
-    bool pushQueueMonsterSkillEffect(QuestMonster* monster, float delay, bool start, int actionIndex);
-    void pushQueueMonsterStartSkill();
-    std::vector<QuestMonster*> getAllMonsterListWithSkillParam(QuestMonster* monster, int targetType,
-                                                               int param) const;
-    std::vector<QuestMonster*> getMonsterListWithSkillParam(QuestMonster* monster, int targetType,
-                                                            int param) const;
-    bool execMonsterSkillWithSkill(QuestMonster* monster, float, SkillSlotKind slotKind,
-                                   const MonsterSkillEffect& effect, Done done);
-    void playEnemySkillCutIn(QuestMonster* monster, const MonsterPriority& priority,
-                             const std::string& skillName, Done done);
-    bool showMonsterSkillSectionTutorial(int skillType);
-    void resumeMonsterSkillTutorialOnClose();
-    void beginEnemiesPreemptiveAttack() override;
-    void beginEnemyPreemptiveAttack();
-    void beginEnemySkillEffect() override;
-    void beginEnemySkillEffectTutorial() override;
-    void endEnemyPreemptiveAttack() override;
-    const std::string& getMonsterSkillName() const override { return _monsterSkillName; }
-    void checkStageEvent(QuestEventTriggerType trigger, Done continuation);
-    void startStageEvent(QuestEventTriggerType trigger, std::int64_t unitId, Done continuation,
-                         bool savedLock, int savedFormat);
-    void palyPartTwoBarrierLastBossTransform(QuestEventTriggerType trigger, std::int64_t unitId,
-                                             Done continuation, bool savedLock, int savedFormat);
-    void playStageEventBeforeTransformStart() override;
-    void playStageEventBeforeStageStart() override;
-    void playStageEventStageStart() override;
-    void playStageEventMonsterLowerHp(Done continuation);
     bool isTimeScaleFixed() const override { return _timeScaleFixed; }
     void setTimeScaleFixed(bool fixed) override { _timeScaleFixed = fixed; }
-
-protected:
-    void execMonsterSkillHitStep(QuestMonster* monster, const MonsterSkillEffect& effect, Done done);
-    void execMonsterSkillEndStep(QuestMonster* monster, const MonsterSkillEffect& effect, bool outsideTurn,
-                                 Done done);
-    void execMonsterSkillAttack(QuestMonster* monster, int damage, int effectId, int hits, Done done);
-    // Plays effect id on parent at point; done runs when it ends, at once when it cannot load.
-    void playQuestEffect(engine::Node* parent, int effectId, const engine::Vec2& point, Done done);
-    // An effect part at a prince's skill piece; none when it has no piece.
-    void playAtSkillPiece(QuestPlayer* player, int effectId);
-    std::vector<QuestMonster*> _preemptiveMonsterList;
-    std::vector<MonsterSkillEffect> _pendingEnemySkillEffects;
-    // The preemptive turns run as a loop: an enemy that ends within the events its turn posts
-    // asks for the next turn here instead of starting it one call deeper.
-    bool _preemptiveLoopRunning = false;
-    bool _preemptiveNextAsked = false;
-    void beginOneEnemyPreemptiveAttack();
 
 private:
     // Each type of effect runs through one member per step, found in one table by the type
     // (QuestBattle.cpp): a prince's skill (the skill room's), its board effect (the skill
     // board's), and an enemy's skill with its hit and end.
-    struct EnemySkillCall;
-    struct EnemySkillHitCall;
-    struct EnemySkillEndCall;
-    using EnemySkillHandler = bool (QuestBattle::*)(EnemySkillCall&); // false: the plain motion
-    using EnemySkillHitHandler = void (QuestBattle::*)(EnemySkillHitCall&);
-    using EnemySkillEndHandler = void (QuestBattle::*)(EnemySkillEndCall&);
     struct SkillEffectRow {
         QuestBattleSkill::SkillEffectHandler prince = nullptr;
         QuestBattleSkillBoard::BoardSkillHandler board = nullptr; // a prince's skill on the board
@@ -648,38 +604,13 @@ private:
     static const SkillEffectRow& skillEffectRow(int type);
     SkillEffectHandler princeSkillHandler(int type) const override { return skillEffectRow(type).prince; }
     BoardSkillHandler boardSkillHandler(int type) const override { return skillEffectRow(type).board; }
-    bool enemySkillStrike(EnemySkillCall& c);
-    bool enemySkillDrain(EnemySkillCall& c);
-    bool enemySkillTurnTime(EnemySkillCall& c);
-    bool enemySkillGauge(EnemySkillCall& c);
-    bool enemySkillFeverDown(EnemySkillCall& c);
-    bool enemySkillFeverCorrect(EnemySkillCall& c);
-    bool enemySkillGaugeMax(EnemySkillCall& c);
-    bool enemySkillStrikeByHp(EnemySkillCall& c);
-    bool enemySkillDamageByTurn(EnemySkillCall& c);
-    bool enemySkillStrikes(EnemySkillCall& c);
-    bool enemySkillEraseRecovery(EnemySkillCall& c);
-    bool enemySkillOnPlayerPieces(EnemySkillCall& c);
-    bool enemySkillNothing(EnemySkillCall& c);
-    void enemySkillHitLines(EnemySkillHitCall& c);
-    void enemySkillHitCentre(EnemySkillHitCall& c);
-    void enemySkillHitColour(EnemySkillHitCall& c);
-    void enemySkillHitEraseAll(EnemySkillHitCall& c);
-    void enemySkillHitAreaColours(EnemySkillHitCall& c);
-    void enemySkillHitAreaErase(EnemySkillHitCall& c);
-    void enemySkillHitPanelRate(EnemySkillHitCall& c);
-    void enemySkillHitChangePanel(EnemySkillHitCall& c);
-    void enemySkillHitPoison(EnemySkillHitCall& c);
-    void enemySkillEndCorrect(EnemySkillEndCall& c);
-    void enemySkillEndDefense(EnemySkillEndCall& c);
-    void enemySkillEndRecovery(EnemySkillEndCall& c);
-    void enemySkillEndPanelRate(EnemySkillEndCall& c);
-    void enemySkillEndDispel(EnemySkillEndCall& c);
-    void enemySkillEndChainCut(EnemySkillEndCall& c);
-    void enemySkillEndFrontMark(EnemySkillEndCall& c);
-    void enemySkillEndDamageCut(EnemySkillEndCall& c);
-    void enemySkillEndGuard(EnemySkillEndCall& c);
-    void enemySkillEndOnHit(EnemySkillEndCall& c);
+    EnemySkillHandler enemySkillHandler(int type) const override { return skillEffectRow(type).enemy; }
+    EnemySkillHitHandler enemySkillHitHandler(int type) const override {
+        return skillEffectRow(type).enemyHit;
+    }
+    EnemySkillEndHandler enemySkillEndHandler(int type) const override {
+        return skillEffectRow(type).enemyEnd;
+    }
 
 public:
     void setScoremodeUltimate(bool on) { _isScoremodeUltimate = on; }
@@ -699,7 +630,6 @@ public:
 protected:
 public:
 public:
-    const std::vector<int>& getMonsterSkillTutorialTypes() const { return _monsterSkillTutorialTypes; }
     // False when the finish answer opened one of its error popups (both lead to the title).
     void updateAnimationSpeed();
     // A battle finish that checked out: the result, the story after it or the special sequence.
@@ -727,8 +657,6 @@ protected:
     // battle units: small figures, tuning actions, souls, recovery, score flights, effects
 public:
     void beginRecoveryByStage() override { QuestBattleSoul::beginRecoveryByStage(); }
-    // The next stage of a score-mode quest: its ready step waits for the score report.
-    void setNextStagePuzzleModeWithoutReady();
     // The tutorial battles' guide queries (target count, first piece, skip) are
     // TutorialQuestBattleCommon's.
 
@@ -741,9 +669,6 @@ public:
     // The mission room's short form answers to the same name as the attack's.
     using QuestBattleAttack::doKnockBackMonsterWithCallback;
     using QuestBattleStageMission::doKnockBackMonsterWithCallback;
-    // After the stage-clear cut-in: the stage step or score report, then the next stage.
-    void showNextStage();
-    void runNextStageStep(bool withoutReady);
 };
 
 PELMORA_NAMED_NODE_LOADER(QuestBattleLoader, QuestBattle, engine::LayerLoader);

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
@@ -24,6 +25,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleSmallFigure.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageEvent.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
@@ -231,7 +233,8 @@ void QuestBattleAttack::doTurnResultEffect() {
         for (QuestMonster* monster : units().getMonsterList())
             if (questparty::isAlive(monster) &&
                 monster->execRemoveDamageCutUnderChainByTurnResult(chain().getChainCounter()))
-                playQuestEffect(screenLayer(), kBarrierBreakEffect, monster->getMonsterPos(), nullptr);
+                enemySkills().playQuestEffect(screenLayer(), kBarrierBreakEffect, monster->getMonsterPos(),
+                                              nullptr);
         next();
         return true;
     });
@@ -467,7 +470,7 @@ void QuestBattleAttack::updateForCheckDamageMonsterByTurn(float) {
     }
     if (getConfig() && getConfig()->isSDCharaMonsterByPartTwoBarrierLastBattle()) {
         pushQueue([this](Done next) {
-            execDelay(1.0f, [this, next] { playStageEventMonsterLowerHp(next); });
+            execDelay(1.0f, [this, next] { stageEvents().playStageEventMonsterLowerHp(next); });
             return true;
         });
     }
@@ -637,11 +640,11 @@ void QuestBattleAttack::updateForCheckToMonsterAttack(float) {
     engine::log(engine::LogLevel::Debug, "QuestBattle: the turn's end: the enemies' turn, %s",
                 acting ? "an enemy acts" : "no enemy acts");
     pushQueue([this](Done next) {
-        checkStageEvent(1, next);
+        stageEvents().checkStageEvent(1, next);
         return true;
     });
     pushQueue([this](Done next) {
-        checkStageEvent(2, next);
+        stageEvents().checkStageEvent(2, next);
         return true;
     });
     recoveryByTurn();
@@ -670,7 +673,7 @@ void QuestBattleAttack::updateForCheckToMonsterAttack(float) {
                                            1)
                                 : 1;
         for (int i = 0; i < actions; ++i) {
-            if (pushQueueMonsterSkillEffect(monster, 0.5f, false, i)) {
+            if (enemySkills().pushQueueMonsterSkillEffect(monster, 0.5f, false, i)) {
                 pushQueue([monster](Done next) {
                     questparty::resetTurnCount(monster);
                     questparty::showMonsterControls(monster, true);
@@ -729,7 +732,7 @@ void QuestBattleAttack::updateForCheckToMonsterAttack(float) {
         execDelay(1.0f, [this, healing, next] {
             for (QuestMonster* monster : healing) {
                 monster->setRecovery(monster->getRecoveryPointByTurn());
-                playQuestEffect(screenLayer(), 2, monster->getMonsterPos(), nullptr);
+                enemySkills().playQuestEffect(screenLayer(), 2, monster->getMonsterPos(), nullptr);
             }
             skillguard().playSeWithEffectId(2);
             next();

@@ -154,13 +154,8 @@ protected:
     virtual engine::Node* monsterLayer() const = 0;
     virtual void changeAnimationInterval(double seconds) = 0;
     virtual int calcRingAttackDamage() = 0;
-    virtual void playQuestEffect(engine::Node* parent, int effectId, const engine::Vec2& point,
-                                 Done done) = 0;
-    // The turn's steps the flow and the enemy skills own.
-    virtual void checkStageEvent(std::int64_t trigger, Done continuation) = 0;
-    virtual void playStageEventMonsterLowerHp(Done continuation) = 0;
-    virtual bool pushQueueMonsterSkillEffect(QuestMonster* monster, float delay, bool start,
-                                             int actionIndex) = 0;
+    // The turn's steps the flow owns.
+
     virtual void onEndPlayerPhase(bool enemyActs) = 0;
     virtual void onEndTurn(bool longDelay, bool scheduleNext) = 0;
     virtual bool onHPLevelZero() = 0;

@@ -20,6 +20,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
@@ -195,7 +196,7 @@ bool QuestBattleAttack::checkHpHold(float damage) {
 
 void QuestBattleAttack::applyMonsterHitDamage(int damage, const engine::Vec2& numberAt) {
     if (_hpHoldActive) {
-        playQuestEffect(soul().playerHPBarBody(), kHpHoldEffect, engine::Vec2::ZERO, nullptr);
+        enemySkills().playQuestEffect(soul().playerHPBarBody(), kHpHoldEffect, engine::Vec2::ZERO, nullptr);
         soul().setPlayerHPLevel(1);
         _hpHoldActive = false;
         if (getConfig()) getConfig()->setHPHoldRate(kHpHoldOff);
@@ -252,7 +253,8 @@ void QuestBattleAttack::doDamageShakeActionPlayerAll(float delay, bool survives,
     for (QuestPlayer* player : getPlayerList()) {
         if (!player) continue;
         player->doDamageShakeAction(delay, survives, duration);
-        if (effectId > 0) playQuestEffect(screenLayer(), effectId, player->getBodyPosition(), nullptr);
+        if (effectId > 0)
+            enemySkills().playQuestEffect(screenLayer(), effectId, player->getBodyPosition(), nullptr);
     }
     if (effectId > 0) skillguard().playSeWithEffectId(effectId);
 }
@@ -303,7 +305,7 @@ void QuestBattleAttack::doKnockBackMonsterWithCallback(QuestMonster* monster, in
     }
     for (int effect : {ignoreDefenceEffect, cutEffect}) {
         if (effect == 0) continue;
-        playQuestEffect(screenLayer(), effect, base, nullptr);
+        enemySkills().playQuestEffect(screenLayer(), effect, base, nullptr);
         skillguard().playSeWithEffectId(effect);
     }
     if (monster->isFrontEffectVisible()) {
@@ -540,8 +542,8 @@ void QuestBattleAttack::dealRingDamage() {
             };
             const int tag = monster->getTag();
             showMonster(tag, false);
-            playQuestEffect(screenLayer(), cutEffect, monster->getMonsterPos(),
-                            [showMonster, tag] { showMonster(tag, true); });
+            enemySkills().playQuestEffect(screenLayer(), cutEffect, monster->getMonsterPos(),
+                                          [showMonster, tag] { showMonster(tag, true); });
             skillguard().playSeWithEffectId(cutEffect);
         }
         // In score attack the princes finish the last enemy, so its defeat waits for them.

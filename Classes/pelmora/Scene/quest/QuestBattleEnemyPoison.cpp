@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleEnemyPoison.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
 #include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
@@ -142,7 +143,7 @@ void QuestBattleEnemyPoison::execPoisonForPiece(const ConfigMonster::SkillEffect
                 return;
             }
             // Noted first: onDone may run the step that shows this type's tutorial.
-            noteMonsterSkillTutorialType(effect._skillType);
+            enemySkills().noteMonsterSkillTutorialType(effect._skillType);
             playEffectOnPiece(effect, cells, slotKind, ConfigPeaceSkillStatus::Poison, index, onDone);
         };
         if (!anim) {

@@ -36,6 +36,4 @@ protected:
     virtual ~QuestBattleEnemyPoison();
 
     // --- what the enemypoison of the battle ---
-    // An enemy skill whose section tutorial the turn shows once it has taken effect.
-    virtual void noteMonsterSkillTutorialType(int skillType) = 0;
 };

@@ -181,6 +181,8 @@ void QuestBattlePopups::setGrayedOut(bool grayedOut) {
 void QuestBattlePopups::popupBuyCoinList() {
     ShopCoinListPopup* list = ShopCoinListPopup::createPopup();
     if (!list) {
+        // Stopping here would leave a lost battle with no popup open, neither continued nor
+        // given up: the player goes back to the continue question.
         popupContinueConfirm();
         return;
     }

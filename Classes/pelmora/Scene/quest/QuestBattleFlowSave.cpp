@@ -11,6 +11,7 @@
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/QuestSkillPeace.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/SavedMembers.h"
 #include "Classes/pelmora/data/ValueMapOf.h"
 #include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/zelklib/utils/Saturate.h"
@@ -127,7 +128,7 @@ bool QuestBattle::restoreQuestData(const engine::ValueMap& data) {
         _playerIndexForImitatePrev = intOf(data, "playerIndexForImitatePrev");
     auto ai = data.find("cn_ai");
     ConfigQuest::getInstance()->setAutoplayCount(ai == data.end() ? 0 : ai->second.asInt64());
-    readSerializableObjectMember("_battleMemberLogicManager", _battleMemberLogicManager, data);
+    savedmembers::readSerializableObjectMember("_battleMemberLogicManager", _battleMemberLogicManager, data);
     if (!_battleMemberLogicManager) _battleMemberLogicManager = BattleMemberLogicManager::create();
     _sectionTutorialIdList.clear();
     auto tutorials = data.find("sectionTutorialIdList");

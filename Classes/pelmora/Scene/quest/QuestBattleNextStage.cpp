@@ -5,27 +5,39 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleNextStage.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSmallFigure.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
 #include "Classes/pelmora/battle/QuestBattleScoreReport.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/Label.h"
 
 namespace {
 constexpr const char* kReadyKey = "readyFromNextStage";
 }
 
-void QuestBattle::setNextStagePuzzleModeWithoutReady() {
+void QuestBattleNextStage::setNextStagePuzzleModeWithoutReady() {
     for (QuestPlayer* player : getPlayerList())
         if (player) player->doWaitMotion(true);
-    stopBackgroundAnimation();
+    scenery().stopBackgroundAnimation();
     // Item drops stay on the field here.
-    setupMonsterView(_stageCounter);
-    entryMonster(1.0f);
+    units().setupMonsterView(getStageCounter());
+    units().entryMonster(1.0f);
     auto readyAfterReport = [this] {
         auto scheduleReady = [this] {
-            if (!isScheduled(kReadyKey)) scheduleOnce([this](float) { readyFromNextStage(); }, 0, kReadyKey);
+            if (!screenLayer()->isScheduled(kReadyKey))
+                screenLayer()->scheduleOnce([this](float) { readyFromNextStage(); }, 0, kReadyKey);
         };
         QuestBattleScoreReport* report = _scoreReport;
         if (!report) {
@@ -36,114 +48,120 @@ void QuestBattle::setNextStagePuzzleModeWithoutReady() {
         report->setCompleteCallback([this, earlier, scheduleReady](int result) {
             if (earlier) earlier(result);
             _scoreReport = nullptr;
-            showCutIn(
-                CUTIN_BOSS_BATTLE,
+            cutIns().showCutIn(
+                QuestBattleIds::CUTIN_BOSS_BATTLE,
                 [this, scheduleReady](int) {
-                    setAlertMode(false);
+                    display().setAlertMode(false);
                     scheduleReady();
                 },
                 0);
         });
     };
-    if (getSDCharaMonsterCount() == 0) {
+    if (smallFigures().getSDCharaMonsterCount() == 0) {
         readyAfterReport();
         return;
     }
-    setSDCharaMonsterVisible(false);
-    execDelay(1.0f, [this, readyAfterReport] { appearSDCharaMonster(readyAfterReport); });
+    smallFigures().setSDCharaMonsterVisible(false);
+    execDelay(1.0f, [this, readyAfterReport] { smallFigures().appearSDCharaMonster(readyAfterReport); });
 }
 
 // ---- stages ----
 
-void QuestBattle::setStageIndex(int clearedStages) {
-    _stageCounter = clearedStages;
+void QuestBattleNextStage::setStageIndex(int clearedStages) {
+    setStageCounter(clearedStages);
     const int stages = getStageNum();
     const int current = std::min(clearedStages + 1, stages);
-    if (_config) _config->setCurrentStageIndex(current);
-    const bool lastBoss = _config && _config->isTwelfthLastBossBattle(false);
+    if (getConfig()) getConfig()->setCurrentStageIndex(current);
+    const bool lastBoss = getConfig() && getConfig()->isTwelfthLastBossBattle(false);
     const std::string text = lastBoss ? "1/1" : std::to_string(current) + "/" + std::to_string(stages);
-    if (_stageStatus) _stageStatus->setString(text);
+    if (engine::Label* status = stageStatusLabel()) status->setString(text);
 }
 
 namespace {
 constexpr const char* kNextStageKey = "QuestBattle::setNextStagePuzzleMode";
 } // namespace
 
-void QuestBattle::runNextStageStep(bool withoutReady) {
+void QuestBattleNextStage::runNextStageStep(bool withoutReady) {
     // Whichever comes first, the cut-in's end or the 2.0 s step, starts the stage; once.
-    if (!isScheduled(kNextStageKey)) return;
-    unschedule(kNextStageKey);
+    if (!screenLayer()->isScheduled(kNextStageKey)) return;
+    screenLayer()->unschedule(kNextStageKey);
     if (withoutReady)
         setNextStagePuzzleModeWithoutReady();
     else
         setNextStagePuzzleMode();
 }
 
-void QuestBattle::showNextStage() {
-    setStageIndex(_stageCounter);
+void QuestBattleNextStage::showNextStage() {
+    setStageIndex(getStageCounter());
     PelmoraSoundManager::getInstance()->playSE("13001", false, 0);
-    startBackgroundAnimation();
+    scenery().startBackgroundAnimation();
     for (QuestPlayer* player : getPlayerList())
         if (player) player->doRunMotion();
-    const bool scoreBattle = _config && (_config->isScoreMode() || _config->isScoreAttack);
-    const bool lastStage = _stageCounter > 0 && currentStageIndex() == getStageNum();
+    const bool scoreBattle = getConfig() && (getConfig()->isScoreMode() || getConfig()->isScoreAttack);
+    const bool lastStage = getStageCounter() > 0 && currentStageIndex() == getStageNum();
     const bool withoutReady = lastStage && scoreBattle;
     // Scheduled first, so a completion that comes at once starts the stage at once.
-    scheduleOnce([this, withoutReady](float) { runNextStageStep(withoutReady); }, 2.0f, kNextStageKey);
+    screenLayer()->scheduleOnce([this, withoutReady](float) { runNextStageStep(withoutReady); }, 2.0f,
+                                kNextStageKey);
     if (lastStage) {
         auto bossCutIn = [this, withoutReady] {
             _scoreReport = nullptr;
-            showCutIn(
-                CUTIN_BOSS_BATTLE,
+            cutIns().showCutIn(
+                QuestBattleIds::CUTIN_BOSS_BATTLE,
                 [this, withoutReady](int) {
-                    setAlertMode(false);
+                    display().setAlertMode(false);
                     runNextStageStep(withoutReady);
                 },
                 0);
         };
-        if (_config && (_config->isScoreMode() || _config->isScoreAttack))
-            _scoreReport = createScoreReport(_stageCounter, [bossCutIn](int) { bossCutIn(); });
+        if (getConfig() && (getConfig()->isScoreMode() || getConfig()->isScoreAttack))
+            _scoreReport = gauges().createScoreReport(getStageCounter(), [bossCutIn](int) { bossCutIn(); });
         else
             bossCutIn();
     } else if (scoreBattle) {
-        _scoreReport = createScoreReport(_stageCounter, [this](int) { runNextStageStep(false); });
+        _scoreReport =
+            gauges().createScoreReport(getStageCounter(), [this](int) { runNextStageStep(false); });
     } else {
-        showCutIn(
-            CUTIN_STAGE_STEP, [this](int) { runNextStageStep(false); }, 0.5f);
+        cutIns().showCutIn(
+            QuestBattleIds::CUTIN_STAGE_STEP, [this](int) { runNextStageStep(false); }, 0.5f);
     }
-    _stageTurnCount = 0;
-    if (_config) {
-        _config->resetStageScore();
-        _config->execByStage();
+    resetStageTurnCount();
+    if (getConfig()) {
+        getConfig()->resetStageScore();
+        getConfig()->execByStage();
     }
-    if (_battleMemberLogicManager) _battleMemberLogicManager->execByStage();
-    if (_turnTimer) _turnTimer->setTurnTime(getIntervalMax());
+    if (BattleMemberLogicManager* members = memberLogic()) members->execByStage();
+    if (TurnTimer* timer = getTurnTimer()) timer->setTurnTime(getIntervalMax());
     // The change guards of these types count stages (guard kind 3).
-    decChangeGuardCount(82, 3, 1);
-    decChangeGuardCount(83, 3, 1);
+    boardFx().decChangeGuardCount(82, 3, 1);
+    boardFx().decChangeGuardCount(83, 3, 1);
 }
 
-void QuestBattle::setNextStagePuzzleMode() {
+void QuestBattleNextStage::setNextStagePuzzleMode() {
     for (QuestPlayer* player : getPlayerList())
         if (player) player->doWaitMotion(true);
-    stopBackgroundAnimation();
+    scenery().stopBackgroundAnimation();
     // Item drops still on the field are settled at once.
-    absrbItemDropsDel();
-    setupMonsterView(_stageCounter);
-    entryMonster(1.0f);
-    if (getSDCharaMonsterCount() == 0) {
-        scheduleOnce([this](float) { readyFromNextStage(); }, 0, "QuestBattle::readyFromNextStage");
+    boardFx().absrbItemDropsDel();
+    units().setupMonsterView(getStageCounter());
+    units().entryMonster(1.0f);
+    if (smallFigures().getSDCharaMonsterCount() == 0) {
+        screenLayer()->scheduleOnce([this](float) { readyFromNextStage(); }, 0,
+                                    "QuestBattle::readyFromNextStage");
         return;
     }
-    setSDCharaMonsterVisible(false);
+    smallFigures().setSDCharaMonsterVisible(false);
     execDelay(1.0f, [this] {
-        appearSDCharaMonster([this] {
-            scheduleOnce([this](float) { readyFromNextStage(); }, 0, "QuestBattle::readyFromNextStage");
+        smallFigures().appearSDCharaMonster([this] {
+            screenLayer()->scheduleOnce([this](float) { readyFromNextStage(); }, 0,
+                                        "QuestBattle::readyFromNextStage");
         });
     });
 }
 
-void QuestBattle::readyFromNextStage() {
+void QuestBattleNextStage::readyFromNextStage() {
     clearQueue();
     execDelay(1.0f, [this] { postViewEvent("MoveNextStage"); });
 }
+
+QuestBattleNextStage::~QuestBattleNextStage() = default;

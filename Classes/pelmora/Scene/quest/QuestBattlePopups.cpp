@@ -124,9 +124,12 @@ bool QuestBattlePopups::showPopup(int popupId, PopupCallback, float, bool retrea
         return false;
     if (screenLayer()->getCurrentPopup() && screenLayer()->getCurrentPopup()->isOpen()) return false;
     if (_finishMissingErrorPopup || _finishValidateErrorPopup || _continueRemindPopup) return false;
-    // The battle types without a menu (3 and 4) wait for the battle record's type.
+    // No menu once the quest is cleared or lost.
+    if (getRestorePhase() == RESTORE_PHASE_QUEST_CLEAR || getRestorePhase() == RESTORE_PHASE_QUEST_LOSE)
+        return false;
     if (getQuestMode() != QUEST_MODE_READY && getQuestMode() != QUEST_MODE_PLAYER_TURN) return false;
     if (getPauseCount() > 0) return false;
+    // A skill question left open would stay answerable under the menu.
     skills().closeSkillConfirmPopup();
     pauseInternal();
     if (popupId != kPopupMenu) return false;

@@ -91,6 +91,8 @@ protected:
     virtual bool isScoremodeUltimate() const = 0;
     virtual void setShowSkillCutIn(bool on) = 0;
     virtual bool CanUseSysReturnBtn() const = 0;
+    virtual int getRestorePhase() const = 0;
+
     virtual void updateAnimationSpeed() = 0;
     virtual void finishRequestCommon(int apiType) = 0;
     virtual void changeScene(int sceneType) = 0;

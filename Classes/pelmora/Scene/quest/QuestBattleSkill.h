@@ -132,8 +132,7 @@ protected:
     virtual engine::RefPtr<PartsBase>* partsTapWaitSlot(int index) = 0;
     virtual engine::Node* getSkillPeaceNode(int index) const = 0;
     virtual CountdownClock* countdownClock() const = 0;
-    virtual std::vector<QuestMonster*> getMonsterListWithSkillParam(QuestMonster* monster, int targetType,
-                                                                    int param) const = 0;
+
     virtual bool onHPLevelZero() = 0;
     // The skill label node of each party slot, which the personal cut-in shows.
     virtual std::map<int, engine::Node*>& skillLabelNodes() = 0;

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
@@ -251,8 +252,8 @@ struct QuestBattleSkill::SkillEffectCall {
     }
     std::vector<QuestMonster*> enemies() const {
         battle.units().resetTargetMonsterList();
-        return battle.getMonsterListWithSkillParam(battle.units().getTargetMonster(), data.skillTargetType,
-                                                   data.skillTargetParam);
+        return battle.enemySkills().getMonsterListWithSkillParam(battle.units().getTargetMonster(),
+                                                                 data.skillTargetType, data.skillTargetParam);
     }
     static PartPlan onMember(QuestPlayer* p) {
         PartPlan plan;

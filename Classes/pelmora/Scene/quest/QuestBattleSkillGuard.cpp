@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
@@ -152,8 +153,8 @@ void QuestBattleSkillGuard::execDamageCutSkill(SkillSlotKind slot, QuestMonster*
     record.attrList = {attr};
     playSeWithEffectId(effect._skillEffectId);
     std::vector<engine::Vec2> at;
-    for (QuestMonster* m :
-         getMonsterListWithSkillParam(monster, effect._skillTargetType, effect._skillTargetParam)) {
+    for (QuestMonster* m : enemySkills().getMonsterListWithSkillParam(monster, effect._skillTargetType,
+                                                                      effect._skillTargetParam)) {
         if (!m) continue;
         m->applySkillCorrect(slot, record);
         at.push_back(m->getMonsterPos());
@@ -333,7 +334,7 @@ void QuestBattleSkillGuard::playSkillSuccessEffectOnPlayerPeace(const std::vecto
     }
     // Noted before done: done runs the queue's next step at once, and that is the step that
     // shows the tutorial of this type.
-    noteMonsterSkillTutorialType(effect._skillType);
+    enemySkills().noteMonsterSkillTutorialType(effect._skillType);
     if (done) done();
 }
 
@@ -471,7 +472,7 @@ void QuestBattleSkillGuard::execGuardReduceSkill(SkillSlotKind slot, QuestPlayer
 void QuestBattleSkillGuard::execAddTurnSkill(const SkillEffectData& data, Done onComplete) {
     // The marked enemy is read from a fresh target list: marks may have moved since the last turn.
     units().resetTargetMonsterList();
-    const std::vector<QuestMonster*> targets = getAllMonsterListWithSkillParam(
+    const std::vector<QuestMonster*> targets = enemySkills().getAllMonsterListWithSkillParam(
         units().getTargetMonster(), data.skillTargetType, data.skillTargetParam);
     if (targets.empty()) {
         if (onComplete) onComplete();

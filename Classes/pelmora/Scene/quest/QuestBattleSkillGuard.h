@@ -87,10 +87,4 @@ protected:
     virtual int& pendingActionCount() = 0;
     // Effect parts of the running skill effect still to end.
     virtual int& pendingSkillEffectCount() = 0;
-    // An enemy skill whose section tutorial the turn shows once it has taken effect.
-    virtual void noteMonsterSkillTutorialType(int skillType) = 0;
-    virtual std::vector<QuestMonster*> getMonsterListWithSkillParam(QuestMonster* monster, int targetType,
-                                                                    int param) const = 0;
-    virtual std::vector<QuestMonster*> getAllMonsterListWithSkillParam(QuestMonster* monster, int targetType,
-                                                                       int param) const = 0;
 };

@@ -5,9 +5,12 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleNextStage.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageEvent.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/battle/QuestBossObject.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
@@ -253,12 +256,12 @@ void QuestBattleStageBoss::setupTwelfthLastBossWithdrew() {
         return true;
     });
     pushQueue([this](Done next) {
-        checkStageEvent(3, next);
+        stageEvents().checkStageEvent(3, next);
         return true;
     });
     pushQueue([this](Done next) {
         advanceStageCounter();
-        setStageIndex(getStageCounter());
+        nextStage().setStageIndex(getStageCounter());
         next();
         return true;
     });
@@ -302,11 +305,12 @@ void QuestBattleStageBoss::setupTwelfthLastBossWithdrew() {
             cutIns().showCutIn(
                 kCutInTwelfthLastForm,
                 [this](int) {
-                    screenLayer()->scheduleOnce([this](float) { readyFromNextStage(); }, 0, "bossReady");
+                    screenLayer()->scheduleOnce([this](float) { nextStage().readyFromNextStage(); }, 0,
+                                                "bossReady");
                 },
                 0);
         else
-            screenLayer()->scheduleOnce([this](float) { readyFromNextStage(); }, 0, "bossReady");
+            screenLayer()->scheduleOnce([this](float) { nextStage().readyFromNextStage(); }, 0, "bossReady");
         next();
         return true;
     });
@@ -385,7 +389,7 @@ void QuestBattleStageBoss::setupTwelfthLastBossSpecialAttack(QuestBossObjectTwel
     });
     part->setCallFuncCcb2([form](engine::Node*, PartsBase*) { form->changeParentNode(form); });
     if (auto* label = dynamic_cast<engine::Label*>(part->getObject("txt_skill_name")))
-        label->setString(getMonsterSkillName());
+        label->setString(enemySkills().getMonsterSkillName());
 }
 
 // ---- part-two last boss ----
@@ -409,12 +413,12 @@ void QuestBattleStageBoss::setupPartTwoLastBossNextStage() {
     });
     pushQueue([this](Done next) {
         PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
-        checkStageEvent(3, next);
+        stageEvents().checkStageEvent(3, next);
         return true;
     });
     pushQueue([this](Done next) {
         advanceStageCounter();
-        setStageIndex(getStageCounter());
+        nextStage().setStageIndex(getStageCounter());
         next();
         return true;
     });
@@ -454,7 +458,7 @@ void QuestBattleStageBoss::setupPartTwoLastBossNextStage() {
     pushQueue([this](Done next) {
         playStageBgm();
         auto ready = [this](int) {
-            screenLayer()->scheduleOnce([this](float) { readyFromNextStage(); }, 0, "bossReady");
+            screenLayer()->scheduleOnce([this](float) { nextStage().readyFromNextStage(); }, 0, "bossReady");
         };
         if (isTwelfthLastBossLastForm())
             cutIns().showCutIn(kCutInTwelfthLastForm, ready, 0);
@@ -471,7 +475,7 @@ void QuestBattleStageBoss::setupPartTwoLastBossNextStage() {
 void QuestBattleStageBoss::setupPartTwoLastBossDefeat() {
     clearQueue();
     pushQueue([this](Done next) {
-        setStageIndex(getStageCounter());
+        nextStage().setStageIndex(getStageCounter());
         saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
         next();
         return true;
@@ -498,13 +502,13 @@ void QuestBattleStageBoss::setupPartTwoLastBossDefeat() {
 void QuestBattleStageBoss::setupPartTwoBarrierLastBossDefeat() {
     clearQueue();
     pushQueue([this](Done next) {
-        setStageIndex(getStageCounter());
+        nextStage().setStageIndex(getStageCounter());
         saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
         next();
         return true;
     });
     pushQueue([this](Done next) {
-        checkStageEvent(1, next);
+        stageEvents().checkStageEvent(1, next);
         return true;
     });
     pushQueue([this](Done next) {
@@ -561,11 +565,20 @@ void QuestBattleStageBoss::transformBarrierLastBoss(int stageSeq, Done onDone) {
     }
     const char* transform = stageSeq == 1 ? "Transform1" : stageSeq == 2 ? "Transform2" : "";
     const char* idle = stageSeq == 1 ? "idle2" : stageSeq == 2 ? "idle3" : "";
-    for (QuestMonster* m : units().getMonsterList()) {
-        if (!m) continue;
-        m->runMonsterBarrierTransformAnim(transform, [m, idle, onDone] {
+    std::vector<QuestMonster*> monsters;
+    for (QuestMonster* m : getMonsterList())
+        if (m) monsters.push_back(m);
+    // The continuation starts the stage event: it runs once, when the last transform has
+    // ended, not once per enemy (which started the event again for each).
+    auto left = std::make_shared<std::size_t>(monsters.size());
+    if (*left == 0) {
+        if (onDone) onDone();
+        return;
+    }
+    for (QuestMonster* m : monsters) {
+        m->runMonsterBarrierTransformAnim(transform, [m, idle, onDone, left] {
             m->runMonsterBarrierTransformAnim(idle, nullptr);
-            if (onDone) onDone();
+            if (--*left == 0 && onDone) onDone();
         });
     }
 }

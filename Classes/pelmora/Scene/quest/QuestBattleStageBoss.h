@@ -63,13 +63,10 @@ protected:
 
     // --- what the stageboss asks of the battle ---
     virtual void saveQuestData(RestorePhase phase) = 0;
-    virtual void checkStageEvent(QuestEventTriggerType trigger, Done continuation) = 0;
-    virtual void setStageIndex(int clearedStages) = 0;
-    virtual void readyFromNextStage() = 0;
+
     virtual void playStageBgm() = 0;
     // The party's layer (the screen itself without it).
     virtual engine::Node* playerParent() const = 0;
-    virtual const std::string& getMonsterSkillName() const = 0;
     virtual int getStageTurnCount() const = 0;
     virtual void resetStageTurnCount() = 0;
     virtual void advanceStageCounter() = 0;

@@ -25,6 +25,13 @@ public:
     void setSectionTutorialWaitCommand(std::function<void()> command) {
         _sectionTutorialWaitCommand = std::move(command);
     }
+    // Runs once when the tutorial now showing ends.
+    void setAfterSectionTutorialCallback(std::function<void()> callback) {
+        _afterSectionTutorialCallback = std::move(callback);
+    }
+    const std::function<void()>& getAfterSectionTutorialCallback() const {
+        return _afterSectionTutorialCallback;
+    }
 
 protected:
     ~QuestBattleStageTutorial() = default;

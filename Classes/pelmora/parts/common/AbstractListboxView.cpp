@@ -105,6 +105,9 @@ engine::TableViewCell* AbstractListboxView::tableCellAtIndex(engine::TableView* 
             m_running.emplace(idx, c);
         };
         row->exited = [this, idx](RowContainer* c) {
+            // Only the recorded container takes its index out: a second one of the same index
+            // leaving would otherwise drop the first while it is still shown, and it would then
+            // miss the slides and the running cells.
             auto it = m_running.find(idx);
             if (it != m_running.end() && it->second == c) m_running.erase(it);
         };

@@ -38,9 +38,16 @@ void CommonItemIcon::presetIconImageNodes() {
     auto* image = getObjectAs<engine::Sprite>("_itemImage");
     if (!image || !image->getParent()) return;
     engine::Node* parent = image->getParent();
-    auto* picture = engine::Sprite::createWithTexture(image->getTexture());
-    auto* frame = engine::Sprite::createWithTexture(ImageManager::addTextureToCache(kFrame));
+    // A picture that does not load costs only its own sprite's look: made empty and given its
+    // texture after, neither overlay is lost, so the icon still takes the pictures that do load.
+    auto* picture = engine::Sprite::create();
+    auto* frame = engine::Sprite::create();
     if (!picture || !frame) return;
+    if (image->getTexture()) picture->setTexture(image->getTexture());
+    if (engine::Texture2D* frameTexture = ImageManager::addTextureToCache(kFrame))
+        frame->setTexture(frameTexture);
+    else
+        frame->setTexture(std::string(kFrame)); // the missing-art placeholder, logged
     picture->setContentSize(image->getContentSize());
     picture->setTag(kTagTabPicture);
     picture->setAnchorPoint(engine::Vec2(0, 0));

@@ -311,17 +311,15 @@ int DispUtils::pointSide(const engine::Vec2& p, const engine::Vec2& a, const eng
 
 int DispUtils::pointInTriangle(const engine::Vec2& p, const engine::Vec2& a, const engine::Vec2& b,
                                const engine::Vec2& c) {
+    // Three corners in one point have no line: every point would read as on it, so a piece
+    // whose second triangle is left at one point would pass every touch. Only the point is on it.
+    if (a == b && b == c) return p == a ? -1 : 0;
     const int s1 = pointSide(p, a, b), s2 = pointSide(p, b, c), s3 = pointSide(p, c, a);
-    if (s1 == 0 || s2 == 0 || s3 == 0) {
-        // On the line of an edge: it counts only when it lies within that edge.
-        auto within = [&p](const engine::Vec2& u, const engine::Vec2& v) {
-            return p.x >= std::min(u.x, v.x) && p.x <= std::max(u.x, v.x) && p.y >= std::min(u.y, v.y) &&
-                   p.y <= std::max(u.y, v.y);
-        };
-        if ((s1 == 0 && within(a, b)) || (s2 == 0 && within(b, c)) || (s3 == 0 && within(c, a))) return -1;
-        return 0;
-    }
-    return s1 == s2 && s2 == s3 ? 1 : 0;
+    // Outside when two sides disagree; on an edge (or anywhere on a zero-area triangle's line)
+    // when one side is 0 and none disagree.
+    const bool hasNegative = s1 < 0 || s2 < 0 || s3<0, hasPositive = s1> 0 || s2 > 0 || s3 > 0;
+    if (hasNegative && hasPositive) return 0;
+    return s1 == 0 || s2 == 0 || s3 == 0 ? -1 : 1;
 }
 
 int DispUtils::pointInRectangle(const engine::Vec2& p, const engine::Rect& rect) {

@@ -76,6 +76,11 @@ void ExchangeSelectPopup::btnEvent(engine::Ref* sender, unsigned int event) {
     if (button->getName() == "btn_dummy") onClickedCloseButton(sender, event);
 }
 
+const std::vector<MBanner>& ExchangeSelectPopup::getBanners() const {
+    static const std::vector<MBanner> kNone;
+    return m_list ? m_list->getRows() : kNone;
+}
+
 void ExchangeSelectPopup::showEventBannerList() {
     setNodeVisible("_scrollArea", true);
     const int group = PelmoraAppConfig::getAsInt(APP_CONFIG_EXCHANGE_SELECT_POPUP_BANNER_GROUP_ID, 0);
@@ -91,7 +96,6 @@ void ExchangeSelectPopup::showEventBannerList() {
     setNodeVisible("_emptyText", banners.empty());
     if (banners.empty()) return;
     m_loader->load(banners, nullptr);
-    m_banners.assign(banners.begin(), banners.end());
 
     engine::Node* area = getObject("_scrollArea");
     if (!area) {
@@ -100,19 +104,12 @@ void ExchangeSelectPopup::showEventBannerList() {
                     "ExchangeSelectPopup: no \"_scrollArea\", the list is not shown");
         return;
     }
-    m_list = AbstractListboxView::create(area->getContentSize());
-    m_list->setCellCount(static_cast<long long>(m_banners.size()));
-    m_list->setCellNodeLoader([]() -> engine::Node* { return EventBannerCellNode::createFromFile(false); });
-    m_list->setCellNodeSetupper([this](engine::Node* node, long long index) {
-        auto* cell = dynamic_cast<EventBannerCellNode*>(node);
-        if (cell && index >= 0 && index < static_cast<long long>(m_banners.size()))
-            cell->setDispData(m_banners[static_cast<std::size_t>(index)]);
-    });
-    m_list->_setCallbackOnCellTouched([this](long long index) {
-        if (index >= 0 && index < static_cast<long long>(m_banners.size()))
-            onRowTouched(index, m_banners[static_cast<std::size_t>(index)]);
-    });
-    m_list->reloadData();
+    m_list = ListboxView<MBanner>::create(area->getContentSize());
+    m_list->setCellLoader(
+        []() -> ListboxCell<MBanner>* { return EventBannerCellNode::createFromFile(false); });
+    m_list->setCallbackOnCellTouched(
+        [this](long long index, const MBanner& banner) { onRowTouched(index, banner); });
+    m_list->resetRows(std::vector<MBanner>(banners.begin(), banners.end()));
     area->addChild(m_list);
     m_list->setScrollBarVisible(m_list->isNeedScrollBar());
     m_list->setVisible(true);

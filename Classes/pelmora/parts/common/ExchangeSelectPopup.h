@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/pelmora/data/MBanner.h"
+#include "Classes/pelmora/parts/common/ListboxView.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 
@@ -37,14 +38,14 @@ public:
     void onClickedCloseButton(engine::Ref* sender, unsigned int event);
     void btnEvent(engine::Ref* sender, unsigned int event);
 
-    AbstractListboxView* getListbox() const { return m_list; }
-    const std::vector<MBanner>& getBanners() const { return m_banners; }
+    ListboxView<MBanner>* getListbox() const { return m_list; }
+    // The list's rows, in order (none without a list).
+    const std::vector<MBanner>& getBanners() const;
 
 private:
     void onRowTouched(long long index, const MBanner& banner);
 
     engine::RefPtr<EventBannerLoader> m_loader;
-    AbstractListboxView* m_list = nullptr; // a child of "_scrollArea"
+    ListboxView<MBanner>* m_list = nullptr; // a child of "_scrollArea"
     Callback m_callback;
-    std::vector<MBanner> m_banners; // the rows, in order
 };

@@ -619,7 +619,6 @@ void PelmoraCoreLayer::eventConnectionError(std::string apiPath, engine::Ref* re
     // request pays or may not be re-sent by itself.
     ConfigAllFileData* lines = ConfigAllFileData::getInstance();
     bool showRetry = true;
-    bool showClose = closeAble;
     if (!paying && isRequestRetriable(apiPath)) {
         if (lines->canChangeLine()) {
             lines->addChangeLinesTimes();
@@ -639,8 +638,6 @@ void PelmoraCoreLayer::eventConnectionError(std::string apiPath, engine::Ref* re
         // A paying request without a usable reply may have been charged: a retry could
         // charge twice, so only the gacha draw's rule of no retry is widened to every one.
         showRetry = false;
-        // The player stays on the screen, which asks for its balances again.
-        showClose = true;
     } else {
         engine::log(engine::LogLevel::Warn, "request %s: no usable reply, not sent again by itself: %s",
                     apiPath.c_str(),
@@ -650,7 +647,7 @@ void PelmoraCoreLayer::eventConnectionError(std::string apiPath, engine::Ref* re
         lines->changeNextLine();
         lines->resetChangeLineTimes();
     }
-    viewTrebleButtonPopup(message, titleLabel, toTitle, loginAble, text("10077"), close, showClose,
+    viewTrebleButtonPopup(message, titleLabel, toTitle, loginAble, text("10077"), close, closeAble,
                           retryLabel, retry, showRetry, "", true);
 }
 

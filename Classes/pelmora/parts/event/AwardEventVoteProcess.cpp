@@ -137,8 +137,9 @@ void AwardEventVoteProcess::requestVoteApi() {
     voteApi->voteCount = voteCount;
     voteApi->votingType = votingType;
     voteApi->votingSubType = votingSubType;
-    // The vote spends items: a lost reply is not sent again by itself, and closing the host's
-    // error popup ends the vote, so the screen can start another.
+    // The vote spends items: a lost reply is not sent again by itself (its popup leads to the
+    // title), and closing the host's error popup of a refusal ends the vote, so the screen can
+    // start another.
     stopListeningForErrorClose();
     errorClosedListener = dispatcher()->addCustomEventListener(
         PayingRequests::kErrorClosedEvent, [this](engine::EventCustom* e) {

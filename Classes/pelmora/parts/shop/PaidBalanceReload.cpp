@@ -41,7 +41,7 @@ void PaidBalanceReload::listen(PelmoraCoreLayer* screen, std::vector<std::string
             auto* closed = static_cast<PayingRequests::ErrorClosed*>(e->getUserData());
             if (!closed || closed->layer != _screen) return;
             if (std::find(_paths.begin(), _paths.end(), closed->apiPath) == _paths.end()) return;
-            engine::log(engine::LogLevel::Info, "%s: the reply was lost; reading the balances again",
+            engine::log(engine::LogLevel::Info, "%s: its error popup closed; reading the balances again",
                         closed->apiPath.c_str());
             reload();
         });

@@ -1,7 +1,8 @@
 #pragma once
-// After a paying request's reply was lost (its error popup closed), what it spent is read
-// again from the server: the stones and the stamina ("load/data/user/account"), and with
-// items the player's item counts ("load/data/removeItemInfo"). The paying request itself is
+// After a paying request's error popup is closed (a refusal the server lets the player close),
+// what it spent is read again from the server: the stones and the stamina
+// ("load/data/user/account"), and with items the player's item counts
+// ("load/data/removeItemInfo"). The paying request itself is
 // never sent again. A screen keeps one and names the paying paths it shows the spending of;
 // the listener is bound to the screen and goes with it.
 #include <functional>

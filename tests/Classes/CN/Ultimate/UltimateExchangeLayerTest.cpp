@@ -269,7 +269,7 @@ TEST_F(UltimateExchangeLayerTest, ARefusedExchangeLeavesThePlayerFreeToGoOn) {
     EXPECT_EQ(count("exchange/object/multipleExchange"), 1);
 }
 
-TEST_F(UltimateExchangeLayerTest, ALostExchangeReplyIsNotSentAgainAndItsCloseAsksForTheListAnew) {
+TEST_F(UltimateExchangeLayerTest, ALostExchangeReplyIsNotSentAgainAndLeadsToTheTitle) {
     UltimateExchangeLayer* s = open();
     ASSERT_NE(s, nullptr);
     fixture::Fault lost;
@@ -280,6 +280,23 @@ TEST_F(UltimateExchangeLayerTest, ALostExchangeReplyIsNotSentAgainAndItsCloseAsk
     ASSERT_TRUE(pumpUntil([&] { return s->getCurrentPopup() && s->getCurrentPopup()->isOpen(); }, 15s));
     frames(30);
     EXPECT_EQ(count("exchange/object/multipleExchange"), 1) << "the server may have charged";
+    EXPECT_EQ(s->getCurrentPopup()->getButtonLabels(), (std::vector<std::string>{"To title"}))
+        << "no close, no retry";
+    s->keyBackClicked(nullptr); // the back key goes the title button's way
+    ASSERT_TRUE(reach(SCENE_APP_TOP));
+    frames(30);
+    EXPECT_EQ(count("exchange/object/multipleExchange"), 1);
+    EXPECT_EQ(count("exchange/object/nabilist"), 1);
+}
+
+TEST_F(UltimateExchangeLayerTest, ARefusalsCloseAsksForTheListAnew) {
+    UltimateExchangeLayer* s = open();
+    ASSERT_NE(s, nullptr);
+    server->setReply("exchange/object/multipleExchange",
+                     R"({"status":2,"result":{"errorCode":7,"errorMsg":"no","closeAble":true}})");
+    ASSERT_TRUE(s->sendExchange(s->getRows()[0].first, 2));
+    ASSERT_TRUE(pumpUntil([&] { return s->getCurrentPopup() && s->getCurrentPopup()->isOpen(); }, 15s));
+    frames(30);
     EXPECT_EQ(s->getCurrentPopup()->getButtonLabels(), (std::vector<std::string>{"To title", "Close"}));
     server->setReply("exchange/object/nabilist", list(1234367));
     s->getCurrentPopup()->pressButton(1); // close

@@ -199,10 +199,17 @@ TEST_F(AccountObjectsTest, MissionReplies) {
 TEST_F(AccountObjectsTest, RewardRecords) {
     MissionRewardDto m;
     m.title = "t";
+    m.type = 4;
+    m.missionId = 7;
+    m.missionPoint = 9;
     m.setup({{"id", engine::Value("9000000000001")}, {"amount", engine::Value(3)}});
     EXPECT_EQ(m.id, 9000000000001LL);
     EXPECT_EQ(m.amount, 3);
     EXPECT_EQ(m.title, "");
+    // A reused record keeps nothing of the reward before.
+    EXPECT_EQ(m.type, 0);
+    EXPECT_EQ(m.missionId, 0);
+    EXPECT_EQ(m.missionPoint, 0);
 
     RewardCommonDto r;
     r.setup({{"objectType", engine::Value(1)},
@@ -319,6 +326,20 @@ TEST_F(AccountObjectsTest, SnsRewardAndNoticeBadges) {
                          R"("integrateSnsRewardDtoList":[{"o":3,"c":100,"i":"9000000000001"}]}})"));
     EXPECT_TRUE(SNSIntegrationLogic::isValidSnsReward());
     EXPECT_EQ(status->getSnsReward().objectId, 9000000000001LL);
+    // A reward list alone is not enough: the link must be on and the reward not yet taken.
+    struct Case {
+        const char* activate;
+        const char* received;
+        bool valid;
+    };
+    for (const Case& c :
+         {Case{"true", "true", false}, Case{"false", "false", false}, Case{"true", "false", true}}) {
+        SCOPED_TRACE(std::string(c.activate) + "/" + c.received);
+        ASSERT_TRUE(status->fromJSON(std::string(R"({"status":0,"result":{"isActivateIntegrate":)") +
+                                     c.activate + R"(,"isReceiveReward":)" + c.received +
+                                     R"(,"integrateSnsRewardDtoList":[{"o":3,"c":100,"i":"7"}]}})"));
+        EXPECT_EQ(SNSIntegrationLogic::isValidSnsReward(), c.valid);
+    }
     status->setupSNSReward({});
     EXPECT_FALSE(SNSIntegrationLogic::isValidSnsReward());
     ConfigChangeDeviceStatus::destroyInstance();
@@ -329,14 +350,20 @@ TEST_F(AccountObjectsTest, SnsRewardAndNoticeBadges) {
     EXPECT_EQ(CNUserDefault::getStringForKey(SNSIntegrationLogic::kLastShownKey), "1800000000");
     TimeSyncLogic::setDeviceClockForTesting(nullptr);
 
+    auto notice = [](std::int64_t displayDate, int informationClass) {
+        InformationListItemDto item;
+        item.displayDate = displayDate;
+        item.informationClass = informationClass;
+        return item;
+    };
     PelmoraOptionManager::getInstance()->setInformationOpenTime("", true);
-    EXPECT_TRUE(InformationLogic::needNewBadge(5));
+    EXPECT_TRUE(InformationLogic::needNewBadge(notice(5, 0)));
     PelmoraOptionManager::getInstance()->setInformationOpenTime("2027-01-01 00:00:00", true);
     const std::int64_t closed = DateUtil::timeValueOf("2027-01-01 00:00:00");
-    EXPECT_TRUE(InformationLogic::needNewBadge(closed));
-    EXPECT_FALSE(InformationLogic::needNewBadge(closed - 1));
-    EXPECT_TRUE(InformationLogic::isImportantCell(11));
-    EXPECT_FALSE(InformationLogic::isImportantCell(1));
+    EXPECT_TRUE(InformationLogic::needNewBadge(notice(closed, 0)));
+    EXPECT_FALSE(InformationLogic::needNewBadge(notice(closed - 1, 11)));
+    EXPECT_TRUE(InformationLogic::isImportantCell(notice(0, 11)));
+    EXPECT_FALSE(InformationLogic::isImportantCell(notice(0, 1)));
 }
 
 } // namespace

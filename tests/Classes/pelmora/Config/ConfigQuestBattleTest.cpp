@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 #include "Classes/pelmora/Config/BattleMemberDataManager.h"
 #include "Classes/pelmora/Config/ConfigMonster.h"
@@ -16,6 +17,8 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Config/ConfigQuestContinue.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/MPuzzleBonusEffectDao.h"
+#include "Classes/pelmora/data/SavedMembers.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -318,6 +321,38 @@ TEST_F(ConfigQuestBattleTest, ResumeMapOptionalAndOddKeys) {
     EXPECT_EQ(DateBoundaryLogic::getPreviousCheckTime(), 77);
     EXPECT_EQ(back.configStage[1]->targetingType, 0);
     EXPECT_TRUE(back.isScoreModeUltimate);
+
+    // A party entry that does not read leaves an empty party, still saved with the record.
+    map["_battleMemberDataManager"] = Value(3);
+    ASSERT_TRUE(back.loadFromData(map));
+    EXPECT_TRUE(back.getPlayerList().empty());
+    EXPECT_EQ(back.putBack().count("_battleMemberDataManager"), 1u);
+}
+
+TEST(ConfigQuestBattleMembersTest, ReadersLeaveAbsentTargetsAndAppendToLists) {
+    ValueMap map;
+    savedmembers::writeIntMember("n", 7, map);
+    savedmembers::writeVectorOfIntMember("list", {3, 4}, map);
+    int n = 1;
+    EXPECT_FALSE(savedmembers::readIntMember("absent", n, map));
+    EXPECT_EQ(n, 1);
+    EXPECT_TRUE(savedmembers::readIntMember("n", n, map));
+    EXPECT_EQ(n, 7);
+    std::vector<int> list{1, 2};
+    EXPECT_TRUE(savedmembers::readVectorOfIntMember("list", list, map));
+    EXPECT_EQ(list, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_FALSE(savedmembers::readVectorOfIntMember("absent", list, map));
+    EXPECT_EQ(list.size(), 4u);
+
+    std::unique_ptr<BattleMemberDataManager> party = BattleMemberDataManager::create();
+    party->addMember(new ConfigPlayer());
+    EXPECT_FALSE(savedmembers::readSerializableObjectMember("absent", party, map));
+    ASSERT_NE(party, nullptr);
+    EXPECT_EQ(party->getMemberList().size(), 1u);
+    map["party"] = Value(ValueMap{{"_memberList", Value(ValueVector{})}});
+    EXPECT_TRUE(savedmembers::readSerializableObjectMember("party", party, map));
+    ASSERT_NE(party, nullptr);
+    EXPECT_TRUE(party->getMemberList().empty()); // replaced, not added to
 }
 
 TEST_F(ConfigQuestBattleTest, DamagedResumeMapIsRefused) {
@@ -571,6 +606,75 @@ TEST_F(ConfigQuestBattleTest, TurnTimeAndRingDamageFromTheTuningTable) {
     EXPECT_EQ(battle.calcRingAttackPoint(2), 90);
     EXPECT_EQ(battle.calcRingAttackPoint(0), 0);
     DebugParam::destroyInstance();
+}
+
+// Ranking points are the whole base with the event's rates, rounded up once; the mode set-ups
+// copy the quest's flags and ids and start the counts afresh, leaving the score-attack ones.
+TEST_F(ConfigQuestBattleTest, RankingPointsAndModeSetUps) {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->pointBuffRate = 50; // x1.5
+    ConfigQuestBattle battle;
+    battle.addRankingPointBase(7);
+    EXPECT_EQ(battle.getRankingPointBase(), 7);
+    EXPECT_EQ(battle.getRankingPoint(), 11); // 10.5 up
+    battle.addRankingPointBase(3);
+    EXPECT_EQ(battle.getRankingPoint(), 15); // not 11 + 5
+    battle.addRankingPointBase(INT64_MAX);
+    EXPECT_EQ(battle.getRankingPointBase(), INT64_MAX);
+
+    quest->isScoreMode = true;
+    quest->scoremodeId = 4;
+    quest->isRankingEvent = true;
+    quest->isPuzzleMission = true;
+    quest->puzzleMissionId = 12;
+    battle.scoreModeInfo.score = 99;
+    battle.scoreModeInfo.erasePanelCnt = 5;
+    battle.scoreModeInfo.useSkillCntSum = 6;
+    battle.scoreModeInfo.maxChain = 7;
+    battle.turnCount = 8;
+    battle.maxDamage = 9;
+    battle.totalDamage = 10;
+    battle.setupScoreMode();
+    battle.setupRankingEvent();
+    battle.setupPuzzleMission();
+    battle.setupScoreAttack();
+    EXPECT_TRUE(battle.scoreModeInfo.isScoreMode);
+    EXPECT_EQ(battle.scoreModeInfo.scoremodeId, 4);
+    EXPECT_EQ(battle.scoreModeInfo.score, 0);
+    EXPECT_EQ(battle.scoreModeInfo.erasePanelCnt, 0);
+    EXPECT_EQ(battle.scoreModeInfo.useSkillCntSum, 0);
+    EXPECT_EQ(battle.scoreModeInfo.maxChain, 0);
+    EXPECT_TRUE(battle.isRankingEvent);
+    EXPECT_EQ(battle.getRankingPoint(), 0);
+    EXPECT_EQ(battle.getRankingPointBase(), 0);
+    EXPECT_TRUE(battle.isPuzzleMission);
+    EXPECT_EQ(battle.puzzleMissionId, 12);
+    EXPECT_FALSE(battle.isScoreAttack);
+    EXPECT_EQ(battle.turnCount, 8);
+    EXPECT_EQ(battle.maxDamage, 9);
+    EXPECT_EQ(battle.totalDamage, 10);
+}
+
+// A puzzle mission reads its own turn time and adds its boost items' turn time; any other
+// battle reads the common one and takes no boost.
+TEST_F(ConfigQuestBattleTest, PuzzleMissionTurnTimeHasItsOwnRowAndTheBoostItems) {
+    DebugParam::destroyInstance();
+    DebugParam::getInstance()->setup(
+        nullptr, {{"IntervalMax", "0010.0000", {}}, {"MissionIntervalMax", "0020.0000", {}}}, 0, 0);
+    for (auto [id, type, val] : {std::tuple{6, 1, 3}, std::tuple{7, 2, 50}}) {
+        MPuzzleBonusEffect e;
+        e.bonusEffectId = id;
+        e.effectType = type;
+        e.effectVal = val;
+        MPuzzleBonusEffectDao::updateEntity(e);
+    }
+    ConfigQuest::getInstance()->setBonusEffectIdList({6, 6, 7});
+    ConfigQuestBattle battle;
+    EXPECT_EQ(battle.getIntervalMax(), 10);
+    battle.isPuzzleMission = true;
+    EXPECT_EQ(battle.getIntervalMax(), 26);
+    DebugParam::destroyInstance();
+    MPuzzleBonusEffectDao::destroyInstance();
 }
 
 } // namespace

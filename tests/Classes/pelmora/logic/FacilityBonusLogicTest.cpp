@@ -109,6 +109,8 @@ TEST_F(FacilityBonusLogicTest, TextsByBonusType) {
         {bonus(1, 5400), "Interval", "1h30m", "[Interval]\n<1h30m>"},
         {bonus(1, 59), "Interval", "0h00m", "[Interval]\n<0h00m>"},
         {bonus(2, 5), "Members", "25 people", "M:Members\n25 people"},
+        // The app config and the master value add up without overflow.
+        {bonus(2, 2147483640), "Members", "2147483647 people", "M:Members\n2147483647 people"},
         {bonus(3, 0, 102), "Stories", "chapter 2-2", "S:Stories\nchapter 2-2"},
         {bonus(3, 0, 999), "Stories", "chapter 0-0", "S:Stories\nchapter 0-0"},
         {bonus(4, 15), "Rate", "+15%", "R:Rate\n+15%"},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 engine::Value row(engine::ValueMap m) {
     return engine::Value(std::move(m));
@@ -73,4 +75,18 @@ TEST(MonsterSpecialActionTest, SavedFormKeepsLongIds) {
     EXPECT_EQ(priorities[0].voiceId, 12);
     EXPECT_EQ(priorities[0].skillEffectFile, "eff_10001");
     EXPECT_EQ(back.putBackMonsterActionList(), tables.putBackMonsterActionList());
+}
+
+TEST(MonsterSpecialActionTest, StartSkillTieGoesToTheFirstListed) {
+    // Enough rows that an unordered sort would move equal priorities about.
+    engine::ValueVector priorities;
+    for (int i = 0; i < 40; ++i)
+        priorities.push_back(row({{"monsterId", "9001"},
+                                  {"spotType", 0},
+                                  {"spotCondition", 0},
+                                  {"priority", i % 3 == 1 ? 2 : 7},
+                                  {"skillId", std::to_string(i + 1)}}));
+    MonsterSpecialAction tables;
+    tables.setupMonsterActionInfo(engine::ValueMap{{"monsterActionPriorityList", priorities}});
+    EXPECT_EQ(tables.findMonsterActionPriorityStartSkill(9001).skillId, 1);
 }

@@ -168,10 +168,7 @@ void GuildChatLayer::sendDelete(std::int64_t guildChatId) {
 }
 
 void GuildChatLayer::queue(PendingSend pending) {
-    // A second reload or page already waiting would fetch the same again.
-    if (pending.kind == PendingSend::Read || pending.kind == PendingSend::Page)
-        for (const PendingSend& waiting : _pending)
-            if (waiting.kind == pending.kind) return;
+    // Each waits its turn and takes its ids when it goes.
     _pending.push_back(std::move(pending));
 }
 

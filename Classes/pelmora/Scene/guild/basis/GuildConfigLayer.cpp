@@ -75,7 +75,9 @@ void GuildConfigLayer::askThenEdit(const std::string& format, const std::string&
                           text("10001"), engine::CallFunc::create([this, apply] {
                               playSE("11001");
                               hidePopup(false);
-                              if (!canAct() || !_edit) return;
+                              // A confirmed edit goes even once the screen has begun to leave: the
+                              // request writes the guild itself and the screen unhooks its reply.
+                              if (isRequesting() || !_edit) return;
                               apply();
                               updateContent();
                               send(_edit.get(), reqpath::Guild::edit);

@@ -120,7 +120,8 @@ void GuildEntryInboxLayer::ensureReply() {
 }
 
 void GuildEntryInboxLayer::send(const std::string& path, std::int64_t guildEntryId) {
-    if (!_reply || requestOnItsWay()) return;
+    // The question opened with nothing on its way; the answer queues behind anything since.
+    if (!_reply) return;
     _reply->guildEntryId = guildEntryId;
     _reply->sendTo(path, false, false);
 }

@@ -86,7 +86,7 @@ void GuildInvitationOutboxLayer::doCancel(const GuildInvitationOutbox& invitatio
                           text("10001"), engine::CallFunc::create([this, name, inviteId] {
                               playSE("11001");
                               hidePopup(false);
-                              if (requestOnItsWay()) return;
+                              // Queued behind whatever went since the question opened, never dropped.
                               _withdrawnName = name;
                               _cancel->setGuildInviteId(inviteId);
                               _cancel->sendTo(ConfigGuildInvitationReply::API_CANCEL, false, false);

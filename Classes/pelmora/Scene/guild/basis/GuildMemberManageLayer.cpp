@@ -211,7 +211,8 @@ void GuildMemberManageLayer::confirm(const GuildMemberDto& member, const char* c
                           text("10001"), engine::CallFunc::create([this, accountId, role] {
                               playSE("11001");
                               hidePopup(false);
-                              if (requestOnItsWay()) return;
+                              // The question was asked with nothing on its way; a request sent since
+                              // waits in the queue with this one, which must not be dropped.
                               if (role == kDismiss) {
                                   _dismiss->targetAccountId = accountId;
                                   _dismiss->sendTo(reqpath::Guild::dismiss, false, false);

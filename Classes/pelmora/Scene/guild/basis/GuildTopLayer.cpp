@@ -628,11 +628,3 @@ void GuildTopLayer::facilityReceiveItemReply(const std::string& apiPath, engine:
     updateFacility();
     PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
 }
-
-void GuildTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    PelmoraCoreLayer::eventConnectionError(apiPath, request);
-    if (apiPath != reqpath::Guild::facilityReceiveItem || !_busy) return;
-    // A failed receipt that is not sent again must not leave the buttons dead: once the
-    // error popup has gone and nothing is on its way, the screen is free again.
-    afterErrorPopup([this] { _busy = false; });
-}

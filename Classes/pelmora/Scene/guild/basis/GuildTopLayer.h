@@ -53,7 +53,6 @@ public:
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void buildViews() override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
-    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     // Each ends in the base class's reply, as every other answer does.
     void refreshReply(const std::string& apiPath, engine::Ref* request);
     void facilityReceiveItemReply(const std::string& apiPath, engine::Ref* request);

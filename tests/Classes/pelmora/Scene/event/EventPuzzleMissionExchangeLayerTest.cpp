@@ -295,7 +295,7 @@ TEST_F(EventPuzzleMissionExchangeLayerTest, TheSetResultsBackKeyGoesToThePartyOn
     EXPECT_EQ(parties, 1);
 }
 
-TEST_F(EventPuzzleMissionExchangeLayerTest, ALostExchangeReplyIsNotSentAgainAndItsCloseAsksForTheStateAnew) {
+TEST_F(EventPuzzleMissionExchangeLayerTest, ALostExchangeReplyIsNotSentAgainAndLeadsToTheTitle) {
     ASSERT_NE(open(top(prize(11, 10), "")), nullptr);
     fixture::Fault lost;
     lost.kind = fixture::FaultKind::Drop;
@@ -309,12 +309,36 @@ TEST_F(EventPuzzleMissionExchangeLayerTest, ALostExchangeReplyIsNotSentAgainAndI
         pumpUntil([this] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 15s));
     frames(30);
     EXPECT_EQ(count("event/exchange-event/exchange"), 1) << "the server may have charged";
+    EXPECT_EQ(layer->getCurrentPopup()->getButtonLabels(), (std::vector<std::string>{"To title"}))
+        << "no close, no retry";
+    layer->getCurrentPopup()->pressButton(0); // to title
+    frames(5);
+    ASSERT_FALSE(manager->types.empty());
+    EXPECT_EQ(manager->types.back(), SCENE_APP_TOP);
+    frames(30);
+    EXPECT_EQ(count("event/exchange-event/exchange"), 1);
+    EXPECT_EQ(count("event/exchange-event/top"), 1);
+}
+
+TEST_F(EventPuzzleMissionExchangeLayerTest, ARefusedExchangesCloseAsksForTheStateAnew) {
+    ASSERT_NE(open(top(prize(11, 10), "")), nullptr);
+    server->setReply("event/exchange-event/exchange",
+                     R"({"status":2,"result":{"errorCode":7,"errorMsg":"no","closeAble":true}})");
+    cellAt(0, 0)->onClickedExchangeButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_NE(confirmation(), nullptr);
+    frames(20);
+    confirmation()->onClickedOk(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(
+        pumpUntil([this] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 15s));
+    frames(30);
     EXPECT_FALSE(layer->isExchanging());
+    EXPECT_EQ(layer->getCurrentPopup()->getButtonLabels(), (std::vector<std::string>{"To title", "Close"}));
     layer->getCurrentPopup()->pressButton(1); // close
     ASSERT_TRUE(pumpUntil([this] { return count("event/exchange-event/top") == 2; }, 10s));
     frames(10);
     EXPECT_EQ(count("event/exchange-event/exchange"), 1);
     EXPECT_NE(cellAt(0, 0), nullptr);
+    EXPECT_TRUE(manager->types.empty());
 }
 
 TEST_F(EventPuzzleMissionExchangeLayerTest, ARefusedTopShowsTheErrorAndItsBackKeyLeadsToTheStart) {

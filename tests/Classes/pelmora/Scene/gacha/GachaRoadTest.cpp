@@ -763,27 +763,25 @@ TEST_F(GachaRoadTest, AListWithoutUsableReplyAsksThePlayerOnceWithARetry) {
     EXPECT_NE(top->getTableView(top->getGachaMode()), nullptr);
 }
 
-TEST_F(GachaRoadTest, ALostDrawIsNotSentAgainAndItsButtonsComeBackWhenThePopupCloses) {
+TEST_F(GachaRoadTest, ALostDrawIsNotSentAgainAndLeadsToTheTitle) {
     GachaLayer* top = openTop("gacha-draw-lost");
     ASSERT_NE(top, nullptr);
     top->onCellDraw(drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
     ASSERT_TRUE(pumpUntil([&] { return popupOf(top) != nullptr; }, 15s));
     frames(30);
     EXPECT_EQ(count(kDraw), 1) << "the server may have charged";
-    EXPECT_EQ(popupOf(top)->getButtonLabels(), (std::vector<std::string>{"To title", "Close"}));
+    EXPECT_EQ(popupOf(top)->getButtonLabels(), (std::vector<std::string>{"To title"}))
+        << "no close, no retry";
     EXPECT_TRUE(top->isGachaRequesting()) << "nothing comes back while the popup is up";
     EXPECT_EQ(enables, std::vector<bool>{false});
-    closePopup(top, 1);
-    EXPECT_FALSE(top->isGachaRequesting());
-    EXPECT_EQ(enables, (std::vector<bool>{false, true}));
-    ASSERT_TRUE(pumpUntil([&] { return count(kList) == 2 && idle(); }, 10s)) << "balances from the server";
-    EXPECT_EQ(topLayer<GachaLayer>(), top);
-    // The top is alive: the next draw goes out and plays.
-    top->onCellDraw(drawOf("1101"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
-    ASSERT_TRUE(reach(SCENE_GACHA_ANIM));
-    EXPECT_EQ(count(kDraw), 2);
+    closePopup(top, 0); // to title
+    ASSERT_TRUE(reach(SCENE_APP_TOP));
+    frames(30);
+    EXPECT_EQ(count(kDraw), 1);
+    EXPECT_EQ(count(kList), 1);
 }
 
+// A refusal's close gives the buttons back and asks for the lists anew; the next draw plays.
 TEST_F(GachaRoadTest, AnUnlistedDrawStatusIsAnErrorAndNeverShowsTheLastResults) {
     GachaLayer* top = openTop();
     ASSERT_NE(top, nullptr);
@@ -795,10 +793,17 @@ TEST_F(GachaRoadTest, AnUnlistedDrawStatusIsAnErrorAndNeverShowsTheLastResults) 
     EXPECT_TRUE(ConfigGacha::getInstance()->getResultList().empty());
     EXPECT_EQ(count(kDraw), 1);
     EXPECT_EQ(popupOf(top)->getButtonLabels(), std::vector<std::string>{"Close"});
+    EXPECT_TRUE(top->isGachaRequesting()) << "nothing comes back while the popup is up";
     closePopup(top, 0);
     EXPECT_FALSE(top->isGachaRequesting());
     EXPECT_EQ(enables, (std::vector<bool>{false, true}));
-    ASSERT_TRUE(pumpUntil([&] { return count(kList) == 2; }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return count(kList) == 2 && idle(); }, 10s)) << "balances from the server";
+    EXPECT_EQ(topLayer<GachaLayer>(), top);
+    // The top is alive: the next draw goes out and plays.
+    server->clearReply(kDraw);
+    top->onCellDraw(drawOf("1101"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
+    ASSERT_TRUE(reach(SCENE_GACHA_ANIM));
+    EXPECT_EQ(count(kDraw), 2);
 }
 
 } // namespace
@@ -1291,56 +1296,62 @@ TEST_F(GachaPickupResultTest, TheChoiceIsConfirmedSentOnceAndThePrinceIsDrawnInM
     EXPECT_TRUE(TUserCardDao::isById(9001));
 }
 
-// A refused decision and a lost one: sent once, the choice comes back when the popup closes.
-TEST_F(GachaPickupResultTest, AFailedDecisionIsNotSentAgainAndTheChoiceComesBack) {
-    struct Case {
-        const char* name;
-        bool lost;
-    };
-    for (const Case& c : {Case{"refused", false}, Case{"lost", true}}) {
-        SCOPED_TRACE(c.name);
-        PickupResultPrinceSelectLayer* layer = openChoice();
-        ASSERT_NE(layer, nullptr);
-        if (c.lost) {
-            fixture::Fault drop;
-            drop.kind = fixture::FaultKind::Drop;
-            drop.count = 1;
-            server->setFault(kDecide, drop);
-        } else {
-            fixture::Fault refuse;
-            refuse.replyStatus = 10;
-            refuse.count = 1;
-            server->setFault(kDecide, refuse);
-        }
-        touch(layer, 0);
-        ASSERT_NE(confirmOf(layer), nullptr);
-        frames(30);
-        pressOk(confirmOf(layer));
-        ASSERT_TRUE(pumpUntil([&] { return !layer->isSent(); }, 15s));
-        frames(30);
-        EXPECT_EQ(count(kDecide), 1) << "never re-sent behind the player's back";
-        if (PelmoraPopupBase* popup = layer->getCurrentPopup()) {
-            const std::vector<std::string> labels = popup->getButtonLabels();
-            EXPECT_EQ(std::find(labels.begin(), labels.end(), "Retry"), labels.end()) << "no retry";
-            const auto close = std::find(labels.begin(), labels.end(), "Close");
-            ASSERT_NE(close, labels.end()) << ::testing::PrintToString(labels);
-            popup->pressButton(static_cast<std::size_t>(close - labels.begin()));
-        } else {
-            EXPECT_FALSE(c.lost) << "a lost decision says so";
-        }
-        frames(30);
-        EXPECT_EQ(topLayer<PickupResultPrinceSelectLayer>(), layer);
-        ASSERT_TRUE(pumpUntil([&] { return confirmOf(layer) == nullptr; }, 5s));
-        touch(layer, 1);
-        ASSERT_NE(confirmOf(layer), nullptr);
-        frames(30);
-        pressOk(confirmOf(layer));
-        ASSERT_NE(arrive<GachaAnimLayer>(SCENE_GACHA_ANIM), nullptr);
-        EXPECT_EQ(count(kDecide), 2);
-        EXPECT_NE(decideBody().find("\"cardId\":\"20004\""), std::string::npos);
-        TearDown();
-        SetUp();
+// A refused decision: sent once, the choice comes back when the popup closes.
+TEST_F(GachaPickupResultTest, ARefusedDecisionIsNotSentAgainAndTheChoiceComesBack) {
+    PickupResultPrinceSelectLayer* layer = openChoice();
+    ASSERT_NE(layer, nullptr);
+    fixture::Fault refuse;
+    refuse.replyStatus = 10;
+    refuse.count = 1;
+    server->setFault(kDecide, refuse);
+    touch(layer, 0);
+    ASSERT_NE(confirmOf(layer), nullptr);
+    frames(30);
+    pressOk(confirmOf(layer));
+    ASSERT_TRUE(pumpUntil([&] { return !layer->isSent(); }, 15s));
+    frames(30);
+    EXPECT_EQ(count(kDecide), 1) << "never re-sent behind the player's back";
+    if (PelmoraPopupBase* popup = layer->getCurrentPopup()) {
+        const std::vector<std::string> labels = popup->getButtonLabels();
+        EXPECT_EQ(std::find(labels.begin(), labels.end(), "Retry"), labels.end()) << "no retry";
+        const auto close = std::find(labels.begin(), labels.end(), "Close");
+        ASSERT_NE(close, labels.end()) << ::testing::PrintToString(labels);
+        popup->pressButton(static_cast<std::size_t>(close - labels.begin()));
     }
+    frames(30);
+    EXPECT_EQ(topLayer<PickupResultPrinceSelectLayer>(), layer);
+    ASSERT_TRUE(pumpUntil([&] { return confirmOf(layer) == nullptr; }, 5s));
+    touch(layer, 1);
+    ASSERT_NE(confirmOf(layer), nullptr);
+    frames(30);
+    pressOk(confirmOf(layer));
+    ASSERT_NE(arrive<GachaAnimLayer>(SCENE_GACHA_ANIM), nullptr);
+    EXPECT_EQ(count(kDecide), 2);
+    EXPECT_NE(decideBody().find("\"cardId\":\"20004\""), std::string::npos);
+}
+
+// A lost decision: sent once, its popup says so and offers only the title.
+TEST_F(GachaPickupResultTest, ALostDecisionIsNotSentAgainAndLeadsToTheTitle) {
+    PickupResultPrinceSelectLayer* layer = openChoice();
+    ASSERT_NE(layer, nullptr);
+    fixture::Fault drop;
+    drop.kind = fixture::FaultKind::Drop;
+    drop.count = 1;
+    server->setFault(kDecide, drop);
+    touch(layer, 0);
+    ASSERT_NE(confirmOf(layer), nullptr);
+    frames(30);
+    pressOk(confirmOf(layer));
+    ASSERT_TRUE(pumpUntil([&] { return !layer->isSent(); }, 15s));
+    frames(30);
+    EXPECT_EQ(count(kDecide), 1) << "never re-sent behind the player's back";
+    PelmoraPopupBase* popup = layer->getCurrentPopup();
+    ASSERT_NE(popup, nullptr) << "a lost decision says so";
+    EXPECT_EQ(popup->getButtonLabels(), (std::vector<std::string>{"To title"})) << "no close, no retry";
+    layer->keyBackClicked(nullptr); // the back key goes the title button's way
+    ASSERT_TRUE(reach(SCENE_APP_TOP));
+    frames(30);
+    EXPECT_EQ(count(kDecide), 1);
 }
 
 TEST_F(GachaPickupResultTest, TheTopSendsAnUndecidedPickupToTheChoiceWithItsCandidates) {

@@ -253,7 +253,7 @@ TEST_F(JewelExchangeLayerTest, ASetResultsOkTwiceStartsThePiecesPopupsOnce) {
     ConfigMemopiInfo::destroyInstance();
 }
 
-TEST_F(JewelExchangeLayerTest, ALostExchangeReplyIsNotSentAgainAndItsCloseAsksForTheExchangeAnew) {
+TEST_F(JewelExchangeLayerTest, ALostExchangeReplyIsNotSentAgainAndLeadsToTheTitle) {
     JewelExchangeLayer* s = open(top(prize(11, 2, 2001, 10), ""));
     ASSERT_NE(s, nullptr);
     fixture::Fault lost;
@@ -268,12 +268,13 @@ TEST_F(JewelExchangeLayerTest, ALostExchangeReplyIsNotSentAgainAndItsCloseAsksFo
     ASSERT_TRUE(pumpUntil([&] { return s->getCurrentPopup() && s->getCurrentPopup()->isOpen(); }, 15s));
     frames(30);
     EXPECT_EQ(count("event/exchange-event/exchange"), 1) << "the server may have charged";
-    EXPECT_EQ(s->getCurrentPopup()->getButtonLabels(), (std::vector<std::string>{"To title", "Close"}));
-    s->getCurrentPopup()->pressButton(1); // close
-    ASSERT_TRUE(pumpUntil([&] { return count("event/exchange-event/top") == 2 && !s->isBusy(); }, 10s))
-        << "the jewels and prizes from the server";
-    EXPECT_EQ(screen(), s);
+    EXPECT_EQ(s->getCurrentPopup()->getButtonLabels(), (std::vector<std::string>{"To title"}))
+        << "no close, no retry";
+    s->getCurrentPopup()->pressButton(0); // to title
+    ASSERT_TRUE(reach(SCENE_APP_TOP));
+    frames(30);
     EXPECT_EQ(count("event/exchange-event/exchange"), 1);
+    EXPECT_EQ(count("event/exchange-event/top"), 1);
 }
 
 TEST_F(JewelExchangeLayerTest, TooFewJewelsOrAStyleOwnedAreRefusedAndTheBackKeyFreesTheScreen) {

@@ -352,8 +352,9 @@ TEST_F(PrinceTrainingTopLayerTest, AMaterialOnlyCardIsNeverMadeTheBaseByTheParam
     delete parameter;
 }
 
-TEST_F(PrinceTrainingTopLayerTest, ALostTrainingIsSentOnceAndItsPopupGivesTheScreenBack) {
-    // The training spends gold and materials: its lost reply is not sent again by itself.
+TEST_F(PrinceTrainingTopLayerTest, ALostTrainingIsSentOnceAndItsPopupLeadsToTheTitle) {
+    // The training spends gold and materials: its lost reply is not sent again by itself, and
+    // the player goes back through the title rather than on with balances that may be stale.
     fixture::Fault drop;
     drop.kind = fixture::FaultKind::Drop;
     drop.count = 1;
@@ -362,13 +363,11 @@ TEST_F(PrinceTrainingTopLayerTest, ALostTrainingIsSentOnceAndItsPopupGivesTheScr
     PelmoraPopupBase* popup = trainAndAwaitPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(count("card/enhance/exec"), 1);
-    const std::vector<std::string> labels = popup->getButtonLabels();
-    EXPECT_EQ(labels, (std::vector<std::string>{"To title", "Close"})) << "the title and close, no retry";
+    EXPECT_EQ(popup->getButtonLabels(), (std::vector<std::string>{"To title"})) << "no close, no retry";
     EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_SENDING) << "no input under the popup";
-    const auto close = std::find(labels.begin(), labels.end(), "Close");
-    ASSERT_NE(close, labels.end());
-    popup->pressButton(static_cast<std::size_t>(close - labels.begin()));
-    ASSERT_TRUE(pumpUntil([&] { return layer->getState() == PrinceTrainingTopLayer::STATE_IDLE; }, 5s));
+    popup->pressButton(0);
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
+    EXPECT_EQ(manager->types.back(), SCENE_APP_TOP);
     frames(30);
     EXPECT_EQ(count("card/enhance/exec"), 1);
     EXPECT_TRUE(CardMaterialLogic::usedMaterialCardIds().empty()) << "spent only when a reply says so";

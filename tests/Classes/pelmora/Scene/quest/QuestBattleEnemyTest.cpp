@@ -1018,3 +1018,21 @@ TEST_F(QuestBattleEnemyTest, AResumedReadyPhaseWaitsForThePlayerAgain) {
     EXPECT_FLOAT_EQ(battle->getPlayerHP(), hp);
     EXPECT_TRUE(recording->commands.empty());
 }
+
+// The barrier battle's transform goes on once, after every enemy's transform has ended, however
+// many enemies there are; any other battle goes on at once.
+TEST_F(QuestBattleEnemyTest, TheBarrierTransformGoesOnOnceForAllItsEnemies) {
+    for (int directionType : {202, 201}) {
+        SCOPED_TRACE(directionType);
+        if (battle) battle->removeFromParent();
+        enter(10000, 10000, "enemy", directionType);
+        ASSERT_GE(battle->getMonsterList().size(), 2u);
+        for (int stageSeq : {1, 2, 3}) {
+            SCOPED_TRACE(stageSeq);
+            int done = 0;
+            battle->transformBarrierLastBoss(stageSeq, [&done] { ++done; });
+            seconds(3);
+            EXPECT_EQ(done, 1);
+        }
+    }
+}

@@ -2410,3 +2410,238 @@ TEST_F(QuestBattleSkillTest, SkillErasesBookOnlyWhatTheyCount) {
         }
     }
 }
+
+// Each stored or monster board change picks its own cells and lays its own piece; the stage
+// timing lets a change through only at its stage, and a monster's change is never blocked by
+// the recolour guard.
+TEST_F(QuestBattleSkillTest, BoardChangeRecordsPickTheirCellsAndPieces) {
+    using Counts = std::vector<int>;
+    struct Case {
+        const char* name;
+        int type;
+        std::vector<std::int64_t> params;
+        int stage;
+        bool byPlayer, guard;
+        std::function<void(const Counts& before, const std::vector<PeaceView*>& board)> check;
+    };
+    const auto colours = [](const std::vector<PeaceView*>& board) {
+        Counts n;
+        for (int c = 0; c < 5; ++c)
+            n.push_back(colourCount(board, c));
+        return n;
+    };
+    const auto unchanged = [colours](const Counts& before, const std::vector<PeaceView*>& board) {
+        EXPECT_EQ(colours(board), before);
+    };
+    const Case cases[] = {
+        {"53: every blue piece turns green",
+         53,
+         {0, 2, 3, 0, 0},
+         1,
+         true,
+         false,
+         [colours](const Counts& before, const std::vector<PeaceView*>& board) {
+             EXPECT_EQ(colours(board)[1], 0);
+             EXPECT_EQ(colours(board)[2], before[2] + before[1]);
+         }},
+        {"53 from no colour: two pieces not yet red turn red",
+         53,
+         {0, 0, 1, 2, 2},
+         1,
+         true,
+         false,
+         [colours](const Counts& before, const std::vector<PeaceView*>& board) {
+             EXPECT_EQ(colours(board)[0], before[0] + 2);
+         }},
+        {"92: every red piece turns purple",
+         92,
+         {3, 1, 5},
+         1,
+         true,
+         false,
+         [colours](const Counts& before, const std::vector<PeaceView*>& board) {
+             EXPECT_EQ(colours(board)[0], 0);
+             EXPECT_EQ(colours(board)[4], before[4] + before[0]);
+         }},
+        {"93: three pieces of other colours turn red",
+         93,
+         {3, 1, 3, 3},
+         1,
+         true,
+         false,
+         [colours](const Counts& before, const std::vector<PeaceView*>& board) {
+             EXPECT_EQ(colours(board)[0], before[0] + 3);
+         }},
+        {"96: a bomb and a recovery piece from the second and third digits; the library has no rainbow "
+         "piece, so the first cell stays",
+         96,
+         {0, 1230000000000000, 0, 0},
+         1,
+         true,
+         false,
+         [colours](const Counts& before, const std::vector<PeaceView*>& board) {
+             EXPECT_EQ(kindCount(board, PIECE_KIND_RAINBOW), 0);
+             EXPECT_EQ(kindCount(board, PIECE_KIND_BOMB), 1);
+             EXPECT_EQ(kindCount(board, PIECE_KIND_RECOVERY), 1);
+             int normal = 0;
+             for (int n : colours(board))
+                 normal += n;
+             EXPECT_EQ(normal, std::accumulate(before.begin(), before.end(), 0) - 2);
+         }},
+        {"timing 4 past the first stage", 92, {4, 1, 5}, 2, true, false, unchanged},
+        {"timing 5 before the last stage", 92, {5, 1, 5}, 0, true, false, unchanged},
+        {"timing 5 at the last stage",
+         92,
+         {5, 1, 5},
+         1,
+         true,
+         false,
+         [colours](const Counts&, const std::vector<PeaceView*>& board) { EXPECT_EQ(colours(board)[0], 0); }},
+        {"a prince's recolour under the guard", 53, {0, 2, 3, 0, 0}, 1, true, true, unchanged},
+        {"a monster's recolour under the guard",
+         19,
+         {0, 1, 2, 0, 0},
+         1,
+         false,
+         true,
+         [colours](const Counts& before, const std::vector<PeaceView*>& board) {
+             EXPECT_EQ(colours(board)[0], 0);
+             EXPECT_EQ(colours(board)[1], before[1] + before[0]);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ASSERT_EQ(battle->getStageNum(), 1);
+        config->setCurrentStageIndex(c.stage);
+        if (c.guard) config->setChangeGuard(83, 595, 0, 2);
+        const Counts before = colours(battle->getPeaceViewList());
+        QuestSkill::SkillCorrectInfo record;
+        record.skillType = c.type;
+        record.targetKind = 37; // change pieces at the stage starts
+        record.params = c.params;
+        int done = 0;
+        battle->invokeChangePanelSkill(
+            record, [&done] { ++done; }, c.byPlayer);
+        frames(240);
+        EXPECT_EQ(done, 1);
+        c.check(before, battle->getPeaceViewList());
+        if (c.guard) {
+            EXPECT_EQ(config->getChangeGuardCount(83), c.byPlayer ? 1 : 2);
+        }
+    }
+}
+
+// The bombs of the special cards land one by one with the skill's own effect and no wait for
+// a circle; any other card's bombs are marked and change together later.
+TEST_F(QuestBattleSkillTest, SpecialCardBombsLandAtOnceWithTheSkillsEffect) {
+    struct Case {
+        std::int64_t card;
+        int bombsSoon;
+    };
+    for (const Case& c : {Case{10097, 1}, Case{97, 1}, Case{10001, 0}}) {
+        SCOPED_TRACE(c.card);
+        TearDown();
+        SetUp();
+        QuestSkill::SkillCorrectInfo record;
+        record.skillType = 20;
+        record.skillEffectId = 1;
+        record.targetKind = 37; // change pieces at the stage starts
+        record.params = {0, 2, 0, c.card};
+        int done = 0;
+        battle->invokeChangePanelSkill(
+            record, [&done] { ++done; }, true);
+        frames(6); // 0.1 s
+        EXPECT_EQ(kindCount(battle->getPeaceViewList(), PIECE_KIND_BOMB), c.bombsSoon);
+        frames(240);
+        EXPECT_EQ(kindCount(battle->getPeaceViewList(), PIECE_KIND_BOMB), 2);
+        EXPECT_EQ(done, 1);
+    }
+}
+
+// The piece library look-ups: a normal piece by a type inside the list only, the first entry of
+// a kind, and the hideout piece drawn by the chance of its turn, at most as often as allowed.
+TEST_F(QuestBattleSkillTest, PieceLibraryLookUpsAndTheHideoutDraw) {
+    testsupport::TempDir library{"pelmora-library"};
+    library.write(ConfigPuzzle::kLibraryFile,
+                  R"({"peaceBoard": {"column": 7, "row": 11, "boardWidth": 640.0, "boardHeight": 475.0,
+    "peaceWidth": 72.0, "peaceHeight": 72.0, "peaceContentWidth": 98.0, "peaceContentHeight": 98.0,
+    "peaceStartBaseX": 80.0, "peaceStartBaseY": 420.0, "peaceRowHeight": 36.0, "peaceColumnWidth": 80.0,
+    "headerAdjustX": 0.0, "headerAdjustY": 0.0, "oddRowStartIndex": 1, "oddRowColumnUnit": 2,
+    "evenRowStartIndex": 0, "evenRowColumnUnit": 2, "oddColumnStartIndex": 1, "oddColumnRowUnit": 2,
+    "evenColumnStartIndex": 0, "evenColumnRowUnit": 1},
+  "peacelist": [{"colorType": 0, "attr": 1, "kind": 0}, {"colorType": 1, "attr": 2, "kind": 0},
+                {"colorType": 6, "attr": 0, "kind": 3}, {"colorType": 7, "attr": 0, "kind": 3},
+                {"colorType": 6, "attr": 0, "kind": 5}]})");
+    auto* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> before = files->getSearchPaths();
+    std::vector<std::string> paths = before;
+    paths.insert(paths.begin(), library.path() + "/");
+    files->setSearchPaths(paths);
+    files->purgeCachedEntries();
+    config->setupPuzzleLib();
+    ASSERT_NE(config->getPuzzleLib(), nullptr);
+
+    EXPECT_EQ(battle->getNormalPeaceLib(-1), nullptr);
+    EXPECT_EQ(battle->getNormalPeaceLib(5), nullptr); // one past the list
+    ASSERT_NE(battle->getNormalPeaceLib(4), nullptr);
+    EXPECT_EQ(battle->getNormalPeaceLib(4)->kind, 5);
+    ASSERT_NE(battle->getPeaceLibWithKind(PIECE_KIND_RECOVERY), nullptr);
+    EXPECT_EQ(battle->getPeaceLibWithKind(PIECE_KIND_RECOVERY)->colorType, 6); // the first listed
+    EXPECT_EQ(battle->getPeaceLibWithKind(PIECE_KIND_RAINBOW), nullptr);
+
+    // The first hideout piece comes for sure, the second never; none past the maximum.
+    config->_hideoutPieceInfo = {2, 0, 0, {10000, 0}};
+    ConfigPeaceLib* first = battle->getHideoutPieceLib();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->kind, PIECE_KIND_HIDEOUT);
+    EXPECT_EQ(config->_hideoutPieceInfo._appearCount, 1);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(battle->getHideoutPieceLib(), nullptr);
+    EXPECT_EQ(config->_hideoutPieceInfo._appearCount, 1);
+    config->_hideoutPieceInfo = {1, 1, 0, {10000, 10000}};
+    EXPECT_EQ(battle->getHideoutPieceLib(), nullptr);
+    files->setSearchPaths(before);
+}
+
+// The party's opening skills: without leader and friend skills both end events come at once;
+// the memory pieces' normal and extra skills run from the slots of their member (special
+// ones wait for their turn), and their end event comes once, after the last effect.
+TEST_F(QuestBattleSkillTest, OpeningSkillsRunFromTheirSlotsAndEndOnce) {
+    std::map<std::string, int> ended;
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    for (const char* name : {"ViewEventEndLeaderSkillEffect", "ViewEventEndFriendSkillEffect",
+                             "ViewEventEndMemoryPieceSkillEffectAll"})
+        dispatcher->addCustomEventListener(name, [&ended, name](engine::EventCustom*) { ++ended[name]; });
+
+    battle->beginLeaderSkillEffect();
+    battle->beginFriendSkillEffect();
+    EXPECT_EQ(ended["ViewEventEndLeaderSkillEffect"], 1);
+    EXPECT_EQ(ended["ViewEventEndFriendSkillEffect"], 1);
+
+    battle->beginMemoryPieceSkillEffectAll(); // no memory piece skill: at once
+    EXPECT_EQ(ended["ViewEventEndMemoryPieceSkillEffectAll"], 1);
+
+    // A deferred board change leaves its record in the slot it ran from.
+    auto deferred = effect(21, 2, 1, 0, {2});
+    deferred.skillEffectTargets = {1};
+    QuestPlayer* member = other();
+    const int index = member->getPlayerIndex();
+    for (int division : {0, 1, 2}) {
+        SkillData skill = skillOf({deferred, deferred});
+        skill.memopiSkillDivision = division;
+        member->getConfig()->memopiSkills.push_back(Value(skill.serialize()));
+    }
+    battle->beginMemoryPieceSkillEffectAll();
+    frames(60);
+    EXPECT_EQ(ended["ViewEventEndMemoryPieceSkillEffectAll"], 2);
+    for (int slot = 0; slot < QuestSkill::kSlotKindCount; ++slot) {
+        SCOPED_TRACE(slot);
+        const bool expected = slot == 4 + index || slot == 10 + index;
+        EXPECT_EQ(config->getChangePanelWhenMoveStageSkillCorrect(slot).empty(), !expected);
+    }
+    for (const char* name : {"ViewEventEndLeaderSkillEffect", "ViewEventEndFriendSkillEffect",
+                             "ViewEventEndMemoryPieceSkillEffectAll"})
+        dispatcher->removeCustomEventListeners(name);
+}

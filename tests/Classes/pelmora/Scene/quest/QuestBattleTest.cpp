@@ -1,6 +1,7 @@
 // The battle screen's flow on a driven clock: turns by frames, the resume file at each
 // phase, the end of a battle and what its server answers lead to.
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/parts/shop/ShopCoinListPopup.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/PuzzleMissionLogic.h"
+#include "Classes/pelmora/logic/QuestSkill.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -161,6 +163,8 @@ struct TestBattle : QuestBattle {
     using QuestBattle::_monsterList;
     using QuestBattle::_pauseCount;
     using QuestBattle::_pieceContainer;
+    using QuestBattle::_sectionTutorialIdList;
+    using QuestBattle::_shopCoinListPopup;
     using QuestBattle::_timeScale;
     using QuestBattle::_turnTimer;
     using QuestBattle::presentTapClosingPart;
@@ -448,6 +452,95 @@ TEST_F(QuestBattleTest, AMemberOfTheWrongKindIsReportedAndLeftEmpty) {
         EXPECT_EQ(owner->getMenuButtonRect().size.width > 0, c.buttonKept);
         EXPECT_FALSE(owner->onAssignCCBMemberVariable(button.get(), c.name, c.node));
         owner->release();
+    }
+}
+
+// The navigation bar counts only past the float epsilon; leaving for the puzzle-mission
+// ranking or the key-quest list goes back to that screen in the history, any other screen is
+// opened on top.
+TEST_F(QuestBattleTest, NavigationBarAndTheTwoScreensTheBattleGoesBackTo) {
+    enter();
+    for (auto [hidden, shown] : {std::pair{0.0f, false}, std::pair{1e-8f, false}, std::pair{-1e-8f, false},
+                                 std::pair{0.5f, true}, std::pair{-0.5f, true}}) {
+        SCOPED_TRACE(hidden);
+        engine::JniRegistry::getInstance()->registerStaticMethod(
+            "com/kolvex/pelmora/android/AppInfo", "getViewHiddenHeight", "()F",
+            [hidden](const engine::JniCall&) { return engine::JniValue(hidden); });
+        EXPECT_EQ(battle->isExistNavigationBar(), shown);
+    }
+    struct Case {
+        int sceneType;
+        std::vector<int> history; // newest first
+    };
+    for (const Case& c :
+         {Case{SCENE_KEYQUEST_QUEST_LIST, {SCENE_KEYQUEST_QUEST_LIST}},
+          Case{SCENE_PUZZLE_MISSION_RANKING, {SCENE_PUZZLE_MISSION_RANKING, SCENE_KEYQUEST_QUEST_LIST}},
+          Case{SCENE_QUEST_RESULT,
+               {SCENE_QUEST_RESULT, SCENE_QUEST_BATTLE, SCENE_PUZZLE_MISSION_RANKING,
+                SCENE_KEYQUEST_QUEST_LIST}}}) {
+        SCOPED_TRACE(c.sceneType);
+        app->clearSceneHistory();
+        app->changeSceneExec(SceneBuildInfo(SCENE_KEYQUEST_QUEST_LIST, nullptr));
+        app->changeSceneExec(SceneBuildInfo(SCENE_PUZZLE_MISSION_RANKING, nullptr));
+        app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_BATTLE, nullptr));
+        battle->changeScene(c.sceneType);
+        std::vector<int> history;
+        for (const SceneBuildInfo& e : app->getSceneHistory())
+            history.push_back(e.sceneType);
+        EXPECT_EQ(history, c.history);
+    }
+}
+
+// The turn timer by battle kind with the default tuning table: a puzzle mission has its own
+// turn time and a fever bonus of 2 s, other battles 4 s.
+TEST_F(QuestBattleTest, TurnTimerByBattleKind) {
+    enter();
+    struct Case {
+        bool mission;
+        double turn, feverBonus;
+    };
+    for (const Case& c : {Case{false, 10, 4}, Case{true, 30, 2}}) {
+        SCOPED_TRACE(c.mission);
+        battle->getConfig()->isPuzzleMission = c.mission;
+        battle->initializeTurnTimer();
+        ASSERT_NE(battle->_turnTimer, nullptr);
+        EXPECT_DOUBLE_EQ(battle->_turnTimer->getTurnTime(), c.turn);
+        EXPECT_DOUBLE_EQ(battle->_turnTimer->getFeverTime(), 4);
+        battle->_turnTimer->startFever();
+        EXPECT_DOUBLE_EQ(battle->getRemainTurnTime(), c.turn + c.feverBonus);
+    }
+}
+
+// The next turn starts by the ready cut-in, 1.0 s after a long turn end and 0.5 s after a
+// short one, with the turn time read again; an undefeatable quest at no HP starts none.
+TEST_F(QuestBattleTest, TheNextTurnStartsByTheReadyCutInAfterTheTurnEnd) {
+    questGroup(0, 1);
+    enter();
+    struct Case {
+        bool longDelay;
+        float hp;
+        float before, after;
+        bool cutIn;
+    };
+    for (const Case& c : {Case{true, 1, 0.9f, 1.1f, true}, Case{false, 1, 0.4f, 0.6f, true},
+                          Case{false, 0, 0.4f, 0.6f, false}}) {
+        SCOPED_TRACE(std::to_string(c.longDelay) + " " + std::to_string(c.hp));
+        QuestSkill::SkillCorrectInfo turnTime;
+        turnTime.skillType = 7;
+        turnTime.targetKind = ConfigQuestBattle::kTargetKindTurnTime;
+        turnTime.val = 2;
+        battle->getConfig()->skillCorrect[3][7] = turnTime;
+        battle->setPlayerHP(c.hp);
+        battle->cutIns.clear();
+        battle->onEndTurn(c.longDelay, true);
+        EXPECT_DOUBLE_EQ(battle->_turnTimer->getTurnTime(), battle->getIntervalMax());
+        EXPECT_DOUBLE_EQ(battle->_turnTimer->getTurnTime(), 12);
+        seconds(c.before);
+        EXPECT_TRUE(battle->cutIns.empty());
+        seconds(c.after - c.before);
+        EXPECT_EQ(battle->cutIns, c.cutIn ? std::vector<int>{10013} : std::vector<int>{});
+        battle->getConfig()->skillCorrect[3].clear();
+        seconds(3);
     }
 }
 
@@ -1525,6 +1618,15 @@ TEST_F(QuestBattleServerTest, MenuPausesGivingUpAsksFirstAndEndsWithTheRetire) {
     EXPECT_EQ(menu(), nullptr);
     EXPECT_EQ(battle->getPauseCount(), 1);
     battle->resumeInternal(0);
+    // Nor once the quest is cleared or lost, even from the back key's road.
+    const int phase = battle->getRestorePhase();
+    for (int ended : {RESTORE_PHASE_QUEST_CLEAR, RESTORE_PHASE_QUEST_LOSE}) {
+        battle->setRestorePhase(ended);
+        EXPECT_FALSE(battle->showPopup(QuestBattle::kPopupMenu, nullptr, 0, true)) << ended;
+        EXPECT_EQ(menu(), nullptr);
+        EXPECT_EQ(battle->getPauseCount(), 0);
+    }
+    battle->setRestorePhase(phase);
 
     // The menu button of a quest that cannot be quit: no give-up; resume un-pauses.
     battle->pressedMenu(nullptr, 32);
@@ -1565,6 +1667,70 @@ TEST_F(QuestBattleServerTest, MenuPausesGivingUpAsksFirstAndEndsWithTheRetire) {
     pressOn(battle->getTipsPopup(), 0);
     ASSERT_TRUE(pumpUntil([this] { return !sceneManager->built.empty(); }, 10s));
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/battle/retire"});
+}
+
+// Closing the tips popup with section tutorials played and not yet reported: each report goes
+// first, oldest first, each after the answer to the one before, and the retire only after the
+// last answer.
+TEST_F(QuestBattleServerTest, TipsCloseReportsTheFinishedTutorialsBeforeTheRetire) {
+    server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
+    enter();
+    battle->realPopups = true;
+    battle->execReady();
+    battle->_sectionTutorialIdList = {131, 163};
+    battle->popupTips();
+    ASSERT_NE(battle->getTipsPopup(), nullptr);
+    pressOn(battle->getTipsPopup(), 0);
+    ASSERT_TRUE(pumpUntil([this] { return !sceneManager->built.empty(); }, 10s));
+    EXPECT_EQ(server->apiPaths(), (std::vector<std::string>{"tutorial/exec/finish", "tutorial/exec/finish",
+                                                            "quest/battle/retire"}));
+    std::vector<std::string> reported;
+    for (const fixture::RecordedRequest& r : server->requests())
+        if (r.apiPath == "tutorial/exec/finish") reported.push_back(r.paramText);
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_NE(reported[0].find("131"), std::string::npos) << reported[0];
+    EXPECT_NE(reported[1].find("163"), std::string::npos) << reported[1];
+    EXPECT_TRUE(battle->_sectionTutorialIdList.empty());
+}
+
+// The coin list of a lost battle: while a purchase runs one grey cover and one loading part
+// sit over everything, and its back brings the continue question again.
+TEST_F(QuestBattleServerTest, CoinListCoversAPurchaseAndItsBackReturnsToTheContinueQuestion) {
+    enter();
+    battle->realPopups = true;
+    battle->execReady();
+    battle->popupBuyCoinList();
+    ShopCoinListPopup* list = battle->_shopCoinListPopup;
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getParent(), battle);
+    EXPECT_EQ(list->getLocalZOrder(), 2147483643);
+    for (int i = 0; i < 2; ++i) { // a second start adds nothing
+        battle->setGrayedOut(true);
+        battle->showPurchaseLoading();
+    }
+    int covers = 0, loadings = 0;
+    for (engine::Node* child : battle->getChildren()) {
+        covers += child->getTag() == 255;
+        loadings += child->getTag() == 1000;
+    }
+    EXPECT_EQ(covers, 1);
+    EXPECT_EQ(loadings, 1);
+    ASSERT_NE(battle->getChildByTag(255), nullptr);
+    EXPECT_EQ(battle->getChildByTag(255)->getLocalZOrder(), 2147483646);
+    ASSERT_NE(battle->getChildByTag(1000), nullptr);
+    EXPECT_EQ(battle->getChildByTag(1000)->getLocalZOrder(), 2147483647);
+    EXPECT_TRUE(battle->getChildByTag(1000)->isVisible());
+    battle->setGrayedOut(false);
+    battle->hidePurchaseLoading();
+    frames(1);
+    EXPECT_EQ(battle->getChildByTag(255), nullptr);
+    EXPECT_EQ(battle->getChildByTag(1000), nullptr);
+
+    seconds(0.3f);
+    list->onClickedBackButton(nullptr, 32);
+    seconds(0.3f);
+    EXPECT_EQ(battle->_shopCoinListPopup, nullptr);
+    EXPECT_NE(battle->getContinueConfirmPopup(), nullptr);
 }
 
 // The menu's high score: the week's best of the battle record, or in a puzzle mission the
@@ -1825,7 +1991,7 @@ protected:
     }
 };
 
-TEST_F(QuestBattleContinueTest, ALostContinueReplyIsNotSentAgainAndTheQuestionComesBack) {
+TEST_F(QuestBattleContinueTest, ALostContinueReplyIsNotSentAgainAndLeadsToTheTitle) {
     fixture::Fault drop;
     drop.kind = fixture::FaultKind::Drop;
     drop.count = 1;
@@ -1837,10 +2003,30 @@ TEST_F(QuestBattleContinueTest, ALostContinueReplyIsNotSentAgainAndTheQuestionCo
     seconds(0.3f);
     battle->getContinueRemindPopup()->onClickedOkButton(nullptr, 32);
     ASSERT_TRUE(pumpUntil([this] { return popup() != nullptr; }, 10s));
-    // The server may have charged: close and the title, no retry, and nothing sent by itself.
-    EXPECT_EQ(popup()->getButtonLabels(), (std::vector<std::string>{"To title", "Close"}));
+    // The server may have charged: the title only, no close, no retry, nothing sent by itself.
+    EXPECT_EQ(popup()->getButtonLabels(), (std::vector<std::string>{"To title"}));
     seconds(0.5f);
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/continue/index"});
+    sceneManager->built.clear();
+    press(0);
+    seconds(0.5f);
+    EXPECT_EQ(sceneManager->built, std::vector<int>{SCENE_APP_TOP});
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_LOSE) << "the lost battle stays to be resumed";
+    EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/continue/index"});
+}
+
+TEST_F(QuestBattleContinueTest, ARefusedContinuesCloseBringsTheQuestionBack) {
+    server->setReply("quest/continue/index",
+                     R"({"status":2,"result":{"errorCode":7,"errorMsg":"no","closeAble":true}})");
+    loseWithStones();
+    battle->getContinueConfirmPopup()->onClickedOkButton(nullptr, 32);
+    seconds(0.3f);
+    ASSERT_NE(battle->getContinueRemindPopup(), nullptr);
+    seconds(0.3f);
+    battle->getContinueRemindPopup()->onClickedOkButton(nullptr, 32);
+    ASSERT_TRUE(pumpUntil([this] { return popup() != nullptr; }, 10s));
+    EXPECT_EQ(popup()->getButtonLabels(), (std::vector<std::string>{"To title", "Close"}));
+    seconds(0.5f);
     press(1);
     ASSERT_NE(battle->getContinueConfirmPopup(), nullptr);
     EXPECT_EQ(battle->getContinueConfirmPopup()->getStoneCount(), 5); // the last known stones

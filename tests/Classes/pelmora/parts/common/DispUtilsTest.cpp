@@ -23,9 +23,13 @@ TEST(DispUtilsTest, PointsInTrianglesAndRectangles) {
     for (Case k : {Case{{2, 2}, 1}, Case{{5, 0}, -1}, Case{{0, 0}, -1}, Case{{5, 5}, -1}, Case{{8, 8}, 0},
                    Case{{-1, 0}, 0}})
         EXPECT_EQ(DispUtils::pointInTriangle(k.p, a, b, c), k.expected) << k.p.x << "," << k.p.y;
-    // A zero-area triangle: points on its segment are on an edge.
+    // A zero-area triangle: every point of its line is on an edge, none off it.
     EXPECT_EQ(DispUtils::pointInTriangle({5, 0}, a, b, {2, 0}), -1);
-    EXPECT_EQ(DispUtils::pointInTriangle({20, 0}, a, b, {2, 0}), 0);
+    EXPECT_EQ(DispUtils::pointInTriangle({20, 0}, a, b, {2, 0}), -1);
+    EXPECT_EQ(DispUtils::pointInTriangle({5, 1}, a, b, {2, 0}), 0);
+    // Three corners in one point hold only that point.
+    EXPECT_EQ(DispUtils::pointInTriangle({3, 3}, {3, 3}, {3, 3}, {3, 3}), -1);
+    EXPECT_EQ(DispUtils::pointInTriangle({5, 0}, {3, 3}, {3, 3}, {3, 3}), 0);
     const engine::Rect r(0, 0, 10, 20);
     for (Case k : {Case{{5, 5}, 1}, Case{{0, 5}, -1}, Case{{10, 5}, -1}, Case{{5, 0}, -1}, Case{{5, 20}, -1},
                    Case{{10.01f, 5}, 0}, Case{{5, -0.01f}, 0}})

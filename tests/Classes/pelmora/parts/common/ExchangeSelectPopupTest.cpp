@@ -206,7 +206,7 @@ TEST_F(ExchangeSelectPopupTest, LayoutWithoutListAreaShowsNoList) {
     ExchangeSelectPopup* popup = show();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getListbox(), nullptr);
-    EXPECT_EQ(popup->getBanners().size(), 1u);
+    EXPECT_TRUE(popup->getBanners().empty());
     popup->onClickedCloseButton(nullptr, 32);
     seconds(0.3f);
     EXPECT_FALSE(shown());

@@ -8,6 +8,8 @@
 #include "Classes/pelmora/parts/common/CommonItemIcon.h"
 #include "Classes/pelmora/parts/common/MemopiFaceMini.h"
 #include "engine/events/Input.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/renderer/TextureCache.h"
 #include "tests/Classes/pelmora/parts/common/IconsFixture.h"
 
 namespace {
@@ -180,6 +182,31 @@ TEST_F(CommonItemIconTest, AmountAndUnitByObjectType) {
     auto d = dump();
     EXPECT_EQ(d.text("_itemAmountLabel"), "3");
     EXPECT_FALSE(d.visible("_itemAmountNode")); // neither shown nor hidden by it
+}
+
+// Without the frame's picture the icon still shows the prince on its tab.
+TEST_F(CommonItemIconTest, AMissingFramePictureCostsOnlyTheFrame) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setFilenameLookupDictionary(
+        {{"images/ui/fra_00012.png", engine::Value("images/ui/no-such-frame.png")}});
+    files->purgeCachedEntries();
+    engine::TextureCache::getInstance()->removeAllTextures();
+    iconstest::card(42, 3);
+    auto* i = icon();
+    ASSERT_NE(i, nullptr);
+    CommonItemIcon::Parameter p;
+    p.gameObject = GameObjectDto("", GameObjectType::Card, 42, 1);
+    i->setData(p);
+    auto d = dump();
+    files->setFilenameLookupDictionary({});
+    files->purgeCachedEntries();
+    const cJSON* picture = d.byTag(CommonItemIcon::kTagTabPicture);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(cJSON_IsTrue(cJSON_GetObjectItem(picture, "visible")));
+    EXPECT_NE(
+        std::string(cJSON_GetObjectItem(picture, "image")->valuestring).find("images/prince/pri_00042_s.png"),
+        std::string::npos);
+    EXPECT_NE(d.byTag(CommonItemIcon::kTagFrame), nullptr);
 }
 
 TEST_F(CommonItemIconTest, PrincesAndPiecesSitOnATabUnderAFrame) {

@@ -476,13 +476,40 @@ TEST_F(PelmoraCoreLayerTest, PayingPathsMatchWholeAndARequestMaySayItPays) {
     EXPECT_TRUE(layer->isRequestRetriable("sales/purchase/putAndroid"));
     EXPECT_FALSE(PayingRequests::isPaying("sales/purchase/putAndroid", nullptr));
 
-    // A request of a path not on the list that says it pays: not re-sent, no retry.
-    FakeRequest* marked = FakeRequest::make(4, -1, true, false, true);
-    PayingSend::setPaying(marked, true);
-    fail(marked, "event/new/pay");
-    ASSERT_NE(popup(), nullptr);
-    EXPECT_EQ(marked->retries, 0);
-    EXPECT_EQ(labels(), (std::vector<std::string>{"10075", "10077"})); // close whatever closeAble says
+    // A request of a path not on the list that says it pays: not re-sent, no retry whatever
+    // retryAble says; the title and the close follow loginAble and closeAble.
+    const struct {
+        bool login, close;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {true, false, {"10075"}}, // a lost reply's own flags: the title only
+        {true, true, {"10075", "10077"}},
+        {false, false, {"10077"}}, // no button left: the close
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.login) + std::to_string(c.close));
+        FakeRequest* marked = FakeRequest::make(4, -1, c.login, c.close, true);
+        PayingSend::setPaying(marked, true);
+        fail(marked, "event/new/pay");
+        ASSERT_NE(popup(), nullptr);
+        EXPECT_EQ(marked->retries, 0);
+        EXPECT_EQ(labels(), c.labels);
+        EXPECT_TRUE(layer->backKeyReturnsToTitle);
+        layer->hidePopup(false);
+        seconds(0.3f);
+        EXPECT_EQ(marked->retries, 0);
+    }
+
+    // The title button of the lost reply leads to the title, nothing sent again.
+    FakeRequest* lost = FakeRequest::make(4, -1, true, false, true);
+    PayingSend::setPaying(lost, true);
+    fail(lost, "event/new/pay");
+    ASSERT_EQ(labels(), (std::vector<std::string>{"10075"}));
+    popup()->pressButton(0);
+    frames(1); // a popup button runs its action on the next frame
+    seconds(0.3f);
+    EXPECT_EQ(lost->retries, 0);
+    EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneAppTop}));
 }
 
 // --- one popup at a time and the back key ---
@@ -1139,6 +1166,10 @@ TEST_F(PelmoraCoreLayerServerTest, FailureKindsByPayingAndPlainRequests) {
     busy.replyStatus = 2;
     busy.result = R"({"errorCode":7,"errorMsg":"busy","retryAble":true,"closeAble":true})";
     busy.count = 1;
+    fixture::Fault refused; // the server answered no, and lets the player close
+    refused.replyStatus = 2;
+    refused.result = R"({"errorCode":7,"errorMsg":"no","closeAble":true})";
+    refused.count = 1;
     const FailureKind kinds[] = {
         {"drop", once(fixture::FaultKind::Drop), false},
         {"time-out", slow, true},
@@ -1147,22 +1178,25 @@ TEST_F(PelmoraCoreLayerServerTest, FailureKindsByPayingAndPlainRequests) {
         {"truncated", once(fixture::FaultKind::TruncatedBody), false},
         {"HTTP 500", http500, false},
         {"status 2 with retryAble", busy, false},
+        {"status 2 with closeAble", refused, false},
     };
-    // Rows follow kinds; for a paying request a lost reply is never sent again and closing
-    // asks for the status, for a plain one the layer sends it again on the next line.
+    // Rows follow kinds; for a paying request a lost reply is never sent again and its popup
+    // offers the title only (a lost reply's flags), for a plain one the layer sends it again on
+    // the next line. Closing a paying request's refusal asks for the status.
+    const std::vector<std::string> title = {"10075"};
     const std::vector<std::string> titleClose = {"10075", "10077"};
     const std::vector<std::string> all = {"10075", "10077", "10076"};
     const FailureRoad paying[] = {
-        {titleClose, "10077", {kPaying, kStatus}}, {titleClose, "10077", {kPaying, kStatus}},
-        {titleClose, "10077", {kPaying, kStatus}}, {titleClose, "10077", {kPaying, kStatus}},
-        {titleClose, "10077", {kPaying, kStatus}}, {titleClose, "10077", {kPaying, kStatus}},
-        {all, "10076", {kPaying, kPaying}},
+        {title, "10075", {kPaying}},        {title, "10075", {kPaying}},
+        {title, "10075", {kPaying}},        {title, "10075", {kPaying}},
+        {title, "10075", {kPaying}},        {title, "10075", {kPaying}},
+        {all, "10076", {kPaying, kPaying}}, {titleClose, "10077", {kPaying, kStatus}},
     };
     const FailureRoad plain[] = {
         {{}, nullptr, {kPlain, kPlain}},  {{}, nullptr, {kPlain, kPlain}},
         {{}, nullptr, {kPlain, kPlain}},  {{}, nullptr, {kPlain, kPlain}},
         {{}, nullptr, {kPlain, kPlain}},  {{"10075"}, nullptr, {kPlain}}, // the reply's own flags
-        {all, "10076", {kPlain, kPlain}},
+        {all, "10076", {kPlain, kPlain}}, {titleClose, "10077", {kPlain}},
     };
     for (std::size_t k = 0; k < std::size(kinds); ++k) {
         for (bool pays : {true, false}) {
@@ -1174,6 +1208,7 @@ TEST_F(PelmoraCoreLayerServerTest, FailureKindsByPayingAndPlainRequests) {
             server->setFault(path, kind.fault);
             ConfigAllFileData::getInstance()->resetChangeLineTimes();
             shop->closed.clear();
+            sceneManager->built.clear();
             engine::HttpClient::getInstance()->setTimeoutForRead(kind.timeOut ? 1 : 50);
 
             auto request = made<PlainRequest>();
@@ -1193,7 +1228,11 @@ TEST_F(PelmoraCoreLayerServerTest, FailureKindsByPayingAndPlainRequests) {
                 [&] { return transportIdle() && server->apiPaths().size() >= road.posts.size(); }, 10s));
             seconds(0.3f);
             EXPECT_EQ(server->apiPaths(), road.posts);
-            EXPECT_EQ(shop->closed.size(), road.press && std::string(road.press) == "10077" ? 1u : 0u);
+            const std::string pressed = road.press ? road.press : "";
+            EXPECT_EQ(shop->closed.size(), pays && pressed == "10077" ? 1u : 0u);
+            EXPECT_EQ(sceneManager->built, pressed == "10075"
+                                               ? std::vector<int>{PelmoraCoreLayer::kSceneAppTop}
+                                               : std::vector<int>{});
 
             if (shopPopup()) shop->hidePopup(false);
             seconds(0.3f);

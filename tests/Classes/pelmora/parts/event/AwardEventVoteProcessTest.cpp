@@ -21,6 +21,8 @@
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/scene/SceneManager.h"
 #include "engine/2d/Label.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/network/HttpClient.h"
@@ -46,6 +48,15 @@ struct Probe : AwardEventVoteProcess {
         voteCount = count;
         requestVoteApi();
     }
+};
+
+// Records the screens asked for; none is built.
+struct RecordingScenes : SceneManager {
+    engine::Scene* changeScene(int type, SceneParameter*) override {
+        built.push_back(type);
+        return nullptr;
+    }
+    std::vector<int> built;
 };
 
 // A host screen: it forwards its request ends and back key, and counts what it hears.
@@ -75,6 +86,8 @@ protected:
         ConfigLogin::getInstance()->_gameServerId = 1;
         event.awardEventId = 12;
         openEvent();
+        scenes = new RecordingScenes();
+        ApplicationManager::getInstance()->setSceneManager(scenes);
         newHost();
     }
     // A fresh screen with a fresh process, the server's record cleared.
@@ -100,6 +113,8 @@ protected:
     void TearDown() override {
         testsupport::runFramesUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 300);
         host->process = nullptr;
+        ApplicationManager::getInstance()->setSceneManager(nullptr);
+        scenes->release();
         server->stop();
         engine::HttpClient::destroyInstance();
         PlatformUtils::resetForTests();
@@ -133,6 +148,7 @@ protected:
     }
 
     std::unique_ptr<fixture::FixtureServer> server;
+    RecordingScenes* scenes = nullptr;
     Host* host = nullptr;
     AwardEventInfoDto event;
 };
@@ -156,6 +172,12 @@ fixture::Fault status(int code) {
     f.replyStatus = code;
     return f;
 }
+fixture::Fault refused(const char* result) {
+    fixture::Fault f;
+    f.replyStatus = 2;
+    f.result = result;
+    return f;
+}
 fixture::Fault dropped() {
     fixture::Fault f;
     f.kind = fixture::FaultKind::Drop;
@@ -171,21 +193,49 @@ struct Road {
     std::vector<std::string> heard;
     bool stillVoting;
     int sends;
+    std::vector<std::string> labels; // of the host's error popup; empty: not looked at
+    std::vector<int> scenes;         // asked for
 };
 
 TEST_F(AwardEventVoteProcessTest, RequestRoads) {
     const Road roads[] = {
         // The animation, then no rewards and no extra item: success.
-        {"voted", {}, kVotedPlain, nullptr, {"show", "hide", "success"}, false, 1},
+        {"voted", {}, kVotedPlain, nullptr, {"show", "hide", "success"}, false, 1, {}, {}},
         // Out of the voting term: the notice closes and the vote stays open, the host untold.
-        {"code 66", status(66), nullptr, "button", {"show", "hide"}, true, 1},
+        {"code 66", status(66), nullptr, "button", {"show", "hide"}, true, 1, {}, {}},
         // Another refusal: the message's button cancels.
-        {"code 69 button", status(69), nullptr, "button", {"show", "hide", "cancel"}, false, 1},
-        {"code 69 back key", status(69), nullptr, "key", {"show", "hide", "cancel"}, false, 1},
+        {"code 69 button", status(69), nullptr, "button", {"show", "hide", "cancel"}, false, 1, {}, {}},
+        {"code 69 back key", status(69), nullptr, "key", {"show", "hide", "cancel"}, false, 1, {}, {}},
         // A second key while the message closes cancels nothing more.
-        {"code 69 back key twice", status(69), nullptr, "key key", {"show", "hide", "cancel"}, false, 1},
-        // No reply: sent once (the vote spends items), and closing the error popup cancels.
-        {"lost reply", dropped(), nullptr, "button", {"show", "hide", "cancel"}, false, 1},
+        {"code 69 back key twice",
+         status(69),
+         nullptr,
+         "key key",
+         {"show", "hide", "cancel"},
+         false,
+         1,
+         {},
+         {}},
+        // A refusal the server lets the player close: closing the error popup cancels.
+        {"refused, closeAble",
+         refused(R"({"errorCode":7,"errorMsg":"no","closeAble":true})"),
+         nullptr,
+         "button",
+         {"show", "hide", "cancel"},
+         false,
+         1,
+         {"To title", "Close"},
+         {}},
+        // No reply: sent once (the vote spends items); the popup offers only the title.
+        {"lost reply",
+         dropped(),
+         nullptr,
+         "button",
+         {"show"},
+         true,
+         1,
+         {"To title"},
+         {PelmoraCoreLayer::kSceneAppTop}},
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
@@ -198,8 +248,12 @@ TEST_F(AwardEventVoteProcessTest, RequestRoads) {
         host->process->vote(3);
         settle();
         const std::string press = road.press ? road.press : "";
+        scenes->built.clear();
         if (press == "button") {
             ASSERT_NE(popup(), nullptr);
+            if (!road.labels.empty()) {
+                EXPECT_EQ(popup()->getButtonLabels(), road.labels);
+            }
             popup()->pressButton(popup()->getButtonLabels().size() - 1);
         } else if (press == "key" || press == "key key") {
             EXPECT_TRUE(host->process->handleBackKey());
@@ -213,6 +267,7 @@ TEST_F(AwardEventVoteProcessTest, RequestRoads) {
         EXPECT_EQ(host->heard, road.heard);
         EXPECT_EQ(host->process->getIsVoting(), road.stillVoting);
         EXPECT_EQ(requestsTo("event/award/vote"), road.sends);
+        EXPECT_EQ(scenes->built, road.scenes);
         EXPECT_TRUE(host->ends.empty()) << "the vote's end is the process's";
     }
 }

@@ -215,7 +215,7 @@ TEST_F(FacilityInvestLayerTest, OneInvestmentSpendsWhatItsReplyShows) {
     EXPECT_EQ(layer->getModel()->getCurrentInvestPoint(), 0);
 }
 
-TEST_F(FacilityInvestLayerTest, ALostReplyIsNotSentAgainAndTheGuildIsReadFirst) {
+TEST_F(FacilityInvestLayerTest, ALostReplyIsNotSentAgainAndLeadsToTheTitle) {
     fixture::Fault drop;
     drop.kind = fixture::FaultKind::Drop;
     server->setFault("guild/facility/invest", drop);
@@ -230,10 +230,34 @@ TEST_F(FacilityInvestLayerTest, ALostReplyIsNotSentAgainAndTheGuildIsReadFirst) 
         20s);
     PelmoraPopupBase* error = layer->getCurrentPopup();
     ASSERT_NE(error, nullptr);
-    const std::vector<std::string> labels = error->getButtonLabels();
-    EXPECT_EQ(std::count(labels.begin(), labels.end(), "Retry"), 0); // no retry of a spending request
+    // No retry of a spending request, and no close: the server may have counted the items.
+    EXPECT_EQ(error->getButtonLabels(), std::vector<std::string>{"To title"});
+    EXPECT_TRUE(layer->isBusy());
+    error->pressButton(0);
+    frames(30);
+    ASSERT_FALSE(manager->types.empty());
+    EXPECT_EQ(manager->types.back(), SCENE_APP_TOP);
     const std::vector<std::string> sent = guildPaths();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "guild/facility/invest"), 1);
+    EXPECT_EQ(items(), 50);
+}
+
+TEST_F(FacilityInvestLayerTest, ARefusalsCloseReadsTheGuildFirst) {
+    server->setReply("guild/facility/invest",
+                     R"({"status":2,"result":{"errorCode":7,"errorMsg":"no","closeAble":true}})");
+    ASSERT_NE(open(), nullptr);
+    layer->getAddButton(0)->onClickedAddButton(nullptr, 32);
+    investConfirmed();
+    pumpUntil(
+        [&] {
+            PelmoraPopupBase* p = layer->getCurrentPopup();
+            return p && p->getState() == PelmoraPopupBase::kOpen;
+        },
+        20s);
+    PelmoraPopupBase* error = layer->getCurrentPopup();
+    ASSERT_NE(error, nullptr);
+    const std::vector<std::string> labels = error->getButtonLabels();
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), "Retry"), 0);
     EXPECT_TRUE(layer->isBusy());
     const auto close = std::find(labels.begin(), labels.end(), "Close");
     ASSERT_NE(close, labels.end());
@@ -243,6 +267,7 @@ TEST_F(FacilityInvestLayerTest, ALostReplyIsNotSentAgainAndTheGuildIsReadFirst) 
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "guild/facility/invest"), 1);
     EXPECT_EQ(paths.back(), "guild/organize/refresh");
     EXPECT_EQ(items(), 50);
+    EXPECT_TRUE(manager->types.empty());
 }
 
 // The back key on the confirmation is its cancel: the back cue, the popup closed, nothing sent

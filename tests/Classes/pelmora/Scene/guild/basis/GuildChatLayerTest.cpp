@@ -170,7 +170,7 @@ TEST_F(GuildChatLayerTest, ALongLogBuildsOnlyWhatTheViewShows) {
 }
 
 // The buttons act while a request runs: what they ask for goes after the running reply, in
-// order, a second reload waiting beside the first adding nothing.
+// order, each reload asked for going in its turn.
 TEST_F(GuildChatLayerTest, OneChatRequestAtATimeTheRestWaits) {
     ASSERT_NE(open(), nullptr);
     server->clearRequests();
@@ -180,10 +180,11 @@ TEST_F(GuildChatLayerTest, OneChatRequestAtATimeTheRestWaits) {
     layer->onClickedReloadButton(nullptr, 32);
     layer->doPostChat("");
     settle();
-    EXPECT_EQ(paths(), (std::vector<std::string>{"guild/chat/post", "guild/chat/update"}));
+    EXPECT_EQ(paths(),
+              (std::vector<std::string>{"guild/chat/post", "guild/chat/update", "guild/chat/update"}));
     const std::vector<fixture::RecordedRequest> sent = server->requests();
-    ASSERT_GE(sent.size(), 2u);
-    EXPECT_EQ(requestfixture::ownFields(sent[sent.size() - 2]),
+    ASSERT_GE(sent.size(), 3u);
+    EXPECT_EQ(requestfixture::ownFields(sent[sent.size() - 3]),
               R"({"clientMaxGuildChatId":"5003","clientMinGuildChatId":"5001","message":"Hello"})");
     EXPECT_FALSE(layer->isChatRequestRunning());
     EXPECT_EQ(balloons(), 3u); // the update's store, rebuilt after the post

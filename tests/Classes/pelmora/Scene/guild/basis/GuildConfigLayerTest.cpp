@@ -88,6 +88,22 @@ TEST_F(GuildConfigLayerTest, ANameIsCheckedAskedAndSentWithTheOtherValues) {
     EXPECT_EQ(labelText(layer, "_agreementPolicyLabel"), "By request");
 }
 
+// A way out chosen while the question is open (the menu, the status bar) does not drop the
+// edit the player then confirms.
+TEST_F(GuildConfigLayerTest, AnEditConfirmedWhileTheScreenLeavesIsSent) {
+    ASSERT_NE(open(), nullptr);
+    tap(layer, "btn_agreementPolicy");
+    choose(layer, GuildProfileFormLayer::kAgreementPolicyPopupName, "By request");
+    PelmoraPopupBase* question = ownPopup(layer);
+    ASSERT_NE(question, nullptr);
+    layer->pressedBack(nullptr);
+    ASSERT_TRUE(layer->isLeaving());
+    question->pressButton(1);
+    settle();
+    EXPECT_EQ(guildPaths(), std::vector<std::string>{"guild/organize/edit"});
+    EXPECT_EQ(GuildBasisDao::getInstance()->find().agreementPolicy, 2);
+}
+
 TEST_F(GuildConfigLayerTest, ARefusedNameOpensItsPopupAgainWithTheRefusedText) {
     server->setReply("guild/organize/validateCreation", validation(2, 3));
     ASSERT_NE(open(), nullptr);

@@ -87,6 +87,28 @@ TEST_F(GuildEntryInboxLayerTest, AcceptingAsksOnceSendsOnceAndRefreshesByTheButt
     EXPECT_FALSE(layer->getNoResultMessageNode()->isVisible());
 }
 
+// The question opens with nothing on its way; a request sent since does not drop the answer.
+TEST_F(GuildEntryInboxLayerTest, AnAnswerGoesBehindAnotherRequestOnItsWay) {
+    for (bool accept : {true, false}) {
+        SCOPED_TRACE(accept);
+        loadGuild(guild(2));
+        ASSERT_NE(open(), nullptr);
+        server->clearRequests();
+        askFirst();
+        if (!accept) { // a rejection asks a second time
+            press(0);
+            frames(20);
+        }
+        sendAnotherRequest();
+        press(1);
+        answered();
+        pumpUntil([&] { return guildPaths().size() == 1; }, 3s);
+        EXPECT_EQ(guildPaths(),
+                  std::vector<std::string>{accept ? "guild/entry/accept" : "guild/entry/reject"});
+        EXPECT_EQ(lastBody(), R"({"guildEntryId":"11"})");
+    }
+}
+
 // The back key leaves even while an answer is on its way: the reply needs nothing of the
 // screen once it has gone.
 TEST_F(GuildEntryInboxLayerTest, TheBackKeyDoesNotWaitForTheAnswer) {

@@ -14,6 +14,8 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
 using guildscreen::member;
 
 std::string guild(bool withInvitations = true) {
@@ -82,6 +84,20 @@ TEST_F(GuildInvitationOutboxLayerTest, WithdrawingTheLastInvitations) {
         EXPECT_FALSE(layer->getInfoLabel()->isVisible());
         EXPECT_FALSE(GuildInvitationOutboxDao::getInstance()->containsAccountId(301));
     }
+}
+
+// The question opens with nothing on its way; a request sent since does not drop the answer.
+TEST_F(GuildInvitationOutboxLayerTest, AWithdrawalGoesBehindAnotherRequestOnItsWay) {
+    loadGuild(guild());
+    ASSERT_NE(open(), nullptr);
+    server->clearRequests();
+    cancelFirst();
+    sendAnotherRequest();
+    press(1);
+    answered();
+    pumpUntil([&] { return guildPaths().size() == 1; }, 3s);
+    EXPECT_EQ(guildPaths(), std::vector<std::string>{"guild/invite/cancel"});
+    EXPECT_EQ(lastBody(), R"({"guildInviteId":"21"})");
 }
 
 TEST_F(GuildInvitationOutboxLayerTest, ARefusedWithdrawalKeepsTheRow) {

@@ -144,6 +144,21 @@ TEST_F(GuildMemberManageLayerTest, HandingOverTheMastershipLeavesWithoutReloadin
     EXPECT_EQ(layer->getCurrentList()->getRows()[0].guildRole, 1);
 }
 
+// The question opens with nothing on its way; a request sent since does not drop the answer.
+TEST_F(GuildMemberManageLayerTest, AConfirmedActionGoesBehindAnotherRequestOnItsWay) {
+    loadGuild(guild(1));
+    ASSERT_NE(open(), nullptr);
+    server->clearRequests();
+    layer->doDismissMember(memberOf(201));
+    ASSERT_NE(ownPopup(), nullptr);
+    sendAnotherRequest();
+    press(1);
+    answered();
+    pumpUntil([&] { return guildPaths().size() == 1; }, 3s);
+    EXPECT_EQ(guildPaths(), std::vector<std::string>{"guild/organize/dismiss"});
+    EXPECT_EQ(lastBody(), R"({"targetAccountId":"201"})");
+}
+
 TEST_F(GuildMemberManageLayerTest, ACancelledOrRefusedActionChangesNothing) {
     server->setReply("guild/organize/role",
                      R"({"status":10,"result":{"errorCode":10,"errorMsg":"no","closeAble":true}})");

@@ -83,6 +83,20 @@ protected:
         ASSERT_NE(p, nullptr);
         p->pressButton(button);
     }
+    // Puts a request of no screen on its way ("home/status"), answered a second later with an
+    // empty result.
+    void sendAnotherRequest() {
+        server->setReply("home/status", R"({"status":0,"result":{}})");
+        fixture::Fault slow;
+        slow.delay = 1000ms;
+        server->setFault("home/status", slow);
+        _another = engine::RefPtr<ConfigBase>(new ConfigBase());
+        _another->release();
+        ASSERT_TRUE(_another->sendTo("home/status", false, false));
+        ASSERT_GT(HttpRequestCommon::getInstance()->queueSize() +
+                      HttpRequestCommon::getInstance()->getInFlightCount(),
+                  0u);
+    }
     // Waits until a request is on its way.
     void untilSent() {
         pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() > 0; }, 3s);
@@ -104,6 +118,7 @@ protected:
     }
 
     Screen* layer = nullptr;
+    engine::RefPtr<ConfigBase> _another;
 };
 
 } // namespace guildscreen

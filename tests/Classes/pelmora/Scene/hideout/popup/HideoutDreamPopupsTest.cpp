@@ -165,13 +165,14 @@ TEST_F(HideoutDreamPopupsTest, OneSendPerDecisionAndTheBackKeyWaitsForItsAnswer)
     }
 }
 
-// A failed gift keeps the decision (the back key stays off) until its error popup is closed;
+// A refused gift keeps the decision (the back key stays off) until its error popup is closed;
 // then the decision sends a new call, and its success closes the popup as decided.
-TEST_F(HideoutDreamPopupsTest, AfterAFailedGiftItsErrorClosedTheDecisionSendsAgain) {
+TEST_F(HideoutDreamPopupsTest, AfterARefusedGiftItsErrorClosedTheDecisionSendsAgain) {
     auto* host = engine::createAutoreleased<PelmoraCoreLayer>();
     addToScene(host);
     fixture::Fault fault;
-    fault.httpStatus = 500;
+    fault.replyStatus = 2;
+    fault.result = R"({"errorCode":7,"errorMsg":"no","closeAble":true})";
     server->setFault("hideout/information/send", fault);
     server->setReply("hideout/information/send", R"({"status":0,"result":{}})");
     HideoutGiveDreamPopup* popup = HideoutGiveDreamPopup::createFromCcb();
@@ -212,6 +213,43 @@ TEST_F(HideoutDreamPopupsTest, AfterAFailedGiftItsErrorClosedTheDecisionSendsAga
     EXPECT_EQ(ran, "decided");
     EXPECT_EQ(count("hideout/information/send"), 2);
     EXPECT_EQ(lastBody(), R"({"useItem":0,"usePoint":500})");
+    host->removeFromParent();
+}
+
+// A gift whose reply is lost is not sent again: its popup offers the title only.
+TEST_F(HideoutDreamPopupsTest, ALostGiftIsNotSentAgainAndLeadsToTheTitle) {
+    auto* host = engine::createAutoreleased<PelmoraCoreLayer>();
+    addToScene(host);
+    fixture::Fault fault;
+    fault.httpStatus = 500;
+    server->setFault("hideout/information/send", fault);
+    server->setReply("hideout/information/send", R"({"status":0,"result":{}})");
+    HideoutGiveDreamPopup* popup = HideoutGiveDreamPopup::createFromCcb();
+    ASSERT_NE(popup, nullptr);
+    host->addChild(popup);
+    popup->open();
+    ASSERT_TRUE(
+        pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; }, std::chrono::seconds(2)));
+    std::string ran;
+    popup->_decisionCallback = [&] { ran += "decided"; };
+    popup->_cancelCallback = [&] { ran += "cancelled"; };
+    popup->pressedNextLevelDream(nullptr, kUp);
+    popup->pressedDecision(nullptr, kUp);
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            PelmoraPopupBase* p = host->getCurrentPopup();
+            return p && p->getState() == PelmoraPopupBase::kOpen;
+        },
+        std::chrono::seconds(5)));
+    popup->pressedDecision(nullptr, kUp); // the error is still up: nothing goes
+    PelmoraPopupBase* error = host->getCurrentPopup();
+    EXPECT_EQ(error->getButtonLabels(), std::vector<std::string>{"To title"}) << "no close, no retry";
+    error->pressButton(0);
+    frames(20);
+    ASSERT_FALSE(manager->types.empty());
+    EXPECT_EQ(manager->types.back(), SCENE_APP_TOP);
+    EXPECT_EQ(count("hideout/information/send"), 1);
+    EXPECT_TRUE(ran.empty());
     host->removeFromParent();
 }
 
