@@ -20,9 +20,10 @@ constexpr int kDirectionPartTwoLastBattle = 201;
 constexpr int kDirectionPartTwoBarrierLastBattle = 202;
 
 // A count weighted by a coefficient in 1/10000, truncated toward zero, in single precision.
+// A master coefficient large enough to pass the 64-bit range stops at its limit.
 std::int64_t weighted(std::int64_t count, std::int64_t coefficient) {
-    return static_cast<std::int64_t>(static_cast<float>(count) *
-                                     (static_cast<float>(coefficient) / 10000.0f));
+    return saturate::clamp<std::int64_t>(static_cast<float>(count) *
+                                         (static_cast<float>(coefficient) / 10000.0f));
 }
 } // namespace
 

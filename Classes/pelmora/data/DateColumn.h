@@ -15,6 +15,20 @@ namespace datecell {
 std::int64_t timeOf(const cJSON* item);
 } // namespace datecell
 
+// One weekday flag of a record's seven-long `week` sequence (0 Sunday), read and written
+// under that weekday's own column.
+template <class R, int Day> RecordColumn<R> weekColumn(const char* name) {
+    static_assert(Day >= 0 && Day < 7);
+    return {name,
+            [](R& r, const cJSON* item) {
+                int v = 0;
+                gamedata::readJson(v, item);
+                r.week[Day] = v;
+            },
+            [](R& r, const engine::Value& v) { r.week[Day] = v.asInt(); },
+            [](const R& r) { return engine::Value(r.week[Day]); }};
+}
+
 template <auto Member>
 RecordColumn<typename gamedata::MemberOf<decltype(Member)>::Record> dateColumn(const char* name) {
     using R = typename gamedata::MemberOf<decltype(Member)>::Record;

@@ -20,27 +20,6 @@
 #include "Classes/pelmora/logic/PlanEventLogic.h"
 
 namespace {
-int weekFlag(const MQuestGroupOpenConditionWeek& r, int weekday) {
-    switch (weekday) {
-    case 0:
-        return r.weekSun;
-    case 1:
-        return r.weekMon;
-    case 2:
-        return r.weekTues;
-    case 3:
-        return r.weekWed;
-    case 4:
-        return r.weekThur;
-    case 5:
-        return r.weekFri;
-    case 6:
-        return r.weekSat;
-    default:
-        return 0;
-    }
-}
-
 // Today's local date with the time of day of a 12-hour clock text.
 std::int64_t todayAt(const std::tm& today, const std::string& timeText) {
     const std::tm t = PelmoraTimeUtils::createTimeStringToTm(timeText);
@@ -68,7 +47,8 @@ bool QuestOpenConditionCheckLogic::validTimeCondition(int shiftGroupSeq, std::in
         const MQuestGroupOpenConditionWeek& r = it->second;
         if (r.openQuestGroupId != questGroupId) continue;
         anyRow = true;
-        if (weekFlag(r, today.tm_wday) != 1 || r.shiftGroupSeq != shiftGroupSeq) continue;
+        if (r.week[static_cast<std::size_t>(today.tm_wday)] != 1 || r.shiftGroupSeq != shiftGroupSeq)
+            continue;
         if (todayAt(today, r.startTime) <= now && now <= todayAt(today, r.endTime)) return true;
     }
     return !anyRow;
@@ -119,7 +99,8 @@ std::int64_t QuestOpenConditionCheckLogic::getWeekRemainTime(std::int64_t questG
     auto [begin, end] = MQuestGroupOpenConditionWeekDao::selectAll();
     for (auto it = begin; it != end; ++it) {
         const MQuestGroupOpenConditionWeek& r = it->second;
-        if (r.openQuestGroupId != questGroupId || weekFlag(r, today.tm_wday) != 1) continue;
+        if (r.openQuestGroupId != questGroupId || r.week[static_cast<std::size_t>(today.tm_wday)] != 1)
+            continue;
         const std::int64_t start = todayAt(today, r.startTime);
         const std::int64_t stop = todayAt(today, r.endTime);
         if (start <= now && now <= stop) result = stop - now;

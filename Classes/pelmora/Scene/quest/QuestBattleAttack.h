@@ -147,24 +147,16 @@ protected:
     bool _ringDamagePending = false;
 
     // --- what the attack asks of the battle ---
-    virtual BattleMemberLogicManager* memberLogic() const = 0;
     // The member logic in the form the battle calculator takes.
     virtual const std::unique_ptr<BattleMemberLogicManager>& partyMembers() const = 0;
     virtual QuestPlayer* getPlayerRandom() = 0;
-    virtual float getPlayerHpRate() const = 0;
-    virtual bool isScoreModeBattle() const = 0;
-    virtual bool isShowSkillCutIn() const = 0;
     // The enemy layer itself; null when the layout has none.
     virtual engine::Node* monsterLayer() const = 0;
-    virtual void setQuestMode(int mode) = 0;
     virtual void changeAnimationInterval(double seconds) = 0;
     virtual int calcRingAttackDamage() = 0;
-    virtual void pushQueue(QueueStep step) = 0;
-    virtual void executeQueue() = 0;
-    virtual void clearQueue() = 0;
     // The turn's steps the flow owns.
+
     virtual void onEndPlayerPhase(bool enemyActs) = 0;
     virtual void onEndTurn(bool longDelay, bool scheduleNext) = 0;
     virtual bool onHPLevelZero() = 0;
-    virtual void onDefeatAll(float delay) = 0;
 };

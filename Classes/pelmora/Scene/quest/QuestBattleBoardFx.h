@@ -104,13 +104,10 @@ protected:
     virtual ~QuestBattleBoardFx();
 
     // --- what the boardfx of the battle ---
-    virtual RenderEffectNode* renderEffectNode() const = 0;
     // The board frame, the piece layer and the board's dim (layout members; any may be missing).
     virtual engine::Node* peaceBoardNode() const = 0;
     virtual engine::Node* peaceLayerNode() const = 0;
-    virtual engine::Sprite* puzzleBoardDim() const = 0;
     virtual engine::Node* puzzleBack() const = 0;
-    virtual engine::Node* monsterParent() const = 0;
     virtual void removeEffectAction(engine::Node* node) = 0;
 
     engine::RefPtr<engine::Sprite> _boardBgGuardEffectNode;

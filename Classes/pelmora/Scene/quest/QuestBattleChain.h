@@ -131,8 +131,6 @@ protected:
     virtual ~QuestBattleChain();
 
     // --- what the chain asks of the battle ---
-    virtual int getPauseCount() const = 0;
-    virtual TurnTimer* getTurnTimer() const = 0;
     // Automatic play is on (its mode is not off).
     virtual bool isAutoPlaying() const = 0;
 

@@ -35,11 +35,4 @@ protected:
     DebugParam* _debugParam = nullptr; // the shared tuning table; not owned
 
     // --- what the tuning table asks of the battle ---
-    virtual void pauseInternal() = 0;
-    virtual void resumeInternal(float delay) = 0;
-    virtual TurnTimer* getTurnTimer() const = 0;
-    virtual int getIntervalMax() const = 0;
-    virtual RenderEffectNode* renderEffectNode() const = 0;
-    virtual engine::Node* headerBar() const = 0;
-    virtual engine::Label* numScore() const = 0;
 };

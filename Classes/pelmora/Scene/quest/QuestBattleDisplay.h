@@ -70,7 +70,6 @@ protected:
     virtual ~QuestBattleDisplay();
 
     // --- what the display asks of the battle ---
-    virtual engine::Label* numScore() const = 0;
 
     PartsBase* _recoveryPointParts = nullptr;
     int _recoveryPoint = 0;

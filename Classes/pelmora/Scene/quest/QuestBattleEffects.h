@@ -39,7 +39,6 @@ protected:
     // --- what the effects of the battle ---
     // The screen is on its way out: a burst's end sends no soul.
     virtual bool isLeavingScene() const = 0;
-    virtual engine::Label* numScore() const = 0;
 
     // The last guide number shown, and the digits of the ones taken down (HitImageNumber::SpritePool).
     engine::RefPtr<engine::Node> _hitGuideNumber;

@@ -45,10 +45,8 @@ protected:
     virtual ~QuestBattleFlowCutIn();
 
     // --- what the flowcutin of the battle ---
-    virtual bool isShowSkillCutIn() const = 0;
     virtual engine::LayerColor* dimLayer() const = 0;
     virtual void setupReadyMode() = 0;
-    virtual void pauseInternal() = 0;
 
     engine::RefPtr<engine::Node> _feverCutInNode;
     PartsBase* _feverCutInParts = nullptr; // a child of _feverCutInNode

@@ -48,11 +48,8 @@ protected:
     // --- what the gauges ask of the battle ---
     // The header's layout members (any may be missing).
     virtual engine::Sprite* feverMeter() const = 0;
-    virtual engine::Label* numScore() const = 0;
-    virtual engine::Node* headerBar() const = 0;
     virtual engine::ControlButton* menuButton() const = 0;
     virtual engine::Node* hideoutPieceCountNode() const = 0;
-    virtual bool isScoreModeBattle() const = 0;
 
     engine::RefPtr<engine::ProgressTimer> _feverMeterTimer;
     float _displayFeverLevel = 0;

@@ -92,10 +92,7 @@ protected:
     virtual void setShowSkillCutIn(bool on) = 0;
     virtual bool CanUseSysReturnBtn() const = 0;
     virtual int getRestorePhase() const = 0;
-    virtual int getPauseCount() const = 0;
-    virtual void pauseInternal() = 0;
-    virtual bool isScoreModeBattle() const = 0;
-    virtual void resumeInternal(float delay) = 0;
+
     virtual void updateAnimationSpeed() = 0;
     virtual void finishRequestCommon(int apiType) = 0;
     virtual void changeScene(int sceneType) = 0;

@@ -5,8 +5,10 @@
 // one copy and overrides each call once. A room's own needs stay at the end of its header.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+class BattleMemberLogicManager;
 class ConfigMonster;
 class ConfigPeaceLib;
 class ConfigQuestBattle;
@@ -17,6 +19,7 @@ class PelmoraCoreLayer;
 class PuzzleMissionLogic;
 class QuestMonster;
 class QuestPlayer;
+class RenderEffectNode;
 class TurnTimer;
 enum class CardVoiceType : int;
 namespace engine {
@@ -56,6 +59,8 @@ class QuestBattleUnits;
 class QuestBattleRooms {
 public:
     using Done = std::function<void()>;
+    // A queued step: runs, calls its continuation once when done.
+    using QueueStep = std::function<bool(Done)>;
 
 protected:
     virtual ~QuestBattleRooms() = default;
@@ -132,4 +137,26 @@ protected:
     virtual void execDelay(float seconds, Done done) = 0;
     virtual int executeCommand(int command, void* argument) = 0;
     virtual bool isTimeScaleFixed() const = 0;
+    // The step queue, the pause and the turn's mode, timer and end.
+    virtual void pushQueue(QueueStep step) = 0;
+    virtual void executeQueue() = 0;
+    virtual void clearQueue() = 0;
+    virtual void pauseInternal() = 0;
+    virtual void resumeInternal(float delay) = 0;
+    virtual int getPauseCount() const = 0;
+    virtual void setQuestMode(int mode) = 0;
+    virtual TurnTimer* getTurnTimer() const = 0;
+    virtual int getIntervalMax() const = 0;
+    virtual void onDefeatAll(float delay) = 0;
+    virtual void postViewEvent(const std::string& name) = 0;
+    virtual float getPlayerHpRate() const = 0;
+    virtual bool isScoreModeBattle() const = 0;
+    virtual bool isShowSkillCutIn() const = 0;
+    virtual BattleMemberLogicManager* memberLogic() const = 0;
+    // The screen's nodes several rooms draw on (any may be missing).
+    virtual RenderEffectNode* renderEffectNode() const = 0;
+    virtual engine::Sprite* puzzleBoardDim() const = 0;
+    virtual engine::Node* monsterParent() const = 0;
+    virtual engine::Node* headerBar() const = 0;
+    virtual engine::Label* numScore() const = 0;
 };

@@ -121,32 +121,18 @@ protected:
     // --- what the skill asks of the battle ---
     // The prince column of the battle's one effect table.
     virtual SkillEffectHandler princeSkillHandler(int type) const = 0;
-    virtual void pauseInternal() = 0;
-    virtual void resumeInternal(float delay) = 0;
-    virtual int getPauseCount() const = 0;
-    virtual void setQuestMode(int mode) = 0;
     virtual void countDownForTurnMode() = 0;
-    virtual void onDefeatAll(float delay) = 0;
-    virtual void clearQueue() = 0;
-    virtual void pushQueue(QueueStep step) = 0;
-    virtual void executeQueue() = 0;
     virtual QuestPlayer* getPlayerRandom() = 0;
-    virtual bool isShowSkillCutIn() const = 0;
     virtual bool isScoremodeUltimate() const = 0;
     virtual bool isAutoPlaying() const = 0;
-    virtual BattleMemberLogicManager* memberLogic() const = 0;
     // The owner itself, for the damage calculator that takes it.
     virtual const std::unique_ptr<BattleMemberLogicManager>& memberLogicOwner() const = 0;
-    virtual RenderEffectNode* renderEffectNode() const = 0;
     // The party row's layout members: the skill slots and their tap-wait marks.
-    virtual engine::Sprite* puzzleBoardDim() const = 0;
     virtual engine::RefPtr<engine::Node>* skillPeaceSlot(int index) = 0;
     virtual engine::RefPtr<PartsBase>* partsTapWaitSlot(int index) = 0;
     virtual engine::Node* getSkillPeaceNode(int index) const = 0;
-    virtual TurnTimer* getTurnTimer() const = 0;
     virtual CountdownClock* countdownClock() const = 0;
-    virtual int getIntervalMax() const = 0;
-    virtual float getPlayerHpRate() const = 0;
+
     virtual bool onHPLevelZero() = 0;
     // The skill label node of each party slot, which the personal cut-in shows.
     virtual std::map<int, engine::Node*>& skillLabelNodes() = 0;

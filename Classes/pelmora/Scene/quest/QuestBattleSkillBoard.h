@@ -118,9 +118,4 @@ protected:
     // --- what the skill board asks of the battle ---
     // The board column of the battle's one effect table.
     virtual BoardSkillHandler boardSkillHandler(int type) const = 0;
-    virtual TurnTimer* getTurnTimer() const = 0;
-    virtual BattleMemberLogicManager* memberLogic() const = 0;
-    virtual RenderEffectNode* renderEffectNode() const = 0;
-    // The board's dim, which the skill marks hang on.
-    virtual engine::Sprite* puzzleBoardDim() const = 0;
 };

@@ -83,7 +83,6 @@ protected:
     virtual ~QuestBattleSkillGuard();
 
     // --- what the skillguard asks of the battle ---
-    virtual BattleMemberLogicManager* memberLogic() const = 0;
     // Unit actions of a skill still running (shared with the small figures' actions).
     virtual int& pendingActionCount() = 0;
     // Effect parts of the running skill effect still to end.

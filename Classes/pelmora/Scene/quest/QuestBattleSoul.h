@@ -57,6 +57,4 @@ protected:
     float _playerHPMax = 1;
     // The HP gauge's body (a layout member).
     engine::RefPtr<engine::Node> _playerHPBarBody;
-    virtual float getPlayerHpRate() const = 0;
-    virtual void postViewEvent(const std::string& name) = 0;
 };

@@ -62,15 +62,10 @@ protected:
     virtual ~QuestBattleStageBoss();
 
     // --- what the stageboss asks of the battle ---
-    virtual TurnTimer* getTurnTimer() const = 0;
-    virtual int getIntervalMax() const = 0;
-    virtual void clearQueue() = 0;
     virtual void saveQuestData(RestorePhase phase) = 0;
-    virtual void pushQueue(QueueStep step) = 0;
-    virtual void executeQueue() = 0;
+
     virtual void playStageBgm() = 0;
-    // The layers the units stand on (the screen itself without them).
-    virtual engine::Node* monsterParent() const = 0;
+    // The party's layer (the screen itself without it).
     virtual engine::Node* playerParent() const = 0;
     virtual int getStageTurnCount() const = 0;
     virtual void resetStageTurnCount() = 0;

@@ -59,15 +59,7 @@ protected:
     // --- what the stagemission of the battle ---
     // The damage the party dealt in this battle (a mission's record).
     virtual int& monsterDamageSum() = 0;
-    virtual engine::Label* numScore() const = 0;
-    virtual engine::Node* headerBar() const = 0;
-    virtual void setQuestMode(int mode) = 0;
     virtual void saveQuestData(RestorePhase phase) = 0;
-    virtual void clearQueue() = 0;
-    virtual void pushQueue(QueueStep step) = 0;
-    virtual float getPlayerHpRate() const = 0;
-    virtual void onDefeatAll(float delay) = 0;
-    virtual void executeQueue() = 0;
 
     std::vector<PartsBase*> _royalAttackLayoutList;          // retained
     std::vector<engine::Texture2D*> _royalAttackTextureList; // not owned; dropped from the cache

@@ -56,7 +56,6 @@ protected:
     virtual ~QuestBattleStageStart();
 
     // --- what the stagestart of the battle ---
-    virtual void postViewEvent(const std::string& name) = 0;
 
     int _openingCutInCount = 0;
     int memoryPieceSkillCount = 0;

@@ -89,14 +89,11 @@ private:
 
 protected:
     // --- what the units ask of the battle ---
-    virtual BattleMemberLogicManager* memberLogic() const = 0;
     virtual int getRestorePhase() const = 0;
     virtual bool isUndefeatableQuest() const = 0;
     virtual bool isVisibleEnemyRemainTurn() = 0;
     virtual bool isExistNavigationBar() const = 0;
     virtual float unitViewScale() const = 0;
-    virtual engine::Node* monsterParent() const = 0;
     virtual engine::Node* playerParent() const = 0;
     virtual engine::RefPtr<PartsBase>* partsTapWaitSlot(int index) = 0;
-    virtual void postViewEvent(const std::string& name) = 0;
 };

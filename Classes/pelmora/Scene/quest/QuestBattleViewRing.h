@@ -21,6 +21,4 @@ protected:
 
     // --- what the ring asks of the battle ---
     virtual void playStageBgm() = 0;
-    virtual bool isScoreModeBattle() const = 0;
-    virtual bool isShowSkillCutIn() const = 0;
 };

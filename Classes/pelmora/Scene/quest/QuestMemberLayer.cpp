@@ -34,7 +34,7 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
-#include "Classes/pelmora/data/quest/MCardEntryConditionDao.h"
+#include "Classes/pelmora/data/quest/MCardEntryConditionCustomDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MScoremodeDao.h"
 #include "Classes/pelmora/logic/AccountLogic.h"
@@ -706,9 +706,9 @@ QuestMemberLayer::StartRefusal QuestMemberLayer::checkStart(const TUserDeck& sho
     bool attrHolds = true;
     if (group.joinConditionType == 1) {
         std::set<int> allowed, members;
-        auto [it, end] = MCardEntryConditionDao::selectAll();
-        for (; it != end; ++it)
-            if (it->second.questGroupId == mQuest.questGroupId) allowed.insert(it->second.cardAttribute);
+        for (const MCardEntryCondition& row :
+             MCardEntryConditionCustomDao::selectByQuestGroupId(mQuest.questGroupId))
+            allowed.insert(row.cardAttribute);
         for (const TUserDeckCard& slot : deck->deckCardList)
             if (slot.userCardId != 0)
                 members.insert(MCardDao::selectById(TUserCardDao::selectById(slot.userCardId).cardId).attr);

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/data/quest/MQuestGroupOpenConditionWeek.h"
 
+#include "Classes/pelmora/data/DateColumn.h"
 #include "Classes/pelmora/data/null/NullRecordRegistry.h"
 #include "Classes/pelmora/data/quest/MQuestGroupOpenConditionWeekDao.h"
 
@@ -8,13 +9,13 @@ const RecordSchema<MQuestGroupOpenConditionWeek>& MQuestGroupOpenConditionWeek::
         column<&MQuestGroupOpenConditionWeek::questGroupOpenConditionWeeklyId>(
             "questGroupOpenConditionWeeklyId"),
         column<&MQuestGroupOpenConditionWeek::openQuestGroupId>("openQuestGroupId"),
-        column<&MQuestGroupOpenConditionWeek::weekSun>("weekSun"),
-        column<&MQuestGroupOpenConditionWeek::weekMon>("weekMon"),
-        column<&MQuestGroupOpenConditionWeek::weekTues>("weekTues"),
-        column<&MQuestGroupOpenConditionWeek::weekWed>("weekWed"),
-        column<&MQuestGroupOpenConditionWeek::weekThur>("weekThur"),
-        column<&MQuestGroupOpenConditionWeek::weekFri>("weekFri"),
-        column<&MQuestGroupOpenConditionWeek::weekSat>("weekSat"),
+        weekColumn<MQuestGroupOpenConditionWeek, 0>("weekSun"),
+        weekColumn<MQuestGroupOpenConditionWeek, 1>("weekMon"),
+        weekColumn<MQuestGroupOpenConditionWeek, 2>("weekTues"),
+        weekColumn<MQuestGroupOpenConditionWeek, 3>("weekWed"),
+        weekColumn<MQuestGroupOpenConditionWeek, 4>("weekThur"),
+        weekColumn<MQuestGroupOpenConditionWeek, 5>("weekFri"),
+        weekColumn<MQuestGroupOpenConditionWeek, 6>("weekSat"),
         column<&MQuestGroupOpenConditionWeek::startTime>("startTime"),
         column<&MQuestGroupOpenConditionWeek::endTime>("endTime"),
         column<&MQuestGroupOpenConditionWeek::note>("note"),

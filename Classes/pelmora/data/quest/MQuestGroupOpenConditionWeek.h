@@ -2,6 +2,7 @@
 // A weekly window in which a quest group is open.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/zelklib/data/RecordText.h"
@@ -10,15 +11,8 @@ class MQuestGroupOpenConditionWeek {
 public:
     std::int64_t questGroupOpenConditionWeeklyId = 0;
     std::int64_t openQuestGroupId = 0;
-    // One flag per weekday column, Sunday first, so the schema reads and writes each under
-    // its own name; readers index them by the calendar's weekday (0 Sunday).
-    int weekSun = 0;
-    int weekMon = 0;
-    int weekTues = 0;
-    int weekWed = 0;
-    int weekThur = 0;
-    int weekFri = 0;
-    int weekSat = 0;
+    // "weekSun" … "weekSat", Sunday first, so the calendar's weekday indexes it. Always seven.
+    std::vector<int> week = std::vector<int>(7, 0);
     RecordText startTime;
     RecordText endTime;
     RecordText note;

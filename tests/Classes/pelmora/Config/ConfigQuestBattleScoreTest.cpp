@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -57,6 +58,14 @@ TEST_F(ConfigQuestBattleScoreTest, CoefficientsWeighDamageAndStageStatistics) {
     battle.scoreModeInfo.scoremodeId = 8;
     EXPECT_EQ(battle.calcScoreByDamage(10), 3);
     EXPECT_EQ(ConfigQuestBattle::getScoreCoefficientParam(9, ConfigQuestBattle::COEFFICIENT_DAMAGE), 0);
+
+    // A weight past the 64-bit range stops at its limit, either way.
+    coefficient(7, 10, ConfigQuestBattle::COEFFICIENT_DAMAGE, 1000000000000000LL);
+    coefficient(8, 11, ConfigQuestBattle::COEFFICIENT_DAMAGE, -1000000000000000LL);
+    battle.scoreModeInfo.scoremodeId = 10;
+    EXPECT_EQ(battle.calcScoreByDamage(100000000), std::numeric_limits<std::int64_t>::max());
+    battle.scoreModeInfo.scoremodeId = 11;
+    EXPECT_EQ(battle.calcScoreByDamage(100000000), std::numeric_limits<std::int64_t>::min());
 }
 
 TEST_F(ConfigQuestBattleScoreTest, ScoreAttackTotalsAndContinues) {

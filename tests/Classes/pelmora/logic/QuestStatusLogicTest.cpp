@@ -153,7 +153,7 @@ TEST_F(QuestStatusLogicTest, WithoutASplitCountTheShiftGroupMatchesNoWeekRow) {
     MQuestGroupOpenConditionWeek w;
     w.questGroupOpenConditionWeeklyId = 1;
     w.openQuestGroupId = 700;
-    w.weekSun = w.weekMon = w.weekTues = w.weekWed = w.weekThur = w.weekFri = w.weekSat = 1;
+    w.week = std::vector<int>(7, 1);
     w.shiftGroupSeq = 1;
     MQuestGroupOpenConditionWeekDao::updateEntity(w);
     EXPECT_FALSE(QuestOpenConditionCheckLogic::validTimeCondition(19011, 700));
@@ -165,7 +165,7 @@ TEST_F(QuestStatusLogicTest, AWeeklyWindowCountsItsLastSecondAndTheRemainingTime
     MQuestGroupOpenConditionWeek w;
     w.questGroupOpenConditionWeeklyId = 1;
     w.openQuestGroupId = 800;
-    w.weekTues = 1;
+    w.week[2] = 1;
     w.startTime = "10:00:00 am";
     w.endTime = "12:00:00 pm";
     w.shiftGroupSeq = 2;

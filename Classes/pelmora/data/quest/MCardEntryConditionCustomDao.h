@@ -1,0 +1,13 @@
+#pragma once
+// Searches of the entry condition table by columns other than its key.
+#include <cstdint>
+
+#include "Classes/pelmora/data/CollectionFilter.h"
+#include "Classes/pelmora/data/quest/MCardEntryConditionDao.h"
+
+class MCardEntryConditionCustomDao {
+public:
+    using View = CollectionFilter<MCardEntryConditionDao::const_iterator>;
+    // The rows of one quest group, in key order.
+    static View selectByQuestGroupId(std::int64_t questGroupId);
+};
