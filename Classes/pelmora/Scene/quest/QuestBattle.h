@@ -478,26 +478,16 @@ public:
         return true;
     }
 
-    // Board operations the flow calls; the board's own files define them (until then
-    // QuestBattleFlowPending.cpp holds stand-ins).
     // The screen parts drawn last among their siblings, in a fixed order (after guide
     // parts have moved them).
     void resetPartsZOrder();
 
-    // clang-format off
-    // Board, chains and attacks
-    // (declared by the board's own files: QuestBattleBoard*.cpp, QuestBattleChain*.cpp,
-    // QuestBattleAttack*.cpp)
-    // clang-format on
+    // The board's refill and shuffle, which the flow runs (QuestBattleFlow.cpp).
 
     void onEndFillTheGap() override;
     void doShuffle();
     engine::Node* pieceBoardFrame() override;
     engine::Node* crownContainer() const override { return _crownContainer.get(); }
-
-    // clang-format off
-    // end of board, chains and attacks
-    // clang-format on
 
 protected:
     void bindMember(const char* name, engine::Node* node);
