@@ -29,6 +29,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFever.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowSave.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleNextStage.h"
@@ -130,6 +131,7 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleStageEvent,
                     public QuestBattleNextStage,
                     public QuestBattleFever,
+                    public QuestBattleFlowSave,
                     public QuestBattleSkill,
                     public QuestBattleSkillBoard,
                     public QuestBattleViewRing,
@@ -237,6 +239,11 @@ public:
     // --- the rooms' view of the screen (each room names what it needs) ---
     QuestBattleAttack& attack() override { return *this; }
     QuestBattleFever& fever() override { return *this; }
+    QuestBattleFlowSave& flowSave() override { return *this; }
+    const QuestBattleFlowSave& flowSave() const override { return *this; }
+    std::unique_ptr<BattleMemberLogicManager>& memberLogicSlot() override {
+        return _battleMemberLogicManager;
+    }
     const QuestBattleFever& fever() const override { return *this; }
     QuestBattleStageEvent& stageEvents() override { return *this; }
     const QuestBattleStageEvent& stageEvents() const override { return *this; }
@@ -349,7 +356,6 @@ public:
     virtual void createCountdownClock();
     virtual void changeAnimationInterval(double seconds);
     virtual QuestPlayer* getPlayerRandom();
-    virtual engine::ValueMap serializeForData(RestorePhase phase);
     virtual bool isSpecial() { return false; }
     virtual bool isVisibleEnemyRemainTurn() { return true; }
     virtual bool isShowStageStepCutIn() { return true; }
@@ -462,21 +468,9 @@ public:
     float getAutoSpeed() const;
 
     // --- resume data ---
-    void saveQuestData(RestorePhase phase);
-    bool restoreQuestData(const engine::ValueMap& data);
     void setKeepSaveDataOnExit(bool keep) { _keepSaveDataOnExit = keep; }
     bool isKeepSaveDataOnExit() const { return _keepSaveDataOnExit; }
     void setReturningToTitle(bool returning) { _isReturningToTitle = returning; }
-
-    // Reads an owned member back from resume data: absent key → false, slot untouched.
-    template <class T>
-    static bool readSerializableObjectMember(const char* key, std::unique_ptr<T>& slot,
-                                             const engine::ValueMap& data) {
-        auto it = data.find(key);
-        if (it == data.end()) return false;
-        slot = T::createWithSaveData(it->second.asValueMap());
-        return true;
-    }
 
     // The screen parts drawn last among their siblings, in a fixed order (after guide
     // parts have moved them).
@@ -610,7 +604,6 @@ public:
     void setShowSkillCutIn(bool on) override { _showSkillCutIn = on; }
 
     // The ultimate score challenge's skill uses of a resumed battle, with their locks.
-    void restoreCardSkillCounts(const engine::ValueMap& data);
     using PartDone = std::function<void(PartsBase*)>;
 
     // board and gauge views

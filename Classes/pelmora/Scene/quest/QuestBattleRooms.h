@@ -40,6 +40,7 @@ class QuestBattleEnemyPoison;
 class QuestBattleEnemySkill;
 class QuestBattleFever;
 class QuestBattleFlowCutIn;
+class QuestBattleFlowSave;
 class QuestBattleGauges;
 class QuestBattleNextStage;
 class QuestBattlePopups;
@@ -84,6 +85,8 @@ protected:
     virtual const QuestBattleEnemyPoison& poison() const = 0;
     virtual QuestBattleFever& fever() = 0;
     virtual const QuestBattleFever& fever() const = 0;
+    virtual QuestBattleFlowSave& flowSave() = 0;
+    virtual const QuestBattleFlowSave& flowSave() const = 0;
     virtual QuestBattleFlowCutIn& cutIns() = 0;
     virtual const QuestBattleFlowCutIn& cutIns() const = 0;
     virtual QuestBattleNextStage& nextStage() = 0;

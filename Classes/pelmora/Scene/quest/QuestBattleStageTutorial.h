@@ -22,6 +22,9 @@ public:
     // In the tutorial table and neither reported nor skipped in this battle.
     bool isSectionTutorialCandidate(int tutorialId) const;
     // A step that waits for the last finished tutorial's report (runs once).
+    // The tutorials played to the end and not yet reported (the resume data keeps them).
+    const std::vector<int>& getSectionTutorialIdList() const { return _sectionTutorialIdList; }
+    void setSectionTutorialIdList(std::vector<int> ids) { _sectionTutorialIdList = std::move(ids); }
     void setSectionTutorialWaitCommand(std::function<void()> command) {
         _sectionTutorialWaitCommand = std::move(command);
     }
