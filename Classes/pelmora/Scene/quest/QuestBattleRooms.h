@@ -39,6 +39,7 @@ class QuestBattleEffects;
 class QuestBattleEnemyPoison;
 class QuestBattleEnemySkill;
 class QuestBattleFlowCutIn;
+class QuestBattleFlowRequest;
 class QuestBattleGauges;
 class QuestBattleNextStage;
 class QuestBattlePopups;
@@ -99,6 +100,8 @@ protected:
     virtual const QuestBattleSmallFigure& smallFigures() const = 0;
     virtual QuestBattleDebugParam& tuningRoom() = 0;
     virtual const QuestBattleDebugParam& tuningRoom() const = 0;
+    virtual QuestBattleFlowRequest& requests() = 0;
+    virtual const QuestBattleFlowRequest& requests() const = 0;
     virtual QuestBattleSoul& soul() = 0;
     virtual const QuestBattleSoul& soul() const = 0;
     virtual QuestBattleStageBackground& scenery() = 0;
