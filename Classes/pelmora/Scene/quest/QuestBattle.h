@@ -27,6 +27,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleEffects.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleEnemyPoison.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFever.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowRequest.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
@@ -129,6 +130,7 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleEnemySkill,
                     public QuestBattleStageEvent,
                     public QuestBattleNextStage,
+                    public QuestBattleFever,
                     public QuestBattleSkill,
                     public QuestBattleSkillBoard,
                     public QuestBattleViewRing,
@@ -236,6 +238,8 @@ public:
 
     // --- the rooms' view of the screen (each room names what it needs) ---
     QuestBattleAttack& attack() override { return *this; }
+    QuestBattleFever& fever() override { return *this; }
+    const QuestBattleFever& fever() const override { return *this; }
     QuestBattleStageEvent& stageEvents() override { return *this; }
     const QuestBattleStageEvent& stageEvents() const override { return *this; }
     QuestBattleNextStage& nextStage() override { return *this; }
@@ -513,8 +517,7 @@ protected:
     CountdownClock* _countdownClock = nullptr; // a child of _countdownParent; not owned
     engine::RefPtr<engine::Node> _countDownBackLayer, _puzzleLayer, _headerBar, _feverBackLayer;
     engine::RefPtr<engine::Node> _monsterLayer, _playerLayer;
-    engine::RefPtr<engine::Node> _puzzleBack, _feverFrame02;
-    engine::RefPtr<PartsBase> _partsFeverFrame;
+    engine::RefPtr<engine::Node> _puzzleBack;
     engine::RefPtr<engine::Node> _puzzleHeader, _puzzleEffect, _effectLayer, _cutInLayer;
     engine::RefPtr<engine::ControlButton> _menuButton, _speedButton, _autoplayButton;
     engine::RefPtr<engine::Node> _auto_play, _auto_play_tips;
@@ -545,7 +548,6 @@ protected:
     engine::RefPtr<PartsBase> _startRing;
     engine::RefPtr<engine::Node> _guardSkillFrameLeft, _guardSkillFrameRight, _frameSideTop, _frameSideLeft,
         _frameSideRight, _frameEdgeLeft, _frameEdgeRight;
-    engine::RefPtr<QuestFeverDeco> _feverDeco; // on the fever background while a fever runs
     engine::Node* _feverTextContainer = nullptr;
     PartsBase* _feverTextParts = nullptr;
     DebugPrimitive* _debugPrimitive = nullptr;
@@ -622,8 +624,6 @@ public:
 
     // board effects, special pieces, HP and score displays, voices and targets
     void warmUpParts();
-    // The fever frame's sprites take the blend the tuning table gives.
-    void applyFeverFrameBlend();
     // The header, gauges and counters as a battle starts.
     void setupHeadUpDisplay();
     // The header of the battle's mode, and a puzzle mission's logic, plate and boost items.
@@ -632,10 +632,6 @@ public:
     void holdSpecialBattleStart();
     void setupPuzzleMissionLogic();
     void applyPuzzleMissionBonusEffects();
-    // The board hint, and the fever's start and end (commands 662, 663 and 664).
-    void showHint();
-    void startFeverMode();
-    void endFeverMode();
 
     // battle units: small figures, tuning actions, souls, recovery, score flights, effects
     void beginRecoveryByStage() override { QuestBattleSoul::beginRecoveryByStage(); }

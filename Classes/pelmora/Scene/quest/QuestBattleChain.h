@@ -67,6 +67,12 @@ public:
     // the current piece stays when it is still in the chain.
     void setSelectedPeaceList(std::vector<PeaceView*> pieces);
     bool isGroupSelect() const { return _groupSelect; }
+    void setGroupSelect(bool on) { _groupSelect = on; }
+    // Both selection lists empty, nothing else touched (the fever's end).
+    void dropSelections() {
+        _selectedPeaceList.clear();
+        _subSelectedPeaceList.clear();
+    }
     void setHintMode(bool on) { _hintMode = on; }
     void doCheckResultAction();
     void applyChainCounter(const engine::Vec2& point);

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDebugParam.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDebugPrimitive.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFever.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
@@ -190,7 +191,7 @@ bool QuestBattleDebugParam::onScreenDebugParamChanged(const std::string& name, c
         engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
             QuestSkillStatusIcon::kEventAnimChange);
     } else if (name == "FeverLayerBlend") {
-        applyFeverFrameBlend();
+        fever().applyFeverFrameBlend();
     } else if (name == "NumScoreScl") {
         if (numScore()) numScore()->setScale(table.getAsFloat(name));
     } else if (name == "DispDist") {

@@ -35,5 +35,4 @@ protected:
     DebugParam* _debugParam = nullptr; // the shared tuning table; not owned
 
     // --- what the tuning table asks of the battle ---
-    virtual void applyFeverFrameBlend() = 0;
 };

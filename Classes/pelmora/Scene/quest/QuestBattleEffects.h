@@ -23,6 +23,8 @@ public:
     void showDisappearEffect(const engine::Vec2& position, const char* sound, float delay);
     bool showEffect(int kind, const engine::Vec2& position, float delay, float scale, int repeat);
     void showGoEffect();
+    // The start sign goes (its second part stays).
+    void removeGoEffect();
     void showHitGuideEffect();
     void showHitResultEffect(int chain, const engine::Vec2& position);
     void showNumTextInfo(int value, const engine::Vec2& position, const char* digitSet, float a, float b,

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleDebugPrimitive.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
 #include "Classes/pelmora/battle/CountdownClock.h"
+#include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
@@ -25,6 +26,7 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
@@ -844,4 +846,117 @@ void QuestBattle::onTouchCancelled(engine::Touch*, engine::Event*) {
         return;
     }
     dropTouchTrace();
+}
+
+// ---- the numbered commands ----
+
+int QuestBattle::executeCommand(int command, void* argument) {
+    switch (command) {
+    case COMMAND_QUEST_CLEAR:
+        PelmoraSoundManager::getInstance()->stopBGMNoWait(false);
+        showCutIn(
+            CUTIN_QUEST_CLEAR, [this](int) { executeCommand(COMMAND_QUEST_CLEAR_END, nullptr); }, 0);
+        return 0;
+    case COMMAND_QUEST_CLEAR_END:
+        return executeCommand(COMMAND_SEND_FINISH, nullptr);
+    case COMMAND_MENU:
+        showPopup(11001, nullptr, 0, !isUnquitableQuest());
+        PlatformUtils::setKeepScreenOn(false);
+        return 0;
+    case COMMAND_SHUFFLE:
+        doShuffle();
+        return 0;
+    case COMMAND_HINT:
+        showHint();
+        return 0;
+    case COMMAND_FEVER_START:
+        if (_groupSelect) return 0;
+        startFeverMode();
+        return 0;
+    case COMMAND_FEVER_END:
+        if (!_groupSelect) return 0;
+        endFeverMode();
+        return 0;
+    case COMMAND_BOMB:
+        if (argument) doBombPeaceEffect(*static_cast<engine::Vec2*>(argument));
+        return 0;
+    case COMMAND_HIDEOUT_PIECE:
+        if (argument) doHideoutPieceEffect(*static_cast<engine::Vec2*>(argument));
+        return 0;
+    case COMMAND_NO_MOVE:
+        showCutIn(
+            CUTIN_SHUFFLE, [this](int) { executeCommand(COMMAND_SHUFFLE, nullptr); }, 0);
+        return 0;
+    case COMMAND_SEND_FINISH: {
+        auto send = [this] {
+            if (isPuzzleMissionBattle())
+                sendToPuzzleMissionFinish();
+            else if (isScoreModeBattle())
+                sendToScoreModePlayFinish();
+            else
+                sendToBattleFinish();
+        };
+        // The finished section tutorials are reported first, one reply at a time.
+        if (finishedSectionTutorial())
+            _sectionTutorialWaitCommand = send;
+        else
+            send();
+        return 0;
+    }
+    case COMMAND_UNDEFEATABLE_END:
+        pushQueue([this](Done next) {
+            checkStageEvent(5, next);
+            return true;
+        });
+        pushQueue([this](Done next) {
+            executeCommand(COMMAND_SEND_FINISH, nullptr);
+            next();
+            return true;
+        });
+        executeQueue();
+        return 0;
+    case 659: // the piece at the board position handed over becomes a bomb
+    case 660: // ... or the ring
+        if (argument) {
+            if (PeaceView* piece = getPeaceFromMatrix(*static_cast<engine::Vec2*>(argument))) {
+                const bool bomb = command == 659;
+                changePeace(piece, getPeaceLibWithKind(bomb ? PIECE_KIND_BOMB : PIECE_KIND_RING),
+                            bomb && _config && _config->hasBombWithEnhanced());
+                if (bomb) piece->setSelected(false);
+            }
+        }
+        return 0;
+    case 661: // a recovery piece at the board position handed over
+        if (argument) appearRecoveryPeace(*static_cast<engine::Vec2*>(argument));
+        return 0;
+    case COMMAND_CRITICAL:
+        if (argument) showCriticalMark(*static_cast<engine::Vec2*>(argument));
+        return 0;
+    case 669:
+        if (argument) setQuestMode(*static_cast<int*>(argument));
+        return 0;
+    default:
+        return PelmoraCoreLayer::executeCommand(command, argument);
+    }
+}
+
+// ---- the end of a refill, the shuffle ----
+
+void QuestBattle::onEndFillTheGap() {
+    // A ring that reached the bottom flies off to the top left.
+    if (PeaceView* ring = checkRingReachBottomWithRow())
+        moveRingPeaceToTopLeft(engine::Vec2(static_cast<float>(ring->column), static_cast<float>(ring->row)));
+    // Each refill counts a changed piece chance down; its board backdrop goes with it.
+    if (_config && _config->decChangePanelProbCount()) applyBoardBgEffect(0);
+    if (!checkAvailablePeace() && !changePeaceForAvoidShuffle()) executeCommand(COMMAND_NO_MOVE, nullptr);
+    selectGroup();
+}
+
+void QuestBattle::doShuffle() {
+    setupPuzzlePeace();
+    const float t = slideInPuzzlePeace();
+    execDelay(t, [this] {
+        resumeInternal(0);
+        selectGroup();
+    });
 }

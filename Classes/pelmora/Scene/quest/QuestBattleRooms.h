@@ -38,6 +38,7 @@ class QuestBattleDisplay;
 class QuestBattleEffects;
 class QuestBattleEnemyPoison;
 class QuestBattleEnemySkill;
+class QuestBattleFever;
 class QuestBattleFlowCutIn;
 class QuestBattleFlowRequest;
 class QuestBattleGauges;
@@ -82,6 +83,8 @@ protected:
     virtual const QuestBattleEnemySkill& enemySkills() const = 0;
     virtual QuestBattleEnemyPoison& poison() = 0;
     virtual const QuestBattleEnemyPoison& poison() const = 0;
+    virtual QuestBattleFever& fever() = 0;
+    virtual const QuestBattleFever& fever() const = 0;
     virtual QuestBattleFlowCutIn& cutIns() = 0;
     virtual const QuestBattleFlowCutIn& cutIns() const = 0;
     virtual QuestBattleNextStage& nextStage() = 0;
