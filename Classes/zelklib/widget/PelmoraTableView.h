@@ -68,6 +68,7 @@ public:
 
     bool initWithViewSize(const engine::Size& viewSize, engine::Node* container = nullptr) override;
     void setCellOriginType(int origin) { cellOriginType = origin; }
+    int getCellOriginType() const { return cellOriginType; }
     virtual void showListItem();
     virtual void hideListItem();
     void setListItemVisible(bool visible);

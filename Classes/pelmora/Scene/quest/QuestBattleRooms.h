@@ -41,6 +41,7 @@ class QuestBattleEnemySkill;
 class QuestBattleFever;
 class QuestBattleFlowCutIn;
 class QuestBattleFlowSave;
+class QuestBattleFlowRequest;
 class QuestBattleGauges;
 class QuestBattleNextStage;
 class QuestBattlePopups;
@@ -105,6 +106,8 @@ protected:
     virtual const QuestBattleSmallFigure& smallFigures() const = 0;
     virtual QuestBattleDebugParam& tuningRoom() = 0;
     virtual const QuestBattleDebugParam& tuningRoom() const = 0;
+    virtual QuestBattleFlowRequest& requests() = 0;
+    virtual const QuestBattleFlowRequest& requests() const = 0;
     virtual QuestBattleSoul& soul() = 0;
     virtual const QuestBattleSoul& soul() const = 0;
     virtual QuestBattleStageBackground& scenery() = 0;

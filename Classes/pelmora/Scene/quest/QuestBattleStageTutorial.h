@@ -16,6 +16,12 @@ public:
     void setSectionTutorialParts(float delay);
     // Sends the report of the oldest tutorial played to the end; false when none is left.
     bool finishedSectionTutorial();
+    // The step waiting on the section tutorial's finish answer, handed over once.
+    std::function<void()> takeSectionTutorialWaitCommand() {
+        std::function<void()> wait = std::move(_sectionTutorialWaitCommand);
+        _sectionTutorialWaitCommand = nullptr;
+        return wait;
+    }
     bool showBattleStartSectionTutorial();
     // The controller's phase (the battle forwards its view override here).
     void playBattleStartSectionTutorial();
