@@ -99,17 +99,30 @@ TEST_F(RingExchangePopupTest, NinetyNineExchangesAtMost) {
     EXPECT_EQ(label(popup, "_txtRingAfter"), "901 rings");
 }
 
-TEST_F(RingExchangePopupTest, OwnedLessThanOneExchangeTurnsOkOff) {
-    int oks = 0;
-    RingExchangePopup* popup = makePopup(10, 4, 1, 0, 0);
-    ASSERT_NE(popup, nullptr);
-    popup->setCallbackOnOkButton([&] { ++oks; });
-    // The chooser still opens, showing what would be left.
-    EXPECT_EQ(label(popup, "_txtRingAfter"), "-6 rings");
-    EXPECT_FALSE(enabled(popup, "_buttonPlus"));
-    EXPECT_FALSE(enabled(popup, "_buttonOk"));
-    popup->onClickedOkButton(nullptr, 32);
-    EXPECT_EQ(oks, 0);
+TEST_F(RingExchangePopupTest, OkIsLeftToTheServerUnlessThePriceIsNegative) {
+    struct Case {
+        const char* name;
+        int cost, owned, limit, made;
+        const char* after;
+        int oks;
+    } cases[] = {
+        {"owned below one exchange", 10, 4, 0, 0, "-6 rings", 1},
+        {"limit already reached", 1, 100, 3, 3, "99 rings", 1},
+        {"negative price", -5, 100, 0, 0, "105 rings", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int oks = 0;
+        RingExchangePopup* popup = makePopup(c.cost, c.owned, 1, c.limit, c.made);
+        ASSERT_NE(popup, nullptr);
+        popup->setCallbackOnOkButton([&] { ++oks; });
+        // The chooser still opens, showing what would be left; OK stays as laid out.
+        EXPECT_EQ(label(popup, "_txtRingAfter"), c.after);
+        EXPECT_TRUE(enabled(popup, "_buttonOk"));
+        popup->onClickedOkButton(nullptr, 32);
+        EXPECT_EQ(oks, c.oks);
+        popup->removeFromParent();
+    }
 }
 
 TEST_F(RingExchangePopupTest, ButtonsWaitForTheDisplayAndOkAnswersOnce) {
