@@ -1,13 +1,16 @@
-// One candidate of the pickup prince picker: its voice actor line, its stars, its skill rows
-// and the buttons that hand its card over.
+// One candidate of the pickup prince picker (its voice actor line, its stars, its skill rows
+// and the buttons that hand its card over) and the confirmation of the chosen ones.
 #include "Classes/pelmora/parts/gacha/pickup/PickupPrinceCell.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/MCv.h"
 #include "Classes/pelmora/data/MCvDao.h"
 #include "Classes/pelmora/data/MCvInside.h"
@@ -16,6 +19,7 @@
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/parts/gacha/pickup/PickupPrinceConfirmPopup.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
 
@@ -133,6 +137,57 @@ TEST_F(PickupPrinceCellTest, StarsSkillsAndButtons) {
     cell->btnEvent(voice, PartsBase::kTouchUpOutside);
     cell->btnEvent(info, 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"info 81", "voice 81"}));
+}
+
+} // namespace
+
+namespace {
+
+// The confirmation centres one, two or three chosen princes on the layout's spacing and tells
+// the resets left, or that none is left.
+TEST_F(PickupPrinceCellTest, TheConfirmationCentresTheChosenPrincesAndTellsTheResetsLeft) {
+    card(91, 5);
+    card(92, 4);
+    card(93, 4);
+    const struct {
+        std::map<int, std::int64_t> chosen;
+        int resets;
+        std::vector<float> xs; // in units of the layout's spacing
+    } cases[] = {
+        {{{1, 91}}, 2, {0.f}},
+        {{{1, 91}, {2, 92}}, 1, {-0.5f, 0.5f}},
+        {{{1, 91}, {2, 92}, {3, 93}}, 0, {-1.f, 0.f, 1.f}},
+        {{{1, 91}, {2, 404}}, 0, {0.f}}, // an unknown card takes no place
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen.size());
+        PickupPrinceConfirmPopup* popup = PickupPrinceConfirmPopup::createPopup();
+        ASSERT_NE(popup, nullptr);
+        scene->addChild(popup);
+        const float d =
+            std::abs(popup->getNodePositionX("nodeThumbnail1") - popup->getNodePositionX("nodeThumbnail2"));
+        const float y = popup->getNodePositionY("nodeThumbnail2");
+        ASSERT_GT(d, 0.f);
+        popup->setDispData(c.chosen, c.resets);
+        for (int i = 1; i <= 3; ++i) {
+            const std::string k = std::to_string(i);
+            const bool shown = i <= static_cast<int>(c.xs.size());
+            EXPECT_EQ(popup->getNodeVisible("nodeThumbnail" + k), shown) << i;
+            EXPECT_EQ(popup->getNodeVisible("name" + k), shown) << i;
+            if (shown) {
+                EXPECT_FLOAT_EQ(popup->getNodePositionX("nodeThumbnail" + k), c.xs[i - 1] * d) << i;
+                EXPECT_FLOAT_EQ(popup->getNodePositionY("nodeThumbnail" + k), y) << i;
+            }
+        }
+        EXPECT_EQ(popup->getText("name1"), pickupPrinceLine(91));
+        EXPECT_EQ(popup->getNodeVisible("textWarningResetCount"), c.resets >= 1);
+        EXPECT_EQ(popup->getNodeVisible("textWarningNoReset"), c.resets < 1);
+        if (c.resets >= 1) {
+            EXPECT_EQ(popup->getText("textWarningResetCount"),
+                      PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("10459"), c.resets));
+        }
+        popup->removeFromParent();
+    }
 }
 
 } // namespace
