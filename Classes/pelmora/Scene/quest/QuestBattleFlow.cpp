@@ -294,6 +294,11 @@ void QuestBattle::setupQuestView() {
         _debugPrimitive->setLocalZOrder(kDebugPrimitiveZOrder);
     }
     setupHeadUpDisplay();
+    setupFeverText();
+    if (!_countdownParent) {
+        _countdownParent = engine::Node::create();
+        addChild(_countdownParent.get());
+    }
     ensurePieceBoard();
     setupRenderEffectNode();
     saveBoardBasePositions();
@@ -324,6 +329,7 @@ void QuestBattle::setupHeadUpDisplay() {
     }
     _feverLevel = 0;
     _displayFeverLevel = 0;
+    updateFeverMeterImage(0, true);
     // The fever frames show only while a fever runs.
     if (_partsFeverFrame) {
         hideEffectAction(_partsFeverFrame.get());
