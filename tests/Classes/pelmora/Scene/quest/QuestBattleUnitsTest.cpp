@@ -3,6 +3,8 @@
 // royal-attack parts, the tuning-table actions and the small effects over the board.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -77,6 +79,10 @@ public:
         record.chainCount = chain;
         _panelEraseDataList.push_back(record);
         _panelEraseTurn = turn;
+    }
+    void setLastRecordCounts(int n) {
+        for (int& count : _panelEraseDataList.back().erasedCount)
+            count = n;
     }
     int panelEraseTurn() const { return _panelEraseTurn; }
     bool timeScaleFixed() const { return _timeScaleFixed; }
@@ -418,6 +424,24 @@ TEST_F(QuestBattleUnitsTest, ScoreFlightsConsumeTheRecordsUpToTheTurnAndCallDone
     battle->runScoreAddSkillPeaceAnimation(5, nullptr);
     EXPECT_TRUE(battle->getPanelEraseDataList().empty());
     EXPECT_EQ(battle->panelEraseTurn(), 0);
+}
+
+// A prince's mission points past what an int holds count at the limit: the score grows,
+// never drops through a wrapped sum.
+TEST_F(QuestBattleUnitsTest, MissionPointsPastTheIntLimitCountAtTheLimit) {
+    battle->addPrince(princeData(100, 2000000000, 10));
+    for (int turn : {1, 2}) {
+        battle->addRecord(turn, 3);
+        battle->setLastRecordCounts(5);
+    }
+    const float sum = battle->calcMissionAttackPoint(battle->getPlayerList()[0], 2);
+    ASSERT_GT(sum, 4.0e9f);
+    const std::int64_t before = battle->getScore();
+    int done = 0;
+    battle->runScoreAddSkillPeaceAnimation(2, [&done] { ++done; });
+    frames(60);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(battle->getScore(), before + std::numeric_limits<int>::max());
 }
 
 TEST_F(QuestBattleUnitsTest, PrinceBonusSkipsWhenEmptyAndOtherwiseFliesIntoTheScore) {
