@@ -27,10 +27,12 @@ public:
     static ThumbnailViewItem* createFromFile(SupportThumbnailViewItemDelegate* delegate);
     const char* getTypeName() const override { return "SupportPrinceThumbnailViewItem"; }
 
+    // The prince thumbnail's steps, with the three setters below in place of its own.
+    void setStatus(const PrinceThumbnailViewItem::Status& s) { fillStatus(*this, s); }
     // No before-evolution badge; the event mark is looked up even without "node_effect".
-    void setPrince(const PrinceThumbnailViewItem::Status& s) override;
+    void setPrince(const PrinceThumbnailViewItem::Status& s);
     // A sort type past the table's (above 9) leaves the caption as it was.
-    void setPrinceStatus(const PrinceThumbnailViewItem::Status& s) override;
+    void setPrinceStatus(const PrinceThumbnailViewItem::Status& s);
     // The slot badge sits on the item itself.
-    void setSlotNo(const PrinceThumbnailViewItem::Status& s) override;
+    void setSlotNo(const PrinceThumbnailViewItem::Status& s);
 };

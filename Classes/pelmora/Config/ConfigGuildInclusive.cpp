@@ -33,7 +33,8 @@ void ConfigGuildInclusive::resetMembership() {
     belonging->setPartyOpened(false);
     belonging->setReadChatId(0);
     belonging->setGuildEvent(GuildEvent());
-    // An empty overlay would keep the old guild's profile and facilities.
+    // An empty overlay would keep the old guild's profile and facilities, which the next
+    // guild's reply without them would then show as its own.
     GuildBasisDao::getInstance()->update(GuildBasis());
     GuildMemberDao::getInstance()->resetEntities(kNone);
     GuildHistoryDao::getInstance()->resetEntities(kNone);

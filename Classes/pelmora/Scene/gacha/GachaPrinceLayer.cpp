@@ -207,6 +207,9 @@ void GachaPrinceLayer::onEnter() {
         engine::Node* area = getObject("node_position");
         _isTouchInList = false;
         if (area) {
+            // Tested against the area's own rectangle, in the space the point was converted
+            // into: its bounding box lies in the parent's space, offset by the area's position,
+            // and would judge touches inside the list as outside.
             const engine::Vec2 p = area->convertToNodeSpace(touch->getStartLocation());
             const engine::Size s = area->getContentSize();
             _isTouchInList = p.x >= 0 && p.y >= 0 && p.x <= s.width && p.y <= s.height;
@@ -355,6 +358,8 @@ engine::TableViewCell* GachaPrinceLayer::tableCellAtIndex(engine::TableView* tab
             _sceneParameter ? _sceneParameter->gachaId : ConfigGacha::getInstance()->getGachaId();
         std::string name = MGachaDao::selectById(id).headerImageId;
         if (name.empty()) name = ConfigGacha::getInstance()->getStepUpBackgroundImageId();
+        // Centred in the banner row: at half the view's height the banner would stand above its
+        // row, cut off at the top of the list.
         const engine::Vec2 middle(table->getViewSize().width * 0.5f, 280 * 0.5f);
         if (isPlainFileName(name)) {
             if (engine::Texture2D* texture =
@@ -564,8 +569,6 @@ void GachaPrinceLayer::openRates() {
     addChild(popup, kPopupZOrder);
     popup->setCloseCallback([this] { _canOpenRules = true; });
     popup->setCallbackOnCancel([](GachaPopupBase* shown) { shown->hide(0); });
-    // The list's own back button closes the rates too, as on the pickers.
-    rules->setCallbackOnBack([popup](GachaPopupRules*) { popup->hide(0); });
 }
 
 // --- popups, voices, the prologue ---

@@ -67,9 +67,9 @@ void GachaResultLayer::setupOkButtonForStampReward() {
 
 void GachaResultLayer::openStampDetail() {
     if (_isAutoPopupShowing || getIsMovePage() || getChildByName(StampAchivementDetailPopup::kName)) return;
+    playSE("11001");
     StampAchivementDetailPopup* popup = StampAchivementDetailPopup::createFromFile();
     if (!popup) return;
-    playSE("11001");
     popup->setName(StampAchivementDetailPopup::kName);
     popup->setData(_stampBefore, _stampCardId, _stampDisplayCardNumber);
     popup->networkDelegate = this;
@@ -156,11 +156,7 @@ void leaveStampReward(MissionClearPopup* shown) {
 
 void GachaResultLayer::showStampRewardPopup(const MStampCardDetail& reward) {
     MissionClearPopup* popup = MissionClearPopup::createPopup();
-    // Without its notice the reward is still in the present box: the screen must not stay locked.
-    if (!popup) {
-        ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
-        return;
-    }
+    if (!popup) return; // the screen stays; its caption's back still leads to the gacha top
     const int type = static_cast<int>(reward.gameObjectType);
     CCINIParserManager* texts = CCINIParserManager::getInstance();
     std::string name;

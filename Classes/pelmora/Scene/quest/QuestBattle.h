@@ -29,6 +29,8 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFever.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowRequest.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowSave.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleNextStage.h"
@@ -130,10 +132,12 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleStageEvent,
                     public QuestBattleNextStage,
                     public QuestBattleFever,
+                    public QuestBattleFlowSave,
                     public QuestBattleSkill,
                     public QuestBattleSkillBoard,
                     public QuestBattleViewRing,
                     public QuestBattleDebugParam,
+                    public QuestBattleFlowRequest,
                     public QuestBattleIds {
 public:
     using Done = std::function<void()>;
@@ -144,7 +148,6 @@ public:
     using Cells = QuestBattleBoard::Cells;
 
     static constexpr const char* kLayout = "ccbi/scene/quest/QuestBattleImproved";
-    static constexpr int kBattleRequestReadTimeout = 15;
     static constexpr const char* kAppStateEvent = "APP_STATE_CHANGE";
     static constexpr int kAppStatePause = 1001;
 
@@ -171,21 +174,23 @@ public:
     void onGamePause() override;
     void notify(int eventId, void* data) override;
     int executeCommand(int command, void* argument) override;
-    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
-    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    // The replies eventConnectionEnd hands on, one per request path.
-    void battleFinishReply(const std::string& apiPath, engine::Ref* request);
-    void puzzleMissionFinishReply(const std::string& apiPath, engine::Ref* request);
-    void ultimateFinishReply(const std::string& apiPath, engine::Ref* request);
-    void scoremodeFinishReply(const std::string& apiPath, engine::Ref* request);
-    void tutorialStartReply(const std::string& apiPath, engine::Ref* request);
-    void tutorialFinishReply(const std::string& apiPath, engine::Ref* request);
-    void rankingBattleResultReply(const std::string& apiPath, engine::Ref* request);
-    void battleRetireReply(const std::string& apiPath, engine::Ref* request);
-    void questContinueReply(const std::string& apiPath, engine::Ref* request);
-    void eventConnectionUpdateApplication() override;
-    void eventConnectionUpdateResource() override;
-    void eventConnectionUpdateMaster(bool flag) override;
+    // The connection events: the requests room answers them.
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override {
+        QuestBattleFlowRequest::eventConnectionEnd(std::move(apiPath), request);
+    }
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override {
+        QuestBattleFlowRequest::eventConnectionError(std::move(apiPath), request);
+    }
+    void eventConnectionUpdateApplication() override {
+        QuestBattleFlowRequest::eventConnectionUpdateApplication();
+    }
+    void eventConnectionUpdateResource() override { QuestBattleFlowRequest::eventConnectionUpdateResource(); }
+    void eventConnectionUpdateMaster(bool flag) override {
+        QuestBattleFlowRequest::eventConnectionUpdateMaster(flag);
+    }
+    void eventConnectionMaintenance(engine::ValueMap reply) override {
+        QuestBattleFlowRequest::eventConnectionMaintenance(std::move(reply));
+    }
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
@@ -193,7 +198,6 @@ public:
     // The members the battle's layouts bind, each with its kind.
     static const layoutmembers::Contract* memberContract();
     engine::NodeLoader* getLoader() override;
-    void eventConnectionMaintenance(engine::ValueMap reply) override;
     // Once the battle's own file is read, each member its layout left out writes the
     // engine's assertion line.
     void onNodeLoaded(engine::Node* node, engine::NodeLoader*) override;
@@ -237,6 +241,11 @@ public:
     // --- the rooms' view of the screen (each room names what it needs) ---
     QuestBattleAttack& attack() override { return *this; }
     QuestBattleFever& fever() override { return *this; }
+    QuestBattleFlowSave& flowSave() override { return *this; }
+    const QuestBattleFlowSave& flowSave() const override { return *this; }
+    std::unique_ptr<BattleMemberLogicManager>& memberLogicSlot() override {
+        return _battleMemberLogicManager;
+    }
     const QuestBattleFever& fever() const override { return *this; }
     QuestBattleStageEvent& stageEvents() override { return *this; }
     const QuestBattleStageEvent& stageEvents() const override { return *this; }
@@ -268,6 +277,8 @@ public:
     const QuestBattleSkillBoard& skillBoard() const override { return *this; }
     QuestBattleDebugParam& tuningRoom() override { return *this; }
     const QuestBattleDebugParam& tuningRoom() const override { return *this; }
+    QuestBattleFlowRequest& requests() override { return *this; }
+    const QuestBattleFlowRequest& requests() const override { return *this; }
     QuestBattleSoul& soul() override { return *this; }
     const QuestBattleSoul& soul() const override { return *this; }
     int& monsterDamageSum() override { return _monsterDamageSum; }
@@ -349,7 +360,6 @@ public:
     virtual void createCountdownClock();
     virtual void changeAnimationInterval(double seconds);
     virtual QuestPlayer* getPlayerRandom();
-    virtual engine::ValueMap serializeForData(RestorePhase phase);
     virtual bool isSpecial() { return false; }
     virtual bool isVisibleEnemyRemainTurn() { return true; }
     virtual bool isShowStageStepCutIn() { return true; }
@@ -420,12 +430,6 @@ public:
     void playBoostItemCutIn() override;
 
     // --- finish, retire and continue ---
-    void sendToBattleFinish();
-    void setHideoutPieceCounts(ConfigQuest* quest) const;
-    void setScoreAttackResult(ConfigQuest* quest) const;
-    void sendToScoreModePlayFinish();
-    void sendToPuzzleMissionFinish();
-    void sendToContinue();
     void onEndPlayerPhase(bool enemyActs);
     bool onHPLevelZero();
     void setLoseMode(float seconds);
@@ -442,7 +446,6 @@ public:
     // Restores the resume file when it reads, else starts a new battle saved at phase 0.
     void enterBattle();
     void onTurnTimeUp();
-    int getRetiredSceneId() const;
 
     // --- what the battle asks of its configuration ---
     void setRestorePhase(int phase);
@@ -462,49 +465,25 @@ public:
     float getAutoSpeed() const;
 
     // --- resume data ---
-    void saveQuestData(RestorePhase phase);
-    bool restoreQuestData(const engine::ValueMap& data);
     void setKeepSaveDataOnExit(bool keep) { _keepSaveDataOnExit = keep; }
     bool isKeepSaveDataOnExit() const { return _keepSaveDataOnExit; }
     void setReturningToTitle(bool returning) { _isReturningToTitle = returning; }
 
-    // Reads an owned member back from resume data: absent key → false, slot untouched.
-    template <class T>
-    static bool readSerializableObjectMember(const char* key, std::unique_ptr<T>& slot,
-                                             const engine::ValueMap& data) {
-        auto it = data.find(key);
-        if (it == data.end()) return false;
-        slot = T::createWithSaveData(it->second.asValueMap());
-        return true;
-    }
-
-    // Board operations the flow calls; the board's own files define them (until then
-    // QuestBattleFlowPending.cpp holds stand-ins).
     // The screen parts drawn last among their siblings, in a fixed order (after guide
     // parts have moved them).
     void resetPartsZOrder();
 
-    // clang-format off
-    // Board, chains and attacks
-    // (declared by the board's own files: QuestBattleBoard*.cpp, QuestBattleChain*.cpp,
-    // QuestBattleAttack*.cpp)
-    // clang-format on
+    // The board's refill and shuffle, which the flow runs (QuestBattleFlow.cpp).
 
     void onEndFillTheGap() override;
     void doShuffle();
     engine::Node* pieceBoardFrame() override;
     engine::Node* crownContainer() const override { return _crownContainer.get(); }
 
-    // clang-format off
-    // end of board, chains and attacks
-    // clang-format on
-
 protected:
     void bindMember(const char* name, engine::Node* node);
     void scheduleRender();
     void unscheduleRender();
-    void finishRequestCommon(int apiType);
-    void onBattleRequestFailed(const std::string& apiPath, engine::Ref* request);
 
     bool _isScoremodeUltimate = false;
     bool _touchBeganFlag = false;
@@ -557,7 +536,6 @@ protected:
     DebugPrimitive* _debugPrimitive = nullptr;
     std::deque<QueueStep> _actionQueue;
     int _savedPixelFormat = 0;
-    int _defaultReadTimeout = 0;
     int _stageTurnCount = 0;
     int _stageCounter = 0;
     // The ultimate score challenge's limit on the pause menu's openings.
@@ -580,7 +558,6 @@ protected:
     bool _renderScheduled = false;
     bool _keepSaveDataOnExit = false;
     bool _isReturningToTitle = false;
-    bool _finishSent = false;
     int _lineChangeCount = 0;
     engine::ValueMap _restoredData; // the resume file read on entry; empty for a new battle
     int _restorePhase = RESTORE_PHASE_NEW;
@@ -619,25 +596,15 @@ public:
     void setShowSkillCutIn(bool on) override { _showSkillCutIn = on; }
 
     // The ultimate score challenge's skill uses of a resumed battle, with their locks.
-    void restoreCardSkillCounts(const engine::ValueMap& data);
     using PartDone = std::function<void(PartsBase*)>;
 
     // board and gauge views
 public:
     RenderEffectNode* getRenderEffectNode() const { return _renderEffectNode; }
-    // The clipped board-effect node (the piece container) that setupRenderEffectNode wraps with the
-    // board backdrop.
-
-protected:
-public:
-public:
-    // False when the finish answer opened one of its error popups (both lead to the title).
+    // The battle's animation speed, from the options unless the time scale is held.
     void updateAnimationSpeed();
-    // A battle finish that checked out: the result, the story after it or the special sequence.
-    void onBattleFinished();
 
     // board effects, special pieces, HP and score displays, voices and targets
-public:
     void warmUpParts();
     // The header, gauges and counters as a battle starts.
     void setupHeadUpDisplay();
@@ -648,9 +615,7 @@ public:
     void setupPuzzleMissionLogic();
     void applyPuzzleMissionBonusEffects();
 
-protected:
     // battle units: small figures, tuning actions, souls, recovery, score flights, effects
-public:
     void beginRecoveryByStage() override { QuestBattleSoul::beginRecoveryByStage(); }
     // The tutorial battles' guide queries (target count, first piece, skip) are
     // TutorialQuestBattleCommon's.

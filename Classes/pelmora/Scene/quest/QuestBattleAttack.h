@@ -73,6 +73,7 @@ public:
     // How a hit's number shows against the enemy's attribute; an advantage counts a weak attack.
     DamageDispType countDamageDispType(int attribute, const QuestMonster* monster);
     int getGoldCounter() const { return _goldCounter; }
+    void setGoldCounter(int gold) { _goldCounter = gold; }
     int getPendingAttackCount() const { return _pendingAttackCount; }
 
     // --- the enemies' turn ---

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/battle/QuestDamage.h"
 #include "Classes/pelmora/battle/RenderEffectNode.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
@@ -181,6 +182,13 @@ float QuestBattleBoardFx::markScale() const {
 
 void QuestBattleBoardFx::addRenderMask(const engine::Vec2& cell) {
     if (renderEffectNode()) renderEffectNode()->addMask(board().getPeaceCenter(cell) / markScale());
+}
+
+int QuestBattleBoardFx::getItemCountWithDrops() const {
+    int items = _itemCount;
+    for (const ItemDrop& drop : _itemDropList)
+        saturate::addTo(items, drop.count);
+    return items;
 }
 
 QuestBattleBoardFx::~QuestBattleBoardFx() = default;

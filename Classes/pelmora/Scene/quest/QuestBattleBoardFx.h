@@ -33,6 +33,8 @@ public:
     static constexpr float kBoardFrameScale = 2.46f;
     int getItemCounter() const { return _itemCount; }
     void setItemCounter(int count) { _itemCount = count; }
+    // The counter with the items of the drops still on their way.
+    int getItemCountWithDrops() const;
     std::size_t getItemDropCount() const { return _itemDropList.size(); }
     std::vector<engine::ParticleSystem*>& editParticlePool(int kind) { return _particlePool[kind]; }
     // The clipped board-effect node (the piece container) that setupRenderEffectNode wraps with the

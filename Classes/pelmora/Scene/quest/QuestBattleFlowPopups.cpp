@@ -2,6 +2,7 @@
 // coin-purchase cover and notice of the continue flow, and the battle's animation speed.
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowRequest.h"
 #include "Classes/pelmora/Scene/quest/QuestBattlePopups.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
@@ -118,7 +119,7 @@ void QuestBattlePopups::popupUltimateFinished() {
 void QuestBattlePopups::sendToRetire() {
     ConfigQuest::getInstance()->setDelegate(screenLayer());
     screenLayer()->showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
-    finishRequestCommon(ConfigQuest::BATTLE_RETIRE);
+    requests().finishRequestCommon(ConfigQuest::BATTLE_RETIRE);
 }
 
 void QuestBattlePopups::sendToRankingBattleFinishOnRetire() {
@@ -127,7 +128,7 @@ void QuestBattlePopups::sendToRankingBattleFinishOnRetire() {
     quest->setPoint(getConfig() ? getConfig()->getRankingPoint() : 0);
     quest->setPointBase(getConfig() ? getConfig()->getRankingPointBase() : 0);
     screenLayer()->showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
-    finishRequestCommon(ConfigQuest::RANKING_BATTLE_RESULT);
+    requests().finishRequestCommon(ConfigQuest::RANKING_BATTLE_RESULT);
 }
 
 // --- the coin purchase of the continue flow ---

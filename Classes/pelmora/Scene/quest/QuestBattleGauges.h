@@ -25,6 +25,11 @@ public:
     float getDisplayFeverLevel() const { return _displayFeverLevel; }
     void setFeverLevel(float level, bool immediate);
     void updateFeverLevel(bool immediate);
+    // A resumed battle's level, shown at once.
+    void restoreFeverLevel(float level) {
+        _feverLevel = level;
+        updateFeverLevel(true);
+    }
     // The level a fever started by a skill goes back to when it ends (0: none kept).
     float getSavedFeverLevel() const { return _savedFeverLevel; }
     void setSavedFeverLevel(float level) { _savedFeverLevel = level; }

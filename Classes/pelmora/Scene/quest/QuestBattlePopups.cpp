@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowRequest.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -301,12 +302,12 @@ void QuestBattlePopups::popupTips() {
 
 void QuestBattlePopups::closeTipsAndRetire() {
     if (isScoreModeBattle()) {
-        sendToScoreModePlayFinish();
+        requests().sendToScoreModePlayFinish();
     } else if (getConfig() && getConfig()->isRankingEventBattle()) {
         sendToRankingBattleFinishOnRetire();
     } else if (isPuzzleMissionBattle()) {
         ConfigQuest::getInstance()->setDiscardFlg(true);
-        sendToPuzzleMissionFinish();
+        requests().sendToPuzzleMissionFinish();
     } else {
         sendToRetire();
     }
@@ -346,7 +347,7 @@ void QuestBattlePopups::popupContinueConfirm() {
                                        playSE("11001");
                                        r->close();
                                        _continueRemindPopup = nullptr;
-                                       sendToContinue();
+                                       requests().sendToContinue();
                                    });
                                    remind->setCallbackOnClose([this](CommonRemindPopup* r) {
                                        playSE("11002");

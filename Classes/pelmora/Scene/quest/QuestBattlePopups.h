@@ -94,13 +94,9 @@ protected:
     virtual int getRestorePhase() const = 0;
 
     virtual void updateAnimationSpeed() = 0;
-    virtual void finishRequestCommon(int apiType) = 0;
     virtual void changeScene(int sceneType) = 0;
     virtual void applyGameOver() = 0;
     virtual bool isContinueEnableQuest() const = 0;
-    virtual void sendToScoreModePlayFinish() = 0;
-    virtual void sendToPuzzleMissionFinish() = 0;
-    virtual void sendToContinue() = 0;
 
     QuestBattleMenuPopup* _menuPopup = nullptr;
     QuestOptionPopup* _optionPopup = nullptr;

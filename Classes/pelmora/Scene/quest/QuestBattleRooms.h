@@ -40,6 +40,8 @@ class QuestBattleEnemyPoison;
 class QuestBattleEnemySkill;
 class QuestBattleFever;
 class QuestBattleFlowCutIn;
+class QuestBattleFlowSave;
+class QuestBattleFlowRequest;
 class QuestBattleGauges;
 class QuestBattleNextStage;
 class QuestBattlePopups;
@@ -84,6 +86,8 @@ protected:
     virtual const QuestBattleEnemyPoison& poison() const = 0;
     virtual QuestBattleFever& fever() = 0;
     virtual const QuestBattleFever& fever() const = 0;
+    virtual QuestBattleFlowSave& flowSave() = 0;
+    virtual const QuestBattleFlowSave& flowSave() const = 0;
     virtual QuestBattleFlowCutIn& cutIns() = 0;
     virtual const QuestBattleFlowCutIn& cutIns() const = 0;
     virtual QuestBattleNextStage& nextStage() = 0;
@@ -102,6 +106,8 @@ protected:
     virtual const QuestBattleSmallFigure& smallFigures() const = 0;
     virtual QuestBattleDebugParam& tuningRoom() = 0;
     virtual const QuestBattleDebugParam& tuningRoom() const = 0;
+    virtual QuestBattleFlowRequest& requests() = 0;
+    virtual const QuestBattleFlowRequest& requests() const = 0;
     virtual QuestBattleSoul& soul() = 0;
     virtual const QuestBattleSoul& soul() const = 0;
     virtual QuestBattleStageBackground& scenery() = 0;

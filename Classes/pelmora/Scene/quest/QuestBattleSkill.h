@@ -42,6 +42,7 @@ public:
     int getPlayerIndexForImitatePrev() const { return _playerIndexForImitatePrev; }
     void setPlayerIndexForImitatePrev(int index) { _playerIndexForImitatePrev = index; }
     const std::map<std::int64_t, int>& getCardSkillCountMap() const { return _cardSkillCountMap; }
+    void setCardSkillCount(std::int64_t index, int uses) { _cardSkillCountMap[index] = uses; }
     // The active skill of a prince's configuration (empty when it has none).
     static SkillData getActiveSkill(const QuestPlayer* player);
     // Skill uses per prince in an ultimate score challenge before its skill piece locks.

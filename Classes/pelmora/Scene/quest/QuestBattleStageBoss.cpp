@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowSave.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleNextStage.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
@@ -235,7 +236,7 @@ void QuestBattleStageBoss::resetForLastBossNextStage() {
 void QuestBattleStageBoss::setupTwelfthLastBossWithdrew() {
     clearQueue();
     pushQueue([this](Done next) {
-        saveQuestData(RESTORE_PHASE_STAGE_END);
+        flowSave().saveQuestData(RESTORE_PHASE_STAGE_END);
         next();
         return true;
     });
@@ -398,7 +399,7 @@ void QuestBattleStageBoss::setupPartTwoLastBossNextStage() {
     clearQueue();
     engine::RefPtr<PartsBase> transform(DispUtils::PartsCreate(kPartTwoTransform));
     pushQueue([this](Done next) {
-        saveQuestData(RESTORE_PHASE_STAGE_END);
+        flowSave().saveQuestData(RESTORE_PHASE_STAGE_END);
         next();
         return true;
     });
@@ -476,7 +477,7 @@ void QuestBattleStageBoss::setupPartTwoLastBossDefeat() {
     clearQueue();
     pushQueue([this](Done next) {
         nextStage().setStageIndex(getStageCounter());
-        saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
+        flowSave().saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
         next();
         return true;
     });
@@ -503,7 +504,7 @@ void QuestBattleStageBoss::setupPartTwoBarrierLastBossDefeat() {
     clearQueue();
     pushQueue([this](Done next) {
         nextStage().setStageIndex(getStageCounter());
-        saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
+        flowSave().saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
         next();
         return true;
     });
@@ -611,7 +612,7 @@ bool QuestBattleStageBoss::showLastBossStageClear() {
     if (isTwelfthLastBossLastForm()) {
         advanceStageCounter();
         // Item drops are absorbed by the board's own step.
-        saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
+        flowSave().saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
         setupTwelfthLastBossDefeat();
         return true;
     }

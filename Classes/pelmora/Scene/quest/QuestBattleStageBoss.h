@@ -62,7 +62,6 @@ protected:
     virtual ~QuestBattleStageBoss();
 
     // --- what the stageboss asks of the battle ---
-    virtual void saveQuestData(RestorePhase phase) = 0;
 
     virtual void playStageBgm() = 0;
     // The party's layer (the screen itself without it).

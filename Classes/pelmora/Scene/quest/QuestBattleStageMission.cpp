@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowSave.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillBoard.h"
@@ -107,7 +108,7 @@ void QuestBattleStageMission::doPuzzleMissionResult() {
     setQuestMode(QUEST_MODE_TURN_RESULT);
     boardFx().showPuzzleBoardDim(true, 0.15f);
     skills().setTapEnableSkillPeace(false);
-    if (getConfig()) saveQuestData(static_cast<RestorePhase>(getConfig()->getRestorePhase()));
+    if (getConfig()) flowSave().saveQuestData(static_cast<RestorePhase>(getConfig()->getRestorePhase()));
     clearQueue();
     pushQueue([this](Done next) {
         runScoreAddSkillPeaceAnimation(chain().getPanelEraseTurn(), next);

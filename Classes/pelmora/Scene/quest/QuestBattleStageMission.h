@@ -59,7 +59,6 @@ protected:
     // --- what the stagemission of the battle ---
     // The damage the party dealt in this battle (a mission's record).
     virtual int& monsterDamageSum() = 0;
-    virtual void saveQuestData(RestorePhase phase) = 0;
 
     std::vector<PartsBase*> _royalAttackLayoutList;          // retained
     std::vector<engine::Texture2D*> _royalAttackTextureList; // not owned; dropped from the cache

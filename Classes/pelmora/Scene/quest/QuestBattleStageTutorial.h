@@ -16,12 +16,21 @@ public:
     void setSectionTutorialParts(float delay);
     // Sends the report of the oldest tutorial played to the end; false when none is left.
     bool finishedSectionTutorial();
+    // The step waiting on the section tutorial's finish answer, handed over once.
+    std::function<void()> takeSectionTutorialWaitCommand() {
+        std::function<void()> wait = std::move(_sectionTutorialWaitCommand);
+        _sectionTutorialWaitCommand = nullptr;
+        return wait;
+    }
     bool showBattleStartSectionTutorial();
     // The controller's phase (the battle forwards its view override here).
     void playBattleStartSectionTutorial();
     // In the tutorial table and neither reported nor skipped in this battle.
     bool isSectionTutorialCandidate(int tutorialId) const;
     // A step that waits for the last finished tutorial's report (runs once).
+    // The tutorials played to the end and not yet reported (the resume data keeps them).
+    const std::vector<int>& getSectionTutorialIdList() const { return _sectionTutorialIdList; }
+    void setSectionTutorialIdList(std::vector<int> ids) { _sectionTutorialIdList = std::move(ids); }
     void setSectionTutorialWaitCommand(std::function<void()> command) {
         _sectionTutorialWaitCommand = std::move(command);
     }

@@ -60,8 +60,7 @@ engine::SEL_CCControlHandler ScoreModeResultLayer::onResolveCCBCCControlSelector
 }
 
 void ScoreModeResultLayer::buildViews() {
-    showStatusBar(
-        true, 0.5f, 0.2f, [](PelmoraSceneType) { return false; }, true);
+    showStatusBar(true, 0.5f, 0.2f, nullptr, true);
 }
 
 void ScoreModeResultLayer::onEnter() {

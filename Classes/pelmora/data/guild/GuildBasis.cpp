@@ -25,10 +25,10 @@ void GuildBasis::setup(const engine::ValueMap& map) {
     readCount(map, "dearnessLevel", dearnessLevel);
     if (!map.count("facilityList")) return;
     facilityList.clear();
+    static const engine::ValueMap kEmpty;
     for (const engine::Value& value : PartsBaseReader::getDataVec(map, "facilityList")) {
-        if (value.getType() != engine::Value::Type::MAP) continue;
-        TGuildFacility facility;
-        facility.setup(value.asValueMap());
+        TGuildFacility facility; // an element that is no map reads as an empty one
+        facility.setup(value.getType() == engine::Value::Type::MAP ? value.asValueMap() : kEmpty);
         facilityList.push_back(facility);
     }
     // A facility without a master row sorts with the empty row's order, 0.

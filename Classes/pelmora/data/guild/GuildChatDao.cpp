@@ -34,8 +34,6 @@ std::list<GuildChatDto> newestFirst(const engine::ValueVector& values) {
     }
     // std::list::sort is stable.
     posts.sort([](const GuildChatDto& a, const GuildChatDto& b) { return a.guildChatId > b.guildChatId; });
-    // A reply that lists one line twice shows it once (the first listed).
-    posts.unique([](const GuildChatDto& a, const GuildChatDto& b) { return a.guildChatId == b.guildChatId; });
     return posts;
 }
 } // namespace

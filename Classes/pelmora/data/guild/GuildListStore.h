@@ -17,13 +17,14 @@ public:
         s_instance = nullptr;
     }
 
-    // Replaces the list with one record per map, in order; other values are skipped.
+    // Replaces the list with one record per element, in order; an element that is no map
+    // reads as an empty one (a zeroed record).
     void resetEntities(const engine::ValueVector& values) {
+        static const engine::ValueMap kEmpty;
         _records.clear();
         for (const engine::Value& value : values) {
-            if (value.getType() != engine::Value::Type::MAP) continue;
             Record record;
-            record.setup(value.asValueMap());
+            record.setup(value.getType() == engine::Value::Type::MAP ? value.asValueMap() : kEmpty);
             _records.push_back(record);
         }
     }

@@ -16,7 +16,7 @@ public:
     void remove(std::int64_t accountId);
     // Insert or replace by account id; the member goes after others with its join time.
     void update(const GuildMemberDto& member);
-    // One member per map (a repeated account id is kept twice), then sorted by join time.
+    // One member per element (a repeated account id is kept twice), then sorted by join time.
     void resetEntities(const engine::ValueVector& values);
 
 private:

@@ -59,9 +59,7 @@ ComicArchivePopup* ComicArchivePopup::createFromFile() {
         engine::log(engine::LogLevel::Error, "ComicArchivePopup: no popup from %s", kLayout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

@@ -50,6 +50,8 @@ void AbstractPopupBase::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 
 void AbstractPopupBase::open() {
     m_state = kOpening;
+    // A close still running on "base" would finish after this and mark the reopened popup
+    // closed (its owner removing it): it stops with the popup's own actions.
     stopAnimations();
     openAnimation();
 }

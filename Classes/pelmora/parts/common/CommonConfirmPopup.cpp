@@ -6,11 +6,13 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraCustomLabelParts.h"
 #include "Classes/pelmora/parts/gacha/RingExchangeFunctions.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 
 namespace {
+constexpr const char* kSource = "Classes/pelmora/parts/common/CommonConfirmPopup";
 const engine::Color3B& kTextColour = palette::PartsBaseObj::_color3BMain;
 const engine::Color3B& kCountColour = palette::PartsBaseObj::_color3BPopupGreen;
 constexpr float kFontSize = 12.f;
@@ -55,9 +57,7 @@ void CommonConfirmPopup::onExitTransitionDidStart() {
 bool CommonConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                    engine::Node* node) {
     if (target == this && name && std::string(name) == "_nodeBaseForLabelParts") {
-        if (!node)
-            engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__,
-                        "onAssignCCBMemberVariable", 43);
+        if (!node) layoutmembers::reportAssertion(kSource, 43);
         if (node != m_labelBase) {
             if (node) node->retain();
             if (m_labelBase) m_labelBase->release();

@@ -97,7 +97,8 @@ void LoadingLayerModule::createLoading(LoadingDispType type) {
     }
     auto* part = dynamic_cast<PartsBase*>(root);
     if (!part) {
-        engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "createLoading", __LINE__);
+        engine::log(engine::LogLevel::Error, "%s function:%s line:%d",
+                    "Classes/pelmora/parts/common/LoadingLayerModule", "createLoading", __LINE__);
         return;
     }
     m_part = part;

@@ -16,8 +16,9 @@ bool PrinceRarityStars::onAssignCCBMemberVariable(engine::Ref* target, const cha
         std::snprintf(member, sizeof member, "_rarityStarImage[%d]", i);
         if (std::strcmp(name, member) != 0) continue;
         if (!node)
-            engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s line:%d", __FILE__,
-                        "onAssignCCBMemberVariable", __LINE__);
+            engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s line:%d",
+                        "Classes/pelmora/parts/common/PrinceRarityStars", "onAssignCCBMemberVariable",
+                        __LINE__);
         _rarityStarImage[static_cast<std::size_t>(i)] = node;
         return true;
     }

@@ -329,7 +329,7 @@ Status Status::createSupportInfoStatus(const TUserCard& c, bool, int attribute, 
 
 void PrinceThumbnailViewItem::dumpProperties(engine::DumpWriter& out) const {
     TypedThumbnailViewItem::dumpProperties(out);
-    out.add("userCardId", static_cast<int>(m_status.userCardId));
+    out.add("userCardId", std::to_string(m_status.userCardId)); // ids are 64-bit
 }
 
 void PrinceThumbnailViewItem::setRemoveReplaceIcon(const Status& s) {
@@ -338,18 +338,6 @@ void PrinceThumbnailViewItem::setRemoveReplaceIcon(const Status& s) {
 
 void PrinceThumbnailViewItem::setMessage(const Status& s) {
     ThumbnailViewItem::setMessage(s.samePrinceMessage, s.overCostMessage, kPrinceTexts);
-}
-
-void PrinceThumbnailViewItem::setStatus(const Status& s) {
-    setExtraMode(EXTRA_MODE_NONE);
-    setPrince(s);
-    applyPrinceStyle(s);
-    setPrinceStatus(s);
-    setIconMarks(s);
-    setListMarks(s, s.samePrinceMessage, kPrinceTexts);
-    // The leader badge goes over everything else.
-    setSlotNo(s);
-    m_status = s;
 }
 
 void PrinceThumbnailViewItem::setPrince(const Status& s) {

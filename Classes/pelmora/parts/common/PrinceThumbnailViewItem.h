@@ -60,7 +60,7 @@ public:
     const char* getTypeName() const override { return "PrinceThumbnailViewItem"; }
     void dumpProperties(engine::DumpWriter& out) const override;
 
-    void setStatus(const Status& status);
+    void setStatus(const Status& status) { fillStatus(*this, status); }
     // Two of setStatus's drawing steps on their own: the remove/replace plate and the
     // message line.
     void setRemoveReplaceIcon(const Status& status);
@@ -72,12 +72,27 @@ private:
 public:
     const Status& getStatus() const { return m_status; }
 
-    virtual void setPrince(const Status& s);
+    void setPrince(const Status& s);
     void applyPrinceStyle(const Status& s);
-    virtual void setPrinceStatus(const Status& s);
-    virtual void setSlotNo(const Status& s);
+    void setPrinceStatus(const Status& s);
+    void setSlotNo(const Status& s);
 
 protected:
+    // setStatus's steps in their order, with the face, status line and slot badge of Item: a
+    // subclass with setters of its own hands itself in from its own setStatus.
+    template <class Item> static void fillStatus(Item& item, const Status& s) {
+        PrinceThumbnailViewItem& self = item;
+        self.setExtraMode(EXTRA_MODE_NONE);
+        item.setPrince(s);
+        self.applyPrinceStyle(s);
+        item.setPrinceStatus(s);
+        self.setIconMarks(s);
+        self.setListMarks(s, s.samePrinceMessage, kPrinceTexts);
+        // The leader badge goes over everything else.
+        item.setSlotNo(s);
+        self.m_status = s;
+    }
+
     // The first slot's badge, at the bottom centre of the item, under holder; any badge
     // holder had before goes.
     void placeSlotBadge(engine::Node* holder, const Status& s);

@@ -92,11 +92,11 @@ bool BlackBannerButton::onAssignCCBMemberVariable(engine::Ref* target, const cha
     if (target != this || !name) return false;
     const std::string n = name;
     if (n == "btn_txt") {
-        commonpopup::bindLabel(m_buttonText, node, __FILE__, __LINE__);
+        commonpopup::bindLabel(m_buttonText, node, "Classes/pelmora/parts/common/SwipeLeft", __LINE__);
         return true;
     }
     if (n == "notify_txt") {
-        commonpopup::bindLabel(m_notifyText, node, __FILE__, __LINE__);
+        commonpopup::bindLabel(m_notifyText, node, "Classes/pelmora/parts/common/SwipeLeft", __LINE__);
         return true;
     }
     return false;

@@ -116,6 +116,8 @@ bool ThumbnailViewItem::onTouchBeganButton(engine::Touch* touch, engine::Event* 
     if (!m_delegate) return false;
     engine::ScrollView* scroll = scrollView();
     if (scroll) {
+        // The start point in the parent's space, where the bounding box lies: taken in the view's
+        // own space it would refuse visible items whenever the view is not at its parent's origin.
         engine::Node* parent = scroll->getParent();
         const engine::Vec2 start =
             parent ? parent->convertToNodeSpace(touch->getStartLocation()) : touch->getStartLocation();

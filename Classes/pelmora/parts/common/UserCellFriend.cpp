@@ -40,8 +40,8 @@ bool UserCellFriend::onAssignCCBMemberVariable(engine::Ref*, const char* name, e
     if (name && std::strcmp(name, "_userCellBase") == 0) {
         auto* cell = dynamic_cast<UserCell*>(node);
         if (!cell)
-            engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__,
-                        "onAssignCCBMemberVariable", __LINE__);
+            engine::log(engine::LogLevel::Error, "%s function:%s line:%d",
+                        "Classes/pelmora/parts/common/UserCellFriend", "onAssignCCBMemberVariable", __LINE__);
         m_baseCell = cell;
         return true;
     }

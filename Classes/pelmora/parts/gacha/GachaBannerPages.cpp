@@ -148,8 +148,12 @@ engine::EventListenerTouchOneByOne* forwardTouchesToList(std::function<PelmoraTa
     listener->onTouchBegan = [list, beganInside, currentPage](engine::Touch* touch, engine::Event* event) {
         PelmoraTableView* view = list();
         if (view) {
+            // The list's visible rectangle, in the space the point was converted into: its
+            // bounding box lies in the parent's space and would judge touches inside the list as
+            // outside wherever the list is not at its parent's origin; its content size is that
+            // of the rows, not of the view.
             const engine::Vec2 local = view->convertToNodeSpace(touch->getStartLocation());
-            if (!engine::Rect(engine::Vec2::ZERO, view->getContentSize()).containsPoint(local)) {
+            if (!engine::Rect(engine::Vec2::ZERO, view->getViewSize()).containsPoint(local)) {
                 *beganInside = false;
                 return false;
             }

@@ -18,6 +18,10 @@ class PelmoraTableView;
 
 namespace gachabanner {
 
+// The banner pages' layouts: the gacha's own picture and a memory piece's page.
+inline constexpr const char* kImageHeaderLayout = "ccbi/parts/gacha/prince/GachaPrinceImageHeader";
+inline constexpr const char* kMemoryHeaderLayout = "ccbi/parts/gacha/memory/GachaMemoryAnimHeader";
+
 // A page view the size of the scroll view, which stops taking touches itself.
 ImprovedPageView* createPageView(engine::ScrollView* scroll);
 // Adds `content` on a page of its own.

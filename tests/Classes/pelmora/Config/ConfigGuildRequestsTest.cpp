@@ -291,25 +291,25 @@ TEST(ConfigGuildRequestsTest, ChatLinesAreMergedOnceAndTheNewestIsRead) {
     EXPECT_EQ(log.addedChats.size(), 1u);
     EXPECT_EQ(GuildBelongingDao::getInstance()->getReadChatId(), 13) << "older lines are not news";
 
-    // One new line listed twice comes in once; a newest line of type 0 is not the read one.
+    // One new line listed twice comes in twice; a newest line of type 0 is not the read one.
     post.fromJSON(R"({"status":0,"result":{"chatList":[{"guildChatId":"15","chatType":0},
         {"guildChatId":"14","chatType":1},{"guildChatId":"14","chatType":1}]}})");
-    EXPECT_EQ(post.addedChats.size(), 2u);
+    EXPECT_EQ(post.addedChats.size(), 3u);
     EXPECT_EQ(GuildBelongingDao::getInstance()->getReadChatId(), 14);
     std::vector<std::int64_t> listed;
     for (const GuildChatDto& line : GuildChatDao::getInstance()->findAll())
         listed.push_back(line.guildChatId);
-    EXPECT_EQ(listed, (std::vector<std::int64_t>{14, 13, 12, 11, 5}));
+    EXPECT_EQ(listed, (std::vector<std::int64_t>{14, 14, 13, 12, 11, 5}));
 
     // A deleted line comes back as type 0 and leaves the list; a refused delete changes nothing.
     ConfigGuildChatDelCN del;
     del.fromJSON(R"({"status":3,"result":{"chat":{"guildChatId":"13","chatType":0}}})");
-    EXPECT_EQ(GuildChatDao::getInstance()->findAll().size(), 5u);
+    EXPECT_EQ(GuildChatDao::getInstance()->findAll().size(), 6u);
     del.fromJSON(R"({"status":0,"result":{"chat":{"guildChatId":"13","chatType":0}}})");
     listed.clear();
     for (const GuildChatDto& line : GuildChatDao::getInstance()->findAll())
         listed.push_back(line.guildChatId);
-    EXPECT_EQ(listed, (std::vector<std::int64_t>{14, 12, 11, 5}));
+    EXPECT_EQ(listed, (std::vector<std::int64_t>{14, 14, 12, 11, 5}));
 }
 
 TEST(ConfigGuildRequestsTest, AnInvestmentCountsTheSpentMaterialOnlyFromItsOwnReply) {

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/parts/gacha/pickup/Dream10ConfirmPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/utils/Saturate.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/ui/ControlButton.h"
 
@@ -39,8 +40,9 @@ DreamPrinceSelectLayer* DreamPrinceSelectLayer::createWithSpriteBuilderFile(cons
 }
 
 DreamPrinceSelectLayer::DreamPrinceSelectLayer()
-    : PrincePickerLayerBase(
-          {SCENE_DREAM_PRINCE_SELECT, "btn_search", reqpath::DreamPrinceSelectLayer::registerDream}) {}
+    : PrincePickerLayerBase({SCENE_DREAM_PRINCE_SELECT, "btn_search",
+                             reqpath::DreamPrinceSelectLayer::registerDream, false,
+                             PelmoraTableView::kCellOriginLeft}) {}
 
 void DreamPrinceSelectLayer::onEnter() {
     PelmoraCoreLayer::onEnter();

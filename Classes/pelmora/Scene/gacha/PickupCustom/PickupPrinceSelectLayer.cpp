@@ -132,6 +132,9 @@ bool PickupPrinceSelectLayer::setSelectPrince(std::int64_t cardId) {
         return false;
     }
     const int slot = getSpaceSearchSelectPrince(cardId);
+    // A rarity without slots of its own gives the slot after the last: taken, it would be
+    // registered as a stray entry.
+    if (slot < 1 || slot > total) return false;
     if (_selectPrinceMap[slot] != 0) return false;
     auto* part = dynamic_cast<PartsBase*>(getObject("prince_" + std::to_string(slot)));
     if (!part) return false;
@@ -227,7 +230,7 @@ void PickupPrinceSelectLayer::openConfirmation() {
     }
     addChild(popup, kPopupZOrder);
     const MPickupCustomGacha row = PickupCustomGachaLogic::getMPickupCustomGacha(pickup);
-    popup->setDispData(_selectPrinceMap,
+    popup->setDispData(chosenSlots(),
                        row.resetableCnt - PickupCustomGachaLogic::getResetCnt(pickup) - (hasList ? 1 : 0));
     popup->setCallbackNo([this] { setBtnEnable("btn_ok", true); });
     popup->setCallbackYes([this, hasList] {
@@ -243,9 +246,19 @@ void PickupPrinceSelectLayer::openConfirmation() {
     popup->open();
 }
 
+std::map<int, std::int64_t> PickupPrinceSelectLayer::chosenSlots() const {
+    std::map<int, std::int64_t> slots;
+    const int total = slotCount();
+    for (int slot = 1; slot <= total; ++slot) {
+        const auto at = _selectPrinceMap.find(slot);
+        slots[slot] = at == _selectPrinceMap.end() ? 0 : at->second;
+    }
+    return slots;
+}
+
 void PickupPrinceSelectLayer::sendToRegisterCustom() {
     ValueVector princes;
-    for (const auto& [slot, cardId] : _selectPrinceMap) {
+    for (const auto& [slot, cardId] : chosenSlots()) {
         ValueMap m;
         m["seqNo"] = Value(slot);
         m["cardId"] = Value(decimal(cardId));

@@ -39,6 +39,8 @@ protected:
 
 private:
     int slotCount() const;
+    // The slots 1 to the slot count and their princes (0 for none): what is confirmed and sent.
+    std::map<int, std::int64_t> chosenSlots() const;
     void openConfirmation();
 
     std::map<int, std::int64_t> _selectPrinceMap;

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -20,6 +21,9 @@
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/base/Log.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/ui/TableViewCell.h"
 
 using engine::Value;
@@ -63,6 +67,17 @@ void PickupResultPrinceSelectLayer::onEnter() {
     _api->setDelegate(this);
     // The decision gives the earned prince: never re-sent behind the player's back.
     PayingSend::setPaying(_api, true);
+    // Nothing decided once the error popup is closed: without this the screen, which cannot be
+    // left, would ignore every touch. Its retry keeps the choice sent, so that a retried
+    // decision the server takes still leads to the prince.
+    auto* listener = engine::EventListenerCustom::create(
+        PayingRequests::kErrorClosedEvent, [this](engine::EventCustom* e) {
+            auto* closed = static_cast<PayingRequests::ErrorClosed*>(e->getUserData());
+            if (closed && closed->layer == this &&
+                closed->apiPath == reqpath::PickupResultPrinceSelectLayer::decideCustomGacha)
+                _nextSceneFunc = nullptr;
+        });
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     setCaption(SCENE_PICKUP_RESULT_PRINCE_SELECT, false, this);
     showCaption();
     createTableView();
@@ -198,10 +213,6 @@ void PickupResultPrinceSelectLayer::eventConnectionEnd(std::string apiPath, engi
 }
 
 void PickupResultPrinceSelectLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == reqpath::PickupResultPrinceSelectLayer::decideCustomGacha) {
-        // Nothing decided: without this the screen, which cannot be left, would ignore every touch.
-        _nextSceneFunc = nullptr;
-    }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 

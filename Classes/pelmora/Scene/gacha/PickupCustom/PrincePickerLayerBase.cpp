@@ -131,6 +131,7 @@ void PrincePickerLayerBase::createTableView() {
     _tableView = gachascreen::createList(this, this, listSize(), "pickup_table");
     _tableView->setBounceable(true);
     scroll->addChild(_tableView);
+    if (_screen.cellOriginType >= 0) _tableView->setCellOriginType(_screen.cellOriginType);
     _tableView->reloadData();
     createScrollBar();
 }
@@ -284,6 +285,7 @@ void PrincePickerLayerBase::openRules(engine::Ref* sender) {
 // --- the search ---
 
 void PrincePickerLayerBase::openSearch(engine::Ref* sender) {
+    if (!sender) return;
     PrinceGallerySerchPopup* popup = PrinceGallerySerchPopup::createFromFile();
     auto* button = dynamic_cast<engine::ControlButton*>(sender);
     if (!popup) {

@@ -50,6 +50,8 @@ public:
         // popup keeps a profile from opening. The dream picker's back key sounds its own cue
         // before the reselection confirmation closes.
         bool pickupBackKey = false;
+        // The dream picker lays its cells out from origin type 1; below 0 the list keeps its own.
+        int cellOriginType = -1;
     };
 
     ~PrincePickerLayerBase() override;

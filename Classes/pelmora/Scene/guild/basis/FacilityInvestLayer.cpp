@@ -285,6 +285,12 @@ void FacilityInvestLayer::investReply(const std::string& apiPath, engine::Ref* r
 
 void FacilityInvestLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    if (apiPath == reqpath::Guild::refresh && _busy) {
+        // The read after a failed investment failed too: once its popup has gone with nothing
+        // on its way, the screen is free again instead of busy for good.
+        afterErrorPopup([this] { _busy = false; });
+        return;
+    }
     if (apiPath != reqpath::Guild::facilityInvest || !_busy) return;
     // The reply may have been lost after the server counted the items: once the error popup
     // has gone, the guild is read again before another investment.

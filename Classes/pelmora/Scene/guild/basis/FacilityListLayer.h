@@ -20,6 +20,8 @@ public:
 
     void onEnter() override;
     void keyBackClicked(engine::Event* event) override;
+    // It sends nothing of its own: its ways out never wait.
+    bool waitsForRequests() const override { return false; }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;

@@ -164,8 +164,7 @@ bool GuildCreationLayer::accepted(const std::string& apiPath, engine::Ref* reque
     auto* config = dynamic_cast<ConfigBase*>(request);
     if (!config) return false;
     if (config->getResultCode() != 0) {
-        if (!isLeaving())
-            showMessage(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()));
+        showMessage(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()));
         return false;
     }
     return true;

@@ -37,8 +37,8 @@ using gachaparts::present;
 
 namespace {
 
-constexpr const char* kImageHeader = "ccbi/parts/gacha/prince/GachaPrinceImageHeader";
-constexpr const char* kMemoryHeader = "ccbi/parts/gacha/memory/GachaMemoryAnimHeader";
+constexpr const char* kImageHeader = gachabanner::kImageHeaderLayout;
+constexpr const char* kMemoryHeader = gachabanner::kMemoryHeaderLayout;
 constexpr const char* kPageAdvance = "updatePageView";
 
 void runIfPresent(PartsBase* part, const char* sequence) {

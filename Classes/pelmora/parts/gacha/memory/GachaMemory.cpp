@@ -29,8 +29,8 @@ using gachaparts::present;
 
 namespace {
 
-constexpr const char* kImageHeader = "ccbi/parts/gacha/prince/GachaPrinceImageHeader";
-constexpr const char* kMemoryHeader = "ccbi/parts/gacha/memory/GachaMemoryAnimHeader";
+constexpr const char* kImageHeader = gachabanner::kImageHeaderLayout;
+constexpr const char* kMemoryHeader = gachabanner::kMemoryHeaderLayout;
 
 } // namespace
 

@@ -63,9 +63,7 @@ GachaStoryPopup* GachaStoryPopup::createPopup() {
         engine::log(engine::LogLevel::Error, "GachaStoryPopup: layout %s unreadable", kLayout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 
@@ -81,8 +79,9 @@ bool GachaStoryPopup::onAssignCCBMemberVariable(engine::Ref* target, const char*
         for (int i = 0; i < 11; ++i) {
             if (std::strcmp(name, kMemberNames[i]) != 0) continue;
             if (!node)
-                engine::log(engine::LogLevel::Error, "%s function:%s line:%d member %s", __FILE__,
-                            "onAssignCCBMemberVariable", __LINE__, name);
+                engine::log(engine::LogLevel::Error, "%s function:%s line:%d member %s",
+                            "Classes/pelmora/parts/gacha/others/GachaStoryPopup", "onAssignCCBMemberVariable",
+                            __LINE__, name);
             if (node != _members[i]) {
                 if (node) node->retain();
                 if (_members[i]) _members[i]->release();

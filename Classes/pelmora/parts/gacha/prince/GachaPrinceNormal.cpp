@@ -881,7 +881,7 @@ void GachaPrinceNormal::applyFrameMask() {
 
 namespace {
 
-constexpr const char* kImageHeader = "ccbi/parts/gacha/prince/GachaPrinceImageHeader";
+constexpr const char* kImageHeader = gachabanner::kImageHeaderLayout;
 constexpr const char* kPageAdvance = "updatePageView";
 
 // Runs `name` when the part has it, else its default timeline.

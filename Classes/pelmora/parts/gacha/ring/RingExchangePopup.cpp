@@ -106,8 +106,9 @@ bool RingExchangePopup::onAssignCCBMemberVariable(engine::Ref* target, const cha
         for (int i = 0; i < 15; ++i) {
             if (std::strcmp(name, kMemberNames[i]) != 0) continue;
             if (!kindFits(i, node))
-                engine::log(engine::LogLevel::Error, "%s function:%s line:%d member %s", __FILE__,
-                            "onAssignCCBMemberVariable", __LINE__, name);
+                engine::log(engine::LogLevel::Error, "%s function:%s line:%d member %s",
+                            "Classes/pelmora/parts/gacha/ring/RingExchangePopup", "onAssignCCBMemberVariable",
+                            __LINE__, name);
             if (node != _members[i]) {
                 if (node) node->retain();
                 if (_members[i]) _members[i]->release();

@@ -154,7 +154,8 @@ bool StampAchivementDetailPopup::onAssignCCBMemberVariable(engine::Ref* target, 
     if (target == this && name && std::string(name) == "_gachaPopupStampCard") {
         auto* card = dynamic_cast<GachaPopupStampCard*>(node);
         if (!card)
-            engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__,
+            engine::log(engine::LogLevel::Error, "%s function:%s line:%d",
+                        "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup",
                         "onAssignCCBMemberVariable", __LINE__);
         if (card) card->retain();
         if (_card) _card->release();

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/parts/guild/basis/FacilityNameLevelNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 
@@ -102,7 +103,8 @@ void GuildTopFacilityNode::updateRemainTime(float) {
         show(_itemEffect, false);
         show(_receivableIcon, false);
         show(_remainTimeLabel, true);
-        const int remaining = static_cast<int>(due - now);
+        // A date far ahead would wrap a plain cut: it stops at the 32-bit limit.
+        const int remaining = saturate::clamp<int>(due - now);
         if (_remainTimeLabel)
             _remainTimeLabel->setString(
                 PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02106"), remaining / 3600,

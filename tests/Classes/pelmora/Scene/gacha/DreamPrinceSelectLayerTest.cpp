@@ -19,6 +19,7 @@
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupPrinceCell.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
@@ -192,6 +193,42 @@ TEST_F(DreamPrinceSelectLayerTest, TenSlotsFillInOrderAChosenPrinceLeavesAndAFul
     layer->setAttrButton(button(layer, "btn_attr_cute"));
     EXPECT_EQ(cells(layer), "");
     EXPECT_TRUE(layer->getNodeVisible("node_no_prince"));
+}
+
+// The search popup comes from the search button only, over the list; a call without a button
+// opens none, and one that cannot be read gives the button back.
+TEST_F(DreamPrinceSelectLayerTest, TheSearchOpensFromItsButtonOnly) {
+    DreamPrinceSelectLayer* layer = open(dream(10, {}, false));
+    ASSERT_NE(layer, nullptr);
+    layer->openSearch(nullptr);
+    EXPECT_EQ(layer->getChildByName(DreamPrinceSelectLayer::kSearchName), nullptr);
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> paths = files->getSearchPaths();
+    files->setSearchPaths({"/nonexistent/"});
+    layer->btnEvent(button(layer, "btn_search"), PartsBase::kTouchUpInside);
+    files->setSearchPaths(paths);
+    EXPECT_EQ(layer->getChildByName(DreamPrinceSelectLayer::kSearchName), nullptr);
+    EXPECT_TRUE(layer->getBtnEnable("btn_search")) << "a search that cannot open gives its button back";
+    layer->btnEvent(button(layer, "btn_search"), PartsBase::kTouchUpInside);
+    engine::Node* search = layer->getChildByName(DreamPrinceSelectLayer::kSearchName);
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->getLocalZOrder(), 2147483645);
+    EXPECT_FALSE(layer->getBtnEnable("btn_search"));
+}
+
+// Choosing and removing princes marks the cells where they are: the list neither moves nor
+// refills.
+TEST_F(DreamPrinceSelectLayerTest, ChoosingKeepsTheListInPlace) {
+    DreamPrinceSelectLayer* layer = open(dream(10, {}, false));
+    ASSERT_NE(layer, nullptr);
+    PelmoraTableView* list = layer->getTableView();
+    const engine::Vec2 offset(0, list->getContentOffset().y + 30);
+    list->setContentOffset(offset, false);
+    touch(layer, 103);
+    touch(layer, 104);
+    touch(layer, 103);
+    EXPECT_EQ(list->getContentOffset(), offset);
+    EXPECT_EQ(cells(layer), "101 102 103 104* 105 106 107 108 109 110 111 ");
 }
 
 TEST_F(DreamPrinceSelectLayerTest, AnIncompleteOrUnchangedChoiceWarnsAndGivesOkBack) {

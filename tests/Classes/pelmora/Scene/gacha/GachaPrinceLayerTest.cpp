@@ -12,6 +12,7 @@
 
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
+#include "Classes/pelmora/data/MGachaDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardVoiceDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
@@ -466,3 +467,33 @@ TEST_F(GachaPrinceLessonTest, AMessageStepWithoutLinesShowsAndReportsNothing) {
 }
 
 } // namespace
+
+// A place kept from a prologue is restored once; the next visit starts at the list's top.
+TEST_F(GachaPrinceLayerTest, AKeptListPlaceIsRestoredOnce) {
+    GachaPrinceLayer::_scrollOffsetY = -100;
+    GachaPrinceLayer* layer = open(princeGacha(), ConfigGacha::GACHA_MODE_PRINCE);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FLOAT_EQ(layer->getTableView()->getContentOffset().y, -100);
+    EXPECT_EQ(GachaPrinceLayer::_scrollOffsetY, 1);
+    layer->removeFromParent();
+    GachaPrinceLayer* again = open(princeGacha(), ConfigGacha::GACHA_MODE_PRINCE);
+    ASSERT_NE(again, nullptr);
+    engine::TableView* table = again->getTableView();
+    EXPECT_FLOAT_EQ(table->getContentOffset().y,
+                    table->getViewSize().height - table->getContainer()->getContentSize().height);
+}
+
+// The rates note shows unless the gacha says its rates are not shown.
+TEST_F(GachaPrinceLayerTest, TheRatesNoteFollowsTheGachasFlag) {
+    for (const int flag : {0, 1}) {
+        SCOPED_TRACE(flag);
+        MGacha gacha;
+        gacha.gachaId = 1101;
+        gacha.showPercentageFlg = flag;
+        MGachaDao::updateEntity(gacha);
+        GachaPrinceLayer* layer = open(princeGacha(), ConfigGacha::GACHA_MODE_PRINCE);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->getNodeVisible("_gachaProbNode"), flag == 0);
+        layer->removeFromParent();
+    }
+}

@@ -24,10 +24,12 @@
 #include "Classes/pelmora/Scene/gacha/GachaScreens.h"
 #include "Classes/pelmora/Scene/gacha/GachaSelectLayer.h"
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupDecision.h"
+#include "Classes/pelmora/Scene/gacha/PickupCustom/PickupPrinceSelectLayer.h"
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailScreens.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
@@ -39,6 +41,7 @@
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
@@ -55,6 +58,7 @@
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
+#include "Classes/pelmora/parts/gacha/pickup/PickupPrinceConfirmPopup.h"
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceNormal.h"
 #include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
 #include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
@@ -1342,9 +1346,10 @@ TEST_F(GachaPickupResultTest, ALostDecisionIsNotSentAgainAndLeadsToTheTitle) {
     ASSERT_NE(confirmOf(layer), nullptr);
     frames(30);
     pressOk(confirmOf(layer));
-    ASSERT_TRUE(pumpUntil([&] { return !layer->isSent(); }, 15s));
+    ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() != nullptr; }, 15s));
     frames(30);
     EXPECT_EQ(count(kDecide), 1) << "never re-sent behind the player's back";
+    EXPECT_TRUE(layer->isSent()) << "no second choice while its popup is up";
     PelmoraPopupBase* popup = layer->getCurrentPopup();
     ASSERT_NE(popup, nullptr) << "a lost decision says so";
     EXPECT_EQ(popup->getButtonLabels(), (std::vector<std::string>{"To title"})) << "no close, no retry";
@@ -1352,6 +1357,99 @@ TEST_F(GachaPickupResultTest, ALostDecisionIsNotSentAgainAndLeadsToTheTitle) {
     ASSERT_TRUE(reach(SCENE_APP_TOP));
     frames(30);
     EXPECT_EQ(count(kDecide), 1);
+}
+
+// A failed decision whose popup offers a retry: the retried decision the server takes leads
+// to the prince's draw animation.
+TEST_F(GachaPickupResultTest, ARetriedDecisionThatSucceedsShowsThePrince) {
+    PickupResultPrinceSelectLayer* layer = openChoice();
+    ASSERT_NE(layer, nullptr);
+    server->setReply(kDecide, R"({"status":2,"result":{"errorCode":2,"errorMsg":"10024","retryAble":true,)"
+                              R"("closeAble":true,"loginAble":false}})");
+    touch(layer, 1);
+    ASSERT_NE(confirmOf(layer), nullptr);
+    frames(30);
+    pressOk(confirmOf(layer));
+    ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() != nullptr; }, 15s));
+    PelmoraPopupBase* popup = layer->getCurrentPopup();
+    ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 5s));
+    const std::vector<std::string> labels = popup->getButtonLabels();
+    const auto retry = std::find(labels.begin(), labels.end(), "Retry");
+    ASSERT_NE(retry, labels.end()) << ::testing::PrintToString(labels);
+    EXPECT_TRUE(layer->isSent()) << "no second choice while the retry is offered";
+    server->setReply(kDecide, kDecideReply);
+    popup->pressButton(static_cast<std::size_t>(retry - labels.begin()));
+    ASSERT_NE(arrive<GachaAnimLayer>(SCENE_GACHA_ANIM), nullptr);
+    EXPECT_EQ(count(kDecide), 2);
+    EXPECT_EQ(ConfigGacha::getInstance()->getGachaAnimMode(), ConfigGacha::GACHA_ANIM_MODE_PICKUP_CUSTOM);
+}
+
+// A stamp card's re-registration on the pickup picker: its Yes sends at once, without the
+// reset question; a failure keeps the screen and its OK; the retry the server takes leaves
+// for the gacha top.
+TEST_F(GachaPickupResultTest, AStampReRegistrationIsSentAtOnceAndItsRetriedSuccessLeaves) {
+    registered.push_back(SCENE_PICKUP_PRINCE_SELECT);
+    ASSERT_NE(openTop(), nullptr);
+    constexpr const char* kRegister = "gacha/disp/registerCustom";
+    for (auto [id, rare] : {std::pair{61, 5}, std::pair{62, 4}}) {
+        MCard card;
+        card.cardId = id;
+        card.rare = rare;
+        card.attr = 1;
+        MCardDao::updateEntity(card);
+    }
+    engine::ValueMap master;
+    master["pickupCustomGachaId"] = engine::Value(77);
+    master["sRareNeedSelectCnt"] = engine::Value(1);
+    master["highRareNeedSelectCnt"] = engine::Value(1);
+    master["resetableCnt"] = engine::Value(3);
+    engine::ValueVector offered;
+    for (const char* id : {"61", "62"}) {
+        engine::ValueMap m;
+        m["cardId"] = engine::Value(id);
+        offered.push_back(engine::Value(m));
+    }
+    engine::ValueVector earlier;
+    for (int seq : {1, 2}) {
+        engine::ValueMap m;
+        m["seqNo"] = engine::Value(seq);
+        m["cardId"] = engine::Value(seq == 1 ? 61 : 0);
+        earlier.push_back(engine::Value(m));
+    }
+    engine::ValueMap dto;
+    dto["mPickupCustomGacha"] = engine::Value(master);
+    dto["mPickupCustomGachaPrinceList"] = engine::Value(offered);
+    dto["pickupCustomGachaPrinceList"] = engine::Value(earlier);
+    dto["resetCnt"] = engine::Value(1);
+    server->setReply(kRegister, R"({"status":2,"result":{"errorCode":2,"errorMsg":"10024","retryAble":true,)"
+                                R"("closeAble":true,"loginAble":false}})");
+    app->changeSceneExec(SceneBuildInfo(SCENE_PICKUP_PRINCE_SELECT,
+                                        new PickupPrinceSelectLayerParameter(1101, {}, dto, true)));
+    auto* layer = arrive<PickupPrinceSelectLayer>(SCENE_PICKUP_PRINCE_SELECT);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(layer->setSelectPrince(62));
+    layer->btnEvent(layer->getObject("btn_ok"), PartsBase::kTouchUpInside);
+    auto* confirm =
+        dynamic_cast<GachaAnswerPopup*>(layer->getChildByName(PickupPrinceConfirmPopup::getPopupName()));
+    ASSERT_NE(confirm, nullptr);
+    frames(30);
+    confirm->onClickYes(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(layer->getChildByName(PickupPrinceSelectLayer::kResetConfirmName), nullptr)
+        << "no reset question";
+    ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() != nullptr; }, 15s));
+    EXPECT_EQ(count(kRegister), 1);
+    EXPECT_EQ(topLayer<PickupPrinceSelectLayer>(), layer);
+    EXPECT_TRUE(layer->getBtnEnable("btn_ok")) << "OK may send the choice again";
+    PelmoraPopupBase* popup = layer->getCurrentPopup();
+    ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 5s));
+    const std::vector<std::string> labels = popup->getButtonLabels();
+    const auto retry = std::find(labels.begin(), labels.end(), "Retry");
+    ASSERT_NE(retry, labels.end()) << ::testing::PrintToString(labels);
+    server->setReply(kRegister, R"({"status":0,"result":{}})");
+    popup->pressButton(static_cast<std::size_t>(retry - labels.begin()));
+    ASSERT_TRUE(reach(SCENE_GACHA_TOP));
+    EXPECT_EQ(count(kRegister), 2);
+    EXPECT_EQ(ConfigGacha::getInstance()->getReturnGachaId(), 1101);
 }
 
 TEST_F(GachaPickupResultTest, TheTopSendsAnUndecidedPickupToTheChoiceWithItsCandidates) {
@@ -1700,7 +1798,10 @@ namespace {
 
 class GachaStampResultTest : public GachaRoadTest {
 protected:
-    GachaResultLayer* openResult(int before, int after) {
+    // The card's first stamp gives an object of `firstType`; `granted` are the princes the
+    // reply grants by the card.
+    GachaResultLayer* openResult(int before, int after, int firstType = 2,
+                                 const engine::ValueVector& granted = {}) {
         if (!openTop()) return nullptr;
         MStampCard card;
         card.stampCardId = 800;
@@ -1713,7 +1814,7 @@ protected:
             slot.stampCardId = 800;
             slot.cardNumber = 1;
             slot.seq = seq;
-            slot.gameObjectType = static_cast<GameObjectType>(2);
+            slot.gameObjectType = static_cast<GameObjectType>(seq == 1 ? firstType : 2);
             slot.objectId = 2001;
             slot.objectCount = 1;
             MStampCardDetailDao::updateEntity(slot);
@@ -1728,6 +1829,7 @@ protected:
         engine::ValueMap result;
         result["beforeGachaStampCardDto"] = state(before);
         result["afterGachaStampCardDto"] = state(after);
+        result["gachaResultStampCardDtos"] = engine::Value(granted);
         engine::ValueMap reply;
         reply["result"] = engine::Value(result);
         ConfigGacha::getInstance()->setupStampGacha(reply);
@@ -1775,6 +1877,173 @@ TEST_F(GachaStampResultTest, ADrawThatCompletesACardGivesItsRewardAndGoesToTheTo
 
 TEST_F(GachaStampResultTest, ADrawThatCompletesNoCardStillShowsTheButtonAndItsOkGoesToTheTop) {
     stampButtonLeadsToTheTop(10, 12, false);
+}
+
+// A completed card's prince rewards: a choice gacha goes to its picker, granted princes to
+// their draw animation (the granted list then emptied), a pickup prince to the pickup choice.
+TEST_F(GachaStampResultTest, APrinceRewardLeadsToItsScreen) {
+    registered.push_back(SCENE_PICKUP_RESULT_PRINCE_SELECT);
+    struct Case {
+        int type;
+        int scene;
+    };
+    for (const Case& c : {Case{24, SCENE_GACHA_SELECT}, Case{25, SCENE_GACHA_ANIM},
+                          Case{17, SCENE_PICKUP_RESULT_PRINCE_SELECT}}) {
+        SCOPED_TRACE(c.type);
+        engine::ValueMap card;
+        card["userCardId"] = engine::Value(9301);
+        card["cardId"] = engine::Value(20004);
+        engine::ValueMap granted;
+        granted["tUserCard"] = engine::Value(card);
+        GachaResultLayer* result = openResult(8, 12, c.type, {engine::Value(granted)});
+        ASSERT_NE(result, nullptr);
+        ConfigGacha* gacha = ConfigGacha::getInstance();
+        if (c.type == 17) {
+            engine::ValueMap master;
+            master["pickupCustomGachaId"] = engine::Value(79);
+            engine::ValueMap pickup;
+            pickup["mPickupCustomGacha"] = engine::Value(master);
+            pickup["reachStatus"] = engine::Value(0);
+            pickup["pickupCustomGachaPrinceList"] = engine::Value(candidates({"20003", "20004"}));
+            engine::ValueMap state;
+            state["pickupCustomGachaDto"] = engine::Value(pickup);
+            engine::ValueMap reply;
+            reply["result"] = engine::Value(state);
+            gacha->setupPickupCustomGacha(reply);
+        }
+        auto* button = dynamic_cast<PartsBase*>(result->getObject("StampAchievementButton"));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return !result->isAutoPopupShowing(); }, 5s));
+        button->invokeButtonEvent("btn_stamp");
+        auto* popup = dynamic_cast<StampAchivementDetailPopup*>(
+            result->getChildByName(StampAchivementDetailPopup::kName));
+        ASSERT_NE(popup, nullptr);
+        frames(15);
+        popup->onClickedOkButton(nullptr, 32);
+        ASSERT_TRUE(reach(c.scene));
+        EXPECT_EQ(result->getChildByName(GachaResultLayer::kStampRewardPopupName), nullptr);
+        EXPECT_TRUE(gacha->getAfterGachaStampCardDto().empty());
+        if (c.type == 25) {
+            EXPECT_TRUE(gacha->getGachaResultStampCardDtos().empty()) << "the granted list goes";
+            EXPECT_EQ(gacha->getResultList().size(), 1u) << "the granted prince is drawn";
+        }
+        if (c.type == 17) {
+            auto* choice = arrive<PickupResultPrinceSelectLayer>(SCENE_PICKUP_RESULT_PRINCE_SELECT);
+            ASSERT_NE(choice, nullptr);
+            EXPECT_EQ(choice->getParameter().pickupCustomGachaId, 79);
+            EXPECT_TRUE(gacha->getPickupCustomGachaDto().empty());
+        }
+        TearDown();
+        SetUp();
+        registered.push_back(SCENE_PICKUP_RESULT_PRINCE_SELECT);
+    }
+}
+
+// A full pickup gauge: its button takes the OK's place with the draws of the reached
+// threshold; its popup's OK and the back key (its left button's road) go on to the decision, once.
+TEST_F(GachaStampResultTest, AFullGaugeLeadsToItsDecisionByAnyOfThePopupsWays) {
+    registered.push_back(SCENE_PICKUP_RESULT_PRINCE_SELECT);
+    struct Case {
+        const char* how;
+        int reach;
+        bool decided;
+    };
+    for (const Case& c :
+         {Case{"ok", 2, true}, Case{"ok", 1, false}, Case{"back", 1, false}, Case{"back", 2, true}}) {
+        SCOPED_TRACE(c.how);
+        ASSERT_NE(openTop(), nullptr);
+        engine::ValueMap master;
+        master["pickupCustomGachaId"] = engine::Value(79);
+        master["highRareNeedPlayCnt"] = engine::Value(30);
+        master["sRareNeedPlayCnt"] = engine::Value(60);
+        engine::ValueMap pickup;
+        pickup["mPickupCustomGacha"] = engine::Value(master);
+        pickup["reachStatus"] = engine::Value(c.reach);
+        pickup["playCnt"] = engine::Value(60);
+        pickup["pickupCustomGachaPrinceList"] = engine::Value(candidates({"20004"}));
+        if (c.decided) {
+            engine::ValueMap card;
+            card["userCardId"] = engine::Value(9302);
+            card["cardId"] = engine::Value(20004);
+            engine::ValueMap decided;
+            decided["tUserCard"] = engine::Value(card);
+            pickup["decideResultDto"] = engine::Value(decided);
+        }
+        engine::ValueMap state;
+        state["pickupCustomGachaDto"] = engine::Value(pickup);
+        engine::ValueMap reply;
+        reply["result"] = engine::Value(state);
+        ConfigGacha* gacha = ConfigGacha::getInstance();
+        gacha->setupPickupCustomGacha(reply);
+        auto* parameter = new GachaResultLayerParameter();
+        parameter->returnSceneType = SCENE_GACHA_TOP;
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_RESULT, parameter));
+        GachaResultLayer* result = arrive<GachaResultLayer>(SCENE_GACHA_RESULT);
+        ASSERT_NE(result, nullptr);
+        auto* button = dynamic_cast<PartsBase*>(result->getObject("PickupCustomGageAchievementButton"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_FALSE(result->getNodeVisible("node_ok"));
+        EXPECT_EQ(button->getText("titleLabel"),
+                  PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("00283"),
+                                        c.reach == 2 ? 60 : 30));
+        ASSERT_TRUE(pumpUntil([&] { return !result->isAutoPopupShowing(); }, 5s));
+        button->invokeButtonEvent("btn_pickup");
+        auto* popup =
+            dynamic_cast<PickupCustomGachaPopup*>(result->getChildByName(GachaResultLayer::kPickupGetName));
+        ASSERT_NE(popup, nullptr);
+        frames(15);
+        const std::string how = c.how;
+        if (how == "back") {
+            result->keyBackClicked(nullptr);
+            result->keyBackClicked(nullptr);
+        } else {
+            popup->btnEvent(popup->getObject("btn_ok"), PartsBase::kTouchUpInside);
+            popup->btnEvent(popup->getObject("btn_ok"), PartsBase::kTouchUpInside);
+            popup->close(); // the left button's road, after an answer: nothing more
+        }
+        if (c.decided) {
+            ASSERT_NE(arrive<GachaAnimLayer>(SCENE_GACHA_ANIM), nullptr);
+            EXPECT_EQ(gacha->getGachaAnimMode(), ConfigGacha::GACHA_ANIM_MODE_PICKUP_CUSTOM);
+        } else {
+            auto* choice = arrive<PickupResultPrinceSelectLayer>(SCENE_PICKUP_RESULT_PRINCE_SELECT);
+            ASSERT_NE(choice, nullptr);
+            EXPECT_EQ(choice->getParameter().pickupCustomGachaId, 79);
+        }
+        TearDown();
+        SetUp();
+        registered.push_back(SCENE_PICKUP_RESULT_PRINCE_SELECT);
+    }
+}
+
+// A reward notice that cannot be read: nothing is shown and the screen stays, its states
+// already emptied; the caption's back still leads to the top.
+TEST_F(GachaStampResultTest, ARewardWithoutItsNoticeKeepsTheScreen) {
+    GachaResultLayer* result = openResult(8, 12);
+    ASSERT_NE(result, nullptr);
+    auto* button = dynamic_cast<PartsBase*>(result->getObject("StampAchievementButton"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !result->isAutoPopupShowing(); }, 5s));
+    button->invokeButtonEvent("btn_stamp");
+    auto* popup =
+        dynamic_cast<StampAchivementDetailPopup*>(result->getChildByName(StampAchivementDetailPopup::kName));
+    ASSERT_NE(popup, nullptr);
+    frames(15);
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> paths = files->getSearchPaths();
+    files->setSearchPaths({"/nonexistent/"});
+    popup->onClickedOkButton(nullptr, 32);
+    frames(2);
+    files->setSearchPaths(paths);
+    EXPECT_EQ(result->getChildByName(GachaResultLayer::kStampRewardPopupName), nullptr);
+    frames(30);
+    EXPECT_EQ(topLayer<GachaResultLayer>(), result) << "the screen stays";
+    EXPECT_TRUE(ConfigGacha::getInstance()->getAfterGachaStampCardDto().empty());
+    result->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_EQ(topLayer<GachaResultLayer>(), result) << "the back key has nothing to close";
+    result->pressedBack(nullptr);
+    ASSERT_TRUE(reach(SCENE_GACHA_TOP));
 }
 
 } // namespace

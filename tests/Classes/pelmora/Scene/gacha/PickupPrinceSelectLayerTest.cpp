@@ -201,6 +201,30 @@ TEST_F(PickupPrinceSelectLayerTest, AnIncompleteChoiceWarnsACompleteOneIsConfirm
     EXPECT_TRUE(scenes.changes.empty());
 }
 
+// A gacha without rarity-4 slots: a rarity-4 candidate takes no slot, and the registration
+// carries the two slots only.
+TEST_F(PickupPrinceSelectLayerTest, ARarityWithoutSlotsTakesNoneAndSendsNoStrayEntry) {
+    PickupPrinceSelectLayer* layer = open(pickup(2, 0, {}, false));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->setSelectPrince(51));
+    EXPECT_FALSE(layer->setSelectPrince(41)) << "no rarity-4 slot";
+    EXPECT_TRUE(layer->setSelectPrince(52));
+    EXPECT_FALSE(layer->setSelectPrince(42));
+    EXPECT_EQ(layer->getSelectPrinceMap().count(3) ? layer->getSelectPrinceMap().at(3) : 0, 0);
+    layer->btnEvent(button(layer, "btn_ok"), PartsBase::kTouchUpInside);
+    auto* confirm = dynamic_cast<PickupPrinceConfirmPopup*>(
+        layer->getChildByName(PickupPrinceConfirmPopup::getPopupName()));
+    ASSERT_NE(confirm, nullptr);
+    seconds(1);
+    confirm->onClickYes(nullptr, PartsBase::kTouchUpInside);
+    const ValueMap body = layer->getRegisterApi()->putBack();
+    ASSERT_TRUE(body.count("princeList"));
+    const ValueVector& princes = body.at("princeList").asValueVector();
+    ASSERT_EQ(princes.size(), 2u);
+    EXPECT_EQ(princes[0].asValueMap().at("cardId").asString(), "51");
+    EXPECT_EQ(princes[1].asValueMap().at("cardId").asString(), "52");
+}
+
 TEST_F(PickupPrinceSelectLayerTest, ARegistrationAgainAsksOnceMoreWithTheGaugeAndTheBackKeySendsNothing) {
     ValueMap dto = pickup(1, 2, {{1, 52}, {2, 41}, {3, 42}}, true);
     dto["playCnt"] = Value(30);

@@ -130,10 +130,17 @@ TEST(GuildBasisDaoTest, LeavingTheGuildForgetsItsProfileAndFacilities) {
     EXPECT_TRUE(facilityIds().empty());
 }
 
+TEST(GuildMemberDaoTest, AnElementThatIsNoMapReadsAsAZeroedMember) {
+    GuildMemberDao* dao = GuildMemberDao::getInstance();
+    dao->resetEntities({Value(7), member(2, "2026-03-01 10:00:00", 1)});
+    EXPECT_EQ(memberIds(), (std::vector<long long>{0, 2}));
+    EXPECT_EQ(dao->findAll().front().joinedDate, 0);
+}
+
 TEST(GuildMemberDaoTest, MembersStayInJoinOrder) {
     GuildMemberDao* dao = GuildMemberDao::getInstance();
     dao->resetEntities({member(1, "2026-03-02 10:00:00"), member(2, "2026-03-01 10:00:00", 1),
-                        member(3, "2026-03-02 10:00:00"), member(4, "2026-03-02 10:00:00"), Value(7),
+                        member(3, "2026-03-02 10:00:00"), member(4, "2026-03-02 10:00:00"),
                         member(3, "2026-03-05 10:00:00")});
     EXPECT_EQ(memberIds(), (std::vector<long long>{2, 1, 3, 4, 3})) << "equal times keep reply order";
     EXPECT_EQ(dao->findAll().front().joinedDate, DateUtil::timeValueOf("2026-03-01 10:00:00"));

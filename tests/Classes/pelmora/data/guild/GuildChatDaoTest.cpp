@@ -46,7 +46,7 @@ TEST(GuildChatDaoTest, APageMergesNewestFirstAndNeverChangesAHeldPost) {
         {"all held", {9, 5, 7}, {9, 7, 5}, {}},
         {"older ones go to the end", {3, 1, 4}, {9, 7, 5, 4, 3, 1}, {4, 3, 1}},
         {"an empty page", {}, {9, 7, 5}, {}},
-        {"a new line listed twice comes in once", {8, 8, 6}, {9, 8, 7, 6, 5}, {8, 6}},
+        {"a new line listed twice comes in twice", {8, 8, 6}, {9, 8, 8, 7, 6, 5}, {8, 8, 6}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

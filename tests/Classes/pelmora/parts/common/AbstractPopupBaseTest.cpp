@@ -165,3 +165,20 @@ TEST_F(AbstractPopupBaseTest, CloseDuringTheOpeningWins) {
     EXPECT_EQ(popup->getObject("base")->getScale(), 0.f);
     EXPECT_FALSE(popup->isAllowInput(32));
 }
+
+// Opened again while it closes: the close never completes, and the popup comes to rest.
+TEST_F(AbstractPopupBaseTest, OpenDuringTheClosingWins) {
+    TestAbstractPopup* popup = load("ccbi/parts/common/TestAbstractPopup");
+    ASSERT_NE(popup, nullptr);
+    popup->open();
+    seconds(0.4f);
+    log.clear();
+    popup->close();
+    seconds(0.05f);
+    popup->open();
+    seconds(0.5f);
+    EXPECT_EQ(log, (std::vector<std::string>{"opened"}));
+    EXPECT_EQ(popup->getState(), AbstractPopupBase::kAtRest);
+    EXPECT_EQ(popup->getObject("base")->getScale(), 1.f);
+    EXPECT_TRUE(popup->isAllowInput(32));
+}

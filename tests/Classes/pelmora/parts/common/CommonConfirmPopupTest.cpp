@@ -137,3 +137,16 @@ TEST_F(CommonConfirmPopupTest, WithoutLabelBaseTheButtonsStillAnswer) {
     seconds(0.3f);
     EXPECT_FALSE(shown());
 }
+
+// The label base offered as none: the assertion line names the source and line 43, and the
+// base stays empty.
+TEST_F(CommonConfirmPopupTest, ALabelBaseOfferedAsNoneWritesTheAssertionLine) {
+    LogLines asserts("function:onAssignCCBMemberVariable");
+    EXPECT_TRUE(popup->onAssignCCBMemberVariable(popup, "_nodeBaseForLabelParts", nullptr));
+    EXPECT_EQ(popup->getLabelBase(), nullptr);
+    ASSERT_EQ(asserts.lines().size(), 1u);
+    EXPECT_NE(asserts.lines()[0].find("Classes/pelmora/parts/common/CommonConfirmPopup "
+                                      "function:onAssignCCBMemberVariable line:43"),
+              std::string::npos)
+        << asserts.lines()[0];
+}

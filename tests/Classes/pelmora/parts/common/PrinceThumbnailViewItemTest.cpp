@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardSkillLevelDao.h"
+#include "engine/scene/SceneDump.h"
 #include "tests/Classes/pelmora/parts/common/PrinceThumbnailFixture.h"
 
 namespace {
@@ -315,3 +316,18 @@ TEST_F(PrinceThumbnailViewItemTest, ExtraModesShowTheResetEntry) {
 }
 
 } // namespace
+
+// The dump names the prince by its whole 64-bit user card id.
+TEST_F(PrinceThumbnailViewItemTest, TheDumpWritesTheWholeUserCardId) {
+    for (const std::int64_t id : {std::int64_t{7}, std::int64_t{5000000001}}) {
+        Status s = Status::createEmptyStatus(true, 0, 2);
+        s.userCardId = id;
+        item->setStatus(s);
+        engine::DumpWriter out;
+        item->dumpProperties(out);
+        std::string written;
+        for (const auto& [key, value] : out.fields())
+            if (key == "userCardId") written = value;
+        EXPECT_EQ(written, std::to_string(id));
+    }
+}

@@ -5,11 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MGachaDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/parts/gacha/event/GachaSubInfoTab.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/events/Input.h"
 #include "engine/scene/Scene.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
 
@@ -167,4 +172,99 @@ TEST_F(GachaEventCountCompleteTest, FullBoxAndRemainingCount) {
     cell->invokeButtonEvent("btn_normal");
     EXPECT_EQ(drawPopup(), nullptr);
     EXPECT_EQ(limitCalls, 1);
+}
+
+// The sale's end is told only when it is less than a year away, and once it has passed.
+TEST_F(GachaEventCountCompleteTest, TheSaleEndIsToldWithinAYear) {
+    static std::int64_t now = 0;
+    now = DateUtil::timeValueOf("2026-06-15 12:00:00");
+    TimeSyncLogic::setDeviceClockForTesting([] { return now * 1000; });
+    TimeSyncLogic::getInstance()->resetForTesting();
+    for (auto [left, shown] :
+         {std::pair{31536000LL, false}, std::pair{31535999LL, true}, std::pair{-60LL, true}}) {
+        SCOPED_TRACE(left);
+        MGacha gacha = MGachaDao::selectById(4101);
+        gacha.saleEndDate = DateUtil::format("%Y-%m-%d %H:%M:%S", now + left);
+        MGachaDao::updateEntity(gacha);
+        GachaEventCountComplete* cell = makeCell({eventEntry(4101, 21, 70, 100, 1, 100)});
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getNodeVisible("notify_text"), shown);
+        EXPECT_EQ(cell->getNodeVisible("tab_notify"), shown);
+        cell->removeFromParent();
+    }
+    TimeSyncLogic::setDeviceClockForTesting(nullptr);
+    TimeSyncLogic::getInstance()->resetForTesting();
+}
+
+// With paging covers the cell lies in the gacha list: a button released after a touch that
+// began outside the list does nothing; one begun inside it, anywhere in the list (which does
+// not sit at its parent's origin), opens the draw.
+TEST_F(GachaEventCountCompleteTest, AButtonAnswersOnlyATouchBegunInTheList) {
+    MGacha gacha = MGachaDao::selectById(4101);
+    gacha.headerImageId = "header_4101";
+    MGachaDao::updateEntity(gacha);
+    MMemoryPiece piece;
+    piece.memoryPieceId = 5;
+    piece.name = "Spring";
+    MMemoryPieceDao::updateEntity(piece);
+    engine::ValueMap entry = eventEntry(4101, 21, 70, 100, 1, 100);
+    entry["mGachaCoverList"] = engine::Value(engine::ValueVector{engine::Value(
+        engine::ValueMap{{"gachaId", engine::Value(4101)}, {"memoryPieceId", engine::Value(5)}})});
+    struct NoRows : engine::TableViewDataSource {
+        engine::TableViewCell* tableCellAtIndex(engine::TableView*, ssize_t) override { return nullptr; }
+        ssize_t numberOfCellsInTableView(engine::TableView*) override { return 0; }
+    } static noRows;
+    PelmoraTableView* list = PelmoraTableView::create(&noRows, engine::Size(200, 200));
+    list->setPosition(100, 100);
+    scene->addChild(list);
+    GachaEventCountComplete* cell = loadCell<GachaEventCountComplete>(
+        GachaEventCountComplete::kLayout, {entry},
+        [this, list](GachaEventCountComplete* c, const engine::ValueVector& entries) {
+            c->setTableView(list);
+            c->setDispData(entries, 0, true, true);
+            c->setCbGacha(recorder<GachaEventCountComplete>());
+        });
+    ASSERT_NE(cell, nullptr);
+    engine::input::touchBegan(0, 20, 20);
+    engine::input::touchEnded(0, 20, 20);
+    cell->invokeButtonEvent("btn_normal");
+    EXPECT_EQ(drawPopup(), nullptr) << "a touch begun outside the list";
+    engine::input::touchBegan(0, 120, 120);
+    engine::input::touchEnded(0, 120, 120);
+    cell->invokeButtonEvent("btn_normal");
+    EXPECT_NE(drawPopup(), nullptr) << "a touch begun inside the list, near its corner";
+}
+
+// Two covers, the first a memory piece, page through three pages with a dot each, centred;
+// without the paging header the cell pages nothing and shows no dots.
+TEST_F(GachaEventCountCompleteTest, PagingCoversShowOneDotAPage) {
+    MGacha gacha = MGachaDao::selectById(4101);
+    gacha.headerImageId = "header_4101";
+    MGachaDao::updateEntity(gacha);
+    MMemoryPiece piece;
+    piece.memoryPieceId = 5;
+    MMemoryPieceDao::updateEntity(piece);
+    engine::ValueMap entry = eventEntry(4101, 21, 70, 100, 1, 100);
+    entry["mGachaCoverList"] = engine::Value(
+        engine::ValueVector{engine::Value(engine::ValueMap{{"gachaId", engine::Value(4101)},
+                                                           {"memoryPieceId", engine::Value(5)}}),
+                            engine::Value(engine::ValueMap{{"gachaId", engine::Value(4101)},
+                                                           {"sortNo", engine::Value(1)},
+                                                           {"memoryPieceId", engine::Value(6)}})});
+    for (const bool animated : {true, false}) {
+        SCOPED_TRACE(animated ? "paging" : "still");
+        GachaEventCountComplete* cell = loadCell<GachaEventCountComplete>(
+            GachaEventCountComplete::kLayout, {entry},
+            [animated](GachaEventCountComplete* c, const engine::ValueVector& entries) {
+                c->setDispData(entries, 0, true, animated);
+            });
+        ASSERT_NE(cell, nullptr);
+        engine::Node* guide = cell->getObject("_guideRootNode");
+        ASSERT_NE(guide, nullptr);
+        std::vector<float> xs;
+        for (engine::Node* dot : guide->getChildren())
+            xs.push_back(dot->getPositionX());
+        EXPECT_EQ(xs, animated ? (std::vector<float>{-10, 0, 10}) : std::vector<float>{});
+        cell->removeFromParent();
+    }
 }

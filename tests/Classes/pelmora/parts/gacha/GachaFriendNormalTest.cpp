@@ -168,3 +168,30 @@ TEST_F(GachaFriendNormalTest, PricesAndHiddenMultiButton) {
     GachaFriendNormal* cell = makeCell({gachaEntry(3101, 4, 30, 200, 1), gachaEntry(3102, 4, 31, 2.5, 3)});
     EXPECT_EQ(cell->getMultiPrice(), 7);
 }
+
+// A five-digit single price moves its stone and text 9 left; a single draw left no times
+// greys its four members.
+TEST_F(GachaFriendNormalTest, AFiveDigitSinglePriceMovesLeftAndNoDrawsLeftGreys) {
+    setBalances(0, 0, 100000);
+    GachaFriendNormal* base = makeCell({gachaEntry(3101, 4, 30, 200, 1)});
+    ASSERT_NE(base, nullptr);
+    const float stoneX = base->getNodePositionX("img_stoneNormal");
+    const float textX = base->getNodePositionX("txt_normal");
+    base->removeFromParent();
+    struct Case {
+        double price;
+        int count;
+        float shift;
+        bool grey;
+    } cases[] = {{9999, 1, 0, false}, {10000, 1, 9, false}, {200, 0, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.price);
+        GachaFriendNormal* cell = makeCell({gachaEntry(3101, 4, 30, c.price, c.count)});
+        ASSERT_NE(cell, nullptr);
+        EXPECT_FLOAT_EQ(cell->getNodePositionX("img_stoneNormal"), stoneX - c.shift);
+        EXPECT_FLOAT_EQ(cell->getNodePositionX("txt_normal"), textX - c.shift);
+        for (const char* member : {"btn_normal", "txt_normal", "img_stoneNormal", "img_sale"})
+            EXPECT_EQ(cell->getObject(member)->getColor() == PartsBaseObj::_color3BGray, c.grey) << member;
+        cell->removeFromParent();
+    }
+}

@@ -10,8 +10,11 @@
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceLimitBreakSkillDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/gacha/GachaBannerPages.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Scene.h"
@@ -289,4 +292,51 @@ TEST_F(GachaMemoryTest, TheFirstRowWithCoversPagesItsPiecesAndTheOthersStayStill
         still->removeFromParent();
     }
     MMemoryPieceDao::destroyInstance();
+}
+
+// A memory piece's page: its name, and its skills at its highest limit break cut to one line
+// ending in an ellipsis; a skill the card skill table lacks keeps "01970"; a piece the
+// table lacks leaves the name empty.
+TEST_F(GachaMemoryTest, AMemoryPageShowsThePiecesSkillsOnOneLine) {
+    MMemoryPiece piece;
+    piece.memoryPieceId = 7;
+    piece.name = "Autumn";
+    MMemoryPieceDao::updateEntity(piece);
+    for (auto [lb, normal, extra] : {std::tuple{0, 900LL, 0LL}, std::tuple{2, 901LL, 902LL}}) {
+        MMemoryPieceLimitBreakSkill row;
+        row.memoryPieceId = 7;
+        row.limitBreakCount = lb;
+        row.normalSkillId = normal;
+        row.extraSkillId = extra;
+        MMemoryPieceLimitBreakSkillDao::updateEntity(row);
+    }
+    MCardSkill skill;
+    skill.skillId = 901;
+    std::string detail;
+    for (int i = 0; i < 40; ++i)
+        detail += "Raises the attack of every prince. ";
+    skill.skillDetail = detail;
+    MCardSkillDao::updateEntity(skill);
+    for (const std::int64_t id : {std::int64_t{7}, std::int64_t{8}}) {
+        SCOPED_TRACE(id);
+        auto* header = dynamic_cast<PartsBase*>(PartsBase::loadUI(gachabanner::kMemoryHeaderLayout));
+        ASSERT_NE(header, nullptr);
+        scene->addChild(header);
+        MGachaCover cover;
+        cover.memoryPieceId = id;
+        gachabanner::fillMemoryHeader(header, cover, "01970");
+        if (id == 7) {
+            EXPECT_EQ(header->getText("txt_memory_name"), "Autumn");
+            const std::string normal = header->getText("normal_skill_label");
+            EXPECT_EQ(normal.find('\n'), std::string::npos) << normal;
+            ASSERT_GE(normal.size(), 3u);
+            EXPECT_EQ(normal.substr(normal.size() - 3), "\u2026") << normal;
+            EXPECT_EQ(detail.rfind(normal.substr(0, normal.size() - 3), 0), 0u) << "the detail's start";
+            EXPECT_EQ(header->getText("extra_skill_label"), text("01970"));
+        } else {
+            EXPECT_EQ(header->getText("txt_memory_name"), "");
+            EXPECT_EQ(header->getText("normal_skill_label"), text("01970"));
+        }
+        header->removeFromParent();
+    }
 }

@@ -694,3 +694,35 @@ TEST_F(GachaPrinceNormalTest, TheDrawsLeftAreShownOnThePartOfTheirEntry) {
         cell->removeFromParent();
     }
 }
+
+// A pickup gacha whose princes are not chosen yet shows only its choose button, with no draw
+// button; once chosen, the draws come back with the button to choose again.
+TEST_F(GachaPrinceNormalTest, AnUnchosenPickupShowsOnlyItsChooseButton) {
+    for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen ? "chosen" : "not chosen");
+        engine::ValueMap master;
+        master["pickupCustomGachaId"] = engine::Value(77);
+        engine::ValueMap pickup;
+        pickup["mPickupCustomGacha"] = engine::Value(master);
+        if (chosen) {
+            engine::ValueMap registered;
+            registered["seqNo"] = engine::Value(1);
+            registered["cardId"] = engine::Value(51);
+            pickup["pickupCustomGachaPrinceList"] =
+                engine::Value(engine::ValueVector{engine::Value(registered)});
+        }
+        GachaPrinceNormal* cell =
+            makeCell({gachaEntry(1101, 2, 1, 30, 1, {{"pickupCustomGachaDto", engine::Value(pickup)}})});
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getNodeVisible("node_normal"), chosen);
+        EXPECT_EQ(cell->getNodeVisible("node_pickup_custom"), !chosen);
+        EXPECT_EQ(cell->getBtnEnable("btn_pickup_custom"), !chosen);
+        EXPECT_EQ(cell->getNodeVisible("node_re_pickup_custom"), chosen);
+        EXPECT_EQ(cell->getBtnEnable("btn_re_pickup_custom"), chosen);
+        if (!chosen) {
+            EXPECT_FALSE(cell->getNodeVisible("node_sequence"));
+            EXPECT_FALSE(cell->getNodeVisible("node_free"));
+        }
+        cell->removeFromParent();
+    }
+}

@@ -270,6 +270,36 @@ TEST_F(FacilityInvestLayerTest, ARefusalsCloseReadsTheGuildFirst) {
     EXPECT_TRUE(manager->types.empty());
 }
 
+// The guild's read after a refused investment refused too: closing its popup frees the screen.
+TEST_F(FacilityInvestLayerTest, AFailedReadAfterAFailedInvestmentFreesTheScreen) {
+    const char* refused = R"({"status":2,"result":{"errorCode":7,"errorMsg":"no","closeAble":true}})";
+    server->setReply("guild/facility/invest", refused);
+    ASSERT_NE(open(), nullptr);
+    server->setReply("guild/organize/refresh", refused);
+    layer->getAddButton(0)->onClickedAddButton(nullptr, 32);
+    investConfirmed();
+    for (const char* path : {"guild/facility/invest", "guild/organize/refresh"}) {
+        SCOPED_TRACE(path);
+        pumpUntil(
+            [&] {
+                PelmoraPopupBase* p = layer->getCurrentPopup();
+                return !guildPaths().empty() && guildPaths().back() == path && p &&
+                       p->getState() == PelmoraPopupBase::kOpen;
+            },
+            20s);
+        PelmoraPopupBase* error = layer->getCurrentPopup();
+        ASSERT_NE(error, nullptr);
+        EXPECT_TRUE(layer->isBusy());
+        const std::vector<std::string> labels = error->getButtonLabels();
+        const auto close = std::find(labels.begin(), labels.end(), "Close");
+        ASSERT_NE(close, labels.end());
+        error->pressButton(static_cast<std::size_t>(close - labels.begin()));
+        frames(20);
+    }
+    pumpUntil([&] { return !layer->isBusy(); }, 5s);
+    EXPECT_FALSE(layer->isBusy());
+}
+
 // The back key on the confirmation is its cancel: the back cue, the popup closed, nothing sent
 // and nothing spent; the next investment asks again.
 TEST_F(FacilityInvestLayerTest, TheBackKeyOnTheConfirmationCancelsWithoutSending) {
