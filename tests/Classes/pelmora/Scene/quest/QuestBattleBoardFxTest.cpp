@@ -397,7 +397,7 @@ TEST_F(QuestBattleBoardFxTest, WithoutTheBoardsDimTheBoardSkillsAreDoneAtOnceAnd
     }
     ConfigPeaceLib* recovery = battle->getPeaceLibWithKind(PIECE_KIND_RECOVERY);
     ASSERT_NE(recovery, nullptr);
-    QuestBattle::ReplaceEntries entries;
+    QuestBattleSkillBoard::ReplaceEntries entries;
     for (const engine::Vec2& cell : cells)
         entries.emplace_back(1, cell);
     const std::map<int, QuestBattle::Cells> byColour = {{1, cells}};
@@ -407,7 +407,8 @@ TEST_F(QuestBattleBoardFxTest, WithoutTheBoardsDimTheBoardSkillsAreDoneAtOnceAnd
         Call call;
     };
     const Case cases[] = {
-        {"replace, marked", [&](auto d) { battle->applySkillReplacePeace(0.1f, cells, recovery, false, 0, d); }},
+        {"replace, marked",
+         [&](auto d) { battle->applySkillReplacePeace(0.1f, cells, recovery, false, 0, d); }},
         {"replace, one by one",
          [&](auto d) { battle->applySkillReplacePeace(0.1f, cells, recovery, false, 7, d); }},
         {"replace by value",
@@ -415,7 +416,8 @@ TEST_F(QuestBattleBoardFxTest, WithoutTheBoardsDimTheBoardSkillsAreDoneAtOnceAnd
              battle->applySkillReplacePeace(
                  0.1f, entries, 7, true, [](PeaceView* p, int) { p->colorType = 4; }, d);
          }},
-        {"multicoloured, marked", [&](auto d) { battle->applySkillReplaceMulticoloredPeace(0.1f, byColour, false, 0, d); }},
+        {"multicoloured, marked",
+         [&](auto d) { battle->applySkillReplaceMulticoloredPeace(0.1f, byColour, false, 0, d); }},
         {"multicoloured, one by one",
          [&](auto d) { battle->applySkillReplaceMulticoloredPeace(0.1f, byColour, false, 7, d); }},
         {"status", [&](auto d) { battle->applySkillStatusPeace(0.1f, cells, 0, 1, d); }},

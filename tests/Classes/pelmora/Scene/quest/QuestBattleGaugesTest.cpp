@@ -10,11 +10,13 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/battle/QuestBattleScoreReport.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Sprite.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
@@ -168,6 +170,8 @@ TEST_F(QuestBattleGaugesTest, TheScreensSetUpMakesTheFeverBarTheCountdownParentA
     const std::vector<std::string> oldPaths = files->getSearchPaths();
     const char* src = std::getenv("PELMORA_SOURCE_DIR");
     files->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+    engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("PartsBase", PartsBaseLoader::loader());
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
     std::vector<unsigned char> rgba(20 * 4 * 4, 255);
     engine::Image image;
     ASSERT_TRUE(image.initWithRawData(rgba.data(), 20, 4));
@@ -190,5 +194,7 @@ TEST_F(QuestBattleGaugesTest, TheScreensSetUpMakesTheFeverBarTheCountdownParentA
     EXPECT_EQ(battle->feverTextContainer()->getParent(), battle.get());
     EXPECT_EQ(battle->feverTextContainer()->getLocalZOrder(), 34);
     EXPECT_FALSE(battle->feverTextContainer()->isVisible());
+    engine::NodeLoaderLibrary::destroyInstance();
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
     files->setSearchPaths(oldPaths);
 }

@@ -80,10 +80,6 @@ public:
         _panelEraseDataList.push_back(record);
         _panelEraseTurn = turn;
     }
-    void setLastRecordCounts(int n) {
-        for (int& count : _panelEraseDataList.back().erasedCount)
-            count = n;
-    }
     int panelEraseTurn() const { return _panelEraseTurn; }
     bool timeScaleFixed() const { return _timeScaleFixed; }
     engine::Node* princeBonus() const { return _princeBonusNode.get(); }
@@ -429,16 +425,14 @@ TEST_F(QuestBattleUnitsTest, ScoreFlightsConsumeTheRecordsUpToTheTurnAndCallDone
 // A prince's mission points past what an int holds count at the limit: the score grows,
 // never drops through a wrapped sum.
 TEST_F(QuestBattleUnitsTest, MissionPointsPastTheIntLimitCountAtTheLimit) {
-    battle->addPrince(princeData(100, 2000000000, 10));
-    for (int turn : {1, 2}) {
-        battle->addRecord(turn, 3);
-        battle->setLastRecordCounts(5);
-    }
-    const float sum = battle->calcMissionAttackPoint(battle->getPlayerList()[0], 2);
-    ASSERT_GT(sum, 4.0e9f);
+    battle->addPrince(princeData(100, 50, 10));
+    battle->addRecord(1, 3);
+    // The skills' own points at the limit: as a float the sum is 2^31, one past it.
+    battle->princeScore(battle->getPlayerList()[0]) = std::numeric_limits<int>::max();
+    ASSERT_GT(battle->calcMissionAttackPoint(battle->getPlayerList()[0], 1), 2.0e9f);
     const std::int64_t before = battle->getScore();
     int done = 0;
-    battle->runScoreAddSkillPeaceAnimation(2, [&done] { ++done; });
+    battle->runScoreAddSkillPeaceAnimation(1, [&done] { ++done; });
     frames(60);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(battle->getScore(), before + std::numeric_limits<int>::max());
