@@ -826,3 +826,25 @@ TEST_F(QuestBattleUnitsTest, TheGuideCountShowsEachStepsLength) {
     frames(120);
     EXPECT_TRUE(numbers().empty());
 }
+
+// The simple battle-start cut-in: a layout that does not load calls back at once; a part sits
+// at z-order 34 under its tag, calls back when its animation ends and then leaves.
+TEST_F(QuestBattleUnitsTest, TheSimpleStartCutInCallsBackAtOnceWithoutItsPartAndElseAtTheEnd) {
+    int done = 0;
+    battle->showBattleStartCutInSimply("ccbi/parts/quest/animationText/NoSuchPart", 10017,
+                                       [&done] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(battle->getChildByTag(10017), nullptr);
+
+    battle->showBattleStartCutInSimply("ccbi/parts/quest/animationText/QuestFinalBattle", 10017,
+                                       [&done] { ++done; });
+    engine::Node* part = battle->getChildByTag(10017);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->getLocalZOrder(), 34);
+    EXPECT_EQ(done, 1);
+    for (int i = 0; i < 900 && done == 1; ++i)
+        frames(1);
+    EXPECT_EQ(done, 2);
+    frames(2);
+    EXPECT_EQ(battle->getChildByTag(10017), nullptr);
+}
