@@ -164,7 +164,7 @@ int QuestMonster::getStrength() const {
 }
 
 float QuestMonster::getDefense() const {
-    const int base = _config ? static_cast<int>(_config->getDefense()) : 0;
+    const int base = _config ? saturate::clamp<int>(_config->getDefense()) : 0;
     return static_cast<float>(QuestSkill::correct(base, 1, _skillCorrect));
 }
 

@@ -62,15 +62,16 @@ bool TurnTimer::isShowHint() const {
 }
 
 int TurnTimer::getRemainingFrames() const {
-    return static_cast<int>(std::floor(remainingFrames));
+    // A clamped skill turn time (INT_MAX frames) is 2^31 as a float: clamped, not converted.
+    return saturate::clamp<int>(std::floor(remainingFrames));
 }
 
 int TurnTimer::getTotalFrames() const {
-    return turnFrames + (inFever ? feverExtensionFrames : 0);
+    return saturate::add(turnFrames, inFever ? feverExtensionFrames : 0);
 }
 
 int TurnTimer::getRemainingSecondsForCountdownClock() const {
-    const int frames = std::min(getRemainingFrames() + 1, getTotalFrames());
+    const int frames = std::min(saturate::add(getRemainingFrames(), 1), getTotalFrames());
     return static_cast<int>(std::ceil(frames / static_cast<double>(kFps)));
 }
 

@@ -75,6 +75,7 @@ QuestBattle::QuestBattle() : _battleMemberLogicManager(BattleMemberLogicManager:
 }
 
 QuestBattle::~QuestBattle() {
+    releaseLayoutMembers();
     ConfigSectionTutorial::clearDelegate(this);
     if (_puzzleMissionLogic) {
         _puzzleMissionLogic->removeClearedObserver(this);
@@ -103,7 +104,9 @@ QuestBattle::~QuestBattle() {
             if (system) system->release();
         pool.clear();
     }
-    // The battle's pictures and effects leave the caches with it.
+    // The battle's pictures and effects leave the caches with it: its views go first, else
+    // their textures are still in use when the unused ones are removed.
+    removeAllChildrenWithCleanup(true);
     if (engine::Director::hasInstance()) PurgeUtil::purgeCachedDataWithoutFont();
 }
 
@@ -247,6 +250,13 @@ const QuestBattle::MemberRow* QuestBattle::memberRows(std::size_t* count) {
     static_assert(std::size(kRows) <= kMemberRowsMax);
     *count = std::size(kRows);
     return kRows;
+}
+
+void QuestBattle::releaseLayoutMembers() {
+    std::size_t count = 0;
+    const MemberRow* rows = memberRows(&count);
+    for (std::size_t i = 0; i < count; ++i)
+        rows[i].assign(*this, nullptr);
 }
 #undef QUEST_BATTLE_OPTIONAL_MEMBER
 #undef QUEST_BATTLE_MEMBER

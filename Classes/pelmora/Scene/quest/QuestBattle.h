@@ -516,6 +516,7 @@ protected:
     // Slot index 0-5; null past the six.
     struct MemberRow;
     static const MemberRow* memberRows(std::size_t* count);
+    void releaseLayoutMembers();
     static constexpr std::size_t kMemberRowsMax = 96;
     std::bitset<kMemberRowsMax> _offeredMembers; // rows the layout offered, taken or reported
     engine::RefPtr<engine::Node>* skillPeaceSlot(int index);
@@ -532,8 +533,6 @@ protected:
     engine::RefPtr<PartsBase> _startRing;
     engine::RefPtr<engine::Node> _guardSkillFrameLeft, _guardSkillFrameRight, _frameSideTop, _frameSideLeft,
         _frameSideRight, _frameEdgeLeft, _frameEdgeRight;
-    engine::Node* _feverTextContainer = nullptr;
-    PartsBase* _feverTextParts = nullptr;
     DebugPrimitive* _debugPrimitive = nullptr;
     std::deque<QueueStep> _actionQueue;
     int _savedPixelFormat = 0;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <random>
 
 #include "Classes/pelmora/battle/PeaceView.h"
@@ -665,12 +666,11 @@ ChainJudgement judgeChain(const Pieces& boardPieces, const ChainInput& input) {
         }
         chain = std::move(expanded);
         sweep.clear();
+        judged.expandedChain = chain;
     }
     judged.eraseSet = chain;
     judged.eraseSet.insert(judged.eraseSet.end(), sweep.begin(), sweep.end());
-    // Ordered by id, which does not change from run to run as addresses do.
-    std::stable_sort(judged.eraseSet.begin(), judged.eraseSet.end(),
-                     [](const PeaceView* a, const PeaceView* b) { return a->getID() < b->getID(); });
+    std::stable_sort(judged.eraseSet.begin(), judged.eraseSet.end(), std::less<const PeaceView*>());
     Pieces unique;
     for (PeaceView* piece : judged.eraseSet) {
         if (std::find(unique.begin(), unique.end(), piece) == unique.end()) unique.push_back(piece);

@@ -95,8 +95,10 @@ struct ChainJudgement {
     bool accepted = false;
     int rainbowCount = 0;
     int tracedLength = 0;
-    // Chain after the rainbow expansion, then the sweep, ordered by piece id.
+    // Chain after the rainbow expansion, then the sweep, ordered by object address.
     Pieces eraseSet;
+    // With a rainbow piece: the rainbow pieces, then the pieces the expansion added.
+    Pieces expandedChain;
     std::array<int, 6> rainbowErasePeaceCount{};
 };
 struct ChainInput {

@@ -120,7 +120,7 @@ void QuestBattleStageMission::runScoreAddSkillPeaceAnimation(int upToTurn, Done 
             meter && numScore() && numScore()->getParent() ? meter->clonePartsAttackPoint() : nullptr;
         if (!clone) {
             gauges().setNumScoreWithAnim(gauges().getScore(),
-                                         static_cast<std::int64_t>(static_cast<int>(sum)), 0.5f, true);
+                                         static_cast<std::int64_t>(saturate::clamp<int>(sum)), 0.5f, true);
             continue;
         }
         engine::Node* scoreParent = numScore()->getParent();
@@ -138,7 +138,7 @@ void QuestBattleStageMission::runScoreAddSkillPeaceAnimation(int upToTurn, Done 
         clone->runAnimationsForSequenceNamed("score", 0);
         const bool first = !flown;
         flown = true;
-        const std::int64_t points = static_cast<std::int64_t>(static_cast<int>(sum));
+        const std::int64_t points = static_cast<std::int64_t>(saturate::clamp<int>(sum));
         auto land = [this, clone, first, done, aim, scoreParent] {
             if (first) {
                 if (PartsBase* landing = DispUtils::PartsLoadUI(scoreParent, kPointLanding, nullptr))

@@ -482,8 +482,7 @@ void QuestBattleChain::removeHilightLineFrom(const engine::Vec2& cell) {
 
 // ---- judgement ----
 
-void QuestBattleChain::doResultJudge() {
-    _judgedPeaceCount = 0;
+int QuestBattleChain::doResultJudge() {
     PeaceView* head = _lastSelectedPeace;
     if (_soulCount > 0) {
         soul().moveSoul(head ? head->getPosition() : engine::Vec2::ZERO);
@@ -512,7 +511,13 @@ void QuestBattleChain::doResultJudge() {
         for (PeaceView* piece : board().getPeaceViewList()) {
             if (piece && piece->isSelected()) piece->setSelected(false);
         }
-        return;
+        return 0;
+    }
+    if (judged.rainbowCount >= 1) {
+        // The widened chain is the chain from here on: the streak, the chain counter and the
+        // erased-id records read it, and the emptied sweep is recorded no more.
+        _selectedPeaceList = judged.expandedChain;
+        _subSelectedPeaceList.clear();
     }
     for (int c = 0; c < 6; ++c)
         _rainbowErasePeaceCount[c] = judged.rainbowErasePeaceCount[static_cast<size_t>(c)];
@@ -597,12 +602,11 @@ void QuestBattleChain::doResultJudge() {
         if (judged.tracedLength > 0)
             getPuzzleMissionLogic()->recordValue(PUZZLE_MEASUREMENT_ERASURE_SIZE, judged.tracedLength);
     }
-    _judgedPeaceCount = handled;
+    return handled;
 }
 
 void QuestBattleChain::doCheckResultAction() {
-    doResultJudge();
-    if (_judgedPeaceCount <= 0) return;
+    if (doResultJudge() <= 0) return;
     deselectGroup();
     bool hasRainbow = false;
     for (const PeaceView* piece : _selectedPeaceList)

@@ -22,7 +22,7 @@ public:
 
     // --- tracing and judgement ---
     virtual void showReadyEffect();
-    virtual void doResultJudge();
+    virtual int doResultJudge();
     void resetSelectPeaceState();
     bool touchBeganOnBoard(const engine::Vec2& point);
     void touchMovedOnBoard(const engine::Vec2& point);
@@ -134,8 +134,6 @@ protected:
     // Automatic play is on (its mode is not off).
     virtual bool isAutoPlaying() const = 0;
 
-    // Pieces the last judgement handled (0: the chain was rejected).
-    int _judgedPeaceCount = 0;
     bool _aiEnabled = false;
     int _chainCounter = 0;
     int _erasePeaceCount[6] = {};

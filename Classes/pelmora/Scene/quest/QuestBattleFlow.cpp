@@ -299,6 +299,11 @@ void QuestBattle::setupQuestView() {
         _debugPrimitive->setLocalZOrder(kDebugPrimitiveZOrder);
     }
     setupHeadUpDisplay();
+    setupFeverText();
+    if (!_countdownParent) {
+        _countdownParent = engine::Node::create();
+        addChild(_countdownParent.get());
+    }
     ensurePieceBoard();
     setupRenderEffectNode();
     saveBoardBasePositions();
@@ -329,6 +334,7 @@ void QuestBattle::setupHeadUpDisplay() {
     }
     _feverLevel = 0;
     _displayFeverLevel = 0;
+    updateFeverMeterImage(0, true);
     // The fever frames show only while a fever runs.
     if (_partsFeverFrame) {
         hideEffectAction(_partsFeverFrame.get());

@@ -221,9 +221,14 @@ bool QuestBattleFlowCutIn::showCutIn(int cutInId, CutInCallback callback, float)
         PelmoraSoundManager::getInstance()->stopBGMNoWait(false);
         execDelay(0.2f, [this, finish, cutInId] {
             QuestBossBattleStartCutIn* cutIn = QuestBossBattleStartCutIn::create(finish);
-            if (cutIn) cutIn->setStepInfo(currentStageIndex(), getStageNum());
-            addCutIn(cutIn, cutInId);
-            if (!PelmoraAppConfig::getAsBool(APP_CONFIG_CHINESIZE, false)) display().setAlertMode(true);
+            if (cutIn) {
+                cutIn->setVisible(true);
+                cutIn->setStepInfo(currentStageIndex(), getStageNum());
+                screenLayer()->addChild(cutIn, kCutInZOrder, cutInId);
+            }
+            // The alert look is set before the cut-in starts; the setting switches it off.
+            display().setAlertMode(!PelmoraAppConfig::getAsBool(APP_CONFIG_CHINESIZE, false));
+            if (cutIn) cutIn->start();
             PelmoraSoundManager::getInstance()->playSE("13007", false);
         });
         return true;
@@ -357,24 +362,27 @@ void QuestBattleFlowCutIn::showSkillCutIn(int cutInId, CutInCallback done) {
     addCutIn(cutIn, cutInId);
 }
 
+void QuestBattleFlowCutIn::setupFeverText() {
+    if (_feverTextContainer) return;
+    _feverTextParts = loadPart(kFeverText);
+    if (!_feverTextParts) return;
+    _feverTextParts->stopAllActions();
+    _feverTextParts->setVisible(false);
+    _feverTextContainer = engine::Node::create();
+    _feverTextContainer->setVisible(false);
+    _feverTextContainer->addChild(_feverTextParts);
+    screenLayer()->addChild(_feverTextContainer.get(), kCutInZOrder);
+}
+
 void QuestBattleFlowCutIn::showFeverCutIn(CutInCallback done) {
-    if (!_feverCutInNode) {
-        _feverCutInNode = engine::Node::create();
-        _feverCutInNode->setVisible(false);
-        screenLayer()->addChild(_feverCutInNode.get(), kCutInZOrder);
-        _feverCutInParts = loadPart(kFeverText);
-        if (_feverCutInParts) {
-            _feverCutInParts->setVisible(false);
-            _feverCutInNode->addChild(_feverCutInParts);
-        }
-    }
-    if (!_feverCutInParts) {
+    setupFeverText();
+    if (!_feverTextParts) {
         // The banner comes with the app's layouts; without it the fever starts at once.
         if (done) done(0);
         return;
     }
-    engine::Node* node = _feverCutInNode.get();
-    PartsBase* part = _feverCutInParts;
+    engine::Node* node = _feverTextContainer.get();
+    PartsBase* part = _feverTextParts;
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const float f = QuestBattleIds::getFrameRateForCocosAction();
     const float o = (visible.width - 320) * 0.5f;

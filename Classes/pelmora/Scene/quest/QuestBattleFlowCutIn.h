@@ -35,6 +35,8 @@ public:
     void presentTapClosingPart(PartsBase* part, int tag, CutInCallback done);
     void showSkillCutIn(int cutInId, CutInCallback done);
     void showFeverCutIn(CutInCallback done);
+    // The fever banner and its hidden holder, made once with the screen.
+    void setupFeverText();
     void showBoostItemCutIn(CutInCallback done);
     void doPuzzleMissionResultAfterConnectionEnd(Done then);
     // Entry: every cut-in and part the battle will show is built once, so the first showing
@@ -48,6 +50,6 @@ protected:
     virtual engine::LayerColor* dimLayer() const = 0;
     virtual void setupReadyMode() = 0;
 
-    engine::RefPtr<engine::Node> _feverCutInNode;
-    PartsBase* _feverCutInParts = nullptr; // a child of _feverCutInNode
+    engine::RefPtr<engine::Node> _feverTextContainer;
+    PartsBase* _feverTextParts = nullptr; // a child of _feverTextContainer
 };

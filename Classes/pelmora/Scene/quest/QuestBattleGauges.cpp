@@ -65,8 +65,9 @@ void QuestBattleGauges::updateFeverLevel(bool immediate) {
 
 void QuestBattleGauges::updateFeverMeterImage(float rate, bool immediate) {
     if (!_feverMeterTimer && feverMeter() && feverMeter()->getParent()) {
-        // The gauge image becomes the bar that shows the level; this layout's gauge is a
-        // horizontal strip, so it fills from the left rather than from the bottom.
+        // The gauge image becomes the bar that shows the level. The layout's gauge is a wide,
+        // low strip (300 × 12): filled from the bottom it would show its whole length at any
+        // level, so it fills from the left.
         engine::Sprite* bar = engine::Sprite::createWithTexture(feverMeter()->getTexture());
         engine::ProgressTimer* timer = bar ? engine::ProgressTimer::create(bar) : nullptr;
         if (timer) {

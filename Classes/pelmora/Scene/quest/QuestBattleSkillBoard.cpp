@@ -140,8 +140,10 @@ void QuestBattleSkillBoard::closeSkillMarksLater(Done done) {
 
 void QuestBattleSkillBoard::applySkillReplacePeace(float delay, const Cells& cells, ConfigPeaceLib* lib,
                                                    bool enhanced, int effectId, Done done) {
-    // Without the board's dim layer only the marks are missing: the pieces still change (here
-    // and in the two members below), else a skill the player fired would change nothing.
+    if (!puzzleBoardDim()) {
+        if (done) done();
+        return;
+    }
     chain().resetHintMode();
     if (effectId != 0 && !cells.empty()) {
         const float step = 0.6f / static_cast<float>(cells.size());
@@ -189,7 +191,7 @@ void QuestBattleSkillBoard::applySkillReplacePeace(float delay, const Cells& cel
 
 void QuestBattleSkillBoard::applySkillReplacePeace(float delay, const ReplaceEntries& entries, int effectId,
                                                    bool quake, ReplaceChange perPiece, Done done) {
-    if (!perPiece) {
+    if (!perPiece || !puzzleBoardDim()) {
         if (done) done();
         return;
     }
@@ -240,6 +242,10 @@ void QuestBattleSkillBoard::applySkillReplacePeace(float delay, const ReplaceEnt
 void QuestBattleSkillBoard::applySkillReplaceMulticoloredPeace(float delay,
                                                                const std::map<int, Cells>& cellsByColour,
                                                                bool enhanced, int effectId, Done done) {
+    if (!puzzleBoardDim()) {
+        if (done) done();
+        return;
+    }
     chain().resetHintMode();
     if (effectId != 0 && !cellsByColour.empty()) {
         for (int colour = 0; colour <= 5; ++colour) {
@@ -522,13 +528,12 @@ void QuestBattleSkillBoard::applySkillEraseBombPeace(float delay, const char* so
     }
     const DebugParam* table = getDebugParam() ? getDebugParam() : DebugParam::getInstance();
     const float b = table ? table->getAsFloat("BOMB_PEACE_ERASE_DELAY") : 1.15f;
-    // The blast set by piece id, so the order does not depend on where pieces live in memory.
-    std::map<int, engine::Vec2> blast;
+    std::map<const PeaceView*, engine::Vec2> blast;
     Cells bombCells;
     for (const PeaceView* bomb : bombs) {
         bombCells.push_back(cellOf(bomb));
         for (const PeaceView* piece : board().getBombRangePeaceList(bomb))
-            blast.emplace(piece->getID(), cellOf(piece));
+            blast.emplace(piece, cellOf(piece));
     }
     if (isPuzzleMissionBattle() && getQuestMode() == QUEST_MODE_TURN_RESULT) blast.clear();
     Cells blastCells;

@@ -157,7 +157,7 @@ void QuestBattleViewRing::appearRingPeace(const engine::Vec2& cell, Done done) {
         panel->runAction(engine::Sequence::create(
             engine::Spawn::create(
                 engine::EaseCubicActionInOut::create(engine::MoveTo::create(0.5f, to)),
-                engine::Repeat::create(engine::OrbitCamera::create(0.1f, 1, 0, 0, 180, 90, 0), 4),
+                engine::Repeat::create(engine::OrbitCamera::create(0.1f, 1, 0, 0, 180, 0, 0), 4),
                 engine::ScaleTo::create(0.5f, 1)),
             engine::CallFunc::create(arrive), engine::RemoveSelf::create()));
     };

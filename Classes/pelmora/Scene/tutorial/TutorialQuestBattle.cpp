@@ -185,17 +185,17 @@ void TutorialQuestBattleCommon::skipGuideMessage() {
     goToRow(row);
 }
 
-void TutorialQuestBattleCommon::doResultJudge() {
-    QuestBattle::doResultJudge();
+int TutorialQuestBattleCommon::doResultJudge() {
+    const int handled = QuestBattle::doResultJudge();
     const tutorial::GuideRow* row = currentGuideRow();
     // An accepted trace is the step's action; the next step follows.
-    if (!row || !isTraceRow(*row) || _judgedPeaceCount <= 0 || _traceDone) return;
+    if (!row || !isTraceRow(*row) || handled <= 0 || _traceDone) return handled;
     if (static_cast<std::size_t>(_guideRow) + 1 < _guideCount && isTraceRow(_guide[_guideRow + 1])) {
         // The next trace belongs to the same turn.
         nameGuidePieces({});
         advanceGuideRow();
         resetTutorialParts();
-        return;
+        return handled;
     }
     // The turn plays out first; the guide goes on at the next ready board. An arrow row
     // that follows is shown while the turn plays.
@@ -205,6 +205,7 @@ void TutorialQuestBattleCommon::doResultJudge() {
     if (static_cast<std::size_t>(_guideRow) + 1 < _guideCount && isArrowRow(_guide[_guideRow + 1]))
         advanceGuideRow();
     resetTutorialParts();
+    return handled;
 }
 
 void TutorialQuestBattleCommon::stepArrowRowsWithTheTurn() {

@@ -33,7 +33,7 @@ public:
     // Adds the guide's row and what it waits for ("tap", "trace", "battle", "end").
     void dumpProperties(engine::DumpWriter& out) const override;
     int executeCommand(int command, void* argument) override;
-    void doResultJudge() override;
+    int doResultJudge() override;
     bool writesResumeData() const override { return false; }
     void showReadyEffect() override;
     void render(float dt) override;

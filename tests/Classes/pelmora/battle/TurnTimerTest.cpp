@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/base/Clock.h"
 
 namespace {
@@ -79,6 +81,33 @@ TEST_F(TurnTimerTest, HintAfterTwoSecondsWithoutAClear) {
     EXPECT_TRUE(timer.isShowHint());
     timer.logClearPiece();
     EXPECT_FALSE(timer.isShowHint());
+}
+
+// A skill's turn time past INT_MAX / 30 s is kept at INT_MAX frames; the frames left, the
+// total with a fever's extension and the countdown stay at the limit, never wrap.
+TEST_F(TurnTimerTest, AHugeTurnTimeStaysAtTheLimit) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        const char* name;
+        double turn, extension;
+        bool fever;
+    };
+    const Case cases[] = {
+        {"turn at the limit", 1e12, 4, false},
+        {"fever on top of it", 1e12, 4, true},
+        {"extension at the limit", 10, 1e12, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TurnTimer timer(c.turn, 4, c.extension);
+        if (c.fever) timer.startFever();
+        tick(timer, 1.0);
+        EXPECT_GT(timer.getRemainingFrames(), kMax / 2);
+        EXPECT_EQ(timer.getTotalFrames(), c.fever ? kMax : TurnTimer::secondsToFrames(c.turn));
+        EXPECT_GT(timer.getRemainingTime(), 1e6);
+        EXPECT_GT(timer.getRemainingSecondsForCountdownClock(), 1000000);
+        EXPECT_GT(timer.getRemainingRate(), 0.0f);
+    }
 }
 
 TEST(TurnTimerFramesTest, SecondsRoundDown) {

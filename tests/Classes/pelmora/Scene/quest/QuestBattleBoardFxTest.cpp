@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -380,4 +382,56 @@ TEST_F(QuestBattleBoardFxTest, TheFastEraseTakesOnePieceAtATimeEachUnderAMaskTha
     }
     engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskHolderImage);
     engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskImage);
+}
+
+// Without the board's dim every board-changing member reports done at once and leaves the
+// pieces as they were, whichever road (marked or one by one) it would have taken.
+TEST_F(QuestBattleBoardFxTest, WithoutTheBoardsDimTheBoardSkillsAreDoneAtOnceAndChangeNothing) {
+    fillNewBoard();
+    ASSERT_EQ(battle->_puzzleBoardDim, nullptr);
+    std::vector<engine::Vec2> cells;
+    std::vector<int> before;
+    for (const PeaceView* p : battle->getPeaceViewList()) {
+        if (cells.size() < 3) cells.emplace_back(static_cast<float>(p->column), static_cast<float>(p->row));
+        before.push_back(p->kind * 10 + p->colorType);
+    }
+    ConfigPeaceLib* recovery = battle->getPeaceLibWithKind(PIECE_KIND_RECOVERY);
+    ASSERT_NE(recovery, nullptr);
+    QuestBattleSkillBoard::ReplaceEntries entries;
+    for (const engine::Vec2& cell : cells)
+        entries.emplace_back(1, cell);
+    const std::map<int, QuestBattle::Cells> byColour = {{1, cells}};
+    using Call = std::function<void(QuestBattle::Done)>;
+    struct Case {
+        const char* name;
+        Call call;
+    };
+    const Case cases[] = {
+        {"replace, marked",
+         [&](auto d) { battle->applySkillReplacePeace(0.1f, cells, recovery, false, 0, d); }},
+        {"replace, one by one",
+         [&](auto d) { battle->applySkillReplacePeace(0.1f, cells, recovery, false, 7, d); }},
+        {"replace by value",
+         [&](auto d) {
+             battle->applySkillReplacePeace(
+                 0.1f, entries, 7, true, [](PeaceView* p, int) { p->colorType = 4; }, d);
+         }},
+        {"multicoloured, marked",
+         [&](auto d) { battle->applySkillReplaceMulticoloredPeace(0.1f, byColour, false, 0, d); }},
+        {"multicoloured, one by one",
+         [&](auto d) { battle->applySkillReplaceMulticoloredPeace(0.1f, byColour, false, 7, d); }},
+        {"status", [&](auto d) { battle->applySkillStatusPeace(0.1f, cells, 0, 1, d); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int done = 0;
+        c.call([&done] { ++done; });
+        EXPECT_EQ(done, 1);
+        frames(90);
+        EXPECT_EQ(done, 1);
+        std::vector<int> after;
+        for (const PeaceView* p : battle->getPeaceViewList())
+            after.push_back(p->kind * 10 + p->colorType);
+        EXPECT_EQ(after, before);
+    }
 }

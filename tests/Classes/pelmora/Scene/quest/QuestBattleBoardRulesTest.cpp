@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -382,12 +383,12 @@ TEST_F(QuestBattleBoardRulesTest, TwelvePiecesMakeTwoBombs) {
         bombs += chain[i]->isSwitchBombMode() ? 1 : 0;
     }
     EXPECT_EQ(bombs, 2);
-    // The erase set follows piece ids, whatever the tracing order.
+    // The erase set follows the objects' order, whatever the tracing order.
     Pieces reversed(chain.rbegin(), chain.rend());
     input.chain = reversed;
     const ChainJudgement again = judgeChain(pieces, input);
     for (size_t i = 1; i < again.eraseSet.size(); ++i) {
-        EXPECT_LT(again.eraseSet[i - 1]->getID(), again.eraseSet[i]->getID());
+        EXPECT_TRUE(std::less<const PeaceView*>()(again.eraseSet[i - 1], again.eraseSet[i]));
     }
 }
 
@@ -417,6 +418,9 @@ TEST_F(QuestBattleBoardRulesTest, RainbowsWidenToTheColourOrTheBoard) {
     EXPECT_EQ(widened.eraseSet.size(), static_cast<size_t>(blue + 1));
     EXPECT_EQ(widened.rainbowErasePeaceCount[1], blue - 1);
     EXPECT_FALSE(blueOne->isSwitchBombMode()); // a rainbow chain makes no bombs
+    // The chain from here on: the rainbow, then every blue piece of the board.
+    ASSERT_EQ(widened.expandedChain.size(), static_cast<size_t>(blue + 1));
+    EXPECT_EQ(widened.expandedChain.front(), rainbow);
 
     PeaceView* second = pieces[1];
     second->kind = PIECE_KIND_RAINBOW;

@@ -5,6 +5,7 @@
 // pieces' bursts play the sheet's frames together.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -174,6 +175,40 @@ TEST_F(QuestBattleChainTest, EntrainmentTakesAChainOfTwoWithARainbow) {
     battle->touchMovedOnBoard(pos(0, 2));
     EXPECT_EQ(battle->sweep().size(), 3u); // (1, 1), (1, 3) and (0, 4)
     EXPECT_TRUE(at(0, 4)->isSelected());
+}
+
+// A rainbow widens the chain to every red piece of the board and empties the sweep: the
+// records take what was erased, not what was traced, and the chain counter's place is the
+// widened chain's last piece.
+TEST_F(QuestBattleChainTest, ARainbowChainRecordsEveryPieceOfItsColourAndNoneOfTheSweep) {
+    config->isPuzzleMission = true;
+    giveCharges(kEntrainment, 1);
+    load();
+    at(0, 2)->kind = PIECE_KIND_RAINBOW;
+    std::vector<int> reds;
+    for (const PeaceView* p : battle->getPeaceViewList())
+        if (p->colorType == 0) reds.push_back(p->getID());
+    ASSERT_GE(reds.size(), 5u);
+    const int swept = at(1, 1)->getID();
+    const int sweptColour = at(1, 1)->colorType;
+    ASSERT_TRUE(battle->touchBeganOnBoard(pos(0, 0)));
+    battle->touchMovedOnBoard(pos(0, 2));
+    ASSERT_FALSE(battle->sweep().empty());
+    battle->touchEndedOnBoard(pos(0, 2));
+    EXPECT_TRUE(battle->sweep().empty());
+    auto sorted = [](std::vector<int> ids) {
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    EXPECT_EQ(sorted(battle->getErasedPeaceIdList()[0]), sorted(reds));
+    const std::vector<int>& other = battle->getErasedPeaceIdList()[sweptColour];
+    EXPECT_EQ(std::count(other.begin(), other.end(), swept), 0);
+    ASSERT_EQ(battle->getPanelEraseDataList().size(), 1u);
+    EXPECT_EQ(sorted(battle->getPanelEraseDataList()[0].erasedIds[0]), sorted(reds));
+    EXPECT_TRUE(battle->getPanelEraseDataList()[0].erasedIds[sweptColour].empty());
+    // The judgement's answer is the number of pieces it handled; a refused chain gives 0.
+    frames(60);
+    EXPECT_EQ(battle->doResultJudge(), 0);
 }
 
 TEST_F(QuestBattleChainTest, FlickTakesTheStraightLineInTheFingersDirection) {

@@ -20,7 +20,9 @@
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
@@ -40,6 +42,7 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/SceneDump.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
@@ -74,6 +77,8 @@ void putSkill(std::int64_t id, int phase, const char* name, const std::vector<Sk
 // The battle with its finish command recorded instead of sent, its quest clears counted.
 struct RecordingBattle : QuestBattle {
     static RecordingBattle* create() { return engine::createAutoreleased<RecordingBattle>(); }
+    using QuestBattle::_alertBackLayer;
+    using QuestBattle::_puzzleBoardDim;
     std::vector<int> commands;
     std::vector<int> cutIns;
     bool showCutIn(int cutInId, CutInCallback callback, float delay) override {
@@ -620,6 +625,9 @@ TEST_F(QuestBattleEnemyTest, StageStartRecordsPlayBySlotThenTypeAndBombsAllAtOnc
        [this] { battle->beginPlayerStageStartSkillEffectAllAtOnce(); });
     const int ones = count("ViewEventEndPlayerStageSkillEffectOne");
     const int done = count("ViewEventEndPlayerStageSkillEffectAllAtOnce");
+    // The board skills mark their cells on the board's dim, as the shipped layout has it.
+    recording->_puzzleBoardDim = engine::Sprite::create();
+    battle->addChild(recording->_puzzleBoardDim.get());
     const int bombsBefore = battle->getBombPeaceNum();
     ASSERT_EQ(battle->getPeaceViewList().size(), 39u);
     ASSERT_NE(battle->getPeaceLibWithKind(2), nullptr);
@@ -850,6 +858,43 @@ TEST_F(QuestBattleEnemyTest, ThePiecesSlideInWithTheStageStepCutIn) {
     for (int i = 0; i < 600 && counted(steps) == 0; ++i)
         frames(1);
     EXPECT_EQ(counted(steps), 1);
+}
+
+// The boss cut-in comes 0.2 s after its call, and with it the alert look: switched on, or
+// switched off when app setting 125 is true.
+TEST_F(QuestBattleEnemyTest, TheBossCutInSwitchesTheAlertOnOrOffBySetting125) {
+    struct Case {
+        const char* setting; // none: no row
+        bool alertBefore, alertAfter;
+    };
+    const Case cases[] = {
+        {nullptr, false, true}, {"0", false, true}, {"1", true, false}, {"true", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting ? c.setting : "none");
+        if (battle) battle->removeFromParent();
+        MAppConfigDao::destroyInstance();
+        if (c.setting) {
+            MAppConfig row;
+            row.name = PelmoraAppConfig::getConfigKeyString(APP_CONFIG_CHINESIZE);
+            row.val = c.setting;
+            MAppConfigDao::updateEntity(row);
+        }
+        enter();
+        recording->_alertBackLayer = engine::LayerColor::create(engine::Color4B(255, 0, 0, 255));
+        battle->addChild(recording->_alertBackLayer.get());
+        recording->_alertBackLayer->setVisible(c.alertBefore);
+        int ended = 0;
+        ASSERT_TRUE(battle->showCutIn(
+            QuestBattle::CUTIN_BOSS_BATTLE, [&ended](int) { ++ended; }, 0));
+        seconds(0.1f);
+        EXPECT_EQ(recording->_alertBackLayer->isVisible(), c.alertBefore); // 0.2 s to go
+        seconds(0.15f);
+        EXPECT_EQ(recording->_alertBackLayer->isVisible(), c.alertAfter);
+        for (int i = 0; i < 900 && ended == 0; ++i)
+            frames(1);
+        EXPECT_EQ(ended, 1);
+    }
+    MAppConfigDao::destroyInstance();
 }
 
 // The boost-item banner opens only the first stage of a puzzle mission that took boosts: 1.5 s

@@ -1,16 +1,23 @@
 // The fever gauge and the score label of a battle header.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/battle/QuestBattleScoreReport.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Sprite.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
 #include "tests/support/EngineFixture.h"
@@ -33,6 +40,10 @@ public:
     void giveScoreLabel(engine::Label* label) { _numScore = label; }
     bool inFever() const { return _groupSelect; }
     engine::ProgressTimer* meterTimer() const { return _feverMeterTimer.get(); }
+    void giveFeverBack(engine::Node* node) { _feverBackLayer = node; }
+    engine::Node* countdownParent() const { return _countdownParent.get(); }
+    engine::Node* feverTextContainer() const { return _feverTextContainer.get(); }
+    PartsBase* feverTextParts() const { return _feverTextParts; }
 };
 } // namespace
 
@@ -150,4 +161,40 @@ TEST_F(QuestBattleGaugesTest, ScoreModeReportHoldsTheStageTotalBeforeItOpens) {
     config->scoreModeInfo.isScoreMode = false;
     EXPECT_EQ(battle->createScoreReport(0, [&](int) { ++nexts; }), nullptr);
     EXPECT_EQ(nexts, before + 1);
+}
+
+// The screen's set-up makes the gauge's bar at 0 percent in place of the meter's picture, the
+// countdown's parent and the fever banner in a hidden holder over the board, before any fever.
+TEST_F(QuestBattleGaugesTest, TheScreensSetUpMakesTheFeverBarTheCountdownParentAndTheBanner) {
+    auto* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> oldPaths = files->getSearchPaths();
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    files->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+    engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("PartsBase", PartsBaseLoader::loader());
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    std::vector<unsigned char> rgba(20 * 4 * 4, 255);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(rgba.data(), 20, 4));
+    auto* meter =
+        engine::Sprite::createWithTexture(engine::TextureCache::getInstance()->addImage(&image, "meter"));
+    battle->addChild(meter);
+    battle->giveMeter(meter);
+    auto* back = engine::Node::create();
+    battle->addChild(back);
+    battle->giveFeverBack(back);
+    battle->setupQuestView();
+    ASSERT_NE(battle->meterTimer(), nullptr);
+    EXPECT_FLOAT_EQ(battle->meterTimer()->getPercentage(), 0.f);
+    EXPECT_FALSE(meter->isVisible());
+    ASSERT_NE(battle->countdownParent(), nullptr);
+    EXPECT_EQ(battle->countdownParent()->getParent(), battle.get());
+    ASSERT_NE(battle->feverTextParts(), nullptr);
+    ASSERT_NE(battle->feverTextContainer(), nullptr);
+    EXPECT_EQ(battle->feverTextParts()->getParent(), battle->feverTextContainer());
+    EXPECT_EQ(battle->feverTextContainer()->getParent(), battle.get());
+    EXPECT_EQ(battle->feverTextContainer()->getLocalZOrder(), 34);
+    EXPECT_FALSE(battle->feverTextContainer()->isVisible());
+    engine::NodeLoaderLibrary::destroyInstance();
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    files->setSearchPaths(oldPaths);
 }

@@ -565,10 +565,18 @@ TEST_F(QuestBattleTest, TheBattleLeavesTheCachesWithoutItsUnusedPictures) {
     ASSERT_TRUE(image.initWithRawData(pixel, 1, 1));
     engine::TextureCache* cache = engine::TextureCache::getInstance();
     ASSERT_NE(cache->addImage(&image, "battle/only-the-cache.png"), nullptr);
+    // A picture the battle's own views show leaves too: the views go before the purge.
+    engine::Texture2D* shown = cache->addImage(&image, "battle/shown-by-the-battle.png");
+    ASSERT_NE(shown, nullptr);
+    engine::Node* holder = engine::Node::create();
+    holder->addChild(engine::Sprite::createWithTexture(shown));
+    battle->addChild(holder);
+    frames(1);
     battle->removeFromParent();
     battle = nullptr;
     frames(1);
     EXPECT_EQ(cache->getTextureForKey("battle/only-the-cache.png"), nullptr);
+    EXPECT_EQ(cache->getTextureForKey("battle/shown-by-the-battle.png"), nullptr);
 }
 
 // The forced first-run tutorial plays at the normal speed whatever the speed option says;

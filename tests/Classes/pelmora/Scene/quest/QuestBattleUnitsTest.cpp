@@ -3,6 +3,8 @@
 // royal-attack parts, the tuning-table actions and the small effects over the board.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -420,6 +422,22 @@ TEST_F(QuestBattleUnitsTest, ScoreFlightsConsumeTheRecordsUpToTheTurnAndCallDone
     EXPECT_EQ(battle->panelEraseTurn(), 0);
 }
 
+// A prince's mission points past what an int holds count at the limit: the score grows,
+// never drops through a wrapped sum.
+TEST_F(QuestBattleUnitsTest, MissionPointsPastTheIntLimitCountAtTheLimit) {
+    battle->addPrince(princeData(100, 50, 10));
+    battle->addRecord(1, 3);
+    // The skills' own points at the limit: as a float the sum is 2^31, one past it.
+    battle->princeScore(battle->getPlayerList()[0]) = std::numeric_limits<int>::max();
+    ASSERT_GT(battle->calcMissionAttackPoint(battle->getPlayerList()[0], 1), 2.0e9f);
+    const std::int64_t before = battle->getScore();
+    int done = 0;
+    battle->runScoreAddSkillPeaceAnimation(1, [&done] { ++done; });
+    frames(60);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(battle->getScore(), before + std::numeric_limits<int>::max());
+}
+
 TEST_F(QuestBattleUnitsTest, PrinceBonusSkipsWhenEmptyAndOtherwiseFliesIntoTheScore) {
     battle->addPrince(princeData(100, 50, 10));
     battle->setPlayerHPMax(100);
@@ -807,4 +825,26 @@ TEST_F(QuestBattleUnitsTest, TheGuideCountShowsEachStepsLength) {
     EXPECT_TRUE(lookOf(shown[0]) == *first);
     frames(120);
     EXPECT_TRUE(numbers().empty());
+}
+
+// The simple battle-start cut-in: a layout that does not load calls back at once; a part sits
+// at z-order 34 under its tag, calls back when its animation ends and then leaves.
+TEST_F(QuestBattleUnitsTest, TheSimpleStartCutInCallsBackAtOnceWithoutItsPartAndElseAtTheEnd) {
+    int done = 0;
+    battle->showBattleStartCutInSimply("ccbi/parts/quest/animationText/NoSuchPart", 10017,
+                                       [&done] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(battle->getChildByTag(10017), nullptr);
+
+    battle->showBattleStartCutInSimply("ccbi/parts/quest/animationText/QuestFinalBattle", 10017,
+                                       [&done] { ++done; });
+    engine::Node* part = battle->getChildByTag(10017);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->getLocalZOrder(), 34);
+    EXPECT_EQ(done, 1);
+    for (int i = 0; i < 900 && done == 1; ++i)
+        frames(1);
+    EXPECT_EQ(done, 2);
+    frames(2);
+    EXPECT_EQ(battle->getChildByTag(10017), nullptr);
 }
