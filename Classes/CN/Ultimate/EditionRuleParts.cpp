@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/parts/common/PelmoraCustomLabelParts.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/base/Log.h"
@@ -13,9 +14,7 @@ const engine::Color3B kRed(244, 71, 62);
 const engine::Color3B kBrown(180, 129, 66);
 const engine::Color3B kDarkBrown(64, 38, 0);
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 } // namespace
 

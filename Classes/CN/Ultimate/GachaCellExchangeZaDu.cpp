@@ -4,6 +4,7 @@
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigGachaExchange.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -27,9 +28,7 @@ using R = PartsBaseReader;
 
 namespace {
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 // Text `id` with one argument put in as text ("{0}").
 std::string lang1(const char* id, const std::string& a) {
     return CCINIParserManager::getInstance()->getCNLang(id, "1", a.c_str());

@@ -1,6 +1,7 @@
 #include "Classes/CN/Ultimate/RingExchangePopupZaDu.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
@@ -11,9 +12,7 @@
 
 namespace {
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/scoremode/ScoreModeScreens.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -49,9 +50,7 @@ constexpr const char* kTutorialKey = "ScoreModeTopLayer_Ultimate.tutorial";
 // The challenge button's effects, shown only while it can be pressed.
 const char* const kChallengeEffects[] = {"eff_challenge", "CCBFile_challenge1", "CCBFile_challenge2"};
 
-std::string lang(const char* key) {
-    return CCINIParserManager::getInstance()->getCNLang(key);
-}
+using cnlang::lang;
 
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0);

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
@@ -42,9 +43,7 @@ using R = PartsBaseReader;
 
 namespace {
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }

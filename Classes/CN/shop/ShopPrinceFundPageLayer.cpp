@@ -5,6 +5,7 @@
 #include "Classes/CN/shop/PrinceFundPopups.h"
 #include "Classes/CN/shop/ShopPrinceFundPageCell.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
@@ -30,9 +31,7 @@ constexpr int kReceivedZOrder = 2147483647;
 constexpr int kGrayCoverZOrder = 2147483643;
 constexpr int kGrayCoverTag = 255;
 
-std::string lang(const char* key) {
-    return CCINIParserManager::getInstance()->getCNLang(key);
-}
+using cnlang::lang;
 
 int playerLevel() {
     return TAccountDao::selectById(PlatformUtils::getAccountId<long long>()).lv;

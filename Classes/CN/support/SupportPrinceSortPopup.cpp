@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
@@ -49,9 +50,7 @@ void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 engine::Size designSize() {
     auto* view = engine::Director::getInstance()->getOpenGLView();

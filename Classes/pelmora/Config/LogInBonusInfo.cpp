@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/zelklib/utils/StrUtil.h"
 
 namespace {
 using R = PartsBaseReader;
@@ -125,17 +126,7 @@ EventLoginBonusData::EventLoginBonusData(const engine::ValueMap& e) {
 }
 
 std::string LogInBonusInfo::convertLineBreaks(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            out += '\n';
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
+    return StrUtil::expandLineBreaks(text);
 }
 
 LogInBonusInfo LogInBonusInfo::fromResult(const engine::ValueMap& result) {

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/constants/LookupConstants.h"
@@ -20,9 +21,7 @@
 #include "Classes/pelmora/data/memopi/MemoryPieceKind.h"
 
 namespace {
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 std::string itemPicture(std::int64_t id) {
     return resourcenames::join("images/ui/", PelmoraResourceUtil::getValidItem(id).itemImageId);
 }

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/PelmoraTimeUtils.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
@@ -24,9 +25,7 @@ std::tm localOf(std::int64_t t) {
     return tm;
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 std::int64_t now() {
     return TimeSyncLogic::getInstance()->getSyncedUnixTime();
 }

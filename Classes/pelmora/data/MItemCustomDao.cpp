@@ -10,6 +10,12 @@ bool MItemCustomDao::isValid(const MItem& item, std::int64_t now) {
            now <= DateUtil::timeValueOf(item.validEndDate);
 }
 
+const MItem& MItemCustomDao::selectValidById(std::int64_t itemId) {
+    const MItem& item = MItemDao::selectById(itemId);
+    if (item.validStartDate.empty() || item.validEndDate.empty()) return item;
+    return isValid(item, TimeSyncLogic::getInstance()->getSyncedUnixTime()) ? item : MItemDao::NullObject;
+}
+
 MItemCustomDao::Rows MItemCustomDao::selectAllValid() {
     return Rows(TimeSyncLogic::getInstance()->getSyncedUnixTime(), false, 0);
 }

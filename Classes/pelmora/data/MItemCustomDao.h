@@ -12,6 +12,8 @@ public:
     // An item is valid at a time when either date is empty, or when it lies between
     // them, both ends included. A reader treats an invalid item as absent.
     static bool isValid(const MItem& item, std::int64_t now);
+    // The item's row when it is valid at the server's time now; otherwise the empty row.
+    static const MItem& selectValidById(std::int64_t itemId);
 
     // The rows of MItemDao that pass a test fixed at the call (the server time then, the
     // item type), walked lazily in key order, in place: the table must not gain or lose

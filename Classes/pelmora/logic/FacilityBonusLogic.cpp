@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/MFacilityBonus.h"
 #include "Classes/pelmora/data/MFacilityBonusDao.h"
@@ -20,9 +21,7 @@ namespace {
 constexpr int kSideStoryRootType = 6;
 const char* const kUnknown = "UNKNOWN";
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 } // namespace
 

@@ -248,6 +248,20 @@ std::string StrUtil::strInsertUTF8(const std::string& text, const std::string& i
     return out;
 }
 
+std::string StrUtil::expandLineBreaks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 std::string StrUtil::replaceLineFeed(const std::string& text, int limit) {
     std::string out;
     out.reserve(text.size() + 1);

@@ -53,6 +53,8 @@ public:
     static std::string toShortNameString(const std::string& text, int maxChars);
     static std::string strInsertUTF8(const std::string& text, const std::string& insert, int interval);
     static std::string replaceLineFeed(const std::string& text, int charsPerLine);
+    // Each written "\n" (a backslash and an n) becomes a line break; nothing else changes.
+    static std::string expandLineBreaks(const std::string& text);
     static std::vector<std::string> componentsSeparatedByString(const std::string& text,
                                                                 const std::string& separators);
 

@@ -1,6 +1,7 @@
 #pragma once
 // A one-by-one touch listener that hands each phase to the node's own onTouchBegan,
-// onTouchMoved, onTouchEnded and onTouchCancelled, at the node's scene-graph priority.
+// onTouchMoved, onTouchEnded and onTouchCancelled, at the node's scene-graph priority; or,
+// for a cell whose button handles the touch, to its onTouchBeganButton ... onTouchCancelledButton.
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 
@@ -15,6 +16,25 @@ template <class T> engine::EventListenerTouchOneByOne* listen(T* node, bool swal
     listener->onTouchEnded = [node](engine::Touch* t, engine::Event* e) { node->onTouchEnded(t, e); };
     listener->onTouchCancelled = [node](engine::Touch* t, engine::Event* e) { node->onTouchCancelled(t, e); };
     node->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+    return listener;
+}
+
+// The same with the node's button handlers, added to the dispatcher at the priority of `at`
+// (the node, or the button the listener is to follow).
+template <class T>
+engine::EventListenerTouchOneByOne* listenButton(T* node, engine::EventDispatcher* dispatcher,
+                                                 engine::Node* at, bool swallow) {
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(swallow);
+    listener->onTouchBegan = [node](engine::Touch* t, engine::Event* e) {
+        return node->onTouchBeganButton(t, e);
+    };
+    listener->onTouchMoved = [node](engine::Touch* t, engine::Event* e) { node->onTouchMovedButton(t, e); };
+    listener->onTouchEnded = [node](engine::Touch* t, engine::Event* e) { node->onTouchEndedButton(t, e); };
+    listener->onTouchCancelled = [node](engine::Touch* t, engine::Event* e) {
+        node->onTouchCancelledButton(t, e);
+    };
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, at);
     return listener;
 }
 

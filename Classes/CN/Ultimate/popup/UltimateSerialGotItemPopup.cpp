@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
@@ -17,9 +18,7 @@ using R = PartsBaseReader;
 
 namespace {
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 template <class T> bool keep(engine::RefPtr<T>& slot, engine::Node* node, int line) {
     auto* typed = dynamic_cast<T*>(node);

@@ -3,6 +3,7 @@
 #include "Classes/pelmora/Config/ConfigChangeDeviceRelease.h"
 #include "Classes/pelmora/Config/ConfigTerms.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/SNSIntegrationParameters.h"
 #include "Classes/pelmora/parts/SNSIntegration/SNSPleasePopup.h"
@@ -15,9 +16,7 @@ namespace {
 void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 } // namespace
 
 RestoreAccountResultLayer* RestoreAccountResultLayer::create() {

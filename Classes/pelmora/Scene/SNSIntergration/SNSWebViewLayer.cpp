@@ -3,6 +3,7 @@
 #include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/core/WebViewUtil.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -28,9 +29,7 @@ void drop(engine::EventListenerCustom*& listener) {
     if (listener) dispatcher()->removeEventListener(listener);
     listener = nullptr;
 }
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 } // namespace
 
 SNSWebViewLayer::SNSWebViewLayer() = default;

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/battle/ChibiSelfy.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
@@ -46,9 +47,7 @@ void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -11,9 +12,7 @@
 
 namespace {
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/battle/AnimNumber.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
@@ -29,9 +30,7 @@ void sound(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 const engine::ValueMap& battleResult() {
     return ConfigEvent::getInstance()->getEventQuestBattleResDto();

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigEventReward.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -39,9 +40,7 @@ using R = PartsBaseReader;
 constexpr const char* kCellLayout = "ccbi/parts/event/eventReward/EventCoinRewardCell";
 constexpr const char* kSeparatorLayout = "ccbi/parts/event/eventReward/EventCoinRepeatRewardText";
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 std::string comma(std::int64_t v) {
     return PartsBaseReader::longToStringWithComma(static_cast<long>(v), false);

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/GachaKinds.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -54,9 +55,7 @@ void sound(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Scene/event/EventPrinceLines.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/event/MEventCard.h"
@@ -34,9 +35,7 @@ constexpr const char* kHolders[] = {"node_event", "node_ranking", "node_communit
 constexpr const char* kViews[] = {"scroll_reward", "scroll_ranking", "scroll_community_reward",
                                   "scroll_community_ranking"};
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 bool pointEvent() {
     return ConfigEvent::getInstance()->getPlanEventType() == 3;

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/logic/EventRewardLogic.h"
@@ -22,9 +23,7 @@ namespace {
 
 using R = PartsBaseReader;
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 std::string comma(std::int64_t v) {
     return PartsBaseReader::longToStringWithComma(static_cast<long>(v), false);

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Config/ConfigEventReward.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
@@ -59,9 +60,7 @@ constexpr const char* kToFirstLayout = "ccbi/parts/event/eventReward/EventToFirs
 constexpr const char* kCommunityLayout = "ccbi/parts/event/EventCommunityBtn";
 constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 std::string comma(std::int64_t v) {
     return PartsBaseReader::longToStringWithComma(static_cast<long>(v), false);

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MItem.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -53,9 +54,7 @@ void se(const char* id) {
     PelmoraSoundManager::getInstance()->playSE(id, false, 0);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 // The first node of that name below root, depth first.
 engine::Node* findNamed(engine::Node* root, const std::string& name) {

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Scene/scoremode/ScoreModeScreens.h"
 #include "Classes/pelmora/Scene/scoremode/ScoreModeTopLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/MPuzzleMissionDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -57,9 +58,7 @@ void se(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 void changeScene(int type, SceneParameter* parameter) {
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, parameter));

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStill.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioStillLoader.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -47,9 +48,7 @@ constexpr int kScrollBarTag = 201;
 constexpr int kPopupZOrder = 2147483646;
 constexpr const char* kBoardName = "puzzleNode";
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 void se(const char* id) {
     PelmoraSoundManager::getInstance()->playSE(id, false, 0);

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStill.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStillComfirmPopup.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -21,9 +22,7 @@ void se(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 constexpr const char* kGridName = "stillGrid";
 

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioStillLoader.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -64,9 +65,7 @@ void se(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 bool storyRead(std::int64_t storyId) {
     const long long me = PlatformUtils::getAccountId<long long>();

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Scene/event/EventPrinceLines.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -29,9 +30,7 @@ namespace {
 
 constexpr const char* kTabButtons[] = {"btn_total", "btn_personal", "btn_friend", "btn_community"};
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 const MEventCard* rankingPrince() {
     return eventprince::featured(EventCardType::RankingPrince);

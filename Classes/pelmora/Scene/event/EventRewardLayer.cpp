@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigEventReward.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardVoiceDao.h"
@@ -32,9 +33,7 @@ namespace {
 
 using R = PartsBaseReader;
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 const MEventCard* featuredPrince() {
     return eventprince::featured(EventCardType::RewardPrince);

@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Scene/event/EventRewardRows.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
@@ -17,9 +18,7 @@ namespace {
 
 using R = PartsBaseReader;
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 std::size_t utf8Length(const std::string& text) {
     std::size_t n = 0;

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Scene/event/EventTopStory.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -43,9 +44,7 @@ void sound(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 std::string comma(std::int64_t v) {
     return PartsBaseReader::longToStringWithComma(static_cast<long>(v), false);

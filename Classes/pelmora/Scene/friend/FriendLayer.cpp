@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
@@ -51,9 +52,7 @@ void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 bool released(engine::Ref* sender, unsigned int event) {
     return dynamic_cast<engine::ControlButton*>(sender) &&

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Config/ConfigOthersAttributeSupport.h"
 #include "Classes/pelmora/Config/ConfigSupporter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
@@ -33,9 +34,7 @@ void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 } // namespace
 
 bool FriendLayer::replace_all_string(std::string text) {

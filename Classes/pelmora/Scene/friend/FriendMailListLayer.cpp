@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigFriendInviteShow.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/JavaBridges.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
@@ -25,9 +26,7 @@ void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 } // namespace
 
 namespace friendmail {

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Scene/gacha/GachaExchangeLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/data/MItem.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -40,9 +41,7 @@ void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 int priceOf(const ValueMap& entry) {
     return R::getDataInt(entry, "objectCount");

@@ -23,6 +23,7 @@
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayerParameter.h"
 #include "Classes/pelmora/analytics/AdwareManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
@@ -106,9 +107,7 @@ constexpr const char* kCellNames[GachaLayer::kTabCount] = {"PrinceGachaCell", "M
 constexpr float kCellWidth = 320;
 constexpr std::int64_t kNaviVoiceId = 6665;
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/Scene/party/PartyAnimLayerParameter.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
@@ -63,9 +64,7 @@ const std::string& kSkillPopupName = names::PrinceListAllLayer::PRINCE_SKILL_POP
 ConfigGacha* gacha() {
     return ConfigGacha::getInstance();
 }
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }

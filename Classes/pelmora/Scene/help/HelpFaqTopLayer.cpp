@@ -41,13 +41,7 @@ bool HelpFaqTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char*
 
 void HelpFaqTopLayer::onEnter() {
     if (_isVisibleMenu) {
-        auto onMenu = [this](PelmoraSceneType type) {
-            _captionEndAction = [type] {
-                ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
-            };
-            hideCaption();
-            return true;
-        };
+        auto onMenu = leaveByMenu();
         showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
         showStatusBar(true, 0.5f, 0.2f, onMenu, true);
     } else {
@@ -119,29 +113,6 @@ HelpFaqInformation* HelpFaqTopLayer::createScrollNode() {
 void HelpFaqTopLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
     showCaption();
-}
-
-void HelpFaqTopLayer::keyBackClicked(engine::Event*) {
-    PelmoraPopupBase* popup = getCurrentPopup();
-    if (popup && popup->isOpen()) {
-        hidePopup(true);
-        return;
-    }
-    pressedBack(nullptr);
-}
-
-void HelpFaqTopLayer::pressedBack(Caption*) {
-    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
-    _captionEndAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
-    hideCaption();
-}
-
-void HelpFaqTopLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void HelpFaqTopLayer::notifyCaptionEndComplete(Caption*) {
-    if (auto action = _captionEndAction) action();
 }
 
 void HelpFaqTopLayer::scrollViewDidScroll(engine::ScrollView* view) {

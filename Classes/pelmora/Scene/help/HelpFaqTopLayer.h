@@ -4,15 +4,14 @@
 // screens it opens and keeps for later visits without a parameter.
 #include <functional>
 
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/help/HelpScreenBase.h"
 #include "engine/ui/ScrollView.h"
 
 class HelpFaqInformation;
 class HelpFaqTopLayerParameter;
 class SpriteBuilderScrollBar;
 
-class HelpFaqTopLayer : public PelmoraCoreLayer, public PartsBaseObj, public engine::ScrollViewDelegate {
+class HelpFaqTopLayer : public HelpScreenBase, public engine::ScrollViewDelegate {
 public:
     static HelpFaqTopLayer* create();
     ~HelpFaqTopLayer() override;
@@ -24,15 +23,10 @@ public:
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void buildViews() override {}
-    void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
         return nullptr;
     }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
     void scrollViewDidScroll(engine::ScrollView* view) override;
 
     void createScrollview();
@@ -41,7 +35,6 @@ public:
 
 private:
     static bool _isVisibleMenu;
-    std::function<void()> _captionEndAction;
     engine::Node* _nodeBase = nullptr;            // retained
     engine::Node* _scrollArea = nullptr;          // retained
     engine::Node* _scrollBase = nullptr;          // retained

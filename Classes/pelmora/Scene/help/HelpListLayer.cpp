@@ -167,15 +167,6 @@ void HelpListLayer::onClickedInquiryButton(engine::Ref*, unsigned int) {
     hideCaption();
 }
 
-void HelpListLayer::keyBackClicked(engine::Event*) {
-    PelmoraPopupBase* popup = getCurrentPopup();
-    if (popup && popup->isOpen()) {
-        hidePopup(true);
-        return;
-    }
-    pressedBack(nullptr);
-}
-
 void HelpListLayer::pressedBack(Caption*) {
     // Refused while any way out waits for the caption. After a back or a row tap the selection
     // has moved already, and a second move would leave it one level off the screen the history
@@ -205,14 +196,6 @@ void HelpListLayer::onEnterTransitionDidFinish() {
 void HelpListLayer::onExitTransitionDidStart() {
     PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
     PelmoraCoreLayer::onExitTransitionDidStart();
-}
-
-void HelpListLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void HelpListLayer::notifyCaptionEndComplete(Caption*) {
-    if (auto action = _captionEndAction) action();
 }
 
 void HelpListLayer::scrollViewDidScroll(engine::ScrollView* view) {

@@ -4,8 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/help/HelpScreenBase.h"
 #include "engine/ui/TableView.h"
 
 class HelpMenuListItem;
@@ -15,8 +14,7 @@ namespace engine {
 class ControlButton;
 }
 
-class HelpListLayer : public PelmoraCoreLayer,
-                      public PartsBaseObj,
+class HelpListLayer : public HelpScreenBase,
                       public engine::TableViewDataSource,
                       public engine::TableViewDelegate {
 public:
@@ -32,14 +30,10 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
-    void buildViews() override {}
-    void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
 
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
     engine::Size cellSizeForTable(engine::TableView*) override { return engine::Size(kRowWidth, kRowHeight); }
@@ -58,7 +52,6 @@ private:
     void leave(std::function<void()> action);
     void setInquiryButtonVisible(bool visible);
 
-    std::function<void()> _captionEndAction;
     engine::Node* _helpMenuScrollArea = nullptr;     // retained
     engine::ControlButton* _inquiryButton = nullptr; // retained
     engine::Node* _nodeBase = nullptr;               // retained

@@ -32,13 +32,7 @@ bool HelpPage::onAssignCCBMemberVariable(engine::Ref* target, const char* name, 
 void HelpPage::onEnter() {
     PelmoraCoreLayer::onEnter();
     ConfigHelp* help = ConfigHelp::getInstance();
-    auto onMenu = [this](PelmoraSceneType type) {
-        _captionEndAction = [type] {
-            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
-        };
-        hideCaption();
-        return true;
-    };
+    auto onMenu = leaveByMenu();
     if (help->isVisibleGlobalMenu()) showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
     if (help->isVisibleStatusBar()) showStatusBar(true, 0.5f, 0.2f, onMenu, true);
     setCaption(SCENE_HELP_LIST, true, this);
@@ -97,15 +91,6 @@ void HelpPage::onExitTransitionDidStart() {
     PelmoraCoreLayer::onExitTransitionDidStart();
 }
 
-void HelpPage::keyBackClicked(engine::Event*) {
-    PelmoraPopupBase* popup = getCurrentPopup();
-    if (popup && popup->isOpen()) {
-        hidePopup(true);
-        return;
-    }
-    pressedBack(nullptr);
-}
-
 void HelpPage::pressedBack(Caption*) {
     // A second back while the caption hides would select the parent's parent.
     if (_captionEndAction) return;
@@ -115,14 +100,6 @@ void HelpPage::pressedBack(Caption*) {
     if (help->enableCode(parent)) help->setSelectHelpCode(parent);
     _captionEndAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
     hideCaption();
-}
-
-void HelpPage::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void HelpPage::notifyCaptionEndComplete(Caption*) {
-    if (auto action = _captionEndAction) action();
 }
 
 void HelpPage::scrollViewDidScroll(engine::ScrollView* view) {

@@ -2,13 +2,12 @@
 // A help page (SCENE_HELP_PAGE): the selected entry's text in a scrolling label.
 #include <functional>
 
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/help/HelpScreenBase.h"
 #include "engine/ui/ScrollView.h"
 
 class SpriteBuilderScrollBar;
 
-class HelpPage : public PelmoraCoreLayer, public PartsBaseObj, public engine::ScrollViewDelegate {
+class HelpPage : public HelpScreenBase, public engine::ScrollViewDelegate {
 public:
     static constexpr const char* kInquiryHelpCode = "30";
     static constexpr float kTextWidth = 300.f;
@@ -20,15 +19,11 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
-    void buildViews() override {}
-    void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
         return nullptr;
     }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
     void scrollViewDidScroll(engine::ScrollView* view) override;
 
     engine::ScrollView* getScrollView() const { return _scrollView; }
@@ -38,7 +33,6 @@ private:
     // One label of the page's text, its bottom at y.
     engine::Node* addTextLabel(float y);
 
-    std::function<void()> _captionEndAction;
     engine::Node* _helpScrollArea = nullptr;      // retained
     engine::Node* _nodeBase = nullptr;            // retained
     engine::Node* _nodeScrollBase = nullptr;      // retained

@@ -56,13 +56,7 @@ void HelpWebView::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (!_terms) _terms = engine::RefPtr<ConfigTerms>(ConfigTerms::getInstance());
     ConfigHelp* help = ConfigHelp::getInstance();
-    auto onMenu = [this](PelmoraSceneType type) {
-        _captionEndAction = [type] {
-            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
-        };
-        hideCaption();
-        return true;
-    };
+    auto onMenu = leaveByMenu();
     if (help->isVisibleGlobalMenu()) showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
     if (help->isVisibleStatusBar()) showStatusBar(true, 0.5f, 0.2f, onMenu, false);
     setCaption(SCENE_HELP_LIST, true, this);
@@ -152,15 +146,6 @@ void HelpWebView::eventConnectionError(std::string apiPath, engine::Ref* request
                           "");
 }
 
-void HelpWebView::keyBackClicked(engine::Event*) {
-    PelmoraPopupBase* popup = getCurrentPopup();
-    if (popup && popup->isOpen()) {
-        hidePopup(true);
-        return;
-    }
-    pressedBack(nullptr);
-}
-
 void HelpWebView::pressedBack(Caption*) {
     _pressedBack();
 }
@@ -220,12 +205,4 @@ void HelpWebView::onExitTransitionDidStart() {
     PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
     removeWebView(); // the native view lies above the next screen otherwise
     PelmoraCoreLayer::onExitTransitionDidStart();
-}
-
-void HelpWebView::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void HelpWebView::notifyCaptionEndComplete(Caption*) {
-    if (auto action = _captionEndAction) action();
 }

@@ -6,15 +6,14 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigTerms.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/help/HelpScreenBase.h"
 
 class ZelkWebView;
 namespace engine {
 class Sprite;
 }
 
-class HelpWebView : public PelmoraCoreLayer, public PartsBaseObj {
+class HelpWebView : public HelpScreenBase {
 public:
     static constexpr const char* kInquiryHelpCode = "30";
     static constexpr const char* kTermsHelpCode = "1-15-6";
@@ -28,17 +27,13 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
-    void buildViews() override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
         return nullptr;
     }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
 
     void showWebView();
     void setEventConnectionCallback(std::function<void()> onEnd,
@@ -54,7 +49,6 @@ private:
     void returnTo(int target);
     void removeWebView();
 
-    std::function<void()> _captionEndAction;
     engine::Node* _helpWebViewNode = nullptr;       // retained
     engine::Sprite* _underSeparateSprite = nullptr; // retained
     engine::Sprite* _backgroundSprite = nullptr;    // retained

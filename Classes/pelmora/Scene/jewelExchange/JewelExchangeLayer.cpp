@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/TAccountHideoutClothesDao.h"
@@ -63,9 +64,7 @@ constexpr CardVoiceType kIntroVoice = static_cast<CardVoiceType>(16);
 constexpr int kClothes = 26;
 constexpr const char* kTabNodes[JewelExchangeLayer::kTabCount] = {"_firstTab", "_secondTab", "_thirdTab"};
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 long long accountId() {
     return PlatformUtils::getAccountId<long long>();
 }

@@ -20,6 +20,7 @@
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/RenderTexture.h"
@@ -139,10 +140,7 @@ bool LoginJackLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, e
 }
 
 std::string LoginJackLayer::convertLineBreaks(const std::string& text) {
-    std::string out = text;
-    for (std::size_t at = out.find("\\n"); at != std::string::npos; at = out.find("\\n", at + 1))
-        out.replace(at, 2, "\n");
-    return out;
+    return StrUtil::expandLineBreaks(text);
 }
 
 PartsBase* LoginJackLayer::replaceCurrentPart(const char* layout) {

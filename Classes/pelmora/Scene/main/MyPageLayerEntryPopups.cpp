@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Config/ConfigReward.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -33,9 +34,7 @@ namespace {
 constexpr int kObjectCard = 1;
 constexpr int kObjectItem = 2;
 
-std::string lang(const char* key) {
-    return CCINIParserManager::getInstance()->getCNLang(key);
-}
+using cnlang::lang;
 
 // The pattern is a language text: checked formatting, never the raw printf family.
 std::string formatText(const std::string& pattern, const std::string& name, int a, int b) {

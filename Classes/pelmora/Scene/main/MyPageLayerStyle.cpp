@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigStyleChange.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
@@ -41,9 +42,7 @@ std::set<std::int64_t> relatedCardIds(std::int64_t baseCardId) {
     return ids;
 }
 
-std::string lang(const char* key) {
-    return CCINIParserManager::getInstance()->getCNLang(key);
-}
+using cnlang::lang;
 
 } // namespace
 

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/logic/CardLogic.h"
@@ -41,9 +42,7 @@ StorySortType NewStoryListLayer::s_memorySortType = STORY_SORT_UPDATE_DATE;
 std::int64_t NewStoryListLayer::s_pastPopupUserCardId = 0;
 
 namespace {
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }

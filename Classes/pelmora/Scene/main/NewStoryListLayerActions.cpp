@@ -16,6 +16,7 @@
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/constants/NameConstants.h"
@@ -65,9 +66,7 @@
 #include "engine/ui/TableViewCell.h"
 
 namespace {
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }

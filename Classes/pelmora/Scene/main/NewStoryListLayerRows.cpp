@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionCustomDao.h"
@@ -36,9 +37,7 @@
 #include "engine/ui/TableViewCell.h"
 
 namespace {
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }

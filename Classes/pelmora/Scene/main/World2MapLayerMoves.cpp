@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/MQuestGroupCustomDao.h"
 #include "Classes/pelmora/data/quest/MQuestRootCustomDao.h"
@@ -34,9 +35,7 @@ void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 bool contains(engine::Node* node, const engine::Vec2& worldPoint) {
     if (!node || !node->getParent()) return false;

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
@@ -39,9 +40,7 @@ void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 void storeCurrentWorld(int world, bool flush) {
     engine::UserDefault* store = engine::UserDefault::getInstance();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/core/ScheduleUtil.h"
@@ -33,9 +34,7 @@
 namespace modeNames = names::MemopiModeLayer;
 
 namespace {
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 void se(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false);
 }

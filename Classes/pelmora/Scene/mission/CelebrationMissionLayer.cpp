@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/MBannerDao.h"
 #include "Classes/pelmora/data/MPackDao.h"
@@ -44,9 +45,7 @@
 
 namespace {
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigMissionPassReceive.h"
 #include "Classes/pelmora/Scene/shop/ShopCoinLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -48,9 +49,7 @@
 
 namespace {
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);

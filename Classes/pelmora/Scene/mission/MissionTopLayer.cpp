@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/ConfigMissionReceive.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
@@ -46,9 +47,7 @@ namespace {
 
 constexpr int kNewEnoughLevel = 10;
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);

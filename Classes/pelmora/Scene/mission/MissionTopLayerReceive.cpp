@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigMissionReceive.h"
 #include "Classes/pelmora/Scene/mission/MissionTopLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/logic/BannerAction.h"
@@ -30,9 +31,7 @@
 
 namespace {
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);

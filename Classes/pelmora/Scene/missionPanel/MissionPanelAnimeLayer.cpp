@@ -6,6 +6,7 @@
 
 #include "Classes/pelmora/Config/ConfigMissionPanel.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -25,9 +26,7 @@ void sound(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 // The reward popup shows the condition on one line: the markers go, with no break.
 std::string withoutLineMarkers(const std::string& text) {

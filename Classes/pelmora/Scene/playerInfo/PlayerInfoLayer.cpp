@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
@@ -50,9 +51,7 @@ void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 int numberAt(const std::string& text, std::size_t from, std::size_t count) {
     if (from >= text.size()) return 0;

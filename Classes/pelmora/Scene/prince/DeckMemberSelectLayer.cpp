@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Scene/prince/DeckMemberSelectLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/PrinceBookGrid.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/constants/SortDefaults.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -38,9 +39,7 @@ void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 ConfigSortPrince defaultSort() {
     const sortdefault::SortDefault& d = sortdefault::DeckMemberSelectLayer::prince;

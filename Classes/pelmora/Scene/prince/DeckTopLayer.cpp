@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
@@ -76,9 +77,7 @@ void playSe(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 void changeTo(int type, SceneParameter* parameter = nullptr) {
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, parameter));

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigOthersStatus.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
@@ -16,9 +17,7 @@
 
 namespace {
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 // The texts of each action's question and of its report.
 struct OthersActionTexts {

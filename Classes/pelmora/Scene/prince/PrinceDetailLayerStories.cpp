@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceDetailLayer.h"
 #include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/battle/ChibiSelfy.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -39,9 +40,7 @@ constexpr const char* kHeartButtons[] = {"_btnHeartNone", "_btnHeartLowLevel", "
 constexpr const char* kSweetButtons[] = {"_btnSweetNone", "_btnSweetLowLevel", "_btnSweetUnRead",
                                          "_btnSweetRead"};
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 std::vector<std::int64_t> preForms(std::int64_t cardId) {
     std::vector<std::int64_t> ids;

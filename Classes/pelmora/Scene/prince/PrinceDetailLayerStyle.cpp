@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigStyleChange.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -50,9 +51,7 @@ constexpr int kPopupZOrder = 2147483646;
 constexpr int kAnimationSituation = 1109;
 constexpr int kBadgeLimit = 99;
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 // The first row of the table (in key order) that evolves into the card.
 const MCardEvolution* evolutionInto(std::int64_t cardId) {

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
@@ -42,9 +43,7 @@ constexpr int kSituation = 1104;
 constexpr int kLeaderDivision = 2, kSkillDivision = 1;
 constexpr int kEvolvedVoiceType = 18;
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 } // namespace
 
 const char* PrinceEvolutionAnimLayer::formAnimation(CharacterType type) {

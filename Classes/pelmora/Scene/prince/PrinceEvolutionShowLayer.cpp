@@ -21,6 +21,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceGuides.h"
 #include "Classes/pelmora/Scene/prince/PrinceTendingShowLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
@@ -65,9 +66,7 @@ void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 const engine::Color3B kGrey(128, 128, 128);
 const engine::Color3B kShort(255, 0, 0);

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/PrinceGuides.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/SortDefaults.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
@@ -63,9 +64,7 @@ void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 constexpr int kPrinceDeckAssignType = 1;
 constexpr int kGoldRaceCardType = 1;

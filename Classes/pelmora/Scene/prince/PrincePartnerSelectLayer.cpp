@@ -6,6 +6,7 @@
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -48,9 +49,7 @@ constexpr const char* kBackgroundFolder = "images/backgrounds/";
 constexpr auto kVoiceCleared = static_cast<CardVoiceType>(35);
 constexpr auto kVoiceChoose = static_cast<CardVoiceType>(33);
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 void sound(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0);

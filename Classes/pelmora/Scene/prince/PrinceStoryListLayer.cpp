@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -40,9 +41,7 @@ namespace {
 constexpr QuestStaminaRecovery::Texts kTexts{"00930", "00931", "00932", "00933"};
 constexpr const char* kRemindName = "pelmora-popup-CommonRemindPopup";
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigPrinceEvolutionUseItem.h"
 #include "Classes/pelmora/Scene/prince/PrinceTendingShowLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -40,9 +41,7 @@ void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 bool validAt(const MItem& item, std::int64_t now) {
     if (item.validStartDate.empty() || item.validEndDate.empty()) return true;

@@ -20,6 +20,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceGuides.h"
 #include "Classes/pelmora/Scene/prince/PrinceTraningAnimLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/battle/ChibiSelfy.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/ScheduleUtil.h"
@@ -92,9 +93,7 @@ void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 std::string format(const char* fmt, long long value) {
     char text[48];

@@ -3,6 +3,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceTraningAnimSheets.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
@@ -33,9 +34,7 @@ constexpr const char* kSkillLevelUp = "ccbi/parts/anim/training/SkillLevelUp21";
 constexpr const char* kLimitBreakResult = "ccbi/parts/anim/training/LoveLimitBreakResult";
 constexpr std::int64_t kQuestionVoice = 6668;
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 bool tutorialFinished() {
     return ConfigTutorialState::getInstance()->isForceTutorialFinished();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
@@ -35,9 +36,7 @@ constexpr int kLeaderDivision = 2, kSkillDivision = 1;
 constexpr int kTrainingVoiceType = 17;
 constexpr int kSecretStorySubType = 3;
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 std::string comma(std::int64_t value) {
     return PartsBaseReader::longToStringWithComma(static_cast<long>(value), false);

@@ -32,6 +32,7 @@
 #include "Classes/pelmora/Scene/quest/SupporterPopupsBackKey.h"
 #include "Classes/pelmora/Scene/webAnim/WebAnimationTopLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/PelmoraTimeUtils.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
@@ -96,9 +97,7 @@
 namespace {
 // A refused limit update is read by its reply handler.
 [[maybe_unused]] const bool kLimitStatusRefusalsRead = refusalscreens::add({QuestListLayer::kApiLimitStatus});
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }

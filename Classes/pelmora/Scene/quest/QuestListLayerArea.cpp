@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestStaminaRecovery.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -65,9 +66,7 @@ void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 // Rows in their window [start, end), by priority, highest first; table order among equals.
 template <class Row, class Dao, class Pick> std::vector<Row> effectsInForce(Pick pick) {

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/ResourceNames.h"
@@ -33,9 +34,7 @@ namespace {
 
 constexpr int kObjectItem = 2;
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 } // namespace
 

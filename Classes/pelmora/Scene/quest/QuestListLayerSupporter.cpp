@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
@@ -55,9 +56,7 @@ void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 long currentQuestId() {
     return static_cast<long>(ConfigQuest::getInstance()->questId);

@@ -42,6 +42,7 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MQuestGroupCustomDao.h"
@@ -96,9 +97,7 @@ bool QuestMapLayer::_isAreaStoryRedirectPending = false;
 namespace {
 constexpr const char* kCharaDetailMotionName = "CharaDetailMotion";
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/battle/GatheringDreamQuestBattleWork.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -92,9 +93,7 @@ void playSe(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 void changeTo(int type, SceneParameter* parameter = nullptr) {
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, parameter));

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -28,9 +29,7 @@ namespace {
 constexpr int kPopupZOrder = 2147483646;
 const engine::Color3B kTicketCostColour(0, 221, 102);
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 void playSe(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/quest/SupporterPopupsBackKey.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
@@ -74,9 +75,7 @@ void setAdditive(engine::Node* node) {
         setAdditive(child);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 template <class T> bool bindRetained(T*& field, engine::Node* node, const char* source, int line) {
     T* typed = dynamic_cast<T*>(node);

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioStillLoader.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioTextUnit.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/battle/EffectObject.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
@@ -63,9 +64,7 @@ constexpr const char* kMessageFont = "fonts/ModeMinAStd-B.ttf";
 constexpr const char* kBackgroundFolder = "images/backgrounds/";
 constexpr int kMessageLabelTag = 23;
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 float autoPlayIntervalOf(ScenarioAutoPlaySpeed speed) {
     switch (speed) {

@@ -28,6 +28,7 @@
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
 #include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
@@ -92,9 +93,7 @@ namespace {
 // The number the result-data error popup names.
 constexpr int kResultDataErrorCode = 50000;
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 bool isRelease(unsigned int event) {
     return event == PartsBase::kTouchUpInside || event == PartsBase::kTouchUpOutside;

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/core/PelmoraMoviePlayer.h"
 #include "Classes/pelmora/data/MStoryMovieDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -30,9 +31,7 @@
 
 namespace {
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 void sound(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false);

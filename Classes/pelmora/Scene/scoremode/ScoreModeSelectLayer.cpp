@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/ConfigScoreMode.h"
 #include "Classes/pelmora/Scene/scoremode/ScoreModeScreens.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -34,9 +35,7 @@
 
 namespace {
 
-std::string lang(const char* key) {
-    return CCINIParserManager::getInstance()->getCNLang(key);
-}
+using cnlang::lang;
 
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0);

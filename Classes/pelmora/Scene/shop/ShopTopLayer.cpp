@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/ConfigShopRecoverStamina.h"
 #include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/MPaymentItemDao.h"
@@ -47,9 +48,7 @@ const char* const kMonthCardMembers[] = {
     "node_ToMonthCard", "_saleIconToMonthCard",        "_expireIconToMonthCard",
     "_badgeLabel",      "_salesIconBeginnerMonthCard", "_remainBeginnerTimeMonthCard"};
 
-std::string lang(const char* key) {
-    return CCINIParserManager::getInstance()->getCNLang(key);
-}
+using cnlang::lang;
 
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);

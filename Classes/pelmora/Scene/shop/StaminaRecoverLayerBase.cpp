@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/Config/ConfigMission.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -16,9 +17,7 @@ void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 engine::Node* rootOf(engine::Node* node) {
     while (node->getParent())

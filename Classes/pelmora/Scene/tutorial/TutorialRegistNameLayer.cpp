@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Config/ConfigTutorialRegistName.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
@@ -22,9 +23,7 @@ constexpr const char* kBackKey = "TutorialRegistNameLayer.back";
 // The reply status of a name the server refuses as an NG word.
 constexpr int kStatusNgWord = 17;
 
-std::string lang(const char* key) {
-    return CCINIParserManager::getInstance()->getCNLang(key);
-}
+using cnlang::lang;
 
 void backToBase() {
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TUTORIAL_BASE, nullptr));

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionEase.h"
@@ -49,15 +50,7 @@ QuestSkillMonsterCutIn::QuestSkillMonsterCutIn() {
 }
 
 void QuestSkillMonsterCutIn::setSkillInfo(const std::string& text) {
-    _skillText.clear();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            _skillText += '\n';
-            ++i;
-        } else {
-            _skillText += text[i];
-        }
-    }
+    _skillText = StrUtil::expandLineBreaks(text);
 }
 
 engine::Node* QuestSkillMonsterCutIn::createSkillLabel(const std::string& text,

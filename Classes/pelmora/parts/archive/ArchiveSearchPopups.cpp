@@ -149,20 +149,27 @@ void ArchiveSearchPopupBase::dispConditionPopup(SelectType type) {
     (getParent() ? getParent() : this)->addChild(list, 2147483646);
 }
 
-PrinceArchiveSearchPopup* PrinceArchiveSearchPopup::create() {
-    return engine::createAutoreleased<PrinceArchiveSearchPopup>();
-}
-
-const std::vector<ArchiveSearchPopupBase::Toggle>& PrinceArchiveSearchPopup::toggles() const {
+const std::vector<ArchiveSearchPopupBase::Toggle>& ArchiveSearchPopupBase::attributeToggles() {
     static const std::vector<Toggle> kToggles = {
         {"_btnPassion", 1}, {"_btnCool", 2}, {"_btnGentle", 3}, {"_btnCute", 4}, {"_btnSexy", 5}};
     return kToggles;
 }
 
+bool* ArchiveSearchPopupBase::attributeEntry(std::map<CardAttr, bool>& selection, int value) {
+    auto it = selection.find(static_cast<CardAttr>(value));
+    return it == selection.end() ? nullptr : &it->second;
+}
+
+PrinceArchiveSearchPopup* PrinceArchiveSearchPopup::create() {
+    return engine::createAutoreleased<PrinceArchiveSearchPopup>();
+}
+
+const std::vector<ArchiveSearchPopupBase::Toggle>& PrinceArchiveSearchPopup::toggles() const {
+    return attributeToggles();
+}
+
 bool* PrinceArchiveSearchPopup::toggleEntry(int value) {
-    auto& map = _parameter.common->attributeSelection;
-    auto it = map.find(static_cast<CardAttr>(value));
-    return it == map.end() ? nullptr : &it->second;
+    return attributeEntry(_parameter.common->attributeSelection, value);
 }
 
 CardSelectCondtion* PrinceArchiveSearchPopup::condition(SelectType type) {

@@ -3,6 +3,7 @@
 // of the view's search parameter and hands it back through its OK callback on Search; the
 // prince condition (and, for princes, the voice actor and age) is chosen in a list popup.
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ protected:
     // Reset: the values beside the conditions and toggles that the popup's state holds.
     virtual void resetValues() {}
     void updateToggleButton(const std::string& member);
+    // The five attribute buttons, each for its card attribute.
+    static const std::vector<Toggle>& attributeToggles();
+    // The attribute selection's entry of a value; null when the map has none.
+    static bool* attributeEntry(std::map<CardAttr, bool>& selection, int value);
 };
 
 // The popup family's own parts: its parameter and its two callbacks, typed by the popup.

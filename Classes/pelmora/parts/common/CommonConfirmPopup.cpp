@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/common/CommonConfirmPopup.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
@@ -17,9 +18,7 @@ const engine::Color3B& kTextColour = palette::PartsBaseObj::_color3BMain;
 const engine::Color3B& kCountColour = palette::PartsBaseObj::_color3BPopupGreen;
 constexpr float kFontSize = 12.f;
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 } // namespace
 
 CommonConfirmPopup* CommonConfirmPopup::create() {

@@ -9,15 +9,11 @@ void AwardEventCardSelectPopup::setDispData(const PrinceAwardSearchParameter& pa
 }
 
 const std::vector<ArchiveSearchPopupBase::Toggle>& AwardEventCardSelectPopup::toggles() const {
-    static const std::vector<Toggle> kToggles = {
-        {"_btnPassion", 1}, {"_btnCool", 2}, {"_btnGentle", 3}, {"_btnCute", 4}, {"_btnSexy", 5}};
-    return kToggles;
+    return attributeToggles();
 }
 
 bool* AwardEventCardSelectPopup::toggleEntry(int value) {
-    auto& map = _parameter.searchParameter->attributeSelection;
-    auto it = map.find(static_cast<CardAttr>(value));
-    return it == map.end() ? nullptr : &it->second;
+    return attributeEntry(_parameter.searchParameter->attributeSelection, value);
 }
 
 CardSelectCondtion* AwardEventCardSelectPopup::condition(ArchiveSearchPopupBase::SelectType type) {

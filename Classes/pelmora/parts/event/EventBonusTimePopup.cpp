@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -17,9 +18,7 @@ namespace {
 constexpr int kPointEvent = 3;
 constexpr int kCoinEvent = 4;
 
-std::string lang(const char* key) {
-    return CCINIParserManager::getInstance()->getCNLang(key);
-}
+using cnlang::lang;
 
 int leadingHour(const std::string& text) {
     return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));

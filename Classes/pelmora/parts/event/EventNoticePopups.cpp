@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -11,9 +12,7 @@
 
 namespace {
 
-std::string lang(const char* key) {
-    return CCINIParserManager::getInstance()->getCNLang(key);
-}
+using cnlang::lang;
 
 // A release inside or outside a button of a part not moving page.
 engine::ControlButton* acceptedButton(PartsBase& part, engine::Ref* sender, unsigned int event) {

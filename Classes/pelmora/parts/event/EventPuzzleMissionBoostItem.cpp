@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
@@ -33,9 +34,7 @@ void se(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 bool released(unsigned int event) {
     return event == PartsBase::kTouchUpInside || event == PartsBase::kTouchUpOutside;

@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/Config/ConfigJewelExchangeTop.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MCvDao.h"
@@ -44,9 +45,7 @@ void se(const char* id) {
     PelmoraSoundManager::getInstance()->playSE(id, false, 0);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 // The voice actor of the first link of the card; empty without one.
 std::string cvNameOf(std::int64_t cardId) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/zelklib/layer/LayoutMembers.h"
@@ -39,9 +40,7 @@ bool bindAs(PartsBaseObj& members, const char* name, engine::Node* node, bool ok
     return members.PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 } // namespace
 

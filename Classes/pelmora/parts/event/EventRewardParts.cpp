@@ -4,6 +4,7 @@
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MCvDao.h"
@@ -25,9 +26,7 @@ constexpr int kItem = 2;
 constexpr int kMemoryPiece = 16;
 constexpr int kStory = 14;
 
-std::string lang(const char* key) {
-    return CCINIParserManager::getInstance()->getCNLang(key);
-}
+using cnlang::lang;
 
 std::string comma(long long value) {
     return PartsBaseReader::longToStringWithComma(static_cast<long>(value), false);

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MCvDao.h"
 #include "Classes/pelmora/data/MCvInsideDao.h"
+#include "Classes/pelmora/data/MItemCustomDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
@@ -14,21 +15,12 @@
 
 namespace gachaparts {
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
-
 bool present(const engine::ValueMap& entry) {
     return !entry.empty();
 }
 
 const MItem& itemInPeriod(std::int64_t itemId) {
-    const MItem& item = MItemDao::selectById(itemId);
-    if (item.validStartDate.empty() || item.validEndDate.empty()) return item;
-    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
-    if (now < DateUtil::timeValueOf(item.validStartDate) || now > DateUtil::timeValueOf(item.validEndDate))
-        return MItemDao::NullObject;
-    return item;
+    return MItemCustomDao::selectValidById(itemId);
 }
 
 int ownedItemCount(std::int64_t itemId) {

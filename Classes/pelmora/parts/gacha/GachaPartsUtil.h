@@ -5,13 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "Classes/pelmora/base/CNLang.h"
 #include "engine/base/Value.h"
 
 class MItem;
 
 namespace gachaparts {
 
-std::string lang(const char* id);
+using cnlang::lang;
 bool present(const engine::ValueMap& entry);
 // The item row, or the table's empty row when its dates do not cover the server's time.
 const MItem& itemInPeriod(std::int64_t itemId);

@@ -6,6 +6,7 @@
 
 #include "Classes/pelmora/Config/ConfigJewelExchangeTop.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
@@ -16,9 +17,7 @@
 
 namespace {
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 std::tm localOf(std::int64_t seconds) {
     const std::time_t t = static_cast<std::time_t>(seconds);

@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/Config/ConfigJewelExchangeExchange.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
@@ -28,9 +29,7 @@ namespace {
 
 constexpr const char* kOrbImage = "images/ui/ite_94000033.png";
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }

@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MItemCustomDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -12,12 +13,7 @@
 namespace jewelrow {
 
 MItem currentItem(std::int64_t itemId) {
-    MItem item = MItemDao::selectById(itemId);
-    if (item.validStartDate.empty() || item.validEndDate.empty()) return item;
-    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
-    if (now < DateUtil::timeValueOf(item.validStartDate) || now > DateUtil::timeValueOf(item.validEndDate))
-        return MItem();
-    return item;
+    return MItemCustomDao::selectValidById(itemId);
 }
 
 void setButtonImage(engine::ControlButton* button, const std::string& image) {

@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
@@ -24,9 +25,7 @@ namespace {
 constexpr const char* kTickKey = "JewelRewardPopup::countUp";
 constexpr float kCountUpDelay = 1.1f;
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 std::string comma(long n) {
     return PartsBaseReader::longToStringWithComma(n, false);
 }

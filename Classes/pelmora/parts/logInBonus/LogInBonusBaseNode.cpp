@@ -77,6 +77,15 @@ const EventLoginBonusData& LogInBonusBaseNode::currentEvent() const {
     return _logInBonusInfo.events.empty() ? kNone : _logInBonusInfo.events.front();
 }
 
+void LogInBonusBaseNode::showEventBackground(const EventLoginBonusData& e) {
+    if (!e.eventImageId.empty()) setImg("img_bg", findWithoutExcludedPath(e.eventImageId));
+    if (!e.effectId.empty() && isReadableLayoutPath(e.effectId)) {
+        removeAllChildrenObject("node_effect");
+        if (engine::Node* effect = PartsBase::loadUI(e.effectId.c_str()))
+            addChildObject("node_effect", effect);
+    }
+}
+
 EmotionalPrince* LogInBonusBaseNode::createPrince(std::int64_t cardId, int face, int situation) {
     EmotionalPrince* prince = EmotionalPrince::create(CardViewSituationType(situation));
     if (!prince) {

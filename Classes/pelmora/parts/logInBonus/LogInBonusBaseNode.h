@@ -56,6 +56,8 @@ public:
 protected:
     // The front event of the node's copy; an empty entry when there is none.
     const EventLoginBonusData& currentEvent() const;
+    // The event's background picture and its effect layout in place of the one shown.
+    void showEventBackground(const EventLoginBonusData& e);
 
     bool _finished = false;
     LogInBonusInfo _logInBonusInfo;

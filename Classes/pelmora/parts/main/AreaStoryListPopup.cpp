@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -39,9 +40,7 @@ constexpr const char* kLastSeenKeyBase = "pelmora:area_story_list_popup_disp_new
 constexpr const char* kDateFormat = "%Y-%m-%d %H:%M:%S";
 constexpr const char* kMaskLines[] = {"release_txt1", "release_txt2", "release_txt3", "release_txt4"};
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 bool isListedType(int type) {
     return type == 12 || type == 20;

@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/main/KeyquestKeyIcon.h"
 
 #include "Classes/zelklib/layer/LayoutMembers.h"
+#include "Classes/zelklib/utils/Retained.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
@@ -10,28 +11,19 @@ namespace {
 bool bindSprite(engine::Sprite*& slot, engine::Node* node, int line) {
     auto* sprite = dynamic_cast<engine::Sprite*>(node);
     if (!sprite) layoutmembers::reportAssertion(KeyquestKeyIcon::kSource, line);
-    if (sprite == slot) return true;
-    if (sprite) sprite->retain();
-    if (slot) slot->release();
-    slot = sprite;
+    retained::hold(slot, sprite);
     return true;
 }
 
 } // namespace
 
 KeyquestKeyIcon* KeyquestKeyIcon::create() {
-    auto* icon = new KeyquestKeyIcon();
-    if (!icon->init()) {
-        delete icon;
-        return nullptr;
-    }
-    icon->autorelease();
-    return icon;
+    return engine::createAutoreleased<KeyquestKeyIcon>();
 }
 
 KeyquestKeyIcon::~KeyquestKeyIcon() {
-    if (m_itemSprite1) m_itemSprite1->release();
-    if (m_itemSprite2) m_itemSprite2->release();
+    retained::letGo(m_itemSprite1);
+    retained::letGo(m_itemSprite2);
 }
 
 bool KeyquestKeyIcon::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -25,9 +26,7 @@ constexpr const char* kSource = "Classes/pelmora/parts/mission/MissionListCell";
 constexpr int kPrinceStyle = 15;
 constexpr int kMemoryPiece = 16;
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 struct TagType {
     int type;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -20,9 +21,7 @@ namespace {
 
 constexpr const char* kDefaultTimeline = "Default Timeline";
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/display/ImageManager.h"
+#include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
@@ -84,17 +85,7 @@ void MissionPanelAchievementPopup::onTouchEnded(engine::Touch*, engine::Event*) 
 }
 
 std::string MissionPanelAchievementPopup::withLineBreaks(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            out += '\n';
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
+    return StrUtil::expandLineBreaks(text);
 }
 
 void MissionPanelAchievementPopup::setTitleLabel(const std::string& text) {

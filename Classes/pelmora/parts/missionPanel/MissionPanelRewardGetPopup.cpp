@@ -3,10 +3,12 @@
 #include "Classes/zelklib/layer/LayoutMembers.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MItemCustomDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
@@ -20,18 +22,11 @@
 
 namespace {
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 // The item's row, or the empty row when it is outside its dates.
 const MItem& validItem(std::int64_t id) {
-    const MItem& item = MItemDao::selectById(id);
-    if (item.validStartDate.empty() || item.validEndDate.empty()) return item;
-    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
-    if (now < DateUtil::timeValueOf(item.validStartDate) || now > DateUtil::timeValueOf(item.validEndDate))
-        return MItemDao::NullObject;
-    return item;
+    return MItemCustomDao::selectValidById(id);
 }
 
 template <class T> bool bindMember(engine::RefPtr<T>& slot, engine::Node* node, const char* name) {

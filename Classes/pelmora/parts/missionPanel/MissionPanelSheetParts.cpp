@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
@@ -20,9 +21,7 @@
 
 namespace {
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 void sound(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);

@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/playerInfo/CommonEditPopup.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -11,9 +12,7 @@
 #include "engine/base/StringUtils.h"
 
 namespace {
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 } // namespace
 
 CommonEditPopup* CommonEditPopup::create() {

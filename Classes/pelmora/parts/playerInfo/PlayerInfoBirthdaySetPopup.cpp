@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -11,9 +12,7 @@
 #include "engine/base/Log.h"
 
 namespace {
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 } // namespace
 
 PlayerInfoBirthdaySetPopup* PlayerInfoBirthdaySetPopup::create() {

@@ -15,8 +15,4 @@ bool setImgIfLoads(PartsBaseObj& owner, const char* member, const std::string& p
     return true;
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
-
 } // namespace presentparts

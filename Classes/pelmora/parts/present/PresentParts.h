@@ -4,6 +4,7 @@
 // picture of a path only when it loads, the language texts.
 #include <string>
 
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/base/Log.h"
 
@@ -23,6 +24,6 @@ bool keep(PartsBaseObj& owner, const char* source, const char* name, engine::Nod
 // Gives the sprite member the picture when the texture cache can load it.
 bool setImgIfLoads(PartsBaseObj& owner, const char* member, const std::string& path);
 // The text of a five-digit language id.
-std::string lang(const char* id);
+using cnlang::lang;
 
 } // namespace presentparts

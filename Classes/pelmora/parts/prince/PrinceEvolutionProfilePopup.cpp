@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MCvDao.h"
@@ -35,9 +36,7 @@ namespace {
 constexpr const char* kSource = "Classes/pelmora/parts/prince/PrinceEvolutionProfilePopup";
 constexpr const char* kTabButtons[] = {"tab2Base", "tab2Evolved", "tab3Base", "tab3Evolved1", "tab3Evolved2"};
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false);

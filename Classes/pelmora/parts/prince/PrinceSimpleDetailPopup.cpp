@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigPrinceProtection.h"
 #include "Classes/pelmora/Config/ConfigSupporter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MCvDao.h"
@@ -29,9 +30,7 @@ namespace {
 constexpr int kDetailLines = 2;
 constexpr float kNoVoiceActorY = -14.0f;
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 std::string ratio(int a, int b) {
     return std::to_string(a) + "/" + std::to_string(b);

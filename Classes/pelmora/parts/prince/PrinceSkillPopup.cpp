@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -21,9 +22,7 @@ namespace {
 
 constexpr int kDetailLines = 4;
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 std::string pieces(std::int64_t skillId, int level) {
     return PelmoraFormat::format(lang("02316"),

@@ -2,6 +2,7 @@
 #include "Classes/pelmora/core/ResourceNames.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/MShopItemDao.h"
 #include "Classes/pelmora/data/MShopItemUnitDao.h"
@@ -22,9 +23,7 @@ namespace {
 constexpr int kSunItem = 1, kMoonItem = 2;
 const engine::Color3B kGrey(128, 128, 128);
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 } // namespace
 
 PrinceTendingListItem* PrinceTendingListItem::createFromFile() {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
@@ -19,9 +20,7 @@ void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 template <class T> T* loadPopup(const char* layout, const char* name) {
     auto* popup = dynamic_cast<T*>(PartsBase::loadUI(layout));

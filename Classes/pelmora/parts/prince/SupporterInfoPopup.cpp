@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/Config/ConfigSupporter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MCvDao.h"
@@ -39,9 +40,7 @@ std::string comma(long value) {
     return PartsBaseObj::longToStringWithComma(value, false);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 } // namespace
 
 bool SupporterInfoPopup::_isPrinceTab = true;

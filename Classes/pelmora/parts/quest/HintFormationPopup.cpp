@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/CardTypes.h"
@@ -22,9 +23,7 @@ namespace {
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
-std::string lang(const char* key) {
-    return CCINIParserManager::getInstance()->getCNLang(key);
-}
+using cnlang::lang;
 bool isReleased(unsigned int event) {
     return event == PartsBase::kTouchUpInside || event == PartsBase::kTouchUpOutside;
 }

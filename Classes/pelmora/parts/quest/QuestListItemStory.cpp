@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -32,9 +33,7 @@ constexpr const char* kUiDir = "images/ui/";
 constexpr int kLoveStorySubType = 3;
 const engine::Color3B kWhite(255, 255, 255);
 
-std::string lang(const char* key) {
-    return CCINIParserManager::getInstance()->getCNLang(key);
-}
+using cnlang::lang;
 bool loads(const std::string& path) {
     return !path.empty() && engine::TextureCache::getInstance()->addImage(path) != nullptr;
 }

@@ -12,16 +12,6 @@ std::string withCommas(std::int64_t v) {
     return PartsBaseObj::longToStringWithComma(static_cast<long>(v), false);
 }
 
-template <class T> T* createPart() {
-    auto* part = new T();
-    if (!part->init()) {
-        delete part;
-        return nullptr;
-    }
-    part->autorelease();
-    return part;
-}
-
 // The mission's record applies to the party the player chose.
 bool applies(const PuzzleMissionLogic* mission) {
     return mission && mission->_isLimitationMatched;
@@ -29,7 +19,7 @@ bool applies(const PuzzleMissionLogic* mission) {
 } // namespace
 
 QuestMissionPlate* QuestMissionPlate::create() {
-    return createPart<QuestMissionPlate>();
+    return engine::createAutoreleased<QuestMissionPlate>();
 }
 
 QuestMissionPlate::~QuestMissionPlate() {
@@ -103,7 +93,7 @@ void QuestMissionPlate::onUpdateMissionState(PuzzleMissionLogic* mission) {
 }
 
 QuestMissionScore* QuestMissionScore::create() {
-    return createPart<QuestMissionScore>();
+    return engine::createAutoreleased<QuestMissionScore>();
 }
 
 void QuestMissionScore::setScoreLabelNode(engine::Label* label) {

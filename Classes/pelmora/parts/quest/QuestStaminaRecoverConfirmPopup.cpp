@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -24,9 +25,7 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
-std::string lang(const char* key) {
-    return CCINIParserManager::getInstance()->getCNLang(key);
-}
+using cnlang::lang;
 } // namespace
 
 int staminaAfterRecovery(int stamina, int staminaLimit) {

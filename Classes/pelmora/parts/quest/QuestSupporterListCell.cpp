@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigSupporter.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
@@ -52,9 +53,7 @@ const SpecialUpRow* specialUpRow(int type) {
     return nullptr;
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 const char* lvBackground(int specificLevel) {
     if (specificLevel <= 1) return "images/ui/lab_00016.png";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/TCoinDao.h"
@@ -25,9 +26,7 @@ const engine::Color3B kDisabledColour(128, 128, 128);
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
-std::string lang(const char* key) {
-    return CCINIParserManager::getInstance()->getCNLang(key);
-}
+using cnlang::lang;
 } // namespace
 
 StaminaRecoverPopup* StaminaRecoverPopup::create() {

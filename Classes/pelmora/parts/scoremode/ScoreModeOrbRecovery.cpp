@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/scoremode/ScoreModeOrbRecovery.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
@@ -19,9 +20,7 @@ namespace scoremode {
 
 namespace {
 
-std::string lang(const char* key) {
-    return CCINIParserManager::getInstance()->getCNLang(key);
-}
+using cnlang::lang;
 
 engine::Node* parentOf(PelmoraCoreLayer* layer, const OrbRecoveryWays& ways) {
     return !ways.onLayer && layer->getParent() ? layer->getParent() : layer;

@@ -7,6 +7,7 @@
 
 #include "Classes/pelmora/Config/ConfigScoreMode.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MItem.h"
@@ -25,9 +26,7 @@
 
 namespace {
 
-std::string lang(const char* key) {
-    return CCINIParserManager::getInstance()->getCNLang(key);
-}
+using cnlang::lang;
 
 std::string comma(long long value) {
     return PartsBaseObj::longToStringWithComma(static_cast<long>(value), false);

@@ -4,6 +4,7 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MItemCustomDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -11,12 +12,7 @@
 namespace scoremode {
 
 const MItem& validItem(std::int64_t itemId) {
-    const MItem& item = MItemDao::selectById(itemId);
-    if (item.validStartDate.empty() || item.validEndDate.empty()) return item;
-    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
-    if (now < DateUtil::timeValueOf(item.validStartDate) || now > DateUtil::timeValueOf(item.validEndDate))
-        return MItemDao::NullObject;
-    return item;
+    return MItemCustomDao::selectValidById(itemId);
 }
 
 bool setRewardImage(PartsBaseObj& part, const engine::ValueMap* entry, const std::string& imageMember,

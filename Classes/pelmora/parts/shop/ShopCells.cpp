@@ -7,6 +7,7 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/StrUtil.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/actions/ActionInstant.h"
@@ -20,10 +21,6 @@
 
 namespace shopcell {
 
-std::string lang(const char* key) {
-    return CCINIParserManager::getInstance()->getCNLang(key);
-}
-
 void tintHolder(engine::Node* holder, bool grey) {
     if (!holder) return;
     const engine::Color3B& colour = grey ? PartsBaseObj::_color3BGray : PartsBaseObj::_color3BWhite;
@@ -33,17 +30,7 @@ void tintHolder(engine::Node* holder, bool grey) {
 }
 
 std::string withLineBreaks(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            out += '\n';
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
+    return StrUtil::expandLineBreaks(text);
 }
 
 void playSE(const char* cue) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "Classes/pelmora/base/CNLang.h"
 #include "engine/math/Geometry.h"
 
 class CaptionDelegate;
@@ -19,7 +20,7 @@ class TableViewDelegate;
 
 namespace shopcell {
 // The language text of a key.
-std::string lang(const char* key);
+using cnlang::lang;
 // Tints the holder and its direct children grey (true) or white (false).
 void tintHolder(engine::Node* holder, bool grey);
 // Replaces every backslash-n pair by a line break.

@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/data/MBanner.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/zelklib/utils/TouchForwarding.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -40,13 +41,7 @@ void ShopTopListItem::onEnter() {
     // The list must see the touch too, so the item's listener does not swallow it.
     getEventDispatcher()->removeEventListenersForTarget(button, false);
     removeListener();
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBeganButton(t, e); };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMovedButton(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEndedButton(t, e); };
-    listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelledButton(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    auto* listener = touchforwarding::listenButton(this, getEventDispatcher(), this, false);
     _listener = listener;
 }
 

@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/Config/ConfigWarehouse.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/constants/SharedConstants.h"
@@ -31,9 +32,7 @@ namespace {
 constexpr int kPopupZOrder = 2147483646;
 constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }

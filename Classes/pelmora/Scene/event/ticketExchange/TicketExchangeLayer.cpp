@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayerParameter.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -75,9 +76,7 @@ void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 void changeTo(int sceneType) {
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, nullptr));

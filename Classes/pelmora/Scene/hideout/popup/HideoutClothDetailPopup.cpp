@@ -2,6 +2,7 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutPopupPrince.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/parts/hideout/HideoutListCells.h"
@@ -10,9 +11,7 @@
 #include "engine/2d/Label.h"
 
 namespace {
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 } // namespace
 
 HideoutClothDetailPopup* HideoutClothDetailPopup::create() {

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectPopup.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/hideout/HideoutLifeTimeData.h"
 #include "Classes/pelmora/hideout/HideoutTutorialWork.h"
@@ -17,9 +18,7 @@
 #include "engine/layout/LayoutAnimationManager.h"
 
 namespace {
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 std::vector<std::shared_ptr<HideoutLifeTimeData>> halfHoursFrom(int firstHour) {
     std::vector<std::shared_ptr<HideoutLifeTimeData>> list;

@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceStudioLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/JavaBridges.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -43,9 +44,7 @@ constexpr float kShareCloseDelay = 0.3f;
 void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 engine::EventDispatcher* dispatcher() {
     return engine::Director::getInstance()->getEventDispatcher();
 }

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/JavaBridges.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -75,9 +76,7 @@ bool isTranslucentMember(const std::string& name) {
 void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 void reloadKeepingOffset(engine::TableView* list) {
     if (!list) return;
     const engine::Vec2 offset = list->getContentOffset();

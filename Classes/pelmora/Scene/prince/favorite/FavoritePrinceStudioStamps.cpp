@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/RefusalScreens.h"
 #include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceStudioLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -40,9 +41,7 @@ namespace {
 void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 std::int64_t accountId() {
     return static_cast<std::int64_t>(PlatformUtils::getAccountId<long long>());
 }

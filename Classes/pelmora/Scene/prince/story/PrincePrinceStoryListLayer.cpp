@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Scene/prince/story/PrinceStoryScreenSupport.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionCustomDao.h"
@@ -34,9 +35,7 @@
 #include "engine/ui/TableViewCell.h"
 
 namespace {
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 void sortEpisodes(std::vector<CardEpisodeInfo>& list) {
     std::stable_sort(list.begin(), list.end(), [](const CardEpisodeInfo& a, const CardEpisodeInfo& b) {

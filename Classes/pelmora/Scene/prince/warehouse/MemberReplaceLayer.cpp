@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/ConfigWarehouse.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/SortDefaults.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
@@ -47,9 +48,7 @@ ConfigSortPrince MemberReplaceLayer::g_configSortAll = MemberReplaceLayer::g_con
 ConfigSortPrince MemberReplaceLayer::g_configSortWarehouse = MemberReplaceLayer::g_configSortDefault;
 
 namespace {
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 int capacity() {
     return PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_WAREHOUSE_CAPACITY, 0);

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigCardArchive.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/data/card/MAlternativeCardCustomDao.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -22,9 +23,7 @@
 #include "engine/ui/LayoutWidget.h"
 
 namespace {
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 } // namespace
 
 // ---- one page

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
@@ -24,9 +25,7 @@ constexpr int kSecretArchiveView = 2;
 const engine::Color3B kMet(255, 255, 255);
 const engine::Color3B kNotMet(128, 128, 128);
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 // The player's play status of the card story's story; none without a status row.
 std::optional<int> statusOf(const MCardStory& story) {

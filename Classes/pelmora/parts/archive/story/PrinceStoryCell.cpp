@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -17,9 +18,7 @@
 #include "engine/ui/TableViewCell.h"
 
 namespace {
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 std::int64_t evolvedCardOf(std::int64_t cardId) {
     return MCardEvolutionDao::selectById(cardId, CharacterType::Twinkle).evoAfterCardId;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/SideFadeShader.h"
@@ -16,9 +17,7 @@
 #include "engine/renderer/TextureCache.h"
 
 namespace {
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 // The form of a two-form card's secret story: the card before it on the story's side.
 std::int64_t sideCardOf(std::int64_t cardId, int side) {

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/ScenarioLayerParameter.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/TouchForwarding.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/scene/Director.h"
@@ -29,13 +30,7 @@ void GachaCellResultOk::onEnter() {
     if (!button) return;
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     dispatcher->removeEventListenersForTarget(button);
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBeganButton(t, e); };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMovedButton(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEndedButton(t, e); };
-    listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelledButton(t, e); };
-    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
+    touchforwarding::listenButton(this, dispatcher, this, true);
 }
 
 bool GachaCellResultOk::onTouchBeganButton(engine::Touch* touch, engine::Event* event) {

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/parts/common/MemopiImageParts.h"
 #include "Classes/pelmora/parts/common/MemopiRarityStars.h"
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
+#include "Classes/zelklib/utils/TouchForwarding.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -64,13 +65,7 @@ void GachaInfoBlock::onEnter() {
         if (!first) first = button;
     });
     if (!first) return;
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBeganButton(t, e); };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMovedButton(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEndedButton(t, e); };
-    listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelledButton(t, e); };
-    dispatcher->addEventListenerWithSceneGraphPriority(listener, first);
+    touchforwarding::listenButton(this, dispatcher, first, false);
 }
 
 bool GachaInfoBlock::onTouchBeganButton(engine::Touch* touch, engine::Event* event) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MCvDao.h"
@@ -26,9 +27,7 @@ namespace {
 constexpr int kSkill = 1;
 constexpr int kSupportSkill = 2;
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 std::string withComma(long value) {
     return PartsBaseReader::longToStringWithComma(value, false);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/MStampCardDao.h"
 #include "Classes/pelmora/data/MStampCardDetailDao.h"
@@ -34,9 +35,7 @@ std::vector<MStampCardDetail> slotsOf(std::int64_t stampCardId, int cardNumber) 
     return slots;
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -20,9 +21,7 @@ template <class T> bool keep(engine::RefPtr<T>& field, engine::Node* node, const
     return guildcell::bindRetained(field, node, name, CharaDetailMotion::kSourcePath, line);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 } // namespace
 
 CharaDetailMotion* CharaDetailMotion::create() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/MFacilityDao.h"
 #include "Classes/pelmora/data/MFacilityLevelDao.h"
@@ -21,9 +22,7 @@
 
 namespace {
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 template <class T> void setText(T* label, const std::string& value) {
     if (label) label->setString(value);

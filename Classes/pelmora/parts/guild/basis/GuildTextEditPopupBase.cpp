@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/guild/basis/GuildTextEditPopupBase.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
@@ -16,9 +17,7 @@ namespace {
 constexpr const char* kSource = "Classes/pelmora/parts/guild/basis/GuildTextEditPopupBase";
 constexpr const char* kErrorPopupLayout = "ccbi/parts/common/PelmoraPopupBase";
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 } // namespace
 
 GuildTextEditPopupBase::~GuildTextEditPopupBase() {

@@ -84,12 +84,7 @@ void AdventLoginBonus::fillDayCell(PartsBase* cell, const BonusItemList& day) {
 void AdventLoginBonus::onEnter() {
     LogInBonusBaseNode::onEnter();
     const EventLoginBonusData e = currentEvent();
-    if (!e.eventImageId.empty()) setImg("img_bg", findWithoutExcludedPath(e.eventImageId));
-    if (!e.effectId.empty() && isReadableLayoutPath(e.effectId)) {
-        removeAllChildrenObject("node_effect");
-        if (engine::Node* effect = PartsBase::loadUI(e.effectId.c_str()))
-            addChildObject("node_effect", effect);
-    }
+    showEventBackground(e);
     if (!e.titleImageId.empty()) setImg("img_title", findWithoutExcludedPath(e.titleImageId));
     // The language text is a format of one text; a text with other conversions is shown as it is.
     setText("txt_date",

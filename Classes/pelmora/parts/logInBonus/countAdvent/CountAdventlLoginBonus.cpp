@@ -70,12 +70,7 @@ engine::SEL_CCControlHandler CountAdventlLoginBonus::onResolveCCBCCControlSelect
 void CountAdventlLoginBonus::onEnter() {
     LogInBonusBaseNode::onEnter();
     const EventLoginBonusData e = currentEvent();
-    if (!e.eventImageId.empty()) setImg("img_bg", findWithoutExcludedPath(e.eventImageId));
-    if (!e.effectId.empty() && isReadableLayoutPath(e.effectId)) {
-        removeAllChildrenObject("node_effect");
-        if (engine::Node* effect = PartsBase::loadUI(e.effectId.c_str()))
-            addChildObject("node_effect", effect);
-    }
+    showEventBackground(e);
     _princeCenter = setEmotionalPrince(getObject("node_prince_center"), e.cardId, e.voiceType, e.seqNo);
     _princeLeft =
         setEmotionalPrince(getObject("node_prince_left"), e.adventCardId, e.adventVoiceType, e.adventSeqNo);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraTimeUtils.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
@@ -21,9 +22,7 @@ constexpr const char* kCountdown = "CN_topShopLimitSale::countdown";
 constexpr const char* kPictures[] = {"img_item", "img_item1", "img_item2"};
 constexpr const char* kCounts[] = {"item1text", "item2text", "item3text"};
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 } // namespace
 
 CN_topShopLimitSale* CN_topShopLimitSale::create() {

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/logic/World2MapVignetteLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/zelklib/utils/TouchForwarding.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -44,14 +45,7 @@ void VignetteButtonCell::onEnter() {
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     dispatcher->removeEventListenersForTarget(button);
     if (_touchListener) dispatcher->removeEventListener(_touchListener.get());
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    _touchListener = listener;
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBeganButton(t, e); };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMovedButton(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEndedButton(t, e); };
-    listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelledButton(t, e); };
-    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
+    _touchListener = touchforwarding::listenButton(this, dispatcher, this, false);
 }
 
 bool VignetteButtonCell::onTouchBeganButton(engine::Touch* touch, engine::Event* event) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/zelklib/utils/Retained.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/base/Selectors.h"
@@ -12,28 +13,19 @@ namespace {
 bool bindSprite(engine::Sprite*& slot, engine::Node* node, const char* name) {
     auto* sprite = dynamic_cast<engine::Sprite*>(node);
     if (!sprite) engine::log(engine::LogLevel::Error, "Assert failed: WorldMapBannerNode member %s", name);
-    if (sprite == slot) return true;
-    if (sprite) sprite->retain();
-    if (slot) slot->release();
-    slot = sprite;
+    retained::hold(slot, sprite);
     return true;
 }
 
 } // namespace
 
 WorldMapBannerNode* WorldMapBannerNode::create() {
-    auto* node = new WorldMapBannerNode();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return engine::createAutoreleased<WorldMapBannerNode>();
 }
 
 WorldMapBannerNode::~WorldMapBannerNode() {
-    if (_bannerImage) _bannerImage->release();
-    if (_decImage) _decImage->release();
+    retained::letGo(_bannerImage);
+    retained::letGo(_decImage);
 }
 
 engine::SEL_CCControlHandler WorldMapBannerNode::onResolveCCBCCControlSelector(engine::Ref*,

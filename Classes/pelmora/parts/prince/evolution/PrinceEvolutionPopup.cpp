@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -13,9 +14,7 @@ namespace {
 constexpr engine::Color3B kTitleColor(68, 34, 0);
 constexpr const char* kFormsRefused = "PrinceEvolutionPopup is allow 1 or 2 evolutions.";
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Classes/zelklib/utils/TouchForwarding.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
@@ -24,13 +25,7 @@ void PrinceGalleryPageItem::onEnter() {
     dispatcher->removeEventListenersForTarget(button);
     dispatcher->removeEventListenersForTarget(this);
     // Not swallowed: the list under the button scrolls with the same finger.
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBeganButton(t, e); };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMovedButton(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEndedButton(t, e); };
-    listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelledButton(t, e); };
-    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
+    touchforwarding::listenButton(this, dispatcher, this, false);
 }
 
 void PrinceGalleryPageItem::setDispData(const std::string& text, int index) {

@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/ui/ControlButton.h"
@@ -14,9 +15,7 @@ void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 const char* image(const std::string& label, const char* caption) {
     return label == caption ? kUnsetImage : kSetImage;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
@@ -25,9 +26,7 @@ const char* const kSlots[MemopiDetailStatus::kTabCount] = {"left", "center", "ri
 const char* const kTitles[] = {"02339", "02340", "02341"};
 const engine::Color3B kFullGreen(21, 227, 116);
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 std::string slotMember(int slot, const char* prefix, const char* suffix = "") {
     return std::string(prefix) + kSlots[slot] + "_tab" + suffix;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
@@ -21,9 +22,7 @@ namespace {
 
 constexpr int kSkillLines = 2;
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 std::string ratio(int value, int max) {
     char text[32];

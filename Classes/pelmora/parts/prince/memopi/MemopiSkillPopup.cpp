@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
@@ -17,9 +18,7 @@ namespace {
 
 constexpr int kDetailLines = 4;
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 std::string releaseText(int level) {
     return PelmoraFormat::format(lang("02349"), level);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -41,9 +42,7 @@ const char* const kFavoriteSlotBadges[5] = {"images/ui/ico_00231_1.png", "images
                                             "images/ui/ico_00233.png", "images/ui/ico_00234.png",
                                             "images/ui/ico_00235.png"};
 
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 long profileUserCardId() {
     return static_cast<long>(TAccountDao::selectById(PlatformUtils::getAccountId<long>()).profileUserCardId);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/MCvDao.h"
 #include "Classes/pelmora/data/MCvInsideCustomDao.h"
@@ -15,9 +16,7 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 } // namespace
 
 PrinceNewStoryListItem* PrinceNewStoryListItem::create() {

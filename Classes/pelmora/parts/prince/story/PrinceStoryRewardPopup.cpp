@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -20,9 +21,7 @@
 #include "engine/renderer/TextureCache.h"
 
 namespace {
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using cnlang::lang;
 
 // An item shown outside its validity period has neither name nor picture.
 MItem itemOf(std::int64_t id) {

@@ -19,16 +19,6 @@ namespace {
 std::string stepTimeline(int step) {
     return "Timeline_" + std::to_string(step);
 }
-
-template <class T> T* createPart() {
-    auto* part = new T();
-    if (!part->init()) {
-        delete part;
-        return nullptr;
-    }
-    part->autorelease();
-    return part;
-}
 } // namespace
 
 // --- steps shared by the ball and the counter ---
@@ -63,7 +53,7 @@ void DreamStepPart::showStep(int count, bool instant, std::function<void()> afte
 // --- ball ---
 
 DreamBall* DreamBall::create() {
-    return createPart<DreamBall>();
+    return engine::createAutoreleased<DreamBall>();
 }
 
 void DreamBall::setDreamCount(int count, bool instant) {
@@ -83,7 +73,7 @@ void DreamBall::runFinishAnimation() {
 // --- counter ---
 
 DreamCounter* DreamCounter::create() {
-    return createPart<DreamCounter>();
+    return engine::createAutoreleased<DreamCounter>();
 }
 
 DreamCounter::~DreamCounter() {
@@ -119,7 +109,7 @@ void DreamCounter::setDreamCount(int count, bool instant) {
 // --- gauge ---
 
 DreamGaugePart* DreamGaugePart::create() {
-    return createPart<DreamGaugePart>();
+    return engine::createAutoreleased<DreamGaugePart>();
 }
 
 void DreamGaugePart::fill() {
