@@ -356,6 +356,8 @@ void QuestBattleAttack::attackToEnemy(float delay) {
     units().resetTargetMonsterList();
     QuestMonster* previous = _ringAttackedMonster;
     _ringAttackedMonster = nullptr;
+    _ringFinishedMonster = previous;
+    _ringFinishBooked = false;
     _damageVoicedMonsters.clear();
     const int hpRate = static_cast<int>(getPlayerHpRate() * 100);
     // The six colours' lists of erased piece ids.

@@ -761,6 +761,32 @@ TEST_F(QuestBattleAttackTest, TheRingCutInIgnoresAnEarlyTapAndHitsOnce) {
     engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("q101_ringpanel.png");
 }
 
+// Score attack: the ring empties the last enemy and leaves it to the princes. Their hits score
+// and the first books its defeat (its event points) and plays its death, once.
+TEST_F(QuestBattleAttackTest, TheEnemyTheRingEmptiesInScoreAttackIsFinishedByThePrinces) {
+    enter(500, 5, 1, 3);
+    config->isScoreAttack = true;
+    QuestMonster* enemy = battle->getMonsterList()[0];
+    enemy->getConfig()->_point = 7;
+    const std::int64_t base = config->getRankingPointBase();
+    traceRedColumn();
+    ASSERT_GT(battle->calcRingAttackDamage(), 5);
+    battle->moveRingPeaceToTopLeft(engine::Vec2(0, 0));
+    battle->attackRingAction(nullptr);
+    EXPECT_EQ(questparty::hpOf(enemy), 0);
+    EXPECT_EQ(config->getRankingPointBase(), base) << "the ring leaves the defeat to the princes";
+    const std::int64_t ringScore = config->totalDamage;
+    frames(150);
+    battle->attackToEnemy(0);
+    frames(240);
+    EXPECT_EQ(battle->getPendingAttackCount(), 0);
+    EXPECT_EQ(config->getRankingPointBase(), base + 7);
+    EXPECT_GT(config->totalDamage, ringScore) << "the princes' hits score";
+    // A later hit on it books nothing more.
+    battle->doKnockBackMonsterWithCallback(enemy, 0, 0, 0, 1, engine::Vec2::ZERO, 10, false, true, nullptr, true);
+    EXPECT_EQ(config->getRankingPointBase(), base + 7);
+}
+
 // A battle resumed in the enemies' turn: each enemy counts one turn down, and the enemies'
 // check comes after 0.5 s when one is due (it hits), else after 0.2 s (nobody hits).
 TEST_F(QuestBattleAttackTest, AResumedEnemyTurnCountsDownOnceAndChecksByWhetherAnEnemyIsDue) {
