@@ -559,6 +559,7 @@ void QuestBattleAttack::dealRingDamage() {
             questparty::monsterKnockBack(screenLayer(), monster, nullptr, kUnitActionTimeout);
             continue;
         }
+        // Drops count and the targets move on when the hit lands, so the stage's clear collects them.
         if (defeated) onDefeatMonster(monster);
         questparty::monsterKnockBack(
             screenLayer(), monster,
