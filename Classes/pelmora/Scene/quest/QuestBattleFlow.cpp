@@ -704,7 +704,6 @@ void QuestBattle::playQuestStartCutIn() {
 // --- stage clear, loss, continue ---
 
 void QuestBattle::onDefeatAll(float delay) {
-    setQuestMode(QUEST_MODE_ATTACK);
     changeAnimationInterval(kNormalInterval);
     // The turn's timed effects run out as at any turn's end; the next turn comes with the stage.
     onEndTurn(false, false);
