@@ -145,10 +145,11 @@ void QuestBattle::prepareBannerInfo() {
 }
 
 void QuestBattle::warmUpParts() {
-    for (const char* part :
-         {"ccbi/parts/quest/puzzleMission/PointStarting", "ccbi/parts/quest/puzzleMission/ChainEfe"})
-        if (PartsBase* loaded = DispUtils::PartsCreate(part)) DispUtils::PartsRemove(loaded);
-    if (isPuzzleMissionBattle() || isScoreModeBattle())
+    if (isPuzzleMissionBattle())
+        for (const char* part :
+             {"ccbi/parts/quest/puzzleMission/PointStarting", "ccbi/parts/quest/puzzleMission/ChainEfe"})
+            if (PartsBase* loaded = DispUtils::PartsCreate(part)) DispUtils::PartsRemove(loaded);
+    if (isPuzzleMissionBattle() || (_config && _config->isScoreAttack))
         if (PartsBase* loaded = DispUtils::PartsCreate("ccbi/parts/quest/puzzleMission/PointLanding"))
             DispUtils::PartsRemove(loaded);
     for (QuestPlayer* unit : getPlayerList())
