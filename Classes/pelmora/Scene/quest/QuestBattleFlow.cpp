@@ -263,7 +263,9 @@ void QuestBattle::onEnterTransitionDidFinish() {
 }
 
 void QuestBattle::onExit() {
+    // Set before the base's exit: what its children report on their way out is no view event.
     _leavingScene = true;
+    PelmoraCoreLayer::onExit();
     DebugParam::clearActions(this); // the tuning actions act on this battle only while it is shown
     if (_autoBattleController) _autoBattleController->finishBattle();
     unscheduleRender();
@@ -278,7 +280,6 @@ void QuestBattle::onExit() {
         // A resumed battle's finish may have gone without its facility bonus; the next one has it.
         ConfigQuest::getInstance()->facilityBonusFlg = true;
     }
-    PelmoraCoreLayer::onExit();
 }
 
 void QuestBattle::setupQuestView() {
