@@ -506,9 +506,9 @@ void QuestBattle::onTurnTimeUp() {
     _subSelectedPeaceList.clear();
     _touchingChain = false;
     resetSelectPeaceState();
-    setQuestMode(QUEST_MODE_TURN_RESULT);
     ++_turnCounter;
-    ++_stageTurnCount;
+    // The stage's turn events count the turns ended in it, outside puzzle missions.
+    if (!isPuzzleMissionBattle()) ++_stageTurnCount;
     if (isPuzzleMissionBattle())
         doPuzzleMissionResult();
     else
@@ -519,7 +519,7 @@ void QuestBattle::onTurnTimeUp() {
     }
     // The turn is spent here, not in the turn result, which a resumed battle runs again.
     for (QuestMonster* monster : _monsterList)
-        if (monster && monster->getHPValue() > 0) monster->decrementTurnCount();
+        if (monster) monster->decrementTurnCount();
     prepareBannerInfo();
 }
 
