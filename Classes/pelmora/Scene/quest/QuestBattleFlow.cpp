@@ -857,42 +857,44 @@ void QuestBattle::onTouchCancelled(engine::Touch*, engine::Event*) {
 // ---- the numbered commands ----
 
 int QuestBattle::executeCommand(int command, void* argument) {
+    const int result = PelmoraCoreLayer::executeCommand(command, argument);
     switch (command) {
     case COMMAND_QUEST_CLEAR:
         PelmoraSoundManager::getInstance()->stopBGMNoWait(false);
         showCutIn(
             CUTIN_QUEST_CLEAR, [this](int) { executeCommand(COMMAND_QUEST_CLEAR_END, nullptr); }, 0);
-        return 0;
+        return result;
     case COMMAND_QUEST_CLEAR_END:
-        return executeCommand(COMMAND_SEND_FINISH, nullptr);
+        executeCommand(COMMAND_SEND_FINISH, nullptr);
+        return result;
     case COMMAND_MENU:
         showPopup(11001, nullptr, 0, !isUnquitableQuest());
         PlatformUtils::setKeepScreenOn(false);
-        return 0;
+        return result;
     case COMMAND_SHUFFLE:
         doShuffle();
-        return 0;
+        return result;
     case COMMAND_HINT:
         showHint();
-        return 0;
+        return result;
     case COMMAND_FEVER_START:
-        if (_groupSelect) return 0;
+        if (_groupSelect) return result;
         startFeverMode();
-        return 0;
+        return result;
     case COMMAND_FEVER_END:
-        if (!_groupSelect) return 0;
+        if (!_groupSelect) return result;
         endFeverMode();
-        return 0;
+        return result;
     case COMMAND_BOMB:
         if (argument) doBombPeaceEffect(*static_cast<engine::Vec2*>(argument));
-        return 0;
+        return result;
     case COMMAND_HIDEOUT_PIECE:
         if (argument) doHideoutPieceEffect(*static_cast<engine::Vec2*>(argument));
-        return 0;
+        return result;
     case COMMAND_NO_MOVE:
         showCutIn(
             CUTIN_SHUFFLE, [this](int) { executeCommand(COMMAND_SHUFFLE, nullptr); }, 0);
-        return 0;
+        return result;
     case COMMAND_SEND_FINISH: {
         auto send = [this] {
             if (isPuzzleMissionBattle())
@@ -907,20 +909,21 @@ int QuestBattle::executeCommand(int command, void* argument) {
             _sectionTutorialWaitCommand = send;
         else
             send();
-        return 0;
+        return result;
     }
     case COMMAND_UNDEFEATABLE_END:
         pushQueue([this](Done next) {
             checkStageEvent(5, next);
             return true;
         });
+        // No stage event sends the finish: without it a lost undefeatable battle stays on screen.
         pushQueue([this](Done next) {
             executeCommand(COMMAND_SEND_FINISH, nullptr);
             next();
             return true;
         });
         executeQueue();
-        return 0;
+        return result;
     case 659: // the piece at the board position handed over becomes a bomb
     case 660: // ... or the ring
         if (argument) {
@@ -931,18 +934,18 @@ int QuestBattle::executeCommand(int command, void* argument) {
                 if (bomb) piece->setSelected(false);
             }
         }
-        return 0;
+        return result;
     case 661: // a recovery piece at the board position handed over
         if (argument) appearRecoveryPeace(*static_cast<engine::Vec2*>(argument));
-        return 0;
+        return result;
     case COMMAND_CRITICAL:
         if (argument) showCriticalMark(*static_cast<engine::Vec2*>(argument));
-        return 0;
+        return result;
     case 669:
         if (argument) setQuestMode(*static_cast<int*>(argument));
-        return 0;
+        return result;
     default:
-        return PelmoraCoreLayer::executeCommand(command, argument);
+        return result;
     }
 }
 
