@@ -611,7 +611,8 @@ bool QuestBattleStageBoss::showLastBossStageClear() {
     }
     if (isTwelfthLastBossLastForm()) {
         advanceStageCounter();
-        // Item drops are absorbed by the board's own step.
+        nextStage().setStageIndex(getStageCounter());
+        if (boardFx().getItemDropCount() > 0) boardFx().absrbItemDropsForget(0.1f);
         flowSave().saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
         setupTwelfthLastBossDefeat();
         return true;
