@@ -205,6 +205,23 @@ TEST_F(QuestBattleAttackTest, PartyAttackDefeatsTheEnemyAndClearsTheStage) {
     EXPECT_EQ(battle->getTargetMonster(), nullptr);
 }
 
+// The turn's end counts a turn down on every enemy, a defeated one too.
+TEST_F(QuestBattleAttackTest, TheTurnsEndCountsDownEveryEnemy) {
+    for (const bool alive : {true, false}) {
+        enter(500, 1000, 1, 3);
+        QuestMonster* enemy = battle->getMonsterList()[0];
+        if (!alive) enemy->setHPValue(0);
+        const int before = enemy->getRemainTurnCount();
+        const int stageTurns = battle->getStageTurnCount();
+        battle->onTurnTimeUp();
+        EXPECT_EQ(enemy->getRemainTurnCount(), before - 1) << alive;
+        EXPECT_EQ(battle->getStageTurnCount(), stageTurns + 1) << alive;
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+    }
+}
+
 TEST_F(QuestBattleAttackTest, EnemyWhoseTurnHasComeHitsTheParty) {
     enter(500, 1000000, 120, 1);
     battle->onTurnTimeUp(); // nobody prepared: no attack, the enemy's turn follows
