@@ -109,7 +109,8 @@ void QuestBattleFlowCutIn::warmUpCutIns() {
             pass(cutIn);
         }
     }
-    const std::string label = CCINIParserManager::getInstance()->getCNLang("01151");
+    // The warm-up's skill name is never seen; the language file has no text for its key yet.
+    const std::string label;
     for (const std::int64_t id : ids) {
         std::int64_t card = id;
         for (const QuestPlayer* player : getPlayerList())

@@ -58,8 +58,9 @@ TEST(MonsterSpecialActionTest, ActionCountIsBoundedWhenRead) {
     };
     for (const Case& c : {Case{3, 3}, Case{10, 10}, Case{11, 10}, Case{2147483647, 10}, Case{-4, 0}}) {
         MonsterSpecialAction tables;
-        tables.setupMonsterActionInfo(engine::ValueMap{
-            {"monsterActionList", engine::ValueVector{row({{"monsterId", "9001"}, {"actionCount", c.count}})}}});
+        tables.setupMonsterActionInfo(
+            engine::ValueMap{{"monsterActionList",
+                              engine::ValueVector{row({{"monsterId", "9001"}, {"actionCount", c.count}})}}});
         EXPECT_EQ(tables.findMonsterAction(9001).actionCount, c.read) << c.count;
     }
 }

@@ -800,7 +800,8 @@ TEST_F(QuestBattleAttackTest, TheEnemyTheRingEmptiesInScoreAttackIsFinishedByThe
     EXPECT_EQ(config->getRankingPointBase(), base + 7);
     EXPECT_GT(config->totalDamage, ringScore) << "the princes' hits score";
     // A later hit on it books nothing more.
-    battle->doKnockBackMonsterWithCallback(enemy, 0, 0, 0, 1, engine::Vec2::ZERO, 10, false, true, nullptr, true);
+    battle->doKnockBackMonsterWithCallback(enemy, 0, 0, 0, 1, engine::Vec2::ZERO, 10, false, true, nullptr,
+                                           true);
     EXPECT_EQ(config->getRankingPointBase(), base + 7);
 }
 
