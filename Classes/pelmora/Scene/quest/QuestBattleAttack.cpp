@@ -398,7 +398,8 @@ void QuestBattleAttack::attackToEnemy(float delay) {
                                    cutEffect, true);
             },
             [this] {
-                if (_pendingAttackCount > 0) --_pendingAttackCount;
+                // The enemy the ring left waits no longer once the wave has ended.
+                if (_pendingAttackCount > 0 && --_pendingAttackCount == 0) _ringFinishedMonster = nullptr;
             },
             delay + kUnitActionTimeout);
         saturate::addTo(accumulated, damage);
