@@ -27,6 +27,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 
@@ -341,7 +342,9 @@ void PelmoraPurchaseManager::updateBuyCount(int remainBuyCount) const {
     const std::int64_t me = PlatformUtils::getAccountId<long long>();
     TSaleBuyCount row = TSaleBuyCountDao::selectById(me, _saleId);
     if (TSaleBuyCountDao::isById(me, _saleId) && row.buyCount != 0) {
-        row.buyCount = std::max(0, MSaleDao::selectById(_saleId).maxBuyCount - remainBuyCount);
+        // A reply's remaining count above the master's maximum would store a negative count;
+        // the difference is taken within the int range.
+        row.buyCount = std::max(0, saturate::sub(MSaleDao::selectById(_saleId).maxBuyCount, remainBuyCount));
     } else {
         row = TSaleBuyCount{};
         row.accountId = me;
@@ -507,6 +510,7 @@ void PelmoraPurchaseManager::cancelError(engine::Ref* request) {
 
 void PelmoraPurchaseManager::putError(engine::Ref* request) {
     if (request != _putRequest.get()) return;
+    // A paid order the server has not confirmed stays stored for the next start.
     if (keptOrderCount() == 0) removeNotification(0);
     engine::log(LogLevel::Info, "PelmoraPurchaseManager: receipt not answered, checks left %d",
                 _nRePutAndroid);
@@ -536,6 +540,8 @@ void PelmoraPurchaseManager::sendSalesPurchaseCancel(float) {
 bool PelmoraPurchaseManager::isCurrGameNo(const std::string& no) const {
     engine::log(LogLevel::Debug, "PelmoraPurchaseManager: reported order %s, current %s", no.c_str(),
                 _sendPayment.orderNo.c_str());
+    // An empty number would match the idle manager's empty order and register a payment
+    // nobody made.
     const bool same = !no.empty() && no == _sendPayment.orderNo;
     if (!same)
         engine::log(LogLevel::Warn, "PelmoraPurchaseManager: the reported order is not the current one");
@@ -543,6 +549,7 @@ bool PelmoraPurchaseManager::isCurrGameNo(const std::string& no) const {
 }
 
 bool PelmoraPurchaseManager::isCurrSDKNo(const std::string& no) const {
+    // As above: an empty number is no order.
     return !no.empty() && no == _sendReceiptWithPayment.orderNo;
 }
 

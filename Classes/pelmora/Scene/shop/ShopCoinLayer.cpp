@@ -175,6 +175,7 @@ void ShopCoinLayer::onImagesReady() {
         if (!_gateOn || !account.birthYearMonth.empty()) {
             setUpMinorUserNode();
             setShowItemList();
+            createSaleInfoinformation();
             createTableView();
             showList();
         }

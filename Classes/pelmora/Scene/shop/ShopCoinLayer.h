@@ -95,6 +95,8 @@ public:
     void setCallbackMinorInfoBtn(std::function<void()> callback) { _minorInfoCallback = std::move(callback); }
 
     void setShowItemList();
+    // The sale information of the list: nothing to build on this screen.
+    void createSaleInfoinformation() {}
     void createTableView();
     void showList();
     void hideList();

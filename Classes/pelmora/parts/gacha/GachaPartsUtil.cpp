@@ -51,9 +51,13 @@ void handOverDraw(const engine::ValueMap& entry, int animMode, bool idAsText,
 
 } // namespace gachaparts
 
-std::string gachaparts::voiceActorLine(std::int64_t cardId) {
+std::optional<std::string> gachaparts::voiceActorName(std::int64_t cardId) {
     auto [it, end] = MCvInsideDao::selectAll();
     for (; it != end; ++it)
-        if (it->second.cardId == cardId) return "CV:" + MCvDao::selectById(it->second.cvId).cvName;
-    return "CV:";
+        if (it->second.cardId == cardId) return MCvDao::selectById(it->second.cvId).cvName;
+    return std::nullopt;
+}
+
+std::string gachaparts::voiceActorLine(std::int64_t cardId) {
+    return "CV:" + voiceActorName(cardId).value_or("");
 }

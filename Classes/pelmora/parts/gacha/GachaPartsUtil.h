@@ -2,6 +2,7 @@
 // Small reads the gacha parts share: language texts, entry keys, items in their window.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/base/Value.h"
@@ -25,6 +26,9 @@ void handOverDraw(const engine::ValueMap& entry, int animMode, bool idAsText,
 } // namespace gachaparts
 
 namespace gachaparts {
+// The name of the first voice actor linked to the card in table order (empty when its row has
+// none); nothing when no link exists.
+std::optional<std::string> voiceActorName(std::int64_t cardId);
 // "CV:" and the first voice actor linked to the card in table order; "CV:" alone when none.
 std::string voiceActorLine(std::int64_t cardId);
 } // namespace gachaparts

@@ -462,7 +462,10 @@ void ShopCoinListPopup::keyBackClicked(engine::Event*) {
         regist->invokeCancelCallback();
         return;
     }
+    // The host's back callback may close and release the popup before the caption hook runs.
+    engine::RefPtr<ShopCoinListPopup> keep(this);
     onClickedBackButton(nullptr, PartsBase::kTouchUpInside);
+    pressedBack(nullptr);
 }
 
 // ---- the age confirmation

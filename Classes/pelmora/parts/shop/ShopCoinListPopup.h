@@ -14,6 +14,7 @@
 #include "engine/base/Ref.h"
 #include "engine/ui/TableView.h"
 
+class Caption;
 class ConfigPaymentAmountStatus;
 class ConfigProfile;
 class ConfigShopAgeCheckRegist;
@@ -56,6 +57,11 @@ public:
     void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
     void scrollViewDidScroll(engine::ScrollView* view) override;
     void scrollViewDidZoom(engine::ScrollView*) override {}
+
+    // Caption notifications: the popup has no caption, so they do nothing.
+    virtual void pressedBack(Caption*) {}
+    virtual void notifyCaptionStartComplete(Caption*) {}
+    virtual void notifyCaptionEndComplete(Caption*) {}
 
     // Requests.
     void eventConnectionStart(std::string) override {}

@@ -21,23 +21,27 @@ engine::Node* findBelow(engine::Node* root, const std::string& name) {
 } // namespace
 
 ShopPopupLayer* ShopPopupLayer::createLayer() {
-    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-    engine::Node* content =
-        reader->readNodeGraphFromFile(kLayout, nullptr, engine::Director::getInstance()->getWinSize());
-    reader->release();
-    if (!content) {
-        engine::log(engine::LogLevel::Error, "ShopPopupLayer: %s cannot be read", kLayout);
-        return nullptr;
-    }
     auto* layer = new ShopPopupLayer();
-    if (!layer->init()) {
+    if (!layer->initWithStudioFile(kStudioLayout, nullptr)) {
         delete layer;
         return nullptr;
     }
     layer->autorelease();
-    layer->_content = content;
-    layer->addChild(content);
-    layer->buildViews();
+    if (!layer->_content) {
+        // No studio reader here leaves the layer empty, a confirmation without buttons that
+        // nothing could close: the same layout in the program's own format stands in for it.
+        auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+        engine::Node* content =
+            reader->readNodeGraphFromFile(kLayout, nullptr, engine::Director::getInstance()->getWinSize());
+        reader->release();
+        if (!content) {
+            engine::log(engine::LogLevel::Error, "ShopPopupLayer: %s cannot be read", kLayout);
+            return nullptr;
+        }
+        layer->_content = content;
+        layer->addChild(content);
+        layer->buildViews();
+    }
     layer->setPosition(engine::Vec2(10, 300));
     return layer;
 }

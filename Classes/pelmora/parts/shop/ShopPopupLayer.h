@@ -11,9 +11,11 @@ class Label;
 
 class ShopPopupLayer : public PelmoraCoreLayer {
 public:
+    static constexpr const char* kStudioLayout = "pelmora/data/pelmoraShopPopupLayer.json";
+    // The same layout in the program's own format, read when the studio file gives nothing.
     static constexpr const char* kLayout = "ccbi/parts/shop/ShopPopupLayer";
 
-    // The layer built from its layout at (10, 300); null when the layout cannot be read.
+    // The layer built from its studio layout at (10, 300); null when no layout can be read.
     static ShopPopupLayer* createLayer();
     const char* getTypeName() const override { return "ShopPopupLayer"; }
 

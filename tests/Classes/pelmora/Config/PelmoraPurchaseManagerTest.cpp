@@ -384,6 +384,7 @@ TEST_F(PelmoraPurchaseManagerTest, SaleBuyCountsAndTheSaleIdOfTheNextPurchase) {
         {"first buy of a sale", 0, "4", 7, 1},
         {"a later buy counts from the server's remainder", 2, "2", 7, 3},
         {"a remainder above the limit never goes below zero", 2, "9", 7, 0},
+        {"a remainder far below zero stops at the int limit", 2, "-2147483648", 7, 2147483647},
         {"no remainder: no limit, nothing counted", 0, "", 7, -1},
         {"no sale", 0, "4", 0, -1},
     };

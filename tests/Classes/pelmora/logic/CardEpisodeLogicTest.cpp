@@ -6,6 +6,7 @@
 
 #include "Classes/pelmora/data/MQuestGroup.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardStory.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
@@ -14,6 +15,8 @@
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatus.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/logic/CardEpisodeLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
@@ -118,3 +121,43 @@ TEST_F(CardEpisodeLogicTest, QuestGroupEpisodesReadTheAccountsGroupState) {
 }
 
 } // namespace
+
+// The limited story of an evolution: nothing to read counts as read; a story counts as read
+// only once its status says played (2) or cleared (3).
+TEST_F(CardEpisodeLogicTest, TheLimitedStoryIsReadOnlyWhenPlayed) {
+    const struct {
+        const char* name;
+        bool storyExists;
+        int playStatus; // -1: no status row
+        bool read;
+    } cases[] = {
+        {"no such story", false, -1, true}, {"played", true, 2, true},      {"cleared", true, 3, true},
+        {"started only", true, 1, false},   {"no status", true, -1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MStoryDao::getInstance()->resetEntities(nullptr, false, false);
+        TStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardEvolution evolution;
+        evolution.cardId = 100;
+        evolution.characterType = CharacterType::Sun;
+        evolution.limitedStoryId = 900;
+        MCardEvolutionDao::updateEntity(evolution);
+        if (c.storyExists) {
+            MStory story;
+            story.storyId = 900;
+            MStoryDao::updateEntity(story);
+        }
+        if (c.playStatus >= 0) {
+            TStoryStatus status;
+            status.accountId = 5;
+            status.storyId = 900;
+            status.playStatus = c.playStatus;
+            TStoryStatusDao::updateEntity(status);
+        }
+        EXPECT_EQ(CardEpisodeLogic::isReadLimitedStory(100, CharacterType::Sun), c.read);
+    }
+    MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
+    MStoryDao::getInstance()->resetEntities(nullptr, false, false);
+    TStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
+}

@@ -154,3 +154,28 @@ TEST_F(FavoritePrinceStudioLogicTest, StampsFramesAndBackgroundsThatWentAway) {
 }
 
 } // namespace
+
+// The default background is the first row in key order whose seq is 1; none gives 0.
+TEST_F(FavoritePrinceStudioLogicTest, TheDefaultBackgroundIsTheFirstWithSeqOne) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, int>> rows; // id, seq
+        int expected;
+    } cases[] = {
+        {"two with seq 1", {{7, 1}, {4, 1}, {2, 3}}, 4},
+        {"only one", {{9, 2}, {5, 1}}, 5},
+        {"none with seq 1", {{3, 2}, {8, 0}}, 0},
+        {"no rows", {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MPhotoBackgroundDao::getInstance()->resetEntities(nullptr, false, false);
+        for (auto [id, seq] : c.rows) {
+            MPhotoBackground row;
+            row.photoBackgroundId = id;
+            row.seq = seq;
+            MPhotoBackgroundDao::updateEntity(row);
+        }
+        EXPECT_EQ(FavoritePrinceStudioLogic::getInstance()->getDefaultBackgroundId(), c.expected);
+    }
+}

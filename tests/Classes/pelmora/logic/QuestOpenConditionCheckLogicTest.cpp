@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/MQuestGroup.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
+#include "Classes/pelmora/data/quest/MAreaBadgeQuestOpenConditionDao.h"
 #include "Classes/pelmora/data/quest/MBonusEffectDao.h"
 #include "Classes/pelmora/data/quest/MOpenConditionDao.h"
 #include "Classes/pelmora/data/quest/MQuestConditionDao.h"
@@ -153,6 +154,25 @@ TEST(QuestOpenConditionNeeds, TheHighestPriorityOpenRowNamesTheNeededGroups) {
     MOpenConditionDao::destroyInstance();
     MQuestConditionDao::destroyInstance();
     MQuestGroupDao::destroyInstance();
+}
+
+// The badges a quest group needs: the first row in key order that opens it; none needs none.
+TEST(QuestOpenConditionNeeds, TheFirstBadgeRowThatOpensTheGroupGivesItsCount) {
+    for (auto [area, opens, need] : {std::tuple{2, 500, 7}, {1, 500, 3}, {1, 501, 9}}) {
+        MAreaBadgeQuestOpenCondition row;
+        row.areaGroupId = area;
+        row.openQuestGroupId = opens;
+        row.needBadgeNum = need;
+        MAreaBadgeQuestOpenConditionDao::updateEntity(row);
+    }
+    const struct {
+        std::int64_t questGroup;
+        int expected;
+    } cases[] = {{500, 3}, {501, 9}, {600, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(QuestOpenConditionCheckLogic::findNeedAreaBadgeCount(c.questGroup), c.expected)
+            << c.questGroup;
+    MAreaBadgeQuestOpenConditionDao::destroyInstance();
 }
 
 } // namespace

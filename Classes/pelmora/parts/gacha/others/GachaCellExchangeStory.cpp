@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 #include "Classes/pelmora/parts/hideout/HideoutListCells.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
 
@@ -44,8 +45,10 @@ void GachaCellExchangeStory::setDispData(const engine::ValueMap& entry, bool ope
         if (limit > 0) {
             setNodeVisible("node_remain", true);
             setNodeVisible("effectLimit", true);
+            // Both counts are the reply's: the difference is kept within the int range.
             setText("txt_remain",
-                    PelmoraFormat::format(lang("01976"), limit - getDataInt(entry, "userExchangeCount")));
+                    PelmoraFormat::format(lang("01976"),
+                                          saturate::sub(limit, getDataInt(entry, "userExchangeCount"))));
             setNodePositionY("txt_exchange", getNodePositionY("txt_exchange") - 5);
         } else {
             setNodeVisible("node_remain", false);

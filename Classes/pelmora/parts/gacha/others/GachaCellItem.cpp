@@ -21,6 +21,7 @@
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/ui/ControlButton.h"
 
 using gachaparts::lang;
@@ -307,11 +308,14 @@ void GachaCellItem::setDispDataMemory(const engine::ValueMap& data, bool drawn) 
             auto* block = getObjectAs<PartsBase>("node_sublime_limit_break");
             if (block && n > 0) {
                 block->runAnimationsForSequenceNamed("Default Timeline", 0);
-                const int step = piece.limitBreakLevelUpCount;
+                // The reply's count times the master's step can pass the int range: 64 bits, kept at its
+                // limits.
+                const std::int64_t step = piece.limitBreakLevelUpCount;
+                const std::int64_t top = static_cast<std::int64_t>(piece.maxMemoryPieceLevel) + step * n;
                 block->setText("previous_max_piece_lv",
-                               PelmoraFormat::format("%d", piece.maxMemoryPieceLevel + step * n - step));
+                               PelmoraFormat::format("%d", saturate::clamp<int>(top - step)));
                 block->setText("current_max_piece_lv",
-                               PelmoraFormat::format("%d", piece.maxMemoryPieceLevel + step * n));
+                               PelmoraFormat::format("%d", saturate::clamp<int>(top)));
                 static const char* const kCounts[] = {"images/ui/ico_00188.png", "images/ui/ico_00189.png",
                                                       "images/ui/ico_00190.png", "images/ui/ico_00191.png"};
                 if (n >= 1 && n <= 4) block->setImg("img_sublime_count", kCounts[n - 1]);

@@ -46,8 +46,7 @@ void PickupPrinceCell::setDispData(const std::int64_t& cardId, const bool& grayO
         setNodeVisible("img_rare" + std::to_string(i), i <= rare);
     setText("txt_name", card.name);
     setText("txt_nickname", card.shortDetail);
-    const std::string cv = gachaparts::voiceActorLine(cardId);
-    if (cv != "CV:") setText("txt_cv", cv);
+    if (const auto cv = gachaparts::voiceActorName(cardId)) setText("txt_cv", "CV:" + *cv);
     for (const char* member :
          {"txt_leader_skil", "txt_leader_skil_detail", "txt_battle_skil", "txt_battle_skil_detail"})
         setNodeVisible(member, false);

@@ -167,10 +167,8 @@ void RingExchangePopup::setDispData(int cost, int owned, GameObjectType type, st
 }
 
 bool RingExchangePopup::canExchange() const {
-    // A negative price is no offer: it would pass every balance check.
-    const bool affordable = _cost >= 0 && _owned >= _cost;
-    const bool allowed = _limit <= 0 || _exchanged < _limit;
-    return affordable && allowed;
+    // A negative price is no offer: the confirmation would show a negative or wrapped ring count.
+    return _cost >= 0;
 }
 
 void RingExchangePopup::updateDisplayRingNum() {
@@ -195,11 +193,6 @@ void RingExchangePopup::updateDisplayRingNum() {
     if (auto* plus = dynamic_cast<engine::ControlButton*>(member(kButtonPlus))) {
         plus->setEnabled(more);
         plus->setColor(more ? engine::Color3B::WHITE : engine::Color3B::GRAY);
-    }
-    // Not even one exchange payable or allowed: OK would only be refused by the server.
-    if (auto* ok = dynamic_cast<engine::ControlButton*>(member(kButtonOk))) {
-        ok->setEnabled(canExchange());
-        ok->setColor(canExchange() ? engine::Color3B::WHITE : engine::Color3B::GRAY);
     }
     _busy = false;
 }

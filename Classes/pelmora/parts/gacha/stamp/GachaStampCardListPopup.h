@@ -14,12 +14,14 @@ namespace engine {
 class EventListenerTouchOneByOne;
 }
 
-class GachaStampCardListItem : public ThumbnailViewItem {
+class GachaStampCardListItem : public ThumbnailViewItem, public engine::LayoutNodeLoaderListener {
 public:
     static constexpr const char* kLayout = "ccbi/parts/gacha/stamp/GachaStampCardListItem";
     static GachaStampCardListItem* create();
     static GachaStampCardListItem* createFromCcb(ThumbnailViewItemDelegate* delegate);
+    ~GachaStampCardListItem() override = default;
     const char* getTypeName() const override { return "GachaStampCardListItem"; }
+    void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
     void setType(GachaStampCardType type);
     void setData(const GachaStampCard::Parameter& parameter);
 };

@@ -13,12 +13,14 @@ class INetworkManager;
 class InformationPopup;
 
 // A stamp card in progress mode with its push-count label.
-class GachaPopupStampCard : public PartsBase {
+class GachaPopupStampCard : public PartsBase, public engine::LayoutNodeLoaderListener {
 public:
     static constexpr const char* kLayout = "ccbi/parts/gacha/stamp/GachaPopupStampCard";
     static GachaPopupStampCard* create();
     static GachaPopupStampCard* createFromCcb();
+    ~GachaPopupStampCard() override = default;
     const char* getTypeName() const override { return "GachaPopupStampCard"; }
+    void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
 
     INetworkManager* networkDelegate = nullptr; // not owned
     void setData(const GachaStampCard::Parameter& parameter);
@@ -68,7 +70,6 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
 
-    INetworkManager* networkDelegate = nullptr; // not owned
     void setData(int progressCount, std::int64_t stampCardId, int displayCardNumber);
     void setCallBackOnOk(OkCallback callback) { _onOk = std::move(callback); }
     // Once open, the stamps from `before` to `after` are pushed; closed, it leaves its parent.
@@ -82,4 +83,7 @@ public:
 private:
     GachaPopupStampCard* _card = nullptr; // retained
     OkCallback _onOk;
+
+public:
+    INetworkManager* networkDelegate = nullptr; // not owned
 };

@@ -132,3 +132,41 @@ TEST_F(AbstractListboxViewTest, AReusedRowShowsOnlyTheContentOfItsTag) {
     engine::input::tap(100, 160);
     EXPECT_EQ(log, (std::vector<std::string>{"down 1", "up 1", "touched 1"}));
 }
+
+// The bar's offset and visibility set before the first load hold for every later load, and
+// hiding the list reaches every running row and the table.
+TEST_F(AbstractListboxViewTest, BarSettingsOutliveAReloadAndHidingReachesEveryRow) {
+    list->setScrollBarOffset(engine::Vec2(5, -3));
+    list->setScrollBarVisible(false);
+    fill(10);
+    SpriteBuilderScrollBar* bar = list->getScrollBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isVisible());
+    const engine::Vec2 first = bar->getPosition();
+    list->setScrollBarOffset(engine::Vec2(0, 0));
+    const engine::Vec2 base = list->getScrollBar()->getPosition();
+    EXPECT_EQ(first, base + engine::Vec2(5, -3));
+    list->setScrollBarOffset(engine::Vec2(-2, 4));
+    list->setScrollBarVisible(true);
+    list->reloadData();
+    frames(1);
+    ASSERT_NE(list->getScrollBar(), nullptr);
+    EXPECT_TRUE(list->getScrollBar()->isVisible());
+    EXPECT_EQ(list->getScrollBar()->getPosition(), base + engine::Vec2(-2, 4));
+
+    for (bool visible : {false, true}) {
+        SCOPED_TRACE(visible);
+        list->setVisible(visible);
+        EXPECT_EQ(list->isVisible(), visible);
+        const std::vector<engine::Node*> rows = list->getRunningCellNodes();
+        ASSERT_FALSE(rows.empty());
+        for (engine::Node* row : rows)
+            EXPECT_EQ(row->getParent()->isVisible(), visible) << row->getName(); // its container
+        EXPECT_EQ(list->getTableView()->isVisible(), visible);
+    }
+    list->setListVisible(false);
+    EXPECT_TRUE(list->isVisible()) << "the list alone hides, not the node";
+    for (engine::Node* row : list->getRunningCellNodes())
+        EXPECT_FALSE(row->getParent()->isVisible());
+    EXPECT_FALSE(list->getTableView()->isVisible());
+}

@@ -80,6 +80,27 @@ TEST_F(GachaCellExchangeStoryTest, OpenAndClosedEntries) {
     EXPECT_EQ(clothes->getText("txt_title"), "Rain coat");
 }
 
+// The remaining count is the difference of two reply numbers and stays within the int range.
+TEST_F(GachaCellExchangeStoryTest, RemainingCountOfAnyReply) {
+    const struct {
+        int limit, made;
+        const char* remain;
+    } cases[] = {
+        {10, 3, "7 left"},
+        {5, 5, "0 left"},
+        {2147483647, -1, "2147483647 left"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.remain);
+        GachaCellExchangeStory* cell = makeCell(entry(2, {{"maxExchangeCount", engine::Value(c.limit)},
+                                                          {"userExchangeCount", engine::Value(c.made)}}),
+                                                true);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getText("txt_remain"), c.remain);
+        cell->removeFromParent();
+    }
+}
+
 TEST_F(GachaCellExchangeStoryTest, ExchangeButtonHandsTheCellOver) {
     GachaCellExchangeStory* cell = makeCell(entry(2, {}), true);
     ASSERT_NE(cell, nullptr);

@@ -218,6 +218,43 @@ TEST_F(GachaCellItemTest, ADrawnMemoryPieceShowsItsLimitBreakGrantOrMaterialForm
     }
 }
 
+// The levels before and after a limit break come from the reply's count and the master's step,
+// and stay within the int range for any count.
+TEST_F(GachaCellItemTest, LimitBreakLevelsStayWithinRangeForAnyCount) {
+    MMemoryPiece piece;
+    piece.memoryPieceId = 64;
+    piece.rare = 4;
+    piece.deckAssignType = 1;
+    piece.maxMemoryPieceLevel = 40;
+    piece.maxLimitBreakCount = 4;
+    piece.limitBreakLevelUpCount = 2;
+    MMemoryPieceDao::updateEntity(piece);
+    const struct {
+        int breaks;
+        const char* previous;
+        const char* current;
+    } cases[] = {
+        {1, "40", "42"},
+        {4, "46", "48"},
+        {2147483647, "2147483647", "2147483647"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.breaks);
+        engine::ValueMap row;
+        row["memoryPieceId"] = engine::Value(64LL);
+        row["limitBreakCount"] = engine::Value(c.breaks);
+        GachaCellItem* cell = makeCell();
+        ASSERT_NE(cell, nullptr);
+        cell->setDispDataMemory(row, true);
+        auto* block = dynamic_cast<PartsBase*>(cell->getObject("node_sublime_limit_break"));
+        ASSERT_NE(block, nullptr);
+        EXPECT_TRUE(cell->getNodeVisible("node_sublime_limit_break"));
+        EXPECT_EQ(block->getText("previous_max_piece_lv"), c.previous);
+        EXPECT_EQ(block->getText("current_max_piece_lv"), c.current);
+        cell->removeFromParent();
+    }
+}
+
 // A style drawn again shows the ring grant with the configured count and no voice; a first draw
 // shows the prince's voice actor and no ring.
 TEST_F(GachaCellItemTest, AStyleShowsItsRingGrantOrItsVoiceActor) {

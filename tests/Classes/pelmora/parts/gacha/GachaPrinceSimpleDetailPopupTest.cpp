@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Classes/pelmora/data/MCvDao.h"
 #include "Classes/pelmora/data/MCvInsideDao.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Control.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
 
 namespace {
@@ -94,6 +98,51 @@ TEST_F(GachaPrinceSimpleDetailPopupTest, TheBackKeyClosesItOrRunsTheCloseCallbac
     EXPECT_EQ(closes, 1) << "a second key while it closes is not taken";
     seconds(0.5f);
     EXPECT_EQ(popup->getParent(), nullptr) << "closed, it leaves its parent";
+}
+
+// Its buttons answer a release inside or outside only: close runs the callback or closes it,
+// the skill detail runs its own callback; nothing is taken while it closes.
+TEST_F(GachaPrinceSimpleDetailPopupTest, ButtonsTakeAReleaseOnlyAndNothingWhileClosing) {
+    MCard card;
+    card.cardId = 20004;
+    GachaPrinceSimpleDetailPopup* popup = GachaPrinceSimpleDetailPopup::createPopup(card);
+    ASSERT_NE(popup, nullptr);
+    scene->addChild(popup);
+    popup->open();
+    seconds(0.5f);
+    auto* close = dynamic_cast<engine::Control*>(popup->getObject("btn_close"));
+    auto* detail = dynamic_cast<engine::Control*>(popup->getObject("btn_skill_detail"));
+    ASSERT_TRUE(close && detail);
+    std::vector<std::string> calls;
+    popup->setCallbackOnClose([&](GachaPrinceSimpleDetailPopup*) { calls.push_back("close"); });
+    popup->setCallbackOnSkillDetail([&](GachaPrinceSimpleDetailPopup*) { calls.push_back("detail"); });
+    const struct {
+        engine::Control* button;
+        unsigned int event;
+        const char* call; // nullptr: ignored
+    } presses[] = {
+        {close, 32, "close"},   {close, 64, "close"},   {close, 1, nullptr},  {close, 16, nullptr},
+        {detail, 32, "detail"}, {detail, 64, "detail"}, {detail, 2, nullptr},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.event);
+        calls.clear();
+        popup->btnEvent(p.button, p.event);
+        EXPECT_EQ(calls, p.call ? std::vector<std::string>{p.call} : std::vector<std::string>{});
+    }
+    popup->btnEvent(nullptr, 32);
+    EXPECT_TRUE(popup->isOpen());
+
+    // Without a close callback the close button closes it; then nothing more is taken.
+    popup->setCallbackOnClose(nullptr);
+    engine::RefPtr<GachaPrinceSimpleDetailPopup> keep(popup);
+    popup->btnEvent(close, 32);
+    EXPECT_FALSE(popup->isOpen());
+    calls.clear();
+    popup->btnEvent(detail, 32);
+    EXPECT_TRUE(calls.empty()) << "no skill detail over a popup on its way out";
+    seconds(0.5f);
+    EXPECT_EQ(popup->getParent(), nullptr);
 }
 
 } // namespace

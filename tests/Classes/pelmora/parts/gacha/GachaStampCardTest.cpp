@@ -320,6 +320,44 @@ TEST_F(GachaStampCardTest, TheDreamBannerAndTheAchievementPopupsNoticeOnTheBackK
     LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
 }
 
+// The banner's card button opens the achievement popup over the running scene, with the
+// banner's card and counts; its OK closes it.
+TEST_F(GachaStampCardTest, TheBannerOpensTheAchievementPopupWhoseOkClosesIt) {
+    auto* library = engine::NodeLoaderLibrary::getInstance();
+    library->registerNodeLoader("GachaStampCardCheckBanner",
+                                BaseNodeLoader<GachaStampCardCheckBanner>::loader());
+    library->registerNodeLoader("StampAchivementDetailPopup",
+                                BaseNodeLoader<StampAchivementDetailPopup>::loader());
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    GachaStampCardCheckBanner* banner = GachaStampCardCheckBanner::createFromCcb();
+    ASSERT_NE(banner, nullptr);
+    scene->addChild(banner);
+    banner->setData({kCard, 2, 7, 0});
+    banner->pressedShowGachaStamp(nullptr, PartsBase::kTouchUpInside);
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    ASSERT_NE(running, nullptr);
+    auto* popup =
+        dynamic_cast<StampAchivementDetailPopup*>(running->getChildByName(StampAchivementDetailPopup::kName));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLocalZOrder(), 2147483642);
+    for (int i = 0; i < 120 && popup->getState() != AbstractPopupBase::kAtRest; ++i)
+        frames(1);
+    ASSERT_EQ(popup->getState(), AbstractPopupBase::kAtRest);
+    ASSERT_NE(popup->getCardPart(), nullptr);
+    auto* card = dynamic_cast<GachaStampCard*>(popup->getCardPart()->getObject("_gachaStampCard"));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(slots(card), slots(makeCard(GACHA_STAMP_CARD_PROGRESS, 2, 7))) << "the banner's card and count";
+    engine::RefPtr<StampAchivementDetailPopup> keep(popup);
+    popup->onClickedOkButton(nullptr, 16);
+    EXPECT_EQ(popup->getState(), AbstractPopupBase::kAtRest) << "only a release inside";
+    popup->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(popup->getState(), AbstractPopupBase::kClosing);
+    for (int i = 0; i < 120 && popup->getParent(); ++i)
+        frames(1);
+    EXPECT_EQ(popup->getParent(), nullptr) << "closed, it leaves the scene";
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+}
+
 TEST(GachaStampRewardTest, ACardIsCompletedWhenTheStampsPassAMultipleOfItsPushes) {
     struct Case {
         int before;

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "engine/2d/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ControlButton.h"
@@ -99,17 +101,30 @@ TEST_F(RingExchangePopupTest, NinetyNineExchangesAtMost) {
     EXPECT_EQ(label(popup, "_txtRingAfter"), "901 rings");
 }
 
-TEST_F(RingExchangePopupTest, OwnedLessThanOneExchangeTurnsOkOff) {
-    int oks = 0;
-    RingExchangePopup* popup = makePopup(10, 4, 1, 0, 0);
-    ASSERT_NE(popup, nullptr);
-    popup->setCallbackOnOkButton([&] { ++oks; });
-    // The chooser still opens, showing what would be left.
-    EXPECT_EQ(label(popup, "_txtRingAfter"), "-6 rings");
-    EXPECT_FALSE(enabled(popup, "_buttonPlus"));
-    EXPECT_FALSE(enabled(popup, "_buttonOk"));
-    popup->onClickedOkButton(nullptr, 32);
-    EXPECT_EQ(oks, 0);
+TEST_F(RingExchangePopupTest, OkIsLeftToTheServerUnlessThePriceIsNegative) {
+    struct Case {
+        const char* name;
+        int cost, owned, limit, made;
+        const char* after;
+        int oks;
+    } cases[] = {
+        {"owned below one exchange", 10, 4, 0, 0, "-6 rings", 1},
+        {"limit already reached", 1, 100, 3, 3, "99 rings", 1},
+        {"negative price", -5, 100, 0, 0, "105 rings", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int oks = 0;
+        RingExchangePopup* popup = makePopup(c.cost, c.owned, 1, c.limit, c.made);
+        ASSERT_NE(popup, nullptr);
+        popup->setCallbackOnOkButton([&] { ++oks; });
+        // The chooser still opens, showing what would be left; OK stays as laid out.
+        EXPECT_EQ(label(popup, "_txtRingAfter"), c.after);
+        EXPECT_TRUE(enabled(popup, "_buttonOk"));
+        popup->onClickedOkButton(nullptr, 32);
+        EXPECT_EQ(oks, c.oks);
+        popup->removeFromParent();
+    }
 }
 
 TEST_F(RingExchangePopupTest, ButtonsWaitForTheDisplayAndOkAnswersOnce) {
@@ -131,4 +146,47 @@ TEST_F(RingExchangePopupTest, ButtonsWaitForTheDisplayAndOkAnswersOnce) {
     EXPECT_EQ(popup->getAmount(), 1) << "nothing moves after the answer";
     EXPECT_EQ(label(popup, "_txtTitle"), "Exchange Ring");
     EXPECT_EQ(label(popup, "_exchangeName"), "Ring");
+}
+
+// The title and the action depend on the reward's kind; a ring out of its dates names nothing.
+TEST_F(RingExchangePopupTest, TitleAndActionByRewardKind) {
+    MCard prince;
+    prince.cardId = 3001;
+    prince.enhanceType = 0;
+    MCardDao::updateEntity(prince);
+    MCard enhancer;
+    enhancer.cardId = 3002;
+    enhancer.enhanceType = 1;
+    MCardDao::updateEntity(enhancer);
+    MItem expired;
+    expired.itemId = 50000002;
+    expired.itemName = "Old ring";
+    expired.validStartDate = "2000-01-01 00:00:00";
+    expired.validEndDate = "2000-01-02 00:00:00";
+    MItemDao::updateEntity(expired);
+    const struct {
+        const char* name;
+        GameObjectType type;
+        std::int64_t id;
+        std::int64_t ring;
+        const char *title, *action, *ringName;
+    } cases[] = {
+        {"prince card", GameObjectType::Card, 3001, 50000001, "10346", "02085", "Ring"},
+        {"style", GameObjectType::PrinceStyle, 7001, 50000001, "10347", "02085", "Ring"},
+        {"enhancement card", GameObjectType::Card, 3002, 50000001, "10345", "02084", "Ring"},
+        {"item", GameObjectType::Item, 2001, 50000001, "10345", "02084", "Ring"},
+        {"ring out of its dates", GameObjectType::Item, 2001, 50000002, "10345", "02084", ""},
+    };
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RingExchangePopup* popup = RingExchangePopup::createFromFile();
+        ASSERT_NE(popup, nullptr);
+        scene->addChild(popup);
+        popup->setDispData(10, 100, c.type, c.id, 1, 0, 0, c.ring);
+        EXPECT_EQ(label(popup, "_txtTitle"), PelmoraFormat::format(texts->getCNLang(c.title), c.ringName));
+        EXPECT_EQ(label(popup, "_txtOk"), texts->getCNLang(c.action) + texts->getCNLang("02087"));
+        EXPECT_EQ(label(popup, "_exchangeName"), c.ringName);
+        popup->removeFromParent();
+    }
 }

@@ -1,0 +1,144 @@
+// The coin shop's buy taps against the fixture server, with the spending limit on: a closed
+// shop and a row over the month's limit send no order; a passing tap covers the screen, starts
+// one order for the row's item and names no earlier sale, however often it is tapped.
+#include "Classes/pelmora/Scene/shop/ShopCoinLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MPaymentAgeLimitDao.h"
+#include "Classes/pelmora/data/MPaymentItemDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/shop/ShopGateFlow.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+
+namespace {
+
+constexpr const char* kStatus = "sales/shop/status";
+constexpr const char* kOrder = "sales/purchase/start";
+constexpr long long kMe = 100001;
+
+class ShopCoinLayerTest : public screenfixture::ScreenRequestTest {
+protected:
+    void SetUp() override {
+        ScreenRequestTest::SetUp();
+        config("payment_limit_func_enable", "1");
+        config("is_open_shop_coin", "1");
+        MPaymentAgeLimit band;
+        band.paymentLimitId = 1;
+        band.limitMinAge = 0;
+        band.limitMaxAge = 200;
+        band.paymentLimitAmount = 1000;
+        MPaymentAgeLimitDao::updateEntity(band);
+        // 1,000 and 200 under a limit of 1,000 with 800 spent this month: the first is greyed.
+        for (auto [id, amount] : {std::pair{1, 1000}, std::pair{3, 200}}) {
+            MPaymentItem item;
+            item.paymentItemId = id;
+            item.platformType = 2;
+            item.sortNo = id;
+            item.itemType = 1;
+            item.amount = amount;
+            item.productId = "coin." + std::to_string(id);
+            MPaymentItemDao::updateEntity(item);
+        }
+        server->setReply(kStatus, R"({"status":0,"result":{"thisMonthPaymentAmount":800}})");
+        TAccount me;
+        me.accountId = kMe;
+        me.birthYearMonth = "200001";
+        TAccountDao::updateEntity(me);
+    }
+    void TearDown() override {
+        if (shop) shop->removeFromParent();
+        frames(2);
+        ScreenRequestTest::TearDown();
+        MAppConfigDao::destroyInstance();
+        MPaymentAgeLimitDao::destroyInstance();
+        MPaymentItemDao::destroyInstance();
+        TAccountDao::destroyInstance();
+        PelmoraPurchaseManager::destroyInstance();
+    }
+    void open() {
+        shop = openScreen<ShopCoinLayer>(ShopCoinLayer::kLayout);
+        ASSERT_NE(shop, nullptr);
+        waitIdle();
+        frames(30);
+    }
+    long sentTo(const char* path) const {
+        const auto paths = server->apiPaths();
+        return std::count(paths.begin(), paths.end(), std::string(path));
+    }
+    static engine::Node* find(engine::Node* root, const std::string& name) {
+        if (!root) return nullptr;
+        for (engine::Node* child : root->getChildren()) {
+            if (child->getName() == name) return child;
+            if (engine::Node* hit = find(child, name)) return hit;
+        }
+        return nullptr;
+    }
+    bool says(const char* key) const {
+        PelmoraPopupBase* popup = shop->getCurrentPopup();
+        if (!popup || !popup->isVisible()) return false;
+        const std::vector<std::string> texts = popup->getTexts();
+        const std::string text = CCINIParserManager::getInstance()->getCNLang(key);
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    ShopCoinLayer* shop = nullptr;
+};
+
+TEST_F(ShopCoinLayerTest, ARefusedTapSendsNoOrder) {
+    const struct {
+        const char* name;
+        const char* shopOpen;
+        std::int64_t position;
+        bool greyed;
+        const char* message; // null: the refusal of the limit
+    } cases[] = {
+        {"the coin shop closed", "0", 1, false, "01383"},
+        {"over the month's limit", "1", 0, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        config("is_open_shop_coin", c.shopOpen);
+        open();
+        ASSERT_EQ(shop->getRows().normal.size(), 2u);
+        shop->buyItem(ShopCoinBase::kRowNormalItem, c.position, c.greyed);
+        frames(30);
+        if (c.message) {
+            EXPECT_TRUE(says(c.message));
+        } else {
+            EXPECT_NE(find(engine::Director::getInstance()->getRunningScene(), shopgate::kUnablePaymentName),
+                      nullptr);
+        }
+        EXPECT_FALSE(shop->isGrayedOut());
+        EXPECT_FALSE(PelmoraPurchaseManager::getInstance()->isBusy());
+        waitIdle();
+        EXPECT_EQ(sentTo(kOrder), 0);
+        shop->removeFromParent();
+        shop = nullptr;
+        frames(2);
+    }
+}
+
+TEST_F(ShopCoinLayerTest, APassingTapCoversTheScreenAndStartsOneOrder) {
+    open();
+    ASSERT_EQ(shop->getRows().normal.size(), 2u);
+    PelmoraPurchaseManager::getInstance()->setSaleId(9); // left by an earlier purchase
+    shop->buyItem(ShopCoinBase::kRowNormalItem, 1, false);
+    shop->buyItem(ShopCoinBase::kRowNormalItem, 1, false); // a second tap under the cover
+    EXPECT_TRUE(shop->isGrayedOut());
+    const SendPayment payment = PelmoraPurchaseManager::getInstance()->getSendPayment();
+    EXPECT_EQ(payment.productId, "coin.3");
+    EXPECT_EQ(payment.paymentMoney, 200);
+    EXPECT_EQ(PelmoraPurchaseManager::getInstance()->getSaleId(), 0) << "the item names no sale";
+    waitIdle();
+    EXPECT_EQ(sentTo(kOrder), 1);
+}
+
+} // namespace
