@@ -245,7 +245,7 @@ void QuestBattle::enterBattle() {
     setupPlayerView();
     setupMonsterView(0);
     entryMonster(0.01f);
-    if (_config) _playerHPMax = static_cast<float>(_config->getTotalPlayerHP());
+    if (_config) _playerHPMax = std::max(1, _config->getTotalPlayerHP());
     _playerHP = _playerHPMax;
     setupPuzzlePeace();
     saveQuestData(RESTORE_PHASE_NEW);
@@ -536,7 +536,7 @@ void QuestBattle::onEndTurn(bool longDelay, bool scheduleNext) {
     _recoveryPoint = 0;
     _recoveryPointByTurn = 0;
     const float hpMax = static_cast<float>(getPlayerTotalHP());
-    if (hpMax != _playerHPMax) {
+    if (hpMax > 0 && hpMax != _playerHPMax) {
         _playerHPMax = hpMax;
         if (_playerHP > _playerHPMax) _playerHP = _playerHPMax;
         updatePlayerHP(0);

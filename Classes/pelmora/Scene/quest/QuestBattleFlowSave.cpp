@@ -150,7 +150,7 @@ bool QuestBattleFlowSave::restoreQuestData(const engine::ValueMap& data) {
     tutorials().setSectionTutorialIdList(std::move(sectionTutorials));
     auto pass = data.find("missionPass");
     if (pass != data.end()) ConfigMypage::getInstance()->setMissionPassStatus(pass->second.asInt());
-    if (getConfig()) soul().setPlayerHPMax(static_cast<float>(getConfig()->getTotalPlayerHP()));
+    if (getConfig()) soul().setPlayerHPMax(static_cast<float>(std::max(1, getConfig()->getTotalPlayerHP())));
     units().restoreBoardAndUnits(data);
     restoreCardSkillCounts(data);
     // A new battle's file restores the party at full strength.
