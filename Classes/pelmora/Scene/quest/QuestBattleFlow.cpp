@@ -245,6 +245,7 @@ void QuestBattle::enterBattle() {
     setupPlayerView();
     setupMonsterView(0);
     entryMonster(0.01f);
+    // A party whose rows give no HP (the tutorial's) would start at 0 HP, lost before its first turn.
     if (_config) _playerHPMax = std::max(1, _config->getTotalPlayerHP());
     _playerHP = _playerHPMax;
     setupPuzzlePeace();
@@ -536,6 +537,7 @@ void QuestBattle::onEndTurn(bool longDelay, bool scheduleNext) {
     _recoveryPoint = 0;
     _recoveryPointByTurn = 0;
     const float hpMax = static_cast<float>(getPlayerTotalHP());
+    // A total of 0 (a party whose rows give no HP) would cut the party to 0 HP without a hit.
     if (hpMax > 0 && hpMax != _playerHPMax) {
         _playerHPMax = hpMax;
         if (_playerHP > _playerHPMax) _playerHP = _playerHPMax;
