@@ -350,7 +350,9 @@ void ScoreModeTopLayer_Ultimate::awardItemBtn(engine::Ref*, unsigned int) {
         configScoreUltimate->sendTo(reqpath::ConfigScoreUltimate::presentReceive.c_str());
         return;
     }
-    if (remainSeconds < MUltimateDao::selectSeason().receivePresentTimeMin * 60 || total != 0) return;
+    if (remainSeconds < saturate::mul<std::int64_t>(MUltimateDao::selectSeason().receivePresentTimeMin, 60) ||
+        total != 0)
+        return;
     viewSingleButtonPopup(lang("10141"), lang("10142"), engine::CallFunc::create([this] {
                               playSE("11001");
                               hidePopup(false);

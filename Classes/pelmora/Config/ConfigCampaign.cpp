@@ -51,7 +51,10 @@ void ConfigCampaign::setup(const engine::ValueMap& reply) {
     if (getResultCode() != 0) return;
     const engine::ValueMap& result = R::getDataMap(reply, "result");
     if (result.empty()) return;
-    eachEntry(result, "list", [this](const engine::ValueMap& e) {
+    // Every element of the list is a campaign; one that is no map reads as an empty one.
+    static const engine::ValueMap kEmpty;
+    for (const engine::Value& entry : R::getDataVec(result, "list")) {
+        const engine::ValueMap& e = entry.getType() == engine::Value::Type::MAP ? entry.asValueMap() : kEmpty;
         Campaign c;
         c.campaignId = R::getDataInt(e, "campaignId");
         c.storyId = R::getDataLL(e, "storyId");
@@ -94,7 +97,7 @@ void ConfigCampaign::setup(const engine::ValueMap& reply) {
             c.topInfoList.push_back(std::move(info));
         });
         campaigns.push_back(std::move(c));
-    });
+    }
 }
 
 const ConfigCampaign::Campaign& ConfigCampaign::findCampaign(int campaignId) const {

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/card/MCardCustomDao.h"
 #include "Classes/zelklib/network/RefusalReaders.h"
+#include "engine/base/Random.h"
 
 using R = PartsBaseReader;
 
@@ -42,8 +43,8 @@ void ConfigSerial::setup(const engine::ValueMap& reply) {
 
 void ConfigSerial::createDammyData() {
     if (!resultList.empty()) return;
-    static std::mt19937 random{std::random_device{}()};
-    auto draw = [](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    // The app's one generator, so a stepped run draws the same again.
+    auto draw = [](int low, int high) { return engine::random::shared().draw(low, high); };
     static constexpr int kTypes[] = {1, 2, 3, 5, 6, 7, 9};
     serialCodeResultStatus = 0;
     for (int n = draw(1, 3); n > 0; --n) {

@@ -14,13 +14,14 @@ using R = PartsBaseReader;
 
 namespace {
 
-// One record per map element of the list, in order.
+// One record per element of the list, in order; an element that is no map gives a record of
+// defaults.
 template <class T> std::vector<T> readList(const engine::ValueMap& map, const char* key) {
+    static const engine::ValueMap kEmpty;
     std::vector<T> out;
     for (const Value& v : R::getDataVec(map, key)) {
-        if (v.getType() != Value::Type::MAP) continue;
         T record;
-        record.setup(v.asValueMap());
+        record.setup(v.getType() == Value::Type::MAP ? v.asValueMap() : kEmpty);
         out.push_back(std::move(record));
     }
     return out;
@@ -35,14 +36,15 @@ int clampInt(long long v) {
 }
 
 // "2019-05-31 23:59:59.000+0900" read as that wall-clock time here, its offset not applied.
+// A text that is not the whole pattern, offset included, leaves the zeroed record.
 std::tm readShowEndDate(std::string text) {
     for (std::string::size_type at = text.find(".000"); at != std::string::npos; at = text.find(".000"))
         text.erase(at, 4);
     std::tm parsed{};
-    std::istringstream in(text);
-    in >> std::get_time(&parsed, "%Y-%m-%d %H:%M:%S");
-    if (in.fail()) parsed = std::tm{};
+    const char* rest = strptime(text.c_str(), "%Y-%m-%d %T%z", &parsed);
+    if (!rest || *rest != '\0') return std::tm{};
     parsed.tm_isdst = 0;
+    parsed.tm_gmtoff = 0;
     std::time_t value = std::mktime(&parsed);
     std::tm local{};
     if (value != static_cast<std::time_t>(-1)) localtime_r(&value, &local);

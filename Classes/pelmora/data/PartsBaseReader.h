@@ -24,7 +24,9 @@ public:
     // line with the key. 1e308 reads as the limit, never as 1.
     static int getDataInt(const engine::ValueMap& map, const std::string& key);
     static long long getDataLL(const engine::ValueMap& map, const std::string& key);
-    // A quantity (a count, a balance, a level, a price): the same, and never below 0.
+    // A quantity (a count, a balance, a level, a price): the same, and never below 0 (docs/
+    // requests.md): a negative count from a reply would drive loops, sizes and balances below
+    // nothing.
     static int getDataCount(const engine::ValueMap& map, const std::string& key);
     static long long getDataCountLL(const engine::ValueMap& map, const std::string& key);
     static float getDataFloat(const engine::ValueMap& map, const std::string& key);

@@ -36,6 +36,7 @@
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
@@ -299,9 +300,8 @@ void CampaignTopLayer::setupDispPrince(const ConfigCampaign::Campaign& campaign)
     setNodeVisible("node_serif", false);
     // Every card skipped: nobody to speak, the balloon stays hidden.
     if (speakers.empty()) return;
-    std::mt19937 random{std::random_device{}()};
-    const std::string& first =
-        speakers[std::uniform_int_distribution<std::size_t>(0, speakers.size() - 1)(random)];
+    const std::string& first = speakers[static_cast<std::size_t>(
+        engine::random::shared().draw(0, static_cast<int>(speakers.size()) - 1))];
     _princeByButtonName[first]->updatePrinceVoice(getObject("node_serif"), _speechLabel);
 }
 

@@ -98,8 +98,6 @@ void EventCommonTopLayer::initDisplayPrinceList() {
     }
     const std::int64_t eventId = ConfigEvent::getInstance()->getEventId();
     auto pickPair = [this, eventId](int first, int second) {
-        std::random_device device("default");
-        std::mt19937 generator(device());
         for (int seq : {first, second}) {
             std::vector<MEventCard> cards;
             for (auto [it, end] = MEventCardDao::selectAll(); it != end; ++it) {
@@ -109,7 +107,7 @@ void EventCommonTopLayer::initDisplayPrinceList() {
                     cards.push_back(card);
             }
             if (cards.empty()) continue;
-            std::shuffle(cards.begin(), cards.end(), generator);
+            std::shuffle(cards.begin(), cards.end(), engine::random::shared());
             _displayList.push_back(cards.front());
         }
     };

@@ -363,6 +363,8 @@ void PrinceThumbnailViewItem::applyPrinceStyle(const Status& s) {
     std::int64_t style = 0;
     if (s.dispStyle) style = s.styleId != 0 ? s.styleId : card(s.userCardId).princeStyleId;
     if (style != 0) {
+        // The face's layout has no "img_bk": a style written there would never show, and the
+        // thumbnail of a dressed prince would show the base card. The picture takes it.
         if (auto* face = getObjectAs<PrinceFaceMini>("ccb_prince"))
             face->setImg("img_prince",
                          PelmoraResourceUtil::getCardImagePath(style, PelmoraResourceUtil::CARD_IMAGE_SMALL));

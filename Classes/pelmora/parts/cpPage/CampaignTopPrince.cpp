@@ -8,6 +8,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 
 CampaignTopPrince* CampaignTopPrince::create() {
     return engine::createAutoreleased<CampaignTopPrince>();
@@ -52,8 +53,7 @@ void CampaignTopPrince::updatePrinceVoice(engine::Node* balloonNode, CharByCharL
         ConfigCampaign::getInstance()->getCampaignTopVoiceList(_card);
     // No line valid now: nothing to say, and nothing read from an empty list.
     if (voices.empty()) return;
-    std::mt19937 random{std::random_device{}()};
-    std::shuffle(voices.begin(), voices.end(), random);
+    std::shuffle(voices.begin(), voices.end(), engine::random::shared());
     const ConfigCampaign::CampaignTopVoice& voice = voices.front();
     _prince->setFaceId(voice.charaFaceId);
     _prince->reload();

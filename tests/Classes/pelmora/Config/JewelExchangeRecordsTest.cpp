@@ -107,6 +107,14 @@ TEST(JewelExchangeRecordsTest, TheShownEndIsTheWallClockTimeAsWritten) {
     EXPECT_EQ(info.showEndDate.tm_hour, 23);
     EXPECT_EQ(info.showEndDate.tm_min, 59);
     EXPECT_EQ(info.showEndDate.tm_sec, 59);
+    // Not the whole pattern, its offset included: the zeroed record.
+    for (const char* text : {"2019-05-31 23:59:59", "2019-05-31 23:59:59+0900 and more", "soon", ""}) {
+        SCOPED_TRACE(text);
+        JewelExchangeInfo other;
+        other.setup(json(std::string(R"({"showEndDate":")") + text + R"("})"));
+        EXPECT_EQ(other.showEndDate.tm_year, 0);
+        EXPECT_EQ(other.showEndDate.tm_mday, 0);
+    }
 }
 
 TEST(JewelExchangeRecordsTest, AResultLineIsDecidedByItsFirstKey) {
