@@ -461,10 +461,14 @@ void PeaceView::applyBombEffect() {
     if (bombEffect) return;
     removeEffect();
     removeSkillStatusEffect();
-    // The part is seen only on a picture; without one there is nothing to hold it.
-    if (!peaceImage) return;
     bombEffect = DispUtils::PartsCreate(enhancedBomb ? kEnhancedBombPart : kBombPart);
     if (!bombEffect) return;
+    if (!peaceImage) {
+        // Held unseen by the piece, so a later call keeps it and the piece's end releases it.
+        bombEffect->setVisible(false);
+        addChild(bombEffect, 33);
+        return;
+    }
     SpriteFrame* frame = frameNamed(bombFrameName(enhancedBomb, 1));
     const engine::Size size = frame ? frame->getOriginalSize() : engine::Size();
     bombEffect->setPosition(engine::Vec2(size.width * 0.5f * getScaleX(), size.height * 0.5f * getScaleY()));

@@ -49,6 +49,9 @@ constexpr std::size_t kMaxEvolutionMaterials = 99;
 constexpr std::size_t kMaxWarehouseHouses = 99;
 // Hits of one monster rush a skill row may ask for.
 constexpr std::size_t kMaxRushHits = 99;
+// Actions of one monster in one enemy turn ("actionCount"): each pushes its own queue steps
+// and draws a skill.
+constexpr std::size_t kMaxMonsterActions = 10;
 
 // A count from a reply or a master row that a loop, an allocation or a list of views runs on:
 // a negative one is none, one above max is max (said in one log line naming `what`).

@@ -1,5 +1,7 @@
 #include "Classes/pelmora/logic/MonsterSpecialAction.h"
 
+#include "Classes/pelmora/data/ReplyLimits.h"
+
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
@@ -38,7 +40,9 @@ void MonsterSpecialAction::setupMonsterActionInfo(const engine::ValueMap& map) {
         const engine::ValueMap& m = v.asValueMap();
         MonsterAction a;
         a.monsterId = ll(m, "monsterId");
-        a.actionCount = integer(m, "actionCount");
+        // A huge count would push that many actions into one enemy turn.
+        a.actionCount = static_cast<int>(replylimits::bounded(
+            integer(m, "actionCount"), replylimits::kMaxMonsterActions, "actionList.actionCount"));
         for (int i = 0; i < 7; ++i)
             a.skillIds[i] = ll(m, kSkillIdKeys[i]);
         _actionList.push_back(a);

@@ -356,6 +356,8 @@ void QuestBattleAttack::attackToEnemy(float delay) {
     units().resetTargetMonsterList();
     QuestMonster* previous = _ringAttackedMonster;
     _ringAttackedMonster = nullptr;
+    _ringFinishedMonster = previous;
+    _ringFinishBooked = false;
     _damageVoicedMonsters.clear();
     const int hpRate = static_cast<int>(getPlayerHpRate() * 100);
     // The six colours' lists of erased piece ids.
@@ -396,7 +398,8 @@ void QuestBattleAttack::attackToEnemy(float delay) {
                                    cutEffect, true);
             },
             [this] {
-                if (_pendingAttackCount > 0) --_pendingAttackCount;
+                // The enemy the ring left waits no longer once the wave has ended.
+                if (_pendingAttackCount > 0 && --_pendingAttackCount == 0) _ringFinishedMonster = nullptr;
             },
             delay + kUnitActionTimeout);
         saturate::addTo(accumulated, damage);

@@ -140,6 +140,9 @@ protected:
     std::unordered_map<QuestMonster*, int> _monsterAttackPending;
     std::unordered_set<QuestMonster*> _damageVoicedMonsters;
     QuestMonster* _ringAttackedMonster = nullptr;
+    // The enemy the ring emptied for the princes to finish in this attack, and whether its defeat is booked.
+    QuestMonster* _ringFinishedMonster = nullptr;
+    bool _ringFinishBooked = false;
     std::vector<QuestPlayer*> _turnAttackPlayerList;
     int _turnAttackPointTotal = 0;
     int _monsterDamageSum = 0;

@@ -290,7 +290,10 @@ void QuestBattleAttack::doKnockBackMonsterWithCallback(QuestMonster* monster, in
                                                        int ignoreDefenceEffect, int cutEffect, int attribute,
                                                        const engine::Vec2& offset, int damage, bool critical,
                                                        bool showNumber, Done done, bool voiceOnce) {
-    if (!questparty::isAlive(monster)) {
+    // The enemy the ring emptied in score attack waits for the princes: their hits score, and the
+    // first books its defeat (drops, gold, points) and plays its death. Without this it was never booked.
+    const bool ringFinish = monster && monster == _ringFinishedMonster && monster->getHPValue() <= 0;
+    if (!questparty::isAlive(monster) && !ringFinish) {
         if (done) done();
         return;
     }
@@ -332,7 +335,11 @@ void QuestBattleAttack::doKnockBackMonsterWithCallback(QuestMonster* monster, in
         executeCommand(QuestBattleIds::COMMAND_CRITICAL, &at);
     }
     saturate::addTo(_monsterDamageSum, damage);
-    const bool defeated = questparty::damageMonster(monster, damage);
+    bool defeated = questparty::damageMonster(monster, damage);
+    if (ringFinish) {
+        defeated = !_ringFinishBooked;
+        _ringFinishBooked = true;
+    }
     // Drops count and the targets move on when the hit lands, so the stage's clear collects them.
     if (defeated) onDefeatMonster(monster);
     questparty::monsterKnockBack(
@@ -552,6 +559,7 @@ void QuestBattleAttack::dealRingDamage() {
             questparty::monsterKnockBack(screenLayer(), monster, nullptr, kUnitActionTimeout);
             continue;
         }
+        // Drops count and the targets move on when the hit lands, so the stage's clear collects them.
         if (defeated) onDefeatMonster(monster);
         questparty::monsterKnockBack(
             screenLayer(), monster,

@@ -272,7 +272,7 @@ int calcMemberDamage(ConfigQuestBattle* config, QuestPlayer* player, QuestMonste
     const int colour = colourOfAttr(player->getPlayerAttr());
     const float damage = config->calcTotalDamage(player, target, chain, hpRatePercent, critical,
                                                  ignoreDefence, colour, &erasedIds);
-    return std::max(1, saturate::clamp<int>(damage));
+    return saturate::clamp<int>(damage);
 }
 
 void memberAttack(engine::Node* host, QuestPlayer* player, float delay, const engine::Vec2& aim, Callback hit,

@@ -520,12 +520,12 @@ bool QuestBattleEnemySkill::enemySkillFeverDown(EnemySkillCall& c) {
     const MonsterSkillEffect& effect = c.effect;
     const Done& done = c.done;
     const engine::Vec2& feverPoint = c.feverPoint;
-    skillguard().playSeWithEffectId(effect._skillEffectId);
     playQuestEffect(screenLayer(), effect._skillEffectId, feverPoint, [this, effect, done] {
         gauges().setFeverLevel(
             std::max(gauges().getFeverLevel() - static_cast<float>(effect._skillEffectParam), 0.0f), false);
         if (done) done();
     });
+    skillguard().playSeWithEffectId(effect._skillEffectId);
     return true;
 }
 
@@ -542,8 +542,8 @@ bool QuestBattleEnemySkill::enemySkillFeverCorrect(EnemySkillCall& c) {
     const int turns = static_cast<int>(param0(effect._effectApplyParamList));
     info.countTurn = outsideTurn ? turns : turns + 1;
     if (getConfig()) getConfig()->applySkillCorrect(kEnemySlot, info);
-    skillguard().playSeWithEffectId(effect._skillEffectId);
     playQuestEffect(screenLayer(), effect._skillEffectId, feverPoint, done);
+    skillguard().playSeWithEffectId(effect._skillEffectId);
     return true;
 }
 
@@ -590,8 +590,8 @@ bool QuestBattleEnemySkill::enemySkillDamageByTurn(EnemySkillCall& c) {
                                            static_cast<int>(param0(effect._effectApplyParamList)), attr,
                                            effect._skillEffectParam);
     const int id = effect._skillTargetParam != 0 ? effect._skillTargetParam : 44;
-    skillguard().playSeWithEffectId(id);
     playQuestEffect(screenLayer(), id, stageboss().getPlayerMiddlePoint(), done);
+    skillguard().playSeWithEffectId(id);
     return true;
 }
 

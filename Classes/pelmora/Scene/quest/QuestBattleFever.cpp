@@ -81,8 +81,8 @@ void QuestBattleFever::startFeverMode() {
     if (countdownClock() && getTurnTimer()) countdownClock()->adjustTime(getTurnTimer(), false);
     scenery().startBackgroundFeverMode();
     scenery().startFeverBackgroundFeverMode();
-    // The pieces are drawn by the board layer here, so only the backdrop gives way to the
-    // fever background.
+    // The pieces are the board layer's children here: hiding the layer would hide them and leave
+    // a fever with nothing to trace, so only the backdrop gives way to the fever background.
     if (engine::Node* back = puzzleBack()) back->setVisible(false);
     if (_feverFrame02) {
         _feverFrame02->setVisible(true);

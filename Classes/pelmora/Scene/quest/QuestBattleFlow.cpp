@@ -145,10 +145,11 @@ void QuestBattle::prepareBannerInfo() {
 }
 
 void QuestBattle::warmUpParts() {
-    for (const char* part :
-         {"ccbi/parts/quest/puzzleMission/PointStarting", "ccbi/parts/quest/puzzleMission/ChainEfe"})
-        if (PartsBase* loaded = DispUtils::PartsCreate(part)) DispUtils::PartsRemove(loaded);
-    if (isPuzzleMissionBattle() || isScoreModeBattle())
+    if (isPuzzleMissionBattle())
+        for (const char* part :
+             {"ccbi/parts/quest/puzzleMission/PointStarting", "ccbi/parts/quest/puzzleMission/ChainEfe"})
+            if (PartsBase* loaded = DispUtils::PartsCreate(part)) DispUtils::PartsRemove(loaded);
+    if (isPuzzleMissionBattle() || (_config && _config->isScoreAttack))
         if (PartsBase* loaded = DispUtils::PartsCreate("ccbi/parts/quest/puzzleMission/PointLanding"))
             DispUtils::PartsRemove(loaded);
     for (QuestPlayer* unit : getPlayerList())
@@ -244,6 +245,7 @@ void QuestBattle::enterBattle() {
     setupPlayerView();
     setupMonsterView(0);
     entryMonster(0.01f);
+    // A party whose rows give no HP (the tutorial's) would start at 0 HP, lost before its first turn.
     if (_config) _playerHPMax = std::max(1, _config->getTotalPlayerHP());
     _playerHP = _playerHPMax;
     setupPuzzlePeace();
@@ -262,7 +264,9 @@ void QuestBattle::onEnterTransitionDidFinish() {
 }
 
 void QuestBattle::onExit() {
+    // Set before the base's exit: what its children report on their way out is no view event.
     _leavingScene = true;
+    PelmoraCoreLayer::onExit();
     DebugParam::clearActions(this); // the tuning actions act on this battle only while it is shown
     if (_autoBattleController) _autoBattleController->finishBattle();
     unscheduleRender();
@@ -277,7 +281,6 @@ void QuestBattle::onExit() {
         // A resumed battle's finish may have gone without its facility bonus; the next one has it.
         ConfigQuest::getInstance()->facilityBonusFlg = true;
     }
-    PelmoraCoreLayer::onExit();
 }
 
 void QuestBattle::setupQuestView() {
@@ -510,9 +513,9 @@ void QuestBattle::onTurnTimeUp() {
     _subSelectedPeaceList.clear();
     _touchingChain = false;
     resetSelectPeaceState();
-    setQuestMode(QUEST_MODE_TURN_RESULT);
     ++_turnCounter;
-    ++_stageTurnCount;
+    // The stage's turn events count the turns ended in it, outside puzzle missions.
+    if (!isPuzzleMissionBattle()) ++_stageTurnCount;
     if (isPuzzleMissionBattle())
         doPuzzleMissionResult();
     else
@@ -523,7 +526,7 @@ void QuestBattle::onTurnTimeUp() {
     }
     // The turn is spent here, not in the turn result, which a resumed battle runs again.
     for (QuestMonster* monster : _monsterList)
-        if (monster && monster->getHPValue() > 0) monster->decrementTurnCount();
+        if (monster) monster->decrementTurnCount();
     prepareBannerInfo();
 }
 
@@ -540,6 +543,7 @@ void QuestBattle::onEndTurn(bool longDelay, bool scheduleNext) {
     _recoveryPoint = 0;
     _recoveryPointByTurn = 0;
     const float hpMax = static_cast<float>(getPlayerTotalHP());
+    // A total of 0 (a party whose rows give no HP) would cut the party to 0 HP without a hit.
     if (hpMax > 0 && hpMax != _playerHPMax) {
         _playerHPMax = hpMax;
         if (_playerHP > _playerHPMax) _playerHP = _playerHPMax;
@@ -710,7 +714,6 @@ void QuestBattle::playQuestStartCutIn() {
 // --- stage clear, loss, continue ---
 
 void QuestBattle::onDefeatAll(float delay) {
-    setQuestMode(QUEST_MODE_ATTACK);
     changeAnimationInterval(kNormalInterval);
     // The turn's timed effects run out as at any turn's end; the next turn comes with the stage.
     onEndTurn(false, false);
@@ -862,42 +865,44 @@ void QuestBattle::onTouchCancelled(engine::Touch*, engine::Event*) {
 // ---- the numbered commands ----
 
 int QuestBattle::executeCommand(int command, void* argument) {
+    const int result = PelmoraCoreLayer::executeCommand(command, argument);
     switch (command) {
     case COMMAND_QUEST_CLEAR:
         PelmoraSoundManager::getInstance()->stopBGMNoWait(false);
         showCutIn(
             CUTIN_QUEST_CLEAR, [this](int) { executeCommand(COMMAND_QUEST_CLEAR_END, nullptr); }, 0);
-        return 0;
+        return result;
     case COMMAND_QUEST_CLEAR_END:
-        return executeCommand(COMMAND_SEND_FINISH, nullptr);
+        executeCommand(COMMAND_SEND_FINISH, nullptr);
+        return result;
     case COMMAND_MENU:
         showPopup(11001, nullptr, 0, !isUnquitableQuest());
         PlatformUtils::setKeepScreenOn(false);
-        return 0;
+        return result;
     case COMMAND_SHUFFLE:
         doShuffle();
-        return 0;
+        return result;
     case COMMAND_HINT:
         showHint();
-        return 0;
+        return result;
     case COMMAND_FEVER_START:
-        if (_groupSelect) return 0;
+        if (_groupSelect) return result;
         startFeverMode();
-        return 0;
+        return result;
     case COMMAND_FEVER_END:
-        if (!_groupSelect) return 0;
+        if (!_groupSelect) return result;
         endFeverMode();
-        return 0;
+        return result;
     case COMMAND_BOMB:
         if (argument) doBombPeaceEffect(*static_cast<engine::Vec2*>(argument));
-        return 0;
+        return result;
     case COMMAND_HIDEOUT_PIECE:
         if (argument) doHideoutPieceEffect(*static_cast<engine::Vec2*>(argument));
-        return 0;
+        return result;
     case COMMAND_NO_MOVE:
         showCutIn(
             CUTIN_SHUFFLE, [this](int) { executeCommand(COMMAND_SHUFFLE, nullptr); }, 0);
-        return 0;
+        return result;
     case COMMAND_SEND_FINISH: {
         auto send = [this] {
             if (isPuzzleMissionBattle())
@@ -912,20 +917,21 @@ int QuestBattle::executeCommand(int command, void* argument) {
             _sectionTutorialWaitCommand = send;
         else
             send();
-        return 0;
+        return result;
     }
     case COMMAND_UNDEFEATABLE_END:
         pushQueue([this](Done next) {
             checkStageEvent(5, next);
             return true;
         });
+        // No stage event sends the finish: without it a lost undefeatable battle stays on screen.
         pushQueue([this](Done next) {
             executeCommand(COMMAND_SEND_FINISH, nullptr);
             next();
             return true;
         });
         executeQueue();
-        return 0;
+        return result;
     case 659: // the piece at the board position handed over becomes a bomb
     case 660: // ... or the ring
         if (argument) {
@@ -936,18 +942,18 @@ int QuestBattle::executeCommand(int command, void* argument) {
                 if (bomb) piece->setSelected(false);
             }
         }
-        return 0;
+        return result;
     case 661: // a recovery piece at the board position handed over
         if (argument) appearRecoveryPeace(*static_cast<engine::Vec2*>(argument));
-        return 0;
+        return result;
     case COMMAND_CRITICAL:
         if (argument) showCriticalMark(*static_cast<engine::Vec2*>(argument));
-        return 0;
+        return result;
     case 669:
         if (argument) setQuestMode(*static_cast<int*>(argument));
-        return 0;
+        return result;
     default:
-        return PelmoraCoreLayer::executeCommand(command, argument);
+        return result;
     }
 }
 

@@ -102,16 +102,14 @@ void QuestBattleFlowCutIn::warmUpCutIns() {
         }
     }
     pass(QuestSkillMemopiCutIn::create(none));
-    // Only a layout the game holds is worth reading ahead.
-    if (ids.size() >= 2 &&
-        engine::FileUtils::getInstance()->isFileExist(QuestSkillRelationCutIn::layoutPath(2) + ".ccbi")) {
+    if (ids.size() >= 2) {
         if (QuestSkillRelationCutIn* cutIn = QuestSkillRelationCutIn::create(none)) {
             cutIn->setSkillInfo({ids[0], ids[1]}, {0, 0}, "", "");
             cutIn->setEnableSound(false);
             pass(cutIn);
         }
     }
-    // The warm-up's skill name is never seen; the language file has no text for it.
+    // The warm-up's skill name is never seen; the language file has no text for its key yet.
     const std::string label;
     for (const std::int64_t id : ids) {
         std::int64_t card = id;

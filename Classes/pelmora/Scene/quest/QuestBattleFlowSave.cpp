@@ -150,6 +150,7 @@ bool QuestBattleFlowSave::restoreQuestData(const engine::ValueMap& data) {
     tutorials().setSectionTutorialIdList(std::move(sectionTutorials));
     auto pass = data.find("missionPass");
     if (pass != data.end()) ConfigMypage::getInstance()->setMissionPassStatus(pass->second.asInt());
+    // As at a new battle: a party whose rows give no HP would come back at 0 HP, lost.
     if (getConfig()) soul().setPlayerHPMax(static_cast<float>(std::max(1, getConfig()->getTotalPlayerHP())));
     units().restoreBoardAndUnits(data);
     restoreCardSkillCounts(data);

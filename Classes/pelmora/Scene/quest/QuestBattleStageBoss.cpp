@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowSave.h"
@@ -611,7 +612,8 @@ bool QuestBattleStageBoss::showLastBossStageClear() {
     }
     if (isTwelfthLastBossLastForm()) {
         advanceStageCounter();
-        // Item drops are absorbed by the board's own step.
+        nextStage().setStageIndex(getStageCounter());
+        if (boardFx().getItemDropCount() > 0) boardFx().absrbItemDropsForget(0.1f);
         flowSave().saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
         setupTwelfthLastBossDefeat();
         return true;

@@ -232,6 +232,8 @@ void TutorialQuestBattleCommon::defeatTheField() {
     _fieldDefeated = true;
     for (QuestMonster* monster : getMonsterList())
         if (monster && monster->getHPValue() > 0) monster->setHPValue(0);
+    // Out of the ready mode, so a touch starts no turn while the field clears.
+    setQuestMode(QUEST_MODE_ATTACK);
     onDefeatAll(kDefeatDelay);
 }
 

@@ -30,7 +30,9 @@ namespace {
 constexpr const char* kSource = "Classes/pelmora/parts/quest/QuestBattleSkillList";
 
 void bindRetained(engine::Node*& slot, engine::Node* node, const char* name, int line) {
-    if (!node) engine::log(engine::LogLevel::Error, "%s:%d: %s is missing", kSource, line, name);
+    if (!node)
+        engine::log(engine::LogLevel::Error, "%s function:%s line:%d: %s is missing", kSource,
+                    "onAssignCCBMemberVariable", line, name);
     if (node == slot) return;
     if (node) node->retain();
     if (slot) slot->release();
@@ -141,6 +143,7 @@ void QuestBattleSkillList::onEnter() {
     for (PartsBase* part : _cellParts)
         part->removeFromParent();
     _cellParts.clear();
+    // A popup entered again would otherwise show two lists and two scroll bars.
     if (_tableView) {
         _tableView->removeFromParent();
         _tableView = nullptr;

@@ -298,6 +298,18 @@ TEST_F(PeaceViewLooksTest, BombAndHideoutLooksComeFromTheirLayouts) {
     bomb->removeEffect();
     bomb->applyBombEffect();
     EXPECT_NE(bomb->getBombEffect(), nullptr);
+
+    // Without a picture the bomb look is loaded but unseen, and a second call keeps it.
+    bomb->setPeaceImage(nullptr);
+    ASSERT_EQ(bomb->getPeaceImage(), nullptr);
+    bomb->applyBombEffect();
+    PartsBase* unseen = bomb->getBombEffect();
+    ASSERT_NE(unseen, nullptr);
+    EXPECT_FALSE(unseen->isVisible());
+    bomb->applyBombEffect();
+    EXPECT_EQ(bomb->getBombEffect(), unseen);
+    frames(2); // still held after the frame's release pool
+    EXPECT_EQ(bomb->getBombEffect()->getParent(), bomb);
 }
 
 // The library looks a picture up once per pattern: a second look-up loads nothing, even once

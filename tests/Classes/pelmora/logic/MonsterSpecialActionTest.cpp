@@ -51,6 +51,20 @@ TEST(MonsterSpecialActionTest, LookupsByMonster) {
     EXPECT_EQ(tables.findMonsterActionPriorityStartSkill(1).priority, 0);
 }
 
+// Each action of a monster pushes its own steps into one enemy turn: a reply's count is bounded.
+TEST(MonsterSpecialActionTest, ActionCountIsBoundedWhenRead) {
+    struct Case {
+        int count, read;
+    };
+    for (const Case& c : {Case{3, 3}, Case{10, 10}, Case{11, 10}, Case{2147483647, 10}, Case{-4, 0}}) {
+        MonsterSpecialAction tables;
+        tables.setupMonsterActionInfo(
+            engine::ValueMap{{"monsterActionList",
+                              engine::ValueVector{row({{"monsterId", "9001"}, {"actionCount", c.count}})}}});
+        EXPECT_EQ(tables.findMonsterAction(9001).actionCount, c.read) << c.count;
+    }
+}
+
 TEST(MonsterSpecialActionTest, SavedFormKeepsLongIds) {
     MonsterSpecialAction tables;
     tables.setupMonsterActionInfo(engine::ValueMap{

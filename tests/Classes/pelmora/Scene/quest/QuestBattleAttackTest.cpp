@@ -205,6 +205,23 @@ TEST_F(QuestBattleAttackTest, PartyAttackDefeatsTheEnemyAndClearsTheStage) {
     EXPECT_EQ(battle->getTargetMonster(), nullptr);
 }
 
+// The turn's end counts a turn down on every enemy, a defeated one too.
+TEST_F(QuestBattleAttackTest, TheTurnsEndCountsDownEveryEnemy) {
+    for (const bool alive : {true, false}) {
+        enter(500, 1000, 1, 3);
+        QuestMonster* enemy = battle->getMonsterList()[0];
+        if (!alive) enemy->setHPValue(0);
+        const int before = enemy->getRemainTurnCount();
+        const int stageTurns = battle->getStageTurnCount();
+        battle->onTurnTimeUp();
+        EXPECT_EQ(enemy->getRemainTurnCount(), before - 1) << alive;
+        EXPECT_EQ(battle->getStageTurnCount(), stageTurns + 1) << alive;
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+    }
+}
+
 TEST_F(QuestBattleAttackTest, EnemyWhoseTurnHasComeHitsTheParty) {
     enter(500, 1000000, 120, 1);
     battle->onTurnTimeUp(); // nobody prepared: no attack, the enemy's turn follows
@@ -759,6 +776,39 @@ TEST_F(QuestBattleAttackTest, TheRingCutInIgnoresAnEarlyTapAndHitsOnce) {
     EXPECT_EQ(done, 1);
     EXPECT_EQ(questparty::hpOf(enemy), before - ring);
     engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("q101_ringpanel.png");
+}
+
+// Score attack: the ring empties the last enemy and leaves it to the princes; their first hit
+// books its defeat (its event points) once.
+TEST_F(QuestBattleAttackTest, TheEnemyTheRingEmptiesInScoreAttackIsFinishedByThePrinces) {
+    enter(500, 5, 1, 3);
+    config->isScoreAttack = true;
+    QuestMonster* enemy = battle->getMonsterList()[0];
+    enemy->getConfig()->_point = 7;
+    const std::int64_t base = config->getRankingPointBase();
+    traceRedColumn();
+    ASSERT_GT(battle->calcRingAttackDamage(), 5);
+    // The ring's picture, which the test resources lack.
+    std::vector<unsigned char> rgba(4 * 4 * 4, 255);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(rgba.data(), 4, 4));
+    engine::Texture2D* sheet = engine::TextureCache::getInstance()->addImage(&image, "test/ring_panel.png");
+    ASSERT_NE(sheet, nullptr);
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::createWithTexture(sheet, engine::Rect(0, 0, 4, 4)), "q101_ringpanel.png");
+    battle->moveRingPeaceToTopLeft(engine::Vec2(0, 0));
+    battle->attackRingAction(nullptr);
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("q101_ringpanel.png");
+    EXPECT_EQ(questparty::hpOf(enemy), 0);
+    EXPECT_EQ(config->getRankingPointBase(), base) << "the ring leaves the defeat to the princes";
+    const std::int64_t ringScore = config->totalDamage;
+    frames(150);
+    battle->attackToEnemy(0);
+    frames(240);
+    EXPECT_EQ(battle->getPendingAttackCount(), 0);
+    EXPECT_EQ(config->getRankingPointBase(), base + 7);
+    EXPECT_GE(config->totalDamage, ringScore);
+    EXPECT_TRUE(battle->isDefeatAll());
 }
 
 // A battle resumed in the enemies' turn: each enemy counts one turn down, and the enemies'

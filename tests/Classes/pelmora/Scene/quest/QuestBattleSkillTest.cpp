@@ -1992,9 +1992,10 @@ TEST_F(QuestBattleSkillTest, TheMissionTurnsEndPaysTheBombsAndDefeatsEveryEnemy)
         EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_TURN_RESULT);
         // Score flights, pause, bombs, chain grade, attacks, prince bonus, knock-outs, then the
         // defeat sequence.
-        for (int i = 0; i < 1200 && battle->getQuestMode() == QUEST_MODE_TURN_RESULT; ++i)
+        for (int i = 0; i < 1200 && !(battle->isDefeatAll() && battle->getQueueSize() == 0); ++i)
             frames(1);
-        EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_ATTACK);
+        EXPECT_TRUE(battle->isDefeatAll());
+        EXPECT_EQ(battle->getQueueSize(), 0u);
         EXPECT_EQ(battle->getBombPeaceNum(), 0);
         EXPECT_EQ(battle->getScore() - before, static_cast<std::int64_t>(bonus));
         for (QuestMonster* m : battle->getMonsterList())
