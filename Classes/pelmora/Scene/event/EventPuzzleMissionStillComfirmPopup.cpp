@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStill.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
@@ -49,7 +50,7 @@ void EventPuzzleMissionStillComfirmPopup::setupDispData(int puzzleEventStillId, 
     if (_nodeStillImg)
         _nodeStillImg->addChild(tile);
     else
-        engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "setupDispData", __LINE__);
+        layoutmembers::reportAssertion(__FILE__, __LINE__, "setupDispData");
     tile->setDispData(puzzleEventStillId, loadImage);
 }
 
