@@ -50,7 +50,8 @@ void EventPuzzleMissionStillComfirmPopup::setupDispData(int puzzleEventStillId, 
     if (_nodeStillImg)
         _nodeStillImg->addChild(tile);
     else
-        layoutmembers::reportAssertion(__FILE__, __LINE__, "setupDispData");
+        layoutmembers::reportAssertion("Classes/pelmora/Scene/event/EventPuzzleMissionStillComfirmPopup",
+                                       __LINE__, "setupDispData");
     tile->setDispData(puzzleEventStillId, loadImage);
 }
 
