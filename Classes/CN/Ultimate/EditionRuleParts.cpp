@@ -27,9 +27,7 @@ RulePopup* RulePopup::createPopup() {
         engine::log(engine::LogLevel::Error, "RulePopup: no popup from %s", kLayout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

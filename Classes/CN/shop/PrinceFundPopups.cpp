@@ -36,9 +36,7 @@ PrincesFoundPopup* PrincesFoundPopup::create() {
 PrincesFoundPopup* PrincesFoundPopup::createPopup() {
     PrincesFoundPopup* popup = readPopup<PrincesFoundPopup>(kLayout, "PrincesFoundPopup");
     if (!popup) return nullptr;
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

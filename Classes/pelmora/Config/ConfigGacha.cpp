@@ -500,19 +500,17 @@ void ConfigGacha::updateUserItem(const ValueVector& entries) {
             card.setup(R::getDataMap(holder, "tUserCard"));
             if (card.userCardId == 0 || card.cardStatus == 1) break;
             TUserCardDao::updateEntity(card);
-            if (R::getDataInt(holder, "newCard") != 0) _isNewChara = true;
             addBookRow(card.cardId, true);
             createPartyData(holder);
             break;
         }
         case 2: {
-            std::int64_t itemId = 0;
-            if (has(e, "mItem"))
-                itemId = R::getDataLL(R::getDataMap(e, "mItem"), "itemId");
-            else
-                itemId = R::getDataLL(e, longForm ? "itemId" : "i");
+            // An item's id and amount go with its form: "mItem" and "count", else "i" and "c".
+            const bool itemMap = has(e, "mItem");
+            const std::int64_t itemId =
+                itemMap ? R::getDataLL(R::getDataMap(e, "mItem"), "itemId") : R::getDataLL(e, "i");
             if (itemId <= 0) break;
-            addItem(itemId, amount);
+            addItem(itemId, R::getDataInt(e, itemMap ? "count" : "c"));
             break;
         }
         case 3:

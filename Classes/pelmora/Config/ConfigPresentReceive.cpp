@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/PresentGrants.h"
 #include "Classes/zelklib/network/RefusalReaders.h"
+#include "Classes/zelklib/network/RefusalSetupReader.h"
 
 namespace {
 ConfigPresentReceive* s_instance = nullptr;
@@ -131,14 +132,6 @@ void ConfigPresentReceive::receiveOrb(const engine::ValueMap& reply) {
 namespace {
 // 56: some were not received; the reply lists each with its message, which the screen
 // shows.
-[[maybe_unused]] const bool kReadsRefusalConfigPresentReceive =
-    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
-        auto* self = dynamic_cast<ConfigPresentReceive*>(&request);
-        if (!self) return false;
-        const int code = request.ConfigBase::getResultCode();
-        if (code != ConfigPresentReceive::kStatusNotReceived)
-            return false; // any other refusal is shown as an error
-        self->setup(reply);
-        return true;
-    });
+[[maybe_unused]] const bool kReadsRefusalConfigPresentReceive = refusalreaders::add(
+    &refusalreaders::setupOnStatus<ConfigPresentReceive, ConfigPresentReceive::kStatusNotReceived>);
 } // namespace

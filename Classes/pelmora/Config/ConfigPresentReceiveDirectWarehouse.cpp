@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatus.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
 #include "Classes/zelklib/network/RefusalReaders.h"
+#include "Classes/zelklib/network/RefusalSetupReader.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
 
@@ -89,13 +90,6 @@ namespace {
 // 56: some were not received; the reply lists each with its message, which the screen
 // shows.
 [[maybe_unused]] const bool kReadsRefusalConfigPresentReceiveDirectWarehouse =
-    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
-        auto* self = dynamic_cast<ConfigPresentReceiveDirectWarehouse*>(&request);
-        if (!self) return false;
-        const int code = request.ConfigBase::getResultCode();
-        if (code != ConfigPresentReceive::kStatusNotReceived)
-            return false; // any other refusal is shown as an error
-        self->setup(reply);
-        return true;
-    });
+    refusalreaders::add(&refusalreaders::setupOnStatus<ConfigPresentReceiveDirectWarehouse,
+                                                       ConfigPresentReceive::kStatusNotReceived>);
 } // namespace

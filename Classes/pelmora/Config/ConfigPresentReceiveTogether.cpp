@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/PresentGrants.h"
 #include "Classes/pelmora/data/PresentReceiveInstance.h"
 #include "Classes/zelklib/network/RefusalReaders.h"
+#include "Classes/zelklib/network/RefusalSetupReader.h"
 #include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
@@ -196,12 +197,5 @@ namespace {
 // 56: some were not received; the reply lists each with its message, which the screen
 // shows.
 [[maybe_unused]] const bool kReadsRefusalConfigPresentReceiveTogether =
-    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
-        auto* self = dynamic_cast<ConfigPresentReceiveTogether*>(&request);
-        if (!self) return false;
-        const int code = request.ConfigBase::getResultCode();
-        if (code != kStatusNotReceived) return false; // any other refusal is shown as an error
-        self->setup(reply);
-        return true;
-    });
+    refusalreaders::add(&refusalreaders::setupOnStatus<ConfigPresentReceiveTogether, kStatusNotReceived>);
 } // namespace

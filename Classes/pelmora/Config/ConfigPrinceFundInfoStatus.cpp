@@ -18,9 +18,10 @@ void ConfigPrinceFundInfoStatus::setup(const ValueMap& reply) {
     if (has("dateInfo")) dateInfo = R::getDataStr(result, "dateInfo");
     if (has("bannerId")) bannerId = R::getDataInt(result, "bannerId");
     rewardDtoList.clear();
+    static const ValueMap kEmpty;
     for (const Value& v : R::getDataVec(result, "rewardDtoList")) {
-        if (v.getType() != Value::Type::MAP) continue;
-        const ValueMap& m = v.asValueMap();
+        // An element that is no map reads as an empty one: an all-zero entry.
+        const ValueMap& m = v.getType() == Value::Type::MAP ? v.asValueMap() : kEmpty;
         rewardDtoList.push_back({R::getDataInt(m, "lv"), R::getDataInt(m, "type"), R::getDataInt(m, "state"),
                                  R::getDataInt(m, "amount")});
     }

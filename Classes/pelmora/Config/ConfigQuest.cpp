@@ -58,10 +58,6 @@ using namespace questreply;
 
 namespace {
 
-Value text64(std::int64_t v) {
-    return Value(std::to_string(static_cast<long long>(v)));
-}
-
 // A paid continue whose reply was lost leaves the stones unknown; the server's balances in
 // the battle's closing reply put them right. Both or none: a missing one is no zero.
 void takeCoinBalances(const ValueMap& result) {

@@ -65,6 +65,11 @@ inline const engine::ValueVector& getVec(const engine::ValueMap& m, const char* 
     if (it == m.end() || it->second.getType() != engine::Value::Type::VECTOR) return emptyVec();
     return it->second.asValueVector();
 }
+// A 64-bit number as the text the request sends for it.
+inline engine::Value text64(std::int64_t v) {
+    return engine::Value(std::to_string(static_cast<long long>(v)));
+}
+
 inline const engine::ValueMap& asMap(const engine::Value& v) {
     return v.getType() == engine::Value::Type::MAP ? v.asValueMap() : emptyMap();
 }

@@ -16,10 +16,6 @@ using namespace questreply;
 
 namespace {
 
-Value text64(std::int64_t v) {
-    return Value(std::to_string(static_cast<long long>(v)));
-}
-
 const MUltimate& season() {
     const MUltimate& s = MUltimateDao::selectSeason();
     if (s.ultimateId == 0) engine::log(engine::LogLevel::Error, "ConfigQuest: no score challenge season");

@@ -22,10 +22,6 @@ using namespace questreply;
 
 namespace {
 
-Value text64(std::int64_t v) {
-    return Value(std::to_string(static_cast<long long>(v)));
-}
-
 // The first ranking row of that account; null when the list has none.
 ValueMap* rowOf(ValueVector& list, std::int64_t accountId) {
     for (Value& v : list)

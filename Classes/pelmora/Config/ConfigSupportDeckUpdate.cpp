@@ -14,7 +14,8 @@ ValueMap ConfigSupportDeckUpdate::putBack() {
     const std::int64_t me = PlatformUtils::getAccountId<long long>();
     ValueVector changed;
     for (int n = 0; n < kSlotCount; ++n) {
-        const TAccountByAttributeSupport& now = TAccountByAttributeSupportDao::selectById(me, n);
+        const TAccountByAttributeSupport& now =
+            TAccountByAttributeSupportDao::selectById(me, static_cast<AttributeSupportType>(n));
         const std::size_t i = static_cast<std::size_t>(n);
         if (userCardIdList[i] == now.userCardId && userMemoryPieceIdList[i] == now.userMemoryPieceId)
             continue;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Classes/zelklib/utils/TimeUtil.h"
+#include "Classes/zelklib/utils/TouchForwarding.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -44,13 +45,7 @@ bool MemopiStill::init() {
     addChild(_placementNode);
     _controlNode = engine::Node::create();
     _placementNode->addChild(_controlNode);
-    _listener = engine::EventListenerTouchOneByOne::create();
-    _listener->setSwallowTouches(true);
-    _listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    _listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    _listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    _listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(_listener, this);
+    _listener = touchforwarding::listen(this, true);
     createFullScreenBg(_bgHolder);
     return true;
 }

@@ -7,7 +7,7 @@ const RecordSchema<MFacilityBonus>& MFacilityBonus::schema() {
     static const RecordSchema<MFacilityBonus> s{
         column<&MFacilityBonus::facilityId>("facilityId"),
         column<&MFacilityBonus::facilityLevel>("facilityLevel"),
-        textColumn<&MFacilityBonus::bonusType>("bonusType"),
+        column<&MFacilityBonus::bonusType>("bonusType"),
         column<&MFacilityBonus::bonusParam1>("bonusParam1"),
         column<&MFacilityBonus::bonusParam2>("bonusParam2"),
     };

@@ -3,13 +3,14 @@
 // (param 1); 2: guild members added (param 1); 3: a quest group (param 2); 4: a percentage.
 #include <cstdint>
 
+#include "Classes/pelmora/data/FacilityBonusType.h"
 #include "Classes/zelklib/data/RecordSchema.h"
 
 class MFacilityBonus {
 public:
     int facilityId = 0;
     int facilityLevel = 0;
-    int bonusType = 0; // FacilityBonusType
+    FacilityBonusType bonusType = static_cast<FacilityBonusType>(0);
     int bonusParam1 = 0;
     std::int64_t bonusParam2 = 0;
 

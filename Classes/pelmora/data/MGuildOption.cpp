@@ -5,7 +5,7 @@
 
 const RecordSchema<MGuildOption>& MGuildOption::schema() {
     static const RecordSchema<MGuildOption> s{
-        textColumn<&MGuildOption::guildOptionGroupId>("guildOptionGroupId"),
+        column<&MGuildOption::guildOptionGroupId>("guildOptionGroupId"),
         column<&MGuildOption::guildOptionId>("guildOptionId"),
         column<&MGuildOption::guildOptionName>("guildOptionName"),
         column<&MGuildOption::sortOrder>("sortOrder"),

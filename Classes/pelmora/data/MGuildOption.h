@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <string>
 
+#include "Classes/pelmora/data/GuildOptionGroupType.h"
 #include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/zelklib/data/RecordText.h"
 
 class MGuildOption {
 public:
-    int guildOptionGroupId = 0; // GuildOptionGroupType
+    GuildOptionGroupType guildOptionGroupId = static_cast<GuildOptionGroupType>(0);
     int guildOptionId = 0;
     RecordText guildOptionName;
     int sortOrder = 0;

@@ -9,7 +9,7 @@ MasterDataManager* s_masterDataManager = nullptr;
 MasterDataManager* MasterDataManager::getInstance() {
     if (!s_masterDataManager) {
         s_masterDataManager = new MasterDataManager();
-        gamedata::freeAtExit(&MasterDataManager::destroyInstance);
+        gamedata::listForReset(&MasterDataManager::destroyInstance);
     }
     return s_masterDataManager;
 }

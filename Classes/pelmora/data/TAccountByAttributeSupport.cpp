@@ -6,7 +6,7 @@
 const RecordSchema<TAccountByAttributeSupport>& TAccountByAttributeSupport::schema() {
     static const RecordSchema<TAccountByAttributeSupport> s{
         column<&TAccountByAttributeSupport::accountId>("accountId"),
-        textColumn<&TAccountByAttributeSupport::attributeSupportType>("attributeSupportType"),
+        column<&TAccountByAttributeSupport::attributeSupportType>("attributeSupportType"),
         column<&TAccountByAttributeSupport::userCardId>("userCardId"),
         column<&TAccountByAttributeSupport::cardId>("cardId"),
         column<&TAccountByAttributeSupport::cardNationalOriginId>("cardNationalOriginId"),

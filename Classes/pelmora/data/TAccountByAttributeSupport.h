@@ -5,10 +5,13 @@
 
 #include "Classes/zelklib/data/RecordSchema.h"
 
+// The attribute a supporter slot lends for; values 0 to 6 occur.
+enum AttributeSupportType : std::int32_t {};
+
 class TAccountByAttributeSupport {
 public:
     std::int64_t accountId = 0;
-    int attributeSupportType = 0; // AttributeSupportType, 0 to 6
+    AttributeSupportType attributeSupportType = static_cast<AttributeSupportType>(0);
     std::int64_t userCardId = 0;
     std::int64_t cardId = 0;
     int cardNationalOriginId = 0;

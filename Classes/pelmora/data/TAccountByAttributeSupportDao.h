@@ -5,7 +5,8 @@
 #include "Classes/zelklib/data/GameDataDao.h"
 
 class TAccountByAttributeSupportDao
-    : public GameDataDao<TAccountByAttributeSupportDao, TAccountByAttributeSupport, std::int64_t, int> {
+    : public GameDataDao<TAccountByAttributeSupportDao, TAccountByAttributeSupport, std::int64_t,
+                         AttributeSupportType> {
 public:
     static Key keyOf(const TAccountByAttributeSupport& r) { return Key(r.accountId, r.attributeSupportType); }
     // A player table is always replaced whole; single rows change through updateEntity.

@@ -6,7 +6,7 @@
 const RecordSchema<TBeginnerLesson>& TBeginnerLesson::schema() {
     static const RecordSchema<TBeginnerLesson> s{
         column<&TBeginnerLesson::accountId>("accountId"),
-        textColumn<&TBeginnerLesson::lessonStatus>("lessonStatus"),
+        column<&TBeginnerLesson::lessonStatus>("lessonStatus"),
     };
     return s;
 }

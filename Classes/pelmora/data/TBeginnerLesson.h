@@ -2,12 +2,13 @@
 // The player's beginner-lesson course row: the status of the whole course.
 #include <cstdint>
 
+#include "Classes/pelmora/data/LessonStatus.h"
 #include "Classes/zelklib/data/RecordSchema.h"
 
 class TBeginnerLesson {
 public:
     std::int64_t accountId = 0;
-    int lessonStatus = 0; // LessonStatus; 2: the course is over
+    LessonStatus lessonStatus = static_cast<LessonStatus>(0); // 2: the course is over
 
     PELMORA_GAME_RECORD(TBeginnerLesson)
     bool operator==(const TBeginnerLesson&) const = default;

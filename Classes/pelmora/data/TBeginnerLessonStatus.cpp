@@ -7,7 +7,7 @@ const RecordSchema<TBeginnerLessonStatus>& TBeginnerLessonStatus::schema() {
     static const RecordSchema<TBeginnerLessonStatus> s{
         column<&TBeginnerLessonStatus::accountId>("accountId"),
         column<&TBeginnerLessonStatus::lessonId>("lessonId"),
-        textColumn<&TBeginnerLessonStatus::lessonStatus>("lessonStatus"),
+        column<&TBeginnerLessonStatus::lessonStatus>("lessonStatus"),
         textColumn<&TBeginnerLessonStatus::itemGrantStatus>("itemGrantStatus"),
         column<&TBeginnerLessonStatus::guideSeq>("guideSeq"),
     };

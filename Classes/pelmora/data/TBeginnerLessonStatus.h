@@ -2,13 +2,14 @@
 // The player's row of one beginner lesson: its status, item grant and guided step.
 #include <cstdint>
 
+#include "Classes/pelmora/data/LessonStatus.h"
 #include "Classes/zelklib/data/RecordSchema.h"
 
 class TBeginnerLessonStatus {
 public:
     std::int64_t accountId = 0;
     int lessonId = 0;
-    int lessonStatus = 0; // LessonStatus
+    LessonStatus lessonStatus = static_cast<LessonStatus>(0);
     int itemGrantStatus = 0;
     int guideSeq = 0;
 

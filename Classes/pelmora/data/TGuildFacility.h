@@ -3,7 +3,7 @@
 // holds them. A value only: it has no table.
 #include <cstdint>
 
-#include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/ValueRecord.h"
 
 class TGuildFacility {
 public:
@@ -12,6 +12,6 @@ public:
     int facilityLevel = 0;
     int investPoint = 0;
 
-    PELMORA_GAME_RECORD(TGuildFacility)
+    PELMORA_VALUE_RECORD(TGuildFacility)
     bool operator==(const TGuildFacility&) const = default;
 };

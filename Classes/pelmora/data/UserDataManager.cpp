@@ -9,7 +9,7 @@ UserDataManager* s_userDataManager = nullptr;
 UserDataManager* UserDataManager::getInstance() {
     if (!s_userDataManager) {
         s_userDataManager = new UserDataManager();
-        gamedata::freeAtExit(&UserDataManager::destroyInstance);
+        gamedata::listForReset(&UserDataManager::destroyInstance);
     }
     return s_userDataManager;
 }

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Autoreleased.h"
+#include "Classes/zelklib/utils/TouchForwarding.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -14,29 +16,16 @@
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
 
-namespace {
-
-HideoutUICharacterViewController* finish(HideoutUICharacterViewController* figure, bool ok) {
-    if (!ok) {
-        delete figure;
-        return nullptr;
-    }
-    figure->autorelease();
-    return figure;
-}
-
-} // namespace
-
 HideoutUICharacterViewController* HideoutUICharacterViewController::create(const std::string& characterId) {
     auto* figure = new (std::nothrow) HideoutUICharacterViewController(characterId, 0);
-    return figure ? finish(figure, figure->init()) : nullptr;
+    return figure ? autoreleased::ifInitialized(figure, figure->init()) : nullptr;
 }
 
 HideoutUICharacterViewController*
 HideoutUICharacterViewController::createSelectedClothes(const std::string& characterId,
                                                         std::int64_t hideoutClothesId) {
     auto* figure = new (std::nothrow) HideoutUICharacterViewController(characterId, hideoutClothesId);
-    return figure ? finish(figure, figure->initSelectedClothes()) : nullptr;
+    return figure ? autoreleased::ifInitialized(figure, figure->initSelectedClothes()) : nullptr;
 }
 
 HideoutUICharacterViewController::HideoutUICharacterViewController(std::string characterId,
@@ -76,13 +65,7 @@ bool HideoutUICharacterViewController::build() {
     setupCostumeAttachment();
     addChild(_skeletonAnimation);
 
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    touchforwarding::listen(this, true);
     return true;
 }
 

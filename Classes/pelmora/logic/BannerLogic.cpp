@@ -58,6 +58,16 @@ std::vector<MBanner> bannersOf(int bannerGroupId) {
     return MBannerCustomDao::selectByBannerGroupId(bannerGroupId).collectTo();
 }
 
+// The group's banners by priority, the lowest first or (highFirst) the highest; ties keep
+// their table order.
+std::vector<MBanner> bannersByPriority(int bannerGroupId, bool highFirst) {
+    std::vector<MBanner> banners = bannersOf(bannerGroupId);
+    std::stable_sort(banners.begin(), banners.end(), [highFirst](const MBanner& a, const MBanner& b) {
+        return highFirst ? a.priority > b.priority : a.priority < b.priority;
+    });
+    return banners;
+}
+
 // Whether a banner may be shown at `time` (date window, hours after the account's start,
 // display condition, platform), tested in that order.
 bool isShown(const MBanner& banner, std::int64_t time, std::int64_t accountStart) {
@@ -131,9 +141,7 @@ std::list<MBanner> BannerLogic::findBannerList(BannerPlaceType place) {
     const std::int64_t start = accountStart();
     std::list<MBanner> result;
     for (const MBannerGroup& group : groupsOf(place)) {
-        std::vector<MBanner> banners = bannersOf(group.bannerGroupId);
-        std::stable_sort(banners.begin(), banners.end(),
-                         [](const MBanner& a, const MBanner& b) { return a.priority < b.priority; });
+        std::vector<MBanner> banners = bannersByPriority(group.bannerGroupId, false);
         for (const MBanner& banner : banners) {
             if (!isShown(banner, time, start)) continue;
             result.push_back(banner);
@@ -154,9 +162,7 @@ std::list<MBanner> BannerLogic::findInformationBannerList(BannerPlaceType place)
     const std::int64_t start = accountStart();
     std::list<MBanner> result;
     for (const MBannerGroup& group : groupsOf(place)) {
-        std::vector<MBanner> banners = bannersOf(group.bannerGroupId);
-        std::stable_sort(banners.begin(), banners.end(),
-                         [](const MBanner& a, const MBanner& b) { return a.priority > b.priority; });
+        std::vector<MBanner> banners = bannersByPriority(group.bannerGroupId, true);
         for (const MBanner& banner : banners)
             if (isShown(banner, time, start)) result.push_back(banner);
     }
@@ -169,9 +175,7 @@ std::list<MBanner> BannerLogic::findInformationBannerListByBannerId(BannerPlaceT
 }
 
 std::list<MBanner> BannerLogic::getBannersFromGroupId(int bannerGroupId, bool checkActive) {
-    std::vector<MBanner> banners = bannersOf(bannerGroupId);
-    std::stable_sort(banners.begin(), banners.end(),
-                     [](const MBanner& a, const MBanner& b) { return a.priority < b.priority; });
+    std::vector<MBanner> banners = bannersByPriority(bannerGroupId, false);
     const std::int64_t time = now();
     std::list<MBanner> result;
     for (const MBanner& banner : banners)

@@ -15,8 +15,8 @@
 namespace {
 
 GuildOption optionOf(const MGuildOption& row) {
-    return GuildOption(static_cast<GuildOptionGroupType>(row.guildOptionGroupId), row.guildOptionId,
-                       std::string(row.guildOptionName), row.wildCard);
+    return GuildOption(row.guildOptionGroupId, row.guildOptionId, std::string(row.guildOptionName),
+                       row.wildCard);
 }
 
 std::vector<const MCard*> selectableCards() {

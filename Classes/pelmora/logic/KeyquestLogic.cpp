@@ -66,6 +66,15 @@ const MTermQuestEffect* runningEffectOf(int questGroupType) {
     return nullptr;
 }
 
+// Hands each date condition of the keyquest's free times that the master knows, in table order.
+template <class F> void forEachFreeTimeCondition(int keyquestId, F&& f) {
+    auto [it, end] = MKeyquestFreeTimeDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.keyquestId == keyquestId &&
+            MDateActivationConditionDao::isById(it->second.dateActivationId))
+            f(MDateActivationConditionDao::selectById(it->second.dateActivationId));
+}
+
 void sortBySeqNo(std::vector<MKeyquest>& rows) {
     std::stable_sort(rows.begin(), rows.end(),
                      [](const MKeyquest& a, const MKeyquest& b) { return a.seqNo < b.seqNo; });
@@ -240,16 +249,10 @@ std::vector<std::string> KeyquestLogic::getTodayFreeTimeList(int keyquestId) {
     std::tm utc{};
     const int weekday = gmtime_r(&t, &utc) ? utc.tm_wday : 0;
     std::vector<MDateActivationCondition> windows;
-    auto [it, end] = MKeyquestFreeTimeDao::selectAll();
-    for (; it != end; ++it) {
-        if (it->second.keyquestId != keyquestId ||
-            !MDateActivationConditionDao::isById(it->second.dateActivationId))
-            continue;
-        const MDateActivationCondition& c =
-            MDateActivationConditionDao::selectById(it->second.dateActivationId);
+    forEachFreeTimeCondition(keyquestId, [&](const MDateActivationCondition& c) {
         if (weekday < static_cast<int>(c.week.size()) && c.week[static_cast<std::size_t>(weekday)] == 1)
             windows.push_back(c);
-    }
+    });
     std::stable_sort(windows.begin(), windows.end(),
                      [](const MDateActivationCondition& a, const MDateActivationCondition& b) {
                          return a.startTime < b.startTime;
@@ -313,14 +316,8 @@ std::string KeyquestLogic::getNextFreeWeekDay(int keyquestId) {
     int result = today;
     int best = today + 7;
     bool laterThisWeek = false;
-    auto [it, end] = MKeyquestFreeTimeDao::selectAll();
-    for (; it != end; ++it) {
-        if (it->second.keyquestId != keyquestId ||
-            !MDateActivationConditionDao::isById(it->second.dateActivationId))
-            continue;
-        const MDateActivationCondition& c =
-            MDateActivationConditionDao::selectById(it->second.dateActivationId);
-        if (now() < c.startDate || now() > c.endDate) continue;
+    forEachFreeTimeCondition(keyquestId, [&](const MDateActivationCondition& c) {
+        if (now() < c.startDate || now() > c.endDate) return;
         auto open = [&c](int day) {
             return day < static_cast<int>(c.week.size()) && c.week[static_cast<std::size_t>(day)] == 1;
         };
@@ -335,7 +332,7 @@ std::string KeyquestLogic::getNextFreeWeekDay(int keyquestId) {
             }
             break;
         }
-        if (found || laterThisWeek) continue;
+        if (found || laterThisWeek) return;
         for (int day = 0; day <= today; ++day) {
             if (!open(day)) continue;
             if (7 + day < best) {
@@ -344,7 +341,7 @@ std::string KeyquestLogic::getNextFreeWeekDay(int keyquestId) {
             }
             break;
         }
-    }
+    });
     return DateUtil::getWeekDayByIndex(result);
 }
 

@@ -19,9 +19,7 @@ BeginnerLessonSelectPrincePopup* BeginnerLessonSelectPrincePopup::createFromFile
         engine::log(engine::LogLevel::Error, "BeginnerLessonSelectPrincePopup: %s cannot be read", kLayout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

@@ -662,7 +662,8 @@ const char* readTableFast(IGameDataRepository* repo, const std::string& tableNam
         } else if (name == "records") {
             if (!meta || staged) break;
             StreamedRows rows(tableName, p, end);
-            staged = repo->stageRows(meta, rows);
+            auto* streamed = dynamic_cast<StreamedTableLoad*>(repo);
+            staged = streamed ? streamed->stageRows(meta, rows) : nullptr;
             if (!staged) break;
             p = rows.position();
         } else {

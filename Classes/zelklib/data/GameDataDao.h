@@ -57,7 +57,8 @@ template <class Dao> struct TableLoads<Dao, std::void_t<typename Dao::GameDataDa
 };
 } // namespace gamedata
 
-template <class Derived, class Record, class... Keys> class GameDataDao : public IGameDataRepository {
+template <class Derived, class Record, class... Keys>
+class GameDataDao : public IGameDataRepository, public StreamedTableLoad {
 public:
     using RecordType = Record;
     using Key = std::tuple<Keys...>;
@@ -66,15 +67,15 @@ public:
 
     static const Record NullObject;
 
-    // Created on first use and freed at exit.
+    // Created on first use; it lives until the process ends.
     static Derived* getInstance() {
         if (!s_instance) {
             s_instance = new Derived();
-            gamedata::freeAtExit(&GameDataDao::destroyInstance);
+            gamedata::listForReset(&GameDataDao::destroyInstance);
         }
         return s_instance;
     }
-    // Drops the table and its rows (tests, exit); it leaves the registries too, so a
+    // Drops the table and its rows (tests); it leaves the registries too, so a
     // later getInstance must be registered again.
     static void destroyInstance() {
         if (!s_instance) return;
@@ -83,7 +84,9 @@ public:
         s_instance = nullptr;
     }
 
-    // Every row in ascending key order, in place.
+    // Every row in ascending key order, in place. A walk must not run across a change of the
+    // same table (updateEntity, deleteEntity, a load): adding or removing a key moves the
+    // sorted order, and the walk's iterators then point at the wrong rows. Copy the keys first.
     static std::pair<const_iterator, const_iterator> selectAll() {
         const EntityMap& e = getInstance()->_entities;
         return {e.begin(), e.end()};

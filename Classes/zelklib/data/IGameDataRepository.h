@@ -39,8 +39,15 @@ public:
     // (true, false) insert or overwrite by key; (_, true) remove the keys named.
     // The table's own name (table->string) names it in the log.
     virtual void resetEntities(const cJSON* table, bool update, bool del) = 0;
+};
+
+// A table that can load straight from the streaming reader; the data manager asks a
+// repository for it and reads the parsed tree when it has none.
+class StreamedTableLoad {
+public:
+    virtual ~StreamedTableLoad() = default;
     // A full load straight from the reader, without the parsed tree of the rows, kept
     // aside until it is applied. Null when the rows could not all be read (nothing
     // changes) or the table cannot load this way.
-    virtual std::unique_ptr<StagedTable> stageRows(const cJSON* meta, TableRows& rows) { return nullptr; }
+    virtual std::unique_ptr<StagedTable> stageRows(const cJSON* meta, TableRows& rows) = 0;
 };

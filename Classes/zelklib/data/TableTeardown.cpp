@@ -6,36 +6,25 @@
 
 namespace {
 
-bool s_exiting = false; // trivially destructible: still readable after the list is gone
-
-struct ExitList {
-    std::vector<void (*)()> destroyers;
-    ~ExitList() {
-        s_exiting = true;
-        freeAll();
-    }
-    void freeAll() {
-        while (!destroyers.empty()) {
-            void (*destroy)() = destroyers.back();
-            destroyers.pop_back();
-            destroy();
-        }
-    }
-};
-
-ExitList& exitList() {
-    static ExitList list;
-    return list;
+// Never destroyed: the tables outlive every other static, whatever their order at exit.
+std::vector<void (*)()>& destroyers() {
+    static auto* list = new std::vector<void (*)()>();
+    return *list;
 }
 
 } // namespace
 
-void gamedata::freeAtExit(void (*destroy)()) {
-    if (!destroy || s_exiting) return;
-    auto& v = exitList().destroyers;
+void gamedata::listForReset(void (*destroy)()) {
+    if (!destroy) return;
+    auto& v = destroyers();
     if (std::find(v.begin(), v.end(), destroy) == v.end()) v.push_back(destroy);
 }
 
 void gamedata::freeTablesNow() {
-    if (!s_exiting) exitList().freeAll();
+    auto& v = destroyers();
+    while (!v.empty()) {
+        void (*destroy)() = v.back();
+        v.pop_back();
+        destroy();
+    }
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The table objects and their registries live for the whole process; they are freed
-// when it ends (newest first), so a leak check at exit reports only what is lost.
+// The table objects and their registries live until the process ends; nothing destroys
+// them at exit. Each is listed when first made so that tests can free them all between
+// cases (TableReset.h).
 namespace gamedata {
-// Calls destroy at exit; a function handed in twice is called once.
-void freeAtExit(void (*destroy)());
+// Lists destroy for freeTablesNow; a function handed in twice is listed once.
+void listForReset(void (*destroy)());
 } // namespace gamedata

@@ -28,6 +28,21 @@ float real(const ValueMap& m, const char* k) {
 unsigned char byte(const ValueMap& m, const char* k) {
     return static_cast<unsigned char>(DictUtil::asInt(m, k) & 0xFF);
 }
+// The button fields that the view items and the menu items both carry.
+template <class Item> void readButton(Item& item, const ValueMap& m) {
+    item.img = str(m, "img");
+    item.hImg = str(m, "hImg");
+    item.label = str(m, "label");
+    item.cmd = str(m, "cmd");
+    item.cmdID = integer(m, "cmdID");
+}
+template <class Item> ValueMap buttonMap(const Item& item) {
+    return {{"img", Value(item.img)},
+            {"hImg", Value(item.hImg)},
+            {"label", Value(item.label)},
+            {"cmd", Value(item.cmd)},
+            {"cmdID", Value(item.cmdID)}};
+}
 int alignment(int a) {
     return a == 1 || a == 2 ? a : 0;
 }
@@ -288,11 +303,7 @@ engine::Node* ConfigWidget::createNode(engine::Node* parent) {
 
 void ConfigViewItem::setup(const ValueMap& m) {
     if (m.empty()) return;
-    img = str(m, "img");
-    hImg = str(m, "hImg");
-    label = str(m, "label");
-    cmd = str(m, "cmd");
-    cmdID = integer(m, "cmdID");
+    readButton(*this, m);
     type = integer(m, "type");
     x = real(m, "x");
     y = real(m, "y");
@@ -301,9 +312,9 @@ void ConfigViewItem::setup(const ValueMap& m) {
 }
 
 ValueMap ConfigViewItem::putBack() {
-    return {{"img", Value(img)},     {"hImg", Value(hImg)}, {"label", Value(label)}, {"cmd", Value(cmd)},
-            {"cmdID", Value(cmdID)}, {"type", Value(type)}, {"x", Value(x)},         {"y", Value(y)},
-            {"w", Value(w)},         {"h", Value(h)}};
+    ValueMap m = buttonMap(*this);
+    m.insert({{"type", Value(type)}, {"x", Value(x)}, {"y", Value(y)}, {"w", Value(w)}, {"h", Value(h)}});
+    return m;
 }
 
 void ConfigViewLayout::setup(const ValueMap& m) {
@@ -327,19 +338,11 @@ ValueMap ConfigViewLayout::putBack() {
 
 void ConfigMenuItem::setup(const ValueMap& m) {
     if (m.empty()) return;
-    img = str(m, "img");
-    hImg = str(m, "hImg");
-    label = str(m, "label");
-    cmd = str(m, "cmd");
-    cmdID = integer(m, "cmdID");
+    readButton(*this, m);
 }
 
 ValueMap ConfigMenuItem::putBack() {
-    return {{"img", Value(img)},
-            {"hImg", Value(hImg)},
-            {"label", Value(label)},
-            {"cmd", Value(cmd)},
-            {"cmdID", Value(cmdID)}};
+    return buttonMap(*this);
 }
 
 void ConfigGlobalMenu::setup(const ValueMap& m) {

@@ -62,6 +62,14 @@ T* makeTable(engine::TableViewDataSource* dataSource, const engine::Size& viewSi
 }
 } // namespace
 
+template <class T>
+T* PelmoraTableView::make(engine::TableViewDataSource* dataSource, const engine::Size& viewSize,
+                          Node* container) {
+    T* table = makeTable<T>(dataSource, viewSize, container);
+    if (table) table->finishLayout(dataSource);
+    return table;
+}
+
 void PelmoraTableView::finishLayout(engine::TableViewDataSource*) {
     _updateCellPositions();
     _updateContentSize();
@@ -69,9 +77,7 @@ void PelmoraTableView::finishLayout(engine::TableViewDataSource*) {
 
 PelmoraTableView* PelmoraTableView::create(engine::TableViewDataSource* dataSource,
                                            const engine::Size& viewSize, Node* container) {
-    PelmoraTableView* table = makeTable<PelmoraTableView>(dataSource, viewSize, container);
-    if (table) table->finishLayout(dataSource);
-    return table;
+    return make<PelmoraTableView>(dataSource, viewSize, container);
 }
 
 PelmoraTableView* PelmoraTableView::create(engine::TableViewDataSource* dataSource,
@@ -198,10 +204,7 @@ void PelmoraTableView::setTouchPriority(int priority) {
 PelmoraHorizontalTableView* PelmoraHorizontalTableView::create(engine::TableViewDataSource* dataSource,
                                                                const engine::Size& viewSize,
                                                                Node* container) {
-    PelmoraHorizontalTableView* table =
-        makeTable<PelmoraHorizontalTableView>(dataSource, viewSize, container);
-    if (table) table->finishLayout(dataSource);
-    return table;
+    return make<PelmoraHorizontalTableView>(dataSource, viewSize, container);
 }
 
 PelmoraHorizontalTableView* PelmoraHorizontalTableView::create(engine::TableViewDataSource* dataSource,

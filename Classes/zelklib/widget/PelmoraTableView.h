@@ -85,6 +85,10 @@ protected:
     // Start and resting coordinates of a row's content node along the slide axis.
     static void slideCoordinates(int origin, float extent, float nodeExtent, float& start, float& rest);
     void finishLayout(engine::TableViewDataSource* dataSource);
+    // A table of kind T over the source, laid out once (null when its init fails).
+    template <class T>
+    static T* make(engine::TableViewDataSource* dataSource, const engine::Size& viewSize,
+                   engine::Node* container);
 };
 
 class PelmoraHorizontalTableView : public PelmoraTableView {

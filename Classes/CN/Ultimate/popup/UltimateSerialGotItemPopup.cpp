@@ -127,9 +127,7 @@ UltimateSerialGotItemPopup* UltimateSerialGotItemPopup::createPopup() {
         engine::log(engine::LogLevel::Error, "UltimateSerialGotItemPopup: no popup from %s", kLayout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

@@ -17,9 +17,7 @@ EventPuzzleMissionStillComfirmPopup* EventPuzzleMissionStillComfirmPopup::create
                     kLayout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

@@ -263,18 +263,7 @@ void FriendLayer::keyBackClicked(engine::Event*) {
         info->keyBackClicked();
         return;
     }
-    if (auto* skills = dynamic_cast<PrinceSkillPopup*>(getChildByName(PrinceSkillPopup::kNodeName))) {
-        skills->keyBackClicked();
-        return;
-    }
-    if (auto* memopi = dynamic_cast<MemopiSkillPopup*>(getChildByName(MemopiSkillPopup::kNodeName))) {
-        memopi->keyBackClicked();
-        return;
-    }
-    if (auto* supporters = dynamic_cast<SupporterInfoPopup*>(getChildByName(kSupporterPopupName))) {
-        supporters->keyBackClicked();
-        return;
-    }
+    if (passBackKeyToPrincePopups(this, kSupporterPopupName)) return;
     pressedBack(nullptr);
 }
 

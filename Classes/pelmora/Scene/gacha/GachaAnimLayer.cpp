@@ -216,9 +216,6 @@ void GachaAnimLayer::onEnter() {
     _animResultList = collectShownResults(gacha()->getResultList());
     _animCount = static_cast<int>(_animResultList.size());
     collectMemoryWall(mode);
-    if (!_hasStyleResult)
-        _hasStyleResult = std::any_of(_animResultList.begin(), _animResultList.end(),
-                                      [](const Value& v) { return has(valueAsMap(v), "princeStyleId"); });
 
     if (static_cast<unsigned>(index) >= static_cast<unsigned>(_animCount)) {
         // Back from a story, the prince detail or the party animation: nothing plays.

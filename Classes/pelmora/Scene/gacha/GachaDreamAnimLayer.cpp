@@ -35,7 +35,7 @@ GachaDreamAnimLayer::~GachaDreamAnimLayer() {
 
 void GachaDreamAnimLayer::bindPart(GachaDreamAnim*& member, engine::Node* node, int line) {
     auto* part = dynamic_cast<GachaDreamAnim*>(node);
-    if (!part) layoutmembers::reportAssertion("Classes/pelmora/Scene/gacha/GachaDreamAnimLayer", line);
+    if (!part) layoutmembers::reportAssertion("Classes/pelmora/Scene/Gacha/GachaDreamAnimLayer", line);
     if (part) part->retain();
     if (member) member->release();
     member = part;

@@ -444,12 +444,7 @@ void GachaExchangeLayer::keyBackClicked(engine::Event*) {
         }
     }
     // The prince popups of the cells are the screen's own children.
-    for (const char* name : {kSkillPopupName, kProfilePopupName}) {
-        if (auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name))) {
-            playSE("11002");
-            popup->close();
-            return;
-        }
-    }
+    for (const char* name : {kSkillPopupName, kProfilePopupName})
+        if (closeChildPopup(name)) return;
     backUnlessExchanging();
 }

@@ -1247,11 +1247,7 @@ void GachaLayer::keyBackClicked(engine::Event* event) {
         lesson->close();
         return;
     }
-    if (auto* exchange = dynamic_cast<PelmoraPopupBase*>(getChildByName("ExchangeSelectPopup"))) {
-        playSE("11002");
-        exchange->close();
-        return;
-    }
+    if (closeChildPopup("ExchangeSelectPopup")) return;
     if (scene) {
         if (auto* stamp = dynamic_cast<StampAchivementDetailPopup*>(
                 scene->getChildByName(StampAchivementDetailPopup::kName))) {

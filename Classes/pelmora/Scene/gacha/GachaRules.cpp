@@ -152,7 +152,7 @@ Opening chooseOpening(const OpeningInput& in) {
         o.layout = memoryEntry(in.memoryRarity);
         break;
     default:
-        if (in.mode == 7 || in.mode > 19 || in.mode < 0) {
+        if (in.mode == 7 || in.mode > 19) {
             o.leaveToTop = true;
             o.nothing = true;
             break;

@@ -79,14 +79,6 @@ void GuildSearchLayerBase::openFavoriteCardPopup(std::function<void(int)> chosen
                          std::move(chosen));
 }
 
-bool GuildSearchLayerBase::closeChildPopup(const char* name) {
-    auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name));
-    if (!popup) return false;
-    playSE("11002");
-    popup->close();
-    return true;
-}
-
 void GuildSearchLayerBase::sendOnce(ConfigBase* request, const std::string& apiPath) {
     if (!request || _busy) return;
     _busy = true;

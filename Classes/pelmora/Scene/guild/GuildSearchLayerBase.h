@@ -44,8 +44,6 @@ protected:
     void openPlayingPolicyPopup(std::function<void(int)> chosen);
     void openAgreementPolicyPopup(std::function<void(int)> chosen);
     void openFavoriteCardPopup(std::function<void(int)> chosen);
-    // Closes the named child popup with "11002"; false when there is none.
-    bool closeChildPopup(const char* name);
 
     // Sends with this screen as delegate and marks it busy until the answer.
     void sendOnce(ConfigBase* request, const std::string& apiPath);

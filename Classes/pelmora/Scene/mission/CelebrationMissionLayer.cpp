@@ -119,10 +119,6 @@ engine::SEL_CCControlHandler CelebrationMissionLayer::onResolveCCBCCControlSelec
     return handlertable::find(kButtons, name);
 }
 
-void CelebrationMissionLayer::hideRows() {
-    if (_tableView) _tableView->hideListItem();
-}
-
 void CelebrationMissionLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (ledByLessonGuide()) return;
@@ -164,26 +160,11 @@ void CelebrationMissionLayer::createTableView() {
         _scrollBar = nullptr;
     }
     scroll->removeAllChildren();
-    _tableView = PelmoraTableView::create(this, size);
+    _tableView = addList(this, scroll, size, "celebrationList");
     if (!_tableView) return;
-    _tableView->setDirection(engine::ScrollView::Direction::VERTICAL);
-    _tableView->setDelegate(this);
-    _tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    _tableView->setBounceable(true);
-    _tableView->setName("celebrationList");
-    scroll->addChild(_tableView);
-    _tableView->reloadData();
-    _tableView->setVisible(false);
-    _tableView->setCellOriginType(1);
     const engine::Vec2 offset = _tableView->getContentOffset();
     if (offset.y >= 0) return;
-    _scrollBar = SpriteBuilderScrollBar::createFromFile();
-    if (_scrollBar) {
-        scroll->addChild(_scrollBar);
-        _scrollBar->init(_tableView, 0);
-        _scrollBar->setPosition(
-            engine::Vec2(_tableView->getPositionX() + size.width - 5, _tableView->getPositionY()));
-    }
+    _scrollBar = addScrollBar(scroll, _tableView);
     const float saved = std::max(0.0f, _savedScrollPosition);
     if (saved != 0) _tableView->setContentOffset(engine::Vec2(0, std::min(0.0f, offset.y + saved)), false);
 }
@@ -446,11 +427,7 @@ void CelebrationMissionLayer::keyBackClicked(engine::Event*) {
         _purchasePopup->closePopup();
         return;
     }
-    if (auto* received = dynamic_cast<PelmoraPopupBase*>(getChildByName(kReceivePopupName))) {
-        playSE("11002");
-        received->close();
-        return;
-    }
+    if (closeChildPopup(kReceivePopupName)) return;
     if (CommonSingleButtonPopup::pressOkOf(engine::Director::getInstance()->getRunningScene())) return;
     pressedBack(caption);
 }

@@ -98,7 +98,6 @@ private:
     void bpReceiveReply();
     void bpPurchaseReply();
     bool menusLocked() const override { return _isConnecting; }
-    void hideRows() override;
     void createTableView();
     void setUIView();
     void reloadData();
@@ -116,8 +115,6 @@ private:
     PelmoraPurchaseManager* _purchaseManager = nullptr;
     bool _isConnecting = false;
     bool _isBusy = false;
-    PelmoraTableView* _tableView = nullptr;       // child of "node_scroll"
-    SpriteBuilderScrollBar* _scrollBar = nullptr; // child of "node_scroll"
     float _savedScrollPosition = 0;
     bool _frameGrown = false;
     CelebrationPopup* _purchasePopup = nullptr; // child of the screen while open

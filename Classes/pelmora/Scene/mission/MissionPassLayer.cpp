@@ -94,10 +94,6 @@ engine::SEL_CCControlHandler MissionPassLayer::onResolveCCBCCControlSelector(eng
     return handlertable::find(kButtons, name);
 }
 
-void MissionPassLayer::hideRows() {
-    if (_tableView) _tableView->hideListItem();
-}
-
 void MissionPassLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (ledByLessonGuide()) return;
@@ -348,27 +344,12 @@ void MissionPassLayer::createList() {
     const engine::Size size(scroll->getContentSize().width, getNodeContentSizeHeight("node_base") -
                                                                 getNodeContentSizeHeight("node_baseScroll") +
                                                                 scroll->getContentSize().height);
-    _tableView = PelmoraTableView::create(this, size);
+    _tableView = addList(this, scroll, size, "missionPassList");
     if (!_tableView) return;
-    _tableView->setDirection(engine::ScrollView::Direction::VERTICAL);
-    _tableView->setDelegate(this);
-    _tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    _tableView->setBounceable(true);
-    _tableView->setName("missionPassList");
-    scroll->addChild(_tableView);
-    _tableView->reloadData();
-    _tableView->setVisible(false);
-    _tableView->setCellOriginType(1);
     const engine::Vec2 offset = _tableView->getContentOffset();
     if (offset.y >= 0) return;
-    _scrollBar = SpriteBuilderScrollBar::createFromFile();
-    if (_scrollBar) {
-        _scrollBar->setTag(kScrollBarTag);
-        scroll->addChild(_scrollBar);
-        _scrollBar->init(_tableView, 0);
-        _scrollBar->setPosition(
-            engine::Vec2(_tableView->getPositionX() + size.width - 5, _tableView->getPositionY()));
-    }
+    _scrollBar = addScrollBar(scroll, _tableView);
+    if (_scrollBar) _scrollBar->setTag(kScrollBarTag);
     _tableView->setContentOffset(
         engine::Vec2(0, std::min(0.0f, offset.y + static_cast<float>(_lastReceivableRowIndex) * kRowHeight)),
         false);
@@ -661,16 +642,10 @@ void MissionPassLayer::keyBackClicked(engine::Event*) {
         _isBusy = false;
         return;
     }
-    if (auto* all = dynamic_cast<PelmoraPopupBase*>(getChildByName(kReceiveAllPopupName))) {
-        playSE("11002");
-        all->close();
+    if (closeChildPopup(kReceiveAllPopupName)) {
         _isBusy = false;
         return;
     }
-    if (auto* done = dynamic_cast<PelmoraPopupBase*>(getChildByName(kReceivedAllPopupName))) {
-        playSE("11002");
-        done->close();
-        return;
-    }
+    if (closeChildPopup(kReceivedAllPopupName)) return;
     pressedBack(nullptr);
 }

@@ -76,7 +76,6 @@ public:
 
 private:
     bool menusLocked() const override { return _isConnecting; }
-    void hideRows() override;
     void drawScreen();
     void drawFinals();
     void drawFinal(const char* member, bool premium);
@@ -105,8 +104,6 @@ private:
     int _bannerId = 0;
     bool _isConnecting = false;
     bool _isBusy = false;
-    PelmoraTableView* _tableView = nullptr;       // child of "node_scroll"
-    SpriteBuilderScrollBar* _scrollBar = nullptr; // child of "node_scroll"
     int _lastReceivableRowIndex = 0;
 
     // Replies, one member per request path.

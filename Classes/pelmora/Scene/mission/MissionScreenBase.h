@@ -9,6 +9,8 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/BeginnerLessonParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 
 // Layer is the screen's layer base: PelmoraCoreLayer or one derived from it.
 template <class Layer> class MissionScreenBase : public PartsBaseObj, public Layer {
@@ -33,7 +35,9 @@ protected:
     // A request is on its way: the menus do not leave.
     virtual bool menusLocked() const = 0;
     // The list's rows go as the caption closes.
-    virtual void hideRows() = 0;
+    virtual void hideRows() {
+        if (_tableView) _tableView->hideListItem();
+    }
 
     // The main menu and the status bar, whose buttons leave through the caption, and the caption.
     void showMenusAndCaption(int sceneType) {
@@ -47,6 +51,38 @@ protected:
         this->showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
         this->showStatusBar(true, 0.5f, 0.2f, navigate, true);
         this->setCaption(sceneType, true, this);
+    }
+
+    // The screen's list in `holder`: vertical, top down, bouncing, read once and hidden until
+    // the screen shows it, its cells placed from their top.
+    template <class Screen>
+    static PelmoraTableView* addList(Screen* screen, engine::Node* holder, const engine::Size& size,
+                                     const char* name) {
+        PelmoraTableView* list = PelmoraTableView::create(screen, size);
+        if (!list) return nullptr;
+        list->setDirection(engine::ScrollView::Direction::VERTICAL);
+        list->setDelegate(screen);
+        list->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+        list->setBounceable(true);
+        list->setName(name);
+        holder->addChild(list);
+        list->reloadData();
+        list->setVisible(false);
+        list->setCellOriginType(1);
+        return list;
+    }
+
+    // The list's scroll bar beside its right edge in `holder`, only while the rows are taller
+    // than the view (null otherwise).
+    static SpriteBuilderScrollBar* addScrollBar(engine::Node* holder, PelmoraTableView* list) {
+        if (list->getContentOffset().y >= 0) return nullptr;
+        SpriteBuilderScrollBar* bar = SpriteBuilderScrollBar::createFromFile();
+        if (!bar) return nullptr;
+        holder->addChild(bar);
+        bar->init(list, 0);
+        bar->setPosition(
+            engine::Vec2(list->getPositionX() + list->getViewSize().width - 5, list->getPositionY()));
+        return bar;
     }
 
     // A lesson guide on the screen leads the player itself: the screen sets nothing up.
@@ -64,6 +100,8 @@ protected:
         return true;
     }
 
-    int _nextSceneType = SCENE_NONE; // where the caption's close leads
+    int _nextSceneType = SCENE_NONE;              // where the caption's close leads
+    PelmoraTableView* _tableView = nullptr;       // child of the list's holder
+    SpriteBuilderScrollBar* _scrollBar = nullptr; // child of the list's holder
     bool _leaving = false;
 };

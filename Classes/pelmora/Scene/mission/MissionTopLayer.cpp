@@ -377,17 +377,8 @@ void MissionTopLayer::createTableView() {
     _scrollBar = nullptr;
     _tableView = nullptr;
     holder->removeAllChildren();
-    _tableView = PelmoraTableView::create(this, size);
+    _tableView = addList(this, holder, size, "missionList");
     if (!_tableView) return;
-    _tableView->setDirection(engine::ScrollView::Direction::VERTICAL);
-    _tableView->setDelegate(this);
-    _tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    _tableView->setBounceable(true);
-    _tableView->setName("missionList");
-    holder->addChild(_tableView);
-    _tableView->reloadData();
-    _tableView->setVisible(false);
-    _tableView->setCellOriginType(1);
     setupScrollBar();
     setAllClearInfo();
 }
@@ -399,7 +390,7 @@ void MissionTopLayer::showList() {
 }
 
 void MissionTopLayer::hideListItems() {
-    if (_tableView) _tableView->hideListItem();
+    hideRows();
 }
 
 void MissionTopLayer::setupScrollBar() {
@@ -411,13 +402,7 @@ void MissionTopLayer::setupScrollBar() {
     if (!_tableView || !holder) return;
     const engine::Vec2 offset = _tableView->getContentOffset();
     if (offset.y >= 0) return;
-    _scrollBar = SpriteBuilderScrollBar::createFromFile();
-    if (_scrollBar) {
-        holder->addChild(_scrollBar);
-        _scrollBar->init(_tableView, 0);
-        _scrollBar->setPosition(engine::Vec2(_tableView->getPositionX() + _tableView->getViewSize().width - 5,
-                                             _tableView->getPositionY()));
-    }
+    _scrollBar = addScrollBar(holder, _tableView);
     const float stored = std::max(0.0f, getScrollOffsetY());
     if (stored != 0) _tableView->setContentOffset(engine::Vec2(0, stored + offset.y), false);
 }
@@ -619,23 +604,15 @@ void MissionTopLayer::keyBackClicked(engine::Event*) {
         displayMissionClearPopup();
         return;
     }
-    if (auto* detail = dynamic_cast<PelmoraPopupBase*>(getChildByName(kDetailPopupName))) {
-        playSE("11002");
-        detail->close();
+    if (closeChildPopup(kDetailPopupName)) {
         _rowLock = false;
         return;
     }
-    if (auto* receive = dynamic_cast<PelmoraPopupBase*>(getChildByName(kReceivePopupName))) {
-        playSE("11002");
-        receive->close();
+    if (closeChildPopup(kReceivePopupName)) {
         displayMissionClearPopup();
         return;
     }
-    if (auto* intro = dynamic_cast<PelmoraPopupBase*>(getChildByName(kIntroPopupName))) {
-        playSE("11002");
-        intro->close();
-        return;
-    }
+    if (closeChildPopup(kIntroPopupName)) return;
     if (processBackKey()) return;
     pressedBack(nullptr);
 }

@@ -115,7 +115,6 @@ public:
 
 private:
     bool menusLocked() const override { return _busy; }
-    void hideRows() override { hideListItems(); }
     void buildScreen();
     void createDispData();
     void setupPrince();
@@ -170,9 +169,7 @@ private:
     bool _princeTouch = false;
     bool _busy = false;
     bool _rowLock = false;
-    bool _errorShown = false;                     // an error popup of this screen's request is open
-    PelmoraTableView* _tableView = nullptr;       // child of "node_dailyweekly_scroll"
-    SpriteBuilderScrollBar* _scrollBar = nullptr; // child of "node_dailyweekly_scroll"
+    bool _errorShown = false; // an error popup of this screen's request is open
     int _listType = MISSION_LIST_DAILY_WEEKLY;
     std::vector<ConfigMission::MissionInfo> _normalMissions;
     std::vector<ConfigMission::MissionInfo> _dailyMissions;

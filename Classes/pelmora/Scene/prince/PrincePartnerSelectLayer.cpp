@@ -25,6 +25,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Retained.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
@@ -62,15 +63,8 @@ bool bind(const char* name, const char* wanted, engine::Node* node, T*& member, 
     if (std::strcmp(name, wanted) != 0) return false;
     T* typed = dynamic_cast<T*>(node);
     if (!typed) layoutmembers::reportAssertion("Classes/pelmora/Scene/prince/PrincePartnerSelectLayer", line);
-    if (typed) typed->retain();
-    if (member) member->release();
-    member = typed;
+    retained::hold(member, typed);
     return true;
-}
-
-template <class T> void letGo(T*& member) {
-    if (member) member->release();
-    member = nullptr;
 }
 
 void show(engine::Node* node, bool visible) {
@@ -129,24 +123,24 @@ std::vector<EscortEntry> escortEntries() {
 } // namespace
 
 PrincePartnerSelectLayer::~PrincePartnerSelectLayer() {
-    letGo(_turnTableScreen);
-    letGo(_turnTableAnchor);
-    letGo(_uiNode);
-    letGo(_serifBaseNode);
-    letGo(_serifArea);
-    letGo(_selectConfirmNode);
-    letGo(_selectEffect);
-    letGo(_clearedEffect);
-    letGo(_selectNode);
-    letGo(_cancelNode);
-    letGo(_okNode);
-    letGo(_txtSelectTitle);
-    letGo(_txtSelectCaution);
-    letGo(_selectNodeLabel);
-    letGo(_cancelNodeLabel);
-    letGo(_ccbEscorted);
-    letGo(_backgroundNode);
-    letGo(_serifLabel);
+    retained::letGo(_turnTableScreen);
+    retained::letGo(_turnTableAnchor);
+    retained::letGo(_uiNode);
+    retained::letGo(_serifBaseNode);
+    retained::letGo(_serifArea);
+    retained::letGo(_selectConfirmNode);
+    retained::letGo(_selectEffect);
+    retained::letGo(_clearedEffect);
+    retained::letGo(_selectNode);
+    retained::letGo(_cancelNode);
+    retained::letGo(_okNode);
+    retained::letGo(_txtSelectTitle);
+    retained::letGo(_txtSelectCaution);
+    retained::letGo(_selectNodeLabel);
+    retained::letGo(_cancelNodeLabel);
+    retained::letGo(_ccbEscorted);
+    retained::letGo(_backgroundNode);
+    retained::letGo(_serifLabel);
 }
 
 bool PrincePartnerSelectLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,

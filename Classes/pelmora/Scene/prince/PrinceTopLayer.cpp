@@ -44,6 +44,7 @@
 #include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Retained.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -67,15 +68,8 @@ template <class T> bool bind(const char* name, const char* wanted, engine::Node*
         layoutmembers::reportAssertion("Classes/pelmora/Scene/prince/PrinceTopLayer", line);
         return true;
     }
-    typed->retain();
-    if (member) member->release();
-    member = typed;
+    retained::hold(member, typed);
     return true;
-}
-
-template <class T> void letGo(T*& member) {
-    if (member) member->release();
-    member = nullptr;
 }
 
 } // namespace
@@ -85,13 +79,13 @@ PrinceTopLayer* PrinceTopLayer::create() {
 }
 
 PrinceTopLayer::~PrinceTopLayer() {
-    letGo(_turnTableAnchor);
-    letGo(_uiNode);
-    letGo(_mainMenus);
-    letGo(_btnNewStory);
-    letGo(_btnFavoritePrince);
-    letGo(_functionNode);
-    letGo(_serifLabel);
+    retained::letGo(_turnTableAnchor);
+    retained::letGo(_uiNode);
+    retained::letGo(_mainMenus);
+    retained::letGo(_btnNewStory);
+    retained::letGo(_btnFavoritePrince);
+    retained::letGo(_functionNode);
+    retained::letGo(_serifLabel);
     replytable::unhook(this, {_configPrinceStoryList, _configBeginnerLesson.get()});
     ConfigSectionTutorial::clearDelegate(this);
     if (_storyTextLoader) _storyTextLoader->setCallbackOnComplete(nullptr);

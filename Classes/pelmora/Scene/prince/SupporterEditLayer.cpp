@@ -460,8 +460,9 @@ void SupporterEditLayer::initFromDaoData() {
     for (int n = 0; n < kSlotCount; ++n) {
         supportUserCardIds[n] = 0;
         supportUserMemoryPieceIds[n] = 0;
-        if (!TAccountByAttributeSupportDao::isById(me, n)) continue;
-        const TAccountByAttributeSupport& row = TAccountByAttributeSupportDao::selectById(me, n);
+        if (!TAccountByAttributeSupportDao::isById(me, static_cast<AttributeSupportType>(n))) continue;
+        const TAccountByAttributeSupport& row =
+            TAccountByAttributeSupportDao::selectById(me, static_cast<AttributeSupportType>(n));
         if (!isValidSupportSlot(n + 1, row.userCardId)) {
             engine::log(engine::LogLevel::Warn, "SupporterEditLayer: stored support %d does not fit its slot",
                         n);
@@ -547,14 +548,14 @@ void SupporterEditLayer::sendEditSupportApi() {
 void SupporterEditLayer::updateAttributeSupport() {
     const std::int64_t me = accountId();
     for (int n = 0; n < kSlotCount; ++n) {
-        const bool stored = TAccountByAttributeSupportDao::isById(me, n);
+        const bool stored = TAccountByAttributeSupportDao::isById(me, static_cast<AttributeSupportType>(n));
         if (supportUserCardIds[n] == 0 && !stored) continue;
         TAccountByAttributeSupport row;
         if (stored) {
-            row = TAccountByAttributeSupportDao::selectById(me, n);
+            row = TAccountByAttributeSupportDao::selectById(me, static_cast<AttributeSupportType>(n));
         } else {
             row.accountId = me;
-            row.attributeSupportType = n;
+            row.attributeSupportType = static_cast<AttributeSupportType>(n);
         }
         row.userCardId = supportUserCardIds[n];
         row.userMemoryPieceId = supportUserMemoryPieceIds[n];

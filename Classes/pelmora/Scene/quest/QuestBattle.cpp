@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 
+#include <array>
 #include <cfloat>
 #include <cmath>
 
@@ -463,4 +464,125 @@ void QuestBattle::preloadItems() {
 
 void QuestBattle::unloadItems() {
     unloadBattleItems();
+}
+
+void QuestBattle::resetPartsZOrder() {
+    engine::Node* const parts[] = {_puzzleLayer.get(),      _puzzleHeader.get(),    _puzzleBoardDim.get(),
+                                   _princeTouchLayer.get(), _crownContainer.get(),  _effectLayer.get(),
+                                   _cutInLayer.get(),       _feverTextSprite.get(), _feverFrame02.get()};
+    // Setting the order again moves a node behind its equals, so the second pass leaves
+    // them last and in this order.
+    for (int z : {1, 0})
+        for (engine::Node* node : parts)
+            if (node) node->setLocalZOrder(z);
+}
+
+// ---- the one table from effect type to the member that runs it (the skill, the skill
+// board and the enemy skills all read it) ----
+
+namespace {
+// A handler and the effect types it takes.
+template <typename Handler> struct Column {
+    Handler handler;
+    std::array<int, 18> types;
+};
+} // namespace
+
+const QuestBattle::SkillEffectRow& QuestBattle::skillEffectRow(int type) {
+    // One list per step, each handler with the types it takes (a list ends at its first 0).
+    static const std::array<SkillEffectRow, kSkillEffectTypes> table = [] {
+        const Column<SkillEffectHandler> prince[] = {
+            {&QuestBattle::skillEffectCorrectEnemies, {1, 4}},
+            {&QuestBattle::skillEffectCorrectMembers, {2, 3, 7, 52, 59, 60, 64}},
+            {&QuestBattle::skillEffectClearMemberStatus, {40, 44}},
+            {&QuestBattle::skillEffectGaugeByTurn, {42}},
+            {&QuestBattle::skillEffectGaugeMax, {51, 86}},
+            {&QuestBattle::skillEffectCorrectByAttributes, {56, 57, 58}},
+            {&QuestBattle::skillEffectDispel, {61}},
+            {&QuestBattle::skillEffectCorrectParty, {77, 80}},
+            {&QuestBattle::skillEffectNothing, {5}},
+            {&QuestBattle::skillEffectHoldHp, {6}},
+            {&QuestBattle::skillEffectStrike, {13, 63}},
+            {&QuestBattle::skillEffectRecover, {15, 16, 17}},
+            {&QuestBattle::skillEffectRecoveryBoost, {18, 55}},
+            {&QuestBattle::skillEffectTurnTime, {27}},
+            {&QuestBattle::skillEffectGiveGauge, {31}},
+            {&QuestBattle::skillEffectActivate, {32}},
+            {&QuestBattle::skillEffectSelfDamage, {74}},
+            {&QuestBattle::skillEffectAdditionalDamage, {85}},
+            {&QuestBattle::skillEffectFever, {95}},
+            {&QuestBattle::skillEffectDamageCut, {8, 9, 10, 11, 12, 62, 101}},
+            {&QuestBattle::skillEffectAddTurn, {14}},
+            {&QuestBattle::skillEffectChangePanel, {19, 20, 21, 50, 53, 92, 93, 96}},
+            {&QuestBattle::skillEffectSkillGuard, {41, 45}},
+            {&QuestBattle::skillEffectPeaceStatus, {65, 68}},
+            {&QuestBattle::skillEffectGuardReduce, {99, 100}},
+        };
+        const Column<BoardSkillHandler> board[] = {
+            {&QuestBattle::boardSkillEraseLines, {22, 23, 24}},
+            {&QuestBattle::boardSkillEraseCentre, {25}},
+            {&QuestBattle::boardSkillEraseColour, {26}},
+            {&QuestBattle::boardSkillEraseFast, {81}},
+            {&QuestBattle::boardSkillEraseBombs, {89}},
+            {&QuestBattle::boardSkillEraseArea, {91}},
+            {&QuestBattle::boardSkillRecolourLine, {84, 87}},
+            {&QuestBattle::boardSkillRecolourArea, {90}},
+            {&QuestBattle::boardSkillPanelRate, {28}},
+            {&QuestBattle::boardSkillSlotRule, {48, 49, 70, 71, 79}},
+            {&QuestBattle::boardSkillFlickLine, {94}},
+        };
+        const Column<EnemySkillHandler> enemy[] = {
+            {&QuestBattle::enemySkillStrike, {13}},        {&QuestBattle::enemySkillDrain, {29}},
+            {&QuestBattle::enemySkillTurnTime, {30}},      {&QuestBattle::enemySkillGauge, {31}},
+            {&QuestBattle::enemySkillFeverDown, {46}},     {&QuestBattle::enemySkillFeverCorrect, {47}},
+            {&QuestBattle::enemySkillGaugeMax, {51}},      {&QuestBattle::enemySkillStrikeByHp, {63}},
+            {&QuestBattle::enemySkillDamageByTurn, {66}},  {&QuestBattle::enemySkillStrikes, {67}},
+            {&QuestBattle::enemySkillEraseRecovery, {75}}, {&QuestBattle::enemySkillOnPlayerPieces, {39, 43}},
+            {&QuestBattle::enemySkillNothing, {88}},
+        };
+        const Column<EnemySkillHitHandler> enemyHit[] = {
+            {&QuestBattle::enemySkillHitLines, {22, 23, 24}},
+            {&QuestBattle::enemySkillHitCentre, {25}},
+            {&QuestBattle::enemySkillHitColour, {26}},
+            {&QuestBattle::enemySkillHitEraseAll, {72}},
+            {&QuestBattle::enemySkillHitAreaColours, {90}},
+            {&QuestBattle::enemySkillHitAreaErase, {91}},
+            {&QuestBattle::enemySkillHitPanelRate, {28}},
+            {&QuestBattle::enemySkillHitChangePanel, {19, 20, 21, 50, 53}},
+            {&QuestBattle::enemySkillHitPoison, {69}},
+        };
+        const Column<EnemySkillEndHandler> enemyEnd[] = {
+            {&QuestBattle::enemySkillEndCorrect, {1, 2}},
+            {&QuestBattle::enemySkillEndDefense, {4}},
+            {&QuestBattle::enemySkillEndRecovery, {18, 54}},
+            {&QuestBattle::enemySkillEndPanelRate, {28}},
+            {&QuestBattle::enemySkillEndDispel, {61}},
+            {&QuestBattle::enemySkillEndChainCut, {97}},
+            {&QuestBattle::enemySkillEndFrontMark, {98}},
+            {&QuestBattle::enemySkillEndDamageCut, {8, 9, 10, 11, 12, 62, 101}},
+            {&QuestBattle::enemySkillEndGuard, {82, 83}},
+            {&QuestBattle::enemySkillEndOnHit, {19, 20, 21, 50, 53, 22, 23, 24, 25, 26, 69, 72, 90, 91}},
+        };
+        std::array<SkillEffectRow, kSkillEffectTypes> t{};
+        auto fill = [&t](const auto& column, auto slot) {
+            for (const auto& row : column)
+                for (int id : row.types)
+                    if (id > 0 && id < kSkillEffectTypes) t[static_cast<std::size_t>(id)].*slot = row.handler;
+        };
+        fill(prince, &SkillEffectRow::prince);
+        fill(board, &SkillEffectRow::board);
+        fill(enemy, &SkillEffectRow::enemy);
+        fill(enemyHit, &SkillEffectRow::enemyHit);
+        fill(enemyEnd, &SkillEffectRow::enemyEnd);
+        return t;
+    }();
+    static const SkillEffectRow none{};
+    return type > 0 && type < kSkillEffectTypes ? table[static_cast<std::size_t>(type)] : none;
+}
+
+// The battle's animation speed, from the options unless the time scale is held.
+void QuestBattle::updateAnimationSpeed() {
+    if (_timeScaleFixed) return;
+    PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
+    _timeScale = options->getBattleSpeedFlag() ? options->getBattleSpeed() : 1.0f;
 }

@@ -18,25 +18,38 @@
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDebugParam.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleEffects.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleEnemyPoison.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFever.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowRequest.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowSave.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleNextStage.h"
 #include "Classes/pelmora/Scene/quest/QuestBattlePopups.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkillBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSmallFigure.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageEvent.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageStart.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleView.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleViewRing.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
 #include "Classes/pelmora/data/QuestStageEvent.h"
@@ -54,7 +67,6 @@ struct Contract;
 namespace QuestSkill {
 struct SkillCorrectInfo;
 }
-class ConfigPeaceLib;
 class ConfigPlayer;
 class ConfigQuest;
 namespace engine {
@@ -63,46 +75,34 @@ class Random;
 using Random = engine::Random;
 class BattleMemberLogicManager;
 class CommonRemindPopup;
-class ConfigQuestBattle;
 class CutInLayer;
 class CountdownClock;
-class DebugParam;
 class DebugPrimitive;
 struct EffectSheetRun;
-enum class CardVoiceType : int;
-class PartsBase;
 class QuestFeverDeco;
 class PeaceBoardLayer;
-class PeaceView;
 class PelmoraPopupBase;
 class PuzzleHighlightLine;
-class PuzzleMissionLogic;
 class QuestBattleMenuPopup;
 class QuestBattleScoreReport;
 class QuestBossObjectTwelfthLastForm;
 class QuestContinueConfirmPopup;
 class QuestMissionPlate;
-class QuestMonster;
 class QuestOptionPopup;
-class QuestPlayer;
 class QuestSDCharaMonster;
 class QuestSkillConfirmPopup;
 class RenderEffectNode;
 class ShopCoinListPopup;
-class TurnTimer;
 struct DebugParamInfo;
 struct SkillData;
 struct SkillEffectData;
 namespace engine {
 class ControlButton;
 class EventListenerCustom;
-class FiniteTimeAction;
 class LayerColor;
-class Label;
 class ParticleSystem;
 class ProgressTimer;
 class Scale9Sprite;
-class Sprite;
 class Texture2D;
 } // namespace engine
 
@@ -126,6 +126,18 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleSmallFigure,
                     public QuestBattleEnemyPoison,
                     public QuestBattleEffects,
+                    public QuestBattleAttack,
+                    public QuestBattleUnits,
+                    public QuestBattleEnemySkill,
+                    public QuestBattleStageEvent,
+                    public QuestBattleNextStage,
+                    public QuestBattleFever,
+                    public QuestBattleFlowSave,
+                    public QuestBattleSkill,
+                    public QuestBattleSkillBoard,
+                    public QuestBattleViewRing,
+                    public QuestBattleDebugParam,
+                    public QuestBattleFlowRequest,
                     public QuestBattleIds {
 public:
     using Done = std::function<void()>;
@@ -136,9 +148,6 @@ public:
     using Cells = QuestBattleBoard::Cells;
 
     static constexpr const char* kLayout = "ccbi/scene/quest/QuestBattleImproved";
-    static constexpr double kPlayerTurnInterval = 1.0 / 60.0;
-    static constexpr double kNormalInterval = 1.0 / 30.0;
-    static constexpr int kBattleRequestReadTimeout = 15;
     static constexpr const char* kAppStateEvent = "APP_STATE_CHANGE";
     static constexpr int kAppStatePause = 1001;
 
@@ -165,21 +174,23 @@ public:
     void onGamePause() override;
     void notify(int eventId, void* data) override;
     int executeCommand(int command, void* argument) override;
-    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
-    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    // The replies eventConnectionEnd hands on, one per request path.
-    void battleFinishReply(const std::string& apiPath, engine::Ref* request);
-    void puzzleMissionFinishReply(const std::string& apiPath, engine::Ref* request);
-    void ultimateFinishReply(const std::string& apiPath, engine::Ref* request);
-    void scoremodeFinishReply(const std::string& apiPath, engine::Ref* request);
-    void tutorialStartReply(const std::string& apiPath, engine::Ref* request);
-    void tutorialFinishReply(const std::string& apiPath, engine::Ref* request);
-    void rankingBattleResultReply(const std::string& apiPath, engine::Ref* request);
-    void battleRetireReply(const std::string& apiPath, engine::Ref* request);
-    void questContinueReply(const std::string& apiPath, engine::Ref* request);
-    void eventConnectionUpdateApplication() override;
-    void eventConnectionUpdateResource() override;
-    void eventConnectionUpdateMaster(bool flag) override;
+    // The connection events: the requests room answers them.
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override {
+        QuestBattleFlowRequest::eventConnectionEnd(std::move(apiPath), request);
+    }
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override {
+        QuestBattleFlowRequest::eventConnectionError(std::move(apiPath), request);
+    }
+    void eventConnectionUpdateApplication() override {
+        QuestBattleFlowRequest::eventConnectionUpdateApplication();
+    }
+    void eventConnectionUpdateResource() override { QuestBattleFlowRequest::eventConnectionUpdateResource(); }
+    void eventConnectionUpdateMaster(bool flag) override {
+        QuestBattleFlowRequest::eventConnectionUpdateMaster(flag);
+    }
+    void eventConnectionMaintenance(engine::ValueMap reply) override {
+        QuestBattleFlowRequest::eventConnectionMaintenance(std::move(reply));
+    }
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
@@ -187,7 +198,6 @@ public:
     // The members the battle's layouts bind, each with its kind.
     static const layoutmembers::Contract* memberContract();
     engine::NodeLoader* getLoader() override;
-    void eventConnectionMaintenance(engine::ValueMap reply) override;
     // Once the battle's own file is read, each member its layout left out writes the
     // engine's assertion line.
     void onNodeLoaded(engine::Node* node, engine::NodeLoader*) override;
@@ -206,16 +216,69 @@ public:
     void beginPlayerStageStartSkillEffect() override {
         QuestBattleStageStart::beginPlayerStageStartSkillEffect();
     }
+    void playRingPieceAppearAnimation() override { QuestBattleViewRing::playRingPieceAppearAnimation(); }
     void beginPlayerStageStartSkillEffectAllAtOnce() override {
         QuestBattleStageStart::beginPlayerStageStartSkillEffectAllAtOnce();
     }
+    void entryPartyBeforeQuestStartPhase() override { QuestBattleUnits::entryPartyBeforeQuestStartPhase(); }
+    void entryPartyAfterQuestStartPhase() override { QuestBattleUnits::entryPartyAfterQuestStartPhase(); }
+    void entryEnemyBeforeQuestStartPhase() override { QuestBattleUnits::entryEnemyBeforeQuestStartPhase(); }
+    void transformEnemyBeforeQuestStartPhase() override {
+        QuestBattleUnits::transformEnemyBeforeQuestStartPhase();
+    }
+    void beginEnemiesPreemptiveAttack() override { QuestBattleEnemySkill::beginEnemiesPreemptiveAttack(); }
+    void beginEnemySkillEffect() override { QuestBattleEnemySkill::beginEnemySkillEffect(); }
+    void beginEnemySkillEffectTutorial() override { QuestBattleEnemySkill::beginEnemySkillEffectTutorial(); }
+    void endEnemyPreemptiveAttack() override { QuestBattleEnemySkill::endEnemyPreemptiveAttack(); }
+    void playStageEventBeforeTransformStart() override {
+        QuestBattleStageEvent::playStageEventBeforeTransformStart();
+    }
+    void playStageEventBeforeStageStart() override {
+        QuestBattleStageEvent::playStageEventBeforeStageStart();
+    }
+    void playStageEventStageStart() override { QuestBattleStageEvent::playStageEventStageStart(); }
 
     // --- the rooms' view of the screen (each room names what it needs) ---
+    QuestBattleAttack& attack() override { return *this; }
+    QuestBattleFever& fever() override { return *this; }
+    QuestBattleFlowSave& flowSave() override { return *this; }
+    const QuestBattleFlowSave& flowSave() const override { return *this; }
+    std::unique_ptr<BattleMemberLogicManager>& memberLogicSlot() override {
+        return _battleMemberLogicManager;
+    }
+    const QuestBattleFever& fever() const override { return *this; }
+    QuestBattleStageEvent& stageEvents() override { return *this; }
+    const QuestBattleStageEvent& stageEvents() const override { return *this; }
+    QuestBattleNextStage& nextStage() override { return *this; }
+    const QuestBattleNextStage& nextStage() const override { return *this; }
+    void setStageCounter(int counter) override { _stageCounter = counter; }
+    engine::Label* stageStatusLabel() const override { return _stageStatus.get(); }
+    QuestBattleEnemySkill& enemySkills() override { return *this; }
+    const QuestBattleEnemySkill& enemySkills() const override { return *this; }
+    QuestBattleEnemyPoison& poison() override { return *this; }
+    const QuestBattleEnemyPoison& poison() const override { return *this; }
+    const QuestBattleAttack& attack() const override { return *this; }
+    QuestBattleUnits& units() override { return *this; }
+    const QuestBattleUnits& units() const override { return *this; }
+    QuestBattleSmallFigure& smallFigures() override { return *this; }
+    const QuestBattleSmallFigure& smallFigures() const override { return *this; }
+    engine::Node* monsterLayer() const override { return _monsterLayer.get(); }
+    const std::unique_ptr<BattleMemberLogicManager>& partyMembers() const override {
+        return _battleMemberLogicManager;
+    }
     QuestBattleEffects& effects() override { return *this; }
     const QuestBattleEffects& effects() const override { return *this; }
     bool isLeavingScene() const override { return _leavingScene; }
     QuestBattleStageStart& stageStart() override { return *this; }
     const QuestBattleStageStart& stageStart() const override { return *this; }
+    QuestBattleSkill& skills() override { return *this; }
+    const QuestBattleSkill& skills() const override { return *this; }
+    QuestBattleSkillBoard& skillBoard() override { return *this; }
+    const QuestBattleSkillBoard& skillBoard() const override { return *this; }
+    QuestBattleDebugParam& tuningRoom() override { return *this; }
+    const QuestBattleDebugParam& tuningRoom() const override { return *this; }
+    QuestBattleFlowRequest& requests() override { return *this; }
+    const QuestBattleFlowRequest& requests() const override { return *this; }
     QuestBattleSoul& soul() override { return *this; }
     const QuestBattleSoul& soul() const override { return *this; }
     int& monsterDamageSum() override { return _monsterDamageSum; }
@@ -239,11 +302,11 @@ public:
     QuestBattlePopups& popups() override { return *this; }
     const QuestBattlePopups& popups() const override { return *this; }
     BattleMemberLogicManager* memberLogic() const override { return _battleMemberLogicManager.get(); }
+    const std::unique_ptr<BattleMemberLogicManager>& memberLogicOwner() const override {
+        return _battleMemberLogicManager;
+    }
     int& pendingActionCount() override { return _pendingActionCount; }
     int& pendingSkillEffectCount() override { return _pendingSkillEffectCount; }
-    void noteMonsterSkillTutorialType(int skillType) override {
-        _monsterSkillTutorialTypes.push_back(skillType);
-    }
     engine::Node* monsterParent() const override;
     engine::Node* playerParent() const override;
     int getStageTurnCount() const override { return _stageTurnCount; }
@@ -255,6 +318,9 @@ public:
     const QuestBattleStageBoss& stageboss() const override { return *this; }
     QuestBattleDisplay& display() override { return *this; }
     const QuestBattleDisplay& display() const override { return *this; }
+    // The popups' purchase cover, not the screen base's.
+    using QuestBattlePopups::hidePurchaseLoading;
+    using QuestBattlePopups::showPurchaseLoading;
     // The gauges' rect, not the screen base's.
     using QuestBattleGauges::getMenuButtonRect;
     engine::Sprite* feverMeter() const override { return _feverMeter.get(); }
@@ -269,6 +335,8 @@ public:
     QuestBattleChain& chain() override { return *this; }
     const QuestBattleChain& chain() const override { return *this; }
     PelmoraCoreLayer* screenLayer() override { return this; }
+    CountdownClock* countdownClock() const override { return _countdownClock; }
+    std::map<int, engine::Node*>& skillLabelNodes() override { return _skillLabelNodeMap; }
     bool isAutoEnabled() const override;
     bool isAutoPlaying() const override;
     PuzzleMissionLogic* getPuzzleMissionLogic() const override { return _puzzleMissionLogic; }
@@ -285,28 +353,13 @@ public:
     virtual void pauseInternal();
     virtual void resumeInternal(float delay);
     virtual void render(float dt);
-    virtual void execPlayerSkill(SkillSlotKind slot, QuestPlayer* caster, bool silent, const SkillData& skill,
-                                 Done done);
-    virtual void onExecPlayerSkill(QuestPlayer* caster, const SkillData& skill);
     void execReady() override;
-    virtual void attackToCharacter(QuestMonster* monster, float delay, std::function<bool()> predicate,
-                                   Done done);
-    virtual void attackToCharacterExec(QuestMonster* monster, float delay, std::function<bool()> predicate,
-                                       Done done);
     virtual void completedSoulCSAAction(engine::Node* node);
-    virtual void doKnockBackMonster(QuestMonster* monster, QuestPlayer* attacker, const engine::Vec2& point,
-                                    int damage, bool critical, int attackIndex, int attackCount);
-    virtual bool isDefeatAll();
-    virtual void appearRingPeace(const engine::Vec2& point, Done done);
     virtual void showStageClear();
     virtual double getRemainTurnTime() const;
     virtual void createCountdownClock();
     virtual void changeAnimationInterval(double seconds);
-    virtual void updateForCheckToMonsterAttack(float dt);
-    // Runs updateForCheckToMonsterAttack every interval seconds until it starts the enemy turn.
-    void scheduleMonsterAttackCheck(float interval);
     virtual QuestPlayer* getPlayerRandom();
-    virtual engine::ValueMap serializeForData(RestorePhase phase);
     virtual bool isSpecial() { return false; }
     virtual bool isVisibleEnemyRemainTurn() { return true; }
     virtual bool isShowStageStepCutIn() { return true; }
@@ -333,8 +386,6 @@ public:
     int getPauseCount() const { return _pauseCount; }
     bool isRenderScheduled() const { return _renderScheduled; }
     TurnTimer* getTurnTimer() const { return _turnTimer.get(); }
-    DebugParam* getDebugParam() const { return _debugParam; }
-    const std::vector<QuestMonster*>& getMonsterList() const { return _monsterList; }
 
     // --- wiring and controls ---
     void pressedMenu(engine::Ref* sender, unsigned int controlEvent);
@@ -349,7 +400,6 @@ public:
     void prepareBannerInfo();
     // The figures' view scale: 0.85 with a navigation bar, else 1.
     float unitViewScale() const { return isExistNavigationBar() ? 0.85f : 1.0f; }
-    void setupRenderEffectNode();
     void playQuestStartCutIn() override;
     // The stage's music: the boss music in the last stage, else the normal music.
     void playStageBgm() override;
@@ -366,9 +416,6 @@ public:
     void hideCountdownClock();
     void onEndTurn(bool longDelay, bool scheduleNext);
     void resetTurnMode();
-    void setupDebugParam();
-    // The built-in tuning entries, in their order.
-    static const std::vector<DebugParamInfo>& defaultDebugParams();
 
     // --- step queue, delays and view events ---
     void pushQueue(QueueStep step);
@@ -383,12 +430,6 @@ public:
     void playBoostItemCutIn() override;
 
     // --- finish, retire and continue ---
-    void sendToBattleFinish();
-    void setHideoutPieceCounts(ConfigQuest* quest) const;
-    void setScoreAttackResult(ConfigQuest* quest) const;
-    void sendToScoreModePlayFinish();
-    void sendToPuzzleMissionFinish();
-    void sendToContinue();
     void onEndPlayerPhase(bool enemyActs);
     bool onHPLevelZero();
     void setLoseMode(float seconds);
@@ -405,7 +446,6 @@ public:
     // Restores the resume file when it reads, else starts a new battle saved at phase 0.
     void enterBattle();
     void onTurnTimeUp();
-    int getRetiredSceneId() const;
 
     // --- what the battle asks of its configuration ---
     void setRestorePhase(int phase);
@@ -425,131 +465,31 @@ public:
     float getAutoSpeed() const;
 
     // --- resume data ---
-    void saveQuestData(RestorePhase phase);
-    bool restoreQuestData(const engine::ValueMap& data);
     void setKeepSaveDataOnExit(bool keep) { _keepSaveDataOnExit = keep; }
     bool isKeepSaveDataOnExit() const { return _keepSaveDataOnExit; }
     void setReturningToTitle(bool returning) { _isReturningToTitle = returning; }
 
-    // Reads an owned member back from resume data: absent key → false, slot untouched.
-    template <class T>
-    static bool readSerializableObjectMember(const char* key, std::unique_ptr<T>& slot,
-                                             const engine::ValueMap& data) {
-        auto it = data.find(key);
-        if (it == data.end()) return false;
-        slot = T::createWithSaveData(it->second.asValueMap());
-        return true;
-    }
-
-    // Board operations the flow calls; the board's own files define them (until then
-    // QuestBattleFlowPending.cpp holds stand-ins).
-    void doTurnResultEffect();
-    void setNextStagePuzzleMode();
-    void destroyMonsterView();
-    void setupPlayerView();
-    // The party row of the given players, in slot order (the tuning table shows copies).
-    void setupPlayerView(const std::vector<ConfigPlayer*>& players);
-    // Empties the party row and drops the members' skill label nodes.
-    void destroyPlayerView();
-    // Cuts every party card's cached picture down to its 368 x 256 centre.
-    void resizePrinceTexture();
     // The screen parts drawn last among their siblings, in a fixed order (after guide
     // parts have moved them).
     void resetPartsZOrder();
-    const std::map<int, engine::Node*>& getSkillLabelNodeMap() const { return _skillLabelNodeMap; }
-    void setupMonsterView(int stage);
-    // The enemies of that list, hidden, with the boss objects and the defeat hooks; the
-    // current enemies stay (destroyMonsterView first).
-    void setupMonsterView(const std::vector<ConfigMonster*>& configs);
-    // Board and unit keys of the resume data.
-    void serializeBoardAndUnits(engine::ValueMap& map);
-    void restoreBoardAndUnits(const engine::ValueMap& map);
 
-    // clang-format off
-    // Board, chains and attacks
-    // (declared by the board's own files: QuestBattleBoard*.cpp, QuestBattleChain*.cpp,
-    // QuestBattleAttack*.cpp)
-    // clang-format on
+    // The board's refill and shuffle, which the flow runs (QuestBattleFlow.cpp).
 
     void onEndFillTheGap() override;
     void doShuffle();
     engine::Node* pieceBoardFrame() override;
     engine::Node* crownContainer() const override { return _crownContainer.get(); }
 
-    // The recovery the turn's chains have gathered so far (the chain slot's number).
-    int getRecoveryPointByChain() const { return _recoveryPoint; }
-    // --- party attack bookkeeping ---
-    void clearErasePeaceCountForAttack();
-    void applyPlayerPreparedAttackFlg(const std::vector<int>& colourTypes);
-    void applyErasePeaceCountForAttack(const int* counts, bool chargeSkill, QuestPlayer* excluded,
-                                       bool recordForMission);
-    std::vector<int> getAttrListByCardIdList(const std::vector<std::int64_t>& cardIds) const;
-    // The configuration's attack-up-by-chain bonuses valid at the current chain count.
-    void applyAttackUpByChainEffect();
-    // The attack point the prince would deal now, shown on its skill meter.
-    void popQuestPlayerAttackPoint(QuestPlayer* prince);
-    // The value popQuestPlayerAttackPoint shows; 0 shows nothing.
-    int getPopAttackPointValue(QuestPlayer* prince);
-
-    // --- the party's attack, the enemies' turn, defeat and drops ---
-    void attackToEnemy(float delay);
-    void updateForCheckDamageMonsterByTurn(float dt);
-    QuestMonster* getTargetMonster() const;
-    // Drops defeated enemies from the targets, keeping the fighting order.
-    void resetTargetMonsterList();
-    void execMonsterAttack(QuestMonster* attacker, float delay, int damage, int effectKind, bool partyWide,
-                           std::function<bool()> done, Done partyDefeated);
-    void onDefeatMonster(QuestMonster* monster);
-    void applyDamageToPlayerHP(float damage);
-    enum DamageDispType { DAMAGE_DISP_NORMAL = 0, DAMAGE_DISP_ADVANTAGE = 1, DAMAGE_DISP_DISADVANTAGE = 2 };
-    // The number of one hit on an enemy; the part, or null without its layout.
-    PartsBase* showDamageNumText(int damage, const engine::Vec2& position, DamageDispType type,
-                                 int attribute);
-    // The number of a hit of that attribute on the enemy, by whether the attribute beats it.
-    void showHitNumber(QuestMonster* monster, int attribute, int damage, const engine::Vec2& offset);
-    // How a hit's number shows against the enemy's attribute; an advantage counts a weak attack.
-    DamageDispType countDamageDispType(int attribute, const QuestMonster* monster);
-    // Every prince shakes; with an effect id the guard effect shows at each of them.
-    void doDamageShakeActionPlayerAll(float delay, bool survives, float duration, int effectId);
-    int getGoldCounter() const { return _goldCounter; }
-    size_t getItemDropCount() const { return _itemDropList.size(); }
-    int getPendingAttackCount() const { return _pendingAttackCount; }
-
-    // --- party and enemy entry ---
-    // Screen anchors: 0 bottom left, 1 bottom right, 2 centre, 3 top left, 4 top right.
-    engine::Vec2 getGameObjectPosition(int anchor, float x, float y) const;
-    // A party slot's place from the tuning table ("Player1" ... "Player6" shifted by
-    // "PlayerBaseX.-X"), x from the right edge and y from the bottom, in design points.
-    engine::Vec2 getTunedPlayerPlace(int slot) const;
-    // The party runs in from the right; the event goes out when the last member arrives.
-    void entryPlayer(std::string eventName);
-    void entryPartyBeforeQuestStartPhase();
-    void entryPartyAfterQuestStartPhase();
-    void entryEnemyBeforeQuestStartPhase();
-    void transformEnemyBeforeQuestStartPhase();
-    int _entryPlayerCount = 0;
-
-    // --- stages ---
-    void setStageIndex(int clearedStages);
-    void readyFromNextStage();
-
-    // clang-format off
-    // end of board, chains and attacks
-    // clang-format on
-
 protected:
     void bindMember(const char* name, engine::Node* node);
     void scheduleRender();
     void unscheduleRender();
-    void finishRequestCommon(int apiType);
-    void onBattleRequestFailed(const std::string& apiPath, engine::Ref* request);
 
     bool _isScoremodeUltimate = false;
     bool _touchBeganFlag = false;
     int _aiState = 0;
     std::vector<engine::Vec2> _aiTouchList;
     float _aiThinkTime = 0;
-    std::map<std::int64_t, int> _cardSkillCountMap;
     std::shared_ptr<ConfigQuestBattle> _config;
 
     // Layout members: retained.
@@ -561,8 +501,7 @@ protected:
     CountdownClock* _countdownClock = nullptr; // a child of _countdownParent; not owned
     engine::RefPtr<engine::Node> _countDownBackLayer, _puzzleLayer, _headerBar, _feverBackLayer;
     engine::RefPtr<engine::Node> _monsterLayer, _playerLayer;
-    engine::RefPtr<engine::Node> _puzzleBack, _feverFrame02;
-    engine::RefPtr<PartsBase> _partsFeverFrame;
+    engine::RefPtr<engine::Node> _puzzleBack;
     engine::RefPtr<engine::Node> _puzzleHeader, _puzzleEffect, _effectLayer, _cutInLayer;
     engine::RefPtr<engine::ControlButton> _menuButton, _speedButton, _autoplayButton;
     engine::RefPtr<engine::Node> _auto_play, _auto_play_tips;
@@ -583,60 +522,33 @@ protected:
     engine::RefPtr<PartsBase>* partsTapWaitSlot(int index);
     engine::Node* getSkillPeaceNode(int index) const;
     engine::RefPtr<engine::LayerColor> _dimLayer;
-    QuestBattleScoreReport* _scoreReport = nullptr; // a child of the battle; not owned
     engine::RefPtr<engine::Node> _hideoutPieceCountNode;
     bool _showSkillCutIn = true;
-    bool _popAttackPoint = true;
     std::unique_ptr<BattleMemberLogicManager> _battleMemberLogicManager;
     int _questMode = QUEST_MODE_NONE;
-    DebugParam* _debugParam = nullptr;                        // the shared tuning table; not owned
     engine::EventListenerCustom* _appStateListener = nullptr; // held by the dispatcher
-    std::vector<QuestMonster*> _monsterList;                  // children of _monsterLayer; not owned
     engine::RefPtr<engine::Node> _princeTouchLayer;
     engine::RefPtr<engine::Sprite> _feverTextSprite;
     engine::RefPtr<PartsBase> _startRing;
     engine::RefPtr<engine::Node> _guardSkillFrameLeft, _guardSkillFrameRight, _frameSideTop, _frameSideLeft,
         _frameSideRight, _frameEdgeLeft, _frameEdgeRight;
-    engine::RefPtr<QuestFeverDeco> _feverDeco; // on the fever background while a fever runs
     engine::Node* _feverTextContainer = nullptr;
     PartsBase* _feverTextParts = nullptr;
-    // Kept alive: the popup removes itself when its own buttons close it.
-    engine::RefPtr<QuestSkillConfirmPopup> _skillConfirmPopup;
-    RenderEffectNode* _renderEffectNode = nullptr;
-    std::map<int, engine::Node*> _skillLabelNodeMap;
-    std::unordered_set<QuestMonster*> _damageVoicedMonsters;
     DebugPrimitive* _debugPrimitive = nullptr;
     std::deque<QueueStep> _actionQueue;
-    QuestMonster* _ringAttackedMonster = nullptr;
-    int _playerIndexForImitatePrev = 0;
-    std::vector<QuestPlayer*> _turnAttackPlayerList;
     int _savedPixelFormat = 0;
-    int _defaultReadTimeout = 0;
     int _stageTurnCount = 0;
     int _stageCounter = 0;
-    int _goldCounter = 0;
-    int _pendingAttackCount = 0;
-    std::unordered_map<QuestMonster*, int> _monsterAttackPending;
-    int _monsterDamageSum = 0;
-    int _turnAttackPointTotal = 0;
     // The ultimate score challenge's limit on the pause menu's openings.
     bool _isPauseMenuLimited = false;
     int _pauseMenuLeft = 3;
     int _pendingCommandId = -1;
-    bool _ringSequenceRunning = false;
-    bool _ringDamagePending = false;
     int _pendingActionCount = 0;
     int _pauseCount = 0;
-    bool _hpHoldActive = false;
-    bool _skillFullSePlayed = false;
-    std::string _monsterSkillName;
-    float _skillScoreRate = 0;
     PuzzleMissionLogic* _puzzleMissionLogic = nullptr; // owned (one reference), made on entry
     bool _leavingScene = false;
     bool _timeScaleFixed = false;
     float _timeScale = 1.0f;
-    std::function<void()> _monsterSkillTutorialNext;
-    std::vector<int> _monsterSkillTutorialTypes;
     std::bitset<13> _viewFlags;
     AutoBattleController* _autoBattleController = nullptr; // owned
     engine::RefPtr<engine::ControlButton> buttonAuto, buttonAutoSkill;
@@ -647,317 +559,54 @@ protected:
     bool _renderScheduled = false;
     bool _keepSaveDataOnExit = false;
     bool _isReturningToTitle = false;
-    bool _finishSent = false;
     int _lineChangeCount = 0;
     engine::ValueMap _restoredData; // the resume file read on entry; empty for a new battle
     int _restorePhase = RESTORE_PHASE_NEW;
     int _turnCounter = 0;
 
-    // enemy skills, preemptive attacks and stage events
 public:
-    using MonsterPriority = MonsterSpecialAction::MonsterActionPriority;
-    using MonsterSkill = ConfigMonster::Skill;
-    using MonsterSkillEffect = ConfigMonster::SkillEffect;
-    void getEnemyActionSkillEffect(QuestMonster* monster, bool preemptive, int skillGiven,
-                                   SkillSlotKind slotKind, MonsterPriority& priority, MonsterSkill& skill,
-                                   std::vector<MonsterSkillEffect>& effects);
-    bool pushQueueMonsterSkillEffect(QuestMonster* monster, float delay, bool start, int actionIndex);
-    void pushQueueMonsterStartSkill();
-    std::vector<QuestMonster*> getAllMonsterListWithSkillParam(QuestMonster* monster, int targetType,
-                                                               int param) const;
-    std::vector<QuestMonster*> getMonsterListWithSkillParam(QuestMonster* monster, int targetType,
-                                                            int param) const;
-    bool execMonsterSkillWithSkill(QuestMonster* monster, float, SkillSlotKind slotKind,
-                                   const MonsterSkillEffect& effect, Done done);
-    void playEnemySkillCutIn(QuestMonster* monster, const MonsterPriority& priority,
-                             const std::string& skillName, Done done);
-    bool showMonsterSkillSectionTutorial(int skillType);
-    void resumeMonsterSkillTutorialOnClose();
-    void beginEnemiesPreemptiveAttack() override;
-    void beginEnemyPreemptiveAttack();
-    void beginEnemySkillEffect() override;
-    void beginEnemySkillEffectTutorial() override;
-    void endEnemyPreemptiveAttack() override;
-    const std::string& getMonsterSkillName() const override { return _monsterSkillName; }
-    void checkStageEvent(QuestEventTriggerType trigger, Done continuation);
-    void startStageEvent(QuestEventTriggerType trigger, std::int64_t unitId, Done continuation,
-                         bool savedLock, int savedFormat);
-    void palyPartTwoBarrierLastBossTransform(QuestEventTriggerType trigger, std::int64_t unitId,
-                                             Done continuation, bool savedLock, int savedFormat);
-    void playStageEventBeforeTransformStart() override;
-    void playStageEventBeforeStageStart() override;
-    void playStageEventStageStart() override;
-    void playStageEventMonsterLowerHp(Done continuation);
     bool isTimeScaleFixed() const override { return _timeScaleFixed; }
     void setTimeScaleFixed(bool fixed) override { _timeScaleFixed = fixed; }
 
-protected:
-    void execMonsterSkillHitStep(QuestMonster* monster, const MonsterSkillEffect& effect, Done done);
-    void execMonsterSkillEndStep(QuestMonster* monster, const MonsterSkillEffect& effect, bool outsideTurn,
-                                 Done done);
-    void execMonsterSkillAttack(QuestMonster* monster, int damage, int effectId, int hits, Done done);
-    // Plays effect id on parent at point; done runs when it ends, at once when it cannot load.
-    void playQuestEffect(engine::Node* parent, int effectId, const engine::Vec2& point, Done done);
-    // An effect part at a prince's skill piece; none when it has no piece.
-    void playAtSkillPiece(QuestPlayer* player, int effectId);
-    std::vector<QuestMonster*> _preemptiveMonsterList;
-    std::vector<MonsterSkillEffect> _pendingEnemySkillEffects;
-    // The preemptive turns run as a loop: an enemy that ends within the events its turn posts
-    // asks for the next turn here instead of starting it one call deeper.
-    bool _preemptiveLoopRunning = false;
-    bool _preemptiveNextAsked = false;
-    void beginOneEnemyPreemptiveAttack();
-
-    // player skills and their effects
-public:
-    // --- a prince's skill: tap, run, effects one after another ---
-    void execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
-                         bool skipEffect, const Done& onComplete);
-
 private:
-    // The enemies of a list, in the form of that stage's.
-    void createMonsterViews(const std::vector<ConfigMonster*>& configs, int stage);
     // Each type of effect runs through one member per step, found in one table by the type
-    // (QuestBattleSkillEffect.cpp): a prince's skill, and an enemy's skill with its hit and end.
-    struct SkillEffectCall;
-    struct EnemySkillCall;
-    struct EnemySkillHitCall;
-    struct EnemySkillEndCall;
-    using SkillEffectHandler = void (QuestBattle::*)(SkillEffectCall&);
-    using EnemySkillHandler = bool (QuestBattle::*)(EnemySkillCall&); // false: the plain motion
-    using EnemySkillHitHandler = void (QuestBattle::*)(EnemySkillHitCall&);
-    using EnemySkillEndHandler = void (QuestBattle::*)(EnemySkillEndCall&);
-    // A board effect needs only what the skill gave it (QuestBattleSkillBoard.cpp).
-    struct BoardSkillCall {
-        SkillSlotKind slot;
-        QuestPlayer* player;
-        const SkillEffectData& data;
-        const Done& onComplete;
-    };
-    using BoardSkillHandler = void (QuestBattle::*)(const BoardSkillCall&);
+    // (QuestBattle.cpp): a prince's skill (the skill room's), its board effect (the skill
+    // board's), and an enemy's skill with its hit and end.
     struct SkillEffectRow {
-        SkillEffectHandler prince = nullptr;
-        BoardSkillHandler board = nullptr; // a prince's skill on the board
+        QuestBattleSkill::SkillEffectHandler prince = nullptr;
+        QuestBattleSkillBoard::BoardSkillHandler board = nullptr; // a prince's skill on the board
         EnemySkillHandler enemy = nullptr;
         EnemySkillHitHandler enemyHit = nullptr;
         EnemySkillEndHandler enemyEnd = nullptr;
     };
     static constexpr int kSkillEffectTypes = 102;
     static const SkillEffectRow& skillEffectRow(int type);
-    void skillEffectCorrectEnemies(SkillEffectCall& c);
-    void skillEffectCorrectMembers(SkillEffectCall& c);
-    void skillEffectClearMemberStatus(SkillEffectCall& c);
-    void skillEffectGaugeByTurn(SkillEffectCall& c);
-    void skillEffectGaugeMax(SkillEffectCall& c);
-    void skillEffectCorrectByAttributes(SkillEffectCall& c);
-    void skillEffectDispel(SkillEffectCall& c);
-    void skillEffectCorrectParty(SkillEffectCall& c);
-    void skillEffectNothing(SkillEffectCall& c);
-    void skillEffectHoldHp(SkillEffectCall& c);
-    void skillEffectStrike(SkillEffectCall& c);
-    void skillEffectRecover(SkillEffectCall& c);
-    void skillEffectRecoveryBoost(SkillEffectCall& c);
-    void skillEffectTurnTime(SkillEffectCall& c);
-    void skillEffectGiveGauge(SkillEffectCall& c);
-    void skillEffectActivate(SkillEffectCall& c);
-    void skillEffectSelfDamage(SkillEffectCall& c);
-    void skillEffectAdditionalDamage(SkillEffectCall& c);
-    void skillEffectFever(SkillEffectCall& c);
-    void skillEffectDamageCut(SkillEffectCall& c);
-    void skillEffectAddTurn(SkillEffectCall& c);
-    void skillEffectChangePanel(SkillEffectCall& c);
-    void skillEffectSkillGuard(SkillEffectCall& c);
-    void skillEffectPeaceStatus(SkillEffectCall& c);
-    void skillEffectGuardReduce(SkillEffectCall& c);
-    void boardSkillEraseLines(const BoardSkillCall& c);
-    void boardSkillEraseCentre(const BoardSkillCall& c);
-    void boardSkillEraseColour(const BoardSkillCall& c);
-    void boardSkillEraseFast(const BoardSkillCall& c);
-    void boardSkillEraseBombs(const BoardSkillCall& c);
-    void boardSkillEraseArea(const BoardSkillCall& c);
-    void boardSkillRecolourLine(const BoardSkillCall& c);
-    void boardSkillRecolourArea(const BoardSkillCall& c);
-    void boardSkillPanelRate(const BoardSkillCall& c);
-    void boardSkillSlotRule(const BoardSkillCall& c);
-    void boardSkillFlickLine(const BoardSkillCall& c);
-    // A change guard of the category takes the effect instead: true when it did.
-    bool boardSkillGuarded(int category, const Done& onComplete);
-    PartsBase* boardSkillCircle(int effectId, std::function<void(PartsBase*)> then);
-    void boardSkillHintsOff();
-    bool enemySkillStrike(EnemySkillCall& c);
-    bool enemySkillDrain(EnemySkillCall& c);
-    bool enemySkillTurnTime(EnemySkillCall& c);
-    bool enemySkillGauge(EnemySkillCall& c);
-    bool enemySkillFeverDown(EnemySkillCall& c);
-    bool enemySkillFeverCorrect(EnemySkillCall& c);
-    bool enemySkillGaugeMax(EnemySkillCall& c);
-    bool enemySkillStrikeByHp(EnemySkillCall& c);
-    bool enemySkillDamageByTurn(EnemySkillCall& c);
-    bool enemySkillStrikes(EnemySkillCall& c);
-    bool enemySkillEraseRecovery(EnemySkillCall& c);
-    bool enemySkillOnPlayerPieces(EnemySkillCall& c);
-    bool enemySkillNothing(EnemySkillCall& c);
-    void enemySkillHitLines(EnemySkillHitCall& c);
-    void enemySkillHitCentre(EnemySkillHitCall& c);
-    void enemySkillHitColour(EnemySkillHitCall& c);
-    void enemySkillHitEraseAll(EnemySkillHitCall& c);
-    void enemySkillHitAreaColours(EnemySkillHitCall& c);
-    void enemySkillHitAreaErase(EnemySkillHitCall& c);
-    void enemySkillHitPanelRate(EnemySkillHitCall& c);
-    void enemySkillHitChangePanel(EnemySkillHitCall& c);
-    void enemySkillHitPoison(EnemySkillHitCall& c);
-    void enemySkillEndCorrect(EnemySkillEndCall& c);
-    void enemySkillEndDefense(EnemySkillEndCall& c);
-    void enemySkillEndRecovery(EnemySkillEndCall& c);
-    void enemySkillEndPanelRate(EnemySkillEndCall& c);
-    void enemySkillEndDispel(EnemySkillEndCall& c);
-    void enemySkillEndChainCut(EnemySkillEndCall& c);
-    void enemySkillEndFrontMark(EnemySkillEndCall& c);
-    void enemySkillEndDamageCut(EnemySkillEndCall& c);
-    void enemySkillEndGuard(EnemySkillEndCall& c);
-    void enemySkillEndOnHit(EnemySkillEndCall& c);
+    SkillEffectHandler princeSkillHandler(int type) const override { return skillEffectRow(type).prince; }
+    BoardSkillHandler boardSkillHandler(int type) const override { return skillEffectRow(type).board; }
+    EnemySkillHandler enemySkillHandler(int type) const override { return skillEffectRow(type).enemy; }
+    EnemySkillHitHandler enemySkillHitHandler(int type) const override {
+        return skillEffectRow(type).enemyHit;
+    }
+    EnemySkillEndHandler enemySkillEndHandler(int type) const override {
+        return skillEffectRow(type).enemyEnd;
+    }
 
 public:
-    // The end of a prince's active skill: undim, resume, taps back on, maybe the stage ends.
-    void onEndExecPlayerSkill();
-    std::vector<QuestPlayer*> getPlayerListWithSkillParam(QuestPlayer* player, int targetType,
-                                                          int param) const;
-    int getPlayerIndexForImitatePrev() const { return _playerIndexForImitatePrev; }
-    const std::map<std::int64_t, int>& getCardSkillCountMap() const { return _cardSkillCountMap; }
     void setScoremodeUltimate(bool on) { _isScoremodeUltimate = on; }
     bool isScoremodeUltimate() const override { return _isScoremodeUltimate; }
     void setShowSkillCutIn(bool on) override { _showSkillCutIn = on; }
-    // The active skill of a prince's configuration (empty when it has none).
-    static SkillData getActiveSkill(const QuestPlayer* player);
 
-    // --- party queries ---
-    QuestPlayer* getLeaderPlayer() const;
-    bool hasLeaderSkill() const;
-    QuestPlayer* getFriendPlayer() const;
-    bool hasFriendSkill() const;
-    bool hasMemopiSkill() const;
-    std::vector<std::int64_t> getMemoryPieceIdsByHasMemopiSkill() const;
-    void playRandomPlayerVoice(int voiceType);
-    void jumpTargetPlayer(int colorType);
-    void setTapEnableSkillPeace(bool enable);
-    void applySkillGaugeFull();
-    engine::Rect getSkillPeaceRect(int slot) const;
-    // One skill piece per prince in the party row, its tap wired to the prince's skill.
-    void setupSkillPeaceViews();
-
-    // --- board-changing skills ---
-    void execChangePanelSkill(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
-                              Done onDone);
-    void execChangePanelSkill(SkillSlotKind slot, QuestMonster* monster,
-                              const ConfigMonster::SkillEffect& effect, Done onDone);
-    void invokeChangePanelSkill(const QuestSkill::SkillCorrectInfo& info, Done onDone, bool byPlayer);
-    void invokeChangePanelSkill_19(const QuestSkill::SkillCorrectInfo& info, Done onDone, bool byPlayer);
-    void invokeChangePanelSkill_20_50(const QuestSkill::SkillCorrectInfo& info, Done onDone);
-    void invokeChangePanelSkill_21(const QuestSkill::SkillCorrectInfo& info, Done onDone);
-    void invokeChangePanelSkill_53(const QuestSkill::SkillCorrectInfo& info, Done onDone);
-    void invokeChangePanelSkill_92(const QuestSkill::SkillCorrectInfo& info, Done onDone);
-    void invokeChangePanelSkill_93(const QuestSkill::SkillCorrectInfo& info, Done onDone);
-    void invokeChangePanelSkill_96(const QuestSkill::SkillCorrectInfo& info, Done onDone);
-    using ReplaceEntries = std::vector<std::pair<int, engine::Vec2>>;
-    using ReplaceChange = std::function<void(PeaceView*, int)>;
-    void applySkillReplacePeace(float delay, const Cells& cells, ConfigPeaceLib* lib, bool enhanced,
-                                int effectId, Done done);
-    void applySkillReplacePeace(float delay, const ReplaceEntries& entries, int effectId, bool quake,
-                                ReplaceChange perPiece, Done done);
-    void applySkillReplaceMulticoloredPeace(float delay, const std::map<int, Cells>& cellsByColour,
-                                            bool enhanced, int effectId, Done done);
-    void applySkillStatusPeace(float delay, const Cells& cells, int effectId, int status, Done done);
-    void applySkillErasePeace(float delay, const Cells& cells, const char* sound, bool counted,
-                              QuestPlayer* player, bool asChainLength, Done done);
-    void applySkillEraseFastPeace(float delay, const Cells& cells, const char* sound, bool counted,
-                                  QuestPlayer* player, Done done);
-    void applySkillEraseBombPeace(float delay, const char* sound, bool counted, Done done);
-    // What a counted skill erase books after its chain: the mission's erase record, and the
-    // recovery its erased pieces bring.
-    void addSkillEraseRecord(QuestPanelEraseData& record);
-    void popSkillEraseRecoveryPoints();
     // The ultimate score challenge's skill uses of a resumed battle, with their locks.
-    void restoreCardSkillCounts(const engine::ValueMap& data);
-    engine::Vec2 getPeaceListMidPoint(const Cells& cells) const;
-    // Piece statuses of pieces no longer on the board are dropped.
-    void removeUnusedSkillStatus();
-
-    // --- streaks, lines, circles and areas over the board ---
     using PartDone = std::function<void(PartsBase*)>;
-    std::vector<int> getSkillVerticalColumns(int target, int count) const;
-    std::vector<int> getSkillStreakHorizonRows(int target, int count) const;
-    // The rows of a horizontal line and its offset in halves of a piece body.
-    std::pair<std::vector<int>, float> getSkillLineHorizonRows(int target, int count) const;
-    static engine::Color3B getSkillLineEffectColor(int colorType);
-    void createSkillStreakVertical(int target, int count, const engine::Color3B& colour);
-    void createSkillStreakHorizon(int target, int count, const engine::Color3B& colour);
-    void createSkillLineVertical(int target, int count, int colorType, PartDone then);
-    void createSkillLineHorizon(int target, int count, int colorType, PartDone then);
-    PartsBase* createSkillCircleWithFile(const std::string& file, float scale, PartDone then);
-    PartsBase* createSkillCircle(int id);
-    PartsBase* createSkillDesignationArea(const std::string& file, float scale, PartDone then);
-
-protected:
-    // Effect parts of the running effect still to end.
-    int _pendingSkillEffectCount = 0;
-    // Every effect and piece-change step of a skill looks the battle up through this.
-    void startSkillEffectPart(engine::Node* parent, const std::string& file, const engine::Vec2& position,
-                              const PartDone& then);
-    std::string skillCircleFile(int effectId) const;
-    float skillCircleScale(int effectId) const;
-    void addSkillMarkLayerMasks(const Cells& cells, int masksPerCell, bool renderMask, float fadeIn,
-                                float waitOut);
-    void removeSkillMarkLayer();
-    void endSkillBoardChange(bool quake);
-    void closeSkillMarksLater(Done done);
-    void erasePieceForSkill(PeaceView* piece);
-    void recoverPlayerHPForSkill(int amount, Done done);
-    void startFeverBySkill();
 
     // board and gauge views
 public:
     RenderEffectNode* getRenderEffectNode() const { return _renderEffectNode; }
-    // The clipped board-effect node (the piece container) that setupRenderEffectNode wraps with the
-    // board backdrop.
-
-    // Ring piece entry on the last stage.
-    void playRingPieceAppearAnimation() override;
-    engine::Vec2 getEntryRingTargetMatrix() const;
-    engine::Vec2 getRingTargetMatrix() const;
-    bool isRingSequenceRunning() const { return _ringSequenceRunning; }
-
-protected:
-public:
-public:
-    const std::vector<int>& getMonsterSkillTutorialTypes() const { return _monsterSkillTutorialTypes; }
-    // False when the finish answer opened one of its error popups (both lead to the title).
-    bool checkFinishResult(engine::Ref* reply);
-    void popupBattleFinishValidateError(Done closed);
-    void popupBattleFinishMissingError(Done closed);
-    void sendToRetire();
-    void sendToRankingBattleFinishOnRetire();
-    void popupBuyCoinList();
-    void showCoinAttensionPopup();
-    void showPurchaseLoading();
-    void hidePurchaseLoading();
-    void setGrayedOut(bool grayedOut);
+    // The battle's animation speed, from the options unless the time scale is held.
     void updateAnimationSpeed();
-    PelmoraPopupBase* getFinishValidateErrorPopup() const { return _finishValidateErrorPopup; }
-    PelmoraPopupBase* getFinishMissingErrorPopup() const { return _finishMissingErrorPopup; }
-    bool openFinishErrorPopup(const char* layout, PelmoraPopupBase*& slot, Done closed);
-    // A battle finish that checked out: the result, the story after it or the special sequence.
-    void onBattleFinished();
-    void popupUltimateFinished();
-    // Skill uses per prince in an ultimate score challenge before its skill piece locks.
-    static constexpr int MAX_SKILL_COUNT = 10;
 
     // board effects, special pieces, HP and score displays, voices and targets
-public:
     void warmUpParts();
-    // The change actions of the tuning entries that act on the screen; false for the others.
-    bool onScreenDebugParamChanged(const std::string& name, const DebugParam& table);
-    // The fever frame's sprites take the blend the tuning table gives.
-    void applyFeverFrameBlend();
     // The header, gauges and counters as a battle starts.
     void setupHeadUpDisplay();
     // The header of the battle's mode, and a puzzle mission's logic, plate and boost items.
@@ -966,23 +615,9 @@ public:
     void holdSpecialBattleStart();
     void setupPuzzleMissionLogic();
     void applyPuzzleMissionBonusEffects();
-    // The board hint, and the fever's start and end (commands 662, 663 and 664).
-    void showHint();
-    void startFeverMode();
-    void endFeverMode();
 
-protected:
     // battle units: small figures, tuning actions, souls, recovery, score flights, effects
-public:
-    // --- tuning-table actions on the party and the enemies ---
-    void onDebugParamChanged(const std::string& name);
     void beginRecoveryByStage() override { QuestBattleSoul::beginRecoveryByStage(); }
-    // --- skill confirmation ---
-    void closeSkillConfirmPopup();
-    QuestSkillConfirmPopup* getSkillConfirmPopup() const { return _skillConfirmPopup.get(); }
-    void setPlayerIndexForImitatePrev(int index) { _playerIndexForImitatePrev = index; }
-    // The next stage of a score-mode quest: its ready step waits for the score report.
-    void setNextStagePuzzleModeWithoutReady();
     // The tutorial battles' guide queries (target count, first piece, skip) are
     // TutorialQuestBattleCommon's.
 
@@ -991,49 +626,10 @@ protected:
     std::map<SkillType, std::vector<QuestSkill::SkillCorrectInfo>> _skillCorrectInfoMap;
     void flyPrinceBonus();
 
-    // --- hits both ways: enemy hits and rushes on the party, knock-backs on enemies ---
 public:
-    // One enemy hit or rush (hitCount > 1); an attacker of none hits after delay on its own.
-    void execMonsterAttackAttr(QuestMonster* attacker, int attribute, float delay, int damage, int effectKind,
-                               bool partyWide, int hitCount, std::function<bool()> done, Done partyDefeated);
-    // done runs when the knock-back (or the death animation of a defeated enemy) has ended.
-    void doKnockBackMonsterWithCallback(QuestMonster* monster, int attackEffect, int ignoreDefenceEffect,
-                                        int cutEffect, int attribute, const engine::Vec2& offset, int damage,
-                                        bool critical, bool showNumber, Done done, bool voiceOnce);
-    // The mission room's short form answers to the same name.
+    // The mission room's short form answers to the same name as the attack's.
+    using QuestBattleAttack::doKnockBackMonsterWithCallback;
     using QuestBattleStageMission::doKnockBackMonsterWithCallback;
-    virtual void doKnockBackMonster(QuestMonster* monster, QuestPlayer* prince, const engine::Vec2& offset,
-                                    int damage, bool critical, int ignoreDefenceEffect, int cutEffect,
-                                    bool voiceOnce);
-    void showCriticalMark(const engine::Vec2& position);
-    bool isHpHoldActive() const { return _hpHoldActive; }
-    // The turn's recovery: the pieces' figure plus the party's recovery by turn; negative hurts.
-    int getTurnRecoveryTotal();
-    // The attack point the turn result shows for the prince and adds to the turn's total.
-    int getTurnAttackPointValue(QuestPlayer* prince);
-    bool hasPartySkillEffect(int skillType) const;
-    // The ring piece that reached the bottom row hits every enemy, with its cut-in when shown.
-    void attackRingAction(Done done);
-    void dealRingDamage();
-    // The first three enemies walk in from the left to their places.
-    void entryMonster(float duration);
-    // After the stage-clear cut-in: the stage step or score report, then the next stage.
-    void showNextStage();
-    void runNextStageStep(bool withoutReady);
-
-protected:
-    void showMonsterHitEffects(int attribute, int effectKind, bool partyWide);
-    // Sets the HP hold when the hit would be fatal and the rule applies; true when the party survives it.
-    bool checkHpHold(float damage);
-    void applyMonsterHitDamage(int damage, const engine::Vec2& numberAt);
-    void runMonsterRush(int attribute, int damage, int effectKind, int hitCount, Done completion);
-    int partyGuardEffectId(int attribute) const;
-    // Additional damage and damage by turn on the enemies; done when their knock-backs end
-    // (on a barrier stage 0.6 s later without waiting).
-    void hitMonstersByTurn(const std::vector<QuestMonster*>& monsters, int damage, int effect,
-                           const engine::Vec2& offset, bool barrierStage, Done done);
-    // Score and mission battles: the enemies that have just acted leave the field.
-    void doKnockBackMonsterByTurnEnd(Done done);
 };
 
 PELMORA_NAMED_NODE_LOADER(QuestBattleLoader, QuestBattle, engine::LayerLoader);

@@ -14,8 +14,22 @@
 #include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSmallFigure.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
 #include "Classes/pelmora/battle/EffectObject.h"
@@ -28,6 +42,7 @@
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Animate.h"
@@ -75,15 +90,15 @@ float signedUnit() {
 
 // ---- an enemy's hit on the party ----
 
-void QuestBattle::execMonsterAttack(QuestMonster* attacker, float delay, int damage, int effectKind,
-                                    bool partyWide, std::function<bool()> done, Done partyDefeated) {
+void QuestBattleAttack::execMonsterAttack(QuestMonster* attacker, float delay, int damage, int effectKind,
+                                          bool partyWide, std::function<bool()> done, Done partyDefeated) {
     execMonsterAttackAttr(attacker, attacker ? attacker->getAttr() : 0, delay, damage, effectKind, partyWide,
                           1, std::move(done), std::move(partyDefeated));
 }
 
-void QuestBattle::execMonsterAttackAttr(QuestMonster* attacker, int attribute, float delay, int damage,
-                                        int effectKind, bool partyWide, int hitCount,
-                                        std::function<bool()> done, Done partyDefeated) {
+void QuestBattleAttack::execMonsterAttackAttr(QuestMonster* attacker, int attribute, float delay, int damage,
+                                              int effectKind, bool partyWide, int hitCount,
+                                              std::function<bool()> done, Done partyDefeated) {
     // Runs once both the end step and the attacker's animation end have come, in either order.
     auto remaining = std::make_shared<int>(attacker ? 2 : 1);
     // The attacker stays alive until both of its ends have come.
@@ -100,7 +115,7 @@ void QuestBattle::execMonsterAttackAttr(QuestMonster* attacker, int attribute, f
             questparty::resetTurnCount(attacker);
             questparty::showMonsterControls(attacker, true);
         }
-        if (_playerHP <= 0) {
+        if (soul().getPlayerHP() <= 0) {
             if (partyDefeated) partyDefeated();
         } else if (done) {
             done();
@@ -114,7 +129,7 @@ void QuestBattle::execMonsterAttackAttr(QuestMonster* attacker, int attribute, f
         if (effectKind == kNormalAttackKind)
             playCue("12010");
         else
-            playSeWithEffectId(effectKind);
+            skillguard().playSeWithEffectId(effectKind);
         playRandomPlayerVoice(kVoiceDamage);
     };
     Done endStep = [this, attribute, damage, effectKind, hitCount, completion] {
@@ -122,7 +137,7 @@ void QuestBattle::execMonsterAttackAttr(QuestMonster* attacker, int attribute, f
             runMonsterRush(attribute, damage, effectKind, hitCount, completion);
             return;
         }
-        applyMonsterHitDamage(totalOf(damage, hitCount), getPlayerMiddlePoint());
+        applyMonsterHitDamage(totalOf(damage, hitCount), stageboss().getPlayerMiddlePoint());
         completion();
     };
     if (!attacker) {
@@ -135,16 +150,17 @@ void QuestBattle::execMonsterAttackAttr(QuestMonster* attacker, int attribute, f
     _monsterAttackPending[attacker] = 2;
     // A rush's end step takes its whole length before its completion comes.
     const float rushLength = hitCount > 1 ? static_cast<float>(hitCount) + 1.0f : 0.0f;
-    questparty::monsterAttack(this, attacker, effectKind, delay, questparty::partyMiddle(getPlayerList()),
-                              hitStep, endStep, completion, delay + kUnitActionTimeout + rushLength);
+    questparty::monsterAttack(screenLayer(), attacker, effectKind, delay,
+                              questparty::partyMiddle(getPlayerList()), hitStep, endStep, completion,
+                              delay + kUnitActionTimeout + rushLength);
 }
 
-void QuestBattle::showMonsterHitEffects(int attribute, int effectKind, bool partyWide) {
+void QuestBattleAttack::showMonsterHitEffects(int attribute, int effectKind, bool partyWide) {
     const std::string plain = questeffect::file(effectKind);
     const bool hasPlain = questeffect::exists(plain);
     if (hasPlain && partyWide) {
-        if (PartsBase* part = DispUtils::PartsLoadUI(this, plain.c_str(), nullptr))
-            part->setPosition(getPlayerMiddlePoint());
+        if (PartsBase* part = DispUtils::PartsLoadUI(screenLayer(), plain.c_str(), nullptr))
+            part->setPosition(stageboss().getPlayerMiddlePoint());
         return;
     }
     const std::string byAttr = questeffect::file(effectKind, attribute);
@@ -153,7 +169,7 @@ void QuestBattle::showMonsterHitEffects(int attribute, int effectKind, bool part
         if (!prince) continue;
         if (engine::Sprite* sheet = EffectObject::getEffectSprite(effectKind, 0)) {
             engine::Node* parent =
-                prince->getParent() ? prince->getParent() : static_cast<engine::Node*>(this);
+                prince->getParent() ? prince->getParent() : static_cast<engine::Node*>(screenLayer());
             sheet->setPosition(prince->getPosition() + engine::Vec2(0, 65));
             parent->addChild(sheet, kSheetZOrder, kSheetTag);
             std::vector<engine::FiniteTimeAction*> steps;
@@ -164,34 +180,36 @@ void QuestBattle::showMonsterHitEffects(int attribute, int effectKind, bool part
             continue;
         }
         if (file.empty()) continue;
-        if (PartsBase* part = DispUtils::PartsLoadUI(this, file.c_str(), nullptr))
+        if (PartsBase* part = DispUtils::PartsLoadUI(screenLayer(), file.c_str(), nullptr))
             part->setPosition(prince->getBodyPosition());
     }
 }
 
-bool QuestBattle::checkHpHold(float damage) {
-    const bool fatal = _playerHP - damage <= 0;
+bool QuestBattleAttack::checkHpHold(float damage) {
+    const bool fatal = soul().getPlayerHP() - damage <= 0;
     // A full enough party survives one fatal hit once per battle.
-    const float rate = _playerHPMax > 0 ? _playerHP / _playerHPMax : 0;
-    if (fatal && _config && rate * 100 >= static_cast<float>(_config->getHPHoldRate())) _hpHoldActive = true;
+    const float rate = soul().getPlayerHPMax() > 0 ? soul().getPlayerHP() / soul().getPlayerHPMax() : 0;
+    if (fatal && getConfig() && rate * 100 >= static_cast<float>(getConfig()->getHPHoldRate()))
+        _hpHoldActive = true;
     return _hpHoldActive || ConfigQuest::getInstance()->isNoDamage || !fatal;
 }
 
-void QuestBattle::applyMonsterHitDamage(int damage, const engine::Vec2& numberAt) {
+void QuestBattleAttack::applyMonsterHitDamage(int damage, const engine::Vec2& numberAt) {
     if (_hpHoldActive) {
-        playQuestEffect(_playerHPBarBody.get(), kHpHoldEffect, engine::Vec2::ZERO, nullptr);
-        setPlayerHPLevel(1);
+        enemySkills().playQuestEffect(soul().playerHPBarBody(), kHpHoldEffect, engine::Vec2::ZERO, nullptr);
+        soul().setPlayerHPLevel(1);
         _hpHoldActive = false;
-        if (_config) _config->setHPHoldRate(kHpHoldOff);
+        if (getConfig()) getConfig()->setHPHoldRate(kHpHoldOff);
         playCue("12027");
     } else {
         applyDamageToPlayerHP(damage);
     }
-    showTotalDamageNumText(damage, numberAt + engine::Vec2(0, kNumberRise), 0);
+    display().showTotalDamageNumText(damage, numberAt + engine::Vec2(0, kNumberRise), 0);
 }
 
-void QuestBattle::runMonsterRush(int attribute, int damage, int effectKind, int hitCount, Done completion) {
-    const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
+void QuestBattleAttack::runMonsterRush(int attribute, int damage, int effectKind, int hitCount,
+                                       Done completion) {
+    const DebugParam* table = getDebugParam() ? getDebugParam() : DebugParam::getInstance();
     const float interval = table ? std::max(0.0f, table->getAsFloat("SkillRushDiff")) : 0.1f;
     const float range = table ? table->getAsFloat("SkillRushRange") : 0.0f;
     const float shake = interval * (table ? table->getAsFloat("SkillRushShakeD") : 0.0f) + 0.4f;
@@ -200,15 +218,15 @@ void QuestBattle::runMonsterRush(int attribute, int damage, int effectKind, int 
         execDelay(static_cast<float>(i) * interval, [this, attribute, damage, effectKind, offset, shake] {
             const bool survives = checkHpHold(static_cast<float>(damage));
             doDamageShakeActionPlayerAll(0.1f, survives, shake, partyGuardEffectId(attribute));
-            const engine::Vec2 at = getPlayerMiddlePoint() + offset;
+            const engine::Vec2 at = stageboss().getPlayerMiddlePoint() + offset;
             const std::string byAttr = questeffect::file(effectKind, attribute);
             const std::string plain = questeffect::file(effectKind);
             const std::string file =
                 questeffect::exists(byAttr) ? byAttr : (questeffect::exists(plain) ? plain : std::string());
             if (!file.empty())
-                if (PartsBase* part = DispUtils::PartsLoadUI(this, file.c_str(), nullptr))
+                if (PartsBase* part = DispUtils::PartsLoadUI(screenLayer(), file.c_str(), nullptr))
                     part->setPosition(at);
-            playSeWithEffectId(effectKind);
+            skillguard().playSeWithEffectId(effectKind);
             applyMonsterHitDamage(damage, at);
         });
     }
@@ -216,111 +234,79 @@ void QuestBattle::runMonsterRush(int attribute, int damage, int effectKind, int 
     playRandomPlayerVoice(kVoiceDamage);
 }
 
-int QuestBattle::partyGuardEffectId(int attribute) const {
-    if (!_battleMemberLogicManager || !_battleMemberLogicManager->getSkillEffectLogicManager()) return 0;
+int QuestBattleAttack::partyGuardEffectId(int attribute) const {
+    if (!memberLogic() || !memberLogic()->getSkillEffectLogicManager()) return 0;
     SkillEffectLogicSubKey key;
     key.setAttribute(attribute);
-    return _battleMemberLogicManager->getSkillEffectLogicManager()->getEffectId(kGuardSkillType, &key);
+    return memberLogic()->getSkillEffectLogicManager()->getEffectId(kGuardSkillType, &key);
 }
 
-void QuestBattle::attackToCharacter(QuestMonster* monster, float delay, std::function<bool()> done,
-                                    Done partyDefeated) {
-    questparty::showMonsterControls(monster, false);
-    std::vector<MonsterSkillEffect> fired;
-    const MonsterSkill skill =
-        monster && monster->getConfig() ? monster->getConfig()->getBattleSkill() : MonsterSkill();
-    for (const MonsterSkillEffect& effect : skill._skillEffectList)
-        if (static_cast<double>(engine::random::rand()) / (static_cast<double>(RAND_MAX) + 1.0) <=
-            effect._activeProbability / 10000.0)
-            fired.push_back(effect);
-    if (fired.empty()) {
-        execMonsterAttack(
-            monster, delay,
-            QuestBattleCalculator::Damage::calcDamageFromMonster(_battleMemberLogicManager, monster),
-            kNormalAttackKind, false, std::move(done), std::move(partyDefeated));
-        return;
-    }
-    _monsterSkillName = skill._skillName;
-    _monsterSkillTutorialTypes.clear();
-    execMonsterSkillWithSkill(monster, delay, 3, fired.front(), [this, monster, done] {
-        questparty::resetTurnCount(monster);
-        questparty::showMonsterControls(monster, true);
-        if (!_monsterSkillTutorialTypes.empty() &&
-            showMonsterSkillSectionTutorial(_monsterSkillTutorialTypes.front())) {
-            _monsterSkillTutorialNext = [done] {
-                if (done) done();
-            };
-            resumeMonsterSkillTutorialOnClose();
-            return;
-        }
-        if (done) done();
-    });
+void QuestBattleAttack::attackToCharacterExec(QuestMonster* monster, float delay, std::function<bool()> done,
+                                              Done partyDefeated) {
+    execMonsterAttack(monster, delay,
+                      QuestBattleCalculator::Damage::calcDamageFromMonster(partyMembers(), monster),
+                      kNormalAttackKind, false, std::move(done), std::move(partyDefeated));
 }
 
-void QuestBattle::attackToCharacterExec(QuestMonster* monster, float delay, std::function<bool()> done,
-                                        Done partyDefeated) {
-    execMonsterAttack(
-        monster, delay,
-        QuestBattleCalculator::Damage::calcDamageFromMonster(_battleMemberLogicManager, monster),
-        kNormalAttackKind, false, std::move(done), std::move(partyDefeated));
-}
-
-void QuestBattle::doDamageShakeActionPlayerAll(float delay, bool survives, float duration, int effectId) {
+void QuestBattleAttack::doDamageShakeActionPlayerAll(float delay, bool survives, float duration,
+                                                     int effectId) {
     for (QuestPlayer* player : getPlayerList()) {
         if (!player) continue;
         player->doDamageShakeAction(delay, survives, duration);
-        if (effectId > 0) playQuestEffect(this, effectId, player->getBodyPosition(), nullptr);
+        if (effectId > 0)
+            enemySkills().playQuestEffect(screenLayer(), effectId, player->getBodyPosition(), nullptr);
     }
-    if (effectId > 0) playSeWithEffectId(effectId);
+    if (effectId > 0) skillguard().playSeWithEffectId(effectId);
 }
 
-void QuestBattle::applyDamageToPlayerHP(float damage) {
+void QuestBattleAttack::applyDamageToPlayerHP(float damage) {
     if (damage == 0 || ConfigQuest::getInstance()->isNoDamage) return;
-    float hp = std::max(0.0f, _playerHP - damage);
+    float hp = std::max(0.0f, soul().getPlayerHP() - damage);
     // A negative damage heals; setPlayerHPLevel does not cap, so it stops at the maximum
     // (HP above its maximum would be a wrong gauge and a wrong share after a new maximum).
-    if (damage < 0) hp = std::min(hp, std::max(_playerHP, _playerHPMax));
-    setPlayerHPLevel(hp);
+    if (damage < 0) hp = std::min(hp, std::max(soul().getPlayerHP(), soul().getPlayerHPMax()));
+    soul().setPlayerHPLevel(hp);
 }
 
 // ---- a hit on an enemy ----
 
 // The older form the mission attack uses: its index steps the number up; no extra effects.
-void QuestBattle::doKnockBackMonster(QuestMonster* monster, QuestPlayer* attacker, const engine::Vec2& point,
-                                     int damage, bool critical, int attackIndex, int) {
+void QuestBattleAttack::doKnockBackMonster(QuestMonster* monster, QuestPlayer* attacker,
+                                           const engine::Vec2& point, int damage, bool critical,
+                                           int attackIndex, int) {
     doKnockBackMonster(monster, attacker, point + engine::Vec2(0, static_cast<float>(attackIndex)), damage,
                        critical, 0, 0, true);
 }
 
-void QuestBattle::doKnockBackMonster(QuestMonster* monster, QuestPlayer* prince, const engine::Vec2& offset,
-                                     int damage, bool critical, int ignoreDefenceEffect, int cutEffect,
-                                     bool voiceOnce) {
+void QuestBattleAttack::doKnockBackMonster(QuestMonster* monster, QuestPlayer* prince,
+                                           const engine::Vec2& offset, int damage, bool critical,
+                                           int ignoreDefenceEffect, int cutEffect, bool voiceOnce) {
     doKnockBackMonsterWithCallback(monster, prince ? prince->getAttackEffectId() : 0, ignoreDefenceEffect,
                                    cutEffect, prince ? prince->getPlayerAttr() : 0, offset, damage, critical,
                                    true, nullptr, voiceOnce);
 }
 
-void QuestBattle::doKnockBackMonsterWithCallback(QuestMonster* monster, int attackEffect,
-                                                 int ignoreDefenceEffect, int cutEffect, int attribute,
-                                                 const engine::Vec2& offset, int damage, bool critical,
-                                                 bool showNumber, Done done, bool voiceOnce) {
+void QuestBattleAttack::doKnockBackMonsterWithCallback(QuestMonster* monster, int attackEffect,
+                                                       int ignoreDefenceEffect, int cutEffect, int attribute,
+                                                       const engine::Vec2& offset, int damage, bool critical,
+                                                       bool showNumber, Done done, bool voiceOnce) {
     if (!questparty::isAlive(monster)) {
         if (done) done();
         return;
     }
     const engine::Vec2 base = monster->getMonsterPos();
     if (attackEffect != 0) {
-        if (PartsBase* part = showPlayerAttackEffect(attackEffect, attribute)) {
+        if (PartsBase* part = display().showPlayerAttackEffect(attackEffect, attribute)) {
             part->setPosition(base);
             part->setAnimCallback([part](const char*) { DispUtils::PartsRemove(part); });
             DispUtils::PartsRunSequenceNamed(part, "");
         }
-        playSeWithEffectId(attackEffect);
+        skillguard().playSeWithEffectId(attackEffect);
     }
     for (int effect : {ignoreDefenceEffect, cutEffect}) {
         if (effect == 0) continue;
-        playQuestEffect(this, effect, base, nullptr);
-        playSeWithEffectId(effect);
+        enemySkills().playQuestEffect(screenLayer(), effect, base, nullptr);
+        skillguard().playSeWithEffectId(effect);
     }
     if (monster->isFrontEffectVisible()) {
         monster->setFrontEffectVisible(false);
@@ -328,13 +314,14 @@ void QuestBattle::doKnockBackMonsterWithCallback(QuestMonster* monster, int atta
     }
     const engine::Vec2 numberAt = base + offset;
     const DamageDispType type = countDamageDispType(attribute, monster);
-    if (showNumber && _config) {
-        if (_config->isScoreMode()) {
-            setNumScoreWithAnim(getScore(), _config->calcScoreByDamage(damage), 0.5f, true);
-        } else if (_config->isScoreAttack && !_config->isContinued) {
+    if (showNumber && getConfig()) {
+        if (getConfig()->isScoreMode()) {
+            gauges().setNumScoreWithAnim(gauges().getScore(), getConfig()->calcScoreByDamage(damage), 0.5f,
+                                         true);
+        } else if (getConfig()->isScoreAttack && !getConfig()->isContinued) {
             const int points = ScoreAttackLogic::calcScore(damage, monster->getHPValue());
-            setNumScoreWithScoreAttackAnim(getScore(), points);
-            _config->addScoreAttackDamage(damage, points);
+            gauges().setNumScoreWithScoreAttackAnim(gauges().getScore(), points);
+            getConfig()->addScoreAttackDamage(damage, points);
         }
     }
     if (showNumber) showDamageNumText(damage, numberAt, type, attribute);
@@ -342,29 +329,29 @@ void QuestBattle::doKnockBackMonsterWithCallback(QuestMonster* monster, int atta
         const engine::Vec2 jitter(static_cast<float>(engine::random::rand() % 20 - 10),
                                   static_cast<float>(engine::random::rand() % 20 - 10));
         engine::Vec2 at = base + jitter;
-        executeCommand(COMMAND_CRITICAL, &at);
+        executeCommand(QuestBattleIds::COMMAND_CRITICAL, &at);
     }
     saturate::addTo(_monsterDamageSum, damage);
     const bool defeated = questparty::damageMonster(monster, damage);
     // Drops count and the targets move on when the hit lands, so the stage's clear collects them.
     if (defeated) onDefeatMonster(monster);
     questparty::monsterKnockBack(
-        this, monster,
+        screenLayer(), monster,
         [this, monster, defeated, done] {
             if (!defeated) {
                 if (done) done();
                 return;
             }
-            questparty::monsterDefeated(this, monster, done, kUnitActionTimeout);
+            questparty::monsterDefeated(screenLayer(), monster, done, kUnitActionTimeout);
         },
         kUnitActionTimeout);
     if (!_damageVoicedMonsters.count(monster)) {
-        playMonsterVoice(monster, static_cast<CardVoiceType>(kVoiceDamage));
+        display().playMonsterVoice(monster, static_cast<CardVoiceType>(kVoiceDamage));
         if (voiceOnce) _damageVoicedMonsters.insert(monster);
     }
 }
 
-void QuestBattle::showCriticalMark(const engine::Vec2& position) {
+void QuestBattleAttack::showCriticalMark(const engine::Vec2& position) {
     engine::Sprite* first = engine::Sprite::create(kCriticalMark);
     engine::Sprite* second = engine::Sprite::create(kCriticalMark);
     if (!first || !second) return;
@@ -373,13 +360,13 @@ void QuestBattle::showCriticalMark(const engine::Vec2& position) {
     first->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     first->setPosition(at);
     first->setScale(0.1f);
-    addChild(first, kSheetZOrder);
+    screenLayer()->addChild(first, kSheetZOrder);
     first->runAction(engine::Sequence::create(
         engine::EaseElasticOut::create(engine::ScaleTo::create(0.5f, 1.0f)), engine::DelayTime::create(0.8f),
         engine::FadeOut::create(0.1f), engine::RemoveSelf::create(), nullptr));
     second->setPosition(at);
     second->setVisible(false);
-    addChild(second, kSheetZOrder);
+    screenLayer()->addChild(second, kSheetZOrder);
     second->runAction(engine::Sequence::create(
         engine::DelayTime::create(0.01f), engine::Show::create(),
         engine::Spawn::create(engine::FadeOut::create(0.6f),
@@ -388,35 +375,41 @@ void QuestBattle::showCriticalMark(const engine::Vec2& position) {
         engine::RemoveSelf::create(), nullptr));
 }
 
-void QuestBattle::onDefeatMonster(QuestMonster* monster) {
+void QuestBattleAttack::forgetMonsterAttacks() {
+    _ringAttackedMonster = nullptr;
+    _monsterAttackPending.clear();
+}
+
+void QuestBattleAttack::onDefeatMonster(QuestMonster* monster) {
     if (!monster) return;
     const int items = questparty::itemsOf(monster);
     if (items > 0) {
         const ConfigMonster* config = monster->getConfig();
         PartsBase* box = nullptr;
         if (config)
-            box = createItemDrop(config->_boxImgType, monster->getBottomPos() + engine::Vec2(0, 20), items,
-                                 config->_dropObjType, config->_dropObjId,
-                                 static_cast<int>(config->_dropObjCount));
+            box = boardFx().createItemDrop(config->_boxImgType, monster->getBottomPos() + engine::Vec2(0, 20),
+                                           items, config->_dropObjType, config->_dropObjId,
+                                           static_cast<int>(config->_dropObjCount));
         // Without a box to fly in, the items still count.
         if (!box) {
-            saturate::addTo(_itemCount, items);
-            setNumItemBox(_itemCount);
+            boardFx().setItemCounter(saturate::add(boardFx().getItemCounter(), items));
+            boardFx().setNumItemBox(boardFx().getItemCounter());
         }
     }
     const int gold = questparty::goldOf(monster);
     saturate::addTo(_goldCounter, gold);
-    if (gold > 0) createLWFNode(monster->getPosition() + engine::Vec2(0, 60 * _boardScale), gold);
+    if (gold > 0)
+        boardFx().createLWFNode(monster->getPosition() + engine::Vec2(0, 60 * board().getBoardScale()), gold);
     const int points = monster->getRankingPoint();
-    if (points > 0 && _config) {
-        _config->addRankingPointBase(points);
-        setNumScoreString(_config->getRankingPointBase());
-        if (PartsBase* part = DispUtils::PartsLoadUI(this, kEventPoint, nullptr)) {
+    if (points > 0 && getConfig()) {
+        getConfig()->addRankingPointBase(points);
+        display().setNumScoreString(getConfig()->getRankingPointBase());
+        if (PartsBase* part = DispUtils::PartsLoadUI(screenLayer(), kEventPoint, nullptr)) {
             part->setPosition(monster->getPosition());
             part->setText("_txtPoint", std::to_string(points));
         }
     }
-    resetTargetMonsterList();
+    units().resetTargetMonsterList();
 }
 
 // ---- the ring attack ----
@@ -435,14 +428,14 @@ std::string slotOf(const char* format, int n) {
 }
 } // namespace
 
-void QuestBattle::attackRingAction(Done done) {
-    if (!_ringPeaceNode) {
+void QuestBattleAttack::attackRingAction(Done done) {
+    engine::Node* ring = boardFx().takeRingPeaceNode();
+    if (!ring) {
         if (done) done();
         return;
     }
-    const int z = _ringPeaceNode->getLocalZOrder();
-    _ringPeaceNode->removeFromParent();
-    _ringPeaceNode = nullptr;
+    const int z = ring->getLocalZOrder();
+    ring->removeFromParent();
     _ringSequenceRunning = true;
     _ringDamagePending = true;
     auto finish = [this, done] {
@@ -452,11 +445,11 @@ void QuestBattle::attackRingAction(Done done) {
     };
     const std::vector<QuestPlayer*> party = getPlayerList();
     PartsBase* part = nullptr;
-    if (_showSkillCutIn) {
+    if (isShowSkillCutIn()) {
         char sequence[16];
         std::snprintf(sequence, sizeof sequence, "start%lu", static_cast<unsigned long>(party.size()));
         // A cut-in that ends before its damage beat (a layout without it) still deals the damage.
-        part = DispUtils::PartsLoadUI(this, kRingCutIn, sequence, [this, finish](PartsBase*) {
+        part = DispUtils::PartsLoadUI(screenLayer(), kRingCutIn, sequence, [this, finish](PartsBase*) {
             dealRingDamage();
             finish();
         });
@@ -517,17 +510,17 @@ void QuestBattle::attackRingAction(Done done) {
     part->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, part);
 }
 
-void QuestBattle::dealRingDamage() {
+void QuestBattleAttack::dealRingDamage() {
     if (!_ringDamagePending) return;
     _ringDamagePending = false;
     const int base = calcRingAttackDamage();
-    const bool scoreAttack = _config && _config->isScoreAttack && !_config->isContinued;
+    const bool scoreAttack = getConfig() && getConfig()->isScoreAttack && !getConfig()->isContinued;
     // The list is a copy: one copy for both ends.
     const std::vector<QuestPlayer*> party = getPlayerList();
     const bool prepared = std::any_of(party.begin(), party.end(),
                                       [](const QuestPlayer* p) { return questparty::isPrepared(p); });
     std::vector<std::pair<int, int>> booked;
-    for (QuestMonster* monster : std::vector<QuestMonster*>(_monsterList)) {
+    for (QuestMonster* monster : std::vector<QuestMonster*>(units().getMonsterList())) {
         if (!questparty::isAlive(monster)) continue;
         int damage = monster->calcDamageCutToParam(base, kNoAttribute);
         int cutEffect = 0;
@@ -535,7 +528,7 @@ void QuestBattle::dealRingDamage() {
             cutEffect = kDamageLimitEffect;
         else
             damage = base;
-        showTotalDamageNumText(damage, monster->getMonsterPos() + engine::Vec2(0, kNumberRise), 0);
+        display().showTotalDamageNumText(damage, monster->getMonsterPos() + engine::Vec2(0, kNumberRise), 0);
         if (scoreAttack)
             booked.emplace_back(damage, ScoreAttackLogic::calcScore(damage, monster->getHPValue()));
         saturate::addTo(_monsterDamageSum, base);
@@ -549,27 +542,29 @@ void QuestBattle::dealRingDamage() {
             };
             const int tag = monster->getTag();
             showMonster(tag, false);
-            playQuestEffect(this, cutEffect, monster->getMonsterPos(),
-                            [showMonster, tag] { showMonster(tag, true); });
-            playSeWithEffectId(cutEffect);
+            enemySkills().playQuestEffect(screenLayer(), cutEffect, monster->getMonsterPos(),
+                                          [showMonster, tag] { showMonster(tag, true); });
+            skillguard().playSeWithEffectId(cutEffect);
         }
         // In score attack the princes finish the last enemy, so its defeat waits for them.
-        if (!_ringAttackedMonster && isDefeatAll() && scoreAttack && prepared) {
+        if (!_ringAttackedMonster && units().isDefeatAll() && scoreAttack && prepared) {
             _ringAttackedMonster = monster;
-            questparty::monsterKnockBack(this, monster, nullptr, kUnitActionTimeout);
+            questparty::monsterKnockBack(screenLayer(), monster, nullptr, kUnitActionTimeout);
             continue;
         }
         if (defeated) onDefeatMonster(monster);
         questparty::monsterKnockBack(
-            this, monster,
+            screenLayer(), monster,
             [this, monster, defeated] {
-                if (defeated) questparty::monsterDefeated(this, monster, nullptr, kUnitActionTimeout);
+                if (defeated)
+                    questparty::monsterDefeated(screenLayer(), monster, nullptr, kUnitActionTimeout);
             },
             kUnitActionTimeout);
     }
     playCue("12033");
     for (const auto& [damage, points] : booked) {
-        setNumScoreWithScoreAttackAnim(getScore(), points);
-        _config->addScoreAttackDamage(damage, points);
+        gauges().setNumScoreWithScoreAttackAnim(gauges().getScore(), points);
+        getConfig()->addScoreAttackDamage(damage, points);
     }
 }
+QuestBattleAttack::~QuestBattleAttack() = default;

@@ -10,28 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
 using SkillSlotKind = int;
 
-class QuestBattleStageStart;
-class QuestBattleBoardFx;
-class ConfigPeaceLib;
-class ConfigQuestBattle;
-class DebugParam;
 class PeaceBoardLayer;
-class PeaceView;
-class QuestBattleChain;
-class QuestPlayer;
 namespace engine {
-class FiniteTimeAction;
-class Node;
 class Random;
-class Sprite;
 } // namespace engine
 
-class QuestBattleBoard {
+class QuestBattleBoard : public virtual QuestBattleRooms {
 public:
     using Done = std::function<void()>;
     using Random = engine::Random;
@@ -162,16 +152,6 @@ protected:
                          float duration);
 
     // --- what the board asks of the battle ---
-    virtual QuestBattleStageStart& stageStart() = 0;
-    virtual const QuestBattleStageStart& stageStart() const = 0;
-    virtual QuestBattleBoardFx& boardFx() = 0;
-    virtual const QuestBattleBoardFx& boardFx() const = 0;
-    virtual QuestBattleChain& chain() = 0;
-    virtual const QuestBattleChain& chain() const = 0;
-    virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
-    virtual DebugParam* getDebugParam() const = 0;
-    virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
-    virtual void execDelay(float seconds, Done done) = 0;
     // The board frame the board layers hang on (the screen itself without one).
     virtual engine::Node* pieceBoardFrame() = 0;
     virtual engine::Node* crownContainer() const = 0;

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/battle/QuestDamage.h"
 #include "Classes/pelmora/battle/RenderEffectNode.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
@@ -183,8 +184,40 @@ void QuestBattleBoardFx::addRenderMask(const engine::Vec2& cell) {
     if (renderEffectNode()) renderEffectNode()->addMask(board().getPeaceCenter(cell) / markScale());
 }
 
+int QuestBattleBoardFx::getItemCountWithDrops() const {
+    int items = _itemCount;
+    for (const ItemDrop& drop : _itemDropList)
+        saturate::addTo(items, drop.count);
+    return items;
+}
+
 QuestBattleBoardFx::~QuestBattleBoardFx() = default;
 
 void QuestBattleBoardFx::setBoardEffectClipNode(engine::Node* node) {
     _boardEffectClipNode = node;
+}
+
+void QuestBattleBoardFx::setupRenderEffectNode() {
+    engine::Node* const backdrop = puzzleBack();
+    if (_renderEffectNode || !backdrop || !_boardEffectClipNode) return;
+    engine::Node* parent = backdrop->getParent();
+    if (!parent) return;
+    RenderEffectNode* node = RenderEffectNode::create(0, kBoardFrameImage, kBoardFrameScale);
+    if (!node) return;
+    node->setAnchorPoint(engine::Vec2(0.5f, 0.f));
+    // Fix the drawing order before two of the children leave.
+    int index = 0;
+    for (engine::Node* child : std::vector<engine::Node*>(parent->getChildren()))
+        child->setLocalZOrder(index++);
+    const int z = backdrop->getLocalZOrder();
+    engine::RefPtr<engine::Node> back(backdrop), clip(_boardEffectClipNode.get());
+    back->removeFromParentAndCleanup(false);
+    clip->removeFromParentAndCleanup(false);
+    const engine::Vec2 home = peaceLayerNode() ? peaceLayerNode()->getPosition() : engine::Vec2::ZERO;
+    node->setPosition(home);
+    node->setOrigPos(home);
+    parent->addChild(node, z);
+    if (!_effectRoot) _effectRoot = engine::Node::create();
+    node->setNode(back.get(), _effectRoot.get(), clip.get());
+    _renderEffectNode = node;
 }

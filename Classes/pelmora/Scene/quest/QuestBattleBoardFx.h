@@ -3,6 +3,7 @@
 // guard backdrops and the ready state; the ring, recovery and rainbow piece looks, the drops
 // that fly into their counters, the break particle pools and the battle's preloaded
 // resources. The battle derives from it.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,40 +11,31 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-class QuestBattleSkillGuard;
-class ConfigMonster;
-class ConfigPeaceLib;
-class ConfigQuestBattle;
-class DebugParam;
-class PartsBase;
 class RenderEffectNode;
-class PeaceView;
-class PelmoraCoreLayer;
-class QuestBattleBoard;
-class PuzzleMissionLogic;
-class QuestMonster;
-class QuestPlayer;
-class TurnTimer;
-enum class CardVoiceType : int;
 namespace engine {
-class FiniteTimeAction;
-class Label;
 class ParticleSystem;
-class Node;
-class Sprite;
 } // namespace engine
 
-class QuestBattleBoardFx {
+class QuestBattleBoardFx : public virtual QuestBattleRooms {
 public:
+    // The board's displacement node: it takes the place of the puzzle backdrop.
+    void setupRenderEffectNode();
+    // A cell the render effect leaves out (a skill mark over it).
+    void addRenderMask(const engine::Vec2& cell);
     using Done = std::function<void()>;
     // The board frame's picture and scale: the mask of the fast erase and the displacement node.
     static constexpr const char* kBoardFrameImage = "images/ui/quest_00018.png";
     static constexpr float kBoardFrameScale = 2.46f;
     int getItemCounter() const { return _itemCount; }
+    void setItemCounter(int count) { _itemCount = count; }
+    // The counter with the items of the drops still on their way.
+    int getItemCountWithDrops() const;
+    std::size_t getItemDropCount() const { return _itemDropList.size(); }
     std::vector<engine::ParticleSystem*>& editParticlePool(int kind) { return _particlePool[kind]; }
     // The clipped board-effect node (the piece container) that setupRenderEffectNode wraps with the
     // board backdrop.
@@ -70,6 +62,13 @@ public:
     bool checkRingReachBottom(PeaceView* piece);
     PeaceView* checkRingReachBottomWithRow();
     bool isRingReachedBottom() const { return _ringReachedBottom; }
+    // The ring piece leaves the board for its attack: its node, no longer the board's (null
+    // without a ring piece).
+    engine::Node* takeRingPeaceNode() {
+        engine::Node* ring = _ringPeaceNode;
+        _ringPeaceNode = nullptr;
+        return ring;
+    }
     void setRingReachedBottom(bool reached) { _ringReachedBottom = reached; }
     void moveRingPeaceToTopLeft(const engine::Vec2& cell);
     void appearRecoveryPeace(const engine::Vec2& cell);
@@ -107,20 +106,11 @@ protected:
     virtual ~QuestBattleBoardFx();
 
     // --- what the boardfx of the battle ---
-    virtual RenderEffectNode* renderEffectNode() const = 0;
     // The board frame, the piece layer and the board's dim (layout members; any may be missing).
     virtual engine::Node* peaceBoardNode() const = 0;
     virtual engine::Node* peaceLayerNode() const = 0;
-    virtual engine::Sprite* puzzleBoardDim() const = 0;
     virtual engine::Node* puzzleBack() const = 0;
-    virtual engine::Node* monsterParent() const = 0;
-    virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
     virtual void removeEffectAction(engine::Node* node) = 0;
-    virtual QuestBattleSkillGuard& skillguard() = 0;
-    virtual const QuestBattleSkillGuard& skillguard() const = 0;
-    virtual PelmoraCoreLayer* screenLayer() = 0;
-    virtual QuestBattleBoard& board() = 0;
-    virtual const QuestBattleBoard& board() const = 0;
 
     engine::RefPtr<engine::Sprite> _boardBgGuardEffectNode;
     engine::Node* _readyEffect1 = nullptr;
@@ -139,12 +129,12 @@ protected:
     bool _itemsPreloaded = false;
     void resetBoardToBasePositions();
     float markScale() const;
-    void addRenderMask(const engine::Vec2& cell);
     engine::Vec2 getItemBoxTarget() const;
     void landItemDrop(int count, engine::Node* box, Done whenAllLanded);
     engine::RefPtr<engine::Node> _boardBgEffectNode;
     engine::RefPtr<engine::Node> _effectRoot;
     engine::RefPtr<engine::Node> _boardEffectClipNode; // the piece container once it is clipped
+    RenderEffectNode* _renderEffectNode = nullptr;     // a child of the backdrop's parent; not owned
     engine::Node* _ringPeaceNode = nullptr;
     int _itemCount = 0;
     // The item box and hideout piece counters (layout members).

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
@@ -15,6 +16,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/battle/QuestBattleCalculator.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
@@ -74,7 +76,7 @@ std::string slotName(const char* format, int n) {
 float QuestBattleStageMission::calcMissionAttackPoint(QuestPlayer* prince, int upToTurn) {
     if (!prince || !getConfig()) return 0;
     // Without a target no attribute is advantageous.
-    QuestMonster* target = getTargetMonster();
+    QuestMonster* target = units().getTargetMonster();
     const bool advantage = target && board().isAdvantageAttr(prince->getPlayerAttr(), target->getAttr());
     const int rate = static_cast<int>(getPlayerHpRate() * 100.0f);
     const int colour = board().questAttrToPeaceColorType(prince->getPlayerAttr());

@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
@@ -14,6 +15,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleEffects.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
 #include "Classes/pelmora/battle/EffectObject.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
@@ -144,7 +146,7 @@ bool QuestBattleChain::touchBeganOnBoard(const engine::Vec2& point) {
     _selectKind = piece->kind;
     _selectedPeaceList.push_back(piece);
     if (marksWhenStarting(piece)) piece->setSelected(true);
-    if (piece->kind == PIECE_KIND_NORMAL) jumpTargetPlayer(piece->colorType);
+    if (piece->kind == PIECE_KIND_NORMAL) skills().jumpTargetPlayer(piece->colorType);
     piece->applyTouchAction();
     doSelHighlightEffect(piece);
     effects().showHitGuideEffect();
@@ -190,7 +192,7 @@ void QuestBattleChain::touchMovedOnBoard(const engine::Vec2& point) {
                 if (candidate->kind == PIECE_KIND_NORMAL && _selectKind == PIECE_KIND_RAINBOW) {
                     _selectKind = PIECE_KIND_NORMAL;
                     _selectColorType = candidate->colorType;
-                    jumpTargetPlayer(candidate->colorType);
+                    skills().jumpTargetPlayer(candidate->colorType);
                 }
                 if (isActiveEntrainment()) updateFeverSubSelect();
                 candidate->applyTouchAction();
@@ -215,7 +217,7 @@ void QuestBattleChain::touchMovedOnBoard(const engine::Vec2& point) {
             _chainStartPos = _touchPos;
             _selectedPeaceList.push_back(candidate);
             if (marksWhenStarting(candidate)) candidate->setSelected(true);
-            if (candidate->kind == PIECE_KIND_NORMAL) jumpTargetPlayer(candidate->colorType);
+            if (candidate->kind == PIECE_KIND_NORMAL) skills().jumpTargetPlayer(candidate->colorType);
             candidate->applyTouchAction();
             doSelHighlightEffect(candidate);
             effects().showHitGuideEffect();
@@ -286,7 +288,7 @@ void QuestBattleChain::appendSelectedPiece(PeaceView* piece) {
     _selectedPeaceList.push_back(piece);
     if (piece->kind == PIECE_KIND_NORMAL && _selectColorType == PEACE_COLOR_NONE) {
         _selectColorType = piece->colorType;
-        jumpTargetPlayer(piece->colorType);
+        skills().jumpTargetPlayer(piece->colorType);
     }
     if (extending && isActiveEntrainment()) updateFeverSubSelect();
 }
@@ -320,7 +322,7 @@ void QuestBattleChain::selectFeverPieces(const std::vector<PeaceView*>& pieces) 
             piece->setSelected(true);
             if (_selectColorType == PEACE_COLOR_NONE) {
                 _selectColorType = piece->colorType;
-                jumpTargetPlayer(piece->colorType);
+                skills().jumpTargetPlayer(piece->colorType);
             }
         } else if (piece->kind == PIECE_KIND_RAINBOW || piece->kind == PIECE_KIND_HIDEOUT) {
             piece->setSelected(true);
@@ -586,8 +588,8 @@ void QuestBattleChain::doResultJudge() {
         }
     }
     if (r >= 1) boardFx().showRainbowPeaceEffect(judged.eraseSet, r > 1);
-    applyPlayerPreparedAttackFlg(colours);
-    applyErasePeaceCountForAttack(_erasePeaceCount, true, nullptr, true);
+    attack().applyPlayerPreparedAttackFlg(colours);
+    attack().applyErasePeaceCountForAttack(_erasePeaceCount, true, nullptr, true);
     const PeaceView* last = _selectedPeaceList.empty() ? nullptr : _selectedPeaceList.back();
     skillAvailableStreak(last ? board().getPeacePosition(last) : engine::Vec2::ZERO);
     if (getPuzzleMissionLogic()) {
@@ -610,7 +612,7 @@ void QuestBattleChain::doCheckResultAction() {
                                             : 0.001f);
     const PeaceView* last = _selectedPeaceList.empty() ? nullptr : _selectedPeaceList.back();
     applyChainCounter(last ? board().getPeacePosition(last) : engine::Vec2::ZERO);
-    applyAttackUpByChainEffect();
+    attack().applyAttackUpByChainEffect();
     if (getConfig()) getConfig()->decEraseEntrainment();
     if (!_groupSelect && _flickState != 0 && getConfig()) {
         getConfig()->decEraseLineByFlick();
@@ -700,3 +702,9 @@ void QuestBattleChain::forgetPiece(engine::Node* node, PeaceView* piece) {
         list->erase(std::remove(list->begin(), list->end(), piece), list->end());
 }
 QuestBattleChain::~QuestBattleChain() = default;
+
+void QuestBattleChain::resetSkillEraseCounts() {
+    std::fill(std::begin(_erasePeaceCount), std::end(_erasePeaceCount), 0);
+    std::fill(std::begin(_rainbowErasePeaceCount), std::end(_rainbowErasePeaceCount), 0);
+    _soulCount = 0;
+}

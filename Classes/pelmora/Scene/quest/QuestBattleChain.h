@@ -8,32 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-class QuestBattleEffects;
-class QuestBattleSoul;
-class QuestBattleBoardFx;
-class QuestBattleDisplay;
-class QuestBattleGauges;
-class DebugParam;
-class ConfigQuestBattle;
-class PartsBase;
-class PeaceView;
-class PelmoraCoreLayer;
-class PuzzleMissionLogic;
-class QuestPlayer;
-class TurnTimer;
 struct EffectSheetRun;
 class PuzzleHighlightLine;
-class QuestBattleBoard;
-namespace engine {
-class Node;
-class Sprite;
-} // namespace engine
 
-class QuestBattleChain {
+class QuestBattleChain : public virtual QuestBattleRooms {
 public:
     using Done = std::function<void()>;
 
@@ -84,6 +67,12 @@ public:
     // the current piece stays when it is still in the chain.
     void setSelectedPeaceList(std::vector<PeaceView*> pieces);
     bool isGroupSelect() const { return _groupSelect; }
+    void setGroupSelect(bool on) { _groupSelect = on; }
+    // Both selection lists empty, nothing else touched (the fever's end).
+    void dropSelections() {
+        _selectedPeaceList.clear();
+        _subSelectedPeaceList.clear();
+    }
     void setHintMode(bool on) { _hintMode = on; }
     void doCheckResultAction();
     void applyChainCounter(const engine::Vec2& point);
@@ -130,41 +119,20 @@ public:
     // Drops the erase records of those turns; no record left starts the turns again.
     void dropPanelEraseRecords(const std::vector<int>& eraseTurns);
     void setRecoveryPeaceCounter(int count) { _recoveryPeaceCounter = count; }
+    // A skill's erase counts afresh: the counts by colour, the rainbow counts and the souls.
+    void resetSkillEraseCounts();
+    // One piece a skill's erase counts, by its colour, with its id.
+    void countSkillErasedPiece(int colorType, int id) {
+        ++_erasePeaceCount[colorType];
+        _erasedPeaceIdList[colorType].push_back(id);
+    }
 
 protected:
     virtual ~QuestBattleChain();
 
     // --- what the chain asks of the battle ---
-    virtual QuestBattleEffects& effects() = 0;
-    virtual const QuestBattleEffects& effects() const = 0;
-    virtual QuestBattleSoul& soul() = 0;
-    virtual const QuestBattleSoul& soul() const = 0;
-    virtual QuestBattleBoardFx& boardFx() = 0;
-    virtual const QuestBattleBoardFx& boardFx() const = 0;
-    virtual QuestBattleDisplay& display() = 0;
-    virtual const QuestBattleDisplay& display() const = 0;
-    virtual QuestBattleGauges& gauges() = 0;
-    virtual const QuestBattleGauges& gauges() const = 0;
-    virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
-    virtual bool isPuzzleMissionBattle() const = 0;
-    virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
-    virtual PelmoraCoreLayer* screenLayer() = 0;
-    virtual int getQuestMode() const = 0;
-    virtual int executeCommand(int command, void* argument) = 0;
-    virtual void jumpTargetPlayer(int colorType) = 0;
-    virtual int getPauseCount() const = 0;
-    virtual TurnTimer* getTurnTimer() const = 0;
-    virtual void applyPlayerPreparedAttackFlg(const std::vector<int>& colourTypes) = 0;
-    virtual void applyErasePeaceCountForAttack(const int* counts, bool chargeSkill, QuestPlayer* excluded,
-                                               bool recordForMission) = 0;
-    virtual DebugParam* getDebugParam() const = 0;
-    virtual void applyAttackUpByChainEffect() = 0;
-    virtual void playRandomPlayerVoice(int voiceType) = 0;
     // Automatic play is on (its mode is not off).
     virtual bool isAutoPlaying() const = 0;
-    virtual PuzzleMissionLogic* getPuzzleMissionLogic() const = 0;
-    virtual QuestBattleBoard& board() = 0;
-    virtual const QuestBattleBoard& board() const = 0;
 
     // Pieces the last judgement handled (0: the chain was rejected).
     int _judgedPeaceCount = 0;

@@ -2,6 +2,7 @@
 // each erase turn, the streak of a flick line and the streaks to freshly full skill gauges.
 #include <algorithm>
 
+#include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"

@@ -6,9 +6,13 @@
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDebugParam.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDebugPrimitive.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFever.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
@@ -21,11 +25,12 @@
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/2d/Label.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
 
-const std::vector<DebugParamInfo>& QuestBattle::defaultDebugParams() {
+const std::vector<DebugParamInfo>& QuestBattleDebugParam::defaultDebugParams() {
     // clang-format off
     static const std::vector<DebugParamInfo> kEntries = {
         {"dbgPrim", "0000.0128", {}},
@@ -116,7 +121,7 @@ const std::vector<DebugParamInfo>& QuestBattle::defaultDebugParams() {
     return kEntries;
 }
 
-void QuestBattle::setupDebugParam() {
+void QuestBattleDebugParam::setupDebugParam() {
     _debugParam = DebugParam::getInstance();
     // The entries whose change acts on the running battle at once (DebugParam::setValue).
     static const char* const kLive[] = {"dbgPrim",
@@ -153,7 +158,8 @@ void QuestBattle::setupDebugParam() {
             if (entry.name == name)
                 entry.onChange = [this](const std::string& key) { onDebugParamChanged(key); };
     }
-    _debugParam->setup(this, entries, 0, -1);
+    // The owner is the screen, which clears the actions as it leaves.
+    _debugParam->setup(screenLayer(), entries, 0, -1);
 }
 
 // --- tuning-table actions ---
@@ -171,27 +177,27 @@ int entryOfSlot(int slot) {
 }
 } // namespace
 
-bool QuestBattle::onScreenDebugParamChanged(const std::string& name, const DebugParam& table) {
+bool QuestBattleDebugParam::onScreenDebugParamChanged(const std::string& name, const DebugParam& table) {
     if (name == "dbgPrim") {
-        if (engine::Node* mark = _headerBar ? _headerBar->getChildByTag(999) : nullptr) {
+        if (engine::Node* mark = headerBar() ? headerBar()->getChildByTag(999) : nullptr) {
             mark->setVisible(true);
             mark->setOpacity(static_cast<std::uint8_t>(std::clamp(table.getLower(name), 0, 255)));
         }
         DebugPrimitive::getInstance()->clearAll();
     } else if (name == "IntervalMax" || name == "MissionIntervalMax") {
-        if (_turnTimer) _turnTimer->setTurnTime(getIntervalMax());
+        if (getTurnTimer()) getTurnTimer()->setTurnTime(getIntervalMax());
     } else if (name == "IconFadeInD" || name == "IconStayD" || name == "IconFadeOutD" ||
                name == "IconHideD") {
         engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
             QuestSkillStatusIcon::kEventAnimChange);
     } else if (name == "FeverLayerBlend") {
-        applyFeverFrameBlend();
+        fever().applyFeverFrameBlend();
     } else if (name == "NumScoreScl") {
-        if (_numScore) _numScore->setScale(table.getAsFloat(name));
+        if (numScore()) numScore()->setScale(table.getAsFloat(name));
     } else if (name == "DispDist") {
-        if (_renderEffectNode) _renderEffectNode->setDisplace(table.getAsFloat(name));
+        if (renderEffectNode()) renderEffectNode()->setDisplace(table.getAsFloat(name));
     } else if (name == "MonsterScale") {
-        for (QuestMonster* monster : _monsterList)
+        for (QuestMonster* monster : getMonsterList())
             if (monster) monster->setScale(table.getAsFloat(name));
     } else if (name == "CountDownMove") {
         if (table.getUpper(name) != 0)
@@ -199,23 +205,23 @@ bool QuestBattle::onScreenDebugParamChanged(const std::string& name, const Debug
         else
             pauseInternal();
     } else if (name == "ChangeAllColor 0-4") {
-        ConfigPeaceLib* lib = getNormalPeaceLib(std::clamp(table.getUpper(name), 0, 4));
-        for (PeaceView* piece : std::vector<PeaceView*>(_peaceViewList))
-            if (piece && piece->kind == PIECE_KIND_NORMAL) changePeace(piece, lib, false);
+        ConfigPeaceLib* lib = board().getNormalPeaceLib(std::clamp(table.getUpper(name), 0, 4));
+        for (PeaceView* piece : std::vector<PeaceView*>(board().getPeaceViewList()))
+            if (piece && piece->kind == PIECE_KIND_NORMAL) board().changePeace(piece, lib, false);
     } else if (name == "BackgroundId") {
         char background[32];
         std::snprintf(background, sizeof background, "bgq_%05d_%02d", table.getUpper(name),
                       table.getLower(name));
-        setupBackground(background);
+        scenery().setupBackground(background);
     } else if (name == "Monster1" || name == "Monster2" || name == "Monster3" || name == "MonsterBaseX.-X") {
-        entryMonster(0.0f);
+        units().entryMonster(0.0f);
     } else {
         return false;
     }
     return true;
 }
 
-engine::Vec2 QuestBattle::getTunedPlayerPlace(int slot) const {
+engine::Vec2 QuestBattleDebugParam::getTunedPlayerPlace(int slot) const {
     const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
     const int e = entryOfSlot(slot);
     if (e < 0) return engine::Vec2::ZERO;
@@ -226,12 +232,13 @@ engine::Vec2 QuestBattle::getTunedPlayerPlace(int slot) const {
                         static_cast<float>(table->getLower(key)));
 }
 
-void QuestBattle::onDebugParamChanged(const std::string& name) {
+void QuestBattleDebugParam::onDebugParamChanged(const std::string& name) {
     DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
     const std::vector<QuestPlayer*> party = getPlayerList();
     auto placeOfSlot = [this](int slot) {
         const engine::Vec2 place = getTunedPlayerPlace(slot);
-        return getGameObjectPosition(1, place.x * _boardScale, place.y * _boardScale);
+        return units().getGameObjectPosition(1, place.x * board().getBoardScale(),
+                                             place.y * board().getBoardScale());
     };
     auto moveTo = [](QuestPlayer* member, const engine::Vec2& at) {
         member->stopAllActions();
@@ -259,23 +266,25 @@ void QuestBattle::onDebugParamChanged(const std::string& name) {
     if (name == "PlayerNum") {
         const int n = std::min(table->getUpper(name), kMaxShownMembers);
         const std::vector<ConfigPlayer*> players =
-            _config ? _config->getPlayerList() : std::vector<ConfigPlayer*>();
+            getConfig() ? getConfig()->getPlayerList() : std::vector<ConfigPlayer*>();
         // n copies of the first player, laid out as a battle's own party row.
         std::vector<ConfigPlayer*> shown;
         if (!players.empty() && n > 0) shown.assign(static_cast<std::size_t>(n), players.front());
-        setupPlayerView(shown);
-        entryPlayer("");
+        units().setupPlayerView(shown);
+        units().entryPlayer("");
         return;
     }
     if (name == "MonsterNum") {
         const int n = std::min(table->getUpper(name), kMaxShownMonsters);
-        destroyMonsterView();
+        units().destroyMonsterView();
         const std::vector<ConfigMonster*> list =
-            _config ? _config->getMonsterList(_stageCounter) : std::vector<ConfigMonster*>();
+            getConfig() ? getConfig()->getMonsterList(getStageCounter()) : std::vector<ConfigMonster*>();
         // n copies of the stage's first enemy.
         std::vector<ConfigMonster*> shown;
         if (!list.empty() && n > 0) shown.assign(static_cast<std::size_t>(n), list.front());
-        setupMonsterView(shown);
-        entryMonster(1.0f);
+        units().setupMonsterView(shown);
+        units().entryMonster(1.0f);
     }
 }
+
+QuestBattleDebugParam::~QuestBattleDebugParam() = default;

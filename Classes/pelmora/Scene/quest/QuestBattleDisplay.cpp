@@ -17,6 +17,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
 #include "Classes/pelmora/battle/AnimNumber.h"
 #include "Classes/pelmora/battle/HitImageNumber.h"
@@ -230,7 +231,7 @@ void QuestBattleDisplay::addScoreRecoveryPoint(int value, const engine::Vec2&) {
         y = static_cast<float>(table->getLower("Player6") + 100);
     }
     const engine::Vec2 start =
-        getGameObjectPosition(1, x * board().getBoardScale(), y * board().getBoardScale());
+        units().getGameObjectPosition(1, x * board().getBoardScale(), y * board().getBoardScale());
     part->setPosition(parent->convertToNodeSpace(start));
     part->setScale(3);
     const engine::Vec2 target =
@@ -359,7 +360,7 @@ void QuestBattleDisplay::doPausePlayer(engine::Node* node) {
 engine::Vec2 QuestBattleDisplay::getMonsterMiddlePoint() const {
     engine::Vec2 sum;
     int n = 0;
-    for (const QuestMonster* monster : getMonsterList()) {
+    for (const QuestMonster* monster : units().getMonsterList()) {
         if (!monster || monster->getHPValue() <= 0) continue;
         sum += monster->getMonsterPos();
         ++n;
@@ -380,7 +381,7 @@ void QuestBattleDisplay::updateTargetMonsterEnabled() {
     // The stage in play by its index from 0, as the configuration keeps its stages.
     if (getConfig() && getConfig()->isTargetMarkEnabled(getStageCounter())) return;
     QuestMonster* target = _targetMonsterList.front();
-    for (QuestMonster* monster : getMonsterList()) {
+    for (QuestMonster* monster : units().getMonsterList()) {
         if (!monster) continue;
         monster->setHpBarColor(monster == target ? engine::Color3B(255, 255, 255)
                                                  : engine::Color3B(128, 128, 128));
@@ -388,11 +389,11 @@ void QuestBattleDisplay::updateTargetMonsterEnabled() {
 }
 
 bool QuestBattleDisplay::checkMonsterOnTouchBegan() {
-    if (getMonsterList().empty()) return false;
+    if (units().getMonsterList().empty()) return false;
     QuestMonster* hit = nullptr;
     QuestMonster* fallback = nullptr;
     float best = std::numeric_limits<float>::max();
-    for (QuestMonster* monster : getMonsterList()) {
+    for (QuestMonster* monster : units().getMonsterList()) {
         if (!monster || monster->getHPValue() <= 0) continue;
         engine::Node* body = monster->getBody();
         if (!body) continue;
@@ -417,7 +418,7 @@ bool QuestBattleDisplay::checkMonsterOnTouchBegan() {
     if (hit->isDispTargetMark()) {
         hit->hideTargetMark();
     } else {
-        for (QuestMonster* monster : getMonsterList())
+        for (QuestMonster* monster : units().getMonsterList())
             if (monster) monster->hideTargetMark();
         hit->showTargetMark();
     }

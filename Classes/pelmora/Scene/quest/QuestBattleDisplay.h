@@ -7,40 +7,19 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-class QuestBattleSoul;
-class QuestBattleStageMission;
-class QuestBattleBoardFx;
-class QuestBattlePopups;
-class QuestBattleStageBoss;
-class ConfigMonster;
-class ConfigPeaceLib;
-class ConfigQuestBattle;
-class DebugParam;
-class PartsBase;
-class PeaceView;
-class PelmoraCoreLayer;
-class QuestBattleBoard;
-class PuzzleMissionLogic;
-class QuestBattleChain;
-class QuestMonster;
-class QuestPlayer;
-class TurnTimer;
-enum class CardVoiceType : int;
 namespace engine {
-class FiniteTimeAction;
-class Label;
 class LayerColor;
 class Scale9Sprite;
-class Node;
-class Sprite;
 } // namespace engine
 
-class QuestBattleDisplay {
+class QuestBattleDisplay : public virtual QuestBattleRooms {
 public:
     using Done = std::function<void()>;
 
@@ -70,6 +49,9 @@ public:
     void doVictoryPlayer(engine::Node* node);
     void doPausePlayer(engine::Node* node);
     engine::Vec2 getMonsterMiddlePoint() const;
+    // The enemies the party aims at, marked ones first (the units set them).
+    const std::vector<QuestMonster*>& getTargetMonsterList() const { return _targetMonsterList; }
+    void setTargetMonsterList(std::vector<QuestMonster*> targets) { _targetMonsterList = std::move(targets); }
     bool applyDamageForTargetMonsterList(int damage);
     void updateTargetMonsterEnabled();
     bool checkMonsterOnTouchBegan();
@@ -81,32 +63,13 @@ public:
         return byTurn ? _recoveryPointByTurnParts : _recoveryPointParts;
     }
     int& recoveryPointValue(bool byTurn) { return byTurn ? _recoveryPointByTurn : _recoveryPoint; }
+    // The recovery the turn's chains have gathered so far (the chain slot's number).
+    int getRecoveryPointByChain() const { return _recoveryPoint; }
 
 protected:
     virtual ~QuestBattleDisplay();
 
     // --- what the display asks of the battle ---
-    virtual QuestBattleSoul& soul() = 0;
-    virtual const QuestBattleSoul& soul() const = 0;
-    virtual QuestBattleStageMission& mission() = 0;
-    virtual const QuestBattleStageMission& mission() const = 0;
-    virtual QuestBattleBoardFx& boardFx() = 0;
-    virtual const QuestBattleBoardFx& boardFx() const = 0;
-    virtual QuestBattlePopups& popups() = 0;
-    virtual const QuestBattlePopups& popups() const = 0;
-    virtual QuestBattleStageBoss& stageboss() = 0;
-    virtual const QuestBattleStageBoss& stageboss() const = 0;
-    virtual engine::Label* numScore() const = 0;
-    virtual QuestBattleChain& chain() = 0;
-    virtual const QuestBattleChain& chain() const = 0;
-    virtual bool isPuzzleMissionBattle() const = 0;
-    virtual engine::Vec2 getGameObjectPosition(int anchor, float x, float y) const = 0;
-    virtual const std::vector<QuestMonster*>& getMonsterList() const = 0;
-    virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
-    virtual int getStageCounter() const = 0;
-    virtual PelmoraCoreLayer* screenLayer() = 0;
-    virtual QuestBattleBoard& board() = 0;
-    virtual const QuestBattleBoard& board() const = 0;
 
     PartsBase* _recoveryPointParts = nullptr;
     int _recoveryPoint = 0;

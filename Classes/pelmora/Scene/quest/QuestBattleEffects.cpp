@@ -140,6 +140,12 @@ bool QuestBattleEffects::showEffect(int kind, const engine::Vec2& position, floa
     return true;
 }
 
+void QuestBattleEffects::removeGoEffect() {
+    if (!_goEffect) return;
+    _goEffect->removeFromParent();
+    _goEffect = nullptr;
+}
+
 void QuestBattleEffects::showGoEffect() {
     if (_goEffect) _goEffect->removeFromParent();
     if (_goEffectSub) _goEffectSub->removeFromParent();

@@ -9,34 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-class QuestBattleBoardFx;
-class QuestBattleSoul;
-class ConfigMonster;
-class ConfigPeaceLib;
-class ConfigQuestBattle;
-class DebugParam;
-class PartsBase;
-class PeaceView;
-class PelmoraCoreLayer;
-class QuestBattleChain;
-class QuestBattleBoard;
-class PuzzleMissionLogic;
-class QuestMonster;
-class QuestPlayer;
-class TurnTimer;
 struct EffectSheetRun;
-enum class CardVoiceType : int;
-namespace engine {
-class FiniteTimeAction;
-class Label;
-class Node;
-class Sprite;
-} // namespace engine
 
-class QuestBattleEffects {
+class QuestBattleEffects : public virtual QuestBattleRooms {
 public:
     using Done = std::function<void()>;
 
@@ -44,6 +23,8 @@ public:
     void showDisappearEffect(const engine::Vec2& position, const char* sound, float delay);
     bool showEffect(int kind, const engine::Vec2& position, float delay, float scale, int repeat);
     void showGoEffect();
+    // The start sign goes (its second part stays).
+    void removeGoEffect();
     void showHitGuideEffect();
     void showHitResultEffect(int chain, const engine::Vec2& position);
     void showNumTextInfo(int value, const engine::Vec2& position, const char* digitSet, float a, float b,
@@ -56,20 +37,8 @@ protected:
     virtual ~QuestBattleEffects();
 
     // --- what the effects of the battle ---
-    virtual QuestBattleSoul& soul() = 0;
-    virtual const QuestBattleSoul& soul() const = 0;
-    virtual DebugParam* getDebugParam() const = 0;
-    virtual bool isPuzzleMissionBattle() const = 0;
-    virtual QuestBattleBoardFx& boardFx() = 0;
-    virtual const QuestBattleBoardFx& boardFx() const = 0;
     // The screen is on its way out: a burst's end sends no soul.
     virtual bool isLeavingScene() const = 0;
-    virtual engine::Label* numScore() const = 0;
-    virtual PelmoraCoreLayer* screenLayer() = 0;
-    virtual QuestBattleChain& chain() = 0;
-    virtual const QuestBattleChain& chain() const = 0;
-    virtual QuestBattleBoard& board() = 0;
-    virtual const QuestBattleBoard& board() const = 0;
 
     // The last guide number shown, and the digits of the ones taken down (HitImageNumber::SpritePool).
     engine::RefPtr<engine::Node> _hitGuideNumber;

@@ -9,6 +9,8 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleEnemyPoison.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkillBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
 #include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
 #include "Classes/pelmora/battle/PeaceView.h"
@@ -75,7 +77,7 @@ void QuestBattleEnemyPoison::playEffectOnPiece(const ConfigMonster::SkillEffect&
                                                ConfigPeaceSkillStatus::SkillStatus status, int index,
                                                Done onDone) {
     boardFx().flashWhiteLayer();
-    applySkillStatusPeace(0, cells, effect._skillEffectId, status, std::move(onDone));
+    skillBoard().applySkillStatusPeace(0, cells, effect._skillEffectId, status, std::move(onDone));
     if (getConfig()) {
         std::vector<int> ids;
         for (const engine::Vec2& cell : cells)
@@ -141,7 +143,7 @@ void QuestBattleEnemyPoison::execPoisonForPiece(const ConfigMonster::SkillEffect
                 return;
             }
             // Noted first: onDone may run the step that shows this type's tutorial.
-            noteMonsterSkillTutorialType(effect._skillType);
+            enemySkills().noteMonsterSkillTutorialType(effect._skillType);
             playEffectOnPiece(effect, cells, slotKind, ConfigPeaceSkillStatus::Poison, index, onDone);
         };
         if (!anim) {

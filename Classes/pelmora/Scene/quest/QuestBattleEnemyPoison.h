@@ -13,31 +13,11 @@ using SkillSlotKind = int;
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-class QuestBattleSkillGuard;
-class QuestBattleBoardFx;
-class ConfigPeaceLib;
-class ConfigQuestBattle;
-class DebugParam;
-class PartsBase;
-class PeaceView;
-class PelmoraCoreLayer;
-class QuestBattleBoard;
-class PuzzleMissionLogic;
-class QuestMonster;
-class QuestPlayer;
-class TurnTimer;
-enum class CardVoiceType : int;
-namespace engine {
-class FiniteTimeAction;
-class Label;
-class Node;
-class Sprite;
-} // namespace engine
-
-class QuestBattleEnemyPoison {
+class QuestBattleEnemyPoison : public virtual QuestBattleRooms {
 public:
     using Done = std::function<void()>;
 
@@ -56,18 +36,4 @@ protected:
     virtual ~QuestBattleEnemyPoison();
 
     // --- what the enemypoison of the battle ---
-    virtual PelmoraCoreLayer* screenLayer() = 0;
-    // An enemy skill whose section tutorial the turn shows once it has taken effect.
-    virtual void noteMonsterSkillTutorialType(int skillType) = 0;
-    virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
-    virtual QuestBattleBoardFx& boardFx() = 0;
-    virtual const QuestBattleBoardFx& boardFx() const = 0;
-    virtual void applySkillStatusPeace(float delay, const Cells& cells, int effectId, int status,
-                                       Done done) = 0;
-    virtual QuestBattleSkillGuard& skillguard() = 0;
-    virtual const QuestBattleSkillGuard& skillguard() const = 0;
-    virtual DebugParam* getDebugParam() const = 0;
-    virtual void execDelay(float seconds, Done done) = 0;
-    virtual QuestBattleBoard& board() = 0;
-    virtual const QuestBattleBoard& board() const = 0;
 };

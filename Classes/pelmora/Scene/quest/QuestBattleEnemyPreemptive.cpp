@@ -4,12 +4,30 @@
 #include <algorithm>
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEnemyPoison.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkillBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/battle/cutin/QuestSkillMonsterCutIn.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/logic/CardVoiceLogic.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 namespace {
 // Slot kind of a start skill's effects.
@@ -18,16 +36,16 @@ constexpr SkillSlotKind kStartSlot = 0;
 constexpr int kSkillVoiceType = 12;
 } // namespace
 
-void QuestBattle::beginEnemiesPreemptiveAttack() {
+void QuestBattleEnemySkill::beginEnemiesPreemptiveAttack() {
     clearQueue();
     _preemptiveMonsterList.clear();
-    for (QuestMonster* monster : _monsterList)
+    for (QuestMonster* monster : getMonsterList())
         if (monster && monster->getHPValue() > 0) _preemptiveMonsterList.push_back(monster);
     std::reverse(_preemptiveMonsterList.begin(), _preemptiveMonsterList.end());
     beginEnemyPreemptiveAttack();
 }
 
-void QuestBattle::beginEnemyPreemptiveAttack() {
+void QuestBattleEnemySkill::beginEnemyPreemptiveAttack() {
     if (_preemptiveLoopRunning) {
         _preemptiveNextAsked = true;
         return;
@@ -40,7 +58,7 @@ void QuestBattle::beginEnemyPreemptiveAttack() {
     _preemptiveLoopRunning = false;
 }
 
-void QuestBattle::beginOneEnemyPreemptiveAttack() {
+void QuestBattleEnemySkill::beginOneEnemyPreemptiveAttack() {
     if (_preemptiveMonsterList.empty()) {
         postViewEvent("EnemiesPreemptiveAttack");
         return;
@@ -65,7 +83,7 @@ void QuestBattle::beginOneEnemyPreemptiveAttack() {
     });
 }
 
-void QuestBattle::beginEnemySkillEffect() {
+void QuestBattleEnemySkill::beginEnemySkillEffect() {
     if (_pendingEnemySkillEffects.empty() || _preemptiveMonsterList.empty()) {
         _pendingEnemySkillEffects.clear();
         postViewEvent("EnemySkillEffectAll");
@@ -77,21 +95,21 @@ void QuestBattle::beginEnemySkillEffect() {
                               [this] { postViewEvent("EnemySkillEffectOne"); });
 }
 
-void QuestBattle::beginEnemySkillEffectTutorial() {
+void QuestBattleEnemySkill::beginEnemySkillEffectTutorial() {
     if (_monsterSkillTutorialTypes.empty()) {
         postViewEvent("EnemySkillEffectTutorialAll");
         return;
     }
-    _afterSectionTutorialCallback = [this] { postViewEvent("EnemySkillEffectTutorialOne"); };
+    tutorials().setAfterSectionTutorialCallback([this] { postViewEvent("EnemySkillEffectTutorialOne"); });
     const int type = _monsterSkillTutorialTypes.front();
     _monsterSkillTutorialTypes.erase(_monsterSkillTutorialTypes.begin());
     if (!showMonsterSkillSectionTutorial(type)) {
-        std::function<void()> next = _afterSectionTutorialCallback;
+        std::function<void()> next = tutorials().getAfterSectionTutorialCallback();
         next();
     }
 }
 
-void QuestBattle::endEnemyPreemptiveAttack() {
+void QuestBattleEnemySkill::endEnemyPreemptiveAttack() {
     if (!_preemptiveMonsterList.empty()) {
         QuestMonster* monster = _preemptiveMonsterList.back();
         _preemptiveMonsterList.pop_back();
@@ -101,12 +119,12 @@ void QuestBattle::endEnemyPreemptiveAttack() {
     beginEnemyPreemptiveAttack();
 }
 
-void QuestBattle::playEnemySkillCutIn(QuestMonster* monster, const MonsterPriority& priority,
-                                      const std::string& skillName, Done done) {
-    bool twelfth = _config && _config->isTwelfthLastBossBattle(false);
+void QuestBattleEnemySkill::playEnemySkillCutIn(QuestMonster* monster, const MonsterPriority& priority,
+                                                const std::string& skillName, Done done) {
+    bool twelfth = getConfig() && getConfig()->isTwelfthLastBossBattle(false);
     if (twelfth && (priority.skillId <= 0 || priority.cutinImage.empty() || priority.voiceId <= 0))
         twelfth = false;
-    if (twelfth && !_config->isTwelfthLastBossBattle(true)) {
+    if (twelfth && !getConfig()->isTwelfthLastBossBattle(true)) {
         if (done) done();
         return;
     }
@@ -124,14 +142,14 @@ void QuestBattle::playEnemySkillCutIn(QuestMonster* monster, const MonsterPriori
         cutIn->setVoiceId(priority.voiceId);
         cutIn->setSkillInfo(skillName);
         cutIn->setSkillEffect(priority.skillEffectFile);
-    } else if (isPartTwoLastBossFirstForm()) {
+    } else if (stageboss().isPartTwoLastBossFirstForm()) {
         cutIn->setSkillInfo(skillName);
     } else if (twelfth) {
         cutIn->setLastBoss(true);
         cutIn->setCutInImageId(priority.cutinImage);
         cutIn->setVoiceId(priority.voiceId);
         cutIn->setSkillInfo(skillName);
-    } else if (_showSkillCutIn && cardId > 0 && MCardDao::isById(cardId)) {
+    } else if (isShowSkillCutIn() && cardId > 0 && MCardDao::isById(cardId)) {
         cutIn->setSDChara(true);
         cutIn->setCutInImageId(!priority.cutinImage.empty()
                                    ? priority.cutinImage
@@ -146,5 +164,5 @@ void QuestBattle::playEnemySkillCutIn(QuestMonster* monster, const MonsterPriori
     } else {
         cutIn->setSkillInfo(skillName);
     }
-    addCutIn(cutIn, CUTIN_LEADER_SKILL);
+    cutIns().addCutIn(cutIn, QuestBattleIds::CUTIN_LEADER_SKILL);
 }

@@ -9,8 +9,25 @@
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEnemyPoison.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkillBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
 #include "Classes/pelmora/battle/QuestBattleCalculator.h"
@@ -25,6 +42,7 @@
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Sprite.h"
@@ -97,7 +115,8 @@ void showChainCutCircle(PartsBase* circle, int chain, const std::vector<std::int
 
 } // namespace
 
-void QuestBattle::playQuestEffect(engine::Node* parent, int effectId, const engine::Vec2& point, Done done) {
+void QuestBattleEnemySkill::playQuestEffect(engine::Node* parent, int effectId, const engine::Vec2& point,
+                                            Done done) {
     if (effectId <= 0 || !parent) {
         if (done) done();
         return;
@@ -108,35 +127,37 @@ void QuestBattle::playQuestEffect(engine::Node* parent, int effectId, const engi
     if (part) part->setPosition(point);
 }
 
-void QuestBattle::playAtSkillPiece(QuestPlayer* player, int effectId) {
+void QuestBattleEnemySkill::playAtSkillPiece(QuestPlayer* player, int effectId) {
     QuestSkillPeace* piece = player ? player->getSkillMeterNode() : nullptr;
     if (!piece) return;
-    playQuestEffect(this, effectId, piece->convertToWorldSpace(engine::Vec2::ZERO), nullptr);
+    playQuestEffect(screenLayer(), effectId, piece->convertToWorldSpace(engine::Vec2::ZERO), nullptr);
 }
 
 // ---- which skill ----
 
-void QuestBattle::getEnemyActionSkillEffect(QuestMonster* monster, bool preemptive, int skillGiven,
-                                            SkillSlotKind slotKind, MonsterPriority& priority,
-                                            MonsterSkill& skill, std::vector<MonsterSkillEffect>& effects) {
+void QuestBattleEnemySkill::getEnemyActionSkillEffect(QuestMonster* monster, bool preemptive, int skillGiven,
+                                                      SkillSlotKind slotKind, MonsterPriority& priority,
+                                                      MonsterSkill& skill,
+                                                      std::vector<MonsterSkillEffect>& effects) {
     if (!monster || !monster->getConfig()) return;
     ConfigMonster* config = monster->getConfig();
     if (preemptive) {
         if (config->hasSpecialLogicStartSkill()) {
             skill = config->getSpecialLogicStartSkill();
-            if (_config) priority = _config->findMonsterActionPriorityStartSkillByQuestMonster(monster);
+            if (getConfig())
+                priority = getConfig()->findMonsterActionPriorityStartSkillByQuestMonster(monster);
         } else {
             skill = config->getStartSkill();
         }
     } else {
-        if (skillGiven == 0 && _config) {
-            priority = _config->findMonsterActionPriorityByQuestMonster(monster, _monsterList);
+        if (skillGiven == 0 && getConfig()) {
+            priority = getConfig()->findMonsterActionPriorityByQuestMonster(monster, getMonsterList());
             skill = ConfigMonster::makeMonsterSkillInfoById(priority.skillId);
             if (priority.skillId != 0) monster->addSpotActionOnce(priority.monsterActionSpotId);
         }
         if (skill._skillEffectList.empty()) {
             if (config->hasSpecialLogicSkill()) {
-                const int index = lotsMonsterSpecialLogicSkill(monster);
+                const int index = display().lotsMonsterSpecialLogicSkill(monster);
                 if (index >= 0) skill = config->getSpecialLogicSkillAt(index);
             } else {
                 skill = config->getBattleSkill();
@@ -154,8 +175,8 @@ void QuestBattle::getEnemyActionSkillEffect(QuestMonster* monster, bool preempti
 
 // ---- the queue ----
 
-bool QuestBattle::pushQueueMonsterSkillEffect(QuestMonster* monster, float delay, bool start,
-                                              int actionIndex) {
+bool QuestBattleEnemySkill::pushQueueMonsterSkillEffect(QuestMonster* monster, float delay, bool start,
+                                                        int actionIndex) {
     if (!monster || monster->getHPValue() < 1) return false;
     const SkillSlotKind slot = start ? 0 : kEnemySlot;
     MonsterPriority priority;
@@ -200,8 +221,8 @@ bool QuestBattle::pushQueueMonsterSkillEffect(QuestMonster* monster, float delay
     return true;
 }
 
-void QuestBattle::pushQueueMonsterStartSkill() {
-    for (QuestMonster* monster : _monsterList) {
+void QuestBattleEnemySkill::pushQueueMonsterStartSkill() {
+    for (QuestMonster* monster : getMonsterList()) {
         if (!monster || monster->getHPValue() <= 0) continue;
         pushQueue([monster](Done done) {
             monster->hideControlItem();
@@ -218,8 +239,9 @@ void QuestBattle::pushQueueMonsterStartSkill() {
     }
 }
 
-std::vector<QuestMonster*> QuestBattle::getAllMonsterListWithSkillParam(QuestMonster* monster, int targetType,
-                                                                        int param) const {
+std::vector<QuestMonster*> QuestBattleEnemySkill::getAllMonsterListWithSkillParam(QuestMonster* monster,
+                                                                                  int targetType,
+                                                                                  int param) const {
     std::vector<QuestMonster*> list;
     switch (targetType) {
     case kTargetSelf:
@@ -227,7 +249,7 @@ std::vector<QuestMonster*> QuestBattle::getAllMonsterListWithSkillParam(QuestMon
         break;
     case kTargetEnemyAttr:
     case kTargetEnemyAll:
-        for (QuestMonster* m : _monsterList)
+        for (QuestMonster* m : getMonsterList())
             if (m && m->getHPValue() > 0 && (targetType == kTargetEnemyAll || m->getAttr() == param))
                 list.push_back(m);
         break;
@@ -237,10 +259,10 @@ std::vector<QuestMonster*> QuestBattle::getAllMonsterListWithSkillParam(QuestMon
     return list;
 }
 
-std::vector<QuestMonster*> QuestBattle::getMonsterListWithSkillParam(QuestMonster* monster, int targetType,
-                                                                     int param) const {
+std::vector<QuestMonster*>
+QuestBattleEnemySkill::getMonsterListWithSkillParam(QuestMonster* monster, int targetType, int param) const {
     std::vector<QuestMonster*> list = getAllMonsterListWithSkillParam(monster, targetType, param);
-    if (list.empty() || !_config || _config->isTargetMarkEnabled(_stageCounter)) return list;
+    if (list.empty() || !getConfig() || getConfig()->isTargetMarkEnabled(getStageCounter())) return list;
     if (list.front() == monster) return {monster};
     return {};
 }
@@ -249,27 +271,27 @@ std::vector<QuestMonster*> QuestBattle::getMonsterListWithSkillParam(QuestMonste
 // lives in _monsterSkillTutorialNext, so the close is pointed at it once a tutorial shows (the
 // close always comes later). Without this the turn would stall, or resume a continuation
 // another tutorial left behind.
-void QuestBattle::resumeMonsterSkillTutorialOnClose() {
-    _afterSectionTutorialCallback = [this] {
+void QuestBattleEnemySkill::resumeMonsterSkillTutorialOnClose() {
+    tutorials().setAfterSectionTutorialCallback([this] {
         const std::function<void()> next = _monsterSkillTutorialNext;
         if (next) next();
-    };
+    });
 }
 
-bool QuestBattle::showMonsterSkillSectionTutorial(int skillType) {
+bool QuestBattleEnemySkill::showMonsterSkillSectionTutorial(int skillType) {
     static const std::map<int, int> kTutorials = {{69, 132}, {43, 133}, {39, 134}};
     auto it = kTutorials.find(skillType);
     if (it == kTutorials.end()) return false;
     const int id = it->second;
-    if (!isSectionTutorialCandidate(id)) return false;
-    return showSectionTutorial(id);
+    if (!tutorials().isSectionTutorialCandidate(id)) return false;
+    return tutorials().showSectionTutorial(id);
 }
 
 // ---- carrying out one effect ----
 
-void QuestBattle::execMonsterSkillAttack(QuestMonster* monster, int damage, int effectId, int hits,
-                                         Done done) {
-    execMonsterAttackAttr(
+void QuestBattleEnemySkill::execMonsterSkillAttack(QuestMonster* monster, int damage, int effectId, int hits,
+                                                   Done done) {
+    attack().execMonsterAttackAttr(
         monster, monster ? monster->getAttr() : 0, 0.1f, damage, effectId, true, hits,
         [done] {
             if (done) done();
@@ -283,8 +305,8 @@ void QuestBattle::execMonsterSkillAttack(QuestMonster* monster, int damage, int 
 
 // ---- an enemy's skill on its way: what each step was given and what its handlers share ----
 
-struct QuestBattle::EnemySkillCall {
-    QuestBattle& battle;
+struct QuestBattleEnemySkill::EnemySkillCall {
+    QuestBattleEnemySkill& battle;
     QuestMonster* monster;
     const MonsterSkillEffect& effect;
     const Done& done;
@@ -295,20 +317,20 @@ struct QuestBattle::EnemySkillCall {
     engine::Vec2 feverPoint;
 
     int damageOf(float value) const {
-        return QuestBattleCalculator::Damage::calcDamageFromMonsterWithValue(battle._battleMemberLogicManager,
-                                                                             value, attr);
+        return QuestBattleCalculator::Damage::calcDamageFromMonsterWithValue(battle.partyMembers(), value,
+                                                                             attr);
     }
 };
 
-struct QuestBattle::EnemySkillHitCall {
-    QuestBattle& battle;
+struct QuestBattleEnemySkill::EnemySkillHitCall {
+    QuestBattleEnemySkill& battle;
     QuestMonster* monster;
     const MonsterSkillEffect& effect;
     const Done& done;
     int e = effect._skillEffectId;
     int value = effect._skillEffectParam;
     int apply = static_cast<int>(param0(effect._effectApplyParamList));
-    float scale = battle.skillCircleScale(e);
+    float scale = battle.skills().skillCircleScale(e);
     // Without an effect id the colour and odds effects show the puzzle ability circle.
     std::string abilityFile = e != 0 ? questeffect::file(e) : std::string(kAbilityCircleFile);
     engine::Color3B white{255, 255, 255};
@@ -316,7 +338,7 @@ struct QuestBattle::EnemySkillHitCall {
     std::string areaOf() const {
         return questboard::convertEffectApplyParamsToString(
             std::vector<long long>(effect._effectApplyParamList.begin(), effect._effectApplyParamList.end()),
-            battle._peaceViewList.size());
+            battle.board().getPeaceViewList().size());
     }
     // The area's end starts the change; an area that cannot be shown changes the board at once.
     void showArea(PartDone then) const {
@@ -327,12 +349,13 @@ struct QuestBattle::EnemySkillHitCall {
             *once = nullptr;
             call(part);
         };
-        if (!battle.createSkillDesignationArea(battle.skillCircleFile(e), scale, run)) run(nullptr);
+        if (!battle.skillBoard().createSkillDesignationArea(battle.skills().skillCircleFile(e), scale, run))
+            run(nullptr);
     }
 };
 
-struct QuestBattle::EnemySkillEndCall {
-    QuestBattle& battle;
+struct QuestBattleEnemySkill::EnemySkillEndCall {
+    QuestBattleEnemySkill& battle;
     QuestMonster* monster;
     const MonsterSkillEffect& effect;
     const Done& done;
@@ -359,7 +382,7 @@ struct QuestBattle::EnemySkillEndCall {
     void playOn(int effectId, const engine::Vec2& point) const {
         join->add();
         std::shared_ptr<Join> j = join;
-        battle.playQuestEffect(&battle, effectId, point, [j] { j->end(); });
+        battle.playQuestEffect(battle.screenLayer(), effectId, point, [j] { j->end(); });
     }
     // On a prince the part goes on its node, fitted to the figure.
     void playOnPlayer(int effectId, QuestPlayer* p) const {
@@ -375,8 +398,8 @@ struct QuestBattle::EnemySkillEndCall {
     }
 };
 
-bool QuestBattle::execMonsterSkillWithSkill(QuestMonster* monster, float, SkillSlotKind slotKind,
-                                            const MonsterSkillEffect& effect, Done done) {
+bool QuestBattleEnemySkill::execMonsterSkillWithSkill(QuestMonster* monster, float, SkillSlotKind slotKind,
+                                                      const MonsterSkillEffect& effect, Done done) {
     if (!monster || monster->getHPValue() < 1) {
         if (done) done();
         return false;
@@ -390,10 +413,10 @@ bool QuestBattle::execMonsterSkillWithSkill(QuestMonster* monster, float, SkillS
                         monster->getAttr(),
                         QuestSkill::correctWithParams(monster->getStrength(), {effect._skillEffectParam}),
                         visible,
-                        _feverMeter && _feverMeter->getParent()
-                            ? _feverMeter->getParent()->convertToWorldSpace(_feverMeter->getPosition())
+                        feverMeter() && feverMeter()->getParent()
+                            ? feverMeter()->getParent()->convertToWorldSpace(feverMeter()->getPosition())
                             : engine::Vec2()};
-    if (const EnemySkillHandler handler = skillEffectRow(effect._skillType).enemy)
+    if (const EnemySkillHandler handler = enemySkillHandler(effect._skillType))
         if ((this->*handler)(call)) return true;
     const bool outsideTurn = call.outsideTurn;
     auto hit = [this, monster, effect, done] { execMonsterSkillHitStep(monster, effect, done); };
@@ -407,17 +430,16 @@ bool QuestBattle::execMonsterSkillWithSkill(QuestMonster* monster, float, SkillS
     return true;
 }
 
-void QuestBattle::execMonsterSkillHitStep(QuestMonster* monster, const MonsterSkillEffect& effect,
-                                          Done done) {
+void QuestBattleEnemySkill::execMonsterSkillHitStep(QuestMonster* monster, const MonsterSkillEffect& effect,
+                                                    Done done) {
     EnemySkillHitCall call{*this, monster, effect, done};
-    if (const EnemySkillHitHandler handler = skillEffectRow(effect._skillType).enemyHit)
-        (this->*handler)(call);
+    if (const EnemySkillHitHandler handler = enemySkillHitHandler(effect._skillType)) (this->*handler)(call);
 }
 
-void QuestBattle::execMonsterSkillEndStep(QuestMonster* monster, const MonsterSkillEffect& effect,
-                                          bool outsideTurn, Done done) {
+void QuestBattleEnemySkill::execMonsterSkillEndStep(QuestMonster* monster, const MonsterSkillEffect& effect,
+                                                    bool outsideTurn, Done done) {
     EnemySkillEndCall call{*this, monster, effect, done, outsideTurn};
-    if (const EnemySkillEndHandler handler = skillEffectRow(effect._skillType).enemyEnd) {
+    if (const EnemySkillEndHandler handler = enemySkillEndHandler(effect._skillType)) {
         (this->*handler)(call);
         return;
     }
@@ -427,13 +449,13 @@ void QuestBattle::execMonsterSkillEndStep(QuestMonster* monster, const MonsterSk
 
 // ---- the handlers of an enemy skill, by step ----
 
-bool QuestBattle::enemySkillStrike(EnemySkillCall& c) {
+bool QuestBattleEnemySkill::enemySkillStrike(EnemySkillCall& c) {
     execMonsterSkillAttack(c.monster, c.damageOf(static_cast<float>(c.strength)), c.effect._skillEffectId, 1,
                            c.done);
     return true;
 }
 
-bool QuestBattle::enemySkillDrain(EnemySkillCall& c) {
+bool QuestBattleEnemySkill::enemySkillDrain(EnemySkillCall& c) {
     QuestMonster* const monster = c.monster;
     const MonsterSkillEffect& effect = c.effect;
     const Done& done = c.done;
@@ -441,30 +463,30 @@ bool QuestBattle::enemySkillDrain(EnemySkillCall& c) {
     const int d = c.damageOf(static_cast<float>(strength));
     execMonsterSkillAttack(monster, d, effect._skillEffectId, 1, [this, monster, d, effect, done] {
         monster->setRecovery(d);
-        playQuestEffect(this, static_cast<int>(param0(effect._effectApplyParamList)), monster->getBottomPos(),
-                        done);
+        playQuestEffect(screenLayer(), static_cast<int>(param0(effect._effectApplyParamList)),
+                        monster->getBottomPos(), done);
     });
     return true;
 }
 
-bool QuestBattle::enemySkillTurnTime(EnemySkillCall& c) {
+bool QuestBattleEnemySkill::enemySkillTurnTime(EnemySkillCall& c) {
     const MonsterSkillEffect& effect = c.effect;
     const Done& done = c.done;
     const bool outsideTurn = c.outsideTurn;
     const engine::Size& visible = c.visible;
-    if (_config) {
+    if (getConfig()) {
         if (outsideTurn) {
-            _config->setSkillSlotIntervalMax(kEnemySlot, 30, QuestSkill::kUnlimited, 1,
-                                             -effect._skillEffectParam);
-            if (_turnTimer) _turnTimer->setTurnTime(getIntervalMax());
+            getConfig()->setSkillSlotIntervalMax(kEnemySlot, 30, QuestSkill::kUnlimited, 1,
+                                                 -effect._skillEffectParam);
+            if (TurnTimer* timer = getTurnTimer()) timer->setTurnTime(getIntervalMax());
         } else {
-            _config->setSkillSlotIntervalMax(kEnemySlot, 30, 2, QuestSkill::kUnlimited,
-                                             -effect._skillEffectParam);
+            getConfig()->setSkillSlotIntervalMax(kEnemySlot, 30, 2, QuestSkill::kUnlimited,
+                                                 -effect._skillEffectParam);
         }
     }
     const std::string path =
         effect._skillEffectId > 0 ? questeffect::file(effect._skillEffectId) : questeffect::file(583);
-    PartsBase* part = DispUtils::PartsLoadUI(this, path.c_str(), [done](PartsBase*) {
+    PartsBase* part = DispUtils::PartsLoadUI(screenLayer(), path.c_str(), [done](PartsBase*) {
         if (done) done();
     });
     if (part) part->setPosition(engine::Vec2(visible.width / 2, 270));
@@ -472,7 +494,7 @@ bool QuestBattle::enemySkillTurnTime(EnemySkillCall& c) {
     return true;
 }
 
-bool QuestBattle::enemySkillGauge(EnemySkillCall& c) {
+bool QuestBattleEnemySkill::enemySkillGauge(EnemySkillCall& c) {
     const MonsterSkillEffect& effect = c.effect;
     const Done& done = c.done;
     const int k = effect._skillEffectParam;
@@ -480,7 +502,8 @@ bool QuestBattle::enemySkillGauge(EnemySkillCall& c) {
     if (effect._skillTargetType == 1) {
         if (QuestPlayer* p = getPlayerRandom()) targets.push_back(p);
     } else {
-        targets = getPlayerListWithSkillParam(nullptr, effect._skillTargetType, effect._skillTargetParam);
+        targets =
+            skills().getPlayerListWithSkillParam(nullptr, effect._skillTargetType, effect._skillTargetParam);
     }
     for (QuestPlayer* p : targets) {
         if (!p || (k >= 1 && p->hasSkillTargetKind(13))) continue;
@@ -488,24 +511,25 @@ bool QuestBattle::enemySkillGauge(EnemySkillCall& c) {
         p->applyDispSkillRatio(false);
         playAtSkillPiece(p, effect._skillEffectId);
     }
-    playSeWithEffectId(effect._skillEffectId);
+    skillguard().playSeWithEffectId(effect._skillEffectId);
     if (done) done();
     return true;
 }
 
-bool QuestBattle::enemySkillFeverDown(EnemySkillCall& c) {
+bool QuestBattleEnemySkill::enemySkillFeverDown(EnemySkillCall& c) {
     const MonsterSkillEffect& effect = c.effect;
     const Done& done = c.done;
     const engine::Vec2& feverPoint = c.feverPoint;
-    playSeWithEffectId(effect._skillEffectId);
-    playQuestEffect(this, effect._skillEffectId, feverPoint, [this, effect, done] {
-        setFeverLevel(std::max(_feverLevel - static_cast<float>(effect._skillEffectParam), 0.0f), false);
+    skillguard().playSeWithEffectId(effect._skillEffectId);
+    playQuestEffect(screenLayer(), effect._skillEffectId, feverPoint, [this, effect, done] {
+        gauges().setFeverLevel(
+            std::max(gauges().getFeverLevel() - static_cast<float>(effect._skillEffectParam), 0.0f), false);
         if (done) done();
     });
     return true;
 }
 
-bool QuestBattle::enemySkillFeverCorrect(EnemySkillCall& c) {
+bool QuestBattleEnemySkill::enemySkillFeverCorrect(EnemySkillCall& c) {
     const MonsterSkillEffect& effect = c.effect;
     const Done& done = c.done;
     const bool outsideTurn = c.outsideTurn;
@@ -517,13 +541,13 @@ bool QuestBattle::enemySkillFeverCorrect(EnemySkillCall& c) {
     info.val = effect._skillEffectParam;
     const int turns = static_cast<int>(param0(effect._effectApplyParamList));
     info.countTurn = outsideTurn ? turns : turns + 1;
-    if (_config) _config->applySkillCorrect(kEnemySlot, info);
-    playSeWithEffectId(effect._skillEffectId);
-    playQuestEffect(this, effect._skillEffectId, feverPoint, done);
+    if (getConfig()) getConfig()->applySkillCorrect(kEnemySlot, info);
+    skillguard().playSeWithEffectId(effect._skillEffectId);
+    playQuestEffect(screenLayer(), effect._skillEffectId, feverPoint, done);
     return true;
 }
 
-bool QuestBattle::enemySkillGaugeMax(EnemySkillCall& c) {
+bool QuestBattleEnemySkill::enemySkillGaugeMax(EnemySkillCall& c) {
     const MonsterSkillEffect& effect = c.effect;
     const Done& done = c.done;
     QuestSkill::SkillCorrectInfo info;
@@ -532,46 +556,46 @@ bool QuestBattle::enemySkillGaugeMax(EnemySkillCall& c) {
     info.targetKind = 21;
     info.val = effect._skillEffectParam;
     for (QuestPlayer* p :
-         getPlayerListWithSkillParam(nullptr, effect._skillTargetType, effect._skillTargetParam)) {
+         skills().getPlayerListWithSkillParam(nullptr, effect._skillTargetType, effect._skillTargetParam)) {
         if (!p) continue;
         const float value = p->getSkillValue();
         p->applySkillCorrect(kEnemySlot, info);
         p->setSkillValue(value);
-        p->updateStatusIcon(_battleMemberLogicManager->getSkillEffectLogicManager());
+        p->updateStatusIcon(memberLogic()->getSkillEffectLogicManager());
         p->applyDispSkillRatio(false);
         playAtSkillPiece(p, effect._skillEffectId);
     }
-    playSeWithEffectId(effect._skillEffectId);
+    skillguard().playSeWithEffectId(effect._skillEffectId);
     if (done) done();
     return true;
 }
 
-bool QuestBattle::enemySkillStrikeByHp(EnemySkillCall& c) {
+bool QuestBattleEnemySkill::enemySkillStrikeByHp(EnemySkillCall& c) {
     QuestMonster* const monster = c.monster;
     const MonsterSkillEffect& effect = c.effect;
     const Done& done = c.done;
     execMonsterSkillAttack(monster,
                            c.damageOf(static_cast<float>(QuestSkill::correctWithParams(
-                               static_cast<int>(_playerHP), {effect._skillEffectParam}))),
+                               static_cast<int>(soul().getPlayerHP()), {effect._skillEffectParam}))),
                            effect._skillEffectId, 1, done);
     return true;
 }
 
-bool QuestBattle::enemySkillDamageByTurn(EnemySkillCall& c) {
+bool QuestBattleEnemySkill::enemySkillDamageByTurn(EnemySkillCall& c) {
     const MonsterSkillEffect& effect = c.effect;
     const Done& done = c.done;
     const int attr = c.attr;
-    if (_config)
-        _config->setDamagePlayerByTurn(kEnemySlot, 66, effect._skillEffectId,
-                                       static_cast<int>(param0(effect._effectApplyParamList)), attr,
-                                       effect._skillEffectParam);
+    if (getConfig())
+        getConfig()->setDamagePlayerByTurn(kEnemySlot, 66, effect._skillEffectId,
+                                           static_cast<int>(param0(effect._effectApplyParamList)), attr,
+                                           effect._skillEffectParam);
     const int id = effect._skillTargetParam != 0 ? effect._skillTargetParam : 44;
-    playSeWithEffectId(id);
-    playQuestEffect(this, id, getPlayerMiddlePoint(), done);
+    skillguard().playSeWithEffectId(id);
+    playQuestEffect(screenLayer(), id, stageboss().getPlayerMiddlePoint(), done);
     return true;
 }
 
-bool QuestBattle::enemySkillStrikes(EnemySkillCall& c) {
+bool QuestBattleEnemySkill::enemySkillStrikes(EnemySkillCall& c) {
     QuestMonster* const monster = c.monster;
     const MonsterSkillEffect& effect = c.effect;
     const Done& done = c.done;
@@ -579,53 +603,56 @@ bool QuestBattle::enemySkillStrikes(EnemySkillCall& c) {
     const int low = effect._skillTargetParam;
     const int high = std::max(low, saturate::clamp<int>(param0(effect._effectApplyParamList)));
     // The hit count is the skill row's: each hit schedules its own step, so it is bounded.
-    const int hits = std::min(s_random.draw(low, high), static_cast<int>(replylimits::kMaxRushHits));
+    const int hits =
+        std::min(QuestBattleBoard::s_random.draw(low, high), static_cast<int>(replylimits::kMaxRushHits));
     execMonsterSkillAttack(monster, c.damageOf(static_cast<float>(strength)), effect._skillEffectId, hits,
                            done);
     return true;
 }
 
-bool QuestBattle::enemySkillEraseRecovery(EnemySkillCall& c) {
+bool QuestBattleEnemySkill::enemySkillEraseRecovery(EnemySkillCall& c) {
     const MonsterSkillEffect& effect = c.effect;
     const Done& done = c.done;
     const int attr = c.attr;
-    const Cells pieces = getRecoveryPeaceListAll();
+    const Cells pieces = board().getRecoveryPeaceListAll();
     const int d = QuestSkill::correctWithParamsWithoutOne(
-        static_cast<int>(static_cast<float>(pieces.size()) * _playerHP), {effect._skillEffectParam});
-    createSkillCircleWithFile(skillCircleFile(effect._skillEffectId), skillCircleScale(effect._skillEffectId),
-                              nullptr);
+        static_cast<int>(static_cast<float>(pieces.size()) * soul().getPlayerHP()),
+        {effect._skillEffectParam});
+    skillBoard().createSkillCircleWithFile(skills().skillCircleFile(effect._skillEffectId),
+                                           skills().skillCircleScale(effect._skillEffectId), nullptr);
     if (pieces.empty()) {
         if (done) done();
         return true;
     }
-    flashWhiteLayer();
+    boardFx().flashWhiteLayer();
     const int effectId = effect._skillEffectId;
-    applySkillErasePeace(0.5f, pieces, "12032", false, nullptr, false, [this, attr, d, effectId, done] {
-        execMonsterAttackAttr(
-            nullptr, attr, 0, d, effectId, true, 1,
-            [done] {
-                if (done) done();
-                return true;
-            },
-            [this] {
-                clearQueue();
-                onHPLevelZero();
-            });
-    });
+    skillBoard().applySkillErasePeace(0.5f, pieces, "12032", false, nullptr, false,
+                                      [this, attr, d, effectId, done] {
+                                          attack().execMonsterAttackAttr(
+                                              nullptr, attr, 0, d, effectId, true, 1,
+                                              [done] {
+                                                  if (done) done();
+                                                  return true;
+                                              },
+                                              [this] {
+                                                  clearQueue();
+                                                  onHPLevelZero();
+                                              });
+                                      });
     return true;
 }
 
-bool QuestBattle::enemySkillOnPlayerPieces(EnemySkillCall& c) {
-    playerFunctionWithSkillOnPlyaerPeace(c.effect, kEnemySlot, c.done, c.outsideTurn);
+bool QuestBattleEnemySkill::enemySkillOnPlayerPieces(EnemySkillCall& c) {
+    skillguard().playerFunctionWithSkillOnPlyaerPeace(c.effect, kEnemySlot, c.done, c.outsideTurn);
     return true;
 }
 
-bool QuestBattle::enemySkillNothing(EnemySkillCall& c) {
+bool QuestBattleEnemySkill::enemySkillNothing(EnemySkillCall& c) {
     if (c.done) c.done();
     return true;
 }
 
-void QuestBattle::enemySkillHitLines(EnemySkillHitCall& c) {
+void QuestBattleEnemySkill::enemySkillHitLines(EnemySkillHitCall& c) {
     const MonsterSkillEffect& effect = c.effect;
     const Done& done = c.done;
     const int value = c.value;
@@ -633,96 +660,98 @@ void QuestBattle::enemySkillHitLines(EnemySkillHitCall& c) {
     const engine::Color3B& white = c.white;
     Cells cells;
     if (effect._skillType == 22) {
-        cells = getVerticalPeaceList(apply, value, true);
-        createSkillStreakVertical(apply, value, white);
+        cells = board().getVerticalPeaceList(apply, value, true);
+        skillBoard().createSkillStreakVertical(apply, value, white);
     } else if (effect._skillType == 23) {
-        cells = getHorizonPeaceList(apply, value, true);
-        createSkillStreakHorizon(apply, value, white);
+        cells = board().getHorizonPeaceList(apply, value, true);
+        skillBoard().createSkillStreakHorizon(apply, value, white);
     } else {
-        cells = getCrossPeaceList(value, true);
-        createSkillStreakVertical(1, 1, white);
-        createSkillStreakHorizon(1, 1, white);
+        cells = board().getCrossPeaceList(value, true);
+        skillBoard().createSkillStreakVertical(1, 1, white);
+        skillBoard().createSkillStreakHorizon(1, 1, white);
     }
     PelmoraSoundManager::getInstance()->playSE("12031", false, 0);
-    flashWhiteLayer();
-    applySkillErasePeace(0.5f, cells, "13006", false, nullptr, false, done);
+    boardFx().flashWhiteLayer();
+    skillBoard().applySkillErasePeace(0.5f, cells, "13006", false, nullptr, false, done);
 }
 
-void QuestBattle::enemySkillHitCentre(EnemySkillHitCall& c) {
+void QuestBattleEnemySkill::enemySkillHitCentre(EnemySkillHitCall& c) {
     const Done& done = c.done;
     const int value = c.value;
-    createSkillCircle(value);
-    flashWhiteLayer();
-    applySkillErasePeace(0.5f, getCenterPeaceList(value, true), "12032", false, nullptr, false, done);
+    skillBoard().createSkillCircle(value);
+    boardFx().flashWhiteLayer();
+    skillBoard().applySkillErasePeace(0.5f, board().getCenterPeaceList(value, true), "12032", false, nullptr,
+                                      false, done);
 }
 
-void QuestBattle::enemySkillHitColour(EnemySkillHitCall& c) {
+void QuestBattleEnemySkill::enemySkillHitColour(EnemySkillHitCall& c) {
     const MonsterSkillEffect& effect = c.effect;
     const Done& done = c.done;
     const int value = c.value;
     const int apply = c.apply;
     const float scale = c.scale;
     const std::string& abilityFile = c.abilityFile;
-    const int colour = questAttrToPeaceColorType(effect._skillTargetParam);
-    const Cells cells = colour == PEACE_COLOR_NONE ? getRandomPeaceList(value, apply)
-                                                   : getPeaceListWithColorType(colour, value, apply, true);
-    createSkillCircleWithFile(abilityFile, scale, nullptr);
-    flashWhiteLayer();
-    applySkillErasePeace(0.1f, cells, "12033", false, nullptr, false, done);
+    const int colour = QuestBattleBoard::questAttrToPeaceColorType(effect._skillTargetParam);
+    const Cells cells = colour == PEACE_COLOR_NONE
+                            ? board().getRandomPeaceList(value, apply)
+                            : board().getPeaceListWithColorType(colour, value, apply, true);
+    skillBoard().createSkillCircleWithFile(abilityFile, scale, nullptr);
+    boardFx().flashWhiteLayer();
+    skillBoard().applySkillErasePeace(0.1f, cells, "12033", false, nullptr, false, done);
 }
 
-void QuestBattle::enemySkillHitEraseAll(EnemySkillHitCall& c) {
+void QuestBattleEnemySkill::enemySkillHitEraseAll(EnemySkillHitCall& c) {
     const Done& done = c.done;
     const int e = c.e;
     const float scale = c.scale;
-    createSkillCircleWithFile(skillCircleFile(e), scale, nullptr);
-    flashWhiteLayer();
-    applySkillErasePeace(0.5f, getPeaceListAll(), "12032", false, nullptr, false, done);
+    skillBoard().createSkillCircleWithFile(skills().skillCircleFile(e), scale, nullptr);
+    boardFx().flashWhiteLayer();
+    skillBoard().applySkillErasePeace(0.5f, board().getPeaceListAll(), "12032", false, nullptr, false, done);
 }
 
-void QuestBattle::enemySkillHitAreaColours(EnemySkillHitCall& c) {
+void QuestBattleEnemySkill::enemySkillHitAreaColours(EnemySkillHitCall& c) {
     const Done& done = c.done;
     const std::string area = c.areaOf();
     std::map<int, Cells> byColour;
     for (int colour = 0; colour <= 5; ++colour)
-        byColour[colour] = getDesignationAreaPeaceListWithColorType(area, colour, false);
+        byColour[colour] = board().getDesignationAreaPeaceListWithColorType(area, colour, false);
     c.showArea([this, byColour, done](PartsBase*) {
-        applySkillReplaceMulticoloredPeace(0.1f, byColour, false, 0, done);
+        skillBoard().applySkillReplaceMulticoloredPeace(0.1f, byColour, false, 0, done);
     });
     PelmoraSoundManager::getInstance()->playSE("18097", false, 0);
 }
 
-void QuestBattle::enemySkillHitAreaErase(EnemySkillHitCall& c) {
+void QuestBattleEnemySkill::enemySkillHitAreaErase(EnemySkillHitCall& c) {
     const Done& done = c.done;
-    const Cells cells = getDesignationAreaErasePeaceList(c.areaOf(), true);
+    const Cells cells = board().getDesignationAreaErasePeaceList(c.areaOf(), true);
     c.showArea([this, cells, done](PartsBase*) {
-        flashWhiteLayer();
-        applySkillErasePeace(0.1f, cells, "12033", false, nullptr, false, done);
+        boardFx().flashWhiteLayer();
+        skillBoard().applySkillErasePeace(0.1f, cells, "12033", false, nullptr, false, done);
     });
 }
 
-void QuestBattle::enemySkillHitPanelRate(EnemySkillHitCall& c) {
+void QuestBattleEnemySkill::enemySkillHitPanelRate(EnemySkillHitCall& c) {
     const MonsterSkillEffect& effect = c.effect;
     const float scale = c.scale;
     const std::string& abilityFile = c.abilityFile;
     // The end step finishes it half a second after the motion.
-    createSkillCircleWithFile(abilityFile, scale, nullptr);
-    if (_config)
-        _config->changePanelProbByGroupId(effect._skillEffectParam,
-                                          static_cast<int>(param0(effect._effectApplyParamList)));
-    applyBoardBgEffect(effect._skillTargetParam);
+    skillBoard().createSkillCircleWithFile(abilityFile, scale, nullptr);
+    if (getConfig())
+        getConfig()->changePanelProbByGroupId(effect._skillEffectParam,
+                                              static_cast<int>(param0(effect._effectApplyParamList)));
+    boardFx().applyBoardBgEffect(effect._skillTargetParam);
     PelmoraSoundManager::getInstance()->playSE("12034", false, 0);
 }
 
-void QuestBattle::enemySkillHitChangePanel(EnemySkillHitCall& c) {
-    execChangePanelSkill(kEnemySlot, c.monster, c.effect, c.done);
+void QuestBattleEnemySkill::enemySkillHitChangePanel(EnemySkillHitCall& c) {
+    skillBoard().execChangePanelSkill(kEnemySlot, c.monster, c.effect, c.done);
 }
 
-void QuestBattle::enemySkillHitPoison(EnemySkillHitCall& c) {
-    execPoisonForPiece(c.effect, c.monster, kEnemySlot, c.done);
+void QuestBattleEnemySkill::enemySkillHitPoison(EnemySkillHitCall& c) {
+    poison().execPoisonForPiece(c.effect, c.monster, kEnemySlot, c.done);
 }
 
-void QuestBattle::enemySkillEndCorrect(EnemySkillEndCall& c) {
+void QuestBattleEnemySkill::enemySkillEndCorrect(EnemySkillEndCall& c) {
     const MonsterSkillEffect& effect = c.effect;
     const int type = c.type;
     const int turns = c.turns;
@@ -735,15 +764,15 @@ void QuestBattle::enemySkillEndCorrect(EnemySkillEndCall& c) {
             m->applySkillCorrect(kEnemySlot, info);
             c.playOn(effect._skillEffectId, m->getMonsterPos());
         });
-        playSeWithEffectId(effect._skillEffectId);
+        skillguard().playSeWithEffectId(effect._skillEffectId);
     } else {
         info.rangeVal = static_cast<int>(param0(effect._skillEffectApplyParamList));
         info.rangeType = static_cast<int>(param0(effect._skillEffectTargetList));
-        for (QuestPlayer* p :
-             getPlayerListWithSkillParam(nullptr, effect._skillTargetType, effect._skillTargetParam)) {
+        for (QuestPlayer* p : skills().getPlayerListWithSkillParam(nullptr, effect._skillTargetType,
+                                                                   effect._skillTargetParam)) {
             if (!p) continue;
             p->applySkillCorrect(kEnemySlot, info);
-            p->updateStatusIcon(_battleMemberLogicManager->getSkillEffectLogicManager());
+            p->updateStatusIcon(memberLogic()->getSkillEffectLogicManager());
             c.playOnPlayer(effect._skillEffectId, p);
         }
         PelmoraSoundManager::getInstance()->playSE("12028", false, 0);
@@ -751,7 +780,7 @@ void QuestBattle::enemySkillEndCorrect(EnemySkillEndCall& c) {
     join->close();
 }
 
-void QuestBattle::enemySkillEndDefense(EnemySkillEndCall& c) {
+void QuestBattleEnemySkill::enemySkillEndDefense(EnemySkillEndCall& c) {
     const MonsterSkillEffect& effect = c.effect;
     const bool outsideTurn = c.outsideTurn;
     const int turns = c.turns;
@@ -763,11 +792,11 @@ void QuestBattle::enemySkillEndDefense(EnemySkillEndCall& c) {
         m->applySkillCorrect(kEnemySlot, info);
         c.playOn(effect._skillEffectId, m->getBottomPos());
     });
-    playSeWithEffectId(effect._skillEffectId);
+    skillguard().playSeWithEffectId(effect._skillEffectId);
     join->close();
 }
 
-void QuestBattle::enemySkillEndRecovery(EnemySkillEndCall& c) {
+void QuestBattleEnemySkill::enemySkillEndRecovery(EnemySkillEndCall& c) {
     QuestMonster* const monster = c.monster;
     const MonsterSkillEffect& effect = c.effect;
     const int type = c.type;
@@ -788,15 +817,15 @@ void QuestBattle::enemySkillEndRecovery(EnemySkillEndCall& c) {
             m->setRecovery(amount);
         c.playOn(id, m->getMonsterPos());
     });
-    playSeWithEffectId(id);
+    skillguard().playSeWithEffectId(id);
     join->close();
 }
 
-void QuestBattle::enemySkillEndPanelRate(EnemySkillEndCall& c) {
+void QuestBattleEnemySkill::enemySkillEndPanelRate(EnemySkillEndCall& c) {
     execDelay(0.5f, c.done);
 }
 
-void QuestBattle::enemySkillEndDispel(EnemySkillEndCall& c) {
+void QuestBattleEnemySkill::enemySkillEndDispel(EnemySkillEndCall& c) {
     const MonsterSkillEffect& effect = c.effect;
     const std::shared_ptr<Join>& join = c.join;
     static constexpr int kKinds[] = {0, 1, 2, 4, 8, 9, 15};
@@ -807,15 +836,15 @@ void QuestBattle::enemySkillEndDispel(EnemySkillEndCall& c) {
             c.playOn(effect._skillEffectId, m->getMonsterPos());
         });
     } else {
-        const auto& party = _battleMemberLogicManager->getSkillEffectLogicManager();
+        const auto& party = memberLogic()->getSkillEffectLogicManager();
         for (int kind : kKinds) {
-            if (_config) _config->removeSkillByTargetKindWithSlotKind(kind, kEnemySlot);
+            if (getConfig()) getConfig()->removeSkillByTargetKindWithSlotKind(kind, kEnemySlot);
             party->invalidate(kEnemySlot, kind);
         }
         for (QuestPlayer* p : getPlayerList())
             if (p) p->updateStatusIcon(party);
-        for (QuestPlayer* p :
-             getPlayerListWithSkillParam(nullptr, effect._skillTargetType, effect._skillTargetParam)) {
+        for (QuestPlayer* p : skills().getPlayerListWithSkillParam(nullptr, effect._skillTargetType,
+                                                                   effect._skillTargetParam)) {
             if (!p) continue;
             for (int kind : kKinds) {
                 p->removeSkillByTargetKindWithSlotKind(kind, kEnemySlot);
@@ -824,13 +853,13 @@ void QuestBattle::enemySkillEndDispel(EnemySkillEndCall& c) {
             p->updateStatusIcon(party);
             c.playOnPlayer(effect._skillEffectId, p);
         }
-        updatePlayerHPMax(0);
+        soul().updatePlayerHPMax(0);
     }
-    playSeWithEffectId(effect._skillEffectId);
+    skillguard().playSeWithEffectId(effect._skillEffectId);
     join->close();
 }
 
-void QuestBattle::enemySkillEndChainCut(EnemySkillEndCall& c) {
+void QuestBattleEnemySkill::enemySkillEndChainCut(EnemySkillEndCall& c) {
     const MonsterSkillEffect& effect = c.effect;
     const Done& done = c.done;
     const int turns = c.turns;
@@ -844,19 +873,19 @@ void QuestBattle::enemySkillEndChainCut(EnemySkillEndCall& c) {
     info.countTurnCheckType = 1;
     c.onEnemies([&](QuestMonster* m) {
         m->applySkillCorrect(kEnemySlot, info);
-        playQuestEffect(this, effect._skillEffectId, m->getMonsterPos(), nullptr);
+        playQuestEffect(screenLayer(), effect._skillEffectId, m->getMonsterPos(), nullptr);
     });
     // The circle tells the chain that lifts the cut and the attributes it covers; its end
     // lets the queue go on (at once when it cannot be shown).
-    if (PartsBase* circle =
-            createSkillCircleWithFile(questeffect::file(kChainCutCircleEffectId), 1.0f, [done](PartsBase*) {
-                if (done) done();
-            }))
+    if (PartsBase* circle = skillBoard().createSkillCircleWithFile(questeffect::file(kChainCutCircleEffectId),
+                                                                   1.0f, [done](PartsBase*) {
+                                                                       if (done) done();
+                                                                   }))
         showChainCutCircle(circle, info.chain, effect._skillEffectTargetList);
-    playSeWithEffectId(effect._skillEffectId);
+    skillguard().playSeWithEffectId(effect._skillEffectId);
 }
 
-void QuestBattle::enemySkillEndFrontMark(EnemySkillEndCall& c) {
+void QuestBattleEnemySkill::enemySkillEndFrontMark(EnemySkillEndCall& c) {
     QuestMonster* const monster = c.monster;
     const MonsterSkillEffect& effect = c.effect;
     const bool outsideTurn = c.outsideTurn;
@@ -870,24 +899,63 @@ void QuestBattle::enemySkillEndFrontMark(EnemySkillEndCall& c) {
     for (QuestMonster* m : getMonsterListWithSkillParam(monster, effect._skillTargetType, 9999)) {
         join->add();
         const engine::Vec2 at = m->getPosition() + m->getHPGaugePosition() + engine::Vec2(20, 20);
-        playQuestEffect(this, effect._skillEffectId, at, [m, info, join] {
+        playQuestEffect(screenLayer(), effect._skillEffectId, at, [m, info, join] {
             m->applySkillCorrect(kEnemySlot, info);
             m->updateMonsterFrontEffect();
             join->end();
         });
     }
-    playSeWithEffectId(effect._skillEffectId);
+    skillguard().playSeWithEffectId(effect._skillEffectId);
     join->close();
 }
 
-void QuestBattle::enemySkillEndDamageCut(EnemySkillEndCall& c) {
-    execDamageCutSkill(kEnemySlot, c.monster, c.effect, c.done);
+void QuestBattleEnemySkill::enemySkillEndDamageCut(EnemySkillEndCall& c) {
+    skillguard().execDamageCutSkill(kEnemySlot, c.monster, c.effect, c.done);
 }
 
-void QuestBattle::enemySkillEndGuard(EnemySkillEndCall& c) {
-    execGuardSkill(kEnemySlot, c.monster, c.effect, c.outsideTurn, c.done);
+void QuestBattleEnemySkill::enemySkillEndGuard(EnemySkillEndCall& c) {
+    skillguard().execGuardSkill(kEnemySlot, c.monster, c.effect, c.outsideTurn, c.done);
 }
 
-void QuestBattle::enemySkillEndOnHit(EnemySkillEndCall& c) {
+void QuestBattleEnemySkill::enemySkillEndOnHit(EnemySkillEndCall& c) {
     // the hit step carries these
 }
+
+namespace {
+constexpr int kPlainAttackKind = 5;
+} // namespace
+
+void QuestBattleEnemySkill::attackToCharacter(QuestMonster* monster, float delay, std::function<bool()> done,
+                                              Done partyDefeated) {
+    questparty::showMonsterControls(monster, false);
+    std::vector<MonsterSkillEffect> fired;
+    const MonsterSkill skill =
+        monster && monster->getConfig() ? monster->getConfig()->getBattleSkill() : MonsterSkill();
+    for (const MonsterSkillEffect& effect : skill._skillEffectList)
+        if (static_cast<double>(engine::random::rand()) / (static_cast<double>(RAND_MAX) + 1.0) <=
+            effect._activeProbability / 10000.0)
+            fired.push_back(effect);
+    if (fired.empty()) {
+        attack().execMonsterAttack(
+            monster, delay, QuestBattleCalculator::Damage::calcDamageFromMonster(partyMembers(), monster),
+            kPlainAttackKind, false, std::move(done), std::move(partyDefeated));
+        return;
+    }
+    _monsterSkillName = skill._skillName;
+    _monsterSkillTutorialTypes.clear();
+    execMonsterSkillWithSkill(monster, delay, 3, fired.front(), [this, monster, done] {
+        questparty::resetTurnCount(monster);
+        questparty::showMonsterControls(monster, true);
+        if (!_monsterSkillTutorialTypes.empty() &&
+            showMonsterSkillSectionTutorial(_monsterSkillTutorialTypes.front())) {
+            _monsterSkillTutorialNext = [done] {
+                if (done) done();
+            };
+            resumeMonsterSkillTutorialOnClose();
+            return;
+        }
+        if (done) done();
+    });
+}
+
+QuestBattleEnemySkill::~QuestBattleEnemySkill() = default;

@@ -1,4 +1,5 @@
-// The battle's entry and exit, its turn steps, the step queue, delays and view events.
+// The battle's entry and exit, its turn steps, the step queue, delays and view events, the
+// numbered commands, the configuration's queries and the entries of a resumed battle.
 #include <algorithm>
 #include <exception>
 #include <string>
@@ -8,14 +9,17 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDebugPrimitive.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
 #include "Classes/pelmora/battle/CountdownClock.h"
+#include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/MPuzzleMissionDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
@@ -25,16 +29,19 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/events/Touch.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/SceneDump.h"
@@ -844,4 +851,267 @@ void QuestBattle::onTouchCancelled(engine::Touch*, engine::Event*) {
         return;
     }
     dropTouchTrace();
+}
+
+// ---- the numbered commands ----
+
+int QuestBattle::executeCommand(int command, void* argument) {
+    switch (command) {
+    case COMMAND_QUEST_CLEAR:
+        PelmoraSoundManager::getInstance()->stopBGMNoWait(false);
+        showCutIn(
+            CUTIN_QUEST_CLEAR, [this](int) { executeCommand(COMMAND_QUEST_CLEAR_END, nullptr); }, 0);
+        return 0;
+    case COMMAND_QUEST_CLEAR_END:
+        return executeCommand(COMMAND_SEND_FINISH, nullptr);
+    case COMMAND_MENU:
+        showPopup(11001, nullptr, 0, !isUnquitableQuest());
+        PlatformUtils::setKeepScreenOn(false);
+        return 0;
+    case COMMAND_SHUFFLE:
+        doShuffle();
+        return 0;
+    case COMMAND_HINT:
+        showHint();
+        return 0;
+    case COMMAND_FEVER_START:
+        if (_groupSelect) return 0;
+        startFeverMode();
+        return 0;
+    case COMMAND_FEVER_END:
+        if (!_groupSelect) return 0;
+        endFeverMode();
+        return 0;
+    case COMMAND_BOMB:
+        if (argument) doBombPeaceEffect(*static_cast<engine::Vec2*>(argument));
+        return 0;
+    case COMMAND_HIDEOUT_PIECE:
+        if (argument) doHideoutPieceEffect(*static_cast<engine::Vec2*>(argument));
+        return 0;
+    case COMMAND_NO_MOVE:
+        showCutIn(
+            CUTIN_SHUFFLE, [this](int) { executeCommand(COMMAND_SHUFFLE, nullptr); }, 0);
+        return 0;
+    case COMMAND_SEND_FINISH: {
+        auto send = [this] {
+            if (isPuzzleMissionBattle())
+                sendToPuzzleMissionFinish();
+            else if (isScoreModeBattle())
+                sendToScoreModePlayFinish();
+            else
+                sendToBattleFinish();
+        };
+        // The finished section tutorials are reported first, one reply at a time.
+        if (finishedSectionTutorial())
+            _sectionTutorialWaitCommand = send;
+        else
+            send();
+        return 0;
+    }
+    case COMMAND_UNDEFEATABLE_END:
+        pushQueue([this](Done next) {
+            checkStageEvent(5, next);
+            return true;
+        });
+        pushQueue([this](Done next) {
+            executeCommand(COMMAND_SEND_FINISH, nullptr);
+            next();
+            return true;
+        });
+        executeQueue();
+        return 0;
+    case 659: // the piece at the board position handed over becomes a bomb
+    case 660: // ... or the ring
+        if (argument) {
+            if (PeaceView* piece = getPeaceFromMatrix(*static_cast<engine::Vec2*>(argument))) {
+                const bool bomb = command == 659;
+                changePeace(piece, getPeaceLibWithKind(bomb ? PIECE_KIND_BOMB : PIECE_KIND_RING),
+                            bomb && _config && _config->hasBombWithEnhanced());
+                if (bomb) piece->setSelected(false);
+            }
+        }
+        return 0;
+    case 661: // a recovery piece at the board position handed over
+        if (argument) appearRecoveryPeace(*static_cast<engine::Vec2*>(argument));
+        return 0;
+    case COMMAND_CRITICAL:
+        if (argument) showCriticalMark(*static_cast<engine::Vec2*>(argument));
+        return 0;
+    case 669:
+        if (argument) setQuestMode(*static_cast<int*>(argument));
+        return 0;
+    default:
+        return PelmoraCoreLayer::executeCommand(command, argument);
+    }
+}
+
+// ---- the end of a refill, the shuffle ----
+
+void QuestBattle::onEndFillTheGap() {
+    // A ring that reached the bottom flies off to the top left.
+    if (PeaceView* ring = checkRingReachBottomWithRow())
+        moveRingPeaceToTopLeft(engine::Vec2(static_cast<float>(ring->column), static_cast<float>(ring->row)));
+    // Each refill counts a changed piece chance down; its board backdrop goes with it.
+    if (_config && _config->decChangePanelProbCount()) applyBoardBgEffect(0);
+    if (!checkAvailablePeace() && !changePeaceForAvoidShuffle()) executeCommand(COMMAND_NO_MOVE, nullptr);
+    selectGroup();
+}
+
+void QuestBattle::doShuffle() {
+    setupPuzzlePeace();
+    const float t = slideInPuzzlePeace();
+    execDelay(t, [this] {
+        resumeInternal(0);
+        selectGroup();
+    });
+}
+
+// ---- the configuration with its fallback to the quest in play, the souls' arrival, a random
+// prince, the ring attack's damage and the entries of a resumed battle ----
+
+namespace {
+const MQuestGroup& questGroup() {
+    return MQuestGroupDao::selectById(ConfigQuest::getInstance()->questGroupId);
+}
+} // namespace
+
+// --- configuration: the battle's record when there is one, else the quest in play ---
+
+int QuestBattle::getIntervalMax() const {
+    if (_config) return _config->getIntervalMax();
+    DebugParam* table = DebugParam::getInstance();
+    const int seconds = table->getUpper(isPuzzleMissionBattle() ? "MissionIntervalMax" : "IntervalMax");
+    return std::max(1, seconds);
+}
+
+bool QuestBattle::isPuzzleMissionBattle() const {
+    return _config ? _config->isPuzzleMissionMode() : ConfigQuest::getInstance()->isPuzzleMission;
+}
+
+bool QuestBattle::isScoreModeBattle() const {
+    return _config ? _config->isScoreModeBattle() : ConfigQuest::getInstance()->isScoreMode;
+}
+
+// The quest group's flags: the battle record's quest group, else the quest in play's.
+bool QuestBattle::isUndefeatableQuest() const {
+    return _config ? _config->isUndefeatableQuest() : questGroup().undefeatableFlg == 1;
+}
+
+bool QuestBattle::isContinueEnableQuest() const {
+    return _config ? _config->isContinueEnableQuest() : questGroup().continueEnableFlg == 1;
+}
+
+bool QuestBattle::isUnquitableQuest() const {
+    return _config ? _config->isUnquitableQuest() : questGroup().unquitableFlg == 1;
+}
+
+int QuestBattle::getStageNum() const {
+    if (_config) return _config->getStageNum();
+    return static_cast<int>(ConfigQuest::getInstance()->stageList.size());
+}
+
+// --- souls, a random prince, the ring attack ---
+
+void QuestBattle::completedSoulCSAAction(engine::Node* node) {
+    if (!node) return;
+    node->setTag(node->getTag() & ~2);
+    const engine::Vec2 position = node->getPosition();
+    const int pending = _soulCount--;
+    if (pending == 1) moveSoul(position);
+}
+
+QuestPlayer* QuestBattle::getPlayerRandom() {
+    const std::vector<QuestPlayer*> players = getPlayerList();
+    return players.empty() ? nullptr : players[static_cast<size_t>(engine::random::rand()) % players.size()];
+}
+
+int QuestBattle::calcRingAttackDamage() {
+    const int alive =
+        static_cast<int>(std::count_if(_monsterList.begin(), _monsterList.end(), questparty::isAlive));
+    return _config ? _config->calcRingAttackPoint(alive) : 0;
+}
+
+// --- entries of a resumed battle ---
+
+void QuestBattle::resumeQuestBattle() {
+    if (_dimLayer) {
+        _dimLayer->runAction(engine::Sequence::create(engine::FadeTo::create(0.1f, 0), engine::Hide::create(),
+                                                      engine::FadeTo::create(0, 128), nullptr));
+    }
+    QuestBattleView::resumeQuestBattle();
+}
+
+void QuestBattle::resumeQuestBattleReady() {
+    execReady();
+    if (isPuzzleMissionBattle() && _countdownClock && _turnTimer) _countdownClock->show(_turnTimer.get());
+}
+
+void QuestBattle::resumeQuestBattleEnemyTurn() {
+    // The interrupted turn is not played again: its turn counts down and the enemies act.
+    // (Replaying its result would let a player skip the enemies' count by leaving mid-turn.)
+    _pendingAttackCount = 0;
+    bool due = false;
+    for (QuestMonster* monster : _monsterList) {
+        if (!monster) continue;
+        monster->decrementTurnCount();
+        due = due || monster->getRemainTurnCount() <= 0;
+    }
+    setQuestMode(QUEST_MODE_ATTACK);
+    scheduleMonsterAttackCheck(due ? 0.5f : 0.2f);
+}
+
+void QuestBattle::resumeQuestBattleStageEnd() {
+    // Another stage follows this one: the resume plays the stage end and goes on to it, rather
+    // than finishing the quest there with stages still unplayed.
+    if (isPartTwoLastBossFirstForm()) {
+        setupPartTwoLastBossNextStage();
+        return;
+    }
+    if (isTwelfthLastBossFirstForm()) {
+        setupTwelfthLastBossWithdrew();
+        return;
+    }
+    showStageClear();
+}
+
+void QuestBattle::resumeQuestBattleQuestClear() {
+    // The restored enemies are dead and hidden: the defeat shows them without their marks.
+    auto uncover = [](QuestMonster* monster) {
+        if (!monster) return;
+        monster->hideControlItem();
+        monster->hideTargetMark();
+        monster->setVisible(true);
+    };
+    if (_config && _config->isSDCharaMonsterByPartTwoBarrierLastBattle()) {
+        std::for_each(_monsterList.begin(), _monsterList.end(), uncover);
+        setupPartTwoBarrierLastBossDefeat();
+        return;
+    }
+    if (isPartTwoLastBossLastForm()) {
+        std::for_each(_monsterList.begin(), _monsterList.end(), uncover);
+        setupPartTwoLastBossDefeat();
+        return;
+    }
+    if (isTwelfthLastBossLastForm()) {
+        uncover(getTwelfthLastBossBody());
+        setupTwelfthLastBossDefeat();
+        return;
+    }
+    execDelay(0.5f, [this] {
+        questparty::victoryMembers(getPlayerList());
+        executeCommand(isPuzzleMissionBattle() ? COMMAND_SEND_FINISH : COMMAND_QUEST_CLEAR, nullptr);
+    });
+}
+
+void QuestBattle::resumeQuestBattleQuestLose() {
+    // Coins spent since the file was written paid for a continue: it is applied without asking.
+    if (_config) {
+        const int now = _config->getTCoinSumFromDao();
+        if (now < _config->getTCoinSum()) {
+            _config->setTCoinSum(now);
+            setLoseModeWithContinueConfirm(false);
+            return;
+        }
+    }
+    setLoseModeWithContinueConfirm(true);
 }

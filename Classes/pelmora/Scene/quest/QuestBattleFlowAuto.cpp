@@ -1,6 +1,7 @@
 // What automatic play asks of the battle beyond the chain of a touch: a flick taken as
 // one straight chain.
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
@@ -336,12 +337,12 @@ void QuestBattleFlowCutIn::showSkillCutIn(int cutInId, CutInCallback done) {
     }
     if (cutInId == QuestBattleIds::CUTIN_MEMOPI_SKILL) {
         QuestSkillMemopiCutIn* cutIn = QuestSkillMemopiCutIn::create(finish);
-        if (cutIn) cutIn->setDispData(getMemoryPieceIdsByHasMemopiSkill());
+        if (cutIn) cutIn->setDispData(skills().getMemoryPieceIdsByHasMemopiSkill());
         addCutIn(cutIn, cutInId);
         return;
     }
     const bool leader = cutInId == QuestBattleIds::CUTIN_LEADER_SKILL;
-    QuestPlayer* player = leader ? getLeaderPlayer() : getFriendPlayer();
+    QuestPlayer* player = leader ? skills().getLeaderPlayer() : skills().getFriendPlayer();
     const SkillData skill = questparty::leaderSkillOf(player);
     if (leader) {
         QuestSkillLeaderCutIn* cutIn = QuestSkillLeaderCutIn::create(finish);

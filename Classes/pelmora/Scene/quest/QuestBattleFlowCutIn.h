@@ -9,34 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-class QuestBattleStageMission;
-class QuestBattleDisplay;
-class ConfigMonster;
-class ConfigPeaceLib;
-class ConfigQuestBattle;
-class DebugParam;
 class CutInLayer;
-class PartsBase;
-class PeaceView;
-class PelmoraCoreLayer;
-class QuestBattleBoard;
-class PuzzleMissionLogic;
-class QuestMonster;
-class QuestPlayer;
-class TurnTimer;
-enum class CardVoiceType : int;
 namespace engine {
-class FiniteTimeAction;
-class Label;
 class LayerColor;
-class Node;
-class Sprite;
 } // namespace engine
 
-class QuestBattleFlowCutIn {
+class QuestBattleFlowCutIn : public virtual QuestBattleRooms {
 public:
     using Done = std::function<void()>;
 
@@ -63,28 +45,8 @@ protected:
     virtual ~QuestBattleFlowCutIn();
 
     // --- what the flowcutin of the battle ---
-    virtual QuestBattleStageMission& mission() = 0;
-    virtual const QuestBattleStageMission& mission() const = 0;
-    virtual int getQuestMode() const = 0;
-    virtual bool isShowSkillCutIn() const = 0;
     virtual engine::LayerColor* dimLayer() const = 0;
-    virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
-    virtual void playRandomPlayerVoice(int voiceType) = 0;
     virtual void setupReadyMode() = 0;
-    virtual void pauseInternal() = 0;
-    virtual bool isPuzzleMissionBattle() const = 0;
-    virtual int currentStageIndex() const = 0;
-    virtual int getStageNum() const = 0;
-    virtual void execDelay(float seconds, Done done) = 0;
-    virtual QuestBattleDisplay& display() = 0;
-    virtual const QuestBattleDisplay& display() const = 0;
-    virtual std::vector<std::int64_t> getMemoryPieceIdsByHasMemopiSkill() const = 0;
-    virtual QuestPlayer* getLeaderPlayer() const = 0;
-    virtual QuestPlayer* getFriendPlayer() const = 0;
-    virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
-    virtual PelmoraCoreLayer* screenLayer() = 0;
-    virtual QuestBattleBoard& board() = 0;
-    virtual const QuestBattleBoard& board() const = 0;
 
     engine::RefPtr<engine::Node> _feverCutInNode;
     PartsBase* _feverCutInParts = nullptr; // a child of _feverCutInNode

@@ -2,11 +2,13 @@
 // coin-purchase cover and notice of the continue flow, and the battle's animation speed.
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowRequest.h"
+#include "Classes/pelmora/Scene/quest/QuestBattlePopups.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCoinListPopup.h"
@@ -51,7 +53,7 @@ PelmoraPopupBase* readPopup(const char* layout) {
 
 // --- finish errors ---
 
-bool QuestBattle::openFinishErrorPopup(const char* layout, PelmoraPopupBase*& slot, Done closed) {
+bool QuestBattlePopups::openFinishErrorPopup(const char* layout, PelmoraPopupBase*& slot, Done closed) {
     PelmoraPopupBase* popup = readPopup(layout);
     slot = popup;
     if (!popup) return false;
@@ -61,21 +63,21 @@ bool QuestBattle::openFinishErrorPopup(const char* layout, PelmoraPopupBase*& sl
                            slot = nullptr;
                            if (closed) closed();
                        }));
-    addChild(popup, kPopupZOrder);
+    screenLayer()->addChild(popup, PelmoraCoreLayer::kPopupZOrder);
     popup->open();
     return true;
 }
 
-void QuestBattle::popupBattleFinishValidateError(Done closed) {
+void QuestBattlePopups::popupBattleFinishValidateError(Done closed) {
     openFinishErrorPopup(QuestFinishValidateErrorPopup::kLayout, _finishValidateErrorPopup,
                          std::move(closed));
 }
 
-void QuestBattle::popupBattleFinishMissingError(Done closed) {
+void QuestBattlePopups::popupBattleFinishMissingError(Done closed) {
     openFinishErrorPopup(QuestFinishMissingErrorPopup::kLayout, _finishMissingErrorPopup, std::move(closed));
 }
 
-bool QuestBattle::checkFinishResult(engine::Ref* reply) {
+bool QuestBattlePopups::checkFinishResult(engine::Ref* reply) {
     auto* request = dynamic_cast<ConfigBase*>(reply);
     if (!request) return true;
     const int code = request->getResultCode();
@@ -94,7 +96,7 @@ bool QuestBattle::checkFinishResult(engine::Ref* reply) {
 }
 
 // The ultimate challenge's run is over on the server: the saved battle goes with it.
-void QuestBattle::popupUltimateFinished() {
+void QuestBattlePopups::popupUltimateFinished() {
     PelmoraPopupBase* popup = popupCommon({text("10269"), text("10270")}, 16);
     if (!popup) {
         PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
@@ -114,51 +116,51 @@ void QuestBattle::popupUltimateFinished() {
 
 // --- the closing requests of an abandoned battle ---
 
-void QuestBattle::sendToRetire() {
-    ConfigQuest::getInstance()->setDelegate(this);
-    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
-    finishRequestCommon(ConfigQuest::BATTLE_RETIRE);
+void QuestBattlePopups::sendToRetire() {
+    ConfigQuest::getInstance()->setDelegate(screenLayer());
+    screenLayer()->showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+    requests().finishRequestCommon(ConfigQuest::BATTLE_RETIRE);
 }
 
-void QuestBattle::sendToRankingBattleFinishOnRetire() {
+void QuestBattlePopups::sendToRankingBattleFinishOnRetire() {
     ConfigQuest* quest = ConfigQuest::getInstance();
-    quest->setDelegate(this);
-    quest->setPoint(_config ? _config->getRankingPoint() : 0);
-    quest->setPointBase(_config ? _config->getRankingPointBase() : 0);
-    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
-    finishRequestCommon(ConfigQuest::RANKING_BATTLE_RESULT);
+    quest->setDelegate(screenLayer());
+    quest->setPoint(getConfig() ? getConfig()->getRankingPoint() : 0);
+    quest->setPointBase(getConfig() ? getConfig()->getRankingPointBase() : 0);
+    screenLayer()->showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+    requests().finishRequestCommon(ConfigQuest::RANKING_BATTLE_RESULT);
 }
 
 // --- the coin purchase of the continue flow ---
 
-void QuestBattle::showPurchaseLoading() {
-    engine::Node* loading = getChildByTag(kPurchaseLoadingTag);
+void QuestBattlePopups::showPurchaseLoading() {
+    engine::Node* loading = screenLayer()->getChildByTag(kPurchaseLoadingTag);
     if (!loading) {
-        loading = readObject(kPurchaseLoadingLayout);
+        loading = screenLayer()->readObject(kPurchaseLoadingLayout);
         if (!loading) {
             engine::log(engine::LogLevel::Warn, "QuestBattle: no purchase loading (%s)",
                         kPurchaseLoadingLayout);
             return;
         }
         loading->setTag(kPurchaseLoadingTag);
-        addChild(loading, kPurchaseLoadingZOrder);
+        screenLayer()->addChild(loading, kPurchaseLoadingZOrder);
     }
     loading->setVisible(true);
 }
 
-void QuestBattle::hidePurchaseLoading() {
-    if (engine::Node* loading = getChildByTag(kPurchaseLoadingTag)) {
+void QuestBattlePopups::hidePurchaseLoading() {
+    if (engine::Node* loading = screenLayer()->getChildByTag(kPurchaseLoadingTag)) {
         loading->setVisible(false);
         loading->removeFromParentAndCleanup(true);
     }
 }
 
-void QuestBattle::setGrayedOut(bool grayedOut) {
+void QuestBattlePopups::setGrayedOut(bool grayedOut) {
     if (!grayedOut) {
-        removeChildByTag(kGrayOutTag, true);
+        screenLayer()->removeChildByTag(kGrayOutTag, true);
         return;
     }
-    if (getChildByTag(kGrayOutTag)) return;
+    if (screenLayer()->getChildByTag(kGrayOutTag)) return;
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     engine::LayerColor* layer =
         engine::LayerColor::create(engine::Color4B(0, 0, 0, 180), win.width, win.height);
@@ -166,7 +168,7 @@ void QuestBattle::setGrayedOut(bool grayedOut) {
     layer->setOpacity(128);
     layer->setLocalZOrder(kGrayOutZOrder);
     layer->setTag(kGrayOutTag);
-    addChild(layer);
+    screenLayer()->addChild(layer);
     // Nothing below the cover takes a touch while a purchase runs.
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
@@ -177,7 +179,7 @@ void QuestBattle::setGrayedOut(bool grayedOut) {
     layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
 }
 
-void QuestBattle::popupBuyCoinList() {
+void QuestBattlePopups::popupBuyCoinList() {
     ShopCoinListPopup* list = ShopCoinListPopup::createPopup();
     if (!list) {
         // Stopping here would leave a lost battle with no popup open, neither continued nor
@@ -207,21 +209,21 @@ void QuestBattle::popupBuyCoinList() {
     });
     list->setCallbackLoading([this](bool shown) {
         if (shown)
-            showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+            screenLayer()->showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
         else
-            hideLoadingLayer(0.2f, 0.2f);
+            screenLayer()->hideLoadingLayer(0.2f, 0.2f);
     });
     list->open();
-    addChild(list, kCoinListZOrder);
+    screenLayer()->addChild(list, kCoinListZOrder);
     _shopCoinListPopup = list;
 }
 
-void QuestBattle::showCoinAttensionPopup() {
+void QuestBattlePopups::showCoinAttensionPopup() {
     WebViewPopup* web = WebViewPopup::createPopup();
     if (!web) return;
     web->setPopupInfoByHelpCode("1-15-11");
     web->open();
-    web->addPopup(this);
+    web->addPopup(screenLayer());
     // The coin list's buy buttons stay off while the page is up.
     if (_shopCoinListPopup) _shopCoinListPopup->setBuyButtonEnabled(false);
     web->setCallbackOnClickedButton([this](WebViewPopup* popup) {
@@ -230,12 +232,4 @@ void QuestBattle::showCoinAttensionPopup() {
         if (_shopCoinListPopup) _shopCoinListPopup->setBuyButtonEnabled(true);
     });
     web->setBackGroundVisible(false);
-}
-
-// --- animation speed ---
-
-void QuestBattle::updateAnimationSpeed() {
-    if (_timeScaleFixed) return;
-    PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
-    _timeScale = options->getBattleSpeedFlag() ? options->getBattleSpeed() : 1.0f;
 }

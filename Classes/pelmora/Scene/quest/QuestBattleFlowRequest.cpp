@@ -7,7 +7,11 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Config/ConfigQuestContinue.h"
 #include "Classes/pelmora/Config/PayingRequests.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowRequest.h"
+#include "Classes/pelmora/Scene/quest/QuestBattlePopups.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -16,6 +20,7 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
 #include "Classes/pelmora/logic/PuzzleMissionLogic.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
@@ -53,71 +58,72 @@ void setModeFinishCounts(ConfigQuest* quest, const ConfigQuestBattle* config) {
 
 // --- sending ---
 
-void QuestBattle::finishRequestCommon(int apiType) {
+void QuestBattleFlowRequest::finishRequestCommon(int apiType) {
     ConfigQuest* quest = ConfigQuest::getInstance();
-    quest->setDelegate(this);
+    quest->setDelegate(screenLayer());
     engine::HttpClient::getInstance()->setTimeoutForRead(kBattleRequestReadTimeout);
     quest->sendApi(static_cast<ConfigQuest::ApiType>(apiType));
 }
 
-void QuestBattle::sendToBattleFinish() {
+void QuestBattleFlowRequest::sendToBattleFinish() {
     ConfigQuest* quest = ConfigQuest::getInstance();
-    quest->setDelegate(this);
+    quest->setDelegate(screenLayer());
     // The points this battle earned, as a retire sends them: the point set here is also what
     // the result sequence and the point count-up read (QuestResultSequenceManager,
     // EventAnimLayer), and the total the server gave at the start would show the player the
     // old total, or no point screen at all, instead of what the battle earned.
-    if (_config && _config->isRankingEventBattle()) {
-        quest->setPoint(_config->getRankingPoint());
-        quest->setPointBase(_config->getRankingPointBase());
+    if (getConfig() && getConfig()->isRankingEventBattle()) {
+        quest->setPoint(getConfig()->getRankingPoint());
+        quest->setPointBase(getConfig()->getRankingPointBase());
     } else {
         setScoreAttackResult(quest);
     }
-    if (!isSpecial() && !(_config && _config->isTwelfthLastBossBattle(false)))
-        showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+    if (!isSpecial() && !(getConfig() && getConfig()->isTwelfthLastBossBattle(false)))
+        screenLayer()->showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
     setHideoutPieceCounts(quest);
     _finishSent = true;
     finishRequestCommon(ConfigQuest::BATTLE_FINISH);
 }
 
-void QuestBattle::setScoreAttackResult(ConfigQuest* quest) const {
+void QuestBattleFlowRequest::setScoreAttackResult(ConfigQuest* quest) const {
     // The finish sends the play's score and its result screen and high score read it back.
-    if (!_config || !_config->isScoreAttack) return;
-    quest->setTotalScore(_config->getScoreAttackTotalScore());
-    quest->setTotalDamage(_config->totalDamage);
-    quest->setTurnCount(_config->turnCount);
-    quest->setMaxDamage(_config->maxDamage);
+    if (!getConfig() || !getConfig()->isScoreAttack) return;
+    quest->setTotalScore(getConfig()->getScoreAttackTotalScore());
+    quest->setTotalDamage(getConfig()->totalDamage);
+    quest->setTurnCount(getConfig()->turnCount);
+    quest->setMaxDamage(getConfig()->maxDamage);
 }
 
-void QuestBattle::setHideoutPieceCounts(ConfigQuest* quest) const {
+void QuestBattleFlowRequest::setHideoutPieceCounts(ConfigQuest* quest) const {
     // The hideout pieces that appeared and were erased in this battle.
-    quest->hideoutPieceAppearCount = _config ? _config->_hideoutPieceInfo._appearCount : 0;
-    quest->hideoutPieceEraseCount = _config ? _config->_hideoutPieceInfo._eraseCount : 0;
+    quest->hideoutPieceAppearCount = getConfig() ? getConfig()->_hideoutPieceInfo._appearCount : 0;
+    quest->hideoutPieceEraseCount = getConfig() ? getConfig()->_hideoutPieceInfo._eraseCount : 0;
 }
 
-void QuestBattle::sendToScoreModePlayFinish() {
+void QuestBattleFlowRequest::sendToScoreModePlayFinish() {
     ConfigQuest* quest = ConfigQuest::getInstance();
-    quest->obtainGold = _goldCounter;
-    setModeFinishCounts(quest, _config.get());
+    quest->obtainGold = attack().getGoldCounter();
+    setModeFinishCounts(quest, getConfig().get());
     setHideoutPieceCounts(quest);
-    quest->setDelegate(this);
-    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
-    finishRequestCommon(_isScoremodeUltimate ? ConfigQuest::ULTIMATE_FINISH : ConfigQuest::SCOREMODE_FINISH);
+    quest->setDelegate(screenLayer());
+    screenLayer()->showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+    finishRequestCommon(isScoremodeUltimate() ? ConfigQuest::ULTIMATE_FINISH : ConfigQuest::SCOREMODE_FINISH);
 }
 
-void QuestBattle::sendToPuzzleMissionFinish() {
+void QuestBattleFlowRequest::sendToPuzzleMissionFinish() {
     ConfigQuest* quest = ConfigQuest::getInstance();
-    quest->obtainGold = _goldCounter;
-    setModeFinishCounts(quest, _config.get());
+    quest->obtainGold = attack().getGoldCounter();
+    setModeFinishCounts(quest, getConfig().get());
     // What this battle added to the mission, above what the server knew before it.
-    quest->finishProgress = _puzzleMissionLogic ? _puzzleMissionLogic->_progress - quest->getProgress() : 0;
+    quest->finishProgress =
+        getPuzzleMissionLogic() ? getPuzzleMissionLogic()->_progress - quest->getProgress() : 0;
     setHideoutPieceCounts(quest);
-    quest->setDelegate(this);
-    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+    quest->setDelegate(screenLayer());
+    screenLayer()->showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
     finishRequestCommon(ConfigQuest::PUZZLE_MISSION_FINISH);
 }
 
-void QuestBattle::sendToContinue() {
+void QuestBattleFlowRequest::sendToContinue() {
     ConfigQuestContinue* next = ConfigQuestContinue::getInstance();
     if (PayingSend::isInFlight(next)) {
         // The continue is paid once: a second yes waits for the first one's answer.
@@ -125,17 +131,17 @@ void QuestBattle::sendToContinue() {
         return;
     }
     next->setQuestId(ConfigQuest::getInstance()->questId);
-    next->setDelegate(this);
-    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+    next->setDelegate(screenLayer());
+    screenLayer()->showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
     engine::HttpClient::getInstance()->setTimeoutForRead(kBattleRequestReadTimeout);
     next->sendTo(ConfigQuestContinue::API_QUEST_CONTINUE);
 }
 
 // --- answers ---
 
-void QuestBattle::onBattleFinished() {
-    if ((_config && _config->isTwelfthLastBossBattle(true)) || isSpecial()) {
-        QuestResultSequenceManager::getInstance()->startSpecialQuestAfterStorySequence(this);
+void QuestBattleFlowRequest::onBattleFinished() {
+    if ((getConfig() && getConfig()->isTwelfthLastBossBattle(true)) || isSpecial()) {
+        QuestResultSequenceManager::getInstance()->startSpecialQuestAfterStorySequence(screenLayer());
         return;
     }
     if (isUndefeatableQuest()) {
@@ -147,7 +153,7 @@ void QuestBattle::onBattleFinished() {
             return;
         }
         restoreSetting();
-        ApplicationManager::getInstance()->setWaitManager(this);
+        ApplicationManager::getInstance()->setWaitManager(screenLayer());
         ApplicationManager::getInstance()->changeScene(
             SCENE_SCENARIO_PLAY_TOP, ScenarioLayerParameter(0, SCENE_QUEST_LIST, story, questId));
         return;
@@ -155,7 +161,7 @@ void QuestBattle::onBattleFinished() {
     changeScene(SCENE_QUEST_RESULT);
 }
 
-int QuestBattle::getRetiredSceneId() const {
+int QuestBattleFlowRequest::getRetiredSceneId() const {
     const int scene = ConfigQuest::getInstance()->returnSceneId;
     // 271 stands for "back home".
     return scene == 271 || scene <= 0 ? SCENE_TOP_PAGE : scene;
@@ -183,32 +189,32 @@ FinishCheck checkFinishReply(engine::Ref* request) {
 }
 } // namespace
 
-void QuestBattle::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    hideLoadingLayer(0, 0);
+void QuestBattleFlowRequest::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    screenLayer()->hideLoadingLayer(0, 0);
     engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
     ConfigQuest* quest = ConfigQuest::getInstance();
-    if (quest->getDelegate() == this) quest->setDelegate(nullptr);
+    if (quest->getDelegate() == screenLayer()) quest->setDelegate(nullptr);
     ConfigQuestContinue* next = ConfigQuestContinue::getInstance();
-    if (next->getDelegate() == this) next->setDelegate(nullptr);
-    _keepSaveDataOnExit = false;
+    if (next->getDelegate() == screenLayer()) next->setDelegate(nullptr);
+    setKeepSaveDataOnExit(false);
 
-    using Row = replytable::Row<QuestBattle, const std::string&, engine::Ref*>;
+    using Row = replytable::Row<QuestBattleFlowRequest, const std::string&, engine::Ref*>;
     static const Row kRows[] = {
-        {kPathBattleFinish, &QuestBattle::battleFinishReply},
-        {reqpath::ConfigQuest::puzzleMissionFinish, &QuestBattle::puzzleMissionFinishReply},
-        {reqpath::ConfigQuest::ultimateFinish, &QuestBattle::ultimateFinishReply},
-        {reqpath::ConfigQuest::scoremodeFinish, &QuestBattle::scoremodeFinishReply},
-        {kPathTutorialStart, &QuestBattle::tutorialStartReply},
-        {kPathTutorialFinish, &QuestBattle::tutorialFinishReply},
-        {reqpath::ConfigQuest::rankingBattleResult, &QuestBattle::rankingBattleResultReply},
-        {kPathBattleRetire, &QuestBattle::battleRetireReply},
-        {ConfigQuestContinue::API_QUEST_CONTINUE, &QuestBattle::questContinueReply},
+        {kPathBattleFinish, &QuestBattleFlowRequest::battleFinishReply},
+        {reqpath::ConfigQuest::puzzleMissionFinish, &QuestBattleFlowRequest::puzzleMissionFinishReply},
+        {reqpath::ConfigQuest::ultimateFinish, &QuestBattleFlowRequest::ultimateFinishReply},
+        {reqpath::ConfigQuest::scoremodeFinish, &QuestBattleFlowRequest::scoremodeFinishReply},
+        {kPathTutorialStart, &QuestBattleFlowRequest::tutorialStartReply},
+        {kPathTutorialFinish, &QuestBattleFlowRequest::tutorialFinishReply},
+        {reqpath::ConfigQuest::rankingBattleResult, &QuestBattleFlowRequest::rankingBattleResultReply},
+        {kPathBattleRetire, &QuestBattleFlowRequest::battleRetireReply},
+        {ConfigQuestContinue::API_QUEST_CONTINUE, &QuestBattleFlowRequest::questContinueReply},
     };
     replytable::dispatch(*this, kRows, apiPath, apiPath, request);
 }
 
-void QuestBattle::battleFinishReply(const std::string& apiPath, engine::Ref* request) {
-    if (!checkFinishResult(request)) return;
+void QuestBattleFlowRequest::battleFinishReply(const std::string& apiPath, engine::Ref* request) {
+    if (!popups().checkFinishResult(request)) return;
     switch (checkFinishReply(request)) {
     case FinishCheck::Ok:
         break;
@@ -225,24 +231,24 @@ void QuestBattle::battleFinishReply(const std::string& apiPath, engine::Ref* req
     onBattleFinished();
 }
 
-void QuestBattle::puzzleMissionFinishReply(const std::string&, engine::Ref* request) {
+void QuestBattleFlowRequest::puzzleMissionFinishReply(const std::string&, engine::Ref* request) {
     if (ConfigQuest::getInstance()->getDiscardFlg()) {
         changeScene(getRetiredSceneId());
         return;
     }
     engine::RefPtr<engine::Ref> held(request);
-    doPuzzleMissionResultAfterConnectionEnd([this, held] {
-        if (checkFinishResult(held.get())) changeScene(SCENE_QUEST_RESULT);
+    cutIns().doPuzzleMissionResultAfterConnectionEnd([this, held] {
+        if (popups().checkFinishResult(held.get())) changeScene(SCENE_QUEST_RESULT);
     });
 }
 
-void QuestBattle::ultimateFinishReply(const std::string&, engine::Ref* request) {
+void QuestBattleFlowRequest::ultimateFinishReply(const std::string&, engine::Ref* request) {
     auto* config = dynamic_cast<ConfigBase*>(request);
     if (config && config->getResultCode() == kResultUltimateFinished) {
-        popupUltimateFinished();
+        popups().popupUltimateFinished();
         return;
     }
-    if (!checkFinishResult(request)) return;
+    if (!popups().checkFinishResult(request)) return;
     const std::int64_t score = ConfigQuest::getInstance()->getScoreReviced();
     TScoremodeUltimateRecode row = TScoremodeUltimateRecodeDao::selectAll().front();
     const bool best = row.isMaxScore(score);
@@ -251,36 +257,35 @@ void QuestBattle::ultimateFinishReply(const std::string&, engine::Ref* request) 
     changeScene(best ? SCENE_SCORE_MODE_HIGH_SCORE : SCENE_SCORE_MODE_RESULT_ULTIAMTE);
 }
 
-void QuestBattle::scoremodeFinishReply(const std::string&, engine::Ref* request) {
-    if (!checkFinishResult(request)) return;
+void QuestBattleFlowRequest::scoremodeFinishReply(const std::string&, engine::Ref* request) {
+    if (!popups().checkFinishResult(request)) return;
     changeScene(ConfigQuest::getInstance()->getIsHighScore() ? SCENE_SCORE_MODE_HIGH_SCORE
                                                              : SCENE_SCORE_MODE_RESULT);
 }
 
-void QuestBattle::tutorialStartReply(const std::string&, engine::Ref*) {
-    execDelay(0.1f, [this] { setSectionTutorialParts(0); });
+void QuestBattleFlowRequest::tutorialStartReply(const std::string&, engine::Ref*) {
+    execDelay(0.1f, [this] { tutorials().setSectionTutorialParts(0); });
 }
 
-void QuestBattle::tutorialFinishReply(const std::string&, engine::Ref*) {
-    if (finishedSectionTutorial()) return;
-    const std::function<void()> wait = std::move(_sectionTutorialWaitCommand);
-    _sectionTutorialWaitCommand = nullptr;
+void QuestBattleFlowRequest::tutorialFinishReply(const std::string&, engine::Ref*) {
+    if (tutorials().finishedSectionTutorial()) return;
+    const std::function<void()> wait = tutorials().takeSectionTutorialWaitCommand();
     if (wait) wait();
 }
 
-void QuestBattle::rankingBattleResultReply(const std::string&, engine::Ref*) {
+void QuestBattleFlowRequest::rankingBattleResultReply(const std::string&, engine::Ref*) {
     changeScene(getRetiredSceneId());
 }
 
-void QuestBattle::battleRetireReply(const std::string&, engine::Ref*) {
+void QuestBattleFlowRequest::battleRetireReply(const std::string&, engine::Ref*) {
     ConfigQuest::getInstance()->resetDataAfterRetired();
     changeScene(getRetiredSceneId());
 }
 
-void QuestBattle::questContinueReply(const std::string&, engine::Ref*) {
+void QuestBattleFlowRequest::questContinueReply(const std::string&, engine::Ref*) {
     ConfigQuestContinue* next = ConfigQuestContinue::getInstance();
     // A reply without both balances leaves the coins as they are.
-    if (_config && next->hasBalances()) _config->updateTCoin(next->getCoin(), next->getFCoin());
+    if (getConfig() && next->hasBalances()) getConfig()->updateTCoin(next->getCoin(), next->getFCoin());
     applyContinue();
 }
 
@@ -288,105 +293,109 @@ namespace {
 // No request tells the battle its stones: when the continue's error popup is closed, the
 // question comes back with the last known ones, and the retire or finish reply brings the
 // server's. The listener goes with its first answer (or with the battle).
-void askAgainWhenClosed(QuestBattle* battle) {
+void askAgainWhenClosed(PelmoraCoreLayer* battle, QuestBattlePopups* popups) {
     auto held = std::make_shared<engine::EventListenerCustom*>(nullptr);
     *held = engine::EventListenerCustom::create(
-        PayingRequests::kErrorClosedEvent, [battle, held](engine::EventCustom* e) {
+        PayingRequests::kErrorClosedEvent, [battle, popups, held](engine::EventCustom* e) {
             auto* closed = static_cast<PayingRequests::ErrorClosed*>(e->getUserData());
             if (!closed || closed->layer != battle ||
                 closed->apiPath != ConfigQuestContinue::API_QUEST_CONTINUE)
                 return;
             battle->getEventDispatcher()->removeEventListener(*held);
-            if (!battle->getContinueConfirmPopup()) battle->popupContinueConfirm();
+            if (!popups->getContinueConfirmPopup()) popups->popupContinueConfirm();
         });
     battle->getEventDispatcher()->addEventListenerWithSceneGraphPriority(*held, battle);
 }
 } // namespace
 
-void QuestBattle::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    hideLoadingLayer(0, 0);
-    if (apiPath == ConfigQuestContinue::API_QUEST_CONTINUE) askAgainWhenClosed(this);
+void QuestBattleFlowRequest::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    screenLayer()->hideLoadingLayer(0, 0);
+    if (apiPath == ConfigQuestContinue::API_QUEST_CONTINUE) askAgainWhenClosed(screenLayer(), &popups());
     // The battle's own start and finish have their own road; every other request the base popup.
-    static const replytable::Row<QuestBattle, const std::string&, engine::Ref*> kOwnRoad[] = {
-        {kPathBattleStart, &QuestBattle::onBattleRequestFailed},
-        {kPathBattleFinish, &QuestBattle::onBattleRequestFailed},
+    static const replytable::Row<QuestBattleFlowRequest, const std::string&, engine::Ref*> kOwnRoad[] = {
+        {kPathBattleStart, &QuestBattleFlowRequest::onBattleRequestFailed},
+        {kPathBattleFinish, &QuestBattleFlowRequest::onBattleRequestFailed},
     };
     if (replytable::dispatch(*this, kOwnRoad, apiPath, apiPath, request)) return;
     engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
-    _keepSaveDataOnExit = true;
-    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    setKeepSaveDataOnExit(true);
+    screenLayer()->PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 
-void QuestBattle::onBattleRequestFailed(const std::string& apiPath, engine::Ref* request) {
+void QuestBattleFlowRequest::onBattleRequestFailed(const std::string& apiPath, engine::Ref* request) {
     // However the player leaves this error, the battle can be resumed.
-    _keepSaveDataOnExit = true;
+    setKeepSaveDataOnExit(true);
     auto* config = dynamic_cast<ConfigBase*>(request);
     engine::RefPtr<engine::Ref> held(request);
     auto resend = [this, held] {
         auto* failed = dynamic_cast<ConfigBase*>(held.get());
         if (!failed) return;
-        failed->setDelegate(this);
+        failed->setDelegate(screenLayer());
         engine::HttpClient::getInstance()->setTimeoutForRead(kBattleRequestReadTimeout);
         if (!failed->retryRequest()) failed->sendTo(failed->getApiPath());
     };
     ConfigAllFileData* lines = ConfigAllFileData::getInstance();
     const int resultCode = config ? config->getResultCode() : 0;
-    if (config && resultCode == kResultChangeLine && isRequestRetriable(apiPath) && lines->canChangeLine()) {
+    if (config && resultCode == kResultChangeLine && screenLayer()->isRequestRetriable(apiPath) &&
+        lines->canChangeLine()) {
         lines->addChangeLinesTimes();
         lines->changeNextLine();
-        stopAllActions();
+        screenLayer()->stopAllActions();
         resend();
         return;
     }
     if (resultCode == kResultChangeLine) lines->resetChangeLineTimes();
     const std::string message =
-        config ? getApiErrorMsg(apiPath, resultCode, config->getErrorCode(), request) : text("00137");
+        config ? screenLayer()->getApiErrorMsg(apiPath, resultCode, config->getErrorCode(), request)
+               : text("00137");
     const bool canLogin = config ? config->getLoginAble() : true;
     const bool canClose = config ? config->getCloseAble() : false;
     const bool canRetry = !config || resultCode == kResultChangeLine || config->getRetryAble();
-    viewTrebleButtonPopup(message, text("10075"), engine::CallFunc::create([this] {
-                              PelmoraSoundManager::getInstance()->playSE("11001", false);
-                              _isReturningToTitle = true;
-                              changeScene(SCENE_APP_TOP);
-                          }),
-                          canLogin, text("10265"), engine::CallFunc::create([this] {
-                              PelmoraSoundManager::getInstance()->playSE("11001", false);
-                              hidePopup(false);
-                              changeScene(SCENE_SCORE_MODE_TOP);
-                          }),
-                          canClose, text("10266"), engine::CallFunc::create([this, resend] {
-                              PelmoraSoundManager::getInstance()->playSE("11001", false);
-                              hidePopup(false);
-                              resend();
-                          }),
-                          canRetry, "", false);
+    screenLayer()->viewTrebleButtonPopup(message, text("10075"), engine::CallFunc::create([this] {
+                                             PelmoraSoundManager::getInstance()->playSE("11001", false);
+                                             setReturningToTitle(true);
+                                             changeScene(SCENE_APP_TOP);
+                                         }),
+                                         canLogin, text("10265"), engine::CallFunc::create([this] {
+                                             PelmoraSoundManager::getInstance()->playSE("11001", false);
+                                             screenLayer()->hidePopup(false);
+                                             changeScene(SCENE_SCORE_MODE_TOP);
+                                         }),
+                                         canClose, text("10266"), engine::CallFunc::create([this, resend] {
+                                             PelmoraSoundManager::getInstance()->playSE("11001", false);
+                                             screenLayer()->hidePopup(false);
+                                             resend();
+                                         }),
+                                         canRetry, "", false);
 }
 
-void QuestBattle::eventConnectionUpdateApplication() {
-    hideLoadingLayer(0, 0);
+void QuestBattleFlowRequest::eventConnectionUpdateApplication() {
+    screenLayer()->hideLoadingLayer(0, 0);
     engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
-    _keepSaveDataOnExit = true;
-    PelmoraCoreLayer::eventConnectionUpdateApplication();
+    setKeepSaveDataOnExit(true);
+    screenLayer()->PelmoraCoreLayer::eventConnectionUpdateApplication();
 }
 
-void QuestBattle::eventConnectionUpdateResource() {
-    hideLoadingLayer(0, 0);
+void QuestBattleFlowRequest::eventConnectionUpdateResource() {
+    screenLayer()->hideLoadingLayer(0, 0);
     engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
-    _keepSaveDataOnExit = true;
-    PelmoraCoreLayer::eventConnectionUpdateResource();
+    setKeepSaveDataOnExit(true);
+    screenLayer()->PelmoraCoreLayer::eventConnectionUpdateResource();
 }
 
-void QuestBattle::eventConnectionUpdateMaster(bool flag) {
-    hideLoadingLayer(0, 0);
+void QuestBattleFlowRequest::eventConnectionUpdateMaster(bool flag) {
+    screenLayer()->hideLoadingLayer(0, 0);
     engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
-    _keepSaveDataOnExit = true;
-    PelmoraCoreLayer::eventConnectionUpdateMaster(flag);
+    setKeepSaveDataOnExit(true);
+    screenLayer()->PelmoraCoreLayer::eventConnectionUpdateMaster(flag);
 }
 
-void QuestBattle::eventConnectionMaintenance(engine::ValueMap reply) {
-    hideLoadingLayer(0, 0);
+void QuestBattleFlowRequest::eventConnectionMaintenance(engine::ValueMap reply) {
+    screenLayer()->hideLoadingLayer(0, 0);
     engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
-    _keepSaveDataOnExit = true;
+    setKeepSaveDataOnExit(true);
     ApplicationManager::getInstance()->setWaitManager(nullptr);
-    PelmoraCoreLayer::eventConnectionMaintenance(std::move(reply));
+    screenLayer()->PelmoraCoreLayer::eventConnectionMaintenance(std::move(reply));
 }
+
+QuestBattleFlowRequest::~QuestBattleFlowRequest() = default;

@@ -7,25 +7,17 @@
 #include <functional>
 #include <memory>
 
+#include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-class QuestBattleChain;
-class ConfigQuestBattle;
-class DebugParam;
-class PelmoraCoreLayer;
-class PuzzleMissionLogic;
-class QuestBattleChain;
 class QuestBattleScoreReport;
 namespace engine {
 class ControlButton;
-class Label;
-class Node;
-class Sprite;
 class ProgressTimer;
 } // namespace engine
 
-class QuestBattleGauges {
+class QuestBattleGauges : public virtual QuestBattleRooms {
 public:
     // Fever gauge: chains fill it; a full gauge starts the fever, an empty one ends it.
     int getFeverMaxLevel() const;
@@ -33,6 +25,14 @@ public:
     float getDisplayFeverLevel() const { return _displayFeverLevel; }
     void setFeverLevel(float level, bool immediate);
     void updateFeverLevel(bool immediate);
+    // A resumed battle's level, shown at once.
+    void restoreFeverLevel(float level) {
+        _feverLevel = level;
+        updateFeverLevel(true);
+    }
+    // The level a fever started by a skill goes back to when it ends (0: none kept).
+    float getSavedFeverLevel() const { return _savedFeverLevel; }
+    void setSavedFeverLevel(float level) { _savedFeverLevel = level; }
     void updateFeverMeterImage(float rate, bool immediate);
     void OnCheckResultFeverLevel();
     engine::Rect getFeverMeterRect() const;
@@ -51,23 +51,10 @@ protected:
     virtual ~QuestBattleGauges();
 
     // --- what the gauges ask of the battle ---
-    virtual QuestBattleChain& chain() = 0;
-    virtual const QuestBattleChain& chain() const = 0;
-    virtual PelmoraCoreLayer* screenLayer() = 0;
-    virtual int getStageCounter() const = 0;
     // The header's layout members (any may be missing).
     virtual engine::Sprite* feverMeter() const = 0;
-    virtual engine::Label* numScore() const = 0;
-    virtual engine::Node* headerBar() const = 0;
     virtual engine::ControlButton* menuButton() const = 0;
     virtual engine::Node* hideoutPieceCountNode() const = 0;
-    virtual bool isPuzzleMissionBattle() const = 0;
-    virtual int executeCommand(int command, void* argument) = 0;
-    virtual int getQuestMode() const = 0;
-    virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
-    virtual bool isScoreModeBattle() const = 0;
-    virtual PuzzleMissionLogic* getPuzzleMissionLogic() const = 0;
-    virtual int getStageNum() const = 0;
 
     engine::RefPtr<engine::ProgressTimer> _feverMeterTimer;
     float _displayFeverLevel = 0;

@@ -5,6 +5,8 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowRequest.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
@@ -129,7 +131,7 @@ bool QuestBattlePopups::showPopup(int popupId, PopupCallback, float, bool retrea
     if (getQuestMode() != QUEST_MODE_READY && getQuestMode() != QUEST_MODE_PLAYER_TURN) return false;
     if (getPauseCount() > 0) return false;
     // A skill question left open would stay answerable under the menu.
-    closeSkillConfirmPopup();
+    skills().closeSkillConfirmPopup();
     pauseInternal();
     if (popupId != kPopupMenu) return false;
     playSE("11001");
@@ -300,12 +302,12 @@ void QuestBattlePopups::popupTips() {
 
 void QuestBattlePopups::closeTipsAndRetire() {
     if (isScoreModeBattle()) {
-        sendToScoreModePlayFinish();
+        requests().sendToScoreModePlayFinish();
     } else if (getConfig() && getConfig()->isRankingEventBattle()) {
         sendToRankingBattleFinishOnRetire();
     } else if (isPuzzleMissionBattle()) {
         ConfigQuest::getInstance()->setDiscardFlg(true);
-        sendToPuzzleMissionFinish();
+        requests().sendToPuzzleMissionFinish();
     } else {
         sendToRetire();
     }
@@ -345,7 +347,7 @@ void QuestBattlePopups::popupContinueConfirm() {
                                        playSE("11001");
                                        r->close();
                                        _continueRemindPopup = nullptr;
-                                       sendToContinue();
+                                       requests().sendToContinue();
                                    });
                                    remind->setCallbackOnClose([this](CommonRemindPopup* r) {
                                        playSE("11002");

@@ -9,18 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-class QuestBattleStageTutorial;
-class ConfigMonster;
-class ConfigPeaceLib;
-class ConfigQuestBattle;
-class DebugParam;
-class PartsBase;
-class PeaceView;
 class CommonRemindPopup;
-class PelmoraCoreLayer;
 class PelmoraPopupBase;
 class QuestBattleMenuPopup;
 class QuestContinueConfirmPopup;
@@ -29,19 +22,8 @@ class ShopCoinListPopup;
 namespace engine {
 class Event;
 }
-class PuzzleMissionLogic;
-class QuestMonster;
-class QuestPlayer;
-class TurnTimer;
-enum class CardVoiceType : int;
-namespace engine {
-class FiniteTimeAction;
-class Label;
-class Node;
-class Sprite;
-} // namespace engine
 
-class QuestBattlePopups {
+class QuestBattlePopups : public virtual QuestBattleRooms {
 public:
     using Done = std::function<void()>;
 
@@ -82,6 +64,22 @@ public:
     CommonRemindPopup* getContinueRemindPopup() const { return _continueRemindPopup; }
     QuestOptionPopup* getOptionPopup() const { return _optionPopup; }
     void popupContinueDisable();
+    // --- finish errors, the closing requests of an abandoned battle, the coin purchase ---
+    // False when the finish answer opened one of its error popups (both lead to the title).
+    bool checkFinishResult(engine::Ref* reply);
+    void popupBattleFinishValidateError(Done closed);
+    void popupBattleFinishMissingError(Done closed);
+    PelmoraPopupBase* getFinishValidateErrorPopup() const { return _finishValidateErrorPopup; }
+    PelmoraPopupBase* getFinishMissingErrorPopup() const { return _finishMissingErrorPopup; }
+    bool openFinishErrorPopup(const char* layout, PelmoraPopupBase*& slot, Done closed);
+    void popupUltimateFinished();
+    void sendToRetire();
+    void sendToRankingBattleFinishOnRetire();
+    void popupBuyCoinList();
+    void showCoinAttensionPopup();
+    void showPurchaseLoading();
+    void hidePurchaseLoading();
+    void setGrayedOut(bool grayedOut);
     // True when the battle menu opened; any refusal, or another popup id, gives false.
     virtual bool showPopup(int popupId, PopupCallback callback, float delay, bool flag);
 
@@ -93,32 +91,12 @@ protected:
     virtual bool isScoremodeUltimate() const = 0;
     virtual void setShowSkillCutIn(bool on) = 0;
     virtual bool CanUseSysReturnBtn() const = 0;
-    virtual int getQuestMode() const = 0;
     virtual int getRestorePhase() const = 0;
-    virtual int getPauseCount() const = 0;
-    virtual void closeSkillConfirmPopup() = 0;
-    virtual void pauseInternal() = 0;
-    virtual bool isScoreModeBattle() const = 0;
-    virtual bool isPuzzleMissionBattle() const = 0;
-    virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
-    virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
-    virtual void resumeInternal(float delay) = 0;
-    virtual PuzzleMissionLogic* getPuzzleMissionLogic() const = 0;
-    virtual int currentStageIndex() const = 0;
-    virtual int getStageNum() const = 0;
-    virtual bool isTimeScaleFixed() const = 0;
+
     virtual void updateAnimationSpeed() = 0;
+    virtual void changeScene(int sceneType) = 0;
     virtual void applyGameOver() = 0;
     virtual bool isContinueEnableQuest() const = 0;
-    virtual QuestBattleStageTutorial& tutorials() = 0;
-    virtual const QuestBattleStageTutorial& tutorials() const = 0;
-    virtual void sendToScoreModePlayFinish() = 0;
-    virtual void sendToRankingBattleFinishOnRetire() = 0;
-    virtual void sendToPuzzleMissionFinish() = 0;
-    virtual void sendToRetire() = 0;
-    virtual void sendToContinue() = 0;
-    virtual void popupBuyCoinList() = 0;
-    virtual PelmoraCoreLayer* screenLayer() = 0;
 
     QuestBattleMenuPopup* _menuPopup = nullptr;
     QuestOptionPopup* _optionPopup = nullptr;

@@ -10,9 +10,17 @@
 #include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/AutoBattleController.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
@@ -43,7 +51,7 @@ constexpr int kSkillDivisionSpecific = 1;
 
 } // namespace
 
-SkillData QuestBattle::getActiveSkill(const QuestPlayer* player) {
+SkillData QuestBattleSkill::getActiveSkill(const QuestPlayer* player) {
     SkillData skill;
     const ConfigPlayer* config = player ? player->getConfig() : nullptr;
     if (!config) return skill;
@@ -57,13 +65,13 @@ SkillData QuestBattle::getActiveSkill(const QuestPlayer* player) {
 
 // ---- the tap-time entry ----
 
-void QuestBattle::onExecPlayerSkill(QuestPlayer* player, const SkillData& skill) {
+void QuestBattleSkill::onExecPlayerSkill(QuestPlayer* player, const SkillData& skill) {
     if (!player) return;
     pauseInternal();
     setTapEnableSkillPeace(false);
-    showPuzzleBoardDim(true, 0.15f);
+    boardFx().showPuzzleBoardDim(true, 0.15f);
     const SkillData copy = skill;
-    if (_showSkillCutIn) {
+    if (isShowSkillCutIn()) {
         // The effects start from the cut-in's effect call; a cut-in whose part never
         // reaches it starts them from its end, so the skill still runs and ends.
         auto started = std::make_shared<bool>(false);
@@ -73,15 +81,16 @@ void QuestBattle::onExecPlayerSkill(QuestPlayer* player, const SkillData& skill)
             execPlayerSkill(SKILL_SLOT_ACTIVE, player, false, copy, [this] { onEndExecPlayerSkill(); });
         };
         QuestSkillPersonalCutIn* cutIn = QuestSkillPersonalCutIn::create([this, run](int) {
-            if (engine::Node* node = getChildByTag(kSkillCutInTag)) node->removeFromParentAndCleanup(true);
-            if (_renderEffectNode) _renderEffectNode->reset();
+            if (engine::Node* node = screenLayer()->getChildByTag(kSkillCutInTag))
+                node->removeFromParentAndCleanup(true);
+            if (renderEffectNode()) renderEffectNode()->reset();
             run();
         });
         if (!cutIn) {
             run();
         } else {
             const int index = player->getPlayerIndex();
-            engine::Node*& label = _skillLabelNodeMap[index];
+            engine::Node*& label = skillLabelNodes()[index];
             cutIn->setSkillLabelNode(label);
             const ConfigPlayer* config = player->getConfig();
             const std::int64_t picture =
@@ -89,20 +98,20 @@ void QuestBattle::onExecPlayerSkill(QuestPlayer* player, const SkillData& skill)
             cutIn->setSkillInfo(player->getCardId(), picture, copy.name.c_str());
             cutIn->setEffectCallback(run);
             cutIn->setEffectCallback3([this] {
-                if (!_renderEffectNode) return;
+                if (!renderEffectNode()) return;
                 DebugParam* table = DebugParam::getInstance();
-                _renderEffectNode->applyIn(table->getAsFloat("DispTime"), table->getAsFloat("DispDist"));
+                renderEffectNode()->applyIn(table->getAsFloat("DispTime"), table->getAsFloat("DispDist"));
             });
             cutIn->setEffectCallback4([this] {
-                if (_renderEffectNode)
-                    _renderEffectNode->applyOut(DebugParam::getInstance()->getAsFloat("DispTime"), 0);
+                if (renderEffectNode())
+                    renderEffectNode()->applyOut(DebugParam::getInstance()->getAsFloat("DispTime"), 0);
             });
             cutIn->setVisible(true);
             engine::Sprite* stencil = engine::Sprite::create("images/ui/quest_00018.png");
-            if (stencil && _puzzleBoardDim) {
-                const engine::Vec2 p = _puzzleBoardDim->convertToWorldSpace(engine::Vec2::ZERO);
-                const engine::Size s = _puzzleBoardDim->getContentSize();
-                const float k = _puzzleBoardDim->getScaleY();
+            if (stencil && puzzleBoardDim()) {
+                const engine::Vec2 p = puzzleBoardDim()->convertToWorldSpace(engine::Vec2::ZERO);
+                const engine::Size s = puzzleBoardDim()->getContentSize();
+                const float k = puzzleBoardDim()->getScaleY();
                 cutIn->setPosition(engine::Vec2(-p.x, -0.5f * p.y - 0.5f * s.height * k));
                 stencil->setAnchorPoint(engine::Vec2::ZERO);
                 stencil->setScale(2.46f);
@@ -110,34 +119,35 @@ void QuestBattle::onExecPlayerSkill(QuestPlayer* player, const SkillData& skill)
                 clip->setAlphaThreshold(0.01f);
                 clip->addChild(cutIn);
                 clip->setPosition(p);
-                addChild(clip, kCutInZOrder, kSkillCutInTag);
+                screenLayer()->addChild(clip, QuestBattleFlowCutIn::kCutInZOrder, kSkillCutInTag);
             } else {
                 // Nothing to clip with: the cut-in still runs so its callbacks come.
                 cutIn->setTag(kSkillCutInTag);
-                addChild(cutIn, kCutInZOrder);
+                screenLayer()->addChild(cutIn, QuestBattleFlowCutIn::kCutInZOrder);
             }
             cutIn->startAnimation();
-            playPlayerVoice(player, static_cast<CardVoiceType>(kVoiceSkill));
+            display().playPlayerVoice(player, static_cast<CardVoiceType>(kVoiceSkill));
         }
     } else {
         execPlayerSkill(SKILL_SLOT_ACTIVE, player, false, copy, [this] { onEndExecPlayerSkill(); });
-        if (engine::Node* node = getChildByTag(kSkillCutInTag)) node->removeFromParentAndCleanup(true);
-        if (_renderEffectNode) _renderEffectNode->reset();
+        if (engine::Node* node = screenLayer()->getChildByTag(kSkillCutInTag))
+            node->removeFromParentAndCleanup(true);
+        if (renderEffectNode()) renderEffectNode()->reset();
     }
 
     player->resetSkillValue();
-    if (_config) {
-        ++_config->scoreModeInfo.useSkillCnt;
-        _config->setUseSkillCntSum(_config->getUseSkillCntSum() + 1);
+    if (getConfig()) {
+        ++getConfig()->scoreModeInfo.useSkillCnt;
+        getConfig()->setUseSkillCntSum(getConfig()->getUseSkillCntSum() + 1);
     }
-    if (_puzzleMissionLogic) _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_SKILL, 1);
-    if (_config && _config->isPuzzleMissionMode()) {
-        int& points = _playerScoreMap[player];
-        const float coefficient = _config->chainCoefficient(_chainCounter);
+    if (PuzzleMissionLogic* logic = getPuzzleMissionLogic()) logic->recordValue(PUZZLE_MEASUREMENT_SKILL, 1);
+    if (getConfig() && getConfig()->isPuzzleMissionMode()) {
+        int& points = mission().princeScore(player);
+        const float coefficient = getConfig()->chainCoefficient(chain().getChainCounter());
         points = static_cast<int>(coefficient * _skillScoreRate + static_cast<float>(points));
-        popQuestPlayerAttackPoint(player);
+        attack().popQuestPlayerAttackPoint(player);
     }
-    if (_isScoremodeUltimate) {
+    if (isScoremodeUltimate()) {
         const int index = player->getPlayerIndex();
         auto it = _cardSkillCountMap.find(index);
         const int uses = it == _cardSkillCountMap.end() ? (_cardSkillCountMap[index] = 1) : ++it->second;
@@ -147,14 +157,14 @@ void QuestBattle::onExecPlayerSkill(QuestPlayer* player, const SkillData& skill)
     }
 }
 
-void QuestBattle::onEndExecPlayerSkill() {
-    showPuzzleBoardDim(false, 0.15f);
+void QuestBattleSkill::onEndExecPlayerSkill() {
+    boardFx().showPuzzleBoardDim(false, 0.15f);
     resumeInternal(0);
     setTapEnableSkillPeace(true);
-    if (_questMode == QUEST_MODE_READY) countDownForTurnMode();
-    if (isDefeatAll()) {
+    if (getQuestMode() == QUEST_MODE_READY) countDownForTurnMode();
+    if (units().isDefeatAll()) {
         setTapEnableSkillPeace(false);
-        hideReadyEffect();
+        boardFx().hideReadyEffect();
         setQuestMode(QUEST_MODE_ATTACK);
         onDefeatAll(1.25f);
     }
@@ -162,8 +172,8 @@ void QuestBattle::onEndExecPlayerSkill() {
 
 // ---- the common runner ----
 
-void QuestBattle::execPlayerSkill(SkillSlotKind kind, QuestPlayer* player, bool skipImitate,
-                                  const SkillData& skill, Done done) {
+void QuestBattleSkill::execPlayerSkill(SkillSlotKind kind, QuestPlayer* player, bool skipImitate,
+                                       const SkillData& skill, Done done) {
     SkillData run = skill;
     if (!skipImitate) {
         const bool imitates =
@@ -203,14 +213,14 @@ void QuestBattle::execPlayerSkill(SkillSlotKind kind, QuestPlayer* player, bool 
 
 // ---- party queries ----
 
-QuestPlayer* QuestBattle::getLeaderPlayer() const {
+QuestPlayer* QuestBattleSkill::getLeaderPlayer() const {
     for (QuestPlayer* p : getPlayerList()) {
         if (p && p->isLeader()) return p;
     }
     return nullptr;
 }
 
-QuestPlayer* QuestBattle::getFriendPlayer() const {
+QuestPlayer* QuestBattleSkill::getFriendPlayer() const {
     for (QuestPlayer* p : getPlayerList()) {
         if (p && p->isFriend()) return p;
     }
@@ -230,22 +240,22 @@ bool leaderSkillNamed(const QuestPlayer* player) {
 }
 } // namespace
 
-bool QuestBattle::hasLeaderSkill() const {
+bool QuestBattleSkill::hasLeaderSkill() const {
     return leaderSkillNamed(getLeaderPlayer());
 }
 
-bool QuestBattle::hasFriendSkill() const {
+bool QuestBattleSkill::hasFriendSkill() const {
     return leaderSkillNamed(getFriendPlayer());
 }
 
-bool QuestBattle::hasMemopiSkill() const {
+bool QuestBattleSkill::hasMemopiSkill() const {
     for (const QuestPlayer* p : getPlayerList()) {
         if (p && p->getConfig() && !p->getConfig()->memopiSkills.empty()) return true;
     }
     return false;
 }
 
-std::vector<std::int64_t> QuestBattle::getMemoryPieceIdsByHasMemopiSkill() const {
+std::vector<std::int64_t> QuestBattleSkill::getMemoryPieceIdsByHasMemopiSkill() const {
     std::vector<std::int64_t> ids;
     for (const QuestPlayer* p : getPlayerList()) {
         if (p && p->getConfig() && !p->getConfig()->memopiSkills.empty())
@@ -254,10 +264,10 @@ std::vector<std::int64_t> QuestBattle::getMemoryPieceIdsByHasMemopiSkill() const
     return ids;
 }
 
-void QuestBattle::playRandomPlayerVoice(int voiceType) {
+void QuestBattleSkill::playRandomPlayerVoice(int voiceType) {
     QuestPlayer* player = getPlayerRandom();
     if (!player) return;
-    playPlayerVoice(player, static_cast<CardVoiceType>(voiceType));
+    display().playPlayerVoice(player, static_cast<CardVoiceType>(voiceType));
     if (voiceType == kVoiceVictory) {
         const ConfigPlayer* config = player->getConfig();
         ConfigQuest::getInstance()->setVictoryVoiceCardId(
@@ -265,33 +275,33 @@ void QuestBattle::playRandomPlayerVoice(int voiceType) {
     }
 }
 
-void QuestBattle::jumpTargetPlayer(int colorType) {
-    const int attr = peaceColorTypeToQuestAttr(colorType);
+void QuestBattleSkill::jumpTargetPlayer(int colorType) {
+    const int attr = questboard::peaceColorTypeToQuestAttr(colorType);
     for (QuestPlayer* p : getPlayerList()) {
         if (p && p->getPlayerAttr() == attr) p->doJumpAction();
     }
 }
 
-void QuestBattle::setTapEnableSkillPeace(bool enable) {
+void QuestBattleSkill::setTapEnableSkillPeace(bool enable) {
     for (QuestPlayer* p : getPlayerList()) {
         if (p && p->getSkillMeterNode()) p->getSkillMeterNode()->setTapEnable(enable);
     }
 }
 
-void QuestBattle::applySkillGaugeFull() {
+void QuestBattleSkill::applySkillGaugeFull() {
     for (QuestPlayer* p : getPlayerList()) {
         if (!p) continue;
         p->removeSkillByTargetKind(kTargetKindSkillSeal);
         p->removeSkillByTargetKind(kTargetKindParalysis);
-        if (_battleMemberLogicManager)
-            p->updateStatusIcon(_battleMemberLogicManager->getSkillEffectLogicManager());
+        if (BattleMemberLogicManager* logic = memberLogic())
+            p->updateStatusIcon(logic->getSkillEffectLogicManager());
         if (QuestSkillPeace* piece = p->getSkillMeterNode()) piece->removeSealEffect();
         p->setSkillValue(p->getSkillMaxValue());
         p->applyDispSkillRatio(true);
     }
 }
 
-engine::Rect QuestBattle::getSkillPeaceRect(int slot) const {
+engine::Rect QuestBattleSkill::getSkillPeaceRect(int slot) const {
     if (slot < 1 || slot > 6) return engine::Rect();
     engine::Node* holder = getSkillPeaceNode(slot - 1);
     if (!holder || holder->getChildren().empty()) return engine::Rect();
@@ -302,7 +312,7 @@ engine::Rect QuestBattle::getSkillPeaceRect(int slot) const {
     return engine::Rect(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
 }
 
-void QuestBattle::setupSkillPeaceViews() {
+void QuestBattleSkill::setupSkillPeaceViews() {
     const std::vector<QuestPlayer*> party = getPlayerList();
     for (size_t i = 0; i < party.size() && i < 6; ++i) {
         QuestPlayer* player = party[i];
@@ -321,10 +331,8 @@ void QuestBattle::setupSkillPeaceViews() {
         player->setSkillValue(0);
         player->applyDispSkillRatio(true);
         piece->setTapCheckCallback([this, player] {
-            if (_pauseCount > 0 || _movingPeaceCount > 0) return false;
-            if (_autoBattleController &&
-                _autoBattleController->getAutoMode() != AutoBattleController::AUTO_MODE_OFF)
-                return false;
+            if (getPauseCount() > 0 || board().getMovingPeaceCount() > 0) return false;
+            if (isAutoPlaying()) return false;
             return !player->hasSkillTargetKind(kTargetKindSkillSeal) &&
                    !player->hasSkillTargetKind(kTargetKindParalysis);
         });
@@ -342,8 +350,8 @@ void QuestBattle::setupSkillPeaceViews() {
 
 // ---- targets ----
 
-std::vector<QuestPlayer*> QuestBattle::getPlayerListWithSkillParam(QuestPlayer* player, int targetType,
-                                                                   int param) const {
+std::vector<QuestPlayer*> QuestBattleSkill::getPlayerListWithSkillParam(QuestPlayer* player, int targetType,
+                                                                        int param) const {
     const std::vector<QuestPlayer*> party = getPlayerList();
     std::vector<QuestPlayer*> out;
     switch (targetType) {
@@ -363,7 +371,7 @@ std::vector<QuestPlayer*> QuestBattle::getPlayerListWithSkillParam(QuestPlayer* 
         std::vector<size_t> order(party.size());
         for (size_t i = 0; i < order.size(); ++i)
             order[i] = i;
-        s_random.shuffle(order);
+        QuestBattleBoard::s_random.shuffle(order);
         for (size_t i = 0; i < order.size() && static_cast<int>(out.size()) < param; ++i) {
             if (QuestPlayer* p = party[order[i]]) out.push_back(p);
         }
@@ -375,7 +383,9 @@ std::vector<QuestPlayer*> QuestBattle::getPlayerListWithSkillParam(QuestPlayer* 
     return out;
 }
 
-void QuestBattle::closeSkillConfirmPopup() {
+void QuestBattleSkill::closeSkillConfirmPopup() {
     engine::RefPtr<QuestSkillConfirmPopup> popup = std::move(_skillConfirmPopup);
     if (popup && popup->getParent()) popup->close(false);
 }
+
+QuestBattleSkill::~QuestBattleSkill() = default;

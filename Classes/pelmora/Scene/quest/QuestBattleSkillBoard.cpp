@@ -9,8 +9,20 @@
 
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEffects.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkillBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
@@ -26,6 +38,7 @@
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/MotionStreak.h"
@@ -35,7 +48,7 @@
 #include "engine/scene/Director.h"
 
 using QuestSkill::SkillCorrectInfo;
-using Cells = QuestBattle::Cells;
+using Cells = QuestBattleSkillBoard::Cells;
 
 namespace {
 constexpr int kMarkLayerTag = 10000;
@@ -64,7 +77,7 @@ std::int64_t param(const SkillCorrectInfo& info, size_t i) {
 
 // A quest attribute as a normal piece colour: 1-5 give 0-4, anything else purple.
 int colourOfAttr(std::int64_t attr) {
-    return std::min(QuestBattle::questAttrToPeaceColorType(static_cast<int>(attr)), 4);
+    return std::min(QuestBattleBoard::questAttrToPeaceColorType(static_cast<int>(attr)), 4);
 }
 
 engine::Vec2 cellOf(const PeaceView* piece) {
@@ -74,21 +87,21 @@ engine::Vec2 cellOf(const PeaceView* piece) {
 
 // ---- the mark layer ----
 
-void QuestBattle::addSkillMarkLayerMasks(const Cells& cells, int masksPerCell, bool renderMask, float fadeIn,
-                                         float waitOut) {
-    if (!_puzzleBoardDim) return;
-    const float scale = _puzzleBoardDim->getScale() != 0 ? _puzzleBoardDim->getScale() : 1.0f;
-    engine::Node* layer = _puzzleBoardDim->getChildByTag(kMarkLayerTag);
+void QuestBattleSkillBoard::addSkillMarkLayerMasks(const Cells& cells, int masksPerCell, bool renderMask,
+                                                   float fadeIn, float waitOut) {
+    if (!puzzleBoardDim()) return;
+    const float scale = puzzleBoardDim()->getScale() != 0 ? puzzleBoardDim()->getScale() : 1.0f;
+    engine::Node* layer = puzzleBoardDim()->getChildByTag(kMarkLayerTag);
     if (!layer) {
         layer = engine::Node::create();
-        _puzzleBoardDim->addChild(layer, 0, kMarkLayerTag);
+        puzzleBoardDim()->addChild(layer, 0, kMarkLayerTag);
     }
     for (const engine::Vec2& cell : cells) {
         for (int i = 0; i < masksPerCell; ++i) {
             engine::Sprite* mask = engine::Sprite::create(kWhiteMask);
             if (!mask) break;
             mask->setBlendFunc(engine::BlendFunc{0x0306 /* destination colour */, 1 /* one */});
-            mask->setPosition(getPeaceCenter(cell) / scale);
+            mask->setPosition(board().getPeaceCenter(cell) / scale);
             mask->setScale(1.0f / scale);
             if (waitOut > 0) {
                 mask->runAction(engine::Sequence::create(engine::DelayTime::create(waitOut),
@@ -98,25 +111,25 @@ void QuestBattle::addSkillMarkLayerMasks(const Cells& cells, int masksPerCell, b
                 mask->runAction(engine::FadeTo::create(fadeIn, 255));
             }
             layer->addChild(mask);
-            if (renderMask) addRenderMask(cell);
+            if (renderMask) boardFx().addRenderMask(cell);
         }
     }
 }
 
-void QuestBattle::removeSkillMarkLayer() {
-    if (_puzzleBoardDim && _puzzleBoardDim->getChildByTag(kMarkLayerTag))
-        _puzzleBoardDim->removeChildByTag(kMarkLayerTag);
+void QuestBattleSkillBoard::removeSkillMarkLayer() {
+    if (puzzleBoardDim() && puzzleBoardDim()->getChildByTag(kMarkLayerTag))
+        puzzleBoardDim()->removeChildByTag(kMarkLayerTag);
 }
 
 // The end every board change shares: the board shakes (when asked), the marks come off and
 // the chains are found again; the mark layer goes once the change has played.
-void QuestBattle::endSkillBoardChange(bool quake) {
-    if (quake) quakePuzzleBoard();
-    if (_renderEffectNode) _renderEffectNode->removeAllMask();
-    selectGroup();
+void QuestBattleSkillBoard::endSkillBoardChange(bool quake) {
+    if (quake) boardFx().quakePuzzleBoard();
+    if (renderEffectNode()) renderEffectNode()->removeAllMask();
+    chain().selectGroup();
 }
 
-void QuestBattle::closeSkillMarksLater(Done done) {
+void QuestBattleSkillBoard::closeSkillMarksLater(Done done) {
     execDelay(1.2f, [this, done = std::move(done)] {
         removeSkillMarkLayer();
         if (done) done();
@@ -125,33 +138,34 @@ void QuestBattle::closeSkillMarksLater(Done done) {
 
 // ---- replacing ----
 
-void QuestBattle::applySkillReplacePeace(float delay, const Cells& cells, ConfigPeaceLib* lib, bool enhanced,
-                                         int effectId, Done done) {
+void QuestBattleSkillBoard::applySkillReplacePeace(float delay, const Cells& cells, ConfigPeaceLib* lib,
+                                                   bool enhanced, int effectId, Done done) {
     // Without the board's dim layer only the marks are missing: the pieces still change (here
     // and in the two members below), else a skill the player fired would change nothing.
-    resetHintMode();
+    chain().resetHintMode();
     if (effectId != 0 && !cells.empty()) {
         const float step = 0.6f / static_cast<float>(cells.size());
         float t = 0;
         for (const engine::Vec2& cell : cells) {
-            if (!getPeaceFromMatrix(cell)) continue;
+            if (!board().getPeaceFromMatrix(cell)) continue;
             execDelay(t, [this, cell, lib, enhanced, effectId] {
-                PeaceView* piece = getPeaceFromMatrix(cell);
+                PeaceView* piece = board().getPeaceFromMatrix(cell);
                 if (!piece) return;
-                startSkillEffectPart(this, questeffect::file(effectId), getPeacePosition(piece), nullptr);
-                addRenderMask(cell);
+                skills().startSkillEffectPart(screenLayer(), questeffect::file(effectId),
+                                              board().getPeacePosition(piece), nullptr);
+                boardFx().addRenderMask(cell);
                 piece->setSelected(false);
-                changePeace(piece, lib, enhanced);
+                board().changePeace(piece, lib, enhanced);
                 playSe("12030");
             });
             t += step;
         }
-        execDelay(0.6f, [this] { selectGroup(); });
+        execDelay(0.6f, [this] { chain().selectGroup(); });
     } else {
         execDelay(delay, [this, cells] {
             addSkillMarkLayerMasks(cells, 2, true, 0.5f, 0);
             for (const engine::Vec2& cell : cells) {
-                PeaceView* piece = getPeaceFromMatrix(cell);
+                PeaceView* piece = board().getPeaceFromMatrix(cell);
                 if (piece && !piece->isSelected()) {
                     piece->setSelected(true);
                     piece->applyTouchAction();
@@ -159,11 +173,11 @@ void QuestBattle::applySkillReplacePeace(float delay, const Cells& cells, Config
             }
         });
         execDelay(0.6f, [this, cells, lib, enhanced] {
-            flashWhiteLayer();
+            boardFx().flashWhiteLayer();
             for (const engine::Vec2& cell : cells) {
-                if (PeaceView* piece = getPeaceFromMatrix(cell)) {
+                if (PeaceView* piece = board().getPeaceFromMatrix(cell)) {
                     piece->setSelected(false);
-                    changePeace(piece, lib, enhanced);
+                    board().changePeace(piece, lib, enhanced);
                 }
             }
             endSkillBoardChange(true);
@@ -173,29 +187,30 @@ void QuestBattle::applySkillReplacePeace(float delay, const Cells& cells, Config
     closeSkillMarksLater(std::move(done));
 }
 
-void QuestBattle::applySkillReplacePeace(float delay, const ReplaceEntries& entries, int effectId, bool quake,
-                                         ReplaceChange perPiece, Done done) {
+void QuestBattleSkillBoard::applySkillReplacePeace(float delay, const ReplaceEntries& entries, int effectId,
+                                                   bool quake, ReplaceChange perPiece, Done done) {
     if (!perPiece) {
         if (done) done();
         return;
     }
-    resetHintMode();
+    chain().resetHintMode();
     if (effectId != 0 && !entries.empty()) {
         const float step = 0.6f / static_cast<float>(entries.size());
         float t = 0;
         for (const auto& [value, cell] : entries) {
-            if (!getPeaceFromMatrix(cell)) continue;
+            if (!board().getPeaceFromMatrix(cell)) continue;
             execDelay(t, [this, value = value, cell = cell, perPiece, effectId] {
-                PeaceView* piece = getPeaceFromMatrix(cell);
+                PeaceView* piece = board().getPeaceFromMatrix(cell);
                 if (!piece) return;
-                startSkillEffectPart(this, questeffect::file(effectId), getPeacePosition(piece), nullptr);
-                addRenderMask(cell);
+                skills().startSkillEffectPart(screenLayer(), questeffect::file(effectId),
+                                              board().getPeacePosition(piece), nullptr);
+                boardFx().addRenderMask(cell);
                 perPiece(piece, value);
                 playSe("12045");
             });
             t += step;
         }
-        execDelay(0.6f, [this] { selectGroup(); });
+        execDelay(0.6f, [this] { chain().selectGroup(); });
     } else {
         Cells cells;
         for (const auto& entry : entries)
@@ -203,7 +218,7 @@ void QuestBattle::applySkillReplacePeace(float delay, const ReplaceEntries& entr
         execDelay(delay, [this, cells] {
             addSkillMarkLayerMasks(cells, 2, true, 0.5f, 0);
             for (const engine::Vec2& cell : cells) {
-                PeaceView* piece = getPeaceFromMatrix(cell);
+                PeaceView* piece = board().getPeaceFromMatrix(cell);
                 if (piece && !piece->isSelected()) {
                     piece->setSelected(true);
                     piece->applyTouchAction();
@@ -212,9 +227,9 @@ void QuestBattle::applySkillReplacePeace(float delay, const ReplaceEntries& entr
         });
         execDelay(0.6f, [this, entries, perPiece, quake] {
             for (const auto& [value, cell] : entries) {
-                if (PeaceView* piece = getPeaceFromMatrix(cell)) perPiece(piece, value);
+                if (PeaceView* piece = board().getPeaceFromMatrix(cell)) perPiece(piece, value);
             }
-            flashWhiteLayer();
+            boardFx().flashWhiteLayer();
             endSkillBoardChange(quake);
             playSe("12045");
         });
@@ -222,9 +237,10 @@ void QuestBattle::applySkillReplacePeace(float delay, const ReplaceEntries& entr
     closeSkillMarksLater(std::move(done));
 }
 
-void QuestBattle::applySkillReplaceMulticoloredPeace(float delay, const std::map<int, Cells>& cellsByColour,
-                                                     bool enhanced, int effectId, Done done) {
-    resetHintMode();
+void QuestBattleSkillBoard::applySkillReplaceMulticoloredPeace(float delay,
+                                                               const std::map<int, Cells>& cellsByColour,
+                                                               bool enhanced, int effectId, Done done) {
+    chain().resetHintMode();
     if (effectId != 0 && !cellsByColour.empty()) {
         for (int colour = 0; colour <= 5; ++colour) {
             auto it = cellsByColour.find(colour);
@@ -232,20 +248,21 @@ void QuestBattle::applySkillReplaceMulticoloredPeace(float delay, const std::map
             const float step = 0.6f / static_cast<float>(it->second.size());
             float t = 0;
             for (const engine::Vec2& cell : it->second) {
-                if (!getPeaceFromMatrix(cell)) continue;
+                if (!board().getPeaceFromMatrix(cell)) continue;
                 execDelay(t, [this, cell, colour, enhanced, effectId] {
-                    PeaceView* piece = getPeaceFromMatrix(cell);
+                    PeaceView* piece = board().getPeaceFromMatrix(cell);
                     if (!piece) return;
-                    startSkillEffectPart(this, questeffect::file(effectId), getPeacePosition(piece), nullptr);
-                    addRenderMask(cell);
+                    skills().startSkillEffectPart(screenLayer(), questeffect::file(effectId),
+                                                  board().getPeacePosition(piece), nullptr);
+                    boardFx().addRenderMask(cell);
                     piece->setSelected(false);
-                    changePeace(piece, getNormalPeaceLib(colour), enhanced);
+                    board().changePeace(piece, board().getNormalPeaceLib(colour), enhanced);
                     playSe("12030");
                 });
                 t += step;
             }
         }
-        execDelay(0.6f, [this] { selectGroup(); });
+        execDelay(0.6f, [this] { chain().selectGroup(); });
     } else {
         Cells all;
         for (int colour = 0; colour <= 5; ++colour) {
@@ -255,7 +272,7 @@ void QuestBattle::applySkillReplaceMulticoloredPeace(float delay, const std::map
         execDelay(delay, [this, all] {
             addSkillMarkLayerMasks(all, 2, true, 0.5f, 0);
             for (const engine::Vec2& cell : all) {
-                PeaceView* piece = getPeaceFromMatrix(cell);
+                PeaceView* piece = board().getPeaceFromMatrix(cell);
                 if (piece && !piece->isSelected()) {
                     piece->setSelected(true);
                     piece->applyTouchAction();
@@ -263,14 +280,14 @@ void QuestBattle::applySkillReplaceMulticoloredPeace(float delay, const std::map
             }
         });
         execDelay(0.6f, [this, cellsByColour, enhanced] {
-            flashWhiteLayer();
+            boardFx().flashWhiteLayer();
             for (int colour = 0; colour <= 5; ++colour) {
                 auto it = cellsByColour.find(colour);
                 if (it == cellsByColour.end()) continue;
                 for (const engine::Vec2& cell : it->second) {
-                    if (PeaceView* piece = getPeaceFromMatrix(cell)) {
+                    if (PeaceView* piece = board().getPeaceFromMatrix(cell)) {
                         piece->setSelected(false);
-                        changePeace(piece, getNormalPeaceLib(colour), enhanced);
+                        board().changePeace(piece, board().getNormalPeaceLib(colour), enhanced);
                     }
                 }
             }
@@ -281,84 +298,84 @@ void QuestBattle::applySkillReplaceMulticoloredPeace(float delay, const std::map
     closeSkillMarksLater(std::move(done));
 }
 
-void QuestBattle::applySkillStatusPeace(float delay, const Cells& cells, int effectId, int status,
-                                        Done done) {
-    if (!_puzzleBoardDim) {
+void QuestBattleSkillBoard::applySkillStatusPeace(float delay, const Cells& cells, int effectId, int status,
+                                                  Done done) {
+    if (!puzzleBoardDim()) {
         if (done) done();
         return;
     }
-    resetHintMode();
+    chain().resetHintMode();
     execDelay(delay, [this, cells, effectId, status] {
         addSkillMarkLayerMasks(cells, 2, false, 0, 0.8f);
         for (const engine::Vec2& cell : cells) {
-            PeaceView* piece = getPeaceFromMatrix(cell);
+            PeaceView* piece = board().getPeaceFromMatrix(cell);
             if (!piece) continue;
             if (!piece->isSelected()) {
                 piece->applyTouchAction();
                 piece->applySkillStatusEffect(status);
             }
-            startSkillEffectPart(this, questeffect::file(effectId), getPeacePosition(piece), nullptr);
+            skills().startSkillEffectPart(screenLayer(), questeffect::file(effectId),
+                                          board().getPeacePosition(piece), nullptr);
         }
     });
     execDelay(1.5f, [this, done] {
         removeSkillMarkLayer();
-        selectGroup();
+        chain().selectGroup();
         if (done) done();
     });
 }
 
 // ---- erasing ----
 
-void QuestBattle::erasePieceForSkill(PeaceView* piece) {
-    ++_soulCount;
+void QuestBattleSkillBoard::erasePieceForSkill(PeaceView* piece) {
+    ++chain().soulCount();
     if (engine::Node* parent = piece->getParent())
-        showDisappearEffect(parent->convertToWorldSpace(piece->getPosition()), nullptr, 0);
+        effects().showDisappearEffect(parent->convertToWorldSpace(piece->getPosition()), nullptr, 0);
     // The erase action marks the piece erasing itself; marking it first made the action
     // return at once, so the piece stayed on the board, still drawn, under the one that fell
     // on its cell. The disappear effect's end releases the soul and counts it down.
-    piece->applyEraseAction(0, 0.002f, [this](engine::Node* node) { removePeace(node); });
+    piece->applyEraseAction(0, 0.002f, [this](engine::Node* node) { board().removePeace(node); });
 }
 
-void QuestBattle::removeUnusedSkillStatus() {
+void QuestBattleSkillBoard::removeUnusedSkillStatus() {
     std::set<int> onBoard;
-    for (const PeaceView* piece : _peaceViewList)
+    for (const PeaceView* piece : board().getPeaceViewList())
         if (piece) onBoard.insert(piece->getID());
-    if (_config)
-        _config->configPeaceSkillStatus.removeUnusedSkillStatus(
+    if (getConfig())
+        getConfig()->configPeaceSkillStatus.removeUnusedSkillStatus(
             std::vector<int>(onBoard.begin(), onBoard.end()));
 }
 
-engine::Vec2 QuestBattle::getPeaceListMidPoint(const Cells& cells) const {
+engine::Vec2 QuestBattleSkillBoard::getPeaceListMidPoint(const Cells& cells) const {
     if (cells.empty()) return engine::Vec2::ZERO;
     engine::Vec2 sum;
     for (const engine::Vec2& cell : cells) {
-        if (const PeaceView* piece = getPeaceFromMatrix(cell)) sum += getPeacePosition(piece);
+        if (const PeaceView* piece = board().getPeaceFromMatrix(cell)) sum += board().getPeacePosition(piece);
     }
     return sum / static_cast<float>(cells.size());
 }
 
-void QuestBattle::applySkillErasePeace(float delay, const Cells& cells, const char* sound, bool counted,
-                                       QuestPlayer* player, bool asChainLength, Done done) {
-    if (!_puzzleBoardDim) {
+void QuestBattleSkillBoard::applySkillErasePeace(float delay, const Cells& cells, const char* sound,
+                                                 bool counted, QuestPlayer* player, bool asChainLength,
+                                                 Done done) {
+    if (!puzzleBoardDim()) {
         if (done) done();
         return;
     }
-    resetHintMode();
+    chain().resetHintMode();
     const std::string cue = sound ? sound : "";
     execDelay(delay, [this, cells] {
         addSkillMarkLayerMasks(cells, 2, false, 0.5f, 0);
         for (const engine::Vec2& cell : cells) {
-            PeaceView* piece = getPeaceFromMatrix(cell);
+            PeaceView* piece = board().getPeaceFromMatrix(cell);
             if (piece && piece->kind == PIECE_KIND_NORMAL && !piece->isSelected()) {
                 piece->setSelected(true);
                 piece->applyTouchAction();
             }
         }
-        quakePuzzleBoard();
+        boardFx().quakePuzzleBoard();
     });
-    std::fill(std::begin(_erasePeaceCount), std::end(_erasePeaceCount), 0);
-    std::fill(std::begin(_rainbowErasePeaceCount), std::end(_rainbowErasePeaceCount), 0);
-    _soulCount = 0;
+    chain().resetSkillEraseCounts();
     execDelay(1.0f, [this, cells, cue, counted, player, asChainLength] {
         removeSkillMarkLayer();
         std::vector<int> colours, ids;
@@ -367,9 +384,10 @@ void QuestBattle::applySkillErasePeace(float delay, const Cells& cells, const ch
         int n = 0;
         const engine::Vec2 mid = getPeaceListMidPoint(cells);
         for (const engine::Vec2& cell : cells) {
-            PeaceView* piece = getPeaceFromMatrix(cell);
+            PeaceView* piece = board().getPeaceFromMatrix(cell);
             if (!piece) continue;
-            if (piece->kind == PIECE_KIND_HIDEOUT && _config) ++_config->_hideoutPieceInfo._eraseCount;
+            if (piece->kind == PIECE_KIND_HIDEOUT && getConfig())
+                ++getConfig()->_hideoutPieceInfo._eraseCount;
             if (counted && piece->kind == PIECE_KIND_NORMAL) {
                 colours.push_back(piece->colorType);
                 if (piece->colorType >= 0 && piece->colorType <= 5) {
@@ -377,113 +395,111 @@ void QuestBattle::applySkillErasePeace(float delay, const Cells& cells, const ch
                         ++record.erasedCount[piece->colorType];
                         record.erasedIds[piece->colorType].push_back(piece->getID());
                     }
-                    ++_erasePeaceCount[piece->colorType];
-                    _erasedPeaceIdList[piece->colorType].push_back(piece->getID());
+                    chain().countSkillErasedPiece(piece->colorType, piece->getID());
                     ids.push_back(piece->getID());
                 }
             }
             erasePieceForSkill(piece);
             ++n;
         }
-        if (_config) _config->configPeaceSkillStatus.removeSkillStatus(ids, ConfigPeaceSkillStatus::Poison);
+        if (getConfig())
+            getConfig()->configPeaceSkillStatus.removeSkillStatus(ids, ConfigPeaceSkillStatus::Poison);
         playSe(cue.c_str());
-        applyPlayerPreparedAttackFlg(colours);
-        if (counted) applyErasePeaceCountForAttack(_erasePeaceCount, false, player, false);
-        fillTheGap(0.2f);
+        attack().applyPlayerPreparedAttackFlg(colours);
+        if (counted)
+            attack().applyErasePeaceCountForAttack(chain().getErasePeaceCount(), false, player, false);
+        board().fillTheGap(0.2f);
         if (counted) {
-            applyChainCounter(mid);
-            if (_puzzleMissionLogic) {
-                _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_ERASED_PIECES, n);
-                if (asChainLength) _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_ERASURE_SIZE, n);
+            chain().applyChainCounter(mid);
+            if (getPuzzleMissionLogic()) {
+                getPuzzleMissionLogic()->recordValue(PUZZLE_MEASUREMENT_ERASED_PIECES, n);
+                if (asChainLength) getPuzzleMissionLogic()->recordValue(PUZZLE_MEASUREMENT_ERASURE_SIZE, n);
             }
             if (mission) addSkillEraseRecord(record);
             popSkillEraseRecoveryPoints();
-            applyAttackUpByChainEffect();
+            attack().applyAttackUpByChainEffect();
         }
     });
     execDelay(1.5f, done);
 }
 
-void QuestBattle::addSkillEraseRecord(QuestPanelEraseData& record) {
-    const int turn = addPanelEraseRecord(record.erasedCount, true);
-    if (QuestPanelEraseData* kept = findPanelEraseData(turn)) {
-        kept->chainCount = _chainCounter;
+void QuestBattleSkillBoard::addSkillEraseRecord(QuestPanelEraseData& record) {
+    const int turn = chain().addPanelEraseRecord(record.erasedCount, true);
+    if (QuestPanelEraseData* kept = chain().findPanelEraseData(turn)) {
+        kept->chainCount = chain().getChainCounter();
         for (int c = 0; c < 6; ++c)
             kept->erasedIds[c] = std::move(record.erasedIds[c]);
     }
 }
 
-void QuestBattle::popSkillEraseRecoveryPoints() {
+void QuestBattleSkillBoard::popSkillEraseRecoveryPoints() {
     bool shown = false;
-    const int value = getPopRecoveryPointValue(1, &shown);
+    const int value = soul().getPopRecoveryPointValue(1, &shown);
     if (!shown) return;
     if (isPuzzleMissionBattle())
-        setNumScoreWithAnim(_config ? _config->scoreModeInfo.score : 0, value, 0.5f, true);
+        gauges().setNumScoreWithAnim(getConfig() ? getConfig()->scoreModeInfo.score : 0, value, 0.5f, true);
     else
-        popRecoveryPointEffect(value);
+        display().popRecoveryPointEffect(value);
 }
 
-void QuestBattle::applySkillEraseFastPeace(float, const Cells& cells, const char* sound, bool counted,
-                                           QuestPlayer* player, Done done) {
-    if (!_puzzleBoardDim || cells.empty()) {
+void QuestBattleSkillBoard::applySkillEraseFastPeace(float, const Cells& cells, const char* sound,
+                                                     bool counted, QuestPlayer* player, Done done) {
+    if (!puzzleBoardDim() || cells.empty()) {
         if (done) done();
         return;
     }
-    resetHintMode();
-    const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
+    chain().resetHintMode();
+    const DebugParam* table = getDebugParam() ? getDebugParam() : DebugParam::getInstance();
     const float e = table ? table->getAsFloat("PEACE_ERASE_DELAY") : 0.5f;
     const float f = table ? table->getAsFloat("PEACE_FILL_DELAY") : 2.5f;
     const float c = table ? table->getAsFloat("CALLBACK_DELAY") : 3.2f;
-    std::fill(std::begin(_erasePeaceCount), std::end(_erasePeaceCount), 0);
-    std::fill(std::begin(_rainbowErasePeaceCount), std::end(_rainbowErasePeaceCount), 0);
-    _soulCount = 0;
+    chain().resetSkillEraseCounts();
     const std::string cue = sound && *sound ? sound : "12030";
     const float step = (f - e) / static_cast<float>(cells.size());
-    const int turn = counted ? addPanelEraseRecord(nullptr, true) : -1;
+    const int turn = counted ? chain().addPanelEraseRecord(nullptr, true) : -1;
     execDelay(e, [this, cells, step, e, cue, counted, player, turn] {
-        flashWhiteLayer();
+        boardFx().flashWhiteLayer();
         int k = 0;
         for (const engine::Vec2& cell : cells) {
-            if (!getPeaceFromMatrix(cell)) continue;
+            if (!board().getPeaceFromMatrix(cell)) continue;
             execDelay(static_cast<float>(k) * step, [this, cell, cue, counted, player, turn] {
-                addRenderMask(cell); // stays for the rest of the battle
-                PeaceView* piece = getPeaceFromMatrix(cell);
+                boardFx().addRenderMask(cell); // stays for the rest of the battle
+                PeaceView* piece = board().getPeaceFromMatrix(cell);
                 if (!piece) return;
                 int counts[6] = {};
                 std::vector<int> colours;
-                const engine::Vec2 at = getPeacePosition(piece);
+                const engine::Vec2 at = board().getPeacePosition(piece);
                 const bool booked = counted && piece->kind == PIECE_KIND_NORMAL && piece->colorType >= 0 &&
                                     piece->colorType <= 5;
                 const int id = piece->getID();
-                QuestPanelEraseData* record = findPanelEraseData(turn);
+                QuestPanelEraseData* record = chain().findPanelEraseData(turn);
                 if (booked) {
                     if (record) {
                         ++record->erasedCount[piece->colorType];
                         record->erasedIds[piece->colorType].push_back(id);
                     }
                     ++counts[piece->colorType];
-                    ++_erasePeaceCount[piece->colorType];
-                    _erasedPeaceIdList[piece->colorType].push_back(id);
+                    chain().countSkillErasedPiece(piece->colorType, id);
                     colours.push_back(piece->colorType);
                 }
                 erasePieceForSkill(piece);
-                applyPlayerPreparedAttackFlg(colours);
+                attack().applyPlayerPreparedAttackFlg(colours);
                 if (counted) {
-                    applyErasePeaceCountForAttack(counts, false, player, false);
-                    if (_config)
-                        _config->configPeaceSkillStatus.removeSkillStatus(std::vector<int>{id},
-                                                                          ConfigPeaceSkillStatus::Poison);
-                    applyChainCounter(at);
-                    if (_puzzleMissionLogic) {
-                        _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_ERASED_PIECES, 1);
-                        _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_ERASURE_SIZE, 1);
+                    attack().applyErasePeaceCountForAttack(counts, false, player, false);
+                    if (getConfig())
+                        getConfig()->configPeaceSkillStatus.removeSkillStatus(std::vector<int>{id},
+                                                                              ConfigPeaceSkillStatus::Poison);
+                    chain().applyChainCounter(at);
+                    if (getPuzzleMissionLogic()) {
+                        getPuzzleMissionLogic()->recordValue(PUZZLE_MEASUREMENT_ERASED_PIECES, 1);
+                        getPuzzleMissionLogic()->recordValue(PUZZLE_MEASUREMENT_ERASURE_SIZE, 1);
                     }
                     // Other records may have come in since the delay began: look it up again.
-                    if (QuestPanelEraseData* kept = findPanelEraseData(turn))
-                        kept->chainCount = _chainCounter;
-                    applyAttackUpByChainEffect();
+                    if (QuestPanelEraseData* kept = chain().findPanelEraseData(turn))
+                        kept->chainCount = chain().getChainCounter();
+                    attack().applyAttackUpByChainEffect();
                 }
-                if (_config && _config->decChangePanelProbCount()) applyBoardBgEffect(0);
+                if (getConfig() && getConfig()->decChangePanelProbCount()) boardFx().applyBoardBgEffect(0);
                 playSe(cue.c_str());
             });
             ++k;
@@ -491,60 +507,60 @@ void QuestBattle::applySkillEraseFastPeace(float, const Cells& cells, const char
         (void)e;
     });
     execDelay(e + f, [this, counted] {
-        fillTheGap(0);
+        board().fillTheGap(0);
         if (counted) popSkillEraseRecoveryPoints();
     });
     execDelay(c, done);
 }
 
-void QuestBattle::applySkillEraseBombPeace(float delay, const char* sound, bool counted, Done done) {
-    const std::vector<PeaceView*> bombs = getPeaceListWithKind(PIECE_KIND_BOMB);
-    if (!_puzzleBoardDim || bombs.empty()) {
+void QuestBattleSkillBoard::applySkillEraseBombPeace(float delay, const char* sound, bool counted,
+                                                     Done done) {
+    const std::vector<PeaceView*> bombs = board().getPeaceListWithKind(PIECE_KIND_BOMB);
+    if (!puzzleBoardDim() || bombs.empty()) {
         if (done) done();
         return;
     }
-    const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
+    const DebugParam* table = getDebugParam() ? getDebugParam() : DebugParam::getInstance();
     const float b = table ? table->getAsFloat("BOMB_PEACE_ERASE_DELAY") : 1.15f;
     // The blast set by piece id, so the order does not depend on where pieces live in memory.
     std::map<int, engine::Vec2> blast;
     Cells bombCells;
     for (const PeaceView* bomb : bombs) {
         bombCells.push_back(cellOf(bomb));
-        for (const PeaceView* piece : getBombRangePeaceList(bomb))
+        for (const PeaceView* piece : board().getBombRangePeaceList(bomb))
             blast.emplace(piece->getID(), cellOf(piece));
     }
-    if (isPuzzleMissionBattle() && _questMode == QUEST_MODE_TURN_RESULT) blast.clear();
+    if (isPuzzleMissionBattle() && getQuestMode() == QUEST_MODE_TURN_RESULT) blast.clear();
     Cells blastCells;
     for (const auto& entry : blast)
         blastCells.push_back(entry.second);
-    resetHintMode();
+    chain().resetHintMode();
     execDelay(delay, [this, bombCells, blastCells] {
         addSkillMarkLayerMasks(bombCells, 2, false, 0.5f, 0);
         addSkillMarkLayerMasks(blastCells, 1, false, 0.5f, 0);
         for (const engine::Vec2& cell : bombCells) {
-            PeaceView* bomb = getPeaceFromMatrix(cell);
+            PeaceView* bomb = board().getPeaceFromMatrix(cell);
             if (!bomb || bomb->isSelected()) continue;
             bomb->applyTouchAction();
             bomb->applyBombInitiationAction();
-            startSkillEffectPart(this, "ccbi/parts/quest/bombEffects/bombEffectsInitiation",
-                                 getPeacePosition(bomb), nullptr);
+            skills().startSkillEffectPart(screenLayer(), "ccbi/parts/quest/bombEffects/bombEffectsInitiation",
+                                          board().getPeacePosition(bomb), nullptr);
         }
     });
-    std::fill(std::begin(_erasePeaceCount), std::end(_erasePeaceCount), 0);
-    std::fill(std::begin(_rainbowErasePeaceCount), std::end(_rainbowErasePeaceCount), 0);
-    _soulCount = 0;
+    chain().resetSkillEraseCounts();
     const std::string cue = sound ? sound : "";
     execDelay(b, [this, bombCells, blastCells, cue, counted] {
         removeSkillMarkLayer();
-        flashWhiteLayer();
+        boardFx().flashWhiteLayer();
         const engine::Vec2 mid = getPeaceListMidPoint(bombCells);
         int n = 0;
         for (const engine::Vec2& cell : bombCells) {
-            PeaceView* bomb = getPeaceFromMatrix(cell);
+            PeaceView* bomb = board().getPeaceFromMatrix(cell);
             if (!bomb) continue;
-            startSkillEffectPart(this, kDefaultCircle, getPeacePosition(bomb), nullptr);
-            if (_config) ++_config->scoreModeInfo.bombUseCnt;
-            removePeace(bomb);
+            skills().startSkillEffectPart(screenLayer(), kDefaultCircle, board().getPeacePosition(bomb),
+                                          nullptr);
+            if (getConfig()) ++getConfig()->scoreModeInfo.bombUseCnt;
+            board().removePeace(bomb);
             ++n;
         }
         playSe("13032");
@@ -552,7 +568,7 @@ void QuestBattle::applySkillEraseBombPeace(float delay, const char* sound, bool 
         QuestPanelEraseData record;
         const bool mission = isPuzzleMissionBattle();
         for (const engine::Vec2& cell : blastCells) {
-            PeaceView* piece = getPeaceFromMatrix(cell);
+            PeaceView* piece = board().getPeaceFromMatrix(cell);
             if (!piece) continue;
             if (counted && piece->kind == PIECE_KIND_NORMAL) {
                 colours.push_back(piece->colorType);
@@ -561,46 +577,46 @@ void QuestBattle::applySkillEraseBombPeace(float delay, const char* sound, bool 
                         ++record.erasedCount[piece->colorType];
                         record.erasedIds[piece->colorType].push_back(piece->getID());
                     }
-                    ++_erasePeaceCount[piece->colorType];
-                    _erasedPeaceIdList[piece->colorType].push_back(piece->getID());
+                    chain().countSkillErasedPiece(piece->colorType, piece->getID());
                 }
             }
             erasePieceForSkill(piece);
             ++n;
         }
         playSe(cue.c_str());
-        applyPlayerPreparedAttackFlg(colours);
-        if (counted) applyErasePeaceCountForAttack(_erasePeaceCount, true, nullptr, false);
-        fillTheGap(0.2f);
+        attack().applyPlayerPreparedAttackFlg(colours);
+        if (counted)
+            attack().applyErasePeaceCountForAttack(chain().getErasePeaceCount(), true, nullptr, false);
+        board().fillTheGap(0.2f);
         if (counted) {
-            applyChainCounter(mid);
-            if (_puzzleMissionLogic) {
-                _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_ERASED_PIECES, n);
-                _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_ERASURE_SIZE, n);
+            chain().applyChainCounter(mid);
+            if (getPuzzleMissionLogic()) {
+                getPuzzleMissionLogic()->recordValue(PUZZLE_MEASUREMENT_ERASED_PIECES, n);
+                getPuzzleMissionLogic()->recordValue(PUZZLE_MEASUREMENT_ERASURE_SIZE, n);
             }
             if (mission) addSkillEraseRecord(record);
             popSkillEraseRecoveryPoints();
-            applyAttackUpByChainEffect();
+            attack().applyAttackUpByChainEffect();
         }
     });
     // The fever check follows the skill's end, as after a traced chain.
     execDelay(b + 0.4f, [this, done, counted] {
         if (done) done();
-        if (counted) OnCheckResultFeverLevel();
+        if (counted) gauges().OnCheckResultFeverLevel();
     });
 }
 
 // ---- streaks, lines, circles and areas ----
 
-std::vector<int> QuestBattle::getSkillVerticalColumns(int target, int count) const {
-    const int columns = _pieceBoard ? _pieceBoard->column : 7;
+std::vector<int> QuestBattleSkillBoard::getSkillVerticalColumns(int target, int count) const {
+    const int columns = board().getPieceBoard() ? board().getPieceBoard()->column : 7;
     std::vector<int> out;
     int a = 0, step = 1;
     switch (target) {
-    case SKILL_VERTICAL_LEFT:
+    case QuestBattleBoard::SKILL_VERTICAL_LEFT:
         a = 0;
         break;
-    case SKILL_VERTICAL_CENTER: {
+    case QuestBattleBoard::SKILL_VERTICAL_CENTER: {
         const int m = columns / 2;
         out.push_back(m);
         if (count > 1) out.push_back(m - 1);
@@ -608,7 +624,7 @@ std::vector<int> QuestBattle::getSkillVerticalColumns(int target, int count) con
         if (count > 5) out.push_back(m + 2);
         return out;
     }
-    case SKILL_VERTICAL_RIGHT:
+    case QuestBattleBoard::SKILL_VERTICAL_RIGHT:
         a = columns - 1;
         step = -1;
         break;
@@ -622,23 +638,23 @@ std::vector<int> QuestBattle::getSkillVerticalColumns(int target, int count) con
     return out;
 }
 
-std::vector<int> QuestBattle::getSkillStreakHorizonRows(int target, int count) const {
-    const int rows = _pieceBoard ? _pieceBoard->row : 11;
+std::vector<int> QuestBattleSkillBoard::getSkillStreakHorizonRows(int target, int count) const {
+    const int rows = board().getPieceBoard() ? board().getPieceBoard()->row : 11;
     std::vector<int> out;
     switch (target) {
-    case SKILL_HORIZON_TOP:
+    case QuestBattleBoard::SKILL_HORIZON_TOP:
         out.push_back(0);
         if (count > 2) out.push_back(2);
         if (count > 4) out.push_back(4);
         break;
-    case SKILL_HORIZON_MIDDLE: {
+    case QuestBattleBoard::SKILL_HORIZON_MIDDLE: {
         const int m = rows / 2;
         out.push_back(m);
         if (count > 2) out.push_back(m + 2);
         if (count > 5) out.push_back(m - 2);
         break;
     }
-    case SKILL_HORIZON_BOTTOM: {
+    case QuestBattleBoard::SKILL_HORIZON_BOTTOM: {
         const int r = rows - 1;
         out.push_back(r);
         if (count > 2) out.push_back(r - 2);
@@ -651,38 +667,39 @@ std::vector<int> QuestBattle::getSkillStreakHorizonRows(int target, int count) c
     return out;
 }
 
-std::pair<std::vector<int>, float> QuestBattle::getSkillLineHorizonRows(int target, int count) const {
-    const int rows = _pieceBoard ? _pieceBoard->row : 11;
+std::pair<std::vector<int>, float> QuestBattleSkillBoard::getSkillLineHorizonRows(int target,
+                                                                                  int count) const {
+    const int rows = board().getPieceBoard() ? board().getPieceBoard()->row : 11;
     int a = 0, step = 2;
-    if (target == SKILL_HORIZON_MIDDLE) {
+    if (target == QuestBattleBoard::SKILL_HORIZON_MIDDLE) {
         a = rows / 2;
-    } else if (target == SKILL_HORIZON_BOTTOM) {
+    } else if (target == QuestBattleBoard::SKILL_HORIZON_BOTTOM) {
         a = rows - 1;
         step = -2;
-    } else if (target != SKILL_HORIZON_TOP) {
+    } else if (target != QuestBattleBoard::SKILL_HORIZON_TOP) {
         return {{}, 0};
     }
     std::vector<int> out{a};
     if (count >= 3) out.push_back(a + step);
-    if (count >= 5) out.push_back(target == SKILL_HORIZON_MIDDLE ? a - 2 : a + 2 * step);
+    if (count >= 5) out.push_back(target == QuestBattleBoard::SKILL_HORIZON_MIDDLE ? a - 2 : a + 2 * step);
     // Offsets in halves of a piece body, upward positive.
     float offset = 0;
-    const bool bottom = target == SKILL_HORIZON_BOTTOM;
+    const bool bottom = target == QuestBattleBoard::SKILL_HORIZON_BOTTOM;
     if (count <= 2) {
         offset = bottom ? 0.5f : -0.5f;
     } else if (count == 3) {
         offset = 0;
     } else if (count == 4) {
-        offset = target == SKILL_HORIZON_TOP ? -0.5f : 0.5f;
+        offset = target == QuestBattleBoard::SKILL_HORIZON_TOP ? -0.5f : 0.5f;
     } else if (count == 6) {
         offset = bottom ? 0.5f : -0.5f;
     } else {
-        offset = target == SKILL_HORIZON_MIDDLE ? -1.0f : 0;
+        offset = target == QuestBattleBoard::SKILL_HORIZON_MIDDLE ? -1.0f : 0;
     }
     return {out, offset};
 }
 
-engine::Color3B QuestBattle::getSkillLineEffectColor(int colorType) {
+engine::Color3B QuestBattleSkillBoard::getSkillLineEffectColor(int colorType) {
     switch (colorType) {
     case 0:
         return engine::Color3B(158, 3, 0);
@@ -708,30 +725,30 @@ engine::MotionStreak* makeStreak(const engine::Color3B& colour) {
 }
 } // namespace
 
-void QuestBattle::createSkillStreakVertical(int target, int count, const engine::Color3B& colour) {
-    if (!_pieceContainer || !_pieceBoard) return;
+void QuestBattleSkillBoard::createSkillStreakVertical(int target, int count, const engine::Color3B& colour) {
+    if (!board().getPieceContainer() || !board().getPieceBoard()) return;
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     for (int x : getSkillVerticalColumns(target, count)) {
-        const engine::Vec2 p = _pieceContainer->convertToWorldSpace(
-            getPeaceCenter(engine::Vec2(static_cast<float>(x), static_cast<float>(_pieceBoard->row / 2))));
+        const engine::Vec2 p = board().getPieceContainer()->convertToWorldSpace(board().getPeaceCenter(
+            engine::Vec2(static_cast<float>(x), static_cast<float>(board().getPieceBoard()->row / 2))));
         engine::MotionStreak* streak = makeStreak(colour);
         if (!streak) continue;
         streak->setPosition(engine::Vec2(p.x, 1.5f * visible.height));
-        addChild(streak, kEffectZOrder);
+        screenLayer()->addChild(streak, QuestBattleBoard::kEffectZOrder);
         streak->runAction(engine::MoveTo::create(0.1f, engine::Vec2(p.x, -0.5f * visible.height)));
     }
 }
 
-void QuestBattle::createSkillStreakHorizon(int target, int count, const engine::Color3B& colour) {
-    if (!_pieceContainer || !_pieceBoard) return;
+void QuestBattleSkillBoard::createSkillStreakHorizon(int target, int count, const engine::Color3B& colour) {
+    if (!board().getPieceContainer() || !board().getPieceBoard()) return;
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     for (int y : getSkillStreakHorizonRows(target, count)) {
-        const engine::Vec2 p = _pieceContainer->convertToWorldSpace(
-            getPeaceCenter(engine::Vec2(static_cast<float>(_pieceBoard->column / 2), static_cast<float>(y))));
+        const engine::Vec2 p = board().getPieceContainer()->convertToWorldSpace(board().getPeaceCenter(
+            engine::Vec2(static_cast<float>(board().getPieceBoard()->column / 2), static_cast<float>(y))));
         engine::MotionStreak* streak = makeStreak(colour);
         if (!streak) continue;
         streak->setPosition(engine::Vec2(p.x + visible.width, p.y));
-        addChild(streak, kEffectZOrder);
+        screenLayer()->addChild(streak, QuestBattleBoard::kEffectZOrder);
         streak->runAction(engine::MoveTo::create(0.1f, engine::Vec2(p.x - visible.width, p.y)));
     }
 }
@@ -739,8 +756,9 @@ void QuestBattle::createSkillStreakHorizon(int target, int count, const engine::
 namespace {
 // The line part inside a clipping node over the board; the part's key frame removes the
 // clip and hands the part on.
-void showSkillLine(QuestBattle* battle, engine::Node* boardDim, const char* file, size_t lines,
-                   const engine::Vec2& at, const engine::Color3B& colour, QuestBattle::PartDone then) {
+void showSkillLine(engine::Node* battle, engine::Node* boardDim, const char* file, size_t lines,
+                   const engine::Vec2& at, const engine::Color3B& colour,
+                   QuestBattleSkillBoard::PartDone then) {
     engine::Node* parent = battle;
     if (engine::Sprite* stencil = engine::Sprite::create("images/ui/quest_00018.png")) {
         stencil->setAnchorPoint(engine::Vec2::ZERO);
@@ -770,48 +788,52 @@ void showSkillLine(QuestBattle* battle, engine::Node* boardDim, const char* file
 }
 } // namespace
 
-void QuestBattle::createSkillLineVertical(int target, int count, int colorType, PartDone then) {
+void QuestBattleSkillBoard::createSkillLineVertical(int target, int count, int colorType, PartDone then) {
     const std::vector<int> columns = getSkillVerticalColumns(target, count);
-    if (columns.empty() || !_pieceBoard) return;
+    if (columns.empty() || !board().getPieceBoard()) return;
     engine::Vec2 sum;
     for (int x : columns)
-        sum += getPeaceCenter(engine::Vec2(static_cast<float>(x), static_cast<float>(_pieceBoard->row / 2)));
-    showSkillLine(this, _puzzleBoardDim.get(), "ccbi/parts/anim/questEffect/qef_00591", columns.size(),
+        sum += board().getPeaceCenter(
+            engine::Vec2(static_cast<float>(x), static_cast<float>(board().getPieceBoard()->row / 2)));
+    showSkillLine(screenLayer(), puzzleBoardDim(), "ccbi/parts/anim/questEffect/qef_00591", columns.size(),
                   sum / static_cast<float>(columns.size()), getSkillLineEffectColor(colorType),
                   std::move(then));
 }
 
-void QuestBattle::createSkillLineHorizon(int target, int count, int colorType, PartDone then) {
+void QuestBattleSkillBoard::createSkillLineHorizon(int target, int count, int colorType, PartDone then) {
     const auto [rows, offset] = getSkillLineHorizonRows(target, count);
-    if (rows.empty() || !_pieceBoard) return;
+    if (rows.empty() || !board().getPieceBoard()) return;
     engine::Vec2 sum;
     for (int y : rows)
-        sum +=
-            getPeaceCenter(engine::Vec2(static_cast<float>(_pieceBoard->column / 2), static_cast<float>(y)));
+        sum += board().getPeaceCenter(
+            engine::Vec2(static_cast<float>(board().getPieceBoard()->column / 2), static_cast<float>(y)));
     engine::Vec2 at = sum / static_cast<float>(rows.size());
-    const PeaceView* corner = getPeaceFromCell(0, 0);
+    const PeaceView* corner = board().getPeaceFromCell(0, 0);
     const float p = corner ? 0.5f * corner->getContentBodySize().height : 0;
     at.y += offset * p;
-    showSkillLine(this, _puzzleBoardDim.get(), "ccbi/parts/anim/questEffect/qef_00598", rows.size(), at,
+    showSkillLine(screenLayer(), puzzleBoardDim(), "ccbi/parts/anim/questEffect/qef_00598", rows.size(), at,
                   getSkillLineEffectColor(colorType), std::move(then));
 }
 
-PartsBase* QuestBattle::createSkillCircleWithFile(const std::string& file, float scale, PartDone then) {
-    PartsBase* part = DispUtils::PartsLoadUI(this, file.c_str(), then);
+PartsBase* QuestBattleSkillBoard::createSkillCircleWithFile(const std::string& file, float scale,
+                                                            PartDone then) {
+    PartsBase* part = DispUtils::PartsLoadUI(screenLayer(), file.c_str(), then);
     if (!part) return nullptr;
-    if (_pieceContainer && _pieceBoard) {
-        part->setPosition(_pieceContainer->convertToWorldSpace(getPeaceCenter(engine::Vec2(
-            static_cast<float>(_pieceBoard->column / 2), static_cast<float>(_pieceBoard->row / 2)))));
+    if (board().getPieceContainer() && board().getPieceBoard()) {
+        part->setPosition(board().getPieceContainer()->convertToWorldSpace(
+            board().getPeaceCenter(engine::Vec2(static_cast<float>(board().getPieceBoard()->column / 2),
+                                                static_cast<float>(board().getPieceBoard()->row / 2)))));
     }
     part->setScale(scale);
     return part;
 }
 
-PartsBase* QuestBattle::createSkillCircle(int) {
-    return createSkillCircleWithFile(kDefaultCircle, skillCircleScale(0), nullptr);
+PartsBase* QuestBattleSkillBoard::createSkillCircle(int) {
+    return createSkillCircleWithFile(kDefaultCircle, skills().skillCircleScale(0), nullptr);
 }
 
-PartsBase* QuestBattle::createSkillDesignationArea(const std::string& file, float scale, PartDone then) {
+PartsBase* QuestBattleSkillBoard::createSkillDesignationArea(const std::string& file, float scale,
+                                                             PartDone then) {
     auto pending = std::make_shared<PartDone>(std::move(then));
     auto fire = [pending](PartsBase* part) {
         if (!*pending) return;
@@ -819,11 +841,13 @@ PartsBase* QuestBattle::createSkillDesignationArea(const std::string& file, floa
         *pending = nullptr;
         call(part);
     };
-    PartsBase* part = DispUtils::PartsLoadUI(this, file.c_str(), [fire](PartsBase*) { fire(nullptr); });
+    PartsBase* part =
+        DispUtils::PartsLoadUI(screenLayer(), file.c_str(), [fire](PartsBase*) { fire(nullptr); });
     if (!part) return nullptr;
-    if (_pieceContainer && _pieceBoard) {
-        part->setPosition(_pieceContainer->convertToWorldSpace(getPeaceCenter(engine::Vec2(
-            static_cast<float>(_pieceBoard->column / 2), static_cast<float>(_pieceBoard->row / 2)))));
+    if (board().getPieceContainer() && board().getPieceBoard()) {
+        part->setPosition(board().getPieceContainer()->convertToWorldSpace(
+            board().getPeaceCenter(engine::Vec2(static_cast<float>(board().getPieceBoard()->column / 2),
+                                                static_cast<float>(board().getPieceBoard()->row / 2)))));
     }
     part->setScale(scale);
     part->setCallFuncCcb([fire](engine::Node*, PartsBase* p) { fire(p); });
@@ -832,8 +856,8 @@ PartsBase* QuestBattle::createSkillDesignationArea(const std::string& file, floa
 
 // ---- board-change records ----
 
-void QuestBattle::execChangePanelSkill(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
-                                       Done onDone) {
+void QuestBattleSkillBoard::execChangePanelSkill(SkillSlotKind slot, QuestPlayer* player,
+                                                 const SkillEffectData& data, Done onDone) {
     const int type = data.skillType;
     const std::int64_t t = type == 92 || type == 93 ? 3 : first(data.skillEffectTargets);
     if (t != 0 && slot == SKILL_SLOT_ACTIVE) {
@@ -852,8 +876,8 @@ void QuestBattle::execChangePanelSkill(SkillSlotKind slot, QuestPlayer* player, 
         break;
     case 20:
     case 50: {
-        const int bombs = s_random.draw(data.skillEffectParam, static_cast<int>(eap0));
-        const bool enhanced = type == 50 || (_config && _config->hasBombWithEnhanced());
+        const int bombs = QuestBattleBoard::s_random.draw(data.skillEffectParam, static_cast<int>(eap0));
+        const bool enhanced = type == 50 || (getConfig() && getConfig()->hasBombWithEnhanced());
         record.params = {t, bombs, enhanced ? 1 : 0, player ? player->getCardId() : 0};
         break;
     }
@@ -879,15 +903,15 @@ void QuestBattle::execChangePanelSkill(SkillSlotKind slot, QuestPlayer* player, 
         return;
     }
     if (t != 0) {
-        if (_config) _config->setChangePanelWhenMoveStage(slot, record);
+        if (getConfig()) getConfig()->setChangePanelWhenMoveStage(slot, record);
         if (onDone) onDone();
         return;
     }
     invokeChangePanelSkill(record, std::move(onDone), true);
 }
 
-void QuestBattle::execChangePanelSkill(SkillSlotKind, QuestMonster*, const ConfigMonster::SkillEffect& effect,
-                                       Done onDone) {
+void QuestBattleSkillBoard::execChangePanelSkill(SkillSlotKind, QuestMonster*,
+                                                 const ConfigMonster::SkillEffect& effect, Done onDone) {
     const int type = effect._skillType;
     if (type == 92 || type == 93 || first(effect._skillEffectTargetList) != 0) {
         if (onDone) onDone();
@@ -906,8 +930,8 @@ void QuestBattle::execChangePanelSkill(SkillSlotKind, QuestMonster*, const Confi
         break;
     case 20:
     case 50: {
-        const int bombs = s_random.draw(effect._skillEffectParam, static_cast<int>(eap0));
-        const bool enhanced = type == 50 || (_config && _config->hasBombWithEnhanced());
+        const int bombs = QuestBattleBoard::s_random.draw(effect._skillEffectParam, static_cast<int>(eap0));
+        const bool enhanced = type == 50 || (getConfig() && getConfig()->hasBombWithEnhanced());
         record.params = {0, bombs, enhanced ? 1 : 0, 0};
         break;
     }
@@ -925,13 +949,13 @@ void QuestBattle::execChangePanelSkill(SkillSlotKind, QuestMonster*, const Confi
     invokeChangePanelSkill(record, std::move(onDone), false);
 }
 
-void QuestBattle::invokeChangePanelSkill(const SkillCorrectInfo& info, Done onDone, bool byPlayer) {
+void QuestBattleSkillBoard::invokeChangePanelSkill(const SkillCorrectInfo& info, Done onDone, bool byPlayer) {
     if (info.params.empty()) {
         if (onDone) onDone();
         return;
     }
     const std::int64_t timing = info.params[0];
-    const int stage = _config ? _config->getCurrentStageIndex() : 1;
+    const int stage = getConfig() ? getConfig()->getCurrentStageIndex() : 1;
     const bool allowed = timing == 4 ? stage == 1 : timing == 5 ? stage >= getStageNum() : true;
     if (!allowed) {
         if (onDone) onDone();
@@ -939,10 +963,10 @@ void QuestBattle::invokeChangePanelSkill(const SkillCorrectInfo& info, Done onDo
     }
     const int type = info.skillType;
     const bool guardable = type != 20 && type != 21 && type != 50 && type != 96;
-    if (byPlayer && guardable && _config && _config->hasChangeGuard(kGuardRecolour, -1)) {
+    if (byPlayer && guardable && getConfig() && getConfig()->hasChangeGuard(kGuardRecolour, -1)) {
         // The guard shows instead and loses one count.
-        execChangeGuard(kGuardRecolour, [this, onDone] {
-            decChangeGuardCount(kGuardRecolour, 0, 1);
+        skillguard().execChangeGuard(kGuardRecolour, [this, onDone] {
+            boardFx().decChangeGuardCount(kGuardRecolour, 0, 1);
             if (onDone) onDone();
         });
         return;
@@ -977,7 +1001,7 @@ void QuestBattle::invokeChangePanelSkill(const SkillCorrectInfo& info, Done onDo
 }
 
 namespace {
-bool hasParams(const SkillCorrectInfo& info, size_t n, const QuestBattle::Done& onDone) {
+bool hasParams(const SkillCorrectInfo& info, size_t n, const QuestBattleSkillBoard::Done& onDone) {
     if (info.params.size() >= n) return true;
     // Only damaged save data can get here; the change is skipped.
     if (onDone) onDone();
@@ -985,91 +1009,98 @@ bool hasParams(const SkillCorrectInfo& info, size_t n, const QuestBattle::Done& 
 }
 } // namespace
 
-void QuestBattle::invokeChangePanelSkill_19(const SkillCorrectInfo& info, Done onDone, bool byPlayer) {
+void QuestBattleSkillBoard::invokeChangePanelSkill_19(const SkillCorrectInfo& info, Done onDone,
+                                                      bool byPlayer) {
     if (!hasParams(info, 5, onDone)) return;
     const std::int64_t p1 = param(info, 1), p3 = param(info, 3), p4 = param(info, 4);
-    Cells cells = p1 == 0 ? getRandomPeaceList() : getPeaceListWithColorType(colourOfAttr(p1));
-    if (p3 > 0 && p4 > 0) cells = getShufflePeaceList(cells, static_cast<int>(p3), static_cast<int>(p4));
+    Cells cells =
+        p1 == 0 ? board().getRandomPeaceList() : board().getPeaceListWithColorType(colourOfAttr(p1));
+    if (p3 > 0 && p4 > 0)
+        cells = board().getShufflePeaceList(cells, static_cast<int>(p3), static_cast<int>(p4));
     const int e = info.skillEffectId;
     createSkillCircleWithFile(e != 0 ? questeffect::file(e)
                                      : std::string(byPlayer ? kDefaultCircle : kMonsterCircle),
-                              skillCircleScale(e), nullptr);
-    applySkillReplacePeace(0.1f, cells, getNormalPeaceLib(colourOfAttr(param(info, 2))), false, 0,
+                              skills().skillCircleScale(e), nullptr);
+    applySkillReplacePeace(0.1f, cells, board().getNormalPeaceLib(colourOfAttr(param(info, 2))), false, 0,
                            std::move(onDone));
 }
 
-void QuestBattle::invokeChangePanelSkill_20_50(const SkillCorrectInfo& info, Done onDone) {
+void QuestBattleSkillBoard::invokeChangePanelSkill_20_50(const SkillCorrectInfo& info, Done onDone) {
     if (!hasParams(info, 4, onDone)) return;
     const bool enhanced = param(info, 2) > 0;
-    const Cells cells = getPeacePointsByNotOverlapTheBombRange(static_cast<int>(param(info, 1)), enhanced);
-    ConfigPeaceLib* bomb = getPeaceLibWithKind(PIECE_KIND_BOMB);
+    const Cells cells =
+        board().getPeacePointsByNotOverlapTheBombRange(static_cast<int>(param(info, 1)), enhanced);
+    ConfigPeaceLib* bomb = board().getPeaceLibWithKind(PIECE_KIND_BOMB);
     const std::int64_t card = param(info, 3);
     if (std::find(std::begin(kSpecialBombCards), std::end(kSpecialBombCards), card) !=
         std::end(kSpecialBombCards)) {
         applySkillReplacePeace(0, cells, bomb, enhanced, info.skillEffectId, std::move(onDone));
         return;
     }
-    createSkillCircleWithFile(skillCircleFile(info.skillEffectId), skillCircleScale(info.skillEffectId),
-                              nullptr);
+    createSkillCircleWithFile(skills().skillCircleFile(info.skillEffectId),
+                              skills().skillCircleScale(info.skillEffectId), nullptr);
     applySkillReplacePeace(0.1f, cells, bomb, enhanced, 0, std::move(onDone));
 }
 
-void QuestBattle::invokeChangePanelSkill_21(const SkillCorrectInfo& info, Done onDone) {
+void QuestBattleSkillBoard::invokeChangePanelSkill_21(const SkillCorrectInfo& info, Done onDone) {
     if (!hasParams(info, 3, onDone)) return;
     const Cells cells =
-        getRandomPeaceList(static_cast<int>(param(info, 1)), static_cast<int>(param(info, 2)));
-    createSkillCircleWithFile(skillCircleFile(info.skillEffectId), skillCircleScale(info.skillEffectId),
-                              nullptr);
-    applySkillReplacePeace(0.1f, cells, getPeaceLibWithKind(PIECE_KIND_RECOVERY), false, 0,
+        board().getRandomPeaceList(static_cast<int>(param(info, 1)), static_cast<int>(param(info, 2)));
+    createSkillCircleWithFile(skills().skillCircleFile(info.skillEffectId),
+                              skills().skillCircleScale(info.skillEffectId), nullptr);
+    applySkillReplacePeace(0.1f, cells, board().getPeaceLibWithKind(PIECE_KIND_RECOVERY), false, 0,
                            std::move(onDone));
 }
 
-void QuestBattle::invokeChangePanelSkill_53(const SkillCorrectInfo& info, Done onDone) {
+void QuestBattleSkillBoard::invokeChangePanelSkill_53(const SkillCorrectInfo& info, Done onDone) {
     if (!hasParams(info, 5, onDone)) return;
     const std::int64_t p1 = param(info, 1), p2 = param(info, 2), p3 = param(info, 3), p4 = param(info, 4);
     Cells cells;
     if (p1 != 0) {
-        cells = getPeaceListWithColorType(colourOfAttr(p1));
+        cells = board().getPeaceListWithColorType(colourOfAttr(p1));
         if (p3 >= 1 && p4 >= 1)
-            cells = getShufflePeaceList(cells, static_cast<int>(p3), static_cast<int>(p4));
+            cells = board().getShufflePeaceList(cells, static_cast<int>(p3), static_cast<int>(p4));
     } else {
-        cells = getPeaceListWithoutColorType(colourOfAttr(p2), static_cast<int>(p3), static_cast<int>(p4));
+        cells = board().getPeaceListWithoutColorType(colourOfAttr(p2), static_cast<int>(p3),
+                                                     static_cast<int>(p4));
     }
-    createSkillCircleWithFile(skillCircleFile(info.skillEffectId), skillCircleScale(info.skillEffectId),
-                              nullptr);
-    applySkillReplacePeace(0.1f, cells, getNormalPeaceLib(colourOfAttr(p2)), false, 0, std::move(onDone));
-}
-
-void QuestBattle::invokeChangePanelSkill_92(const SkillCorrectInfo& info, Done onDone) {
-    if (!hasParams(info, 3, onDone)) return;
-    const Cells cells = getPeaceListWithColorType(colourOfAttr(param(info, 1)));
-    createSkillCircleWithFile(skillCircleFile(info.skillEffectId), skillCircleScale(info.skillEffectId),
-                              nullptr);
-    applySkillReplacePeace(0.1f, cells, getNormalPeaceLib(colourOfAttr(param(info, 2))), false, 0,
+    createSkillCircleWithFile(skills().skillCircleFile(info.skillEffectId),
+                              skills().skillCircleScale(info.skillEffectId), nullptr);
+    applySkillReplacePeace(0.1f, cells, board().getNormalPeaceLib(colourOfAttr(p2)), false, 0,
                            std::move(onDone));
 }
 
-void QuestBattle::invokeChangePanelSkill_93(const SkillCorrectInfo& info, Done onDone) {
-    if (!hasParams(info, 4, onDone)) return;
-    const int colour = colourOfAttr(param(info, 1));
-    const Cells cells = getPeaceListWithoutColorType(colour, static_cast<int>(param(info, 2)),
-                                                     static_cast<int>(param(info, 3)));
-    createSkillCircleWithFile(skillCircleFile(info.skillEffectId), skillCircleScale(info.skillEffectId),
-                              nullptr);
-    applySkillReplacePeace(0.1f, cells, getNormalPeaceLib(colour), false, 0, std::move(onDone));
+void QuestBattleSkillBoard::invokeChangePanelSkill_92(const SkillCorrectInfo& info, Done onDone) {
+    if (!hasParams(info, 3, onDone)) return;
+    const Cells cells = board().getPeaceListWithColorType(colourOfAttr(param(info, 1)));
+    createSkillCircleWithFile(skills().skillCircleFile(info.skillEffectId),
+                              skills().skillCircleScale(info.skillEffectId), nullptr);
+    applySkillReplacePeace(0.1f, cells, board().getNormalPeaceLib(colourOfAttr(param(info, 2))), false, 0,
+                           std::move(onDone));
 }
 
-void QuestBattle::invokeChangePanelSkill_96(const SkillCorrectInfo& info, Done onDone) {
+void QuestBattleSkillBoard::invokeChangePanelSkill_93(const SkillCorrectInfo& info, Done onDone) {
+    if (!hasParams(info, 4, onDone)) return;
+    const int colour = colourOfAttr(param(info, 1));
+    const Cells cells = board().getPeaceListWithoutColorType(colour, static_cast<int>(param(info, 2)),
+                                                             static_cast<int>(param(info, 3)));
+    createSkillCircleWithFile(skills().skillCircleFile(info.skillEffectId),
+                              skills().skillCircleScale(info.skillEffectId), nullptr);
+    applySkillReplacePeace(0.1f, cells, board().getNormalPeaceLib(colour), false, 0, std::move(onDone));
+}
+
+void QuestBattleSkillBoard::invokeChangePanelSkill_96(const SkillCorrectInfo& info, Done onDone) {
     if (!hasParams(info, 1, onDone)) return;
-    if (!_pieceBoard) {
+    if (!board().getPieceBoard()) {
         if (onDone) onDone();
         return;
     }
     std::vector<long long> values(info.params.begin() + 1, info.params.end());
-    const std::string text = questboard::convertEffectApplyParamsToString(values, _peaceViewList.size());
+    const std::string text =
+        questboard::convertEffectApplyParamsToString(values, board().getPeaceViewList().size());
     ReplaceEntries entries;
-    for (const auto& [code, cell] :
-         questboard::getRainbowPeaceList(*_pieceBoard, _peaceViewList, text, s_random))
+    for (const auto& [code, cell] : questboard::getRainbowPeaceList(
+             *board().getPieceBoard(), board().getPeaceViewList(), text, QuestBattleBoard::s_random))
         entries.emplace_back(code, engine::Vec2(static_cast<float>(cell.x), static_cast<float>(cell.y)));
     applySkillReplacePeace(
         0.1f, entries, 0, false,
@@ -1077,39 +1108,40 @@ void QuestBattle::invokeChangePanelSkill_96(const SkillCorrectInfo& info, Done o
             ConfigPeaceLib* lib = nullptr;
             bool enhanced = false;
             if (code == 1) {
-                lib = getPeaceLibWithKind(PIECE_KIND_RAINBOW);
+                lib = board().getPeaceLibWithKind(PIECE_KIND_RAINBOW);
             } else if (code == 2) {
-                lib = getPeaceLibWithKind(PIECE_KIND_BOMB);
-                enhanced = _config && _config->hasBombWithEnhanced();
+                lib = board().getPeaceLibWithKind(PIECE_KIND_BOMB);
+                enhanced = getConfig() && getConfig()->hasBombWithEnhanced();
             } else if (code == 3) {
-                lib = getPeaceLibWithKind(PIECE_KIND_RECOVERY);
+                lib = board().getPeaceLibWithKind(PIECE_KIND_RECOVERY);
             }
             if (!lib) return;
             piece->setSelected(false);
-            changePeace(piece, lib, enhanced);
+            board().changePeace(piece, lib, enhanced);
         },
         std::move(onDone));
 }
 
 // ---- board effect types of a prince's skill (each a row of the skill-effect table) ----
 
-bool QuestBattle::boardSkillGuarded(int category, const Done& onComplete) {
-    if (!_config || !_config->hasChangeGuard(category, -1)) return false;
-    execChangeGuard(category, [this, category, onComplete] {
-        decChangeGuardCount(category, 0, 1);
+bool QuestBattleSkillBoard::boardSkillGuarded(int category, const Done& onComplete) {
+    if (!getConfig() || !getConfig()->hasChangeGuard(category, -1)) return false;
+    skillguard().execChangeGuard(category, [this, category, onComplete] {
+        boardFx().decChangeGuardCount(category, 0, 1);
         if (onComplete) onComplete();
     });
     return true;
 }
 
-PartsBase* QuestBattle::boardSkillCircle(int effectId, PartDone then) {
-    return createSkillCircleWithFile(skillCircleFile(effectId), skillCircleScale(effectId), std::move(then));
+PartsBase* QuestBattleSkillBoard::boardSkillCircle(int effectId, PartDone then) {
+    return createSkillCircleWithFile(skills().skillCircleFile(effectId), skills().skillCircleScale(effectId),
+                                     std::move(then));
 }
 
-void QuestBattle::boardSkillHintsOff() {
-    if (_turnTimer) _turnTimer->logClearPiece();
-    _hintMode = false;
-    for (PeaceView* piece : _peaceViewList)
+void QuestBattleSkillBoard::boardSkillHintsOff() {
+    if (getTurnTimer()) getTurnTimer()->logClearPiece();
+    chain().setHintMode(false);
+    for (PeaceView* piece : board().getPeaceViewList())
         if (piece) piece->setHintMode(false);
 }
 
@@ -1119,80 +1151,83 @@ int firstApply(const SkillEffectData& data) {
 }
 } // namespace
 
-void QuestBattle::boardSkillEraseLines(const BoardSkillCall& c) {
+void QuestBattleSkillBoard::boardSkillEraseLines(const BoardSkillCall& c) {
     const int type = c.data.skillType;
     const int value = c.data.skillEffectParam;
     const int apply = firstApply(c.data);
     Cells cells;
     if (type == 22) {
-        cells = getVerticalPeaceList(apply, value, false);
+        cells = board().getVerticalPeaceList(apply, value, false);
         createSkillStreakVertical(apply, value, palette::QuestBattle::SKILL_EFFECT_COLOR);
     } else if (type == 23) {
-        cells = getHorizonPeaceList(apply, value, false);
+        cells = board().getHorizonPeaceList(apply, value, false);
         createSkillStreakHorizon(apply, value, palette::QuestBattle::SKILL_EFFECT_COLOR);
     } else {
-        cells = getCrossPeaceList(value, false);
-        createSkillStreakVertical(SKILL_VERTICAL_CENTER, 1, palette::QuestBattle::SKILL_EFFECT_COLOR);
-        createSkillStreakHorizon(SKILL_HORIZON_MIDDLE, 1, palette::QuestBattle::SKILL_EFFECT_COLOR);
+        cells = board().getCrossPeaceList(value, false);
+        createSkillStreakVertical(QuestBattleBoard::SKILL_VERTICAL_CENTER, 1,
+                                  palette::QuestBattle::SKILL_EFFECT_COLOR);
+        createSkillStreakHorizon(QuestBattleBoard::SKILL_HORIZON_MIDDLE, 1,
+                                 palette::QuestBattle::SKILL_EFFECT_COLOR);
     }
     playSe("12031");
-    flashWhiteLayer();
+    boardFx().flashWhiteLayer();
     applySkillErasePeace(0.5f, cells, "13006", true, c.player, false, c.onComplete);
 }
 
-void QuestBattle::boardSkillEraseCentre(const BoardSkillCall& c) {
+void QuestBattleSkillBoard::boardSkillEraseCentre(const BoardSkillCall& c) {
     const int value = c.data.skillEffectParam;
     createSkillCircle(value);
-    flashWhiteLayer();
-    applySkillErasePeace(0.5f, getCenterPeaceList(value, false), "12032", true, c.player, false,
+    boardFx().flashWhiteLayer();
+    applySkillErasePeace(0.5f, board().getCenterPeaceList(value, false), "12032", true, c.player, false,
                          c.onComplete);
 }
 
-void QuestBattle::boardSkillEraseColour(const BoardSkillCall& c) {
+void QuestBattleSkillBoard::boardSkillEraseColour(const BoardSkillCall& c) {
     const int value = c.data.skillEffectParam;
     const int apply = firstApply(c.data);
-    const int colour = questAttrToPeaceColorType(c.data.skillTargetParam);
-    const Cells cells = colour == PEACE_COLOR_NONE ? getRandomPeaceList(value, apply)
-                                                   : getPeaceListWithColorType(colour, value, apply, true);
+    const int colour = QuestBattleBoard::questAttrToPeaceColorType(c.data.skillTargetParam);
+    const Cells cells = colour == PEACE_COLOR_NONE
+                            ? board().getRandomPeaceList(value, apply)
+                            : board().getPeaceListWithColorType(colour, value, apply, true);
     boardSkillCircle(c.data.skillEffectId, nullptr);
-    flashWhiteLayer();
+    boardFx().flashWhiteLayer();
     applySkillErasePeace(0.1f, cells, "12033", true, c.player, false, c.onComplete);
 }
 
-void QuestBattle::boardSkillEraseFast(const BoardSkillCall& c) {
+void QuestBattleSkillBoard::boardSkillEraseFast(const BoardSkillCall& c) {
     createSkillCircleWithFile(questeffect::file(594), 1.0f, nullptr);
-    applySkillEraseFastPeace(0, getRandomPeaceList(c.data.skillEffectParam, firstApply(c.data)), "13006",
-                             true, c.player, c.onComplete);
+    applySkillEraseFastPeace(0, board().getRandomPeaceList(c.data.skillEffectParam, firstApply(c.data)),
+                             "13006", true, c.player, c.onComplete);
 }
 
-void QuestBattle::boardSkillEraseBombs(const BoardSkillCall& c) {
+void QuestBattleSkillBoard::boardSkillEraseBombs(const BoardSkillCall& c) {
     boardSkillCircle(c.data.skillEffectId, nullptr);
     applySkillEraseBombPeace(0.1f, "13006", true, c.onComplete);
 }
 
-void QuestBattle::boardSkillEraseArea(const BoardSkillCall& c) {
+void QuestBattleSkillBoard::boardSkillEraseArea(const BoardSkillCall& c) {
     const std::string key = questboard::convertEffectApplyParamsToString(
         std::vector<long long>(c.data.effectApplyParams.begin(), c.data.effectApplyParams.end()),
-        _peaceViewList.size());
-    const Cells cells = getDesignationAreaErasePeaceList(key, false);
+        board().getPeaceViewList().size());
+    const Cells cells = board().getDesignationAreaErasePeaceList(key, false);
     auto go = [this, cells, player = c.player, onComplete = c.onComplete](PartsBase*) {
-        flashWhiteLayer();
+        boardFx().flashWhiteLayer();
         applySkillErasePeace(0.1f, cells, "12033", true, player, false, onComplete);
     };
     const int e = c.data.skillEffectId;
-    createSkillDesignationArea(skillCircleFile(e), skillCircleScale(e), go);
+    createSkillDesignationArea(skills().skillCircleFile(e), skills().skillCircleScale(e), go);
 }
 
-void QuestBattle::boardSkillRecolourLine(const BoardSkillCall& c) {
+void QuestBattleSkillBoard::boardSkillRecolourLine(const BoardSkillCall& c) {
     if (boardSkillGuarded(kGuardRecolour, c.onComplete)) return;
     const int type = c.data.skillType;
     const int value = c.data.skillEffectParam;
     const int apply = firstApply(c.data);
-    const int colour = std::clamp(questAttrToPeaceColorType(c.data.skillTargetParam), 0, 4);
-    const Cells cells =
-        type == 84 ? getVerticalPeaceList(apply, value, false) : getHorizonPeaceList(apply, value, false);
+    const int colour = std::clamp(QuestBattleBoard::questAttrToPeaceColorType(c.data.skillTargetParam), 0, 4);
+    const Cells cells = type == 84 ? board().getVerticalPeaceList(apply, value, false)
+                                   : board().getHorizonPeaceList(apply, value, false);
     auto go = [this, cells, colour, onComplete = c.onComplete](PartsBase*) {
-        applySkillReplacePeace(0.1f, cells, getNormalPeaceLib(colour), false, 0, onComplete);
+        applySkillReplacePeace(0.1f, cells, board().getNormalPeaceLib(colour), false, 0, onComplete);
     };
     // A target that names no line shows nothing; the change still goes on.
     const bool shown = type == 84 ? !getSkillVerticalColumns(apply, value).empty()
@@ -1207,28 +1242,28 @@ void QuestBattle::boardSkillRecolourLine(const BoardSkillCall& c) {
     playSe("18097");
 }
 
-void QuestBattle::boardSkillRecolourArea(const BoardSkillCall& c) {
+void QuestBattleSkillBoard::boardSkillRecolourArea(const BoardSkillCall& c) {
     if (boardSkillGuarded(kGuardRecolour, c.onComplete)) return;
     const std::string key = questboard::convertEffectApplyParamsToString(
         std::vector<long long>(c.data.effectApplyParams.begin(), c.data.effectApplyParams.end()),
-        _peaceViewList.size());
+        board().getPeaceViewList().size());
     std::map<int, Cells> byColour;
     for (int colour = 0; colour <= 5; ++colour)
-        byColour[colour] = getDesignationAreaPeaceListWithColorType(key, colour, false);
+        byColour[colour] = board().getDesignationAreaPeaceListWithColorType(key, colour, false);
     auto go = [this, byColour, onComplete = c.onComplete](PartsBase*) {
         applySkillReplaceMulticoloredPeace(0.1f, byColour, false, 0, onComplete);
     };
     const int e = c.data.skillEffectId;
-    createSkillDesignationArea(skillCircleFile(e), skillCircleScale(e), go);
+    createSkillDesignationArea(skills().skillCircleFile(e), skills().skillCircleScale(e), go);
     playSe("18097");
 }
 
-void QuestBattle::boardSkillPanelRate(const BoardSkillCall& c) {
+void QuestBattleSkillBoard::boardSkillPanelRate(const BoardSkillCall& c) {
     if (boardSkillGuarded(kGuardPanelRate, c.onComplete)) return;
     auto go = [this, value = c.data.skillEffectParam, apply = firstApply(c.data),
                backdrop = c.data.skillTargetParam, onComplete = c.onComplete](PartsBase*) {
-        if (_config) _config->changePanelProbByGroupId(value, apply);
-        applyBoardBgEffect(backdrop);
+        if (getConfig()) getConfig()->changePanelProbByGroupId(value, apply);
+        boardFx().applyBoardBgEffect(backdrop);
         if (onComplete) onComplete();
     };
     boardSkillCircle(c.data.skillEffectId, go);
@@ -1236,71 +1271,81 @@ void QuestBattle::boardSkillPanelRate(const BoardSkillCall& c) {
 }
 
 // A rule of the skill's slot that later turns read (bombs, poison, entrainment), shown by the circle.
-void QuestBattle::boardSkillSlotRule(const BoardSkillCall& c) {
+void QuestBattleSkillBoard::boardSkillSlotRule(const BoardSkillCall& c) {
     const SkillEffectData& data = c.data;
     const int type = data.skillType;
     const int value = data.skillEffectParam;
     const int apply = firstApply(data);
     const SkillSlotKind slot = c.slot;
-    if (type == 48 && _config) _config->setSkillSlotBombChangeInterval(slot, 48, value);
-    if (type == 49 && _config) _config->setSkillSlotBombWithEnhanced(slot, 49);
+    if (type == 48 && getConfig()) getConfig()->setSkillSlotBombChangeInterval(slot, 48, value);
+    if (type == 49 && getConfig()) getConfig()->setSkillSlotBombWithEnhanced(slot, 49);
     if (type == 70) {
         std::set<int> kept;
-        for (const std::vector<int>& ids : _erasedPeaceIdList)
-            kept.insert(ids.begin(), ids.end());
-        if (_config)
-            removePeaceViewSkillStatusEffect(
-                _config->configPeaceSkillStatus.removeSkillStatusWithExclusionIdList(
+        const std::vector<int>* erased = chain().getErasedPeaceIdList();
+        for (int colour = 0; colour < 6; ++colour)
+            kept.insert(erased[colour].begin(), erased[colour].end());
+        if (getConfig())
+            boardFx().removePeaceViewSkillStatusEffect(
+                getConfig()->configPeaceSkillStatus.removeSkillStatusWithExclusionIdList(
                     ConfigPeaceSkillStatus::Poison, std::vector<int>(kept.begin(), kept.end())));
     }
-    if (type == 71 && _config) {
+    if (type == 71 && getConfig()) {
         int low = value, high = apply;
         if (low == 0 && high == 0) low = high = QuestSkill::kUnlimited;
-        const int count = s_random.draw(low, high);
+        const int count = QuestBattleBoard::s_random.draw(low, high);
         int second = 0;
         if (data.skillTargetParam > 0 && data.skillTargetType > 0)
-            second = s_random.draw(data.skillTargetType, data.skillTargetParam);
-        _config->setSkillSlotPoisonByPeaceGuard(slot, 71, count, second);
+            second = QuestBattleBoard::s_random.draw(data.skillTargetType, data.skillTargetParam);
+        getConfig()->setSkillSlotPoisonByPeaceGuard(slot, 71, count, second);
     }
-    if (type == 79 && _config) {
-        if (_config->isEraseLineByFlick()) {
-            _config->removeSkillByTargetKindWithSlotKind(kTargetKindFlickLine, SKILL_SLOT_ACTIVE);
-            if (_battleMemberLogicManager && _battleMemberLogicManager->getSkillEffectLogicManager())
-                _battleMemberLogicManager->getSkillEffectLogicManager()->invalidate(SKILL_SLOT_ACTIVE,
-                                                                                    kTargetKindFlickLine);
-            applyBoardBgEffect(0);
+    if (type == 79 && getConfig()) {
+        if (getConfig()->isEraseLineByFlick()) {
+            getConfig()->removeSkillByTargetKindWithSlotKind(kTargetKindFlickLine, SKILL_SLOT_ACTIVE);
+            if (memberLogic() && memberLogic()->getSkillEffectLogicManager())
+                memberLogic()->getSkillEffectLogicManager()->invalidate(SKILL_SLOT_ACTIVE,
+                                                                        kTargetKindFlickLine);
+            boardFx().applyBoardBgEffect(0);
             boardSkillHintsOff();
         }
         SkillCorrectInfo record;
         record.skillType = 79;
         record.targetKind = kTargetKindEntrainment;
         record.val = apply;
-        _config->applySkillCorrect(slot, record);
+        getConfig()->applySkillCorrect(slot, record);
     }
     boardSkillCircle(data.skillEffectId, [onComplete = c.onComplete](PartsBase*) {
         if (onComplete) onComplete();
     });
-    playSeWithEffectId(data.skillEffectId);
+    QuestBattleSkillGuard::playSeWithEffectId(data.skillEffectId);
 }
 
-void QuestBattle::boardSkillFlickLine(const BoardSkillCall& c) {
-    if (_config) {
+void QuestBattleSkillBoard::boardSkillFlickLine(const BoardSkillCall& c) {
+    if (getConfig()) {
         SkillCorrectInfo record;
         record.skillType = 94;
         record.targetKind = kTargetKindFlickLine;
         record.val = firstApply(c.data);
-        _config->applySkillCorrect(c.slot, record);
-        if (_config->isEraseEntrainment()) {
-            _config->removeSkillByTargetKindWithSlotKind(kTargetKindEntrainment, SKILL_SLOT_ACTIVE);
-            if (_battleMemberLogicManager && _battleMemberLogicManager->getSkillEffectLogicManager())
-                _battleMemberLogicManager->getSkillEffectLogicManager()->invalidate(SKILL_SLOT_ACTIVE,
-                                                                                    kTargetKindEntrainment);
+        getConfig()->applySkillCorrect(c.slot, record);
+        if (getConfig()->isEraseEntrainment()) {
+            getConfig()->removeSkillByTargetKindWithSlotKind(kTargetKindEntrainment, SKILL_SLOT_ACTIVE);
+            if (memberLogic() && memberLogic()->getSkillEffectLogicManager())
+                memberLogic()->getSkillEffectLogicManager()->invalidate(SKILL_SLOT_ACTIVE,
+                                                                        kTargetKindEntrainment);
         }
     }
     boardSkillHintsOff();
-    executeCommand(COMMAND_HINT, nullptr);
+    executeCommand(QuestBattleIds::COMMAND_HINT, nullptr);
     boardSkillCircle(c.data.skillEffectId, [this, onComplete = c.onComplete](PartsBase*) {
-        applyBoardBgEffect(9);
+        boardFx().applyBoardBgEffect(9);
         if (onComplete) onComplete();
     });
+}
+
+QuestBattleSkillBoard::~QuestBattleSkillBoard() = default;
+
+bool QuestBattleSkillBoard::runBoardSkill(const BoardSkillCall& call) {
+    const BoardSkillHandler handler = boardSkillHandler(call.data.skillType);
+    if (!handler) return false;
+    (this->*handler)(call);
+    return true;
 }

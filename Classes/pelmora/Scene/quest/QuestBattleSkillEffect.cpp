@@ -10,8 +10,19 @@
 #include <set>
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkillBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
 #include "Classes/pelmora/battle/CountdownClock.h"
@@ -26,6 +37,7 @@
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/scene/Director.h"
 
@@ -159,9 +171,9 @@ SkillCorrectInfo correctionRecord(const SkillEffectData& d, bool onMember) {
 
 // ---- shared machinery ----
 
-void QuestBattle::startSkillEffectPart(engine::Node* parent, const std::string& file,
-                                       const engine::Vec2& position, const PartDone& then) {
-    PartsBase* part = DispUtils::PartsLoadUI(parent ? parent : this, file.c_str(), then);
+void QuestBattleSkill::startSkillEffectPart(engine::Node* parent, const std::string& file,
+                                            const engine::Vec2& position, const PartDone& then) {
+    PartsBase* part = DispUtils::PartsLoadUI(parent ? parent : screenLayer(), file.c_str(), then);
     if (part) part->setPosition(position);
 }
 
@@ -176,20 +188,20 @@ struct PartPlan {
 
 // Counts every part before any starts, so a part that ends at once (a missing file)
 // cannot bring the count to 0 while others are still to come.
-static void runCountedParts(QuestBattle* battle, int& pending, const std::string& file,
-                            const std::vector<PartPlan>& plans, const QuestBattle::Done& onComplete) {
+static void runCountedParts(engine::Node* screen, int& pending, const std::string& file,
+                            const std::vector<PartPlan>& plans, const QuestBattleSkill::Done& onComplete) {
     if (plans.empty()) {
         if (onComplete) onComplete();
         return;
     }
     pending = static_cast<int>(plans.size());
-    auto done = std::make_shared<QuestBattle::Done>(onComplete);
+    auto done = std::make_shared<QuestBattleSkill::Done>(onComplete);
     int* counter = &pending;
     for (const PartPlan& plan : plans) {
-        PartsBase* part = DispUtils::PartsLoadUI(plan.parent ? plan.parent : battle, file.c_str(),
+        PartsBase* part = DispUtils::PartsLoadUI(plan.parent ? plan.parent : screen, file.c_str(),
                                                  [counter, done](PartsBase*) {
                                                      if (--*counter <= 0 && *done) {
-                                                         QuestBattle::Done call = std::move(*done);
+                                                         QuestBattleSkill::Done call = std::move(*done);
                                                          *done = nullptr;
                                                          call();
                                                      }
@@ -203,22 +215,22 @@ static void runCountedParts(QuestBattle* battle, int& pending, const std::string
     }
 }
 
-std::string QuestBattle::skillCircleFile(int effectId) const {
+std::string QuestBattleSkill::skillCircleFile(int effectId) const {
     return effectId != 0 ? questeffect::file(effectId)
                          : std::string("ccbi/parts/quest/bombEffects/bombEffectsTap");
 }
 
-float QuestBattle::skillCircleScale(int effectId) const {
+float QuestBattleSkill::skillCircleScale(int effectId) const {
     if (effectId != 0) return 1.0f;
-    const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
+    const DebugParam* table = getDebugParam() ? getDebugParam() : DebugParam::getInstance();
     return table ? table->getAsFloat("EffChScale") : 1.5f;
 }
 
 // ---- one effect on its way ----
 
 // What the effect was given, and the targets and part helpers its handlers share.
-struct QuestBattle::SkillEffectCall {
-    QuestBattle& battle;
+struct QuestBattleSkill::SkillEffectCall {
+    QuestBattleSkill& battle;
     SkillSlotKind slot;
     QuestPlayer* player;
     const SkillEffectData& data;
@@ -232,16 +244,16 @@ struct QuestBattle::SkillEffectCall {
         if (onComplete) onComplete();
     }
     void refreshIcons(QuestPlayer* p) const {
-        if (p && battle._battleMemberLogicManager)
-            p->updateStatusIcon(battle._battleMemberLogicManager->getSkillEffectLogicManager());
+        if (p && battle.memberLogic())
+            p->updateStatusIcon(battle.memberLogic()->getSkillEffectLogicManager());
     }
     std::vector<QuestPlayer*> members() const {
         return battle.getPlayerListWithSkillParam(player, data.skillTargetType, data.skillTargetParam);
     }
     std::vector<QuestMonster*> enemies() const {
-        battle.resetTargetMonsterList();
-        return battle.getMonsterListWithSkillParam(battle.getTargetMonster(), data.skillTargetType,
-                                                   data.skillTargetParam);
+        battle.units().resetTargetMonsterList();
+        return battle.enemySkills().getMonsterListWithSkillParam(battle.units().getTargetMonster(),
+                                                                 data.skillTargetType, data.skillTargetParam);
     }
     static PartPlan onMember(QuestPlayer* p) {
         PartPlan plan;
@@ -251,13 +263,13 @@ struct QuestBattle::SkillEffectCall {
     }
     PartPlan atBody(QuestPlayer* p) const {
         PartPlan plan;
-        plan.parent = &battle;
+        plan.parent = battle.screenLayer();
         plan.position = p->getBodyPosition();
         return plan;
     }
     PartPlan atEnemy(QuestMonster* m, bool bottom) const {
         PartPlan plan;
-        plan.parent = &battle;
+        plan.parent = battle.screenLayer();
         plan.position = bottom ? m->getBottomPos() : m->getMonsterPos();
         return plan;
     }
@@ -266,7 +278,7 @@ struct QuestBattle::SkillEffectCall {
         QuestSkillPeace* button = p ? p->getSkillMeterNode() : nullptr;
         if (!button) return;
         PartPlan plan;
-        plan.parent = &battle;
+        plan.parent = battle.screenLayer();
         plan.position = button->convertToWorldSpace(engine::Vec2::ZERO);
         plans.push_back(plan);
     }
@@ -275,121 +287,18 @@ struct QuestBattle::SkillEffectCall {
             battle.startSkillEffectPart(plan.parent, file, plan.position, nullptr);
     }
     void counted(const std::vector<PartPlan>& plans) const {
-        runCountedParts(&battle, battle._pendingSkillEffectCount, file, plans, onComplete);
+        runCountedParts(battle.screenLayer(), battle._pendingSkillEffectCount, file, plans, onComplete);
     }
 };
 
-// ---- the entry: one table from effect type to the member that runs it ----
+// ---- the entry ----
 
-namespace {
-// A handler and the effect types it takes.
-template <typename Handler> struct Column {
-    Handler handler;
-    std::array<int, 18> types;
-};
-} // namespace
-
-const QuestBattle::SkillEffectRow& QuestBattle::skillEffectRow(int type) {
-    // One list per step, each handler with the types it takes (a list ends at its first 0).
-    static const std::array<SkillEffectRow, kSkillEffectTypes> table = [] {
-        const Column<SkillEffectHandler> prince[] = {
-            {&QuestBattle::skillEffectCorrectEnemies, {1, 4}},
-            {&QuestBattle::skillEffectCorrectMembers, {2, 3, 7, 52, 59, 60, 64}},
-            {&QuestBattle::skillEffectClearMemberStatus, {40, 44}},
-            {&QuestBattle::skillEffectGaugeByTurn, {42}},
-            {&QuestBattle::skillEffectGaugeMax, {51, 86}},
-            {&QuestBattle::skillEffectCorrectByAttributes, {56, 57, 58}},
-            {&QuestBattle::skillEffectDispel, {61}},
-            {&QuestBattle::skillEffectCorrectParty, {77, 80}},
-            {&QuestBattle::skillEffectNothing, {5}},
-            {&QuestBattle::skillEffectHoldHp, {6}},
-            {&QuestBattle::skillEffectStrike, {13, 63}},
-            {&QuestBattle::skillEffectRecover, {15, 16, 17}},
-            {&QuestBattle::skillEffectRecoveryBoost, {18, 55}},
-            {&QuestBattle::skillEffectTurnTime, {27}},
-            {&QuestBattle::skillEffectGiveGauge, {31}},
-            {&QuestBattle::skillEffectActivate, {32}},
-            {&QuestBattle::skillEffectSelfDamage, {74}},
-            {&QuestBattle::skillEffectAdditionalDamage, {85}},
-            {&QuestBattle::skillEffectFever, {95}},
-            {&QuestBattle::skillEffectDamageCut, {8, 9, 10, 11, 12, 62, 101}},
-            {&QuestBattle::skillEffectAddTurn, {14}},
-            {&QuestBattle::skillEffectChangePanel, {19, 20, 21, 50, 53, 92, 93, 96}},
-            {&QuestBattle::skillEffectSkillGuard, {41, 45}},
-            {&QuestBattle::skillEffectPeaceStatus, {65, 68}},
-            {&QuestBattle::skillEffectGuardReduce, {99, 100}},
-        };
-        const Column<BoardSkillHandler> board[] = {
-            {&QuestBattle::boardSkillEraseLines, {22, 23, 24}},
-            {&QuestBattle::boardSkillEraseCentre, {25}},
-            {&QuestBattle::boardSkillEraseColour, {26}},
-            {&QuestBattle::boardSkillEraseFast, {81}},
-            {&QuestBattle::boardSkillEraseBombs, {89}},
-            {&QuestBattle::boardSkillEraseArea, {91}},
-            {&QuestBattle::boardSkillRecolourLine, {84, 87}},
-            {&QuestBattle::boardSkillRecolourArea, {90}},
-            {&QuestBattle::boardSkillPanelRate, {28}},
-            {&QuestBattle::boardSkillSlotRule, {48, 49, 70, 71, 79}},
-            {&QuestBattle::boardSkillFlickLine, {94}},
-        };
-        const Column<EnemySkillHandler> enemy[] = {
-            {&QuestBattle::enemySkillStrike, {13}},        {&QuestBattle::enemySkillDrain, {29}},
-            {&QuestBattle::enemySkillTurnTime, {30}},      {&QuestBattle::enemySkillGauge, {31}},
-            {&QuestBattle::enemySkillFeverDown, {46}},     {&QuestBattle::enemySkillFeverCorrect, {47}},
-            {&QuestBattle::enemySkillGaugeMax, {51}},      {&QuestBattle::enemySkillStrikeByHp, {63}},
-            {&QuestBattle::enemySkillDamageByTurn, {66}},  {&QuestBattle::enemySkillStrikes, {67}},
-            {&QuestBattle::enemySkillEraseRecovery, {75}}, {&QuestBattle::enemySkillOnPlayerPieces, {39, 43}},
-            {&QuestBattle::enemySkillNothing, {88}},
-        };
-        const Column<EnemySkillHitHandler> enemyHit[] = {
-            {&QuestBattle::enemySkillHitLines, {22, 23, 24}},
-            {&QuestBattle::enemySkillHitCentre, {25}},
-            {&QuestBattle::enemySkillHitColour, {26}},
-            {&QuestBattle::enemySkillHitEraseAll, {72}},
-            {&QuestBattle::enemySkillHitAreaColours, {90}},
-            {&QuestBattle::enemySkillHitAreaErase, {91}},
-            {&QuestBattle::enemySkillHitPanelRate, {28}},
-            {&QuestBattle::enemySkillHitChangePanel, {19, 20, 21, 50, 53}},
-            {&QuestBattle::enemySkillHitPoison, {69}},
-        };
-        const Column<EnemySkillEndHandler> enemyEnd[] = {
-            {&QuestBattle::enemySkillEndCorrect, {1, 2}},
-            {&QuestBattle::enemySkillEndDefense, {4}},
-            {&QuestBattle::enemySkillEndRecovery, {18, 54}},
-            {&QuestBattle::enemySkillEndPanelRate, {28}},
-            {&QuestBattle::enemySkillEndDispel, {61}},
-            {&QuestBattle::enemySkillEndChainCut, {97}},
-            {&QuestBattle::enemySkillEndFrontMark, {98}},
-            {&QuestBattle::enemySkillEndDamageCut, {8, 9, 10, 11, 12, 62, 101}},
-            {&QuestBattle::enemySkillEndGuard, {82, 83}},
-            {&QuestBattle::enemySkillEndOnHit, {19, 20, 21, 50, 53, 22, 23, 24, 25, 26, 69, 72, 90, 91}},
-        };
-        std::array<SkillEffectRow, kSkillEffectTypes> t{};
-        auto fill = [&t](const auto& column, auto slot) {
-            for (const auto& row : column)
-                for (int id : row.types)
-                    if (id > 0 && id < kSkillEffectTypes) t[static_cast<std::size_t>(id)].*slot = row.handler;
-        };
-        fill(prince, &SkillEffectRow::prince);
-        fill(board, &SkillEffectRow::board);
-        fill(enemy, &SkillEffectRow::enemy);
-        fill(enemyHit, &SkillEffectRow::enemyHit);
-        fill(enemyEnd, &SkillEffectRow::enemyEnd);
-        return t;
-    }();
-    static const SkillEffectRow none{};
-    return type > 0 && type < kSkillEffectTypes ? table[static_cast<std::size_t>(type)] : none;
-}
-
-void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
-                                  bool skipEffect, const Done& onComplete) {
+void QuestBattleSkill::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
+                                       bool skipEffect, const Done& onComplete) {
     const int type = data.skillType;
-    const SkillEffectRow& row = skillEffectRow(type);
-    if (row.board) {
-        (this->*row.board)(BoardSkillCall{slot, player, data, onComplete});
+    if (skillBoard().runBoardSkill(QuestBattleSkillBoard::BoardSkillCall{slot, player, data, onComplete}))
         return;
-    }
-    const SkillEffectHandler handler = row.prince;
+    const SkillEffectHandler handler = princeSkillHandler(type);
     if (!handler) {
         // A type with no handler lets the skill go on after a short pause.
         execDelay(0.5f, onComplete);
@@ -409,7 +318,7 @@ void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const
 
 // ---- the handlers ----
 
-void QuestBattle::skillEffectCorrectEnemies(SkillEffectCall& c) {
+void QuestBattleSkill::skillEffectCorrectEnemies(SkillEffectCall& c) {
     const SkillSlotKind slot = c.slot;
     const SkillEffectData& data = c.data;
     const bool skipEffect = c.skipEffect;
@@ -432,7 +341,7 @@ void QuestBattle::skillEffectCorrectEnemies(SkillEffectCall& c) {
         }
         c.counted(plans);
         if (type == 1) {
-            playSeWithEffectId(data.skillEffectId);
+            QuestBattleSkillGuard::playSeWithEffectId(data.skillEffectId);
         } else {
             playSe("12028");
         }
@@ -441,14 +350,14 @@ void QuestBattle::skillEffectCorrectEnemies(SkillEffectCall& c) {
     skillEffectCorrectMembers(c);
 }
 
-void QuestBattle::skillEffectCorrectMembers(SkillEffectCall& c) {
+void QuestBattleSkill::skillEffectCorrectMembers(SkillEffectCall& c) {
     const SkillSlotKind slot = c.slot;
     const SkillEffectData& data = c.data;
     const bool skipEffect = c.skipEffect;
     const int type = c.type;
     const std::vector<QuestPlayer*> targets = c.members();
     if (targets.empty()) {
-        if (type == 52) playSeWithEffectId(data.skillEffectId);
+        if (type == 52) QuestBattleSkillGuard::playSeWithEffectId(data.skillEffectId);
         c.complete();
         return;
     }
@@ -464,7 +373,7 @@ void QuestBattle::skillEffectCorrectMembers(SkillEffectCall& c) {
             plans.push_back(c.onMember(p));
         }
     }
-    if (type == 3) updatePlayerHPMax(0);
+    if (type == 3) soul().updatePlayerHPMax(0);
     if (skips && skipEffect) {
         c.complete();
         return;
@@ -475,11 +384,11 @@ void QuestBattle::skillEffectCorrectMembers(SkillEffectCall& c) {
     } else if (type == 7) {
         playSe("12026");
     } else {
-        playSeWithEffectId(data.skillEffectId);
+        QuestBattleSkillGuard::playSeWithEffectId(data.skillEffectId);
     }
 }
 
-void QuestBattle::skillEffectClearMemberStatus(SkillEffectCall& c) {
+void QuestBattleSkill::skillEffectClearMemberStatus(SkillEffectCall& c) {
     const SkillEffectData& data = c.data;
     const int type = c.type;
     const int kind = type == 40 ? kTargetSkillSeal : kTargetParalysis;
@@ -496,11 +405,11 @@ void QuestBattle::skillEffectClearMemberStatus(SkillEffectCall& c) {
             c.atButton(p, plans);
         }
     }
-    playSeWithEffectId(data.skillEffectId);
+    QuestBattleSkillGuard::playSeWithEffectId(data.skillEffectId);
     c.counted(plans);
 }
 
-void QuestBattle::skillEffectGaugeByTurn(SkillEffectCall& c) {
+void QuestBattleSkill::skillEffectGaugeByTurn(SkillEffectCall& c) {
     const SkillSlotKind slot = c.slot;
     const SkillEffectData& data = c.data;
     const SkillCorrectInfo record = correctionRecord(data, false);
@@ -512,11 +421,11 @@ void QuestBattle::skillEffectGaugeByTurn(SkillEffectCall& c) {
         c.atButton(p, plans);
     }
     c.uncounted(plans);
-    playSeWithEffectId(data.skillEffectId);
+    QuestBattleSkillGuard::playSeWithEffectId(data.skillEffectId);
     c.complete();
 }
 
-void QuestBattle::skillEffectGaugeMax(SkillEffectCall& c) {
+void QuestBattleSkill::skillEffectGaugeMax(SkillEffectCall& c) {
     const SkillSlotKind slot = c.slot;
     const SkillEffectData& data = c.data;
     const bool skipEffect = c.skipEffect;
@@ -538,18 +447,18 @@ void QuestBattle::skillEffectGaugeMax(SkillEffectCall& c) {
         if (type == 86 || !skipEffect) c.atButton(p, plans);
     }
     if (type == 86) {
-        playSeWithEffectId(data.skillEffectId);
+        QuestBattleSkillGuard::playSeWithEffectId(data.skillEffectId);
         c.counted(plans);
         return;
     }
     if (!skipEffect) {
         c.uncounted(plans);
-        playSeWithEffectId(data.skillEffectId);
+        QuestBattleSkillGuard::playSeWithEffectId(data.skillEffectId);
     }
     c.complete();
 }
 
-void QuestBattle::skillEffectCorrectByAttributes(SkillEffectCall& c) {
+void QuestBattleSkill::skillEffectCorrectByAttributes(SkillEffectCall& c) {
     const SkillSlotKind slot = c.slot;
     const SkillEffectData& data = c.data;
     const bool skipEffect = c.skipEffect;
@@ -567,16 +476,16 @@ void QuestBattle::skillEffectCorrectByAttributes(SkillEffectCall& c) {
         c.refreshIcons(p);
         plans.push_back(c.onMember(p));
     }
-    if (type == 58) updatePlayerHPMax(0);
+    if (type == 58) soul().updatePlayerHPMax(0);
     if (skipEffect) {
         c.complete();
         return;
     }
     c.counted(plans);
-    playSeWithEffectId(data.skillEffectId);
+    QuestBattleSkillGuard::playSeWithEffectId(data.skillEffectId);
 }
 
-void QuestBattle::skillEffectDispel(SkillEffectCall& c) {
+void QuestBattleSkill::skillEffectDispel(SkillEffectCall& c) {
     const SkillEffectData& data = c.data;
     std::vector<PartPlan> plans;
     if (isEnemyTargetType(data.skillTargetType)) {
@@ -587,9 +496,9 @@ void QuestBattle::skillEffectDispel(SkillEffectCall& c) {
         }
     } else {
         for (int kind : kDispelKinds) {
-            if (_config) _config->removeSkillByTargetKindWithSlotKind(kind, SKILL_SLOT_ACTIVE);
-            if (_battleMemberLogicManager && _battleMemberLogicManager->getSkillEffectLogicManager())
-                _battleMemberLogicManager->getSkillEffectLogicManager()->invalidate(SKILL_SLOT_ACTIVE, kind);
+            if (getConfig()) getConfig()->removeSkillByTargetKindWithSlotKind(kind, SKILL_SLOT_ACTIVE);
+            if (memberLogic() && memberLogic()->getSkillEffectLogicManager())
+                memberLogic()->getSkillEffectLogicManager()->invalidate(SKILL_SLOT_ACTIVE, kind);
         }
         for (QuestPlayer* p : getPlayerList())
             c.refreshIcons(p);
@@ -602,17 +511,17 @@ void QuestBattle::skillEffectDispel(SkillEffectCall& c) {
             c.refreshIcons(p);
             plans.push_back(c.onMember(p));
         }
-        updatePlayerHPMax(0);
+        soul().updatePlayerHPMax(0);
     }
-    playSeWithEffectId(data.skillEffectId);
+    QuestBattleSkillGuard::playSeWithEffectId(data.skillEffectId);
     c.counted(plans);
 }
 
-void QuestBattle::skillEffectCorrectParty(SkillEffectCall& c) {
+void QuestBattleSkill::skillEffectCorrectParty(SkillEffectCall& c) {
     const SkillSlotKind slot = c.slot;
     const SkillEffectData& data = c.data;
     const SkillCorrectInfo record = correctionRecord(data, false);
-    if (_config) _config->applySkillCorrect(slot, record);
+    if (getConfig()) getConfig()->applySkillCorrect(slot, record);
     std::vector<PartPlan> plans;
     for (QuestPlayer* p : getPlayerList()) {
         if (!p) continue;
@@ -621,20 +530,20 @@ void QuestBattle::skillEffectCorrectParty(SkillEffectCall& c) {
         plans.push_back(c.onMember(p));
     }
     c.counted(plans);
-    playSeWithEffectId(data.skillEffectId);
+    QuestBattleSkillGuard::playSeWithEffectId(data.skillEffectId);
 }
 
-void QuestBattle::skillEffectNothing(SkillEffectCall& c) {
+void QuestBattleSkill::skillEffectNothing(SkillEffectCall& c) {
     c.complete();
 }
 
-void QuestBattle::skillEffectHoldHp(SkillEffectCall& c) {
+void QuestBattleSkill::skillEffectHoldHp(SkillEffectCall& c) {
     const SkillEffectData& data = c.data;
-    if (_config) _config->setHPHoldRate(data.skillEffectParam);
+    if (getConfig()) getConfig()->setHPHoldRate(data.skillEffectParam);
     c.complete();
 }
 
-void QuestBattle::skillEffectStrike(SkillEffectCall& c) {
+void QuestBattleSkill::skillEffectStrike(SkillEffectCall& c) {
     QuestPlayer* const player = c.player;
     const SkillEffectData& data = c.data;
     const Done& onComplete = c.onComplete;
@@ -646,9 +555,10 @@ void QuestBattle::skillEffectStrike(SkillEffectCall& c) {
     }
     const int attr = player->getPlayerAttr();
     const int base =
-        type == 13 ? QuestSkill::correctWithParams(player->getAttackPoint(0, static_cast<int>(hpPercent)),
-                                                   {data.skillEffectParam})
-                   : QuestSkill::correctWithParams(static_cast<int>(_playerHP), {data.skillEffectParam});
+        type == 13
+            ? QuestSkill::correctWithParams(player->getAttackPoint(0, static_cast<int>(hpPercent)),
+                                            {data.skillEffectParam})
+            : QuestSkill::correctWithParams(static_cast<int>(soul().getPlayerHP()), {data.skillEffectParam});
     const std::vector<QuestMonster*> targets = c.enemies();
     if (targets.empty()) {
         c.complete();
@@ -659,7 +569,7 @@ void QuestBattle::skillEffectStrike(SkillEffectCall& c) {
     auto done = std::make_shared<Done>(onComplete);
     const std::string attrFile = questeffect::file(data.skillEffectId, attr);
     for (QuestMonster* m : targets) {
-        startSkillEffectPart(this, attrFile, m->getMonsterPos(), nullptr);
+        startSkillEffectPart(screenLayer(), attrFile, m->getMonsterPos(), nullptr);
         float d = static_cast<float>(base) - m->getDefense();
         if (d < 1) d = 1;
         float dmg = static_cast<float>(m->calcDamageFromPlayerWithValue(d, attr));
@@ -671,7 +581,7 @@ void QuestBattle::skillEffectStrike(SkillEffectCall& c) {
             cutEffect = kDamageCutEffect;
         }
         // The effect ends once the last enemy's knock-back (or death) has played.
-        doKnockBackMonsterWithCallback(
+        attack().doKnockBackMonsterWithCallback(
             m, player->getAttackEffectId(), 0, cutEffect, attr, engine::Vec2::ZERO, static_cast<int>(dmg),
             false, true,
             [this, done] {
@@ -684,7 +594,7 @@ void QuestBattle::skillEffectStrike(SkillEffectCall& c) {
     }
 }
 
-void QuestBattle::skillEffectRecover(SkillEffectCall& c) {
+void QuestBattleSkill::skillEffectRecover(SkillEffectCall& c) {
     QuestPlayer* const player = c.player;
     const SkillEffectData& data = c.data;
     const Done& onComplete = c.onComplete;
@@ -714,12 +624,12 @@ void QuestBattle::skillEffectRecover(SkillEffectCall& c) {
     for (QuestPlayer* p : targets)
         plans.push_back(c.atBody(p));
     // The party heals once, when the last part has ended.
-    runCountedParts(this, _pendingSkillEffectCount, file, plans,
+    runCountedParts(screenLayer(), _pendingSkillEffectCount, file, plans,
                     [this, amount, onComplete] { recoverPlayerHPForSkill(amount, onComplete); });
     playSe("12019");
 }
 
-void QuestBattle::skillEffectRecoveryBoost(SkillEffectCall& c) {
+void QuestBattleSkill::skillEffectRecoveryBoost(SkillEffectCall& c) {
     const SkillSlotKind slot = c.slot;
     QuestPlayer* const player = c.player;
     const SkillEffectData& data = c.data;
@@ -730,50 +640,50 @@ void QuestBattle::skillEffectRecoveryBoost(SkillEffectCall& c) {
         return;
     }
     if (type == 18) {
-        if (_battleMemberLogicManager) _battleMemberLogicManager->activateSkillEffect(slot, data, player);
-    } else if (_config) {
+        if (memberLogic()) memberLogic()->activateSkillEffect(slot, data, player);
+    } else if (getConfig()) {
         const int apply = firstApply(data);
         const int stages = apply == 0 ? QuestSkill::kUnlimited : apply + 1;
         const int rate = data.skillEffectParam < 0 ? data.skillEffectParam + 100 : data.skillEffectParam;
-        _config->setRecoveryByStage(slot, 55, stages, rate);
+        getConfig()->setRecoveryByStage(slot, 55, stages, rate);
     }
     const int fileId = data.skillEffectId != 0 ? data.skillEffectId : 2;
     std::vector<PartPlan> plans;
     for (QuestPlayer* p : getPlayerList())
         if (p) plans.push_back(c.atBody(p));
-    runCountedParts(this, _pendingSkillEffectCount, questeffect::file(fileId), plans, onComplete);
-    playSeWithEffectId(fileId);
+    runCountedParts(screenLayer(), _pendingSkillEffectCount, questeffect::file(fileId), plans, onComplete);
+    QuestBattleSkillGuard::playSeWithEffectId(fileId);
 }
 
-void QuestBattle::skillEffectTurnTime(SkillEffectCall& c) {
+void QuestBattleSkill::skillEffectTurnTime(SkillEffectCall& c) {
     const SkillSlotKind slot = c.slot;
     const SkillEffectData& data = c.data;
     const Done& onComplete = c.onComplete;
     const std::string& file = c.file;
     const double seconds = data.skillEffectParam;
-    if (slot == SKILL_SLOT_ACTIVE && _questMode == QUEST_MODE_PLAYER_TURN) {
-        if (_turnTimer) _turnTimer->turnBack(seconds);
-        if (_countdownClock && _turnTimer) _countdownClock->adjustTime(_turnTimer.get(), false);
+    if (slot == SKILL_SLOT_ACTIVE && getQuestMode() == QUEST_MODE_PLAYER_TURN) {
+        if (getTurnTimer()) getTurnTimer()->turnBack(seconds);
+        if (countdownClock() && getTurnTimer()) countdownClock()->adjustTime(getTurnTimer(), false);
     } else if (slot == SKILL_SLOT_ACTIVE) {
-        if (_turnTimer) {
-            _turnTimer->setTurnTime(
-                std::min(_turnTimer->getTurnTime() + seconds, static_cast<double>(getIntervalMax())));
+        if (TurnTimer* timer = getTurnTimer()) {
+            timer->setTurnTime(
+                std::min(timer->getTurnTime() + seconds, static_cast<double>(getIntervalMax())));
         }
     } else {
-        if (_config)
-            _config->setSkillSlotIntervalMax(slot, 27, QuestSkill::kUnlimited, QuestSkill::kUnlimited,
-                                             data.skillEffectParam);
-        if (_turnTimer) _turnTimer->setTurnTime(getIntervalMax());
+        if (getConfig())
+            getConfig()->setSkillSlotIntervalMax(slot, 27, QuestSkill::kUnlimited, QuestSkill::kUnlimited,
+                                                 data.skillEffectParam);
+        if (getTurnTimer()) getTurnTimer()->setTurnTime(getIntervalMax());
     }
     const std::string part = data.skillEffectId != 0 ? file : questeffect::file(538);
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    startSkillEffectPart(this, part, engine::Vec2(visible.width / 2, 270), [onComplete](PartsBase*) {
+    startSkillEffectPart(screenLayer(), part, engine::Vec2(visible.width / 2, 270), [onComplete](PartsBase*) {
         if (onComplete) onComplete();
     });
     playSe("12035");
 }
 
-void QuestBattle::skillEffectGiveGauge(SkillEffectCall& c) {
+void QuestBattleSkill::skillEffectGiveGauge(SkillEffectCall& c) {
     QuestPlayer* const player = c.player;
     const SkillEffectData& data = c.data;
     const int amount = data.skillEffectParam;
@@ -786,27 +696,28 @@ void QuestBattle::skillEffectGiveGauge(SkillEffectCall& c) {
         c.atButton(p, plans);
     }
     c.uncounted(plans);
-    playSeWithEffectId(data.skillEffectId);
+    QuestBattleSkillGuard::playSeWithEffectId(data.skillEffectId);
     c.complete();
 }
 
-void QuestBattle::skillEffectActivate(SkillEffectCall& c) {
+void QuestBattleSkill::skillEffectActivate(SkillEffectCall& c) {
     const SkillSlotKind slot = c.slot;
     QuestPlayer* const player = c.player;
     const SkillEffectData& data = c.data;
-    if (_battleMemberLogicManager) _battleMemberLogicManager->activateSkillEffect(slot, data, player);
+    if (memberLogic()) memberLogic()->activateSkillEffect(slot, data, player);
     c.complete();
 }
 
-void QuestBattle::skillEffectSelfDamage(SkillEffectCall& c) {
+void QuestBattleSkill::skillEffectSelfDamage(SkillEffectCall& c) {
     const SkillEffectData& data = c.data;
     const Done& onComplete = c.onComplete;
-    const int v = QuestSkill::correctWithParams(static_cast<int>(_playerHP), {data.skillEffectParam});
+    const int v =
+        QuestSkill::correctWithParams(static_cast<int>(soul().getPlayerHP()), {data.skillEffectParam});
     const int damage = QuestBattleCalculator::Damage::calcDamageFromMonsterWithValue(
-        _battleMemberLogicManager, static_cast<float>(v), 0);
+        memberLogicOwner(), static_cast<float>(v), 0);
     const bool attributed = data.skillEffectId != 0;
     auto shared = std::make_shared<Done>(onComplete);
-    execMonsterAttackAttr(
+    attack().execMonsterAttackAttr(
         nullptr, 0, 0.1f, damage, attributed ? data.skillEffectId : 5, attributed, 1,
         [this, shared] {
             execDelay(1.0f, [shared] {
@@ -819,27 +730,28 @@ void QuestBattle::skillEffectSelfDamage(SkillEffectCall& c) {
             if (onHPLevelZero()) {
                 for (QuestPlayer* p : getPlayerList())
                     if (p && p->getSkillMeterNode()) p->getSkillMeterNode()->popAttackPointEnd();
-                removeRecoveryPointEffects();
+                display().removeRecoveryPointEffects();
                 setTapEnableSkillPeace(false);
-                hideReadyEffect();
+                boardFx().hideReadyEffect();
                 setQuestMode(QUEST_MODE_ATTACK);
             }
         });
 }
 
-void QuestBattle::skillEffectAdditionalDamage(SkillEffectCall& c) {
+void QuestBattleSkill::skillEffectAdditionalDamage(SkillEffectCall& c) {
     const SkillSlotKind slot = c.slot;
     const SkillEffectData& data = c.data;
-    if (_config)
-        _config->setAdditionalDamage(slot, 85, data.skillEffectId, data.skillEffectParam, firstApply(data));
+    if (getConfig())
+        getConfig()->setAdditionalDamage(slot, 85, data.skillEffectId, data.skillEffectParam,
+                                         firstApply(data));
     c.complete();
 }
 
-void QuestBattle::skillEffectFever(SkillEffectCall& c) {
+void QuestBattleSkill::skillEffectFever(SkillEffectCall& c) {
     const Done& onComplete = c.onComplete;
     const std::string& file = c.file;
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    PartsBase* part = DispUtils::PartsLoadUI(this, file.c_str(), [this, onComplete](PartsBase*) {
+    PartsBase* part = DispUtils::PartsLoadUI(screenLayer(), file.c_str(), [this, onComplete](PartsBase*) {
         if (onComplete) onComplete();
         startFeverBySkill();
     });
@@ -849,49 +761,50 @@ void QuestBattle::skillEffectFever(SkillEffectCall& c) {
     }
 }
 
-void QuestBattle::skillEffectDamageCut(SkillEffectCall& c) {
-    execDamageCutSkill(c.slot, c.player, c.data, c.onComplete, c.skipEffect);
+void QuestBattleSkill::skillEffectDamageCut(SkillEffectCall& c) {
+    skillguard().execDamageCutSkill(c.slot, c.player, c.data, c.onComplete, c.skipEffect);
 }
 
-void QuestBattle::skillEffectAddTurn(SkillEffectCall& c) {
-    execAddTurnSkill(c.data, c.onComplete);
+void QuestBattleSkill::skillEffectAddTurn(SkillEffectCall& c) {
+    skillguard().execAddTurnSkill(c.data, c.onComplete);
 }
 
-void QuestBattle::skillEffectChangePanel(SkillEffectCall& c) {
-    execChangePanelSkill(c.slot, c.player, c.data, c.onComplete);
+void QuestBattleSkill::skillEffectChangePanel(SkillEffectCall& c) {
+    skillBoard().execChangePanelSkill(c.slot, c.player, c.data, c.onComplete);
 }
 
-void QuestBattle::skillEffectSkillGuard(SkillEffectCall& c) {
-    execSkillGuardSkill(c.slot, c.player, c.data, c.onComplete, c.skipEffect);
+void QuestBattleSkill::skillEffectSkillGuard(SkillEffectCall& c) {
+    skillguard().execSkillGuardSkill(c.slot, c.player, c.data, c.onComplete, c.skipEffect);
 }
 
-void QuestBattle::skillEffectPeaceStatus(SkillEffectCall& c) {
-    execApplyPeaceStatusSkill(c.slot, c.player, c.data, c.onComplete);
+void QuestBattleSkill::skillEffectPeaceStatus(SkillEffectCall& c) {
+    skillguard().execApplyPeaceStatusSkill(c.slot, c.player, c.data, c.onComplete);
 }
 
-void QuestBattle::skillEffectGuardReduce(SkillEffectCall& c) {
-    execGuardReduceSkill(c.slot, c.player, c.data, c.onComplete);
+void QuestBattleSkill::skillEffectGuardReduce(SkillEffectCall& c) {
+    skillguard().execGuardReduceSkill(c.slot, c.player, c.data, c.onComplete);
 }
 
 // ---- battle-state helpers of the effects ----
 
-void QuestBattle::recoverPlayerHPForSkill(int amount, Done done) {
+void QuestBattleSkill::recoverPlayerHPForSkill(int amount, Done done) {
     // The party heals once with its animation; done comes at its end.
-    execRecoveryToPlayerHP(static_cast<float>(amount), std::move(done));
-    updatePlayerHPBarMeterRecoveryPred();
+    soul().execRecoveryToPlayerHP(static_cast<float>(amount), std::move(done));
+    display().updatePlayerHPBarMeterRecoveryPred();
 }
 
-void QuestBattle::startFeverBySkill() {
-    if (_groupSelect) {
-        const float keep = _savedFeverLevel;
-        executeCommand(COMMAND_FEVER_END, nullptr);
-        _savedFeverLevel = keep;
-    } else if (_savedFeverLevel == 0 && _feverLevel > 0) {
-        _savedFeverLevel = _feverLevel;
+void QuestBattleSkill::startFeverBySkill() {
+    QuestBattleGauges& fever = gauges();
+    if (chain().isGroupSelect()) {
+        const float keep = fever.getSavedFeverLevel();
+        executeCommand(QuestBattleIds::COMMAND_FEVER_END, nullptr);
+        fever.setSavedFeverLevel(keep);
+    } else if (fever.getSavedFeverLevel() == 0 && fever.getFeverLevel() > 0) {
+        fever.setSavedFeverLevel(fever.getFeverLevel());
     }
-    const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
-    if (table) setFeverLevel(static_cast<float>(table->getLower("FeverUpTime.FeverMax")), true);
-    executeCommand(COMMAND_FEVER_START, nullptr);
-    updateFeverLevel(true);
-    selectGroup();
+    const DebugParam* table = getDebugParam() ? getDebugParam() : DebugParam::getInstance();
+    if (table) fever.setFeverLevel(static_cast<float>(table->getLower("FeverUpTime.FeverMax")), true);
+    executeCommand(QuestBattleIds::COMMAND_FEVER_START, nullptr);
+    fever.updateFeverLevel(true);
+    chain().selectGroup();
 }

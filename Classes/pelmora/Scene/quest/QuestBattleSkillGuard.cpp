@@ -11,7 +11,11 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkillBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
 #include "Classes/pelmora/battle/PeaceView.h"
@@ -149,8 +153,8 @@ void QuestBattleSkillGuard::execDamageCutSkill(SkillSlotKind slot, QuestMonster*
     record.attrList = {attr};
     playSeWithEffectId(effect._skillEffectId);
     std::vector<engine::Vec2> at;
-    for (QuestMonster* m :
-         getMonsterListWithSkillParam(monster, effect._skillTargetType, effect._skillTargetParam)) {
+    for (QuestMonster* m : enemySkills().getMonsterListWithSkillParam(monster, effect._skillTargetType,
+                                                                      effect._skillTargetParam)) {
         if (!m) continue;
         m->applySkillCorrect(slot, record);
         at.push_back(m->getMonsterPos());
@@ -164,7 +168,7 @@ void QuestBattleSkillGuard::execDamageCutSkill(SkillSlotKind slot, QuestMonster*
 void QuestBattleSkillGuard::execSkillGuardSkill(SkillSlotKind slot, QuestPlayer* player,
                                                 const SkillEffectData& data, Done onComplete, bool silent) {
     const std::vector<QuestPlayer*> targets =
-        getPlayerListWithSkillParam(player, data.skillTargetType, data.skillTargetParam);
+        skills().getPlayerListWithSkillParam(player, data.skillTargetType, data.skillTargetParam);
     if (!silent) playSeWithEffectId(data.skillEffectId);
     if (targets.empty()) {
         if (onComplete) onComplete();
@@ -246,7 +250,7 @@ void QuestBattleSkillGuard::playerFunctionWithSkillOnPlyaerPeace(const ConfigMon
                                                                  SkillSlotKind slot, Done done,
                                                                  bool isStartSkill) {
     std::vector<QuestPlayer*> candidates =
-        getPlayerListWithSkillParam(nullptr, effect._skillTargetType, effect._skillTargetParam);
+        skills().getPlayerListWithSkillParam(nullptr, effect._skillTargetType, effect._skillTargetParam);
     QuestBattleBoard::s_random.shuffle(candidates);
     const std::int64_t wanted = first(effect._effectApplyParamList);
     if (wanted < static_cast<std::int64_t>(candidates.size()))
@@ -330,7 +334,7 @@ void QuestBattleSkillGuard::playSkillSuccessEffectOnPlayerPeace(const std::vecto
     }
     // Noted before done: done runs the queue's next step at once, and that is the step that
     // shows the tutorial of this type.
-    noteMonsterSkillTutorialType(effect._skillType);
+    enemySkills().noteMonsterSkillTutorialType(effect._skillType);
     if (done) done();
 }
 
@@ -350,8 +354,8 @@ void QuestBattleSkillGuard::execChangeGuard(int guardType, Done done) {
     const int effectId = getConfig() ? getConfig()->getChangeGuardEffectId(guardType) : 0;
     const int type = getConfig() ? getConfig()->getChangeGuardType(guardType) : 0;
     const std::string file = effectId != 0 ? questeffect::file(effectId) : std::string(kAbilityCircle);
-    PartsBase* circle =
-        createSkillCircleWithFile(file, skillCircleScale(effectId), [this, done, count](PartsBase*) {
+    PartsBase* circle = skillBoard().createSkillCircleWithFile(
+        file, skills().skillCircleScale(effectId), [this, done, count](PartsBase*) {
             if (count == 0) boardFx().applyBoardBgGuardEffect(CHANGE_GUARD_NONE);
             if (done) done();
         });
@@ -385,8 +389,8 @@ void QuestBattleSkillGuard::execGuardSkill(SkillSlotKind, QuestMonster*,
     const int stored = getConfig() ? getConfig()->setChangeGuard(type, type == 82 ? 596 : 595, gt, count) : 0;
     const int e = effect._skillEffectId;
     const std::string file = e != 0 ? questeffect::file(e) : std::string(kAbilityCircle);
-    const float scale = skillCircleScale(e);
-    PartsBase* circle = createSkillCircleWithFile(
+    const float scale = skills().skillCircleScale(e);
+    PartsBase* circle = skillBoard().createSkillCircleWithFile(
         file, scale, [this, file, scale, fromOtherSlot, type, gt, stored, onDone](PartsBase*) {
             boardFx().applyBoardBgGuardEffect(CHANGE_GUARD_SHOWN);
             invokeGuardReduceSkill(file, scale, fromOtherSlot, type, gt, stored, onDone);
@@ -426,8 +430,8 @@ void QuestBattleSkillGuard::invokeGuardReduceSkill(const std::string& file, floa
     }
     const int extra = guardType == 2 && !fromOtherSlot ? 1 : 0;
     const int e = extra == 1 && reduce >= saturate::sub(count, 1) ? 1 : 0;
-    PartsBase* circle =
-        createSkillCircleWithFile(file, scale, [this, skillType, guardType, reduce, e, onDone](PartsBase*) {
+    PartsBase* circle = skillBoard().createSkillCircleWithFile(
+        file, scale, [this, skillType, guardType, reduce, e, onDone](PartsBase*) {
             boardFx().decChangeGuardCount(skillType, guardType, saturate::add(reduce, e));
             if (onDone) onDone();
         });
@@ -467,9 +471,9 @@ void QuestBattleSkillGuard::execGuardReduceSkill(SkillSlotKind slot, QuestPlayer
 
 void QuestBattleSkillGuard::execAddTurnSkill(const SkillEffectData& data, Done onComplete) {
     // The marked enemy is read from a fresh target list: marks may have moved since the last turn.
-    resetTargetMonsterList();
-    const std::vector<QuestMonster*> targets =
-        getAllMonsterListWithSkillParam(getTargetMonster(), data.skillTargetType, data.skillTargetParam);
+    units().resetTargetMonsterList();
+    const std::vector<QuestMonster*> targets = enemySkills().getAllMonsterListWithSkillParam(
+        units().getTargetMonster(), data.skillTargetType, data.skillTargetParam);
     if (targets.empty()) {
         if (onComplete) onComplete();
         return;
@@ -594,7 +598,7 @@ void QuestBattleSkillGuard::invokeApplyPeaceStatusSkill_65_68(const SkillCorrect
         getConfig()->configPeaceSkillStatus.applySkillStatus(
             ids, static_cast<ConfigPeaceSkillStatus::SkillStatus>(status), p(2), p(5), p(8) > 0, p(6), p(7));
     boardFx().flashWhiteLayer();
-    applySkillStatusPeace(0, cells, info.skillEffectId, status, std::move(onDone));
+    skillBoard().applySkillStatusPeace(0, cells, info.skillEffectId, status, std::move(onDone));
     playSeWithEffectId(info.skillEffectId);
 }
 

@@ -10,33 +10,15 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "Classes/pelmora/logic/QuestSkill.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-class QuestBattleBoardFx;
-class QuestBattleBoard;
 class BattleMemberLogicManager;
-class ConfigPeaceLib;
-class ConfigQuestBattle;
-class DebugParam;
-class PartsBase;
 struct SkillEffectData;
-class PeaceView;
-class PelmoraCoreLayer;
-class PuzzleMissionLogic;
-class QuestMonster;
-class QuestPlayer;
-class TurnTimer;
-enum class CardVoiceType : int;
-namespace engine {
-class FiniteTimeAction;
-class Label;
-class Node;
-class Sprite;
-} // namespace engine
 
-class QuestBattleSkillGuard {
+class QuestBattleSkillGuard : public virtual QuestBattleRooms {
 public:
     using Done = std::function<void()>;
     using Cells = std::vector<engine::Vec2>;
@@ -101,31 +83,8 @@ protected:
     virtual ~QuestBattleSkillGuard();
 
     // --- what the skillguard asks of the battle ---
-    virtual QuestBattleBoardFx& boardFx() = 0;
-    virtual const QuestBattleBoardFx& boardFx() const = 0;
-    virtual PelmoraCoreLayer* screenLayer() = 0;
-    virtual BattleMemberLogicManager* memberLogic() const = 0;
     // Unit actions of a skill still running (shared with the small figures' actions).
     virtual int& pendingActionCount() = 0;
     // Effect parts of the running skill effect still to end.
     virtual int& pendingSkillEffectCount() = 0;
-    // An enemy skill whose section tutorial the turn shows once it has taken effect.
-    virtual void noteMonsterSkillTutorialType(int skillType) = 0;
-    virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
-    virtual std::vector<QuestMonster*> getMonsterListWithSkillParam(QuestMonster* monster, int targetType,
-                                                                    int param) const = 0;
-    virtual std::vector<QuestPlayer*> getPlayerListWithSkillParam(QuestPlayer* player, int targetType,
-                                                                  int param) const = 0;
-    virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
-    virtual float skillCircleScale(int effectId) const = 0;
-    virtual PartsBase* createSkillCircleWithFile(const std::string& file, float scale, PartDone then) = 0;
-    virtual void resetTargetMonsterList() = 0;
-    virtual QuestMonster* getTargetMonster() const = 0;
-    virtual std::vector<QuestMonster*> getAllMonsterListWithSkillParam(QuestMonster* monster, int targetType,
-                                                                       int param) const = 0;
-    virtual int getStageNum() const = 0;
-    virtual QuestBattleBoard& board() = 0;
-    virtual const QuestBattleBoard& board() const = 0;
-    virtual void applySkillStatusPeace(float delay, const Cells& cells, int effectId, int status,
-                                       Done done) = 0;
 };

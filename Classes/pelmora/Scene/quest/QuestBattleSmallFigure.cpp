@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSmallFigure.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
@@ -70,7 +71,7 @@ bool QuestBattleSmallFigure::isSDCharaMonsterBattle() const {
 void QuestBattleSmallFigure::eachSDCharaMonster(
     const std::function<void(QuestSDCharaMonster*)>& callback) const {
     if (!callback || !isSDCharaMonsterBattle()) return;
-    for (QuestMonster* monster : getMonsterList()) {
+    for (QuestMonster* monster : units().getMonsterList()) {
         if (auto* figure = dynamic_cast<QuestSDCharaMonster*>(monster)) callback(figure);
     }
 }
@@ -87,7 +88,7 @@ void QuestBattleSmallFigure::setSDCharaMonsterVisible(bool visible) {
 
 int QuestBattleSmallFigure::getSDCharaTransformedMonsterCount() const {
     return static_cast<int>(
-        std::count_if(getMonsterList().begin(), getMonsterList().end(), [](QuestMonster* m) {
+        std::count_if(units().getMonsterList().begin(), units().getMonsterList().end(), [](QuestMonster* m) {
             return m && m->getConfig() && !m->getConfig()->_transformationEffectFile.empty();
         }));
 }

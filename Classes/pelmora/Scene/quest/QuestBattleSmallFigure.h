@@ -9,32 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-class QuestBattleDisplay;
-class QuestBattleStageBoss;
-class ConfigMonster;
-class ConfigPeaceLib;
-class ConfigQuestBattle;
-class DebugParam;
-class PartsBase;
-class PeaceView;
-class PelmoraCoreLayer;
-class PuzzleMissionLogic;
-class QuestMonster;
 class QuestSDCharaMonster;
-class QuestPlayer;
-class TurnTimer;
-enum class CardVoiceType : int;
-namespace engine {
-class FiniteTimeAction;
-class Label;
-class Node;
-class Sprite;
-} // namespace engine
 
-class QuestBattleSmallFigure {
+class QuestBattleSmallFigure : public virtual QuestBattleRooms {
 public:
     using Done = std::function<void()>;
 
@@ -56,17 +37,9 @@ protected:
     virtual ~QuestBattleSmallFigure();
 
     // --- what the smallfigure of the battle ---
-    virtual bool isTimeScaleFixed() const = 0;
     virtual void setTimeScaleFixed(bool fixed) = 0;
     // Unit actions still running (shared with the guarding skills' actions).
     virtual int& pendingActionCount() = 0;
-    virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
-    virtual const std::vector<QuestMonster*>& getMonsterList() const = 0;
-    virtual QuestBattleStageBoss& stageboss() = 0;
-    virtual const QuestBattleStageBoss& stageboss() const = 0;
-    virtual QuestBattleDisplay& display() = 0;
-    virtual const QuestBattleDisplay& display() const = 0;
-    virtual PelmoraCoreLayer* screenLayer() = 0;
 
     int _pendingSdCharaActionCount = 0;
     Done _sdCharaDefeatRestore;

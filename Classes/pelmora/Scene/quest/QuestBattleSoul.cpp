@@ -7,6 +7,7 @@
 
 #include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
@@ -102,7 +103,7 @@ void QuestBattleSoul::moveSoulToCharacter(const engine::Vec2& from, int colour, 
                 keep->applyDispSkillRatio(false);
                 if (!keep->hasSkillTargetKind(kNoPausePose)) {
                     if (keep->getCurrentMotion() != QuestPlayer::kMotionAttack) keep->doPauseMotion();
-                    popQuestPlayerAttackPoint(keep.get());
+                    attack().popQuestPlayerAttackPoint(keep.get());
                 }
                 soul->setTag(0);
             };

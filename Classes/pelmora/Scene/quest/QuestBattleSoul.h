@@ -9,38 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-class QuestBattleEffects;
-class QuestBattleGauges;
-class QuestBattleStageBoss;
-class QuestBattleDisplay;
-class QuestBattleBoardFx;
-class QuestBattleBoard;
-class QuestBattleStageMission;
-class ConfigMonster;
-class ConfigPeaceLib;
-class ConfigQuestBattle;
-class DebugParam;
-class PartsBase;
-class PeaceView;
-class PelmoraCoreLayer;
-class QuestBattleChain;
-class PuzzleMissionLogic;
-class QuestMonster;
-class QuestPlayer;
-class TurnTimer;
-enum class CardVoiceType : int;
 namespace engine {
-class FiniteTimeAction;
-class Label;
 class ParticleSystem;
-class Node;
-class Sprite;
 } // namespace engine
 
-class QuestBattleSoul {
+class QuestBattleSoul : public virtual QuestBattleRooms {
 public:
     using Done = std::function<void()>;
     // The party's shared HP.
@@ -48,6 +25,7 @@ public:
     void setPlayerHP(float hp) { _playerHP = hp; }
     float getPlayerHPMax() const { return _playerHPMax; }
     void setPlayerHPMax(float hp) { _playerHPMax = hp; }
+    engine::Node* playerHPBarBody() const { return _playerHPBarBody.get(); }
 
     virtual void moveSoul(const engine::Vec2& point);
     // --- souls ---
@@ -74,35 +52,9 @@ protected:
     virtual ~QuestBattleSoul();
 
     // --- what the soul of the battle ---
-    virtual QuestBattleEffects& effects() = 0;
-    virtual const QuestBattleEffects& effects() const = 0;
-    virtual PelmoraCoreLayer* screenLayer() = 0;
 
     float _playerHP = -1;
     float _playerHPMax = 1;
     // The HP gauge's body (a layout member).
     engine::RefPtr<engine::Node> _playerHPBarBody;
-    virtual bool isPuzzleMissionBattle() const = 0;
-    virtual DebugParam* getDebugParam() const = 0;
-    virtual QuestBattleStageMission& mission() = 0;
-    virtual const QuestBattleStageMission& mission() const = 0;
-    virtual QuestBattleBoard& board() = 0;
-    virtual const QuestBattleBoard& board() const = 0;
-    virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
-    virtual void popQuestPlayerAttackPoint(QuestPlayer* prince) = 0;
-    virtual QuestBattleBoardFx& boardFx() = 0;
-    virtual const QuestBattleBoardFx& boardFx() const = 0;
-    virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
-    virtual float getPlayerHpRate() const = 0;
-    virtual QuestBattleDisplay& display() = 0;
-    virtual const QuestBattleDisplay& display() const = 0;
-    virtual QuestBattleStageBoss& stageboss() = 0;
-    virtual const QuestBattleStageBoss& stageboss() const = 0;
-    virtual void playRandomPlayerVoice(int voiceType) = 0;
-    virtual QuestBattleGauges& gauges() = 0;
-    virtual const QuestBattleGauges& gauges() const = 0;
-    virtual int getStageCounter() const = 0;
-    virtual void postViewEvent(const std::string& name) = 0;
-    virtual QuestBattleChain& chain() = 0;
-    virtual const QuestBattleChain& chain() const = 0;
 };

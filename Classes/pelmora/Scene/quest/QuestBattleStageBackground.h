@@ -4,10 +4,11 @@
 // screen's layout members, handed in through the two calls below.
 #include <string>
 
+#include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
-class QuestBattleStageBackground {
+class QuestBattleStageBackground : public virtual QuestBattleRooms {
 public:
     virtual void setupBackground(const std::string& name);
     void destroyBackground();

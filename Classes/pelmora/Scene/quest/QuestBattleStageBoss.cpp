@@ -5,9 +5,14 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowSave.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleNextStage.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageEvent.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/battle/QuestBossObject.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
@@ -92,9 +97,9 @@ bool QuestBattleStageBoss::isPartTwoLastBossFirstForm() const {
 }
 
 QuestMonster* QuestBattleStageBoss::getTwelfthLastBossBody() const {
-    if (!getConfig() || !getConfig()->isTwelfthLastBossBattle(false) || getMonsterList().empty())
+    if (!getConfig() || !getConfig()->isTwelfthLastBossBattle(false) || units().getMonsterList().empty())
         return nullptr;
-    return getMonsterList().back();
+    return units().getMonsterList().back();
 }
 
 engine::Node* QuestBattleStageBoss::getBossObjectNode() const {
@@ -105,9 +110,9 @@ engine::Node* QuestBattleStageBoss::getBossObjectNode() const {
 bool QuestBattleStageBoss::setupBossObjectView(float scale) {
     QuestBossObject* object = nullptr;
     if (isTwelfthLastBossFirstForm())
-        object = QuestBossObjectTwelfthFirstForm::create(this, getMonsterList());
+        object = QuestBossObjectTwelfthFirstForm::create(this, units().getMonsterList());
     else if (isTwelfthLastBossLastForm())
-        if (auto* form = QuestBossObjectTwelfthLastForm::create(this, getMonsterList())) {
+        if (auto* form = QuestBossObjectTwelfthLastForm::create(this, units().getMonsterList())) {
             form->attackEffectHook = [this] { setupTwelfthLastBossAttack(); };
             form->specialAttackHook = [this](QuestBossObjectTwelfthLastForm* f) {
                 setupTwelfthLastBossSpecialAttack(f);
@@ -205,7 +210,7 @@ PartsBase* QuestBattleStageBoss::createTwelfthDefeatLastBossWhiteOut(PartAction 
 void QuestBattleStageBoss::appearLastBoss(Done onDone) {
     PartsBase* part = createTwelfthLastBossAppearEffect([this](PartsBase* p) { followQuake(p); },
                                                         [this](PartsBase*) {
-                                                            for (QuestMonster* m : getMonsterList())
+                                                            for (QuestMonster* m : units().getMonsterList())
                                                                 if (m) m->setVisible(true);
                                                             if (engine::Node* object = getBossObjectNode())
                                                                 object->setVisible(true);
@@ -231,7 +236,7 @@ void QuestBattleStageBoss::resetForLastBossNextStage() {
 void QuestBattleStageBoss::setupTwelfthLastBossWithdrew() {
     clearQueue();
     pushQueue([this](Done next) {
-        saveQuestData(RESTORE_PHASE_STAGE_END);
+        flowSave().saveQuestData(RESTORE_PHASE_STAGE_END);
         next();
         return true;
     });
@@ -252,12 +257,12 @@ void QuestBattleStageBoss::setupTwelfthLastBossWithdrew() {
         return true;
     });
     pushQueue([this](Done next) {
-        checkStageEvent(3, next);
+        stageEvents().checkStageEvent(3, next);
         return true;
     });
     pushQueue([this](Done next) {
         advanceStageCounter();
-        setStageIndex(getStageCounter());
+        nextStage().setStageIndex(getStageCounter());
         next();
         return true;
     });
@@ -285,8 +290,8 @@ void QuestBattleStageBoss::setupTwelfthLastBossWithdrew() {
     pushQueue([this](Done next) {
         PartsBase* part = createTwelfthMetamorphoseLastBoss([this](PartsBase* p) { followQuake(p); },
                                                             [this](PartsBase*) {
-                                                                setupMonsterView(getStageCounter());
-                                                                entryMonster(0);
+                                                                units().setupMonsterView(getStageCounter());
+                                                                units().entryMonster(0);
                                                             },
                                                             [this, next](PartsBase* p) {
                                                                 resetForLastBossNextStage();
@@ -301,11 +306,12 @@ void QuestBattleStageBoss::setupTwelfthLastBossWithdrew() {
             cutIns().showCutIn(
                 kCutInTwelfthLastForm,
                 [this](int) {
-                    screenLayer()->scheduleOnce([this](float) { readyFromNextStage(); }, 0, "bossReady");
+                    screenLayer()->scheduleOnce([this](float) { nextStage().readyFromNextStage(); }, 0,
+                                                "bossReady");
                 },
                 0);
         else
-            screenLayer()->scheduleOnce([this](float) { readyFromNextStage(); }, 0, "bossReady");
+            screenLayer()->scheduleOnce([this](float) { nextStage().readyFromNextStage(); }, 0, "bossReady");
         next();
         return true;
     });
@@ -384,7 +390,7 @@ void QuestBattleStageBoss::setupTwelfthLastBossSpecialAttack(QuestBossObjectTwel
     });
     part->setCallFuncCcb2([form](engine::Node*, PartsBase*) { form->changeParentNode(form); });
     if (auto* label = dynamic_cast<engine::Label*>(part->getObject("txt_skill_name")))
-        label->setString(getMonsterSkillName());
+        label->setString(enemySkills().getMonsterSkillName());
 }
 
 // ---- part-two last boss ----
@@ -393,14 +399,14 @@ void QuestBattleStageBoss::setupPartTwoLastBossNextStage() {
     clearQueue();
     engine::RefPtr<PartsBase> transform(DispUtils::PartsCreate(kPartTwoTransform));
     pushQueue([this](Done next) {
-        saveQuestData(RESTORE_PHASE_STAGE_END);
+        flowSave().saveQuestData(RESTORE_PHASE_STAGE_END);
         next();
         return true;
     });
     pushQueue([this, transform](Done next) {
         if (transform) {
-            if (!getMonsterList().empty() && getMonsterList().front())
-                transform->setPosition(getMonsterList().front()->getPosition());
+            if (!units().getMonsterList().empty() && units().getMonsterList().front())
+                transform->setPosition(units().getMonsterList().front()->getPosition());
             screenLayer()->addChild(transform.get(), kEffectPartZOrder);
         }
         next();
@@ -408,26 +414,26 @@ void QuestBattleStageBoss::setupPartTwoLastBossNextStage() {
     });
     pushQueue([this](Done next) {
         PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
-        checkStageEvent(3, next);
+        stageEvents().checkStageEvent(3, next);
         return true;
     });
     pushQueue([this](Done next) {
         advanceStageCounter();
-        setStageIndex(getStageCounter());
+        nextStage().setStageIndex(getStageCounter());
         next();
         return true;
     });
     pushQueue([this, transform](Done next) {
-        setupMonsterView(getStageCounter());
-        entryMonster(0);
-        if (getMonsterList().empty()) {
+        units().setupMonsterView(getStageCounter());
+        units().entryMonster(0);
+        if (units().getMonsterList().empty()) {
             // No unit would ever reach its continuing point.
             resetForLastBossNextStage();
             next();
             return true;
         }
         auto once = std::make_shared<bool>(false);
-        for (QuestMonster* m : getMonsterList()) {
+        for (QuestMonster* m : units().getMonsterList()) {
             if (!m) continue;
             m->setMonsterTransformAnimCallFunc3([transform] {
                 if (transform) DispUtils::PartsRemove(transform.get());
@@ -453,7 +459,7 @@ void QuestBattleStageBoss::setupPartTwoLastBossNextStage() {
     pushQueue([this](Done next) {
         playStageBgm();
         auto ready = [this](int) {
-            screenLayer()->scheduleOnce([this](float) { readyFromNextStage(); }, 0, "bossReady");
+            screenLayer()->scheduleOnce([this](float) { nextStage().readyFromNextStage(); }, 0, "bossReady");
         };
         if (isTwelfthLastBossLastForm())
             cutIns().showCutIn(kCutInTwelfthLastForm, ready, 0);
@@ -470,8 +476,8 @@ void QuestBattleStageBoss::setupPartTwoLastBossNextStage() {
 void QuestBattleStageBoss::setupPartTwoLastBossDefeat() {
     clearQueue();
     pushQueue([this](Done next) {
-        setStageIndex(getStageCounter());
-        saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
+        nextStage().setStageIndex(getStageCounter());
+        flowSave().saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
         next();
         return true;
     });
@@ -497,13 +503,13 @@ void QuestBattleStageBoss::setupPartTwoLastBossDefeat() {
 void QuestBattleStageBoss::setupPartTwoBarrierLastBossDefeat() {
     clearQueue();
     pushQueue([this](Done next) {
-        setStageIndex(getStageCounter());
-        saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
+        nextStage().setStageIndex(getStageCounter());
+        flowSave().saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
         next();
         return true;
     });
     pushQueue([this](Done next) {
-        checkStageEvent(1, next);
+        stageEvents().checkStageEvent(1, next);
         return true;
     });
     pushQueue([this](Done next) {
@@ -521,7 +527,7 @@ void QuestBattleStageBoss::setupPartTwoBarrierLastBossDefeat() {
             screenLayer()->addChild(part, kEffectPartZOrder);
         };
         bool any = false;
-        for (QuestMonster* m : getMonsterList()) {
+        for (QuestMonster* m : units().getMonsterList()) {
             if (!m || !m->getTransformParts()) continue;
             any = true;
             m->setMonsterTransformAnimCallFunc3(whiteOut);
@@ -554,7 +560,7 @@ void QuestBattleStageBoss::setupBeforeTransformEffectByPartTwoBarrierLastBoss(Do
 
 void QuestBattleStageBoss::transformBarrierLastBoss(int stageSeq, Done onDone) {
     if (!getConfig() || !getConfig()->isSDCharaMonsterByPartTwoBarrierLastBattle() ||
-        getMonsterList().empty()) {
+        units().getMonsterList().empty()) {
         if (onDone) onDone();
         return;
     }
@@ -583,7 +589,7 @@ void QuestBattleStageBoss::transformBarrierLastBoss(int stageSeq, Done onDone) {
 bool QuestBattleStageBoss::showLastBossStageClear() {
     if (!getConfig()) return false;
     if (getConfig()->isSDCharaMonsterByPartTwoBarrierLastBattle()) {
-        for (QuestMonster* m : getMonsterList()) {
+        for (QuestMonster* m : units().getMonsterList()) {
             if (!m) continue;
             m->hideControlItem();
             m->hideTargetMark();
@@ -606,7 +612,7 @@ bool QuestBattleStageBoss::showLastBossStageClear() {
     if (isTwelfthLastBossLastForm()) {
         advanceStageCounter();
         // Item drops are absorbed by the board's own step.
-        saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
+        flowSave().saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
         setupTwelfthLastBossDefeat();
         return true;
     }
@@ -617,18 +623,18 @@ bool QuestBattleStageBoss::showLastBossStageClear() {
 // Events name the stage by the configuration's index, which counts from 1.
 
 std::int64_t QuestBattleStageBoss::getStageEventUnitId(QuestEventTriggerType trigger) const {
-    return ConfigQuest::getInstance()->questStageEvent.getUnitId(trigger, getStageTurnCount(),
-                                                                 currentStageIndex(), getMonsterList());
+    return ConfigQuest::getInstance()->questStageEvent.getUnitId(
+        trigger, getStageTurnCount(), currentStageIndex(), units().getMonsterList());
 }
 
 int QuestBattleStageBoss::getStageEventStageSeq(QuestEventTriggerType trigger) const {
-    return ConfigQuest::getInstance()->questStageEvent.getStageSeq(trigger, getStageTurnCount(),
-                                                                   currentStageIndex(), getMonsterList());
+    return ConfigQuest::getInstance()->questStageEvent.getStageSeq(
+        trigger, getStageTurnCount(), currentStageIndex(), units().getMonsterList());
 }
 
 int QuestBattleStageBoss::getStageEventCount(QuestEventTriggerType trigger) const {
     return ConfigQuest::getInstance()->questStageEvent.getStageEventCount(
-        trigger, getStageTurnCount(), currentStageIndex(), getMonsterList());
+        trigger, getStageTurnCount(), currentStageIndex(), units().getMonsterList());
 }
 
 QuestBattleStageBoss::~QuestBattleStageBoss() = default;

@@ -9,34 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
 #include "Classes/pelmora/data/QuestStageEvent.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-class QuestBattleFlowCutIn;
-class QuestBattleStageBackground;
-class ConfigMonster;
-class ConfigPeaceLib;
-class ConfigQuestBattle;
-class DebugParam;
-class PartsBase;
-class PeaceView;
-class PelmoraCoreLayer;
-class PuzzleMissionLogic;
 class QuestBossObjectTwelfthLastForm;
-class QuestMonster;
-class QuestPlayer;
-class TurnTimer;
-enum class CardVoiceType : int;
-namespace engine {
-class FiniteTimeAction;
-class Label;
-class Node;
-class Sprite;
-} // namespace engine
 
-class QuestBattleStageBoss {
+class QuestBattleStageBoss : public virtual QuestBattleRooms {
 public:
     using Done = std::function<void()>;
     using QueueStep = std::function<bool(Done)>;
@@ -81,36 +62,10 @@ protected:
     virtual ~QuestBattleStageBoss();
 
     // --- what the stageboss asks of the battle ---
-    virtual QuestBattleFlowCutIn& cutIns() = 0;
-    virtual const QuestBattleFlowCutIn& cutIns() const = 0;
-    virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
-    virtual int getStageCounter() const = 0;
-    virtual int getStageNum() const = 0;
-    virtual const std::vector<QuestMonster*>& getMonsterList() const = 0;
-    virtual TurnTimer* getTurnTimer() const = 0;
-    virtual int getIntervalMax() const = 0;
-    virtual void clearQueue() = 0;
-    virtual void saveQuestData(RestorePhase phase) = 0;
-    virtual void pushQueue(QueueStep step) = 0;
-    virtual void checkStageEvent(QuestEventTriggerType trigger, Done continuation) = 0;
-    virtual void setStageIndex(int clearedStages) = 0;
-    virtual QuestBattleStageBackground& scenery() = 0;
-    virtual const QuestBattleStageBackground& scenery() const = 0;
-    virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
-    virtual void execDelay(float seconds, Done done) = 0;
-    virtual void setupMonsterView(int stage) = 0;
-    virtual void setupMonsterView(const std::vector<ConfigMonster*>& configs) = 0;
-    virtual void entryMonster(float duration) = 0;
-    virtual void readyFromNextStage() = 0;
-    virtual void executeQueue() = 0;
-    virtual int executeCommand(int command, void* argument) = 0;
+
     virtual void playStageBgm() = 0;
-    virtual int currentStageIndex() const = 0;
-    virtual PelmoraCoreLayer* screenLayer() = 0;
-    // The layers the units stand on (the screen itself without them).
-    virtual engine::Node* monsterParent() const = 0;
+    // The party's layer (the screen itself without it).
     virtual engine::Node* playerParent() const = 0;
-    virtual const std::string& getMonsterSkillName() const = 0;
     virtual int getStageTurnCount() const = 0;
     virtual void resetStageTurnCount() = 0;
     virtual void advanceStageCounter() = 0;

@@ -1,9 +1,11 @@
 // Scripted stage events: the story units a quest plays over the battle when a trigger
 // fires in a stage, one after another, before the step that asked for them goes on.
+#include "Classes/pelmora/Scene/quest/QuestBattleStageEvent.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/base/Log.h"
 #include "engine/renderer/Texture2D.h"
@@ -19,28 +21,29 @@ constexpr int kOverlayTag = 20;
 constexpr int kOverlayZOrder = 35;
 } // namespace
 
-void QuestBattle::checkStageEvent(QuestEventTriggerType trigger, Done continuation) {
-    const std::int64_t unitId = getStageEventUnitId(trigger);
+void QuestBattleStageEvent::checkStageEvent(QuestEventTriggerType trigger, Done continuation) {
+    const std::int64_t unitId = stageboss().getStageEventUnitId(trigger);
     if (unitId == 0) {
         if (continuation) continuation();
         return;
     }
-    const bool savedLock = _timeScaleFixed;
-    _timeScaleFixed = true;
+    const bool savedLock = isTimeScaleFixed();
+    setTimeScaleFixed(true);
     const int savedFormat = static_cast<int>(engine::Texture2D::getDefaultAlphaPixelFormat());
     engine::Texture2D::setDefaultAlphaPixelFormat(engine::Texture2D::PixelFormat::RGBA8888);
-    if (trigger == kTriggerMonsterLowerHp && _config && _config->isSDCharaMonsterByPartTwoBarrierLastBattle())
+    if (trigger == kTriggerMonsterLowerHp && getConfig() &&
+        getConfig()->isSDCharaMonsterByPartTwoBarrierLastBattle())
         palyPartTwoBarrierLastBossTransform(trigger, unitId, std::move(continuation), savedLock, savedFormat);
     else
         startStageEvent(trigger, unitId, std::move(continuation), savedLock, savedFormat);
 }
 
-void QuestBattle::startStageEvent(QuestEventTriggerType trigger, std::int64_t unitId, Done continuation,
-                                  bool savedLock, int savedFormat) {
+void QuestBattleStageEvent::startStageEvent(QuestEventTriggerType trigger, std::int64_t unitId,
+                                            Done continuation, bool savedLock, int savedFormat) {
     // Every way the story overlay ends (finished, no section, no text) ends the event alike,
     // so a broken story unit never holds the battle.
     auto end = [this, trigger, unitId, continuation, savedLock, savedFormat](TutorialMessageParts* parts) {
-        _timeScaleFixed = savedLock;
+        setTimeScaleFixed(savedLock);
         engine::Texture2D::setDefaultAlphaPixelFormat(
             static_cast<engine::Texture2D::PixelFormat>(savedFormat));
         ConfigQuest::getInstance()->questStageEvent.eraseStageEvent(unitId);
@@ -57,19 +60,20 @@ void QuestBattle::startStageEvent(QuestEventTriggerType trigger, std::int64_t un
     }
     parts->setWindowVisible(false);
     parts->setTag(kOverlayTag);
-    parts->setWaitManager(this);
-    addChild(parts, kOverlayZOrder);
+    parts->setWaitManager(screenLayer());
+    screenLayer()->addChild(parts, kOverlayZOrder);
     parts->setCallbackSectionInitialError(end);
     parts->setCallbackMessageFinish(end);
     parts->setCallbackSectionNoTextError(end);
-    parts->initializeSectionParts(this, unitId, SCENE_TOP_PAGE, 0, 0);
+    parts->initializeSectionParts(screenLayer(), unitId, SCENE_TOP_PAGE, 0, 0);
 }
 
-void QuestBattle::palyPartTwoBarrierLastBossTransform(QuestEventTriggerType trigger, std::int64_t unitId,
-                                                      Done continuation, bool savedLock, int savedFormat) {
-    if (trigger == kTriggerMonsterLowerHp && _config &&
-        _config->isSDCharaMonsterByPartTwoBarrierLastBattle()) {
-        transformBarrierLastBoss(getStageEventStageSeq(trigger), [=, this] {
+void QuestBattleStageEvent::palyPartTwoBarrierLastBossTransform(QuestEventTriggerType trigger,
+                                                                std::int64_t unitId, Done continuation,
+                                                                bool savedLock, int savedFormat) {
+    if (trigger == kTriggerMonsterLowerHp && getConfig() &&
+        getConfig()->isSDCharaMonsterByPartTwoBarrierLastBattle()) {
+        stageboss().transformBarrierLastBoss(stageboss().getStageEventStageSeq(trigger), [=, this] {
             startStageEvent(trigger, unitId, continuation, savedLock, savedFormat);
         });
         return;
@@ -77,19 +81,21 @@ void QuestBattle::palyPartTwoBarrierLastBossTransform(QuestEventTriggerType trig
     startStageEvent(trigger, unitId, std::move(continuation), savedLock, savedFormat);
 }
 
-void QuestBattle::playStageEventBeforeTransformStart() {
+void QuestBattleStageEvent::playStageEventBeforeTransformStart() {
     checkStageEvent(kTriggerBeforeTransformStart,
                     [this] { postViewEvent("PlayStageEventBeforeTransformStartPhase"); });
 }
 
-void QuestBattle::playStageEventBeforeStageStart() {
+void QuestBattleStageEvent::playStageEventBeforeStageStart() {
     checkStageEvent(kTriggerBeforeStageStart, [this] { postViewEvent("BeforeStartCutInTalkPhase"); });
 }
 
-void QuestBattle::playStageEventStageStart() {
+void QuestBattleStageEvent::playStageEventStageStart() {
     checkStageEvent(kTriggerStageStart, [this] { postViewEvent("StageStartEvent"); });
 }
 
-void QuestBattle::playStageEventMonsterLowerHp(Done continuation) {
+void QuestBattleStageEvent::playStageEventMonsterLowerHp(Done continuation) {
     checkStageEvent(kTriggerMonsterLowerHp, std::move(continuation));
 }
+
+QuestBattleStageEvent::~QuestBattleStageEvent() = default;

@@ -4,15 +4,20 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFlowSave.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkillBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
@@ -63,7 +68,7 @@ void QuestBattleStageMission::doKnockBackMonsterWithCallback(QuestMonster* monst
     }
     saturate::addTo(monsterDamageSum(), damage);
     const bool defeated = questparty::damageMonster(monster, damage);
-    if (defeated) onDefeatMonster(monster);
+    if (defeated) attack().onDefeatMonster(monster);
     questparty::monsterKnockBack(
         screenLayer(), monster,
         [this, monster, defeated, done] {
@@ -102,8 +107,8 @@ void QuestBattleStageMission::showPuzzleMissionBonus(const std::vector<PeaceView
 void QuestBattleStageMission::doPuzzleMissionResult() {
     setQuestMode(QUEST_MODE_TURN_RESULT);
     boardFx().showPuzzleBoardDim(true, 0.15f);
-    setTapEnableSkillPeace(false);
-    if (getConfig()) saveQuestData(static_cast<RestorePhase>(getConfig()->getRestorePhase()));
+    skills().setTapEnableSkillPeace(false);
+    if (getConfig()) flowSave().saveQuestData(static_cast<RestorePhase>(getConfig()->getRestorePhase()));
     clearQueue();
     pushQueue([this](Done next) {
         runScoreAddSkillPeaceAnimation(chain().getPanelEraseTurn(), next);
@@ -128,7 +133,7 @@ void QuestBattleStageMission::doPuzzleMissionResult() {
             }
             // Large damage-rate coefficients can take the sum past what 64 bits hold.
             showPuzzleMissionBonus(bombs, saturate::clamp<std::int64_t>(bonus));
-            applySkillEraseBombPeace(0.1f, "13006", true, next);
+            skillBoard().applySkillEraseBombPeace(0.1f, "13006", true, next);
             return true;
         });
     }
@@ -140,7 +145,8 @@ void QuestBattleStageMission::doPuzzleMissionResult() {
             const int bonus = soul().getPopRecoveryPointValue(chain().getMaxChain(), nullptr);
             chain().setRecoveryPeaceCounter(kept);
             showPuzzleMissionBonus(board().getPeaceListWithKind(PIECE_KIND_RECOVERY), bonus);
-            applySkillErasePeace(0.1f, board().getRecoveryPeaceListAll(), "12032", true, nullptr, true, next);
+            skillBoard().applySkillErasePeace(0.1f, board().getRecoveryPeaceListAll(), "12032", true, nullptr,
+                                              true, next);
             return true;
         });
     }
@@ -150,14 +156,14 @@ void QuestBattleStageMission::doPuzzleMissionResult() {
         return true;
     });
     pushQueue([this](Done next) {
-        resetTargetMonsterList();
+        units().resetTargetMonsterList();
         auto join = std::make_shared<Join>(next);
         float delay = 0;
         QuestMonster* target = nullptr;
         float spread = 0;
         for (QuestPlayer* player : getPlayerList()) {
             if (!player || !player->isPreparedAttack()) continue;
-            QuestMonster* now = getTargetMonster();
+            QuestMonster* now = units().getTargetMonster();
             if (now && now != target) spread = 0;
             if (now) target = now;
             if (!target) continue;
@@ -175,8 +181,9 @@ void QuestBattleStageMission::doPuzzleMissionResult() {
             questparty::memberAttack(
                 screenLayer(), player, delay, aim,
                 [this, hitTarget, player, damage, offset, spread] {
-                    doKnockBackMonster(hitTarget, player, engine::Vec2(offset, spread), damage, false, 0,
-                                       hitTarget->getSkillDamageCutEffectId(player->getPlayerAttr()), true);
+                    attack().doKnockBackMonster(
+                        hitTarget, player, engine::Vec2(offset, spread), damage, false, 0,
+                        hitTarget->getSkillDamageCutEffectId(player->getPlayerAttr()), true);
                 },
                 [join] { join->end(); }, kKnockBackTimeout);
             delay += 0.2f;
@@ -192,7 +199,7 @@ void QuestBattleStageMission::doPuzzleMissionResult() {
     });
     pushQueue([this](Done next) {
         auto join = std::make_shared<Join>(next);
-        for (QuestMonster* monster : getMonsterList()) {
+        for (QuestMonster* monster : units().getMonsterList()) {
             if (!monster) continue;
             join->add();
             doKnockBackMonsterWithCallback(monster, monster->getHPValue(), [join] { join->end(); });

@@ -11,38 +11,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-class QuestBattleSoul;
-class QuestBattleFlowCutIn;
-class QuestBattleBoardFx;
-class QuestBattleGauges;
-class ConfigMonster;
-class ConfigPeaceLib;
-class ConfigQuestBattle;
-class DebugParam;
-class PartsBase;
 class QuestMissionPlate;
-class PeaceView;
-class PelmoraCoreLayer;
-class QuestBattleChain;
-class QuestBattleBoard;
-class PuzzleMissionLogic;
-class QuestMonster;
-class QuestPlayer;
-class TurnTimer;
-enum class CardVoiceType : int;
 namespace engine {
-class FiniteTimeAction;
-class Label;
-class Node;
-class Sprite;
 class Texture2D;
 } // namespace engine
 
-class QuestBattleStageMission {
+class QuestBattleStageMission : public virtual QuestBattleRooms {
 public:
     using Done = std::function<void()>;
     using QueueStep = std::function<bool(Done)>;
@@ -69,6 +48,8 @@ public:
     const std::vector<engine::Texture2D*>& getRoyalAttackTextureList() const {
         return _royalAttackTextureList;
     }
+    // The mission points a prince has gathered (its skill uses add to them).
+    int& princeScore(QuestPlayer* prince) { return _playerScoreMap[prince]; }
     // Landing of a recovery number flown to the score: effect, count-up, the number goes.
     void onScoreRecoveryPointLanded(PartsBase* number, int value);
 
@@ -76,48 +57,8 @@ protected:
     virtual ~QuestBattleStageMission();
 
     // --- what the stagemission of the battle ---
-    virtual QuestBattleSoul& soul() = 0;
-    virtual const QuestBattleSoul& soul() const = 0;
     // The damage the party dealt in this battle (a mission's record).
     virtual int& monsterDamageSum() = 0;
-    virtual PuzzleMissionLogic* getPuzzleMissionLogic() const = 0;
-    virtual engine::Label* numScore() const = 0;
-    virtual engine::Node* headerBar() const = 0;
-    virtual void onDefeatMonster(QuestMonster* monster) = 0;
-    virtual QuestBattleGauges& gauges() = 0;
-    virtual const QuestBattleGauges& gauges() const = 0;
-    virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
-    virtual void execDelay(float seconds, Done done) = 0;
-    virtual void setQuestMode(int mode) = 0;
-    virtual QuestBattleBoardFx& boardFx() = 0;
-    virtual const QuestBattleBoardFx& boardFx() const = 0;
-    virtual void setTapEnableSkillPeace(bool enable) = 0;
-    virtual void saveQuestData(RestorePhase phase) = 0;
-    virtual void clearQueue() = 0;
-    virtual void pushQueue(QueueStep step) = 0;
-    virtual float getPlayerHpRate() const = 0;
-    virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
-    virtual void applySkillEraseBombPeace(float delay, const char* sound, bool counted, Done done) = 0;
-    virtual void applySkillErasePeace(float delay, const Cells& cells, const char* sound, bool counted,
-                                      QuestPlayer* player, bool asChainLength, Done done) = 0;
-    virtual QuestBattleFlowCutIn& cutIns() = 0;
-    virtual const QuestBattleFlowCutIn& cutIns() const = 0;
-    virtual void resetTargetMonsterList() = 0;
-    virtual QuestMonster* getTargetMonster() const = 0;
-    virtual void doKnockBackMonster(QuestMonster* monster, QuestPlayer* attacker, const engine::Vec2& point,
-                                    int damage, bool critical, int attackIndex, int attackCount) = 0;
-    virtual void doKnockBackMonster(QuestMonster* monster, QuestPlayer* prince, const engine::Vec2& offset,
-                                    int damage, bool critical, int ignoreDefenceEffect, int cutEffect,
-                                    bool voiceOnce) = 0;
-    virtual const std::vector<QuestMonster*>& getMonsterList() const = 0;
-    virtual void onDefeatAll(float delay) = 0;
-    virtual void executeQueue() = 0;
-    virtual DebugParam* getDebugParam() const = 0;
-    virtual PelmoraCoreLayer* screenLayer() = 0;
-    virtual QuestBattleChain& chain() = 0;
-    virtual const QuestBattleChain& chain() const = 0;
-    virtual QuestBattleBoard& board() = 0;
-    virtual const QuestBattleBoard& board() const = 0;
 
     std::vector<PartsBase*> _royalAttackLayoutList;          // retained
     std::vector<engine::Texture2D*> _royalAttackTextureList; // not owned; dropped from the cache

@@ -12,6 +12,8 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkillBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageStart.h"
 #include "Classes/pelmora/battle/PeaceView.h"
@@ -59,7 +61,7 @@ SkillData QuestBattleStageStart::ownSkillOf(const QuestPlayer* player) {
 // ---- opening cut-ins ----
 
 void QuestBattleStageStart::playLeaderAndFriendSkillCutIn() {
-    const bool leader = hasLeaderSkill(), friendSkill = hasFriendSkill();
+    const bool leader = skills().hasLeaderSkill(), friendSkill = skills().hasFriendSkill();
     _openingCutInCount = (leader ? 1 : 0) + (friendSkill ? 1 : 0);
     if (_openingCutInCount == 0) {
         postViewEvent("LeaderAndFriendSkillCutIn");
@@ -86,7 +88,7 @@ void QuestBattleStageStart::playLeaderAndFriendSkillCutIn() {
 }
 
 void QuestBattleStageStart::playMemoryPieceSkillCutIn() {
-    if (!hasMemopiSkill()) {
+    if (!skills().hasMemopiSkill()) {
         postViewEvent("MemoryPieceSkillCutIn");
         return;
     }
@@ -97,23 +99,23 @@ void QuestBattleStageStart::playMemoryPieceSkillCutIn() {
 // ---- battle-start skills ----
 
 void QuestBattleStageStart::beginLeaderSkillEffect() {
-    if (!hasLeaderSkill()) {
+    if (!skills().hasLeaderSkill()) {
         postViewEvent("LeaderSkillEffect");
         return;
     }
-    QuestPlayer* leader = getLeaderPlayer();
-    execPlayerSkill(kLeaderSlot, leader, true, leaderSkillOf(leader),
-                    [this] { postViewEvent("LeaderSkillEffect"); });
+    QuestPlayer* leader = skills().getLeaderPlayer();
+    skills().execPlayerSkill(kLeaderSlot, leader, true, leaderSkillOf(leader),
+                             [this] { postViewEvent("LeaderSkillEffect"); });
 }
 
 void QuestBattleStageStart::beginFriendSkillEffect() {
-    if (!hasFriendSkill()) {
+    if (!skills().hasFriendSkill()) {
         postViewEvent("FriendSkillEffect");
         return;
     }
-    QuestPlayer* supporter = getFriendPlayer();
-    execPlayerSkill(kFriendSlot, supporter, true, leaderSkillOf(supporter),
-                    [this] { postViewEvent("FriendSkillEffect"); });
+    QuestPlayer* supporter = skills().getFriendPlayer();
+    skills().execPlayerSkill(kFriendSlot, supporter, true, leaderSkillOf(supporter),
+                             [this] { postViewEvent("FriendSkillEffect"); });
 }
 
 void QuestBattleStageStart::beginMemoryPieceSkillEffectAll() {
@@ -145,7 +147,7 @@ void QuestBattleStageStart::beginMemoryPieceSkillEffectAll() {
         if (--memoryPieceSkillCount <= 0) postViewEvent("MemoryPieceSkillEffectAll");
     };
     for (const Entry& entry : entries)
-        execSkillEffect(entry.slot, entry.member, entry.effect, true, then);
+        skills().execSkillEffect(entry.slot, entry.member, entry.effect, true, then);
 }
 
 // ---- stage-start records ----
@@ -181,7 +183,7 @@ void QuestBattleStageStart::beginPlayerStageStartSkillEffect() {
     stageStartSkillQueue.pop_back();
     auto then = [this] { postViewEvent("PlayerStageSkillEffectOne"); };
     if (record.targetKind == kTargetKindChangePanel)
-        invokeChangePanelSkill(record, then, true);
+        skillBoard().invokeChangePanelSkill(record, then, true);
     else if (record.targetKind == kTargetKindPieceStatus)
         skillguard().invokeApplyPeaceStatusSkill(record, then);
     else
@@ -208,9 +210,10 @@ void QuestBattleStageStart::invokeChangePanelSkillAllAtOnce(const StageSkillMap&
             applySkillReplaceBombPieceAllAtOnce(it->second, used);
     for (int type : {kStatusTypeA, kStatusTypeB})
         if (auto it = records.find(type); it != records.end()) applyStatusPieceAllAtOnce(it->second, used);
-    createSkillCircleWithFile("ccbi/parts/quest/bombEffects/bombEffectsTap", 1.0f, [onDone](PartsBase*) {
-        if (onDone) onDone();
-    });
+    skillBoard().createSkillCircleWithFile("ccbi/parts/quest/bombEffects/bombEffectsTap", 1.0f,
+                                           [onDone](PartsBase*) {
+                                               if (onDone) onDone();
+                                           });
 }
 
 void QuestBattleStageStart::applySkillReplaceBombPieceAllAtOnce(
@@ -227,7 +230,7 @@ void QuestBattleStageStart::applySkillReplaceBombPieceAllAtOnce(
         const Cells cells = board().getUnusedPeacePointsByNotOverlapTheBombRange(sum, isEnhanced, used);
         if (cells.empty()) continue;
         used.insert(used.end(), cells.begin(), cells.end());
-        applySkillReplacePeace(0, cells, bomb, isEnhanced, 0, nullptr);
+        skillBoard().applySkillReplacePeace(0, cells, bomb, isEnhanced, 0, nullptr);
     }
 }
 
@@ -241,7 +244,7 @@ void QuestBattleStageStart::applyStatusPieceAllAtOnce(
                                                                        p(8) > 0, p(6), p(7), used);
         if (cells.empty()) continue;
         used.insert(used.end(), cells.begin(), cells.end());
-        applySkillStatusPeace(0, cells, r.skillEffectId, status, nullptr);
+        skillBoard().applySkillStatusPeace(0, cells, r.skillEffectId, status, nullptr);
         std::vector<int> ids;
         for (const engine::Vec2& cell : cells)
             if (PeaceView* piece = board().getPeaceFromMatrix(cell)) ids.push_back(piece->getID());

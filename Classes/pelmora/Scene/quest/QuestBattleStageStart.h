@@ -10,35 +10,15 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "Classes/pelmora/logic/QuestSkill.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-class QuestBattleBoard;
-class QuestBattleSkillGuard;
-class QuestBattleFlowCutIn;
-class ConfigMonster;
-class ConfigPeaceLib;
-class ConfigQuestBattle;
-class DebugParam;
-class PartsBase;
-class PeaceView;
-class PelmoraCoreLayer;
-class PuzzleMissionLogic;
-class QuestMonster;
-class QuestPlayer;
-class TurnTimer;
 struct SkillData;
 struct SkillEffectData;
-enum class CardVoiceType : int;
-namespace engine {
-class FiniteTimeAction;
-class Label;
-class Node;
-class Sprite;
-} // namespace engine
 
-class QuestBattleStageStart {
+class QuestBattleStageStart : public virtual QuestBattleRooms {
 public:
     using Done = std::function<void()>;
 
@@ -76,35 +56,6 @@ protected:
     virtual ~QuestBattleStageStart();
 
     // --- what the stagestart of the battle ---
-    virtual PelmoraCoreLayer* screenLayer() = 0;
-    virtual bool hasLeaderSkill() const = 0;
-    virtual void postViewEvent(const std::string& name) = 0;
-    virtual QuestBattleFlowCutIn& cutIns() = 0;
-    virtual const QuestBattleFlowCutIn& cutIns() const = 0;
-    virtual void execDelay(float seconds, Done done) = 0;
-    virtual bool hasMemopiSkill() const = 0;
-    virtual QuestPlayer* getLeaderPlayer() const = 0;
-    virtual void execPlayerSkill(SkillSlotKind slot, QuestPlayer* caster, bool silent, const SkillData& skill,
-                                 Done done) = 0;
-    virtual bool hasFriendSkill() const = 0;
-    virtual QuestPlayer* getFriendPlayer() const = 0;
-    virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
-    virtual void execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
-                                 bool skipEffect, const Done& onComplete) = 0;
-    virtual const std::shared_ptr<ConfigQuestBattle>& getConfig() const = 0;
-    virtual void invokeChangePanelSkill(const QuestSkill::SkillCorrectInfo& info, Done onDone,
-                                        bool byPlayer) = 0;
-    virtual QuestBattleSkillGuard& skillguard() = 0;
-    virtual const QuestBattleSkillGuard& skillguard() const = 0;
-    virtual PartsBase* createSkillCircleWithFile(const std::string& file, float scale, PartDone then) = 0;
-    virtual QuestBattleBoard& board() = 0;
-    virtual const QuestBattleBoard& board() const = 0;
-    virtual void applySkillReplacePeace(float delay, const Cells& cells, ConfigPeaceLib* lib, bool enhanced,
-                                        int effectId, Done done) = 0;
-    virtual void applySkillReplacePeace(float delay, const ReplaceEntries& entries, int effectId, bool quake,
-                                        ReplaceChange perPiece, Done done) = 0;
-    virtual void applySkillStatusPeace(float delay, const Cells& cells, int effectId, int status,
-                                       Done done) = 0;
 
     int _openingCutInCount = 0;
     int memoryPieceSkillCount = 0;

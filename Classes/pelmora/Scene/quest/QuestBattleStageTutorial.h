@@ -6,12 +6,9 @@
 #include <utility>
 #include <vector>
 
-class QuestBattleStageStart;
-class PelmoraCoreLayer;
-class QuestBattleStageStart;
-class QuestPlayer;
+#include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 
-class QuestBattleStageTutorial {
+class QuestBattleStageTutorial : public virtual QuestBattleRooms {
 public:
     using Done = std::function<void()>;
 
@@ -19,25 +16,36 @@ public:
     void setSectionTutorialParts(float delay);
     // Sends the report of the oldest tutorial played to the end; false when none is left.
     bool finishedSectionTutorial();
+    // The step waiting on the section tutorial's finish answer, handed over once.
+    std::function<void()> takeSectionTutorialWaitCommand() {
+        std::function<void()> wait = std::move(_sectionTutorialWaitCommand);
+        _sectionTutorialWaitCommand = nullptr;
+        return wait;
+    }
     bool showBattleStartSectionTutorial();
     // The controller's phase (the battle forwards its view override here).
     void playBattleStartSectionTutorial();
     // In the tutorial table and neither reported nor skipped in this battle.
     bool isSectionTutorialCandidate(int tutorialId) const;
     // A step that waits for the last finished tutorial's report (runs once).
+    // The tutorials played to the end and not yet reported (the resume data keeps them).
+    const std::vector<int>& getSectionTutorialIdList() const { return _sectionTutorialIdList; }
+    void setSectionTutorialIdList(std::vector<int> ids) { _sectionTutorialIdList = std::move(ids); }
     void setSectionTutorialWaitCommand(std::function<void()> command) {
         _sectionTutorialWaitCommand = std::move(command);
+    }
+    // Runs once when the tutorial now showing ends.
+    void setAfterSectionTutorialCallback(std::function<void()> callback) {
+        _afterSectionTutorialCallback = std::move(callback);
+    }
+    const std::function<void()>& getAfterSectionTutorialCallback() const {
+        return _afterSectionTutorialCallback;
     }
 
 protected:
     ~QuestBattleStageTutorial() = default;
 
     // What the tutorials ask of the screen; the battle implements each.
-    virtual PelmoraCoreLayer* screenLayer() = 0;
-    virtual const QuestBattleStageStart& stageStart() const = 0;
-    virtual void execDelay(float seconds, Done done) = 0;
-    virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
-    virtual bool isTimeScaleFixed() const = 0;
     virtual void setTimeScaleFixed(bool fixed) = 0;
     virtual bool isAutoEnabled() const = 0;
     virtual std::size_t boardCellCount() const = 0;

@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleView.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleViewRing.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/OrbitCamera.h"
 #include "engine/2d/Sprite.h"
@@ -36,44 +40,45 @@ engine::Sprite* ringPanel() {
 }
 } // namespace
 
-void QuestBattle::playRingPieceAppearAnimation() {
-    const auto end = [] { postViewEventNumber(30); };
-    const bool lastStage = _stageCounter >= 1 && currentStageIndex() == getStageNum();
+void QuestBattleViewRing::playRingPieceAppearAnimation() {
+    const PeaceBoardLayer* grid = board().getPieceBoard();
+    const auto end = [] { QuestBattleView::postViewEventNumber(30); };
+    const bool lastStage = getStageCounter() >= 1 && currentStageIndex() == getStageNum();
     if (!lastStage) {
         end();
         return;
     }
     playStageBgm();
-    if (isScoreModeBattle() || !_pieceBoard) {
+    if (isScoreModeBattle() || !grid) {
         end();
         return;
     }
     engine::Vec2 cell = getEntryRingTargetMatrix();
     if (cell.x < 0) {
-        const int x = engine::random::rand() % std::max(1, _pieceBoard->column);
-        cell = engine::Vec2(
-            static_cast<float>(x),
-            static_cast<float>(x % 2 ? _pieceBoard->oddColumnStartIndex : _pieceBoard->evenColumnStartIndex));
+        const int x = engine::random::rand() % std::max(1, grid->column);
+        cell = engine::Vec2(static_cast<float>(x), static_cast<float>(x % 2 ? grid->oddColumnStartIndex
+                                                                            : grid->evenColumnStartIndex));
     }
     appearRingPeace(cell, end);
 }
 
-engine::Vec2 QuestBattle::getEntryRingTargetMatrix() const {
+engine::Vec2 QuestBattleViewRing::getEntryRingTargetMatrix() const {
+    const PeaceBoardLayer* grid = board().getPieceBoard();
     const engine::Vec2 none(-1, -1);
-    if (!_pieceBoard) return none;
+    if (!grid) return none;
     std::vector<engine::Vec2> candidates;
-    for (int y = 0; y < _pieceBoard->row; ++y) {
+    for (int y = 0; y < grid->row; ++y) {
         std::vector<engine::Vec2> row;
-        for (int x = 0; x < _pieceBoard->column; ++x) {
-            const PeaceView* piece = getPeaceFromCell(x, y);
+        for (int x = 0; x < grid->column; ++x) {
+            const PeaceView* piece = board().getPeaceFromCell(x, y);
             if (piece && piece->kind == PIECE_KIND_NORMAL)
                 row.emplace_back(static_cast<float>(x), static_cast<float>(y));
         }
-        s_random.shuffle(row);
+        QuestBattleBoard::s_random.shuffle(row);
         candidates.insert(candidates.end(), row.begin(), row.end());
     }
     if (candidates.empty()) return none;
-    const std::map<int, std::vector<engine::Vec2>> groups = getEnableToClearPeaceGroupMap();
+    const std::map<int, std::vector<engine::Vec2>> groups = board().getEnableToClearPeaceGroupMap();
     int clearable = 0;
     for (const auto& group : groups)
         clearable += group.second.size() >= 3;
@@ -92,43 +97,46 @@ engine::Vec2 QuestBattle::getEntryRingTargetMatrix() const {
     return none;
 }
 
-engine::Vec2 QuestBattle::getRingTargetMatrix() const {
+engine::Vec2 QuestBattleViewRing::getRingTargetMatrix() const {
+    const PeaceBoardLayer* grid = board().getPieceBoard();
     const engine::Vec2 entry = getEntryRingTargetMatrix();
-    if (entry.x >= 0 || !_pieceBoard) return entry;
-    for (int y = 0; y < _pieceBoard->row - 2; ++y) {
+    if (entry.x >= 0 || !grid) return entry;
+    for (int y = 0; y < grid->row - 2; ++y) {
         std::vector<engine::Vec2> row;
-        for (int x = 0; x < _pieceBoard->column; ++x) {
-            const PeaceView* piece = getPeaceFromCell(x, y);
+        for (int x = 0; x < grid->column; ++x) {
+            const PeaceView* piece = board().getPeaceFromCell(x, y);
             if (piece && piece->kind == PIECE_KIND_NORMAL)
                 row.emplace_back(static_cast<float>(x), static_cast<float>(y));
         }
         if (row.empty()) continue;
-        s_random.shuffle(row);
+        QuestBattleBoard::s_random.shuffle(row);
         return row.front();
     }
-    const int x = engine::random::rand() % std::max(1, _pieceBoard->column);
-    return engine::Vec2(static_cast<float>(x), static_cast<float>(x % 2 ? _pieceBoard->oddColumnStartIndex
-                                                                        : _pieceBoard->evenColumnStartIndex));
+    const int x = engine::random::rand() % std::max(1, grid->column);
+    return engine::Vec2(static_cast<float>(x),
+                        static_cast<float>(x % 2 ? grid->oddColumnStartIndex : grid->evenColumnStartIndex));
 }
 
-void QuestBattle::appearRingPeace(const engine::Vec2& cell, Done done) {
-    PeaceView* target = getPeaceFromMatrix(cell);
+void QuestBattleViewRing::appearRingPeace(const engine::Vec2& cell, Done done) {
+    PeaceView* target = board().getPeaceFromMatrix(cell);
     if (!target) {
         if (done) done();
         return;
     }
-    _ringSequenceRunning = true;
+    attack().setRingSequenceRunning(true);
     const engine::Vec2 start(engine::Director::getInstance()->getVisibleSize().width / 2, 470);
     engine::RefPtr<PeaceView> piece(target);
     auto fly = std::make_shared<std::function<void()>>();
     // The jewel may outlive a frame of the battle: the flight keeps the battle with it.
-    engine::RefPtr<QuestBattle> self(this);
-    *fly = [self, piece, start, done] {
-        QuestBattle* battle = self.get();
-        if (!battle->_ringSequenceRunning) return;
-        battle->_ringSequenceRunning = false;
+    engine::RefPtr<PelmoraCoreLayer> self(screenLayer());
+    QuestBattleViewRing* const ring = this;
+    *fly = [self, ring, piece, start, done] {
+        QuestBattleAttack& attack = ring->attack();
+        if (!attack.isRingSequenceRunning()) return;
+        attack.setRingSequenceRunning(false);
         piece->setVisible(false);
-        battle->changePeace(piece.get(), battle->getPeaceLibWithKind(PIECE_KIND_RING), false);
+        QuestBattleBoard& board = ring->board();
+        board.changePeace(piece.get(), board.getPeaceLibWithKind(PIECE_KIND_RING), false);
         const auto arrive = [piece, done] {
             piece->setVisible(true);
             piece->applyTwinkleEffect();
@@ -137,7 +145,7 @@ void QuestBattle::appearRingPeace(const engine::Vec2& cell, Done done) {
         };
         engine::Sprite* panel = ringPanel();
         engine::Node* running = engine::Director::getInstance()->getRunningScene();
-        engine::Node* stage = running ? running : static_cast<engine::Node*>(battle);
+        engine::Node* stage = running ? running : static_cast<engine::Node*>(self.get());
         if (!panel || !piece->getParent()) {
             arrive();
             return;
@@ -155,7 +163,7 @@ void QuestBattle::appearRingPeace(const engine::Vec2& cell, Done done) {
     };
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     // The jewel's end and a tap on it both start the flight; it runs once.
-    PartsBase* jewel = _showSkillCutIn && scene
+    PartsBase* jewel = isShowSkillCutIn() && scene
                            ? DispUtils::PartsLoadUI(scene, kJewelLayout, [fly](PartsBase*) { (*fly)(); })
                            : nullptr;
     if (!jewel) {
@@ -170,3 +178,5 @@ void QuestBattle::appearRingPeace(const engine::Vec2& cell, Done done) {
         (*fly)();
     });
 }
+
+QuestBattleViewRing::~QuestBattleViewRing() = default;

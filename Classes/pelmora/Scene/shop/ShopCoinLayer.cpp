@@ -49,13 +49,8 @@
 #include "engine/events/EventListenerTouch.h"
 #include "engine/scene/Layer.h"
 
+using shopcell::lang;
 using shopcell::playSE;
-
-namespace {
-std::string text(const char* key) {
-    return shopcell::lang(key);
-}
-} // namespace
 
 ShopCoinLayer* ShopCoinLayer::create() {
     auto* layer = new ShopCoinLayer();
@@ -170,10 +165,7 @@ void ShopCoinLayer::onStatusReply() {
     if (!_status) return;
     setThisIsReturnAccount(_status->getThisReturnAccounts());
     _rows.setPacks(*this);
-    std::vector<std::string> packImages;
-    for (const MPaymentItem& item : _rows.pack)
-        if (MPackDao::isById(item.packId)) packImages.push_back(MPackDao::selectById(item.packId).packImage);
-    _imageLoader->load(packImages, [this] { onImagesReady(); });
+    _imageLoader->load(_rows.packImages(), [this] { onImagesReady(); });
     if (_imageLoader->isBusy()) showLoading();
 }
 
@@ -206,10 +198,10 @@ void ShopCoinLayer::setUpMinorUserNode() {
         const long long remaining = static_cast<long long>(limit) - month;
         setText(
             "_limitAmountLabel",
-            PelmoraFormat::format(text("01393"), longToStringWithComma(static_cast<long>(remaining), false)));
+            PelmoraFormat::format(lang("01393"), longToStringWithComma(static_cast<long>(remaining), false)));
         return;
     }
-    setText("_minorInfoLabel", text("01384"));
+    setText("_minorInfoLabel", lang("01384"));
     setNodeVisible("_amountNode", false);
     if (engine::Node* minor = getObject("_minorInfoNode")) {
         minor->setPositionY(minor->getPositionY() + 30);
@@ -280,7 +272,7 @@ void ShopCoinLayer::scrollViewDidScroll(engine::ScrollView* view) {
 // ---- buying
 
 void ShopCoinLayer::message(const char* textKey) {
-    viewSingleButtonPopup(text(textKey), text("10001"), engine::CallFunc::create([this] {
+    viewSingleButtonPopup(lang(textKey), lang("10001"), engine::CallFunc::create([this] {
                               playSE("11001");
                               hidePopup(false);
                           }),
@@ -411,11 +403,11 @@ void ShopCoinLayer::showNextScenePopup(const MPack& pack) {
     if (toExchange)
         ConfigTicketExchange::getInstance()->setExchangeGroupId(
             static_cast<long>(std::strtoll(pack.nextSceneParam.c_str(), nullptr, 10)));
-    viewDoubleButtonPopup(text("01394"), text("01395"), engine::CallFunc::create([this] {
+    viewDoubleButtonPopup(lang("01394"), lang("01395"), engine::CallFunc::create([this] {
                               rebuild();
                               hidePopup(false);
                           }),
-                          text(toExchange ? "01396" : "01399"), engine::CallFunc::create([this, toExchange] {
+                          lang(toExchange ? "01396" : "01399"), engine::CallFunc::create([this, toExchange] {
                               // The exchange asks for its group's list anew.
                               SceneParameter* parameter =
                                   toExchange ? new TicketExchangeLayerParameter(true) : nullptr;

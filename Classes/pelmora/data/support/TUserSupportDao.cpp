@@ -38,7 +38,7 @@ SlotEntry findSlot(int slotNo) {
 TUserSupportDao* TUserSupportDao::getInstance() {
     if (!s_instance) {
         s_instance = new TUserSupportDao();
-        gamedata::freeAtExit(&TUserSupportDao::destroyInstance);
+        gamedata::listForReset(&TUserSupportDao::destroyInstance);
     }
     return s_instance;
 }

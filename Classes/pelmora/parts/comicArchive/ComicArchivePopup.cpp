@@ -58,9 +58,7 @@ ComicArchivePopup* ComicArchivePopup::createFromFile() {
         engine::log(engine::LogLevel::Error, "ComicArchivePopup: no popup from %s", kLayout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 
@@ -128,6 +126,8 @@ std::vector<int> ComicArchivePopup::releasedComicsOf(std::int64_t cardId, std::i
     for (; it != end; ++it) {
         const MComicPrince& row = it->second;
         if (row.cardId != cardId) continue;
+        // A comic missing from its table would hand OK an id with no comic to show.
+        if (!MComicDao::isById(row.comicId)) continue;
         if (comicarchive::isReleased(MComicDao::selectById(row.comicId).startDate, at))
             ids.push_back(row.comicId);
     }

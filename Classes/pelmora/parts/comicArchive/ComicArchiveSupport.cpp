@@ -7,8 +7,7 @@
 namespace comicarchive {
 
 bool isReleased(const std::string& startDate, std::int64_t now) {
-    const std::int64_t start = DateUtil::timeValueOf(startDate);
-    return start >= 0 && now >= start;
+    return now >= DateUtil::timeValueOf(startDate);
 }
 
 std::vector<int> releasedComicIds(std::int64_t now) {

@@ -7,7 +7,8 @@
 
 namespace comicarchive {
 
-// A comic is released from its start date on; a start date that cannot be read is not.
+// A comic is released from its start date on; a start date that cannot be read gives a
+// time before any now, so that comic counts as released.
 bool isReleased(const std::string& startDate, std::int64_t now);
 // The released comics of the table, ascending.
 std::vector<int> releasedComicIds(std::int64_t now);

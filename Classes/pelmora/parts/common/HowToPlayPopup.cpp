@@ -79,9 +79,7 @@ HowToPlayPopup* HowToPlayPopup::createPopup() {
     reader->release();
     auto* popup = dynamic_cast<HowToPlayPopup*>(root);
     if (!popup) return nullptr;
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

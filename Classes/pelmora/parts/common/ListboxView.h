@@ -28,6 +28,15 @@ public:
         view->autorelease();
         return view;
     }
+    // A fresh list the size of `area`, in place of `current` (taken off its parent even
+    // when there is no area); the owner sets it up and adds it. Null without an area.
+    static ListboxView* replaceIn(engine::Node* area, ListboxView*& current) {
+        if (current) {
+            current->removeFromParent();
+            current = nullptr;
+        }
+        return area ? create(area->getContentSize()) : nullptr;
+    }
     const char* getTypeName() const override { return "ListboxView"; }
 
     std::vector<T>& getRows() { return _rows; }

@@ -501,6 +501,14 @@ void PelmoraCoreLayer::playDecideSE() {
     PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
 }
 
+bool PelmoraCoreLayer::closeChildPopup(const std::string& name) {
+    auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name));
+    if (!popup) return false;
+    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
+    popup->close();
+    return true;
+}
+
 void PelmoraCoreLayer::sendRetry(engine::Ref* request) {
     auto* config = dynamic_cast<ConfigBase*>(request);
     if (!config) return;

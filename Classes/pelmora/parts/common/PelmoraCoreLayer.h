@@ -309,6 +309,8 @@ protected:
     void showLoadGameDataError();
     void sendRetry(engine::Ref* request);
     void playDecideSE();
+    // Closes the named child popup with "11002"; false when there is none.
+    bool closeChildPopup(const std::string& name);
     void onChangeDate();
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/zelklib/layer/LayoutMembers.h"
+#include "Classes/zelklib/utils/TouchForwarding.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionEase.h"
@@ -112,13 +113,7 @@ void PelmoraPopupBase::initPopupWithBaseAndBg(engine::Node* base, engine::Sprite
 
 void PelmoraPopupBase::installTouchListener() {
     if (m_touchListener) return;
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    auto* listener = touchforwarding::listen(this, true);
     m_touchListener = listener;
 }
 
@@ -138,6 +133,11 @@ bool PelmoraPopupBase::isTouchedOutOfFrame(engine::Touch* touch) {
     const engine::Size size = m_frame->getContentSize();
     const engine::Rect rect(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
     return !rect.containsPoint(touch->getLocation());
+}
+
+void PelmoraPopupBase::initRemovedOnClose() {
+    initPopup();
+    setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([this] { removeFromParent(); }));
 }
 
 void PelmoraPopupBase::setCallback(engine::CallFunc* openDone, engine::CallFunc* closeDone) {

@@ -73,6 +73,8 @@ public:
     virtual void onTouchCancelled(engine::Touch*, engine::Event*) {}
 
     void initPopup();
+    // initPopup, with nothing to do once open and the popup leaving its parent once closed.
+    void initRemovedOnClose();
     void initPopupWithBaseAndBg(engine::Node* base, engine::Sprite* background);
     void setCallback(engine::CallFunc* openDone, engine::CallFunc* closeDone);
     bool isOpen() const { return m_state == kOpening || m_state == kOpen; }

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/common/TapCheckArea.h"
+#include "Classes/zelklib/utils/TouchForwarding.h"
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
@@ -10,13 +11,7 @@ TapCheckArea* TapCheckArea::create() {
 
 bool TapCheckArea::init() {
     if (!Layer::init()) return false;
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(isSwallowsTouches());
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    touchforwarding::listen(this, isSwallowsTouches());
     return true;
 }
 

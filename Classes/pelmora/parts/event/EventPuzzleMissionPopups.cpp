@@ -26,9 +26,7 @@ template <class T> T* readPopup(const char* layout) {
         engine::log(engine::LogLevel::Error, "EventPuzzleMission: %s does not load as its popup", layout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

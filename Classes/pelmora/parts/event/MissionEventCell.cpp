@@ -118,9 +118,7 @@ EventPuzzleMissionStartConfirm* EventPuzzleMissionStartConfirm::createFromFile()
                     kLayout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

@@ -74,9 +74,7 @@ SuggestionboxCategoryPopup* SuggestionboxCategoryPopup::create() {
 SuggestionboxCategoryPopup* SuggestionboxCategoryPopup::createFromFile() {
     auto* popup = dynamic_cast<SuggestionboxCategoryPopup*>(PartsBase::loadUI(kLayout));
     if (!popup) return nullptr;
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/hideout/HideoutCharacterActionAlertIcon.h"
+#include "Classes/zelklib/utils/TouchForwarding.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -58,13 +59,7 @@ void HideoutCharacterActionAlertIcon::setDispData(HideoutCharacterTapWaitKind ki
 }
 
 void HideoutCharacterActionAlertIcon::registerTouchEvent() {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    touchforwarding::listen(this, false);
 }
 
 bool HideoutCharacterActionAlertIcon::isMoveDelta(engine::Touch* touch) const {

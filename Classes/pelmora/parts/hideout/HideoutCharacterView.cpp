@@ -13,6 +13,8 @@
 #include "Classes/pelmora/parts/hideout/HideoutCharacterActionAlertIcon.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterMessageBalloon.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/Autoreleased.h"
+#include "Classes/zelklib/utils/TouchForwarding.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionManager.h"
@@ -46,13 +48,7 @@ constexpr float kMissingIdleSeconds = 1.0f;
 HideoutCharacterView* HideoutCharacterView::create(std::shared_ptr<const HideoutCharacterModel> model) {
     if (!model) return nullptr;
     auto* view = new (std::nothrow) HideoutCharacterView(std::move(model));
-    if (!view) return nullptr;
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return view ? autoreleased::ifInitialized(view, view->init()) : nullptr;
 }
 
 HideoutCharacterView::HideoutCharacterView(std::shared_ptr<const HideoutCharacterModel> model)
@@ -85,13 +81,7 @@ bool HideoutCharacterView::init() {
     setPosition(_model->getStartPosition());
     playMotionAndSe(_model->getMotionData(ActionType::IDLE), true);
 
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    touchforwarding::listen(this, false);
     scheduleUpdate();
     return true;
 }

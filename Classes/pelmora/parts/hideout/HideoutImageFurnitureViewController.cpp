@@ -5,6 +5,8 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/hideout/HideoutFurnitureLoadData.h"
 #include "Classes/pelmora/parts/hideout/HideoutFurnitureTouch.h"
+#include "Classes/zelklib/utils/Autoreleased.h"
+#include "Classes/zelklib/utils/TouchForwarding.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
@@ -19,13 +21,7 @@ namespace {
 template <class Data> HideoutImageFurnitureViewController* make(const std::shared_ptr<Data>& data) {
     if (!data) return nullptr;
     auto* view = new (std::nothrow) HideoutImageFurnitureViewController();
-    if (!view) return nullptr;
-    if (!view->init(data)) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return view ? autoreleased::ifInitialized(view, view->init(data)) : nullptr;
 }
 
 // Particles of the layout move with the furniture.
@@ -90,13 +86,7 @@ void HideoutImageFurnitureViewController::createCCB(
 }
 
 void HideoutImageFurnitureViewController::registerTouchEvent() {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    touchforwarding::listen(this, false);
 }
 
 void HideoutImageFurnitureViewController::setFurnitureText(const std::string& text) {

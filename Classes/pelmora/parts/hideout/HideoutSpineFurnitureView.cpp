@@ -7,6 +7,8 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/hideout/HideoutFurnitureTouch.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/Autoreleased.h"
+#include "Classes/zelklib/utils/TouchForwarding.h"
 #include "engine/base/Log.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
@@ -19,13 +21,7 @@ HideoutSpineFurnitureView*
 HideoutSpineFurnitureView::create(const std::shared_ptr<const HideoutSpineFurnitureModel>& model) {
     if (!model) return nullptr;
     auto* view = new (std::nothrow) HideoutSpineFurnitureView(model);
-    if (!view) return nullptr;
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return view ? autoreleased::ifInitialized(view, view->init()) : nullptr;
 }
 
 HideoutSpineFurnitureView::HideoutSpineFurnitureView(std::shared_ptr<const HideoutSpineFurnitureModel> model)
@@ -50,13 +46,7 @@ bool HideoutSpineFurnitureView::init() {
                int loops) { handleAnimationEvent(track, type, event, loops); });
     addChild(_skeletonAnimation);
 
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    touchforwarding::listen(this, false);
     return true;
 }
 

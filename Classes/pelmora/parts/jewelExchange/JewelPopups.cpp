@@ -19,9 +19,7 @@ template <class P> P* prepare(const char* layout, const char* name) {
         engine::log(engine::LogLevel::Error, "%s: no popup from %s", name, layout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

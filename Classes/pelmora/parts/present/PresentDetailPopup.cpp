@@ -142,9 +142,7 @@ PresentDetailPopup* PresentDetailPopup::createPopup() {
         engine::log(engine::LogLevel::Error, "%s cannot be read as the present detail", kLayout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

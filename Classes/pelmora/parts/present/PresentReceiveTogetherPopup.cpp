@@ -48,9 +48,7 @@ PresentReceiveTogetherPopup* PresentReceiveTogetherPopup::createPopup() {
         engine::log(engine::LogLevel::Error, "%s cannot be read as the receive summary", kLayout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

@@ -12,9 +12,7 @@ PresentUpperLimitPopup* PresentUpperLimitPopup::createFromFile() {
         engine::log(engine::LogLevel::Error, "%s cannot be read as the upper limit popup", kLayout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

@@ -33,9 +33,7 @@ PrinceGoodbyePopup* PrinceGoodbyePopup::createPopup() {
         engine::log(engine::LogLevel::Error, "PrinceGoodbyePopup: %s yields no popup", kLayout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

@@ -37,9 +37,7 @@ PrinceProfilePopup* PrinceProfilePopup::createPopup() {
         engine::log(engine::LogLevel::Error, "PrinceProfilePopup: no popup from %s", kLayout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

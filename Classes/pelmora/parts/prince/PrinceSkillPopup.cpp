@@ -46,9 +46,7 @@ PrinceSkillPopup* PrinceSkillPopup::createPopup() {
         engine::log(engine::LogLevel::Error, "PrinceSkillPopup: no popup from %s", kLayout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

@@ -49,9 +49,7 @@ ProfilePopup* ProfilePopup::createFromFile() {
         engine::log(engine::LogLevel::Error, "ProfilePopup: no popup from %s", kLayout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

@@ -115,6 +115,22 @@ void SupporterInfoPopup::btnEvent(engine::Ref* sender, unsigned int event) {
     }
 }
 
+bool passBackKeyToPrincePopups(engine::Node* screen, const std::string& supporterPopupName) {
+    if (auto* skills = dynamic_cast<PrinceSkillPopup*>(screen->getChildByName(PrinceSkillPopup::kNodeName))) {
+        skills->keyBackClicked();
+        return true;
+    }
+    if (auto* memopi = dynamic_cast<MemopiSkillPopup*>(screen->getChildByName(MemopiSkillPopup::kNodeName))) {
+        memopi->keyBackClicked();
+        return true;
+    }
+    if (auto* supporters = dynamic_cast<SupporterInfoPopup*>(screen->getChildByName(supporterPopupName))) {
+        supporters->keyBackClicked();
+        return true;
+    }
+    return false;
+}
+
 void SupporterInfoPopup::keyBackClicked() {
     if (auto* popup = dynamic_cast<PrinceSkillPopup*>(getChildByName(PrinceSkillPopup::kNodeName))) {
         popup->keyBackClicked();

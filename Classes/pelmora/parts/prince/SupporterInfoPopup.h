@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -13,6 +14,11 @@ class ConfigSupporter;
 class MemopiThumbnailViewItem;
 class PrinceThumbnailViewItem;
 class SupporterEditList;
+
+// The back key of a screen that shows the prince popups over itself (the skill popup, the
+// memory-piece skill popup, the supporter popup by its name): the open one takes it.
+// False when none is open.
+bool passBackKeyToPrincePopups(engine::Node* screen, const std::string& supporterPopupName);
 
 class SupporterInfoPopup : public PartsBase {
 public:

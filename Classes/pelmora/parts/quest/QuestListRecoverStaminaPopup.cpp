@@ -35,9 +35,7 @@ QuestListRecoverStaminaPopup* QuestListRecoverStaminaPopup::createPopup() {
         engine::log(engine::LogLevel::Error, "QuestListRecoverStaminaPopup: no popup from %s", kLayout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

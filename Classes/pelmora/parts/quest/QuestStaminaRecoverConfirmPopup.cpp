@@ -52,9 +52,7 @@ QuestStaminaRecoverConfirmPopup* QuestStaminaRecoverConfirmPopup::readPopupNode(
         engine::log(engine::LogLevel::Error, "QuestStaminaRecoverConfirmPopup: no popup from %s", layout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

@@ -133,9 +133,7 @@ SerialGotItemPopup* SerialGotItemPopup::createPopup() {
         engine::log(engine::LogLevel::Error, "SerialGotItemPopup: no popup from %s", kLayout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

@@ -28,9 +28,7 @@ template <class T> T* readPopup(const char* layout) {
         engine::log(engine::LogLevel::Error, "ExpandCardLimit: no popup from %s", layout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

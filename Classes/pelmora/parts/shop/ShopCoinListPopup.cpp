@@ -43,13 +43,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/ControlButton.h"
 
+using shopcell::lang;
 using shopcell::playSE;
-
-namespace {
-std::string text(const char* key) {
-    return shopcell::lang(key);
-}
-} // namespace
 
 ShopCoinListPopup* ShopCoinListPopup::create() {
     return engine::createAutoreleased<ShopCoinListPopup>();
@@ -130,7 +125,7 @@ void ShopCoinListPopup::onEnter() {
     setShowItemList();
     createTableView(true);
     setNodeVisible("node_minor_info", false);
-    setText("txt_minor_info", text("02497"));
+    setText("txt_minor_info", lang("02497"));
 }
 
 void ShopCoinListPopup::onEnterTransitionDidFinish() {
@@ -163,10 +158,7 @@ void ShopCoinListPopup::onStatusReply() {
     setGrayedOut(false);
     setThisIsReturnAccount(_status->getThisReturnAccounts());
     _rows.setPacks(*this);
-    std::vector<std::string> packImages;
-    for (const MPaymentItem& item : _rows.pack)
-        if (MPackDao::isById(item.packId)) packImages.push_back(MPackDao::selectById(item.packId).packImage);
-    _imageLoader->load(packImages, [this] { onImagesReady(); });
+    _imageLoader->load(_rows.packImages(), [this] { onImagesReady(); });
 }
 
 void ShopCoinListPopup::onImagesReady() {
@@ -177,7 +169,7 @@ void ShopCoinListPopup::onImagesReady() {
     setNodeVisible("node_amount", false);
     if (limit != 0) {
         const long remaining = static_cast<long>(limit) - _status->getThisMonthPaymentAmount();
-        setText("txt_amount", PelmoraFormat::format(text("02504"), longToStringWithComma(remaining, false)));
+        setText("txt_amount", PelmoraFormat::format(lang("02504"), longToStringWithComma(remaining, false)));
     }
 }
 
@@ -249,11 +241,11 @@ void ShopCoinListPopup::buyItem(int kind, std::int64_t position, bool grayedOut)
     const MPaymentItem item = *row;
     playSE("11001");
     if (!PelmoraAppConfig::getAsBool(APP_CONFIG_IS_OPEN_SHOP_COIN, false)) {
-        message(text("02496"), nullptr);
+        message(lang("02496"), nullptr);
         return;
     }
     if (!StoreUtil::canMakePayments()) {
-        message(text("02495"), nullptr);
+        message(lang("02495"), nullptr);
         return;
     }
     if (_gateOn && grayedOut) {
@@ -411,7 +403,7 @@ void ShopCoinListPopup::onBirthRegistered() {
     account.birthYearMonth = _profile->birthYearMonth;
     TAccountDao::updateEntity(account);
     PaymentLimitLogic::changeAlertPopupSetting(true, true);
-    message(text("02503"), [this] { sendSalesShopStatus(); });
+    message(lang("02503"), [this] { sendSalesShopStatus(); });
 }
 
 void ShopCoinListPopup::eventConnectionError(std::string apiPath, engine::Ref* request) {

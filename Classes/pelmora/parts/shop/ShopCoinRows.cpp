@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/MPackDao.h"
 #include "Classes/pelmora/data/MSaleDao.h"
 #include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -81,6 +82,13 @@ void ShopCoinRows::setPacks(const ShopCoinBase& base) {
     base.findPackPaymentItem(base.getPlatformTypePackList(), pack);
     bound(pack, "pack");
     _normalSale = firstSale(normal) != nullptr;
+}
+
+std::vector<std::string> ShopCoinRows::packImages() const {
+    std::vector<std::string> images;
+    for (const MPaymentItem& item : pack)
+        if (MPackDao::isById(item.packId)) images.push_back(MPackDao::selectById(item.packId).packImage);
+    return images;
 }
 
 std::int64_t ShopCoinRows::rowCount() const {

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "Classes/pelmora/logic/ShopCoinBase.h"
 #include "engine/math/Geometry.h"
@@ -44,6 +46,8 @@ public:
     // with a limit (not 0) the three lists lose what passes it.
     void build(const ShopCoinBase& base, bool filterByLimit, int limit);
     void setPacks(const ShopCoinBase& base);
+    // The pictures of the packs the master knows, in list order (to load before the rows show).
+    std::vector<std::string> packImages() const;
 
     std::int64_t rowCount() const;
     engine::Size rowSize(std::int64_t index) const;

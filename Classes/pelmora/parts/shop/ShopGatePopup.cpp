@@ -17,9 +17,7 @@ ShopGatePopup* ShopGatePopup::readPopup(const char* layout) {
         engine::log(engine::LogLevel::Error, "ShopGatePopup: no popup from %s", layout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

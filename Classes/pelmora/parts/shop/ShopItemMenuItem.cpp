@@ -93,9 +93,7 @@ ShopTendingPopup* ShopTendingPopup::createPopup() {
         engine::log(engine::LogLevel::Error, "ShopTendingPopup: no popup from %s", kLayout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

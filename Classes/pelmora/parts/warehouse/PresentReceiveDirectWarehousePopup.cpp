@@ -36,9 +36,7 @@ PresentReceiveDirectWarehousePopup* PresentReceiveDirectWarehousePopup::createPo
         engine::log(engine::LogLevel::Error, "PresentReceiveDirectWarehousePopup: no popup from %s", kLayout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

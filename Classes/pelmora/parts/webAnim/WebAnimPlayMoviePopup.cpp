@@ -23,9 +23,7 @@ WebAnimPlayMoviePopup* WebAnimPlayMoviePopup::createPopup(bool withoutLayout) {
         engine::log(engine::LogLevel::Error, "WebAnimPlayMoviePopup: no popup from %s", kLayout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

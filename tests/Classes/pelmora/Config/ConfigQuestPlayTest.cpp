@@ -456,8 +456,11 @@ TEST_F(ConfigQuestPlayTest, TheShippedTutorialResultReads) {
 TEST_F(ConfigQuestPlayTest, ReceivedObjectsReachThePlayersTables) {
     ConfigGacha* gacha = ConfigGacha::getInstance();
     gacha->updateUserItem({
-        Value(ValueMap{{"objectType", Value(2)}, {"itemId", Value(5)}, {"count", Value(3)}}),
+        Value(ValueMap{
+            {"objectType", Value(2)}, {"mItem", Value(ValueMap{{"itemId", Value(5)}})}, {"count", Value(3)}}),
         Value(ValueMap{{"o", Value(2)}, {"i", Value(5)}, {"c", Value(2)}}),
+        // Without "mItem" the id is "i" and the amount "c", whatever else the entry holds.
+        Value(ValueMap{{"o", Value(2)}, {"i", Value(5)}, {"count", Value(40)}}),
         Value(ValueMap{
             {"objectType", Value(1)},
             {"tUserCard", Value(ValueMap{{"userCardId", Value("9000000020")}, {"cardId", Value(7)}})}}),
@@ -477,7 +480,7 @@ TEST_F(ConfigQuestPlayTest, ReceivedObjectsReachThePlayersTables) {
     EXPECT_FALSE(TUserItemDao::isById(42, 6)); // went to the present box
     EXPECT_FALSE(TUserItemDao::isById(42, 8)); // not an item
     EXPECT_TRUE(gacha->getIsPresentBox());
-    EXPECT_TRUE(gacha->getHasNewCard());
+    EXPECT_FALSE(gacha->getHasNewCard()); // the draw's animation marks a new prince, not its rewards
 }
 
 TEST_F(ConfigQuestPlayTest, CompletionFlagsAndSentItemsWaitForTheirScreens) {

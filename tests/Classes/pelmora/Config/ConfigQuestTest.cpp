@@ -1391,7 +1391,7 @@ TEST_F(ConfigQuestTest, OtherPlayersAttributeSupporters) {
 TEST_F(ConfigQuestTest, SupportDeckUpdateSendsOnlyChangedSlots) {
     TAccountByAttributeSupport slot;
     slot.accountId = 42;
-    slot.attributeSupportType = 1;
+    slot.attributeSupportType = static_cast<AttributeSupportType>(1);
     slot.userCardId = 7000000001LL;
     slot.userMemoryPieceId = 5;
     TAccountByAttributeSupportDao::updateEntity(slot);

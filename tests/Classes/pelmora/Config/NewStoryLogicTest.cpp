@@ -151,7 +151,7 @@ TEST_F(NewStoryLogicTest, TheSideStoryTabListsTheFirstReadableSideStoryStillToCl
     MFacilityBonus bonus;
     bonus.facilityId = 1;
     bonus.facilityLevel = 1;
-    bonus.bonusType = 3;
+    bonus.bonusType = FACILITY_BONUS_SIDE_STORY;
     bonus.bonusParam2 = 102; // 103 stays closed
     MFacilityBonusDao::updateEntity(bonus);
     GuildBasis guild;

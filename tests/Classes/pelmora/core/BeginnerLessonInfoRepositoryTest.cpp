@@ -46,7 +46,7 @@ protected:
         TBeginnerLessonStatus row;
         row.accountId = 100001;
         row.lessonId = lesson;
-        row.lessonStatus = status;
+        row.lessonStatus = static_cast<LessonStatus>(status);
         row.guideSeq = guideSeq;
         TBeginnerLessonStatusDao::updateEntity(row);
     }
@@ -120,7 +120,7 @@ TEST_F(BeginnerLessonInfoRepositoryTest, LoginPicksTheFirstOpenLesson) {
     }
     TBeginnerLesson course;
     course.accountId = 100001;
-    course.lessonStatus = 1;
+    course.lessonStatus = static_cast<LessonStatus>(1);
     TBeginnerLessonDao::updateEntity(course);
     repo()->resetGuideDataByDb();
     EXPECT_EQ(repo()->getTotalLessonStatus(), 1);

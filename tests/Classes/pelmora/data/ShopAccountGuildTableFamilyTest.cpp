@@ -534,6 +534,27 @@ TEST(ShopAccountGuildTableFamily, AccountWritesItsLongColumnsAsTextAndLogsAMissO
     cardtest::clear<TAccountDao>();
 }
 
+// A reply's activity counters are quantities as the account's own columns are: a negative
+// one from a reply must never reach the account row.
+TEST(ShopAccountGuildTableFamily, ActivityCountersAreQuantitiesAsTheAccountsAre) {
+    for (const char* name :
+         {"exp", "gold", "freeGachaPoint", "titlePoint", "stamina", "staminaLimit", "orb"}) {
+        SCOPED_TRACE(name);
+        engine::ValueMap sent{{name, engine::Value(-5)}};
+        TAccountActivity fromMap;
+        fromMap.setup(sent);
+        const engine::Value zero = TAccountActivity().toValueMap().at(name);
+        EXPECT_EQ(fromMap.toValueMap().at(name), zero);
+
+        const std::string json = std::string("{\"") + name + "\":-5}";
+        cJSON* object = cJSON_Parse(json.c_str());
+        TAccountActivity fromJson;
+        fromJson.setup(object);
+        cJSON_Delete(object);
+        EXPECT_EQ(fromJson.toValueMap().at(name), zero);
+    }
+}
+
 // ---- keys: order and composite keys
 template <class Dao, class Part> std::string keysOf(Part part) {
     std::string out;
@@ -589,9 +610,25 @@ TEST(ShopAccountGuildTableFamily, CompositeKeysCompareInTheirOrder) {
 
     load<MFacilityBonusDao>(R"({"meta": ["facilityId", "facilityLevel", "bonusType", "bonusParam1"],
         "records": [[1, 2, "3", 30], [1, 2, "1", 10]]})");
-    EXPECT_EQ(10, MFacilityBonusDao::selectById(1, 2, 1).bonusParam1);
-    EXPECT_EQ(30, MFacilityBonusDao::selectById(1, 2, 3).bonusParam1);
+    EXPECT_EQ(10, MFacilityBonusDao::selectById(1, 2, FACILITY_BONUS_ITEM_INTERVAL).bonusParam1);
+    EXPECT_EQ(30, MFacilityBonusDao::selectById(1, 2, FACILITY_BONUS_SIDE_STORY).bonusParam1);
     cardtest::clear<MFacilityBonusDao>();
+
+    // Account first, then the slot's type; an absent slot is the null row.
+    load<TAccountByAttributeSupportDao>(R"({"meta": ["accountId", "attributeSupportType", "userCardId"],
+        "records": [["20", "0", 1], ["10", "6", 2], ["10", "1", 3], ["4294967296", "0", 4]]})");
+    EXPECT_EQ("10/1 10/6 20/0 4294967296/0",
+              (keysOf<TAccountByAttributeSupportDao>([](const TAccountByAttributeSupport& r) {
+                  return std::to_string(r.accountId) + "/" + std::to_string(r.attributeSupportType);
+              })));
+    EXPECT_EQ(3,
+              TAccountByAttributeSupportDao::selectById(10, static_cast<AttributeSupportType>(1)).userCardId);
+    const TAccountByAttributeSupport& absent =
+        TAccountByAttributeSupportDao::selectById(10, static_cast<AttributeSupportType>(2));
+    EXPECT_EQ(&TAccountByAttributeSupportDao::NullObject, &absent);
+    EXPECT_EQ(0, absent.accountId);
+    EXPECT_EQ(0, static_cast<int>(absent.attributeSupportType));
+    cardtest::clear<TAccountByAttributeSupportDao>();
 }
 
 // ---- the tables that differ from the pattern

@@ -23,7 +23,7 @@ MFacilityBonus bonus(int type, int param1, std::int64_t param2 = 0, int facility
     MFacilityBonus b;
     b.facilityId = facilityId;
     b.facilityLevel = level;
-    b.bonusType = type;
+    b.bonusType = static_cast<FacilityBonusType>(type);
     b.bonusParam1 = param1;
     b.bonusParam2 = param2;
     return b;

@@ -24,7 +24,7 @@ const char* const kOneSecondLater = "2026-05-06 12:00:01";
 
 void option(int group, int id, const char* name, int sortOrder, int wildCard = 0) {
     MGuildOption o;
-    o.guildOptionGroupId = group;
+    o.guildOptionGroupId = static_cast<GuildOptionGroupType>(group);
     o.guildOptionId = id;
     o.guildOptionName = name;
     o.sortOrder = sortOrder;

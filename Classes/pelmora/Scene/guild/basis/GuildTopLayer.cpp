@@ -571,11 +571,7 @@ void GuildTopLayer::keyBackClicked(engine::Event*) {
         viewer->removeFromParent();
         return;
     }
-    if (auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(kFacilityInfoPopupName))) {
-        playSE("11002");
-        popup->close();
-        return;
-    }
+    if (closeChildPopup(kFacilityInfoPopupName)) return;
     if (auto* received = dynamic_cast<PartyPopupItem*>(getChildByName(kItemReceivePopupName))) {
         playSE("11002");
         received->hide(0);

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutClothDetailPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutPopupPrince.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -82,8 +83,5 @@ void HideoutClothDetailPopup::closePopup() {
 void HideoutClothDetailPopup::onCompletedClose() {
     std::function<void()> callback = std::move(callbackOnClose);
     callbackOnClose = nullptr;
-    retain();
-    autorelease();
-    removeFromParent();
-    if (callback) callback();
+    hideoutpopup::leaveThenCall(this, std::move(callback));
 }

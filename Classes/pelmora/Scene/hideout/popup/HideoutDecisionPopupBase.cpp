@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDecisionPopupBase.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutPopupPrince.h"
 
 #include <cstring>
 
@@ -52,10 +53,5 @@ void HideoutDecisionPopupBase::onTouchedOutOfFrame() {
 }
 
 void HideoutDecisionPopupBase::onCompletedClose() {
-    std::function<void()> callback = takeCloseCallback();
-    // The parent may hold the last reference: the popup goes at the end of the frame.
-    retain();
-    autorelease();
-    removeFromParent();
-    if (callback) callback();
+    hideoutpopup::leaveThenCall(this, takeCloseCallback());
 }

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutFurnitureReleasePopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutPopupPrince.h"
 
 #include <cstring>
 
@@ -46,21 +47,12 @@ bool HideoutFurnitureReleasePopup::onAssignCCBMemberVariable(engine::Ref* target
 
 void HideoutFurnitureReleasePopup::onNodeLoaded() {
     setupSpine();
-    const auto react = [this](const std::map<std::string, engine::Value>& properties) {
-        if (_princeView) _princeView->playMotionByTriggerNode(properties);
-    };
-    if (_openTriggerNode) _openTriggerNode->triggerAction = react;
-    if (_decisionTriggerNode) _decisionTriggerNode->triggerAction = react;
+    hideoutpopup::reactThroughTrigger(_openTriggerNode.get(), _princeView);
+    hideoutpopup::reactThroughTrigger(_decisionTriggerNode.get(), _princeView);
 }
 
 void HideoutFurnitureReleasePopup::setupSpine() {
-    engine::Node* parent = getObject("_spineNode");
-    if (!parent) return;
-    if (_princeView) _princeView->removeFromParent();
-    _princeView = HideoutUICharacterViewController::create(HideoutWork::getCurrentCharacterId());
-    if (!_princeView) return;
-    _princeView->setPosition(0, 0);
-    parent->addChild(_princeView);
+    hideoutpopup::placeCurrentPrince(getObject("_spineNode"), _princeView);
 }
 
 void HideoutFurnitureReleasePopup::pressedDecision(engine::Ref*, unsigned int event) {
@@ -89,8 +81,5 @@ void HideoutFurnitureReleasePopup::onKeyBackClicked(engine::Event*) {
 void HideoutFurnitureReleasePopup::onCompletedClose() {
     std::function<void()> callback = std::move(callbackOnClose);
     callbackOnClose = nullptr;
-    retain();
-    autorelease();
-    removeFromParent();
-    if (callback) callback();
+    hideoutpopup::leaveThenCall(this, std::move(callback));
 }

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiveDreamPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutPopupPrince.h"
 
 #include <algorithm>
 #include <cmath>
@@ -131,20 +132,11 @@ void HideoutGiveDreamPopup::onNodeLoaded() {
     annotate("_countItemButtonAnnotationLabel", itemHold);
     annotate("_itemConvertAnnotationLabel", rate());
     updateView();
-    if (_triggerNode)
-        _triggerNode->triggerAction = [this](const std::map<std::string, engine::Value>& properties) {
-            if (_princeView) _princeView->playMotionByTriggerNode(properties);
-        };
+    hideoutpopup::reactThroughTrigger(_triggerNode.get(), _princeView);
 }
 
 void HideoutGiveDreamPopup::setupSpine() {
-    engine::Node* parent = getObject("_spineNode");
-    if (!parent) return;
-    if (_princeView) _princeView->removeFromParent();
-    _princeView = HideoutUICharacterViewController::create(HideoutWork::getCurrentCharacterId());
-    if (!_princeView) return;
-    _princeView->setPosition(0, 0);
-    parent->addChild(_princeView);
+    hideoutpopup::placeCurrentPrince(getObject("_spineNode"), _princeView);
 }
 
 void HideoutGiveDreamPopup::setupCommonPressButton(CommonPressButton* button, const std::string& label,

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLevelUpPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutPopupPrince.h"
 
 #include <cstring>
 #include <string>
@@ -44,20 +45,11 @@ void HideoutLevelUpPopup::onNodeLoaded() {
             bonus->getString(), static_cast<double>(HideoutWork::getCurrentCharacterDearnessBonusPercent())));
     if (auto* annotation = dynamic_cast<engine::Label*>(getObject("_annotationLabel2")))
         annotation->setString(PelmoraFormat::format(annotation->getString(), name));
-    if (_triggerNode)
-        _triggerNode->triggerAction = [this](const std::map<std::string, engine::Value>& properties) {
-            if (_princeView) _princeView->playMotionByTriggerNode(properties);
-        };
+    hideoutpopup::reactThroughTrigger(_triggerNode.get(), _princeView);
 }
 
 void HideoutLevelUpPopup::setupSpine() {
-    engine::Node* parent = getObject("_spineNode");
-    if (!parent) return;
-    if (_princeView) _princeView->removeFromParent();
-    _princeView = HideoutUICharacterViewController::create(HideoutWork::getCurrentCharacterId());
-    if (!_princeView) return;
-    _princeView->setPosition(0, 0);
-    parent->addChild(_princeView);
+    hideoutpopup::placeCurrentPrince(getObject("_spineNode"), _princeView);
 }
 
 std::function<void()> HideoutLevelUpPopup::takeCloseCallback() {

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimePopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutPopupPrince.h"
 
 #include <cstring>
 
@@ -188,9 +189,5 @@ void HideoutLifeTimePopup::onKeyBackClicked(engine::Event*) {
 void HideoutLifeTimePopup::onCompletedClose() {
     std::function<void()> callback = std::move(callbackOnClose);
     callbackOnClose = nullptr;
-    const bool decided = _isDecided;
-    retain();
-    autorelease();
-    removeFromParent();
-    if (decided && callback) callback();
+    hideoutpopup::leaveThenCall(this, _isDecided ? std::move(callback) : nullptr);
 }

@@ -43,13 +43,8 @@ void HideoutRecordPlayerPopup::onNodeLoaded() {
 
 void HideoutRecordPlayerPopup::setupListBox() {
     if (_itemList.empty()) return;
-    if (_listView) {
-        _listView->removeFromParent();
-        _listView = nullptr;
-    }
     engine::Node* area = getObject("_scrollArea");
-    if (!area) return;
-    auto* list = ListboxView<std::shared_ptr<HideoutRecordPlayerItemData>>::create(area->getContentSize());
+    auto* list = ListboxView<std::shared_ptr<HideoutRecordPlayerItemData>>::replaceIn(area, _listView);
     if (!list) return;
     list->setCellLoader([]() -> ListboxCell<std::shared_ptr<HideoutRecordPlayerItemData>>* {
         return HideoutRecordPlayerItem::createFromCcb();
@@ -57,9 +52,7 @@ void HideoutRecordPlayerPopup::setupListBox() {
     list->setCallbackOnCellTouched([this](long long, std::shared_ptr<HideoutRecordPlayerItemData> row) {
         if (getState() == kAtRest) selectActionFromCell(row);
     });
-    list->setRows(_itemList);
-    list->setCellCount(static_cast<long long>(_itemList.size()));
-    list->reloadData();
+    list->resetRows(_itemList);
     area->addChild(list);
     _listView = list;
 }

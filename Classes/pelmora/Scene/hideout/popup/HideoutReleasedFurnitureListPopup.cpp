@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutReleasedFurnitureListPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutPopupPrince.h"
 
 #include <cstring>
 
@@ -50,21 +51,14 @@ void HideoutReleasedFurnitureListPopup::onNodeLoaded() {
 
 void HideoutReleasedFurnitureListPopup::setupScrollView() {
     if (_itemList.empty()) return;
-    if (_listView) {
-        _listView->removeFromParent();
-        _listView = nullptr;
-    }
     engine::Node* area = getObject("_scrollArea");
-    if (!area) return;
     using Row = std::shared_ptr<HideoutReleasedFurnitureListCellData>;
-    auto* list = ListboxView<Row>::create(area->getContentSize());
+    auto* list = ListboxView<Row>::replaceIn(area, _listView);
     if (!list) return;
     _listView = list;
     list->setCellLoader(
         []() -> ListboxCell<Row>* { return HideoutReleasedFurnitureListCell::createFromCcb(); });
-    list->setRows(_itemList);
-    list->setCellCount(static_cast<long long>(_itemList.size()));
-    list->reloadData();
+    list->resetRows(_itemList);
     area->addChild(list);
     if (!list->isNeedScrollBar()) {
         list->setScrollBarVisible(false);
@@ -89,8 +83,5 @@ void HideoutReleasedFurnitureListPopup::onKeyBackClicked(engine::Event*) {
 void HideoutReleasedFurnitureListPopup::onCompletedClose() {
     std::function<void()> callback = std::move(callbackOnClose);
     callbackOnClose = nullptr;
-    retain();
-    autorelease();
-    removeFromParent();
-    if (callback) callback();
+    hideoutpopup::leaveThenCall(this, std::move(callback));
 }

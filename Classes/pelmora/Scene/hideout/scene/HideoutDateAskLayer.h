@@ -16,7 +16,8 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void pressedDateAsk(engine::Ref* sender, unsigned int event);
-    // The room's reservation failed: the ask takes input again.
+    // No reservation request could be made: no answer and no error popup will ever come, so
+    // the ask would keep dead buttons over the room for good.
     void enableInputAgain() { _isInputEnabled = true; }
 
     std::function<void()> dateAskCallback;

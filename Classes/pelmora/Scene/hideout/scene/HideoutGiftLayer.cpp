@@ -76,7 +76,7 @@ void HideoutGiftLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* load
     long total = 0;
     for (const auto& gift : dataList) {
         if (gift->hasCount > 0) ++kinds;
-        total += std::max(0, gift->hasCount);
+        total += std::max(0, gift->hasCount); // a negative count from a reply would lower the total
     }
     const int listed = static_cast<int>(dataList.size());
     setText("_kindNumeratorLabel", PelmoraFormat::format("%d", kinds));
@@ -123,6 +123,7 @@ void HideoutGiftLayer::playTutorial() {
     parts->setCallbackSectionInitialError([this](TutorialMessageParts* shown) {
         shown->removeFromParent();
         if (tutorial == shown) tutorial = nullptr;
+        // No finish comes after a set-up error: without this the screen stays locked for good.
         setTouchEnabled(true);
     });
     parts->setCallbackSetNextMessage([](TutorialMessageParts* shown) { shown->setNextStoryImage(); });
@@ -220,7 +221,7 @@ void HideoutGiftLayer::updateBonusView() {
     const std::shared_ptr<HideoutRewardDto> info = replies->presentBonusInfo;
     if (!info) {
         // No bonus named: nothing can be claimed. Left as the layout has it, the button would
-        // send a claim for a bonus the reply does not have.
+        // send a claim for a bonus the reply does not have, and get only an error back.
         setNodeVisible("_clearNode", false);
         setNodeVisible("_bonusBadge", false);
         setBtnEnable("_receiveButton", false);

@@ -21,8 +21,6 @@
 #include "engine/base/Log.h"
 
 namespace {
-constexpr const char* kFailureWatch = "greetingFailureWatch";
-
 template <class... A> void fill(engine::Node* node, const A&... values) {
     if (auto* label = dynamic_cast<engine::Label*>(node))
         label->setString(PelmoraFormat::format(label->getString(), values...));
@@ -68,13 +66,19 @@ MVoice HideoutGreetingLayer::voice() const {
                                       : HideoutWork::getCurrentCharacterGoodNightVoiceMaster();
 }
 
+bool HideoutGreetingLayer::setsUp() const {
+    return _type == Type::GoodMorning || _type == Type::GoodNight;
+}
+
+void HideoutGreetingLayer::beforeSetup() {
+    runTimeline(_type == Type::GoodMorning ? "good_morning_default" : "good_night_default");
+}
+
 void HideoutGreetingLayer::afterSetup() {
     if (_type == Type::GoodMorning) {
-        runTimeline("good_morning_default");
         fill(getObject("_dearnessPointGetLabel"), HideoutConfigWork::getGoodMorningDearnessPoint());
         return;
     }
-    runTimeline("good_night_default");
     fill(getObject("_dearnessPointGetLabel"), HideoutConfigWork::getGoodNightDearnessPoint());
     const std::string characterId = HideoutWork::getCurrentCharacterId();
     if (MCharacterDao::isById(characterId))
@@ -135,26 +139,4 @@ void HideoutGreetingLayer::sendGreeting() {
     request->addTargetScene(this);
     request->successCallback = [this] { hideoutmessage::handOver(finishCallback, this, true); };
     request->sendRequest();
-}
-
-void HideoutGreetingLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    PelmoraCoreLayer::eventConnectionError(apiPath, request);
-    const std::string morning = HideoutApiRequest::toTag(HideoutApiRequest::ApiType::GoodMorning);
-    const std::string night = HideoutApiRequest::toTag(HideoutApiRequest::ApiType::GoodNight);
-    const replytable::Row<HideoutGreetingLayer> rows[] = {
-        {morning, &HideoutGreetingLayer::greetingError},
-        {night, &HideoutGreetingLayer::greetingError},
-    };
-    replytable::dispatch(*this, rows, apiPath);
-}
-
-void HideoutGreetingLayer::greetingError() {
-    schedule([this](float dt) { watchFailure(dt); }, kFailureWatch);
-}
-
-void HideoutGreetingLayer::watchFailure(float) {
-    if ((currentPopup && currentPopup->isOpen()) || ApplicationManager::getInstance()->isLocked()) return;
-    unschedule(kFailureWatch);
-    _isInputEnabled = true;
-    runTimeline(_type == Type::GoodMorning ? "good_morning" : "good_night");
 }

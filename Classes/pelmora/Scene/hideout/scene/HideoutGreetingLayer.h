@@ -21,8 +21,6 @@ public:
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void completedAnimationSequenceNamed(const char* name) override;
-    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void greetingError();
     void pressedGoodMorning(engine::Ref* sender, unsigned int event);
     void pressedGoodNight(engine::Ref* sender, unsigned int event);
 
@@ -32,15 +30,14 @@ public:
 
 protected:
     MVoice voice() const override;
+    bool setsUp() const override;
+    void beforeSetup() override;
     void afterSetup() override;
     void afterFadeIn() override;
     void backKey() override;
 
 private:
     void sendGreeting();
-    // A greeting that was not taken gives the overlay back to the player once the failure's
-    // popup has gone and nothing is on its way: the buttons and the back key work again.
-    void watchFailure(float dt);
     Type _type = Type::GoodMorning;
     engine::RefPtr<PartsBase> _ccbGoodMorningEffect;
 };

@@ -642,22 +642,16 @@ void HideoutLayer::tutorialExecFinishReply() {
 }
 
 void HideoutLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    const std::string reserve = HideoutApiRequest::toTag(HideoutApiRequest::ApiType::DateReserve);
     const std::string playStart = HideoutApiRequest::toTag(HideoutApiRequest::ApiType::DatePlayStart);
     const std::string getPoint = HideoutApiRequest::toTag(HideoutApiRequest::ApiType::GetPoint);
     const replytable::Row<HideoutLayer> rows[] = {
         {getPoint, &HideoutLayer::fountainDrawError},
-        {reserve, &HideoutLayer::dateReserveError},
         {playStart, &HideoutLayer::datePlayStartError},
         {reqpath::ConfigSectionTutorial::start, &HideoutLayer::tutorialStartError},
         {reqpath::ConfigSectionTutorial::finish, &HideoutLayer::tutorialFinishError},
     };
     replytable::dispatch(*this, rows, apiPath);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
-}
-
-void HideoutLayer::dateReserveError() {
-    if (_dateAskLayer) _dateAskLayer->enableInputAgain();
 }
 
 void HideoutLayer::datePlayStartError() {

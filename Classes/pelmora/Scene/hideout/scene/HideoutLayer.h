@@ -75,7 +75,6 @@ public:
     void eventConnectionStart(std::string) override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void dateReserveError();
     void datePlayStartError();
     void tutorialStartError();
     void tutorialFinishError();

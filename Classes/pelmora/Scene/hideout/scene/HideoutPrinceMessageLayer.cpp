@@ -33,10 +33,13 @@ void HideoutPrinceMessageLayer::onEnter() {
     };
     _touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onPrinceTouchEnded(t, e); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(_touchListener.get(), this);
-    const MVoice line = voice();
-    _prince = hideoutmessage::createPrincePicture(*this, line.charaFaceId);
-    hideoutmessage::createMessageLine(*this, line.voiceText);
-    afterSetup();
+    if (setsUp()) {
+        beforeSetup();
+        const MVoice line = voice();
+        _prince = hideoutmessage::createPrincePicture(*this, line.charaFaceId);
+        hideoutmessage::createMessageLine(*this, line.voiceText);
+        afterSetup();
+    }
     hideoutmessage::fadeIn(_prince, [this] { afterFadeIn(); });
 }
 

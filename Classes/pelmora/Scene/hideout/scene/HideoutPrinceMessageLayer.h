@@ -37,6 +37,10 @@ public:
 protected:
     // The line and face of the prince, and what runs after the fade-in.
     virtual MVoice voice() const = 0;
+    // False: no picture, line or labels at all.
+    virtual bool setsUp() const { return true; }
+    // Before the picture and the line, and after them.
+    virtual void beforeSetup() {}
     virtual void afterSetup() {}
     virtual void afterFadeIn() {}
     // The back key's button.

@@ -20,6 +20,10 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 
+void FavoritePrinceBase::buildViews() {
+    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+}
+
 FavoritePrinceBase::~FavoritePrinceBase() {
     if (uiNode) uiNode->release();
 }

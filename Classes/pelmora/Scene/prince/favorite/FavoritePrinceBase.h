@@ -28,7 +28,8 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
-    void buildViews() override {}
+    // Both screens play "00002".
+    void buildViews() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     // The way out set by the screen, or else the prince top.
     void notifyCaptionEndComplete(Caption* caption) override;

@@ -42,6 +42,7 @@
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Retained.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
@@ -65,15 +66,8 @@ bool bind(const char* name, const char* wanted, engine::Node* node, T*& member, 
         layoutmembers::reportAssertion(kSource, line, function);
         return true;
     }
-    typed->retain();
-    if (member) member->release();
-    member = typed;
+    retained::hold(member, typed);
     return true;
-}
-
-template <class T> void letGo(T*& member) {
-    if (member) member->release();
-    member = nullptr;
 }
 
 const TAccount* firstAccount() {
@@ -95,9 +89,9 @@ FavoritePrinceTopLayer* FavoritePrinceTopLayer::create() {
 }
 
 FavoritePrinceTopLayer::~FavoritePrinceTopLayer() {
-    letGo(btnPrinceChoice);
-    letGo(friendListCell);
-    letGo(fullBgc);
+    retained::letGo(btnPrinceChoice);
+    retained::letGo(friendListCell);
+    retained::letGo(fullBgc);
     if (othersAttributeSupportConfig && othersAttributeSupportConfig->getDelegate() == this)
         othersAttributeSupportConfig->setDelegate(nullptr);
     if (ConfigFavoritePrinceUpdate::_pSingleton &&
@@ -134,10 +128,6 @@ engine::SEL_CCControlHandler FavoritePrinceTopLayer::onResolveCCBCCControlSelect
     };
     if (target != this) return nullptr;
     return handlertable::find(kButtons, name);
-}
-
-void FavoritePrinceTopLayer::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
 }
 
 void FavoritePrinceTopLayer::startPreloadResource() {

@@ -37,7 +37,6 @@ public:
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void buildViews() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void tutorialFinishError(const std::string& apiPath, engine::Ref* request);

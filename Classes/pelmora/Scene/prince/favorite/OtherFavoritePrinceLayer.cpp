@@ -39,6 +39,7 @@
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Retained.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -89,9 +90,7 @@ bool OtherFavoritePrinceLayer::onAssignCCBMemberVariable(engine::Ref* target, co
                                                          engine::Node* node) {
     if (target == this && name && std::strcmp(name, "_full_bgc") == 0) {
         if (!node) layoutmembers::reportAssertion(kSource, 106);
-        if (node) node->retain();
-        if (fullBgc) fullBgc->release();
-        fullBgc = node;
+        retained::hold(fullBgc, node);
         PartsBaseObj::onAssignCCBMemberVariable(name, node);
         return true;
     }
@@ -110,10 +109,6 @@ engine::SEL_CCControlHandler OtherFavoritePrinceLayer::onResolveCCBCCControlSele
     };
     if (target != this) return nullptr;
     return handlertable::find(kButtons, name);
-}
-
-void OtherFavoritePrinceLayer::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
 }
 
 void OtherFavoritePrinceLayer::onEnter() {
@@ -278,18 +273,7 @@ void OtherFavoritePrinceLayer::keyBackClicked(engine::Event*) {
         hidePopup(false);
         return;
     }
-    if (auto* skills = dynamic_cast<PrinceSkillPopup*>(getChildByName(PrinceSkillPopup::kNodeName))) {
-        skills->keyBackClicked();
-        return;
-    }
-    if (auto* memopi = dynamic_cast<MemopiSkillPopup*>(getChildByName(MemopiSkillPopup::kNodeName))) {
-        memopi->keyBackClicked();
-        return;
-    }
-    if (auto* supporters = dynamic_cast<SupporterInfoPopup*>(getChildByName(kSupporterPopupName))) {
-        supporters->keyBackClicked();
-        return;
-    }
+    if (passBackKeyToPrincePopups(this, kSupporterPopupName)) return;
     pressedBack(nullptr);
 }
 

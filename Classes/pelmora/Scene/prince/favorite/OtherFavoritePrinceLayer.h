@@ -43,7 +43,6 @@ public:
     OtherFavoritePrinceLayerParameter* getSceneParameter() const { return sceneParameter; }
 
     void onEnter() override;
-    void buildViews() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void sendError();

@@ -322,12 +322,7 @@ void PrinceEventStoryListBase::keyBackClicked(engine::Event*) {
         picker->hide(0);
         return;
     }
-    if (auto* search =
-            dynamic_cast<PelmoraPopupBase*>(getChildByName(PrinceSearchEventStoryPopup::kPopupName))) {
-        playSE("11002");
-        search->close();
-        return;
-    }
+    if (closeChildPopup(PrinceSearchEventStoryPopup::kPopupName)) return;
     pressedBack(nullptr);
 }
 

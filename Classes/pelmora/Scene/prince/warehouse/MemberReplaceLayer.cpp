@@ -491,17 +491,23 @@ void MemberReplaceLayer::onClickedReplaceButton(engine::Ref*, unsigned int) {
     openBoxList(PrinceWarehouseItem::DISP_TYPE_REPLACE);
 }
 
-void MemberReplaceLayer::requestWarehousePutIn(int index) {
+bool MemberReplaceLayer::startMoveInto(int target, std::vector<TUserCard>& selection) {
     PrinceTableView* table = getActivePrinceTableView();
-    if (!table || table->getSelectionNum() == 0 || isBusy()) return;
+    if (!table || table->getSelectionNum() == 0 || isBusy()) return false;
     setIsMovePage(true);
     saveScrollPosition();
-    const int target = index + 1;
-    const std::vector<TUserCard> selection = asVector(table->selectedCardList);
+    selection = asVector(table->selectedCardList);
     if (!PrinceWarehouseLogic::hasEmptySpace(selection, target)) {
         openCapacityOverPopup();
-        return;
+        return false;
     }
+    return true;
+}
+
+void MemberReplaceLayer::requestWarehousePutIn(int index) {
+    const int target = index + 1;
+    std::vector<TUserCard> selection;
+    if (!startMoveInto(target, selection)) return;
     ConfigWarehousePutIn* request = ConfigWarehousePutIn::getInstance();
     request->setDelegate(this);
     // A refused send (one already on its way) answers nothing: the screen must not stay busy.
@@ -510,16 +516,9 @@ void MemberReplaceLayer::requestWarehousePutIn(int index) {
 }
 
 void MemberReplaceLayer::requestWarehouseMove(int fromIndex, int toIndex) {
-    PrinceTableView* table = getActivePrinceTableView();
-    if (!table || table->getSelectionNum() == 0 || isBusy()) return;
-    setIsMovePage(true);
-    saveScrollPosition();
     const int target = toIndex + 1;
-    const std::vector<TUserCard> selection = asVector(table->selectedCardList);
-    if (!PrinceWarehouseLogic::hasEmptySpace(selection, target)) {
-        openCapacityOverPopup();
-        return;
-    }
+    std::vector<TUserCard> selection;
+    if (!startMoveInto(target, selection)) return;
     ConfigWarehouseMove* request = ConfigWarehouseMove::getInstance();
     request->setDelegate(this);
     if (!request->request(fromIndex + 1, selection, target)) setIsMovePage(false);

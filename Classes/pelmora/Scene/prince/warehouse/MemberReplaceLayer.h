@@ -4,6 +4,7 @@
 // request; all input waits while one is on its way.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Scene/prince/warehouse/WarehouseSceneLayer.h"
 #include "Classes/pelmora/logic/ConfigSortPrince.h"
@@ -77,6 +78,9 @@ public:
     PrinceWarehouseSlideView* getSlideView() const { return _slideView; }
 
 private:
+    // The start of a move of the selection into box `target` (from 1): false when nothing is
+    // selected, the screen is busy, or the box has no room (the capacity popup shows).
+    bool startMoveInto(int target, std::vector<TUserCard>& selection);
     void refreshCurrentBox();
     void reloadSort(ConfigSortPrince& state, int warehouseId);
     bool onSortChanged(const PrinceSortPopup* popup);

@@ -37,9 +37,7 @@ TicketExchangeConfirmPopup* TicketExchangeConfirmPopup::createPopup() {
         engine::log(engine::LogLevel::Error, "TicketExchangeConfirmPopup: no popup from %s", kLayout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

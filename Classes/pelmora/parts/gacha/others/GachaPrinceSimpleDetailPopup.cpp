@@ -49,9 +49,7 @@ GachaPrinceSimpleDetailPopup* GachaPrinceSimpleDetailPopup::createPopup() {
         engine::log(engine::LogLevel::Error, "GachaPrinceSimpleDetailPopup: layout %s unreadable", kLayout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

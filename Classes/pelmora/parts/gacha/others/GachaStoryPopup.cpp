@@ -64,9 +64,7 @@ GachaStoryPopup* GachaStoryPopup::createPopup() {
         engine::log(engine::LogLevel::Error, "GachaStoryPopup: layout %s unreadable", kLayout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

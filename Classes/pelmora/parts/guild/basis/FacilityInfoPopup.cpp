@@ -40,9 +40,7 @@ FacilityInfoPopup* FacilityInfoPopup::createFromFile(bool withPrinces) {
         dynamic_cast<FacilityInfoPopup*>(PartsBase::loadUI(withPrinces ? kLayout : kNonPrinceLayout));
     if (!popup) return nullptr;
     popup->_withPrinces = withPrinces;
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

@@ -107,9 +107,7 @@ FacilityInvestConfirmPopup* FacilityInvestConfirmPopup::create() {
 FacilityInvestConfirmPopup* FacilityInvestConfirmPopup::createFromFile() {
     auto* popup = dynamic_cast<FacilityInvestConfirmPopup*>(PartsBase::loadUI(kLayout));
     if (!popup) return nullptr;
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

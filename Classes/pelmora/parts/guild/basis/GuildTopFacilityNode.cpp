@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kItemIntervalBonus = 1;
+constexpr FacilityBonusType kItemIntervalBonus = FACILITY_BONUS_ITEM_INTERVAL;
 constexpr const char* kUpdateKey = "updateRemainTime";
 
 void show(engine::Node* node, bool visible) {

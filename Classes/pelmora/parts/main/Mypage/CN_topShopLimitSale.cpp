@@ -36,9 +36,7 @@ CN_topShopLimitSale* CN_topShopLimitSale::createPopup() {
         engine::log(engine::LogLevel::Error, "CN_topShopLimitSale: no popup from %s", kLayout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

@@ -1,5 +1,8 @@
 #include "Classes/pelmora/parts/main/Mypage/MyPageNoticeTouch.h"
 
+#include <cstring>
+
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
@@ -26,3 +29,34 @@ void listen(engine::Node* area, std::function<bool(const engine::Vec2&)> began) 
 }
 
 } // namespace mypagenotice
+
+void MyPageNoticeNode::onEnter() {
+    CoreCCBNode::onEnter();
+    mypagenotice::listen(m_touchNode.get(),
+                         [this](const engine::Vec2& point) { return onTouchBegan(point); });
+}
+
+bool MyPageNoticeNode::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (target == this && name) {
+        if (std::strcmp(name, "node_touch") == 0) {
+            m_touchNode = node;
+            return true;
+        }
+        if (std::strcmp(name, "node_apply") == 0) {
+            m_applyNode = node;
+            return true;
+        }
+    }
+    return CoreCCBNode::onAssignCCBMemberVariable(target, name, node);
+}
+
+bool MyPageNoticeNode::hitsTouchArea(const engine::Vec2& point) const {
+    return mypagenotice::hits(m_touchNode.get(), point);
+}
+
+bool MyPageNoticeNode::onTouchBegan(const engine::Vec2& point) {
+    if (!m_touchable || !hitsTouchArea(point)) return false;
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+    tapped();
+    return true;
+}

@@ -3,6 +3,8 @@
 // tap area, whose rectangle starts at the area's position in world space.
 #include <functional>
 
+#include "Classes/zelklib/layer/CoreCCBNode.h"
+#include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
 namespace engine {
@@ -16,3 +18,25 @@ bool hits(const engine::Node* area, const engine::Vec2& point);
 void listen(engine::Node* area, std::function<bool(const engine::Vec2&)> began);
 
 } // namespace mypagenotice
+
+// A notice of the home screen: its tap area ("node_touch") and apply view ("node_apply"),
+// taps taken only while it is touchable; a tap plays "11001" and does what the notice does.
+class MyPageNoticeNode : public CoreCCBNode {
+public:
+    void onEnter() override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+
+    bool isTouchable() const { return m_touchable; }
+    // A touch at this world point lands on the notice's tap area.
+    bool hitsTouchArea(const engine::Vec2& point) const;
+
+protected:
+    virtual void tapped() = 0;
+
+    engine::RefPtr<engine::Node> m_touchNode;
+    engine::RefPtr<engine::Node> m_applyNode;
+    bool m_touchable = false;
+
+private:
+    bool onTouchBegan(const engine::Vec2& point);
+};

@@ -24,7 +24,7 @@ MyPageRaffleNotify* MyPageRaffleNotify::create() {
 
 bool MyPageRaffleNotify::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                    engine::Node* node) {
-    if (target != this || !name) return CoreCCBNode::onAssignCCBMemberVariable(target, name, node);
+    if (target != this || !name) return MyPageNoticeNode::onAssignCCBMemberVariable(target, name, node);
     auto sprite = [&](engine::RefPtr<engine::Sprite>& field) {
         auto* s = dynamic_cast<engine::Sprite*>(node);
         if (!s)
@@ -32,38 +32,17 @@ bool MyPageRaffleNotify::onAssignCCBMemberVariable(engine::Ref* target, const ch
         field = s;
         return true;
     };
-    if (std::strcmp(name, "node_touch") == 0) {
-        m_touchNode = node;
-        return true;
-    }
-    if (std::strcmp(name, "node_apply") == 0) {
-        m_applyNode = node;
-        return true;
-    }
     if (std::strcmp(name, "node_result") == 0) {
         m_resultNode = node;
         return true;
     }
     if (std::strcmp(name, "img_chara_apply") == 0) return sprite(m_applyImage);
     if (std::strcmp(name, "img_chara_result") == 0) return sprite(m_resultImage);
-    return CoreCCBNode::onAssignCCBMemberVariable(target, name, node);
+    return MyPageNoticeNode::onAssignCCBMemberVariable(target, name, node);
 }
 
-void MyPageRaffleNotify::onEnter() {
-    CoreCCBNode::onEnter();
-    mypagenotice::listen(m_touchNode.get(),
-                         [this](const engine::Vec2& point) { return onTouchBegan(point); });
-}
-
-bool MyPageRaffleNotify::hitsTouchArea(const engine::Vec2& point) const {
-    return mypagenotice::hits(m_touchNode.get(), point);
-}
-
-bool MyPageRaffleNotify::onTouchBegan(const engine::Vec2& point) {
-    if (!m_touchable || !hitsTouchArea(point)) return false;
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+void MyPageRaffleNotify::tapped() {
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_RAFFLE_TOP, nullptr));
-    return true;
 }
 
 void MyPageRaffleNotify::setupNotify(bool visible, bool prizeUnreceived, const std::string& imageFile) {

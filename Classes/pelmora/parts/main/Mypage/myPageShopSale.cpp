@@ -38,15 +38,7 @@ myPageShopSale* myPageShopSale::create() {
 }
 
 bool myPageShopSale::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    if (target != this || !name) return CoreCCBNode::onAssignCCBMemberVariable(target, name, node);
-    if (std::strcmp(name, "node_touch") == 0) {
-        m_touchNode = node;
-        return true;
-    }
-    if (std::strcmp(name, "node_apply") == 0) {
-        m_applyNode = node;
-        return true;
-    }
+    if (target != this || !name) return MyPageNoticeNode::onAssignCCBMemberVariable(target, name, node);
     if (std::strcmp(name, "mypagesaletime") == 0) {
         auto* label = dynamic_cast<engine::Label*>(node);
         if (!label)
@@ -54,30 +46,17 @@ bool myPageShopSale::onAssignCCBMemberVariable(engine::Ref* target, const char* 
         m_timerLabel = label;
         return true;
     }
-    return CoreCCBNode::onAssignCCBMemberVariable(target, name, node);
+    return MyPageNoticeNode::onAssignCCBMemberVariable(target, name, node);
 }
 
-void myPageShopSale::onEnter() {
-    CoreCCBNode::onEnter();
-    mypagenotice::listen(m_touchNode.get(),
-                         [this](const engine::Vec2& point) { return onTouchBegan(point); });
-}
-
-bool myPageShopSale::hitsTouchArea(const engine::Vec2& point) const {
-    return mypagenotice::hits(m_touchNode.get(), point);
-}
-
-bool myPageShopSale::onTouchBegan(const engine::Vec2& point) {
-    if (!m_touchable || !hitsTouchArea(point)) return false;
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+void myPageShopSale::tapped() {
     CN_topShopLimitSale* popup = CN_topShopLimitSale::createPopup();
-    if (!popup) return true;
+    if (!popup) return;
     popup->setName(kPopupName);
     popup->showShopLimitPopup(this, m_dispData);
     // The home screen's check buys once it sees the key.
     popup->setYesCallback([] { engine::UserDefault::getInstance()->setBoolForKey(kSaleKey, true); });
     popup->open();
-    return true;
 }
 
 void myPageShopSale::setupNotify(bool visible, const std::string&) {

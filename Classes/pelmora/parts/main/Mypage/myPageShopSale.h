@@ -3,7 +3,7 @@
 // opens the sale popup with the data the HUD handed over.
 #include <string>
 
-#include "Classes/zelklib/layer/CoreCCBNode.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageNoticeTouch.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 
@@ -11,14 +11,13 @@ namespace engine {
 class Label;
 }
 
-class myPageShopSale : public CoreCCBNode {
+class myPageShopSale : public MyPageNoticeNode {
 public:
     // The settings-store key the sale popup's yes sets; the home screen buys when it sees it.
     static constexpr const char* kSaleKey = "CN_ShopTopSale_Key";
     static myPageShopSale* create();
     const char* getTypeName() const override { return "myPageShopSale"; }
 
-    void onEnter() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
     // The text is not used.
@@ -29,16 +28,10 @@ public:
     void setDispData(const engine::ValueMap& data) { m_dispData = data; }
     const engine::ValueMap& getDispData() const { return m_dispData; }
     void closeTopShopLimitSaleBase();
-    bool isTouchable() const { return m_touchable; }
-    // A touch at this world point lands on the notice's tap area.
-    bool hitsTouchArea(const engine::Vec2& point) const;
 
 private:
-    bool onTouchBegan(const engine::Vec2& point);
+    void tapped() override;
 
-    engine::RefPtr<engine::Node> m_touchNode;
-    engine::RefPtr<engine::Node> m_applyNode;
     engine::RefPtr<engine::Label> m_timerLabel;
     engine::ValueMap m_dispData;
-    bool m_touchable = false;
 };

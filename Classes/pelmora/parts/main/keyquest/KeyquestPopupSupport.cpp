@@ -25,9 +25,7 @@ template <class Popup> Popup* readPopup(const char* layout) {
         engine::log(engine::LogLevel::Error, "%s has no popup at its root", layout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

@@ -118,9 +118,7 @@ BadgeGetRewardPopup* BadgeGetRewardPopup::create() {
 BadgeGetRewardPopup* BadgeGetRewardPopup::createPopup() {
     auto* popup = dynamic_cast<BadgeGetRewardPopup*>(PartsBase::loadUI(kLayout));
     if (!popup) return nullptr;
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

@@ -119,12 +119,14 @@ TEST(GachaRulesTest, OpeningsByModeAndRarity) {
         {13, 4, 5, false, true, false, "", "", true, false},
         {6, 4, 3, true, false, false, "", a + "RingGatyastar4", false, false},
         {10, 1, 3, true, false, false, "", a + "RingGatyastar2", false, false},
+        {-1, 4, 3, true, false, false, "", a + "RingGatyastar4", false, false}, // every other value
         {15, 1, 5, false, true, false, "", a + "MemoryGatyastar5", false, false},
         {16, 1, 4, false, true, false, "", a + "MemoryGatyastar3", false, false},
         {12, 5, 3, true, false, false, "", "", false, false},
         {14, 5, 3, true, false, false, "", "", false, false},
         {7, 5, 3, true, false, false, "", "", true, true},
         {20, 5, 3, true, false, false, "", "", true, true},
+        {19, 4, 3, true, false, false, "", a + "PrinceGatyastar4", false, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message()

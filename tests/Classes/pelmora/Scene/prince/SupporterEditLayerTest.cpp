@@ -142,7 +142,7 @@ protected:
     static void stored(int type, std::int64_t userCardId, std::int64_t pieceId) {
         TAccountByAttributeSupport row;
         row.accountId = kAccount;
-        row.attributeSupportType = type;
+        row.attributeSupportType = static_cast<AttributeSupportType>(type);
         row.userCardId = userCardId;
         row.userMemoryPieceId = pieceId;
         TAccountByAttributeSupportDao::updateEntity(row);
@@ -363,9 +363,14 @@ TEST_F(SupporterEditLayerTest, SavingSendsTheChangedSlotsStoresThemAndLeaves) {
     EXPECT_EQ(
         lastBody(),
         R"({"attributeSupportRequestList":[{"attributeSupportType":2,"userCardId":9003,"userMemoryPieceId":0}]})");
-    EXPECT_EQ(TAccountByAttributeSupportDao::selectById(kAccount, 2).userCardId, kAttr3);
-    EXPECT_EQ(TAccountByAttributeSupportDao::selectById(kAccount, 0).userMemoryPieceId, kPieceA);
-    EXPECT_FALSE(TAccountByAttributeSupportDao::isById(kAccount, 1)) << "slots with nothing get no row";
+    EXPECT_EQ(
+        TAccountByAttributeSupportDao::selectById(kAccount, static_cast<AttributeSupportType>(2)).userCardId,
+        kAttr3);
+    EXPECT_EQ(TAccountByAttributeSupportDao::selectById(kAccount, static_cast<AttributeSupportType>(0))
+                  .userMemoryPieceId,
+              kPieceA);
+    EXPECT_FALSE(TAccountByAttributeSupportDao::isById(kAccount, static_cast<AttributeSupportType>(1)))
+        << "slots with nothing get no row";
     EXPECT_TRUE(layer->hasCaptionEndAction()) << "the screen leaves once the caption has closed";
 
     // A second press while saving sends nothing more.
@@ -421,7 +426,7 @@ TEST_F(SupporterEditLayerTest, TheBackKeyRetriesAFailedSaveInsteadOfLeaving) {
                    layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
         },
         5s));
-    EXPECT_FALSE(TAccountByAttributeSupportDao::isById(kAccount, 0));
+    EXPECT_FALSE(TAccountByAttributeSupportDao::isById(kAccount, static_cast<AttributeSupportType>(0)));
     const auto sent = server->requests().size();
     const std::string body = lastBody();
     ASSERT_NE(body.find("attributeSupportRequestList"), std::string::npos);
@@ -431,7 +436,9 @@ TEST_F(SupporterEditLayerTest, TheBackKeyRetriesAFailedSaveInsteadOfLeaving) {
     waitIdle();
     EXPECT_EQ(server->requests().size(), sent + 1);
     EXPECT_EQ(lastBody(), body) << "the retry sends the same slots again";
-    EXPECT_EQ(TAccountByAttributeSupportDao::selectById(kAccount, 0).userCardId, kAttr1);
+    EXPECT_EQ(
+        TAccountByAttributeSupportDao::selectById(kAccount, static_cast<AttributeSupportType>(0)).userCardId,
+        kAttr1);
     EXPECT_TRUE(layer->hasCaptionEndAction()) << "the retried save still leaves";
 }
 
@@ -456,7 +463,9 @@ TEST_F(SupporterEditLayerTest, AFailedSaveClosedWithoutRetryLeavesOkWorking) {
     layer->onClickedOkButton(nullptr, 0);
     waitIdle();
     EXPECT_EQ(server->requests().size(), sent + 1) << "OK sends again";
-    EXPECT_EQ(TAccountByAttributeSupportDao::selectById(kAccount, 0).userCardId, kAttr1);
+    EXPECT_EQ(
+        TAccountByAttributeSupportDao::selectById(kAccount, static_cast<AttributeSupportType>(0)).userCardId,
+        kAttr1);
     EXPECT_TRUE(layer->hasCaptionEndAction()) << "and the screen leaves after it";
 }
 

@@ -120,6 +120,11 @@ TEST_F(ComicArchivePopupTest, APickMovesTheMarkADarkPrinceIgnoresItAndOkReportsT
     comic(13, 100, "2099-01-01 00:00:00"); // not yet
     comic(14, 101, "2099-01-01 00:00:00"); // 101 has nothing released: dark
     comic(15, 120, "2000-01-01 00:00:00");
+    comic(16, 100, "");  // an unreadable start counts as released
+    MComicPrince orphan; // a comic missing from its table is never reported
+    orphan.comicId = 17;
+    orphan.cardId = 100;
+    MComicPrinceDao::updateEntity(orphan);
     ComicArchivePopup* popup = openPopup(120, 1);
     ASSERT_TRUE(popup && popup->getPageView());
     EXPECT_EQ(popup->getPageCount(), 2);
@@ -144,7 +149,7 @@ TEST_F(ComicArchivePopupTest, APickMovesTheMarkADarkPrinceIgnoresItAndOkReportsT
     EXPECT_FALSE(preset->getNodeVisible("mask_wh"));
     EXPECT_EQ(popup->getSelectPageIndex(), 0);
     popup->onClickedOkButton(nullptr, 0);
-    EXPECT_EQ(reportedIds, (std::vector<int>{11, 12}));
+    EXPECT_EQ(reportedIds, (std::vector<int>{11, 12, 16}));
     EXPECT_EQ(reportedPrince, 100);
 
     popup->onClickedResetButton(nullptr, 0);

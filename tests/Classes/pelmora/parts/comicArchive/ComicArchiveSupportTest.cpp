@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(ComicArchiveSupportTest, AComicIsReleasedFromItsStartOnAndAnUnreadableStartNever) {
+TEST_F(ComicArchiveSupportTest, AComicIsReleasedFromItsStartOnAndAnUnreadableStartIsBeforeAnyNow) {
     const std::int64_t start = DateUtil::timeValueOf("2026-05-01 00:00:00");
     struct Case {
         const char* date;
@@ -32,8 +32,9 @@ TEST_F(ComicArchiveSupportTest, AComicIsReleasedFromItsStartOnAndAnUnreadableSta
     } cases[] = {{"2026-05-01 00:00:00", start - 1, false},
                  {"2026-05-01 00:00:00", start, true},
                  {"2026-05-01 00:00:00", start + 86400, true},
-                 {"", start, false},
-                 {"not a date", start, false}};
+                 {"", start, true},
+                 {"not a date", start, true},
+                 {"not a date", 0, true}};
     for (const Case& c : cases)
         EXPECT_EQ(comicarchive::isReleased(c.date, c.now), c.released) << c.date << " at " << c.now;
 
@@ -41,8 +42,8 @@ TEST_F(ComicArchiveSupportTest, AComicIsReleasedFromItsStartOnAndAnUnreadableSta
     comic(1, "2026-05-01 00:00:00");
     comic(2, "2026-05-01 00:00:01");
     comic(4, "garbage");
-    EXPECT_EQ(comicarchive::releasedComicIds(start), (std::vector<int>{1, 3}));
-    EXPECT_EQ(comicarchive::releasedComicIds(start + 1), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(comicarchive::releasedComicIds(start), (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(comicarchive::releasedComicIds(start + 1), (std::vector<int>{1, 2, 3, 4}));
 }
 
 TEST(ComicArchivePaging, FourComicsToAPage) {

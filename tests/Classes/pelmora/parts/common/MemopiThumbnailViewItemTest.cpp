@@ -36,7 +36,7 @@ protected:
         copies.memoryPieceCount = 5;
         TUserMemoryPieceDao::updateEntity(copies);
         TAccountByAttributeSupport support;
-        support.attributeSupportType = 1;
+        support.attributeSupportType = static_cast<AttributeSupportType>(1);
         support.userMemoryPieceId = 3;
         TAccountByAttributeSupportDao::updateEntity(support);
         prince(500, 900, 7);

@@ -100,7 +100,7 @@ protected:
         favorite.cardJson.back().userCardId = 6;
         TUserFavoritePrinceDao::updateEntity(favorite);
         TAccountByAttributeSupport support;
-        support.attributeSupportType = 3;
+        support.attributeSupportType = static_cast<AttributeSupportType>(3);
         support.userCardId = 7;
         TAccountByAttributeSupportDao::updateEntity(support);
     }

@@ -235,7 +235,7 @@ TEST_F(ScoreModePopupsTest, TheDailyMissionTodayOrCleared) {
         SCOPED_TRACE(std::to_string(c.cleared) + std::to_string(c.fromPlay));
         TBeginnerLesson lesson;
         lesson.accountId = kMe;
-        lesson.lessonStatus = c.lessonOver ? 2 : 1;
+        lesson.lessonStatus = static_cast<LessonStatus>(c.lessonOver ? 2 : 1);
         TBeginnerLessonDao::updateEntity(lesson);
         auto* popup = ScoreModePopup::load<ScoreModeDairyMissonPopup>(ScoreModeDairyMissonPopup::kClass);
         ASSERT_NE(popup, nullptr);

@@ -48,7 +48,7 @@ protected:
             MFacilityBonus bonus;
             bonus.facilityId = 1;
             bonus.facilityLevel = 1;
-            bonus.bonusType = type;
+            bonus.bonusType = static_cast<FacilityBonusType>(type);
             MFacilityBonusDao::updateEntity(bonus);
         }
     }

@@ -21,7 +21,7 @@ class GuildInvitationSearchTopLayerTest : public guildsearch::GuildSearchScreenT
 TEST_F(GuildInvitationSearchTopLayerTest, TheChosenPolicyGoesToTheResultAndEachEntryStartsAfresh) {
     for (int id : {1, 2, 9}) {
         MGuildOption row;
-        row.guildOptionGroupId = 1;
+        row.guildOptionGroupId = GUILD_OPTION_GROUP_PLAYING_POLICY;
         row.guildOptionId = id;
         row.guildOptionName = id == 9 ? "Any" : "Policy";
         row.sortOrder = id;

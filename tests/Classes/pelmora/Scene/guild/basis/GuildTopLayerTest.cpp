@@ -105,7 +105,7 @@ protected:
         MFacilityBonus interval;
         interval.facilityId = 1;
         interval.facilityLevel = 1;
-        interval.bonusType = 1;
+        interval.bonusType = FACILITY_BONUS_ITEM_INTERVAL;
         interval.bonusParam1 = 600;
         MFacilityBonusDao::updateEntity(interval);
     }

@@ -54,7 +54,7 @@ TEST_F(GuildEntrySearchTopLayerTest, TheBackKeyLeadsBackToTheEntrance) {
 TEST_F(GuildEntrySearchTopLayerTest, APolicyChosenInItsPopupIsKeptAndTheBackKeyClosesThePopupFirst) {
     for (auto [id, name, wild] : {std::tuple{1, "At once", 0}, {2, "By request", 0}, {9, "Either", 1}}) {
         MGuildOption row;
-        row.guildOptionGroupId = 2;
+        row.guildOptionGroupId = GUILD_OPTION_GROUP_AGREEMENT_POLICY;
         row.guildOptionId = id;
         row.guildOptionName = name;
         row.sortOrder = id;

@@ -1,6 +1,6 @@
-// The good-night greeting over the room: its effect sends the greeting, and a greeting that
-// was refused or failed gives the overlay back once its popup has gone (the buttons and the
-// back key work again, nothing is sent by itself); a taken one hands over its end once.
+// The good-night greeting over the room: its effect sends the greeting; a greeting that was
+// refused or failed leaves the overlay without input (nothing is sent by itself, the back key
+// does nothing) until the screen changes; a taken one hands over its end once.
 #include "Classes/pelmora/Scene/hideout/scene/HideoutGreetingLayer.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ protected:
     int finished = 0, cancelled = 0;
 };
 
-TEST_F(HideoutGreetingLayerTest, AGreetingThatWasNotTakenGivesTheOverlayBack) {
+TEST_F(HideoutGreetingLayerTest, AGreetingThatWasNotTakenLeavesTheOverlayWithoutInput) {
     struct Case {
         const char* what;
         const char* reply;
@@ -77,13 +77,17 @@ TEST_F(HideoutGreetingLayerTest, AGreetingThatWasNotTakenGivesTheOverlayBack) {
         if (close == labels.end()) close = std::find(labels.begin(), labels.end(), "OK");
         ASSERT_NE(close, labels.end()) << ::testing::PrintToString(labels);
         layer->getCurrentPopup()->pressButton(static_cast<std::size_t>(close - labels.begin()));
-        ASSERT_TRUE(pumpUntil([&] { return layer->isInputEnabled(); }, 5s));
+        ASSERT_TRUE(
+            pumpUntil([&] { return !layer->getCurrentPopup() || !layer->getCurrentPopup()->isOpen(); }, 5s));
+        frames(10);
+        EXPECT_FALSE(layer->isInputEnabled()) << "stays off after the popup";
         EXPECT_EQ(count(kPath), before + 1) << "closed without a retry";
-        // The back key is the overlay's cancel again.
         layer->keyBackClicked(nullptr);
+        layer->pressedGoodNight(nullptr, PartsBase::kTouchUpInside);
         frames(3);
-        EXPECT_EQ(cancelled, 1);
+        EXPECT_EQ(cancelled, 0);
         EXPECT_EQ(finished, 0);
+        EXPECT_EQ(count(kPath), before + 1);
         if (layer->getParent()) layer->removeFromParent();
         frames(2);
     }
@@ -243,6 +247,38 @@ TEST_F(HideoutGreetingLayerTest, TheGoodNightGuideNamesThePrinceOrSaysSo) {
     layer = show(HideoutGreetingLayer::Type::GoodNight);
     ASSERT_NE(layer.get(), nullptr);
     EXPECT_NE(guide(layer.get()).find("Aster"), std::string::npos) << guide(layer.get());
+}
+
+// Only the two greetings set anything up: another type value gets no picture and leaves the
+// layout's labels as they are.
+TEST_F(HideoutGreetingLayerTest, OnlyTheTwoGreetingsSetAnythingUp) {
+    hideoutrows::named("Aster");
+    auto text = [](HideoutGreetingLayer* layer, const char* name) {
+        auto* label = dynamic_cast<engine::Label*>(layer->getObject(name));
+        return label ? label->getString() : std::string("<none>");
+    };
+    engine::RefPtr<HideoutGreetingLayer> bare(
+        HideoutGreetingLayer::createFromCcb(HideoutGreetingLayer::Type::GoodNight));
+    ASSERT_NE(bare.get(), nullptr);
+    const std::string layoutGuide = text(bare.get(), "_goodNightGuideMessage");
+    struct Case {
+        int type;
+        bool setUp;
+    } cases[] = {{1, true}, {2, true}, {0, false}, {3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        engine::RefPtr<HideoutGreetingLayer> layer = show(static_cast<HideoutGreetingLayer::Type>(c.type));
+        ASSERT_NE(layer.get(), nullptr);
+        EXPECT_EQ(layer->getPrince() != nullptr, c.setUp);
+        if (!c.setUp) {
+            EXPECT_EQ(text(layer.get(), "_goodNightGuideMessage"), layoutGuide);
+        }
+        if (c.type == 2) {
+            EXPECT_NE(text(layer.get(), "_goodNightGuideMessage").find("Aster"), std::string::npos);
+        }
+        layer->removeFromParent();
+        frames(2);
+    }
 }
 
 } // namespace

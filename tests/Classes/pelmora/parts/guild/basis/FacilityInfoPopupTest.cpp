@@ -59,7 +59,7 @@ protected:
             MFacilityBonus bonus;
             bonus.facilityId = 1;
             bonus.facilityLevel = 2;
-            bonus.bonusType = type;
+            bonus.bonusType = static_cast<FacilityBonusType>(type);
             MFacilityBonusDao::updateEntity(bonus);
         }
     }

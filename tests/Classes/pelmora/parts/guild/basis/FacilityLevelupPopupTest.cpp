@@ -38,7 +38,7 @@ protected:
             MFacilityBonus bonus;
             bonus.facilityId = 1;
             bonus.facilityLevel = level;
-            bonus.bonusType = type;
+            bonus.bonusType = static_cast<FacilityBonusType>(type);
             bonus.bonusParam1 = 10;
             MFacilityBonusDao::updateEntity(bonus);
         }

@@ -29,7 +29,7 @@ std::string labelText(engine::Node* node, const char* name) {
 
 TEST_F(GuildInfoPopupTest, TheProfileTexts) {
     MGuildOption option;
-    option.guildOptionGroupId = 1;
+    option.guildOptionGroupId = GUILD_OPTION_GROUP_PLAYING_POLICY;
     option.guildOptionId = 2;
     option.guildOptionName = "daily";
     MGuildOptionDao::updateEntity(option);

@@ -21,7 +21,7 @@ namespace {
 
 void option(int group, int id, const char* name, int sortOrder, int wildCard = 0) {
     MGuildOption row;
-    row.guildOptionGroupId = group;
+    row.guildOptionGroupId = static_cast<GuildOptionGroupType>(group);
     row.guildOptionId = id;
     row.guildOptionName = name;
     row.sortOrder = sortOrder;

@@ -40,7 +40,7 @@ protected:
         MFacilityBonus interval;
         interval.facilityId = 1;
         interval.facilityLevel = 2;
-        interval.bonusType = 1;
+        interval.bonusType = FACILITY_BONUS_ITEM_INTERVAL;
         interval.bonusParam1 = 3600;
         MFacilityBonusDao::updateEntity(interval);
         TFacilityItemStatus status;

@@ -424,7 +424,7 @@ TEST_F(PrinceBookItemTest, TheWarehouseMarksTheFirstReasonAPrinceIsHeldAndItsBad
     for (std::int64_t id : {1, 2, 3, 4}) {
         TAccountByAttributeSupport support;
         support.accountId = account.accountId;
-        support.attributeSupportType = static_cast<int>(id);
+        support.attributeSupportType = static_cast<AttributeSupportType>(id);
         support.userCardId = id;
         TAccountByAttributeSupportDao::updateEntity(support);
     }
