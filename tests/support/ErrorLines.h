@@ -6,6 +6,9 @@
 
 #include "engine/base/Log.h"
 
+// What every layout member assertion line holds, whatever its source.
+inline constexpr char kMemberAssertion[] = " function:onAssignCCBMemberVariable line:";
+
 class ErrorLines {
 public:
     ErrorLines() {
@@ -19,7 +22,7 @@ public:
 
     // The member assertion of that source.
     static bool isMemberReport(const std::string& line, const std::string& source) {
-        return line.find(source + " function:onAssignCCBMemberVariable line:") != std::string::npos;
+        return line.find(source + kMemberAssertion) != std::string::npos;
     }
 
     std::vector<std::string> lines;

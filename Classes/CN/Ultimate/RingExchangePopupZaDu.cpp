@@ -8,6 +8,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/display/ImageManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -19,11 +20,9 @@ void playSE(const char* cue) {
 bool isPrince(GameObjectType type, std::int64_t id) {
     return type == GameObjectType::Card && MCardDao::selectById(id).enhanceType == 0;
 }
-template <class T> void keep(engine::RefPtr<T>& slot, engine::Node* node, const char* name) {
+template <class T> void keep(engine::RefPtr<T>& slot, engine::Node* node, int line) {
     auto* typed = dynamic_cast<T*>(node);
-    if (!typed)
-        engine::log(engine::LogLevel::Error,
-                    "assertion: Classes/CN/Ultimate/RingExchangePopupZaDu: member %s", name);
+    if (!typed) layoutmembers::reportAssertion("Classes/CN/Ultimate/RingExchangePopupZaDu", line);
     slot = typed;
 }
 
@@ -52,15 +51,15 @@ bool RingExchangePopupZaDu::onAssignCCBMemberVariable(engine::Ref* target, const
                                                       engine::Node* node) {
     if (target == this && name) {
         const std::string n = name;
-        if (n == "_txtTitle") return keep(_txtTitle, node, name), true;
-        if (n == "_txtItemName") return keep(_txtItemName, node, name), true;
-        if (n == "_txtNum") return keep(_txtNum, node, name), true;
-        if (n == "_itemSprite") return keep(_itemSprite, node, name), true;
-        if (n == "_txtRingBefore") return keep(_txtRingBefore, node, name), true;
-        if (n == "_txtRingAfter") return keep(_txtRingAfter, node, name), true;
-        if (n == "_txtOk") return keep(_txtOk, node, name), true;
-        if (n == "_buttonOk") return keep(_buttonOk, node, name), true;
-        if (n == "_buttonPlus") return keep(_buttonPlus, node, name), true;
+        if (n == "_txtTitle") return keep(_txtTitle, node, __LINE__), true;
+        if (n == "_txtItemName") return keep(_txtItemName, node, __LINE__), true;
+        if (n == "_txtNum") return keep(_txtNum, node, __LINE__), true;
+        if (n == "_itemSprite") return keep(_itemSprite, node, __LINE__), true;
+        if (n == "_txtRingBefore") return keep(_txtRingBefore, node, __LINE__), true;
+        if (n == "_txtRingAfter") return keep(_txtRingAfter, node, __LINE__), true;
+        if (n == "_txtOk") return keep(_txtOk, node, __LINE__), true;
+        if (n == "_buttonOk") return keep(_buttonOk, node, __LINE__), true;
+        if (n == "_buttonPlus") return keep(_buttonPlus, node, __LINE__), true;
     }
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }

@@ -30,6 +30,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/Saturate.h"
@@ -109,8 +110,7 @@ bool ScoreModeTopLayer_Ultimate::onAssignCCBMemberVariable(engine::Ref* target, 
     if (target == this && std::string(name) == "awardItemTimeLeft") {
         auto* label = dynamic_cast<engine::Label*>(node);
         if (!label) {
-            engine::log(engine::LogLevel::Error, "%s function:%s line:%d",
-                        "Classes/CN/Ultimate/ScoreModeTopLayer_Ultimate", "onAssignCCBMemberVariable", 503);
+            layoutmembers::reportAssertion("Classes/CN/Ultimate/ScoreModeTopLayer_Ultimate", 503);
             return false;
         }
         timeLeftLabel = label;

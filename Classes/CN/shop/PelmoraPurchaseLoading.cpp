@@ -1,4 +1,5 @@
 #include "Classes/CN/shop/PelmoraPurchaseLoading.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 
 #include <cstring>
 #include <string>
@@ -23,9 +24,7 @@ bool PelmoraPurchaseLoading::onAssignCCBMemberVariable(engine::Ref* target, cons
                                                        engine::Node* node) {
     if (target == this && name && std::strcmp(name, "putcd") == 0) {
         auto* label = dynamic_cast<engine::Label*>(node);
-        if (!label)
-            engine::log(engine::LogLevel::Error, "%s function:%s line:%d",
-                        "Classes/CN/shop/PelmoraPurchaseLoading", "onAssignCCBMemberVariable", __LINE__);
+        if (!label) layoutmembers::reportAssertion("Classes/CN/shop/PelmoraPurchaseLoading", __LINE__);
         if (label) label->retain();
         if (_putcd) _putcd->release();
         _putcd = label;

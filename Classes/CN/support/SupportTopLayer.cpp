@@ -22,6 +22,7 @@
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/common/ThumbnailViewItem.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
@@ -60,8 +61,7 @@ bool SupportTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char*
     const std::string n = name;
     if ((n == "_serifBallonTail" && !dynamic_cast<engine::Sprite*>(node)) ||
         (n == "_deckTotalStatusNode" && !dynamic_cast<SupportDeckTotalStatusNode*>(node))) {
-        engine::log(engine::LogLevel::Error, "%s function:%s line:%d", "Classes/CN/support/SupportTopLayer",
-                    "onAssignCCBMemberVariable", __LINE__);
+        layoutmembers::reportAssertion("Classes/CN/support/SupportTopLayer", __LINE__);
         return true;
     }
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);

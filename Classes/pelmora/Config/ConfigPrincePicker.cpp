@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Config/ConfigPrincePicker.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 
 #include "Classes/zelklib/network/PicoJson.h"
 
@@ -86,7 +87,6 @@ bool ConfigPrincePicker::loadFromString(const std::string& text) {
 std::vector<PrincePickerInfo> ConfigPrincePicker::getList(Type type) const {
     if (type == FIRST) return _first;
     if (type == NORMAL) return _normal;
-    engine::log(engine::LogLevel::Error, "%s function:%s line:%d",
-                "Classes/pelmora/Config/ConfigPrincePicker", __func__, __LINE__);
+    layoutmembers::reportAssertion("Classes/pelmora/Config/ConfigPrincePicker", __LINE__, __func__);
     return {};
 }

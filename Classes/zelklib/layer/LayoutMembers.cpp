@@ -5,9 +5,8 @@
 
 namespace layoutmembers {
 
-void reportAssertion(const char* source, int line) {
-    engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s line:%d", source,
-                "onAssignCCBMemberVariable", line);
+void reportAssertion(const char* source, int line, const char* function) {
+    engine::log(engine::LogLevel::Error, "%s function:%s line:%d", source, function, line);
 }
 
 const Member* Contract::find(std::string_view name, const Contract** owner) const {

@@ -54,8 +54,8 @@ struct Contract {
     void report(const Member& member) const;
 };
 
-// The engine's assertion line: "assertion failed: <source> function:onAssignCCBMemberVariable line:<line>".
-void reportAssertion(const char* source, int line);
+// The engine's assertion line, at error level: "<source> function:<function> line:<line>".
+void reportAssertion(const char* source, int line, const char* function = "onAssignCCBMemberVariable");
 
 // A class whose layout members are checked once its file is read (see
 // LayoutMemberVariableAssigner::onMembersAssigned).

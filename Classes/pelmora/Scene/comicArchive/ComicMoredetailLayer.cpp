@@ -10,6 +10,7 @@
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
@@ -45,8 +46,8 @@ bool ComicMoredetailLayer::onAssignCCBMemberVariable(engine::Ref*, const char* n
     if (!name) return false;
     if (std::string(name) == "node_ScrollArea") {
         if (!node)
-            engine::log(engine::LogLevel::Error,
-                        "Assertion failed: ComicMoredetailLayer onAssignCCBMemberVariable node_ScrollArea");
+            layoutmembers::reportAssertion("Classes/pelmora/Scene/comicArchive/ComicMoredetailLayer",
+                                           __LINE__);
         _scrollArea = node;
         return true;
     }

@@ -33,6 +33,7 @@
 #include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -99,9 +100,7 @@ bool EventPuzzleMissionExchangeLayer::onAssignCCBMemberVariable(engine::Ref*, co
                                                                 engine::Node* node) {
     if (!name) return false;
     if (PartsBaseObj::onAssignCCBMemberVariable(name, node)) return true;
-    engine::log(engine::LogLevel::Error,
-                "assertion: Classes/pelmora/Scene/event/EventPuzzleMissionExchangeLayer:%d: no member %s",
-                __LINE__, name);
+    layoutmembers::reportAssertion("Classes/pelmora/Scene/event/EventPuzzleMissionExchangeLayer", __LINE__);
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStill.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
@@ -47,7 +48,8 @@ void EventPuzzleMissionStillComfirmPopup::setupDispData(int puzzleEventStillId, 
     if (_nodeStillImg)
         _nodeStillImg->addChild(tile);
     else
-        engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "setupDispData", __LINE__);
+        layoutmembers::reportAssertion("Classes/pelmora/Scene/event/EventPuzzleMissionStillComfirmPopup",
+                                       __LINE__, "setupDispData");
     tile->setDispData(puzzleEventStillId, loadImage);
 }
 

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -42,9 +43,8 @@ bool EventPuzzleMissionStillSelectLayer::onAssignCCBMemberVariable(engine::Ref* 
                                                                    engine::Node* node) {
     if (target != this || !name || std::string(name) != "node_stillList") return false;
     if (!node)
-        engine::log(engine::LogLevel::Error, "%s function:%s line:%d",
-                    "Classes/pelmora/Scene/event/EventPuzzleMissionStillSelectLayer",
-                    "onAssignCCBMemberVariable", __LINE__);
+        layoutmembers::reportAssertion("Classes/pelmora/Scene/event/EventPuzzleMissionStillSelectLayer",
+                                       __LINE__);
     _stillList = node;
     return true;
 }

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/logic/GuildOptionLogic.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 
@@ -19,8 +20,7 @@ bool GuildPolicyCardFormLayer::onAssignCCBMemberVariable(engine::Ref* target, co
             if (auto* label = dynamic_cast<engine::Label*>(node))
                 *field = label;
             else
-                engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s (\"%s\")", _source,
-                            "onAssignCCBMemberVariable", name);
+                layoutmembers::reportAssertion(_source, __LINE__);
             return true;
         }
     }

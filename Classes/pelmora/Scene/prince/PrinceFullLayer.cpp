@@ -13,6 +13,7 @@
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/PrinceFullPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
@@ -52,8 +53,7 @@ bool PrinceFullLayer::onAssignCCBMemberVariable(engine::Ref* target, const char*
                                                                             : nullptr;
     if (!member) return false;
     if (!node) {
-        engine::log(engine::LogLevel::Error, "assert: Classes/pelmora/Scene/prince/PrinceFullLayer.cpp:%d %s",
-                    __LINE__, name);
+        layoutmembers::reportAssertion("Classes/pelmora/Scene/prince/PrinceFullLayer", __LINE__);
         return true;
     }
     node->retain();

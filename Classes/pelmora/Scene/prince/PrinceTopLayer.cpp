@@ -41,6 +41,7 @@
 #include "Classes/pelmora/parts/prince/PrinceTopMainMenus.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/Retained.h"
@@ -64,8 +65,7 @@ template <class T> bool bind(const char* name, const char* wanted, engine::Node*
     if (std::strcmp(name, wanted) != 0) return false;
     T* typed = dynamic_cast<T*>(node);
     if (!typed) {
-        engine::log(engine::LogLevel::Error, "assert: Classes/pelmora/Scene/prince/PrinceTopLayer.cpp:%d %s",
-                    line, wanted);
+        layoutmembers::reportAssertion("Classes/pelmora/Scene/prince/PrinceTopLayer", line);
         return true;
     }
     retained::hold(member, typed);

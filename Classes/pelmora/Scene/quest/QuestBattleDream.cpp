@@ -11,6 +11,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/quest/gatheringDream/DreamGauge.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
@@ -21,13 +22,10 @@ namespace {
 constexpr QuestEventTriggerType kTriggerStageEnd = 3;
 constexpr int kSoulKind = 1;
 
-template <class T>
-void bindDreamMember(engine::RefPtr<T>& slot, engine::Node* node, const char* name, int line) {
+template <class T> void bindDreamMember(engine::RefPtr<T>& slot, engine::Node* node, int line) {
     T* typed = dynamic_cast<T*>(node);
     if (!typed) {
-        engine::log(engine::LogLevel::Error,
-                    "assertion: GatheringDreamQuestBattle: member %s is missing (%s:%d)", name, __FILE__,
-                    line);
+        layoutmembers::reportAssertion("Classes/pelmora/Scene/quest/QuestBattleDream", line);
         slot = nullptr;
         return;
     }
@@ -60,15 +58,15 @@ bool GatheringDreamQuestBattle::onAssignCCBMemberVariable(engine::Ref* target, c
     if (target == this && name) {
         const std::string member = name;
         if (member == "_dreamBall") {
-            bindDreamMember(_dreamBall, node, name, __LINE__);
+            bindDreamMember(_dreamBall, node, __LINE__);
             return true;
         }
         if (member == "_dreamCounter") {
-            bindDreamMember(_dreamCounter, node, name, __LINE__);
+            bindDreamMember(_dreamCounter, node, __LINE__);
             return true;
         }
         if (member == "_dreamGauge") {
-            bindDreamMember(_dreamGaugeNode, node, name, __LINE__);
+            bindDreamMember(_dreamGaugeNode, node, __LINE__);
             return true;
         }
     }

@@ -63,6 +63,7 @@
 #include "Classes/pelmora/parts/shop/PaidBalanceReload.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -148,10 +149,7 @@ bool QuestMemberLayer::onAssignCCBMemberVariable(engine::Ref* target, const char
     if (target == this && std::string(name) == "gathering_dream_explain_text") {
         auto* label = dynamic_cast<engine::Label*>(node);
         if (!label) {
-            engine::log(
-                engine::LogLevel::Error,
-                "assert: Classes/pelmora/Scene/quest/QuestMemberLayer.cpp:%d gathering_dream_explain_text",
-                __LINE__);
+            layoutmembers::reportAssertion("Classes/pelmora/Scene/quest/QuestMemberLayer", __LINE__);
             return true;
         }
         label->retain();

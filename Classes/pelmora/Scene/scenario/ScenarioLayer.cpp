@@ -42,6 +42,7 @@
 #include "Classes/pelmora/parts/tutorial/TutorialCustomCharByChar.h"
 #include "Classes/pelmora/resource/ResourceLogger.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/Screen.h"
@@ -163,7 +164,7 @@ void ScenarioLayer::setSceneParameter(ScenarioLayerParameter* parameter) {
 bool ScenarioLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
     if (!name) return false;
     if (!node) {
-        engine::log(engine::LogLevel::Error, "ScenarioLayer: the member %s has no node", name);
+        layoutmembers::reportAssertion("Classes/pelmora/Scene/scenario/ScenarioLayer", __LINE__);
         return false;
     }
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);

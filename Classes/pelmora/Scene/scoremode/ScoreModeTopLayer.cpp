@@ -31,6 +31,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -106,9 +107,7 @@ bool ScoreModeTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const cha
         engine::Node* typed = label ? static_cast<engine::Node*>(dynamic_cast<engine::Label*>(node))
                                     : static_cast<engine::Node*>(dynamic_cast<engine::ControlButton*>(node));
         if (!typed) {
-            engine::log(engine::LogLevel::Error, "assertion failed: %s is not a %s (%s:%d)", name,
-                        label ? "label" : "control button",
-                        "Classes/pelmora/Scene/scoremode/ScoreModeTopLayer", __LINE__);
+            layoutmembers::reportAssertion("Classes/pelmora/Scene/scoremode/ScoreModeTopLayer", __LINE__);
             return false;
         }
         if (label)

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionEase.h"
@@ -72,8 +73,8 @@ void PrincePickerDetailPage::onEnter() {
         _cover->setVisible(true);
         _cover->setOpacity(255);
     } else {
-        engine::log(engine::LogLevel::Error, "%s function:%s line:%d",
-                    "Classes/pelmora/Scene/startup/PrincePickerDetailPage", __func__, __LINE__);
+        layoutmembers::reportAssertion("Classes/pelmora/Scene/startup/PrincePickerDetailPage", __LINE__,
+                                       __func__);
     }
     _contents = getObject("_contents");
     _home = engine::Vec2(0, 0);

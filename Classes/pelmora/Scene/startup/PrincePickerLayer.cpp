@@ -11,6 +11,7 @@
 #include "Classes/pelmora/parts/startup/ResourceDownloader.h"
 #include "Classes/pelmora/parts/startup/StartupTouch.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
@@ -255,6 +256,6 @@ bool PrincePickerLayer::onAssignCCBMemberVariable(engine::Ref* target, const cha
         bound = startup::bindMember(_loadingBar, node);
     else
         return PartsBaseObj::onAssignCCBMemberVariable(name, node);
-    if (!bound) startup::logMissingMember(kSource, "onAssignCCBMemberVariable", __LINE__);
+    if (!bound) layoutmembers::reportAssertion(kSource, __LINE__);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Scene/startup/StartupVoice.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/startup/StartupTouch.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/platform/Screen.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
@@ -151,6 +152,6 @@ engine::SEL_CCControlHandler PublisherLayer::onResolveCCBCCControlSelector(engin
 
 bool PublisherLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name || std::strcmp(name, "_skipButton") != 0) return false;
-    if (!startup::bindMember(_skipButton, node)) startup::logMissingMember(kSource, __func__, __LINE__);
+    if (!startup::bindMember(_skipButton, node)) layoutmembers::reportAssertion(kSource, __LINE__, __func__);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigTitle.h"
 #include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/parts/startup/StartupTouch.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
 #include "engine/renderer/Texture2D.h"
@@ -97,6 +98,6 @@ bool RIREMessageLayer::onAssignCCBMemberVariable(engine::Ref* target, const char
     else if (std::strcmp(name, "qoro_right") == 0)
         slot = &qoro_right;
     if (!slot) return false;
-    if (!startup::bindMember(*slot, node)) startup::logMissingMember(kSource, __func__, __LINE__);
+    if (!startup::bindMember(*slot, node)) layoutmembers::reportAssertion(kSource, __LINE__, __func__);
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/startup/StartupTouch.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 
 namespace {
@@ -42,6 +43,6 @@ void SoundAlertLayer::onTouchEnded(engine::Touch*, engine::Event*) {
 
 bool SoundAlertLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name || std::strcmp(name, "_tapToStart") != 0) return false;
-    if (!startup::bindMember(_tapToStart, node)) startup::logMissingMember(kSource, __func__, __LINE__);
+    if (!startup::bindMember(_tapToStart, node)) layoutmembers::reportAssertion(kSource, __LINE__, __func__);
     return true;
 }

@@ -44,6 +44,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/pelmora/startup/GameDataLogic.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -1153,6 +1154,6 @@ bool StartPelmoraLayer::onAssignCCBMemberVariable(engine::Ref* target, const cha
         }
         if (!known) return false;
     }
-    if (!bound) startup::logMissingMember(kSource, __func__, __LINE__);
+    if (!bound) layoutmembers::reportAssertion(kSource, __LINE__, __func__);
     return true;
 }

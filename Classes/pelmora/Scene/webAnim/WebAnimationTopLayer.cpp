@@ -22,6 +22,7 @@
 #include "Classes/pelmora/parts/webAnim/WebAnimIntroPopup.h"
 #include "Classes/pelmora/parts/webAnim/WebAnimPlayMoviePopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -62,8 +63,7 @@ bool WebAnimationTopLayer::onAssignCCBMemberVariable(engine::Ref*, const char* n
     const std::string n = name ? name : "";
     auto keep = [&](engine::RefPtr<engine::Node>& slot) {
         if (!node)
-            engine::log(engine::LogLevel::Error,
-                        "Assertion failed: WebAnimationTopLayer onAssignCCBMemberVariable %s", name);
+            layoutmembers::reportAssertion("Classes/pelmora/Scene/webAnim/WebAnimationTopLayer", __LINE__);
         slot = node;
         return true;
     };

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/actions/ActionInstant.h"
@@ -27,7 +28,7 @@
 #include "engine/ui/LayoutWidget.h"
 
 namespace {
-constexpr const char* kOwner = "ComicArchivePopup";
+constexpr const char* kSource = "Classes/pelmora/parts/comicArchive/ComicArchivePopup";
 
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false);
@@ -37,11 +38,9 @@ std::int64_t now() {
     return TimeSyncLogic::getInstance()->getSyncedUnixTime();
 }
 
-template <class T> void keep(engine::RefPtr<T>& slot, engine::Node* node, const char* name) {
+template <class T> void keep(engine::RefPtr<T>& slot, engine::Node* node, int line) {
     T* typed = dynamic_cast<T*>(node);
-    if (!typed)
-        engine::log(engine::LogLevel::Error, "Assertion failed: %s onAssignCCBMemberVariable %s", kOwner,
-                    name);
+    if (!typed) layoutmembers::reportAssertion(kSource, line);
     slot = typed;
 }
 
@@ -68,10 +67,10 @@ ComicArchivePopup::~ComicArchivePopup() = default;
 bool ComicArchivePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     const std::string n = name ? name : "";
     if (target == this) {
-        if (n == "node_PrinceChoiceArea") return keep(_choiceArea, node, name), true;
-        if (n == "touchListener") return keep(_touchNode, node, name), true;
-        if (n == "node_SwipeLeft") return keep(_left, node, name), true;
-        if (n == "node_SwipeRight") return keep(_right, node, name), true;
+        if (n == "node_PrinceChoiceArea") return keep(_choiceArea, node, __LINE__), true;
+        if (n == "touchListener") return keep(_touchNode, node, __LINE__), true;
+        if (n == "node_SwipeLeft") return keep(_left, node, __LINE__), true;
+        if (n == "node_SwipeRight") return keep(_right, node, __LINE__), true;
     }
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/common/AttensionBadgeEffect.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 
 #include <cstring>
 
@@ -22,9 +23,7 @@ bool AttensionBadgeEffect::onAssignCCBMemberVariable(engine::Ref* target, const 
     if (target == this && name && std::strcmp(name, "_effect") == 0) {
         auto* sprite = dynamic_cast<engine::Sprite*>(node);
         if (!sprite)
-            engine::log(engine::LogLevel::Error, "%s function:%s line:%d",
-                        "Classes/pelmora/parts/common/AttensionBadgeEffect", "onAssignCCBMemberVariable",
-                        __LINE__);
+            layoutmembers::reportAssertion("Classes/pelmora/parts/common/AttensionBadgeEffect", __LINE__);
         if (sprite) sprite->retain();
         if (m_effect) m_effect->release();
         m_effect = sprite;

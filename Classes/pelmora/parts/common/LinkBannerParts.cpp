@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/core/JavaBridges.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
@@ -25,9 +26,7 @@ engine::SEL_CCControlHandler LinkBannerParts::onResolveCCBCCControlSelector(engi
 bool LinkBannerParts::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
     if (!name || std::string(name) != "_bannerBtn") return false;
     auto* button = dynamic_cast<engine::ControlButton*>(node);
-    if (!button)
-        engine::log(engine::LogLevel::Error, "%s function:%s line:%d",
-                    "Classes/pelmora/parts/common/LinkBannerParts", "onAssignCCBMemberVariable", 28);
+    if (!button) layoutmembers::reportAssertion("Classes/pelmora/parts/common/LinkBannerParts", 28);
     if (button) button->retain();
     if (m_bannerBtn) m_bannerBtn->release();
     m_bannerBtn = button;

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/parts/common/PelmoraLoadingConnectSimple.h"
 #include "Classes/pelmora/parts/common/PelmoraPrinceLoading.h"
 #include "Classes/pelmora/resource/CardResourceManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
@@ -97,8 +98,8 @@ void LoadingLayerModule::createLoading(LoadingDispType type) {
     }
     auto* part = dynamic_cast<PartsBase*>(root);
     if (!part) {
-        engine::log(engine::LogLevel::Error, "%s function:%s line:%d",
-                    "Classes/pelmora/parts/common/LoadingLayerModule", "createLoading", __LINE__);
+        layoutmembers::reportAssertion("Classes/pelmora/parts/common/LoadingLayerModule", __LINE__,
+                                       "createLoading");
         return;
     }
     m_part = part;

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/parts/common/FaceStatusLine.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
@@ -17,15 +18,14 @@ namespace {
 
 constexpr const char* kSpecialStar = "images/ui/ico_00177.png";
 
-void reportMember(const char* name) {
-    engine::log(engine::LogLevel::Error, "%s function:%s line:%d member:%s",
-                "Classes/pelmora/parts/common/PrinceFaceBig", "onAssignCCBMemberVariable", __LINE__, name);
+void reportMember() {
+    layoutmembers::reportAssertion("Classes/pelmora/parts/common/PrinceFaceBig", __LINE__);
 }
 
 // Keeps the node as T; a null or mistyped node is reported and binding goes on.
 template <class T> void bind(engine::RefPtr<T>& slot, const char* name, engine::Node* node) {
     T* typed = dynamic_cast<T*>(node);
-    if (!typed) reportMember(name);
+    if (!typed) reportMember();
     slot = typed;
 }
 
@@ -65,10 +65,10 @@ bool PrinceFaceBig::onAssignCCBMemberVariable(engine::Ref* target, const char* n
     if (target != this || !name) return false;
     const std::string n = name;
     if (n == "_princeNode") {
-        if (!node) reportMember(name);
+        if (!node) reportMember();
         m_princeNode = node;
     } else if (n == "_maskNode") {
-        if (!node) reportMember(name);
+        if (!node) reportMember();
         m_maskNode = node;
     } else if (n == "_princeSprite") {
         bind(m_princeSprite, name, node);
@@ -77,7 +77,7 @@ bool PrinceFaceBig::onAssignCCBMemberVariable(engine::Ref* target, const char* n
     } else if (n == "_heartSprite") {
         bind(m_heartSprite, name, node);
     } else if (n == "_rarityNode") {
-        if (!node) reportMember(name);
+        if (!node) reportMember();
         m_rarityNode = node;
     } else if (n == "_infoButton") {
         bind(m_infoButton, name, node);

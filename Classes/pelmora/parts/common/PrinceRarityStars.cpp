@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 
 #include <cstdio>
 #include <cstring>
@@ -15,10 +16,7 @@ bool PrinceRarityStars::onAssignCCBMemberVariable(engine::Ref* target, const cha
         char member[32];
         std::snprintf(member, sizeof member, "_rarityStarImage[%d]", i);
         if (std::strcmp(name, member) != 0) continue;
-        if (!node)
-            engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s line:%d",
-                        "Classes/pelmora/parts/common/PrinceRarityStars", "onAssignCCBMemberVariable",
-                        __LINE__);
+        if (!node) layoutmembers::reportAssertion("Classes/pelmora/parts/common/PrinceRarityStars", __LINE__);
         _rarityStarImage[static_cast<std::size_t>(i)] = node;
         return true;
     }

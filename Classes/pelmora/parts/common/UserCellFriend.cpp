@@ -7,6 +7,7 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/parts/common/UserCell.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -39,9 +40,7 @@ engine::SEL_CCControlHandler UserCellFriend::onResolveCCBCCControlSelector(engin
 bool UserCellFriend::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
     if (name && std::strcmp(name, "_userCellBase") == 0) {
         auto* cell = dynamic_cast<UserCell*>(node);
-        if (!cell)
-            engine::log(engine::LogLevel::Error, "%s function:%s line:%d",
-                        "Classes/pelmora/parts/common/UserCellFriend", "onAssignCCBMemberVariable", __LINE__);
+        if (!cell) layoutmembers::reportAssertion("Classes/pelmora/parts/common/UserCellFriend", __LINE__);
         m_baseCell = cell;
         return true;
     }

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/logic/AwardEventLogic.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/ZelkWebView.h"
 #include "Classes/zelklib/utils/StrUtil.h"
@@ -43,8 +44,7 @@ engine::SEL_CCControlHandler AwardEventPosterPopup::onResolveCCBCCControlSelecto
 bool AwardEventPosterPopup::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
     if (!name || std::string(name) != "_imageViewArea") return false;
     if (!node) {
-        engine::log(engine::LogLevel::Error, "%s:%s:%d: _imageViewArea has no node", __FILE__, __func__,
-                    __LINE__);
+        layoutmembers::reportAssertion("Classes/pelmora/parts/event/AwardEventPosterPopup", __LINE__);
         return true;
     }
     if (node != imageViewArea) {

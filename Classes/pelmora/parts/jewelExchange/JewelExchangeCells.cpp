@@ -18,6 +18,7 @@
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 #include "Classes/pelmora/parts/hideout/HideoutListCells.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelItemRow.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/Label.h"
@@ -38,11 +39,9 @@ JewelExchangePrizeDetail mainReward(const JewelExchangePrize& prize) {
     return prize.prizeDetailDtoList.empty() ? JewelExchangePrizeDetail() : prize.prizeDetailDtoList.front();
 }
 
-MCard cardOrLogged(std::int64_t cardId, const char* source) {
+MCard cardOrLogged(std::int64_t cardId, const char* source, int line) {
     MCard card = MCardDao::selectById(cardId);
-    if (card.cardId == 0)
-        engine::log(engine::LogLevel::Error, "assertion: %s: no card %lld", source,
-                    static_cast<long long>(cardId));
+    if (card.cardId == 0) layoutmembers::reportAssertion(source, line, "setupDispInfo");
     return card;
 }
 
@@ -122,7 +121,8 @@ void JewelExchangeItemCell::setupDispInfo() {
 void JewelExchangeRingCell::setupDispInfo() {
     JewelExchangeCellBase::setupDispInfo();
     const std::int64_t id = mainReward(prize).objectId;
-    const MCard card = cardOrLogged(id, "Classes/pelmora/parts/jewelExchange/JewelExchangeRingCell");
+    const MCard card =
+        cardOrLogged(id, "Classes/pelmora/parts/jewelExchange/JewelExchangeRingCell", __LINE__);
     setImg("_prince", PelmoraResourceUtil::getCardImagePath(id, 0));
     if (prize.changeableStatus == kStatusUnreleased) setNodeColor("_prince", PartsBaseObj::_color3BGray);
     setImg("_attrIcon", PelmoraResourceUtil::getCardAttrImagePath(card.attr, 1));
@@ -139,7 +139,8 @@ void JewelExchangeRingCell::setupDispInfo() {
 void JewelExchangeOtherCell::setupDispInfo() {
     JewelExchangeCellBase::setupDispInfo();
     const std::int64_t id = mainReward(prize).objectId;
-    const MCard card = cardOrLogged(id, "Classes/pelmora/parts/jewelExchange/JewelExchangeOtherCell");
+    const MCard card =
+        cardOrLogged(id, "Classes/pelmora/parts/jewelExchange/JewelExchangeOtherCell", __LINE__);
     setImg("_icon", PelmoraResourceUtil::getCardImagePath(id, 1));
     if (prize.changeableStatus == kStatusUnreleased) setNodeColor("_icon", PartsBaseObj::_color3BGray);
     setImg("_attrIcon", PelmoraResourceUtil::getCardAttrImagePath(card.attr, 1));
@@ -197,8 +198,8 @@ void JewelExchangeStyleCell::setupDispInfo() {
     JewelExchangeCellBase::setupDispInfo();
     const std::int64_t styleId = mainReward(prize).objectId;
     const MPrinceStyle style = MPrinceStyleDao::selectById(styleId);
-    const MCard card =
-        cardOrLogged(style.baseCardId, "Classes/pelmora/parts/jewelExchange/JewelExchangeStyleCell");
+    const MCard card = cardOrLogged(style.baseCardId,
+                                    "Classes/pelmora/parts/jewelExchange/JewelExchangeStyleCell", __LINE__);
     setImg("_prince", PelmoraResourceUtil::getCardImagePath(styleId, 0));
     if (prize.changeableStatus == kStatusUnreleased) setNodeColor("_prince", PartsBaseObj::_color3BGray);
     setText("_shortDetail", style.styleName);

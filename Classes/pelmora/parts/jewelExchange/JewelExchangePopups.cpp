@@ -16,6 +16,7 @@
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangeCells.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelItemRow.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -49,12 +50,9 @@ template <class P> P* prepare(const char* layout, const char* name) {
     return popup;
 }
 
-template <class T>
-void keep(engine::RefPtr<T>& slot, engine::Node* node, const char* source, const char* name) {
+template <class T> void keep(engine::RefPtr<T>& slot, engine::Node* node, const char* source, int line) {
     auto* typed = dynamic_cast<T*>(node);
-    if (!typed)
-        engine::log(engine::LogLevel::Error, "assertion: %s: member %s missing or of another kind", source,
-                    name);
+    if (!typed) layoutmembers::reportAssertion(source, line);
     slot = typed;
 }
 
@@ -318,11 +316,11 @@ void JewelExchangeResultPopup::keyBackClicked() {
 bool JewelExchangeSetListPopup::bindListMember(const char* name, engine::Node* node, const char* titleMember,
                                                const char* source) {
     const std::string n = name ? name : "";
-    if (n == titleMember) return keep(title, node, source, name), true;
-    if (n == "img_item") return keep(picture, node, source, name), true;
+    if (n == titleMember) return keep(title, node, source, __LINE__), true;
+    if (n == "img_item") return keep(picture, node, source, __LINE__), true;
     if (n == "node_scroll") {
         listArea = node;
-        if (!node) engine::log(engine::LogLevel::Error, "assertion: %s: member node_scroll missing", source);
+        if (!node) layoutmembers::reportAssertion(source, __LINE__);
         return true;
     }
     return false;

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelItemRow.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/base/Log.h"
 #include "engine/renderer/Texture2D.h"
@@ -22,10 +23,9 @@ template <class P> P* prepare(const char* layout, const char* name) {
     return popup;
 }
 
-template <class T>
-void keep(engine::RefPtr<T>& slot, engine::Node* node, const char* popup, const char* name) {
+template <class T> void keep(engine::RefPtr<T>& slot, engine::Node* node, const char* popup, int line) {
     auto* typed = dynamic_cast<T*>(node);
-    if (!typed) engine::log(engine::LogLevel::Error, "assertion: %s: member %s of another kind", popup, name);
+    if (!typed) layoutmembers::reportAssertion(popup, line);
     slot = typed;
 }
 
@@ -84,12 +84,12 @@ bool JewelExchangeNewPrizePopup::onAssignCCBMemberVariable(engine::Ref* target, 
                                                            engine::Node* node) {
     const std::string n = name ? name : "";
     constexpr const char* self = "Classes/pelmora/parts/jewelExchange/JewelExchangeNewPrizePopup";
-    if (n == "node_single_item") return keep(node_single_item, node, self, name), true;
-    if (n == "img_single_item") return keep(img_single_item, node, self, name), true;
-    if (n == "txt_single_name") return keep(txt_single_name, node, self, name), true;
-    if (n == "node_multi_item") return keep(node_multi_item, node, self, name), true;
-    if (n == "node_scroll") return keep(node_scroll, node, self, name), true;
-    if (n == "btn_ok") return keep(btn_ok, node, self, name), true;
+    if (n == "node_single_item") return keep(node_single_item, node, self, __LINE__), true;
+    if (n == "img_single_item") return keep(img_single_item, node, self, __LINE__), true;
+    if (n == "txt_single_name") return keep(txt_single_name, node, self, __LINE__), true;
+    if (n == "node_multi_item") return keep(node_multi_item, node, self, __LINE__), true;
+    if (n == "node_scroll") return keep(node_scroll, node, self, __LINE__), true;
+    if (n == "btn_ok") return keep(btn_ok, node, self, __LINE__), true;
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
 

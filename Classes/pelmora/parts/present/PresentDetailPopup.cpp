@@ -12,6 +12,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 #include "Classes/pelmora/parts/present/PresentParts.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -22,9 +23,7 @@ constexpr const char* kSource = "Classes/pelmora/parts/present/PresentDetailPopu
 
 template <class T> bool bind(engine::RefPtr<T>& slot, engine::Node* node, const char* name, int line) {
     auto* typed = dynamic_cast<T*>(node);
-    if (!typed)
-        engine::log(engine::LogLevel::Error, "assertion failed: %s onAssignCCBMemberVariable %s (line %d)",
-                    kSource, name, line);
+    if (!typed) layoutmembers::reportAssertion(kSource, line);
     slot = typed;
     return true;
 }

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
@@ -17,9 +18,7 @@ constexpr const char* kCheckNames[4] = {"_selectPrinceSprite", "_selectFairySpri
 
 template <class T> bool bind(engine::RefPtr<T>& slot, engine::Node* node, const char* name, int line) {
     auto* typed = dynamic_cast<T*>(node);
-    if (!typed)
-        engine::log(engine::LogLevel::Error, "assertion failed: %s onAssignCCBMemberVariable %s (line %d)",
-                    kSource, name, line);
+    if (!typed) layoutmembers::reportAssertion(kSource, line);
     slot = typed;
     return true;
 }

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/present/PresentParts.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
@@ -67,10 +68,7 @@ bool PresentReceiveTogetherPopup::onAssignCCBMemberVariable(engine::Ref* target,
                                              : n == "_messageNode" ? &_messageNode
                                                                    : nullptr;
         if (slot) {
-            if (!node)
-                engine::log(engine::LogLevel::Error,
-                            "assertion failed: %s onAssignCCBMemberVariable %s (line %d)", kSource, name,
-                            __LINE__);
+            if (!node) layoutmembers::reportAssertion(kSource, __LINE__);
             *slot = node;
             return true;
         }

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
@@ -53,8 +54,7 @@ bool PrinceFullPopup::onAssignCCBMemberVariable(engine::Ref* target, const char*
                                                                            : nullptr;
         if (member) {
             if (!node) {
-                engine::log(engine::LogLevel::Error,
-                            "assert: Classes/pelmora/parts/prince/PrinceFullPopup.cpp:%d %s", __LINE__, name);
+                layoutmembers::reportAssertion("Classes/pelmora/parts/prince/PrinceFullPopup", __LINE__);
                 return true;
             }
             node->retain();

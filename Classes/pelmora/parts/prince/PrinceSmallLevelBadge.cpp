@@ -7,6 +7,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
@@ -15,8 +16,7 @@ namespace {
 template <class T> bool bindRetained(T*& field, engine::Node* node, const char* name, int line) {
     T* typed = dynamic_cast<T*>(node);
     if (!typed) {
-        engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s line:%d (\"%s\")",
-                    PrinceSmallLevelBadge::kSourcePath, "onAssignCCBMemberVariable", line, name);
+        layoutmembers::reportAssertion(PrinceSmallLevelBadge::kSourcePath, line);
         return true; // the name is ours; the member stays empty
     }
     typed->retain();

@@ -26,6 +26,7 @@
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
 
@@ -68,9 +69,7 @@ bool SupporterInfoPopup::onAssignCCBMemberVariable(engine::Ref* target, const ch
     if (name && std::string(name) == "supporter_edit_list") {
         auto* list = dynamic_cast<SupporterEditList*>(node);
         if (!list) {
-            engine::log(engine::LogLevel::Error,
-                        "assertion failed: %s: \"supporter_edit_list\" is not a SupporterEditList",
-                        kSourcePath);
+            layoutmembers::reportAssertion(kSourcePath, __LINE__);
             return true;
         }
         list->retain();

@@ -31,6 +31,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/quest/QuestCompItemInfo.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
@@ -318,7 +319,8 @@ void QuestListItem::onQuestInfoLoaded(engine::ScrollView* list) {
         dispMemoryStoryInfo();
         break;
     case CellQuestStory::DISP_INVALID:
-        engine::log(engine::LogLevel::Error, "assertion: onQuestInfoLoaded: row of no layout");
+        layoutmembers::reportAssertion("Classes/pelmora/parts/quest/QuestListItem", __LINE__,
+                                       "onQuestInfoLoaded");
         break;
     default:
         break;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/pelmora/logic/PuzzleMissionLogic.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 
@@ -31,10 +32,10 @@ QuestMissionPlate::~QuestMissionPlate() {
         if (label) label->release();
 }
 
-void QuestMissionPlate::bindLabel(engine::Label*& slot, const char* name, engine::Node* node) {
+void QuestMissionPlate::bindLabel(engine::Label*& slot, int line, engine::Node* node) {
     auto* label = dynamic_cast<engine::Label*>(node);
     if (!label) {
-        engine::log(engine::LogLevel::Error, "assertion: QuestMissionPlate: %s is not a label", name);
+        layoutmembers::reportAssertion("Classes/pelmora/parts/quest/QuestMissionPlate", line);
         return;
     }
     label->retain();
@@ -45,9 +46,9 @@ void QuestMissionPlate::bindLabel(engine::Label*& slot, const char* name, engine
 bool QuestMissionPlate::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     // The labels are also kept by name, as every member of a part is.
     if (target == this && name) {
-        if (std::strcmp(name, "_missionText") == 0) bindLabel(_missionText, name, node);
-        if (std::strcmp(name, "_currentValue") == 0) bindLabel(_currentValue, name, node);
-        if (std::strcmp(name, "_maxValue") == 0) bindLabel(_maxValue, name, node);
+        if (std::strcmp(name, "_missionText") == 0) bindLabel(_missionText, __LINE__, node);
+        if (std::strcmp(name, "_currentValue") == 0) bindLabel(_currentValue, __LINE__, node);
+        if (std::strcmp(name, "_maxValue") == 0) bindLabel(_maxValue, __LINE__, node);
     }
     return PartsBase::onAssignCCBMemberVariable(target, name, node);
 }

@@ -24,7 +24,7 @@ public:
     PuzzleMissionLogic* getMission() const { return _mission; }
 
 private:
-    void bindLabel(engine::Label*& slot, const char* name, engine::Node* node);
+    void bindLabel(engine::Label*& slot, int line, engine::Node* node);
 
     engine::Label* _missionText = nullptr;  // retained
     engine::Label* _currentValue = nullptr; // retained

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Director.h"
@@ -60,8 +61,7 @@ engine::SEL_CCControlHandler QuestRoadBonus::onResolveCCBCCControlSelector(engin
 bool QuestRoadBonus::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (name && std::strcmp(name, "imgBackground") == 0) {
         if (!node) {
-            engine::log(engine::LogLevel::Error,
-                        "assertion: Classes/pelmora/parts/quest/QuestRoadBonus: no imgBackground");
+            layoutmembers::reportAssertion("Classes/pelmora/parts/quest/QuestRoadBonus", __LINE__);
             return false;
         }
         node->retain();

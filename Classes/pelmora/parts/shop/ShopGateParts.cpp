@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
 
@@ -44,10 +45,7 @@ bool ShopUserPolicyInformation::onAssignCCBMemberVariable(engine::Ref* target, c
     for (const char* member : kPolicyButtons) {
         if (!is(name, member)) continue;
         if (!dynamic_cast<engine::ControlButton*>(node)) {
-            engine::log(
-                engine::LogLevel::Error,
-                "Assert failed: Classes/pelmora/parts/shop/ShopGateParts onAssignCCBMemberVariable %s",
-                member);
+            layoutmembers::reportAssertion("Classes/pelmora/parts/shop/ShopGateParts", __LINE__);
             return false;
         }
         return PartsBaseObj::onAssignCCBMemberVariable(name, node);

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
 #include "Classes/pelmora/parts/startup/StartupTouch.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 
 ChangeDeviceErrorPopup* ChangeDeviceErrorPopup::createFromFile() {
@@ -45,7 +46,8 @@ void ChangeDeviceErrorPopup::completedAnimationSequenceNamed(const char* sequenc
 bool ChangeDeviceErrorPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                        engine::Node* node) {
     if (target == this && name && std::strcmp(name, "_cautionLabel") == 0) {
-        if (!startup::bindMember(_cautionLabel, node)) startup::logMissingMember(kSource, __func__, __LINE__);
+        if (!startup::bindMember(_cautionLabel, node))
+            layoutmembers::reportAssertion(kSource, __LINE__, __func__);
         return true;
     }
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);

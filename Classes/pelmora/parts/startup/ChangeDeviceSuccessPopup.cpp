@@ -6,6 +6,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
 #include "Classes/pelmora/parts/startup/StartupTouch.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/ui/Control.h"
 
@@ -51,7 +52,8 @@ bool ChangeDeviceSuccessPopup::onAssignCCBMemberVariable(engine::Ref* target, co
                                : std::strcmp(name, "_stone") == 0    ? &_stone
                                                                      : nullptr;
         if (slot) {
-            if (!startup::bindMember(*slot, node)) startup::logMissingMember(kSource, __func__, __LINE__);
+            if (!startup::bindMember(*slot, node))
+                layoutmembers::reportAssertion(kSource, __LINE__, __func__);
             return true;
         }
     }

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/resource/CardResourceManager.h"
 #include "Classes/pelmora/resource/ResourceManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/utils/Saturate.h"
@@ -211,9 +212,8 @@ void ResourceDownloader::onDownloadedAssetsListJson() {
         }
         const engine::ValueMap& entry = v.asValueMap();
         if (textOf(entry, "file").empty() || textOf(entry, "md5").empty())
-            engine::log(engine::LogLevel::Error, "%s function:%s line:%d",
-                        "Classes/pelmora/Scene/startup/ResourceDownloader", "onDownloadedAssetsListJson",
-                        __LINE__);
+            layoutmembers::reportAssertion("Classes/pelmora/Scene/startup/ResourceDownloader", __LINE__,
+                                           "onDownloadedAssetsListJson");
         if (entry.count("path") == 0 || entry.count("size") == 0) {
             engine::log(engine::LogLevel::Warn,
                         "ResourceDownloader: entry \"%s\" without path or size skipped",

@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 
 // The start-up layer's member binding (StartupTouch.h), which every user of bindMembers includes.
 namespace startup {
 template <class T> bool bindMember(T*& slot, engine::Node* node);
-void logMissingMember(const char* sourceFile, const char* function, int line);
 } // namespace startup
 
 namespace startuppopup {
@@ -51,7 +51,7 @@ bool bindMembers(const char* name, engine::Node* node, const BindSite& site, Mem
         bound = startup::bindMember(m.slot, node);
     };
     (bindIfNamed(members), ...);
-    if (known && !bound) startup::logMissingMember(site.source, site.function, site.line);
+    if (known && !bound) layoutmembers::reportAssertion(site.source, site.line, site.function);
     return known;
 }
 

@@ -16,8 +16,4 @@ void playConfirmSound() {
     PelmoraSoundManager::getInstance()->playSE(kConfirmSound, false, 1.0f);
 }
 
-void logMissingMember(const char* sourceFile, const char* function, int line) {
-    engine::log(engine::LogLevel::Error, "%s function:%s line:%d", sourceFile, function, line);
-}
-
 } // namespace startup

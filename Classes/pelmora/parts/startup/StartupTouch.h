@@ -13,8 +13,6 @@ constexpr const char* kTouchParticle = "pelmora/images/effects/particles/particl
 constexpr const char* kConfirmSound = "11001";
 void showTouchEffect(CoreLayer* layer, engine::Touch* touch);
 void playConfirmSound();
-// The assertion line of a layout member that is missing or of the wrong type.
-void logMissingMember(const char* sourceFile, const char* function, int line);
 
 // Binds a layout member: the node is retained, the previous one released; a missing
 // node or one of another type leaves the member null and answers false.

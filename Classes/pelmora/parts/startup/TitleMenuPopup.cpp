@@ -7,6 +7,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
 #include "Classes/pelmora/parts/startup/StartupTouch.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/ui/Control.h"
 
 namespace {
@@ -70,7 +71,7 @@ bool TitleMenuPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* 
         for (const auto& [key, slot] : kNodes) {
             if (std::strcmp(name, key) != 0) continue;
             if (!startup::bindMember(this->*slot, node))
-                startup::logMissingMember(kSource, __func__, __LINE__);
+                layoutmembers::reportAssertion(kSource, __LINE__, __func__);
             return true;
         }
     }

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/JavaBridges.h"
 #include "Classes/pelmora/parts/startup/StartupTouch.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/Label.h"
@@ -54,7 +55,7 @@ void TakeoverIntegratedNode::onEnter() {
 bool TakeoverIntegratedNode::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                        engine::Node* node) {
     if (target != this || !name || std::strcmp(name, "_baseNode") != 0) return false;
-    if (!startup::bindMember(_baseNode, node)) startup::logMissingMember(kSource, __func__, __LINE__);
+    if (!startup::bindMember(_baseNode, node)) layoutmembers::reportAssertion(kSource, __LINE__, __func__);
     return true;
 }
 
@@ -134,7 +135,8 @@ bool TakeoverConfirmText::onAssignCCBMemberVariable(engine::Ref* target, const c
                                                                        : nullptr;
     if (!slot) return false;
     if (!startup::bindMember(*slot, node))
-        startup::logMissingMember("Classes/pelmora/parts/takeover/TakeoverConfirmText", __func__, __LINE__);
+        layoutmembers::reportAssertion("Classes/pelmora/parts/takeover/TakeoverConfirmText", __LINE__,
+                                       __func__);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/startup/StartupTouch.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/ZelkWebView.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -30,8 +31,7 @@ void changeTo(int type) {
 template <class T>
 bool bindNamed(const char* name, const char* member, T*& slot, engine::Node* node, const char* source) {
     if (std::strcmp(name, member) != 0) return false;
-    if (!startup::bindMember(slot, node))
-        startup::logMissingMember(source, "onAssignCCBMemberVariable", __LINE__);
+    if (!startup::bindMember(slot, node)) layoutmembers::reportAssertion(source, __LINE__);
     return true;
 }
 constexpr const char* kTopSource = "Classes/pelmora/parts/takeover/TakeoverTopNode";

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/startup/StartupTouch.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -45,8 +46,7 @@ std::string fillLimits(const std::string& format, int min, int max) {
 }
 template <class T> bool bindNamed(const char* name, const char* member, T*& slot, engine::Node* node) {
     if (std::strcmp(name, member) != 0) return false;
-    if (!startup::bindMember(slot, node))
-        startup::logMissingMember(kSource, "onAssignCCBMemberVariable", __LINE__);
+    if (!startup::bindMember(slot, node)) layoutmembers::reportAssertion(kSource, __LINE__);
     return true;
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/webAnim/WebAnimSupport.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/events/EventDispatcher.h"
@@ -16,7 +17,7 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
-constexpr const char* kOwner = "WebAnimCell";
+constexpr const char* kSource = "Classes/pelmora/parts/webAnim/WebAnimCell";
 constexpr const char* kDateFormat = "%Y-%m-%d %H:%M:%S";
 } // namespace
 
@@ -28,12 +29,12 @@ WebAnimCell::~WebAnimCell() = default;
 
 bool WebAnimCell::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     const std::string n = name ? name : "";
-    if (n == "movieTitleLabel") return webanim::bindMember(_title, node, kOwner, name), true;
-    if (n == "movieImg") return webanim::bindMember(_thumbnail, node, kOwner, name), true;
-    if (n == "newNode") return webanim::bindMember(_newNode, node, kOwner, name), true;
-    if (n == "newMovieNode") return webanim::bindMember(_newMovieNode, node, kOwner, name), true;
-    if (n == "dateNode") return webanim::bindMember(_dateNode, node, kOwner, name), true;
-    if (n == "btnPrologue") return webanim::bindMember(_prologueButton, node, kOwner, name), true;
+    if (n == "movieTitleLabel") return webanim::bindMember(_title, node, kSource, __LINE__), true;
+    if (n == "movieImg") return webanim::bindMember(_thumbnail, node, kSource, __LINE__), true;
+    if (n == "newNode") return webanim::bindMember(_newNode, node, kSource, __LINE__), true;
+    if (n == "newMovieNode") return webanim::bindMember(_newMovieNode, node, kSource, __LINE__), true;
+    if (n == "dateNode") return webanim::bindMember(_dateNode, node, kSource, __LINE__), true;
+    if (n == "btnPrologue") return webanim::bindMember(_prologueButton, node, kSource, __LINE__), true;
     return PartsBase::onAssignCCBMemberVariable(target, name, node);
 }
 

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/webAnim/WebAnimSupport.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/ZelkWebView.h"
 #include "engine/2d/Label.h"
@@ -15,7 +16,7 @@
 #include "engine/scene/Director.h"
 
 namespace {
-constexpr const char* kOwner = "WebAnimIntroPopup";
+constexpr const char* kSource = "Classes/pelmora/parts/webAnim/WebAnimIntroPopup";
 }
 
 WebAnimIntroPopup* WebAnimIntroPopup::createPopup() {
@@ -36,9 +37,9 @@ WebAnimIntroPopup::~WebAnimIntroPopup() {
 
 bool WebAnimIntroPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     const std::string n = name ? name : "";
-    if (n == "titleLabel") return webanim::bindMember(_title, node, kOwner, name), true;
-    if (n == "nodeScroll") return webanim::bindMember(_webArea, node, kOwner, name), true;
-    if (n == "popupWindow") return webanim::bindMember(_window, node, kOwner, name), true;
+    if (n == "titleLabel") return webanim::bindMember(_title, node, kSource, __LINE__), true;
+    if (n == "nodeScroll") return webanim::bindMember(_webArea, node, kSource, __LINE__), true;
+    if (n == "popupWindow") return webanim::bindMember(_window, node, kSource, __LINE__), true;
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
 

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/webAnim/WebAnimSupport.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
@@ -12,7 +13,7 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
-constexpr const char* kOwner = "WebAnimPlayMoviePopup";
+constexpr const char* kSource = "Classes/pelmora/parts/webAnim/WebAnimPlayMoviePopup";
 }
 
 WebAnimPlayMoviePopup* WebAnimPlayMoviePopup::createPopup(bool withoutLayout) {
@@ -31,12 +32,12 @@ WebAnimPlayMoviePopup::~WebAnimPlayMoviePopup() = default;
 bool WebAnimPlayMoviePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                       engine::Node* node) {
     const std::string n = name ? name : "";
-    if (n == "titleLabel") return webanim::bindMember(_title, node, kOwner, name), true;
-    if (n == "duration") return webanim::bindMember(_duration, node, kOwner, name), true;
-    if (n == "previewDuration") return webanim::bindMember(_previewDuration, node, kOwner, name), true;
-    if (n == "movieImg") return webanim::bindMember(_thumbnail, node, kOwner, name), true;
-    if (n == "window") return webanim::bindMember(_window, node, kOwner, name), true;
-    if (n == "playBtn") return webanim::bindMember(_playButton, node, kOwner, name), true;
+    if (n == "titleLabel") return webanim::bindMember(_title, node, kSource, __LINE__), true;
+    if (n == "duration") return webanim::bindMember(_duration, node, kSource, __LINE__), true;
+    if (n == "previewDuration") return webanim::bindMember(_previewDuration, node, kSource, __LINE__), true;
+    if (n == "movieImg") return webanim::bindMember(_thumbnail, node, kSource, __LINE__), true;
+    if (n == "window") return webanim::bindMember(_window, node, kSource, __LINE__), true;
+    if (n == "playBtn") return webanim::bindMember(_playButton, node, kSource, __LINE__), true;
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
 

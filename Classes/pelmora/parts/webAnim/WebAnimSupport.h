@@ -3,6 +3,7 @@
 // the thumbnail texture and the tap-outside test of a popup's window.
 #include <string>
 
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
@@ -16,11 +17,9 @@ namespace webanim {
 
 // Keeps `node` in `slot` when it is a T; otherwise logs an assertion message and clears it.
 template <class T>
-void bindMember(engine::RefPtr<T>& slot, engine::Node* node, const char* owner, const char* name) {
+void bindMember(engine::RefPtr<T>& slot, engine::Node* node, const char* source, int line) {
     T* typed = dynamic_cast<T*>(node);
-    if (!typed)
-        engine::log(engine::LogLevel::Error, "Assertion failed: %s onAssignCCBMemberVariable %s", owner,
-                    name);
+    if (!typed) layoutmembers::reportAssertion(source, line);
     slot = typed;
 }
 

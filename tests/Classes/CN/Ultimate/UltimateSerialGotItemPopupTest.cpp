@@ -135,7 +135,7 @@ TEST_F(UltimateSerialGotItemPopupTest, TheRankShowsByRangeAndOkOnlyCallsTheOwner
 TEST_F(UltimateSerialGotItemPopupTest, AMemberOfAnotherKindIsReportedAndTheRestIsFilled) {
     const std::string doc = layoutWithMemberAs(UltimateSerialGotItemPopup::kLayout, "_itemNames", "Sprite");
     ASSERT_FALSE(doc.empty());
-    LogLines asserts("assertion failed: Classes/CN/Ultimate/popup/UltimateSerialGotItemPopup function:");
+    LogLines asserts("Classes/CN/Ultimate/popup/UltimateSerialGotItemPopup function:");
     auto* popup = dynamic_cast<UltimateSerialGotItemPopup*>(readLayoutText(doc));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(asserts.lines().size(), 1u);

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -33,9 +34,8 @@ int currentSceneType() {
                                                           : SCENE_GUILD_ENTRANCE;
 }
 
-void reportMissing(const char* name) {
-    engine::log(engine::LogLevel::Error, "%s function:%s line:%d (%s)", kSource, "onAssignCCBMemberVariable",
-                __LINE__, name);
+void reportMissing() {
+    layoutmembers::reportAssertion(kSource, __LINE__);
 }
 } // namespace
 
@@ -56,12 +56,12 @@ bool GuildEntranceLayer::onAssignCCBMemberVariable(engine::Ref* target, const ch
         const std::string n = name;
         if (n == "_invitationButtonBadge") {
             _invitationButtonBadge = dynamic_cast<LabeledAttensionBadge*>(node);
-            if (!_invitationButtonBadge) reportMissing(name);
+            if (!_invitationButtonBadge) reportMissing();
             return true;
         }
         if (n == "_bannerButton") {
             _bannerButton = dynamic_cast<engine::ControlButton*>(node);
-            if (!_bannerButton) reportMissing(name);
+            if (!_bannerButton) reportMissing();
             return true;
         }
     }

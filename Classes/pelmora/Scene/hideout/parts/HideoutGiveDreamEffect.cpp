@@ -5,6 +5,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
 #include "Classes/pelmora/parts/common/TemporaryGlobalZOrder.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/base/Log.h"
 
 HideoutGiveDreamEffect* HideoutGiveDreamEffect::create() {
@@ -22,8 +23,8 @@ bool HideoutGiveDreamEffect::onAssignCCBMemberVariable(engine::Ref* target, cons
     if (target == this && name && std::strcmp(name, "_triggerNode") == 0) {
         auto* trigger = dynamic_cast<PelmoraTriggerNode*>(node);
         if (!trigger) {
-            engine::log(engine::LogLevel::Error,
-                        "HideoutGiveDreamEffect: _triggerNode is not a PelmoraTriggerNode; left unbound");
+            layoutmembers::reportAssertion("Classes/pelmora/Scene/hideout/parts/HideoutGiveDreamEffect",
+                                           __LINE__);
             return true;
         }
         _triggerNode = trigger;

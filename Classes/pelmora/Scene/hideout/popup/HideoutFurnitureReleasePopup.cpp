@@ -8,6 +8,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
 
@@ -36,8 +37,8 @@ bool HideoutFurnitureReleasePopup::onAssignCCBMemberVariable(engine::Ref* target
         (std::strcmp(name, "_openTriggerNode") == 0 || std::strcmp(name, "_decisionTriggerNode") == 0)) {
         auto* trigger = dynamic_cast<PelmoraTriggerNode*>(node);
         if (!trigger)
-            engine::log(engine::LogLevel::Error, "%s:%d %s: %s is not a trigger node", __FILE__, __LINE__,
-                        __func__, name);
+            layoutmembers::reportAssertion("Classes/pelmora/Scene/hideout/popup/HideoutFurnitureReleasePopup",
+                                           __LINE__);
         (std::strcmp(name, "_openTriggerNode") == 0 ? _openTriggerNode : _decisionTriggerNode) = trigger;
         return true;
     }

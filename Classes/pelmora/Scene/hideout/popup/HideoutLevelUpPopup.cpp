@@ -8,6 +8,7 @@
 #include "Classes/pelmora/hideout/HideoutUICharacterViewController.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 
@@ -26,8 +27,8 @@ bool HideoutLevelUpPopup::onAssignCCBMemberVariable(engine::Ref* target, const c
     if (target == this && name && std::strcmp(name, "_triggerNode") == 0) {
         auto* trigger = dynamic_cast<PelmoraTriggerNode*>(node);
         if (!trigger)
-            engine::log(engine::LogLevel::Error, "%s:%d %s: _triggerNode is not a trigger node", __FILE__,
-                        __LINE__, __func__);
+            layoutmembers::reportAssertion("Classes/pelmora/Scene/hideout/popup/HideoutLevelUpPopup",
+                                           __LINE__);
         _triggerNode = trigger;
         return true;
     }

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
@@ -52,7 +53,8 @@ bool HideoutGreetingLayer::onAssignCCBMemberVariable(engine::Ref* target, const 
     if (target == this && name && std::strcmp(name, "_ccbGoodMorningEffect") == 0) {
         auto* effect = dynamic_cast<PartsBase*>(node);
         if (!effect)
-            engine::log(engine::LogLevel::Error, "HideoutGreetingLayer: _ccbGoodMorningEffect is not a part");
+            layoutmembers::reportAssertion("Classes/pelmora/Scene/hideout/scene/HideoutGreetingLayer",
+                                           __LINE__);
         _ccbGoodMorningEffect = effect;
         return true;
     }

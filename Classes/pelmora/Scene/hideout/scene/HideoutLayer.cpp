@@ -37,6 +37,7 @@
 #include "Classes/pelmora/resource/HideoutPrinceCpkManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/ParticleSystem.h"
@@ -88,9 +89,7 @@ bool HideoutLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* na
     if (target == this && name && std::strcmp(name, "_captionView") == 0) {
         auto* caption = dynamic_cast<HideoutCaption*>(node);
         if (!caption) {
-            engine::log(engine::LogLevel::Error,
-                        "assert: Classes/pelmora/Scene/hideout/scene/HideoutLayer onAssignCCBMemberVariable "
-                        "line 214: _captionView is not a HideoutCaption");
+            layoutmembers::reportAssertion("Classes/pelmora/Scene/hideout/scene/HideoutLayer", 214);
             return true;
         }
         _caption = caption;

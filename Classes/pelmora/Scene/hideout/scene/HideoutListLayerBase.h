@@ -14,6 +14,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
@@ -43,8 +44,8 @@ public:
         if (target == this && name && std::strcmp(name, "_captionView") == 0) {
             auto* caption = dynamic_cast<HideoutCaption*>(node);
             if (!caption)
-                engine::log(engine::LogLevel::Error, "%s: _captionView is not a HideoutCaption",
-                            getTypeName());
+                layoutmembers::reportAssertion(
+                    ("Classes/pelmora/Scene/hideout/scene/" + std::string(getTypeName())).c_str(), __LINE__);
             _captionView = caption;
             return true;
         }

@@ -38,6 +38,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/SectionOverlay.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -62,7 +63,7 @@ bool bind(const char* name, const char* wanted, engine::Node* node, T*& member, 
     if (std::strcmp(name, wanted) != 0) return false;
     T* typed = dynamic_cast<T*>(node);
     if (!typed) {
-        engine::log(engine::LogLevel::Error, "assert: %s.cpp %s:%d %s", kSource, function, line, wanted);
+        layoutmembers::reportAssertion(kSource, line, function);
         return true;
     }
     retained::hold(member, typed);

@@ -35,6 +35,7 @@
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -88,8 +89,7 @@ template <class T> T* OtherFavoritePrinceLayer::request(engine::RefPtr<T>& field
 bool OtherFavoritePrinceLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                          engine::Node* node) {
     if (target == this && name && std::strcmp(name, "_full_bgc") == 0) {
-        if (!node)
-            engine::log(engine::LogLevel::Error, "assert: %s.cpp onAssignCCBMemberVariable:106", kSource);
+        if (!node) layoutmembers::reportAssertion(kSource, 106);
         retained::hold(fullBgc, node);
         PartsBaseObj::onAssignCCBMemberVariable(name, node);
         return true;

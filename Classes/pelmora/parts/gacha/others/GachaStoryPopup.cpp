@@ -12,6 +12,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -79,9 +80,8 @@ bool GachaStoryPopup::onAssignCCBMemberVariable(engine::Ref* target, const char*
         for (int i = 0; i < 11; ++i) {
             if (std::strcmp(name, kMemberNames[i]) != 0) continue;
             if (!node)
-                engine::log(engine::LogLevel::Error, "%s function:%s line:%d member %s",
-                            "Classes/pelmora/parts/gacha/others/GachaStoryPopup", "onAssignCCBMemberVariable",
-                            __LINE__, name);
+                layoutmembers::reportAssertion("Classes/pelmora/parts/gacha/others/GachaStoryPopup",
+                                               __LINE__);
             if (node != _members[i]) {
                 if (node) node->retain();
                 if (_members[i]) _members[i]->release();

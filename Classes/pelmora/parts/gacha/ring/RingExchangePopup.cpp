@@ -10,6 +10,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 #include "Classes/pelmora/parts/gacha/RingExchangeFunctions.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -106,9 +107,8 @@ bool RingExchangePopup::onAssignCCBMemberVariable(engine::Ref* target, const cha
         for (int i = 0; i < 15; ++i) {
             if (std::strcmp(name, kMemberNames[i]) != 0) continue;
             if (!kindFits(i, node))
-                engine::log(engine::LogLevel::Error, "%s function:%s line:%d member %s",
-                            "Classes/pelmora/parts/gacha/ring/RingExchangePopup", "onAssignCCBMemberVariable",
-                            __LINE__, name);
+                layoutmembers::reportAssertion("Classes/pelmora/parts/gacha/ring/RingExchangePopup",
+                                               __LINE__);
             if (node != _members[i]) {
                 if (node) node->retain();
                 if (_members[i]) _members[i]->release();

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/parts/gacha/stamp/GachaStampCardListPopup.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -154,9 +155,8 @@ bool StampAchivementDetailPopup::onAssignCCBMemberVariable(engine::Ref* target, 
     if (target == this && name && std::string(name) == "_gachaPopupStampCard") {
         auto* card = dynamic_cast<GachaPopupStampCard*>(node);
         if (!card)
-            engine::log(engine::LogLevel::Error, "%s function:%s line:%d",
-                        "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup",
-                        "onAssignCCBMemberVariable", __LINE__);
+            layoutmembers::reportAssertion("Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup",
+                                           __LINE__);
         if (card) card->retain();
         if (_card) _card->release();
         _card = card;

@@ -6,17 +6,17 @@
 #include <initializer_list>
 #include <utility>
 
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
 namespace guildcell {
 template <class T>
-bool bindRetained(T*& field, engine::Node* node, const char* name, const char* source, int line) {
+bool bindRetained(T*& field, engine::Node* node, const char* /*name*/, const char* source, int line) {
     T* typed = dynamic_cast<T*>(node);
     if (!typed) {
-        engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s line:%d (\"%s\")", source,
-                    "onAssignCCBMemberVariable", line, name);
+        layoutmembers::reportAssertion(source, line);
         return true;
     }
     typed->retain();
@@ -26,13 +26,12 @@ bool bindRetained(T*& field, engine::Node* node, const char* name, const char* s
 }
 // The same for a member held by RefPtr.
 template <class T>
-bool bindRetained(engine::RefPtr<T>& field, engine::Node* node, const char* name, const char* source,
+bool bindRetained(engine::RefPtr<T>& field, engine::Node* node, const char* /*name*/, const char* source,
                   int line) {
     if (T* typed = dynamic_cast<T*>(node))
         field = typed;
     else
-        engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s line:%d (\"%s\")", source,
-                    "onAssignCCBMemberVariable", line, name);
+        layoutmembers::reportAssertion(source, line);
     return true;
 }
 // The member of a table of one type whose name is `name`, bound as above; false when none is

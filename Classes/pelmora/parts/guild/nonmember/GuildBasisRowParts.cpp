@@ -6,17 +6,16 @@
 #include "Classes/pelmora/data/guild/GuildBasis.h"
 #include "Classes/pelmora/logic/GuildOptionLogic.h"
 #include "Classes/pelmora/parts/common/UserCell.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 
 namespace {
-template <class T>
-bool keep(engine::RefPtr<T>& field, engine::Node* node, const char* name, const char* source) {
+template <class T> bool keep(engine::RefPtr<T>& field, engine::Node* node, const char* source, int line) {
     if (T* typed = dynamic_cast<T*>(node))
         field = typed;
     else
-        engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s (\"%s\")", source,
-                    "onAssignCCBMemberVariable", name);
+        layoutmembers::reportAssertion(source, line);
     return true;
 }
 } // namespace
@@ -27,11 +26,11 @@ GuildBasisRowParts::~GuildBasisRowParts() = default;
 bool GuildBasisRowParts::bind(const char* name, engine::Node* node, const char* source) {
     if (!name) return false;
     const std::string n = name;
-    if (n == "_userCellBase") return keep(_userCellBase, node, name, source);
-    if (n == "_guildName") return keep(_guildName, node, name, source);
-    if (n == "_masterNameLabel") return keep(_masterNameLabel, node, name, source);
-    if (n == "_memberCountLabel") return keep(_memberCountLabel, node, name, source);
-    if (n == "_playingPolicyLabel") return keep(_playingPolicyLabel, node, name, source);
+    if (n == "_userCellBase") return keep(_userCellBase, node, source, __LINE__);
+    if (n == "_guildName") return keep(_guildName, node, source, __LINE__);
+    if (n == "_masterNameLabel") return keep(_masterNameLabel, node, source, __LINE__);
+    if (n == "_memberCountLabel") return keep(_memberCountLabel, node, source, __LINE__);
+    if (n == "_playingPolicyLabel") return keep(_playingPolicyLabel, node, source, __LINE__);
     return false;
 }
 

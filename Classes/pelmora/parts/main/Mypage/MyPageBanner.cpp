@@ -15,6 +15,7 @@
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageBannerCellLayout.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/ScrollingUtil.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
@@ -36,10 +37,7 @@ const engine::Vec2 kSlideOutPosition(-172.0f, 0.0f);
 
 template <class T> bool bind(T*& slot, engine::Node* node, const char* name) {
     T* next = dynamic_cast<T*>(node);
-    if (!next)
-        engine::log(engine::LogLevel::Error,
-                    "Classes/pelmora/parts/main/Mypage/MyPageBanner function:%s line:%d",
-                    "onAssignCCBMemberVariable", __LINE__);
+    if (!next) layoutmembers::reportAssertion("Classes/pelmora/parts/main/Mypage/MyPageBanner", __LINE__);
     if (next == slot) return true;
     if (next) next->retain();
     if (slot) slot->release();

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/main/PrinceStoryIcon.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/base/Log.h"
 #include "engine/base/Selectors.h"
@@ -33,14 +34,14 @@ engine::SEL_CCControlHandler MyPageQuestButton::onResolveCCBCCControlSelector(en
 bool MyPageQuestButton::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target == this && name && std::strcmp(name, "particle") == 0) {
         if (!dynamic_cast<engine::ParticleSystem*>(node))
-            engine::log(engine::LogLevel::Error, "Assert failed: MyPageQuestButton member particle");
+            layoutmembers::reportAssertion("Classes/pelmora/parts/main/Mypage/MyPageQuestButton", __LINE__);
         else
             m_particle = node;
         return true;
     }
     if (target == this && name && std::strcmp(name, "ccb_princeStory") == 0) {
         if (!dynamic_cast<PrinceStoryIcon*>(node))
-            engine::log(engine::LogLevel::Error, "Assert failed: MyPageQuestButton member ccb_princeStory");
+            layoutmembers::reportAssertion("Classes/pelmora/parts/main/Mypage/MyPageQuestButton", __LINE__);
         else
             m_princeStory = node;
         return true;

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageNoticeTouch.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
@@ -26,7 +27,8 @@ bool MyPageRaffleNotify::onAssignCCBMemberVariable(engine::Ref* target, const ch
     if (target != this || !name) return MyPageNoticeNode::onAssignCCBMemberVariable(target, name, node);
     auto sprite = [&](engine::RefPtr<engine::Sprite>& field) {
         auto* s = dynamic_cast<engine::Sprite*>(node);
-        if (!s) engine::log(engine::LogLevel::Error, "Assert failed: MyPageRaffleNotify member %s", name);
+        if (!s)
+            layoutmembers::reportAssertion("Classes/pelmora/parts/main/Mypage/MyPageRaffleNotify", __LINE__);
         field = s;
         return true;
     };

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/base/Log.h"
 #include "engine/base/Selectors.h"
 
@@ -27,11 +28,9 @@ void confirmSe() {
     PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
 }
 
-bool bindPart(PartsBase*& slot, engine::Node* node, const char* name) {
+bool bindPart(PartsBase*& slot, engine::Node* node, int line) {
     auto* part = dynamic_cast<PartsBase*>(node);
-    if (!part)
-        engine::log(engine::LogLevel::Error,
-                    "Assertion failed: MyPageRightButtons member %s missing or not a part", name);
+    if (!part) layoutmembers::reportAssertion("Classes/pelmora/parts/main/Mypage/MyPageRightButtons", line);
     if (part == slot) return true;
     if (part) part->retain();
     if (slot) slot->release();
@@ -71,8 +70,8 @@ bool MyPageRightButtons::onAssignCCBMemberVariable(engine::Ref* target, const ch
                                                    engine::Node* node) {
     if (target == this && name) {
         const std::string member = name;
-        if (member == "_mypageMemopiMode") return bindPart(m_memopiMode, node, name);
-        if (member == "_partsBeginnerLessonBtn") return bindPart(m_beginnerLesson, node, name);
+        if (member == "_mypageMemopiMode") return bindPart(m_memopiMode, node, __LINE__);
+        if (member == "_partsBeginnerLessonBtn") return bindPart(m_beginnerLesson, node, __LINE__);
     }
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/parts/main/Mypage/CN_topShopLimitSale.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageNoticeTouch.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
@@ -41,7 +42,7 @@ bool myPageShopSale::onAssignCCBMemberVariable(engine::Ref* target, const char* 
     if (std::strcmp(name, "mypagesaletime") == 0) {
         auto* label = dynamic_cast<engine::Label*>(node);
         if (!label)
-            engine::log(engine::LogLevel::Error, "Assert failed: myPageShopSale member mypagesaletime");
+            layoutmembers::reportAssertion("Classes/pelmora/parts/main/Mypage/myPageShopSale", __LINE__);
         m_timerLabel = label;
         return true;
     }

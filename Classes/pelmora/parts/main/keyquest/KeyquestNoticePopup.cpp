@@ -2,17 +2,17 @@
 
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestPopupSupport.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 #include "engine/base/Selectors.h"
 
 namespace {
 
-bool bindLabel(engine::Label*& slot, engine::Node* node, const char* name) {
+bool bindLabel(engine::Label*& slot, engine::Node* node, int line) {
     auto* label = dynamic_cast<engine::Label*>(node);
     if (!label)
-        engine::log(engine::LogLevel::Error, "Assert failed: KeyquestNoticePopup member %s is no label",
-                    name);
+        layoutmembers::reportAssertion("Classes/pelmora/parts/main/keyquest/KeyquestNoticePopup", line);
     if (label == slot) return true;
     if (label) label->retain();
     if (slot) slot->release();
@@ -38,8 +38,8 @@ KeyquestNoticePopup::~KeyquestNoticePopup() {
 bool KeyquestNoticePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                     engine::Node* node) {
     const std::string n = name ? name : "";
-    if (target == this && n == "_topLabel") return bindLabel(_topLabel, node, name);
-    if (target == this && n == "_bottomLabel") return bindLabel(_bottomLabel, node, name);
+    if (target == this && n == "_topLabel") return bindLabel(_topLabel, node, __LINE__);
+    if (target == this && n == "_bottomLabel") return bindLabel(_bottomLabel, node, __LINE__);
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
 

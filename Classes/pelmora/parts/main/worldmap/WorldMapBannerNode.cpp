@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/utils/Retained.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
@@ -10,9 +11,10 @@
 
 namespace {
 
-bool bindSprite(engine::Sprite*& slot, engine::Node* node, const char* name) {
+bool bindSprite(engine::Sprite*& slot, engine::Node* node, int line) {
     auto* sprite = dynamic_cast<engine::Sprite*>(node);
-    if (!sprite) engine::log(engine::LogLevel::Error, "Assert failed: WorldMapBannerNode member %s", name);
+    if (!sprite)
+        layoutmembers::reportAssertion("Classes/pelmora/parts/main/worldmap/WorldMapBannerNode", line);
     retained::hold(slot, sprite);
     return true;
 }
@@ -39,8 +41,8 @@ engine::SEL_CCControlHandler WorldMapBannerNode::onResolveCCBCCControlSelector(e
 
 bool WorldMapBannerNode::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
     if (!name) return false;
-    if (std::strcmp(name, "_bannerImage") == 0) return bindSprite(_bannerImage, node, name);
-    if (std::strcmp(name, "_decImage") == 0) return bindSprite(_decImage, node, name);
+    if (std::strcmp(name, "_bannerImage") == 0) return bindSprite(_bannerImage, node, __LINE__);
+    if (std::strcmp(name, "_decImage") == 0) return bindSprite(_decImage, node, __LINE__);
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/pelmora/parts/common/AnimationChainer.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 
@@ -84,7 +85,7 @@ bool DreamCounter::onAssignCCBMemberVariable(engine::Ref* target, const char* na
     if (target == this && name && std::strcmp(name, "_dreamCountLabel") == 0) {
         auto* label = dynamic_cast<engine::Label*>(node);
         if (!label) {
-            engine::log(engine::LogLevel::Error, "assertion: DreamCounter: _dreamCountLabel is not a label");
+            layoutmembers::reportAssertion("Classes/pelmora/parts/quest/gatheringDream/DreamGauge", __LINE__);
             return true;
         }
         label->retain();

@@ -53,6 +53,7 @@
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StartupRoadFixture.h"
 #include "tests/support/TempDir.h"
@@ -1046,7 +1047,7 @@ TEST_F(MyPageEntryQueueTest, MembersOfTheWrongClassStayEmptyAndAreReported) {
     layer->retain();
     std::vector<std::string> asserts;
     const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
-        if (line.find("assertion failed") != std::string::npos) asserts.push_back(line);
+        if (line.find(kMemberAssertion) != std::string::npos) asserts.push_back(line);
     });
     engine::Node* plain = engine::Node::create();
     EXPECT_TRUE(layer->onAssignCCBMemberVariable(layer, "_nodeMyPageUis", plain));

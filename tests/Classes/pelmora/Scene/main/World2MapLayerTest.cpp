@@ -39,6 +39,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -401,7 +402,7 @@ TEST_F(World2MapLayerTest, AStripThatFitsItsViewStillTakesTaps) {
 TEST_F(World2MapLayerTest, MembersOfTheWrongKindOrMissingAreReported) {
     std::vector<std::string> asserts;
     const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
-        if (line.find("assertion failed") != std::string::npos) asserts.push_back(line);
+        if (line.find(kMemberAssertion) != std::string::npos) asserts.push_back(line);
     });
     engine::RefPtr<World2MapLayer> layer(World2MapLayer::create());
     ASSERT_TRUE(layer);

@@ -19,6 +19,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -308,7 +309,7 @@ TEST_F(ImprovePartyDetailLayerTest, ACommentRowMarksTheOwnCelebrationAndGreysARe
 TEST_F(ImprovePartyDetailLayerTest, TheLayoutBindsTheListedMembersOnlyAndByKind) {
     std::vector<std::string> asserts, wrong;
     const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
-        if (line.find("assertion failed: ") != std::string::npos) asserts.push_back(line);
+        if (line.find(kMemberAssertion) != std::string::npos) asserts.push_back(line);
         if (line.find(
                 "Classes/pelmora/Scene/party/ImprovePartyDetailLayer function:onAssignCCBMemberVariable") !=
             std::string::npos)

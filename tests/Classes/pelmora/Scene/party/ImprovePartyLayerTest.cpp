@@ -24,6 +24,7 @@
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -403,7 +404,7 @@ TEST_F(ImprovePartyLayerTest, WithoutItsListBoxTheScreenReportsItAndMakesNoList)
     files->addSearchPath(dir.path() + "/", true);
     std::vector<std::string> asserts;
     const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
-        if (line.find("assertion failed") != std::string::npos) asserts.push_back(line);
+        if (line.find(kMemberAssertion) != std::string::npos) asserts.push_back(line);
     });
     ImprovePartyLayerParameter p(false, 1, 0, 0);
     ImprovePartyLayer* shown = open(&p);

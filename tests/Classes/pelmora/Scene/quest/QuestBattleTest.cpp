@@ -335,7 +335,7 @@ TEST_F(QuestBattleTest, LayoutReadsIntoTheBattleWithEveryMemberTaken) {
     std::vector<std::string> complaints;
     int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
         if (line.find("member") != std::string::npos || line.find("selector") != std::string::npos ||
-            line.find("assertion failed") != std::string::npos)
+            line.find(kMemberAssertion) != std::string::npos)
             complaints.push_back(line);
     });
     auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());

@@ -50,6 +50,7 @@
 #include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ErrorLines.h"
 
 namespace {
 
@@ -499,7 +500,7 @@ TEST_F(QuestListRowsTest, MembersOfTheWrongKindAreReportedAndRowsCentreOnTheTabl
     engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
     std::vector<std::string> asserts;
     const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
-        if (line.find("assertion failed") != std::string::npos) asserts.push_back(line);
+        if (line.find(kMemberAssertion) != std::string::npos) asserts.push_back(line);
     });
     engine::Node* plain = engine::Node::create();
     engine::Node* host = engine::Node::create();

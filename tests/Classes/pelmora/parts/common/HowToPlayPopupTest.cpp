@@ -270,7 +270,7 @@ TEST_F(HowToPlayPopupTest, WithoutItsMembersThePagesStillTurnAndOkCloses) {
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(lines.size(), 2u); // the picture and the centred OK are of the wrong kind
     for (const std::string& line : lines)
-        EXPECT_TRUE(std::regex_search(line, std::regex("assertion failed: Classes/pelmora/parts/common/"
+        EXPECT_TRUE(std::regex_search(line, std::regex("Classes/pelmora/parts/common/"
                                                        "HowToPlayPopup function:onAssignCCBMemberVariable "
                                                        "line:[0-9]+$")))
             << line;

@@ -469,7 +469,7 @@ TEST_F(PartsBaseTest, AMemberTableReportsMissingAndMistypedMembersAndKeepsThemNu
     for (const bool listedOnly : {true, false}) {
         SCOPED_TRACE(listedOnly ? "listed names only" : "other names kept");
         TablePart::listedOnly = listedOnly;
-        LogLines asserts("assertion failed");
+        LogLines asserts(kMemberAssertion);
         LogLines refused("member \"node_other\" not assigned");
         auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
         auto* read =

@@ -12,6 +12,7 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ErrorLines.h"
 
 // The log lines that contain `needle`, from construction until the object goes.
 class LogLines {

@@ -283,8 +283,8 @@ TEST_F(PelmoraStatusBarTest, APullDownOfAnotherKindIsReportedAndLeavesTheRankBut
     }
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("assertion failed: Classes/pelmora/parts/common/PelmoraStatusBar "
-                            "function:onAssignCCBMemberVariable line:"),
+    EXPECT_NE(lines[0].find(
+                  "Classes/pelmora/parts/common/PelmoraStatusBar function:onAssignCCBMemberVariable line:"),
               std::string::npos)
         << lines[0];
     EXPECT_EQ(bar->getHeaderPullDown(), nullptr);

@@ -424,7 +424,7 @@ TEST_F(AwardEventVotePopupsTest, TopButtonsBadgeAndCallbacks) {
 TEST_F(AwardEventVotePopupsTest, TopButtonsReportAMemberOfAnotherKindAndGoOnWithout) {
     const std::string doc = layoutWithMemberAs("ccbi/parts/event/AwardEventTopBtn", "_effectLabel", "Node");
     ASSERT_FALSE(doc.empty());
-    LogLines asserts("assertion failed: Classes/pelmora/parts/event/AwardEventTopBtn");
+    LogLines asserts("Classes/pelmora/parts/event/AwardEventTopBtn function:onAssignCCBMemberVariable line:");
     auto* buttons = dynamic_cast<AwardEventTopBtn*>(readLayoutText(doc));
     ASSERT_NE(buttons, nullptr);
     EXPECT_EQ(asserts.lines().size(), 1u);

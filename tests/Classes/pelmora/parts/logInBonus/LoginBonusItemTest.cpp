@@ -49,7 +49,8 @@ TEST_F(LoginBonusItemTest, AMemberOfAnotherKindIsReportedAndStaysEmpty) {
         SCOPED_TRACE(c.member);
         const std::string doc = layoutWithMemberAs(LoginBonusItem::kLayout, c.member, c.kind);
         ASSERT_FALSE(doc.empty());
-        LogLines asserts("assertion failed: Classes/pelmora/parts/logInBonus/LoginBonusItem");
+        LogLines asserts(
+            "Classes/pelmora/parts/logInBonus/LoginBonusItem function:onAssignCCBMemberVariable line:");
         auto* item = dynamic_cast<LoginBonusItem*>(readLayoutText(doc));
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(asserts.lines().size(), 1u);
@@ -59,7 +60,7 @@ TEST_F(LoginBonusItemTest, AMemberOfAnotherKindIsReportedAndStaysEmpty) {
             EXPECT_EQ(count->getString(), "×1,500");
         }
     }
-    LogLines asserts("assertion failed");
+    LogLines asserts(kMemberAssertion);
     auto* item = LoginBonusItem::createFromCcb();
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(asserts.lines().empty());

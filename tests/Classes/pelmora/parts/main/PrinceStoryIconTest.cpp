@@ -176,7 +176,8 @@ TEST_F(PrinceStoryIconTest, WithoutAButtonTheAreaIsZeroAndTheCallbackIsDropped) 
     EXPECT_EQ(r.origin.x, 0.f);
 
     // A quest button with a plain node where the icon belongs logs it and answers zero.
-    LogLines log("ccb_princeStory");
+    LogLines log(
+        "Classes/pelmora/parts/main/Mypage/MyPageQuestButton function:onAssignCCBMemberVariable line:");
     MyPageQuestButton* quest = MyPageQuestButton::create();
     engine::Node* plain = engine::Node::create();
     quest->onAssignCCBMemberVariable(quest, "ccb_princeStory", plain);

@@ -122,7 +122,7 @@ TEST_F(MissionClearNotificationTest, ABadOrMissingLabelIsReportedAsTheAssertion)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_FALSE(c.doc.empty());
-        LogLines asserts("assertion failed: Classes/pelmora/parts/mission/MissionClearMessagePopup "
+        LogLines asserts("Classes/pelmora/parts/mission/MissionClearMessagePopup "
                          "function:onAssignCCBMemberVariable line:");
         auto* popup = dynamic_cast<MissionClearMessagePopup*>(readLayoutText(c.doc));
         ASSERT_NE(popup, nullptr);

@@ -72,7 +72,8 @@ TEST_F(MissionHowToPlayPopupTest, AMemberOfAnotherKindOrLeftOutIsReportedAndStay
     const std::size_t scene = doc.find("\"sceneLabel\"", member);
     ASSERT_NE(scene, std::string::npos);
     doc.replace(scene, 12, "\"otherLabel\"");
-    LogLines asserts("assertion failed: Classes/pelmora/parts/mission/MissionHowToPlayPopup");
+    LogLines asserts(
+        "Classes/pelmora/parts/mission/MissionHowToPlayPopup function:onAssignCCBMemberVariable line:");
     auto* popup = dynamic_cast<MissionHowToPlayPopup*>(readLayoutText(doc));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(asserts.lines().size(), 2u);

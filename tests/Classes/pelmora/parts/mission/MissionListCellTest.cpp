@@ -145,8 +145,8 @@ TEST_F(MissionListCellTest, AMemberOfAnotherKindIsReportedAsTheAssertion) {
     ASSERT_NE(cell, nullptr);
     for (const char* member : {"missionLabel", "imgReward", "missionTypeIcon"}) {
         SCOPED_TRACE(member);
-        LogLines asserts("assertion failed: Classes/pelmora/parts/mission/MissionListCell "
-                         "function:onAssignCCBMemberVariable line:");
+        LogLines asserts(
+            "Classes/pelmora/parts/mission/MissionListCell function:onAssignCCBMemberVariable line:");
         EXPECT_TRUE(cell->onAssignCCBMemberVariable(cell, member, engine::Node::create()));
         EXPECT_EQ(asserts.lines().size(), 1u);
     }

@@ -75,7 +75,7 @@ TEST_F(PrinceInfoTest, TheInfoButtonRunsTheLatestCallback) {
 
 TEST_F(PrinceInfoTest, AMemberOfTheWrongKindIsLoggedAndLeftEmpty) {
     PrinceInfo* info = PrinceInfo::create();
-    LogLines asserts("assertion failed");
+    LogLines asserts(kMemberAssertion);
     auto* notALabel = engine::Sprite::create();
     EXPECT_TRUE(info->onAssignCCBMemberVariable(info, "name", notALabel));
     EXPECT_EQ(info->getNameLabel(), nullptr);

@@ -192,8 +192,7 @@ TEST_F(ExpandCardLimitTest, AConfirmationLabelTheLayoutLeavesOutIsReported) {
     } cases[] = {{"the shipped layout", shipped, 0}, {"_text2_3 left out", without, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        LogLines reports(
-            "assertion failed: Classes/pelmora/parts/shop/ConfirmExpandCardLimitPopup function:");
+        LogLines reports("Classes/pelmora/parts/shop/ConfirmExpandCardLimitPopup function:");
         engine::RefPtr<engine::Node> popup(readLayoutText(c.doc));
         ASSERT_NE(dynamic_cast<ConfirmExpandCardLimitPopup*>(popup.get()), nullptr);
         EXPECT_EQ(reports.lines().size(), c.reports);

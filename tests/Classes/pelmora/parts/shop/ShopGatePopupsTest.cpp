@@ -119,7 +119,7 @@ TEST_F(ShopPartMembersTest, AMemberOfAnotherKindIsReportedWithTheClassesSourceAn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layout);
-        LogLines asserts("assertion failed: ");
+        LogLines asserts(kMemberAssertion);
         engine::Node* part = PartsBase::loadUI(c.layout);
         ASSERT_NE(part, nullptr);
         EXPECT_TRUE(asserts.lines().empty()) << asserts.lines().front();

@@ -273,7 +273,7 @@ TEST_F(HideoutClothesPopupsTest, ATriggerNodeOfAnotherClassOrNoneIsReported) {
     clothes(1, true, true, true);
     for (const std::string& doc : cases) {
         ASSERT_FALSE(doc.empty());
-        LogLines asserts("assertion failed: Classes/pelmora/Scene/hideout/popup/HideoutClothesSelectPopup "
+        LogLines asserts("Classes/pelmora/Scene/hideout/popup/HideoutClothesSelectPopup "
                          "function:onAssignCCBMemberVariable line:");
         engine::RefPtr<HideoutClothesSelectPopup> popup(
             dynamic_cast<HideoutClothesSelectPopup*>(readLayoutText(doc)));

@@ -140,7 +140,7 @@ TEST_F(RafflePopupsTest, AMemberOfAnotherKindIsReportedUnderThePopupsOwnClass) {
         SCOPED_TRACE(c.source);
         const std::string doc = layoutWithMemberAs(c.layout, c.member, c.kind);
         ASSERT_FALSE(doc.empty());
-        LogLines asserts("assertion failed");
+        LogLines asserts(kMemberAssertion);
         auto* popup = dynamic_cast<RafflePopupBase*>(readLayoutText(doc));
         ASSERT_NE(popup, nullptr);
         ASSERT_EQ(asserts.lines().size(), 1u);

@@ -39,7 +39,7 @@ TEST_F(AdventLoginBonusOpeningTest, AMemberOfAnotherKindIsReportedAndStaysEmpty)
         SCOPED_TRACE(std::string(c.layout) + " " + c.member);
         const std::string doc = layoutWithMemberAs(c.layout, c.member, c.kind);
         ASSERT_FALSE(doc.empty());
-        LogLines asserts("assertion failed");
+        LogLines asserts(kMemberAssertion);
         auto* opening = dynamic_cast<AdventOpeningBase*>(readLayoutText(doc));
         ASSERT_NE(opening, nullptr);
         ASSERT_EQ(asserts.lines().size(), 1u);
@@ -49,7 +49,7 @@ TEST_F(AdventLoginBonusOpeningTest, AMemberOfAnotherKindIsReportedAndStaysEmpty)
         EXPECT_NE(opening->getObject(c.other), nullptr);
     }
     for (const char* layout : {kPlain, kSpecial}) {
-        LogLines asserts("assertion failed");
+        LogLines asserts(kMemberAssertion);
         auto* part = PartsBase::loadUI(layout);
         EXPECT_NE(dynamic_cast<AdventOpeningBase*>(part), nullptr) << layout;
         EXPECT_TRUE(asserts.lines().empty()) << layout << ": the app's layout binds every member";

@@ -16,7 +16,8 @@ protected:
     void SetUp() override {
         AppLayoutPartsFixture::SetUp();
         // The shipped layout binds each of its parts to its own class, without a complaint.
-        LogLines asserts("assertion failed: Classes/pelmora/parts/main/Mypage/MyPageUiManager");
+        LogLines asserts(
+            "Classes/pelmora/parts/main/Mypage/MyPageUiManager function:onAssignCCBMemberVariable line:");
         ui = dynamic_cast<MyPageUiManager*>(PartsBase::loadUI(kLayout));
         ASSERT_NE(ui, nullptr);
         EXPECT_TRUE(asserts.lines().empty()) << asserts.lines().front();
@@ -118,7 +119,8 @@ TEST_F(MyPageUiManagerTest, APartOfAnotherClassIsReportedAndLeftEmpty) {
         SCOPED_TRACE(member);
         const std::string doc = layoutWithMemberAs(kLayout, member, "Node");
         ASSERT_FALSE(doc.empty());
-        LogLines asserts("assertion failed: Classes/pelmora/parts/main/Mypage/MyPageUiManager");
+        LogLines asserts(
+            "Classes/pelmora/parts/main/Mypage/MyPageUiManager function:onAssignCCBMemberVariable line:");
         engine::RefPtr<MyPageUiManager> other(dynamic_cast<MyPageUiManager*>(readLayoutText(doc)));
         ASSERT_TRUE(other);
         EXPECT_EQ(asserts.lines().size(), 1u);

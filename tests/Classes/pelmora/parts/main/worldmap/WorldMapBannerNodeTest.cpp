@@ -12,7 +12,8 @@ TEST_F(WorldMapBannerNodeTest, SpritesBindAndATapRunsTheCallbackOnlyOnceSet) {
     WorldMapBannerNode* banner = WorldMapBannerNode::create();
     ASSERT_NE(banner, nullptr);
     scene->addChild(banner);
-    LogLines log("WorldMapBannerNode member");
+    LogLines log(
+        "Classes/pelmora/parts/main/worldmap/WorldMapBannerNode function:onAssignCCBMemberVariable line:");
     EXPECT_TRUE(banner->onAssignCCBMemberVariable(banner, "_bannerImage", engine::Node::create()));
     EXPECT_EQ(banner->getBannerImage(), nullptr);
     EXPECT_EQ(log.lines().size(), 1u);

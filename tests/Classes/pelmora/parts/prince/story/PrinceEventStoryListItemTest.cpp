@@ -58,7 +58,7 @@ protected:
 
 TEST_F(PrinceEventStoryListItemTest, TakesItsSixMembersOfTheirKindsAndNoButton) {
     {
-        LogLines asserts("assertion failed: ");
+        LogLines asserts(kMemberAssertion);
         ASSERT_NE(PrinceEventStoryListItem::createFromFile(), nullptr);
         EXPECT_TRUE(asserts.lines().empty()) << "the shipped layout binds every member";
     }

@@ -107,7 +107,7 @@ TEST_F(PrinceStoryPopupsTest, TheNewStoryPopupShowsItsHeadingByOriginAndOnlyRuns
 
 TEST_F(PrinceStoryPopupsTest, TheNewStoryPopupReportsAMemberOfAnotherKindAndLeavesItEmpty) {
     {
-        LogLines asserts("assertion failed: ");
+        LogLines asserts(kMemberAssertion);
         ASSERT_NE(PrinceNewStoryPopup::createFromFile(), nullptr);
         EXPECT_TRUE(asserts.lines().empty()) << "the shipped layout binds every member";
     }
