@@ -291,8 +291,13 @@ bool QuestBattleEnemySkill::showMonsterSkillSectionTutorial(int skillType) {
 
 void QuestBattleEnemySkill::execMonsterSkillAttack(QuestMonster* monster, int damage, int effectId, int hits,
                                                    Done done) {
+    hitParty(monster, monster ? monster->getAttr() : 0, 0.1f, damage, effectId, hits, std::move(done));
+}
+
+void QuestBattleEnemySkill::hitParty(QuestMonster* monster, int attr, float delay, int damage, int effectId,
+                                     int hits, Done done) {
     attack().execMonsterAttackAttr(
-        monster, monster ? monster->getAttr() : 0, 0.1f, damage, effectId, true, hits,
+        monster, attr, delay, damage, effectId, true, hits,
         [done] {
             if (done) done();
             return true;
@@ -626,19 +631,9 @@ bool QuestBattleEnemySkill::enemySkillEraseRecovery(EnemySkillCall& c) {
     }
     boardFx().flashWhiteLayer();
     const int effectId = effect._skillEffectId;
-    skillBoard().applySkillErasePeace(0.5f, pieces, "12032", false, nullptr, false,
-                                      [this, attr, d, effectId, done] {
-                                          attack().execMonsterAttackAttr(
-                                              nullptr, attr, 0, d, effectId, true, 1,
-                                              [done] {
-                                                  if (done) done();
-                                                  return true;
-                                              },
-                                              [this] {
-                                                  clearQueue();
-                                                  onHPLevelZero();
-                                              });
-                                      });
+    skillBoard().applySkillErasePeace(
+        0.5f, pieces, "12032", false, nullptr, false,
+        [this, attr, d, effectId, done] { hitParty(nullptr, attr, 0, d, effectId, 1, done); });
     return true;
 }
 

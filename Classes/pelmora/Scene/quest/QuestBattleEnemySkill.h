@@ -81,6 +81,9 @@ protected:
     void execMonsterSkillEndStep(QuestMonster* monster, const MonsterSkillEffect& effect, bool outsideTurn,
                                  Done done);
     void execMonsterSkillAttack(QuestMonster* monster, int damage, int effectId, int hits, Done done);
+    // The hits on the party of attribute attr; done when they end, the party's loss on HP 0.
+    void hitParty(QuestMonster* monster, int attr, float delay, int damage, int effectId, int hits,
+                  Done done);
     // An effect part at a prince's skill piece; none when it has no piece.
     void playAtSkillPiece(QuestPlayer* player, int effectId);
     void beginOneEnemyPreemptiveAttack();
