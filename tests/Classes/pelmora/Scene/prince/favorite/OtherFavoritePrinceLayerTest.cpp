@@ -363,10 +363,10 @@ TEST_F(OtherFavoritePrinceTest, ALongPressOpensThePrinceInFrontAsTheOwnersFriend
         layer->getTurnTable()->adjustAt(c.front);
         engine::Touch touch;
         touch.setTouchInfo(0, engine::Vec2(160, 240));
-        ASSERT_TRUE(layer->getTurnTable()->onTouchBegan(&touch));
+        ASSERT_TRUE(layer->getTurnTable()->onTouchBegan(&touch, nullptr));
         if (c.openReason < 0) {
             frames(60);
-            layer->getTurnTable()->onTouchEnded(&touch);
+            layer->getTurnTable()->onTouchEnded(&touch, nullptr);
             frames(30);
             EXPECT_TRUE(manager->types.empty());
             EXPECT_FALSE(layer->getIsMovePage());
@@ -400,7 +400,7 @@ TEST_F(OtherFavoritePrinceTest, WhileLeavingNothingElseStarts) {
     layer->getGlobalMenu()->changeScene(SCENE_GACHA_TOP);
     engine::Touch touch;
     touch.setTouchInfo(0, engine::Vec2(160, 240));
-    layer->getTurnTable()->onTouchBegan(&touch);
+    layer->getTurnTable()->onTouchBegan(&touch, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !history->types.empty(); }, 5s));
     frames(60);
     ASSERT_EQ(history->types, std::vector<int>{SCENE_QUEST_LIST});
