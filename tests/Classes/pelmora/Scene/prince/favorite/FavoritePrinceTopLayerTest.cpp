@@ -149,7 +149,9 @@ TEST_F(FavoritePrinceTopTest, AThemeRefusedForAnotherReasonIsNotShownAsSaved) {
     EXPECT_EQ(TUserFavoritePrinceDao::selectAll().first->second.themeName, "Mine");
 }
 
-TEST_F(FavoritePrinceTopTest, AFailedSupporterRequestFreesItsButtonOnceThePopupHasGone) {
+// Only a successful reply frees the supporter button: after a failure closed without a retry it
+// stays inert, and a press sends nothing more.
+TEST_F(FavoritePrinceTopTest, AFailedSupporterRequestLeavesItsButtonInert) {
     favorites({{1, 1}});
     server->setReply("account/attribute-support/others",
                      R"({"status":3,"errorCode":500,"result":{"closeAble":true}})");
@@ -167,8 +169,14 @@ TEST_F(FavoritePrinceTopTest, AFailedSupporterRequestFreesItsButtonOnceThePopupH
     const auto close = std::find(labels.begin(), labels.end(), "Close");
     ASSERT_NE(close, labels.end()) << ::testing::PrintToString(labels);
     layer->getCurrentPopup()->pressButton(static_cast<std::size_t>(close - labels.begin()));
-    ASSERT_TRUE(pumpUntil([&] { return !layer->isSendingSupporters(); }, 5s));
+    ASSERT_TRUE(
+        pumpUntil([&] { return !layer->getCurrentPopup() || !layer->getCurrentPopup()->isOpen(); }, 5s));
+    frames(30);
+    EXPECT_TRUE(layer->isSendingSupporters());
+    layer->onClickedSupportList();
+    frames(30);
     EXPECT_EQ(count("account/attribute-support/others"), 1) << "closed without a retry";
+    EXPECT_EQ(layer->getChildByName("pelmora-popup-SupporterInfoPopup"), nullptr);
 }
 
 TEST_F(FavoritePrinceTopTest, TheCameraNeedsAFavouriteRecordAndOpensTheStudioOnceTurned) {
