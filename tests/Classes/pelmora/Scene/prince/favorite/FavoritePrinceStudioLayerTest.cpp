@@ -4,6 +4,7 @@
 #include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceStudioLayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -481,12 +482,13 @@ TEST_F(FavoritePrinceStudioTest, TwoFingersScaleAStampWithinItsRangeAndTurnItWit
         up(0, a);
         frames(10);
     }
-    // A quarter turn counter-clockwise of the finger line lowers the rotation by 90.
+    // A quarter turn counter-clockwise of the finger line lowers the rotation by 90 (here across
+    // the half-turn where the angle jumps, so by a whole turn more, which draws the same).
     const float before = s->getRotation();
     down(0, kCanvas);
     down(1, kCanvas + engine::Vec2(100, 0));
     move(1, kCanvas + engine::Vec2(0, 100));
-    EXPECT_NEAR(s->getRotation(), before - 90, 1e-3);
+    EXPECT_NEAR(std::remainder(s->getRotation() - (before - 90), 360.0f), 0.0f, 1e-3);
     up(1, kCanvas);
     up(0, kCanvas);
 }
