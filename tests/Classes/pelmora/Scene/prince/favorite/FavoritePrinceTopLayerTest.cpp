@@ -17,6 +17,7 @@
 #include "engine/2d/Label.h"
 #include "engine/events/EventDispatcher.h"
 #include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
+#include "tests/support/CardVoiceRows.h"
 
 namespace {
 
@@ -43,6 +44,10 @@ protected:
         for (engine::Node* child : layer->getChildren())
             if (auto* popup = dynamic_cast<DeckNameEditPopup*>(child)) return popup;
         return nullptr;
+    }
+    std::string serif() {
+        auto* label = dynamic_cast<engine::Label*>(layer->getObject("_serifLabel"));
+        return label ? label->getString() : "<none>";
     }
     std::string themeLabel() {
         auto* label = dynamic_cast<engine::Label*>(layer->getObject("_themeLabel"));
@@ -221,6 +226,44 @@ TEST_F(FavoritePrinceTopTest, AFailedTutorialFinishLeavesTheScreenUsable) {
     ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/finish") >= 1; }, 10s));
     ASSERT_TRUE(pumpUntil([&] { return !layer->getIsMovePage(); }, 10s));
     EXPECT_TRUE(manager->types.empty());
+}
+
+// A tap on the table shows the front prince's line, broken after 19 characters only when it is
+// longer; a tap while it is open only closes it.
+TEST_F(FavoritePrinceTopTest, ATapShowsTheFrontPrincesLineBrokenPastNineteenCharacters) {
+    favorites({{1, 1}});
+    auto repeat = [](int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += "あ";
+        return out;
+    };
+    struct Case {
+        int length;
+        bool broken;
+    };
+    for (const Case& c : {Case{19, false}, Case{20, true}}) {
+        SCOPED_TRACE(c.length);
+        const std::string line = repeat(c.length);
+        testsupport::cardVoice(10001, FavoritePrinceTopLayer::kSerifVoiceType, 900, "", line);
+        ASSERT_NE(open(), nullptr);
+        frames(60);
+        TurnTableView* table = layer->getTurnTable();
+        if (layer->getNodeVisible("_serifBaseNode")) table->onTapped(table); // the greeting
+        ASSERT_FALSE(layer->getNodeVisible("_serifBaseNode"));
+        table->onTapped(table);
+        EXPECT_TRUE(layer->getNodeVisible("_serifBaseNode"));
+        if (c.broken) {
+            EXPECT_EQ(serif(), repeat(19) + "\n" + repeat(1));
+        } else {
+            EXPECT_EQ(serif(), line);
+        }
+        table->onTapped(table);
+        EXPECT_FALSE(layer->getNodeVisible("_serifBaseNode"));
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(1);
+    }
 }
 
 } // namespace
