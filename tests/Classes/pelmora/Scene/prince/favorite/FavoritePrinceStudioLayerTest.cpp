@@ -20,6 +20,7 @@
 #include "Classes/pelmora/data/TPhotoStampDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/navigation/FavoritePrinceTopLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -189,6 +190,35 @@ TEST_F(FavoritePrinceStudioTest, BackTurnsThePhoneFirstThenReturnsWhereTheStudio
             EXPECT_TRUE(back->isReturnFromStudio);
             EXPECT_FALSE(back->isFavoriteChanged);
         }
+        layer->removeFromParent();
+        frames(1);
+    }
+}
+
+// Entered after the day has changed, the studio says so; its button and the back key both turn
+// the phone and go to the title.
+TEST_F(FavoritePrinceStudioTest, ADayChangedOnEntryLeavesForTheTitleByTheButtonOrTheBackKey) {
+    for (bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "button");
+        manager->types.clear();
+        favorites({{1, 1}});
+        DateBoundaryLogic::setPreviousCheckTime(1); // long before the last day boundary
+        ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+        ASSERT_TRUE(
+            pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 5s));
+        EXPECT_EQ(layer->getCurrentPopup()->getName(), "date_change_popup");
+        if (byBackKey) {
+            ASSERT_TRUE(pumpUntil([&] { return layer->isTouchable(); }, 5s));
+            frames(10);
+            layer->keyBackClicked(nullptr);
+        } else {
+            press(layer, 0);
+        }
+        ASSERT_TRUE(pumpUntil([&] { return !layer->isVisible(); }, 5s));
+        EXPECT_TRUE(manager->types.empty());
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ROTATED");
+        EXPECT_EQ(manager->types, std::vector<int>{SCENE_APP_TOP});
+        DateBoundaryLogic::setPreviousCheckTime(0);
         layer->removeFromParent();
         frames(1);
     }
