@@ -28,6 +28,7 @@
 #include "Classes/pelmora/parts/common/TurnTableView.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/events/Input.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/UserDefault.h"
 #include "tests/Classes/pelmora/Scene/prince/SupporterKeepChecks.h"
@@ -370,6 +371,34 @@ TEST_F(OtherFavoritePrinceTest, LeavingWhileThePrincesDownloadCancelsIt) {
     *held = false;
     EXPECT_FALSE(pumpUntil([&] { return preloader->isFinished(); }, 1s)) << "cancelled, it has no end";
     server->setHandler("*", nullptr);
+}
+
+// The answer popup closes on a touch outside its frame and stays for one inside it; another popup
+// is not closed by a touch outside.
+TEST_F(OtherFavoritePrinceTest, TheAnswerPopupClosesOnATouchOutsideItsFrame) {
+    ASSERT_NE(open(othersReply(false, true, false, 0, true)), nullptr);
+    auto tap = [&](float x, float y) {
+        engine::input::touchBegan(0, x, y);
+        engine::input::touchEnded(0, x, y);
+        frames(30);
+    };
+    auto shown = [&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); };
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    layer->onClickedFriendAgreeButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return shown() && layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen; }, 5s));
+    ASSERT_EQ(layer->getCurrentPopup()->getName(), "friend-request");
+    tap(window.width / 2, window.height / 2);
+    EXPECT_TRUE(shown()) << "a touch on the frame";
+    tap(2, 2);
+    EXPECT_FALSE(shown());
+
+    layer->onClickedFriendDissolveButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return shown() && layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen; }, 5s));
+    tap(2, 2);
+    EXPECT_TRUE(shown()) << "the confirmation stays";
+    EXPECT_EQ(count("account/friend/dissolve"), 0);
 }
 
 // A long press on the prince in front opens his detail, told whose prince he is and how the
