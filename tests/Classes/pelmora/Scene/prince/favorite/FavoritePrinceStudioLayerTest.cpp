@@ -793,6 +793,42 @@ TEST_F(FavoritePrinceStudioTest, ARefusedCameraPermissionShowsTheNoticeAndLeaves
     FavoritePrinceStudioLayer::s_needCameraNotice = true;
 }
 
+// Saving the photo without the storage permission asks for it; refused, the notice is shown, the
+// studio's menus come back and nothing is copied.
+TEST_F(FavoritePrinceStudioTest, SavingThePhotoWithTheStoragePermissionRefusedCopiesNothing) {
+    testsupport::FakeJava java;
+    const char* permission = "com/kolvex/pelmora/android/PermissionUtilInterface";
+    java.answer(permission, "verifyPermission", "(Ljava/lang/String;)Z", false);
+    std::vector<std::string> asked;
+    java.on(permission, "requestPermission", "(Ljava/lang/String;I)V", [&asked](const engine::JniCall& c) {
+        asked.push_back(c.arg(0).asString());
+        return engine::JniValue();
+    });
+    int copied = 0;
+    java.on("com/kolvex/pelmora/android/ImageUtilInterface", "saveToExternalStorage",
+            "(Ljava/lang/String;)Ljava/lang/String;", [&copied](const engine::JniCall&) {
+                ++copied;
+                return engine::JniValue(std::string());
+            });
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    layer->onClickedSaveButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return popupOf<CommonDoubleButtonPopup>() != nullptr; }, 5s));
+    frames(20);
+    EXPECT_FALSE(layer->getNodeVisible("_uiNode")) << "hidden behind the photo";
+    CommonDoubleButtonPopup* photo = popupOf<CommonDoubleButtonPopup>();
+    photo->onClickedButton(photo->getObject("_btnSave"), 32);
+    EXPECT_EQ(asked, std::vector<std::string>{"android.permission.WRITE_EXTERNAL_STORAGE"});
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("PERMISSION_DENIED");
+    ASSERT_TRUE(pumpUntil(
+        [&] { return popupText(layer) == "The app may not save pictures. Allow it in the settings."; }, 5s));
+    EXPECT_TRUE(layer->getNodeVisible("_uiNode"));
+    EXPECT_EQ(copied, 0);
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("PERMISSION_GRANTED");
+    frames(5);
+    EXPECT_EQ(copied, 0) << "a late grant finds no listener";
+}
+
 TEST_F(FavoritePrinceStudioTest, TheShareButtonHandsOnTheTextAndThePhotoAndReportsTheResult) {
     testsupport::FakeJava java;
     std::vector<std::string> shared;
