@@ -261,6 +261,38 @@ TEST_F(FavoritePrinceSelectTest, ASlotMemberOfAnotherKindIsReportedAndLeftEmpty)
     EXPECT_EQ(screen->getFavoriteMember(5), nullptr);
 }
 
+// The reset item empties only what is selected: a filled slot, else the chosen profile prince;
+// with nothing selected every favourite goes and the profile prince stays.
+TEST_F(FavoritePrinceSelectTest, TheResetItemEmptiesWhatIsSelected) {
+    struct Case {
+        const char* what;
+        int slot;     // selected before the reset; 0: none
+        bool profile; // the profile frame selected
+        Slots slots;
+        std::int64_t profileAfter;
+    };
+    const Case cases[] = {
+        {"a filled slot", 2, false, {{1, 1}, {3, 3}}, 4},
+        {"the profile frame", 0, true, {{1, 1}, {2, 2}, {3, 3}}, 0},
+        {"nothing selected", 0, false, {}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        account(20, 4, 1);
+        favorites({{1, 1}, {2, 2}, {3, 3}});
+        ASSERT_NE(open(), nullptr);
+        ASSERT_EQ(layer->getProfileUserCardId(), 4);
+        if (c.slot) selectSlot(c.slot);
+        if (c.profile) layer->callbackOnProfilePrinceClick();
+        layer->onResetItemClicked();
+        EXPECT_EQ(slots(layer->getFavoritePrince()), c.slots);
+        EXPECT_EQ(layer->getProfileUserCardId(), c.profileAfter);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(1);
+    }
+}
+
 // The back key closes one thing at a time: a search popup over the sort popup (gone, so the next
 // back key does not stop at it again), the sort popup, the profile help; only then it leaves.
 TEST_F(FavoritePrinceSelectTest, TheBackKeyClosesOneThingAtATimeBeforeItLeaves) {
