@@ -10,6 +10,7 @@
 
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/TurnTableView.h"
 #include "Classes/pelmora/parts/prince/DeckNameEditPopup.h"
@@ -226,6 +227,30 @@ TEST_F(FavoritePrinceTopTest, AFailedTutorialFinishLeavesTheScreenUsable) {
     ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/finish") >= 1; }, 10s));
     ASSERT_TRUE(pumpUntil([&] { return !layer->getIsMovePage(); }, 10s));
     EXPECT_TRUE(manager->types.empty());
+}
+
+// A long press on the prince in front opens his own detail once: a second long press, the
+// caption's back and the back key meet the guard; an empty place opens nothing.
+TEST_F(FavoritePrinceTopTest, ALongPressOpensTheFrontPrinceOnceAndEmptyPlacesNothing) {
+    favorites({{1, 3}, {3, 2}});
+    ASSERT_NE(open(), nullptr);
+    TurnTableView* table = layer->getTurnTable();
+    table->adjustAt(1); // slot 2: empty
+    table->onLongTapped(table);
+    frames(30);
+    EXPECT_FALSE(layer->getIsMovePage());
+    table->adjustAt(2);
+    table->onLongTapped(table);
+    EXPECT_TRUE(layer->getIsMovePage());
+    table->onLongTapped(table);
+    layer->pressedBack(nullptr);
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
+    frames(60);
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_PRINCE_DETAIL});
+    auto* detail = dynamic_cast<PrinceDetailLayerParameter*>(manager->parameters.front().get());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->targetId, 2) << "the user card of slot 3";
 }
 
 // A tap on the table shows the front prince's line, broken after 19 characters only when it is
