@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -235,8 +236,19 @@ TEST_F(FavoritePrinceStudioTest, TheShutterSavesTheLayoutAndWritesOnePhoto) {
     EXPECT_TRUE(store->hasSavedData());
     ASSERT_TRUE(pumpUntil([&] { return layer->getChildByTag(201) != nullptr; }, 5s));
     const std::string path = layer->getLastPhotoPath();
-    EXPECT_NE(path.find("orvanel_photo_"), std::string::npos) << path;
+    EXPECT_TRUE(std::regex_search(path, std::regex("/orvanel_photo_[0-9]{14}\\.jpg$"))) << path;
     EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(path)) << path;
+    // The canvas drawn at twice its size, and the window's design size put back.
+    engine::Node* canvas = layer->getObject("node_photo");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_FLOAT_EQ(canvas->getScale(), 1.0f);
+    const engine::Size shown = canvas->getBoundingBox().size;
+    engine::Image written;
+    ASSERT_TRUE(written.initWithImageFile(path)) << path;
+    EXPECT_EQ(written.getWidth(), static_cast<int>(shown.width * 2));
+    EXPECT_EQ(written.getHeight(), static_cast<int>(shown.height * 2));
+    EXPECT_EQ(engine::Director::getInstance()->getOpenGLView()->getDesignResolutionSize(),
+              engine::Size(320, 568));
     // The save button is off until the popup has closed.
     auto* save = dynamic_cast<engine::ControlButton*>(layer->getObject("btn_save"));
     ASSERT_NE(save, nullptr);
