@@ -89,8 +89,6 @@ private:
     void sendLessonGuideSeq();
     // A birthday that was not set frees its button again once the failure's popup has gone
     // and nothing is on its way (a retry from the error popup keeps it off).
-    void freeBirthdayButtonAfterPopup();
-    void watchBirthdayFailure(float dt);
 
     engine::RefPtr<PlayerInfoPartsView> _rows[kRowCount];
     engine::RefPtr<engine::Node> _scrollArea;
