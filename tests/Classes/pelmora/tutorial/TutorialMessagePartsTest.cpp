@@ -1,5 +1,6 @@
 // The guiding overlay headless: which touches reach the screen below, how taps move the
-// messages on, the callbacks, and the section start that cannot find its story.
+// messages on, the callbacks, the scene waits passed on, and the section start that cannot
+// find its story.
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
 #include "Classes/pelmora/parts/tutorial/TutorialMessageWnd.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/scene/IWaitManager.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Input.h"
@@ -250,6 +252,45 @@ TEST_F(TutorialMessagePartsTest, TheForcedClearAlwaysNamesTheLastCheckPointAndIt
     EXPECT_TRUE(request->putBack().empty());
     EXPECT_EQ(request->getTutorialId(), 10);
     EXPECT_EQ(request->selectPrinceCardId, 0);
+}
+
+// The overlay passes each scene wait on to its wait manager, each to its own call with its
+// scene, and does nothing without one.
+TEST_F(TutorialMessagePartsTest, SceneWaitsGoToTheWaitManagerWhenThereIsOne) {
+    struct Recorder : IWaitManager {
+        std::vector<std::string> calls;
+        void waitrunWithScene(const SceneBuildInfo& i) override {
+            calls.push_back("run " + std::to_string(i.sceneType));
+        }
+        void waitchangeScene(const SceneBuildInfo& i) override {
+            calls.push_back("change " + std::to_string(i.sceneType));
+        }
+        void waitPushScene(const SceneBuildInfo& i) override {
+            calls.push_back("push " + std::to_string(i.sceneType));
+        }
+        void waitPopScene() override { calls.push_back("pop"); }
+        void waitChangePreviousScene() override { calls.push_back("previous"); }
+    };
+    TutorialMessageParts* parts = overlay();
+    ASSERT_NE(parts, nullptr);
+    auto waitAll = [parts] {
+        parts->waitrunWithScene(SceneBuildInfo(SCENE_APP_TOP, nullptr));
+        parts->waitchangeScene(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+        parts->waitPushScene(SceneBuildInfo(SCENE_FRIEND, nullptr));
+        parts->waitPopScene();
+        parts->waitChangePreviousScene();
+    };
+    waitAll(); // none set: nothing happens
+    Recorder recorder;
+    parts->setWaitManager(&recorder);
+    waitAll();
+    const std::vector<std::string> expected{"run " + std::to_string(SCENE_APP_TOP),
+                                            "change " + std::to_string(SCENE_TOP_PAGE),
+                                            "push " + std::to_string(SCENE_FRIEND), "pop", "previous"};
+    EXPECT_EQ(recorder.calls, expected);
+    parts->setWaitManager(nullptr);
+    waitAll();
+    EXPECT_EQ(recorder.calls.size(), expected.size());
 }
 
 TEST_F(TutorialMessagePartsTest, ASectionWithoutAStoryReportsTheInitialError) {
