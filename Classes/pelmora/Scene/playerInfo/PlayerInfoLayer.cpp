@@ -45,7 +45,6 @@
 #include "engine/ui/ScrollView.h"
 
 namespace {
-
 void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
