@@ -100,7 +100,8 @@ TEST_F(EventFramesTest, TheNextDrawsTabAndTheStoryIcon) {
         SCOPED_TRACE(c.remain);
         reply(4000, R"({"oneExpendAmount":100,"remainGachaConditionCount":)" + std::to_string(c.remain) +
                         R"(,"nextObjectType":2,"nextObjectId":"94001","nextObjectNum":5,"storyFlg":)" +
-                        (c.story ? "true" : "false") + R"(,"userItemList":[{"itemId":"95001","count":"10"}]})");
+                        (c.story ? "true" : "false") +
+                        R"(,"userItemList":[{"itemId":"95001","count":"10"}]})");
         CoinEventFrameNode* node = frame<CoinEventFrameNode>();
         ASSERT_NE(node, nullptr);
         auto* tab = dynamic_cast<GachaSubInfoTab*>(node->getObject("node_remain"));
@@ -177,7 +178,8 @@ TEST_F(EventFramesTest, TheJewelSlotsMoveByCount) {
         reply(5001, R"({"hasExchangableItem":false,"userItemList":)" + list + "]}");
         JewelEventFrameNode* node = frame<JewelEventFrameNode>();
         ASSERT_NE(node, nullptr);
-        const std::string slots[] = {"node_jewel0", "node_jewel1", "node_jewel2", "node_jewel3", "node_jewel4"};
+        const std::string slots[] = {"node_jewel0", "node_jewel1", "node_jewel2", "node_jewel3",
+                                     "node_jewel4"};
         float x0[5], y0[5];
         for (int i = 0; i < 5; ++i) {
             x0[i] = node->getNodePositionX(slots[i]);
