@@ -239,6 +239,14 @@ TEST_F(FriendLayerTest, TheSearchedIdIsCheckedAndSentOnceAsAWholeNumber) {
         EXPECT_FALSE(layer->isConnecting());
         closePopup(layer);
     }
+    // 0 is the id of no search on its way: it is taken as already sent, with no popup.
+    for (const char* zero : {"0", "00"}) {
+        SCOPED_TRACE(zero);
+        box->setText(zero);
+        layer->searchPressed();
+        EXPECT_EQ(popupText(layer), "");
+        EXPECT_FALSE(layer->isConnecting());
+    }
     EXPECT_EQ(count("account/friend/search"), 0);
 
     // 2^53 + 1 goes out as itself, and a second press while it is on its way sends nothing.
