@@ -27,6 +27,7 @@
 #include "Classes/pelmora/parts/playerInfo/PlayerInfoPartsView.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/ui/EditBox.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -98,6 +99,22 @@ protected:
             pumpUntil([&] { return !layer->getCurrentPopup() || !layer->getCurrentPopup()->isOpen(); }, 5s));
         frames(30);
     }
+    // Presses the button of the screen's message and answers the cues it started.
+    std::vector<std::string> pressMessageButton(PlayerInfoLayer* layer) {
+        EXPECT_TRUE(pumpUntil(
+            [&] {
+                PelmoraPopupBase* popup = layer->getCurrentPopup();
+                return popup && popup->getState() == PelmoraPopupBase::kOpen;
+            },
+            5s));
+        if (!layer->getCurrentPopup()) return {"no message"};
+        SoundCues sound;
+        layer->getCurrentPopup()->pressButton(0);
+        EXPECT_TRUE(
+            pumpUntil([&] { return !layer->getCurrentPopup() || !layer->getCurrentPopup()->isOpen(); }, 5s));
+        frames(30);
+        return sound.started();
+    }
     int count(const std::string& path) const {
         const std::vector<std::string> paths = server->apiPaths();
         return static_cast<int>(std::count(paths.begin(), paths.end(), path));
@@ -133,19 +150,22 @@ TEST_F(PlayerInfoLayerTest, OnlyAnAcceptedNameChangesTheRowAndTheAccount) {
         const std::vector<fixture::RecordedRequest> sent = server->requests();
         ASSERT_FALSE(sent.empty());
         EXPECT_NE(sent.back().paramText.find(R"("nickname":")" + kana + "\""), std::string::npos);
-        if (*c.message) {
-            EXPECT_EQ(popupText(layer), c.message);
-        }
         EXPECT_EQ(layer->getItemValue(0), c.changed ? kana : "Ren");
         EXPECT_EQ(TAccountDao::selectById(100001).nickname, c.changed ? kana : "Ren");
-        dismiss(layer);
+        if (*c.message) {
+            EXPECT_EQ(popupText(layer), c.message);
+            // The screen's own messages close without a cue.
+            EXPECT_EQ(pressMessageButton(layer), std::vector<std::string>{});
+        } else {
+            dismiss(layer);
+        }
     }
     // A Latin letter, half or full width: refused here, nothing sent.
     for (const char* name : {"Nao", "\xEF\xBC\xAE\xEF\xBD\x81\xEF\xBD\x8F"}) {
         SCOPED_TRACE(name);
         enterName(layer, name);
         EXPECT_EQ(popupText(layer), "Latin letters cannot be used here.");
-        dismiss(layer);
+        EXPECT_EQ(pressMessageButton(layer), std::vector<std::string>{});
     }
     server->clearRequests();
     enterName(layer, kana); // unchanged now: nothing to send
