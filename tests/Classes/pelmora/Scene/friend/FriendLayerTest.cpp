@@ -446,7 +446,7 @@ TEST_F(FriendLayerTest, ARefusedSwitchChangeLeavesTheSwitchInert) {
 }
 
 // Answering all requests from the settings popup: with nothing pending the choice says so and
-// its confirmation only hides itself, also on a later popup; with requests pending it answers
+// its confirmation only hides itself; with requests pending it answers
 // them all as account 0, by the stored choice.
 TEST_F(FriendLayerTest, AnsweringAllWithNothingPendingSendsNothing) {
     FriendLayer* layer = open(listReply({entry("2", "b", 40, "2026-12-01 10:00:00", 5)}, {}));
