@@ -18,6 +18,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -186,6 +187,29 @@ TEST_F(FriendLayerTest, EachSortTypeOrdersTheFriendsAndTiesStayNewestFirst) {
     engine::Node* badge = layer->getObject("node_unapproved_badge");
     ASSERT_NE(badge, nullptr);
     EXPECT_FALSE(badge->isVisible()) << "no request received";
+}
+
+// The attribute order reads the supporters' master rows, lowest attribute first; a card with
+// no master row counts as attribute 0, and equal attributes stay newest first.
+TEST_F(FriendLayerTest, TheAttributeOrderReadsTheMasterRows) {
+    auto withCard = [](const char* id, const char* played, int cardId) {
+        std::string e = entry(id, "f", 10, played, 1);
+        const std::string from = R"("cardId":0)";
+        return e.replace(e.find(from), from.size(), R"("cardId":)" + std::to_string(cardId));
+    };
+    FriendLayer* layer =
+        open(listReply({withCard("1", "2026-12-04 10:00:00", 501), withCard("2", "2026-12-03 10:00:00", 502),
+                        withCard("3", "2026-12-01 10:00:00", 503), withCard("4", "2026-12-05 10:00:00", 504)},
+                       {}));
+    ASSERT_NE(layer, nullptr);
+    for (auto [cardId, attr] : {std::pair{501, 3}, std::pair{502, 1}, std::pair{504, 1}}) {
+        MCard card;
+        card.cardId = cardId;
+        card.attr = attr;
+        MCardDao::updateEntity(card);
+    }
+    layer->sortFriendList(FriendLayer::SORT_TYPE_ATTRIBUTE);
+    EXPECT_EQ(ids(layer), (std::vector<std::int64_t>{3, 4, 2, 1}));
 }
 
 // The sort button turns on a release of a control button only, one step round the four
