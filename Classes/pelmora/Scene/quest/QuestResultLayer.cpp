@@ -178,7 +178,7 @@ void QuestResultLayer::animPlayerExp() {
     const TAccount& after = TAccountDao::selectById(me());
     goldBefore = static_cast<int>(before.gold);
     goldAfter = static_cast<int>(after.gold);
-    goldGain = goldAfter - goldBefore;
+    goldGain = saturate::sub(goldAfter, goldBefore);
     goldGainShown = 0;
     goldShown = goldBefore;
     goldGainStep = saturate::clamp<int>(stepOf(goldGain));

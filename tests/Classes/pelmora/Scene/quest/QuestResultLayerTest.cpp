@@ -2,6 +2,8 @@
 // frames, a touch that skips the count, the party gauges, the rank-up popup and the
 // last touch that sends "quest/play/finish" and returns to the quest list.
 #include <chrono>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -90,7 +92,7 @@ protected:
     }
 
     // The battle's finish request against the fixture server, then the result screen.
-    void finishAndOpen(const std::string& reply) {
+    void finishAndOpen(const std::string& reply, const std::function<void()>& beforeOpen = {}) {
         if (!reply.empty()) server->setReply("quest/battle/finish", reply);
         recorder.events.clear();
         quest->setDelegate(&recorder);
@@ -98,6 +100,7 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return !recorder.events.empty(); }, 5s));
         ASSERT_EQ(recorder.events.front(), "end quest/battle/finish");
         quest->setDelegate(nullptr);
+        if (beforeOpen) beforeOpen();
         app->runWithSceneExec(SceneBuildInfo(SCENE_QUEST_RESULT, nullptr));
         ASSERT_TRUE(pumpUntil([&] { return layer() && idle(); }, 10s));
     }
@@ -213,6 +216,25 @@ TEST_F(QuestResultLayerTest, ARankAndExperienceAtTheirLimitsEndTheCountAndTheCli
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getText("txt_recStaminaValue"), "46");
     EXPECT_EQ(QuestResultPopup::refilledStamina(2147483646, 2147483647, 20), 0);
+}
+
+// Account rows far apart (a corrupted one) give a gain beyond what an int holds: it is
+// counted to the limit, not wrapped below zero.
+TEST_F(QuestResultLayerTest, AGoldGainBeyondTheLimitCountsToTheLimit) {
+    finishAndOpen(finishReply(1, 40, 0), [&] {
+        quest->tAccount.gold = std::numeric_limits<int>::min();
+        TAccount after = TAccountDao::selectById(kAccount);
+        after.gold = std::numeric_limits<int>::max();
+        TAccountDao::updateEntity(after);
+    });
+    QuestResultLayer* screen = layer();
+    ASSERT_TRUE(pumpUntil([&] { return screen->resultStep == 1; }, 5s));
+    frames(1);
+    EXPECT_NE(screen->getText("txt_get_gold"), "0");
+    tapScreen();
+    frames(1);
+    EXPECT_EQ(screen->getText("txt_get_gold"), "2,147,483,647");
+    EXPECT_EQ(screen->getText("txt_gold"), "2,147,483,647");
 }
 
 // The rank-up popup gives each limit that grew a row, cost, stamina and friends in that
