@@ -260,7 +260,8 @@ void QuestMonster::decrementTurnCount() {
 }
 
 void QuestMonster::addTurnEffect(CallFunc done) {
-    setRemainTurnCount(_remainTurnCount + _conditionManager->getValue(kAbnormalConditionAddTurn));
+    setRemainTurnCount(
+        saturate::add(_remainTurnCount, _conditionManager->getValue(kAbnormalConditionAddTurn)));
     if (_remainTurn)
         _remainTurn->addTurnEffect(_remainTurnCount, std::move(done));
     else if (done)
