@@ -296,6 +296,29 @@ TEST_F(QuestMonsterViewTest, FrontEffectsFollowTheirEnemysLifeAndTag) {
     EXPECT_FALSE(m->isFrontEffectVisible());
 }
 
+// A stage's enemies leave together and the next stage's enter: the event reaches the new
+// enemies only, never one already gone.
+TEST_F(QuestMonsterViewTest, TheShowEventReachesTheNextStagesEnemiesOnly) {
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    for (int tag : {1, 2}) {
+        QuestMonster* old = shown();
+        old->setTag(tag);
+    }
+    for (engine::Node* child :
+         std::vector<engine::Node*>(scene->getChildren().begin(), scene->getChildren().end()))
+        child->removeFromParent();
+    frames(2); // both freed
+    QuestMonster* next = shown();
+    next->setTag(1);
+    next->setFrontEffectVisible(true);
+    std::pair<int, bool> hide{1, false};
+    dispatcher->dispatchCustomEvent(QuestMonster::kEventMonsterShow, &hide);
+    EXPECT_FALSE(next->isFrontEffectVisible());
+    std::pair<int, bool> show{1, true};
+    dispatcher->dispatchCustomEvent(QuestMonster::kEventMonsterShow, &show);
+    EXPECT_TRUE(next->isFrontEffectVisible());
+}
+
 TEST_F(QuestMonsterTest, SmallFigureEnemyHopsAndReports) {
     QuestSDCharaMonster* m = QuestSDCharaMonster::create(config);
     m->setupView(1.0f, true, 0, "", false); // no figure files: no body
