@@ -75,7 +75,8 @@ const std::vector<Kind>& kinds() {
         {"StageClearCutIn", [](auto d) { return StageClearCutIn::create(d); }, 1.7, 1.7},
         {"QuestClearCutIn", [](auto d) { return QuestClearCutIn::create(d); }, 3.4, 3.4},
         {"QuestLoseCutIn", [](auto d) { return QuestLoseCutIn::create(d); }, 2.2, 0.2},
-        {"QuestFailedCutIn", [](auto d) { return QuestFailedCutIn::create(d); }, -1, 0.0, true},
+        // It never reports, with or without its layout: the battle goes on by its own timer.
+        {"QuestFailedCutIn", [](auto d) { return QuestFailedCutIn::create(d); }, -1, -1, true},
         // Without its layout it cannot end itself: only a tap ends it.
         {"QuestTurnOverCutIn", [](auto d) { return QuestTurnOverCutIn::create(d); }, 2.2, -1},
         {"QuestSkillLeaderCutIn",
