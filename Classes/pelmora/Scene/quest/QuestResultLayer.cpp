@@ -339,6 +339,7 @@ void QuestResultLayer::openStoryReleasePopup() {
     }
     const bool odd = princes.size() % 2 == 1;
     popup->setNodeVisible(odd ? "nodeOdd" : "nodeEven", true);
+    // The layout shows both at first: the other parity's empty frames would lie over the princes.
     popup->setNodeVisible(odd ? "nodeEven" : "nodeOdd", false);
     const std::string prefix = odd ? "oddPrince" : "evenPrince";
     for (std::size_t i = 0; i < princes.size(); ++i)
@@ -417,6 +418,5 @@ void QuestResultLayer::notifyCaptionStartComplete(Caption*) {
 }
 
 void QuestResultLayer::notifyCaptionEndComplete(Caption*) {
-    if (nextSceneType == 0) return;
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(nextSceneType, nullptr));
 }

@@ -12,12 +12,18 @@
 #include "Classes/pelmora/Scene/quest/QuestResultMemberCell.h"
 #include "Classes/pelmora/Scene/quest/QuestResultMemberTableCell.h"
 #include "Classes/pelmora/Scene/quest/QuestResultPopup.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MPlayerLevelDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardLevelUpExpDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/parts/common/PelmoraSingleButtonPopupBase.h"
+#include "engine/2d/Sprite.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
 #include "tests/Classes/pelmora/Scene/quest/QuestResultFixture.h"
 
 namespace {
@@ -236,6 +242,66 @@ TEST_F(QuestResultLayerTest, AGoldGainBeyondTheLimitCountsToTheLimit) {
     EXPECT_EQ(screen->getText("txt_get_gold"), "2,147,483,647");
     EXPECT_EQ(screen->getText("txt_gold"), "2,147,483,647");
 }
+
+// Released stories: once the party's gauges end, the members whose stories opened play
+// their mark; the next step opens the story popup, laid out by the parity of the princes,
+// and its button or the back key starts the chain once.
+class QuestResultStoryTest : public QuestResultLayerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(QuestResultStoryTest, ReleasedStoriesOpenTheirPopupWhichStartsTheChainOnce) {
+    const bool byBackKey = GetParam();
+    TUserCard second;
+    second.userCardId = 5000002;
+    second.cardId = 10002;
+    second.cardLevel = 1;
+    TUserCardDao::updateEntity(second);
+    std::vector<unsigned char> rgba(4 * 8 * 8, 255);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(rgba.data(), 8, 8));
+    for (long long card : {10001LL, 10002LL})
+        ASSERT_NE(engine::TextureCache::getInstance()->addImage(
+                      &image, PelmoraResourceUtil::getCardImagePath(card, 1)),
+                  nullptr);
+    finishAndOpen(finishReply(1, 40, 0), [&] {
+        quest->tUserCardStoryStatusList.clear();
+        for (long long userCard : {5000001LL, 5000001LL, 5000002LL}) {
+            TUserCardStoryStatus row;
+            row.userCardId = userCard;
+            quest->tUserCardStoryStatusList.push_back(row);
+        }
+    });
+    QuestResultLayer* screen = layer();
+    ASSERT_TRUE(pumpUntil([&] { return screen->resultStep == 2; }, 10s));
+    tapScreen(); // the party's gauges end: the story marks play
+    EXPECT_EQ(screen->resultStep, 3);
+    EXPECT_TRUE(screen->getMemberCell()->cell(1)->getNodeVisible("story_anim"));
+    EXPECT_FALSE(screen->getNodeVisible("_touchScreen"));
+    tapScreen();
+    EXPECT_EQ(screen->resultStep, 4);
+    auto* popup =
+        dynamic_cast<PelmoraSingleButtonPopupBase*>(screen->getChildByTag(QuestResultLayer::kPopupTag));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->getNodeVisible("nodeEven")) << "two princes";
+    EXPECT_FALSE(popup->getNodeVisible("nodeOdd")) << "the layout shows both at first";
+    for (int i = 0; i < 2; ++i) {
+        auto* picture = dynamic_cast<engine::Sprite*>(popup->getObject("evenPrince" + std::to_string(i)));
+        ASSERT_NE(picture, nullptr) << i;
+        EXPECT_EQ(picture->getTexture(), engine::TextureCache::getInstance()->getTextureForKey(
+                                             PelmoraResourceUtil::getCardImagePath(10001 + i, 1)))
+            << i;
+    }
+    server->clearRequests();
+    for (int press = 0; press < 2; ++press) {
+        if (byBackKey)
+            screen->keyBackClicked(nullptr);
+        else
+            popup->onClickedButton(nullptr, 0);
+    }
+    ASSERT_TRUE(reach(SCENE_QUEST_LIST, 10s));
+    EXPECT_EQ(calls(), std::vector<std::string>{"quest/play/finish"});
+}
+
+INSTANTIATE_TEST_SUITE_P(ButtonOrBackKey, QuestResultStoryTest, ::testing::Bool());
 
 // The rank-up popup gives each limit that grew a row, cost, stamina and friends in that
 // order; a single row sits in the middle one.
