@@ -518,17 +518,16 @@ TEST_F(SkillCutInLayoutTest, LeaderAndFriendFillTheirLayoutAndSpeakHalfASecondIn
         sound.started();
         Run run;
         show(run, [&](auto d) -> CutInLayer* {
-            QuestSkillLeaderCutIn* cutIn = nullptr;
             if (c.isFriend) {
                 auto* f = QuestSkillFriendCutIn::create(d);
                 f->setSkillInfo(c.card, "skill", "what it does", true);
-                cutIn = f;
-            } else {
-                cutIn = QuestSkillLeaderCutIn::create(d);
-                cutIn->setSkillInfo(c.card, "skill", "what it does");
+                f->setEnableSound(c.soundOn);
+                return f;
             }
-            cutIn->setEnableSound(c.soundOn);
-            return cutIn;
+            auto* l = QuestSkillLeaderCutIn::create(d);
+            l->setSkillInfo(c.card, "skill", "what it does");
+            l->setEnableSound(c.soundOn);
+            return l;
         });
         EXPECT_EQ(sound.started(), c.atOnce);
         PartsBase* part = layout(run.layer);
