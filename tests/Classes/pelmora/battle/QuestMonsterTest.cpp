@@ -296,6 +296,41 @@ TEST_F(QuestMonsterViewTest, FrontEffectsFollowTheirEnemysLifeAndTag) {
     EXPECT_FALSE(m->isFrontEffectVisible());
 }
 
+// A damage limit on the enemy shows one limit mark however many records give it, and the
+// mark goes at the refresh after the last of them runs out.
+TEST_F(QuestMonsterViewTest, TheDamageLimitMarkShowsOnceAndGoesWhenItRunsOut) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/");
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    QuestMonster* m = shown();
+    engine::Node* front = m->getFrontEffectContainer();
+    ASSERT_NE(front, nullptr);
+    auto marks = [front] {
+        int n = 0;
+        for (engine::Node* child : front->getChildren())
+            n += child->getTag() == QuestMonster::kDamageLimitEffectTag ? 1 : 0;
+        return n;
+    };
+    QuestSkill::SkillCorrectInfo limit = cut(50, 36, 300, {9999});
+    limit.countTurn = 1;
+    m->applySkillCorrect(3, limit);
+    m->updateMonsterFrontEffect();
+    EXPECT_EQ(marks(), 1);
+    QuestSkill::SkillCorrectInfo second = cut(51, 36, 500, {9999});
+    second.countTurn = 2;
+    m->applySkillCorrect(0, second);
+    m->updateMonsterFrontEffect();
+    EXPECT_EQ(marks(), 1);
+    m->execByTurn(); // the first runs out; the second holds the mark
+    EXPECT_EQ(marks(), 1);
+    m->execByTurn();
+    EXPECT_EQ(marks(), 0);
+    m->removeFromParent();
+    frames(1);
+    engine::NodeLoaderLibrary::destroyInstance();
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+}
+
 // A stage's enemies leave together and the next stage's enter: the event reaches the new
 // enemies only, never one already gone.
 TEST_F(QuestMonsterViewTest, TheShowEventReachesTheNextStagesEnemiesOnly) {
