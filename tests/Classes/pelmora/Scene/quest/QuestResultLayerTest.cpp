@@ -224,6 +224,41 @@ TEST_F(QuestResultLayerTest, ARankAndExperienceAtTheirLimitsEndTheCountAndTheCli
     EXPECT_EQ(QuestResultPopup::refilledStamina(2147483646, 2147483647, 20), 0);
 }
 
+// The count moves a fifteenth of the gain a frame, rounded up: 31 gold by 3 in 11 frames.
+// A step that crosses two ranks shows them one a frame.
+TEST_F(QuestResultLayerTest, TheCountStepsAFifteenthAFrameAndOneRankAFrame) {
+    finishAndOpen(finishReply(3, 400, 0), [&] {
+        TAccount after = TAccountDao::selectById(kAccount);
+        after.gold = static_cast<int>(quest->tAccount.gold) + 31;
+        TAccountDao::updateEntity(after);
+        MPlayerLevel close;
+        close.playerLevel = 3;
+        close.exp = 105; // 390 experience in steps of 26: 88 to 114 passes 100 and 105 at once
+        MPlayerLevelDao::updateEntity(close);
+    });
+    QuestResultLayer* screen = layer();
+    ASSERT_TRUE(pumpUntil([&] { return screen->resultStep == 1; }, 5s));
+    std::vector<std::string> gained, ranks;
+    for (int frame = 0; frame < 20 && screen->resultStep == 1; ++frame) {
+        gained.push_back(screen->getText("txt_get_gold"));
+        ranks.push_back(screen->getNodeVisible("node_rank_after") ? screen->getText("txt_rank_after") : "");
+        frames(1);
+    }
+    // From the first counted frame on.
+    while (!gained.empty() && gained.front() == "0") {
+        gained.erase(gained.begin());
+        ranks.erase(ranks.begin());
+    }
+    ASSERT_GE(gained.size(), 11u);
+    EXPECT_EQ(gained[0], "3");
+    EXPECT_EQ(gained[9], "30");
+    EXPECT_EQ(gained[10], "31");
+    // Frame 4 reaches 114: rank 2 on that frame, rank 3 on the next.
+    EXPECT_EQ(ranks[2], "");
+    EXPECT_EQ(ranks[3], "2");
+    EXPECT_EQ(ranks[4], "3");
+}
+
 // Account rows far apart (a corrupted one) give a gain beyond what an int holds: it is
 // counted to the limit, not wrapped below zero.
 TEST_F(QuestResultLayerTest, AGoldGainBeyondTheLimitCountsToTheLimit) {
