@@ -239,68 +239,24 @@ public:
     void playStageEventStageStart() override { QuestBattleStageEvent::playStageEventStageStart(); }
 
     // --- the rooms' view of the screen (each room names what it needs) ---
-    QuestBattleAttack& attack() override { return *this; }
-    QuestBattleFever& fever() override { return *this; }
-    QuestBattleFlowSave& flowSave() override { return *this; }
-    const QuestBattleFlowSave& flowSave() const override { return *this; }
     std::unique_ptr<BattleMemberLogicManager>& memberLogicSlot() override {
         return _battleMemberLogicManager;
     }
-    const QuestBattleFever& fever() const override { return *this; }
-    QuestBattleStageEvent& stageEvents() override { return *this; }
-    const QuestBattleStageEvent& stageEvents() const override { return *this; }
-    QuestBattleNextStage& nextStage() override { return *this; }
-    const QuestBattleNextStage& nextStage() const override { return *this; }
     void setStageCounter(int counter) override { _stageCounter = counter; }
     engine::Label* stageStatusLabel() const override { return _stageStatus.get(); }
-    QuestBattleEnemySkill& enemySkills() override { return *this; }
-    const QuestBattleEnemySkill& enemySkills() const override { return *this; }
-    QuestBattleEnemyPoison& poison() override { return *this; }
-    const QuestBattleEnemyPoison& poison() const override { return *this; }
-    const QuestBattleAttack& attack() const override { return *this; }
-    QuestBattleUnits& units() override { return *this; }
-    const QuestBattleUnits& units() const override { return *this; }
-    QuestBattleSmallFigure& smallFigures() override { return *this; }
-    const QuestBattleSmallFigure& smallFigures() const override { return *this; }
     engine::Node* monsterLayer() const override { return _monsterLayer.get(); }
     const std::unique_ptr<BattleMemberLogicManager>& partyMembers() const override {
         return _battleMemberLogicManager;
     }
-    QuestBattleEffects& effects() override { return *this; }
-    const QuestBattleEffects& effects() const override { return *this; }
     bool isLeavingScene() const override { return _leavingScene; }
-    QuestBattleStageStart& stageStart() override { return *this; }
-    const QuestBattleStageStart& stageStart() const override { return *this; }
-    QuestBattleSkill& skills() override { return *this; }
-    const QuestBattleSkill& skills() const override { return *this; }
-    QuestBattleSkillBoard& skillBoard() override { return *this; }
-    const QuestBattleSkillBoard& skillBoard() const override { return *this; }
-    QuestBattleDebugParam& tuningRoom() override { return *this; }
-    const QuestBattleDebugParam& tuningRoom() const override { return *this; }
-    QuestBattleFlowRequest& requests() override { return *this; }
-    const QuestBattleFlowRequest& requests() const override { return *this; }
-    QuestBattleSoul& soul() override { return *this; }
-    const QuestBattleSoul& soul() const override { return *this; }
     int& monsterDamageSum() override { return _monsterDamageSum; }
-    QuestBattleStageMission& mission() override { return *this; }
-    const QuestBattleStageMission& mission() const override { return *this; }
     RenderEffectNode* renderEffectNode() const override { return _renderEffectNode; }
     engine::Node* peaceBoardNode() const override { return _peaceBoard.get(); }
     engine::Node* peaceLayerNode() const override { return _peaceLayer.get(); }
     engine::Sprite* puzzleBoardDim() const override { return _puzzleBoardDim.get(); }
     engine::Node* puzzleBack() const override { return _puzzleBack.get(); }
-    QuestBattleSkillGuard& skillguard() override { return *this; }
-    const QuestBattleSkillGuard& skillguard() const override { return *this; }
-    QuestBattleBoardFx& boardFx() override { return *this; }
-    const QuestBattleBoardFx& boardFx() const override { return *this; }
     bool isShowSkillCutIn() const override { return _showSkillCutIn; }
     engine::LayerColor* dimLayer() const override { return _dimLayer.get(); }
-    QuestBattleFlowCutIn& cutIns() override { return *this; }
-    const QuestBattleFlowCutIn& cutIns() const override { return *this; }
-    QuestBattleStageTutorial& tutorials() override { return *this; }
-    const QuestBattleStageTutorial& tutorials() const override { return *this; }
-    QuestBattlePopups& popups() override { return *this; }
-    const QuestBattlePopups& popups() const override { return *this; }
     BattleMemberLogicManager* memberLogic() const override { return _battleMemberLogicManager.get(); }
     const std::unique_ptr<BattleMemberLogicManager>& memberLogicOwner() const override {
         return _battleMemberLogicManager;
@@ -312,12 +268,6 @@ public:
     int getStageTurnCount() const override { return _stageTurnCount; }
     void resetStageTurnCount() override { _stageTurnCount = 0; }
     void advanceStageCounter() override { ++_stageCounter; }
-    QuestBattleStageBackground& scenery() override { return *this; }
-    const QuestBattleStageBackground& scenery() const override { return *this; }
-    QuestBattleStageBoss& stageboss() override { return *this; }
-    const QuestBattleStageBoss& stageboss() const override { return *this; }
-    QuestBattleDisplay& display() override { return *this; }
-    const QuestBattleDisplay& display() const override { return *this; }
     // The popups' purchase cover, not the screen base's.
     using QuestBattlePopups::hidePurchaseLoading;
     using QuestBattlePopups::showPurchaseLoading;
@@ -328,12 +278,6 @@ public:
     engine::Node* headerBar() const override { return _headerBar.get(); }
     engine::ControlButton* menuButton() const override { return _menuButton.get(); }
     engine::Node* hideoutPieceCountNode() const override { return _hideoutPieceCountNode.get(); }
-    QuestBattleGauges& gauges() override { return *this; }
-    const QuestBattleGauges& gauges() const override { return *this; }
-    QuestBattleBoard& board() override { return *this; }
-    const QuestBattleBoard& board() const override { return *this; }
-    QuestBattleChain& chain() override { return *this; }
-    const QuestBattleChain& chain() const override { return *this; }
     PelmoraCoreLayer* screenLayer() override { return this; }
     CountdownClock* countdownClock() const override { return _countdownClock; }
     std::map<int, engine::Node*>& skillLabelNodes() override { return _skillLabelNodeMap; }

@@ -39,6 +39,9 @@ struct SkillData;
 
 class QuestBattleAttack : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleAttack& attack() override { return *this; }
+    const QuestBattleAttack& attack() const override { return *this; }
     using Done = std::function<void()>;
     using QueueStep = std::function<bool(Done)>;
 

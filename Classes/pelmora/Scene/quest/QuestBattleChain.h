@@ -18,6 +18,9 @@ class PuzzleHighlightLine;
 
 class QuestBattleChain : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleChain& chain() override { return *this; }
+    const QuestBattleChain& chain() const override { return *this; }
     using Done = std::function<void()>;
 
     // --- tracing and judgement ---

@@ -22,6 +22,9 @@ class Sprite;
 
 class QuestBattleEnemySkill : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleEnemySkill& enemySkills() override { return *this; }
+    const QuestBattleEnemySkill& enemySkills() const override { return *this; }
     using Done = std::function<void()>;
     using QueueStep = std::function<bool(Done)>;
     using PartDone = std::function<void(PartsBase*)>;

@@ -10,6 +10,9 @@ class QuestFeverDeco;
 
 class QuestBattleFever : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleFever& fever() override { return *this; }
+    const QuestBattleFever& fever() const override { return *this; }
     void showHint();
     void startFeverMode();
     void endFeverMode();

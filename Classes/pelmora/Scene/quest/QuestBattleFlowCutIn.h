@@ -20,6 +20,9 @@ class LayerColor;
 
 class QuestBattleFlowCutIn : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleFlowCutIn& cutIns() override { return *this; }
+    const QuestBattleFlowCutIn& cutIns() const override { return *this; }
     using Done = std::function<void()>;
 
     using CutInCallback = std::function<void(int)>;

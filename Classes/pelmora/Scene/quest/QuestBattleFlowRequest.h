@@ -14,6 +14,9 @@ class Ref;
 
 class QuestBattleFlowRequest : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleFlowRequest& requests() override { return *this; }
+    const QuestBattleFlowRequest& requests() const override { return *this; }
     static constexpr int kBattleRequestReadTimeout = 15;
 
     // --- sending ---

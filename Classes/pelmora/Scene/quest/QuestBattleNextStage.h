@@ -11,6 +11,9 @@ class QuestBattleScoreReport;
 
 class QuestBattleNextStage : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleNextStage& nextStage() override { return *this; }
+    const QuestBattleNextStage& nextStage() const override { return *this; }
     using Done = std::function<void()>;
     using CutInCallback = std::function<void(int)>;
 

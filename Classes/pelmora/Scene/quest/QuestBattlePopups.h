@@ -25,6 +25,9 @@ class Event;
 
 class QuestBattlePopups : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattlePopups& popups() override { return *this; }
+    const QuestBattlePopups& popups() const override { return *this; }
     using Done = std::function<void()>;
 
     using PopupCallback = std::function<bool(int)>;

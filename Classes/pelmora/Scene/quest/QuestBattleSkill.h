@@ -26,6 +26,9 @@ struct SkillEffectData;
 
 class QuestBattleSkill : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleSkill& skills() override { return *this; }
+    const QuestBattleSkill& skills() const override { return *this; }
     using PartDone = std::function<void(PartsBase*)>;
     using QueueStep = std::function<bool(Done)>;
 

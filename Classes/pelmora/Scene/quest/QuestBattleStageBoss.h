@@ -19,6 +19,9 @@ class QuestBossObjectTwelfthLastForm;
 
 class QuestBattleStageBoss : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleStageBoss& stageboss() override { return *this; }
+    const QuestBattleStageBoss& stageboss() const override { return *this; }
     using Done = std::function<void()>;
     using QueueStep = std::function<bool(Done)>;
     using CutInCallback = std::function<void(int)>;

@@ -10,6 +10,9 @@
 
 class QuestBattleStageEvent : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleStageEvent& stageEvents() override { return *this; }
+    const QuestBattleStageEvent& stageEvents() const override { return *this; }
     using Done = std::function<void()>;
 
     // Plays the trigger's events in turn; continuation runs after the last (at once without one).

@@ -10,6 +10,9 @@
 
 class QuestBattleStageTutorial : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleStageTutorial& tutorials() override { return *this; }
+    const QuestBattleStageTutorial& tutorials() const override { return *this; }
     using Done = std::function<void()>;
 
     bool showSectionTutorial(int tutorialId);
