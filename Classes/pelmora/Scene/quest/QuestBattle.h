@@ -19,6 +19,7 @@
 #include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAuto.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
@@ -35,6 +36,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleNextStage.h"
 #include "Classes/pelmora/Scene/quest/QuestBattlePopups.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleQueue.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillBoard.h"
@@ -138,6 +140,8 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleViewRing,
                     public QuestBattleDebugParam,
                     public QuestBattleFlowRequest,
+                    public QuestBattleQueue,
+                    public QuestBattleAuto,
                     public QuestBattleIds {
 public:
     using Done = std::function<void()>;
@@ -281,8 +285,6 @@ public:
     PelmoraCoreLayer* screenLayer() override { return this; }
     CountdownClock* countdownClock() const override { return _countdownClock; }
     std::map<int, engine::Node*>& skillLabelNodes() override { return _skillLabelNodeMap; }
-    bool isAutoEnabled() const override;
-    bool isAutoPlaying() const override;
     PuzzleMissionLogic* getPuzzleMissionLogic() const override { return _puzzleMissionLogic; }
     std::size_t boardCellCount() const override { return _peaceViewList.size(); }
     void playBattleStartSectionTutorial() override {
@@ -361,14 +363,7 @@ public:
     void onEndTurn(bool longDelay, bool scheduleNext);
     void resetTurnMode();
 
-    // --- step queue, delays and view events ---
-    void pushQueue(QueueStep step);
-    void executeQueue();
-    void clearQueue();
-    size_t getQueueSize() const { return _actionQueue.size(); }
-    void execDelay(float seconds, Done done) override;
-    // Posts "ViewEventEnd" + name; the controller starts its next phase on it.
-    void postViewEvent(const std::string& name);
+    // --- the controller's phases with a cut-in ---
     void beforeTransformEffectPhase() override;
     void playStageStepCutIn() override;
     void playBoostItemCutIn() override;
@@ -402,12 +397,6 @@ public:
     int getStageNum() const;
     int getStageCounter() const override { return _stageCounter; }
 
-    // --- automatic play (the controller's buttons) ---
-    void toggleAutoMode();
-    void toggleAutoSkill();
-    void updateAutoBattle(float dt);
-    float getAutoSpeed() const;
-
     // --- resume data ---
     void setKeepSaveDataOnExit(bool keep) { _keepSaveDataOnExit = keep; }
     bool isKeepSaveDataOnExit() const { return _keepSaveDataOnExit; }
@@ -431,9 +420,6 @@ protected:
 
     bool _isScoremodeUltimate = false;
     bool _touchBeganFlag = false;
-    int _aiState = 0;
-    std::vector<engine::Vec2> _aiTouchList;
-    float _aiThinkTime = 0;
     std::shared_ptr<ConfigQuestBattle> _config;
 
     // Layout members: retained.
@@ -447,8 +433,7 @@ protected:
     engine::RefPtr<engine::Node> _monsterLayer, _playerLayer;
     engine::RefPtr<engine::Node> _puzzleBack;
     engine::RefPtr<engine::Node> _puzzleHeader, _puzzleEffect, _effectLayer, _cutInLayer;
-    engine::RefPtr<engine::ControlButton> _menuButton, _speedButton, _autoplayButton;
-    engine::RefPtr<engine::Node> _auto_play, _auto_play_tips;
+    engine::RefPtr<engine::ControlButton> _menuButton, _speedButton;
     engine::RefPtr<engine::Label> _stageStatus, _numScore;
     engine::RefPtr<engine::Node> _crownContainer;
     engine::RefPtr<engine::Sprite> _feverMeter;
@@ -478,7 +463,6 @@ protected:
     engine::RefPtr<engine::Node> _guardSkillFrameLeft, _guardSkillFrameRight, _frameSideTop, _frameSideLeft,
         _frameSideRight, _frameEdgeLeft, _frameEdgeRight;
     DebugPrimitive* _debugPrimitive = nullptr;
-    std::deque<QueueStep> _actionQueue;
     int _savedPixelFormat = 0;
     int _stageTurnCount = 0;
     int _stageCounter = 0;
@@ -493,9 +477,6 @@ protected:
     bool _timeScaleFixed = false;
     float _timeScale = 1.0f;
     std::bitset<13> _viewFlags;
-    AutoBattleController* _autoBattleController = nullptr; // owned
-    engine::RefPtr<engine::ControlButton> buttonAuto, buttonAutoSkill;
-    engine::RefPtr<engine::Sprite> iconAutoFast, iconAutoLock;
     std::vector<engine::Node*> _preemptiveAttackMonsterList;
 
     // Flow state of this screen.

@@ -134,8 +134,6 @@ protected:
     virtual ~QuestBattleChain();
 
     // --- what the chain asks of the battle ---
-    // Automatic play is on (its mode is not off).
-    virtual bool isAutoPlaying() const = 0;
 
     bool _aiEnabled = false;
     int _chainCounter = 0;

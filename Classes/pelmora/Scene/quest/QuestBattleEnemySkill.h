@@ -144,9 +144,6 @@ protected:
     virtual int getIntervalMax() const = 0;
     virtual QuestPlayer* getPlayerRandom() = 0;
     virtual bool isShowSkillCutIn() const = 0;
-    virtual void pushQueue(QueueStep step) = 0;
-    virtual void clearQueue() = 0;
-    virtual void postViewEvent(const std::string& name) = 0;
     virtual bool onHPLevelZero() = 0;
     virtual EnemySkillHandler enemySkillHandler(int type) const = 0;
     virtual EnemySkillHitHandler enemySkillHitHandler(int type) const = 0;

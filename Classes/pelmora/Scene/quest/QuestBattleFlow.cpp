@@ -363,24 +363,6 @@ void QuestBattle::setupHeadUpDisplay() {
     if (_monsterLayer) _monsterLayer->setLocalZOrder(0);
 }
 
-// --- automatic play ---
-
-void QuestBattle::toggleAutoMode() {
-    if (_autoBattleController) _autoBattleController->toggleAutoMode();
-}
-
-void QuestBattle::toggleAutoSkill() {
-    if (_autoBattleController) _autoBattleController->toggleAutoSkill();
-}
-
-void QuestBattle::updateAutoBattle(float) {
-    if (_autoBattleController) _autoBattleController->update();
-}
-
-float QuestBattle::getAutoSpeed() const {
-    return _autoBattleController ? _autoBattleController->getAutoSpeed() : 1.0f;
-}
-
 // --- turn timer and turn mode ---
 
 void QuestBattle::initializeTurnTimer() {
@@ -597,47 +579,7 @@ void QuestBattle::onTouchEnded(engine::Touch* touch, engine::Event*) {
     if (_questMode == QUEST_MODE_PLAYER_TURN) touchEndedOnBoard(touch->getLocation());
 }
 
-// --- step queue, delays, view events ---
-
-void QuestBattle::pushQueue(QueueStep step) {
-    if (step) _actionQueue.push_back(std::move(step));
-}
-
-void QuestBattle::executeQueue() {
-    // An empty step is skipped, so one bad push cannot stall the turn.
-    while (!_actionQueue.empty()) {
-        QueueStep step = std::move(_actionQueue.front());
-        _actionQueue.pop_front();
-        if (!step) continue;
-        auto called = std::make_shared<bool>(false);
-        step([this, called] {
-            if (*called) return; // a step that calls twice would run the next one twice
-            *called = true;
-            executeQueue();
-        });
-        return;
-    }
-}
-
-void QuestBattle::clearQueue() {
-    _actionQueue.clear();
-}
-
-void QuestBattle::execDelay(float seconds, Done done) {
-    auto* node = engine::Node::create();
-    addChild(node);
-    auto* wait = engine::DelayTime::create(std::max(0.0f, seconds));
-    auto* call = engine::CallFunc::create([node, done] {
-        if (done) done();
-        node->removeFromParent();
-    });
-    node->runAction(engine::Sequence::create(wait, call, nullptr));
-}
-
-void QuestBattle::postViewEvent(const std::string& name) {
-    if (_leavingScene) return;
-    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ViewEventEnd" + name);
-}
+// --- the controller's phases with a cut-in ---
 
 void QuestBattle::playBoostItemCutIn() {
     // The boost-item banner opens a puzzle mission's first stage; other battles go on at once.

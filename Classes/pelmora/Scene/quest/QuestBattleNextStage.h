@@ -39,6 +39,4 @@ protected:
     virtual BattleMemberLogicManager* memberLogic() const = 0;
     // The stage's "n/m" label; null when the layout has none.
     virtual engine::Label* stageStatusLabel() const = 0;
-    virtual void clearQueue() = 0;
-    virtual void postViewEvent(const std::string& name) = 0;
 };

@@ -90,7 +90,6 @@ protected:
     virtual ~QuestBattlePopups();
 
     // --- what the popups ask of the battle ---
-    virtual bool isAutoEnabled() const = 0;
     virtual bool isScoremodeUltimate() const = 0;
     virtual void setShowSkillCutIn(bool on) = 0;
     virtual bool CanUseSysReturnBtn() const = 0;

@@ -159,6 +159,9 @@ protected:
     virtual bool isScoreModeBattle() const = 0;
     virtual bool isShowSkillCutIn() const = 0;
     virtual BattleMemberLogicManager* memberLogic() const = 0;
+    // Automatic play can be switched on; it is on (its mode is not off). The auto room's.
+    virtual bool isAutoEnabled() const = 0;
+    virtual bool isAutoPlaying() const = 0;
     // The screen's nodes several rooms draw on (any may be missing).
     virtual RenderEffectNode* renderEffectNode() const = 0;
     virtual engine::Sprite* puzzleBoardDim() const = 0;

@@ -128,7 +128,6 @@ protected:
     virtual void countDownForTurnMode() = 0;
     virtual QuestPlayer* getPlayerRandom() = 0;
     virtual bool isScoremodeUltimate() const = 0;
-    virtual bool isAutoPlaying() const = 0;
     // The owner itself, for the damage calculator that takes it.
     virtual const std::unique_ptr<BattleMemberLogicManager>& memberLogicOwner() const = 0;
     // The party row's layout members: the skill slots and their tap-wait marks.

@@ -32,5 +32,4 @@ protected:
 
     // --- what the stage events ask of the battle ---
     virtual void setTimeScaleFixed(bool fixed) = 0;
-    virtual void postViewEvent(const std::string& name) = 0;
 };
