@@ -49,6 +49,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageStart.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleTurn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleView.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleViewRing.h"
@@ -142,6 +143,7 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleFlowRequest,
                     public QuestBattleQueue,
                     public QuestBattleAuto,
+                    public QuestBattleTurn,
                     public QuestBattleIds {
 public:
     using Done = std::function<void()>;
@@ -269,8 +271,6 @@ public:
     int& pendingSkillEffectCount() override { return _pendingSkillEffectCount; }
     engine::Node* monsterParent() const override;
     engine::Node* playerParent() const override;
-    int getStageTurnCount() const override { return _stageTurnCount; }
-    void resetStageTurnCount() override { _stageTurnCount = 0; }
     void advanceStageCounter() override { ++_stageCounter; }
     // The popups' purchase cover, not the screen base's.
     using QuestBattlePopups::hidePurchaseLoading;
@@ -283,7 +283,6 @@ public:
     engine::ControlButton* menuButton() const override { return _menuButton.get(); }
     engine::Node* hideoutPieceCountNode() const override { return _hideoutPieceCountNode.get(); }
     PelmoraCoreLayer* screenLayer() override { return this; }
-    CountdownClock* countdownClock() const override { return _countdownClock; }
     std::map<int, engine::Node*>& skillLabelNodes() override { return _skillLabelNodeMap; }
     PuzzleMissionLogic* getPuzzleMissionLogic() const override { return _puzzleMissionLogic; }
     std::size_t boardCellCount() const override { return _peaceViewList.size(); }
@@ -302,8 +301,6 @@ public:
     void execReady() override;
     virtual void completedSoulCSAAction(engine::Node* node);
     virtual void showStageClear();
-    virtual double getRemainTurnTime() const;
-    virtual void createCountdownClock();
     virtual void changeAnimationInterval(double seconds);
     virtual QuestPlayer* getPlayerRandom();
     virtual bool isSpecial() { return false; }
@@ -312,7 +309,6 @@ public:
     // Battles that can be taken up again after a kill write their resume data.
     virtual bool writesResumeData() const { return true; }
     virtual int calcRingAttackDamage();
-    virtual void setTimerKeepChainCounter();
     void resumeQuestBattle() override;
     void resumeQuestBattleReady() override;
     void resumeQuestBattleEnemyTurn() override;
@@ -331,7 +327,6 @@ public:
     void prohibitChangingTimeScale();
     int getPauseCount() const { return _pauseCount; }
     bool isRenderScheduled() const { return _renderScheduled; }
-    TurnTimer* getTurnTimer() const { return _turnTimer.get(); }
 
     // --- wiring and controls ---
     void pressedMenu(engine::Ref* sender, unsigned int controlEvent);
@@ -352,16 +347,6 @@ public:
     int currentStageIndex() const;
     void removeEffectAction(engine::Node* node);
     int getRestorePhase() const override;
-
-    // --- turn timer and turn mode ---
-    void initializeTurnTimer();
-    void setupReadyMode();
-    void countDownForTurnMode();
-    void startTurn();
-    void updateTurnTimer();
-    void hideCountdownClock();
-    void onEndTurn(bool longDelay, bool scheduleNext);
-    void resetTurnMode();
 
     // --- the controller's phases with a cut-in ---
     void beforeTransformEffectPhase() override;
@@ -384,7 +369,6 @@ public:
     // --- entry steps (onEnter calls them; tests may too) ---
     // Restores the resume file when it reads, else starts a new battle saved at phase 0.
     void enterBattle();
-    void onTurnTimeUp();
 
     // --- what the battle asks of its configuration ---
     void setRestorePhase(int phase);
@@ -426,10 +410,7 @@ protected:
     engine::RefPtr<engine::Node> _questBackLayer;
     engine::RefPtr<engine::Sprite> _puzzleBoardDim;
     engine::RefPtr<engine::Node> _peaceBoard, _peaceLayer;
-    std::unique_ptr<TurnTimer> _turnTimer;
-    engine::RefPtr<engine::Node> _countdownParent;
-    CountdownClock* _countdownClock = nullptr; // a child of _countdownParent; not owned
-    engine::RefPtr<engine::Node> _countDownBackLayer, _puzzleLayer, _headerBar, _feverBackLayer;
+    engine::RefPtr<engine::Node> _puzzleLayer, _headerBar, _feverBackLayer;
     engine::RefPtr<engine::Node> _monsterLayer, _playerLayer;
     engine::RefPtr<engine::Node> _puzzleBack;
     engine::RefPtr<engine::Node> _puzzleHeader, _puzzleEffect, _effectLayer, _cutInLayer;
@@ -464,7 +445,6 @@ protected:
         _frameSideRight, _frameEdgeLeft, _frameEdgeRight;
     DebugPrimitive* _debugPrimitive = nullptr;
     int _savedPixelFormat = 0;
-    int _stageTurnCount = 0;
     int _stageCounter = 0;
     // The ultimate score challenge's limit on the pause menu's openings.
     bool _isPauseMenuLimited = false;
@@ -486,10 +466,10 @@ protected:
     int _lineChangeCount = 0;
     engine::ValueMap _restoredData; // the resume file read on entry; empty for a new battle
     int _restorePhase = RESTORE_PHASE_NEW;
-    int _turnCounter = 0;
 
 public:
     bool isTimeScaleFixed() const override { return _timeScaleFixed; }
+    bool isCountdownBackHeld() const override { return _viewFlags.test(3); }
     void setTimeScaleFixed(bool fixed) override { _timeScaleFixed = fixed; }
 
 private:

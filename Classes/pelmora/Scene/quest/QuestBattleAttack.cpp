@@ -27,6 +27,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageEvent.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleTurn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
 #include "Classes/pelmora/battle/PeaceView.h"
@@ -743,7 +744,7 @@ void QuestBattleAttack::updateForCheckToMonsterAttack(float) {
         return true;
     });
     pushQueue([this, acting](Done next) {
-        onEndTurn(acting, true);
+        turn().onEndTurn(acting, true);
         next();
         return true;
     });

@@ -47,6 +47,11 @@ public:
 
     // --- party attack bookkeeping ---
     void clearErasePeaceCountForAttack();
+    // The turn's attackers and attack total, empty for a new turn.
+    void resetTurnAttack() {
+        _turnAttackPlayerList.clear();
+        _turnAttackPointTotal = 0;
+    }
     void applyPlayerPreparedAttackFlg(const std::vector<int>& colourTypes);
     void applyErasePeaceCountForAttack(const int* counts, bool chargeSkill, QuestPlayer* excluded,
                                        bool recordForMission);
@@ -164,6 +169,5 @@ protected:
     // The turn's steps the flow owns.
 
     virtual void onEndPlayerPhase(bool enemyActs) = 0;
-    virtual void onEndTurn(bool longDelay, bool scheduleNext) = 0;
     virtual bool onHPLevelZero() = 0;
 };

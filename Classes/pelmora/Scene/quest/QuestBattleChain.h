@@ -77,6 +77,11 @@ public:
         _subSelectedPeaceList.clear();
     }
     void setHintMode(bool on) { _hintMode = on; }
+    void setChainCounter(int count) { _chainCounter = count; }
+    // The ready state's zero: chain and best chain, recovery pieces, erase counts and ids.
+    void resetTurnCounts();
+    // The turn's time is up: the sweep and the trace end, every piece unselected.
+    void endTraceAtTimeUp();
     void doCheckResultAction();
     void applyChainCounter(const engine::Vec2& point);
     int getChainCounter() const { return _chainCounter; }

@@ -51,7 +51,6 @@ protected:
 
     // --- what the flowcutin of the battle ---
     virtual engine::LayerColor* dimLayer() const = 0;
-    virtual void setupReadyMode() = 0;
 
     engine::RefPtr<engine::Node> _feverTextContainer;
     PartsBase* _feverTextParts = nullptr; // a child of _feverTextContainer

@@ -33,9 +33,7 @@ protected:
 
     // --- what the next stage asks of the battle ---
     virtual void setStageCounter(int counter) = 0;
-    virtual void resetStageTurnCount() = 0;
     virtual int getIntervalMax() const = 0;
-    virtual TurnTimer* getTurnTimer() const = 0;
     virtual BattleMemberLogicManager* memberLogic() const = 0;
     // The stage's "n/m" label; null when the layout has none.
     virtual engine::Label* stageStatusLabel() const = 0;

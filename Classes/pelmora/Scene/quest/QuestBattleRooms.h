@@ -9,6 +9,7 @@
 #include <vector>
 
 class BattleMemberLogicManager;
+class CountdownClock;
 class ConfigMonster;
 class ConfigPeaceLib;
 class ConfigQuestBattle;
@@ -56,6 +57,7 @@ class QuestBattleStageEvent;
 class QuestBattleStageMission;
 class QuestBattleStageStart;
 class QuestBattleStageTutorial;
+class QuestBattleTurn;
 class QuestBattleUnits;
 
 class QuestBattleRooms {
@@ -122,6 +124,8 @@ protected:
     virtual const QuestBattleStageStart& stageStart() const = 0;
     virtual QuestBattleStageTutorial& tutorials() = 0;
     virtual const QuestBattleStageTutorial& tutorials() const = 0;
+    virtual QuestBattleTurn& turn() = 0;
+    virtual const QuestBattleTurn& turn() const = 0;
     virtual QuestBattleUnits& units() = 0;
     virtual const QuestBattleUnits& units() const = 0;
 
@@ -152,6 +156,10 @@ protected:
     virtual int getPauseCount() const = 0;
     virtual void setQuestMode(int mode) = 0;
     virtual TurnTimer* getTurnTimer() const = 0;
+    // The turn's clock (null when the screen has none) and the turns ended in the stage.
+    virtual CountdownClock* countdownClock() const = 0;
+    virtual int getStageTurnCount() const = 0;
+    virtual void resetStageTurnCount() = 0;
     virtual int getIntervalMax() const = 0;
     virtual void onDefeatAll(float delay) = 0;
     virtual void postViewEvent(const std::string& name) = 0;

@@ -125,7 +125,6 @@ protected:
     // --- what the skill asks of the battle ---
     // The prince column of the battle's one effect table.
     virtual SkillEffectHandler princeSkillHandler(int type) const = 0;
-    virtual void countDownForTurnMode() = 0;
     virtual QuestPlayer* getPlayerRandom() = 0;
     virtual bool isScoremodeUltimate() const = 0;
     // The owner itself, for the damage calculator that takes it.
@@ -134,7 +133,6 @@ protected:
     virtual engine::RefPtr<engine::Node>* skillPeaceSlot(int index) = 0;
     virtual engine::RefPtr<PartsBase>* partsTapWaitSlot(int index) = 0;
     virtual engine::Node* getSkillPeaceNode(int index) const = 0;
-    virtual CountdownClock* countdownClock() const = 0;
 
     virtual bool onHPLevelZero() = 0;
     // The skill label node of each party slot, which the personal cut-in shows.
