@@ -29,6 +29,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleEnemyPoison.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFever.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFinish.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowRequest.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowSave.h"
@@ -144,6 +145,7 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleQueue,
                     public QuestBattleAuto,
                     public QuestBattleTurn,
+                    public QuestBattleFinish,
                     public QuestBattleIds {
 public:
     using Done = std::function<void()>;
@@ -300,7 +302,6 @@ public:
     virtual void render(float dt);
     void execReady() override;
     virtual void completedSoulCSAAction(engine::Node* node);
-    virtual void showStageClear();
     virtual void changeAnimationInterval(double seconds);
     virtual QuestPlayer* getPlayerRandom();
     virtual bool isSpecial() { return false; }
@@ -352,19 +353,6 @@ public:
     void beforeTransformEffectPhase() override;
     void playStageStepCutIn() override;
     void playBoostItemCutIn() override;
-
-    // --- finish, retire and continue ---
-    void onEndPlayerPhase(bool enemyActs);
-    bool onHPLevelZero();
-    void setLoseMode(float seconds);
-    void setLoseModeWithContinueConfirm(bool confirm);
-    void applyContinue();
-    void applyContinueDisable();
-    void applyUndefeatableLose();
-    void applyGameOver();
-
-    void onDefeatAll(float delay);
-    void showStageClearEnd();
 
     // --- entry steps (onEnter calls them; tests may too) ---
     // Restores the resume file when it reads, else starts a new battle saved at phase 0.

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFinish.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
@@ -322,7 +323,7 @@ void QuestBattleAttack::doTurnResultEffect() {
             },
             [this] {
                 clearQueue();
-                onHPLevelZero();
+                finish().onHPLevelZero();
             });
         return true;
     });
@@ -610,7 +611,7 @@ void QuestBattleAttack::updateForCheckToMonsterAttack(float) {
     screenLayer()->unschedule(kMonsterAttackKey);
     auto partyDefeated = [this] {
         clearQueue();
-        onHPLevelZero();
+        finish().onHPLevelZero();
     };
     auto recoveryByTurn = [this] {
         if (!soul().isRecoveryByTurn()) return;
@@ -653,7 +654,7 @@ void QuestBattleAttack::updateForCheckToMonsterAttack(float) {
     });
     recoveryByTurn();
     pushQueue([this, acting](Done next) {
-        onEndPlayerPhase(acting);
+        finish().onEndPlayerPhase(acting);
         next();
         return true;
     });

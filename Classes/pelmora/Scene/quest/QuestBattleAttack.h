@@ -167,7 +167,4 @@ protected:
     virtual void changeAnimationInterval(double seconds) = 0;
     virtual int calcRingAttackDamage() = 0;
     // The turn's steps the flow owns.
-
-    virtual void onEndPlayerPhase(bool enemyActs) = 0;
-    virtual bool onHPLevelZero() = 0;
 };

@@ -143,7 +143,6 @@ protected:
     virtual int getIntervalMax() const = 0;
     virtual QuestPlayer* getPlayerRandom() = 0;
     virtual bool isShowSkillCutIn() const = 0;
-    virtual bool onHPLevelZero() = 0;
     virtual EnemySkillHandler enemySkillHandler(int type) const = 0;
     virtual EnemySkillHitHandler enemySkillHitHandler(int type) const = 0;
     virtual EnemySkillEndHandler enemySkillEndHandler(int type) const = 0;

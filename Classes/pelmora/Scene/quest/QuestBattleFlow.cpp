@@ -51,7 +51,6 @@ namespace {
 // A first touch in the ready state starts the turn only below this line.
 constexpr float kReadyTouchLimitY = 360.0f;
 constexpr int kDebugPrimitiveZOrder = 37;
-constexpr const char* kLoseModeKey = "QuestBattle::setLoseMode";
 } // namespace
 
 // --- entry and exit ---
@@ -502,122 +501,6 @@ void QuestBattle::playQuestStartCutIn() {
             postViewEvent("QuestStartCutIn");
         },
         0);
-}
-
-// --- stage clear, loss, continue ---
-
-void QuestBattle::onDefeatAll(float delay) {
-    changeAnimationInterval(kNormalInterval);
-    // The turn's timed effects run out as at any turn's end; the next turn comes with the stage.
-    onEndTurn(false, false);
-    // The clear follows 0.2 s after the last box has landed.
-    absorbItemDrops(delay, [this] { execDelay(0.2f, [this] { showStageClear(); }); });
-}
-
-void QuestBattle::showStageClear() {
-    if (showLastBossStageClear()) return;
-    clearQueue();
-    // A resume restarts a stage end whose clear events have not played yet.
-    if (getStageEventUnitId(3) > 0) saveQuestData(RESTORE_PHASE_STAGE_END);
-    pushQueue([this](Done next) {
-        checkStageEvent(3, next);
-        return true;
-    });
-    pushQueue([this](Done next) {
-        destroyMonsterView();
-        ++_stageCounter;
-        next();
-        return true;
-    });
-    pushQueue([this](Done next) {
-        showStageClearEnd();
-        next();
-        return true;
-    });
-    executeQueue();
-}
-
-void QuestBattle::showStageClearEnd() {
-    if (_stageCounter >= getStageNum()) {
-        saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
-        // The last stage's score report first (none outside score modes), then the finish.
-        _scoreReport = createScoreReport(_stageCounter, [this](int) {
-            _scoreReport = nullptr;
-            for (QuestPlayer* player : getPlayerList())
-                if (player) player->doVictoryMotion();
-            executeCommand(isPuzzleMissionBattle() ? COMMAND_SEND_FINISH : COMMAND_QUEST_CLEAR, nullptr);
-        });
-        return;
-    }
-    showCutIn(
-        CUTIN_STAGE_CLEAR,
-        [this](int) {
-            resumeInternal(0);
-            showNextStage();
-        },
-        0);
-}
-
-bool QuestBattle::onHPLevelZero() {
-    scheduleOnce([this](float) { setLoseMode(0); }, 2.0f, kLoseModeKey);
-    return true;
-}
-
-void QuestBattle::setLoseMode(float) {
-    setLoseModeWithContinueConfirm(true);
-}
-
-void QuestBattle::setLoseModeWithContinueConfirm(bool confirm) {
-    saveQuestData(RESTORE_PHASE_QUEST_LOSE);
-    if (isScoreModeBattle()) {
-        applyGameOver();
-    } else if (isUndefeatableQuest()) {
-        applyUndefeatableLose();
-    } else if (!isContinueEnableQuest()) {
-        applyContinueDisable();
-    } else if (confirm) {
-        showCutIn(
-            CUTIN_LOSE_CONTINUE, [this](int) { popupContinueConfirm(); }, 2.0f);
-    } else {
-        applyContinue();
-    }
-}
-
-void QuestBattle::applyGameOver() {
-    showCutIn(CUTIN_QUEST_FAILED, nullptr, 0.1f);
-    execDelay(0.5f, [this] { popupTips(); });
-}
-
-void QuestBattle::applyContinueDisable() {
-    showCutIn(CUTIN_QUEST_FAILED, nullptr, 0.1f);
-    execDelay(3.0f, [this] { popupContinueDisable(); });
-}
-
-void QuestBattle::applyUndefeatableLose() {
-    showCutIn(
-        CUTIN_LOSE_UNDEFEATABLE, [this](int) { executeCommand(COMMAND_UNDEFEATABLE_END, nullptr); }, 0);
-}
-
-void QuestBattle::applyContinue() {
-    // A bought continue gives the party its full HP and full skill gauges.
-    for (QuestPlayer* player : getPlayerList())
-        if (player) player->doWaitMotion(true);
-    applySkillGaugeFull();
-    setPlayerHPLevel(_playerHPMax);
-    setupReadyMode();
-    if (_config && _config->isScoreAttack) {
-        _config->setScoreAttackContinued();
-        setNumScore(0);
-    }
-    PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
-    playStageBgm();
-}
-
-void QuestBattle::onEndPlayerPhase(bool) {
-    if (_config) _config->execByEndPlayerPhase();
-    if (_battleMemberLogicManager) _battleMemberLogicManager->execByEndPlayerPhase();
-    for (QuestMonster* monster : _monsterList)
-        if (monster) monster->execByEndPlayerPhase();
 }
 
 void QuestBattle::onGamePause() {

@@ -64,7 +64,6 @@ protected:
     virtual bool isScoremodeUltimate() const = 0;
     virtual void restoreSetting() = 0;
     virtual void changeScene(int sceneType) = 0;
-    virtual void applyContinue() = 0;
     virtual void setKeepSaveDataOnExit(bool keep) = 0;
     virtual void setReturningToTitle(bool returning) = 0;
 };

@@ -25,6 +25,8 @@ public:
     // The next stage of a score-mode quest: its ready step waits for the score report.
     void setNextStagePuzzleModeWithoutReady();
     void readyFromNextStage();
+    // The last stage's score report while it shows (the finish sets it and drops it).
+    void setScoreReport(QuestBattleScoreReport* report) { _scoreReport = report; }
 
 protected:
     virtual ~QuestBattleNextStage();

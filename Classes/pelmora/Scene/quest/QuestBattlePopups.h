@@ -97,7 +97,6 @@ protected:
 
     virtual void updateAnimationSpeed() = 0;
     virtual void changeScene(int sceneType) = 0;
-    virtual void applyGameOver() = 0;
     virtual bool isContinueEnableQuest() const = 0;
 
     QuestBattleMenuPopup* _menuPopup = nullptr;

@@ -40,6 +40,7 @@ class QuestBattleEffects;
 class QuestBattleEnemyPoison;
 class QuestBattleEnemySkill;
 class QuestBattleFever;
+class QuestBattleFinish;
 class QuestBattleFlowCutIn;
 class QuestBattleFlowSave;
 class QuestBattleFlowRequest;
@@ -88,6 +89,8 @@ protected:
     virtual const QuestBattleEnemyPoison& poison() const = 0;
     virtual QuestBattleFever& fever() = 0;
     virtual const QuestBattleFever& fever() const = 0;
+    virtual QuestBattleFinish& finish() = 0;
+    virtual const QuestBattleFinish& finish() const = 0;
     virtual QuestBattleFlowSave& flowSave() = 0;
     virtual const QuestBattleFlowSave& flowSave() const = 0;
     virtual QuestBattleFlowCutIn& cutIns() = 0;

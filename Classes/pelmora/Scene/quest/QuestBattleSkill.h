@@ -134,7 +134,6 @@ protected:
     virtual engine::RefPtr<PartsBase>* partsTapWaitSlot(int index) = 0;
     virtual engine::Node* getSkillPeaceNode(int index) const = 0;
 
-    virtual bool onHPLevelZero() = 0;
     // The skill label node of each party slot, which the personal cut-in shows.
     virtual std::map<int, engine::Node*>& skillLabelNodes() = 0;
 };
