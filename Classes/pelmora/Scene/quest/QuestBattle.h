@@ -36,6 +36,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleNextStage.h"
+#include "Classes/pelmora/Scene/quest/QuestBattlePhases.h"
 #include "Classes/pelmora/Scene/quest/QuestBattlePopups.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleQueue.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
@@ -52,7 +53,6 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleTurn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
-#include "Classes/pelmora/Scene/quest/QuestBattleView.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleViewRing.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
@@ -64,55 +64,24 @@
 #include "engine/layout/StockLoaders.h"
 #include "engine/math/Geometry.h"
 
-class AutoBattleController;
 namespace layoutmembers {
 struct Contract;
 }
 namespace QuestSkill {
 struct SkillCorrectInfo;
 }
-class ConfigPlayer;
-class ConfigQuest;
-namespace engine {
-class Random;
-}
-using Random = engine::Random;
 class BattleMemberLogicManager;
-class CommonRemindPopup;
-class CutInLayer;
-class CountdownClock;
 class DebugPrimitive;
-struct EffectSheetRun;
-class QuestFeverDeco;
-class PeaceBoardLayer;
-class PelmoraPopupBase;
-class PuzzleHighlightLine;
-class QuestBattleMenuPopup;
-class QuestBattleScoreReport;
-class QuestBossObjectTwelfthLastForm;
-class QuestContinueConfirmPopup;
-class QuestMissionPlate;
-class QuestOptionPopup;
-class QuestSDCharaMonster;
-class QuestSkillConfirmPopup;
 class RenderEffectNode;
-class ShopCoinListPopup;
-struct DebugParamInfo;
-struct SkillData;
-struct SkillEffectData;
 namespace engine {
 class ControlButton;
 class EventListenerCustom;
 class LayerColor;
-class ParticleSystem;
-class ProgressTimer;
-class Scale9Sprite;
-class Texture2D;
 } // namespace engine
 
-// The controller drives the screen through QuestBattleView.
+// The controller drives the screen through QuestBattleView (QuestBattlePhases).
 class QuestBattle : public PelmoraCoreLayer,
-                    public QuestBattleView,
+                    public QuestBattlePhases,
                     public QuestBattleStageTutorial,
                     public QuestBattleStageBackground,
                     public QuestBattleBoard,
@@ -210,41 +179,24 @@ public:
     // engine's assertion line.
     void onNodeLoaded(engine::Node* node, engine::NodeLoader*) override;
 
-    // --- the controller's phases some rooms run ---
-    void playLeaderAndFriendSkillCutIn() override { QuestBattleStageStart::playLeaderAndFriendSkillCutIn(); }
-    void playMemoryPieceSkillCutIn() override { QuestBattleStageStart::playMemoryPieceSkillCutIn(); }
-    void beginLeaderSkillEffect() override { QuestBattleStageStart::beginLeaderSkillEffect(); }
-    void beginFriendSkillEffect() override { QuestBattleStageStart::beginFriendSkillEffect(); }
-    void beginMemoryPieceSkillEffectAll() override {
-        QuestBattleStageStart::beginMemoryPieceSkillEffectAll();
-    }
-    void beginPlayerStageStartSkillEffectAll() override {
-        QuestBattleStageStart::beginPlayerStageStartSkillEffectAll();
-    }
-    void beginPlayerStageStartSkillEffect() override {
-        QuestBattleStageStart::beginPlayerStageStartSkillEffect();
-    }
-    void playRingPieceAppearAnimation() override { QuestBattleViewRing::playRingPieceAppearAnimation(); }
-    void beginPlayerStageStartSkillEffectAllAtOnce() override {
-        QuestBattleStageStart::beginPlayerStageStartSkillEffectAllAtOnce();
-    }
-    void entryPartyBeforeQuestStartPhase() override { QuestBattleUnits::entryPartyBeforeQuestStartPhase(); }
-    void entryPartyAfterQuestStartPhase() override { QuestBattleUnits::entryPartyAfterQuestStartPhase(); }
-    void entryEnemyBeforeQuestStartPhase() override { QuestBattleUnits::entryEnemyBeforeQuestStartPhase(); }
-    void transformEnemyBeforeQuestStartPhase() override {
-        QuestBattleUnits::transformEnemyBeforeQuestStartPhase();
-    }
-    void beginEnemiesPreemptiveAttack() override { QuestBattleEnemySkill::beginEnemiesPreemptiveAttack(); }
-    void beginEnemySkillEffect() override { QuestBattleEnemySkill::beginEnemySkillEffect(); }
-    void beginEnemySkillEffectTutorial() override { QuestBattleEnemySkill::beginEnemySkillEffectTutorial(); }
-    void endEnemyPreemptiveAttack() override { QuestBattleEnemySkill::endEnemyPreemptiveAttack(); }
-    void playStageEventBeforeTransformStart() override {
-        QuestBattleStageEvent::playStageEventBeforeTransformStart();
-    }
-    void playStageEventBeforeStageStart() override {
-        QuestBattleStageEvent::playStageEventBeforeStageStart();
-    }
-    void playStageEventStageStart() override { QuestBattleStageEvent::playStageEventStageStart(); }
+    // --- the controller's phases some rooms run (QuestBattlePhases answers the controller;
+    // called on the battle, the names are the rooms') ---
+    using QuestBattleEnemySkill::beginEnemiesPreemptiveAttack, QuestBattleEnemySkill::beginEnemySkillEffect,
+        QuestBattleEnemySkill::beginEnemySkillEffectTutorial, QuestBattleEnemySkill::endEnemyPreemptiveAttack;
+    using QuestBattleStageEvent::playStageEventBeforeTransformStart,
+        QuestBattleStageEvent::playStageEventBeforeStageStart,
+        QuestBattleStageEvent::playStageEventStageStart;
+    using QuestBattleStageStart::playLeaderAndFriendSkillCutIn,
+        QuestBattleStageStart::playMemoryPieceSkillCutIn, QuestBattleStageStart::beginLeaderSkillEffect,
+        QuestBattleStageStart::beginFriendSkillEffect, QuestBattleStageStart::beginMemoryPieceSkillEffectAll,
+        QuestBattleStageStart::beginPlayerStageStartSkillEffectAll,
+        QuestBattleStageStart::beginPlayerStageStartSkillEffect,
+        QuestBattleStageStart::beginPlayerStageStartSkillEffectAllAtOnce;
+    using QuestBattleUnits::entryPartyBeforeQuestStartPhase, QuestBattleUnits::entryPartyAfterQuestStartPhase,
+        QuestBattleUnits::entryEnemyBeforeQuestStartPhase,
+        QuestBattleUnits::transformEnemyBeforeQuestStartPhase;
+    using QuestBattleViewRing::playRingPieceAppearAnimation, QuestBattleSoul::beginRecoveryByStage,
+        QuestBattleStageTutorial::playBattleStartSectionTutorial;
 
     // --- the rooms' view of the screen (each room names what it needs) ---
     std::unique_ptr<BattleMemberLogicManager>& memberLogicSlot() override {
@@ -288,9 +240,6 @@ public:
     std::map<int, engine::Node*>& skillLabelNodes() override { return _skillLabelNodeMap; }
     PuzzleMissionLogic* getPuzzleMissionLogic() const override { return _puzzleMissionLogic; }
     std::size_t boardCellCount() const override { return _peaceViewList.size(); }
-    void playBattleStartSectionTutorial() override {
-        QuestBattleStageTutorial::playBattleStartSectionTutorial();
-    }
     engine::Node* questBackLayer() const override { return _questBackLayer.get(); }
     engine::Node* feverBackLayer() const override { return _feverBackLayer.get(); }
     float boardHeightOnScreen() const override;
@@ -509,7 +458,6 @@ public:
     void applyPuzzleMissionBonusEffects();
 
     // battle units: small figures, tuning actions, souls, recovery, score flights, effects
-    void beginRecoveryByStage() override { QuestBattleSoul::beginRecoveryByStage(); }
     // The tutorial battles' guide queries (target count, first piece, skip) are
     // TutorialQuestBattleCommon's.
 

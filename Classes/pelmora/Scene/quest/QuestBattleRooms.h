@@ -60,6 +60,7 @@ class QuestBattleStageStart;
 class QuestBattleStageTutorial;
 class QuestBattleTurn;
 class QuestBattleUnits;
+class QuestBattleViewRing;
 
 class QuestBattleRooms {
 public:
@@ -131,6 +132,8 @@ protected:
     virtual const QuestBattleTurn& turn() const = 0;
     virtual QuestBattleUnits& units() = 0;
     virtual const QuestBattleUnits& units() const = 0;
+    virtual QuestBattleViewRing& viewRing() = 0;
+    virtual const QuestBattleViewRing& viewRing() const = 0;
 
     // --- the screen's values most rooms read ---
     // The screen itself, to add a child, show a popup or schedule a call.
