@@ -83,8 +83,7 @@ QuestBattle::~QuestBattle() {
         _puzzleMissionLogic = nullptr;
     }
     clearQueue();
-    delete _autoBattleController;
-    _autoBattleController = nullptr;
+    // The automatic play's controller goes with its room.
     ConfigQuest* quest = ConfigQuest::getInstance();
     if (quest->getDelegate() == this) quest->setDelegate(nullptr);
     ConfigQuestContinue* next = ConfigQuestContinue::getInstance();
@@ -433,10 +432,6 @@ void QuestBattle::pause() {
     CoreLayer::pause();
 }
 
-bool QuestBattle::isAutoEnabled() const {
-    return _autoBattleController && _autoBattleController->isEnableAuto();
-}
-
 float QuestBattle::boardHeightOnScreen() const {
     // The board geometry of this battle (its puzzle setting), in view units.
     const ConfigPuzzle* puzzle = _config ? _config->getPuzzleLib() : nullptr;
@@ -449,11 +444,6 @@ float QuestBattle::boardHeightOnScreen() const {
 
 engine::Node* QuestBattle::pieceBoardFrame() {
     return _peaceBoard ? _peaceBoard.get() : static_cast<engine::Node*>(this);
-}
-
-bool QuestBattle::isAutoPlaying() const {
-    return _autoBattleController &&
-           _autoBattleController->getAutoMode() != AutoBattleController::AUTO_MODE_OFF;
 }
 
 engine::Node* QuestBattle::monsterParent() const {

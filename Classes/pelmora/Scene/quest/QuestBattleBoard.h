@@ -23,6 +23,9 @@ class Random;
 
 class QuestBattleBoard : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleBoard& board() override { return *this; }
+    const QuestBattleBoard& board() const override { return *this; }
     using Done = std::function<void()>;
     using Random = engine::Random;
     static constexpr int kEffectZOrder = 33;

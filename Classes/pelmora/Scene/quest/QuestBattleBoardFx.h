@@ -23,6 +23,9 @@ class ParticleSystem;
 
 class QuestBattleBoardFx : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleBoardFx& boardFx() override { return *this; }
+    const QuestBattleBoardFx& boardFx() const override { return *this; }
     // The board's displacement node: it takes the place of the puzzle backdrop.
     void setupRenderEffectNode();
     // A cell the render effect leaves out (a skill mark over it).

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleEnemyPoison.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFinish.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
@@ -304,7 +305,7 @@ void QuestBattleEnemySkill::hitParty(QuestMonster* monster, int attr, float dela
         },
         [this] {
             clearQueue();
-            onHPLevelZero();
+            finish().onHPLevelZero();
         });
 }
 

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleTurn.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
@@ -154,7 +155,7 @@ bool QuestBattleFlowCutIn::showCutIn(int cutInId, CutInCallback callback, float)
     case QuestBattleIds::CUTIN_READY:
         PelmoraSoundManager::getInstance()->playSE("13019", false);
         playRandomPlayerVoice(kVoiceReadyAgain);
-        setupReadyMode();
+        turn().setupReadyMode();
         return true;
     case QuestBattleIds::CUTIN_SHUFFLE: {
         if (!engine::FileUtils::getInstance()->isFileExist(kShuffleImage)) {

@@ -9,6 +9,9 @@
 
 class QuestBattleFlowSave : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleFlowSave& flowSave() override { return *this; }
+    const QuestBattleFlowSave& flowSave() const override { return *this; }
     virtual engine::ValueMap serializeForData(RestorePhase phase);
     void saveQuestData(RestorePhase phase);
     bool restoreQuestData(const engine::ValueMap& data);

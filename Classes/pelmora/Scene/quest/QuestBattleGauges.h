@@ -19,6 +19,9 @@ class ProgressTimer;
 
 class QuestBattleGauges : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleGauges& gauges() override { return *this; }
+    const QuestBattleGauges& gauges() const override { return *this; }
     // Fever gauge: chains fill it; a full gauge starts the fever, an empty one ends it.
     int getFeverMaxLevel() const;
     float getFeverLevel() const { return _feverLevel; }

@@ -25,6 +25,9 @@ class Event;
 
 class QuestBattlePopups : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattlePopups& popups() override { return *this; }
+    const QuestBattlePopups& popups() const override { return *this; }
     using Done = std::function<void()>;
 
     using PopupCallback = std::function<bool(int)>;
@@ -87,7 +90,6 @@ protected:
     virtual ~QuestBattlePopups();
 
     // --- what the popups ask of the battle ---
-    virtual bool isAutoEnabled() const = 0;
     virtual bool isScoremodeUltimate() const = 0;
     virtual void setShowSkillCutIn(bool on) = 0;
     virtual bool CanUseSysReturnBtn() const = 0;
@@ -95,7 +97,6 @@ protected:
 
     virtual void updateAnimationSpeed() = 0;
     virtual void changeScene(int sceneType) = 0;
-    virtual void applyGameOver() = 0;
     virtual bool isContinueEnableQuest() const = 0;
 
     QuestBattleMenuPopup* _menuPopup = nullptr;

@@ -20,6 +20,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleTurn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
@@ -161,7 +162,7 @@ void QuestBattleSkill::onEndExecPlayerSkill() {
     boardFx().showPuzzleBoardDim(false, 0.15f);
     resumeInternal(0);
     setTapEnableSkillPeace(true);
-    if (getQuestMode() == QUEST_MODE_READY) countDownForTurnMode();
+    if (getQuestMode() == QUEST_MODE_READY) turn().countDownForTurnMode();
     if (units().isDefeatAll()) {
         setTapEnableSkillPeace(false);
         boardFx().hideReadyEffect();

@@ -20,6 +20,9 @@ struct SkillEffectData;
 
 class QuestBattleSkillGuard : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleSkillGuard& skillguard() override { return *this; }
+    const QuestBattleSkillGuard& skillguard() const override { return *this; }
     using Done = std::function<void()>;
     using Cells = std::vector<engine::Vec2>;
     using PartDone = std::function<void(PartsBase*)>;

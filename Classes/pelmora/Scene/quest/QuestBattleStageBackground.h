@@ -10,6 +10,9 @@
 
 class QuestBattleStageBackground : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleStageBackground& scenery() override { return *this; }
+    const QuestBattleStageBackground& scenery() const override { return *this; }
     virtual void setupBackground(const std::string& name);
     void destroyBackground();
     void startBackgroundAnimation();

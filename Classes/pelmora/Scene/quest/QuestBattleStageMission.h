@@ -23,6 +23,9 @@ class Texture2D;
 
 class QuestBattleStageMission : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleStageMission& mission() override { return *this; }
+    const QuestBattleStageMission& mission() const override { return *this; }
     using Done = std::function<void()>;
     using QueueStep = std::function<bool(Done)>;
     using Cells = std::vector<engine::Vec2>;

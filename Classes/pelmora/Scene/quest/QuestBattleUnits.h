@@ -34,6 +34,9 @@ class Node;
 
 class QuestBattleUnits : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleUnits& units() override { return *this; }
+    const QuestBattleUnits& units() const override { return *this; }
     // The stage's enemies, children of the enemy layer (not owned).
     const std::vector<QuestMonster*>& getMonsterList() const override { return _monsterList; }
 
