@@ -9,9 +9,11 @@
 #include "Classes/pelmora/data/quest/MMonsterAbnormalConditionResistanceDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/ConditionManager.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Sprite.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
@@ -658,6 +660,42 @@ protected:
         ASSERT_NE(registerPicture("images/monsters/ch_default.png", 40, 60), nullptr); // the figure
     }
 };
+
+// A resumed barrier battle puts the transformation back on the idle of its barrier index
+// (0 idle3, 1 idle2, 2 idle1, any other none) and shows the status only while alive.
+TEST_F(QuestMonsterDataLayoutTest, AResumedBarrierTakesItsIdleAndShowsTheStatusWhileAlive) {
+    const struct {
+        int index;
+        const char* sequence; // null: the one running before stays
+        int hp;
+    } cases[] = {
+        {0, "idle3", 1000}, {1, "idle2", 1000}, {2, "idle1", 1000}, {3, nullptr, 1000}, {0, "idle3", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        SCOPED_TRACE(c.hp);
+        auto* config = new ConfigMonster();
+        config->_hp = 1000;
+        config->_turnCount = 3;
+        config->_monsterImageId = "no_such_monster";
+        config->_specialBackEffectFile = "SpecialMonsterBackEffect_001";
+        QuestMonster* m = QuestMonster::create(config);
+        ASSERT_NE(m, nullptr);
+        m->resetData();
+        m->setupView(1.0f, true, 0, "Transformation_Section2_Chapter12_fllayg2", true);
+        scene->addChild(m);
+        PartsBase* part = m->getTransformParts();
+        ASSERT_NE(part, nullptr);
+        ASSERT_NE(m->getBackEffect(), nullptr);
+        DispUtils::PartsRunSequenceNamed(part, "Transform1");
+        m->setHPValue(c.hp);
+        m->resumeBarrierCcb(c.index);
+        const char* running = part->getAnimationManager()->getRunningSequenceName();
+        EXPECT_STREQ(running, c.sequence ? c.sequence : "Transform1");
+        EXPECT_EQ(m->getBackEffect()->isVisible(), c.hp > 0);
+        m->removeFromParent();
+        config->release();
+    }
+}
 
 TEST_F(QuestMonsterDataLayoutTest, LayoutNamesFromTheDataStayInTheirFolders) {
     const struct {
