@@ -203,16 +203,10 @@ public:
         return _battleMemberLogicManager;
     }
     void setStageCounter(int counter) override { _stageCounter = counter; }
-    engine::Label* stageStatusLabel() const override { return _stageStatus.get(); }
-    engine::Node* monsterLayer() const override { return _monsterLayer.get(); }
     const std::unique_ptr<BattleMemberLogicManager>& partyMembers() const override {
         return _battleMemberLogicManager;
     }
     bool isLeavingScene() const override { return _leavingScene; }
-    int& monsterDamageSum() override { return _monsterDamageSum; }
-    RenderEffectNode* renderEffectNode() const override { return _renderEffectNode; }
-    engine::Node* peaceBoardNode() const override { return _peaceBoard.get(); }
-    engine::Node* peaceLayerNode() const override { return _peaceLayer.get(); }
     engine::Sprite* puzzleBoardDim() const override { return _puzzleBoardDim.get(); }
     engine::Node* puzzleBack() const override { return _puzzleBack.get(); }
     bool isShowSkillCutIn() const override { return _showSkillCutIn; }
@@ -222,26 +216,15 @@ public:
         return _battleMemberLogicManager;
     }
     int& pendingActionCount() override { return _pendingActionCount; }
-    int& pendingSkillEffectCount() override { return _pendingSkillEffectCount; }
-    engine::Node* monsterParent() const override;
-    engine::Node* playerParent() const override;
     void advanceStageCounter() override { ++_stageCounter; }
     // The popups' purchase cover, not the screen base's.
     using QuestBattlePopups::hidePurchaseLoading;
     using QuestBattlePopups::showPurchaseLoading;
     // The gauges' rect, not the screen base's.
     using QuestBattleGauges::getMenuButtonRect;
-    engine::Sprite* feverMeter() const override { return _feverMeter.get(); }
-    engine::Label* numScore() const override { return _numScore.get(); }
     engine::Node* headerBar() const override { return _headerBar.get(); }
-    engine::ControlButton* menuButton() const override { return _menuButton.get(); }
-    engine::Node* hideoutPieceCountNode() const override { return _hideoutPieceCountNode.get(); }
     PelmoraCoreLayer* screenLayer() override { return this; }
-    std::map<int, engine::Node*>& skillLabelNodes() override { return _skillLabelNodeMap; }
     PuzzleMissionLogic* getPuzzleMissionLogic() const override { return _puzzleMissionLogic; }
-    std::size_t boardCellCount() const override { return _peaceViewList.size(); }
-    engine::Node* questBackLayer() const override { return _questBackLayer.get(); }
-    engine::Node* feverBackLayer() const override { return _feverBackLayer.get(); }
     float boardHeightOnScreen() const override;
 
     // --- the battle's own virtual operations, in slot order ---
@@ -331,8 +314,6 @@ public:
 
     void onEndFillTheGap() override;
     void doShuffle();
-    engine::Node* pieceBoardFrame() override;
-    engine::Node* crownContainer() const override { return _crownContainer.get(); }
 
 protected:
     void bindMember(const char* name, engine::Node* node);
@@ -344,17 +325,11 @@ protected:
     std::shared_ptr<ConfigQuestBattle> _config;
 
     // Layout members: retained.
-    engine::RefPtr<engine::Node> _questBackLayer;
     engine::RefPtr<engine::Sprite> _puzzleBoardDim;
-    engine::RefPtr<engine::Node> _peaceBoard, _peaceLayer;
-    engine::RefPtr<engine::Node> _puzzleLayer, _headerBar, _feverBackLayer;
-    engine::RefPtr<engine::Node> _monsterLayer, _playerLayer;
+    engine::RefPtr<engine::Node> _puzzleLayer, _headerBar;
     engine::RefPtr<engine::Node> _puzzleBack;
     engine::RefPtr<engine::Node> _puzzleHeader, _puzzleEffect, _effectLayer, _cutInLayer;
-    engine::RefPtr<engine::ControlButton> _menuButton, _speedButton;
-    engine::RefPtr<engine::Label> _stageStatus, _numScore;
-    engine::RefPtr<engine::Node> _crownContainer;
-    engine::RefPtr<engine::Sprite> _feverMeter;
+    engine::RefPtr<engine::ControlButton> _speedButton;
     // The six skill slots of the party row and their tap-wait marks, slot 6 the friend's.
     engine::RefPtr<engine::Node> _skillPeace1, _skillPeace2, _skillPeace3, _skillPeace4, _skillPeace5,
         _skillPeace6;
@@ -370,7 +345,6 @@ protected:
     engine::RefPtr<PartsBase>* partsTapWaitSlot(int index);
     engine::Node* getSkillPeaceNode(int index) const;
     engine::RefPtr<engine::LayerColor> _dimLayer;
-    engine::RefPtr<engine::Node> _hideoutPieceCountNode;
     bool _showSkillCutIn = true;
     std::unique_ptr<BattleMemberLogicManager> _battleMemberLogicManager;
     int _questMode = QUEST_MODE_NONE;
@@ -383,9 +357,6 @@ protected:
     DebugPrimitive* _debugPrimitive = nullptr;
     int _savedPixelFormat = 0;
     int _stageCounter = 0;
-    // The ultimate score challenge's limit on the pause menu's openings.
-    bool _isPauseMenuLimited = false;
-    int _pauseMenuLeft = 3;
     int _pendingCommandId = -1;
     int _pendingActionCount = 0;
     int _pauseCount = 0;
@@ -394,13 +365,11 @@ protected:
     bool _timeScaleFixed = false;
     float _timeScale = 1.0f;
     std::bitset<13> _viewFlags;
-    std::vector<engine::Node*> _preemptiveAttackMonsterList;
 
     // Flow state of this screen.
     bool _renderScheduled = false;
     bool _keepSaveDataOnExit = false;
     bool _isReturningToTitle = false;
-    int _lineChangeCount = 0;
     engine::ValueMap _restoredData; // the resume file read on entry; empty for a new battle
     int _restorePhase = RESTORE_PHASE_NEW;
 
@@ -437,12 +406,8 @@ public:
     bool isScoremodeUltimate() const override { return _isScoremodeUltimate; }
     void setShowSkillCutIn(bool on) override { _showSkillCutIn = on; }
 
-    // The ultimate score challenge's skill uses of a resumed battle, with their locks.
-    using PartDone = std::function<void(PartsBase*)>;
-
     // board and gauge views
 public:
-    RenderEffectNode* getRenderEffectNode() const { return _renderEffectNode; }
     // The battle's animation speed, from the options unless the time scale is held.
     void updateAnimationSpeed();
 
@@ -464,7 +429,6 @@ public:
 protected:
     std::vector<QuestSkill::SkillCorrectInfo> _skillCorrectInfoList;
     std::map<SkillType, std::vector<QuestSkill::SkillCorrectInfo>> _skillCorrectInfoMap;
-    void flyPrinceBonus();
 
 public:
     // The mission room's short form answers to the same name as the attack's.

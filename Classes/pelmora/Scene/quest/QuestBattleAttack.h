@@ -42,6 +42,7 @@ public:
     // This room, as the other rooms reach it.
     QuestBattleAttack& attack() override { return *this; }
     const QuestBattleAttack& attack() const override { return *this; }
+    int& monsterDamageSum() { return _monsterDamageSum; }
     using Done = std::function<void()>;
     using QueueStep = std::function<bool(Done)>;
 
@@ -163,7 +164,6 @@ protected:
     virtual const std::unique_ptr<BattleMemberLogicManager>& partyMembers() const = 0;
     virtual QuestPlayer* getPlayerRandom() = 0;
     // The enemy layer itself; null when the layout has none.
-    virtual engine::Node* monsterLayer() const = 0;
     virtual void changeAnimationInterval(double seconds) = 0;
     virtual int calcRingAttackDamage() = 0;
     // The turn's steps the flow owns.

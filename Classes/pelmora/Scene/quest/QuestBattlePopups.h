@@ -88,6 +88,9 @@ public:
 
 protected:
     virtual ~QuestBattlePopups();
+    // The ultimate score challenge's limit on the pause menu's openings.
+    bool _isPauseMenuLimited = false;
+    int _pauseMenuLeft = 3;
 
     // --- what the popups ask of the battle ---
     virtual bool isScoremodeUltimate() const = 0;

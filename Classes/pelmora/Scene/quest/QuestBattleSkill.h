@@ -29,6 +29,7 @@ public:
     // This room, as the other rooms reach it.
     QuestBattleSkill& skills() override { return *this; }
     const QuestBattleSkill& skills() const override { return *this; }
+    int& pendingSkillEffectCount() { return _pendingSkillEffectCount; }
     using PartDone = std::function<void(PartsBase*)>;
     using QueueStep = std::function<bool(Done)>;
 
@@ -135,5 +136,4 @@ protected:
     virtual engine::Node* getSkillPeaceNode(int index) const = 0;
 
     // The skill label node of each party slot, which the personal cut-in shows.
-    virtual std::map<int, engine::Node*>& skillLabelNodes() = 0;
 };
