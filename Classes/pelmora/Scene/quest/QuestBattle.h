@@ -38,6 +38,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleNextStage.h"
 #include "Classes/pelmora/Scene/quest/QuestBattlePhases.h"
 #include "Classes/pelmora/Scene/quest/QuestBattlePopups.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleQuestConfig.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleQueue.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
@@ -115,6 +116,7 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleAuto,
                     public QuestBattleTurn,
                     public QuestBattleFinish,
+                    public QuestBattleQuestConfig,
                     public QuestBattleIds {
 public:
     using Done = std::function<void()>;
@@ -251,7 +253,6 @@ public:
 
     // --- configuration and queries ---
     void setConfig(std::shared_ptr<ConfigQuestBattle> config) override;
-    const std::shared_ptr<ConfigQuestBattle>& getConfig() const { return _config; }
     std::vector<QuestPlayer*> getPlayerList() const override;
     int getQuestMode() const { return _questMode; }
     void setQuestMode(int mode);
@@ -290,15 +291,6 @@ public:
     // Restores the resume file when it reads, else starts a new battle saved at phase 0.
     void enterBattle();
 
-    // --- what the battle asks of its configuration ---
-    void setRestorePhase(int phase);
-    int getIntervalMax() const;
-    bool isPuzzleMissionBattle() const;
-    bool isScoreModeBattle() const;
-    bool isUndefeatableQuest() const;
-    bool isContinueEnableQuest() const;
-    bool isUnquitableQuest() const;
-    int getStageNum() const;
     int getStageCounter() const override { return _stageCounter; }
 
     // --- resume data ---
@@ -322,7 +314,6 @@ protected:
 
     bool _isScoremodeUltimate = false;
     bool _touchBeganFlag = false;
-    std::shared_ptr<ConfigQuestBattle> _config;
 
     // Layout members: retained.
     engine::RefPtr<engine::Sprite> _puzzleBoardDim;
@@ -371,7 +362,6 @@ protected:
     bool _keepSaveDataOnExit = false;
     bool _isReturningToTitle = false;
     engine::ValueMap _restoredData; // the resume file read on entry; empty for a new battle
-    int _restorePhase = RESTORE_PHASE_NEW;
 
 public:
     bool isTimeScaleFixed() const override { return _timeScaleFixed; }

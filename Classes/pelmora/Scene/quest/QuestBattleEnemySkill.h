@@ -140,7 +140,6 @@ protected:
     virtual BattleMemberLogicManager* memberLogic() const = 0;
     // The member logic in the form the battle calculator takes.
     virtual const std::unique_ptr<BattleMemberLogicManager>& partyMembers() const = 0;
-    virtual int getIntervalMax() const = 0;
     virtual QuestPlayer* getPlayerRandom() = 0;
     virtual bool isShowSkillCutIn() const = 0;
     virtual EnemySkillHandler enemySkillHandler(int type) const = 0;

@@ -26,7 +26,6 @@ protected:
     virtual std::unique_ptr<BattleMemberLogicManager>& memberLogicSlot() = 0;
     virtual void setStageCounter(int counter) = 0;
     virtual int getRestorePhase() const = 0;
-    virtual void setRestorePhase(int phase) = 0;
     virtual bool writesResumeData() const = 0;
     virtual bool isScoremodeUltimate() const = 0;
 };

@@ -37,7 +37,6 @@ protected:
 
     // --- what the next stage asks of the battle ---
     virtual void setStageCounter(int counter) = 0;
-    virtual int getIntervalMax() const = 0;
     virtual BattleMemberLogicManager* memberLogic() const = 0;
     // The stage's "n/m" label; null when the layout has none.
 };

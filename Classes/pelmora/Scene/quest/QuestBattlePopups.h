@@ -100,7 +100,6 @@ protected:
 
     virtual void updateAnimationSpeed() = 0;
     virtual void changeScene(int sceneType) = 0;
-    virtual bool isContinueEnableQuest() const = 0;
 
     QuestBattleMenuPopup* _menuPopup = nullptr;
     QuestOptionPopup* _optionPopup = nullptr;

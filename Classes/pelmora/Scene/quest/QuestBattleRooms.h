@@ -167,6 +167,10 @@ protected:
     virtual int getStageTurnCount() const = 0;
     virtual void resetStageTurnCount() = 0;
     virtual int getIntervalMax() const = 0;
+    // The quest group's flags, and the resume phase (the configuration room's).
+    virtual bool isUndefeatableQuest() const = 0;
+    virtual bool isContinueEnableQuest() const = 0;
+    virtual void setRestorePhase(int phase) = 0;
     virtual void onDefeatAll(float delay) = 0;
     virtual void postViewEvent(const std::string& name) = 0;
     virtual float getPlayerHpRate() const = 0;
