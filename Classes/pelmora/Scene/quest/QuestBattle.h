@@ -1,23 +1,15 @@
 #pragma once
-// The puzzle battle screen: the top layer of the battle scene. The battle controller
-// reads it from its layout, hands it the battle's configuration and drives its
-// start-up phases through view events; every turn, chain, attack, cut-in and finish
-// request then runs in this class on the main thread. Its operations are spread over
-// several files by theme (QuestBattle*.cpp); the board, chain and attack operations
-// sit in their own marked block below.
+// The puzzle battle screen: the top layer of the battle scene. The controller reads it from
+// its layout, hands it the configuration and drives its start-up phases through view events.
+// The screen keeps its lifecycle, wiring and layout members; each theme is a room it derives
+// from (docs/battle-rooms.md).
 #include <bitset>
-#include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigMonster.h"
-#include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAuto.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
@@ -57,9 +49,6 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleViewRing.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
-#include "Classes/pelmora/data/QuestStageEvent.h"
-#include "Classes/pelmora/logic/MonsterSpecialAction.h"
-#include "Classes/pelmora/logic/QuestSkill.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/base/Value.h"
 #include "engine/layout/StockLoaders.h"
@@ -67,9 +56,6 @@
 
 namespace layoutmembers {
 struct Contract;
-}
-namespace QuestSkill {
-struct SkillCorrectInfo;
 }
 class BattleMemberLogicManager;
 class DebugPrimitive;
@@ -214,9 +200,6 @@ public:
     bool isShowSkillCutIn() const override { return _showSkillCutIn; }
     engine::LayerColor* dimLayer() const override { return _dimLayer.get(); }
     BattleMemberLogicManager* memberLogic() const override { return _battleMemberLogicManager.get(); }
-    const std::unique_ptr<BattleMemberLogicManager>& memberLogicOwner() const override {
-        return _battleMemberLogicManager;
-    }
     int& pendingActionCount() override { return _pendingActionCount; }
     void advanceStageCounter() override { ++_stageCounter; }
     // The popups' purchase cover, not the screen base's.
@@ -303,7 +286,6 @@ public:
     void resetPartsZOrder();
 
     // The board's refill and shuffle, which the flow runs (QuestBattleFlow.cpp).
-
     void onEndFillTheGap() override;
     void doShuffle();
 
@@ -396,12 +378,9 @@ public:
     bool isScoremodeUltimate() const override { return _isScoremodeUltimate; }
     void setShowSkillCutIn(bool on) override { _showSkillCutIn = on; }
 
-    // board and gauge views
-public:
     // The battle's animation speed, from the options unless the time scale is held.
     void updateAnimationSpeed();
 
-    // board effects, special pieces, HP and score displays, voices and targets
     void warmUpParts();
     // The header, gauges and counters as a battle starts.
     void setupHeadUpDisplay();
@@ -411,16 +390,6 @@ public:
     void holdSpecialBattleStart();
     void setupPuzzleMissionLogic();
     void applyPuzzleMissionBonusEffects();
-
-    // battle units: small figures, tuning actions, souls, recovery, score flights, effects
-    // The tutorial battles' guide queries (target count, first piece, skip) are
-    // TutorialQuestBattleCommon's.
-
-protected:
-    std::vector<QuestSkill::SkillCorrectInfo> _skillCorrectInfoList;
-    std::map<SkillType, std::vector<QuestSkill::SkillCorrectInfo>> _skillCorrectInfoMap;
-
-public:
     // The mission room's short form answers to the same name as the attack's.
     using QuestBattleAttack::doKnockBackMonsterWithCallback;
     using QuestBattleStageMission::doKnockBackMonsterWithCallback;

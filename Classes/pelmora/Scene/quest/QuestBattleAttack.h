@@ -161,7 +161,6 @@ protected:
 
     // --- what the attack asks of the battle ---
     // The member logic in the form the battle calculator takes.
-    virtual const std::unique_ptr<BattleMemberLogicManager>& partyMembers() const = 0;
     virtual QuestPlayer* getPlayerRandom() = 0;
     // The enemy layer itself; null when the layout has none.
     virtual void changeAnimationInterval(double seconds) = 0;

@@ -139,7 +139,6 @@ protected:
     // --- what the enemy skills ask of the battle ---
     virtual BattleMemberLogicManager* memberLogic() const = 0;
     // The member logic in the form the battle calculator takes.
-    virtual const std::unique_ptr<BattleMemberLogicManager>& partyMembers() const = 0;
     virtual QuestPlayer* getPlayerRandom() = 0;
     virtual bool isShowSkillCutIn() const = 0;
     virtual EnemySkillHandler enemySkillHandler(int type) const = 0;

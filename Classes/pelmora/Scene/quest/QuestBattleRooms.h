@@ -177,6 +177,8 @@ protected:
     virtual bool isScoreModeBattle() const = 0;
     virtual bool isShowSkillCutIn() const = 0;
     virtual BattleMemberLogicManager* memberLogic() const = 0;
+    // The same, as the damage calculators take it.
+    virtual const std::unique_ptr<BattleMemberLogicManager>& partyMembers() const = 0;
     // Automatic play can be switched on; it is on (its mode is not off). The auto room's.
     virtual bool isAutoEnabled() const = 0;
     virtual bool isAutoPlaying() const = 0;
