@@ -442,18 +442,6 @@ float QuestBattle::boardHeightOnScreen() const {
     return height * _boardScale;
 }
 
-engine::Node* QuestBattle::pieceBoardFrame() {
-    return _peaceBoard ? _peaceBoard.get() : static_cast<engine::Node*>(this);
-}
-
-engine::Node* QuestBattle::monsterParent() const {
-    return _monsterLayer ? _monsterLayer.get() : const_cast<QuestBattle*>(this);
-}
-
-engine::Node* QuestBattle::playerParent() const {
-    return _playerLayer ? _playerLayer.get() : const_cast<QuestBattle*>(this);
-}
-
 int QuestBattle::currentStageIndex() const {
     return _config ? _config->getCurrentStageIndex() : std::min(_stageCounter + 1, getStageNum());
 }

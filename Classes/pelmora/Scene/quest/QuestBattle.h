@@ -1,23 +1,15 @@
 #pragma once
-// The puzzle battle screen: the top layer of the battle scene. The battle controller
-// reads it from its layout, hands it the battle's configuration and drives its
-// start-up phases through view events; every turn, chain, attack, cut-in and finish
-// request then runs in this class on the main thread. Its operations are spread over
-// several files by theme (QuestBattle*.cpp); the board, chain and attack operations
-// sit in their own marked block below.
+// The puzzle battle screen: the top layer of the battle scene. The controller reads it from
+// its layout, hands it the configuration and drives its start-up phases through view events.
+// The screen keeps its lifecycle, wiring and layout members; each theme is a room it derives
+// from (docs/battle-rooms.md).
 #include <bitset>
-#include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigMonster.h"
-#include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAuto.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
@@ -38,6 +30,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleNextStage.h"
 #include "Classes/pelmora/Scene/quest/QuestBattlePhases.h"
 #include "Classes/pelmora/Scene/quest/QuestBattlePopups.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleQuestConfig.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleQueue.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
@@ -56,9 +49,6 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleViewRing.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
-#include "Classes/pelmora/data/QuestStageEvent.h"
-#include "Classes/pelmora/logic/MonsterSpecialAction.h"
-#include "Classes/pelmora/logic/QuestSkill.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/base/Value.h"
 #include "engine/layout/StockLoaders.h"
@@ -66,9 +56,6 @@
 
 namespace layoutmembers {
 struct Contract;
-}
-namespace QuestSkill {
-struct SkillCorrectInfo;
 }
 class BattleMemberLogicManager;
 class DebugPrimitive;
@@ -115,6 +102,7 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleAuto,
                     public QuestBattleTurn,
                     public QuestBattleFinish,
+                    public QuestBattleQuestConfig,
                     public QuestBattleIds {
 public:
     using Done = std::function<void()>;
@@ -203,45 +191,25 @@ public:
         return _battleMemberLogicManager;
     }
     void setStageCounter(int counter) override { _stageCounter = counter; }
-    engine::Label* stageStatusLabel() const override { return _stageStatus.get(); }
-    engine::Node* monsterLayer() const override { return _monsterLayer.get(); }
     const std::unique_ptr<BattleMemberLogicManager>& partyMembers() const override {
         return _battleMemberLogicManager;
     }
     bool isLeavingScene() const override { return _leavingScene; }
-    int& monsterDamageSum() override { return _monsterDamageSum; }
-    RenderEffectNode* renderEffectNode() const override { return _renderEffectNode; }
-    engine::Node* peaceBoardNode() const override { return _peaceBoard.get(); }
-    engine::Node* peaceLayerNode() const override { return _peaceLayer.get(); }
     engine::Sprite* puzzleBoardDim() const override { return _puzzleBoardDim.get(); }
     engine::Node* puzzleBack() const override { return _puzzleBack.get(); }
     bool isShowSkillCutIn() const override { return _showSkillCutIn; }
     engine::LayerColor* dimLayer() const override { return _dimLayer.get(); }
     BattleMemberLogicManager* memberLogic() const override { return _battleMemberLogicManager.get(); }
-    const std::unique_ptr<BattleMemberLogicManager>& memberLogicOwner() const override {
-        return _battleMemberLogicManager;
-    }
     int& pendingActionCount() override { return _pendingActionCount; }
-    int& pendingSkillEffectCount() override { return _pendingSkillEffectCount; }
-    engine::Node* monsterParent() const override;
-    engine::Node* playerParent() const override;
     void advanceStageCounter() override { ++_stageCounter; }
     // The popups' purchase cover, not the screen base's.
     using QuestBattlePopups::hidePurchaseLoading;
     using QuestBattlePopups::showPurchaseLoading;
     // The gauges' rect, not the screen base's.
     using QuestBattleGauges::getMenuButtonRect;
-    engine::Sprite* feverMeter() const override { return _feverMeter.get(); }
-    engine::Label* numScore() const override { return _numScore.get(); }
     engine::Node* headerBar() const override { return _headerBar.get(); }
-    engine::ControlButton* menuButton() const override { return _menuButton.get(); }
-    engine::Node* hideoutPieceCountNode() const override { return _hideoutPieceCountNode.get(); }
     PelmoraCoreLayer* screenLayer() override { return this; }
-    std::map<int, engine::Node*>& skillLabelNodes() override { return _skillLabelNodeMap; }
     PuzzleMissionLogic* getPuzzleMissionLogic() const override { return _puzzleMissionLogic; }
-    std::size_t boardCellCount() const override { return _peaceViewList.size(); }
-    engine::Node* questBackLayer() const override { return _questBackLayer.get(); }
-    engine::Node* feverBackLayer() const override { return _feverBackLayer.get(); }
     float boardHeightOnScreen() const override;
 
     // --- the battle's own virtual operations, in slot order ---
@@ -268,7 +236,6 @@ public:
 
     // --- configuration and queries ---
     void setConfig(std::shared_ptr<ConfigQuestBattle> config) override;
-    const std::shared_ptr<ConfigQuestBattle>& getConfig() const { return _config; }
     std::vector<QuestPlayer*> getPlayerList() const override;
     int getQuestMode() const { return _questMode; }
     void setQuestMode(int mode);
@@ -307,15 +274,6 @@ public:
     // Restores the resume file when it reads, else starts a new battle saved at phase 0.
     void enterBattle();
 
-    // --- what the battle asks of its configuration ---
-    void setRestorePhase(int phase);
-    int getIntervalMax() const;
-    bool isPuzzleMissionBattle() const;
-    bool isScoreModeBattle() const;
-    bool isUndefeatableQuest() const;
-    bool isContinueEnableQuest() const;
-    bool isUnquitableQuest() const;
-    int getStageNum() const;
     int getStageCounter() const override { return _stageCounter; }
 
     // --- resume data ---
@@ -328,11 +286,8 @@ public:
     void resetPartsZOrder();
 
     // The board's refill and shuffle, which the flow runs (QuestBattleFlow.cpp).
-
     void onEndFillTheGap() override;
     void doShuffle();
-    engine::Node* pieceBoardFrame() override;
-    engine::Node* crownContainer() const override { return _crownContainer.get(); }
 
 protected:
     void bindMember(const char* name, engine::Node* node);
@@ -341,20 +296,13 @@ protected:
 
     bool _isScoremodeUltimate = false;
     bool _touchBeganFlag = false;
-    std::shared_ptr<ConfigQuestBattle> _config;
 
     // Layout members: retained.
-    engine::RefPtr<engine::Node> _questBackLayer;
     engine::RefPtr<engine::Sprite> _puzzleBoardDim;
-    engine::RefPtr<engine::Node> _peaceBoard, _peaceLayer;
-    engine::RefPtr<engine::Node> _puzzleLayer, _headerBar, _feverBackLayer;
-    engine::RefPtr<engine::Node> _monsterLayer, _playerLayer;
+    engine::RefPtr<engine::Node> _puzzleLayer, _headerBar;
     engine::RefPtr<engine::Node> _puzzleBack;
     engine::RefPtr<engine::Node> _puzzleHeader, _puzzleEffect, _effectLayer, _cutInLayer;
-    engine::RefPtr<engine::ControlButton> _menuButton, _speedButton;
-    engine::RefPtr<engine::Label> _stageStatus, _numScore;
-    engine::RefPtr<engine::Node> _crownContainer;
-    engine::RefPtr<engine::Sprite> _feverMeter;
+    engine::RefPtr<engine::ControlButton> _speedButton;
     // The six skill slots of the party row and their tap-wait marks, slot 6 the friend's.
     engine::RefPtr<engine::Node> _skillPeace1, _skillPeace2, _skillPeace3, _skillPeace4, _skillPeace5,
         _skillPeace6;
@@ -370,7 +318,6 @@ protected:
     engine::RefPtr<PartsBase>* partsTapWaitSlot(int index);
     engine::Node* getSkillPeaceNode(int index) const;
     engine::RefPtr<engine::LayerColor> _dimLayer;
-    engine::RefPtr<engine::Node> _hideoutPieceCountNode;
     bool _showSkillCutIn = true;
     std::unique_ptr<BattleMemberLogicManager> _battleMemberLogicManager;
     int _questMode = QUEST_MODE_NONE;
@@ -383,9 +330,6 @@ protected:
     DebugPrimitive* _debugPrimitive = nullptr;
     int _savedPixelFormat = 0;
     int _stageCounter = 0;
-    // The ultimate score challenge's limit on the pause menu's openings.
-    bool _isPauseMenuLimited = false;
-    int _pauseMenuLeft = 3;
     int _pendingCommandId = -1;
     int _pendingActionCount = 0;
     int _pauseCount = 0;
@@ -394,15 +338,12 @@ protected:
     bool _timeScaleFixed = false;
     float _timeScale = 1.0f;
     std::bitset<13> _viewFlags;
-    std::vector<engine::Node*> _preemptiveAttackMonsterList;
 
     // Flow state of this screen.
     bool _renderScheduled = false;
     bool _keepSaveDataOnExit = false;
     bool _isReturningToTitle = false;
-    int _lineChangeCount = 0;
     engine::ValueMap _restoredData; // the resume file read on entry; empty for a new battle
-    int _restorePhase = RESTORE_PHASE_NEW;
 
 public:
     bool isTimeScaleFixed() const override { return _timeScaleFixed; }
@@ -437,16 +378,9 @@ public:
     bool isScoremodeUltimate() const override { return _isScoremodeUltimate; }
     void setShowSkillCutIn(bool on) override { _showSkillCutIn = on; }
 
-    // The ultimate score challenge's skill uses of a resumed battle, with their locks.
-    using PartDone = std::function<void(PartsBase*)>;
-
-    // board and gauge views
-public:
-    RenderEffectNode* getRenderEffectNode() const { return _renderEffectNode; }
     // The battle's animation speed, from the options unless the time scale is held.
     void updateAnimationSpeed();
 
-    // board effects, special pieces, HP and score displays, voices and targets
     void warmUpParts();
     // The header, gauges and counters as a battle starts.
     void setupHeadUpDisplay();
@@ -456,17 +390,6 @@ public:
     void holdSpecialBattleStart();
     void setupPuzzleMissionLogic();
     void applyPuzzleMissionBonusEffects();
-
-    // battle units: small figures, tuning actions, souls, recovery, score flights, effects
-    // The tutorial battles' guide queries (target count, first piece, skip) are
-    // TutorialQuestBattleCommon's.
-
-protected:
-    std::vector<QuestSkill::SkillCorrectInfo> _skillCorrectInfoList;
-    std::map<SkillType, std::vector<QuestSkill::SkillCorrectInfo>> _skillCorrectInfoMap;
-    void flyPrinceBonus();
-
-public:
     // The mission room's short form answers to the same name as the attack's.
     using QuestBattleAttack::doKnockBackMonsterWithCallback;
     using QuestBattleStageMission::doKnockBackMonsterWithCallback;

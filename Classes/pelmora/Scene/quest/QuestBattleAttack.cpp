@@ -659,7 +659,7 @@ void QuestBattleAttack::updateForCheckToMonsterAttack(float) {
         return true;
     });
     pushQueue([this](Done next) {
-        if (engine::Node* layer = monsterLayer()) layer->setLocalZOrder(2);
+        if (engine::Node* layer = units().monsterLayer()) layer->setLocalZOrder(2);
         next();
         return true;
     });
@@ -708,7 +708,7 @@ void QuestBattleAttack::updateForCheckToMonsterAttack(float) {
         return true;
     });
     pushQueue([this](Done next) {
-        if (engine::Node* layer = monsterLayer()) layer->setLocalZOrder(0);
+        if (engine::Node* layer = units().monsterLayer()) layer->setLocalZOrder(0);
         next();
         return true;
     });

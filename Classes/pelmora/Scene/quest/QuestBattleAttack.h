@@ -42,6 +42,7 @@ public:
     // This room, as the other rooms reach it.
     QuestBattleAttack& attack() override { return *this; }
     const QuestBattleAttack& attack() const override { return *this; }
+    int& monsterDamageSum() { return _monsterDamageSum; }
     using Done = std::function<void()>;
     using QueueStep = std::function<bool(Done)>;
 
@@ -160,10 +161,8 @@ protected:
 
     // --- what the attack asks of the battle ---
     // The member logic in the form the battle calculator takes.
-    virtual const std::unique_ptr<BattleMemberLogicManager>& partyMembers() const = 0;
     virtual QuestPlayer* getPlayerRandom() = 0;
     // The enemy layer itself; null when the layout has none.
-    virtual engine::Node* monsterLayer() const = 0;
     virtual void changeAnimationInterval(double seconds) = 0;
     virtual int calcRingAttackDamage() = 0;
     // The turn's steps the flow owns.

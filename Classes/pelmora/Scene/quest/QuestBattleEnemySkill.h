@@ -79,6 +79,7 @@ public:
 
 protected:
     virtual ~QuestBattleEnemySkill();
+    std::vector<engine::Node*> _preemptiveAttackMonsterList;
 
     void execMonsterSkillHitStep(QuestMonster* monster, const MonsterSkillEffect& effect, Done done);
     void execMonsterSkillEndStep(QuestMonster* monster, const MonsterSkillEffect& effect, bool outsideTurn,
@@ -138,9 +139,6 @@ protected:
     // --- what the enemy skills ask of the battle ---
     virtual BattleMemberLogicManager* memberLogic() const = 0;
     // The member logic in the form the battle calculator takes.
-    virtual const std::unique_ptr<BattleMemberLogicManager>& partyMembers() const = 0;
-    virtual engine::Sprite* feverMeter() const = 0;
-    virtual int getIntervalMax() const = 0;
     virtual QuestPlayer* getPlayerRandom() = 0;
     virtual bool isShowSkillCutIn() const = 0;
     virtual EnemySkillHandler enemySkillHandler(int type) const = 0;

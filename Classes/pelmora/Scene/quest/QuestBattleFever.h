@@ -29,7 +29,6 @@ protected:
 
     // --- what the fever asks of the battle ---
     virtual engine::Node* puzzleBack() const = 0;
-    virtual engine::Node* feverBackLayer() const = 0;
     virtual void pauseInternal() = 0;
     virtual void resumeInternal(float delay) = 0;
 };

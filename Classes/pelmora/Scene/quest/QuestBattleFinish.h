@@ -32,8 +32,6 @@ protected:
 
     // --- what the finish asks of the battle ---
     virtual void changeAnimationInterval(double seconds) = 0;
-    virtual bool isUndefeatableQuest() const = 0;
-    virtual bool isContinueEnableQuest() const = 0;
     virtual void advanceStageCounter() = 0;
     virtual void playStageBgm() = 0;
 };

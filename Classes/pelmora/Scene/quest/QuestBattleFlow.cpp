@@ -521,11 +521,6 @@ int QuestBattle::getRestorePhase() const {
     return _config ? _config->getRestorePhase() : _restorePhase;
 }
 
-void QuestBattle::setRestorePhase(int phase) {
-    _restorePhase = phase;
-    if (_config) _config->setRestorePhase(phase);
-}
-
 void QuestBattle::onTouchCancelled(engine::Touch*, engine::Event*) {
     // A cancelled trace judges nothing. Left marked, the next lift would judge whatever chain
     // is on the board by then; under auto play that chain is auto play's own, so it stays.
@@ -654,49 +649,8 @@ void QuestBattle::doShuffle() {
     });
 }
 
-// ---- the configuration with its fallback to the quest in play, the souls' arrival, a random
-// prince, the ring attack's damage and the entries of a resumed battle ----
-
-namespace {
-const MQuestGroup& questGroup() {
-    return MQuestGroupDao::selectById(ConfigQuest::getInstance()->questGroupId);
-}
-} // namespace
-
-// --- configuration: the battle's record when there is one, else the quest in play ---
-
-int QuestBattle::getIntervalMax() const {
-    if (_config) return _config->getIntervalMax();
-    DebugParam* table = DebugParam::getInstance();
-    const int seconds = table->getUpper(isPuzzleMissionBattle() ? "MissionIntervalMax" : "IntervalMax");
-    return std::max(1, seconds);
-}
-
-bool QuestBattle::isPuzzleMissionBattle() const {
-    return _config ? _config->isPuzzleMissionMode() : ConfigQuest::getInstance()->isPuzzleMission;
-}
-
-bool QuestBattle::isScoreModeBattle() const {
-    return _config ? _config->isScoreModeBattle() : ConfigQuest::getInstance()->isScoreMode;
-}
-
-// The quest group's flags: the battle record's quest group, else the quest in play's.
-bool QuestBattle::isUndefeatableQuest() const {
-    return _config ? _config->isUndefeatableQuest() : questGroup().undefeatableFlg == 1;
-}
-
-bool QuestBattle::isContinueEnableQuest() const {
-    return _config ? _config->isContinueEnableQuest() : questGroup().continueEnableFlg == 1;
-}
-
-bool QuestBattle::isUnquitableQuest() const {
-    return _config ? _config->isUnquitableQuest() : questGroup().unquitableFlg == 1;
-}
-
-int QuestBattle::getStageNum() const {
-    if (_config) return _config->getStageNum();
-    return static_cast<int>(ConfigQuest::getInstance()->stageList.size());
-}
+// ---- the souls' arrival, a random prince, the ring attack's damage and the entries of a
+// resumed battle ----
 
 // --- souls, a random prince, the ring attack ---
 

@@ -60,7 +60,6 @@ protected:
 
     // --- what the requests ask of the battle ---
     virtual bool isSpecial() = 0;
-    virtual bool isUndefeatableQuest() const = 0;
     virtual bool isScoremodeUltimate() const = 0;
     virtual void restoreSetting() = 0;
     virtual void changeScene(int sceneType) = 0;

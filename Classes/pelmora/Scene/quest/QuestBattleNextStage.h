@@ -14,6 +14,7 @@ public:
     // This room, as the other rooms reach it.
     QuestBattleNextStage& nextStage() override { return *this; }
     const QuestBattleNextStage& nextStage() const override { return *this; }
+    engine::Label* stageStatusLabel() const { return _stageStatus.get(); }
     using Done = std::function<void()>;
     using CutInCallback = std::function<void(int)>;
 
@@ -30,13 +31,12 @@ public:
 
 protected:
     virtual ~QuestBattleNextStage();
+    engine::RefPtr<engine::Label> _stageStatus; // layout member: the stage index
 
     QuestBattleScoreReport* _scoreReport = nullptr; // a child of the battle; not owned
 
     // --- what the next stage asks of the battle ---
     virtual void setStageCounter(int counter) = 0;
-    virtual int getIntervalMax() const = 0;
     virtual BattleMemberLogicManager* memberLogic() const = 0;
     // The stage's "n/m" label; null when the layout has none.
-    virtual engine::Label* stageStatusLabel() const = 0;
 };

@@ -88,6 +88,9 @@ public:
 
 protected:
     virtual ~QuestBattlePopups();
+    // The ultimate score challenge's limit on the pause menu's openings.
+    bool _isPauseMenuLimited = false;
+    int _pauseMenuLeft = 3;
 
     // --- what the popups ask of the battle ---
     virtual bool isScoremodeUltimate() const = 0;
@@ -97,7 +100,6 @@ protected:
 
     virtual void updateAnimationSpeed() = 0;
     virtual void changeScene(int sceneType) = 0;
-    virtual bool isContinueEnableQuest() const = 0;
 
     QuestBattleMenuPopup* _menuPopup = nullptr;
     QuestOptionPopup* _optionPopup = nullptr;

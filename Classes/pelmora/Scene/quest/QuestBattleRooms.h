@@ -167,12 +167,18 @@ protected:
     virtual int getStageTurnCount() const = 0;
     virtual void resetStageTurnCount() = 0;
     virtual int getIntervalMax() const = 0;
+    // The quest group's flags, and the resume phase (the configuration room's).
+    virtual bool isUndefeatableQuest() const = 0;
+    virtual bool isContinueEnableQuest() const = 0;
+    virtual void setRestorePhase(int phase) = 0;
     virtual void onDefeatAll(float delay) = 0;
     virtual void postViewEvent(const std::string& name) = 0;
     virtual float getPlayerHpRate() const = 0;
     virtual bool isScoreModeBattle() const = 0;
     virtual bool isShowSkillCutIn() const = 0;
     virtual BattleMemberLogicManager* memberLogic() const = 0;
+    // The same, as the damage calculators take it.
+    virtual const std::unique_ptr<BattleMemberLogicManager>& partyMembers() const = 0;
     // Automatic play can be switched on; it is on (its mode is not off). The auto room's.
     virtual bool isAutoEnabled() const = 0;
     virtual bool isAutoPlaying() const = 0;

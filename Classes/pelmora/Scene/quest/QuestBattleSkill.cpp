@@ -91,7 +91,7 @@ void QuestBattleSkill::onExecPlayerSkill(QuestPlayer* player, const SkillData& s
             run();
         } else {
             const int index = player->getPlayerIndex();
-            engine::Node*& label = skillLabelNodes()[index];
+            engine::Node*& label = units().skillLabelNodes()[index];
             cutIn->setSkillLabelNode(label);
             const ConfigPlayer* config = player->getConfig();
             const std::int64_t picture =

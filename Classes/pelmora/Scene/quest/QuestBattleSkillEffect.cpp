@@ -715,7 +715,7 @@ void QuestBattleSkill::skillEffectSelfDamage(SkillEffectCall& c) {
     const int v =
         QuestSkill::correctWithParams(static_cast<int>(soul().getPlayerHP()), {data.skillEffectParam});
     const int damage = QuestBattleCalculator::Damage::calcDamageFromMonsterWithValue(
-        memberLogicOwner(), static_cast<float>(v), 0);
+        partyMembers(), static_cast<float>(v), 0);
     const bool attributed = data.skillEffectId != 0;
     auto shared = std::make_shared<Done>(onComplete);
     attack().execMonsterAttackAttr(

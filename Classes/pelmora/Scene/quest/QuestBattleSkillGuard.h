@@ -89,5 +89,4 @@ protected:
     // Unit actions of a skill still running (shared with the small figures' actions).
     virtual int& pendingActionCount() = 0;
     // Effect parts of the running skill effect still to end.
-    virtual int& pendingSkillEffectCount() = 0;
 };

@@ -68,7 +68,6 @@ protected:
 
     virtual void playStageBgm() = 0;
     // The party's layer (the screen itself without it).
-    virtual engine::Node* playerParent() const = 0;
     virtual void advanceStageCounter() = 0;
 
     void resetForLastBossNextStage();

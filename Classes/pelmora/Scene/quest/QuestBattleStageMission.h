@@ -61,7 +61,6 @@ protected:
 
     // --- what the stagemission of the battle ---
     // The damage the party dealt in this battle (a mission's record).
-    virtual int& monsterDamageSum() = 0;
 
     std::vector<PartsBase*> _royalAttackLayoutList;          // retained
     std::vector<engine::Texture2D*> _royalAttackTextureList; // not owned; dropped from the cache

@@ -50,7 +50,6 @@ protected:
 
     // What the tutorials ask of the screen; the battle implements each.
     virtual void setTimeScaleFixed(bool fixed) = 0;
-    virtual std::size_t boardCellCount() const = 0;
 
     int _sectionTutorialId = 0;
     // Played to the end and not yet reported (saved with the battle).

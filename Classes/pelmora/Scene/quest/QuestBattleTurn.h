@@ -55,7 +55,6 @@ protected:
 
     // --- what the turn asks of the battle ---
     virtual void changeAnimationInterval(double seconds) = 0;
-    virtual bool isUndefeatableQuest() const = 0;
     // Prepares the information banner of the next turn.
     virtual void prepareBannerInfo() = 0;
     // The countdown's backdrop is held hidden (view flag 3).
