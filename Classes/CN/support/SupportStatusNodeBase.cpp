@@ -25,7 +25,7 @@ bool SupportStatusNodeBase::onAssignCCBMemberVariable(engine::Ref* target, const
 void SupportStatusNodeBase::showCompared(const std::string& label, const std::string& upMark,
                                          const std::string& downMark, int shown, int baseline) {
     setText(label, PelmoraFormat::format("%d", shown));
-    setTextColor(label, shown > baseline ? kUp : shown < baseline ? kDown : kSame);
+    colourValue(label, shown > baseline ? kUp : shown < baseline ? kDown : kSame);
     setNodeVisible(upMark, shown > baseline);
     setNodeVisible(downMark, shown < baseline);
 }

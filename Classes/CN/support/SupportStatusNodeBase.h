@@ -25,4 +25,11 @@ public:
     void showRecovery(int shown, int baseline);
     // The attack rows of attributes 1 to 5; other attributes are not shown.
     void showAttrAttack(const AttrValues& shown, const AttrValues& baseline);
+
+protected:
+    // The comparison colour goes to the label's text colour; a panel may colour the label's
+    // node instead.
+    virtual void colourValue(const std::string& label, const engine::Color3B& colour) {
+        setTextColor(label, colour);
+    }
 };

@@ -29,4 +29,8 @@ public:
 protected:
     // Its 21 members only; the labels must be labels.
     const layoutmembers::Contract* memberContract() const override;
+    // This panel colours the value label's node.
+    void colourValue(const std::string& label, const engine::Color3B& colour) override {
+        setNodeColor(label, colour);
+    }
 };

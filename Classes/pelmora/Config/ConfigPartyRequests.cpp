@@ -66,6 +66,7 @@ void ConfigPartyCelebrate::setup(const engine::ValueMap& reply) {
 
 engine::ValueMap ConfigPartyCelebrate::putBack() {
     if (_isCelebrateAll) return {};
+    // A whole number, not a double: ids past 2^53 would be sent rounded to another party.
     return {{"welcomePartyId", engine::Value(static_cast<long long>(welcomePartyId))}};
 }
 

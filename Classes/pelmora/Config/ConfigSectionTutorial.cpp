@@ -162,15 +162,7 @@ bool ConfigSectionTutorial::sendTo(const char* path) {
     // Both flags belong to this one send: a skip-all that failed must not leave the next
     // request without its body.
     isFinishRequest = p == kFinishPath;
-    isSkipAllRequest = false;
-    if (p == kSkipAllPath) {
-        if (!ConfigTutorialState::getInstance()->isDebug()) {
-            engine::log(engine::LogLevel::Error, "ConfigSectionTutorial: %s is a debug tool; not sent",
-                        kSkipAllPath.c_str());
-            return false;
-        }
-        isSkipAllRequest = true;
-    }
+    isSkipAllRequest = p == kSkipAllPath;
     return ConfigBase::sendTo(p, false, false);
 }
 
@@ -196,10 +188,22 @@ void ConfigSectionTutorial::setup(const engine::ValueMap& reply) {
         return first;
     };
     TAccount account = firstAccount();
+    if (!find(reply, "result")) {
+        // No answer body: a finish marks the row this player already has, and only that one.
+        if (isFinishRequest && TTutorialDao::isById(account.accountId, tutorialId)) {
+            TTutorial row = TTutorialDao::selectById(account.accountId, tutorialId);
+            row.tutorialStatus = ConfigTutorialState::kStatusFinished;
+            TTutorialDao::updateEntity(row);
+        }
+        isFinishRequest = false;
+        return;
+    }
     const engine::ValueMap* result = findMap(reply, "result");
-    bool dtoStored = false;
-    if (const engine::ValueMap* dto = result ? findMap(*result, "tTutorialDto") : nullptr;
-        dto && !dto->empty()) {
+    if (!result || result->empty()) {
+        isFinishRequest = false;
+        return;
+    }
+    if (const engine::ValueMap* dto = findMap(*result, "tTutorialDto"); dto && !dto->empty()) {
         const engine::Value* id = find(*dto, "tutorialId");
         const engine::Value* st = find(*dto, "tutorialStatus");
         if (id || st) {
@@ -208,30 +212,17 @@ void ConfigSectionTutorial::setup(const engine::ValueMap& reply) {
             row.tutorialId = id ? id->asInt() : 0;
             row.tutorialStatus = st ? st->asInt() : 0;
             TTutorialDao::updateEntity(row);
-            dtoStored = true;
         }
     }
-    if (!dtoStored && isFinishRequest) {
-        // A successful finish whose reply names no row still finished the tutorial: mark
-        // it here, creating the row, or the screen would ask for the same finish again.
-        TTutorial row;
-        row.accountId = account.accountId;
-        row.tutorialId = tutorialId;
-        row.tutorialStatus = ConfigTutorialState::kStatusFinished;
-        TTutorialDao::updateEntity(row);
-    }
-    if (result) {
-        if (const engine::ValueMap* dto = findMap(*result, "tutorialAccountStatusDto");
-            dto && !dto->empty()) {
-            if (const engine::Value* t = find(*dto, "tutorial")) {
-                account.tutorial = t->asInt();
-                TAccountDao::updateEntity(account);
-            }
+    if (const engine::ValueMap* dto = findMap(*result, "tutorialAccountStatusDto"); dto && !dto->empty()) {
+        if (const engine::Value* t = find(*dto, "tutorial")) {
+            account.tutorial = t->asInt();
+            TAccountDao::updateEntity(account);
         }
-        if (const engine::Value* rewards = find(*result, "tutorialRewardList");
-            rewards && rewards->getType() == engine::Value::Type::VECTOR)
-            tutorialRewardList = rewards->asValueVector();
     }
+    if (const engine::Value* rewards = find(*result, "tutorialRewardList");
+        rewards && rewards->getType() == engine::Value::Type::VECTOR)
+        tutorialRewardList = rewards->asValueVector();
     isFinishRequest = false;
 }
 

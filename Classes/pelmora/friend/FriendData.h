@@ -30,5 +30,8 @@ public:
     bool isLeaderLimitBreakMax = false;
     bool isLove = false;
     int dearnessLevel = 0;
-    std::shared_ptr<ConfigSupporter> supportInfo; // none when the reply had none
+    // None when the reply had none. Shared rather than a plain pointer into the request's own
+    // record: a copy kept by a popup or a callback outlives the request's next reply, which
+    // frees that record, and a plain pointer would then be used after free.
+    std::shared_ptr<ConfigSupporter> supportInfo;
 };

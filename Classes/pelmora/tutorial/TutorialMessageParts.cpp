@@ -566,9 +566,7 @@ void TutorialMessageParts::eventConnectionEnd(std::string apiPath, engine::Ref* 
     engine::RefPtr<TutorialMessageParts> keep(this); // a finished section removes the overlay
     if (apiPath == ConfigTutorialRegistName::kPath) {
         if (auto* names = dynamic_cast<ConfigTutorialRegistName*>(request)) names->storeNames();
-        // The skip-all road is a debug tool; a released client never takes it.
-        if (ConfigTutorialState::getInstance()->isDebug())
-            followUp(&TutorialMessageParts::requestStartForceTutorial);
+        followUp(&TutorialMessageParts::requestStartForceTutorial);
         return;
     }
     if (!_sectionRequest || request != _sectionRequest.get()) return;

@@ -51,6 +51,7 @@ engine::SEL_CCControlHandler RestoreEntranceLayer::onResolveCCBCCControlSelector
 
 void RestoreEntranceLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    if (m_rootNode) return; // a wrapper of a layout the base read itself: no caption of its own
     setCaption(SCENE_RESTORE_ENTRANCE, false, this);
     if (_nodeSupport) _nodeSupport->setVisible(showsSupportButton(PlatformUtils::getVersionString()));
 }
@@ -91,12 +92,6 @@ void RestoreEntranceLayer::onClickedSupportButton(engine::Ref*, unsigned int) {
 
 void RestoreEntranceLayer::eventConnectionEnd(std::string, engine::Ref*) {
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_RESTORE_ACCOUNT, nullptr));
-}
-
-void RestoreEntranceLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    // After the error popup the player may try again.
-    isButtonPressed = false;
-    PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 
 void RestoreEntranceLayer::pressedBack(Caption*) {

@@ -1,7 +1,7 @@
 #pragma once
 // The restore entrance (169): restore with the social network account, the transfer
-// password check, or the help pages. One press leads on; a failed status request
-// makes the buttons live again.
+// password check, or the help pages. One press leads on; after a failed status request
+// the buttons stay inactive until the screen is built again.
 #include <string>
 
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
@@ -20,7 +20,6 @@ public:
     void onEnterTransitionDidFinish() override;
     void buildViews() override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
-    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,

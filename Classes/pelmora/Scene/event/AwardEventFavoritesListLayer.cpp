@@ -16,7 +16,9 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/common/TapCheckArea.h"
 #include "Classes/pelmora/parts/event/AwardEventVoteProcess.h"
@@ -118,23 +120,37 @@ engine::SEL_CCControlHandler AwardEventFavoritesListLayer::onResolveCCBCCControl
 
 void AwardEventFavoritesListLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     eventInfo = AwardEventLogic::getCurrentEvent();
+    setupContentBackground();
+    setupPrinceTouch();
+    setupFullscreenTouch();
+    setupPossessiveItemIcon();
+    setupParticleBlendFunc();
+}
+
+void AwardEventFavoritesListLayer::setupContentBackground() {
     for (const char* name : {"_contentBackgroundGrandprix", "_contentBackgroundCategory"})
         if (engine::Node* node = getObject(name)) node->setIgnoreAnchorPointForPosition(false);
     for (const char* area : {"_tileAreaGrandprix", "_tileAreaCategory", "_tileAreaCategoryFullscreen"})
         if (getObject("_tileSprite") && getObject(area)) convertTileNode("_tileSprite", area);
-    if (engine::Node* area = getObject("_princeTouchArea")) {
-        const float h = engine::Director::getInstance()->getWinSize().height;
-        area->setContentSize(engine::Size(area->getContentSize().width, h - area->getPositionY()));
-        auto* tap = TapCheckArea::create();
-        tap->setContentSize(area->getContentSize());
-        tap->callbackOnTouchBegan([this](engine::Touch*, engine::Event*) {
-            return !getIsMovePage() && mode == VotingType::Main && !isFullscreen && princes[0];
-        });
-        tap->callbackOnTouchEnded([this](engine::Touch* t, engine::Event*) {
-            if (t) playPrinceTouchEffect(t->getLocation());
-        });
-        area->addChild(tap);
-    }
+}
+
+void AwardEventFavoritesListLayer::setupPrinceTouch() {
+    engine::Node* area = getObject("_princeTouchArea");
+    if (!area) return;
+    const float h = engine::Director::getInstance()->getWinSize().height;
+    area->setContentSize(engine::Size(area->getContentSize().width, h - area->getPositionY()));
+    auto* tap = TapCheckArea::create();
+    tap->setContentSize(area->getContentSize());
+    tap->callbackOnTouchBegan([this](engine::Touch*, engine::Event*) {
+        return !getIsMovePage() && mode == VotingType::Main && !isFullscreen && princes[0];
+    });
+    tap->callbackOnTouchEnded([this](engine::Touch* t, engine::Event*) {
+        if (t) playPrinceTouchEffect(t->getLocation());
+    });
+    area->addChild(tap);
+}
+
+void AwardEventFavoritesListLayer::setupFullscreenTouch() {
     auto* whole = TapCheckArea::create();
     whole->setContentSize(engine::Director::getInstance()->getWinSize());
     whole->callbackOnTouchBegan(
@@ -144,12 +160,18 @@ void AwardEventFavoritesListLayer::onNodeLoaded(engine::Node*, engine::NodeLoade
         endFullscreen();
     });
     addChild(whole);
+}
+
+void AwardEventFavoritesListLayer::setupPossessiveItemIcon() {
     setImg("_possessiveItemGrandprixSprite",
            PelmoraResourceUtil::getVotingItemIconPath(
                AwardEventLogic::getVotingItemInfoByVotingType(eventInfo, VotingType::Main).itemId));
     setImg("_possessiveItemCategorySprite",
            PelmoraResourceUtil::getVotingItemIconPath(
                AwardEventLogic::getVotingItemInfoByVotingType(eventInfo, VotingType::Category).itemId));
+}
+
+void AwardEventFavoritesListLayer::setupParticleBlendFunc() {
     for (const char* name : {"_effectParticle1", "_effectParticle2", "_effectParticle3", "_effectParticle4"})
         if (auto* particle = dynamic_cast<engine::ParticleSystem*>(getObject(name)))
             particle->setBlendFunc(engine::BlendFunc::ALPHA_PREMULTIPLIED);
@@ -185,11 +207,7 @@ void AwardEventFavoritesListLayer::updateScene() {
          {"_possessiveItemCategorySprite", "_contentBackgroundCategoryNode", "_contentAreaCategory"})
         setNodeVisible(name, !main);
     setNodeVisible("_noItemLabelCategory", false);
-    if (auto* timelines = dynamic_cast<engine::LayoutAnimationManager*>(getUserObject());
-        timelines && timelines->hasSequenceNamed(main ? "grandprixMode" : "categoryMode")) {
-        timelines->runAnimationsForSequenceNamedTweenDuration(main ? "grandprixMode" : "categoryMode", 0);
-        setIsMovePage(true);
-    }
+    runLockingSequence(main ? "grandprixMode" : "categoryMode");
     updateSwitchButton();
     updateVoteCountLabel();
     updateItemCountLabel();
@@ -198,6 +216,16 @@ void AwardEventFavoritesListLayer::updateScene() {
 
 void AwardEventFavoritesListLayer::completedAnimationSequenceNamed(const char*) {
     setIsMovePage(false);
+}
+
+void AwardEventFavoritesListLayer::runLockingSequence(const char* sequence) {
+    // Only the end of a sequence clears the lock: a layout without this one would leave the
+    // screen locked for good (no button, touch or back key would answer again), so the lock
+    // is set only when the sequence is there to end.
+    auto* timelines = dynamic_cast<engine::LayoutAnimationManager*>(getUserObject());
+    if (!sequence || !timelines || !timelines->hasSequenceNamed(sequence)) return;
+    timelines->runAnimationsForSequenceNamedTweenDuration(sequence, 0);
+    setIsMovePage(true);
 }
 
 void AwardEventFavoritesListLayer::updateSwitchButton() {
@@ -359,37 +387,26 @@ void AwardEventFavoritesListLayer::moveFrame(float captionDy, float menuDy, floa
             node->runAction(engine::EaseBackOut::create(engine::MoveBy::create(0.3f, engine::Vec2(0, dy))));
     };
     move(caption, captionDy);
-    move(reinterpret_cast<engine::Node*>(getGlobalMenu()), menuDy);
-    move(reinterpret_cast<engine::Node*>(getStatusBar()), barDy);
+    move(getGlobalMenu(), menuDy);
+    move(getStatusBar(), barDy);
 }
 
 void AwardEventFavoritesListLayer::startFullscreen() {
     isFullscreen = true;
     moveFrame(200, -100, 100);
-    auto* timelines = dynamic_cast<engine::LayoutAnimationManager*>(getUserObject());
-    const char* sequence = nullptr;
     if (mode == VotingType::Main) {
         sendRegisterActionHistory(text("00356"), text("02706"));
-        sequence = "grandprixShareModeIn";
+        runLockingSequence("grandprixShareModeIn");
     } else if (mode == VotingType::Category) {
         sendRegisterActionHistory(text("00356"), text("02707"));
-        sequence = "categoryShareModeIn";
-    }
-    if (sequence && timelines && timelines->hasSequenceNamed(sequence)) {
-        timelines->runAnimationsForSequenceNamedTweenDuration(sequence, 0);
-        setIsMovePage(true);
+        runLockingSequence("categoryShareModeIn");
     }
 }
 
 void AwardEventFavoritesListLayer::endFullscreen() {
     isFullscreen = false;
     moveFrame(-200, 100, -100);
-    const char* sequence = mode == VotingType::Main ? "grandprixShareModeOut" : "categoryShareModeOut";
-    if (auto* timelines = dynamic_cast<engine::LayoutAnimationManager*>(getUserObject());
-        timelines && timelines->hasSequenceNamed(sequence)) {
-        timelines->runAnimationsForSequenceNamedTweenDuration(sequence, 0);
-        setIsMovePage(true);
-    }
+    runLockingSequence(mode == VotingType::Main ? "grandprixShareModeOut" : "categoryShareModeOut");
 }
 
 void AwardEventFavoritesListLayer::voteButtonAction(const AwardEventRankingDto& row) {
@@ -430,19 +447,35 @@ long AwardEventFavoritesListLayer::getDispCardIdByEmotionalPrince(long cardId) c
 }
 
 void AwardEventFavoritesListLayer::showNoVotePopup() {
-    const bool voting = eventInfo.term == 1 && mode == VotingType::Main;
-    viewSingleButtonPopupNegative(text(voting ? "00349" : "00351"), text("00350"),
-                                  engine::CallFunc::create([this] {
+    if (eventInfo.term == 1 && mode == VotingType::Main)
+        showNoVotePopupVotingTermGrandprix();
+    else
+        showNoVotePopupOtherTerm();
+}
+
+void AwardEventFavoritesListLayer::showNoVotePopupVotingTermGrandprix() {
+    openNoVotePopup("00349", [] {
+        ApplicationManager::getInstance()->deletePreviousScene();
+        ApplicationManager::getInstance()->backToParentSceneExec(
+            SceneBuildInfo(SCENE_AWARD_EVENT_TOP, nullptr));
+    });
+}
+
+void AwardEventFavoritesListLayer::showNoVotePopupOtherTerm() {
+    openNoVotePopup("00351", [] {
+        ApplicationManager::getInstance()->backToParentSceneExec(
+            SceneBuildInfo(SCENE_AWARD_EVENT_TOP, nullptr));
+    });
+}
+
+void AwardEventFavoritesListLayer::openNoVotePopup(const char* message, std::function<void()> change) {
+    viewSingleButtonPopupNegative(text(message), text("00350"), engine::CallFunc::create([this] {
                                       se("11002");
                                       setIsMovePage(true);
                                       hideCaption();
                                   }),
                                   kNoVotePopup);
-    pendingSceneChange = [voting] {
-        if (voting) ApplicationManager::getInstance()->deletePreviousScene();
-        ApplicationManager::getInstance()->backToParentSceneExec(
-            SceneBuildInfo(SCENE_AWARD_EVENT_TOP, nullptr));
-    };
+    pendingSceneChange = std::move(change);
 }
 
 void AwardEventFavoritesListLayer::showNegativePopup(const std::pair<std::string, std::string>& texts,
@@ -459,7 +492,18 @@ void AwardEventFavoritesListLayer::showOutOfDatePopup() {
 }
 
 void AwardEventFavoritesListLayer::showHaveNotVoteItem() {
-    showNegativePopup(AwardEventLogic::getNotHasVoteItemPopupTexts(mode), kNoItemPopup);
+    if (mode == VotingType::Main)
+        showHaveNotVoteItemGrandprix();
+    else if (mode == VotingType::Category)
+        showHaveNotVoteItemCategory();
+}
+
+void AwardEventFavoritesListLayer::showHaveNotVoteItemGrandprix() {
+    showNegativePopup(AwardEventLogic::getNotHasVoteItemPopupTexts(VotingType::Main), kNoItemPopup);
+}
+
+void AwardEventFavoritesListLayer::showHaveNotVoteItemCategory() {
+    showNegativePopup(AwardEventLogic::getNotHasVoteItemPopupTexts(VotingType::Category), kNoItemPopup);
 }
 
 void AwardEventFavoritesListLayer::keyBackClicked(engine::Event*) {

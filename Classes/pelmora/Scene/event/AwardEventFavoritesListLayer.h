@@ -42,6 +42,11 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void pressedBack(Caption* caption) override;
 
+    void setupContentBackground();
+    void setupPrinceTouch();
+    void setupFullscreenTouch();
+    void setupPossessiveItemIcon();
+    void setupParticleBlendFunc();
     void updateScene();
     void updateSwitchButton();
     void updateVoteCountLabel();
@@ -60,13 +65,23 @@ public:
     void executeVoteSequence(long cardId, VotingSubType subType);
     long getDispCardIdByEmotionalPrince(long cardId) const;
     void showNoVotePopup();
+    void showNoVotePopupVotingTermGrandprix();
+    void showNoVotePopupOtherTerm();
     void showOutOfDatePopup();
     void showHaveNotVoteItem();
+    void showHaveNotVoteItemGrandprix();
+    void showHaveNotVoteItemCategory();
 
     VotingType getMode() const { return mode; }
     const std::vector<AwardEventRankingDto>& getShownRows() const { return shownRows; }
+    bool isFullscreenShown() const { return isFullscreen; }
+    EmotionalPrince* getPrince(int slot) const { return slot >= 0 && slot < 3 ? princes[slot] : nullptr; }
+    engine::Node* getFullscreenListView() const { return fullscreenListView; }
 
 private:
+    // Runs a sequence of the layout that holds the busy lock until it ends.
+    void runLockingSequence(const char* sequence);
+    void openNoVotePopup(const char* message, std::function<void()> change);
     void moveFrame(float captionDy, float menuDy, float barDy);
     void showNegativePopup(const std::pair<std::string, std::string>& texts, const char* name);
 

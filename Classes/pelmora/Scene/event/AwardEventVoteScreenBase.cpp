@@ -1,7 +1,5 @@
 #include "Classes/pelmora/Scene/event/AwardEventVoteScreenBase.h"
 
-#include <memory>
-
 #include "Classes/pelmora/Scene/event/AwardEventNominatedListLayer.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -37,12 +35,7 @@ void AwardEventVoteScreenBase::startVote(std::int64_t cardId, std::int64_t shown
     process->onShowLoading(
         [this] { showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0); });
     process->onHideLoading([this] { hideLoadingLayer(0, 0); });
-    auto refreshed = std::make_shared<bool>(false);
-    process->onSuccess([refreshed, voted = std::move(voted)] {
-        if (*refreshed) return;
-        *refreshed = true;
-        if (voted) voted();
-    });
+    process->onSuccess(std::move(voted));
     process->onCancel([] {});
     process->setCallbackSceneChangeNominatedList([this](VotingSubType s) {
         AwardEventNominatedListLayerParameter list = AwardEventNominatedListLayer::createDefaultSceneParam();

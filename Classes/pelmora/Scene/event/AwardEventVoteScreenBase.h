@@ -26,8 +26,8 @@ public:
     AwardEventVoteProcess* getVoteProcess() const { return voteProcess.get(); }
 
 protected:
-    // Starts one item vote unless one is running; voted runs once however often the process
-    // reports success (a category chosen after the vote reports it twice).
+    // Starts one item vote unless one is running; voted runs on each success the process
+    // reports.
     void startVote(std::int64_t cardId, std::int64_t shownCardId, VotingType type, VotingSubType subType,
                    std::function<void()> voted);
     // Hides the caption and makes the change once it is hidden; busy locks the page meanwhile.

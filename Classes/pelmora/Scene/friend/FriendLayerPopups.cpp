@@ -199,7 +199,7 @@ void FriendLayer::showApplyFriendPopup() {
 void FriendLayer::applyFriend(const FriendData& entry) {
     play("11001");
     hidePopup(false);
-    if (_isConnecting) return;
+    // The popup opened only while no request ran, and being modal it lets none start.
     // Bounded by the list that is read.
     for (const FriendData& known : _friendDataList) {
         if (known.accountId == entry.accountId) {
@@ -279,7 +279,7 @@ void FriendLayer::confirmRemove(const FriendData& entry) {
                           lang("01058"), engine::CallFunc::create([this, entry] {
                               play("11001");
                               hidePopup(false);
-                              if (_isConnecting) return;
+                              // Opened only while no request ran; the modal popup lets none start.
                               _dissolveTarget = entry;
                               if (_friendDissolve) _friendDissolve->release();
                               _friendDissolve = nullptr;

@@ -409,8 +409,6 @@ void ImprovePartyLayer::showHostTabNode() {
     } else {
         setNodeVisible("_emptyInvitePartyNode", false);
     }
-    for (const char* name : kEmptyInviteNodes)
-        setNodeVisible(name, false);
     auto* host = _listViews[0];
     if (!host) {
         setNodeVisible("_emptyHostPartyNode", true);

@@ -45,8 +45,6 @@
 #include "engine/ui/ScrollView.h"
 
 namespace {
-constexpr const char* kBirthdayWatch = "birthdayFailureWatch";
-
 void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
@@ -508,10 +506,9 @@ void PlayerInfoLayer::eventConnectionEnd(std::string apiPath, engine::Ref* r) {
     if (_profileRequest->status != 0) {
         engine::log(engine::LogLevel::Warn, "%s refused with status %d", apiPath.c_str(),
                     _profileRequest->status);
-        const bool birthday = _profileRequest->getUpdateType() == ConfigProfile::UPDATE_BIRTHDAY;
+        // The birthday button stays off after a refusal until the screen is built again.
         _profileRequest->setUpdateType(ConfigProfile::UPDATE_NONE);
         PelmoraCoreLayer::eventConnectionError(apiPath, r);
-        if (birthday) freeBirthdayButtonAfterPopup();
         return;
     }
     TAccount copy = account();
@@ -565,21 +562,6 @@ void PlayerInfoLayer::eventConnectionError(std::string apiPath, engine::Ref* r) 
         return;
     }
     PelmoraCoreLayer::eventConnectionError(apiPath, r);
-    if (_profileRequest && r == _profileRequest.get() &&
-        _profileRequest->getUpdateType() == ConfigProfile::UPDATE_BIRTHDAY)
-        freeBirthdayButtonAfterPopup();
-}
-
-void PlayerInfoLayer::freeBirthdayButtonAfterPopup() {
-    schedule([this](float dt) { watchBirthdayFailure(dt); }, kBirthdayWatch);
-}
-
-void PlayerInfoLayer::watchBirthdayFailure(float) {
-    if ((currentPopup && currentPopup->isOpen()) || ApplicationManager::getInstance()->isLocked()) return;
-    unschedule(kBirthdayWatch);
-    // Not set after all: the player may try again instead of leaving the screen first.
-    if (account().birth.empty() && _birthdaySettinButton && _birthdaySettinButton->isVisible())
-        _birthdaySettinButton->setEnabled(true);
 }
 
 // ---- leaving

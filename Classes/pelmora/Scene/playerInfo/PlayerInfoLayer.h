@@ -87,10 +87,6 @@ private:
     void showMessage(const std::string& text);
     void showLessonStory(std::int64_t storyUnitId);
     void sendLessonGuideSeq();
-    // A birthday that was not set frees its button again once the failure's popup has gone
-    // and nothing is on its way (a retry from the error popup keeps it off).
-    void freeBirthdayButtonAfterPopup();
-    void watchBirthdayFailure(float dt);
 
     engine::RefPtr<PlayerInfoPartsView> _rows[kRowCount];
     engine::RefPtr<engine::Node> _scrollArea;

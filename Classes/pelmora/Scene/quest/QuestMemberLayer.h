@@ -289,6 +289,9 @@ protected:
     virtual void backToSupporters(int previousSceneId);
     // The quest's cost line: "txt_hp", "txt_hpValue", "txt_start".
     virtual void showPlayCost();
+    // The start button's tint for a deck that passes (white) or fails (grey): the button and
+    // its label's node.
+    virtual void tintStartButton(const engine::Color3B& tint);
     // The user cards to hatch, or all of them, for the rule the deck breaks.
     virtual std::vector<std::int64_t> restrictionHatching(int deckIndex, bool* all);
     // The scene music's limit key outside a key quest: the area's change or effect, else its group.

@@ -332,7 +332,10 @@ void QuestMemberLayer::setRestriction() {
         _restrictionPart->setNodeVisible("txt_sub_message", true);
         _restrictionPart->setNodeColor("img_sub_plate", passes ? kPlatePass : kPlateFail);
     }
-    const engine::Color3B& tint = passes ? PartsBaseObj::_color3BWhite : PartsBaseObj::_color3BGray;
+    tintStartButton(passes ? PartsBaseObj::_color3BWhite : PartsBaseObj::_color3BGray);
+}
+
+void QuestMemberLayer::tintStartButton(const engine::Color3B& tint) {
     setNodeColor("btn_start", tint);
     setNodeColor("txt_start", tint);
 }

@@ -154,6 +154,11 @@ void QuestMemberLayer_Ultimate::showPlayCost() {
     setText("txt_hpValue", std::to_string(playsLeft()));
 }
 
+void QuestMemberLayer_Ultimate::tintStartButton(const engine::Color3B& tint) {
+    setNodeColor("btn_start", tint);
+    setTextColor("txt_start", tint);
+}
+
 void QuestMemberLayer_Ultimate::onEnter() {
     QuestMemberLayer::onEnter();
     for (const char* node :

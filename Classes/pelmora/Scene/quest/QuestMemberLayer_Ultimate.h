@@ -47,6 +47,8 @@ protected:
     int supporterSceneType() const override { return SCENE_SELECT_SUPPORTER_ULTIMATE; }
     bool deckEditorChoosesTab() const override { return true; }
     void showPlayCost() override;
+    // The label's text colour here, not its node's.
+    void tintStartButton(const engine::Color3B& tint) override;
     void backToSupporters(int previousSceneId) override;
     std::vector<std::int64_t> restrictionHatching(int deckIndex, bool* all) override;
     // The challenge has no area changes of its own: its music follows the area group alone.

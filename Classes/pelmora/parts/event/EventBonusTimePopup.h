@@ -25,11 +25,12 @@ public:
     bool isLatched() const { return _latched; }
 
 protected:
-    // Only a release inside or outside the button acts; a touch-down or a drag leaves the
-    // buttons as they are. The first that acts closes the popup to every other.
+    // The first event that reaches any button latches the popup for good; only a release
+    // inside or outside the button runs its callback. The layouts bind the releases alone.
     template <class Popup> void act(unsigned int event, const std::function<void(Popup*)>& callback) {
-        if (_latched || (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside)) return;
+        if (_latched) return;
         _latched = true;
+        if (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside) return;
         if (callback) callback(static_cast<Popup*>(this));
     }
 

@@ -159,6 +159,10 @@ void DeckTopAssignedSlotNode::releaseTexture(bool keepPicture) {
     engine::Sprite* picture = getCardPicture();
     if (!picture) return;
     picture->setVisible(false);
+    if (!_freesCachedPicture) {
+        picture->setTexture(nullptr);
+        return;
+    }
     // Only the card's own picture leaves the cache; the placeholder is the layout's.
     engine::TextureCache* cache = engine::TextureCache::getInstance();
     const std::string path = picturePath();

@@ -55,8 +55,11 @@ public:
     engine::Sprite* getCardPicture() const;
 
 protected:
-    // The scale a slot starts from, whether or not its picture is bound yet.
-    explicit DeckTopAssignedSlotNode(float spriteScale) : _spriteScale(spriteScale) {}
+    // The scale a slot starts from, whether or not its picture is bound yet; whether dropping
+    // the picture also takes it out of the texture cache, or leaves that to the cache's own
+    // sweep of unused textures.
+    DeckTopAssignedSlotNode(float spriteScale, bool freesCachedPicture)
+        : _spriteScale(spriteScale), _freesCachedPicture(freesCachedPicture) {}
 
     // The slot's six members of their kinds; a missing or mistyped one is reported.
     const layoutmembers::Contract* memberContract() const override;
@@ -69,6 +72,7 @@ private:
     TUserCard _userCard;
     TUserMemoryPiece _userMemoryPiece;
     float _spriteScale = 1.0f;
+    bool _freesCachedPicture = true;
     int _slotNo = 0;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true); // false once destroyed
 };

@@ -156,20 +156,24 @@ TEST_F(SupportTotalsTest, PanelsColourEachValueAgainstItsComparison) {
     EXPECT_FALSE(deck->getNodeVisible("_totalHpUpMark"));
 
     // The single selection: the chosen prince against the slot's previous one, the attack of
-    // the support's princes (a card that is gone adds 0 under no attribute shown).
+    // the support's princes (a card that is gone adds 0 under no attribute shown). Its colour
+    // goes to the label's node; the text colour stays the layout's.
+    auto nodeColour = [](PartsBaseObj* node, const char* name) { return node->getObject(name)->getColor(); };
+    const engine::Color3B laidOut = colour(single, "_totalHpLabel");
     single->refreshSupportHPAndRecovery(1, 0);
     EXPECT_EQ(single->getText("_totalHpLabel"), "100");
-    EXPECT_EQ(colour(single, "_totalHpLabel"), green);
+    EXPECT_EQ(nodeColour(single, "_totalHpLabel"), green);
+    EXPECT_EQ(colour(single, "_totalHpLabel"), laidOut);
     single->refreshSupportHPAndRecovery(1, 2);
-    EXPECT_EQ(colour(single, "_totalHpLabel"), red);
+    EXPECT_EQ(nodeColour(single, "_totalHpLabel"), red);
     single->refreshSupportHPAndRecovery(2, 2);
-    EXPECT_EQ(colour(single, "_totalRecoveryLabel"), white);
+    EXPECT_EQ(nodeColour(single, "_totalRecoveryLabel"), white);
     SupportAttrAttack before;
     before.attrAttack = {{2, 2500}};
     single->refreshSupportAttack(support({1, 2, 77}, {}), before);
     EXPECT_EQ(single->getText("_totalAttrAttackLabel[PASSION]"), "1000");
-    EXPECT_EQ(colour(single, "_totalAttrAttackLabel[PASSION]"), green);
-    EXPECT_EQ(colour(single, "_totalAttrAttackLabel[COOL]"), red);
+    EXPECT_EQ(nodeColour(single, "_totalAttrAttackLabel[PASSION]"), green);
+    EXPECT_EQ(nodeColour(single, "_totalAttrAttackLabel[COOL]"), red);
     EXPECT_TRUE(single->getNodeVisible("_totalAttrAttackDownMark[COOL]"));
     LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
 }

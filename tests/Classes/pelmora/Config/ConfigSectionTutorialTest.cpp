@@ -1,5 +1,6 @@
 // The section tutorial requests end to end against the fixture server: the delay on
-// the screen, the bodies, which sends go out at all, and what the replies store.
+// the screen, the bodies, which sends go out at all (the bare skip-all too), and what the
+// replies store.
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 
 #include <string>
@@ -135,7 +136,9 @@ TEST_F(ConfigSectionTutorialTest, SendsNothingWithoutATutorial) {
     EXPECT_EQ(lastBody(), R"({"tutorialId":144})");
 }
 
-TEST_F(ConfigSectionTutorialTest, AFinishWhoseReplyNamesNoRowMarksItLocally) {
+// A finish reply stores the row it names; without a body it marks finished only a row the
+// player already has; a body without a row (or an empty one) leaves the rows as they are.
+TEST_F(ConfigSectionTutorialTest, AFinishReplyStoresItsRowOrMarksOnlyAnExistingOne) {
     // -1: no row before, or none after.
     struct Case {
         const char* reply;
@@ -143,48 +146,61 @@ TEST_F(ConfigSectionTutorialTest, AFinishWhoseReplyNamesNoRowMarksItLocally) {
     };
     const Case cases[] = {
         {R"({"status":0})", 0, 1},
-        {R"({"status":0})", -1, 1},
-        {R"({"status":0,"result":{}})", -1, 1},
-        {R"({"status":0,"result":{"tTutorialDto":{}}})", -1, 1},
-        {R"({"status":0,"result":{"tutorialAccountStatusDto":{"tutorial":"3"}}})", -1, 1},
+        {R"({"status":0})", -1, -1},
+        {R"({"status":0,"result":{}})", 0, 0},
+        {R"({"status":0,"result":{}})", -1, -1},
+        {R"({"status":0,"result":{"tTutorialDto":{}}})", 0, 0},
+        {R"({"status":0,"result":{"tutorialAccountStatusDto":{"tutorial":"3"}}})", -1, -1},
         // A row in the reply is stored as it says, numbers as texts too.
         {R"({"status":0,"result":{"tTutorialDto":{"tutorialId":"4","tutorialStatus":"0"}}})", -1, 0},
-        {R"({"status":3})", -1, -1},
+        {R"({"status":0,"result":{"tTutorialDto":{"tutorialId":4,"tutorialStatus":1}}})", 0, 1},
+        {R"({"status":3})", 0, 0},
     };
     ConfigSectionTutorial* section = ConfigSectionTutorial::getInstance();
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.reply) + " before " + std::to_string(c.before));
         TTutorialDao::destroyInstance();
         if (c.before >= 0) ConfigTutorialState::getInstance()->setSectionTutorialStatus(4, c.before);
         server->setReply("tutorial/exec/finish", c.reply);
         layer->events.clear();
         section->sendFinishSectionTutorial(static_cast<TutorialId>(4), layer);
-        ASSERT_TRUE(pumpUntil([&] { return !layer->events.empty(); }, 5s)) << c.reply;
+        ASSERT_TRUE(pumpUntil([&] { return !layer->events.empty(); }, 5s));
         waitIdle();
+        if (std::string(c.reply).find(R"("status":0)") != std::string::npos) {
+            EXPECT_FALSE(section->isFinishRequest);
+        }
         if (c.after < 0) {
-            EXPECT_FALSE(TTutorialDao::isById(100001, 4)) << c.reply;
+            EXPECT_FALSE(TTutorialDao::isById(100001, 4));
             continue;
         }
-        ASSERT_TRUE(TTutorialDao::isById(100001, 4)) << c.reply;
-        EXPECT_EQ(TTutorialDao::selectById(100001, 4).tutorialStatus, c.after) << c.reply;
+        ASSERT_TRUE(TTutorialDao::isById(100001, 4));
+        EXPECT_EQ(TTutorialDao::selectById(100001, 4).tutorialStatus, c.after);
     }
-    // A start reply without a row marks nothing.
+    // A start reply without a body marks nothing.
     TTutorialDao::destroyInstance();
-    server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
+    ConfigTutorialState::getInstance()->setSectionTutorialStatus(4, 0);
+    server->setReply("tutorial/exec/start", R"({"status":0})");
     layer->events.clear();
     section->sendStartSectionTutorial(static_cast<TutorialId>(4), layer);
     ASSERT_TRUE(replied("end tutorial/exec/start"));
-    EXPECT_FALSE(TTutorialDao::isById(100001, 4));
+    EXPECT_EQ(TTutorialDao::selectById(100001, 4).tutorialStatus, 0);
 }
 
-TEST_F(ConfigSectionTutorialTest, SkipAllIsADebugToolAndLeavesNoMark) {
+// The skip-all request goes with no field of its own and its answer stores nothing; a mark
+// left by a skip that never got its answer does not strip the next request's body.
+TEST_F(ConfigSectionTutorialTest, SkipAllGoesBareAndItsAnswerStoresNothing) {
     ConfigSectionTutorial* section = ConfigSectionTutorial::getInstance();
-    const std::size_t before = sent();
-    EXPECT_FALSE(section->sendTo(ConfigSectionTutorial::kSkipAllPath.c_str()));
-    runFor(200ms);
-    EXPECT_EQ(sent(), before) << "a released client never sends the skip";
+    section->setDelegate(layer);
+    server->setReply(ConfigSectionTutorial::kSkipAllPath,
+                     R"({"status":0,"result":{"tTutorialDto":{"tutorialId":"4","tutorialStatus":"1"}}})");
+    EXPECT_TRUE(section->sendTo(ConfigSectionTutorial::kSkipAllPath.c_str()));
+    EXPECT_TRUE(section->isSkipAllRequest);
+    ASSERT_TRUE(replied("end " + ConfigSectionTutorial::kSkipAllPath));
+    EXPECT_EQ(lastApiPath(), ConfigSectionTutorial::kSkipAllPath);
+    EXPECT_EQ(lastBody(), "{}");
     EXPECT_FALSE(section->isSkipAllRequest);
+    EXPECT_FALSE(TTutorialDao::isById(100001, 4));
 
-    // A mark left by a skip that never got its answer does not strip the next body.
     section->isSkipAllRequest = true;
     server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
     section->sendStartSectionTutorial(static_cast<TutorialId>(5), layer);

@@ -1,5 +1,6 @@
 // The guiding overlay headless: which touches reach the screen below, how taps move the
-// messages on, the callbacks, and the section start that cannot find its story.
+// messages on, the callbacks, the scene waits passed on, and the section start that cannot
+// find its story.
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
+#include "Classes/pelmora/Config/ConfigTutorialRegistName.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
@@ -19,6 +21,7 @@
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
 #include "Classes/pelmora/parts/tutorial/TutorialMessageWnd.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/scene/IWaitManager.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Input.h"
@@ -242,10 +245,52 @@ TEST_F(TutorialMessagePartsTest, TheForcedClearAlwaysNamesTheLastCheckPointAndIt
     EXPECT_EQ(body["cardId"].asInt64(), 46);
     parts->requestClearForceTutorial(0);
     EXPECT_EQ(parts->getSectionRequest(), request) << "one object, reused";
-    // The skip-all of the debug road is never sent by a released client.
+    // The forced start goes through the same object as the bare skip-all, without a prince.
     parts->requestStartForceTutorial(0);
-    EXPECT_FALSE(request->isSkipAllRequest);
+    EXPECT_EQ(parts->getSectionRequest(), request);
+    EXPECT_TRUE(request->isSkipAllRequest);
+    EXPECT_TRUE(request->putBack().empty());
     EXPECT_EQ(request->getTutorialId(), 10);
+    EXPECT_EQ(request->selectPrinceCardId, 0);
+}
+
+// The overlay passes each scene wait on to its wait manager, each to its own call with its
+// scene, and does nothing without one.
+TEST_F(TutorialMessagePartsTest, SceneWaitsGoToTheWaitManagerWhenThereIsOne) {
+    struct Recorder : IWaitManager {
+        std::vector<std::string> calls;
+        void waitrunWithScene(const SceneBuildInfo& i) override {
+            calls.push_back("run " + std::to_string(i.sceneType));
+        }
+        void waitchangeScene(const SceneBuildInfo& i) override {
+            calls.push_back("change " + std::to_string(i.sceneType));
+        }
+        void waitPushScene(const SceneBuildInfo& i) override {
+            calls.push_back("push " + std::to_string(i.sceneType));
+        }
+        void waitPopScene() override { calls.push_back("pop"); }
+        void waitChangePreviousScene() override { calls.push_back("previous"); }
+    };
+    TutorialMessageParts* parts = overlay();
+    ASSERT_NE(parts, nullptr);
+    auto waitAll = [parts] {
+        parts->waitrunWithScene(SceneBuildInfo(SCENE_APP_TOP, nullptr));
+        parts->waitchangeScene(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+        parts->waitPushScene(SceneBuildInfo(SCENE_FRIEND, nullptr));
+        parts->waitPopScene();
+        parts->waitChangePreviousScene();
+    };
+    waitAll(); // none set: nothing happens
+    Recorder recorder;
+    parts->setWaitManager(&recorder);
+    waitAll();
+    const std::vector<std::string> expected{"run " + std::to_string(SCENE_APP_TOP),
+                                            "change " + std::to_string(SCENE_TOP_PAGE),
+                                            "push " + std::to_string(SCENE_FRIEND), "pop", "previous"};
+    EXPECT_EQ(recorder.calls, expected);
+    parts->setWaitManager(nullptr);
+    waitAll();
+    EXPECT_EQ(recorder.calls.size(), expected.size());
 }
 
 TEST_F(TutorialMessagePartsTest, ASectionWithoutAStoryReportsTheInitialError) {
@@ -486,11 +531,14 @@ TEST_F(TutorialMessagePartsForcedRoadTest, TheLastCheckPointsStartIsClearedThenT
     engine::RefPtr<TutorialMessageParts> parts(TutorialMessageParts::createMsgParts());
     ASSERT_TRUE(parts);
     scene->addChild(parts.get());
-    // The skip-all makes the overlay's own object and, in a released client, sends nothing;
+    // The skip-all makes the overlay's own object; its answer leads to nothing further, and
     // the main body then starts the last check point through that object.
+    server->setReply(ConfigSectionTutorial::kSkipAllPath, R"({"status":0})");
     parts->requestStartForceTutorial(0);
     ConfigSectionTutorial* request = parts->getSectionRequest();
     ASSERT_NE(request, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !request->isSkipAllRequest; }, 10s)) << capturedLog();
+    waitIdle();
     request->setTutorialId(TUTORIAL_FORCE_LAST_CHECK_POINT);
     request->setSelectPrinceCardId(0);
     request->sendTo(ConfigSectionTutorial::kStartPath.c_str());
@@ -507,6 +555,48 @@ TEST_F(TutorialMessagePartsForcedRoadTest, TheLastCheckPointsStartIsClearedThenT
         std::vector<int>({title.isAutoLogin, title.isSkipLoadData, title.isReloadUserData,
                           title.isShowLoadingTips, title.bindResourcesTiming, title.isCheckSdkLoginOnEnter}),
         std::vector<int>({1, 0, 1, 1, 1, 0}));
+}
+
+// The registration's answer stores the names and starts the forced road once, 0.1 s later,
+// through the overlay's own object; each later start sends again with the same values.
+TEST_F(TutorialMessagePartsForcedRoadTest, ARegistrationAnswerStartsTheForcedRoadOnceLater) {
+    server->setReply(ConfigTutorialRegistName::kPath, R"({"status":0,"result":{}})");
+    server->setReply(ConfigSectionTutorial::kSkipAllPath, R"({"status":0})");
+    engine::RefPtr<TutorialMessageParts> parts(TutorialMessageParts::createMsgParts());
+    ASSERT_TRUE(parts);
+    scene->addChild(parts.get());
+    engine::RefPtr<ConfigTutorialRegistName> names(ConfigTutorialRegistName::create());
+    names->setNames("Nao", "Rin");
+    names->setDelegate(parts.get());
+    ASSERT_TRUE(names->send());
+    auto skips = [&] {
+        int n = 0;
+        for (const fixture::RecordedRequest& r : server->requests())
+            n += r.apiPath == ConfigSectionTutorial::kSkipAllPath;
+        return n;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return skips() == 1; }, 10s)) << capturedLog();
+    const TAccount& account = TAccountDao::selectAll().first->second;
+    EXPECT_EQ(account.nickname, "Nao");
+    EXPECT_EQ(account.characterName, "Rin");
+    ConfigSectionTutorial* request = parts->getSectionRequest();
+    ASSERT_NE(request, nullptr);
+    EXPECT_NE(request, ConfigSectionTutorial::getInstance());
+    EXPECT_EQ(requestfixture::ownFields(server->requests().back()), "{}");
+    ASSERT_TRUE(pumpUntil([&] { return !request->isSkipAllRequest; }, 10s));
+    waitIdle();
+    for (int i = 0; i < 30; ++i)
+        engine::Director::getInstance()->mainLoop();
+    EXPECT_EQ(skips(), 1) << "scheduled once";
+
+    for (int round = 0; round < 2; ++round) {
+        parts->requestStartForceTutorial(0);
+        EXPECT_EQ(parts->getSectionRequest(), request) << "one object, reused";
+        EXPECT_EQ(request->getTutorialId(), 10);
+        EXPECT_EQ(request->selectPrinceCardId, 0);
+        ASSERT_TRUE(pumpUntil([&] { return skips() == 2 + round && !request->isSkipAllRequest; }, 10s));
+        waitIdle();
+    }
 }
 
 } // namespace

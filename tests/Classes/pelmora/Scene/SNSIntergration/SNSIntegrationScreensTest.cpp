@@ -1,8 +1,9 @@
 // The account restore and linking screens on a running director: the login window's
 // outcomes count only while that window waits, once; a restore needs a positive decimal
 // account id and keeps the previous user key file at hand; the portal code is
-// percent-encoded; the entrance comes back to life after a refused status request; the
-// terms text is escaped once.
+// percent-encoded; the entrance takes one press and stays inert after a refused status
+// request; back closes a popup first; the linking result leaves by the history; the terms
+// text is escaped once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,15 +16,20 @@
 #include "Classes/pelmora/Scene/SNSIntergration/RestoreAccountLayer.h"
 #include "Classes/pelmora/Scene/SNSIntergration/RestoreEntranceLayer.h"
 #include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationLayer.h"
+#include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationResultLayers.h"
 #include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationTermsLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/navigation/SNSIntegrationParameters.h"
+#include "Classes/pelmora/parts/SNSIntegration/SNSPleasePopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/zelklib/platform/OAuthWebview.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/jni/JniRegistry.h"
 #include "tests/Classes/pelmora/parts/common/FakeWebView.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -252,21 +258,129 @@ TEST_F(SNSIntegrationScreensTest, LinkingOutcomesAndTheEncodedCode) {
     }
 }
 
-TEST_F(SNSIntegrationScreensTest, EntranceSendsOneStatusRequestForADoubleTap) {
+// The entrance takes one press: a double tap sends one status request, and once that request
+// has failed every button and back stay inert until the screen is built again.
+TEST_F(SNSIntegrationScreensTest, EntranceTakesOnePressAndStaysInertAfterAFailedStatus) {
     startServer("takeover");
     server->setReply(ConfigChangeDeviceStatus::API_PATH, R"({"status":12,"result":{}})");
-    recordScreen(SCENE_RESTORE_ACCOUNT);
+    for (int type : {SCENE_RESTORE_ACCOUNT, SCENE_CHANGE_DEVICE_CHECK, SCENE_HELP_FAQ_TOP})
+        recordScreen(type);
     app->runWithSceneExec(SceneBuildInfo(SCENE_RESTORE_ENTRANCE, nullptr));
     RestoreEntranceLayer* found = nullptr;
     ASSERT_TRUE(pumpUntil([&] { return (found = screen<RestoreEntranceLayer>()) && idle(); }, 10s));
     engine::RefPtr<RestoreEntranceLayer> entrance(found); // the screen may be replaced meanwhile
     entrance->onClickedSNSButton(nullptr, 32);
     entrance->onClickedSNSButton(nullptr, 32);
-    ASSERT_TRUE(
-        pumpUntil([&] { return !entrance->isButtonPressed || currentType() == SCENE_RESTORE_ACCOUNT; }, 10s));
-    const std::vector<std::string> paths = server->apiPaths();
-    EXPECT_EQ(std::count(paths.begin(), paths.end(), ConfigChangeDeviceStatus::API_PATH), 1);
-    pumpUntil([&] { return idle(); }, 5s);
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            PelmoraPopupBase* popup = entrance->getCurrentPopup();
+            return (popup && popup->getState() == PelmoraPopupBase::kOpen) || !opened.empty();
+        },
+        10s));
+    ASSERT_TRUE(opened.empty()) << "a failed status request leads nowhere";
+    entrance->keyBackClicked(nullptr); // closes the error popup
+    frames(30);
+    EXPECT_TRUE(entrance->isButtonPressed);
+    server->clearRequests();
+    entrance->onClickedSNSButton(nullptr, 32);
+    entrance->onClickedPasswordButton(nullptr, 32);
+    entrance->onClickedSupportButton(nullptr, 32);
+    entrance->keyBackClicked(nullptr);
+    frames(60);
+    EXPECT_TRUE(server->apiPaths().empty());
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(currentType(), SCENE_RESTORE_ENTRANCE);
+}
+
+// Back on the entrance: the key first closes an open popup; then back (key or caption) is
+// taken once, with the back cue, and the caption's end returns to the previous screen.
+TEST_F(SNSIntegrationScreensTest, EntranceBackClosesAPopupFirstThenLeavesOnce) {
+    startServer("takeover");
+    recordScreen(SCENE_TOP_PAGE);
+    recordScreen(SCENE_CHANGE_DEVICE_CHECK);
+    app->runWithSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+    ASSERT_TRUE(pumpUntil([&] { return currentType() == SCENE_TOP_PAGE && idle(); }, 10s));
+    app->changeSceneExec(SceneBuildInfo(SCENE_RESTORE_ENTRANCE, nullptr));
+    RestoreEntranceLayer* found = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (found = screen<RestoreEntranceLayer>()) && idle(); }, 10s));
+    engine::RefPtr<RestoreEntranceLayer> entrance(found);
+    frames(30); // the caption is in
+    SoundCues sound;
+    entrance->viewSingleButtonPopup("held", "OK", engine::CallFunc::create([] {}), "");
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            PelmoraPopupBase* popup = entrance->getCurrentPopup();
+            return popup && popup->getState() == PelmoraPopupBase::kOpen;
+        },
+        5s));
+    entrance->keyBackClicked(nullptr);
+    EXPECT_FALSE(entrance->isButtonPressed) << "the key only closed the popup";
+    frames(30);
+    EXPECT_EQ(currentType(), SCENE_RESTORE_ENTRANCE);
+
+    entrance->keyBackClicked(nullptr);
+    EXPECT_TRUE(entrance->isButtonPressed);
+    entrance->pressedBack(nullptr);
+    entrance->onClickedPasswordButton(nullptr, 32);
+    EXPECT_EQ(sound.started(), std::vector<std::string>{"11002"});
+    ASSERT_TRUE(pumpUntil([&] { return currentType() == SCENE_TOP_PAGE && idle(); }, 10s));
+    EXPECT_EQ(opened, (std::vector<int>{SCENE_TOP_PAGE, SCENE_TOP_PAGE}));
+}
+
+// The linking result: a reward received before the link shows the plain message, otherwise
+// (also without a parameter) the reward popup; its button goes back to the account transfer
+// top when the history holds it, else home.
+TEST_F(SNSIntegrationScreensTest, LinkingResultShowsItsPopupAndLeavesByTheHistory) {
+    struct Case {
+        const char* name;
+        int reward; // -1: no parameter
+        bool transferTop;
+        const char* popupName; // empty: the one-button message
+        int leadsTo;
+    } cases[] = {
+        {"no parameter, no transfer top", -1, false, "15SNSSuccessPopup", SCENE_TOP_PAGE},
+        {"received before, transfer top", 1, true, "", SCENE_TAKEOVER_INTEGRATED_TOP},
+        {"not received, transfer top", 0, true, "15SNSSuccessPopup", SCENE_TAKEOVER_INTEGRATED_TOP},
+    };
+    startServer("takeover");
+    recordScreen(SCENE_TOP_PAGE);
+    recordScreen(SCENE_TAKEOVER_INTEGRATED_TOP);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app->clearSceneHistory();
+        opened.clear();
+        SceneParameter* parameter =
+            c.reward < 0 ? nullptr : new SNSIntegrationResultLayerParameter(c.reward == 1);
+        if (c.transferTop) {
+            app->runWithSceneExec(SceneBuildInfo(SCENE_TAKEOVER_INTEGRATED_TOP, nullptr));
+            ASSERT_TRUE(
+                pumpUntil([&] { return currentType() == SCENE_TAKEOVER_INTEGRATED_TOP && idle(); }, 10s));
+            app->changeSceneExec(SceneBuildInfo(SCENE_SNS_INTEGRATION_RESULT, parameter));
+        } else {
+            app->runWithSceneExec(SceneBuildInfo(SCENE_SNS_INTEGRATION_RESULT, parameter));
+        }
+        SNSIntegrationResultLayer* layer = nullptr;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                layer = screen<SNSIntegrationResultLayer>();
+                PelmoraPopupBase* popup = layer ? layer->getCurrentPopup() : nullptr;
+                return popup && popup->getState() == PelmoraPopupBase::kOpen && idle();
+            },
+            10s));
+        PelmoraPopupBase* popup = layer->getCurrentPopup();
+        EXPECT_EQ(popup->getName(), c.popupName);
+        opened.clear();
+        if (c.popupName[0] == '\0') {
+            EXPECT_EQ(popupText(layer), CCINIParserManager::getInstance()->getCNLang("00319"));
+            popup->pressButton(0);
+        } else {
+            auto* success = dynamic_cast<SNSSuccessPopup*>(popup);
+            ASSERT_NE(success, nullptr);
+            success->onClickedOkButton(nullptr, 32);
+        }
+        ASSERT_TRUE(pumpUntil([&] { return currentType() == c.leadsTo && idle(); }, 10s));
+        EXPECT_EQ(opened, std::vector<int>{c.leadsTo});
+    }
 }
 
 TEST_F(SNSIntegrationScreensTest, TermsTextIsEscapedOnceAndBackLeavesOnce) {

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Scene/event/AwardEventEndAnimLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventRewardListLayer.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/event/MAwardEventStoryDao.h"
 #include "Classes/pelmora/data/event/TReadAwardStoryDao.h"
 #include "Classes/pelmora/data/event/TReceivedVotingRewardDao.h"
@@ -22,6 +23,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PrinceFace.h"
 #include "Classes/pelmora/parts/event/AwardEventVotePopups.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/ui/ControlButton.h"
@@ -364,6 +366,81 @@ TEST_F(AwardEventTopLayerTest, RewardListTabsStopTheListTheyLeave) {
     EXPECT_FLOAT_EQ(AwardEventRewardListLayer::_scrollOffsetY[AwardEventRewardListLayer::REWARD_TAB_TOTAL],
                     left);
     rewards->removeFromParent();
+}
+
+// The first prince face with an info callback under the node.
+PrinceFace* infoFace(engine::Node* node) {
+    if (auto* face = dynamic_cast<PrinceFace*>(node); face && face->getCallbackInfo()) return face;
+    for (engine::Node* child : node->getChildren())
+        if (PrinceFace* face = infoFace(child)) return face;
+    return nullptr;
+}
+
+// A prince row's info button keeps the shown tab's offset (-0.1 at the very end of the list)
+// and 0 for the other tab; the list built again opens that tab at that offset.
+TEST_F(AwardEventTopLayerTest, RewardListPrinceDetailKeepsTheTabAndItsOffset) {
+    MCard prince;
+    prince.cardId = 7001;
+    prince.rare = 3;
+    MCardDao::updateEntity(prince);
+    std::string steps;
+    for (int seq = 1; seq <= 20; ++seq)
+        for (int type : {1, 2})
+            steps += std::string(steps.empty() ? "" : ",") + R"({"awardEventId":12,"votingType":)" +
+                     std::to_string(type) + R"(,"seqNo":)" + std::to_string(seq) +
+                     R"(,"requiredVoteCount":)" + std::to_string(seq * 10) +
+                     R"(,"rewardObjectList":[{"objectType":1,"objectId":"7001","rewardCount":1}]})";
+    VotingRewardDao::resetEntities(list(("[" + steps + "]").c_str()));
+    using L = AwardEventRewardListLayer;
+    struct Case {
+        const char* what;
+        L::RewardTabType tab;
+        bool atTheEnd;
+    };
+    for (const Case& c : {Case{"total tab at its top", L::REWARD_TAB_TOTAL, false},
+                          Case{"part tab at its end", L::REWARD_TAB_PART, true}}) {
+        SCOPED_TRACE(c.what);
+        L::_keepScrollOffsetY = false;
+        recorder->types.clear();
+        AwardEventRewardListLayerParameter p = L::createDefaultSceneParam();
+        p.eventInfo = AwardEventLogic::getCurrentEvent();
+        const auto openList = [&] {
+            auto* list = dynamic_cast<L*>(PartsBase::loadUI(L::kLayout));
+            if (!list) return list;
+            list->setSceneParameter(&p);
+            addToScene(list);
+            frames(5);
+            return list;
+        };
+        L* rewards = openList();
+        ASSERT_NE(rewards, nullptr);
+        if (c.tab != rewards->getCurrentTab()) rewards->onClickedRewardTabButton(c.tab);
+        PelmoraTableView* table = rewards->getTableView(c.tab);
+        ASSERT_NE(table, nullptr);
+        ASSERT_LT(table->getContentOffset().y, 0) << "the list is taller than its view";
+        if (c.atTheEnd) table->setContentOffset(engine::Vec2(table->getContentOffset().x, 0));
+        frames(2);
+        const float shownAt = table->getContentOffset().y;
+        PrinceFace* face = infoFace(table);
+        ASSERT_NE(face, nullptr);
+        face->getCallbackInfo()(face);
+        const float kept = c.atTheEnd ? -0.1f : shownAt;
+        EXPECT_FLOAT_EQ(L::_scrollOffsetY[c.tab], kept);
+        EXPECT_FLOAT_EQ(L::_scrollOffsetY[1 - c.tab], 0);
+        EXPECT_TRUE(L::_keepScrollOffsetY);
+        EXPECT_EQ(recorder->types, std::vector<int>{SCENE_PRINCE_DETAIL});
+        rewards->removeFromParent();
+        frames(2);
+
+        L* again = openList();
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->getCurrentTab(), c.tab);
+        ASSERT_NE(again->getTableView(c.tab), nullptr);
+        EXPECT_FLOAT_EQ(again->getTableView(c.tab)->getContentOffset().y, kept);
+        EXPECT_FALSE(L::_keepScrollOffsetY) << "used once";
+        again->removeFromParent();
+        frames(2);
+    }
 }
 
 // The page's buttons, not the menu's own.

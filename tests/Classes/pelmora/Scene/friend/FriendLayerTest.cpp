@@ -1,7 +1,8 @@
 // The friend screen against the fixture server: the list order by each sort type (ties stay
 // newest first), the reply codes and their messages, the searched id's checks (the own id,
 // letters, ids past 64 bits, one past 2^53 sent exactly, a double tap), a refused removal that keeps the
-// friend, the receive switch after a refusal, and the applications refused here.
+// friend, the receive switch after a refusal, the applications refused here, and an open
+// confirmation that lets no other request start.
 #include "Classes/pelmora/Scene/friend/FriendLayer.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +211,11 @@ TEST_F(FriendLayerTest, TheSearchedIdIsCheckedAndSentOnceAsAWholeNumber) {
         dynamic_cast<engine::ControlButton*>(layer->getSearchPage()->getObject("btn_search"));
     ASSERT_NE(searchButton, nullptr);
     EXPECT_FALSE(searchButton->isEnabled());
+    // The page opens with the own id in plain decimal and no reset button.
+    EXPECT_EQ(layer->getSearchPage()->getText("txt_my_id"), "100001");
+    engine::Node* resetGroup = layer->getSearchPage()->getObject("node_search_reset");
+    ASSERT_NE(resetGroup, nullptr);
+    EXPECT_FALSE(resetGroup->isVisible());
     for (const char* typed : {"1", "", "42"}) {
         SCOPED_TRACE(typed);
         box->setText(typed);
@@ -555,6 +561,84 @@ TEST_F(FriendLayerTest, AnApplicationToAFriendOrWithAFullListSendsNothing) {
         layer->resetNodeSearch();
     }
     EXPECT_EQ(count("account/friend/approach"), 0);
+}
+
+// While a removal or an application waits for its confirmation, nothing under the modal popup
+// starts a request: taps all over the window around its frame (tabs, cells, their supporter
+// buttons, the search page) send nothing. The confirmed action is then always sent.
+TEST_F(FriendLayerTest, AnOpenConfirmationLetsNoRequestStartAndItsAnswerIsSent) {
+    FriendLayer* layer = open(listReply(
+        {entry("2", "b", 40, "2026-12-01 10:00:00", 5), entry("3", "c", 30, "2026-12-01 11:00:00", 5)}, {}));
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !layer->isConnecting() && layer->getTableView(); }, 10s));
+    server->setReply("account/friend/dissolve", R"({"status":0,"result":{}})");
+    server->setReply("account/friend/search",
+                     R"({"status":0,"result":{"accountId":"7","nickName":"g","isFriend":false}})");
+    server->setReply("account/friend/approach", R"({"status":0,"result":{}})");
+    struct Case {
+        const char* name;
+        std::function<void()> ask;
+        const char* path;
+    } cases[] = {
+        {"remove", [&] { layer->confirmRemove(layer->getFriendDataList().at(0)); },
+         "account/friend/dissolve"},
+        {"apply",
+         [&] {
+             layer->showTab(FriendLayer::FRIEND_TYPE_SEARCH);
+             ASSERT_NE(layer->getSearchPage(), nullptr);
+             layer->getSearchPage()->getInputBox()->setText("7");
+             layer->searchPressed();
+             ASSERT_TRUE(pumpUntil(
+                 [&] { return FriendLayer::_searchAccountId == 7 && !layer->isConnecting(); }, 10s));
+             ASSERT_NE(layer->getSearchResultCell(), nullptr);
+             layer->showApplyFriendPopup();
+         },
+         "account/friend/approach"},
+    };
+    const engine::Size window = engine::Director::getInstance()->getVisibleSize();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.ask();
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                PelmoraPopupBase* p = layer->getCurrentPopup();
+                return p && p->getState() == PelmoraPopupBase::kOpen;
+            },
+            5s));
+        engine::RefPtr<PelmoraPopupBase> popup(layer->getCurrentPopup());
+        ASSERT_NE(popup->getFrame(), nullptr);
+        const engine::Scale9Sprite* frame = popup->getFrame();
+        const engine::Vec2 centre = frame->getParent()->convertToWorldSpace(frame->getPosition());
+        const engine::Size size = frame->getContentSize();
+        const engine::Rect inside(centre.x - size.width / 2, centre.y - size.height / 2, size.width,
+                                  size.height);
+        server->clearRequests();
+        int taps = 0;
+        for (float x = 8; x < window.width; x += 24)
+            for (float y = 8; y < window.height; y += 24) {
+                if (inside.containsPoint(engine::Vec2(x, y))) continue;
+                engine::input::tap(x, y);
+                frames(2);
+                ++taps;
+            }
+        frames(30);
+        ASSERT_GT(taps, 100);
+        EXPECT_TRUE(server->apiPaths().empty());
+        EXPECT_FALSE(layer->isConnecting());
+        EXPECT_EQ(layer->getCurrentPopup(), popup.get());
+        EXPECT_TRUE(popup->isOpen());
+
+        press(layer, 1);
+        ASSERT_TRUE(pumpUntil([&] { return count(c.path) == 1 && !layer->isConnecting(); }, 10s));
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                PelmoraPopupBase* p = layer->getCurrentPopup();
+                return p && p->getState() == PelmoraPopupBase::kOpen && p != popup.get();
+            },
+            10s));
+        press(layer, 0);
+        frames(30);
+    }
 }
 
 } // namespace

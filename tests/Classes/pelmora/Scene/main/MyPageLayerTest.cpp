@@ -57,6 +57,7 @@
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StartupRoadFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TutorialFinishReply.h"
 
 namespace {
 
@@ -491,7 +492,7 @@ TEST_F(MyPageLayerTest, ANewPlayersTutorialsRunInTurnAndLeaveTheMissionArrow) {
     fixture::Fault slow;
     slow.delay = 1000ms; // the tutorial rows go in meanwhile
     server->setFault("tutorial/exec/start", slow);
-    server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
+    server->setHandler("tutorial/exec/finish", fixture::tutorialFinishNamingItsRow());
     server->setReply(
         "load/data/storyText",
         R"({"status":0,"result":{"storyTextList":[{"unitId":7001,"seqNo":1,"textString":"one"}]}})");

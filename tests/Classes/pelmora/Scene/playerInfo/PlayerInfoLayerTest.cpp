@@ -2,9 +2,9 @@
 // (also a full-width one) is refused before anything is sent, an unchanged name sends
 // nothing, and only an accepted reply changes the row and the account row (a forbidden word
 // and other refusals leave both); the birthday's popups check the date and send it as
-// "%02d%02d", and one that was not set leaves the button usable again. In beginner lesson 7 the screen shows
-// the lesson's text, then an arrow at the birthday button, reporting each step once; outside that lesson
-// nothing of it shows.
+// "%02d%02d", and one that was not set leaves the button off until the screen is built again. In beginner
+// lesson 7 the screen shows the lesson's text, then an arrow at the birthday button, reporting each step
+// once; outside that lesson nothing of it shows.
 #include "Classes/pelmora/Scene/playerInfo/PlayerInfoLayer.h"
 
 #include <gtest/gtest.h>
@@ -244,7 +244,7 @@ TEST_F(PlayerInfoLayerTest, BackKeysOnTheBirthdayConfirmationGoBackOneStepEach) 
     EXPECT_EQ(layer->getChildByName(PlayerInfoLayer::kBirthdayConfirmName), nullptr);
 }
 
-TEST_F(PlayerInfoLayerTest, ABirthdayThatWasNotSetLeavesItsButtonUsableOnceThePopupHasGone) {
+TEST_F(PlayerInfoLayerTest, ABirthdayThatWasNotSetLeavesItsButtonOffUntilTheScreenIsBuiltAgain) {
     PlayerInfoLayer* layer = open();
     ASSERT_NE(layer, nullptr);
     ASSERT_NE(layer->getBirthdayButton(), nullptr);
@@ -287,7 +287,8 @@ TEST_F(PlayerInfoLayerTest, ABirthdayThatWasNotSetLeavesItsButtonUsableOnceThePo
         if (close == labels.end()) close = std::find(labels.begin(), labels.end(), "OK");
         ASSERT_NE(close, labels.end()) << ::testing::PrintToString(labels);
         layer->getCurrentPopup()->pressButton(static_cast<std::size_t>(close - labels.begin()));
-        ASSERT_TRUE(pumpUntil([&] { return layer->getBirthdayButton()->isEnabled(); }, 5s));
+        frames(60);
+        EXPECT_FALSE(layer->getBirthdayButton()->isEnabled()) << "still off after the failure closed";
         EXPECT_EQ(count(ConfigProfile::API_BIRTH), 1) << "closed without a retry";
         EXPECT_TRUE(TAccountDao::selectById(100001).birth.empty());
         EXPECT_TRUE(layer->getBirthdayButton()->isVisible());

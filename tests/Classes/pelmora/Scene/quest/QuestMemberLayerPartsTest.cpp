@@ -360,6 +360,7 @@ TEST_F(PartyPartsTest, ABrokenRestrictionGreysTheStartAndRefusesIt) {
     EXPECT_EQ(layer->getRestrictionPart()->getText("_messageLabel"), "Only some");
     EXPECT_TRUE(layer->getRestrictionPart()->getNodeVisible("txt_sub_message"));
     EXPECT_EQ(layer->getObject("btn_start")->getColor(), PartsBaseObj::_color3BGray);
+    EXPECT_EQ(layer->getObject("txt_start")->getColor(), PartsBaseObj::_color3BGray) << "the label's node";
     EXPECT_EQ(layer->getRestrictionInfo().invalidType, 1);
 
     server->clearRequests();

@@ -30,6 +30,7 @@
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
@@ -457,6 +458,14 @@ TEST_F(QuestMemberLayer_UltimateScreen, TheHintToChangeTheDeckFollowsTheDaysThem
         MScoremodeUltimateDao::updateEntity(row);
         ASSERT_NE(open(), nullptr);
         EXPECT_EQ(layer->getNodeVisible("node_need_deck_change"), breaks);
+        // The start greys with the deck: the button's node and the label's text colour, the
+        // label's node keeping the layout's white.
+        const engine::Color3B tint = breaks ? PartsBaseObj::_color3BGray : PartsBaseObj::_color3BWhite;
+        EXPECT_EQ(layer->getObject("btn_start")->getColor(), tint);
+        auto* start = dynamic_cast<engine::Label*>(layer->getObject("txt_start"));
+        ASSERT_NE(start, nullptr);
+        EXPECT_EQ(start->getTextColor(), engine::Color4B(tint.r, tint.g, tint.b, 255));
+        EXPECT_EQ(start->getColor(), PartsBaseObj::_color3BWhite);
         layer->removeFromParent();
         layer = nullptr;
         frames(2);

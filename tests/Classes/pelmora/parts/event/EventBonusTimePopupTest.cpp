@@ -1,5 +1,5 @@
 // The bonus-hour popups from their layouts: the hours offered around the other window, the
-// windows shown unwrapped, and one button per popup acting on a release only.
+// windows shown unwrapped, and one button event per popup, a release acting.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -131,35 +131,61 @@ TEST_F(EventBonusTimePopupTest, TheWindowsAndTitlesByEventType) {
     EXPECT_EQ(bonus->getSelectedSecond(), 20);
 }
 
-// A touch-down or a drag must not use up the popup's one answer.
-TEST_F(EventBonusTimePopupTest, OneButtonActsOnceAndOnlyOnARelease) {
-    auto* bonus = opened(EventBonusTimePopup::createPopup());
-    ASSERT_NE(bonus, nullptr);
-    std::vector<std::string> calls;
-    bonus->setCallbackOnFirst([&](EventBonusTimePopup*) { calls.push_back("first"); });
-    bonus->setCallbackOnSecond([&](EventBonusTimePopup*) { calls.push_back("second"); });
-    bonus->setCallbackOnNoChange([&](EventBonusTimePopup*) { calls.push_back("keep"); });
-    bonus->setCallbackOnChange([&](EventBonusTimePopup*) { calls.push_back("change"); });
-    for (unsigned int event : {1u, 2u, 4u, 8u, 16u})
-        bonus->onClickedChangeButton(nullptr, event);
-    EXPECT_TRUE(calls.empty());
-    EXPECT_FALSE(bonus->isLatched());
-    bonus->onClickedSecondButton(nullptr, 64);
-    bonus->onClickedFirstButton(nullptr, 32);
-    bonus->onClickedNoChangeButton(nullptr, 32);
-    EXPECT_EQ(calls, std::vector<std::string>{"second"});
+// The first event that reaches a button latches the popup; only a release runs a callback.
+TEST_F(EventBonusTimePopupTest, TheFirstButtonEventLatchesThePopup) {
+    struct Case {
+        unsigned int event;
+        bool calls;
+    };
+    for (const Case c : {Case{1, false}, Case{2, false}, Case{4, false}, Case{8, false}, Case{16, false},
+                         Case{32, true}, Case{64, true}}) {
+        SCOPED_TRACE(c.event);
+        auto* bonus = opened(EventBonusTimePopup::createPopup());
+        ASSERT_NE(bonus, nullptr);
+        std::vector<std::string> calls;
+        bonus->setCallbackOnFirst([&](EventBonusTimePopup*) { calls.push_back("first"); });
+        bonus->setCallbackOnSecond([&](EventBonusTimePopup*) { calls.push_back("second"); });
+        bonus->setCallbackOnNoChange([&](EventBonusTimePopup*) { calls.push_back("keep"); });
+        bonus->setCallbackOnChange([&](EventBonusTimePopup*) { calls.push_back("change"); });
+        bonus->onClickedSecondButton(nullptr, c.event);
+        EXPECT_TRUE(bonus->isLatched());
+        bonus->onClickedFirstButton(nullptr, 32);
+        bonus->onClickedNoChangeButton(nullptr, 64);
+        bonus->onClickedChangeButton(nullptr, 32);
+        EXPECT_EQ(calls, c.calls ? std::vector<std::string>{"second"} : std::vector<std::string>{});
 
+        auto* change = opened(EventChangeBonusTimePopup::createPopup());
+        ASSERT_NE(change, nullptr);
+        int oks = 0, backs = 0;
+        change->setCallbackOnOk([&](EventChangeBonusTimePopup*) { ++oks; });
+        change->setCallbackOnBack([&](EventChangeBonusTimePopup*) { ++backs; });
+        change->onClickedOkButton(nullptr, c.event);
+        change->onClickedOkButton(nullptr, 32);
+        change->onClickedBackButton(nullptr, 32);
+        EXPECT_TRUE(change->isLatched());
+        EXPECT_EQ(oks, c.calls ? 1 : 0);
+        EXPECT_EQ(backs, 0);
+    }
+}
+
+// Through the layout's buttons a touch-down or a drag never reaches the handlers, so a tap
+// still acts, and once only.
+TEST_F(EventBonusTimePopupTest, ALaidOutButtonActsOnItsRelease) {
     auto* change = opened(EventChangeBonusTimePopup::createPopup());
     ASSERT_NE(change, nullptr);
     int oks = 0, backs = 0;
     change->setCallbackOnOk([&](EventChangeBonusTimePopup*) { ++oks; });
     change->setCallbackOnBack([&](EventChangeBonusTimePopup*) { ++backs; });
-    change->onClickedOkButton(nullptr, 1);
     auto* ok = dynamic_cast<engine::ControlButton*>(change->getObject("btn_ok"));
+    auto* back = dynamic_cast<engine::ControlButton*>(change->getObject("btn_back"));
     ASSERT_NE(ok, nullptr);
+    ASSERT_NE(back, nullptr);
+    for (unsigned int event : {1u, 2u, 4u, 8u, 16u})
+        ok->sendActionsForControlEvents(event);
+    EXPECT_FALSE(change->isLatched());
     ok->sendActionsForControlEvents(32);
     ok->sendActionsForControlEvents(32);
-    change->onClickedBackButton(nullptr, 32);
+    back->sendActionsForControlEvents(64);
     EXPECT_EQ(oks, 1) << "the registration is asked for once";
     EXPECT_EQ(backs, 0);
 }

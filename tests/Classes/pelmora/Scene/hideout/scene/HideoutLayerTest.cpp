@@ -73,6 +73,7 @@
 #include "tests/Classes/pelmora/hideout/HideoutRoomRows.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TutorialFinishReply.h"
 
 namespace {
 
@@ -1337,7 +1338,7 @@ protected:
         server->setReply(
             "load/data/storyText",
             R"({"status":0,"result":{"storyTextList":[{"unitId":9100,"seqNo":1,"textString":"hi"}]}})");
-        server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
+        server->setHandler("tutorial/exec/finish", fixture::tutorialFinishNamingItsRow());
         server->setReply("hideout/information/getPoint", R"({"status":0,"result":{}})");
         server->setReply("hideout/information/top",
                          R"({"status":0,"result":{"hasDateStatusInfoFlg":false}})");

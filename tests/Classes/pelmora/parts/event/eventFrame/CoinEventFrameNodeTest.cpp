@@ -1,5 +1,5 @@
 // The coin and jewel event frames from their layouts: coins and draws by half, the next
-// draw's tab, the prize on offer with its name, and the jewel slots by count.
+// draw's tab and the story icon, the prize on offer with its name, and the jewel slots by count.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/parts/event/eventFrame/CoinEventFrameNode.h"
 #include "Classes/pelmora/parts/event/eventFrame/JewelEventFrameNode.h"
+#include "Classes/pelmora/parts/gacha/event/GachaSubInfoTab.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/scoremode/ScoreModePartsFixture.h"
@@ -89,6 +90,37 @@ TEST_F(EventFramesTest, CoinsPayForWholeDrawsOfTheirHalf) {
     }
 }
 
+TEST_F(EventFramesTest, TheNextDrawsTabAndTheStoryIcon) {
+    planEvent(4000, 0, "");
+    struct Case {
+        int remain;
+        bool story;
+    } cases[] = {{3, true}, {0, false}, {-1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.remain);
+        reply(4000, R"({"oneExpendAmount":100,"remainGachaConditionCount":)" + std::to_string(c.remain) +
+                        R"(,"nextObjectType":2,"nextObjectId":"94001","nextObjectNum":5,"storyFlg":)" +
+                        (c.story ? "true" : "false") +
+                        R"(,"userItemList":[{"itemId":"95001","count":"10"}]})");
+        CoinEventFrameNode* node = frame<CoinEventFrameNode>();
+        ASSERT_NE(node, nullptr);
+        auto* tab = dynamic_cast<GachaSubInfoTab*>(node->getObject("node_remain"));
+        ASSERT_NE(tab, nullptr);
+        const std::string layoutRemain = text(*tab, "txtRemain");
+        const std::string layoutCount = text(*tab, "itemCount");
+        engine::Node* storyHolder = node->getObject("node_storyicon");
+        ASSERT_NE(storyHolder, nullptr);
+        const std::size_t icons = storyHolder->getChildren().size();
+        node->dispData();
+        EXPECT_EQ(shown(*node, "node_remain"), c.remain > 0);
+        EXPECT_EQ(shown(*node, "node_complete"), c.remain <= 0);
+        EXPECT_EQ(text(*tab, "txtRemain"), c.remain > 0 ? std::to_string(c.remain) : layoutRemain);
+        EXPECT_EQ(text(*tab, "itemCount"), c.remain > 0 ? "×5" : layoutCount);
+        EXPECT_EQ(storyHolder->getChildren().size(), icons + (c.story ? 1 : 0));
+        node->removeFromParent();
+    }
+}
+
 TEST_F(EventFramesTest, ThePrizeOnOfferAndTheJewelSlots) {
     struct Case {
         const char* prize;
@@ -122,12 +154,46 @@ TEST_F(EventFramesTest, ThePrizeOnOfferAndTheJewelSlots) {
     reply(5001, R"({"hasExchangableItem":false,"userItemList":[{},{},{},{},{}]})");
     JewelEventFrameNode* node = frame<JewelEventFrameNode>();
     ASSERT_NE(node, nullptr);
-    const float x0 = node->getNodePositionX("node_jewel0");
     node->dispData();
     EXPECT_TRUE(shown(*node, "node_get_prince"));
     EXPECT_FALSE(shown(*node, "node_exchange_now"));
-    EXPECT_TRUE(shown(*node, "node_jewel4"));
-    EXPECT_FLOAT_EQ(node->getNodePositionX("node_jewel0"), x0);
+    node->removeFromParent();
+}
+
+// The short rows are moved from the layout's places; a full row keeps them.
+TEST_F(EventFramesTest, TheJewelSlotsMoveByCount) {
+    struct Move {
+        float dx, dy;
+    };
+    struct Case {
+        int count;
+        Move moves[5];
+    } cases[] = {{4, {{32.5f, 0}, {32.5f, 0}, {-97.5f, -16}, {65, 0}, {0, 0}}},
+                 {5, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        std::string list = "[";
+        for (int i = 0; i < c.count; ++i)
+            list += std::string(i ? "," : "") + R"({"itemId":"1","count":7})";
+        reply(5001, R"({"hasExchangableItem":false,"userItemList":)" + list + "]}");
+        JewelEventFrameNode* node = frame<JewelEventFrameNode>();
+        ASSERT_NE(node, nullptr);
+        const std::string slots[] = {"node_jewel0", "node_jewel1", "node_jewel2", "node_jewel3",
+                                     "node_jewel4"};
+        float x0[5], y0[5];
+        for (int i = 0; i < 5; ++i) {
+            x0[i] = node->getNodePositionX(slots[i]);
+            y0[i] = node->getNodePositionY(slots[i]);
+        }
+        node->dispData();
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(slots[i]);
+            EXPECT_EQ(shown(*node, slots[i].c_str()), i < c.count);
+            EXPECT_FLOAT_EQ(node->getNodePositionX(slots[i]), x0[i] + c.moves[i].dx);
+            EXPECT_FLOAT_EQ(node->getNodePositionY(slots[i]), y0[i] + c.moves[i].dy);
+        }
+        node->removeFromParent();
+    }
 }
 
 } // namespace

@@ -1,0 +1,108 @@
+// A support top slot from its own layout: the larger window, the outfit's picture, and a
+// dropped picture that stays in the texture cache until the screen sweeps unused textures.
+#include "Classes/CN/support/SupportTopAssignedSlotNode.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "engine/2d/ClippingNode.h"
+#include "engine/2d/Sprite.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/TextureCache.h"
+#include "tests/Classes/pelmora/parts/prince/PrincePartsFixture.h"
+
+namespace {
+
+constexpr std::int64_t kCardId = 42;
+constexpr std::int64_t kStyleId = 77;
+
+class SupportTopAssignedSlotNodeTest : public PrincePartsFixture {
+protected:
+    void SetUp() override {
+        PrincePartsFixture::SetUp();
+        iconstest::card(kCardId, 3, 2);
+    }
+    SupportTopAssignedSlotNode* enter(std::int64_t styleId, int slotNo) {
+        SupportTopAssignedSlotNode* slot = SupportTopAssignedSlotNode::createNode();
+        if (!slot) return nullptr;
+        TUserCard card;
+        card.userCardId = 7;
+        card.cardId = kCardId;
+        card.princeStyleId = styleId;
+        card.cardLevel = 12;
+        slot->setUserCard(card, TUserMemoryPiece(), nullptr, slotNo);
+        scene->addChild(slot);
+        return slot;
+    }
+    // A picture under the large-picture key of the id, as the download would leave it.
+    static engine::Texture2D* picture(std::int64_t id) {
+        std::vector<unsigned char> px(60 * 400 * 4, 255);
+        engine::Image image;
+        if (!image.initWithRawData(px.data(), 60, 400)) return nullptr;
+        return engine::TextureCache::getInstance()->addImage(
+            &image, PelmoraResourceUtil::getCardImagePath(id, PelmoraResourceUtil::CARD_IMAGE_LARGE));
+    }
+};
+
+TEST_F(SupportTopAssignedSlotNodeTest, TheWindowIsTheLargerOneAndTheLeaderMarkStaysHidden) {
+    SupportTopAssignedSlotNode* slot = enter(0, 1);
+    ASSERT_NE(slot, nullptr);
+    auto* placeholder = dynamic_cast<engine::Sprite*>(slot->getObject("_cardSprite"));
+    ASSERT_NE(placeholder, nullptr);
+    const float w = placeholder->getContentSize().width;
+    ASSERT_GT(w, 0.0f);
+    engine::ClippingNode* clip = slot->getClippingNode();
+    ASSERT_NE(clip, nullptr);
+    engine::Node* stencil = clip->getStencil();
+    ASSERT_NE(stencil, nullptr);
+    EXPECT_FLOAT_EQ(stencil->getContentSize().width, w * 1.2f);
+    EXPECT_FLOAT_EQ(stencil->getContentSize().height, 332.0f);
+    EXPECT_FLOAT_EQ(slot->getCardPicture()->getScale(), 1.2f);
+    EXPECT_FALSE(slot->getNodeVisible("leaderImage")) << "slot 1 lends no leader";
+
+    ASSERT_NE(picture(kCardId), nullptr);
+    slot->reloadTexture();
+    EXPECT_FLOAT_EQ(stencil->getContentSize().width * stencil->getScaleX(), w * 1.44f);
+}
+
+// The outfit's picture is the one loaded; dropping it hides the picture and leaves the
+// texture to the cache; loading again shows it again.
+TEST_F(SupportTopAssignedSlotNodeTest, APictureDroppedStaysCachedAndComesBack) {
+    struct Case {
+        std::int64_t styleId;
+        std::int64_t shownId;
+    };
+    for (const Case& c : {Case{0, kCardId}, Case{kStyleId, kStyleId}}) {
+        SCOPED_TRACE(c.styleId);
+        engine::Texture2D* own = picture(c.shownId);
+        ASSERT_NE(own, nullptr);
+        SupportTopAssignedSlotNode* slot = enter(c.styleId, 3);
+        ASSERT_NE(slot, nullptr);
+        slot->reloadTexture();
+        engine::Sprite* shown = slot->getCardPicture();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->getTexture(), own);
+        EXPECT_TRUE(shown->isVisible());
+
+        slot->releaseTexture(true);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_EQ(shown->getTexture(), own);
+
+        const std::string key =
+            PelmoraResourceUtil::getCardImagePath(c.shownId, PelmoraResourceUtil::CARD_IMAGE_LARGE);
+        slot->releaseTexture(false);
+        EXPECT_FALSE(shown->isVisible());
+        EXPECT_NE(shown->getTexture(), own);
+        EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(key), own) << "the cache frees it";
+
+        slot->reloadTexture();
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_EQ(shown->getTexture(), own);
+        slot->removeFromParent();
+    }
+}
+
+} // namespace
