@@ -93,11 +93,13 @@ void QuestBattleFlowCutIn::warmUpCutIns() {
     const auto none = [](int) {};
     pass(QuestBossBattleStartCutIn::create(none));
     if (!ids.empty()) {
-        for (QuestSkillLeaderCutIn* cutIn :
-             {QuestSkillLeaderCutIn::create(none),
-              static_cast<QuestSkillLeaderCutIn*>(QuestSkillFriendCutIn::create(none))}) {
-            if (!cutIn) continue;
+        if (QuestSkillLeaderCutIn* cutIn = QuestSkillLeaderCutIn::create(none)) {
             cutIn->setSkillInfo(ids.front(), "", "");
+            cutIn->setEnableSound(false);
+            pass(cutIn);
+        }
+        if (QuestSkillFriendCutIn* cutIn = QuestSkillFriendCutIn::create(none)) {
+            cutIn->setSkillInfo(ids.front(), "", "", false);
             cutIn->setEnableSound(false);
             pass(cutIn);
         }
