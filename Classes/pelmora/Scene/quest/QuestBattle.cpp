@@ -83,7 +83,9 @@ QuestBattle::~QuestBattle() {
         _puzzleMissionLogic = nullptr;
     }
     clearQueue();
-    // The automatic play's controller goes with its room.
+    // Automatic play's controller goes before the views: its pending pieces hold board pieces.
+    delete _autoBattleController;
+    _autoBattleController = nullptr;
     ConfigQuest* quest = ConfigQuest::getInstance();
     if (quest->getDelegate() == this) quest->setDelegate(nullptr);
     ConfigQuestContinue* next = ConfigQuestContinue::getInstance();

@@ -6,6 +6,7 @@
 #include "engine/ui/ControlButton.h"
 
 QuestBattleAuto::~QuestBattleAuto() {
+    // The battle lets it go first, before its views; this catches a room built on its own.
     delete _autoBattleController;
     _autoBattleController = nullptr;
 }

@@ -1,5 +1,5 @@
-// The battle's entry and exit, its turn steps, the step queue, delays and view events, the
-// numbered commands, the configuration's queries and the entries of a resumed battle.
+// The battle's entry and exit, its frame and touches, the controller's phases with a cut-in,
+// the numbered commands and the entries of a resumed battle.
 #include <algorithm>
 #include <exception>
 #include <string>
@@ -19,7 +19,6 @@
 #include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/MPuzzleMissionDao.h"
-#include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
@@ -648,9 +647,6 @@ void QuestBattle::doShuffle() {
         selectGroup();
     });
 }
-
-// ---- the souls' arrival, a random prince, the ring attack's damage and the entries of a
-// resumed battle ----
 
 // --- souls, a random prince, the ring attack ---
 
