@@ -16,6 +16,9 @@ class ControlButton;
 
 class QuestBattleDebugParam : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleDebugParam& tuningRoom() override { return *this; }
+    const QuestBattleDebugParam& tuningRoom() const override { return *this; }
     // The built-in tuning entries, in their order.
     static const std::vector<DebugParamInfo>& defaultDebugParams();
     // Takes the shared table and fills it with the entries, the live ones acting at once.

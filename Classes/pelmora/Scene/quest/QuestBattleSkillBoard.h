@@ -25,6 +25,9 @@ struct SkillCorrectInfo;
 
 class QuestBattleSkillBoard : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleSkillBoard& skillBoard() override { return *this; }
+    const QuestBattleSkillBoard& skillBoard() const override { return *this; }
     using Cells = std::vector<engine::Vec2>;
     using PartDone = std::function<void(PartsBase*)>;
 
