@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "Classes/zelklib/utils/ScrollingUtil.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
 
 namespace {
@@ -15,27 +13,12 @@ PrinceListView* PrinceListView::create() {
     return engine::createAutoreleased<PrinceListView>();
 }
 
-PrinceListView::PrinceListView() : TurnTableRing({180.0f, 300.0f, 400.0f}) {}
+// Unlike the turntable, this view keeps the core layer's popups.
+PrinceListView::PrinceListView() : TurnTableRing({180.0f, 300.0f, 400.0f}, true) {}
 
 PrinceListView::~PrinceListView() = default;
 
-void PrinceListView::onEnter() {
-    TurnTableRing::onEnter();
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return onTouchBegan(touch); };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) { onTouchMoved(touch); };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) { onTouchEnded(touch); };
-    listener->onTouchCancelled = [](engine::Touch*, engine::Event*) {};
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-}
-
-void PrinceListView::onExit() {
-    unschedule(kGlideKey);
-    getEventDispatcher()->removeEventListenersForTarget(this);
-    TurnTableRing::onExit();
-}
-
-bool PrinceListView::onTouchBegan(engine::Touch* touch) {
+bool PrinceListView::onTouchBegan(engine::Touch* touch, engine::Event*) {
     if (tuningTouchBegan(touch)) return true;
     unschedule(kGlideKey); // the table stays where the finger caught it
     scrollingUtil->handleTouchBegan(touch->getLocation(), tableAngle);
@@ -43,7 +26,7 @@ bool PrinceListView::onTouchBegan(engine::Touch* touch) {
     return true;
 }
 
-void PrinceListView::onTouchMoved(engine::Touch* touch) {
+void PrinceListView::onTouchMoved(engine::Touch* touch, engine::Event*) {
     if (tuningTouchMoved(touch)) return;
     scrollingUtil->handleTouchMoved(touch->getLocation());
     updateTableAngle(scrollingUtil->currentValue);
@@ -53,7 +36,7 @@ void PrinceListView::onTouchMoved(engine::Touch* touch) {
     }
 }
 
-void PrinceListView::onTouchEnded(engine::Touch* touch) {
+void PrinceListView::onTouchEnded(engine::Touch* touch, engine::Event*) {
     if (tuningTouchEnded(touch)) return;
     scrollingUtil->handleTouchEnded(touch->getLocation());
     const int direction = scrollingUtil->getLastDirection();

@@ -7,8 +7,9 @@
 #include "Classes/pelmora/parts/common/TurnTableRing.h"
 
 namespace engine {
+class Event;
 class Touch;
-}
+} // namespace engine
 
 class PrinceListView : public TurnTableRing {
 public:
@@ -18,8 +19,6 @@ public:
     PrinceListView();
     ~PrinceListView() override;
     const char* getTypeName() const override { return "PrinceListView"; }
-    void onEnter() override;
-    void onExit() override;
 
     void startAutoRotation(float targetAngle);
     void autoRotating(float dt);
@@ -30,9 +29,10 @@ public:
     void setCallbackOnTapped(Callback f) { onTapped = std::move(f); }
 
     // Touch handling, public so that tests and owners can drive it directly.
-    bool onTouchBegan(engine::Touch* touch);
-    void onTouchMoved(engine::Touch* touch);
-    void onTouchEnded(engine::Touch* touch);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch*, engine::Event*) override {}
 
 private:
     Callback onSwipeBegan;

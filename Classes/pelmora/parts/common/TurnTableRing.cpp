@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Classes/pelmora/sdk/LoginManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/ScrollingUtil.h"
 #include "engine/events/Touch.h"
 
@@ -9,22 +11,37 @@ namespace {
 constexpr double kTwoPi = 6.283185307179586;
 } // namespace
 
-TurnTableRing::TurnTableRing(const Geometry& geometry)
+TurnTableRing::TurnTableRing(const Geometry& geometry, bool popupCreation)
     : radius(geometry.radius), viewPointHeight(geometry.viewPointHeight),
       viewPointDistance(geometry.viewPointDistance), scrollingUtil(std::make_unique<ScrollingUtil>()) {
     scrollingUtil->dependentValueFunction = [this](const engine::Vec2& from, const engine::Vec2& to) {
         return (to.x - from.x) / (radius * viewScale);
     };
+    popupAllowed = popupCreation;
 }
 
 TurnTableRing::~TurnTableRing() = default;
+
+void TurnTableRing::onEnter() {
+    // The view enters as a part of its screen, mostly after the screen itself. The core layer's
+    // entry would make the view the scene changes' wait manager, a pointer left dangling once
+    // the view is rebuilt or freed, and would take the pending logout notice, which a view
+    // without popups never shows: the screen keeps both.
+    ApplicationManager* application = ApplicationManager::getInstance();
+    IWaitManager* screen = application->getWaitManager();
+    LoginManager* login = LoginManager::GetInstance();
+    const bool logoutPending = login->_bLogoutPending;
+    login->_bLogoutPending = false;
+    PelmoraCoreLayer::onEnter();
+    login->_bLogoutPending = logoutPending;
+    application->setWaitManager(screen);
+}
 
 int TurnTableRing::nearest(double x) {
     return static_cast<int>(std::lround(x));
 }
 
 void TurnTableRing::setViewSize(const engine::Size& size) {
-    setContentSize(size);
     viewScale = baseWidth > 0 ? size.width / baseWidth : 1.0f;
     updateTableAngle(tableAngle);
 }

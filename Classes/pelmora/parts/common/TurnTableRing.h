@@ -1,13 +1,15 @@
 #pragma once
 // The ring of slots on a round table seen in perspective, shared by the turntable that steps
 // slot by slot and the prince list whose table follows the finger: one slot stands in front,
-// the others recede smaller, higher and darker.
+// the others recede smaller, higher and darker. The view is a transparent layer the size of
+// the window; its touches come through the core layer's listener, registered once the enter
+// transition has finished.
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/prince/TurnTableObjectContainer.h"
-#include "engine/scene/Node.h"
 
 class ScrollingUtil;
 namespace engine {
@@ -15,7 +17,7 @@ class Event;
 class Touch;
 } // namespace engine
 
-class TurnTableRing : public engine::Node {
+class TurnTableRing : public PelmoraCoreLayer {
 public:
     struct Geometry {
         float radius;
@@ -23,10 +25,12 @@ public:
         float viewPointDistance;
     };
 
-    explicit TurnTableRing(const Geometry& geometry);
+    // `popupCreation` false switches off the core layer's own popups on the view.
+    TurnTableRing(const Geometry& geometry, bool popupCreation);
     ~TurnTableRing() override;
+    void onEnter() override;
 
-    // The view scale follows the width; the table is laid out again.
+    // The view scale follows the width of the table area; the table is laid out again.
     void setViewSize(const engine::Size& size);
     // Appends a slot holding the object (null keeps an empty place); its index.
     int addTurningNode(TurnTableShadingObject* object);

@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "Classes/zelklib/utils/ScrollingUtil.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
 
 namespace {
@@ -16,42 +14,22 @@ TurnTableView* TurnTableView::create() {
     return engine::createAutoreleased<TurnTableView>();
 }
 
-TurnTableView::TurnTableView() : TurnTableRing({170.0f, 427.0f, 775.0f}) {}
+TurnTableView::TurnTableView() : TurnTableRing({170.0f, 427.0f, 775.0f}, false) {}
 
 TurnTableView::~TurnTableView() = default;
 
-bool TurnTableView::init() {
-    return engine::Node::init();
-}
-
 void TurnTableView::onEnter() {
-    engine::Node::onEnter();
+    TurnTableRing::onEnter();
     isSwiping = false;
     scrollingUtil->dragThreshold = kDragThreshold;
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return onTouchBegan(touch); };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) { onTouchMoved(touch); };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) { onTouchEnded(touch); };
-    // A cancelled touch does nothing; a long tap already scheduled still fires.
-    listener->onTouchCancelled = [](engine::Touch*, engine::Event*) {};
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-}
-
-void TurnTableView::onExit() {
-    unschedule(kLongTapKey);
-    unschedule(kRotationKey);
-    getEventDispatcher()->removeEventListenersForTarget(this);
-    engine::Node::onExit();
 }
 
 void TurnTableView::adjustAt(int index) {
     updateTableAngle(-(getUnitAngle() * index));
 }
 
-bool TurnTableView::onTouchBegan(engine::Touch* touch) {
-    // A table on a hidden screen (one leaving for the studio, say) takes no touch.
-    for (engine::Node* node = this; node; node = node->getParent())
-        if (!node->isVisible()) return false;
+bool TurnTableView::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    // No hit test: every touch that reaches the view is the table's.
     if (tuningTouchBegan(touch)) return true;
     scrollingUtil->handleTouchBegan(touch->getLocation(), tableAngle);
     unschedule(kRotationKey);
@@ -59,7 +37,7 @@ bool TurnTableView::onTouchBegan(engine::Touch* touch) {
     return true;
 }
 
-void TurnTableView::onTouchMoved(engine::Touch* touch) {
+void TurnTableView::onTouchMoved(engine::Touch* touch, engine::Event*) {
     if (tuningTouchMoved(touch) || !EnableSwipe) return;
     scrollingUtil->handleTouchMoved(touch->getLocation());
     if (scrollingUtil->isDragging && !isSwiping) {
@@ -69,7 +47,7 @@ void TurnTableView::onTouchMoved(engine::Touch* touch) {
     }
 }
 
-void TurnTableView::onTouchEnded(engine::Touch* touch) {
+void TurnTableView::onTouchEnded(engine::Touch* touch, engine::Event*) {
     if (tuningTouchEnded(touch)) return;
     scrollingUtil->handleTouchEnded(touch->getLocation());
     const int direction = EnableSwipe ? scrollingUtil->getLastDirection() : 0;

@@ -10,8 +10,9 @@
 #include "Classes/pelmora/parts/common/TurnTableRing.h"
 
 namespace engine {
+class Event;
 class Touch;
-}
+} // namespace engine
 
 class TurnTableView : public TurnTableRing {
 public:
@@ -23,9 +24,7 @@ public:
     TurnTableView();
     ~TurnTableView() override;
     const char* getTypeName() const override { return "TurnTableView"; }
-    bool init() override;
     void onEnter() override;
-    void onExit() override;
 
     // Brings the slot to the front without touching the turn count.
     void adjustAt(int index);
@@ -45,9 +44,11 @@ public:
     void setCallbackOnLongTapped(Callback f) { onLongTapped = std::move(f); }
 
     // Touch handling, public so that tests and owners can drive it directly.
-    bool onTouchBegan(engine::Touch* touch);
-    void onTouchMoved(engine::Touch* touch);
-    void onTouchEnded(engine::Touch* touch);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    // A cancelled touch does nothing; a long tap already scheduled still fires.
+    void onTouchCancelled(engine::Touch*, engine::Event*) override {}
     void invokeLongTap(float dt);
     void autoRotating(float dt);
 

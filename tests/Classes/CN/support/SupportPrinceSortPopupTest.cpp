@@ -9,9 +9,15 @@
 
 #include "Classes/CN/support/SupportPrinceSortPopup.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/ConfigSortPrince.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
 
@@ -36,6 +42,33 @@ protected:
         scene->addChild(popup);
         frames(1);
         return popup;
+    }
+    // A prince card with its name; the player's copy of a card, in a warehouse box or not.
+    static void card(std::int64_t cardId, const std::string& name) {
+        MCard m;
+        m.cardId = cardId;
+        m.name = name;
+        m.kanaName = name;
+        m.deckAssignType = 1;
+        MCardDao::updateEntity(m);
+    }
+    static void owned(std::int64_t userCardId, std::int64_t cardId, bool inBox = false) {
+        TUserCard c;
+        c.userCardId = userCardId;
+        c.cardId = cardId;
+        TUserCardDao::updateEntity(c);
+        if (inBox) {
+            TUserCardWarehouseStatus s;
+            s.userCardId = userCardId;
+            s.houseId = 1;
+            TUserCardWarehouseStatusDao::updateEntity(s);
+        }
+    }
+    static void evolves(std::int64_t from, std::int64_t to) {
+        MCardEvolution row;
+        row.cardId = from;
+        row.evoAfterCardId = to;
+        MCardEvolutionDao::updateEntity(row);
     }
     ConfigSortPrince config{ConfigSortPrince::SortType(0), false, true};
 };
@@ -120,6 +153,113 @@ TEST_F(SupportPrinceSortPopupTest, NameListGoesWithItsPopup) {
     popup->removeFromParent(); // the owner drops the popup with its list open
     frames(1);
     EXPECT_EQ(scene->getChildByName(SupportPrinceSortPopup::kNamePopupName), nullptr);
+}
+
+// The bound settings' prince name is kept when the player owns that prince outside the warehouse
+// boxes, also only in his evolved form; otherwise the name filter starts empty.
+TEST_F(SupportPrinceSortPopupTest, SeedingKeepsTheNameOfAPrinceStillOwned) {
+    card(30001, "Aster");
+    card(30002, "Aster evolved");
+    evolves(30001, 30002);
+    struct Case {
+        const char* what;
+        std::int64_t ownedCard; // 0: none
+        bool inBox;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"the base card", 30001, false, true},
+        {"only the evolved form", 30002, false, true},
+        {"only in a warehouse box", 30001, true, false},
+        {"not owned", 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardWarehouseStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        if (c.ownedCard) owned(1, c.ownedCard, c.inBox);
+        ConfigSortPrince settings = config;
+        settings.princeBaseCardId = 30001;
+        SupportPrinceSortPopup* popup = open(&settings);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getBaseCardId(), c.kept ? 30001 : 0);
+        EXPECT_EQ(popup->getButtonImage("_btnPrinceName") == SupportPrinceSortPopup::kKeySelected, c.kept);
+        if (c.kept) {
+            EXPECT_EQ(popup->getText("_txtPrinceName"), "Aster");
+        }
+        popup->removeFromParent();
+        frames(1);
+    }
+}
+
+// Each listed value goes through its switch: one listed twice ends up off, and a rarity outside
+// 2-6 lands on the first rarity button.
+TEST_F(SupportPrinceSortPopupTest, SeedingSwitchesEachListedValueOnItsButton) {
+    ConfigSortPrince settings = config;
+    settings.setPrinceSortRareType({3, 7, 3});
+    settings.setPrinceSortCardType({8, 5});
+    SupportPrinceSortPopup* popup = open(&settings);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getPrinceSortRareType(), std::vector<int>{7});
+    EXPECT_EQ(popup->getButtonImage("_btnRare3"), SupportPrinceSortPopup::kOff);
+    EXPECT_EQ(popup->getButtonImage("_btnRare1"), SupportPrinceSortPopup::kOn);
+    EXPECT_EQ(popup->getPrinceSortCardType(), (std::vector<int>{8, 5}));
+    EXPECT_EQ(popup->getButtonImage("_fairyBtn"), SupportPrinceSortPopup::kOn);
+    EXPECT_EQ(popup->getButtonImage("_princeBtn"), SupportPrinceSortPopup::kOn);
+}
+
+// A touch that ends outside the window dismisses the popup; one on the window's edge does not.
+TEST_F(SupportPrinceSortPopupTest, ATouchEndingOutsideTheWindowDismisses) {
+    SupportPrinceSortPopup* popup = open(&config);
+    ASSERT_NE(popup, nullptr);
+    engine::Node* window = popup->getObject("img_windowOpen");
+    ASSERT_NE(window, nullptr);
+    int dismissed = 0;
+    popup->setNoCallback([&dismissed](SupportPrinceSortPopup*) { ++dismissed; });
+    const engine::Vec2 c = popup->getPosition();
+    const engine::Size w = window->getContentSize();
+    struct Case {
+        const char* what;
+        engine::Vec2 at;
+        int dismissed;
+    };
+    const Case cases[] = {
+        {"right edge", c + engine::Vec2(w.width / 2, 0), 0},
+        {"bottom edge", c - engine::Vec2(0, w.height / 2), 0},
+        {"just right of it", c + engine::Vec2(w.width / 2 + 1, 0), 1},
+        {"just above it", c + engine::Vec2(0, w.height / 2 + 1), 1},
+    };
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.what);
+        dismissed = 0;
+        engine::Touch touch;
+        touch.setTouchInfo(0, cs.at);
+        EXPECT_TRUE(popup->onTouchBegan(&touch, nullptr));
+        popup->onTouchEnded(&touch, nullptr);
+        EXPECT_EQ(dismissed, cs.dismissed);
+    }
+}
+
+// A prince chosen by name past the first entry filters by that entry's base card.
+TEST_F(SupportPrinceSortPopupTest, APrinceChosenByNameFiltersByHisBaseCard) {
+    card(30001, "Aster");
+    card(30011, "Briar");
+    card(30012, "Briar evolved");
+    evolves(30011, 30012);
+    owned(1, 30001);
+    owned(2, 30012);
+    SupportPrinceSortPopup* popup = open(&config);
+    ASSERT_NE(popup, nullptr);
+    popup->pressedPrinceName(nullptr, 0);
+    auto* list = dynamic_cast<PrinceGallerySelectPopup*>(
+        scene->getChildByName(SupportPrinceSortPopup::kNamePopupName));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->getCallbackOnClick());
+    list->getCallbackOnClick()(1, true);
+    EXPECT_EQ(popup->getBaseCardId(), 30011);
+    EXPECT_EQ(popup->getText("_txtPrinceName"), "Briar");
+    EXPECT_EQ(popup->getButtonImage("_btnPrinceName"), SupportPrinceSortPopup::kKeySelected);
+    EXPECT_TRUE(popup->isDirty());
 }
 
 } // namespace

@@ -790,7 +790,6 @@ void FavoritePrinceSelectLayer::backToPreviousScene() {
     }
     if (previous == SCENE_FAVORITE_PRINCE_STUDIO) {
         engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-        dispatcher->removeCustomEventListeners(kRotatedEvent);
         dispatcher->addCustomEventListener(kRotatedEvent, [this](engine::EventCustom*) {
             engine::Director::getInstance()->getEventDispatcher()->removeCustomEventListeners(kRotatedEvent);
             leaveTo([] { ApplicationManager::getInstance()->changePreviousScene(); });
@@ -822,6 +821,8 @@ void FavoritePrinceSelectLayer::keyBackClicked(engine::Event* event) {
         if (engine::Node* search = getChildByName(name)) {
             playSound("11002");
             search->setVisible(false);
+            // Hidden but left in place, the popup would still be found here, and every later back
+            // key would stop at it for good instead of closing the sort popup or leaving.
             search->removeFromParent();
             if (sortPopup) sortPopup->setVisible(true);
             return;

@@ -20,7 +20,6 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
-constexpr float kPi = 3.14159265f;
 
 void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
@@ -411,10 +410,8 @@ void FavoritePrinceStudioLayer::onTouchMoved(engine::Touch* touch, engine::Event
     const float ds = (d - pinchDistance) * kPinchScaleStep;
     pinchDistance = d;
     const float a = std::atan2(t0.y - t1.y, t0.x - t1.x);
-    float da = a - pinchAngle;
-    // Across the half-turn where atan2 jumps, the fingers still turned by the short way round.
-    if (da > kPi) da -= 2 * kPi;
-    if (da < -kPi) da += 2 * kPi;
+    // Where atan2 jumps across the half-turn the change is a whole turn off: drawn the same.
+    const float da = a - pinchAngle;
     pinchAngle = a;
     if (stamp) {
         FavoritePrinceStudioStamp* node = stampInfos[selectedStampIndex].stamp;

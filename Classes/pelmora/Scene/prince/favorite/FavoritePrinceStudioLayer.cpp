@@ -406,7 +406,6 @@ void FavoritePrinceStudioLayer::goBackToPreviousScene() {
         isCameraOn = false;
         isCameraBusy = true;
         awaitSurfaceGone([this] { goBackToPreviousScene(); });
-        setNodeVisible("img_background", true);
         return;
     }
     const int target = returnSceneType;

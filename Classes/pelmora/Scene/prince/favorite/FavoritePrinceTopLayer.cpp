@@ -54,7 +54,6 @@
 namespace {
 
 constexpr const char* kSource = "Classes/pelmora/Scene/prince/favorite/FavoritePrinceTopLayer";
-constexpr const char* kSupporterFailureWatch = "supporterFailureWatch";
 
 // Binds a layout member, retained; one of the wrong kind is logged and stays null.
 template <class T>
@@ -517,12 +516,7 @@ void FavoritePrinceTopLayer::tutorialFinishError(const std::string&, engine::Ref
 }
 
 void FavoritePrinceTopLayer::othersError(const std::string& apiPath, engine::Ref* request) {
+    // `isSending` is left to a successful reply: a failure closed without a retry leaves the
+    // supporter button inert until the screen is built again.
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
-    if (isSending) schedule([this](float dt) { watchSupporterFailure(dt); }, kSupporterFailureWatch);
-}
-
-void FavoritePrinceTopLayer::watchSupporterFailure(float) {
-    if ((currentPopup && currentPopup->isOpen()) || ApplicationManager::getInstance()->isLocked()) return;
-    unschedule(kSupporterFailureWatch);
-    isSending = false;
 }

@@ -75,7 +75,6 @@ private:
     // A supporter request that failed frees its button once the failure's popup has gone
     // with nothing on its way (a retry from the popup keeps it): closed without a retry, the
     // request will never answer, and the button would stay dead for the screen's life.
-    void watchSupporterFailure(float dt);
 
     engine::ControlButton* btnPrinceChoice = nullptr; // retained
     FriendListCell* friendListCell = nullptr;         // retained

@@ -73,6 +73,10 @@ OtherFavoritePrinceLayer::~OtherFavoritePrinceLayer() {
     drop(othersAttributeSupportConfig);
     drop(otherFavoritePrinceConfig);
     if (fullBgc) fullBgc->release();
+    // The princes' files still on their way are no longer wanted, and their end would set up a
+    // screen that is gone.
+    ResourcePreloader* preloader = getResourcePreloader();
+    if (preloader->isBusy()) preloader->cancelAll();
 }
 
 template <class T> T* OtherFavoritePrinceLayer::request(engine::RefPtr<T>& field) {
@@ -353,6 +357,8 @@ void OtherFavoritePrinceLayer::supporterReply(const std::string& apiPath, engine
 void OtherFavoritePrinceLayer::friendReply(const std::string& apiPath, engine::Ref* r) {
     auto* config = dynamic_cast<ConfigBase*>(r);
     const int code = config ? config->getResultCode() : 0;
+    // A refused dissolution is a failure too: its success popup would tell the player the
+    // friendship had ended and leave for the friend list while it still stands.
     const bool failed = apiPath == ConfigFriendAgree::API_PATH ? code > 0 && code != 2 : code > 0;
     if (failed) {
         showErrorPopup(apiPath, code);
@@ -400,27 +406,10 @@ void OtherFavoritePrinceLayer::rebuild() {
 }
 
 void OtherFavoritePrinceLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    static const replytable::Row<OtherFavoritePrinceLayer> kRows[] = {
-        {ConfigFriendAgree::API_PATH, &OtherFavoritePrinceLayer::sendError},
-        {ConfigFriendNotAgree::API_PATH, &OtherFavoritePrinceLayer::sendError},
-        {reqpath::ConfigOthersAttributeSupport::others, &OtherFavoritePrinceLayer::sendError},
-    };
-    replytable::dispatch(*this, kRows, apiPath);
+    // `isSending` stays set until a reply has been handled: after a failure closed without its
+    // retry the answer popup and the supporters stay blocked on this screen.
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
     hideLoadingConnect();
-}
-
-void OtherFavoritePrinceLayer::sendError() {
-    if (isSending) sendFailed = true;
-}
-
-void OtherFavoritePrinceLayer::popupCompleteClose() {
-    PelmoraCoreLayer::popupCompleteClose();
-    if (!sendFailed) return;
-    sendFailed = false;
-    // Closed by its retry the request is on its way again (the request layer holds its lock);
-    // otherwise it has ended, and the answer and the supporters can be asked for again.
-    if (!ApplicationManager::getInstance()->isLocked()) isSending = false;
 }
 
 // ---- friend and guild buttons

@@ -45,8 +45,6 @@ public:
     void onEnter() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void sendError();
-    void popupCompleteClose() override;
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
@@ -116,7 +114,6 @@ private:
     engine::RefPtr<ConfigOtherFavoritePrince> otherFavoritePrinceConfig;
     OtherFavoritePrinceLayerParameter* sceneParameter = nullptr; // the scene history owns it
     bool isSending = false;
-    bool sendFailed = false;         // the answer's error popup is up: closed without a retry, it ends
     bool _princesReady = false;      // the princes' files are in and the turntable is set up
     engine::Node* fullBgc = nullptr; // retained
 };

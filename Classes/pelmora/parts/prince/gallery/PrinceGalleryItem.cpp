@@ -42,9 +42,9 @@ engine::ControlButton* PrinceGalleryItem::button() const {
 
 void PrinceGalleryItem::onEnter() {
     PartsBase::onEnter();
-    // The select button swallows its touches: a swipe that starts on a still would never reach
-    // the page view, and a page full of stills could not be turned. Its touches go to the page
-    // view, and a swipe that ends over the still opens nothing.
+    // A plain select button swallows its touches: the gallery turns its pages by swiping, yet a
+    // swipe across its stills (most of a full page) would turn nothing, and one that ended over
+    // a still would open it. Its touches go on to the page view, and a swipe opens nothing.
     selectbutton::takeOver(this, button(), _listener, &PrinceGalleryItem::onTouchBeganButton,
                            &PrinceGalleryItem::onTouchMovedButton, &PrinceGalleryItem::onTouchEndedButton,
                            &PrinceGalleryItem::onTouchCancelledButton);
@@ -73,6 +73,6 @@ void PrinceGalleryItem::onTouchCancelledButton(engine::Touch* touch, engine::Eve
 
 void PrinceGalleryItem::btnEvent(engine::Ref* sender, unsigned int event) {
     if (!dynamic_cast<engine::ControlButton*>(sender) || event != kTouchUpInside) return;
-    // A drag that came back over the still turns pages, it opens nothing.
+    // A drag that came back over the still was a swipe: opening the still would be wrong.
     if (_onClick && !_drag.isMoved()) _onClick(this);
 }

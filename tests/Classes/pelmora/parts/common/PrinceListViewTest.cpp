@@ -40,13 +40,13 @@ protected:
     void drag(const std::vector<float>& xs) {
         engine::Touch touch;
         touch.setTouchInfo(0, engine::Vec2(xs.front(), 200));
-        view->onTouchBegan(&touch);
+        view->onTouchBegan(&touch, nullptr);
         for (std::size_t i = 1; i < xs.size(); ++i) {
             touch.setTouchInfo(0, engine::Vec2(xs[i], 200));
-            view->onTouchMoved(&touch);
+            view->onTouchMoved(&touch, nullptr);
             frames(1);
         }
-        view->onTouchEnded(&touch);
+        view->onTouchEnded(&touch, nullptr);
     }
     PrinceListView* view = nullptr;
     std::vector<std::string> events;
@@ -125,10 +125,10 @@ TEST_F(PrinceListViewTest, ATouchDuringTheGlideStopsItWhereItIs) {
     ASSERT_LT(caught, 2.0f * unit - 1e-3f);
     engine::Touch touch;
     touch.setTouchInfo(0, engine::Vec2(300, 200));
-    view->onTouchBegan(&touch);
+    view->onTouchBegan(&touch, nullptr);
     frames(20);
     EXPECT_FLOAT_EQ(view->tableAngle, caught);
-    view->onTouchEnded(&touch);
+    view->onTouchEnded(&touch, nullptr);
     EXPECT_NEAR(view->tableAngle, std::round(caught / unit) * unit, 1e-4);
     EXPECT_EQ(events.back(), "tap");
 }

@@ -2,12 +2,19 @@
 // filled slot (empty ones skipped), the jump one step after the release, taps and long taps.
 #include "Classes/pelmora/parts/common/TurnTableView.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/parts/common/PrinceListView.h"
 #include "Classes/pelmora/parts/common/TurnTableShadingObject.h"
+#include "Classes/pelmora/sdk/LoginManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Clock.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
+#include "engine/scene/Director.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -40,13 +47,13 @@ protected:
     void drag(const std::vector<float>& xs) {
         engine::Touch touch;
         touch.setTouchInfo(0, engine::Vec2(xs.front(), 200));
-        view->onTouchBegan(&touch);
+        view->onTouchBegan(&touch, nullptr);
         for (std::size_t i = 1; i < xs.size(); ++i) {
             touch.setTouchInfo(0, engine::Vec2(xs[i], 200));
-            view->onTouchMoved(&touch);
+            view->onTouchMoved(&touch, nullptr);
             frames(1);
         }
-        view->onTouchEnded(&touch);
+        view->onTouchEnded(&touch, nullptr);
     }
     TurnTableView* view = nullptr;
     std::vector<std::string> events;
@@ -120,9 +127,9 @@ TEST_F(TurnTableViewTest, TouchesThatDoNotSwipe) {
     events.clear();
     engine::Touch touch;
     touch.setTouchInfo(0, engine::Vec2(100, 200));
-    view->onTouchBegan(&touch);
+    view->onTouchBegan(&touch, nullptr);
     frames(20);
-    view->onTouchEnded(&touch);
+    view->onTouchEnded(&touch, nullptr);
     EXPECT_EQ(events, (std::vector<std::string>{"long", "tap"}));
 
     // With swiping off a drag is a tap.
@@ -160,10 +167,10 @@ TEST_F(TurnTableViewTest, TheTuningModesDragTheProjectionInsteadOfTheTable) {
         (view->*c.set)();
         engine::Touch touch;
         touch.setTouchInfo(0, engine::Vec2(100, 200));
-        EXPECT_TRUE(view->onTouchBegan(&touch));
+        EXPECT_TRUE(view->onTouchBegan(&touch, nullptr));
         touch.setTouchInfo(0, engine::Vec2(130, 220));
-        view->onTouchMoved(&touch);
-        view->onTouchEnded(&touch);
+        view->onTouchMoved(&touch, nullptr);
+        view->onTouchEnded(&touch, nullptr);
         frames(60);
         EXPECT_FLOAT_EQ(view->radius, c.radius);
         EXPECT_FLOAT_EQ(view->viewPointHeight, c.viewPointHeight);
@@ -179,6 +186,92 @@ TEST_F(TurnTableViewTest, TheTuningModesDragTheProjectionInsteadOfTheTable) {
     drag({200, 160, 120, 80});
     frames(60);
     EXPECT_FALSE(events.empty()) << "the table turns again";
+}
+
+// The view is a window-sized layer of its own: its touches come through the layer's listener,
+// which is there only once the enter transition has finished, and it takes every touch that
+// reaches it, also on a hidden screen.
+TEST_F(TurnTableViewTest, TouchesComeThroughTheLayersListenerOnceTheEnterTransitionHasFinished) {
+    engine::Node* holder = engine::Node::create();
+    view = TurnTableView::create();
+    view->setViewSize(engine::Size(160, 100));
+    EXPECT_EQ(view->getContentSize(), engine::Director::getInstance()->getWinSize());
+    EXPECT_FLOAT_EQ(view->viewScale, 0.5f);
+    holder->addChild(view);
+    view->onEnter();
+    EXPECT_FALSE(view->hasTouchListener()) << "not while the screen comes in";
+    view->onEnterTransitionDidFinish();
+    EXPECT_TRUE(view->hasTouchListener());
+    view->onExit();
+    holder->removeAllChildren();
+
+    make({true, true, true, true, true});
+    engine::Node* hidden = engine::Node::create();
+    hidden->setVisible(false);
+    scene->addChild(hidden);
+    view->retain();
+    view->removeFromParent();
+    hidden->addChild(view);
+    view->release();
+    engine::Touch touch;
+    std::vector<engine::Touch*> touches{&touch};
+    engine::EventTouch event;
+    event.setTouches(touches);
+    auto send = [&](engine::EventTouch::EventCode code, float x) {
+        touch.setTouchInfo(0, engine::Vec2(x, 200));
+        event.setEventCode(code);
+        engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+    };
+    send(engine::EventTouch::EventCode::BEGAN, 300);
+    send(engine::EventTouch::EventCode::ENDED, 300);
+    EXPECT_EQ(events, std::vector<std::string>{"tap"});
+    events.clear();
+    for (float x : {100.f, 120.f, 140.f, 160.f}) {
+        send(x == 100.f ? engine::EventTouch::EventCode::BEGAN : engine::EventTouch::EventCode::MOVED, x);
+        frames(1);
+    }
+    send(engine::EventTouch::EventCode::ENDED, 160);
+    frames(12);
+    EXPECT_EQ(view->getCurrentIndex(), 4);
+    EXPECT_EQ(events, (std::vector<std::string>{"began", "ended"}));
+}
+
+// A view built after its screen came in leaves the screen the wait manager of deferred scene
+// changes and the pending logout notice to the screen: a view holding either would be freed
+// with it, or could not show the notice.
+TEST_F(TurnTableViewTest, AViewAddedToARunningScreenLeavesTheScreenItsDuties) {
+    struct Case {
+        const char* what;
+        std::function<PelmoraCoreLayer*()> make;
+        bool popups;
+    };
+    const Case cases[] = {
+        {"turntable", [] { return TurnTableView::create(); }, false},
+        {"prince list", [] { return PrinceListView::create(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PelmoraCoreLayer* screen = PelmoraCoreLayer::create();
+        scene->addChild(screen);
+        frames(1);
+        ASSERT_EQ(ApplicationManager::getInstance()->getWaitManager(), screen);
+        LoginManager::GetInstance()->_bLogoutPending = true;
+        PelmoraCoreLayer* table = c.make();
+        screen->addChild(table);
+        EXPECT_EQ(ApplicationManager::getInstance()->getWaitManager(), screen);
+        EXPECT_TRUE(LoginManager::GetInstance()->_bLogoutPending);
+        // The turntable leaves every popup to its screen (a date change, say, shows one, not two).
+        if (!c.popups) {
+            EXPECT_EQ(table->createPopup(), nullptr);
+        }
+        LoginManager::GetInstance()->_bLogoutPending = false;
+        table->removeFromParent();
+        frames(1);
+        EXPECT_EQ(ApplicationManager::getInstance()->getWaitManager(), screen);
+        screen->removeFromParent();
+        ApplicationManager::getInstance()->setWaitManager(nullptr);
+        frames(1);
+    }
 }
 
 } // namespace

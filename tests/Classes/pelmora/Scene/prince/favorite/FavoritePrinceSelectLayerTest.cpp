@@ -13,6 +13,9 @@
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableView.h"
 #include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
@@ -54,6 +57,11 @@ protected:
         PrinceBookItem* shown = item(userCardId);
         ASSERT_NE(shown, nullptr) << userCardId;
         layer->callbackOnClick(shown);
+    }
+    PrinceSortPopup* sortPopup() const {
+        for (engine::Node* child : layer->getChildren())
+            if (auto* popup = dynamic_cast<PrinceSortPopup*>(child)) return popup;
+        return nullptr;
     }
     FavoritePrinceSelectLayer* layer = nullptr;
 };
@@ -251,6 +259,97 @@ TEST_F(FavoritePrinceSelectTest, ASlotMemberOfAnotherKindIsReportedAndLeftEmpty)
     }
     EXPECT_EQ(screen->getFavoriteMember(2), nullptr);
     EXPECT_EQ(screen->getFavoriteMember(5), nullptr);
+}
+
+// The reset item empties only what is selected: a filled slot, else the chosen profile prince;
+// with nothing selected every favourite goes and the profile prince stays.
+TEST_F(FavoritePrinceSelectTest, TheResetItemEmptiesWhatIsSelected) {
+    struct Case {
+        const char* what;
+        int slot;     // selected before the reset; 0: none
+        bool profile; // the profile frame selected
+        Slots slots;
+        std::int64_t profileAfter;
+    };
+    const Case cases[] = {
+        {"a filled slot", 2, false, {{1, 1}, {3, 3}}, 4},
+        {"the profile frame", 0, true, {{1, 1}, {2, 2}, {3, 3}}, 0},
+        {"nothing selected", 0, false, {}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        account(20, 4, 1);
+        favorites({{1, 1}, {2, 2}, {3, 3}});
+        ASSERT_NE(open(), nullptr);
+        ASSERT_EQ(layer->getProfileUserCardId(), 4);
+        if (c.slot) selectSlot(c.slot);
+        if (c.profile) layer->callbackOnProfilePrinceClick();
+        layer->onResetItemClicked();
+        EXPECT_EQ(slots(layer->getFavoritePrince()), c.slots);
+        EXPECT_EQ(layer->getProfileUserCardId(), c.profileAfter);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(1);
+    }
+}
+
+// The back key closes one thing at a time: a search popup over the sort popup (gone, so the next
+// back key does not stop at it again), the sort popup, the profile help; only then it leaves.
+TEST_F(FavoritePrinceSelectTest, TheBackKeyClosesOneThingAtATimeBeforeItLeaves) {
+    engine::RefPtr<screenfixture::HistoryRecorder> history = screenfixture::HistoryRecorder::install();
+    history->standIn(SCENE_FAVORITE_PRINCE, SCENE_FAVORITE_PRINCE_SELECT);
+    ASSERT_NE(open(), nullptr);
+    layer->onClickedProfileHelpButton(nullptr, 0);
+    layer->onClickedSortButton(nullptr, 0);
+    ASSERT_NE(sortPopup(), nullptr);
+    sortPopup()->setVisible(false);
+    engine::Node* search = engine::Node::create();
+    search->setName("pelmora-popup-PrinceNameSearchPopup");
+    layer->addChild(search);
+    frames(30);
+
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(layer->getChildByName("pelmora-popup-PrinceNameSearchPopup"), nullptr);
+    ASSERT_NE(sortPopup(), nullptr);
+    EXPECT_TRUE(sortPopup()->isVisible());
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(sortPopup(), nullptr);
+    ASSERT_NE(layer->getChildByName(FavoritePrinceSelectLayer::kHelpName), nullptr);
+    layer->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_EQ(layer->getChildByName(FavoritePrinceSelectLayer::kHelpName), nullptr);
+    EXPECT_TRUE(history->types.empty());
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !history->types.empty(); }, 5s));
+    EXPECT_EQ(history->types, std::vector<int>{SCENE_FAVORITE_PRINCE});
+    layer->removeFromParent();
+    layer = nullptr;
+    ApplicationManager::getInstance()->clearSceneHistory();
+    ApplicationManager::getInstance()->setSceneManager(manager);
+}
+
+// Back to the studio: the screen hides and asks for landscape, and changes scene only once the
+// device has turned, once however often back was pressed.
+TEST_F(FavoritePrinceSelectTest, BackToTheStudioWaitsForTheTurnAndLeavesOnce) {
+    engine::RefPtr<screenfixture::HistoryRecorder> history = screenfixture::HistoryRecorder::install();
+    history->standIn(SCENE_FAVORITE_PRINCE_STUDIO, SCENE_FAVORITE_PRINCE_SELECT);
+    ASSERT_NE(open(), nullptr);
+    layer->pressedBack(nullptr);
+    layer->keyBackClicked(nullptr);
+    EXPECT_FALSE(layer->isVisible());
+    frames(60);
+    EXPECT_TRUE(history->types.empty()) << "not before the device has turned";
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ROTATED");
+    ASSERT_TRUE(pumpUntil([&] { return !history->types.empty(); }, 5s));
+    frames(60);
+    EXPECT_EQ(history->types.size(), 1u);
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ROTATED");
+    frames(60);
+    EXPECT_EQ(history->types.size(), 1u) << "no listener is left";
+    layer->removeFromParent();
+    layer = nullptr;
+    ApplicationManager::getInstance()->clearSceneHistory();
+    ApplicationManager::getInstance()->setSceneManager(manager);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceStudioLayer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "Classes/pelmora/data/TPhotoStampDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/navigation/FavoritePrinceTopLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -193,6 +196,35 @@ TEST_F(FavoritePrinceStudioTest, BackTurnsThePhoneFirstThenReturnsWhereTheStudio
     }
 }
 
+// Entered after the day has changed, the studio says so; its button and the back key both turn
+// the phone and go to the title.
+TEST_F(FavoritePrinceStudioTest, ADayChangedOnEntryLeavesForTheTitleByTheButtonOrTheBackKey) {
+    for (bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "button");
+        manager->types.clear();
+        favorites({{1, 1}});
+        DateBoundaryLogic::setPreviousCheckTime(1); // long before the last day boundary
+        ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+        ASSERT_TRUE(
+            pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 5s));
+        EXPECT_EQ(layer->getCurrentPopup()->getName(), "date_change_popup");
+        if (byBackKey) {
+            ASSERT_TRUE(pumpUntil([&] { return layer->isTouchable(); }, 5s));
+            frames(10);
+            layer->keyBackClicked(nullptr);
+        } else {
+            press(layer, 0);
+        }
+        ASSERT_TRUE(pumpUntil([&] { return !layer->isVisible(); }, 5s));
+        EXPECT_TRUE(manager->types.empty());
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ROTATED");
+        EXPECT_EQ(manager->types, std::vector<int>{SCENE_APP_TOP});
+        DateBoundaryLogic::setPreviousCheckTime(0);
+        layer->removeFromParent();
+        frames(1);
+    }
+}
+
 TEST_F(FavoritePrinceStudioTest, TheShutterSavesTheLayoutAndWritesOnePhoto) {
     favorites({{1, 1}, {2, 2}});
     ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
@@ -204,8 +236,19 @@ TEST_F(FavoritePrinceStudioTest, TheShutterSavesTheLayoutAndWritesOnePhoto) {
     EXPECT_TRUE(store->hasSavedData());
     ASSERT_TRUE(pumpUntil([&] { return layer->getChildByTag(201) != nullptr; }, 5s));
     const std::string path = layer->getLastPhotoPath();
-    EXPECT_NE(path.find("orvanel_photo_"), std::string::npos) << path;
+    EXPECT_TRUE(std::regex_search(path, std::regex("/orvanel_photo_[0-9]{14}\\.jpg$"))) << path;
     EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(path)) << path;
+    // The canvas drawn at twice its size, and the window's design size put back.
+    engine::Node* canvas = layer->getObject("node_photo");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_FLOAT_EQ(canvas->getScale(), 1.0f);
+    const engine::Size shown = canvas->getBoundingBox().size;
+    engine::Image written;
+    ASSERT_TRUE(written.initWithImageFile(path)) << path;
+    EXPECT_EQ(written.getWidth(), static_cast<int>(shown.width * 2));
+    EXPECT_EQ(written.getHeight(), static_cast<int>(shown.height * 2));
+    EXPECT_EQ(engine::Director::getInstance()->getOpenGLView()->getDesignResolutionSize(),
+              engine::Size(320, 568));
     // The save button is off until the popup has closed.
     auto* save = dynamic_cast<engine::ControlButton*>(layer->getObject("btn_save"));
     ASSERT_NE(save, nullptr);
@@ -481,12 +524,13 @@ TEST_F(FavoritePrinceStudioTest, TwoFingersScaleAStampWithinItsRangeAndTurnItWit
         up(0, a);
         frames(10);
     }
-    // A quarter turn counter-clockwise of the finger line lowers the rotation by 90.
+    // A quarter turn counter-clockwise of the finger line lowers the rotation by 90 (here across
+    // the half-turn where the angle jumps, so by a whole turn more, which draws the same).
     const float before = s->getRotation();
     down(0, kCanvas);
     down(1, kCanvas + engine::Vec2(100, 0));
     move(1, kCanvas + engine::Vec2(0, 100));
-    EXPECT_NEAR(s->getRotation(), before - 90, 1e-3);
+    EXPECT_NEAR(std::remainder(s->getRotation() - (before - 90), 360.0f), 0.0f, 1e-3);
     up(1, kCanvas);
     up(0, kCanvas);
 }
@@ -759,6 +803,42 @@ TEST_F(FavoritePrinceStudioTest, ARefusedCameraPermissionShowsTheNoticeAndLeaves
     frames(5);
     EXPECT_FALSE(layer->isCameraOnNow());
     FavoritePrinceStudioLayer::s_needCameraNotice = true;
+}
+
+// Saving the photo without the storage permission asks for it; refused, the notice is shown, the
+// studio's menus come back and nothing is copied.
+TEST_F(FavoritePrinceStudioTest, SavingThePhotoWithTheStoragePermissionRefusedCopiesNothing) {
+    testsupport::FakeJava java;
+    const char* permission = "com/kolvex/pelmora/android/PermissionUtilInterface";
+    java.answer(permission, "verifyPermission", "(Ljava/lang/String;)Z", false);
+    std::vector<std::string> asked;
+    java.on(permission, "requestPermission", "(Ljava/lang/String;I)V", [&asked](const engine::JniCall& c) {
+        asked.push_back(c.arg(0).asString());
+        return engine::JniValue();
+    });
+    int copied = 0;
+    java.on("com/kolvex/pelmora/android/ImageUtilInterface", "saveToExternalStorage",
+            "(Ljava/lang/String;)Ljava/lang/String;", [&copied](const engine::JniCall&) {
+                ++copied;
+                return engine::JniValue(std::string());
+            });
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    layer->onClickedSaveButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return popupOf<CommonDoubleButtonPopup>() != nullptr; }, 5s));
+    frames(20);
+    EXPECT_FALSE(layer->getNodeVisible("_uiNode")) << "hidden behind the photo";
+    CommonDoubleButtonPopup* photo = popupOf<CommonDoubleButtonPopup>();
+    photo->onClickedButton(photo->getObject("_btnSave"), 32);
+    EXPECT_EQ(asked, std::vector<std::string>{"android.permission.WRITE_EXTERNAL_STORAGE"});
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("PERMISSION_DENIED");
+    ASSERT_TRUE(pumpUntil(
+        [&] { return popupText(layer) == "The app may not save pictures. Allow it in the settings."; }, 5s));
+    EXPECT_TRUE(layer->getNodeVisible("_uiNode"));
+    EXPECT_EQ(copied, 0);
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("PERMISSION_GRANTED");
+    frames(5);
+    EXPECT_EQ(copied, 0) << "a late grant finds no listener";
 }
 
 TEST_F(FavoritePrinceStudioTest, TheShareButtonHandsOnTheTextAndThePhotoAndReportsTheResult) {

@@ -10,6 +10,7 @@
 
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/TurnTableView.h"
 #include "Classes/pelmora/parts/prince/DeckNameEditPopup.h"
@@ -17,6 +18,7 @@
 #include "engine/2d/Label.h"
 #include "engine/events/EventDispatcher.h"
 #include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
+#include "tests/support/CardVoiceRows.h"
 
 namespace {
 
@@ -43,6 +45,10 @@ protected:
         for (engine::Node* child : layer->getChildren())
             if (auto* popup = dynamic_cast<DeckNameEditPopup*>(child)) return popup;
         return nullptr;
+    }
+    std::string serif() {
+        auto* label = dynamic_cast<engine::Label*>(layer->getObject("_serifLabel"));
+        return label ? label->getString() : "<none>";
     }
     std::string themeLabel() {
         auto* label = dynamic_cast<engine::Label*>(layer->getObject("_themeLabel"));
@@ -149,7 +155,9 @@ TEST_F(FavoritePrinceTopTest, AThemeRefusedForAnotherReasonIsNotShownAsSaved) {
     EXPECT_EQ(TUserFavoritePrinceDao::selectAll().first->second.themeName, "Mine");
 }
 
-TEST_F(FavoritePrinceTopTest, AFailedSupporterRequestFreesItsButtonOnceThePopupHasGone) {
+// Only a successful reply frees the supporter button: after a failure closed without a retry it
+// stays inert, and a press sends nothing more.
+TEST_F(FavoritePrinceTopTest, AFailedSupporterRequestLeavesItsButtonInert) {
     favorites({{1, 1}});
     server->setReply("account/attribute-support/others",
                      R"({"status":3,"errorCode":500,"result":{"closeAble":true}})");
@@ -167,8 +175,14 @@ TEST_F(FavoritePrinceTopTest, AFailedSupporterRequestFreesItsButtonOnceThePopupH
     const auto close = std::find(labels.begin(), labels.end(), "Close");
     ASSERT_NE(close, labels.end()) << ::testing::PrintToString(labels);
     layer->getCurrentPopup()->pressButton(static_cast<std::size_t>(close - labels.begin()));
-    ASSERT_TRUE(pumpUntil([&] { return !layer->isSendingSupporters(); }, 5s));
+    ASSERT_TRUE(
+        pumpUntil([&] { return !layer->getCurrentPopup() || !layer->getCurrentPopup()->isOpen(); }, 5s));
+    frames(30);
+    EXPECT_TRUE(layer->isSendingSupporters());
+    layer->onClickedSupportList();
+    frames(30);
     EXPECT_EQ(count("account/attribute-support/others"), 1) << "closed without a retry";
+    EXPECT_EQ(layer->getChildByName("pelmora-popup-SupporterInfoPopup"), nullptr);
 }
 
 TEST_F(FavoritePrinceTopTest, TheCameraNeedsAFavouriteRecordAndOpensTheStudioOnceTurned) {
@@ -213,6 +227,68 @@ TEST_F(FavoritePrinceTopTest, AFailedTutorialFinishLeavesTheScreenUsable) {
     ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/finish") >= 1; }, 10s));
     ASSERT_TRUE(pumpUntil([&] { return !layer->getIsMovePage(); }, 10s));
     EXPECT_TRUE(manager->types.empty());
+}
+
+// A long press on the prince in front opens his own detail once: a second long press, the
+// caption's back and the back key meet the guard; an empty place opens nothing.
+TEST_F(FavoritePrinceTopTest, ALongPressOpensTheFrontPrinceOnceAndEmptyPlacesNothing) {
+    favorites({{1, 3}, {3, 2}});
+    ASSERT_NE(open(), nullptr);
+    TurnTableView* table = layer->getTurnTable();
+    table->adjustAt(1); // slot 2: empty
+    table->onLongTapped(table);
+    frames(30);
+    EXPECT_FALSE(layer->getIsMovePage());
+    table->adjustAt(2);
+    table->onLongTapped(table);
+    EXPECT_TRUE(layer->getIsMovePage());
+    table->onLongTapped(table);
+    layer->pressedBack(nullptr);
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
+    frames(60);
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_PRINCE_DETAIL});
+    auto* detail = dynamic_cast<PrinceDetailLayerParameter*>(manager->parameters.front().get());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->targetId, 2) << "the user card of slot 3";
+}
+
+// A tap on the table shows the front prince's line, broken after 19 characters only when it is
+// longer; a tap while it is open only closes it.
+TEST_F(FavoritePrinceTopTest, ATapShowsTheFrontPrincesLineBrokenPastNineteenCharacters) {
+    favorites({{1, 1}});
+    auto repeat = [](int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += "あ";
+        return out;
+    };
+    struct Case {
+        int length;
+        bool broken;
+    };
+    for (const Case& c : {Case{19, false}, Case{20, true}}) {
+        SCOPED_TRACE(c.length);
+        const std::string line = repeat(c.length);
+        testsupport::cardVoice(10001, FavoritePrinceTopLayer::kSerifVoiceType, 900, "", line);
+        ASSERT_NE(open(), nullptr);
+        frames(60);
+        TurnTableView* table = layer->getTurnTable();
+        if (layer->getNodeVisible("_serifBaseNode")) table->onTapped(table); // the greeting
+        ASSERT_FALSE(layer->getNodeVisible("_serifBaseNode"));
+        table->onTapped(table);
+        EXPECT_TRUE(layer->getNodeVisible("_serifBaseNode"));
+        if (c.broken) {
+            EXPECT_EQ(serif(), repeat(19) + "\n" + repeat(1));
+        } else {
+            EXPECT_EQ(serif(), line);
+        }
+        table->onTapped(table);
+        EXPECT_FALSE(layer->getNodeVisible("_serifBaseNode"));
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(1);
+    }
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include "Classes/pelmora/parts/common/TurnTableView.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/events/Input.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/UserDefault.h"
 #include "tests/Classes/pelmora/Scene/prince/SupporterKeepChecks.h"
@@ -256,9 +257,9 @@ TEST_F(OtherFavoritePrinceTest, TheAnswerPopupOpensOnceWhileAnAnswerIsOnItsWay) 
     server->setHandler("account/friend/agree", nullptr);
 }
 
-// An answer that met an error: once its error popup is closed without a retry, the answer
-// popup opens again.
-TEST_F(OtherFavoritePrinceTest, AnAnswerThatMetAnErrorCanBeGivenAgain) {
+// An answer that met a connection error keeps the answer popup blocked once its error popup has
+// closed without the retry: only a handled reply frees it.
+TEST_F(OtherFavoritePrinceTest, AnAnswerThatMetAnErrorKeepsTheAnswerPopupBlocked) {
     server->setReply("account/friend/agree",
                      R"({"status":2,"result":{"errorCode":10,"errorMsg":"busy","closeAble":true}})");
     ASSERT_NE(open(othersReply(false, true, false, 0, true)), nullptr);
@@ -270,10 +271,14 @@ TEST_F(OtherFavoritePrinceTest, AnAnswerThatMetAnErrorCanBeGivenAgain) {
     const auto closeAt = std::find(labels.begin(), labels.end(), "Close");
     ASSERT_NE(closeAt, labels.end());
     press(layer, static_cast<std::size_t>(closeAt - labels.begin()));
-    EXPECT_TRUE(pumpUntil([&] { return !layer->isSendingNow() && !layer->getCurrentPopup(); }, 5s));
+    ASSERT_TRUE(
+        pumpUntil([&] { return !layer->getCurrentPopup() || !layer->getCurrentPopup()->isOpen(); }, 5s));
+    frames(30);
+    EXPECT_TRUE(layer->isSendingNow());
     layer->onClickedFriendAgreeButton(nullptr, 0);
-    ASSERT_TRUE(pumpUntil([&] { return !popupText(layer).empty(); }, 5s)) << "the answer popup opens again";
-    EXPECT_EQ(layer->getCurrentPopup()->getName(), "friend-request");
+    frames(30);
+    EXPECT_FALSE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen()) << "no answer popup";
+    EXPECT_EQ(count("account/friend/agree"), 1);
 }
 
 // A refused set builds no turntable and a refused supporter list opens no list: each is said,
@@ -338,6 +343,64 @@ TEST_F(OtherFavoritePrinceTest, PrincesAlreadyInLeaveNoCoverWhileAnotherDownload
     server->setHandler("*", nullptr);
 }
 
+// Leaving while the princes' files are on their way cancels them: held past the screen, the
+// preloader never ends that download, whose end would set up the screen that is gone.
+TEST_F(OtherFavoritePrinceTest, LeavingWhileThePrincesDownloadCancelsIt) {
+    auto held = std::make_shared<std::atomic<bool>>(true);
+    auto asked = std::make_shared<std::atomic<bool>>(false);
+    server->setHandler("*",
+                       [held, asked](const fixture::RecordedRequest& r) -> std::optional<fixture::Reply> {
+                           if (r.path.find("/cdn/prince/") == std::string::npos) return std::nullopt;
+                           *asked = true;
+                           while (*held)
+                               std::this_thread::sleep_for(5ms);
+                           return fixture::Reply{404, "", "text/plain", {}};
+                       });
+    server->setReply("card/favorite-prince/others", othersReply(true, false, false, 0, true));
+    parameter = std::make_unique<OtherFavoritePrinceLayerParameter>(kOther, 1, true, false);
+    layer = dynamic_cast<OtherFavoritePrinceLayer*>(PartsBase::loadUI(OtherFavoritePrinceLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    layer->setSceneParameter(parameter.get());
+    engine::Director::getInstance()->getRunningScene()->addChild(layer);
+    ASSERT_TRUE(pumpUntil([&] { return asked->load(); }, 10s));
+    engine::RefPtr<ResourcePreloader> preloader(layer->getResourcePreloader());
+    ASSERT_TRUE(preloader->isBusy());
+    layer->removeFromParent();
+    layer = nullptr;
+    frames(2);
+    *held = false;
+    EXPECT_FALSE(pumpUntil([&] { return preloader->isFinished(); }, 1s)) << "cancelled, it has no end";
+    server->setHandler("*", nullptr);
+}
+
+// The answer popup closes on a touch outside its frame and stays for one inside it; another popup
+// is not closed by a touch outside.
+TEST_F(OtherFavoritePrinceTest, TheAnswerPopupClosesOnATouchOutsideItsFrame) {
+    ASSERT_NE(open(othersReply(false, true, false, 0, true)), nullptr);
+    auto tap = [&](float x, float y) {
+        engine::input::touchBegan(0, x, y);
+        engine::input::touchEnded(0, x, y);
+        frames(30);
+    };
+    auto shown = [&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); };
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    layer->onClickedFriendAgreeButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return shown() && layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen; }, 5s));
+    ASSERT_EQ(layer->getCurrentPopup()->getName(), "friend-request");
+    tap(window.width / 2, window.height / 2);
+    EXPECT_TRUE(shown()) << "a touch on the frame";
+    tap(2, 2);
+    EXPECT_FALSE(shown());
+
+    layer->onClickedFriendDissolveButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return shown() && layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen; }, 5s));
+    tap(2, 2);
+    EXPECT_TRUE(shown()) << "the confirmation stays";
+    EXPECT_EQ(count("account/friend/dissolve"), 0);
+}
+
 // A long press on the prince in front opens his detail, told whose prince he is and how the
 // player knows his owner; an empty place does nothing.
 TEST_F(OtherFavoritePrinceTest, ALongPressOpensThePrinceInFrontAsTheOwnersFriendOrGuildMember) {
@@ -363,10 +426,10 @@ TEST_F(OtherFavoritePrinceTest, ALongPressOpensThePrinceInFrontAsTheOwnersFriend
         layer->getTurnTable()->adjustAt(c.front);
         engine::Touch touch;
         touch.setTouchInfo(0, engine::Vec2(160, 240));
-        ASSERT_TRUE(layer->getTurnTable()->onTouchBegan(&touch));
+        ASSERT_TRUE(layer->getTurnTable()->onTouchBegan(&touch, nullptr));
         if (c.openReason < 0) {
             frames(60);
-            layer->getTurnTable()->onTouchEnded(&touch);
+            layer->getTurnTable()->onTouchEnded(&touch, nullptr);
             frames(30);
             EXPECT_TRUE(manager->types.empty());
             EXPECT_FALSE(layer->getIsMovePage());
@@ -400,7 +463,7 @@ TEST_F(OtherFavoritePrinceTest, WhileLeavingNothingElseStarts) {
     layer->getGlobalMenu()->changeScene(SCENE_GACHA_TOP);
     engine::Touch touch;
     touch.setTouchInfo(0, engine::Vec2(160, 240));
-    layer->getTurnTable()->onTouchBegan(&touch);
+    layer->getTurnTable()->onTouchBegan(&touch, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !history->types.empty(); }, 5s));
     frames(60);
     ASSERT_EQ(history->types, std::vector<int>{SCENE_QUEST_LIST});

@@ -104,4 +104,26 @@ TEST_F(PrinceGalleryPagePopupTest, OnlyAListTallerThanItsViewHasAScrollBar) {
     }
 }
 
+// The close button closes once: a second press while it goes does nothing. A chosen page closes
+// the popup without that guard, so the opener's own move is not blocked by it.
+TEST_F(PrinceGalleryPagePopupTest, TheCloseButtonClosesOnceAndAChoiceLeavesItsGuardOff) {
+    engine::RefPtr<PrinceGalleryPagePopup> popup(open(4));
+    ASSERT_NE(popup, nullptr);
+    engine::ControlButton* close = engine::ControlButton::create();
+    popup->btnEvent(close, PartsBase::kTouchUpInside);
+    EXPECT_TRUE(popup->getIsMovePage());
+    popup->btnEvent(close, PartsBase::kTouchUpInside);
+    frames(60);
+    EXPECT_EQ(popup->getParent(), nullptr);
+    EXPECT_TRUE(chosen.empty());
+
+    engine::RefPtr<PrinceGalleryPagePopup> other(open(4));
+    ASSERT_NE(other, nullptr);
+    other->cellTouched(item(other.get(), 1, 0));
+    frames(60);
+    EXPECT_EQ(chosen, std::vector<int>{3});
+    EXPECT_FALSE(other->getIsMovePage());
+    EXPECT_EQ(other->getParent(), nullptr);
+}
+
 } // namespace

@@ -79,6 +79,34 @@ TEST_F(PrinceGallerySelectPopupTest, AFilteredRowAnswersItsPlaceInTheFullListOnc
     EXPECT_EQ(answers, (std::vector<std::pair<long, bool>>{{2, true}})) << "once, by the full list";
 }
 
+// The keyword is matched against the reading after it is made plain katakana (hiragana, voiced
+// and small kana folded); the reading is compared as stored, the label with the keyword as typed.
+TEST_F(PrinceGallerySelectPopupTest, AKanaKeywordMatchesTheReadingInPlainKatakana) {
+    const auto princes = conditions<CardSelectCondtion>(
+        {{"Kai", "カイ"}, {"Gai", "ガイ"}, {"Yamato", "ヤマト"}, {"Aster", "アスター"}, {"かい", "ZZZ"}});
+    PrinceGallerySelectPopup* popup = open([&](PrinceGallerySelectPopup* p) {
+        p->setDispData("Name", princes, "");
+        p->setTextbox();
+    });
+    ASSERT_NE(popup, nullptr);
+    struct Case {
+        const char* keyword;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"あす", {"Aster"}},       // hiragana against a katakana reading
+        {"ガ", {"Kai"}},           // voiced: only the plain reading
+        {"ゃま", {"Yamato"}},      // small kana as full-size
+        {"かい", {"Kai", "かい"}}, // the label as typed, the reading folded
+        {"ガイ", {"Kai"}},
+    };
+    for (const Case& c : cases) {
+        type(popup, c.keyword);
+        press(popup, "btn_filter_ok");
+        EXPECT_EQ(popup->getDispLabels(), c.shown) << c.keyword;
+    }
+}
+
 TEST_F(PrinceGallerySelectPopupTest, TwoRowsOfOneLabelAnswerTheFirstAndResetClearsTheMark) {
     PrinceGallerySelectPopup* popup = open([](PrinceGallerySelectPopup* p) {
         p->setDispData("Name", std::vector<std::string>{"A", "B", "A"}, "B");
