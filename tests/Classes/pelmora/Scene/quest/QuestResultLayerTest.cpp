@@ -25,6 +25,8 @@
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "tests/Classes/pelmora/Scene/quest/QuestResultFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/CardVoiceRows.h"
 
 namespace {
 
@@ -223,6 +225,32 @@ TEST_F(QuestResultLayerTest, ARankAndExperienceAtTheirLimitsEndTheCountAndTheCli
     EXPECT_EQ(popup->getText("txt_recStaminaValue"), "46");
     EXPECT_EQ(QuestResultPopup::refilledStamina(2147483646, 2147483647, 20), 0);
 }
+
+// The victory line: an NPC supporter's card speaks its result voice; otherwise a member of
+// the party does (here the only one).
+class QuestResultVoiceTest : public QuestResultLayerTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override {
+        QuestResultLayerTest::TearDown();
+        MCardVoiceDao::destroyInstance();
+        MVoiceDao::destroyInstance();
+    }
+};
+
+TEST_P(QuestResultVoiceTest, TheVictoryVoiceIsTheNpcSupportersElseAMembers) {
+    const bool npc = GetParam();
+    testsupport::cardVoice(30001, 7, 300010, "vNpc");
+    testsupport::cardVoice(10001, 7, 100010, "vMember");
+    SoundCues sound({{1, "vNpc", 1000, false, 2, 0}, {2, "vMember", 1000, false, 2, 0}});
+    finishAndOpen(finishReply(1, 40, 0), [&] {
+        quest->configSupporter.isNpc = npc;
+        quest->configSupporter.supportCardDto.cardId = 30001;
+    });
+    frames(2);
+    EXPECT_EQ(sound.started(), std::vector<std::string>{npc ? "vNpc" : "vMember"});
+}
+
+INSTANTIATE_TEST_SUITE_P(NpcOrNot, QuestResultVoiceTest, ::testing::Bool());
 
 // The count moves a fifteenth of the gain a frame, rounded up: 31 gold by 3 in 11 frames.
 // A step that crosses two ranks shows them one a frame.
