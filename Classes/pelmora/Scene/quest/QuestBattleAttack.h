@@ -14,26 +14,8 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "engine/math/Geometry.h"
 
-class BattleMemberLogicManager;
-class ConfigQuestBattle;
-class DebugParam;
 class PartsBase;
-class PelmoraCoreLayer;
-class QuestBattleBoard;
-class QuestBattleBoardFx;
-class QuestBattleChain;
-class QuestBattleDisplay;
-class QuestBattleGauges;
-class QuestBattleSkillGuard;
-class QuestBattleSmallFigure;
-class QuestBattleSoul;
-class QuestBattleStageBoss;
-class QuestBattleStageMission;
-class QuestBattleUnits;
 class QuestMonster;
-namespace engine {
-class Node;
-}
 class QuestPlayer;
 struct SkillData;
 

@@ -8,11 +8,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "engine/math/Geometry.h"
 
-class RenderEffectNode;
 struct DebugParamInfo;
-namespace engine {
-class ControlButton;
-}
 
 class QuestBattleDebugParam : public virtual QuestBattleRooms {
 public:

@@ -16,9 +16,6 @@
 
 class BattleMemberLogicManager;
 using SkillSlotKind = int;
-namespace engine {
-class Sprite;
-}
 
 class QuestBattleEnemySkill : public virtual QuestBattleRooms {
 public:

@@ -5,7 +5,6 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "engine/base/Ref.h"
 
-class CountdownClock;
 class QuestFeverDeco;
 
 class QuestBattleFever : public virtual QuestBattleRooms {

@@ -17,10 +17,6 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-class BattleMemberLogicManager;
-class CountdownClock;
-class QuestBattleSkillBoard;
-class RenderEffectNode;
 class QuestSkillConfirmPopup;
 struct SkillData;
 struct SkillEffectData;

@@ -15,8 +15,6 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-class BattleMemberLogicManager;
-class RenderEffectNode;
 struct QuestPanelEraseData;
 struct SkillEffectData;
 namespace QuestSkill {

@@ -15,7 +15,6 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-class BattleMemberLogicManager;
 struct SkillEffectData;
 
 class QuestBattleSkillGuard : public virtual QuestBattleRooms {

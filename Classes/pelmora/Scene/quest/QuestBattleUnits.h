@@ -12,22 +12,10 @@
 #include "engine/base/Value.h"
 #include "engine/math/Geometry.h"
 
-class BattleMemberLogicManager;
 class ConfigMonster;
 class ConfigPlayer;
-class ConfigQuestBattle;
-class DebugParam;
-class PelmoraCoreLayer;
 class PartsBase;
-class QuestBattleAttack;
-class QuestBattleBoard;
-class QuestBattleDisplay;
-class QuestBattleSmallFigure;
-class QuestBattleStageBackground;
-class QuestBattleStageBoss;
 class QuestMonster;
-class QuestPlayer;
-class QuestBattleSoul;
 namespace engine {
 class Node;
 }
