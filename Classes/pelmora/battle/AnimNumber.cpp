@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 
 AnimNumber* AnimNumber::create(float duration, std::int64_t from, std::int64_t to, Formatter formatter) {
@@ -52,7 +53,8 @@ void AnimNumber::startWithTarget(engine::Node* target) {
 }
 
 void AnimNumber::update(float t) {
-    const std::int64_t v =
-        _from + static_cast<std::int64_t>(static_cast<double>(_to - _from) * static_cast<double>(t));
+    // Taken in double: the ends may lie farther apart than a 64-bit difference holds.
+    const double span = static_cast<double>(_to) - static_cast<double>(_from);
+    const std::int64_t v = saturate::add(_from, saturate::clamp<std::int64_t>(span * static_cast<double>(t)));
     show((v > _to || t >= 1 || isDone()) ? _to : v);
 }

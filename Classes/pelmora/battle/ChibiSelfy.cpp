@@ -41,36 +41,44 @@ void ChibiSelfy::placeBody() {
     }
     body->setPosition(engine::Vec2(0, -14));
     addChild(body);
-    play("wait");
+    play(kWait);
 }
 
-void ChibiSelfy::play(const char* motion) {
-    m_motion = motion;
-    playAnimation(motion);
+namespace {
+const char* const kMotionNames[] = {"run", "wait", "attack", "pose", "damage", "win"};
+} // namespace
+
+std::string ChibiSelfy::getCurrentMotion() const {
+    return m_motionState >= kRun && m_motionState <= kWin ? kMotionNames[m_motionState] : "";
+}
+
+void ChibiSelfy::play(Motion motion) {
+    m_motionState = motion;
+    playAnimation(kMotionNames[motion]);
 }
 
 void ChibiSelfy::doRunAction() {
-    play("run");
+    play(kRun);
 }
 void ChibiSelfy::doWaitAction() {
-    play("wait");
+    play(kWait);
 }
 void ChibiSelfy::doAttackAction() {
-    play("attack");
+    play(kAttack);
 }
 void ChibiSelfy::doPoseAction() {
-    play("pose");
+    play(kPose);
 }
 void ChibiSelfy::doDamageAction() {
-    play("damage");
+    play(kDamage);
 }
 void ChibiSelfy::doVictoryAction() {
-    play("win");
+    play(kWin);
 }
 
 void ChibiSelfy::onAnimationEnded() {
     GameObject::onAnimationEnded();
-    if (m_motion == "attack") runAction(engine::CallFunc::create([this] { play("wait"); }));
+    if (m_motionState == kAttack) runAction(engine::CallFunc::create([this] { play(kWait); }));
     if (m_animEnded) {
         std::function<void()> once = std::move(m_animEnded);
         m_animEnded = nullptr;
@@ -88,5 +96,5 @@ void ChibiSelfy::onTouchEnded(engine::Touch* touch, engine::Event* event) {
 void ChibiSelfy::dumpProperties(engine::DumpWriter& out) const {
     GameObject::dumpProperties(out);
     out.add("card", static_cast<int>(m_cardId));
-    out.add("motion", m_motion);
+    out.add("motion", getCurrentMotion());
 }

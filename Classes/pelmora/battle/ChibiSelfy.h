@@ -10,6 +10,7 @@
 class ChibiSelfy : public GameObject {
 public:
     using TouchCallback = std::function<void(ChibiSelfy*)>;
+    enum Motion { kRun = 0, kWait = 1, kAttack = 2, kPose = 3, kDamage = 4, kWin = 5 };
 
     static ChibiSelfy* create();
     const char* getTypeName() const override { return "ChibiSelfy"; }
@@ -31,7 +32,9 @@ public:
     virtual void setonTouchCallback(TouchCallback callback) { m_onTouch = std::move(callback); }
     virtual TouchCallback getonTouchCallback() const { return m_onTouch; }
     void setTouchEnable(bool enabled) { setUseTouchEvent(enabled); }
-    const std::string& getCurrentMotion() const { return m_motion; }
+    int getMotionState() const { return m_motionState; }
+    // The name of the motion of the state: "run", "wait", "attack", "pose", "damage" or "win".
+    std::string getCurrentMotion() const;
     std::int64_t getCardId() const { return m_cardId; }
 
     void onAnimationEnded() override;
@@ -39,11 +42,11 @@ public:
     void dumpProperties(engine::DumpWriter& out) const override;
 
 private:
-    void play(const char* motion);
+    void play(Motion motion);
     void placeBody();
 
     std::int64_t m_cardId = 0;
-    std::string m_motion;
+    int m_motionState = kWait;
     std::function<void()> m_animEnded;
     TouchCallback m_onTouch;
 };

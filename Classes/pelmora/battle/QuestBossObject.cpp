@@ -6,8 +6,6 @@
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
-#include "engine/2d/ClippingNode.h"
-#include "engine/2d/RenderTexture.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -24,18 +22,7 @@ engine::FiniteTimeAction* damageShake() {
 } // namespace
 
 engine::Node* QuestBossObject::createWhiteSprite(engine::Sprite* sprite) {
-    if (!sprite || !sprite->getTexture()) return nullptr;
-    auto* clip = engine::ClippingNode::create(engine::Sprite::createWithTexture(sprite->getTexture()));
-    clip->setAlphaThreshold(0.001f);
-    const engine::Size size = sprite->getContentSize();
-    if (auto* white =
-            engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height))) {
-        white->beginWithClear(1, 1, 1, 1);
-        white->end();
-        clip->addChild(white);
-    }
-    clip->setPosition(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
-    return clip;
+    return QuestMonster::createWhiteSprite(sprite);
 }
 
 // --- first form ---

@@ -260,7 +260,8 @@ void QuestMonster::decrementTurnCount() {
 }
 
 void QuestMonster::addTurnEffect(CallFunc done) {
-    setRemainTurnCount(_remainTurnCount + _conditionManager->getValue(kAbnormalConditionAddTurn));
+    setRemainTurnCount(
+        saturate::add(_remainTurnCount, _conditionManager->getValue(kAbnormalConditionAddTurn)));
     if (_remainTurn)
         _remainTurn->addTurnEffect(_remainTurnCount, std::move(done));
     else if (done)
@@ -492,11 +493,9 @@ bool QuestMonster::createShadowObject(int zOrder) {
     return true;
 }
 
-bool QuestMonster::createWhiteObject(int zOrder) {
-    auto* sprite = dynamic_cast<engine::Sprite*>(getBody());
-    if (!sprite || !sprite->getTexture()) return false;
-    auto* stencil = engine::Sprite::createWithTexture(sprite->getTexture());
-    auto* clip = engine::ClippingNode::create(stencil);
+engine::Node* QuestMonster::createWhiteSprite(engine::Sprite* sprite) {
+    if (!sprite || !sprite->getTexture()) return nullptr;
+    auto* clip = engine::ClippingNode::create(engine::Sprite::createWithTexture(sprite->getTexture()));
     clip->setAlphaThreshold(0.001f);
     const engine::Size size = sprite->getContentSize();
     if (auto* white =
@@ -506,6 +505,13 @@ bool QuestMonster::createWhiteObject(int zOrder) {
         clip->addChild(white);
     }
     clip->setPosition(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
+    return clip;
+}
+
+bool QuestMonster::createWhiteObject(int zOrder) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(getBody());
+    engine::Node* clip = createWhiteSprite(sprite);
+    if (!clip) return false;
     clip->setVisible(false);
     sprite->addChild(clip, zOrder);
     _whiteFlash = clip;
@@ -918,16 +924,16 @@ void QuestMonster::resumeBarrierCcb(int barrierIndex) {
 
 void QuestMonster::onEnter() {
     GameObject::onEnter();
-    _showListener =
-        getEventDispatcher()->addCustomEventListener(kEventMonsterShow, [this](engine::EventCustom* e) {
-            auto* data = static_cast<std::pair<int, bool>*>(e ? e->getUserData() : nullptr);
-            if (data && data->first == getTag()) setFrontEffectVisible(data->second);
-        });
+    getEventDispatcher()->addCustomEventListener(kEventMonsterShow, [this](engine::EventCustom* e) {
+        auto* data = static_cast<std::pair<int, bool>*>(e ? e->getUserData() : nullptr);
+        if (data && data->first == getTag()) setFrontEffectVisible(data->second);
+    });
 }
 
 void QuestMonster::onExit() {
-    if (_showListener) getEventDispatcher()->removeEventListener(_showListener);
-    _showListener = nullptr;
+    // The enemies of a stage leave together (the stage's view is rebuilt), so every listener
+    // of the name goes with the first of them.
+    getEventDispatcher()->removeCustomEventListeners(kEventMonsterShow);
     GameObject::onExit();
 }
 

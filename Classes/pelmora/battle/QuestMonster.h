@@ -20,7 +20,6 @@ class QuestEnemyHP;
 class QuestMonsterRemainTurn;
 class QuestSkillStatusIcon;
 namespace engine {
-class EventListenerCustom;
 class FiniteTimeAction;
 class Sprite;
 } // namespace engine
@@ -143,6 +142,8 @@ public:
     virtual engine::Size getMonsterObjectContentSize() const;
     virtual bool createShadowObject(int zOrder);
     virtual bool createWhiteObject(int zOrder);
+    // A white silhouette of the picture, placed on its centre; none without a picture.
+    static engine::Node* createWhiteSprite(engine::Sprite* sprite);
     virtual bool createBackEffectObject(int zOrder, int kind);
     virtual bool createFrontEffectObject(int zOrder, int kind);
 
@@ -230,5 +231,4 @@ protected:
     PartsBase* _transformParts = nullptr; // child
     std::unique_ptr<ConditionManager> _conditionManager;
     std::set<std::int64_t> _spotActionOnce;
-    engine::EventListenerCustom* _showListener = nullptr; // owned by the dispatcher
 };

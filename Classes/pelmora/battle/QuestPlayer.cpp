@@ -343,9 +343,9 @@ void QuestPlayer::updateStatusIcon(const std::unique_ptr<SkillEffectLogicManager
 }
 
 int QuestPlayer::getPeacesTotal() const {
-    int sum = 0;
+    int sum = 0; // the counts come back from the resume file
     for (int n : peaces)
-        sum += n;
+        saturate::addTo(sum, n);
     return sum;
 }
 

@@ -91,7 +91,9 @@ QuestSkillPeace* QuestSkillPeace::createWithCardId(std::int64_t cardId, int attr
     return button;
 }
 
-QuestSkillPeace::~QuestSkillPeace() = default;
+QuestSkillPeace::~QuestSkillPeace() {
+    *_alive = false;
+}
 
 bool QuestSkillPeace::initWithCardId(std::int64_t cardId, int attr) {
     if (!engine::Node::init()) return false;
@@ -284,11 +286,19 @@ void QuestSkillPeace::fadeOutOverlay(PartsBase* overlay, const Callback& then) {
             engine::Spawn::create(engine::EaseExponentialOut::create(engine::ScaleTo::create(1.0f, 1.5f)),
                                   engine::FadeTo::create(1.0f, 0)));
     }
-    overlay->runAction(
-        engine::Sequence::create(engine::DelayTime::create(0.5f), engine::CallFunc::create([this] {
-                                     if (_skillFullFlag) onSkillFull();
-                                 }),
-                                 engine::DelayTime::create(1.0f), engine::CallFunc::create(then)));
+    // The overlay sits in the battle layout: a button gone meanwhile is not called back, and
+    // the overlay it left takes itself away.
+    std::weak_ptr<bool> alive = _alive;
+    overlay->runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.5f), engine::CallFunc::create([this, alive] {
+            if (!alive.expired() && _skillFullFlag) onSkillFull();
+        }),
+        engine::DelayTime::create(1.0f), engine::CallFunc::create([alive, overlay, then] {
+            if (!alive.expired())
+                then();
+            else
+                DispUtils::PartsRemove(overlay);
+        })));
 }
 
 void QuestSkillPeace::removeSealEffect() {
@@ -360,18 +370,20 @@ void QuestSkillPeace::popAttackPointEffect(int value) {
 }
 
 PartsBase* QuestSkillPeace::clonePartsAttackPoint() {
-    if (!_attackPointParts || !_attackPointParts->getParent()) return nullptr;
-    PartsBase* clone = DispUtils::PartsCreate(kAttackNumber);
-    if (!clone) return nullptr;
-    applyAttributeFont(clone, _attr);
-    const std::string value = std::to_string(_attackPointValue);
-    clone->setText("_txtNumber1", value);
-    clone->setText("_txtNumber2", value);
-    clone->setPosition(_attackPointParts->getPosition());
-    clone->setScale(_attackPointParts->getScale());
-    clone->setVisible(true);
-    _attackPointParts->getParent()->addChild(clone, _attackPointParts->getLocalZOrder());
-    // The copy carries the points away; the button's own number starts again from 0.
+    if (!_attackPointParts) return nullptr;
+    // A copy with nowhere to go is none: the battle flies it from its parent.
+    engine::Node* parent = _effect ? _effect->getParent() : nullptr;
+    PartsBase* clone = parent ? DispUtils::PartsCreate(kAttackNumber) : nullptr;
+    if (clone) {
+        applyAttributeFont(clone, _attr);
+        const std::string value = std::to_string(_attackPointValue);
+        clone->setText("_txtNumber1", value);
+        clone->setText("_txtNumber2", value);
+        clone->setPosition(_attackPointParts->getPosition());
+        clone->setScale(_attackPointParts->getScale());
+        clone->setVisible(true);
+        parent->addChild(clone, 805);
+    }
     _attackPointValue = 0;
     popAttackPointValue(0);
     _attackPointParts->setVisible(false);
@@ -394,7 +406,10 @@ void QuestSkillPeace::popAttackPointToFade(int chainCount, int value) {
         if (!timeline || !timeline->hasSequenceNamed("Default Timeline")) {
             popAttackPointEnd(); // nothing would ever end it
         } else {
-            _attackPointParts->setAnimCallback([this](const char*) { popAttackPointEnd(); });
+            std::weak_ptr<bool> alive = _alive; // the number may outlast the button
+            _attackPointParts->setAnimCallback([this, alive](const char*) {
+                if (!alive.expired()) popAttackPointEnd();
+            });
             DispUtils::PartsRunSequenceNamed(_attackPointParts, "");
             // The timeline may reset the labels: the value is shown again each frame while it runs.
             unschedule(kAttackPointPerFrameKey);

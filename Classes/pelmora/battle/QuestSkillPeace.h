@@ -3,6 +3,7 @@
 // paralysis and lock looks, and the pop-up of the prince's attack points.
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/scene/Node.h"
 
@@ -61,7 +62,8 @@ public:
     // The confirmed attack: the number's timeline plays out and hides it; long chains get a rating.
     void popAttackPointToFade(int chainCount, int value);
     // A fresh copy of the attack-point part with its number, placed where the shown one
-    // stands and added beside it; null when there is none to copy.
+    // stands and added beside the effect; null when there is none to copy. The button's own
+    // number is hidden and back at 0 either way.
     PartsBase* clonePartsAttackPoint();
 
     // The touch-began step; true when the touch is taken.
@@ -89,4 +91,7 @@ private:
     engine::EventListenerTouchOneByOne* _touchListener = nullptr; // owned by the dispatcher
     PartsBase* _lockParts = nullptr;
     bool _locked = false;
+    // The attack number and the overlays live in the battle layout and may outlast the
+    // button (the party rebuilt): their callbacks check this before calling back in.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

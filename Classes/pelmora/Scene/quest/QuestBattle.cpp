@@ -83,6 +83,7 @@ QuestBattle::~QuestBattle() {
         _puzzleMissionLogic = nullptr;
     }
     clearQueue();
+    // Automatic play's controller goes before the views: its pending pieces hold board pieces.
     delete _autoBattleController;
     _autoBattleController = nullptr;
     ConfigQuest* quest = ConfigQuest::getInstance();
@@ -433,10 +434,6 @@ void QuestBattle::pause() {
     CoreLayer::pause();
 }
 
-bool QuestBattle::isAutoEnabled() const {
-    return _autoBattleController && _autoBattleController->isEnableAuto();
-}
-
 float QuestBattle::boardHeightOnScreen() const {
     // The board geometry of this battle (its puzzle setting), in view units.
     const ConfigPuzzle* puzzle = _config ? _config->getPuzzleLib() : nullptr;
@@ -445,23 +442,6 @@ float QuestBattle::boardHeightOnScreen() const {
                          : geometry  ? geometry->boardHeight
                                      : ConfigPeaceBoard().boardHeight;
     return height * _boardScale;
-}
-
-engine::Node* QuestBattle::pieceBoardFrame() {
-    return _peaceBoard ? _peaceBoard.get() : static_cast<engine::Node*>(this);
-}
-
-bool QuestBattle::isAutoPlaying() const {
-    return _autoBattleController &&
-           _autoBattleController->getAutoMode() != AutoBattleController::AUTO_MODE_OFF;
-}
-
-engine::Node* QuestBattle::monsterParent() const {
-    return _monsterLayer ? _monsterLayer.get() : const_cast<QuestBattle*>(this);
-}
-
-engine::Node* QuestBattle::playerParent() const {
-    return _playerLayer ? _playerLayer.get() : const_cast<QuestBattle*>(this);
 }
 
 int QuestBattle::currentStageIndex() const {

@@ -1,24 +1,17 @@
 #pragma once
-// The puzzle battle screen: the top layer of the battle scene. The battle controller
-// reads it from its layout, hands it the battle's configuration and drives its
-// start-up phases through view events; every turn, chain, attack, cut-in and finish
-// request then runs in this class on the main thread. Its operations are spread over
-// several files by theme (QuestBattle*.cpp); the board, chain and attack operations
-// sit in their own marked block below.
+// The puzzle battle screen: the top layer of the battle scene. The controller reads it from
+// its layout, hands it the configuration and drives its start-up phases through view events.
+// The screen keeps its lifecycle, wiring and layout members; each theme is a room it derives
+// from (docs/battle-rooms.md).
 #include <bitset>
-#include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigMonster.h"
-#include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAuto.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
@@ -28,13 +21,17 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleEnemyPoison.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFever.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFinish.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowRequest.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowSave.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleNextStage.h"
+#include "Classes/pelmora/Scene/quest/QuestBattlePhases.h"
 #include "Classes/pelmora/Scene/quest/QuestBattlePopups.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleQuestConfig.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleQueue.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillBoard.h"
@@ -47,68 +44,31 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageStart.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleTurn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
-#include "Classes/pelmora/Scene/quest/QuestBattleView.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleViewRing.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
-#include "Classes/pelmora/data/QuestStageEvent.h"
-#include "Classes/pelmora/logic/MonsterSpecialAction.h"
-#include "Classes/pelmora/logic/QuestSkill.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/base/Value.h"
 #include "engine/layout/StockLoaders.h"
 #include "engine/math/Geometry.h"
 
-class AutoBattleController;
 namespace layoutmembers {
 struct Contract;
 }
-namespace QuestSkill {
-struct SkillCorrectInfo;
-}
-class ConfigPlayer;
-class ConfigQuest;
-namespace engine {
-class Random;
-}
-using Random = engine::Random;
 class BattleMemberLogicManager;
-class CommonRemindPopup;
-class CutInLayer;
-class CountdownClock;
 class DebugPrimitive;
-struct EffectSheetRun;
-class QuestFeverDeco;
-class PeaceBoardLayer;
-class PelmoraPopupBase;
-class PuzzleHighlightLine;
-class QuestBattleMenuPopup;
-class QuestBattleScoreReport;
-class QuestBossObjectTwelfthLastForm;
-class QuestContinueConfirmPopup;
-class QuestMissionPlate;
-class QuestOptionPopup;
-class QuestSDCharaMonster;
-class QuestSkillConfirmPopup;
 class RenderEffectNode;
-class ShopCoinListPopup;
-struct DebugParamInfo;
-struct SkillData;
-struct SkillEffectData;
 namespace engine {
 class ControlButton;
 class EventListenerCustom;
 class LayerColor;
-class ParticleSystem;
-class ProgressTimer;
-class Scale9Sprite;
-class Texture2D;
 } // namespace engine
 
-// The controller drives the screen through QuestBattleView.
+// The controller drives the screen through QuestBattleView (QuestBattlePhases).
 class QuestBattle : public PelmoraCoreLayer,
-                    public QuestBattleView,
+                    public QuestBattlePhases,
                     public QuestBattleStageTutorial,
                     public QuestBattleStageBackground,
                     public QuestBattleBoard,
@@ -138,6 +98,11 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleViewRing,
                     public QuestBattleDebugParam,
                     public QuestBattleFlowRequest,
+                    public QuestBattleQueue,
+                    public QuestBattleAuto,
+                    public QuestBattleTurn,
+                    public QuestBattleFinish,
+                    public QuestBattleQuestConfig,
                     public QuestBattleIds {
 public:
     using Done = std::function<void()>;
@@ -202,150 +167,49 @@ public:
     // engine's assertion line.
     void onNodeLoaded(engine::Node* node, engine::NodeLoader*) override;
 
-    // --- the controller's phases some rooms run ---
-    void playLeaderAndFriendSkillCutIn() override { QuestBattleStageStart::playLeaderAndFriendSkillCutIn(); }
-    void playMemoryPieceSkillCutIn() override { QuestBattleStageStart::playMemoryPieceSkillCutIn(); }
-    void beginLeaderSkillEffect() override { QuestBattleStageStart::beginLeaderSkillEffect(); }
-    void beginFriendSkillEffect() override { QuestBattleStageStart::beginFriendSkillEffect(); }
-    void beginMemoryPieceSkillEffectAll() override {
-        QuestBattleStageStart::beginMemoryPieceSkillEffectAll();
-    }
-    void beginPlayerStageStartSkillEffectAll() override {
-        QuestBattleStageStart::beginPlayerStageStartSkillEffectAll();
-    }
-    void beginPlayerStageStartSkillEffect() override {
-        QuestBattleStageStart::beginPlayerStageStartSkillEffect();
-    }
-    void playRingPieceAppearAnimation() override { QuestBattleViewRing::playRingPieceAppearAnimation(); }
-    void beginPlayerStageStartSkillEffectAllAtOnce() override {
-        QuestBattleStageStart::beginPlayerStageStartSkillEffectAllAtOnce();
-    }
-    void entryPartyBeforeQuestStartPhase() override { QuestBattleUnits::entryPartyBeforeQuestStartPhase(); }
-    void entryPartyAfterQuestStartPhase() override { QuestBattleUnits::entryPartyAfterQuestStartPhase(); }
-    void entryEnemyBeforeQuestStartPhase() override { QuestBattleUnits::entryEnemyBeforeQuestStartPhase(); }
-    void transformEnemyBeforeQuestStartPhase() override {
-        QuestBattleUnits::transformEnemyBeforeQuestStartPhase();
-    }
-    void beginEnemiesPreemptiveAttack() override { QuestBattleEnemySkill::beginEnemiesPreemptiveAttack(); }
-    void beginEnemySkillEffect() override { QuestBattleEnemySkill::beginEnemySkillEffect(); }
-    void beginEnemySkillEffectTutorial() override { QuestBattleEnemySkill::beginEnemySkillEffectTutorial(); }
-    void endEnemyPreemptiveAttack() override { QuestBattleEnemySkill::endEnemyPreemptiveAttack(); }
-    void playStageEventBeforeTransformStart() override {
-        QuestBattleStageEvent::playStageEventBeforeTransformStart();
-    }
-    void playStageEventBeforeStageStart() override {
-        QuestBattleStageEvent::playStageEventBeforeStageStart();
-    }
-    void playStageEventStageStart() override { QuestBattleStageEvent::playStageEventStageStart(); }
+    // --- the controller's phases some rooms run (QuestBattlePhases answers the controller;
+    // called on the battle, the names are the rooms') ---
+    using QuestBattleEnemySkill::beginEnemiesPreemptiveAttack, QuestBattleEnemySkill::beginEnemySkillEffect,
+        QuestBattleEnemySkill::beginEnemySkillEffectTutorial, QuestBattleEnemySkill::endEnemyPreemptiveAttack;
+    using QuestBattleStageEvent::playStageEventBeforeTransformStart,
+        QuestBattleStageEvent::playStageEventBeforeStageStart,
+        QuestBattleStageEvent::playStageEventStageStart;
+    using QuestBattleStageStart::playLeaderAndFriendSkillCutIn,
+        QuestBattleStageStart::playMemoryPieceSkillCutIn, QuestBattleStageStart::beginLeaderSkillEffect,
+        QuestBattleStageStart::beginFriendSkillEffect, QuestBattleStageStart::beginMemoryPieceSkillEffectAll,
+        QuestBattleStageStart::beginPlayerStageStartSkillEffectAll,
+        QuestBattleStageStart::beginPlayerStageStartSkillEffect,
+        QuestBattleStageStart::beginPlayerStageStartSkillEffectAllAtOnce;
+    using QuestBattleUnits::entryPartyBeforeQuestStartPhase, QuestBattleUnits::entryPartyAfterQuestStartPhase,
+        QuestBattleUnits::entryEnemyBeforeQuestStartPhase,
+        QuestBattleUnits::transformEnemyBeforeQuestStartPhase;
+    using QuestBattleViewRing::playRingPieceAppearAnimation, QuestBattleSoul::beginRecoveryByStage,
+        QuestBattleStageTutorial::playBattleStartSectionTutorial;
 
     // --- the rooms' view of the screen (each room names what it needs) ---
-    QuestBattleAttack& attack() override { return *this; }
-    QuestBattleFever& fever() override { return *this; }
-    QuestBattleFlowSave& flowSave() override { return *this; }
-    const QuestBattleFlowSave& flowSave() const override { return *this; }
     std::unique_ptr<BattleMemberLogicManager>& memberLogicSlot() override {
         return _battleMemberLogicManager;
     }
-    const QuestBattleFever& fever() const override { return *this; }
-    QuestBattleStageEvent& stageEvents() override { return *this; }
-    const QuestBattleStageEvent& stageEvents() const override { return *this; }
-    QuestBattleNextStage& nextStage() override { return *this; }
-    const QuestBattleNextStage& nextStage() const override { return *this; }
     void setStageCounter(int counter) override { _stageCounter = counter; }
-    engine::Label* stageStatusLabel() const override { return _stageStatus.get(); }
-    QuestBattleEnemySkill& enemySkills() override { return *this; }
-    const QuestBattleEnemySkill& enemySkills() const override { return *this; }
-    QuestBattleEnemyPoison& poison() override { return *this; }
-    const QuestBattleEnemyPoison& poison() const override { return *this; }
-    const QuestBattleAttack& attack() const override { return *this; }
-    QuestBattleUnits& units() override { return *this; }
-    const QuestBattleUnits& units() const override { return *this; }
-    QuestBattleSmallFigure& smallFigures() override { return *this; }
-    const QuestBattleSmallFigure& smallFigures() const override { return *this; }
-    engine::Node* monsterLayer() const override { return _monsterLayer.get(); }
     const std::unique_ptr<BattleMemberLogicManager>& partyMembers() const override {
         return _battleMemberLogicManager;
     }
-    QuestBattleEffects& effects() override { return *this; }
-    const QuestBattleEffects& effects() const override { return *this; }
     bool isLeavingScene() const override { return _leavingScene; }
-    QuestBattleStageStart& stageStart() override { return *this; }
-    const QuestBattleStageStart& stageStart() const override { return *this; }
-    QuestBattleSkill& skills() override { return *this; }
-    const QuestBattleSkill& skills() const override { return *this; }
-    QuestBattleSkillBoard& skillBoard() override { return *this; }
-    const QuestBattleSkillBoard& skillBoard() const override { return *this; }
-    QuestBattleDebugParam& tuningRoom() override { return *this; }
-    const QuestBattleDebugParam& tuningRoom() const override { return *this; }
-    QuestBattleFlowRequest& requests() override { return *this; }
-    const QuestBattleFlowRequest& requests() const override { return *this; }
-    QuestBattleSoul& soul() override { return *this; }
-    const QuestBattleSoul& soul() const override { return *this; }
-    int& monsterDamageSum() override { return _monsterDamageSum; }
-    QuestBattleStageMission& mission() override { return *this; }
-    const QuestBattleStageMission& mission() const override { return *this; }
-    RenderEffectNode* renderEffectNode() const override { return _renderEffectNode; }
-    engine::Node* peaceBoardNode() const override { return _peaceBoard.get(); }
-    engine::Node* peaceLayerNode() const override { return _peaceLayer.get(); }
     engine::Sprite* puzzleBoardDim() const override { return _puzzleBoardDim.get(); }
     engine::Node* puzzleBack() const override { return _puzzleBack.get(); }
-    QuestBattleSkillGuard& skillguard() override { return *this; }
-    const QuestBattleSkillGuard& skillguard() const override { return *this; }
-    QuestBattleBoardFx& boardFx() override { return *this; }
-    const QuestBattleBoardFx& boardFx() const override { return *this; }
     bool isShowSkillCutIn() const override { return _showSkillCutIn; }
     engine::LayerColor* dimLayer() const override { return _dimLayer.get(); }
-    QuestBattleFlowCutIn& cutIns() override { return *this; }
-    const QuestBattleFlowCutIn& cutIns() const override { return *this; }
-    QuestBattleStageTutorial& tutorials() override { return *this; }
-    const QuestBattleStageTutorial& tutorials() const override { return *this; }
-    QuestBattlePopups& popups() override { return *this; }
-    const QuestBattlePopups& popups() const override { return *this; }
     BattleMemberLogicManager* memberLogic() const override { return _battleMemberLogicManager.get(); }
-    const std::unique_ptr<BattleMemberLogicManager>& memberLogicOwner() const override {
-        return _battleMemberLogicManager;
-    }
     int& pendingActionCount() override { return _pendingActionCount; }
-    int& pendingSkillEffectCount() override { return _pendingSkillEffectCount; }
-    engine::Node* monsterParent() const override;
-    engine::Node* playerParent() const override;
-    int getStageTurnCount() const override { return _stageTurnCount; }
-    void resetStageTurnCount() override { _stageTurnCount = 0; }
     void advanceStageCounter() override { ++_stageCounter; }
-    QuestBattleStageBackground& scenery() override { return *this; }
-    const QuestBattleStageBackground& scenery() const override { return *this; }
-    QuestBattleStageBoss& stageboss() override { return *this; }
-    const QuestBattleStageBoss& stageboss() const override { return *this; }
-    QuestBattleDisplay& display() override { return *this; }
-    const QuestBattleDisplay& display() const override { return *this; }
     // The popups' purchase cover, not the screen base's.
     using QuestBattlePopups::hidePurchaseLoading;
     using QuestBattlePopups::showPurchaseLoading;
     // The gauges' rect, not the screen base's.
     using QuestBattleGauges::getMenuButtonRect;
-    engine::Sprite* feverMeter() const override { return _feverMeter.get(); }
-    engine::Label* numScore() const override { return _numScore.get(); }
     engine::Node* headerBar() const override { return _headerBar.get(); }
-    engine::ControlButton* menuButton() const override { return _menuButton.get(); }
-    engine::Node* hideoutPieceCountNode() const override { return _hideoutPieceCountNode.get(); }
-    QuestBattleGauges& gauges() override { return *this; }
-    const QuestBattleGauges& gauges() const override { return *this; }
-    QuestBattleBoard& board() override { return *this; }
-    const QuestBattleBoard& board() const override { return *this; }
-    QuestBattleChain& chain() override { return *this; }
-    const QuestBattleChain& chain() const override { return *this; }
     PelmoraCoreLayer* screenLayer() override { return this; }
-    CountdownClock* countdownClock() const override { return _countdownClock; }
-    std::map<int, engine::Node*>& skillLabelNodes() override { return _skillLabelNodeMap; }
-    bool isAutoEnabled() const override;
-    bool isAutoPlaying() const override;
     PuzzleMissionLogic* getPuzzleMissionLogic() const override { return _puzzleMissionLogic; }
-    std::size_t boardCellCount() const override { return _peaceViewList.size(); }
-    void playBattleStartSectionTutorial() override {
-        QuestBattleStageTutorial::playBattleStartSectionTutorial();
-    }
-    engine::Node* questBackLayer() const override { return _questBackLayer.get(); }
-    engine::Node* feverBackLayer() const override { return _feverBackLayer.get(); }
     float boardHeightOnScreen() const override;
 
     // --- the battle's own virtual operations, in slot order ---
@@ -355,9 +219,6 @@ public:
     virtual void render(float dt);
     void execReady() override;
     virtual void completedSoulCSAAction(engine::Node* node);
-    virtual void showStageClear();
-    virtual double getRemainTurnTime() const;
-    virtual void createCountdownClock();
     virtual void changeAnimationInterval(double seconds);
     virtual QuestPlayer* getPlayerRandom();
     virtual bool isSpecial() { return false; }
@@ -366,7 +227,6 @@ public:
     // Battles that can be taken up again after a kill write their resume data.
     virtual bool writesResumeData() const { return true; }
     virtual int calcRingAttackDamage();
-    virtual void setTimerKeepChainCounter();
     void resumeQuestBattle() override;
     void resumeQuestBattleReady() override;
     void resumeQuestBattleEnemyTurn() override;
@@ -376,7 +236,6 @@ public:
 
     // --- configuration and queries ---
     void setConfig(std::shared_ptr<ConfigQuestBattle> config) override;
-    const std::shared_ptr<ConfigQuestBattle>& getConfig() const { return _config; }
     std::vector<QuestPlayer*> getPlayerList() const override;
     int getQuestMode() const { return _questMode; }
     void setQuestMode(int mode);
@@ -385,7 +244,6 @@ public:
     void prohibitChangingTimeScale();
     int getPauseCount() const { return _pauseCount; }
     bool isRenderScheduled() const { return _renderScheduled; }
-    TurnTimer* getTurnTimer() const { return _turnTimer.get(); }
 
     // --- wiring and controls ---
     void pressedMenu(engine::Ref* sender, unsigned int controlEvent);
@@ -407,62 +265,16 @@ public:
     void removeEffectAction(engine::Node* node);
     int getRestorePhase() const override;
 
-    // --- turn timer and turn mode ---
-    void initializeTurnTimer();
-    void setupReadyMode();
-    void countDownForTurnMode();
-    void startTurn();
-    void updateTurnTimer();
-    void hideCountdownClock();
-    void onEndTurn(bool longDelay, bool scheduleNext);
-    void resetTurnMode();
-
-    // --- step queue, delays and view events ---
-    void pushQueue(QueueStep step);
-    void executeQueue();
-    void clearQueue();
-    size_t getQueueSize() const { return _actionQueue.size(); }
-    void execDelay(float seconds, Done done) override;
-    // Posts "ViewEventEnd" + name; the controller starts its next phase on it.
-    void postViewEvent(const std::string& name);
+    // --- the controller's phases with a cut-in ---
     void beforeTransformEffectPhase() override;
     void playStageStepCutIn() override;
     void playBoostItemCutIn() override;
 
-    // --- finish, retire and continue ---
-    void onEndPlayerPhase(bool enemyActs);
-    bool onHPLevelZero();
-    void setLoseMode(float seconds);
-    void setLoseModeWithContinueConfirm(bool confirm);
-    void applyContinue();
-    void applyContinueDisable();
-    void applyUndefeatableLose();
-    void applyGameOver();
-
-    void onDefeatAll(float delay);
-    void showStageClearEnd();
-
     // --- entry steps (onEnter calls them; tests may too) ---
     // Restores the resume file when it reads, else starts a new battle saved at phase 0.
     void enterBattle();
-    void onTurnTimeUp();
 
-    // --- what the battle asks of its configuration ---
-    void setRestorePhase(int phase);
-    int getIntervalMax() const;
-    bool isPuzzleMissionBattle() const;
-    bool isScoreModeBattle() const;
-    bool isUndefeatableQuest() const;
-    bool isContinueEnableQuest() const;
-    bool isUnquitableQuest() const;
-    int getStageNum() const;
     int getStageCounter() const override { return _stageCounter; }
-
-    // --- automatic play (the controller's buttons) ---
-    void toggleAutoMode();
-    void toggleAutoSkill();
-    void updateAutoBattle(float dt);
-    float getAutoSpeed() const;
 
     // --- resume data ---
     void setKeepSaveDataOnExit(bool keep) { _keepSaveDataOnExit = keep; }
@@ -474,11 +286,8 @@ public:
     void resetPartsZOrder();
 
     // The board's refill and shuffle, which the flow runs (QuestBattleFlow.cpp).
-
     void onEndFillTheGap() override;
     void doShuffle();
-    engine::Node* pieceBoardFrame() override;
-    engine::Node* crownContainer() const override { return _crownContainer.get(); }
 
 protected:
     void bindMember(const char* name, engine::Node* node);
@@ -487,27 +296,13 @@ protected:
 
     bool _isScoremodeUltimate = false;
     bool _touchBeganFlag = false;
-    int _aiState = 0;
-    std::vector<engine::Vec2> _aiTouchList;
-    float _aiThinkTime = 0;
-    std::shared_ptr<ConfigQuestBattle> _config;
 
     // Layout members: retained.
-    engine::RefPtr<engine::Node> _questBackLayer;
     engine::RefPtr<engine::Sprite> _puzzleBoardDim;
-    engine::RefPtr<engine::Node> _peaceBoard, _peaceLayer;
-    std::unique_ptr<TurnTimer> _turnTimer;
-    engine::RefPtr<engine::Node> _countdownParent;
-    CountdownClock* _countdownClock = nullptr; // a child of _countdownParent; not owned
-    engine::RefPtr<engine::Node> _countDownBackLayer, _puzzleLayer, _headerBar, _feverBackLayer;
-    engine::RefPtr<engine::Node> _monsterLayer, _playerLayer;
+    engine::RefPtr<engine::Node> _puzzleLayer, _headerBar;
     engine::RefPtr<engine::Node> _puzzleBack;
     engine::RefPtr<engine::Node> _puzzleHeader, _puzzleEffect, _effectLayer, _cutInLayer;
-    engine::RefPtr<engine::ControlButton> _menuButton, _speedButton, _autoplayButton;
-    engine::RefPtr<engine::Node> _auto_play, _auto_play_tips;
-    engine::RefPtr<engine::Label> _stageStatus, _numScore;
-    engine::RefPtr<engine::Node> _crownContainer;
-    engine::RefPtr<engine::Sprite> _feverMeter;
+    engine::RefPtr<engine::ControlButton> _speedButton;
     // The six skill slots of the party row and their tap-wait marks, slot 6 the friend's.
     engine::RefPtr<engine::Node> _skillPeace1, _skillPeace2, _skillPeace3, _skillPeace4, _skillPeace5,
         _skillPeace6;
@@ -523,7 +318,6 @@ protected:
     engine::RefPtr<PartsBase>* partsTapWaitSlot(int index);
     engine::Node* getSkillPeaceNode(int index) const;
     engine::RefPtr<engine::LayerColor> _dimLayer;
-    engine::RefPtr<engine::Node> _hideoutPieceCountNode;
     bool _showSkillCutIn = true;
     std::unique_ptr<BattleMemberLogicManager> _battleMemberLogicManager;
     int _questMode = QUEST_MODE_NONE;
@@ -534,13 +328,8 @@ protected:
     engine::RefPtr<engine::Node> _guardSkillFrameLeft, _guardSkillFrameRight, _frameSideTop, _frameSideLeft,
         _frameSideRight, _frameEdgeLeft, _frameEdgeRight;
     DebugPrimitive* _debugPrimitive = nullptr;
-    std::deque<QueueStep> _actionQueue;
     int _savedPixelFormat = 0;
-    int _stageTurnCount = 0;
     int _stageCounter = 0;
-    // The ultimate score challenge's limit on the pause menu's openings.
-    bool _isPauseMenuLimited = false;
-    int _pauseMenuLeft = 3;
     int _pendingCommandId = -1;
     int _pendingActionCount = 0;
     int _pauseCount = 0;
@@ -549,22 +338,16 @@ protected:
     bool _timeScaleFixed = false;
     float _timeScale = 1.0f;
     std::bitset<13> _viewFlags;
-    AutoBattleController* _autoBattleController = nullptr; // owned
-    engine::RefPtr<engine::ControlButton> buttonAuto, buttonAutoSkill;
-    engine::RefPtr<engine::Sprite> iconAutoFast, iconAutoLock;
-    std::vector<engine::Node*> _preemptiveAttackMonsterList;
 
     // Flow state of this screen.
     bool _renderScheduled = false;
     bool _keepSaveDataOnExit = false;
     bool _isReturningToTitle = false;
-    int _lineChangeCount = 0;
     engine::ValueMap _restoredData; // the resume file read on entry; empty for a new battle
-    int _restorePhase = RESTORE_PHASE_NEW;
-    int _turnCounter = 0;
 
 public:
     bool isTimeScaleFixed() const override { return _timeScaleFixed; }
+    bool isCountdownBackHeld() const override { return _viewFlags.test(3); }
     void setTimeScaleFixed(bool fixed) override { _timeScaleFixed = fixed; }
 
 private:
@@ -595,16 +378,9 @@ public:
     bool isScoremodeUltimate() const override { return _isScoremodeUltimate; }
     void setShowSkillCutIn(bool on) override { _showSkillCutIn = on; }
 
-    // The ultimate score challenge's skill uses of a resumed battle, with their locks.
-    using PartDone = std::function<void(PartsBase*)>;
-
-    // board and gauge views
-public:
-    RenderEffectNode* getRenderEffectNode() const { return _renderEffectNode; }
     // The battle's animation speed, from the options unless the time scale is held.
     void updateAnimationSpeed();
 
-    // board effects, special pieces, HP and score displays, voices and targets
     void warmUpParts();
     // The header, gauges and counters as a battle starts.
     void setupHeadUpDisplay();
@@ -614,18 +390,6 @@ public:
     void holdSpecialBattleStart();
     void setupPuzzleMissionLogic();
     void applyPuzzleMissionBonusEffects();
-
-    // battle units: small figures, tuning actions, souls, recovery, score flights, effects
-    void beginRecoveryByStage() override { QuestBattleSoul::beginRecoveryByStage(); }
-    // The tutorial battles' guide queries (target count, first piece, skip) are
-    // TutorialQuestBattleCommon's.
-
-protected:
-    std::vector<QuestSkill::SkillCorrectInfo> _skillCorrectInfoList;
-    std::map<SkillType, std::vector<QuestSkill::SkillCorrectInfo>> _skillCorrectInfoMap;
-    void flyPrinceBonus();
-
-public:
     // The mission room's short form answers to the same name as the attack's.
     using QuestBattleAttack::doKnockBackMonsterWithCallback;
     using QuestBattleStageMission::doKnockBackMonsterWithCallback;

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFinish.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
@@ -27,6 +28,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageEvent.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleTurn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
 #include "Classes/pelmora/battle/PeaceView.h"
@@ -321,7 +323,7 @@ void QuestBattleAttack::doTurnResultEffect() {
             },
             [this] {
                 clearQueue();
-                onHPLevelZero();
+                finish().onHPLevelZero();
             });
         return true;
     });
@@ -609,7 +611,7 @@ void QuestBattleAttack::updateForCheckToMonsterAttack(float) {
     screenLayer()->unschedule(kMonsterAttackKey);
     auto partyDefeated = [this] {
         clearQueue();
-        onHPLevelZero();
+        finish().onHPLevelZero();
     };
     auto recoveryByTurn = [this] {
         if (!soul().isRecoveryByTurn()) return;
@@ -652,12 +654,12 @@ void QuestBattleAttack::updateForCheckToMonsterAttack(float) {
     });
     recoveryByTurn();
     pushQueue([this, acting](Done next) {
-        onEndPlayerPhase(acting);
+        finish().onEndPlayerPhase(acting);
         next();
         return true;
     });
     pushQueue([this](Done next) {
-        if (engine::Node* layer = monsterLayer()) layer->setLocalZOrder(2);
+        if (engine::Node* layer = units().monsterLayer()) layer->setLocalZOrder(2);
         next();
         return true;
     });
@@ -706,7 +708,7 @@ void QuestBattleAttack::updateForCheckToMonsterAttack(float) {
         return true;
     });
     pushQueue([this](Done next) {
-        if (engine::Node* layer = monsterLayer()) layer->setLocalZOrder(0);
+        if (engine::Node* layer = units().monsterLayer()) layer->setLocalZOrder(0);
         next();
         return true;
     });
@@ -743,7 +745,7 @@ void QuestBattleAttack::updateForCheckToMonsterAttack(float) {
         return true;
     });
     pushQueue([this, acting](Done next) {
-        onEndTurn(acting, true);
+        turn().onEndTurn(acting, true);
         next();
         return true;
     });

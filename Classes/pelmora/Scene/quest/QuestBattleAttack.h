@@ -14,36 +14,27 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "engine/math/Geometry.h"
 
-class BattleMemberLogicManager;
-class ConfigQuestBattle;
-class DebugParam;
 class PartsBase;
-class PelmoraCoreLayer;
-class QuestBattleBoard;
-class QuestBattleBoardFx;
-class QuestBattleChain;
-class QuestBattleDisplay;
-class QuestBattleGauges;
-class QuestBattleSkillGuard;
-class QuestBattleSmallFigure;
-class QuestBattleSoul;
-class QuestBattleStageBoss;
-class QuestBattleStageMission;
-class QuestBattleUnits;
 class QuestMonster;
-namespace engine {
-class Node;
-}
 class QuestPlayer;
 struct SkillData;
 
 class QuestBattleAttack : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleAttack& attack() override { return *this; }
+    const QuestBattleAttack& attack() const override { return *this; }
+    int& monsterDamageSum() { return _monsterDamageSum; }
     using Done = std::function<void()>;
     using QueueStep = std::function<bool(Done)>;
 
     // --- party attack bookkeeping ---
     void clearErasePeaceCountForAttack();
+    // The turn's attackers and attack total, empty for a new turn.
+    void resetTurnAttack() {
+        _turnAttackPlayerList.clear();
+        _turnAttackPointTotal = 0;
+    }
     void applyPlayerPreparedAttackFlg(const std::vector<int>& colourTypes);
     void applyErasePeaceCountForAttack(const int* counts, bool chargeSkill, QuestPlayer* excluded,
                                        bool recordForMission);
@@ -152,15 +143,9 @@ protected:
 
     // --- what the attack asks of the battle ---
     // The member logic in the form the battle calculator takes.
-    virtual const std::unique_ptr<BattleMemberLogicManager>& partyMembers() const = 0;
     virtual QuestPlayer* getPlayerRandom() = 0;
     // The enemy layer itself; null when the layout has none.
-    virtual engine::Node* monsterLayer() const = 0;
     virtual void changeAnimationInterval(double seconds) = 0;
     virtual int calcRingAttackDamage() = 0;
     // The turn's steps the flow owns.
-
-    virtual void onEndPlayerPhase(bool enemyActs) = 0;
-    virtual void onEndTurn(bool longDelay, bool scheduleNext) = 0;
-    virtual bool onHPLevelZero() = 0;
 };

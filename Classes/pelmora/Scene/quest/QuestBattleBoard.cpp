@@ -18,6 +18,7 @@
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -642,4 +643,8 @@ QuestBattleBoard::~QuestBattleBoard() = default;
 
 void QuestBattleBoard::setPieceContainer(engine::Node* container) {
     _pieceContainer = container;
+}
+
+engine::Node* QuestBattleBoard::pieceBoardFrame() {
+    return _peaceBoard ? _peaceBoard.get() : static_cast<engine::Node*>(screenLayer());
 }

@@ -23,6 +23,15 @@ class Random;
 
 class QuestBattleBoard : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleBoard& board() override { return *this; }
+    const QuestBattleBoard& board() const override { return *this; }
+    // The board's frame and layer (layout members); the frame, else the screen, holds the pieces.
+    engine::Node* peaceBoardNode() const { return _peaceBoard.get(); }
+    engine::Node* peaceLayerNode() const { return _peaceLayer.get(); }
+    engine::Node* pieceBoardFrame();
+    engine::Node* crownContainer() const { return _crownContainer.get(); }
+    std::size_t boardCellCount() const { return _peaceViewList.size(); }
     using Done = std::function<void()>;
     using Random = engine::Random;
     static constexpr int kEffectZOrder = 33;
@@ -143,6 +152,7 @@ public:
 
 protected:
     virtual ~QuestBattleBoard();
+    engine::RefPtr<engine::Node> _peaceBoard, _peaceLayer, _crownContainer; // layout members
 
     // A piece's fall to its cell, landing runs when it gets there (before its bounce).
     void startPieceMove(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float delay,
@@ -153,8 +163,6 @@ protected:
 
     // --- what the board asks of the battle ---
     // The board frame the board layers hang on (the screen itself without one).
-    virtual engine::Node* pieceBoardFrame() = 0;
-    virtual engine::Node* crownContainer() const = 0;
     virtual void onEndFillTheGap() = 0;
 
     PeaceBoardLayer* _pieceBoard = nullptr; // a child of the board frame; not owned

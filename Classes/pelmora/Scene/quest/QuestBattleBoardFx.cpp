@@ -45,20 +45,20 @@ void QuestBattleBoardFx::createBoardEffectNodes() {
     // render-effect node will take the pieces to the backdrop's edge, and left in the piece
     // layer they would sit half a board off it: ensurePieceBoard keeps them, unclipped, in
     // the board frame.
-    engine::Sprite* stencil = peaceLayerNode() ? engine::Sprite::create(kBoardFrameImage) : nullptr;
+    engine::Sprite* stencil = board().peaceLayerNode() ? engine::Sprite::create(kBoardFrameImage) : nullptr;
     engine::ClippingNode* clip = stencil ? engine::ClippingNode::create(stencil) : nullptr;
     if (!clip) return;
     stencil->setScale(kBoardFrameScale);
     stencil->setAnchorPoint(engine::Vec2(0.5f, 0));
     clip->setAlphaThreshold(0.01f);
     clip->addChild(container);
-    peaceLayerNode()->addChild(clip, kBoardEffectZOrder);
+    board().peaceLayerNode()->addChild(clip, kBoardEffectZOrder);
     _boardEffectClipNode = container;
 }
 
 void QuestBattleBoardFx::saveBoardBasePositions() {
     if (renderEffectNode()) _homeEffectNodePos = renderEffectNode()->getPosition();
-    if (peaceBoardNode()) _homePeaceBoardPos = peaceBoardNode()->getPosition();
+    if (board().peaceBoardNode()) _homePeaceBoardPos = board().peaceBoardNode()->getPosition();
     if (puzzleBoardDim()) _homeBoardDimPos = puzzleBoardDim()->getPosition();
 }
 
@@ -67,9 +67,9 @@ void QuestBattleBoardFx::resetBoardToBasePositions() {
         renderEffectNode()->stopActionByTag(kQuakeTag);
         renderEffectNode()->setPosition(_homeEffectNodePos);
     }
-    if (peaceBoardNode()) {
-        peaceBoardNode()->stopActionByTag(kQuakeTag);
-        peaceBoardNode()->setPosition(_homePeaceBoardPos);
+    if (board().peaceBoardNode()) {
+        board().peaceBoardNode()->stopActionByTag(kQuakeTag);
+        board().peaceBoardNode()->setPosition(_homePeaceBoardPos);
     }
     if (puzzleBoardDim()) {
         puzzleBoardDim()->stopActionByTag(kQuakeTag);
@@ -86,14 +86,14 @@ void QuestBattleBoardFx::flashWhiteLayer() {
 }
 
 void QuestBattleBoardFx::quakePuzzleBoard() {
-    if (!renderEffectNode() || !peaceBoardNode() || !puzzleBoardDim()) return;
+    if (!renderEffectNode() || !board().peaceBoardNode() || !puzzleBoardDim()) return;
     // A shake still running would leave the board off its place: each starts from home.
     resetBoardToBasePositions();
     QuestDamage* shake = QuestDamage::create(0.4f, 0, 10, 10, true);
     if (!shake) return;
     shake->setTag(kQuakeTag);
-    for (engine::Node* node :
-         {static_cast<engine::Node*>(peaceBoardNode()), static_cast<engine::Node*>(puzzleBoardDim())}) {
+    for (engine::Node* node : {static_cast<engine::Node*>(board().peaceBoardNode()),
+                               static_cast<engine::Node*>(puzzleBoardDim())}) {
         engine::Action* copy = shake->clone();
         copy->setTag(kQuakeTag);
         node->runAction(copy);
@@ -104,7 +104,7 @@ void QuestBattleBoardFx::quakePuzzleBoard() {
 void QuestBattleBoardFx::showPuzzleBoardDim(bool show, float seconds) {
     if (!puzzleBoardDim()) return;
     puzzleBoardDim()->stopAllActions();
-    if (renderEffectNode() && peaceBoardNode()) resetBoardToBasePositions();
+    if (renderEffectNode() && board().peaceBoardNode()) resetBoardToBasePositions();
     if (show) {
         puzzleBoardDim()->setVisible(true);
         puzzleBoardDim()->runAction(engine::FadeIn::create(seconds));
@@ -213,7 +213,8 @@ void QuestBattleBoardFx::setupRenderEffectNode() {
     engine::RefPtr<engine::Node> back(backdrop), clip(_boardEffectClipNode.get());
     back->removeFromParentAndCleanup(false);
     clip->removeFromParentAndCleanup(false);
-    const engine::Vec2 home = peaceLayerNode() ? peaceLayerNode()->getPosition() : engine::Vec2::ZERO;
+    const engine::Vec2 home =
+        board().peaceLayerNode() ? board().peaceLayerNode()->getPosition() : engine::Vec2::ZERO;
     node->setPosition(home);
     node->setOrigPos(home);
     parent->addChild(node, z);

@@ -23,6 +23,11 @@ class ParticleSystem;
 
 class QuestBattleBoardFx : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleBoardFx& boardFx() override { return *this; }
+    const QuestBattleBoardFx& boardFx() const override { return *this; }
+    RenderEffectNode* renderEffectNode() const override { return _renderEffectNode; }
+    engine::Node* hideoutPieceCountNode() const { return _hideoutPieceCountNode.get(); }
     // The board's displacement node: it takes the place of the puzzle backdrop.
     void setupRenderEffectNode();
     // A cell the render effect leaves out (a skill mark over it).
@@ -104,11 +109,10 @@ public:
 
 protected:
     virtual ~QuestBattleBoardFx();
+    engine::RefPtr<engine::Node> _hideoutPieceCountNode; // layout member
 
     // --- what the boardfx of the battle ---
     // The board frame, the piece layer and the board's dim (layout members; any may be missing).
-    virtual engine::Node* peaceBoardNode() const = 0;
-    virtual engine::Node* peaceLayerNode() const = 0;
     virtual engine::Node* puzzleBack() const = 0;
     virtual void removeEffectAction(engine::Node* node) = 0;
 

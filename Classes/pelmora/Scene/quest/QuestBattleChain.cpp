@@ -293,6 +293,21 @@ void QuestBattleChain::appendSelectedPiece(PeaceView* piece) {
     if (extending && isActiveEntrainment()) updateFeverSubSelect();
 }
 
+void QuestBattleChain::resetTurnCounts() {
+    _maxChain = 0;
+    _chainCounter = 0;
+    _recoveryPeaceCounter = 0;
+    std::fill(std::begin(_erasePeaceCount), std::end(_erasePeaceCount), 0);
+    for (auto& ids : _erasedPeaceIdList)
+        ids.clear();
+}
+
+void QuestBattleChain::endTraceAtTimeUp() {
+    _subSelectedPeaceList.clear();
+    _touchingChain = false;
+    resetSelectPeaceState();
+}
+
 void QuestBattleChain::dropTouchTrace() {
     if (!_touchingChain) return;
     _touchingChain = false;

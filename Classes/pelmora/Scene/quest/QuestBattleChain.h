@@ -18,6 +18,9 @@ class PuzzleHighlightLine;
 
 class QuestBattleChain : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleChain& chain() override { return *this; }
+    const QuestBattleChain& chain() const override { return *this; }
     using Done = std::function<void()>;
 
     // --- tracing and judgement ---
@@ -74,6 +77,11 @@ public:
         _subSelectedPeaceList.clear();
     }
     void setHintMode(bool on) { _hintMode = on; }
+    void setChainCounter(int count) { _chainCounter = count; }
+    // The ready state's zero: chain and best chain, recovery pieces, erase counts and ids.
+    void resetTurnCounts();
+    // The turn's time is up: the sweep and the trace end, every piece unselected.
+    void endTraceAtTimeUp();
     void doCheckResultAction();
     void applyChainCounter(const engine::Vec2& point);
     int getChainCounter() const { return _chainCounter; }
@@ -131,8 +139,6 @@ protected:
     virtual ~QuestBattleChain();
 
     // --- what the chain asks of the battle ---
-    // Automatic play is on (its mode is not off).
-    virtual bool isAutoPlaying() const = 0;
 
     bool _aiEnabled = false;
     int _chainCounter = 0;

@@ -8,14 +8,13 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "engine/math/Geometry.h"
 
-class RenderEffectNode;
 struct DebugParamInfo;
-namespace engine {
-class ControlButton;
-}
 
 class QuestBattleDebugParam : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleDebugParam& tuningRoom() override { return *this; }
+    const QuestBattleDebugParam& tuningRoom() const override { return *this; }
     // The built-in tuning entries, in their order.
     static const std::vector<DebugParamInfo>& defaultDebugParams();
     // Takes the shared table and fills it with the entries, the live ones acting at once.

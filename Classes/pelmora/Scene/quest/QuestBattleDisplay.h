@@ -21,6 +21,9 @@ class Scale9Sprite;
 
 class QuestBattleDisplay : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleDisplay& display() override { return *this; }
+    const QuestBattleDisplay& display() const override { return *this; }
     using Done = std::function<void()>;
 
     // Party HP, recovery numbers, score and damage.

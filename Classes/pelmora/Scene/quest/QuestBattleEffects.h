@@ -17,6 +17,9 @@ struct EffectSheetRun;
 
 class QuestBattleEffects : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleEffects& effects() override { return *this; }
+    const QuestBattleEffects& effects() const override { return *this; }
     using Done = std::function<void()>;
 
     // --- effects over the board ---

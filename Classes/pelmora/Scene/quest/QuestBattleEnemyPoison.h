@@ -19,6 +19,9 @@ using SkillSlotKind = int;
 
 class QuestBattleEnemyPoison : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleEnemyPoison& poison() override { return *this; }
+    const QuestBattleEnemyPoison& poison() const override { return *this; }
     using Done = std::function<void()>;
 
     using Cells = std::vector<engine::Vec2>;

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleEnemyPoison.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFinish.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
@@ -304,7 +305,7 @@ void QuestBattleEnemySkill::hitParty(QuestMonster* monster, int attr, float dela
         },
         [this] {
             clearQueue();
-            onHPLevelZero();
+            finish().onHPLevelZero();
         });
 }
 
@@ -410,17 +411,18 @@ bool QuestBattleEnemySkill::execMonsterSkillWithSkill(QuestMonster* monster, flo
         return false;
     }
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    EnemySkillCall call{*this,
-                        monster,
-                        effect,
-                        done,
-                        slotKind != kEnemySlot,
-                        monster->getAttr(),
-                        QuestSkill::correctWithParams(monster->getStrength(), {effect._skillEffectParam}),
-                        visible,
-                        feverMeter() && feverMeter()->getParent()
-                            ? feverMeter()->getParent()->convertToWorldSpace(feverMeter()->getPosition())
-                            : engine::Vec2()};
+    EnemySkillCall call{
+        *this,
+        monster,
+        effect,
+        done,
+        slotKind != kEnemySlot,
+        monster->getAttr(),
+        QuestSkill::correctWithParams(monster->getStrength(), {effect._skillEffectParam}),
+        visible,
+        gauges().feverMeter() && gauges().feverMeter()->getParent()
+            ? gauges().feverMeter()->getParent()->convertToWorldSpace(gauges().feverMeter()->getPosition())
+            : engine::Vec2()};
     if (const EnemySkillHandler handler = enemySkillHandler(effect._skillType))
         if ((this->*handler)(call)) return true;
     const bool outsideTurn = call.outsideTurn;

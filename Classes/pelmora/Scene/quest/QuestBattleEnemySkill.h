@@ -16,12 +16,12 @@
 
 class BattleMemberLogicManager;
 using SkillSlotKind = int;
-namespace engine {
-class Sprite;
-}
 
 class QuestBattleEnemySkill : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleEnemySkill& enemySkills() override { return *this; }
+    const QuestBattleEnemySkill& enemySkills() const override { return *this; }
     using Done = std::function<void()>;
     using QueueStep = std::function<bool(Done)>;
     using PartDone = std::function<void(PartsBase*)>;
@@ -76,6 +76,7 @@ public:
 
 protected:
     virtual ~QuestBattleEnemySkill();
+    std::vector<engine::Node*> _preemptiveAttackMonsterList;
 
     void execMonsterSkillHitStep(QuestMonster* monster, const MonsterSkillEffect& effect, Done done);
     void execMonsterSkillEndStep(QuestMonster* monster, const MonsterSkillEffect& effect, bool outsideTurn,
@@ -135,16 +136,8 @@ protected:
     // --- what the enemy skills ask of the battle ---
     virtual BattleMemberLogicManager* memberLogic() const = 0;
     // The member logic in the form the battle calculator takes.
-    virtual const std::unique_ptr<BattleMemberLogicManager>& partyMembers() const = 0;
-    virtual TurnTimer* getTurnTimer() const = 0;
-    virtual engine::Sprite* feverMeter() const = 0;
-    virtual int getIntervalMax() const = 0;
     virtual QuestPlayer* getPlayerRandom() = 0;
     virtual bool isShowSkillCutIn() const = 0;
-    virtual void pushQueue(QueueStep step) = 0;
-    virtual void clearQueue() = 0;
-    virtual void postViewEvent(const std::string& name) = 0;
-    virtual bool onHPLevelZero() = 0;
     virtual EnemySkillHandler enemySkillHandler(int type) const = 0;
     virtual EnemySkillHitHandler enemySkillHitHandler(int type) const = 0;
     virtual EnemySkillEndHandler enemySkillEndHandler(int type) const = 0;

@@ -99,7 +99,8 @@ void QuestBattleFever::startFeverMode() {
     if (QuestFeverDeco* deco = QuestFeverDeco::create()) {
         if (_feverDeco) _feverDeco->removeFromParent();
         deco->entry();
-        (feverBackLayer() ? feverBackLayer() : static_cast<engine::Node*>(screenLayer()))->addChild(deco);
+        (scenery().feverBackLayer() ? scenery().feverBackLayer() : static_cast<engine::Node*>(screenLayer()))
+            ->addChild(deco);
         _feverDeco = deco;
     }
     boardFx().showPuzzleBoardDim(true, 0.15f);

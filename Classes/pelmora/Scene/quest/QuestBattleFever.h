@@ -5,11 +5,13 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "engine/base/Ref.h"
 
-class CountdownClock;
 class QuestFeverDeco;
 
 class QuestBattleFever : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleFever& fever() override { return *this; }
+    const QuestBattleFever& fever() const override { return *this; }
     void showHint();
     void startFeverMode();
     void endFeverMode();
@@ -25,11 +27,7 @@ protected:
     engine::RefPtr<QuestFeverDeco> _feverDeco; // on the fever background while a fever runs
 
     // --- what the fever asks of the battle ---
-    virtual TurnTimer* getTurnTimer() const = 0;
-    // The turn's clock; null when the screen has none.
-    virtual CountdownClock* countdownClock() const = 0;
     virtual engine::Node* puzzleBack() const = 0;
-    virtual engine::Node* feverBackLayer() const = 0;
     virtual void pauseInternal() = 0;
     virtual void resumeInternal(float delay) = 0;
 };

@@ -1,5 +1,5 @@
-// The battle's entry and exit, its turn steps, the step queue, delays and view events, the
-// numbered commands, the configuration's queries and the entries of a resumed battle.
+// The battle's entry and exit, its frame and touches, the controller's phases with a cut-in,
+// the numbered commands and the entries of a resumed battle.
 #include <algorithm>
 #include <exception>
 #include <string>
@@ -19,7 +19,6 @@
 #include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/MPuzzleMissionDao.h"
-#include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
@@ -48,13 +47,9 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
-// Remaining turn time, in seconds, for the observers of a running turn.
-constexpr int kEventRemainTurnTime = 65547;
 // A first touch in the ready state starts the turn only below this line.
 constexpr float kReadyTouchLimitY = 360.0f;
 constexpr int kDebugPrimitiveZOrder = 37;
-constexpr const char* kResetTurnModeKey = "QuestBattle::resetTurnMode";
-constexpr const char* kLoseModeKey = "QuestBattle::setLoseMode";
 } // namespace
 
 // --- entry and exit ---
@@ -363,124 +358,6 @@ void QuestBattle::setupHeadUpDisplay() {
     if (_monsterLayer) _monsterLayer->setLocalZOrder(0);
 }
 
-// --- automatic play ---
-
-void QuestBattle::toggleAutoMode() {
-    if (_autoBattleController) _autoBattleController->toggleAutoMode();
-}
-
-void QuestBattle::toggleAutoSkill() {
-    if (_autoBattleController) _autoBattleController->toggleAutoSkill();
-}
-
-void QuestBattle::updateAutoBattle(float) {
-    if (_autoBattleController) _autoBattleController->update();
-}
-
-float QuestBattle::getAutoSpeed() const {
-    return _autoBattleController ? _autoBattleController->getAutoSpeed() : 1.0f;
-}
-
-// --- turn timer and turn mode ---
-
-void QuestBattle::initializeTurnTimer() {
-    DebugParam* table = DebugParam::getInstance();
-    const double fever = table->getUpper("FeverUpTime.FeverMax");
-    const double bonus = isPuzzleMissionBattle() ? table->getUpper("MissionFeverUpTime.FeverMax")
-                                                 : table->getUpper("FeverUpTime.FeverMax");
-    _turnTimer = std::make_unique<TurnTimer>(getIntervalMax(), fever, bonus);
-}
-
-void QuestBattle::createCountdownClock() {
-    if (_countdownClock) return;
-    // Without its pictures or layout there is no clock; the battle runs without it.
-    CountdownClock* clock = isPuzzleMissionBattle()
-                                ? static_cast<CountdownClock*>(PuzzleMissionCountdownClock::create(3))
-                                : static_cast<CountdownClock*>(NormalCountdownClock::create(3));
-    if (!clock) return;
-    engine::Node* parent = _countdownParent ? _countdownParent.get() : static_cast<engine::Node*>(this);
-    parent->addChild(clock);
-    _countdownClock = clock;
-}
-
-double QuestBattle::getRemainTurnTime() const {
-    return _turnTimer ? _turnTimer->getRemainingTime() : 0.0;
-}
-
-void QuestBattle::updateTurnTimer() {
-    if (!_turnTimer) return;
-    _turnTimer->update();
-    if (_countdownClock) _countdownClock->adjustTime(_turnTimer.get(), false);
-}
-
-void QuestBattle::hideCountdownClock() {
-    if (_countdownClock) _countdownClock->hide();
-    if (_countDownBackLayer) _countDownBackLayer->runAction(engine::FadeTo::create(0.1f, 0));
-}
-
-void QuestBattle::execReady() {
-    setupReadyMode();
-}
-
-void QuestBattle::setupReadyMode() {
-    saveQuestData(RESTORE_PHASE_READY);
-    setQuestMode(QUEST_MODE_READY);
-    changeAnimationInterval(kNormalInterval);
-    setTapEnableSkillPeace(true);
-    clearErasePeaceCountForAttack();
-    _maxChain = 0;
-    _chainCounter = 0;
-    _recoveryPeaceCounter = 0;
-    _recoveryPoint = 0;
-    _recoveryPointByTurn = 0;
-    std::fill(std::begin(_erasePeaceCount), std::end(_erasePeaceCount), 0);
-    for (auto& ids : _erasedPeaceIdList)
-        ids.clear();
-    _turnAttackPlayerList.clear();
-    _turnAttackPointTotal = 0;
-    removeUnusedSkillStatus();
-    showReadyEffect();
-    if (!checkAvailablePeace()) executeCommand(COMMAND_NO_MOVE, nullptr);
-}
-
-void QuestBattle::countDownForTurnMode() {
-    hideReadyEffect();
-    changeAnimationInterval(kPlayerTurnInterval);
-    resumeInternal(0);
-    hideCountdownClock();
-    startTurn();
-}
-
-void QuestBattle::startTurn() {
-    if (_turnTimer) _turnTimer->startTurn();
-    if (_countdownClock && _turnTimer) _countdownClock->show(_turnTimer.get());
-    _hintMode = false;
-    setQuestMode(QUEST_MODE_PLAYER_TURN);
-    saveQuestData(RESTORE_PHASE_ENEMY_TURN);
-    double remain = std::max(0.0, getRemainTurnTime());
-    notify(kEventRemainTurnTime, &remain);
-    if (_countDownBackLayer) {
-        _countDownBackLayer->setVisible(true);
-        _countDownBackLayer->setOpacity(0);
-        _countDownBackLayer->runAction(engine::FadeTo::create(0.1f, 128));
-    }
-}
-
-void QuestBattle::setTimerKeepChainCounter() {
-    if (_turnTimer) _turnTimer->startTurn();
-    _hintMode = false;
-    setQuestMode(QUEST_MODE_PLAYER_TURN);
-    double remain = std::max(0.0, getRemainTurnTime());
-    notify(kEventRemainTurnTime, &remain);
-    if (_countdownClock && _turnTimer) _countdownClock->show(_turnTimer.get());
-    // Bit 3 of the view flags keeps the backdrop hidden.
-    if (_countDownBackLayer && !_viewFlags.test(3)) {
-        _countDownBackLayer->setVisible(true);
-        _countDownBackLayer->setOpacity(0);
-        _countDownBackLayer->runAction(engine::FadeTo::create(0.1f, 128));
-    }
-}
-
 void QuestBattle::render(float dt) {
     _skillFullSePlayed = false; // several gauges filling in one frame make one sound
     if (_questMode == QUEST_MODE_PLAYER_TURN) {
@@ -508,54 +385,8 @@ void QuestBattle::render(float dt) {
         scheduler->setTimeScale(_timeScale);
 }
 
-void QuestBattle::onTurnTimeUp() {
-    if (_groupSelect) executeCommand(COMMAND_FEVER_END, nullptr);
-    _subSelectedPeaceList.clear();
-    _touchingChain = false;
-    resetSelectPeaceState();
-    ++_turnCounter;
-    // The stage's turn events count the turns ended in it, outside puzzle missions.
-    if (!isPuzzleMissionBattle()) ++_stageTurnCount;
-    if (isPuzzleMissionBattle())
-        doPuzzleMissionResult();
-    else
-        doTurnResultEffect();
-    if (_config) {
-        _config->addScoreAttackTurnCount(1);
-        if (_config->scoreModeInfo.maxChain < _maxChain) _config->scoreModeInfo.maxChain = _maxChain;
-    }
-    // The turn is spent here, not in the turn result, which a resumed battle runs again.
-    for (QuestMonster* monster : _monsterList)
-        if (monster) monster->decrementTurnCount();
-    prepareBannerInfo();
-}
-
-void QuestBattle::onEndTurn(bool longDelay, bool scheduleNext) {
-    if (_config) _config->execByTurn();
-    if (_battleMemberLogicManager) _battleMemberLogicManager->execByTurn();
-    for (QuestMonster* monster : _monsterList)
-        if (monster) monster->execByTurn();
-    // The change guards of these types count turns (guard kind 2).
-    decChangeGuardCount(82, 2, 1);
-    decChangeGuardCount(83, 2, 1);
-    if (_turnTimer) _turnTimer->setTurnTime(getIntervalMax());
-    _chainCounter = 0;
-    _recoveryPoint = 0;
-    _recoveryPointByTurn = 0;
-    const float hpMax = static_cast<float>(getPlayerTotalHP());
-    // A total of 0 (a party whose rows give no HP) would cut the party to 0 HP without a hit.
-    if (hpMax > 0 && hpMax != _playerHPMax) {
-        _playerHPMax = hpMax;
-        if (_playerHP > _playerHPMax) _playerHP = _playerHPMax;
-        updatePlayerHP(0);
-    }
-    if (!scheduleNext) return;
-    scheduleOnce([this](float) { resetTurnMode(); }, longDelay ? 1.0f : 0.5f, kResetTurnModeKey);
-}
-
-void QuestBattle::resetTurnMode() {
-    if (isUndefeatableQuest() && _playerHP <= 0) return;
-    showCutIn(CUTIN_READY, nullptr, 0);
+void QuestBattle::execReady() {
+    setupReadyMode();
 }
 
 // --- touches ---
@@ -597,47 +428,7 @@ void QuestBattle::onTouchEnded(engine::Touch* touch, engine::Event*) {
     if (_questMode == QUEST_MODE_PLAYER_TURN) touchEndedOnBoard(touch->getLocation());
 }
 
-// --- step queue, delays, view events ---
-
-void QuestBattle::pushQueue(QueueStep step) {
-    if (step) _actionQueue.push_back(std::move(step));
-}
-
-void QuestBattle::executeQueue() {
-    // An empty step is skipped, so one bad push cannot stall the turn.
-    while (!_actionQueue.empty()) {
-        QueueStep step = std::move(_actionQueue.front());
-        _actionQueue.pop_front();
-        if (!step) continue;
-        auto called = std::make_shared<bool>(false);
-        step([this, called] {
-            if (*called) return; // a step that calls twice would run the next one twice
-            *called = true;
-            executeQueue();
-        });
-        return;
-    }
-}
-
-void QuestBattle::clearQueue() {
-    _actionQueue.clear();
-}
-
-void QuestBattle::execDelay(float seconds, Done done) {
-    auto* node = engine::Node::create();
-    addChild(node);
-    auto* wait = engine::DelayTime::create(std::max(0.0f, seconds));
-    auto* call = engine::CallFunc::create([node, done] {
-        if (done) done();
-        node->removeFromParent();
-    });
-    node->runAction(engine::Sequence::create(wait, call, nullptr));
-}
-
-void QuestBattle::postViewEvent(const std::string& name) {
-    if (_leavingScene) return;
-    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ViewEventEnd" + name);
-}
+// --- the controller's phases with a cut-in ---
 
 void QuestBattle::playBoostItemCutIn() {
     // The boost-item banner opens a puzzle mission's first stage; other battles go on at once.
@@ -711,122 +502,6 @@ void QuestBattle::playQuestStartCutIn() {
         0);
 }
 
-// --- stage clear, loss, continue ---
-
-void QuestBattle::onDefeatAll(float delay) {
-    changeAnimationInterval(kNormalInterval);
-    // The turn's timed effects run out as at any turn's end; the next turn comes with the stage.
-    onEndTurn(false, false);
-    // The clear follows 0.2 s after the last box has landed.
-    absorbItemDrops(delay, [this] { execDelay(0.2f, [this] { showStageClear(); }); });
-}
-
-void QuestBattle::showStageClear() {
-    if (showLastBossStageClear()) return;
-    clearQueue();
-    // A resume restarts a stage end whose clear events have not played yet.
-    if (getStageEventUnitId(3) > 0) saveQuestData(RESTORE_PHASE_STAGE_END);
-    pushQueue([this](Done next) {
-        checkStageEvent(3, next);
-        return true;
-    });
-    pushQueue([this](Done next) {
-        destroyMonsterView();
-        ++_stageCounter;
-        next();
-        return true;
-    });
-    pushQueue([this](Done next) {
-        showStageClearEnd();
-        next();
-        return true;
-    });
-    executeQueue();
-}
-
-void QuestBattle::showStageClearEnd() {
-    if (_stageCounter >= getStageNum()) {
-        saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
-        // The last stage's score report first (none outside score modes), then the finish.
-        _scoreReport = createScoreReport(_stageCounter, [this](int) {
-            _scoreReport = nullptr;
-            for (QuestPlayer* player : getPlayerList())
-                if (player) player->doVictoryMotion();
-            executeCommand(isPuzzleMissionBattle() ? COMMAND_SEND_FINISH : COMMAND_QUEST_CLEAR, nullptr);
-        });
-        return;
-    }
-    showCutIn(
-        CUTIN_STAGE_CLEAR,
-        [this](int) {
-            resumeInternal(0);
-            showNextStage();
-        },
-        0);
-}
-
-bool QuestBattle::onHPLevelZero() {
-    scheduleOnce([this](float) { setLoseMode(0); }, 2.0f, kLoseModeKey);
-    return true;
-}
-
-void QuestBattle::setLoseMode(float) {
-    setLoseModeWithContinueConfirm(true);
-}
-
-void QuestBattle::setLoseModeWithContinueConfirm(bool confirm) {
-    saveQuestData(RESTORE_PHASE_QUEST_LOSE);
-    if (isScoreModeBattle()) {
-        applyGameOver();
-    } else if (isUndefeatableQuest()) {
-        applyUndefeatableLose();
-    } else if (!isContinueEnableQuest()) {
-        applyContinueDisable();
-    } else if (confirm) {
-        showCutIn(
-            CUTIN_LOSE_CONTINUE, [this](int) { popupContinueConfirm(); }, 2.0f);
-    } else {
-        applyContinue();
-    }
-}
-
-void QuestBattle::applyGameOver() {
-    showCutIn(CUTIN_QUEST_FAILED, nullptr, 0.1f);
-    execDelay(0.5f, [this] { popupTips(); });
-}
-
-void QuestBattle::applyContinueDisable() {
-    showCutIn(CUTIN_QUEST_FAILED, nullptr, 0.1f);
-    execDelay(3.0f, [this] { popupContinueDisable(); });
-}
-
-void QuestBattle::applyUndefeatableLose() {
-    showCutIn(
-        CUTIN_LOSE_UNDEFEATABLE, [this](int) { executeCommand(COMMAND_UNDEFEATABLE_END, nullptr); }, 0);
-}
-
-void QuestBattle::applyContinue() {
-    // A bought continue gives the party its full HP and full skill gauges.
-    for (QuestPlayer* player : getPlayerList())
-        if (player) player->doWaitMotion(true);
-    applySkillGaugeFull();
-    setPlayerHPLevel(_playerHPMax);
-    setupReadyMode();
-    if (_config && _config->isScoreAttack) {
-        _config->setScoreAttackContinued();
-        setNumScore(0);
-    }
-    PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
-    playStageBgm();
-}
-
-void QuestBattle::onEndPlayerPhase(bool) {
-    if (_config) _config->execByEndPlayerPhase();
-    if (_battleMemberLogicManager) _battleMemberLogicManager->execByEndPlayerPhase();
-    for (QuestMonster* monster : _monsterList)
-        if (monster) monster->execByEndPlayerPhase();
-}
-
 void QuestBattle::onGamePause() {
     closeSkillConfirmPopup();
     if (_menuPopup || _optionPopup || _continueConfirmPopup || _shopCoinListPopup || _tipsPopup ||
@@ -843,11 +518,6 @@ void QuestBattle::notify(int eventId, void* data) {
 
 int QuestBattle::getRestorePhase() const {
     return _config ? _config->getRestorePhase() : _restorePhase;
-}
-
-void QuestBattle::setRestorePhase(int phase) {
-    _restorePhase = phase;
-    if (_config) _config->setRestorePhase(phase);
 }
 
 void QuestBattle::onTouchCancelled(engine::Touch*, engine::Event*) {
@@ -976,50 +646,6 @@ void QuestBattle::doShuffle() {
         resumeInternal(0);
         selectGroup();
     });
-}
-
-// ---- the configuration with its fallback to the quest in play, the souls' arrival, a random
-// prince, the ring attack's damage and the entries of a resumed battle ----
-
-namespace {
-const MQuestGroup& questGroup() {
-    return MQuestGroupDao::selectById(ConfigQuest::getInstance()->questGroupId);
-}
-} // namespace
-
-// --- configuration: the battle's record when there is one, else the quest in play ---
-
-int QuestBattle::getIntervalMax() const {
-    if (_config) return _config->getIntervalMax();
-    DebugParam* table = DebugParam::getInstance();
-    const int seconds = table->getUpper(isPuzzleMissionBattle() ? "MissionIntervalMax" : "IntervalMax");
-    return std::max(1, seconds);
-}
-
-bool QuestBattle::isPuzzleMissionBattle() const {
-    return _config ? _config->isPuzzleMissionMode() : ConfigQuest::getInstance()->isPuzzleMission;
-}
-
-bool QuestBattle::isScoreModeBattle() const {
-    return _config ? _config->isScoreModeBattle() : ConfigQuest::getInstance()->isScoreMode;
-}
-
-// The quest group's flags: the battle record's quest group, else the quest in play's.
-bool QuestBattle::isUndefeatableQuest() const {
-    return _config ? _config->isUndefeatableQuest() : questGroup().undefeatableFlg == 1;
-}
-
-bool QuestBattle::isContinueEnableQuest() const {
-    return _config ? _config->isContinueEnableQuest() : questGroup().continueEnableFlg == 1;
-}
-
-bool QuestBattle::isUnquitableQuest() const {
-    return _config ? _config->isUnquitableQuest() : questGroup().unquitableFlg == 1;
-}
-
-int QuestBattle::getStageNum() const {
-    if (_config) return _config->getStageNum();
-    return static_cast<int>(ConfigQuest::getInstance()->stageList.size());
 }
 
 // --- souls, a random prince, the ring attack ---

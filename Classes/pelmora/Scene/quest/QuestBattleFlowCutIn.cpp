@@ -15,6 +15,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleTurn.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
@@ -92,11 +93,13 @@ void QuestBattleFlowCutIn::warmUpCutIns() {
     const auto none = [](int) {};
     pass(QuestBossBattleStartCutIn::create(none));
     if (!ids.empty()) {
-        for (QuestSkillLeaderCutIn* cutIn :
-             {QuestSkillLeaderCutIn::create(none),
-              static_cast<QuestSkillLeaderCutIn*>(QuestSkillFriendCutIn::create(none))}) {
-            if (!cutIn) continue;
+        if (QuestSkillLeaderCutIn* cutIn = QuestSkillLeaderCutIn::create(none)) {
             cutIn->setSkillInfo(ids.front(), "", "");
+            cutIn->setEnableSound(false);
+            pass(cutIn);
+        }
+        if (QuestSkillFriendCutIn* cutIn = QuestSkillFriendCutIn::create(none)) {
+            cutIn->setSkillInfo(ids.front(), "", "", false);
             cutIn->setEnableSound(false);
             pass(cutIn);
         }
@@ -152,7 +155,7 @@ bool QuestBattleFlowCutIn::showCutIn(int cutInId, CutInCallback callback, float)
     case QuestBattleIds::CUTIN_READY:
         PelmoraSoundManager::getInstance()->playSE("13019", false);
         playRandomPlayerVoice(kVoiceReadyAgain);
-        setupReadyMode();
+        turn().setupReadyMode();
         return true;
     case QuestBattleIds::CUTIN_SHUFFLE: {
         if (!engine::FileUtils::getInstance()->isFileExist(kShuffleImage)) {

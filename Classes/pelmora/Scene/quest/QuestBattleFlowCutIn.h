@@ -20,6 +20,9 @@ class LayerColor;
 
 class QuestBattleFlowCutIn : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleFlowCutIn& cutIns() override { return *this; }
+    const QuestBattleFlowCutIn& cutIns() const override { return *this; }
     using Done = std::function<void()>;
 
     using CutInCallback = std::function<void(int)>;
@@ -48,7 +51,6 @@ protected:
 
     // --- what the flowcutin of the battle ---
     virtual engine::LayerColor* dimLayer() const = 0;
-    virtual void setupReadyMode() = 0;
 
     engine::RefPtr<engine::Node> _feverTextContainer;
     PartsBase* _feverTextParts = nullptr; // a child of _feverTextContainer

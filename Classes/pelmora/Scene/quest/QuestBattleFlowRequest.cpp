@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigQuestContinue.h"
 #include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFinish.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowRequest.h"
 #include "Classes/pelmora/Scene/quest/QuestBattlePopups.h"
@@ -286,7 +287,7 @@ void QuestBattleFlowRequest::questContinueReply(const std::string&, engine::Ref*
     ConfigQuestContinue* next = ConfigQuestContinue::getInstance();
     // A reply without both balances leaves the coins as they are.
     if (getConfig() && next->hasBalances()) getConfig()->updateTCoin(next->getCoin(), next->getFCoin());
-    applyContinue();
+    finish().applyContinue();
 }
 
 namespace {

@@ -14,6 +14,9 @@ class Ref;
 
 class QuestBattleFlowRequest : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleFlowRequest& requests() override { return *this; }
+    const QuestBattleFlowRequest& requests() const override { return *this; }
     static constexpr int kBattleRequestReadTimeout = 15;
 
     // --- sending ---
@@ -57,11 +60,9 @@ protected:
 
     // --- what the requests ask of the battle ---
     virtual bool isSpecial() = 0;
-    virtual bool isUndefeatableQuest() const = 0;
     virtual bool isScoremodeUltimate() const = 0;
     virtual void restoreSetting() = 0;
     virtual void changeScene(int sceneType) = 0;
-    virtual void applyContinue() = 0;
     virtual void setKeepSaveDataOnExit(bool keep) = 0;
     virtual void setReturningToTitle(bool returning) = 0;
 };

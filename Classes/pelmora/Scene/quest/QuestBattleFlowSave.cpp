@@ -59,7 +59,7 @@ engine::ValueMap QuestBattleFlowSave::serializeForData(RestorePhase phase) {
     valuemapof::set(map, "feverLevel", engine::Value(gauges().getFeverLevel()));
     valuemapof::set(map, "boardBgEffectId", engine::Value(boardFx().getBoardBgEffect()));
     valuemapof::set(map, "changeGuardState", engine::Value(boardFx().getBoardBgGuardEffect()));
-    valuemapof::set(map, "monsterDamageSum", engine::Value(monsterDamageSum()));
+    valuemapof::set(map, "monsterDamageSum", engine::Value(attack().monsterDamageSum()));
     valuemapof::set(map, "playerIndexForImitatePrev", engine::Value(skills().getPlayerIndexForImitatePrev()));
     if (getPuzzleMissionLogic())
         valuemapof::set(map, "puzzleMissionState", engine::Value(getPuzzleMissionLogic()->putBack()));
@@ -112,7 +112,7 @@ bool QuestBattleFlowSave::restoreQuestData(const engine::ValueMap& data) {
     setStageCounter(intOf(data, "stageCounter"));
     attack().setGoldCounter(intOf(data, "goldNum"));
     boardFx().setItemCounter(intOf(data, "itemNum"));
-    monsterDamageSum() = intOf(data, "monsterDamageSum");
+    attack().monsterDamageSum() = intOf(data, "monsterDamageSum");
     gauges().restoreFeverLevel(floatOf(data, "feverLevel"));
     nextStage().setStageIndex(getStageCounter());
     if (getConfig()) {

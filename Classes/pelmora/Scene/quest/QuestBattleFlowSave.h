@@ -9,6 +9,9 @@
 
 class QuestBattleFlowSave : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleFlowSave& flowSave() override { return *this; }
+    const QuestBattleFlowSave& flowSave() const override { return *this; }
     virtual engine::ValueMap serializeForData(RestorePhase phase);
     void saveQuestData(RestorePhase phase);
     bool restoreQuestData(const engine::ValueMap& data);
@@ -21,10 +24,8 @@ protected:
     // --- what the resume data asks of the battle ---
     // The member logic's own slot, which a restore replaces.
     virtual std::unique_ptr<BattleMemberLogicManager>& memberLogicSlot() = 0;
-    virtual int& monsterDamageSum() = 0;
     virtual void setStageCounter(int counter) = 0;
     virtual int getRestorePhase() const = 0;
-    virtual void setRestorePhase(int phase) = 0;
     virtual bool writesResumeData() const = 0;
     virtual bool isScoremodeUltimate() const = 0;
 };

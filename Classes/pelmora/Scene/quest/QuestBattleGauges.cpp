@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
@@ -225,6 +226,6 @@ void QuestBattleGauges::setScoreVisible(bool visible) {
 }
 
 void QuestBattleGauges::setHideoutPieceNumVisible(bool visible) {
-    if (hideoutPieceCountNode()) hideoutPieceCountNode()->setVisible(visible);
+    if (boardFx().hideoutPieceCountNode()) boardFx().hideoutPieceCountNode()->setVisible(visible);
 }
 QuestBattleGauges::~QuestBattleGauges() = default;

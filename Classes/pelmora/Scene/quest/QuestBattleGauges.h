@@ -19,6 +19,12 @@ class ProgressTimer;
 
 class QuestBattleGauges : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleGauges& gauges() override { return *this; }
+    const QuestBattleGauges& gauges() const override { return *this; }
+    engine::Sprite* feverMeter() const { return _feverMeter.get(); }
+    engine::Label* numScore() const override { return _numScore.get(); }
+    engine::ControlButton* menuButton() const { return _menuButton.get(); }
     // Fever gauge: chains fill it; a full gauge starts the fever, an empty one ends it.
     int getFeverMaxLevel() const;
     float getFeverLevel() const { return _feverLevel; }
@@ -49,12 +55,13 @@ public:
 
 protected:
     virtual ~QuestBattleGauges();
+    // Layout members: the fever meter, the score, the menu button.
+    engine::RefPtr<engine::Sprite> _feverMeter;
+    engine::RefPtr<engine::Label> _numScore;
+    engine::RefPtr<engine::ControlButton> _menuButton;
 
     // --- what the gauges ask of the battle ---
     // The header's layout members (any may be missing).
-    virtual engine::Sprite* feverMeter() const = 0;
-    virtual engine::ControlButton* menuButton() const = 0;
-    virtual engine::Node* hideoutPieceCountNode() const = 0;
 
     engine::RefPtr<engine::ProgressTimer> _feverMeterTimer;
     float _displayFeverLevel = 0;

@@ -11,6 +11,10 @@ class QuestBattleScoreReport;
 
 class QuestBattleNextStage : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleNextStage& nextStage() override { return *this; }
+    const QuestBattleNextStage& nextStage() const override { return *this; }
+    engine::Label* stageStatusLabel() const { return _stageStatus.get(); }
     using Done = std::function<void()>;
     using CutInCallback = std::function<void(int)>;
 
@@ -22,20 +26,17 @@ public:
     // The next stage of a score-mode quest: its ready step waits for the score report.
     void setNextStagePuzzleModeWithoutReady();
     void readyFromNextStage();
+    // The last stage's score report while it shows (the finish sets it and drops it).
+    void setScoreReport(QuestBattleScoreReport* report) { _scoreReport = report; }
 
 protected:
     virtual ~QuestBattleNextStage();
+    engine::RefPtr<engine::Label> _stageStatus; // layout member: the stage index
 
     QuestBattleScoreReport* _scoreReport = nullptr; // a child of the battle; not owned
 
     // --- what the next stage asks of the battle ---
     virtual void setStageCounter(int counter) = 0;
-    virtual void resetStageTurnCount() = 0;
-    virtual int getIntervalMax() const = 0;
-    virtual TurnTimer* getTurnTimer() const = 0;
     virtual BattleMemberLogicManager* memberLogic() const = 0;
     // The stage's "n/m" label; null when the layout has none.
-    virtual engine::Label* stageStatusLabel() const = 0;
-    virtual void clearQueue() = 0;
-    virtual void postViewEvent(const std::string& name) = 0;
 };

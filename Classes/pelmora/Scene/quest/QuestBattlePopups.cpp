@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFinish.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowRequest.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
@@ -263,7 +264,7 @@ void QuestBattlePopups::popupRetireConfirm(Done onCancel) {
                            popup->removeFromParent();
                            _retireConfirmPopup = nullptr;
                            if (tag == kPopupTagPositive)
-                               applyGameOver();
+                               finish().applyGameOver();
                            else if (tag == kPopupTagNegative && onCancel)
                                onCancel();
                        }));

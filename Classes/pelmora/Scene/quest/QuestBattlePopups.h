@@ -25,6 +25,9 @@ class Event;
 
 class QuestBattlePopups : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattlePopups& popups() override { return *this; }
+    const QuestBattlePopups& popups() const override { return *this; }
     using Done = std::function<void()>;
 
     using PopupCallback = std::function<bool(int)>;
@@ -85,9 +88,11 @@ public:
 
 protected:
     virtual ~QuestBattlePopups();
+    // The ultimate score challenge's limit on the pause menu's openings.
+    bool _isPauseMenuLimited = false;
+    int _pauseMenuLeft = 3;
 
     // --- what the popups ask of the battle ---
-    virtual bool isAutoEnabled() const = 0;
     virtual bool isScoremodeUltimate() const = 0;
     virtual void setShowSkillCutIn(bool on) = 0;
     virtual bool CanUseSysReturnBtn() const = 0;
@@ -95,8 +100,6 @@ protected:
 
     virtual void updateAnimationSpeed() = 0;
     virtual void changeScene(int sceneType) = 0;
-    virtual void applyGameOver() = 0;
-    virtual bool isContinueEnableQuest() const = 0;
 
     QuestBattleMenuPopup* _menuPopup = nullptr;
     QuestOptionPopup* _optionPopup = nullptr;

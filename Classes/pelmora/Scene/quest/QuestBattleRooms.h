@@ -9,6 +9,7 @@
 #include <vector>
 
 class BattleMemberLogicManager;
+class CountdownClock;
 class ConfigMonster;
 class ConfigPeaceLib;
 class ConfigQuestBattle;
@@ -39,6 +40,7 @@ class QuestBattleEffects;
 class QuestBattleEnemyPoison;
 class QuestBattleEnemySkill;
 class QuestBattleFever;
+class QuestBattleFinish;
 class QuestBattleFlowCutIn;
 class QuestBattleFlowSave;
 class QuestBattleFlowRequest;
@@ -56,7 +58,9 @@ class QuestBattleStageEvent;
 class QuestBattleStageMission;
 class QuestBattleStageStart;
 class QuestBattleStageTutorial;
+class QuestBattleTurn;
 class QuestBattleUnits;
+class QuestBattleViewRing;
 
 class QuestBattleRooms {
 public:
@@ -86,6 +90,8 @@ protected:
     virtual const QuestBattleEnemyPoison& poison() const = 0;
     virtual QuestBattleFever& fever() = 0;
     virtual const QuestBattleFever& fever() const = 0;
+    virtual QuestBattleFinish& finish() = 0;
+    virtual const QuestBattleFinish& finish() const = 0;
     virtual QuestBattleFlowSave& flowSave() = 0;
     virtual const QuestBattleFlowSave& flowSave() const = 0;
     virtual QuestBattleFlowCutIn& cutIns() = 0;
@@ -122,8 +128,12 @@ protected:
     virtual const QuestBattleStageStart& stageStart() const = 0;
     virtual QuestBattleStageTutorial& tutorials() = 0;
     virtual const QuestBattleStageTutorial& tutorials() const = 0;
+    virtual QuestBattleTurn& turn() = 0;
+    virtual const QuestBattleTurn& turn() const = 0;
     virtual QuestBattleUnits& units() = 0;
     virtual const QuestBattleUnits& units() const = 0;
+    virtual QuestBattleViewRing& viewRing() = 0;
+    virtual const QuestBattleViewRing& viewRing() const = 0;
 
     // --- the screen's values most rooms read ---
     // The screen itself, to add a child, show a popup or schedule a call.
@@ -152,13 +162,26 @@ protected:
     virtual int getPauseCount() const = 0;
     virtual void setQuestMode(int mode) = 0;
     virtual TurnTimer* getTurnTimer() const = 0;
+    // The turn's clock (null when the screen has none) and the turns ended in the stage.
+    virtual CountdownClock* countdownClock() const = 0;
+    virtual int getStageTurnCount() const = 0;
+    virtual void resetStageTurnCount() = 0;
     virtual int getIntervalMax() const = 0;
+    // The quest group's flags, and the resume phase (the configuration room's).
+    virtual bool isUndefeatableQuest() const = 0;
+    virtual bool isContinueEnableQuest() const = 0;
+    virtual void setRestorePhase(int phase) = 0;
     virtual void onDefeatAll(float delay) = 0;
     virtual void postViewEvent(const std::string& name) = 0;
     virtual float getPlayerHpRate() const = 0;
     virtual bool isScoreModeBattle() const = 0;
     virtual bool isShowSkillCutIn() const = 0;
     virtual BattleMemberLogicManager* memberLogic() const = 0;
+    // The same, as the damage calculators take it.
+    virtual const std::unique_ptr<BattleMemberLogicManager>& partyMembers() const = 0;
+    // Automatic play can be switched on; it is on (its mode is not off). The auto room's.
+    virtual bool isAutoEnabled() const = 0;
+    virtual bool isAutoPlaying() const = 0;
     // The screen's nodes several rooms draw on (any may be missing).
     virtual RenderEffectNode* renderEffectNode() const = 0;
     virtual engine::Sprite* puzzleBoardDim() const = 0;

@@ -20,6 +20,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleTurn.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
@@ -90,7 +91,7 @@ void QuestBattleSkill::onExecPlayerSkill(QuestPlayer* player, const SkillData& s
             run();
         } else {
             const int index = player->getPlayerIndex();
-            engine::Node*& label = skillLabelNodes()[index];
+            engine::Node*& label = units().skillLabelNodes()[index];
             cutIn->setSkillLabelNode(label);
             const ConfigPlayer* config = player->getConfig();
             const std::int64_t picture =
@@ -161,7 +162,7 @@ void QuestBattleSkill::onEndExecPlayerSkill() {
     boardFx().showPuzzleBoardDim(false, 0.15f);
     resumeInternal(0);
     setTapEnableSkillPeace(true);
-    if (getQuestMode() == QUEST_MODE_READY) countDownForTurnMode();
+    if (getQuestMode() == QUEST_MODE_READY) turn().countDownForTurnMode();
     if (units().isDefeatAll()) {
         setTapEnableSkillPeace(false);
         boardFx().hideReadyEffect();

@@ -13,19 +13,20 @@
 
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
+#include "Classes/pelmora/logic/QuestSkill.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-class BattleMemberLogicManager;
-class CountdownClock;
-class QuestBattleSkillBoard;
-class RenderEffectNode;
 class QuestSkillConfirmPopup;
 struct SkillData;
 struct SkillEffectData;
 
 class QuestBattleSkill : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleSkill& skills() override { return *this; }
+    const QuestBattleSkill& skills() const override { return *this; }
+    int& pendingSkillEffectCount() { return _pendingSkillEffectCount; }
     using PartDone = std::function<void(PartsBase*)>;
     using QueueStep = std::function<bool(Done)>;
 
@@ -79,6 +80,9 @@ public:
 
 protected:
     virtual ~QuestBattleSkill();
+    // The skill corrections in force.
+    std::vector<QuestSkill::SkillCorrectInfo> _skillCorrectInfoList;
+    std::map<SkillType, std::vector<QuestSkill::SkillCorrectInfo>> _skillCorrectInfoMap;
 
     void recoverPlayerHPForSkill(int amount, Done done);
     void startFeverBySkill();
@@ -122,19 +126,13 @@ protected:
     // --- what the skill asks of the battle ---
     // The prince column of the battle's one effect table.
     virtual SkillEffectHandler princeSkillHandler(int type) const = 0;
-    virtual void countDownForTurnMode() = 0;
     virtual QuestPlayer* getPlayerRandom() = 0;
     virtual bool isScoremodeUltimate() const = 0;
-    virtual bool isAutoPlaying() const = 0;
     // The owner itself, for the damage calculator that takes it.
-    virtual const std::unique_ptr<BattleMemberLogicManager>& memberLogicOwner() const = 0;
     // The party row's layout members: the skill slots and their tap-wait marks.
     virtual engine::RefPtr<engine::Node>* skillPeaceSlot(int index) = 0;
     virtual engine::RefPtr<PartsBase>* partsTapWaitSlot(int index) = 0;
     virtual engine::Node* getSkillPeaceNode(int index) const = 0;
-    virtual CountdownClock* countdownClock() const = 0;
 
-    virtual bool onHPLevelZero() = 0;
     // The skill label node of each party slot, which the personal cut-in shows.
-    virtual std::map<int, engine::Node*>& skillLabelNodes() = 0;
 };

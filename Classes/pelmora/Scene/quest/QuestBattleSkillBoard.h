@@ -15,8 +15,6 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-class BattleMemberLogicManager;
-class RenderEffectNode;
 struct QuestPanelEraseData;
 struct SkillEffectData;
 namespace QuestSkill {
@@ -25,6 +23,9 @@ struct SkillCorrectInfo;
 
 class QuestBattleSkillBoard : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleSkillBoard& skillBoard() override { return *this; }
+    const QuestBattleSkillBoard& skillBoard() const override { return *this; }
     using Cells = std::vector<engine::Vec2>;
     using PartDone = std::function<void(PartsBase*)>;
 

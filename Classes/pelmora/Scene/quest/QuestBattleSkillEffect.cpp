@@ -16,6 +16,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFinish.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleGauges.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
@@ -714,7 +715,7 @@ void QuestBattleSkill::skillEffectSelfDamage(SkillEffectCall& c) {
     const int v =
         QuestSkill::correctWithParams(static_cast<int>(soul().getPlayerHP()), {data.skillEffectParam});
     const int damage = QuestBattleCalculator::Damage::calcDamageFromMonsterWithValue(
-        memberLogicOwner(), static_cast<float>(v), 0);
+        partyMembers(), static_cast<float>(v), 0);
     const bool attributed = data.skillEffectId != 0;
     auto shared = std::make_shared<Done>(onComplete);
     attack().execMonsterAttackAttr(
@@ -727,7 +728,7 @@ void QuestBattleSkill::skillEffectSelfDamage(SkillEffectCall& c) {
         },
         [this, shared] {
             if (*shared) (*shared)();
-            if (onHPLevelZero()) {
+            if (finish().onHPLevelZero()) {
                 for (QuestPlayer* p : getPlayerList())
                     if (p && p->getSkillMeterNode()) p->getSkillMeterNode()->popAttackPointEnd();
                 display().removeRecoveryPointEffects();

@@ -134,7 +134,7 @@ void QuestBattleSkillGuard::execDamageCutSkill(SkillSlotKind slot, QuestPlayer* 
         return;
     }
     playSeWithEffectId(data.skillEffectId);
-    joinParts(screenLayer(), pendingSkillEffectCount(), questeffect::file(data.skillEffectId), at,
+    joinParts(screenLayer(), skills().pendingSkillEffectCount(), questeffect::file(data.skillEffectId), at,
               onComplete);
 }
 
@@ -159,7 +159,7 @@ void QuestBattleSkillGuard::execDamageCutSkill(SkillSlotKind slot, QuestMonster*
         m->applySkillCorrect(slot, record);
         at.push_back(m->getMonsterPos());
     }
-    joinParts(screenLayer(), pendingSkillEffectCount(), questeffect::file(effect._skillEffectId), at,
+    joinParts(screenLayer(), skills().pendingSkillEffectCount(), questeffect::file(effect._skillEffectId), at,
               onComplete);
 }
 
@@ -198,7 +198,7 @@ void QuestBattleSkillGuard::execSkillGuardSkill(SkillSlotKind slot, QuestPlayer*
         if (onComplete) onComplete();
         return;
     }
-    joinParts(screenLayer(), pendingSkillEffectCount(), questeffect::file(data.skillEffectId), at,
+    joinParts(screenLayer(), skills().pendingSkillEffectCount(), questeffect::file(data.skillEffectId), at,
               onComplete);
 }
 

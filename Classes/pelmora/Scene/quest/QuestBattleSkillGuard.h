@@ -15,11 +15,13 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-class BattleMemberLogicManager;
 struct SkillEffectData;
 
 class QuestBattleSkillGuard : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleSkillGuard& skillguard() override { return *this; }
+    const QuestBattleSkillGuard& skillguard() const override { return *this; }
     using Done = std::function<void()>;
     using Cells = std::vector<engine::Vec2>;
     using PartDone = std::function<void(PartsBase*)>;
@@ -86,5 +88,4 @@ protected:
     // Unit actions of a skill still running (shared with the small figures' actions).
     virtual int& pendingActionCount() = 0;
     // Effect parts of the running skill effect still to end.
-    virtual int& pendingSkillEffectCount() = 0;
 };

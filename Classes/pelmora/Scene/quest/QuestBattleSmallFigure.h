@@ -17,6 +17,9 @@ class QuestSDCharaMonster;
 
 class QuestBattleSmallFigure : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleSmallFigure& smallFigures() override { return *this; }
+    const QuestBattleSmallFigure& smallFigures() const override { return *this; }
     using Done = std::function<void()>;
 
     // --- small-figure enemies ---

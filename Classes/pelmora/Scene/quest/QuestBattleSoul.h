@@ -19,6 +19,9 @@ class ParticleSystem;
 
 class QuestBattleSoul : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleSoul& soul() override { return *this; }
+    const QuestBattleSoul& soul() const override { return *this; }
     using Done = std::function<void()>;
     // The party's shared HP.
     float getPlayerHP() const { return _playerHP; }

@@ -10,6 +10,11 @@
 
 class QuestBattleStageBackground : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleStageBackground& scenery() override { return *this; }
+    const QuestBattleStageBackground& scenery() const override { return *this; }
+    engine::Node* questBackLayer() const { return _questBackLayer.get(); }
+    engine::Node* feverBackLayer() const { return _feverBackLayer.get(); }
     virtual void setupBackground(const std::string& name);
     void destroyBackground();
     void startBackgroundAnimation();
@@ -24,10 +29,9 @@ public:
 
 protected:
     virtual ~QuestBattleStageBackground() = default;
+    engine::RefPtr<engine::Node> _questBackLayer, _feverBackLayer; // layout members
 
     // The screen's layers the two backgrounds hang on (either may be missing).
-    virtual engine::Node* questBackLayer() const = 0;
-    virtual engine::Node* feverBackLayer() const = 0;
     // The board's height on screen, where the fever background starts.
     virtual float boardHeightOnScreen() const = 0;
 

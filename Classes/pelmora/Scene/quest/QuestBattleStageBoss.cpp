@@ -352,7 +352,7 @@ void QuestBattleStageBoss::setupTwelfthLastBossDefeat() {
                 next();
             });
         if (part) {
-            engine::Node* parent = playerParent();
+            engine::Node* parent = units().playerParent();
             parent->addChild(part, kDefeatPartZOrder);
         }
         if (PartsBase* white = createTwelfthDefeatLastBossWhiteOut(nullptr, nullptr, nullptr))

@@ -19,6 +19,9 @@ class QuestBossObjectTwelfthLastForm;
 
 class QuestBattleStageBoss : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleStageBoss& stageboss() override { return *this; }
+    const QuestBattleStageBoss& stageboss() const override { return *this; }
     using Done = std::function<void()>;
     using QueueStep = std::function<bool(Done)>;
     using CutInCallback = std::function<void(int)>;
@@ -65,9 +68,6 @@ protected:
 
     virtual void playStageBgm() = 0;
     // The party's layer (the screen itself without it).
-    virtual engine::Node* playerParent() const = 0;
-    virtual int getStageTurnCount() const = 0;
-    virtual void resetStageTurnCount() = 0;
     virtual void advanceStageCounter() = 0;
 
     void resetForLastBossNextStage();

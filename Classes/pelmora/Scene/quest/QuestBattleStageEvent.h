@@ -10,6 +10,9 @@
 
 class QuestBattleStageEvent : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleStageEvent& stageEvents() override { return *this; }
+    const QuestBattleStageEvent& stageEvents() const override { return *this; }
     using Done = std::function<void()>;
 
     // Plays the trigger's events in turn; continuation runs after the last (at once without one).
@@ -29,5 +32,4 @@ protected:
 
     // --- what the stage events ask of the battle ---
     virtual void setTimeScaleFixed(bool fixed) = 0;
-    virtual void postViewEvent(const std::string& name) = 0;
 };

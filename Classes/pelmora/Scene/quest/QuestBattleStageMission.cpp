@@ -66,7 +66,7 @@ void QuestBattleStageMission::doKnockBackMonsterWithCallback(QuestMonster* monst
         if (done) done();
         return;
     }
-    saturate::addTo(monsterDamageSum(), damage);
+    saturate::addTo(attack().monsterDamageSum(), damage);
     const bool defeated = questparty::damageMonster(monster, damage);
     if (defeated) attack().onDefeatMonster(monster);
     questparty::monsterKnockBack(

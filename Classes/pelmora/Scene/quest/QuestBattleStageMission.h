@@ -23,6 +23,9 @@ class Texture2D;
 
 class QuestBattleStageMission : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleStageMission& mission() override { return *this; }
+    const QuestBattleStageMission& mission() const override { return *this; }
     using Done = std::function<void()>;
     using QueueStep = std::function<bool(Done)>;
     using Cells = std::vector<engine::Vec2>;
@@ -58,7 +61,6 @@ protected:
 
     // --- what the stagemission of the battle ---
     // The damage the party dealt in this battle (a mission's record).
-    virtual int& monsterDamageSum() = 0;
 
     std::vector<PartsBase*> _royalAttackLayoutList;          // retained
     std::vector<engine::Texture2D*> _royalAttackTextureList; // not owned; dropped from the cache

@@ -20,6 +20,9 @@ struct SkillEffectData;
 
 class QuestBattleStageStart : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleStageStart& stageStart() override { return *this; }
+    const QuestBattleStageStart& stageStart() const override { return *this; }
     using Done = std::function<void()>;
 
     using Cells = std::vector<engine::Vec2>;

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageStart.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageTutorial.h"
@@ -120,7 +121,7 @@ bool QuestBattleStageTutorial::showBattleStartSectionTutorial() {
             candidates.push_back(it->second.tutorialId);
     if (isAutoEnabled()) candidates.push_back(kAutoPlayTutorial);
     const std::vector<QuestPlayer*> party = getPlayerList();
-    const size_t cells = boardCellCount();
+    const size_t cells = board().boardCellCount();
     if (partyOwnSkillHas(party, [cells](const SkillEffectData& e) {
             if (e.skillType != 96) return false;
             const std::string text = questboard::convertEffectApplyParamsToString(

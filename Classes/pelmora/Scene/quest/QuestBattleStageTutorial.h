@@ -10,6 +10,9 @@
 
 class QuestBattleStageTutorial : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleStageTutorial& tutorials() override { return *this; }
+    const QuestBattleStageTutorial& tutorials() const override { return *this; }
     using Done = std::function<void()>;
 
     bool showSectionTutorial(int tutorialId);
@@ -47,8 +50,6 @@ protected:
 
     // What the tutorials ask of the screen; the battle implements each.
     virtual void setTimeScaleFixed(bool fixed) = 0;
-    virtual bool isAutoEnabled() const = 0;
-    virtual std::size_t boardCellCount() const = 0;
 
     int _sectionTutorialId = 0;
     // Played to the end and not yet reported (saved with the battle).

@@ -463,3 +463,11 @@ void QuestBattleUnits::entryMonster(float duration) {
 }
 
 QuestBattleUnits::~QuestBattleUnits() = default;
+
+engine::Node* QuestBattleUnits::monsterParent() const {
+    return _monsterLayer ? _monsterLayer.get() : const_cast<QuestBattleUnits*>(this)->screenLayer();
+}
+
+engine::Node* QuestBattleUnits::playerParent() const {
+    return _playerLayer ? _playerLayer.get() : const_cast<QuestBattleUnits*>(this)->screenLayer();
+}

@@ -12,28 +12,24 @@
 #include "engine/base/Value.h"
 #include "engine/math/Geometry.h"
 
-class BattleMemberLogicManager;
 class ConfigMonster;
 class ConfigPlayer;
-class ConfigQuestBattle;
-class DebugParam;
-class PelmoraCoreLayer;
 class PartsBase;
-class QuestBattleAttack;
-class QuestBattleBoard;
-class QuestBattleDisplay;
-class QuestBattleSmallFigure;
-class QuestBattleStageBackground;
-class QuestBattleStageBoss;
 class QuestMonster;
-class QuestPlayer;
-class QuestBattleSoul;
 namespace engine {
 class Node;
 }
 
 class QuestBattleUnits : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleUnits& units() override { return *this; }
+    const QuestBattleUnits& units() const override { return *this; }
+    // The enemies' and the party's layers (layout members), else the screen itself.
+    engine::Node* monsterLayer() const { return _monsterLayer.get(); }
+    engine::Node* monsterParent() const override;
+    engine::Node* playerParent() const;
+    std::map<int, engine::Node*>& skillLabelNodes() { return _skillLabelNodeMap; }
     // The stage's enemies, children of the enemy layer (not owned).
     const std::vector<QuestMonster*>& getMonsterList() const override { return _monsterList; }
 
@@ -76,6 +72,7 @@ public:
 
 protected:
     virtual ~QuestBattleUnits();
+    engine::RefPtr<engine::Node> _monsterLayer, _playerLayer; // layout members
 
     std::vector<QuestMonster*> _monsterList; // children of the enemy layer; not owned
     std::map<int, engine::Node*> _skillLabelNodeMap;
@@ -90,10 +87,8 @@ private:
 protected:
     // --- what the units ask of the battle ---
     virtual int getRestorePhase() const = 0;
-    virtual bool isUndefeatableQuest() const = 0;
     virtual bool isVisibleEnemyRemainTurn() = 0;
     virtual bool isExistNavigationBar() const = 0;
     virtual float unitViewScale() const = 0;
-    virtual engine::Node* playerParent() const = 0;
     virtual engine::RefPtr<PartsBase>* partsTapWaitSlot(int index) = 0;
 };

@@ -7,6 +7,9 @@
 
 class QuestBattleViewRing : public virtual QuestBattleRooms {
 public:
+    // This room, as the other rooms reach it.
+    QuestBattleViewRing& viewRing() override { return *this; }
+    const QuestBattleViewRing& viewRing() const override { return *this; }
     // The controller's phase: the ring's entry, or at once the phase's end off the last stage.
     void playRingPieceAppearAnimation();
     // A normal piece for the ring to land on, kept out of the small groups a player could

@@ -178,7 +178,7 @@ void QuestResultLayer::animPlayerExp() {
     const TAccount& after = TAccountDao::selectById(me());
     goldBefore = static_cast<int>(before.gold);
     goldAfter = static_cast<int>(after.gold);
-    goldGain = goldAfter - goldBefore;
+    goldGain = saturate::sub(goldAfter, goldBefore);
     goldGainShown = 0;
     goldShown = goldBefore;
     goldGainStep = saturate::clamp<int>(stepOf(goldGain));
@@ -339,6 +339,7 @@ void QuestResultLayer::openStoryReleasePopup() {
     }
     const bool odd = princes.size() % 2 == 1;
     popup->setNodeVisible(odd ? "nodeOdd" : "nodeEven", true);
+    // The layout shows both at first: the other parity's empty frames would lie over the princes.
     popup->setNodeVisible(odd ? "nodeEven" : "nodeOdd", false);
     const std::string prefix = odd ? "oddPrince" : "evenPrince";
     for (std::size_t i = 0; i < princes.size(); ++i)
@@ -417,6 +418,5 @@ void QuestResultLayer::notifyCaptionStartComplete(Caption*) {
 }
 
 void QuestResultLayer::notifyCaptionEndComplete(Caption*) {
-    if (nextSceneType == 0) return;
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(nextSceneType, nullptr));
 }

@@ -76,7 +76,7 @@ void QuestResultLv::setDispData(const TUserCard& before) {
         levelCursor = beforeCard.cardLevel + 1;
         levelRow = thresholdRow(levelCursor);
         setText("txt_exp", "+0");
-        needForNext = static_cast<int>(levelRow.totalExp - current.totalExp);
+        needForNext = saturate::sub(levelRow.totalExp, current.totalExp);
         const float ratio =
             needForNext > 0 ? static_cast<float>(expIntoLevel) / static_cast<float>(needForNext) : 1.f;
         setNodeScaleX(kBar, std::min(1.f, ratio));
@@ -120,7 +120,7 @@ void QuestResultLv::prepareAnim() {
             const MCardLevelUpExp previous = levelRow;
             ++levelCursor;
             levelRow = thresholdRow(levelCursor);
-            needForNext = static_cast<int>(levelRow.totalExp - previous.totalExp);
+            needForNext = saturate::sub(levelRow.totalExp, previous.totalExp);
             // A threshold that does not grow would count levels for nothing.
             if (needForNext <= 0 || workExp < needForNext) break;
             workExp -= needForNext;

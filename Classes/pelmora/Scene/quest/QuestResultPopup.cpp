@@ -49,14 +49,15 @@ void QuestResultPopup::onEnter() {
         setNodePositionX("txt_recStamina2", getNodePositionX("txt_recStaminaValue") +
                                                 getNodeContentSizeWidth("txt_recStaminaValue") + 2);
     }
-    const int increases[3] = {after.attackCostLimit - before.attackCostLimit,
-                              after.staminaLimit - before.staminaLimit,
-                              after.friendLimit - before.friendLimit};
+    // The limits come from the reply and the stored row: their differences saturate.
+    const int increases[3] = {saturate::sub(after.attackCostLimit, before.attackCostLimit),
+                              saturate::sub(after.staminaLimit, before.staminaLimit),
+                              saturate::sub(after.friendLimit, before.friendLimit)};
     static const char* const kLabels[3] = {"02432", "02433", "02434"};
     int positive = 0, rows = 0;
     for (int v : increases)
         positive += v > 0 ? 1 : 0;
-    if (increases[0] + increases[1] + increases[2] != 0) {
+    if (static_cast<std::int64_t>(increases[0]) + increases[1] + increases[2] != 0) {
         int row = positive == 1 ? 1 : 0;
         for (int i = 0; i < 3; ++i) {
             if (increases[i] == 0) continue;

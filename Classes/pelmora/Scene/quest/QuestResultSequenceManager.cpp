@@ -232,24 +232,16 @@ void QuestResultSequenceManager::startGachaAnim() {
     open(SCENE_GACHA_ANIM);
 }
 
-void QuestResultSequenceManager::dropQuestDelegate() {
-    ConfigQuest* quest = ConfigQuest::getInstance();
-    if (quest->getDelegate() == this) quest->setDelegate(nullptr);
-}
-
 void QuestResultSequenceManager::finishSequence() {
-    dropQuestDelegate();
     ApplicationManager::getInstance()->backToParentSceneExec(
         SceneBuildInfo(ConfigQuest::getInstance()->getRetiredSceneId(), nullptr));
 }
 
 void QuestResultSequenceManager::backToQuestList() {
-    dropQuestDelegate();
     open(questListSceneType);
 }
 
 void QuestResultSequenceManager::backToTutorial() {
-    dropQuestDelegate();
     open(SCENE_TUTORIAL_BASE);
 }
 

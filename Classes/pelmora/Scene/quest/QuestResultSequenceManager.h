@@ -78,7 +78,5 @@ private:
     void replace(std::initializer_list<void (QuestResultSequenceManager::*)()> steps,
                  INetworkManager* listener);
     void open(int sceneType, SceneParameter* parameter = nullptr);
-    // The chain's end: the quest-finish request no longer reports to the chain.
-    void dropQuestDelegate();
     static QuestResultSequenceManager* s_instance;
 };

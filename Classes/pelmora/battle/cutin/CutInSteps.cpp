@@ -9,6 +9,7 @@
 #include "Classes/zelklib/layer/CutInLayer.h"
 #include "engine/2d/Animate.h"
 #include "engine/2d/ClippingNode.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -71,5 +72,21 @@ engine::Node* clipUnderMask(engine::Sprite* mask, engine::Sprite* picture, engin
     }
     parent->addChild(clip);
     return parent;
+}
+
+engine::Node* skillLabel(const std::string& text, const engine::Vec2& position, int fontSize,
+                         const LabelColours& colours) {
+    DispUtils::OutlineLabelParam param;
+    param.textColor = colours.base;
+    param.gradientStart = colours.gradientStart;
+    param.gradientEnd = colours.gradientEnd;
+    param.gradientVector = engine::Vec2(0, -1);
+    param.fontSize = fontSize;
+    param.outlineSize = 2;
+    engine::Node* label = DispUtils::createOutlineLabelNode(text, "fonts/ModeMinAStd-B.ttf", &param);
+    if (label && param.outlineLabel)
+        label->setPosition(engine::Vec2(position.x - param.outlineLabel->getBoundingBox().size.width * 0.5f,
+                                        position.y - 5));
+    return label;
 }
 } // namespace CutInSteps

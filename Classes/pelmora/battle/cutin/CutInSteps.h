@@ -2,6 +2,8 @@
 // Small steps the battle's cut-ins share.
 #include <string>
 
+#include "engine/math/Geometry.h"
+
 class CutInLayer;
 namespace engine {
 class Node;
@@ -22,4 +24,15 @@ void showStageCounter(CutInLayer* cutIn, const char* layoutPath, const std::stri
 // The picture and its shadow seen through the mask: the three leave their parent for a clipping
 // node put there in their place. The parent, or null (nothing moved) when one of them is missing.
 engine::Node* clipUnderMask(engine::Sprite* mask, engine::Sprite* picture, engine::Sprite* shadow);
+
+// A skill cut-in's class-wide label colours.
+struct LabelColours {
+    engine::Color4B base;
+    engine::Color4B gradientStart;
+    engine::Color4B gradientEnd;
+};
+// The skill name of a skill cut-in: outlined (width 2) in "fonts/ModeMinAStd-B.ttf" with a
+// downward gradient, centred on position's x and 5 below it.
+engine::Node* skillLabel(const std::string& text, const engine::Vec2& position, int fontSize,
+                         const LabelColours& colours);
 } // namespace CutInSteps

@@ -1,6 +1,6 @@
 #pragma once
 // The quest is lost for good: the failed text stays as the backdrop of the popup that follows and never ends
-// by itself. Without its layout it reports at once and stays empty.
+// by itself nor reports, with or without its layout; the battle goes on by its own timer.
 #include <functional>
 
 #include "Classes/pelmora/battle/cutin/QuestTextCutIn.h"
@@ -14,6 +14,5 @@ public:
 
 protected:
     QuestFailedCutIn();
-    // Nothing to wait for: whoever waits hears of it on the next frame, once.
-    void endWithoutLayout() override { reportOnce(); }
+    void endWithoutLayout() override {}
 };

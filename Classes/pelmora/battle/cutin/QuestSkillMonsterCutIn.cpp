@@ -55,18 +55,7 @@ void QuestSkillMonsterCutIn::setSkillInfo(const std::string& text) {
 
 engine::Node* QuestSkillMonsterCutIn::createSkillLabel(const std::string& text,
                                                        const engine::Vec2& position) {
-    DispUtils::OutlineLabelParam param;
-    param.textColor = s_baseColour;
-    param.gradientStart = s_gradientStart;
-    param.gradientEnd = s_gradientEnd;
-    param.gradientVector = engine::Vec2(0, -1);
-    param.fontSize = 20;
-    param.outlineSize = 2;
-    engine::Node* label = DispUtils::createOutlineLabelNode(text, "fonts/ModeMinAStd-B.ttf", &param);
-    if (label && param.outlineLabel)
-        label->setPosition(engine::Vec2(position.x - param.outlineLabel->getBoundingBox().size.width * 0.5f,
-                                        position.y - 5));
-    return label;
+    return CutInSteps::skillLabel(text, position, 20, {s_baseColour, s_gradientStart, s_gradientEnd});
 }
 
 int QuestSkillMonsterCutIn::presentation() const {

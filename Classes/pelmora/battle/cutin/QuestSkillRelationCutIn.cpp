@@ -1,7 +1,6 @@
 #include "Classes/pelmora/battle/cutin/QuestSkillRelationCutIn.h"
 
 #include "Classes/pelmora/battle/cutin/CutInSteps.h"
-#include "Classes/pelmora/battle/cutin/QuestSkillLeaderCutIn.h"
 
 #include <cstdio>
 
@@ -24,13 +23,6 @@ QuestSkillRelationCutIn* QuestSkillRelationCutIn::create(const std::function<voi
     return make(new QuestSkillRelationCutIn(), onComplete);
 }
 
-QuestSkillRelationCutIn::QuestSkillRelationCutIn() {
-    m_appearEffectType = kEffectFade;
-    m_disappearEffectType = kEffectFade;
-    m_startAnimationTime = 0.15f;
-    m_endAnimationTime = 0.15f;
-}
-
 void QuestSkillRelationCutIn::setSkillInfo(const std::vector<std::int64_t>& cardIds,
                                            const std::vector<int>& attributes, const std::string& name,
                                            const std::string& message) {
@@ -38,11 +30,6 @@ void QuestSkillRelationCutIn::setSkillInfo(const std::vector<std::int64_t>& card
     _attributes = attributes;
     _skillName = name;
     _message = message;
-}
-
-engine::Node* QuestSkillRelationCutIn::createSkillLabel(const std::string& text,
-                                                        const engine::Vec2& position) {
-    return QuestSkillLeaderCutIn::skillLabel(text, position);
 }
 
 std::string QuestSkillRelationCutIn::layoutPath(std::size_t cards) {

@@ -6,26 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "Classes/zelklib/layer/CutInLayer.h"
+#include "Classes/pelmora/battle/cutin/PrinceSkillCutIn.h"
 
-class QuestSkillRelationCutIn : public CutInLayer {
+// The skill name's label (createSkillLabel) is not used by the animation.
+class QuestSkillRelationCutIn : public PrinceSkillCutIn<QuestSkillRelationCutIn> {
 public:
     static QuestSkillRelationCutIn* create(const std::function<void(int)>& onComplete);
     const char* getTypeName() const override { return "QuestSkillRelationCutIn"; }
-    virtual bool getEnableSound() const { return _enableSound; }
-    virtual void setEnableSound(bool on) { _enableSound = on; }
-    void buildViews() override {}
     void startAnimation() override;
-    // The skill name's label as the leader's cut-in draws it (unused by the animation).
-    engine::Node* createSkillLabel(const std::string& text, const engine::Vec2& position);
     void setSkillInfo(const std::vector<std::int64_t>& cardIds, const std::vector<int>& attributes,
                       const std::string& name, const std::string& message);
     static std::string layoutPath(std::size_t cards);
 
 private:
-    QuestSkillRelationCutIn();
+    QuestSkillRelationCutIn() = default;
 
-    bool _enableSound = true;
     std::vector<std::int64_t> _cardIds;
     std::vector<int> _attributes;
     std::string _skillName;

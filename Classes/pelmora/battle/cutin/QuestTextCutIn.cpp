@@ -34,15 +34,15 @@ void QuestTextCutIn::buildViews() {
     }
     addChild(_parts);
     // The text comes out of black: root and part each tinted with their own action.
+    const auto fromBlack = [this](engine::Node* n) {
+        n->setCascadeColorEnabled(true);
+        n->setColor(engine::Color3B(0, 0, 0));
+        n->runAction(engine::TintTo::create(_look.tintSeconds, 255, 255, 255));
+    };
     engine::Node* root = DispUtils::PartsGetRootNode(_parts);
-    if (root) {
-        for (engine::Node* n : {root, static_cast<engine::Node*>(_parts)}) {
-            n->setCascadeColorEnabled(true);
-            n->setColor(engine::Color3B(0, 0, 0));
-            n->runAction(engine::TintTo::create(_look.tintSeconds, 255, 255, 255));
-        }
-    }
+    if (root) fromBlack(root);
     if (!root && !_look.placedWithoutRoot) return;
+    fromBlack(_parts);
     const engine::Size size = engine::Director::getInstance()->getVisibleSize();
     const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
     _parts->setPosition(origin + engine::Vec2(size.width * 0.5f, size.height * 0.5f));

@@ -24,7 +24,7 @@ protected:
         const char* layoutPath;
         const char* se;
         float tintSeconds;
-        // Placed and heard even when its layout has no root node.
+        // The part itself tinted, placed and heard even when its layout has no root node.
         bool placedWithoutRoot;
         // Goes 1.0 s after its timeline; otherwise it stays until its owner takes it away.
         bool endsAfterTimeline;

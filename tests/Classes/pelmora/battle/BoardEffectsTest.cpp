@@ -1,6 +1,7 @@
 // The board's displacement node, the streak and the date-puzzle looks of a piece.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -8,11 +9,15 @@
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/RenderEffectNode.h"
 #include "Classes/pelmora/battle/StreakEffect.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/MotionStreak.h"
+#include "engine/2d/ParticleSystem.h"
 #include "engine/2d/RenderTexture.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/base/Ref.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/Image.h"
@@ -247,6 +252,47 @@ TEST_F(DateLooksTest, DisappearanceBuildsTheNodesOfItsKind) {
     PeaceView* piece = PeaceView::create();
     piece->kind = 8;
     piece->addDatePieceDisappearEffect(nullptr, engine::Vec2::ZERO); // no parent: nothing
+}
+
+// The piece's particle, taken out of its layout: hidden at first, started and shown after
+// 0.05775 s on a rainbow piece and 0.0825 s on the others, gone at 0.165 s.
+TEST_F(DateLooksTest, TheDisappearancesParticleStartsByItsKindAndGoes) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    auto* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> oldPaths = files->getSearchPaths();
+    files->addSearchPath(std::string(src ? src : ".") + "/resources/");
+    engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("PartsBase", PartsBaseLoader::loader());
+    struct Case {
+        int kind;
+        int shownAt; // the frame of 1/30 s it shows on; the first frame starts the nodes
+    } cases[] = {{6, 4}, {8, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        auto* parent = engine::Node::create();
+        scene->addChild(parent);
+        PeaceView* piece = PeaceView::create();
+        piece->kind = c.kind;
+        piece->addDatePieceDisappearEffect(parent, engine::Vec2(30, 40));
+        engine::ParticleSystem* particle = nullptr;
+        for (engine::Node* node : parent->getChildren())
+            if (auto* p = dynamic_cast<engine::ParticleSystem*>(node)) particle = p;
+        ASSERT_NE(particle, nullptr);
+        engine::RefPtr<engine::ParticleSystem> keep(particle);
+        EXPECT_FALSE(particle->isVisible());
+        std::vector<bool> shown;
+        for (int frame = 1; frame <= 7; ++frame) {
+            frames(1);
+            shown.push_back(particle->getParent() && particle->isVisible());
+        }
+        std::vector<bool> expected(7, false);
+        for (int frame = c.shownAt; frame <= 5; ++frame) // 0.165 s after the start, it goes
+            expected[static_cast<std::size_t>(frame - 1)] = true;
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(particle->getParent(), nullptr);
+        parent->removeFromParent();
+    }
+    engine::NodeLoaderLibrary::destroyInstance();
+    files->setSearchPaths(oldPaths);
 }
 
 TEST_F(DateLooksTest, OnlyARainbowPieceKeepsOneGlowUnderIt) {

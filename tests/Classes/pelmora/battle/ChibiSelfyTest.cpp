@@ -37,11 +37,12 @@ TEST_F(ChibiSelfyTest, AnAttackPlaysOnceAndTheOtherMotionsLoop) {
     const struct {
         void (ChibiSelfy::*start)();
         const char* motion;
+        int state;
         const char* after; // two loops later
     } cases[] = {
-        {&ChibiSelfy::doAttackAction, "attack", "wait"},   {&ChibiSelfy::doRunAction, "run", "run"},
-        {&ChibiSelfy::doWaitAction, "wait", "wait"},       {&ChibiSelfy::doPoseAction, "pose", "pose"},
-        {&ChibiSelfy::doDamageAction, "damage", "damage"}, {&ChibiSelfy::doVictoryAction, "win", "win"},
+        {&ChibiSelfy::doAttackAction, "attack", 2, "wait"},   {&ChibiSelfy::doRunAction, "run", 0, "run"},
+        {&ChibiSelfy::doWaitAction, "wait", 1, "wait"},       {&ChibiSelfy::doPoseAction, "pose", 3, "pose"},
+        {&ChibiSelfy::doDamageAction, "damage", 4, "damage"}, {&ChibiSelfy::doVictoryAction, "win", 5, "win"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.motion);
@@ -50,6 +51,7 @@ TEST_F(ChibiSelfyTest, AnAttackPlaysOnceAndTheOtherMotionsLoop) {
         EXPECT_EQ(f->getBodyNode()->getPosition(), engine::Vec2(0, -14));
         EXPECT_EQ(playing(f), "wait");
         (f->*c.start)();
+        EXPECT_EQ(f->getMotionState(), c.state);
         EXPECT_EQ(f->getCurrentMotion(), c.motion);
         EXPECT_EQ(playing(f), c.motion);
         seconds(0.4f);
@@ -127,6 +129,7 @@ TEST_F(ChibiSelfyTest, ATouchInsideTheBodyCallsBack) {
 // A card without figure files leaves the figure empty: motions, callbacks and touches
 // do nothing and nothing fails.
 TEST_F(ChibiSelfyTest, ACardWithoutFilesLeavesTheFigureEmpty) {
+    EXPECT_EQ(ChibiSelfy::create()->getMotionState(), ChibiSelfy::kWait); // before any figure
     ChibiSelfy* f = figure(99);
     EXPECT_EQ(f->getBodyNode(), nullptr);
     EXPECT_TRUE(f->getChildren().empty());
@@ -140,6 +143,7 @@ TEST_F(ChibiSelfyTest, ACardWithoutFilesLeavesTheFigureEmpty) {
     EXPECT_EQ(touched, 0);
     EXPECT_EQ(ended, 0);
     EXPECT_TRUE(f->getChildren().empty());
+    EXPECT_EQ(f->getMotionState(), ChibiSelfy::kAttack); // no end of a loop brings it back
 
     ChibiSelfy* red = ChibiSelfy::create();
     scene->addChild(red);

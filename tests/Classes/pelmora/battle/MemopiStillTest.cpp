@@ -87,3 +87,30 @@ TEST_F(MemopiStillTest, FliesToFullScreenTurnedAndFittedThenZoomsAndTapsBack) {
     EXPECT_FALSE(still->setSprite(engine::Sprite::createWithTexture(texture))); // not on screen
     EXPECT_EQ(still->getState(), MemopiStill::kEmpty);
 }
+
+// One finger: a step of more than 10 points is a drag, and its release does not fly the
+// picture back; 10 points is still a tap. A picture that fits the window keeps its place.
+TEST_F(MemopiStillTest, ADragOfMoreThanTenPointsIsNoTapAndAFittingPictureStaysPut) {
+    for (auto [step, back] : {std::pair{10.0f, true}, {11.0f, false}}) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(still->setSprite(picture));
+        still->transitionToFullScreen([] {});
+        frames(10);
+        ASSERT_EQ(still->getState(), MemopiStill::kFullScreen);
+        ASSERT_FLOAT_EQ(still->getZoom(), 1.0f);
+        engine::Touch* finger = touch(1, 160, 284);
+        EXPECT_TRUE(still->onTouchBegan(finger, nullptr));
+        finger->setTouchInfo(1, engine::Vec2(160 + step, 284));
+        still->onTouchMoved(finger, nullptr);
+        // At zoom 1 the turned picture fills the width and stays within the height: no room to pan.
+        EXPECT_TRUE(still->getPanOffset().equals(engine::Vec2::ZERO));
+        still->onTouchEnded(finger, nullptr);
+        frames(10);
+        EXPECT_EQ(still->getState(), back ? MemopiStill::kNormal : MemopiStill::kFullScreen);
+        if (!back) {
+            still->transitionToNormal([] {});
+            frames(10);
+        }
+        ASSERT_EQ(still->getState(), MemopiStill::kNormal);
+    }
+}

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "Classes/pelmora/battle/AnimNumber.h"
 #include "Classes/pelmora/battle/VergeScaleTo.h"
 #include "engine/2d/Label.h"
@@ -45,6 +48,32 @@ TEST_F(QuestDamageTest, NumberCountsOnALabel) {
     label->runAction(AnimNumber::create(1.0f, 100, 0));
     frames(1);
     EXPECT_EQ(label->getString(), "0"); // every value on the way is above the end
+
+    // Ends at the 64-bit limits: the way between them is counted, not overflowed.
+    label->runAction(AnimNumber::create(1.0f, INT64_MIN, INT64_MAX));
+    frames(15);
+    EXPECT_LT(std::abs(std::stoll(label->getString())), 1000000000000000000LL);
+    frames(15);
+    EXPECT_EQ(label->getString(), "9223372036854775807");
+}
+
+// A shake stopped early (its stop step run by its owner) puts the target back on its base
+// only when asked to.
+TEST_F(QuestDamageTest, AShakeStoppedEarlyGoesBackOnlyWithResetOnStop) {
+    for (bool reset : {true, false}) {
+        SCOPED_TRACE(reset);
+        engine::Node* node = engine::Node::create();
+        node->setPosition(engine::Vec2(50, 50));
+        scene->addChild(node);
+        QuestDamage* shake = QuestDamage::create(1.0f, 0, 10, 10, reset);
+        node->runAction(shake);
+        frames(2);
+        ASSERT_GT(std::abs(node->getPositionX() - 50), 1e-2) << "the shake has moved it";
+        shake->stop();
+        node->stopAllActions();
+        EXPECT_EQ(std::abs(node->getPositionX() - 50) < 1e-3, reset);
+        node->removeFromParent();
+    }
 }
 
 TEST_F(QuestDamageTest, VergeScaleWithoutWobbleIsALinearScale) {

@@ -4,17 +4,21 @@
 #include <gtest/gtest.h>
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/quest/MMonsterAbnormalConditionEffectDao.h"
 #include "Classes/pelmora/data/quest/MMonsterAbnormalConditionResistanceDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/ConditionManager.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Sprite.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ErrorLines.h"
@@ -296,6 +300,64 @@ TEST_F(QuestMonsterViewTest, FrontEffectsFollowTheirEnemysLifeAndTag) {
     EXPECT_FALSE(m->isFrontEffectVisible());
 }
 
+// A damage limit on the enemy shows one limit mark however many records give it, and the
+// mark goes at the refresh after the last of them runs out.
+TEST_F(QuestMonsterViewTest, TheDamageLimitMarkShowsOnceAndGoesWhenItRunsOut) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/");
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    QuestMonster* m = shown();
+    engine::Node* front = m->getFrontEffectContainer();
+    ASSERT_NE(front, nullptr);
+    auto marks = [front] {
+        int n = 0;
+        for (engine::Node* child : front->getChildren())
+            n += child->getTag() == QuestMonster::kDamageLimitEffectTag ? 1 : 0;
+        return n;
+    };
+    QuestSkill::SkillCorrectInfo limit = cut(50, 36, 300, {9999});
+    limit.countTurn = 1;
+    m->applySkillCorrect(3, limit);
+    m->updateMonsterFrontEffect();
+    EXPECT_EQ(marks(), 1);
+    QuestSkill::SkillCorrectInfo second = cut(51, 36, 500, {9999});
+    second.countTurn = 2;
+    m->applySkillCorrect(0, second);
+    m->updateMonsterFrontEffect();
+    EXPECT_EQ(marks(), 1);
+    m->execByTurn(); // the first runs out; the second holds the mark
+    EXPECT_EQ(marks(), 1);
+    m->execByTurn();
+    EXPECT_EQ(marks(), 0);
+    m->removeFromParent();
+    frames(1);
+    engine::NodeLoaderLibrary::destroyInstance();
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+}
+
+// A stage's enemies leave together and the next stage's enter: the event reaches the new
+// enemies only, never one already gone.
+TEST_F(QuestMonsterViewTest, TheShowEventReachesTheNextStagesEnemiesOnly) {
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    for (int tag : {1, 2}) {
+        QuestMonster* old = shown();
+        old->setTag(tag);
+    }
+    for (engine::Node* child :
+         std::vector<engine::Node*>(scene->getChildren().begin(), scene->getChildren().end()))
+        child->removeFromParent();
+    frames(2); // both freed
+    QuestMonster* next = shown();
+    next->setTag(1);
+    next->setFrontEffectVisible(true);
+    std::pair<int, bool> hide{1, false};
+    dispatcher->dispatchCustomEvent(QuestMonster::kEventMonsterShow, &hide);
+    EXPECT_FALSE(next->isFrontEffectVisible());
+    std::pair<int, bool> show{1, true};
+    dispatcher->dispatchCustomEvent(QuestMonster::kEventMonsterShow, &show);
+    EXPECT_TRUE(next->isFrontEffectVisible());
+}
+
 TEST_F(QuestMonsterTest, SmallFigureEnemyHopsAndReports) {
     QuestSDCharaMonster* m = QuestSDCharaMonster::create(config);
     m->setupView(1.0f, true, 0, "", false); // no figure files: no body
@@ -327,6 +389,132 @@ TEST_F(QuestMonsterTest, SmallFigureEnemyHopsAndReports) {
     m->doAttackNoAction([&] { order.push_back(1); }, nullptr, [&] { order.push_back(3); });
     frames(2);
     EXPECT_EQ(order, std::vector<int>{1});
+}
+
+// An enemy drawn as a small prince figure (card 1 of the test figures), with its shadow.
+class QuestSDCharaFigureTest : public QuestMonsterTest {
+protected:
+    void SetUp() override {
+        QuestMonsterTest::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") +
+                                                        "/tests/fixtures/Classes/parts/");
+        ASSERT_NE(registerPicture("images/questEffect/shadow_small.png", 20, 8), nullptr);
+        config->_imageCardId = 1;
+    }
+    void TearDown() override {
+        MCardDao::destroyInstance();
+        QuestMonsterTest::TearDown();
+    }
+    void card(int motionType, int effectId) {
+        MCard row;
+        row.cardId = 1;
+        row.attackMotionType = motionType;
+        row.attackMotionEffectId = effectId;
+        MCardDao::updateEntity(row);
+    }
+    QuestSDCharaMonster* figure() {
+        QuestSDCharaMonster* m = QuestSDCharaMonster::create(config);
+        m->setupView(1.0f, true, 0, "", false);
+        m->setPosition(engine::Vec2(100, 300));
+        scene->addChild(m);
+        return m;
+    }
+    static engine::Node* shadowOf(QuestSDCharaMonster* m) {
+        engine::Node* scaler = m->getShadowScaler();
+        return scaler && !scaler->getChildren().empty() ? scaler->getChildren().front() : nullptr;
+    }
+    static engine::Node* shadowHolderOf(QuestSDCharaMonster* m) {
+        engine::Node* scaler = m->getShadowScaler();
+        return scaler && scaler->getParent() ? scaler->getParent()->getParent() : nullptr;
+    }
+};
+
+// The normal attack jumps to its place before the party and back, the shadow hidden on the
+// way; attack motion 2 hops 20 points in place with its shadow, which stays shown.
+TEST_F(QuestSDCharaFigureTest, TheAttackRunsToThePartyOrHopsInPlace) {
+    const float width = engine::Director::getInstance()->getVisibleSize().width;
+    const float scale = engine::Director::getInstance()->getContentScaleFactor();
+    const struct {
+        int motionType;
+        bool inPlace;
+    } cases[] = {{0, false}, {2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.motionType);
+        card(c.motionType, 0);
+        QuestSDCharaMonster* m = figure();
+        ASSERT_NE(m->getBody(), nullptr);
+        engine::Node* shadow = shadowOf(m);
+        ASSERT_NE(shadow, nullptr);
+        const engine::Vec2 shadowHome = shadowHolderOf(m)->getPosition();
+        int ended = 0;
+        m->doAttackAction(
+            0, 0.0f, nullptr, nullptr, [&] { ++ended; }, engine::Vec2(100, 420));
+        frames(8); // past the 0.2 s jump
+        const engine::Vec2 reached =
+            c.inPlace ? engine::Vec2(20, 0) : engine::Vec2(width - 50 / scale, 420) - m->getPosition();
+        EXPECT_NEAR(m->getBodyHolder()->getPositionX(), reached.x, 0.5f);
+        EXPECT_NEAR(m->getBodyHolder()->getPositionY(), reached.y, 0.5f);
+        EXPECT_EQ(shadow->isVisible(), c.inPlace);
+        EXPECT_NEAR(shadowHolderOf(m)->getPositionX() - shadowHome.x, c.inPlace ? 20.0f : 0.0f, 0.5f);
+        frames(30);
+        EXPECT_EQ(ended, 1);
+        EXPECT_TRUE(m->getBodyHolder()->getPosition().equals(engine::Vec2::ZERO));
+        EXPECT_TRUE(shadowHolderOf(m)->getPosition().equals(shadowHome));
+        EXPECT_TRUE(shadow->isVisible());
+        EXPECT_TRUE(m->isWaitMotion());
+        m->removeFromParent();
+    }
+}
+
+// A hit plays "damage" and shakes body and shadow, then waits again; a defeat without the
+// boss's hook turns red, shakes and fades out over 2.5 s before it reports.
+TEST_F(QuestSDCharaFigureTest, AHitShakesThenWaitsAndADefeatFadesBeforeItReports) {
+    card(0, 0);
+    QuestSDCharaMonster* m = figure();
+    ASSERT_NE(m->getBody(), nullptr);
+    engine::Node* shadow = shadowOf(m);
+    ASSERT_NE(shadow, nullptr);
+    int hit = 0;
+    m->doKnockBackAction([&] { ++hit; });
+    frames(1);
+    EXPECT_EQ(m->getMotion(), QuestSDCharaMonster::kDamage);
+    frames(4);
+    EXPECT_FALSE(m->getBodyHolder()->getPosition().equals(engine::Vec2::ZERO)) << "shaking";
+    EXPECT_FALSE(shadow->getPosition().equals(engine::Vec2::ZERO)) << "the shadow shakes along";
+    frames(10);
+    EXPECT_EQ(hit, 1);
+    EXPECT_TRUE(m->isWaitMotion());
+
+    int defeated = 0;
+    m->doDefeatedAction([&] { ++defeated; });
+    frames(12); // the 0.4 s tint
+    EXPECT_EQ(m->getBody()->getColor(), engine::Color3B(255, 0, 0));
+    frames(60); // 2.4 s in all
+    EXPECT_EQ(defeated, 0);
+    frames(6);
+    EXPECT_EQ(defeated, 1);
+    EXPECT_EQ(m->getBody()->getOpacity(), 0);
+}
+
+// The hit effect on the party is the card's own when it names one; showing the controls
+// leaves a hidden shadow hidden.
+TEST_F(QuestSDCharaFigureTest, TheCardsHitEffectAndAHiddenShadowStay) {
+    for (auto [effect, expected] : {std::pair{0, 5}, {-3, 5}, {7, 7}}) {
+        card(0, effect);
+        QuestSDCharaMonster* m = figure();
+        EXPECT_EQ(m->getDamageAtPlayerEffectId(), expected) << effect;
+        m->removeFromParent();
+    }
+    QuestSDCharaMonster* m = figure();
+    engine::Node* shadow = shadowOf(m);
+    ASSERT_NE(shadow, nullptr);
+    shadow->setVisible(false);
+    m->showControlItem();
+    EXPECT_FALSE(shadow->isVisible());
+    shadow->setVisible(true);
+    m->hideControlItem();
+    EXPECT_TRUE(shadow->isVisible());
 }
 
 TEST_F(QuestMonsterTest, ResistanceRowsGuardAgainstTheCondition) {
@@ -472,6 +660,42 @@ protected:
         ASSERT_NE(registerPicture("images/monsters/ch_default.png", 40, 60), nullptr); // the figure
     }
 };
+
+// A resumed barrier battle puts the transformation back on the idle of its barrier index
+// (0 idle3, 1 idle2, 2 idle1, any other none) and shows the status only while alive.
+TEST_F(QuestMonsterDataLayoutTest, AResumedBarrierTakesItsIdleAndShowsTheStatusWhileAlive) {
+    const struct {
+        int index;
+        const char* sequence; // null: the one running before stays
+        int hp;
+    } cases[] = {
+        {0, "idle3", 1000}, {1, "idle2", 1000}, {2, "idle1", 1000}, {3, nullptr, 1000}, {0, "idle3", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        SCOPED_TRACE(c.hp);
+        auto* config = new ConfigMonster();
+        config->_hp = 1000;
+        config->_turnCount = 3;
+        config->_monsterImageId = "no_such_monster";
+        config->_specialBackEffectFile = "SpecialMonsterBackEffect_001";
+        QuestMonster* m = QuestMonster::create(config);
+        ASSERT_NE(m, nullptr);
+        m->resetData();
+        m->setupView(1.0f, true, 0, "Transformation_Section2_Chapter12_fllayg2", true);
+        scene->addChild(m);
+        PartsBase* part = m->getTransformParts();
+        ASSERT_NE(part, nullptr);
+        ASSERT_NE(m->getBackEffect(), nullptr);
+        DispUtils::PartsRunSequenceNamed(part, "Transform1");
+        m->setHPValue(c.hp);
+        m->resumeBarrierCcb(c.index);
+        const char* running = part->getAnimationManager()->getRunningSequenceName();
+        EXPECT_STREQ(running, c.sequence ? c.sequence : "Transform1");
+        EXPECT_EQ(m->getBackEffect()->isVisible(), c.hp > 0);
+        m->removeFromParent();
+        config->release();
+    }
+}
 
 TEST_F(QuestMonsterDataLayoutTest, LayoutNamesFromTheDataStayInTheirFolders) {
     const struct {

@@ -203,6 +203,14 @@ TEST_F(QuestPlayerTest, ResumeDataRoundTrip) {
     EXPECT_TRUE(bare->getPeacesList().empty());
     EXPECT_FLOAT_EQ(bare->getSkillValue(), 0.0f);
     ASSERT_NE(bare->_skillEffectLogicManager, nullptr);
+
+    // Counts from a resume file at the limits add up to the limit, not past it.
+    bare->loadFromData(
+        engine::ValueMap{{"peaces", engine::ValueVector{engine::Value(2147483647), engine::Value(5)}}});
+    EXPECT_EQ(bare->getPeacesTotal(), 2147483647);
+    bare->loadFromData(
+        engine::ValueMap{{"peaces", engine::ValueVector{engine::Value(-2147483647 - 1), engine::Value(-5)}}});
+    EXPECT_EQ(bare->getPeacesTotal(), -2147483647 - 1);
 }
 
 TEST_F(QuestPlayerTest, ViewWithoutFigureStillRuns) {

@@ -137,6 +137,62 @@ TEST_F(QuestSkillPeaceTest, TheAttackNumbersCopyTakesThePointsAndTheButtonStarts
     EXPECT_EQ(own->getText("_txtNumber1"), "0");
 }
 
+// With no copy to give (the effect has left its layout) the button's number still starts
+// again from 0, hidden: the points were handed on either way.
+TEST_F(QuestSkillPeaceTest, WithoutACopyTheButtonsNumberStillStartsAgain) {
+    QuestSkillPeace* piece = button();
+    ASSERT_NE(piece, nullptr);
+    PartsBase* own = attackNumber();
+    ASSERT_NE(own, nullptr);
+    own->setVisible(true);
+    piece->popAttackPointToFade(1, 700);
+    effect->removeFromParent();
+    EXPECT_EQ(piece->clonePartsAttackPoint(), nullptr);
+    EXPECT_FALSE(own->isVisible());
+    EXPECT_EQ(own->getText("_txtNumber1"), "0");
+    EXPECT_EQ(own->getText("_txtNumber2"), "0");
+    // Back in its layout, the next copy carries 0, not the points already handed on.
+    scene->addChild(effect);
+    PartsBase* copy = piece->clonePartsAttackPoint();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getText("_txtNumber1"), "0");
+}
+
+// The attack number and the seal and lock overlays stay in the battle layout when the button
+// goes (the party rebuilt) while their timeline or fade-out still runs: their ends must not
+// call into the freed button, and a fading overlay takes itself away.
+TEST_F(QuestSkillPeaceTest, ThePartsInTheLayoutOutliveARemovedButtonSafely) {
+    enum class Road { Number, Seal, Lock };
+    for (Road road : {Road::Number, Road::Seal, Road::Lock}) {
+        SCOPED_TRACE(static_cast<int>(road));
+        QuestSkillPeace* piece = button();
+        ASSERT_NE(piece, nullptr);
+        PartsBase* number = attackNumber();
+        ASSERT_NE(number, nullptr);
+        if (road == Road::Number) {
+            number->setVisible(true);
+            piece->popAttackPointToFade(1, 800);
+        } else if (road == Road::Seal) {
+            piece->applySealEffect(3, QuestSkillPeace::kSeal);
+            piece->removeSealEffect();
+        } else {
+            piece->applyLockffect();
+            piece->removeLockffect();
+        }
+        piece->removeFromParent();
+        frames(2); // the button is freed at the frame's end
+        seconds(5);
+        int overlays = 0;
+        for (engine::Node* child : scene->getChildren())
+            overlays += child->getLocalZOrder() == 803 ? 1 : 0;
+        EXPECT_EQ(overlays, 0);
+        for (engine::Node* child :
+             std::vector<engine::Node*>(scene->getChildren().begin(), scene->getChildren().end()))
+            child->removeFromParent();
+        frames(1);
+    }
+}
+
 // A button without its effect in the layout keeps its seal and lock overlays on itself, so
 // the turns that follow can still number, lift and delete them.
 TEST_F(QuestSkillPeaceTest, WithoutAnEffectTheOverlaysSitOnTheButton) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/2d/Sprite.h"
 #include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
 
 namespace {
@@ -85,7 +86,14 @@ TEST_F(QuestSkillStatusIconTest, TwoIconsSwitchInStep) {
     b->removeFromParent();
     EXPECT_EQ(QuestSkillStatusIcon::getAnimNode(), nullptr);
     scene->addChild(QuestSkillStatusIcon::create());
-    EXPECT_NE(QuestSkillStatusIcon::getAnimNode(), nullptr);
+    ASSERT_NE(QuestSkillStatusIcon::getAnimNode(), nullptr);
+    // The new node runs its own blink cycle from the start.
+    EXPECT_NE(QuestSkillStatusIcon::getAnimNode()->getActionByTag(QuestSkillStatusIcon::kAnimActionTag),
+              nullptr);
+    EXPECT_EQ(QuestSkillStatusIcon::getAnimNodeOpacity(), 0);
+    frames(9); // 0.3 s into its fade-in
+    EXPECT_GT(QuestSkillStatusIcon::getAnimNodeOpacity(), 0);
+    EXPECT_LT(QuestSkillStatusIcon::getAnimNodeOpacity(), 255);
 }
 
 TEST_F(QuestSkillStatusIconTest, MissingIconLayoutsLeaveTheCycleWorking) {

@@ -2,6 +2,8 @@
 // frames, a touch that skips the count, the party gauges, the rank-up popup and the
 // last touch that sends "quest/play/finish" and returns to the quest list.
 #include <chrono>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -10,13 +12,21 @@
 #include "Classes/pelmora/Scene/quest/QuestResultMemberCell.h"
 #include "Classes/pelmora/Scene/quest/QuestResultMemberTableCell.h"
 #include "Classes/pelmora/Scene/quest/QuestResultPopup.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MPlayerLevelDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardLevelUpExpDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/parts/common/PelmoraSingleButtonPopupBase.h"
+#include "engine/2d/Sprite.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
 #include "tests/Classes/pelmora/Scene/quest/QuestResultFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/CardVoiceRows.h"
 
 namespace {
 
@@ -90,7 +100,7 @@ protected:
     }
 
     // The battle's finish request against the fixture server, then the result screen.
-    void finishAndOpen(const std::string& reply) {
+    void finishAndOpen(const std::string& reply, const std::function<void()>& beforeOpen = {}) {
         if (!reply.empty()) server->setReply("quest/battle/finish", reply);
         recorder.events.clear();
         quest->setDelegate(&recorder);
@@ -98,6 +108,7 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return !recorder.events.empty(); }, 5s));
         ASSERT_EQ(recorder.events.front(), "end quest/battle/finish");
         quest->setDelegate(nullptr);
+        if (beforeOpen) beforeOpen();
         app->runWithSceneExec(SceneBuildInfo(SCENE_QUEST_RESULT, nullptr));
         ASSERT_TRUE(pumpUntil([&] { return layer() && idle(); }, 10s));
     }
@@ -214,6 +225,146 @@ TEST_F(QuestResultLayerTest, ARankAndExperienceAtTheirLimitsEndTheCountAndTheCli
     EXPECT_EQ(popup->getText("txt_recStaminaValue"), "46");
     EXPECT_EQ(QuestResultPopup::refilledStamina(2147483646, 2147483647, 20), 0);
 }
+
+// The victory line: an NPC supporter's card speaks its result voice; otherwise a member of
+// the party does (here the only one).
+class QuestResultVoiceTest : public QuestResultLayerTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override {
+        QuestResultLayerTest::TearDown();
+        MCardVoiceDao::destroyInstance();
+        MVoiceDao::destroyInstance();
+    }
+};
+
+TEST_P(QuestResultVoiceTest, TheVictoryVoiceIsTheNpcSupportersElseAMembers) {
+    const bool npc = GetParam();
+    testsupport::cardVoice(30001, 7, 300010, "vNpc");
+    testsupport::cardVoice(10001, 7, 100010, "vMember");
+    SoundCues sound({{1, "vNpc", 1000, false, 2, 0}, {2, "vMember", 1000, false, 2, 0}});
+    finishAndOpen(finishReply(1, 40, 0), [&] {
+        quest->configSupporter.isNpc = npc;
+        quest->configSupporter.supportCardDto.cardId = 30001;
+    });
+    frames(2);
+    EXPECT_EQ(sound.started(), std::vector<std::string>{npc ? "vNpc" : "vMember"});
+}
+
+INSTANTIATE_TEST_SUITE_P(NpcOrNot, QuestResultVoiceTest, ::testing::Bool());
+
+// The count moves a fifteenth of the gain a frame, rounded up: 31 gold by 3 in 11 frames.
+// A step that crosses two ranks shows them one a frame.
+TEST_F(QuestResultLayerTest, TheCountStepsAFifteenthAFrameAndOneRankAFrame) {
+    finishAndOpen(finishReply(3, 400, 0), [&] {
+        TAccount after = TAccountDao::selectById(kAccount);
+        after.gold = static_cast<int>(quest->tAccount.gold) + 31;
+        TAccountDao::updateEntity(after);
+        MPlayerLevel close;
+        close.playerLevel = 3;
+        close.exp = 105; // 390 experience in steps of 26: 88 to 114 passes 100 and 105 at once
+        MPlayerLevelDao::updateEntity(close);
+    });
+    QuestResultLayer* screen = layer();
+    ASSERT_TRUE(pumpUntil([&] { return screen->resultStep == 1; }, 5s));
+    std::vector<std::string> gained, ranks;
+    for (int frame = 0; frame < 20 && screen->resultStep == 1; ++frame) {
+        gained.push_back(screen->getText("txt_get_gold"));
+        ranks.push_back(screen->getNodeVisible("node_rank_after") ? screen->getText("txt_rank_after") : "");
+        frames(1);
+    }
+    // From the first counted frame on.
+    while (!gained.empty() && gained.front() == "0") {
+        gained.erase(gained.begin());
+        ranks.erase(ranks.begin());
+    }
+    ASSERT_GE(gained.size(), 11u);
+    EXPECT_EQ(gained[0], "3");
+    EXPECT_EQ(gained[9], "30");
+    EXPECT_EQ(gained[10], "31");
+    // Frame 4 reaches 114: rank 2 on that frame, rank 3 on the next.
+    EXPECT_EQ(ranks[2], "");
+    EXPECT_EQ(ranks[3], "2");
+    EXPECT_EQ(ranks[4], "3");
+}
+
+// Account rows far apart (a corrupted one) give a gain beyond what an int holds: it is
+// counted to the limit, not wrapped below zero.
+TEST_F(QuestResultLayerTest, AGoldGainBeyondTheLimitCountsToTheLimit) {
+    finishAndOpen(finishReply(1, 40, 0), [&] {
+        quest->tAccount.gold = std::numeric_limits<int>::min();
+        TAccount after = TAccountDao::selectById(kAccount);
+        after.gold = std::numeric_limits<int>::max();
+        TAccountDao::updateEntity(after);
+    });
+    QuestResultLayer* screen = layer();
+    ASSERT_TRUE(pumpUntil([&] { return screen->resultStep == 1; }, 5s));
+    frames(1);
+    EXPECT_NE(screen->getText("txt_get_gold"), "0");
+    tapScreen();
+    frames(1);
+    EXPECT_EQ(screen->getText("txt_get_gold"), "2,147,483,647");
+    EXPECT_EQ(screen->getText("txt_gold"), "2,147,483,647");
+}
+
+// Released stories: once the party's gauges end, the members whose stories opened play
+// their mark; the next step opens the story popup, laid out by the parity of the princes,
+// and its button or the back key starts the chain once.
+class QuestResultStoryTest : public QuestResultLayerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(QuestResultStoryTest, ReleasedStoriesOpenTheirPopupWhichStartsTheChainOnce) {
+    const bool byBackKey = GetParam();
+    TUserCard second;
+    second.userCardId = 5000002;
+    second.cardId = 10002;
+    second.cardLevel = 1;
+    TUserCardDao::updateEntity(second);
+    std::vector<unsigned char> rgba(4 * 8 * 8, 255);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(rgba.data(), 8, 8));
+    for (long long card : {10001LL, 10002LL})
+        ASSERT_NE(engine::TextureCache::getInstance()->addImage(
+                      &image, PelmoraResourceUtil::getCardImagePath(card, 1)),
+                  nullptr);
+    finishAndOpen(finishReply(1, 40, 0), [&] {
+        quest->tUserCardStoryStatusList.clear();
+        for (long long userCard : {5000001LL, 5000001LL, 5000002LL}) {
+            TUserCardStoryStatus row;
+            row.userCardId = userCard;
+            quest->tUserCardStoryStatusList.push_back(row);
+        }
+    });
+    QuestResultLayer* screen = layer();
+    ASSERT_TRUE(pumpUntil([&] { return screen->resultStep == 2; }, 10s));
+    tapScreen(); // the party's gauges end: the story marks play
+    EXPECT_EQ(screen->resultStep, 3);
+    EXPECT_TRUE(screen->getMemberCell()->cell(1)->getNodeVisible("story_anim"));
+    EXPECT_FALSE(screen->getNodeVisible("_touchScreen"));
+    tapScreen();
+    EXPECT_EQ(screen->resultStep, 4);
+    auto* popup =
+        dynamic_cast<PelmoraSingleButtonPopupBase*>(screen->getChildByTag(QuestResultLayer::kPopupTag));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->getNodeVisible("nodeEven")) << "two princes";
+    EXPECT_FALSE(popup->getNodeVisible("nodeOdd")) << "the layout shows both at first";
+    for (int i = 0; i < 2; ++i) {
+        auto* picture = dynamic_cast<engine::Sprite*>(popup->getObject("evenPrince" + std::to_string(i)));
+        ASSERT_NE(picture, nullptr) << i;
+        EXPECT_EQ(picture->getTexture(), engine::TextureCache::getInstance()->getTextureForKey(
+                                             PelmoraResourceUtil::getCardImagePath(10001 + i, 1)))
+            << i;
+    }
+    server->clearRequests();
+    for (int press = 0; press < 2; ++press) {
+        if (byBackKey)
+            screen->keyBackClicked(nullptr);
+        else
+            popup->onClickedButton(nullptr, 0);
+    }
+    ASSERT_TRUE(reach(SCENE_QUEST_LIST, 10s));
+    EXPECT_EQ(calls(), std::vector<std::string>{"quest/play/finish"});
+}
+
+INSTANTIATE_TEST_SUITE_P(ButtonOrBackKey, QuestResultStoryTest, ::testing::Bool());
 
 // The rank-up popup gives each limit that grew a row, cost, stamina and friends in that
 // order; a single row sits in the middle one.

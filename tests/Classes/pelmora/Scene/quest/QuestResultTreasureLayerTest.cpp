@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
 #include "engine/ui/TableViewCell.h"
@@ -174,6 +175,32 @@ TEST_F(QuestResultTreasureLayerTest, JewelsOfTheEventShowTheirPopupWhoseBackKeyG
     ASSERT_NE(layer->getChildByTag(QuestResultTreasureLayer::kPopupTag), nullptr);
     layer->keyBackClicked(nullptr);
     ASSERT_TRUE(reach(SCENE_QUEST_LIST, 10s)) << "the popup's close goes on with the sequence";
+}
+
+// Hideout pieces beyond what may be carried: the screen stops on the message with the
+// limit, and only its OK takes the chain on.
+TEST_F(QuestResultTreasureLayerTest, TheHideoutPieceLimitStopsOnItsMessageUntilOK) {
+    QuestResultTreasureLayer* layer =
+        open({{item(5)}}, R"(,"hideoutPieceLimitFlag":true,"hideoutPieceLimitCount":30)");
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(waitStep(layer, 9));
+    touch();
+    ASSERT_TRUE(waitStep(layer, 11));
+    touch();
+    ASSERT_TRUE(waitStep(layer, 15));
+    frames(30);
+    EXPECT_EQ(layer->treasureStep, 15) << "it waits for the message";
+    EXPECT_TRUE(opened.empty());
+    PelmoraPopupBase* popup = layer->getCurrentPopup();
+    ASSERT_NE(popup, nullptr);
+    const std::vector<std::string> texts = popup->getTexts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_NE(texts.back().find("30"), std::string::npos) << texts.back();
+    EXPECT_EQ(texts.back().find("%d"), std::string::npos) << texts.back();
+    EXPECT_EQ(popup->getButtonLabels(), std::vector<std::string>{"OK"});
+    popup->pressButton(0);
+    ASSERT_TRUE(reach(SCENE_QUEST_LIST, 10s));
+    EXPECT_EQ(opened, std::vector<int>{SCENE_QUEST_LIST});
 }
 
 TEST_F(QuestResultTreasureLayerTest, PlaysAreListedAndANewPrinceWaitsForTouches) {

@@ -75,7 +75,8 @@ const std::vector<Kind>& kinds() {
         {"StageClearCutIn", [](auto d) { return StageClearCutIn::create(d); }, 1.7, 1.7},
         {"QuestClearCutIn", [](auto d) { return QuestClearCutIn::create(d); }, 3.4, 3.4},
         {"QuestLoseCutIn", [](auto d) { return QuestLoseCutIn::create(d); }, 2.2, 0.2},
-        {"QuestFailedCutIn", [](auto d) { return QuestFailedCutIn::create(d); }, -1, 0.0, true},
+        // It never reports, with or without its layout: the battle goes on by its own timer.
+        {"QuestFailedCutIn", [](auto d) { return QuestFailedCutIn::create(d); }, -1, -1, true},
         // Without its layout it cannot end itself: only a tap ends it.
         {"QuestTurnOverCutIn", [](auto d) { return QuestTurnOverCutIn::create(d); }, 2.2, -1},
         {"QuestSkillLeaderCutIn",
@@ -517,17 +518,16 @@ TEST_F(SkillCutInLayoutTest, LeaderAndFriendFillTheirLayoutAndSpeakHalfASecondIn
         sound.started();
         Run run;
         show(run, [&](auto d) -> CutInLayer* {
-            QuestSkillLeaderCutIn* cutIn = nullptr;
             if (c.isFriend) {
                 auto* f = QuestSkillFriendCutIn::create(d);
                 f->setSkillInfo(c.card, "skill", "what it does", true);
-                cutIn = f;
-            } else {
-                cutIn = QuestSkillLeaderCutIn::create(d);
-                cutIn->setSkillInfo(c.card, "skill", "what it does");
+                f->setEnableSound(c.soundOn);
+                return f;
             }
-            cutIn->setEnableSound(c.soundOn);
-            return cutIn;
+            auto* l = QuestSkillLeaderCutIn::create(d);
+            l->setSkillInfo(c.card, "skill", "what it does");
+            l->setEnableSound(c.soundOn);
+            return l;
         });
         EXPECT_EQ(sound.started(), c.atOnce);
         PartsBase* part = layout(run.layer);

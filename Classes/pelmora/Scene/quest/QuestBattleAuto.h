@@ -1,0 +1,39 @@
+#pragma once
+// Automatic play: the controller that plays the turns and the skills, its buttons and icons,
+// and the AI's layout members. The battle makes the controller as it enters (the controller
+// takes the battle itself) and its buttons' handlers call the toggles here; the rooms ask
+// whether automatic play is on through QuestBattleRooms, which this room answers.
+#include <vector>
+
+#include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
+#include "engine/base/Ref.h"
+#include "engine/math/Geometry.h"
+
+class AutoBattleController;
+namespace engine {
+class ControlButton;
+} // namespace engine
+
+class QuestBattleAuto : public virtual QuestBattleRooms {
+public:
+    void toggleAutoMode();
+    void toggleAutoSkill();
+    void updateAutoBattle(float dt);
+    // The speed automatic play runs the turn at; 1 without the controller.
+    float getAutoSpeed() const;
+    bool isAutoEnabled() const override;
+    bool isAutoPlaying() const override;
+
+protected:
+    virtual ~QuestBattleAuto();
+
+    AutoBattleController* _autoBattleController = nullptr; // owned
+    // Layout members: the auto buttons and their icons, the AI's button, mark and tip.
+    engine::RefPtr<engine::ControlButton> buttonAuto, buttonAutoSkill;
+    engine::RefPtr<engine::Sprite> iconAutoFast, iconAutoLock;
+    engine::RefPtr<engine::ControlButton> _autoplayButton;
+    engine::RefPtr<engine::Node> _auto_play, _auto_play_tips;
+    int _aiState = 0;
+    std::vector<engine::Vec2> _aiTouchList;
+    float _aiThinkTime = 0;
+};
