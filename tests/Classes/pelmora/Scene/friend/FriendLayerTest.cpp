@@ -27,6 +27,7 @@
 #include "Classes/pelmora/parts/friend/FriendListCell.h"
 #include "Classes/pelmora/parts/friend/FriendSearch.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
@@ -582,6 +583,40 @@ TEST_F(FriendLayerTest, TheBackKeyClosesTheDetailAndSkillPopupsFirst) {
         EXPECT_EQ(currentType(), SCENE_FRIEND) << "the key went to the popup";
         if (popup->getParent()) popup->removeFromParent();
     }
+}
+
+// A player's supporters: one request at a time, none while their popup is up; the reply puts
+// the popup over the screen, and its closing takes it off so that the next request goes.
+TEST_F(FriendLayerTest, SupportersAreAskedOnceAtATimeAndNotWhileTheirPopupIsUp) {
+    FriendLayer* layer = open(listReply({entry("2", "b", 40, "2026-12-01 10:00:00", 5)}, {}));
+    ASSERT_NE(layer, nullptr);
+    const std::string path = "account/attribute-support/others";
+    server->setReply(path, R"({"status":0,"result":{}})");
+    layer->requestSupporters(2);
+    layer->requestSupporters(2); // while the first is on its way
+    EXPECT_TRUE(layer->isConnecting());
+    auto popup = [&] {
+        return dynamic_cast<SupporterInfoPopup*>(layer->getChildByName(FriendLayer::kSupporterPopupName));
+    };
+    ASSERT_TRUE(pumpUntil([&] { return popup() && !layer->isConnecting(); }, 10s));
+    EXPECT_EQ(count(path), 1);
+    EXPECT_EQ(popup()->getLocalZOrder(), 2147483646);
+    const std::vector<fixture::RecordedRequest> sent = server->requests();
+    auto asked = std::find_if(sent.begin(), sent.end(),
+                              [&](const fixture::RecordedRequest& r) { return r.apiPath == path; });
+    ASSERT_NE(asked, sent.end());
+    EXPECT_NE(asked->paramText.find(R"("otherAccountId")"), std::string::npos) << asked->paramText;
+
+    layer->requestSupporters(2); // the popup is up
+    frames(30);
+    EXPECT_EQ(count(path), 1);
+    EXPECT_FALSE(layer->isConnecting());
+
+    popup()->completedAnimationSequenceNamed("end"); // its closing animation has ended
+    EXPECT_EQ(popup(), nullptr);
+    layer->requestSupporters(2);
+    ASSERT_TRUE(pumpUntil([&] { return popup() && !layer->isConnecting(); }, 10s));
+    EXPECT_EQ(count(path), 2);
 }
 
 TEST(FriendLayerIds, DigitsAndNumbers) {
