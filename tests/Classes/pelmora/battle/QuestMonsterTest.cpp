@@ -1,4 +1,5 @@
 #include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/battle/QuestEnemyHP.h"
 #include "Classes/pelmora/battle/QuestSDCharaMonster.h"
 
 #include <gtest/gtest.h>
@@ -902,4 +903,49 @@ TEST_F(QuestMonsterDataLayoutTest, TheBackEffectComesFromTheSpecialFileOrTheStor
         config->release();
     }
     engine::LayoutReader::setFileReader(nullptr);
+}
+
+// The transformation's "start" (call keyframes at 1.0 and 1.8 s) shows the figure at the first
+// and the status with the finish call at the second. The part-two barrier boss keeps its
+// figure hidden (the barrier draws it) and goes on from "start" to "idle1".
+TEST_F(QuestMonsterDataLayoutTest, TheTransformationShowsTheFigureThenTheStatus) {
+    for (bool barrier : {false, true}) {
+        SCOPED_TRACE(barrier);
+        auto* config = new ConfigMonster();
+        config->_hp = 1000;
+        config->_turnCount = 3;
+        config->_monsterImageId = "no_such_monster";
+        QuestMonster* m = QuestMonster::create(config);
+        ASSERT_NE(m, nullptr);
+        m->resetData();
+        m->setPartTwoBarrierLastBoss(barrier);
+        m->setupView(1.0f, true, 0, "Transformation_Section2_Chapter12_fllayg2", true);
+        scene->addChild(m);
+        int finished = 0;
+        m->setCallbackOnFinishMonsterTransformAnim([&] { ++finished; });
+        PartsBase* part = m->getTransformParts();
+        engine::Node* body = m->getBody();
+        ASSERT_NE(part, nullptr);
+        ASSERT_NE(body, nullptr);
+        ASSERT_NE(m->getHPGauge(), nullptr);
+        EXPECT_FALSE(body->isVisible());
+        EXPECT_FALSE(m->getHPGauge()->isVisible());
+        m->runMonsterTransformAnim();
+        seconds(0.9f);
+        EXPECT_FALSE(body->isVisible());
+        seconds(0.2f); // past the first call
+        EXPECT_EQ(body->isVisible(), !barrier);
+        EXPECT_FALSE(m->getHPGauge()->isVisible());
+        EXPECT_EQ(finished, 0);
+        seconds(0.8f); // past the second
+        EXPECT_TRUE(m->getHPGauge()->isVisible());
+        EXPECT_EQ(finished, 1);
+        seconds(0.3f); // "start" has ended
+        const char* running = part->getAnimationManager()->getRunningSequenceName();
+        EXPECT_EQ(std::string(running ? running : ""), barrier ? "idle1" : "")
+            << "the plain one stops after the start";
+        EXPECT_EQ(body->isVisible(), !barrier);
+        m->removeFromParent();
+        config->release();
+    }
 }
