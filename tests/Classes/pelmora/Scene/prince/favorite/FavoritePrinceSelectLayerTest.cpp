@@ -9,12 +9,15 @@
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableView.h"
@@ -232,6 +235,17 @@ TEST_F(FavoritePrinceSelectTest, TheEditSurvivesAVisitToThePrinceDetail) {
     selectSlot(2);
     tapCard(4);
     layer->transitionPrinceDetail(item(3));
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
+    ASSERT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_DETAIL}));
+    auto* detail = dynamic_cast<PrinceDetailLayerParameter*>(manager->parameters[0].get());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->dispType, PrinceDetailLayerParameter::kDispOwnPrince);
+    EXPECT_EQ(detail->targetId, 3);
+    EXPECT_EQ(detail->subTargetId, 10003) << "the card id goes with it";
+    EXPECT_EQ(detail->openReason, 0);
+    EXPECT_EQ(detail->initialTab, 0);
+    EXPECT_EQ(detail->statusSkillTargetId, 0);
+    EXPECT_FALSE(detail->isApplyStatusSkill);
     layer->removeFromParent();
     frames(1);
     ASSERT_NE(open(), nullptr);
@@ -348,6 +362,32 @@ TEST_F(FavoritePrinceSelectTest, BackToTheStudioWaitsForTheTurnAndLeavesOnce) {
     EXPECT_EQ(history->types.size(), 1u) << "no listener is left";
     layer->removeFromParent();
     layer = nullptr;
+    ApplicationManager::getInstance()->clearSceneHistory();
+    ApplicationManager::getInstance()->setSceneManager(manager);
+}
+
+// The way back to the studio waits for the turn; a screen gone before it (a pick in the status
+// bar, say) leaves no listener behind to run on the freed screen or to drop another's.
+TEST_F(FavoritePrinceSelectTest, AScreenGoneBeforeTheTurnLeavesNoListener) {
+    engine::RefPtr<screenfixture::HistoryRecorder> history = screenfixture::HistoryRecorder::install();
+    history->standIn(SCENE_FAVORITE_PRINCE_STUDIO, SCENE_FAVORITE_PRINCE_SELECT);
+    ASSERT_NE(open(), nullptr);
+    layer->pressedBack(nullptr);
+    frames(10);
+    layer->removeFromParent();
+    layer = nullptr;
+    frames(2);
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    int turns = 0;
+    engine::EventListenerCustom* other =
+        dispatcher->addCustomEventListener("ROTATED", [&](engine::EventCustom*) { ++turns; });
+    for (int expected = 1; expected <= 2; ++expected) {
+        dispatcher->dispatchCustomEvent("ROTATED");
+        frames(60);
+        EXPECT_EQ(turns, expected) << "another screen's listener stays";
+    }
+    EXPECT_TRUE(history->types.empty());
+    dispatcher->removeEventListener(other);
     ApplicationManager::getInstance()->clearSceneHistory();
     ApplicationManager::getInstance()->setSceneManager(manager);
 }
