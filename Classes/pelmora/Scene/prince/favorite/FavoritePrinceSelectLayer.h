@@ -104,6 +104,7 @@ public:
     engine::TableView* getTableView() const { return tableView; }
     SortedCardContainer* getCardContainer() const { return cardContainer.get(); }
     PrinceBookItem* getFavoriteMember(int slotNo) const;
+    PrinceBookItem* getProfileMember() const { return profileMember; }
 
     static ConfigSortPrince g_configSort;
     static const ConfigSortPrince s_defaultConfigSort;

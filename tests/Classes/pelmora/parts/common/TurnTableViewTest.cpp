@@ -114,6 +114,24 @@ TEST_F(TurnTableViewTest, ASwipeTurnsToTheNextFilledSlotOneStepAfterTheRelease) 
     }
 }
 
+// A finger put down while a swipe's turn is still pending stops the step, yet neither long-taps
+// nor starts a second swipe; lifted without a move it finishes the pending turn, which ends the
+// interrupted swipe once.
+TEST_F(TurnTableViewTest, ATouchDuringAPendingTurnFinishesThatTurn) {
+    make({true, true, true, true, true});
+    view->adjustAt(3);
+    drag({100, 120, 140, 160});
+    engine::Touch touch;
+    touch.setTouchInfo(0, engine::Vec2(160, 200));
+    view->onTouchBegan(&touch, nullptr);
+    frames(20); // past the long tap's half second and the step time
+    EXPECT_EQ(view->getCurrentIndex(), 3) << "the step is stopped while the finger is down";
+    view->onTouchEnded(&touch, nullptr);
+    frames(30);
+    EXPECT_EQ(view->getCurrentIndex(), 2);
+    EXPECT_EQ(events, (std::vector<std::string>{"began", "ended"}));
+}
+
 TEST_F(TurnTableViewTest, TouchesThatDoNotSwipe) {
     make({true, true, true, true, true});
     // A finger that pauses before it is lifted turns nothing; the swipe still ends.

@@ -392,4 +392,58 @@ TEST_F(FavoritePrinceSelectTest, AScreenGoneBeforeTheTurnLeavesNoListener) {
     ApplicationManager::getInstance()->setSceneManager(manager);
 }
 
+// The profile frame and the favourite slots exclude each other: while one is selected a tap on
+// the other does nothing. With the profile frame selected the five slots are masked; a list card
+// becomes the profile prince, and the same card again clears it.
+TEST_F(FavoritePrinceSelectTest, TheProfileFrameAndTheSlotsAreSelectedOneAtATime) {
+    using Select = FavoritePrinceSelectLayer::SelectType;
+    account(20, 4, 1);
+    favorites({{1, 1}, {2, 2}});
+    ASSERT_NE(open(), nullptr);
+    auto masks = [&] {
+        std::vector<bool> shown;
+        for (int n = 1; n <= FavoritePrinceSelectLayer::kSlotCount; ++n)
+            shown.push_back(layer->getNodeVisible("_maskNode" + std::to_string(n)));
+        return shown;
+    };
+    const std::vector<bool> none(FavoritePrinceSelectLayer::kSlotCount, false);
+    const std::vector<bool> all(FavoritePrinceSelectLayer::kSlotCount, true);
+
+    selectSlot(1);
+    ASSERT_EQ(layer->getSelectType(), Select::FavoriteFrame);
+    layer->callbackOnProfilePrinceClick();
+    EXPECT_EQ(layer->getSelectType(), Select::FavoriteFrame) << "a slot is selected";
+    selectSlot(1); // its own tap lets it go
+    ASSERT_EQ(layer->getSelectType(), Select::None);
+
+    layer->callbackOnProfilePrinceClick();
+    ASSERT_EQ(layer->getSelectType(), Select::ProfileFrame);
+    EXPECT_EQ(masks(), all);
+    PrinceBookItem* profile = layer->getProfileMember();
+    ASSERT_NE(profile, nullptr);
+    engine::Node* frame = profile->getObject("node_select");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    selectSlot(2);
+    EXPECT_EQ(layer->getSelectType(), Select::ProfileFrame) << "the profile frame is selected";
+    EXPECT_EQ(slots(layer->getFavoritePrince()), (Slots{{1, 1}, {2, 2}}));
+
+    tapCard(3);
+    EXPECT_EQ(layer->getProfileUserCardId(), 3);
+    EXPECT_FALSE(layer->getNodeVisible("_profileMemberMaskNode"));
+    EXPECT_EQ(slots(layer->getFavoritePrince()), (Slots{{1, 1}, {2, 2}})) << "the slots stay";
+    EXPECT_EQ(layer->getSelectType(), Select::None) << "a choice ends the selection";
+    EXPECT_EQ(masks(), none);
+
+    layer->callbackOnProfilePrinceClick();
+    tapCard(3);
+    EXPECT_EQ(layer->getProfileUserCardId(), 0) << "the same prince again clears it";
+
+    layer->callbackOnProfilePrinceClick();
+    layer->callbackOnProfilePrinceClick(); // its own tap lets it go
+    EXPECT_EQ(layer->getSelectType(), Select::None);
+    EXPECT_EQ(masks(), none);
+    EXPECT_FALSE(frame->isVisible());
+}
+
 } // namespace
