@@ -969,4 +969,50 @@ TEST_F(FavoritePrinceStudioTest, AFrameNarrowerThanTheWindowIsWidenedToIt) {
     }
 }
 
+// The back key over an unlock popup closes only that popup and shows the menus again; with the
+// camera on, the preview paused under the popup resumes. Nothing is sent and the screen stays.
+TEST_F(FavoritePrinceStudioTest, TheBackKeyOverAnUnlockPopupClosesOnlyIt) {
+    for (const bool camera : {false, true}) {
+        SCOPED_TRACE(camera ? "camera on" : "camera off");
+        testsupport::FakeJava java;
+        std::vector<std::string> calls;
+        recordCamera(java, calls);
+        java.on(kCameraClass, "restartPreview", "()V", [&calls](const engine::JniCall&) {
+            calls.push_back("restartPreview");
+            return engine::JniValue();
+        });
+        FavoritePrinceStudioLayer::s_needCameraNotice = false;
+        config("max_photo_stamp_num", "5");
+        stamp(8, 1, 1);
+        owned(3);
+        favorites({{1, 1}});
+        ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+        if (camera) {
+            layer->chooseCamera();
+            ASSERT_TRUE(pumpUntil([&] { return !calls.empty(); }, 5s));
+            engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("cameraPreviewStart");
+            ASSERT_TRUE(pumpUntil([&] { return layer->isTouchable(); }, 5s));
+            ASSERT_TRUE(layer->isCameraOnNow());
+        }
+        tapCatalogue(0);
+        ASSERT_NE(popupOf<CommonDoubleButtonPopup>(), nullptr);
+        frames(20);
+        layer->setNodeVisible("_uiNode", false);
+        calls.clear();
+        layer->keyBackClicked(nullptr);
+        frames(30);
+        EXPECT_EQ(popupOf<CommonDoubleButtonPopup>(), nullptr);
+        EXPECT_TRUE(layer->getNodeVisible("_uiNode"));
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "restartPreview"), camera ? 1 : 0);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "stopCamera"), 0);
+        EXPECT_EQ(count("card/favorite-prince/openStamp"), 0);
+        EXPECT_TRUE(manager->types.empty());
+        EXPECT_TRUE(popupText(layer).empty()) << "no way-back confirmation: " << popupText(layer);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+    FavoritePrinceStudioLayer::s_needCameraNotice = true;
+}
+
 } // namespace
