@@ -291,4 +291,28 @@ TEST_F(FavoritePrinceTopTest, ATapShowsTheFrontPrincesLineBrokenPastNineteenChar
     }
 }
 
+// The back key closes the theme edit first, keeping the theme shown and sending nothing; only
+// then does it leave, once however often it is pressed.
+TEST_F(FavoritePrinceTopTest, TheBackKeyClosesTheThemeEditBeforeItLeavesOnce) {
+    favorites({{1, 1}});
+    ASSERT_NE(open(), nullptr);
+    layer->onClickedThemeEditButton(nullptr, 0);
+    ASSERT_NE(themePopup(), nullptr);
+    themePopup()->setText("Other");
+    frames(30);
+    layer->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_EQ(themePopup(), nullptr);
+    EXPECT_EQ(layer->getThemeName(), "Mine");
+    EXPECT_EQ(themeLabel(), "Mine");
+    EXPECT_EQ(count("card/favorite-prince/exec"), 0);
+    EXPECT_FALSE(layer->getIsMovePage()) << "the screen stays";
+
+    layer->keyBackClicked(nullptr);
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
+    frames(60);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_PRINCE_TOP});
+}
+
 } // namespace
