@@ -446,4 +446,34 @@ TEST_F(FavoritePrinceSelectTest, TheProfileFrameAndTheSlotsAreSelectedOneAtATime
     EXPECT_FALSE(frame->isVisible());
 }
 
+// A second slot tapped while one is selected exchanges the two slots' entries in place; two
+// empty slots change nothing and only end the selection.
+TEST_F(FavoritePrinceSelectTest, TwoSlotsTappedInTurnExchangeTheirPrinces) {
+    struct Case {
+        const char* what;
+        int first, second;
+        Slots after;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"two filled slots", 1, 2, {{2, 1}, {1, 2}}, true}, // each entry keeps its place in the list
+        {"a filled slot onto an empty one", 1, 4, {{4, 1}, {2, 2}}, true},
+        {"an empty slot onto a filled one", 4, 2, {{1, 1}, {4, 2}}, true},
+        {"two empty slots", 3, 4, {{1, 1}, {2, 2}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        favorites({{1, 1}, {2, 2}});
+        ASSERT_NE(open(), nullptr);
+        selectSlot(c.first);
+        selectSlot(c.second);
+        EXPECT_EQ(slots(layer->getFavoritePrince()), c.after);
+        EXPECT_EQ(layer->getIsFavoriteChanged(), c.changed);
+        EXPECT_EQ(layer->getSelectType(), FavoritePrinceSelectLayer::SelectType::None);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(1);
+    }
+}
+
 } // namespace
