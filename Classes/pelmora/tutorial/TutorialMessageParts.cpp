@@ -139,7 +139,8 @@ engine::SEL_CCControlHandler TutorialMessageParts::onResolveCCBCCControlSelector
 
 void TutorialMessageParts::onEnter() {
     CoreCCBNode::onEnter();
-    if (!_onTouchBegan) _onTouchBegan = [](engine::Touch*, engine::Event*) { return false; };
+    // Owners set their own touch-began callback once the overlay has entered.
+    _onTouchBegan = [](engine::Touch*, engine::Event*) { return false; };
     if (!_touchListener) {
         _touchListener = engine::EventListenerTouchOneByOne::create();
         _touchListener->retain();

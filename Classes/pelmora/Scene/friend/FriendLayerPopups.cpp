@@ -110,7 +110,7 @@ void FriendLayer::searchPressed() {
         _searchAccountId = 0;
         return;
     }
-    if (_searchnewAccountId != 0 && _searchnewAccountId == id) return; // already on its way
+    if (_searchnewAccountId == id) return; // already on its way
     _searchnewAccountId = id;
     _isSearching = true;
     if (_friendSearch) _friendSearch->release();

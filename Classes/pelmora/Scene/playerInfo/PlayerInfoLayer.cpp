@@ -387,11 +387,7 @@ void PlayerInfoLayer::openPopup(int index) {
 }
 
 void PlayerInfoLayer::showMessage(const std::string& text) {
-    viewSingleButtonPopup(text, lang("10001"), engine::CallFunc::create([this] {
-                              play("11001");
-                              hidePopup(false);
-                          }),
-                          "");
+    viewSingleButtonPopup(text, lang("10001"), engine::CallFunc::create([this] { hidePopup(false); }), "");
 }
 
 void PlayerInfoLayer::updateAccountData(int index, const std::string& text) {

@@ -7,6 +7,7 @@
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 
@@ -24,7 +25,6 @@ DeckTopAssignedSlotNode* DeckTopAssignedSlotNode::createNode() {
 }
 
 DeckTopAssignedSlotNode::~DeckTopAssignedSlotNode() {
-    *_alive = false;
     if (_delegate) _delegate->release();
 }
 
@@ -144,13 +144,11 @@ void DeckTopAssignedSlotNode::reloadTexture() {
 }
 
 void DeckTopAssignedSlotNode::reloadTextureAsync() {
-    // The picture may arrive after the page let this node go, or never when the cache is shut
-    // down first; the node is not kept for it, the arrival only looks whether it is still there.
-    std::shared_ptr<bool> alive = _alive;
-    engine::TextureCache::getInstance()->addImageAsync(picturePath(),
-                                                       [this, alive](engine::Texture2D* texture) {
-                                                           if (*alive) setSlotTexture(texture);
-                                                       });
+    // The completion holds the node until the picture has arrived, also when the page has let
+    // it go meanwhile; a cache that drops the completion unanswered drops the hold with it.
+    engine::RefPtr<DeckTopAssignedSlotNode> self(this);
+    engine::TextureCache::getInstance()->addImageAsync(
+        picturePath(), [self](engine::Texture2D* texture) { self->setSlotTexture(texture); });
 }
 
 void DeckTopAssignedSlotNode::releaseTexture(bool keepPicture) {

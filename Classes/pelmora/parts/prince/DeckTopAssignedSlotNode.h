@@ -2,7 +2,6 @@
 // One occupied slot of a deck top page: the prince picture cut to the slot's frame, its
 // level badge, the memory-piece thumbnail and, in slot 1, the leader mark. Pages far from
 // the shown one drop their pictures and take them back when they come near again.
-#include <memory>
 #include <string>
 
 #include "Classes/pelmora/data/card/TUserCard.h"
@@ -74,5 +73,4 @@ private:
     float _spriteScale = 1.0f;
     bool _freesCachedPicture = true;
     int _slotNo = 0;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true); // false once destroyed
 };

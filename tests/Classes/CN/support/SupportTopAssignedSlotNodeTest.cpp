@@ -1,18 +1,25 @@
-// A support top slot from its own layout: the larger window, the outfit's picture, and a
-// dropped picture that stays in the texture cache until the screen sweeps unused textures.
+// A support top slot from its own layout: the larger window, the outfit's picture, a
+// dropped picture that stays in the texture cache until the screen sweeps unused textures,
+// and a picture loaded in the background that reaches the slot even once it is off the screen.
 #include "Classes/CN/support/SupportTopAssignedSlotNode.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/Sprite.h"
+#include "engine/base/Ref.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
 #include "tests/Classes/pelmora/parts/prince/PrincePartsFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -102,6 +109,45 @@ TEST_F(SupportTopAssignedSlotNodeTest, APictureDroppedStaysCachedAndComesBack) {
         EXPECT_TRUE(shown->isVisible());
         EXPECT_EQ(shown->getTexture(), own);
         slot->removeFromParent();
+    }
+}
+
+// The background load answers on a later frame, also after the picture was dropped; the slot
+// is held until then, so one the page took off meanwhile still gets its picture.
+TEST_F(SupportTopAssignedSlotNodeTest, ABackgroundPictureReachesTheSlotAlsoWhenTakenOff) {
+    testsupport::TempDir dir("slot-pictures");
+    const std::string key =
+        PelmoraResourceUtil::getCardImagePath(kCardId, PelmoraResourceUtil::CARD_IMAGE_LARGE);
+    std::filesystem::create_directories(std::filesystem::path(dir.file(key)).parent_path());
+    std::vector<unsigned char> px(60 * 400 * 4, 255);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(px.data(), 60, 400));
+    ASSERT_TRUE(image.saveToFile(dir.file(key)));
+    engine::FileUtils::getInstance()->addSearchPath(dir.path() + "/", true);
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    for (bool takenOff : {false, true}) {
+        SCOPED_TRACE(takenOff ? "taken off" : "on the screen");
+        ASSERT_EQ(cache->getTextureForKey(key), nullptr) << "the load must go to the background";
+        SupportTopAssignedSlotNode* slot = enter(0, 2);
+        ASSERT_NE(slot, nullptr);
+        frames(1); // the screen is the slot's only holder now
+        slot->releaseTexture(false);
+        engine::RefPtr<engine::Sprite> shown(slot->getCardPicture());
+        ASSERT_TRUE(shown);
+        ASSERT_FALSE(shown->isVisible());
+        slot->reloadTextureAsync();
+        EXPECT_FALSE(shown->isVisible()) << "nothing arrives before a frame";
+        if (takenOff) slot->removeFromParent();
+        for (int i = 0; i < 400 && !shown->isVisible(); ++i) {
+            frames(1);
+            if (!shown->isVisible()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_NE(shown->getTexture(), nullptr);
+        EXPECT_EQ(shown->getTexture(), cache->getTextureForKey(key));
+        if (!takenOff) slot->removeFromParent();
+        frames(1);
+        cache->removeTextureForKey(key);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "Classes/pelmora/parts/tutorial/TutorialMessageWnd.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/IWaitManager.h"
+#include "engine/base/Ref.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Input.h"
@@ -150,6 +152,38 @@ TEST_F(TutorialMessagePartsTest, TouchesPassOnlyInsideTheAreas) {
     parts->setVisible(false);
     engine::input::tap(50, 50);
     EXPECT_EQ(reachedBelow, before + 1);
+}
+
+// Each entry puts back the touch-began answer that lets touches pass: an owner's own answer
+// holds from its setting until the overlay enters again.
+TEST_F(TutorialMessagePartsTest, EachEntryLetsTouchesInsideTheAreaPassAgain) {
+    engine::RefPtr<TutorialMessageParts> parts(TutorialMessageParts::createMsgParts());
+    ASSERT_TRUE(parts);
+    parts->setTouchEnableArea(engine::Rect(0, 0, 100, 100), false);
+    auto takes = [](engine::Touch*, engine::Event*) { return true; };
+    parts->setCallbackTouchBegan(takes); // set before the overlay is on the screen
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool passes;
+    } steps[] = {
+        {"entered after the owner's answer", [&] { scene->addChild(parts.get(), 10); }, true},
+        {"the owner's answer once entered", [&] { parts->setCallbackTouchBegan(takes); }, false},
+        {"entered again",
+         [&] {
+             parts->removeFromParent();
+             scene->addChild(parts.get(), 10);
+         },
+         true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        frames(1);
+        const int before = reachedBelow;
+        engine::input::tap(50, 50);
+        EXPECT_EQ(reachedBelow - before, step.passes ? 1 : 0);
+    }
 }
 
 TEST_F(TutorialMessagePartsTest, TapsShowTheLinesThenFinish) {

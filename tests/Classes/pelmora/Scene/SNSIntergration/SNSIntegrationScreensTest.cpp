@@ -20,9 +20,12 @@
 #include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationTermsLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/navigation/SNSIntegrationParameters.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/SNSIntegration/SNSPleasePopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/startup/ChangeDeviceSuccessPopup.h"
 #include "Classes/zelklib/platform/OAuthWebview.h"
+#include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
@@ -381,6 +384,82 @@ TEST_F(SNSIntegrationScreensTest, LinkingResultShowsItsPopupAndLeavesByTheHistor
         ASSERT_TRUE(pumpUntil([&] { return currentType() == c.leadsTo && idle(); }, 10s));
         EXPECT_EQ(opened, std::vector<int>{c.leadsTo});
     }
+}
+
+// Every text of the node's labels, in tree order.
+void labelTexts(const engine::Node* node, std::vector<std::string>& out) {
+    if (auto* label = dynamic_cast<const engine::Label*>(node)) out.push_back(label->getString());
+    for (const engine::Node* child : node->getChildren())
+        labelTexts(child, out);
+}
+
+// The restore result: it clears the restore process, shows the restored account (nothing of
+// it without a parameter), stores the terms shown as agreed, and leaves only by its start
+// button, with the confirm cue, to the title.
+TEST_F(SNSIntegrationScreensTest, RestoreResultShowsTheAccountAndStartsAgainAtTheTitle) {
+    startServer("takeover");
+    ConfigTerms::destroyInstance();
+    ConfigTerms::setAddresses(server->baseUrl() + "terms/version.json",
+                              server->baseUrl() + "terms/content.json");
+    server->setReply("/terms/content.json", R"({"version":7,"content":"terms"})");
+    ASSERT_TRUE(ConfigTerms::getInstance()->sendToTermContent());
+    ASSERT_TRUE(pumpUntil([&] { return ConfigTerms::getInstance()->getVersion() == 7; }, 10s));
+    recordScreen(SCENE_APP_TOP);
+    struct Case {
+        const char* name;
+        bool withParameter;
+        const char* nameShown; // the start of the title
+        const char* lv;
+        const char* coins;
+    } cases[] = {
+        {"restored account", true, "Nao", "12", "1,234"},
+        {"no parameter", false, "", "0", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app->clearSceneHistory();
+        opened.clear();
+        server->clearRequests();
+        PelmoraOptionManager::getInstance()->saveIntByKey(ConfigTerms::kAgreedVersionKey, 0, true);
+        SceneParameter* parameter =
+            c.withParameter ? new RestoreAccountResultLayerParameter(true, 12, 1234, "Nao", "100009")
+                            : nullptr;
+        app->runWithSceneExec(SceneBuildInfo(SCENE_RESTORE_ACCOUNT_RESULT, parameter));
+        RestoreAccountResultLayer* layer = nullptr;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                layer = screen<RestoreAccountResultLayer>();
+                PelmoraPopupBase* popup = layer ? layer->getCurrentPopup() : nullptr;
+                return popup && popup->getState() == PelmoraPopupBase::kOpen && idle();
+            },
+            10s));
+        const std::vector<std::string> paths = server->apiPaths();
+        EXPECT_EQ(std::count(paths.begin(), paths.end(), "account/o-auth-process/clear"), 1);
+        EXPECT_EQ(PelmoraOptionManager::getInstance()->getIntByKey(ConfigTerms::kAgreedVersionKey), 7);
+        auto* popup = dynamic_cast<ChangeDeviceSuccessPopup*>(layer->getCurrentPopup());
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getName(), "24ChangeDeviceSuccessPopup");
+        std::vector<std::string> texts;
+        labelTexts(popup, texts);
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
+            return t.rfind(c.nameShown, 0) == 0 && !t.empty();
+        })) << ::testing::PrintToString(texts);
+        for (const char* value : {c.lv, c.coins})
+            EXPECT_NE(std::find(texts.begin(), texts.end(), value), texts.end())
+                << value << " in " << ::testing::PrintToString(texts);
+
+        SoundCues sound;
+        popup->onClickedBackButton(nullptr, 32);
+        frames(30);
+        EXPECT_TRUE(popup->isOpen()) << "back does nothing";
+        EXPECT_TRUE(opened.empty());
+        popup->onClickedStartButton(nullptr, 32);
+        EXPECT_EQ(sound.started(), std::vector<std::string>{"11001"});
+        ASSERT_TRUE(pumpUntil([&] { return currentType() == SCENE_APP_TOP && idle(); }, 10s));
+        EXPECT_EQ(opened, std::vector<int>{SCENE_APP_TOP});
+    }
+    ConfigTerms::setAddresses("", "");
+    ConfigTerms::destroyInstance();
 }
 
 TEST_F(SNSIntegrationScreensTest, TermsTextIsEscapedOnceAndBackLeavesOnce) {

@@ -18,15 +18,19 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
+#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PrinceDetailInfoPopup.h"
 #include "Classes/pelmora/parts/friend/FriendApplicationPopup.h"
 #include "Classes/pelmora/parts/friend/FriendListCell.h"
 #include "Classes/pelmora/parts/friend/FriendSearch.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/events/Input.h"
 #include "engine/ui/ControlButton.h"
@@ -129,6 +133,28 @@ protected:
             5s));
         layer->getCurrentPopup()->pressButton(index);
     }
+    // The first node of that name under node, at any depth.
+    static engine::Node* named(engine::Node* node, const std::string& name) {
+        if (!node) return nullptr;
+        if (node->getName() == name) return node;
+        for (engine::Node* child : node->getChildren())
+            if (engine::Node* found = named(child, name)) return found;
+        return nullptr;
+    }
+    static std::string labelText(engine::Node* node, const std::string& name) {
+        auto* label = dynamic_cast<engine::Label*>(named(node, name));
+        return label ? label->getString() : "<no label " + name + ">";
+    }
+    // The application settings popup of the screen, opened and taking presses.
+    FriendApplicationPopup* openApplicationSettings(FriendLayer* layer) {
+        engine::RefPtr<engine::ControlButton> button(engine::ControlButton::create());
+        layer->btnFriendApplicationFunction(button.get(), PartsBase::kTouchUpOutside);
+        auto* popup =
+            dynamic_cast<FriendApplicationPopup*>(layer->getChildByName(FriendApplicationPopup::kNodeName));
+        if (popup) frames(10);
+        return popup;
+    }
+    static std::string text(const char* id) { return CCINIParserManager::getInstance()->getCNLang(id); }
     int count(const std::string& path) const {
         const std::vector<std::string> paths = server->apiPaths();
         return static_cast<int>(std::count(paths.begin(), paths.end(), path));
@@ -159,6 +185,72 @@ TEST_F(FriendLayerTest, EachSortTypeOrdersTheFriendsAndTiesStayNewestFirst) {
         EXPECT_EQ(layer->getText("txt_sort"), c.label);
     }
     EXPECT_EQ(layer->getText("txt_friendnum"), "3/30");
+    engine::Node* badge = layer->getObject("node_unapproved_badge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->isVisible()) << "no request received";
+}
+
+// The attribute order reads the supporters' master rows, lowest attribute first; a card with
+// no master row counts as attribute 0, and equal attributes stay newest first.
+TEST_F(FriendLayerTest, TheAttributeOrderReadsTheMasterRows) {
+    auto withCard = [](const char* id, const char* played, int cardId) {
+        std::string e = entry(id, "f", 10, played, 1);
+        const std::string from = R"("cardId":0)";
+        return e.replace(e.find(from), from.size(), R"("cardId":)" + std::to_string(cardId));
+    };
+    FriendLayer* layer =
+        open(listReply({withCard("1", "2026-12-04 10:00:00", 501), withCard("2", "2026-12-03 10:00:00", 502),
+                        withCard("3", "2026-12-01 10:00:00", 503), withCard("4", "2026-12-05 10:00:00", 504)},
+                       {}));
+    ASSERT_NE(layer, nullptr);
+    for (auto [cardId, attr] : {std::pair{501, 3}, std::pair{502, 1}, std::pair{504, 1}}) {
+        MCard card;
+        card.cardId = cardId;
+        card.attr = attr;
+        MCardDao::updateEntity(card);
+    }
+    layer->sortFriendList(FriendLayer::SORT_TYPE_ATTRIBUTE);
+    EXPECT_EQ(ids(layer), (std::vector<std::int64_t>{3, 4, 2, 1}));
+}
+
+// The sort button turns on a release of a control button only, one step round the four
+// orders at a time; the badge counts the received requests up to 99.
+TEST_F(FriendLayerTest, TheSortButtonTurnsOnAReleaseAndTheBadgeCountsUpTo99) {
+    std::vector<std::string> received;
+    for (int i = 0; i < 150; ++i)
+        received.push_back(entry(std::to_string(1000 + i).c_str(), "r", 10, "2026-12-02 10:00:00", 1));
+    FriendLayer* layer = open(listReply(
+        {entry("2", "b", 40, "2026-12-01 10:00:00", 5), entry("4", "d", 10, "2026-12-02 10:00:00", 30)},
+        received));
+    ASSERT_NE(layer, nullptr);
+    auto* badge = dynamic_cast<LabeledAttensionBadge*>(layer->getObject("node_unapproved_badge"));
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->isVisible());
+    ASSERT_NE(badge->getBadgeLabel(), nullptr);
+    EXPECT_EQ(badge->getBadgeLabel()->getString(), "99+");
+
+    engine::RefPtr<engine::ControlButton> button(engine::ControlButton::create());
+    engine::RefPtr<engine::Node> plain(engine::Node::create());
+    struct Press {
+        engine::Ref* sender;
+        unsigned int event;
+        const char* label; // after the press
+        std::vector<std::int64_t> order;
+    } presses[] = {
+        {button.get(), 1, "Last played", {4, 2}},                        // a touch down
+        {plain.get(), PartsBase::kTouchUpInside, "Last played", {4, 2}}, // no control button
+        {button.get(), PartsBase::kTouchUpInside, "Rank", {2, 4}},
+        {button.get(), PartsBase::kTouchUpOutside, "Attribute", {4, 2}},
+        {button.get(), PartsBase::kTouchUpInside, "Level", {4, 2}},
+        {button.get(), PartsBase::kTouchUpInside, "Last played", {4, 2}},
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.label);
+        layer->btnSort(p.sender, p.event);
+        EXPECT_EQ(layer->getText("txt_sort"), p.label);
+        EXPECT_EQ(ids(layer), p.order);
+    }
+    EXPECT_EQ(FriendLayer::_sortType, FriendLayer::SORT_TYPE_LAST_PLAY);
 }
 
 // A limit below 0 is no limit the player can reach: it reads as 0, never as "1/-30".
@@ -238,6 +330,14 @@ TEST_F(FriendLayerTest, TheSearchedIdIsCheckedAndSentOnceAsAWholeNumber) {
         EXPECT_EQ(popupText(layer), c.message);
         EXPECT_FALSE(layer->isConnecting());
         closePopup(layer);
+    }
+    // 0 is the id of no search on its way: it is taken as already sent, with no popup.
+    for (const char* zero : {"0", "00"}) {
+        SCOPED_TRACE(zero);
+        box->setText(zero);
+        layer->searchPressed();
+        EXPECT_EQ(popupText(layer), "");
+        EXPECT_FALSE(layer->isConnecting());
     }
     EXPECT_EQ(count("account/friend/search"), 0);
 
@@ -370,6 +470,75 @@ TEST_F(FriendLayerTest, ARefusedSwitchChangeLeavesTheSwitchInert) {
     EXPECT_EQ(CNUserDefault::getIntegerForKey(ConfigFriendList::kReceiveSwitchKey, 0), 1);
 }
 
+// Answering all requests from the settings popup: with nothing pending the choice says so and
+// its confirmation only hides itself; with requests pending it answers
+// them all as account 0, by the stored choice.
+TEST_F(FriendLayerTest, AnsweringAllWithNothingPendingSendsNothing) {
+    FriendLayer* layer = open(listReply({entry("2", "b", 40, "2026-12-01 10:00:00", 5)}, {}));
+    ASSERT_NE(layer, nullptr);
+    layer->showTab(FriendLayer::FRIEND_TYPE_UNAPPROVED);
+    ASSERT_TRUE(pumpUntil([&] { return !layer->isConnecting(); }, 10s));
+    server->clearRequests();
+    for (bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        FriendApplicationPopup* popup = openApplicationSettings(layer);
+        ASSERT_NE(popup, nullptr);
+        if (yes)
+            popup->onClickedYes(nullptr, PartsBase::kTouchUpInside);
+        else
+            popup->onClickedNo(nullptr, PartsBase::kTouchUpInside);
+        EXPECT_TRUE(popup->isPopupVisible());
+        EXPECT_EQ(labelText(popup, "txt_popup"), text(yes ? "10380" : "10383"));
+        EXPECT_EQ(CNUserDefault::getIntegerForKey(FriendApplicationPopup::kYesOrNoKey, -1), yes ? 1 : 0);
+        popup->onClickedPopupOk(nullptr, PartsBase::kTouchUpInside);
+        EXPECT_FALSE(popup->isPopupVisible());
+        EXPECT_TRUE(popup->isOpen()) << "only the confirmation went";
+        popup->onClickedClose(nullptr, PartsBase::kTouchUpInside);
+        ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName(FriendApplicationPopup::kNodeName); }, 5s));
+    }
+    frames(30);
+    EXPECT_TRUE(server->apiPaths().empty());
+    EXPECT_FALSE(layer->isConnecting());
+}
+
+TEST_F(FriendLayerTest, AnsweringAllWithRequestsPendingAnswersAccountZero) {
+    const std::vector<std::string> received = {entry("4", "d", 10, "2026-12-02 10:00:00", 30),
+                                               entry("5", "e", 10, "2026-12-02 11:00:00", 30)};
+    FriendLayer* layer = open(listReply({}, received));
+    ASSERT_NE(layer, nullptr);
+    layer->showTab(FriendLayer::FRIEND_TYPE_UNAPPROVED);
+    ASSERT_TRUE(pumpUntil([&] { return !layer->isConnecting(); }, 10s));
+    server->setReply("account/friend/agree", R"({"status":0,"result":{}})");
+    server->setReply("account/friend/notAgree", R"({"status":0,"result":{}})");
+    struct Case {
+        bool yes;
+        const char* label;
+        const char* path;
+    } cases[] = {{true, "10379", "account/friend/agree"}, {false, "10382", "account/friend/notAgree"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        server->clearRequests();
+        FriendApplicationPopup* popup = openApplicationSettings(layer);
+        ASSERT_NE(popup, nullptr);
+        if (c.yes)
+            popup->onClickedYes(nullptr, PartsBase::kTouchUpInside);
+        else
+            popup->onClickedNo(nullptr, PartsBase::kTouchUpInside);
+        EXPECT_EQ(labelText(popup, "txt_popup"), text(c.label));
+        popup->onClickedPopupOk(nullptr, PartsBase::kTouchUpInside);
+        EXPECT_TRUE(layer->isConnecting());
+        ASSERT_TRUE(pumpUntil([&] { return count(c.path) == 1; }, 10s));
+        const std::vector<fixture::RecordedRequest> sent = server->requests();
+        auto answer = std::find_if(sent.begin(), sent.end(),
+                                   [&](const fixture::RecordedRequest& r) { return r.apiPath == c.path; });
+        ASSERT_NE(answer, sent.end());
+        EXPECT_NE(answer->paramText.find(R"("applyAccountId":"0")"), std::string::npos) << answer->paramText;
+        ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName(FriendApplicationPopup::kNodeName); }, 5s));
+        ASSERT_TRUE(pumpUntil([&] { return !layer->isConnecting(); }, 10s));
+        closePopup(layer); // the answer's message
+    }
+}
+
 // The back key closes a supporter's detail or skill popup and stays on the screen.
 TEST_F(FriendLayerTest, TheBackKeyClosesTheDetailAndSkillPopupsFirst) {
     FriendLayer* layer = open(listReply({entry("2", "b", 40, "2026-12-01 10:00:00", 5)}, {}));
@@ -414,6 +583,40 @@ TEST_F(FriendLayerTest, TheBackKeyClosesTheDetailAndSkillPopupsFirst) {
         EXPECT_EQ(currentType(), SCENE_FRIEND) << "the key went to the popup";
         if (popup->getParent()) popup->removeFromParent();
     }
+}
+
+// A player's supporters: one request at a time, none while their popup is up; the reply puts
+// the popup over the screen, and its closing takes it off so that the next request goes.
+TEST_F(FriendLayerTest, SupportersAreAskedOnceAtATimeAndNotWhileTheirPopupIsUp) {
+    FriendLayer* layer = open(listReply({entry("2", "b", 40, "2026-12-01 10:00:00", 5)}, {}));
+    ASSERT_NE(layer, nullptr);
+    const std::string path = "account/attribute-support/others";
+    server->setReply(path, R"({"status":0,"result":{}})");
+    layer->requestSupporters(2);
+    layer->requestSupporters(2); // while the first is on its way
+    EXPECT_TRUE(layer->isConnecting());
+    auto popup = [&] {
+        return dynamic_cast<SupporterInfoPopup*>(layer->getChildByName(FriendLayer::kSupporterPopupName));
+    };
+    ASSERT_TRUE(pumpUntil([&] { return popup() && !layer->isConnecting(); }, 10s));
+    EXPECT_EQ(count(path), 1);
+    EXPECT_EQ(popup()->getLocalZOrder(), 2147483646);
+    const std::vector<fixture::RecordedRequest> sent = server->requests();
+    auto asked = std::find_if(sent.begin(), sent.end(),
+                              [&](const fixture::RecordedRequest& r) { return r.apiPath == path; });
+    ASSERT_NE(asked, sent.end());
+    EXPECT_NE(asked->paramText.find(R"("otherAccountId")"), std::string::npos) << asked->paramText;
+
+    layer->requestSupporters(2); // the popup is up
+    frames(30);
+    EXPECT_EQ(count(path), 1);
+    EXPECT_FALSE(layer->isConnecting());
+
+    popup()->completedAnimationSequenceNamed("end"); // its closing animation has ended
+    EXPECT_EQ(popup(), nullptr);
+    layer->requestSupporters(2);
+    ASSERT_TRUE(pumpUntil([&] { return popup() && !layer->isConnecting(); }, 10s));
+    EXPECT_EQ(count(path), 2);
 }
 
 TEST(FriendLayerIds, DigitsAndNumbers) {

@@ -359,6 +359,50 @@ TEST_F(ImprovePartyLayerTest, NothingToCelebrateSendsNothing) {
     EXPECT_EQ(layer->getCurrentPopup()->getName(), "onClickedAllInvite");
 }
 
+// Opening a detail writes the tab and how far the list was scrolled down into the
+// parameter; a list opened again with it comes back to that place when it still reaches that
+// far, and the kept scroll is spent either way.
+TEST_F(ImprovePartyLayerTest, TheScrollKeptForTheDetailComesBackOnceWhenTheListReachesIt) {
+    std::string rows;
+    for (int i = 0; i < 30; ++i)
+        rows += (i ? "," : "") + party(9100 + i, 1, 90, 0, false);
+    server->setReply("party/disp/listAll", listReply(0, rows));
+    ImprovePartyLayerParameter p(false, 1, 0, 0);
+    ASSERT_NE(open(&p), nullptr);
+    ListboxView<WelcomePartyDto>* list = layer->getListView(1);
+    ASSERT_NE(list, nullptr);
+    const float reach = list->getContentSize().height - list->getViewSize().height;
+    ASSERT_GT(reach, 100.f) << "the rows must run past the view";
+    list->setContentOffset(engine::Vec2(0, 60 - reach), false); // 60 down from the top
+    layer->changePartyDetailScene(list->getRows().front());
+    EXPECT_EQ(p.tabType, 1);
+    EXPECT_FLOAT_EQ(p.scrollOffset, 60.f);
+    layer->removeFromParent();
+    layer = nullptr;
+    frames(2);
+
+    struct Case {
+        const char* name;
+        float kept;
+        float offsetY; // of the list once opened
+    } cases[] = {
+        {"within the list", 60.f, 60 - reach},
+        {"past its end", reach + 50, -reach},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImprovePartyLayerParameter again(false, 1, 0, c.kept);
+        ASSERT_NE(open(&again), nullptr);
+        list = layer->getListView(1);
+        ASSERT_NE(list, nullptr);
+        EXPECT_FLOAT_EQ(list->getContentOffset().y, c.offsetY);
+        EXPECT_FLOAT_EQ(again.scrollOffset, 0.f);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
 TEST(ImprovePartyFilter, KeepsTheRowsOfEachFilter) {
     auto row = [](std::int64_t id, std::int64_t left, int join) {
         WelcomePartyDto r;

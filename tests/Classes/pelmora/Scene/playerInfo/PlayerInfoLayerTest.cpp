@@ -19,14 +19,20 @@
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/MPlayerLevelDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/playerInfo/CommonEditPopup.h"
 #include "Classes/pelmora/parts/playerInfo/PlayerInfoBirthdaySetPopup.h"
 #include "Classes/pelmora/parts/playerInfo/PlayerInfoPartsView.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/ui/EditBox.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -98,6 +104,22 @@ protected:
             pumpUntil([&] { return !layer->getCurrentPopup() || !layer->getCurrentPopup()->isOpen(); }, 5s));
         frames(30);
     }
+    // Presses the button of the screen's message and answers the cues it started.
+    std::vector<std::string> pressMessageButton(PlayerInfoLayer* layer) {
+        EXPECT_TRUE(pumpUntil(
+            [&] {
+                PelmoraPopupBase* popup = layer->getCurrentPopup();
+                return popup && popup->getState() == PelmoraPopupBase::kOpen;
+            },
+            5s));
+        if (!layer->getCurrentPopup()) return {"no message"};
+        SoundCues sound;
+        layer->getCurrentPopup()->pressButton(0);
+        EXPECT_TRUE(
+            pumpUntil([&] { return !layer->getCurrentPopup() || !layer->getCurrentPopup()->isOpen(); }, 5s));
+        frames(30);
+        return sound.started();
+    }
     int count(const std::string& path) const {
         const std::vector<std::string> paths = server->apiPaths();
         return static_cast<int>(std::count(paths.begin(), paths.end(), path));
@@ -133,19 +155,22 @@ TEST_F(PlayerInfoLayerTest, OnlyAnAcceptedNameChangesTheRowAndTheAccount) {
         const std::vector<fixture::RecordedRequest> sent = server->requests();
         ASSERT_FALSE(sent.empty());
         EXPECT_NE(sent.back().paramText.find(R"("nickname":")" + kana + "\""), std::string::npos);
-        if (*c.message) {
-            EXPECT_EQ(popupText(layer), c.message);
-        }
         EXPECT_EQ(layer->getItemValue(0), c.changed ? kana : "Ren");
         EXPECT_EQ(TAccountDao::selectById(100001).nickname, c.changed ? kana : "Ren");
-        dismiss(layer);
+        if (*c.message) {
+            EXPECT_EQ(popupText(layer), c.message);
+            // The screen's own messages close without a cue.
+            EXPECT_EQ(pressMessageButton(layer), std::vector<std::string>{});
+        } else {
+            dismiss(layer);
+        }
     }
     // A Latin letter, half or full width: refused here, nothing sent.
     for (const char* name : {"Nao", "\xEF\xBC\xAE\xEF\xBD\x81\xEF\xBD\x8F"}) {
         SCOPED_TRACE(name);
         enterName(layer, name);
         EXPECT_EQ(popupText(layer), "Latin letters cannot be used here.");
-        dismiss(layer);
+        EXPECT_EQ(pressMessageButton(layer), std::vector<std::string>{});
     }
     server->clearRequests();
     enterName(layer, kana); // unchanged now: nothing to send
@@ -242,6 +267,125 @@ TEST_F(PlayerInfoLayerTest, BackKeysOnTheBirthdayConfirmationGoBackOneStepEach) 
     EXPECT_TRUE(layer->getBirthdayButton()->isEnabled());
     EXPECT_EQ(layer->getChildByName(PlayerInfoLayer::kBirthdayPopupName), nullptr);
     EXPECT_EQ(layer->getChildByName(PlayerInfoLayer::kBirthdayConfirmName), nullptr);
+}
+
+// The values read from the stored rows: tickets are the valid items of type 0 only, the
+// EXP row counts to the next rank (or the last one's), the birthday rows say "Not set" while
+// empty, and a set birthday hides its button and takes its place with the birth year row,
+// which shows only with the payment limit on.
+TEST_F(PlayerInfoLayerTest, TheRowsShowTheStoredValues) {
+    struct Case {
+        const char* name;
+        int lv;
+        std::int64_t exp;
+        const char* birth;
+        const char* birthYearMonth;
+        const char* limit; // "payment_limit_func_enable"
+        const char* expShown;
+        const char* birthShown;
+        const char* yearMonthShown;
+    } cases[] = {
+        {"middle rank, nothing set", 12, 1200, "", "", "0", "1,300 EXP", "Not set", "Not set"},
+        {"last rank short of it, both set", 13, 2400, "0229", "200107", "1", "100 EXP", "2/29", "2001/7"},
+        {"last rank reached", 13, 2500, "1105", "", "1", "--EXP", "11/5", "Not set"},
+    };
+    auto prepare = [](const Case& c) {
+        TAccount me = TAccountDao::selectById(100001);
+        me.lv = c.lv;
+        me.exp = c.exp;
+        me.birth = c.birth;
+        me.birthYearMonth = c.birthYearMonth;
+        TAccountDao::updateEntity(me);
+        MAppConfig limit;
+        limit.name = "payment_limit_func_enable";
+        limit.val = c.limit;
+        MAppConfigDao::updateEntity(limit);
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerInfoLayer* layer = nullptr;
+        if (first) {
+            layer = open([&] {
+                TCoin coin = TCoinDao::selectById(100001);
+                coin.accountId = 100001;
+                coin.coin = 1200;
+                coin.fCoin = 35;
+                TCoinDao::updateEntity(coin);
+                for (const TUserItem& held : TUserItemDao::select([](const TUserItem&) { return true; }))
+                    TUserItemDao::deleteEntity(held);
+                struct Item {
+                    std::int64_t id;
+                    int type;
+                    const char* start;
+                    const char* end;
+                    int num; // -1: no master row
+                } items[] = {
+                    {901, 0, "", "", 2},                                        // no dates
+                    {902, 0, "2000-01-01 00:00:00", "2099-01-01 00:00:00", 3},  // valid now
+                    {903, 0, "2000-01-01 00:00:00", "2001-01-01 00:00:00", 50}, // expired
+                    {904, 0, "2098-01-01 00:00:00", "2099-01-01 00:00:00", 70}, // not yet
+                    {905, 1, "", "", 100},                                      // another type
+                    {906, 0, "", "2001-01-01 00:00:00", 4},                     // one date: no limit
+                };
+                for (const Item& i : items) {
+                    MItem master;
+                    master.itemId = i.id;
+                    master.itemType = i.type;
+                    master.validStartDate = i.start;
+                    master.validEndDate = i.end;
+                    MItemDao::updateEntity(master);
+                    TUserItem held;
+                    held.accountId = 100001;
+                    held.itemId = i.id;
+                    held.num = i.num;
+                    TUserItemDao::updateEntity(held);
+                }
+                TUserItem unknown; // no master row
+                unknown.accountId = 100001;
+                unknown.itemId = 999;
+                unknown.num = 400;
+                TUserItemDao::updateEntity(unknown);
+                MPlayerLevel level;
+                level.playerLevel = 12;
+                level.exp = 1000;
+                MPlayerLevelDao::updateEntity(level);
+                level.playerLevel = 13;
+                level.exp = 2500;
+                MPlayerLevelDao::updateEntity(level);
+                level.playerLevel = 14;
+                MPlayerLevelDao::deleteEntity(level);
+                prepare(c);
+            });
+            first = false;
+        } else {
+            prepare(c);
+            app->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+            ASSERT_TRUE(pumpUntil([&] { return currentType() == SCENE_TOP_PAGE && idle(); }, 10s));
+            app->changeSceneExec(SceneBuildInfo(SCENE_PLAYER_INFO, nullptr));
+            ASSERT_TRUE(pumpUntil(
+                [&] { return currentType() == SCENE_PLAYER_INFO && (layer = screen()) && idle(); }, 10s));
+        }
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->getItemValue(3), "1200");
+        EXPECT_EQ(layer->getItemValue(4), "35");
+        EXPECT_EQ(layer->getItemValue(5), "9");
+        ASSERT_NE(layer->getRow(9), nullptr);
+        EXPECT_EQ(layer->getItemValue(8), std::to_string(c.lv));
+        EXPECT_EQ(layer->getItemValue(9), c.expShown);
+        EXPECT_EQ(layer->getItemValue(7), c.birthShown);
+        EXPECT_EQ(layer->getItemValue(10), c.yearMonthShown);
+        ASSERT_NE(layer->getSettingBtnNode(), nullptr);
+        ASSERT_NE(layer->getRow(10), nullptr);
+        const bool birthSet = *c.birth != '\0';
+        EXPECT_EQ(layer->getSettingBtnNode()->isVisible(), !birthSet);
+        EXPECT_EQ(layer->getRow(10)->isVisible(), std::string(c.limit) == "1");
+        if (birthSet) {
+            EXPECT_FLOAT_EQ(layer->getRow(10)->getPositionY(), layer->getSettingBtnNode()->getPositionY());
+        } else {
+            EXPECT_NE(layer->getRow(10)->getPositionY(), layer->getSettingBtnNode()->getPositionY());
+        }
+    }
 }
 
 TEST_F(PlayerInfoLayerTest, ABirthdayThatWasNotSetLeavesItsButtonOffUntilTheScreenIsBuiltAgain) {
