@@ -35,6 +35,7 @@
 #include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioStamp.h"
 #include "engine/2d/Sprite.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
@@ -1013,6 +1014,49 @@ TEST_F(FavoritePrinceStudioTest, TheBackKeyOverAnUnlockPopupClosesOnlyIt) {
         frames(2);
     }
     FavoritePrinceStudioLayer::s_needCameraNotice = true;
+}
+
+// Both ways out hide the studio and wait for the phone to turn. Only the way back drops the
+// permission listeners; the way to the favourite selection keeps them and takes no parameter.
+TEST_F(FavoritePrinceStudioTest, TheWaysOutTurnThePhoneAndOnlyTheWayBackDropsThePermissionListeners) {
+    struct Case {
+        const char* what;
+        void (FavoritePrinceStudioLayer::*button)(engine::Ref*, unsigned int);
+        int to;
+        bool parameter;
+        int denied; // calls of another listener of "PERMISSION_DENIED" after leaving
+    };
+    const Case cases[] = {
+        {"change favourites", &FavoritePrinceStudioLayer::onClickedChangeProfilePrinceButton,
+         SCENE_FAVORITE_PRINCE_SELECT, false, 1},
+        {"back", &FavoritePrinceStudioLayer::onClickedBackButton, SCENE_FAVORITE_PRINCE, true, 0},
+    };
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->types.clear();
+        manager->parameters.clear();
+        favorites({{1, 1}});
+        ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+        int denied = 0;
+        engine::EventListenerCustom* other =
+            events->addCustomEventListener("PERMISSION_DENIED", [&](engine::EventCustom*) { ++denied; });
+        other->retain();
+        (layer->*c.button)(nullptr, 0);
+        press(layer, 1);
+        ASSERT_TRUE(pumpUntil([&] { return !layer->isVisible(); }, 5s));
+        frames(5);
+        EXPECT_TRUE(manager->types.empty()) << "not before the turn";
+        events->dispatchCustomEvent("PERMISSION_DENIED");
+        EXPECT_EQ(denied, c.denied);
+        events->dispatchCustomEvent("ROTATED");
+        ASSERT_EQ(manager->types, std::vector<int>{c.to});
+        EXPECT_EQ(manager->parameters.front() != nullptr, c.parameter);
+        events->removeEventListener(other);
+        other->release();
+        layer->removeFromParent();
+        frames(1);
+    }
 }
 
 } // namespace
