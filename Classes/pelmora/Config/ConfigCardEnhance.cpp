@@ -303,7 +303,8 @@ const ConfigSortPrince& ConfigCardEnhance::OnMemorySaveData::getDefaultConfigSor
     // Built on first use: the kept selection is itself a static that copies it.
     static const ConfigSortPrince sort(
         static_cast<ConfigSortPrince::SortType>(sortdefault::ConfigCardEnhance::prince.sortType),
-        sortdefault::ConfigCardEnhance::prince.ascending, sortdefault::ConfigCardEnhance::prince.membersFirst);
+        sortdefault::ConfigCardEnhance::prince.ascending,
+        sortdefault::ConfigCardEnhance::prince.membersFirst);
     return sort;
 }
 

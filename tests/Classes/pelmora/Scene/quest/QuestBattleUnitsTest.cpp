@@ -628,8 +628,8 @@ TEST_F(QuestBattleUnitsTest, PartyRunsInToThePlacesOfItsScreen) {
 TEST_F(QuestBattleUnitsTest, ThePartyInEventComesOnceAfterTheLastPlacedMember) {
     int posted = 0;
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    engine::EventListenerCustom* listener =
-        dispatcher->addCustomEventListener("PartyIn", [&posted](engine::EventCustom*) { ++posted; });
+    engine::EventListenerCustom* listener = dispatcher->addCustomEventListener(
+        "ViewEventEndPartyIn", [&posted](engine::EventCustom*) { ++posted; });
     for (const std::size_t members : {std::size_t{1}, std::size_t{6}, std::size_t{8}}) {
         SCOPED_TRACE(members);
         while (battle->getPlayerList().size() < members)

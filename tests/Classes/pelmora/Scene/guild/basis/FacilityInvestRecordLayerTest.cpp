@@ -14,7 +14,9 @@
 #include "Classes/pelmora/parts/guild/basis/FacilityInvestRankingCellNode.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
+#include "engine/renderer/Image.h"
 #include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/guild/basis/GuildScreenTestSupport.h"
 
@@ -27,11 +29,17 @@ std::string textOf(engine::Node* root, const char* name) {
     return label ? label->getString() : "<none>";
 }
 
-// The picture a sprite was given, found or not (the test tree has no pictures).
-std::string pictureOf(engine::Node* root, const char* name) {
+// The test tree has no pictures: small ones go into the texture cache under the paths.
+void registerPicture(const std::string& path) {
+    std::vector<unsigned char> rgba(4 * 4 * 4, 255);
+    engine::Image image;
+    if (image.initWithRawData(rgba.data(), 4, 4)) engine::TextureCache::getInstance()->addImage(&image, path);
+}
+
+bool shows(engine::Node* root, const char* name, const std::string& picture) {
     auto* sprite = dynamic_cast<engine::Sprite*>(find(root, name));
-    if (!sprite) return "<none>";
-    return sprite->getTexture() ? sprite->getTexture()->getPath() : sprite->getMissingArt();
+    engine::Texture2D* expected = engine::TextureCache::getInstance()->getTextureForKey(picture);
+    return sprite && expected && sprite->getTexture() == expected;
 }
 
 std::string memberWith(const char* accountId, int total, const char* joined) {
@@ -117,6 +125,9 @@ TEST_F(FacilityInvestRecordLayerTest, TheRowsTexts) {
     // The own-row mark follows the member, also on a cell reused for another one.
     FacilityInvestRankingCellNode* ranking = FacilityInvestRankingCellNode::createFromFile();
     ASSERT_NE(ranking, nullptr);
+    for (const char* picture : {"images/ui/ico_00112.png", "images/ui/ico_00113.png",
+                                "images/ui/ico_00114.png", "images/ui/ico_00115.png"})
+        registerPicture(picture);
     // A medal for the first three ranks, the plain picture with the digit from the fourth.
     struct Case {
         int rank;
@@ -137,7 +148,7 @@ TEST_F(FacilityInvestRecordLayerTest, TheRowsTexts) {
         row.member.totalInvestPoint = 500;
         ranking->setDispData(row);
         EXPECT_EQ(textOf(ranking, "_rankingLabel"), c.rankText);
-        EXPECT_EQ(pictureOf(ranking, "_rankingImage"), c.picture);
+        EXPECT_TRUE(shows(ranking, "_rankingImage", c.picture)) << c.picture;
         EXPECT_EQ(find(ranking, "_myRankEffectNode")->isVisible(), c.own);
         EXPECT_EQ(textOf(ranking, "_investPointLabel"), "500pt");
     }
