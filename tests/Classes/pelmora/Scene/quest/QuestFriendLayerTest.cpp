@@ -12,11 +12,20 @@
 #include "Classes/pelmora/Scene/quest/QuestFriendLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "engine/events/Input.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+
+engine::ControlButton* firstButton(engine::Node* node) {
+    if (auto* button = dynamic_cast<engine::ControlButton*>(node)) return button;
+    for (engine::Node* child : node->getChildren())
+        if (engine::ControlButton* button = firstButton(child)) return button;
+    return nullptr;
+}
 
 class QuestFriendLayerTest : public StartupRoadFixture {
 protected:
@@ -60,7 +69,9 @@ TEST_F(QuestFriendLayerTest, RepliesGoOnAtOnceOrAfterTheirPopup) {
     struct Case {
         int status;
         bool popup;
-    } cases[] = {{0, false}, {30, false}, {11, true}, {19, true}, {12, true}};
+        bool tap; // the popup's button by a touch, not by the back key
+    } cases[] = {
+        {0, false, false}, {30, false, false}, {11, true, true}, {19, true, false}, {12, true, true}};
     startServer("startup");
     openTitle();
     tapAndLogIn();
@@ -89,7 +100,17 @@ TEST_F(QuestFriendLayerTest, RepliesGoOnAtOnceOrAfterTheirPopup) {
                 },
                 10s));
             EXPECT_EQ(currentType(), SCENE_QUEST_FRIEND);
-            layer->keyBackClicked(nullptr); // the back key acts as the popup's button
+            if (c.tap) {
+                // The connecting cover is still up under the popup: the touch must reach its button.
+                frames(30);
+                engine::ControlButton* button = firstButton(layer->getCurrentPopup());
+                ASSERT_NE(button, nullptr);
+                const engine::Vec2 at = button->convertToWorldSpace(
+                    engine::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
+                engine::input::tap(at.x, at.y);
+            } else {
+                layer->keyBackClicked(nullptr); // the back key acts as the popup's button
+            }
         }
         ASSERT_TRUE(pumpUntil([&] { return currentType() == SCENE_TOP_PAGE && idle(); }, 10s));
         // One request; home's own entry requests follow it.
