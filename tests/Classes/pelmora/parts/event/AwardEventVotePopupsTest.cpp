@@ -20,6 +20,7 @@
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/logic/AwardEventLogic.h"
 #include "Classes/pelmora/parts/common/CommonPressButton.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
@@ -325,7 +326,17 @@ TEST_F(AwardEventVotePopupsTest, SubItemPopupNeedsAKnownItemAndACount) {
     p->setDispData(99999, 3);
     p->setDispData(kSubItem, 0);
     EXPECT_EQ(p->getText("_titleLabel"), laidOut);
+    appConfig("award_event_sub_vote_item_by_main_item_vote_count", "10");
+    appConfig("award_event_sub_vote_item_add_count", "1");
     p->setDispData(kSubItem, 3);
+    // The rule: every 10 main items voted give 1 sub item, to vote in a category.
+    const AwardEventInfoDto event = AwardEventLogic::getCurrentEvent();
+    const std::string mainUnit =
+        AwardEventLogic::getVotingItemInfoByVotingType(event, VotingType::Main).unitName;
+    const std::string subUnit =
+        AwardEventLogic::getVotingItemInfoByVotingType(event, VotingType::Category).unitName;
+    EXPECT_EQ(p->getText("_warningLabel"), "Every 10" + mainUnit + " of Red rose voted gives 1" + subUnit +
+                                               " of White rose. Vote with White rose in a category!");
     EXPECT_EQ(p->getText("_titleLabel"), "White roseGET!");
     EXPECT_EQ(p->getText("_obtainedItemLabel").rfind("White rose 3", 0), 0u);
     int lefts = 0;
