@@ -18,7 +18,6 @@ ChibiSelfy* ChibiSelfy::create() {
 
 void ChibiSelfy::setupView(std::int64_t cardId) {
     m_cardId = cardId;
-    if (engine::Node* old = getBodyNode()) old->removeFromParent();
     loadSpine(PelmoraResourceUtil::getSpineJsonPath(cardId), PelmoraResourceUtil::getSpineAtlasPath(cardId),
               1.0f);
     placeBody();
@@ -26,7 +25,6 @@ void ChibiSelfy::setupView(std::int64_t cardId) {
 
 void ChibiSelfy::setupView(std::int64_t cardId, const engine::Color3B& colour) {
     m_cardId = cardId;
-    if (engine::Node* old = getBodyNode()) old->removeFromParent();
     loadSpine(PelmoraResourceUtil::getSpineJsonPath(cardId), PelmoraResourceUtil::getSpineAtlasPath(cardId),
               colour, 1.0f);
     placeBody();
@@ -80,14 +78,15 @@ void ChibiSelfy::onAnimationEnded() {
     GameObject::onAnimationEnded();
     if (m_motionState == kAttack) runAction(engine::CallFunc::create([this] { play(kWait); }));
     if (m_animEnded) {
+        // Cleared before the call: a callback that sets the next one from inside itself
+        // would otherwise lose it, and clearing the running function would destroy it.
         std::function<void()> once = std::move(m_animEnded);
         m_animEnded = nullptr;
         once();
     }
 }
 
-void ChibiSelfy::onTouchEnded(engine::Touch* touch, engine::Event* event) {
-    GameObject::onTouchEnded(touch, event);
+void ChibiSelfy::onTouchEnded(engine::Touch* touch, engine::Event*) {
     engine::Node* body = getBodyNode();
     if (!m_onTouch || !body || !touch) return;
     if (body->getBoundingBox().containsPoint(convertToNodeSpace(touch->getLocation()))) m_onTouch(this);

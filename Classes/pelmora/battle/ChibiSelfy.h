@@ -17,15 +17,15 @@ public:
 
     // Loads the card's figure, puts its body at (0, -14) and plays "wait"; no body when
     // the card's files are missing.
-    virtual void setupView(std::int64_t cardId);
+    void setupView(std::int64_t cardId);
     // The same with the colour applied to the figure.
-    virtual void setupView(std::int64_t cardId, const engine::Color3B& colour);
-    virtual void doRunAction();
-    virtual void doWaitAction();
-    virtual void doAttackAction();
-    virtual void doPoseAction();
-    virtual void doDamageAction();
-    virtual void doVictoryAction();
+    void setupView(std::int64_t cardId, const engine::Color3B& colour);
+    void doRunAction();
+    void doWaitAction();
+    void doAttackAction();
+    void doPoseAction();
+    void doDamageAction();
+    void doVictoryAction();
     // Run once when the current motion ends, then emptied.
     void setAnimEndedCallback(std::function<void()> action) { m_animEnded = std::move(action); }
     // Called with the figure when a touch ends inside its body's bounding box.

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/battle/ImageNumTime.h"
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -27,6 +28,9 @@ void ImageNumTime::update(ISubject*, int, void* data) {
 }
 
 void ImageNumTime::setTime(double t) {
+    // A time that is no number or past 64 bits would make the conversion to whole seconds
+    // below undefined; it is drawn as 0.
+    if (!std::isfinite(t) || std::fabs(t) >= 9.2e18) t = 0.0;
     if (t == _time) return;
     _time = t;
     clearSprites();
@@ -52,6 +56,8 @@ void ImageNumTime::setTime(double t) {
         std::snprintf(text, sizeof text, "%lld", s < 0 ? 0LL : s);
         digits(text, _prefix, put);
         put(_prefix + "_colon.png");
+        // A negative time's fraction is drawn "00" with its seconds at 0: printed as it is,
+        // "-30" cut to two characters would draw the single digit "3", a wrong time.
         std::snprintf(text, sizeof text, "%02lld", f < 0 ? 0LL : f);
         text[2] = '\0';
         digits(text, _prefix, put);

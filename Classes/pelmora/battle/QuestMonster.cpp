@@ -685,6 +685,7 @@ void QuestMonster::doDefeatedAction(CallFunc done) {
     }
     engine::Node* body = getBody();
     if (!body) {
+        // Without the figure the battle's turn sequence would wait for this call for ever.
         if (done) done();
         return;
     }
@@ -708,6 +709,7 @@ void QuestMonster::doDefeatedAction(CallFunc done) {
 void QuestMonster::doEscapeAction(CallFunc done) {
     engine::Node* body = getBody();
     if (!body) {
+        // Without the figure the battle's turn sequence would wait for this call for ever.
         if (done) done();
         return;
     }

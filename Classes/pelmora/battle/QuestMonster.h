@@ -150,14 +150,14 @@ public:
     void setupView(float baseScaleFactor, bool withStatus, int backKind,
                    const std::string& transformationFile, bool withTransformation);
     engine::Vec2 getAttackFrontPos() const;
-    void setBasePos(const engine::Vec2& p) { _basePos = p; }
-    engine::Vec2 getBasePos() const { return _basePos; }
-    engine::Vec2 getHPGaugePosition() const;
-    engine::Vec2 getRemainTurnDispPosition() const;
-    engine::Vec2 getRemainTurnDefaultPosition() const { return getRemainTurnDispPosition(); }
-    engine::Vec2 getDispRemainTurnPos() const;
-    engine::Node* getRemainTurnNode() const;
-    void adjustShadowPosition();
+    virtual void setBasePos(const engine::Vec2& p) { _basePos = p; }
+    virtual engine::Vec2 getBasePos() const { return _basePos; }
+    virtual engine::Vec2 getHPGaugePosition() const;
+    virtual engine::Vec2 getRemainTurnDispPosition() const;
+    virtual engine::Vec2 getRemainTurnDefaultPosition() const { return getRemainTurnDispPosition(); }
+    virtual engine::Vec2 getDispRemainTurnPos() const;
+    virtual engine::Node* getRemainTurnNode() const;
+    virtual void adjustShadowPosition();
     void doEscapeAction(CallFunc done);
     void stopBodyAction();
     engine::FiniteTimeAction* createWaitAction() const;

@@ -59,14 +59,20 @@ const char* framePicture(int attr) {
     }
 }
 
+// Hides the effect and quiets its children; the effect's own actions belong to the layout.
 void hideWithChildren(engine::Node* node) {
     if (!node) return;
-    node->stopAllActions();
     node->setVisible(false);
     for (engine::Node* child : node->getChildren()) {
         child->setVisible(false);
         child->stopAllActions();
     }
+}
+
+void stopAndHideWithChildren(engine::Node* node) {
+    if (!node) return;
+    node->stopAllActions();
+    hideWithChildren(node);
 }
 
 // Puts an overlay or number beside the effect in the battle layout. Without an effect in
@@ -210,7 +216,7 @@ void QuestSkillPeace::onSkillFull() {
 }
 
 void QuestSkillPeace::removeEffect() {
-    hideWithChildren(_effect);
+    stopAndHideWithChildren(_effect);
     // The gauge comes back also without its frame picture: a full gauge hid it, and it would
     // stay hidden for the rest of the battle.
     if (_skillGauge) {
@@ -380,7 +386,6 @@ PartsBase* QuestSkillPeace::clonePartsAttackPoint() {
         clone->setText("_txtNumber1", value);
         clone->setText("_txtNumber2", value);
         clone->setPosition(_attackPointParts->getPosition());
-        clone->setScale(_attackPointParts->getScale());
         clone->setVisible(true);
         parent->addChild(clone, 805);
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,17 @@ TEST_F(HitImageNumberTest, TimeAndSumNumbers) {
     time->setTime(9.25);
     EXPECT_EQ(frameNames(time->getSprites()), "9 colon 1 5 ");
     EXPECT_FLOAT_EQ(time->getSprites()[1]->getPositionX(), 20);
+    // A negative time reads 0:00; one that is no number or past the digits reads as 0.
+    struct Case {
+        double t;
+        const char* drawn;
+    };
+    for (const Case& c : {Case{-0.5, "0 colon 0 0 "}, Case{std::nan(""), "0 colon 0 0 "},
+                          Case{1.0e300, "0 colon 0 0 "}, Case{-1.0 / 0.0, "0 colon 0 0 "}}) {
+        time->setTime(9.25);
+        time->setTime(c.t);
+        EXPECT_EQ(frameNames(time->getSprites()), c.drawn) << c.t;
+    }
 
     ImageNumWithSum* sum = ImageNumWithSum::create("img");
     sum->setTotalNumber(10);

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/battle/QuestEnemyHP.h"
 #include "Classes/pelmora/battle/QuestSDCharaMonster.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/layout/LayoutAnimationManager.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
@@ -333,6 +335,59 @@ TEST_F(QuestMonsterViewTest, TheDamageLimitMarkShowsOnceAndGoesWhenItRunsOut) {
     frames(1);
     engine::NodeLoaderLibrary::destroyInstance();
     LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+}
+
+// The waiting motion breathes; an undefeatable enemy also floats up 10 points over the first
+// 1.0 s and back.
+TEST_F(QuestMonsterViewTest, AnUndefeatableEnemyAlsoFloatsWhileWaiting) {
+    for (bool undefeatable : {false, true}) {
+        SCOPED_TRACE(undefeatable);
+        QuestMonster* m = shown();
+        m->setUndefeatable(undefeatable);
+        m->doWaitingAction();
+        engine::Node* body = m->getBody();
+        ASSERT_NE(body, nullptr);
+        const float y = body->getPositionY();
+        frames(15); // the breath in is 0.5 s
+        EXPECT_NEAR(body->getScaleX(), 1.05f, 0.01f);
+        frames(15);
+        EXPECT_NEAR(body->getPositionY() - y, undefeatable ? 10.0f : 0.0f, 0.5f);
+        frames(30);
+        EXPECT_NEAR(body->getPositionY(), y, 0.5f);
+        EXPECT_TRUE(m->isWaitingAction());
+        m->removeFromParent();
+    }
+}
+
+// A hit shakes the enemy for 0.4 s, then it waits again and the battle goes on; a hook (the
+// transformation's) takes the shake over and still ends in the waiting motion and the call.
+TEST_F(QuestMonsterViewTest, AKnockBackShakesThenWaitsAndCallsOn) {
+    for (bool hooked : {false, true}) {
+        SCOPED_TRACE(hooked);
+        QuestMonster* m = shown();
+        QuestMonster* hookedWith = nullptr;
+        QuestMonster::CallFunc then;
+        if (hooked)
+            m->knockBackHook = [&](QuestMonster* who, QuestMonster::CallFunc next) {
+                hookedWith = who;
+                then = std::move(next);
+            };
+        int done = 0;
+        m->doKnockBackAction([&] { ++done; });
+        EXPECT_EQ(m->isWaitingAction(), hooked) << "the hook leaves the figure as it was";
+        frames(9);
+        EXPECT_EQ(done, 0);
+        if (hooked) {
+            EXPECT_EQ(hookedWith, m);
+            ASSERT_TRUE(then);
+            then();
+        } else {
+            frames(6); // past 0.4 s
+        }
+        EXPECT_EQ(done, 1);
+        EXPECT_TRUE(m->isWaitingAction());
+        m->removeFromParent();
+    }
 }
 
 // A stage's enemies leave together and the next stage's enter: the event reaches the new
@@ -728,6 +783,168 @@ TEST_F(QuestMonsterDataLayoutTest, LayoutNamesFromTheDataStayInTheirFolders) {
         EXPECT_EQ(m->getTransformParts() != nullptr, c.loads);
         EXPECT_EQ(m->getBackEffect() != nullptr, c.loads);
         EXPECT_EQ(m->createFrontEffectObject(2, 0), c.loads);
+        m->removeFromParent();
+        config->release();
+    }
+}
+
+// Defeat and escape take the back and front effects away for good; a defeat turns red, shakes
+// and fades, reporting after 0.4 + 3 x 0.2 + 0.5 + 0.8 s; an escape fades in 0.9 s.
+TEST_F(QuestMonsterDataLayoutTest, DefeatAndEscapeDropTheEffectsAndReportWhenFaded) {
+    const struct {
+        const char* name;
+        void (QuestMonster::*action)(QuestMonster::CallFunc);
+        float reportAt;
+    } cases[] = {
+        {"defeat", &QuestMonster::doDefeatedAction, 2.3f},
+        {"escape", &QuestMonster::doEscapeAction, 0.9f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* config = new ConfigMonster();
+        config->_hp = 1000;
+        config->_turnCount = 3;
+        config->_monsterImageId = "no_such_monster";
+        config->_specialBackEffectFile = "SpecialMonsterBackEffect_001";
+        config->_specialFrontEffectFile = "SpecialMonsterFrontEffect_001";
+        QuestMonster* m = QuestMonster::create(config);
+        ASSERT_NE(m, nullptr);
+        m->resetData();
+        m->setupView(1.0f, true, 0, "", false);
+        scene->addChild(m);
+        engine::Node* body = m->getBody();
+        ASSERT_NE(body, nullptr);
+        ASSERT_NE(m->getBackEffect(), nullptr);
+        auto effectParts = [m] { // the back effect at z 1, the front one at 12
+            int n = 0;
+            for (engine::Node* child : m->getChildren())
+                n += dynamic_cast<PartsBase*>(child) &&
+                             (child->getLocalZOrder() == 1 || child->getLocalZOrder() == 12)
+                         ? 1
+                         : 0;
+            return n;
+        };
+        ASSERT_EQ(effectParts(), 2);
+        m->showTargetMark();
+        int done = 0;
+        (m->*c.action)([&] { ++done; });
+        EXPECT_EQ(m->getBackEffect(), nullptr);
+        EXPECT_EQ(effectParts(), 0) << "back and front effects";
+        EXPECT_FALSE(m->isDispTargetMark());
+        if (std::string(c.name) == "defeat") {
+            EXPECT_EQ(body->getOpacity(), 196);
+            seconds(0.4f);
+            EXPECT_EQ(body->getColor(), engine::Color3B(255, 0, 0));
+            seconds(c.reportAt - 0.4f - 0.1f);
+        } else {
+            seconds(c.reportAt - 0.1f);
+        }
+        EXPECT_EQ(done, 0);
+        seconds(0.2f);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(body->getOpacity(), 0);
+        m->removeFromParent();
+        config->release();
+    }
+}
+
+// The back effect: the monster's own special file first, else by the story part (2 and 3
+// have their own, placed on the figure's centre; any other the plain one, where its layout
+// puts it).
+TEST_F(QuestMonsterDataLayoutTest, TheBackEffectComesFromTheSpecialFileOrTheStoryPart) {
+    const struct {
+        const char* special;
+        int kind;
+        const char* file;
+        bool placed;
+    } cases[] = {
+        {"SpecialMonsterBackEffect_001", 2, "specialMonsterBackEffect/SpecialMonsterBackEffect_001", true},
+        {"", 2, "questEffect/PrinceMonsterBack", true},
+        {"", 3, "questEffect/ThirdMonsterBack", true},
+        {"", 1, "questEffect/MonsterBack", false},
+        {"", 4, "questEffect/MonsterBack", false},
+    };
+    std::vector<std::string> read;
+    engine::LayoutReader::setFileReader([&read](const std::string& name, std::string& bytes) {
+        read.push_back(name);
+        auto* files = engine::FileUtils::getInstance();
+        const engine::Data data = files->getDataFromFile(files->fullPathForFilename(name));
+        if (data.isNull()) return false;
+        bytes.assign(reinterpret_cast<const char*>(data.getBytes()),
+                     static_cast<std::size_t>(data.getSize()));
+        return true;
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto* config = new ConfigMonster();
+        config->_hp = 1000;
+        config->_turnCount = 3;
+        config->_monsterImageId = "no_such_monster";
+        config->_specialBackEffectFile = c.special;
+        QuestMonster* m = QuestMonster::create(config);
+        ASSERT_NE(m, nullptr);
+        m->resetData();
+        m->setPosition(engine::Vec2(100, 100));
+        read.clear();
+        m->setupView(1.0f, false, c.kind, "", false);
+        scene->addChild(m);
+        PartsBase* back = m->getBackEffect();
+        ASSERT_NE(back, nullptr);
+        bool named = false;
+        for (const std::string& name : read)
+            named = named || name.find(c.file) != std::string::npos;
+        EXPECT_TRUE(named);
+        EXPECT_EQ(back->getLocalZOrder(), 1);
+        if (c.placed) {
+            EXPECT_EQ(back->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+            EXPECT_EQ(back->getPosition(), m->getCenterPos());
+        }
+        m->removeFromParent();
+        config->release();
+    }
+    engine::LayoutReader::setFileReader(nullptr);
+}
+
+// The transformation's "start" (call keyframes at 1.0 and 1.8 s) shows the figure at the first
+// and the status with the finish call at the second. The part-two barrier boss keeps its
+// figure hidden (the barrier draws it) and goes on from "start" to "idle1".
+TEST_F(QuestMonsterDataLayoutTest, TheTransformationShowsTheFigureThenTheStatus) {
+    for (bool barrier : {false, true}) {
+        SCOPED_TRACE(barrier);
+        auto* config = new ConfigMonster();
+        config->_hp = 1000;
+        config->_turnCount = 3;
+        config->_monsterImageId = "no_such_monster";
+        QuestMonster* m = QuestMonster::create(config);
+        ASSERT_NE(m, nullptr);
+        m->resetData();
+        m->setPartTwoBarrierLastBoss(barrier);
+        m->setupView(1.0f, true, 0, "Transformation_Section2_Chapter12_fllayg2", true);
+        scene->addChild(m);
+        int finished = 0;
+        m->setCallbackOnFinishMonsterTransformAnim([&] { ++finished; });
+        PartsBase* part = m->getTransformParts();
+        engine::Node* body = m->getBody();
+        ASSERT_NE(part, nullptr);
+        ASSERT_NE(body, nullptr);
+        ASSERT_NE(m->getHPGauge(), nullptr);
+        EXPECT_FALSE(body->isVisible());
+        EXPECT_FALSE(m->getHPGauge()->isVisible());
+        m->runMonsterTransformAnim();
+        seconds(0.9f);
+        EXPECT_FALSE(body->isVisible());
+        seconds(0.2f); // past the first call
+        EXPECT_EQ(body->isVisible(), !barrier);
+        EXPECT_FALSE(m->getHPGauge()->isVisible());
+        EXPECT_EQ(finished, 0);
+        seconds(0.8f); // past the second
+        EXPECT_TRUE(m->getHPGauge()->isVisible());
+        EXPECT_EQ(finished, 1);
+        seconds(0.3f); // "start" has ended
+        const char* running = part->getAnimationManager()->getRunningSequenceName();
+        EXPECT_EQ(std::string(running ? running : ""), barrier ? "idle1" : "")
+            << "the plain one stops after the start";
+        EXPECT_EQ(body->isVisible(), !barrier);
         m->removeFromParent();
         config->release();
     }

@@ -14,11 +14,13 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/ProgressTimer.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
 #include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/TempDir.h"
 
 class QuestSkillPeaceTest : public BattleLayoutFixture {
@@ -256,9 +258,12 @@ TEST_F(QuestSkillPeaceTest, AFullGaugeGlowsAndReportsOnce) {
     piece->setSkillRate(1.0f);
     seconds(0.5f);
     EXPECT_EQ(full, 1);
-    // Spent: the glow goes and the gauge comes back (the frame picture is not among the test's).
+    // Spent: the glow goes, stopped, and the gauge comes back (the frame picture is not among
+    // the test's).
+    effect->runAction(engine::RepeatForever::create(engine::DelayTime::create(1.0f)));
     piece->setSkillRate(0.0f);
     EXPECT_FALSE(effect->isVisible());
+    EXPECT_EQ(effect->getNumberOfRunningActions(), 0u);
     EXPECT_TRUE(gauge->isVisible());
 }
 
@@ -289,6 +294,8 @@ TEST_F(QuestSkillPeaceTest, ATouchRunsTheSkillOnlyWhenEverythingAgrees) {
         piece->setTapEnable(c.tapEnable);
         piece->setSkillRate(c.full ? 1.0f : 0.5f);
         seconds(0.5f);
+        // What the battle layout runs on the effect itself is the layout's own.
+        effect->runAction(engine::RepeatForever::create(engine::DelayTime::create(1.0f)));
         engine::Touch touch;
         touch.setTouchInfo(0, c.inside ? engine::Vec2(100, 100) : engine::Vec2(400, 400));
         const std::size_t before = piece->getChildrenCount();
@@ -296,6 +303,7 @@ TEST_F(QuestSkillPeaceTest, ATouchRunsTheSkillOnlyWhenEverythingAgrees) {
         EXPECT_EQ(runs, c.runs);
         if (c.runs) {
             EXPECT_FALSE(effect->isVisible());
+            EXPECT_EQ(effect->getNumberOfRunningActions(), 1u) << "hidden, not stopped";
             ASSERT_EQ(piece->getChildrenCount(), before + 1); // the start mark
             EXPECT_FLOAT_EQ(piece->getChildren().back()->getGlobalZOrder(), 999.0f);
         } else {
@@ -314,8 +322,10 @@ TEST_F(QuestSkillPeaceTest, SealAndLockHoldTheGlowBackUntilLifted) {
     QuestSkillPeace* piece = button();
     ASSERT_NE(piece, nullptr);
     effect->setVisible(false);
+    SoundCues sound({{1, "12041", 300, false, 1, 0}});
     piece->applySealEffect(3, QuestSkillPeace::kParalysis);
     piece->applySealEffect(3, QuestSkillPeace::kParalysis);
+    EXPECT_EQ(sound.started(), (std::vector<std::string>{"12041"})) << "one overlay, one sound";
     int overlays = 0;
     PartsBase* seal = nullptr;
     for (engine::Node* child : effect->getParent()->getChildren())

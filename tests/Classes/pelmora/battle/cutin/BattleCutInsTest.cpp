@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,11 +42,15 @@
 #include "engine/base/Log.h"
 #include "engine/base/StringUtils.h"
 #include "engine/events/Input.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/SceneDump.h"
 #include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/CardVoiceRows.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 using Factory = std::function<CutInLayer*(std::function<void(int)>)>;
@@ -401,6 +407,121 @@ TEST_F(BattleCutInsTest, DateResultTellsTheEndingThenReports) {
     EXPECT_EQ(scored.reports, (std::vector<int>{0}));
     EXPECT_NEAR(scored.reportedAt, 0.75 + 1.5, 0.12);
     scored.layer->release();
+}
+
+// The stage clear reports while it is still on the battle; the quest clear and the lose
+// cut-in leave first and then report (the battle may build the next screen in the report).
+TEST_F(BattleCutInsTest, TheReportComesBeforeOrAfterLeavingTheBattle) {
+    const struct {
+        const char* name;
+        Factory make;
+        bool onTheBattle;
+    } cases[] = {
+        {"stage clear", [](auto d) { return StageClearCutIn::create(d); }, true},
+        {"quest clear", [](auto d) { return QuestClearCutIn::create(d); }, false},
+        {"lose", [](auto d) { return QuestLoseCutIn::create(d); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run run;
+        engine::Node* parentAtReport = nullptr;
+        bool reported = false;
+        show(run, [&](std::function<void(int)> d) {
+            return c.make([&, d](int r) {
+                reported = true;
+                parentAtReport = run.layer->getParent();
+                d(r);
+            });
+        });
+        advance(run, 4.0);
+        ASSERT_TRUE(reported);
+        EXPECT_EQ(parentAtReport, c.onTheBattle ? scene : nullptr);
+        EXPECT_EQ(run.layer->getParent(), nullptr);
+        run.layer->release();
+    }
+}
+
+// The quest clear's word is centred on the sum of its letters' widths, cut to whole points at
+// each letter: ten letters 40.6 wide make 400, and the letters follow each other by 40.6.
+TEST_F(BattleCutInsTest, TheQuestClearWordIsCentredOnItsWholePointWidth) {
+    engine::Director* director = engine::Director::getInstance();
+    const float scale = director->getContentScaleFactor();
+    director->setContentScaleFactor(5.0f); // 203 pixels are 40.6 points
+    std::vector<unsigned char> rgba(4 * 203 * 4, 255);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(rgba.data(), 203, 4));
+    auto* cache = engine::TextureCache::getInstance();
+    for (const std::string& path : QuestClearCutIn::letterPaths()) {
+        cache->removeTextureForKey(path);
+        ASSERT_NE(cache->addImage(&image, path), nullptr);
+    }
+    Run run;
+    show(run, [](auto d) { return QuestClearCutIn::create(d); });
+    director->setContentScaleFactor(scale);
+    std::vector<engine::Sprite*> letters;
+    for (engine::Node* child : run.layer->getChildren())
+        if (auto* letter = dynamic_cast<engine::Sprite*>(child);
+            letter && letter->getLocalZOrder() >= 0 && letter->getLocalZOrder() < 10)
+            letters.push_back(letter);
+    std::sort(letters.begin(), letters.end(),
+              [](engine::Sprite* a, engine::Sprite* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
+    ASSERT_EQ(letters.size(), 10u);
+    const float left = (director->getVisibleSize().width - 400.0f) * 0.5f;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(letters[i]->getContentSize().width, 40.6f, 0.001f);
+        EXPECT_NEAR(letters[i]->getPositionX(), left + 40.6f * static_cast<float>(i) + 20.3f, 0.01f);
+        EXPECT_NEAR(letters[i]->getPositionY(), director->getVisibleSize().height * 0.75f, 0.01f);
+    }
+    run.layer->removeFromParent();
+    run.layer->release();
+    for (const std::string& path : QuestClearCutIn::letterPaths())
+        cache->removeTextureForKey(path);
+}
+
+// The boss-battle cut-in ends with whichever ends first: its stage counter's timeline or the
+// banner's 0.2 + 1.83333 + 0.13333 s.
+TEST_F(BattleCutInsTest, TheBossBattleEndsWithTheShorterOfCounterAndBanner) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    const std::string resources = std::string(src ? src : ".") + "/resources/";
+    std::string layout;
+    ASSERT_TRUE(engine::LayoutReader::readFileBytes(
+        engine::LayoutReader::withExtension(QuestBossBattleStartCutIn::kLayoutPath), layout));
+    const std::string oneSecond = "\"duration\": 1.0";
+    ASSERT_NE(layout.find(oneSecond), std::string::npos);
+    std::vector<unsigned char> rgba(4 * 8 * 8, 255);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(rgba.data(), 8, 8));
+    auto* cache = engine::TextureCache::getInstance();
+    ASSERT_NE(cache->addImage(&image, QuestBossBattleStartCutIn::kBannerPath), nullptr);
+    const struct {
+        const char* duration; // of the counter's timeline
+        double reportedAt;
+    } cases[] = {{"1.0", 1.0}, {"3.0", 2.16667}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.duration);
+        testsupport::TempDir dir("pelmora-boss-counter");
+        std::string text = layout;
+        text.replace(text.find(oneSecond), oneSecond.size(), std::string("\"duration\": ") + c.duration);
+        const std::string file =
+            dir.path() + "/" + engine::LayoutReader::withExtension(QuestBossBattleStartCutIn::kLayoutPath);
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+        std::ofstream(file) << text;
+        engine::FileUtils::getInstance()->setSearchPaths({dir.path() + "/", resources});
+        Run run;
+        show(run, [](auto d) {
+            auto* cutIn = QuestBossBattleStartCutIn::create(d);
+            cutIn->setStepInfo(3, 3);
+            return cutIn;
+        });
+        advance(run, 4.0);
+        EXPECT_EQ(run.reports, (std::vector<int>{0}));
+        EXPECT_NEAR(run.reportedAt, c.reportedAt, 0.07);
+        if (run.layer->getParent()) run.layer->removeFromParent();
+        run.layer->release();
+        useGameLayouts();
+    }
+    cache->removeTextureForKey(QuestBossBattleStartCutIn::kBannerPath);
 }
 
 // The skill name's label: its outlined text takes the text colour, and its fill is the
