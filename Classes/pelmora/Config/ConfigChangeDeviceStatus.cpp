@@ -25,7 +25,8 @@ void ConfigChangeDeviceStatus::setup(const engine::ValueMap& reply) {
     if (result.empty()) return;
     isActivateIntegrate = PartsBaseReader::getDataBool(result, "isActivateIntegrate");
     isReceiveReward = PartsBaseReader::getDataBool(result, "isReceiveReward");
-    isActivatePassword = PartsBaseReader::getDataBool(result, "isActivatePassword");
+    isActivatePassword =
+        !result.count("isActivatePassword") || PartsBaseReader::getDataBool(result, "isActivatePassword");
     integrateSnsName = PartsBaseReader::getDataStr(result, "integrateSnsName");
     // The portal code is a text; a number in the reply is read as its digits.
     code = PartsBaseReader::getDataStr(result, "code");

@@ -36,7 +36,7 @@ private:
     ConfigChangeDeviceStatus() = default;
     bool isActivateIntegrate = false;
     bool isReceiveReward = false;
-    bool isActivatePassword = false;
+    bool isActivatePassword = true;
     std::string integrateSnsName;
     std::string code;
     bool snsRewardListed = false;

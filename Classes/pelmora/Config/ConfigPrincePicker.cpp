@@ -2,14 +2,38 @@
 #include "Classes/zelklib/layer/LayoutMembers.h"
 
 #include "Classes/zelklib/network/PicoJson.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
+#include <cstdint>
 #include <exception>
+#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
 ConfigPrincePicker* s_instance = nullptr;
+
+// The row's card id: a whole number a long holds. Anything else (1e300, 2.5, a text, none)
+// is no card: it reads as 0 with an error line, where the plain conversion of a number out
+// of range would be undefined.
+long cardIdOf(const picojson::value* id, const char* list, std::size_t row) {
+    if (id && id->is<std::int64_t>()) {
+        const std::int64_t v = id->get<std::int64_t>();
+        if (v == saturate::clamp<long>(v)) return static_cast<long>(v);
+    } else if (id && id->is<double>()) {
+        const double d = id->get<double>();
+        const long v = saturate::clamp<long>(d);
+        // A double at a limit is read as beyond it: 2^63 clamps to the limit of a 64-bit long.
+        if (d == static_cast<double>(v) && v != std::numeric_limits<long>::max() &&
+            v != std::numeric_limits<long>::min())
+            return v;
+    }
+    engine::log(engine::LogLevel::Error,
+                "ConfigPrincePicker: %s row %zu: \"id\" %s is not a card id; read as 0", list, row,
+                id ? id->serialize().substr(0, 40).c_str() : "(none)");
+    return 0;
+}
 
 std::vector<PrincePickerInfo> readRows(const picojson::object& result, const char* key) {
     std::vector<PrincePickerInfo> rows;
@@ -23,8 +47,7 @@ std::vector<PrincePickerInfo> readRows(const picojson::object& result, const cha
             auto f = fields.find(name);
             return f == fields.end() ? nullptr : &f->second;
         };
-        if (const auto* id = field("id"); id && id->is<double>())
-            info.cardId = static_cast<long>(id->get<double>());
+        info.cardId = cardIdOf(field("id"), key, rows.size());
         if (const auto* x = field("offsetX"); x && x->is<double>())
             info.offsetX = static_cast<float>(x->get<double>());
         if (const auto* y = field("offsetY"); y && y->is<double>())

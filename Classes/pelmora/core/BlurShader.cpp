@@ -57,7 +57,6 @@ engine::RenderTexture* BlurShader::blurCreate(engine::Sprite* sprite,
     if (sx != 1.f) {
         w = static_cast<int>(content.width * sx > visible.width ? visible.width : content.width * sx);
         h = static_cast<int>(content.height * sy > visible.height ? visible.height : content.height * sy);
-        if (w < 1 || h < 1) return nullptr;
     }
     sprite->setTextureRect(rect);
     spriteToBlur(sprite, type);

@@ -83,9 +83,8 @@ void WebAnimIntroPopup::showWebView() {
     _webView->showWebView(_webViewRect.origin.x, _webViewRect.origin.y, _webViewRect.size.width,
                           _webViewRect.size.height, false);
     // The notice resolves against the cache folder: it gets no file access and no bridge
-    // into the app, and its links open outside.
+    // into the app. Its own links still work.
     _webView->lockDownLocalPage();
-    _webView->setOpenLinkInWebView(false);
     _webView->loadHTMLString(_html, _baseUrl);
 }
 

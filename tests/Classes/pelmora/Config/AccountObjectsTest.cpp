@@ -317,6 +317,30 @@ TEST_F(AccountObjectsTest, TutorialStepUserDataAndItems) {
     MItemDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
+// The transfer password counts as on until a reply says otherwise: the SNS top reads it
+// before its status reply has come.
+TEST_F(AccountObjectsTest, TransferPasswordIsOnUntilAReplySaysOff) {
+    ConfigChangeDeviceStatus::destroyInstance();
+    ConfigChangeDeviceStatus* status = ConfigChangeDeviceStatus::getInstance();
+    EXPECT_TRUE(status->getIsActivatePassword());
+    struct Case {
+        const char* reply;
+        bool active;
+    } cases[] = {
+        {R"({"status":0,"result":{"isActivatePassword":false,"code":"a"}})", false},
+        {R"({"status":0,"result":{}})", false}, // an empty result changes nothing
+        {R"({"status":0,"result":{"code":"b"}})", true},
+        {R"({"status":0,"result":{"isActivatePassword":0,"code":"c"}})", false},
+        {R"({"status":0,"result":{"isActivatePassword":true,"code":"d"}})", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        ASSERT_TRUE(status->fromJSON(c.reply));
+        EXPECT_EQ(status->getIsActivatePassword(), c.active);
+    }
+    ConfigChangeDeviceStatus::destroyInstance();
+}
+
 TEST_F(AccountObjectsTest, SnsRewardAndNoticeBadges) {
     ConfigChangeDeviceStatus::destroyInstance();
     ConfigChangeDeviceStatus* status = ConfigChangeDeviceStatus::getInstance();

@@ -117,6 +117,53 @@ TEST_F(ShaderEffectsTest, BlurredCropIsTheCentreCutToTheScreen) {
     EXPECT_EQ(nullptr, BlurShader::blurCreate(empty, engine::Vec2(), engine::Vec2(), 0));
 }
 
+// A scaled sprite: the render texture follows the scaled size (cut to the screen) while
+// the texture rectangle stays the unscaled centre crop; only the X scale turns this on. A
+// scale that leaves nothing still crops and blurs the sprite, and gives no texture.
+TEST_F(ShaderEffectsTest, ScaledBlurSizesTheTextureButNotTheCrop) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(src ? src : ".") +
+                                                                 "/resources/");
+    const engine::Size v = engine::Director::getInstance()->getVisibleSize();
+    const int bigW = static_cast<int>(v.width) + 100, bigH = static_cast<int>(v.height) + 40;
+    struct Case {
+        const char* what;
+        int w, h;
+        float sx, sy;
+        float rtW, rtH; // 0: no render texture
+        engine::Rect crop;
+    } cases[] = {
+        {"doubled", 40, 20, 2.f, 2.f, 80.f, 40.f, engine::Rect(0, 0, 40, 20)},
+        {"doubled past the screen", bigW, bigH, 2.f, 2.f, v.width, v.height,
+         engine::Rect(50, 20, v.width, v.height)},
+        {"halved", bigW, bigH, 0.5f, 0.5f, static_cast<float>(static_cast<int>(bigW * 0.5f)),
+         static_cast<float>(static_cast<int>(bigH * 0.5f)), engine::Rect(50, 20, v.width, v.height)},
+        {"only Y scaled", 40, 20, 1.f, 3.f, 40.f, 20.f, engine::Rect(0, 0, 40, 20)},
+        {"scaled to nothing", 40, 20, 0.01f, 0.01f, 0.f, 0.f, engine::Rect(0, 0, 40, 20)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Sprite* s = solidSprite(c.w, c.h);
+        s->setScaleX(c.sx);
+        s->setScaleY(c.sy);
+        engine::RenderTexture* rt = BlurShader::blurCreate(s, engine::Vec2(), engine::Vec2(), 1);
+        if (c.rtW == 0.f) {
+            EXPECT_EQ(rt, nullptr);
+        } else {
+            ASSERT_NE(rt, nullptr);
+            EXPECT_FLOAT_EQ(c.rtW, rt->getContentSize().width);
+            EXPECT_FLOAT_EQ(c.rtH, rt->getContentSize().height);
+        }
+        const engine::Rect r = s->getTextureRect();
+        EXPECT_FLOAT_EQ(c.crop.origin.x, r.origin.x);
+        EXPECT_FLOAT_EQ(c.crop.origin.y, r.origin.y);
+        EXPECT_FLOAT_EQ(c.crop.size.width, r.size.width);
+        EXPECT_FLOAT_EQ(c.crop.size.height, r.size.height);
+        ASSERT_NE(s->getGLProgram(), nullptr);
+        EXPECT_STREQ("pelmora/shader/gaussian_Blur.fsh", s->getGLProgram()->getName().c_str());
+    }
+}
+
 // Two stickers on the scene: the lower one a full square, the upper one clear in its
 // left half. Points in world points.
 TEST_F(ShaderEffectsTest, PickingFindsTheFirstOpaqueNode) {

@@ -206,7 +206,7 @@ TEST_F(WebAnimScreensTest, TheNoticePopupsPageHasNoFileAccessNorBridgeAndGoesWit
     const std::map<std::string, bool> locked = {{"setAllowFileAccessFromFileURLs", false},
                                                 {"setAllowUniversalAccessFromFileURLs", false},
                                                 {"setJavaScriptInterfaceEnabled", false}};
-    EXPECT_EQ(web.settingsAtLoad, locked);
+    EXPECT_EQ(web.settingsAtLoad, locked); // where links open is left as it was
     engine::Touch outside;
     outside.setTouchInfo(0, engine::Vec2(2, 2));
     popup->onTouchEnded(&outside, nullptr);

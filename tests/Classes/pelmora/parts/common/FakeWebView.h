@@ -34,7 +34,7 @@ public:
                                 return engine::JniValue();
                             });
         for (const char* name : {"setAllowFileAccessFromFileURLs", "setAllowUniversalAccessFromFileURLs",
-                                 "setJavaScriptInterfaceEnabled"})
+                                 "setJavaScriptInterfaceEnabled", "setOpenLinkInWebView"})
             jni->registerMethod(kClass, name, "(Z)V", [this, name](const engine::JniCall& c) {
                 settings[name] = c.arg(0).asBool();
                 return engine::JniValue();
@@ -53,7 +53,7 @@ public:
     int moves = 0; // frames given after the first
     int x = 0, y = 0, width = 0, height = 0;
     std::string html, baseUrl;
-    // The page-access switches by method name, now and when the last page was loaded.
+    // The page-access and link switches by method name, now and when the last page was loaded.
     std::map<std::string, bool> settings, settingsAtLoad;
 
 private:
