@@ -15,6 +15,7 @@
 #include "Classes/pelmora/Config/ConfigSuggestionboxTop.h"
 #include "Classes/pelmora/Config/ConfigTakeoverIssue.h"
 #include "Classes/pelmora/Config/ConfigTutorial.h"
+#include "Classes/pelmora/Config/ConfigTwitterAccount.h"
 #include "Classes/pelmora/Config/ConfigUserData.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
@@ -315,6 +316,17 @@ TEST_F(AccountObjectsTest, TutorialStepUserDataAndItems) {
     EXPECT_EQ(TUserItemDao::selectById(100001, 7).num, 1);
     UserDataManager::getInstance()->clearTableData();
     MItemDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// A Twitter reply without its fields leaves no verification of an earlier one behind.
+TEST_F(AccountObjectsTest, TwitterReplyReadsOnlyItsOwnFields) {
+    auto account = make<ConfigTwitterAccount>();
+    ASSERT_TRUE(account->fromJSON(R"({"status":0,"result":{"verified":true,"code":"x1"}})"));
+    EXPECT_TRUE(account->verified);
+    EXPECT_EQ(account->code, "x1");
+    ASSERT_TRUE(account->fromJSON(R"({"status":0,"result":{}})"));
+    EXPECT_FALSE(account->verified);
+    EXPECT_EQ(account->code, "");
 }
 
 // The transfer password counts as on until a reply says otherwise: the SNS top reads it
