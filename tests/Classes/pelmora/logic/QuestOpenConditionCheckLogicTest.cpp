@@ -2,8 +2,10 @@
 // quest, the group, its type, its event) and, for event bonuses, the player's bonus hours.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
@@ -18,6 +20,8 @@
 #include "Classes/pelmora/data/quest/MQuestGroupBonusEffectTermDao.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -173,6 +177,41 @@ TEST(QuestOpenConditionNeeds, TheFirstBadgeRowThatOpensTheGroupGivesItsCount) {
         EXPECT_EQ(QuestOpenConditionCheckLogic::findNeedAreaBadgeCount(c.questGroup), c.expected)
             << c.questGroup;
     MAreaBadgeQuestOpenConditionDao::destroyInstance();
+}
+
+} // namespace
+
+namespace {
+
+// The remaining-time text takes the largest whole unit, days capped at 99; under a minute
+// (and nothing or less) has a text of its own.
+TEST(QuestRemainTimeText, LargestWholeUnitWithTheDayCap) {
+    testsupport::TempDir tmp("pelmora-remain");
+    tmp.write(CCINIParserManager::kLanguageFile,
+              "02665=%d days left\n02666=%d h left\n02667=%d min left\n02668=Under a minute left\n");
+    engine::FileUtils::getInstance()->setSearchPaths({tmp.path() + "/"});
+    CCINIParserManager::getInstance()->readLanguageFile();
+    struct Case {
+        std::int64_t seconds;
+        const char* text;
+    } cases[] = {
+        {90000, "1 days left"},
+        {86400, "1 days left"},
+        {86399, "23 h left"},
+        {7200, "2 h left"},
+        {3599, "59 min left"},
+        {60, "1 min left"},
+        {59, "Under a minute left"},
+        {0, "Under a minute left"},
+        {-90000, "Under a minute left"},
+        {99LL * 86400, "99 days left"},
+        {400LL * 86400, "99 days left"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(QuestOpenConditionCheckLogic::makeRamainTimeString(c.seconds), c.text);
+    }
+    CCINIParserManager::destroyInstance();
 }
 
 } // namespace
