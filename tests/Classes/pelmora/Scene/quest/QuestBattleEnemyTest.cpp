@@ -696,6 +696,42 @@ TEST_F(QuestBattleEnemyTest, TheNextStageStartsOnceAtTheCutInsEndOrAfterTwoSecon
     }
 }
 
+// The transformation phase ends once: at once in a stage where no enemy transforms, and, here
+// where no enemy's picture loads and so no transformation layout either, at once rather than
+// waiting for ever for layouts that never report their end. Enemies that do not transform are
+// given no finish callback.
+TEST_F(QuestBattleEnemyTest, TheTransformationPhaseEndsOnceAndNeverWaitsForAMissingLayout) {
+    const char* file = "Transformation_Section2_Chapter12_fllayg2.ccbi";
+    struct Case {
+        const char* name;
+        std::vector<const char*> files; // per enemy; "" does not transform
+    };
+    const Case cases[] = {
+        {"no enemy transforms", {"", ""}},
+        {"both transform", {file, file}},
+        {"one of two transforms", {"", file}},
+        {"a file outside its folder", {"../../QuestBattleImproved.ccbi", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (battle) battle->removeFromParent();
+        enter();
+        ASSERT_EQ(battle->getMonsterList().size(), c.files.size());
+        // The transformation layouts are made as the first stage's enemies come in.
+        for (size_t i = 0; i < c.files.size(); ++i)
+            config->getMonsterList(0)[i]->_transformationEffectFile = c.files[i];
+        battle->setupMonsterView(0);
+        const int ended = count("ViewEventEndTransformEnemyBeforeQuestStartPhase");
+        battle->transformEnemyBeforeQuestStartPhase();
+        EXPECT_EQ(counted(ended), 1);
+        for (size_t i = 0; i < c.files.size(); ++i)
+            EXPECT_EQ(static_cast<bool>(battle->getMonsterList()[i]->finishTransformAnimCallback),
+                      *c.files[i] != '\0');
+        frames(2);
+        EXPECT_EQ(counted(ended), 1);
+    }
+}
+
 // Cleared and interrupted before the finish: the resume rebuilds the last form for its defeat.
 TEST_F(QuestBattleEnemyTest, AResumedTwelfthClearDefeatsTheLastFormItRebuilt) {
     enter(10000, 10000, "lastboss", 101);
