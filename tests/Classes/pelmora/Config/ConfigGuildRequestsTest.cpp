@@ -26,6 +26,7 @@
 #include "Classes/pelmora/data/guild/GuildChatDao.h"
 #include "Classes/pelmora/data/guild/GuildEntryInboxDao.h"
 #include "Classes/pelmora/data/guild/GuildEntryOutboxDao.h"
+#include "Classes/pelmora/data/guild/GuildInvitationInboxDao.h"
 #include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -238,6 +239,33 @@ TEST(ConfigGuildRequestsTest, OnlyAnEntryOrInvitationMadeIsKeptAsSent) {
     }
 }
 
+// An accepted or cancelled invitation leaves both boxes; a refused answer (its status read
+// by the screens) leaves it where the server still holds it.
+TEST(ConfigGuildRequestsTest, OnlyAnAnswerMadeTakesTheInvitationOut) {
+    struct Case {
+        const char* reply;
+        int status;
+        std::size_t left;
+    } cases[] = {
+        {R"({"status":0,"result":{}})", 0, 1},
+        {R"({"status":10,"result":{"errorCode":10,"errorMsg":"full"}})", 10, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        const engine::ValueVector rows = {
+            engine::Value(engine::ValueMap{{"guildInviteId", engine::Value("7101")}}),
+            engine::Value(engine::ValueMap{{"guildInviteId", engine::Value("7102")}})};
+        GuildInvitationInboxDao::getInstance()->resetEntities(rows);
+        GuildInvitationOutboxDao::getInstance()->resetEntities(rows);
+        ConfigGuildInvitationReply answer;
+        answer.setGuildInviteId(7101);
+        answer.fromJSON(c.reply);
+        EXPECT_EQ(answer.getResultCode(), c.status);
+        EXPECT_EQ(GuildInvitationInboxDao::getInstance()->findAll().size(), c.left);
+        EXPECT_EQ(GuildInvitationOutboxDao::getInstance()->findAll().size(), c.left);
+    }
+}
+
 // A creation the server refused leaves the player's membership, party and chat marks as they
 // were; one made joins the guild and clears them.
 TEST(ConfigGuildRequestsTest, OnlyACreationMadeJoinsTheGuild) {
@@ -300,6 +328,13 @@ TEST(ConfigGuildRequestsTest, ChatLinesAreMergedOnceAndTheNewestIsRead) {
     for (const GuildChatDto& line : GuildChatDao::getInstance()->findAll())
         listed.push_back(line.guildChatId);
     EXPECT_EQ(listed, (std::vector<std::int64_t>{14, 14, 13, 12, 11, 5}));
+
+    // A reply with no lines leaves nothing for the screen to add again.
+    post.fromJSON(R"({"status":0,"result":{"chatList":[]}})");
+    EXPECT_TRUE(post.addedChats.empty());
+    log.fromJSON(R"({"status":0,"result":{}})");
+    EXPECT_TRUE(log.addedChats.empty());
+    EXPECT_EQ(GuildChatDao::getInstance()->findAll().size(), 6u);
 
     // A deleted line comes back as type 0 and leaves the list; a refused delete changes nothing.
     ConfigGuildChatDelCN del;

@@ -117,4 +117,38 @@ TEST_F(TouchCheckPartsTest, RemembersWhetherTheLastTouchBeganInTheAreaAndNeverTa
     EXPECT_FALSE(check->isTouchEnableArea(engine::Vec2(1, 0)));
 }
 
+// A screen left for another and come back to (a scene pushed over it and popped) hears each
+// touch once, however often that happens.
+TEST_F(TouchCheckPartsTest, EachTouchIsHeardOnceAfterTheScreenIsEnteredAgain) {
+    struct Counting : TouchCheckParts {
+        int began = 0;
+        bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override {
+            ++began;
+            return TouchCheckParts::ccTouchBegan(touch, event);
+        }
+    };
+    auto* screen = engine::Node::create();
+    scene->addChild(screen);
+    auto* check = engine::createAutoreleased<Counting>();
+    screen->addChild(check);
+    check->setTouchHitArea(engine::Rect(0, 0, 320, 480));
+    for (int i = 0; i < 5; ++i) {
+        screen->onExit();
+        screen->onEnter();
+    }
+    engine::Touch touch;
+    touch.setTouchInfo(1, engine::Vec2(160, 240));
+    engine::EventTouch began;
+    began.setEventCode(engine::EventTouch::EventCode::BEGAN);
+    began.setTouches({&touch});
+    engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&began);
+    EXPECT_EQ(check->began, 1);
+    EXPECT_TRUE(check->isTouchInArea());
+    // Left for good, it hears nothing.
+    screen->onExit();
+    engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&began);
+    EXPECT_EQ(check->began, 1);
+    screen->onEnter();
+}
+
 } // namespace
