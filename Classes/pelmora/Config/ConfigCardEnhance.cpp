@@ -295,13 +295,17 @@ void ConfigCardEnhance::setup(const engine::ValueMap& reply) {
 
 // --- the kept selection ---
 
-ConfigCardEnhance::OnMemorySaveData::OnMemorySaveData() : configSort(getDefaultConfigSort()) {
+ConfigCardEnhance::OnMemorySaveData::OnMemorySaveData() : ConfigSortPrince(getDefaultConfigSort()) {
     materialUserCardIds.reserve(sortdefault::kTrainingMaterialReserve);
 }
 
-ConfigSortPrince ConfigCardEnhance::OnMemorySaveData::getDefaultConfigSort() {
-    const sortdefault::SortDefault& d = sortdefault::ConfigCardEnhance::prince;
-    return ConfigSortPrince(static_cast<ConfigSortPrince::SortType>(d.sortType), d.ascending, d.membersFirst);
+const ConfigSortPrince& ConfigCardEnhance::OnMemorySaveData::getDefaultConfigSort() {
+    // Built on first use: the kept selection is itself a static that copies it.
+    static const ConfigSortPrince sort(
+        static_cast<ConfigSortPrince::SortType>(sortdefault::ConfigCardEnhance::prince.sortType),
+        sortdefault::ConfigCardEnhance::prince.ascending,
+        sortdefault::ConfigCardEnhance::prince.membersFirst);
+    return sort;
 }
 
 void ConfigCardEnhance::OnMemorySaveData::setBaseUserCardId(std::int64_t id) {

@@ -64,8 +64,9 @@ public:
         bool isNewStory = false;
     };
 
-    // The selection of the training screen, kept across scenes.
-    class OnMemorySaveData {
+    // The selection of the training screen, kept across scenes; it is also the saved sort
+    // settings of the screen's prince grid.
+    class OnMemorySaveData : public ConfigSortPrince {
     public:
         OnMemorySaveData();
         // 0 or less clears the base and the materials; another base keeps the materials.
@@ -77,12 +78,11 @@ public:
         void removeSameMaterialUserCardId(std::int64_t id);
         void removeAllMaterialUserCardId();
         bool isMaterialUserCardIdContain(std::int64_t id) const;
-        static ConfigSortPrince getDefaultConfigSort();
+        static const ConfigSortPrince& getDefaultConfigSort();
         // Drops a vanished or stored base (with the materials), and material entries beyond
         // what still exists outside the warehouse, keeping the order of the rest.
         void validate();
 
-        ConfigSortPrince configSort;
         std::int64_t baseUserCardId = 0;
         std::vector<std::int64_t> materialUserCardIds;
     };

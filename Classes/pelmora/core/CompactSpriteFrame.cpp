@@ -103,7 +103,9 @@ std::string CompactSpriteFrameAccessor::getTexturePath() const {
 }
 
 void CompactSpriteFrameAccessor::takeCached(SpriteFrameInfo* info) {
-    // One holder per accessor and name, however often it looks (retries look again).
+    // One holder per accessor and name, however often it looks: a failed load looks again,
+    // and a holder per look would outnumber the one release per name in the destructor, so
+    // the shared frame would never be freed.
     CompactSpriteFrame* cached =
         CompactSpriteFrameCache::getInstance()->findCache(info->name, !info->holding);
     if (cached) info->holding = true;

@@ -35,5 +35,5 @@ public:
     std::int64_t statusSkillTargetId = 0;
     bool isApplyStatusSkill = false;
     std::int64_t targetId = 0;
-    std::int64_t subTargetId = 0;
+    std::int64_t subTargetId = 0; // dispType 1: the other player's user card id; ignored otherwise
 };

@@ -27,7 +27,6 @@
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -480,14 +479,12 @@ void LoginJackLayer::startClosing() {
         if (w > 0 && t > 0) background->setScale(w / t, w / t);
     }
     setBackground(part, info.closingBackgroundImageId);
-    // The closing picture is shown only when it was fetched: a refused name or a failed
-    // download leaves it out.
+    // A server name that would lead out of the cache is not read: its picture is left out.
     const std::string closing = LoginJackImageLoader::closingImagePath(info.closingImageId);
-    if (!info.closingImageId.empty() && !closing.empty() &&
-        engine::FileUtils::getInstance()->isFileExist(closing))
-        part->setImg("_closingImage", closing);
-    else
+    if (!info.closingImageId.empty() && closing.empty())
         part->setNodeVisible("_closingImage", false);
+    else
+        part->setImg("_closingImage", closing);
     scaleForFullScreen(background);
 }
 

@@ -98,6 +98,10 @@ std::vector<TUserCard> confirmationList(const std::map<std::int64_t, int>& chose
     return listed;
 }
 
+// Taken as it stands (limit - gold in 32 bits whenever the sum passes the limit) the label
+// would show a negative total: always when no limit is configured (0), and whenever the
+// player's gold is already past the limit; large totals would wrap. So: no limit entry, no
+// cap; never below 0; 64-bit throughout.
 std::int64_t cappedSaleGold(std::int64_t total, std::int64_t gold, std::int64_t limit) {
     if (limit <= 0 || total + gold <= limit) return total;
     return std::max<std::int64_t>(0, limit - gold);

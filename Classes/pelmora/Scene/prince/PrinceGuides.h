@@ -38,8 +38,9 @@ showLessonLines(PelmoraCoreLayer* screen, const std::vector<MStoryText>& lines, 
 void removeOverlay(PelmoraCoreLayer* screen, int tag);
 
 // Records the lesson's guided step with the screen's request object (the screen its delegate).
-// The object takes no second send while one is on its way, so what comes next (`then`) waits in
-// `pending` for the answer; it runs at once when the record cannot go.
+// The object refuses a second send while one is on its way, and a refused record is a lost
+// step, so what comes next (`then`) waits in `pending` for the answer; it runs at once when the
+// record cannot go.
 void recordLessonStep(ConfigBeginnerLesson* request, std::function<void()>& pending,
                       std::function<void()> then);
 // The record was answered (or failed): what waited for it runs.

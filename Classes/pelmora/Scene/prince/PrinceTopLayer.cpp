@@ -340,8 +340,9 @@ void PrinceTopLayer::onClickedArchiveButton() {
 }
 
 void PrinceTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    // Only the guides' requests carry a follow-up: the story lists' reply must not free
-    // buttons that a lesson step holds until its own reply.
+    // Only the guides' requests carry a follow-up. Run on the story list's reply, a lesson
+    // step's follow-up would free its buttons and send the next step's record while this
+    // step's is still on its way: that send is refused, and the next step is never recorded.
     static const replytable::Row<PrinceTopLayer> kReturning[] = {
         {ConfigSectionTutorial::kStartPath, &PrinceTopLayer::sectionTutorialStartReply},
         {ConfigSectionTutorial::kFinishPath, &PrinceTopLayer::sectionTutorialFinishReply},
@@ -381,8 +382,8 @@ void PrinceTopLayer::eventConnectionError(std::string apiPath, engine::Ref* requ
 
 void PrinceTopLayer::tutorialFinishError(const std::string&, engine::Ref*) {
     if (engine::Node* overlay = getChildByTag(kSectionTutorialTag)) overlay->removeFromParent();
-    // A lost finish must not leave the screen busy with input off: the follow-up still
-    // runs, and the guide is offered again on a later visit.
+    // A lost finish must not leave the screen busy with input off for good (nothing else
+    // would run the follow-up): it still runs, and the guide is offered again on a later visit.
     runAfterRequestAction();
 }
 

@@ -502,7 +502,7 @@ void PrinceTrainingTopLayer::setupDisp() {
 void PrinceTrainingTopLayer::createSortedCardContainer() {
     if (_sortedCardContainer) _sortedCardContainer->release();
     _sortedCardContainer = new SortedCardContainer();
-    ConfigSortPrince& saved = selection().configSort;
+    ConfigSortPrince& saved = selection();
     saved.loadSaveData();
     _sortedCardContainer->setCardList(TUserCardCustomDao::selectOutOfWarehouse());
     _sortedCardContainer->setHighPriorityMemberSortComparator([](const TUserCard& a, const TUserCard& b) {
@@ -518,7 +518,7 @@ void PrinceTrainingTopLayer::createSortedCardContainer() {
         _sortedCardContainer->applySortAndFilterByConfig(saved);
         return;
     }
-    const ConfigSortPrince defaults = ConfigCardEnhance::OnMemorySaveData::getDefaultConfigSort();
+    const ConfigSortPrince& defaults = ConfigCardEnhance::OnMemorySaveData::getDefaultConfigSort();
     if (!_sortedCardContainer->applySortAndFilterByEnabledConfig(saved, defaults))
         saved.overwriteAndSave(defaults);
     setSortButtonColorByFiltering();
@@ -1005,13 +1005,13 @@ void PrinceTrainingTopLayer::touchedSortButton() {
         return;
     }
     if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this))
-        module->openSortPopup(&selection().configSort, 0);
+        module->openSortPopup(&selection(), 0);
 }
 
 bool PrinceTrainingTopLayer::applyPrinceSort(const PrinceSortPopup* popup) {
     if (!popup || !_sortedCardContainer) return true;
     if (!princebookgrid::applySortChoice(*_sortedCardContainer, TUserCardCustomDao::selectOutOfWarehouse(),
-                                         *popup, selection().configSort))
+                                         *popup, selection()))
         viewSingleButtonPopup(lang("01131"), lang("10001"), engine::CallFunc::create([this] {
                                   play("11001");
                                   hidePopup(false);

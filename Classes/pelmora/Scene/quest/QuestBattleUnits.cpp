@@ -340,13 +340,16 @@ void QuestBattleUnits::entryPlayer(std::string eventName) {
     }
     const float width = engine::Director::getInstance()->getVisibleSize().width;
     const std::vector<QuestPlayer*> players = getPlayerList();
-    _entryPlayerCount = static_cast<int>(players.size());
+    // Only the six places get a member: counting the whole list would leave the counter
+    // above 0 for a longer list, and the battle start would wait for ever.
+    const size_t placed = std::min<size_t>(players.size(), 6);
+    _entryPlayerCount = static_cast<int>(placed);
     if (players.empty()) {
         _partyEntered = true;
         postViewEvent(eventName);
         return;
     }
-    for (size_t i = 0; i < players.size() && i < 6; ++i) {
+    for (size_t i = 0; i < placed; ++i) {
         const engine::Vec2 place = getGameObjectPosition(1, places[i].x * board().getBoardScale(),
                                                          places[i].y * board().getBoardScale());
         questparty::runInMember(

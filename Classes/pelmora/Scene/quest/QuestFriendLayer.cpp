@@ -136,7 +136,6 @@ void QuestFriendLayer::eventConnectionStart(std::string apiPath) {
 
 void QuestFriendLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     _isRequesting = false;
-    hideLoadingConnect();
     const int rc = _configFriendApproach ? _configFriendApproach->getResultCode() : 0;
     if (rc == 0 || rc == 30) {
         gotoNextScene();

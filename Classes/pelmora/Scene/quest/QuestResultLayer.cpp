@@ -116,6 +116,8 @@ std::string QuestResultLayer::getVoiceFileId(long cardId) {
 
 void QuestResultLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    // A separately loaded layout root builds nothing of its own.
+    if (m_rootNode) return;
     setCaption(SCENE_QUEST_RESULT, false, this);
     setNodeVisible("node_rank_after", false);
     setText("txt_name", TAccountDao::selectById(me()).nickname);

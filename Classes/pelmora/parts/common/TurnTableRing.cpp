@@ -25,15 +25,16 @@ TurnTableRing::~TurnTableRing() = default;
 void TurnTableRing::onEnter() {
     // The view enters as a part of its screen, mostly after the screen itself. The core layer's
     // entry would make the view the scene changes' wait manager, a pointer left dangling once
-    // the view is rebuilt or freed, and would take the pending logout notice, which a view
-    // without popups never shows: the screen keeps both.
+    // the view is rebuilt or freed: the screen keeps that duty. A view without popups would also
+    // use up the pending logout notice without showing it, so it leaves the notice to its
+    // screen; a view that makes popups shows it like any core layer.
     ApplicationManager* application = ApplicationManager::getInstance();
     IWaitManager* screen = application->getWaitManager();
     LoginManager* login = LoginManager::GetInstance();
-    const bool logoutPending = login->_bLogoutPending;
-    login->_bLogoutPending = false;
+    const bool keepLogoutNotice = !popupAllowed && login->_bLogoutPending;
+    if (keepLogoutNotice) login->_bLogoutPending = false;
     PelmoraCoreLayer::onEnter();
-    login->_bLogoutPending = logoutPending;
+    if (keepLogoutNotice) login->_bLogoutPending = true;
     application->setWaitManager(screen);
 }
 

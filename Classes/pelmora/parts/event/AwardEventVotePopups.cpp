@@ -345,13 +345,36 @@ AwardEventRewardPopup* AwardEventRewardPopup::createFromFile(bool hasNextReward)
     auto* popup = readPopup<AwardEventRewardPopup>(hasNextReward ? kLayout : kShortLayout);
     if (!popup) return nullptr;
     popup->initRemovingPopup();
-    popup->requireMembers<engine::Label>({"_titleLabel", "_subTitleLabel", "_obtainedItemLabel"});
-    popup->requireMembers<engine::Sprite>({"_itemSprite"});
-    popup->requireMembers<PrinceFace>({"_princeFace"});
-    if (hasNextReward)
-        popup->requireMembers<engine::Label>(
-            {"_nextPointLabel[0]", "_nextPointLabel[1]", "_nextPointLabel[2]", "_nextRewardLabel"});
     return popup;
+}
+
+const layoutmembers::Contract* AwardEventRewardPopup::memberContract() const {
+    // The next-step row is only in the layout with a further step.
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_titleLabel", engine::Label),
+        LAYOUT_MEMBER("_subTitleLabel", engine::Label),
+        LAYOUT_MEMBER("_itemSprite", engine::Sprite),
+        LAYOUT_MEMBER("_princeFace", PrinceFace),
+        LAYOUT_MEMBER("_obtainedItemLabel", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_nextPointBaseNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_nextPointLabel[0]", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_nextPointLabel[1]", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_nextPointLabel[2]", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("_nextRewardLabel", engine::Label),
+    };
+    static constexpr layoutmembers::Contract kContract("Classes/pelmora/parts/event/AwardEventVotePopups",
+                                                       kMembers, true);
+    return &kContract;
+}
+
+bool AwardEventRewardPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                      engine::Node* node) {
+    if (target != this || !name || !memberContract()->find(name))
+        return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+    if (node && getObject(name) == node) return true;
+    // A later node of the name takes the place of the one held before.
+    forgetMember(name);
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
 engine::SEL_CCControlHandler AwardEventRewardPopup::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -359,7 +382,9 @@ engine::SEL_CCControlHandler AwardEventRewardPopup::onResolveCCBCCControlSelecto
     static constexpr handlertable::Button<AwardEventRewardPopup> kButtons[] = {
         {"onClickedOkButton", &AwardEventRewardPopup::onClickedOkButton},
     };
-    if (auto handler = handlertable::find(kButtons, name)) return handler;
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -414,7 +439,9 @@ engine::SEL_CCControlHandler AwardEventGetSubItemPopup::onResolveCCBCCControlSel
         {"onClickedRightButton", &AwardEventGetSubItemPopup::onClickedRightButton},
         {"onClickedLeftButton", &AwardEventGetSubItemPopup::onClickedLeftButton},
     };
-    if (auto handler = handlertable::find(kButtons, name)) return handler;
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -116,6 +116,8 @@ public:
     static AwardEventRewardPopup* createFromFile(bool hasNextReward);
     const char* getTypeName() const override { return "AwardEventRewardPopup"; }
 
+    // Only the member table's names, each of its kind; a node of another kind stays unbound.
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void setTitle(const std::string& text) { setText("_titleLabel", text); }
@@ -124,6 +126,9 @@ public:
     void setNextReward(const std::string& text, const RewardCommonDto& reward);
     void setCallbackOnOk(Callback f) { callbackOnOk = std::move(f); }
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
+
+protected:
+    const layoutmembers::Contract* memberContract() const override;
 
 private:
     Callback callbackOnOk;

@@ -192,6 +192,27 @@ TEST_F(ConfigCardEnhanceTest, AReplyForACardNotHeldAddsNoPrinceButConsumesTheMat
     EXPECT_EQ(enhance->result.successType, 1);
 }
 
+// The kept selection is the training grid's sort settings too: a fresh one starts from the
+// one default (attribute, ascending, deck members first), and a reset brings it back.
+TEST_F(ConfigCardEnhanceTest, TheKeptSelectionStartsFromTheTrainingDefaultSort) {
+    auto& kept = ConfigCardEnhance::s_onMemorySaveData;
+    kept.setSortType(ConfigSortPrince::SortType::Level);
+    kept.setSelectAsc(false);
+    kept.setSelectHighPriorityMembar(false);
+    kept = ConfigCardEnhance::OnMemorySaveData();
+    const ConfigSortPrince& defaults = ConfigCardEnhance::OnMemorySaveData::getDefaultConfigSort();
+    EXPECT_EQ(&defaults, &ConfigCardEnhance::OnMemorySaveData::getDefaultConfigSort()) << "never a copy";
+    const ConfigSortPrince& sort = kept;
+    for (const ConfigSortPrince* s : {&defaults, &sort}) {
+        EXPECT_EQ(s->getSortType(), ConfigSortPrince::SortType::Attr);
+        EXPECT_TRUE(s->isSelectAsc());
+        EXPECT_TRUE(s->isSelectHighPriorityMembar());
+    }
+    EXPECT_EQ(kept.baseUserCardId, 0);
+    EXPECT_TRUE(kept.materialUserCardIds.empty());
+    EXPECT_GE(kept.materialUserCardIds.capacity(), 10u);
+}
+
 TEST_F(ConfigCardEnhanceTest, TheKeptSelectionNeverHoldsMoreCopiesThanExistOutsideTheWarehouse) {
     auto& kept = ConfigCardEnhance::s_onMemorySaveData;
     card(kBase, 1);

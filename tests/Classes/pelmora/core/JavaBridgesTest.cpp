@@ -27,6 +27,11 @@ TEST_F(JavaBridgesTest, DefaultsWithoutTheJavaSide) {
     EXPECT_FALSE(engine::Director::getInstance()->hasFrameClearFunction());
     EXPECT_EQ(ImageUtil::saveImageToVisibleDeviceDirectory("/x.png"), "");
     EXPECT_FALSE(AndroidPermissionUtil::isObsoletedWriteExternalStoragePermission());
+    // The preview shows through the frame even when the Java side cannot be reached.
+    CameraUtil::resumePreview();
+    EXPECT_TRUE(engine::Director::getInstance()->hasFrameClearFunction());
+    CameraUtil::stopBGCamera();
+    EXPECT_TRUE(engine::Director::getInstance()->hasFrameClearFunction()) << "stopping leaves it in place";
 }
 
 TEST_F(JavaBridgesTest, CameraAndPermissionWithTheJavaSide) {

@@ -45,6 +45,7 @@ public:
     bool isOpendScript() const;
 
     const std::vector<EmotionalPrince*>& getEmotionalPrinces() const { return emotionalPrinces; }
+    engine::Node* getUiNode() const { return uiNode; }
     const TUserFavoritePrince& getFavoritePrince() const { return favoritePrince; }
     TurnTableView* getTurnTable() const { return turnTable; }
 

@@ -41,6 +41,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
@@ -94,6 +95,19 @@ FavoritePrinceSelectLayer::~FavoritePrinceSelectLayer() {
     if (profileMember) profileMember->release();
     if (tableView) tableView->setDataSource(nullptr), tableView->setDelegate(nullptr);
     PrinceSortPopup::resetScrollViewOffsetY(SCENE_FAVORITE_PRINCE_SELECT, 0);
+    dropRotatedListeners();
+}
+
+void FavoritePrinceSelectLayer::onExit() {
+    dropRotatedListeners();
+    PrinceScreenLayer::onExit();
+}
+
+void FavoritePrinceSelectLayer::dropRotatedListeners() {
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    for (const engine::RefPtr<engine::EventListenerCustom>& listener : rotatedListeners)
+        dispatcher->removeEventListener(listener.get());
+    rotatedListeners.clear();
 }
 
 PrinceBookItem* FavoritePrinceSelectLayer::getFavoriteMember(int slotNo) const {
@@ -432,8 +446,11 @@ void FavoritePrinceSelectLayer::transitionPrinceDetail(PrinceBookItem* item) {
     playSound("11001");
     saveScrollPosition();
     const std::int64_t userCardId = card.userCardId;
-    leaveTo([userCardId] {
-        changeSceneNow(SCENE_PRINCE_DETAIL, PrinceDetailLayerParameter::createOwnPrince(userCardId));
+    const std::int64_t cardId = card.cardId;
+    leaveTo([userCardId, cardId] {
+        PrinceDetailLayerParameter* parameter = PrinceDetailLayerParameter::createOwnPrince(userCardId);
+        parameter->subTargetId = cardId;
+        changeSceneNow(SCENE_PRINCE_DETAIL, parameter);
     });
 }
 
@@ -790,10 +807,15 @@ void FavoritePrinceSelectLayer::backToPreviousScene() {
     }
     if (previous == SCENE_FAVORITE_PRINCE_STUDIO) {
         engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-        dispatcher->addCustomEventListener(kRotatedEvent, [this](engine::EventCustom*) {
-            engine::Director::getInstance()->getEventDispatcher()->removeCustomEventListeners(kRotatedEvent);
-            leaveTo([] { ApplicationManager::getInstance()->changePreviousScene(); });
-        });
+        // The listener calls this screen, so it goes with the screen (dropRotatedListeners): a turn
+        // after the screen was freed would run on freed memory, and a later turn on another screen
+        // would run it.
+        rotatedListeners.emplace_back(
+            dispatcher->addCustomEventListener(kRotatedEvent, [this](engine::EventCustom*) {
+                engine::Director::getInstance()->getEventDispatcher()->removeCustomEventListeners(
+                    kRotatedEvent);
+                leaveTo([] { ApplicationManager::getInstance()->changePreviousScene(); });
+            }));
         setVisible(false);
         runAction(engine::Sequence::create(engine::DelayTime::create(0.1f), engine::CallFunc::create([] {
                                                Screen::setPermitOrientationMask(8);

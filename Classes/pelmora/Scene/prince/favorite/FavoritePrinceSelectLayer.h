@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrince.h"
@@ -13,6 +14,9 @@
 #include "engine/base/Ref.h"
 #include "engine/ui/TableView.h"
 
+namespace engine {
+class EventListenerCustom;
+} // namespace engine
 class PrinceBookItem;
 class PrinceSortPopup;
 class SortedCardContainer;
@@ -41,6 +45,7 @@ public:
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
+    void onExit() override;
     void buildViews() override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void keyBackClicked(engine::Event* event) override;
@@ -99,6 +104,7 @@ public:
     engine::TableView* getTableView() const { return tableView; }
     SortedCardContainer* getCardContainer() const { return cardContainer.get(); }
     PrinceBookItem* getFavoriteMember(int slotNo) const;
+    PrinceBookItem* getProfileMember() const { return profileMember; }
 
     static ConfigSortPrince g_configSort;
     static const ConfigSortPrince s_defaultConfigSort;
@@ -108,6 +114,7 @@ private:
     void fillRow(engine::TableViewCell* cell, long row);
     void applySort(PrinceSortPopup* popup);
     void removeSortPopup();
+    void dropRotatedListeners();
 
     PrinceBookItem* favoriteMembers[kSlotCount] = {}; // retained
     PrinceBookItem* profileMember = nullptr;          // retained
@@ -121,4 +128,6 @@ private:
     SpriteBuilderScrollBar* scrollBar = nullptr; // a child of "_princeListArea"
     PrinceSortPopup* sortPopup = nullptr;        // a child while open
     float savedScrollDistance = 0;
+    // The "ROTATED" listeners of the way back to the studio, until they fire or the screen goes.
+    std::vector<engine::RefPtr<engine::EventListenerCustom>> rotatedListeners;
 };

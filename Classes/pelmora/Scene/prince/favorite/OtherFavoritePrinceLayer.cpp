@@ -390,7 +390,10 @@ void OtherFavoritePrinceLayer::friendReply(const std::string& apiPath, engine::R
 void OtherFavoritePrinceLayer::guildInvitationReply(const std::string& apiPath, engine::Ref* r) {
     auto* config = dynamic_cast<ConfigBase*>(r);
     const int code = config ? config->getResultCode() : 0;
-    // A refusal is said; the buttons show the outbox as the reply left it either way.
+    // A refused invitation or withdrawal is said: these replies have no popup of their own, and
+    // a refused withdrawal still takes the invitation out of the outbox, so a silent refusal
+    // would pass for the action done (a failure shown as success). The buttons show the outbox
+    // as the reply left it either way.
     if (code > 0) showErrorPopup(apiPath, code);
     refreshCommunityButtons();
     hideLoadingConnect();

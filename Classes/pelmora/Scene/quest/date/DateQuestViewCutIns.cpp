@@ -312,7 +312,7 @@ void DateQuestView::pressedMenu(engine::Ref*, unsigned int event) {
 bool DateQuestView::canPause() const {
     if (!model || (model->state != State::Ready && model->state != State::Playing)) return false;
     // The fever's cut-in keeps the state at play; a menu over it would give the board its
-    // taps back before the countdown.
+    // taps back on closing, and the player would play the board before the fever's countdown.
     return model->feverPhase == Fever::Normal || model->feverPhase == Fever::Fever;
 }
 

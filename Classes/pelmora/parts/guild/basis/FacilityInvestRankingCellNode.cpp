@@ -39,7 +39,10 @@ bool FacilityInvestRankingCellNode::assignOwnMember(const std::string& name, eng
 }
 
 void FacilityInvestRankingCellNode::onExit() {
-    if (_myRankEffectNode) _myRankEffectNode->stopAllActions();
+    if (_myRankEffectNode) {
+        _myRankEffectNode->stopAllActions();
+        _myRankEffectNode->clearAnimationManagerDelegate();
+    }
     FacilityInvestRecordCellBase::onExit();
 }
 

@@ -15,6 +15,9 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/event/TVotingStatusDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
@@ -26,6 +29,7 @@
 #include "Classes/pelmora/parts/common/TapCheckArea.h"
 #include "Classes/pelmora/parts/event/AwardEventVotePopups.h"
 #include "Classes/pelmora/parts/event/AwardEventVoteProcess.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/events/Input.h"
 #include "engine/events/Touch.h"
@@ -371,6 +375,73 @@ TEST_F(AwardFavouritesTest, ALayoutWithoutTimelinesLeavesTheScreenAnswering) {
 // The back key over the category choice after a vote ends it: the vote reports success at once
 // and again once the choice has closed; the screen is refreshed with the new count, and ends
 // free, uncovered and without a popup of the vote.
+// A favourite prince shown in his evolved form: the vote goes to the row's card and the
+// voted animation shows the form on the screen.
+TEST_F(AwardFavouritesTest, AFavouriteShownInAnotherFormIsVotedForTheRowsCard) {
+    card(1000);
+    card(1001);
+    MCardEvolution evolution;
+    evolution.cardId = 1000;
+    evolution.evoAfterCardId = 1001;
+    MCardEvolutionDao::updateEntity(evolution);
+    TUserCard owned;
+    owned.userCardId = 5001;
+    owned.cardId = 1001;
+    TUserCardDao::updateEntity(owned);
+    TUserFavoritePrince favourites;
+    favourites.accountId = kMe;
+    TUserFavoritePrinceCard slot;
+    slot.slotNo = 1;
+    slot.userCardId = 5001;
+    slot.cardId = 1001;
+    favourites.cardJson.push_back(slot);
+    TUserFavoritePrinceDao::updateEntity(favourites);
+    vote(1000, VotingType::Main, 0, 4);
+    server->setReply("event/award/vote", R"({"status":0,"result":{"voteCount":1,
+        "votingStatus":{"accountId":"100001","awardEventId":12,"votingType":"1","votingSubType":"0",
+                        "cardId":"1000","voteCount":5},
+        "userItemList":[{"accountId":"100001","itemId":"94001","num":24}],
+        "rewardList":[],"subVoteItemList":[]}})");
+    ASSERT_NE(open(), nullptr);
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(pumpUntil([&] { return layer->getPrince(0) != nullptr; }, 5s));
+    EXPECT_EQ(layer->getPrince(0)->getCardId(), 1001);
+    ASSERT_EQ(layer->getShownRows().size(), 1u);
+    layer->voteButtonAction(layer->getShownRows().front());
+    frames(10);
+    const auto shown = [&](const char* name) -> PelmoraPopupBase* {
+        for (engine::Node* child : layer->getChildren())
+            if (auto* p = dynamic_cast<PelmoraPopupBase*>(child);
+                p && child->getName() == name && p->isOpen())
+                return p;
+        return nullptr;
+    };
+    auto* counting = dynamic_cast<AwardEventVoteCountingPopup*>(shown(AwardEventVoteProcess::kCountingPopup));
+    ASSERT_NE(counting, nullptr);
+    counting->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+    auto* confirm = dynamic_cast<AwardEventVoteConfirmPopup*>(shown(AwardEventVoteProcess::kConfirmPopup));
+    ASSERT_NE(confirm, nullptr);
+    confirm->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+    // The voted animation shows the prince as he stands on the screen.
+    std::string pictured;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            for (engine::Node* child : layer->getChildren())
+                if (auto* part = dynamic_cast<PartsBase*>(child))
+                    if (engine::Node* sprite = part->getObject("_princeSprite")) {
+                        pictured = sprite->getMissingArt();
+                        return true;
+                    }
+            return false;
+        },
+        10s));
+    EXPECT_NE(pictured.find("1001"), std::string::npos) << pictured;
+    std::string body;
+    for (const auto& r : server->requests())
+        if (r.apiPath == "event/award/vote") body = r.paramText;
+    EXPECT_NE(body.find("\"cardId\":\"1000\""), std::string::npos) << body;
+}
+
 TEST_F(AwardFavouritesTest, TheBackKeyOverTheCategoryChoiceLeavesTheScreenFree) {
     card(1000);
     vote(1000, VotingType::Main, 0, 4);

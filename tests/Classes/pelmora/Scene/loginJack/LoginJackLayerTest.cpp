@@ -141,11 +141,15 @@ TEST_F(LoginJackLayerTest, TheRarityOfAPiecePicksItsFrameAndMarks) {
     }
 }
 
-TEST_F(LoginJackLayerTest, AClosingPictureThatCannotBeHadHoldsNothingAndIsLeftOut) {
+TEST_F(LoginJackLayerTest, AClosingPictureIsSetEvenWhenItsDownloadFailedButARefusedNameIsLeftOut) {
     struct Case {
         const char* name;
-        bool asked; // the asset server was asked for it
-    } cases[] = {{"", false}, {"../outside.png", false}, {"images/loginjack/missing.png", true}};
+        bool asked;         // the asset server was asked for it
+        bool shown;         // "_closingImage" stays visible
+        const char* missed; // the picture drawn as a placeholder, ending so; "" as laid out
+    } cases[] = {{"", false, true, ""},
+                 {"../outside.png", false, false, ""},
+                 {"images/loginjack/missing.png", true, true, "images/loginjack/missing.png"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
@@ -157,7 +161,16 @@ TEST_F(LoginJackLayerTest, AClosingPictureThatCannotBeHadHoldsNothingAndIsLeftOu
         app->runWithSceneExec(SceneBuildInfo(LoginJackLayer::kSceneType, nullptr));
         ASSERT_TRUE(pumpUntil([&] { return layer() && layer()->getState() == 6; }, 20s))
             << "the screen entered";
-        EXPECT_FALSE(layer()->getCurrentPart()->getNodeVisible("_closingImage"));
+        PartsBase* closing = layer()->getCurrentPart();
+        EXPECT_EQ(closing->getNodeVisible("_closingImage"), c.shown);
+        engine::Node* picture = closing->getObject("_closingImage");
+        ASSERT_NE(picture, nullptr);
+        const std::string missed = picture->getMissingArt();
+        const std::string want = c.missed;
+        if (want.empty())
+            EXPECT_EQ(missed.find("loginjack/"), std::string::npos) << "as laid out: " << missed;
+        else
+            EXPECT_TRUE(missed.size() > want.size() && missed.ends_with(want)) << missed;
         bool asked = false;
         for (const fixture::RecordedRequest& r : server->requests())
             asked = asked || r.path.find("loginjack/") != std::string::npos;

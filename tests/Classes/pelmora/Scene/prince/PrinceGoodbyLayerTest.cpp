@@ -4,6 +4,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -28,6 +29,7 @@
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "engine/2d/Label.h"
 #include "engine/base/Clock.h"
 #include "engine/events/Input.h"
 #include "engine/ui/ControlButton.h"
@@ -528,6 +530,91 @@ TEST_F(PrinceGoodbyLessonTest, WithoutTheLessonsPrinceFirstNoArrowAndTheListStay
     EXPECT_EQ(guide(), nullptr);
     EXPECT_EQ(sent("mission/beginner-lesson/guideSeq"), 0);
     EXPECT_TRUE(layer->isLessonTextIdle());
+}
+
+// The prince the list shows first: the item highest up, then furthest left.
+PrinceBookItem* firstListed(engine::Node* root) {
+    PrinceBookItem* best = nullptr;
+    engine::Vec2 bestAt;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+        if (!node->isVisible()) return;
+        if (auto* item = dynamic_cast<PrinceBookItem*>(node); item && item->getParent()) {
+            const engine::Vec2 at = item->getParent()->convertToWorldSpace(item->getPosition());
+            if (!best || at.y > bestAt.y + 1 || (std::abs(at.y - bestAt.y) <= 1 && at.x < bestAt.x)) {
+                best = item;
+                bestAt = at;
+            }
+        }
+        for (engine::Node* child : node->getChildren())
+            walk(child);
+    };
+    walk(root);
+    return best;
+}
+
+// The reward closed, the granted prince leads the list: a first copy adds a row and raises
+// the member count, a copy that joined a stack takes the place of the first row.
+TEST_F(PrinceGoodbyLessonTest, TheGrantedPrinceLeadsTheListOnceTheRewardPopupCloses) {
+    struct Case {
+        const char* what;
+        std::int64_t userCardId;
+        int copies;
+        int listed;
+        const char* members;
+    } cases[] = {
+        {"a first copy", 2010, 1, 4, "4/150"},
+        {"a copy joining a stack", 2002, 4, 3, "3/150"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string card = R"({"userCardId":)" + std::to_string(c.userCardId) +
+                                 R"(,"accountId":100001,"cardId":90001,"cardCount":)" +
+                                 std::to_string(c.copies) + R"(,"saleGold":10})";
+        server->setReply(
+            "mission/beginner-lesson/getDistributeItem",
+            R"({"status":0,"result":{"itemDtoList":[{"objectType":1,"count":1,"mCard":{"cardId":90001},)"
+            R"("updateList":[)" +
+                card + R"(],"cardGameObject":{"tUserCard":)" + card + "}}]}}");
+        MBeginnerLessonGuideDao::getInstance()->resetEntities(nullptr, false, false);
+        BeginnerLessonInfoRepository::destroyInstance();
+        lesson({3}, 0);
+        const int asked = sent("mission/beginner-lesson/getDistributeItem");
+        ASSERT_NE(open(&parameter), nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return layer->getChildByName("beginnerDistribution") != nullptr; }, 5s));
+        EXPECT_EQ(layer->getListedCount(), 3);
+        layer->keyBackClicked(nullptr); // closes the reward popup
+        ASSERT_TRUE(pumpUntil([&] { return layer->isLessonTextIdle(); }, 5s));
+        frames(2);
+        EXPECT_EQ(layer->getListedCount(), c.listed);
+        PrinceBookItem* first = firstListed(layer);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->getTUserCard().userCardId, c.userCardId);
+        EXPECT_EQ(first->getTUserCard().cardCount, c.copies);
+        auto* members = dynamic_cast<engine::Label*>(layer->getObject("_memberCountLabel"));
+        ASSERT_NE(members, nullptr);
+        EXPECT_EQ(members->getString(), c.members);
+        EXPECT_EQ(sent("mission/beginner-lesson/getDistributeItem"), asked + 1);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+        if (c.userCardId != 2002) TUserCardDao::deleteEntity(TUserCardDao::selectById(c.userCardId));
+        owned(2002, 90001, 3, 10);
+    }
+}
+
+// A reward already granted opens the received popup without asking again; closed, the
+// list takes taps.
+TEST_F(PrinceGoodbyLessonTest, AGrantedRewardOpensTheReceivedPopupWithoutARequest) {
+    lesson({3}, 1);
+    ASSERT_NE(open(&parameter), nullptr);
+    ASSERT_TRUE(
+        pumpUntil([&] { return layer->getChildByName("beginnerDistributionReceived") != nullptr; }, 5s));
+    waitIdle();
+    EXPECT_EQ(sent("mission/beginner-lesson/getDistributeItem"), 0);
+    EXPECT_FALSE(layer->isLessonTextIdle());
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return layer->isLessonTextIdle(); }, 5s));
+    EXPECT_EQ(sent("mission/beginner-lesson/getDistributeItem"), 0);
 }
 
 TEST_F(PrinceGoodbyLessonTest, ARewardWithoutEntriesOrAnEmptyMessageNeverHoldsTheList) {

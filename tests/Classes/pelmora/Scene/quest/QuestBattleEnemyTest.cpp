@@ -17,7 +17,9 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/battle/cutin/QuestSkillMonsterCutIn.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
@@ -34,6 +36,7 @@
 #include "Classes/pelmora/data/quest/MPanelProbDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/logic/MonsterSpecialAction.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/ParallaxLayer.h"
@@ -79,6 +82,7 @@ struct RecordingBattle : QuestBattle {
     static RecordingBattle* create() { return engine::createAutoreleased<RecordingBattle>(); }
     using QuestBattle::_alertBackLayer;
     using QuestBattle::_puzzleBoardDim;
+    void showSkillCutIns(bool on) { _showSkillCutIn = on; }
     std::vector<int> commands;
     std::vector<int> cutIns;
     bool showCutIn(int cutInId, CutInCallback callback, float delay) override {
@@ -398,6 +402,123 @@ TEST_F(QuestBattleEnemyTest, PreemptiveAttacksRunEachLivingEnemyBeforeTheFirstTu
     EXPECT_FLOAT_EQ(battle->getPlayerHP(), 500 - 60);
     EXPECT_EQ(battle->getMonsterSkillName(), "Ambush");
     EXPECT_EQ(opener()->getRemainTurnCount(), opener()->getDefaultTurnCount());
+}
+
+// The monster cut-in takes the first style that fits; a later twelfth last-boss battle with a
+// complete priority plays the skill without one. Styles: 2 cut-in data, 3 last boss, 4 small
+// character, 5 skill effect, 6 plain text; 0 no cut-in.
+TEST_F(QuestBattleEnemyTest, TheMonsterSkillCutInTakesTheFirstStyleThatFits) {
+    struct Case {
+        const char* what;
+        const char* scenario;
+        int direction;
+        bool princeCard, option;
+        std::int64_t skillId;
+        const char* picture;
+        std::int64_t voice;
+        const char* effect;
+        int style;
+    } cases[] = {
+        {"effect file and picture, even for the last boss", "lastboss", 100, true, true, 7, "pic", 9, "fx",
+         2},
+        {"part two first form before the effect", "lastboss", 201, true, true, 7, "", 9, "fx", 6},
+        {"twelfth with a complete priority", "lastboss", 100, true, true, 7, "pic", 9, "", 3},
+        {"twelfth without a voice is a prince card", "lastboss", 100, true, true, 7, "pic", 0, "", 4},
+        {"later twelfth, complete: no cut-in", "lastboss", 101, true, true, 7, "pic", 9, "", 0},
+        {"later twelfth without a skill plays one", "lastboss", 101, false, true, 0, "pic", 9, "", 6},
+        {"prince card with the option off", "enemy", 0, true, false, 0, "", 0, "fx", 5},
+        {"prince card with the option on", "enemy", 0, true, true, 0, "", 0, "fx", 4},
+        {"no prince card", "enemy", 0, false, true, 0, "", 0, "fx", 5},
+        {"nothing but the name", "enemy", 0, false, true, 0, "", 0, "", 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enter(10000, 10000, c.scenario, c.direction);
+        recording->showSkillCutIns(c.option);
+        QuestMonster* monster = battle->getMonsterList().front();
+        monster->getConfig()->_imageCardId = c.princeCard ? 10001 : 0;
+        MonsterSpecialAction::MonsterActionPriority priority;
+        priority.skillId = c.skillId;
+        priority.cutinImage = c.picture;
+        priority.voiceId = c.voice;
+        priority.skillEffectFile = c.effect;
+        int ended = 0;
+        battle->playEnemySkillCutIn(monster, priority, "Skill", [&ended] { ++ended; });
+        auto* cutIn =
+            dynamic_cast<QuestSkillMonsterCutIn*>(battle->getChildByTag(QuestBattleIds::CUTIN_LEADER_SKILL));
+        if (c.style == 0) {
+            EXPECT_EQ(cutIn, nullptr);
+            EXPECT_EQ(ended, 1) << "the skill goes on at once";
+        } else {
+            ASSERT_NE(cutIn, nullptr);
+            EXPECT_EQ(cutIn->presentation(), c.style);
+            EXPECT_EQ(ended, 0) << "the skill waits for the cut-in";
+            cutIn->removeFromParent();
+        }
+        battle->removeFromParent();
+        battle = nullptr;
+        recording = nullptr;
+        frames(1);
+        ConfigQuest::destroyInstance();
+        PelmoraSaveDataManager::destroyInstance();
+    }
+}
+
+// Every living enemy acts once, in stage order, a defeated one not at all; a start skill's
+// effects run in the skill's order.
+TEST_F(QuestBattleEnemyTest, PreemptiveAttacksGoInStageOrderAndEffectsInSkillOrder) {
+    const char* names[] = {"First", "Fallen", "Second", "Third"};
+    std::string monsters, rows, skills;
+    for (int i = 0; i < 4; ++i) {
+        const std::string id = std::to_string(9201 + i);
+        monsters += std::string(i ? "," : "") + R"({"seq":)" + std::to_string(i + 1) + R"(,"monsterId":")" +
+                    id + R"(","dropList":[]})";
+        rows += std::string(i ? "," : "") + R"({"monsterId":")" + id +
+                R"(","monsterName":"m","monsterHp":1000,)" +
+                R"("monsterStrength":10,"monsterDefence":0,"monsterActionTurn":3,"monsterImageId":")" + id +
+                R"("})";
+        skills += std::string(i ? "," : "") + R"({"monsterId":")" + id + R"(","skillId":)" +
+                  std::to_string(601 + i) + "}";
+    }
+    // Strong attacks of 100, 200 and 300 % for the second; one of 100 % for the others. The
+    // rows go in out of order.
+    putSkill(603, 1, names[2],
+             {{3, 13, 1, 10000, "200", ""}, {1, 13, 1, 10000, "0", ""}, {2, 13, 1, 10000, "100", ""}});
+    for (int i : {0, 1, 3})
+        putSkill(601 + i, 1, names[i], {{1, 13, 1, 10000, "0", ""}});
+    const std::string dir = tmp->path() + "/order";
+    std::filesystem::create_directories(dir + "/api/quest/battle");
+    engine::FileUtils::getInstance()->writeStringToFile(
+        R"({"status":0,"result":{"stageList":[{"playIndex":0,"monsterList":[)" + monsters +
+            R"(]}],"monsterList":[)" + rows + R"(],"monsterSkillList":[)" + skills + R"(],)" +
+            R"("supportCard":{"userCardId":"7000001","cardId":"10001","hp":1}}})",
+        dir + "/api/quest/battle/start.json");
+    enter(10000, 10000, dir);
+    ASSERT_EQ(battle->getMonsterList().size(), 4u);
+    battle->getMonsterList()[1]->setHPValue(0);
+    std::vector<std::string> order;
+    std::vector<float> hits;
+    float hp = battle->getPlayerHP();
+    on("ViewEventEndEnemySkillCutIn", [&] {
+        order.push_back(battle->getMonsterSkillName());
+        battle->beginEnemySkillEffect();
+    });
+    on("ViewEventEndEnemySkillEffectOne", [&] {
+        hits.push_back(hp - battle->getPlayerHP());
+        hp = battle->getPlayerHP();
+        battle->beginEnemySkillEffect();
+    });
+    on("ViewEventEndEnemySkillEffectAll", [this] { battle->beginEnemySkillEffectTutorial(); });
+    on("ViewEventEndEnemySkillEffectTutorialOne", [this] { battle->beginEnemySkillEffectTutorial(); });
+    on("ViewEventEndEnemySkillEffectTutorialAll", [this] { battle->endEnemyPreemptiveAttack(); });
+    const int done = count("ViewEventEndEnemiesPreemptiveAttack");
+
+    battle->beginEnemiesPreemptiveAttack();
+    for (int i = 0; i < 2000 && counted(done) == 0; ++i)
+        frames(1);
+    EXPECT_EQ(counted(done), 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"First", "Second", "Third"}));
+    EXPECT_EQ(hits, (std::vector<float>{10, 10, 20, 30, 10}));
 }
 
 // A full stage of enemies without a start skill: each ends within the events its turn posts,

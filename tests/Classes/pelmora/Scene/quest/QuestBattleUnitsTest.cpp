@@ -623,6 +623,29 @@ TEST_F(QuestBattleUnitsTest, PartyRunsInToThePlacesOfItsScreen) {
     view->setDesignResolutionSize(design.width, design.height, policy);
 }
 
+// The event comes once, when the last member placed has arrived; a list longer than the six
+// places (a restored or malformed party) still ends its run-in.
+TEST_F(QuestBattleUnitsTest, ThePartyInEventComesOnceAfterTheLastPlacedMember) {
+    int posted = 0;
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    engine::EventListenerCustom* listener = dispatcher->addCustomEventListener(
+        "ViewEventEndPartyIn", [&posted](engine::EventCustom*) { ++posted; });
+    for (const std::size_t members : {std::size_t{1}, std::size_t{6}, std::size_t{8}}) {
+        SCOPED_TRACE(members);
+        while (battle->getPlayerList().size() < members)
+            battle->addPrince(princeData(100, 10, 10));
+        posted = 0;
+        battle->entryPlayer("PartyIn");
+        frames(30); // still running in
+        EXPECT_EQ(posted, 0);
+        frames(60);
+        EXPECT_EQ(posted, 1);
+        frames(60);
+        EXPECT_EQ(posted, 1);
+    }
+    dispatcher->removeEventListener(listener);
+}
+
 // Small-figure enemies meet the party already on the field: it runs in before the
 // quest-start cut-in, and the phase after the cut-in only reports; other parties run in
 // after the cut-in.

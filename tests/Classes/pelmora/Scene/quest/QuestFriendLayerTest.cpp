@@ -11,12 +11,27 @@
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/quest/QuestFriendLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PopupItemBase.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
+#include "engine/events/Input.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+
+engine::ControlButton* firstButton(engine::Node* node) {
+    if (auto* button = dynamic_cast<engine::ControlButton*>(node)) return button;
+    for (engine::Node* child : node->getChildren())
+        if (engine::ControlButton* button = firstButton(child)) return button;
+    return nullptr;
+}
 
 class QuestFriendLayerTest : public StartupRoadFixture {
 protected:
@@ -40,9 +55,10 @@ protected:
             if (auto* layer = dynamic_cast<QuestFriendLayer*>(child)) return layer;
         return nullptr;
     }
-    QuestFriendLayer* openFriendRequest() {
+    QuestFriendLayer* openFriendRequest(bool friendFull = false) {
         ConfigSupporter& s = ConfigQuest::getInstance()->configSupporter;
         s = ConfigSupporter();
+        s.isFriendFull = friendFull;
         s.accountId = 200001;
         s.nickname = "f";
         s.rank = 12;
@@ -60,7 +76,9 @@ TEST_F(QuestFriendLayerTest, RepliesGoOnAtOnceOrAfterTheirPopup) {
     struct Case {
         int status;
         bool popup;
-    } cases[] = {{0, false}, {30, false}, {11, true}, {19, true}, {12, true}};
+        bool tap; // the popup's button by a touch, not by the back key
+    } cases[] = {
+        {0, false, false}, {30, false, false}, {11, true, true}, {19, true, false}, {12, true, true}};
     startServer("startup");
     openTitle();
     tapAndLogIn();
@@ -89,7 +107,25 @@ TEST_F(QuestFriendLayerTest, RepliesGoOnAtOnceOrAfterTheirPopup) {
                 },
                 10s));
             EXPECT_EQ(currentType(), SCENE_QUEST_FRIEND);
-            layer->keyBackClicked(nullptr); // the back key acts as the popup's button
+            // A full friend list on either side explains itself; another refusal has the title.
+            const std::vector<PopupItemBase*>& items = layer->getCurrentPopup()->getItems();
+            ASSERT_FALSE(items.empty());
+            auto* first = dynamic_cast<PopupItemString*>(items.front());
+            ASSERT_TRUE(first && first->getLabel());
+            const bool titled =
+                first->getLabel()->getString() == CCINIParserManager::getInstance()->getCNLang("01168");
+            EXPECT_EQ(titled, c.status != 11 && c.status != 19);
+            if (c.tap) {
+                // The connecting cover is still up under the popup: the touch must reach its button.
+                frames(30);
+                engine::ControlButton* button = firstButton(layer->getCurrentPopup());
+                ASSERT_NE(button, nullptr);
+                const engine::Vec2 at = button->convertToWorldSpace(
+                    engine::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
+                engine::input::tap(at.x, at.y);
+            } else {
+                layer->keyBackClicked(nullptr); // the back key acts as the popup's button
+            }
         }
         ASSERT_TRUE(pumpUntil([&] { return currentType() == SCENE_TOP_PAGE && idle(); }, 10s));
         // One request; home's own entry requests follow it.
@@ -98,6 +134,59 @@ TEST_F(QuestFriendLayerTest, RepliesGoOnAtOnceOrAfterTheirPopup) {
         EXPECT_EQ(paths.front(), "account/friend/approach");
         EXPECT_EQ(std::count(paths.begin(), paths.end(), "account/friend/approach"), 1);
     }
+}
+
+TEST_F(QuestFriendLayerTest, AFullFriendListAndTheCoinEarnedShowOnEntry) {
+    startServer("startup");
+    openTitle();
+    tapAndLogIn();
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    ASSERT_TRUE(pumpUntil([&] { return idle(); }, 10s));
+    MAppConfig coin;
+    coin.name = "get_coin_from_no_friend_support";
+    coin.val = "200";
+    MAppConfigDao::updateEntity(coin);
+    TAccount account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
+    account.freeGachaPoint = 1200;
+    TAccountDao::updateEntity(account);
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full ? "friend list full" : "room for a friend");
+        QuestFriendLayer* layer = openFriendRequest(full);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->getText("txt_get"), "200");
+        EXPECT_EQ(layer->getText("txt_own"), "1,000") << "the balance less the coin";
+        EXPECT_EQ(layer->getNodeVisible("node_center"), full);
+        if (full) {
+            EXPECT_FALSE(layer->getNodeVisible("node_left"));
+            EXPECT_FALSE(layer->getNodeVisible("node_right"));
+            EXPECT_EQ(layer->getText("txt_request"), CCINIParserManager::getInstance()->getCNLang("01167"));
+            auto* request = dynamic_cast<engine::Label*>(layer->getObject("txt_request"));
+            ASSERT_NE(request, nullptr);
+            const engine::Color4B colour = request->getTextColor();
+            const engine::Color3B& attention = PartsBaseObj::_color3BAttention;
+            EXPECT_TRUE(colour.r == attention.r && colour.g == attention.g && colour.b == attention.b);
+        }
+    }
+}
+
+// The back key over another popup of the screen closes that popup only; then it leaves.
+TEST_F(QuestFriendLayerTest, TheBackKeyClosesAnotherPopupFirstAndThenLeaves) {
+    startServer("startup");
+    openTitle();
+    tapAndLogIn();
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    ASSERT_TRUE(pumpUntil([&] { return idle(); }, 10s));
+    QuestFriendLayer* layer = openFriendRequest();
+    ASSERT_NE(layer, nullptr);
+    layer->viewSingleButtonPopup("note", "OK", nullptr, "other");
+    ASSERT_TRUE(
+        pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 5s));
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
+    frames(10);
+    EXPECT_EQ(currentType(), SCENE_QUEST_FRIEND) << "the screen stays";
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return currentType() == SCENE_TOP_PAGE && idle(); }, 10s));
 }
 
 TEST_F(QuestFriendLayerTest, AFailedRequestLeavesTheCloseButtonWorking) {

@@ -59,6 +59,7 @@
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/scene/SceneDump.h"
 #include "engine/ui/ControlButton.h"
@@ -136,6 +137,39 @@ protected:
         return topLayer<QuestListLayer>();
     }
 };
+
+// The remembered area per country: a new choice replaces its country's entry and moves it
+// to the back, the other countries keep theirs; before the forced tutorial ends every
+// remembered country answers area 1, a country never chosen 0.
+TEST_F(QuestMapLayerTest, TheRememberedAreaIsOnePerCountry) {
+    auto area = [](std::int64_t group, std::int64_t id) {
+        MArea a;
+        a.areaGroupId = group;
+        a.areaId = id;
+        return a;
+    };
+    QuestMapDetail::addAreaIdList(area(1, 11));
+    QuestMapDetail::addAreaIdList(area(2, 21));
+    QuestMapDetail::addAreaIdList(area(3, 31));
+    QuestMapDetail::addAreaIdList(area(1, 12));
+    std::vector<std::pair<std::int64_t, std::int64_t>> kept;
+    for (const MArea& a : QuestMapDetail::areaIdList)
+        kept.emplace_back(a.areaGroupId, a.areaId);
+    EXPECT_EQ(kept, (std::vector<std::pair<std::int64_t, std::int64_t>>{{2, 21}, {3, 31}, {1, 12}}));
+
+    const std::int64_t me = PlatformUtils::getAccountId<long long>();
+    TAccount account = TAccountDao::selectById(me);
+    account.accountId = me;
+    for (const int registerStatus : {1, 0}) {
+        SCOPED_TRACE(registerStatus);
+        account.registerStatus = registerStatus;
+        TAccountDao::updateEntity(account);
+        const bool done = registerStatus != 0;
+        EXPECT_EQ(QuestMapDetail::getLastSelectedAreaId(1), done ? 12 : 1);
+        EXPECT_EQ(QuestMapDetail::getLastSelectedAreaId(2), done ? 21 : 1);
+        EXPECT_EQ(QuestMapDetail::getLastSelectedAreaId(4), 0);
+    }
+}
 
 TEST_F(QuestMapLayerTest, TheRoadFromTheAreaMapThroughTheQuestListToTheSupporterChoice) {
     reachAreaMap();

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Scene/quest/QuestResultLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestResultLv.h"
 #include "Classes/pelmora/Scene/quest/QuestResultMemberCell.h"
 #include "Classes/pelmora/Scene/quest/QuestResultMemberTableCell.h"
 #include "Classes/pelmora/Scene/quest/QuestResultPopup.h"
+#include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MPlayerLevelDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -224,6 +226,59 @@ TEST_F(QuestResultLayerTest, ARankAndExperienceAtTheirLimitsEndTheCountAndTheCli
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getText("txt_recStaminaValue"), "46");
     EXPECT_EQ(QuestResultPopup::refilledStamina(2147483646, 2147483647, 20), 0);
+}
+
+// At the top rank there is no next row: the gauge is full and the remaining-experience texts go.
+TEST_F(QuestResultLayerTest, AtTheTopRankTheGaugeIsFullAndTheNextRankTextsAreHidden) {
+    finishAndOpen(finishReply(3, 380, 0), [&] {
+        quest->tAccount.lv = 3;
+        quest->tAccount.exp = 350;
+    });
+    QuestResultLayer* screen = layer();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "on entry" : "after the count");
+        EXPECT_EQ(screen->getText("txt_rank"), "3");
+        EXPECT_FLOAT_EQ(screen->getNodeScaleX("img_gaugeBar"), 1.f);
+        for (const char* n : {"txt_exp", "txt_get", "txt_expNext"})
+            EXPECT_FALSE(screen->getNodeVisible(n)) << n;
+        ASSERT_TRUE(pumpUntil([&] { return screen->resultStep == 2; }, 5s));
+    }
+    EXPECT_EQ(screen->getText("txt_getExp"), "30");
+}
+
+// The guided lesson's own quest, played to its end, clears the lesson's quest step.
+TEST_F(QuestResultLayerTest, OnlyTheGuidedLessonsOwnQuestPlayedToItsEndClearsTheLessonStep) {
+    struct Case {
+        const char* name;
+        int lesson;
+        long long group;
+        bool guiding, givenUp, cleared;
+    } cases[] = {
+        {"lesson 1, its quest", 1, 101, true, false, true},
+        {"lesson 2, its quest", 2, 202, true, false, true},
+        {"lesson 1, the other quest", 1, 202, true, false, false},
+        {"lesson 2, the other quest", 2, 101, true, false, false},
+        {"another lesson", 3, 101, true, false, false},
+        {"not guiding", 1, 101, false, false, false},
+        {"given up", 1, 101, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfigBeginnerLessonFixedId::destroyInstance();
+        ConfigBeginnerLessonFixedId::getInstance()->fromJSON(
+            std::string(R"({"questGroupId":{"lessonQuest":"101","downtownMainStory":"202"}})"));
+        BeginnerLessonInfoRepository::destroyInstance();
+        BeginnerLessonInfoRepository* lessons = BeginnerLessonInfoRepository::getInstance();
+        lessons->setBeginnerLessonId(c.lesson, 0);
+        lessons->setNowGuidingFlg(c.guiding);
+        finishAndOpen(finishReply(1, 40, 0), [&] {
+            quest->questGroupId = c.group;
+            quest->setIsGiveUp(c.givenUp);
+        });
+        EXPECT_EQ(BeginnerLessonInfoRepository::getInstance()->getQuestClearFlg(), c.cleared);
+    }
+    BeginnerLessonInfoRepository::destroyInstance();
+    ConfigBeginnerLessonFixedId::destroyInstance();
 }
 
 // The victory line: an NPC supporter's card speaks its result voice; otherwise a member of

@@ -15,7 +15,9 @@
 #include "Classes/pelmora/data/MPhotoStampDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/MObjectResourceVersionDao.h"
 #include "Classes/pelmora/data/card/TResourceLogTargetAccountDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/event/MEventCardDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
@@ -497,6 +499,95 @@ TEST_F(ResourcePreloaderTest, LoginBonusFetchesItsExcludedPicturesAndItsPrinces)
 }
 
 // The event's princes, then the prince its next reward names.
+std::vector<std::int64_t> registered(const ResourcePreloader* pre) {
+    std::vector<std::int64_t> ids;
+    for (const auto& i : pre->getCardInfos())
+        ids.push_back(i.cardId);
+    return ids;
+}
+
+// Each bulk registration takes the displayed cards once, in ascending order, only cards of
+// the table; the main deck in its slot order; none where there is nothing to take.
+TEST_F(ResourcePreloaderTest, BulkRegistrationsTakeEachCardOnceInOrder) {
+    for (std::int64_t id : {42, 43, 44})
+        card(id, 1, 1);
+    for (std::int64_t id : {44, 42, 77}) // 77 is not in the card table
+        restest::preload(id);
+    restest::owned(5001, 44);
+    restest::owned(5002, 42);
+    restest::owned(5003, 43);
+    auto deck = [](int no, std::vector<std::int64_t> userCards, int main) {
+        TUserDeck d;
+        d.accountId = 1;
+        d.deckNo = no;
+        d.mainDeckFlg = main;
+        for (std::size_t i = 0; i < userCards.size(); ++i) {
+            TUserDeckCard slot;
+            slot.slotNo = static_cast<int>(i) + 1;
+            slot.userCardId = userCards[i];
+            d.deckCardList.push_back(slot);
+        }
+        TUserDeckDao::updateEntity(d);
+    };
+    deck(1, {5001, 5002}, 0);
+    deck(2, {5001, 5003}, 0);
+    const unsigned kFlags = ResourcePreloader::FLAG_CPK;
+    struct Case {
+        const char* name;
+        void (ResourcePreloader::*registerAll)(unsigned);
+        std::vector<std::int64_t> cards;
+    } cases[] = {
+        {"the preload table", &ResourcePreloader::registerUserCardAll, {42, 44}},
+        {"every deck", &ResourcePreloader::registerDeckMemberAll, {42, 43, 44}},
+        {"no main deck", &ResourcePreloader::registerMainDeckCard, {}},
+        {"no favourites", &ResourcePreloader::registerFavoriteCard, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* pre = new ResourcePreloader();
+        (pre->*c.registerAll)(kFlags);
+        EXPECT_EQ(registered(pre), c.cards);
+        pre->release();
+    }
+    deck(2, {5001, 5003}, 1);
+    auto* pre = new ResourcePreloader();
+    pre->registerMainDeckCard(kFlags);
+    EXPECT_EQ(registered(pre), (std::vector<std::int64_t>{44, 43})) << "the main deck in slot order";
+    pre->release();
+}
+
+// A memory piece is fetched only when the table knows it and its picture is out of date;
+// once fetched it is current, so the next screen does not fetch it again.
+TEST_F(ResourcePreloaderTest, AMemoryPieceIsFetchedWhenOutdatedAndIsCurrentAfterwards) {
+    MMemoryPiece piece;
+    piece.memoryPieceId = 81;
+    MMemoryPieceDao::updateEntity(piece);
+    MObjectResourceVersion version;
+    version.objectId = 81;
+    version.objectType = static_cast<GameObjectType>(16);
+    version.imageResourceVersion = 2;
+    MObjectResourceVersionDao::updateEntity(version);
+    fltest::writeFile(path("served/volatile/images/mp/mp_00081.png"), "piece art");
+
+    auto* pre = new ResourcePreloader();
+    pre->registerMemopi(99); // not in the table
+    EXPECT_TRUE(pre->getDownloadTargets().empty());
+    pre->registerMemopi(81);
+    ASSERT_EQ(pre->getDownloadTargets().size(), 1u);
+    pre->download(nullptr, false, true);
+    ASSERT_TRUE(pumpUntil([&] { return pre->isFinished(); }));
+    EXPECT_TRUE(std::filesystem::exists(MemopiResourceManager::getInstance()->getMemopiImagePath(81)));
+    pre->registerMemopi(81);
+    EXPECT_TRUE(pre->getDownloadTargets().empty()) << "current after its download";
+    pre->release();
+
+    MemopiResourceManager::destroyInstance(); // read back from the stored catalogue
+    auto* next = new ResourcePreloader();
+    next->registerMemopi(81);
+    EXPECT_TRUE(next->getDownloadTargets().empty()) << "the catalogue was saved";
+    next->release();
+}
+
 TEST_F(ResourcePreloaderTest, EventCardsAndTheNextRewardPrince) {
     MEventCard a;
     a.planEventId = 3000000001LL, a.cardId = 42;

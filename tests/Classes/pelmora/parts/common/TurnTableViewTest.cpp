@@ -2,10 +2,12 @@
 // filled slot (empty ones skipped), the jump one step after the release, taps and long taps.
 #include "Classes/pelmora/parts/common/TurnTableView.h"
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/common/PrinceListView.h"
 #include "Classes/pelmora/parts/common/TurnTableShadingObject.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
@@ -14,6 +16,7 @@
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "tests/support/EngineFixture.h"
 
@@ -109,6 +112,24 @@ TEST_F(TurnTableViewTest, ASwipeTurnsToTheNextFilledSlotOneStepAfterTheRelease) 
         EXPECT_EQ(view->getCurrentIndex(), c.front);
         EXPECT_EQ(events, (std::vector<std::string>{"began", "ended"}));
     }
+}
+
+// A finger put down while a swipe's turn is still pending stops the step, yet neither long-taps
+// nor starts a second swipe; lifted without a move it finishes the pending turn, which ends the
+// interrupted swipe once.
+TEST_F(TurnTableViewTest, ATouchDuringAPendingTurnFinishesThatTurn) {
+    make({true, true, true, true, true});
+    view->adjustAt(3);
+    drag({100, 120, 140, 160});
+    engine::Touch touch;
+    touch.setTouchInfo(0, engine::Vec2(160, 200));
+    view->onTouchBegan(&touch, nullptr);
+    frames(20); // past the long tap's half second and the step time
+    EXPECT_EQ(view->getCurrentIndex(), 3) << "the step is stopped while the finger is down";
+    view->onTouchEnded(&touch, nullptr);
+    frames(30);
+    EXPECT_EQ(view->getCurrentIndex(), 2);
+    EXPECT_EQ(events, (std::vector<std::string>{"began", "ended"}));
 }
 
 TEST_F(TurnTableViewTest, TouchesThatDoNotSwipe) {
@@ -249,6 +270,10 @@ TEST_F(TurnTableViewTest, AViewAddedToARunningScreenLeavesTheScreenItsDuties) {
         {"turntable", [] { return TurnTableView::create(); }, false},
         {"prince list", [] { return PrinceListView::create(); }, true},
     };
+    // The notice's popup is read from its layout.
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PelmoraCoreLayer* screen = PelmoraCoreLayer::create();
@@ -259,8 +284,10 @@ TEST_F(TurnTableViewTest, AViewAddedToARunningScreenLeavesTheScreenItsDuties) {
         PelmoraCoreLayer* table = c.make();
         screen->addChild(table);
         EXPECT_EQ(ApplicationManager::getInstance()->getWaitManager(), screen);
-        EXPECT_TRUE(LoginManager::GetInstance()->_bLogoutPending);
-        // The turntable leaves every popup to its screen (a date change, say, shows one, not two).
+        // The turntable leaves every popup to its screen (a date change, say, shows one, not two),
+        // the logout notice too; the prince list shows that notice itself.
+        EXPECT_EQ(LoginManager::GetInstance()->_bLogoutPending, !c.popups);
+        EXPECT_EQ(table->getCurrentPopup() != nullptr, c.popups);
         if (!c.popups) {
             EXPECT_EQ(table->createPopup(), nullptr);
         }

@@ -20,6 +20,7 @@
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/logic/AwardEventLogic.h"
 #include "Classes/pelmora/parts/common/CommonPressButton.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
@@ -250,6 +251,74 @@ TEST_F(AwardEventVotePopupsTest, RewardPopupShowsACardOrAnItemAndCentresTheNextS
     EXPECT_EQ(oks, 0) << "closing: OK is ignored";
 }
 
+TEST_F(AwardEventVotePopupsTest, RewardPopupLeavesAMemberOfAnotherKindEmptyAndReportsItsLine) {
+    const std::string assertion =
+        std::string("Classes/pelmora/parts/event/AwardEventVotePopups") + kMemberAssertion;
+    for (bool hasNext : {true, false}) {
+        LogLines asserts(kMemberAssertion);
+        ASSERT_NE(AwardEventRewardPopup::createFromFile(hasNext), nullptr);
+        EXPECT_TRUE(asserts.lines().empty()) << "the shipped layouts bind every member, hasNext " << hasNext;
+    }
+    struct Case {
+        const char* member;
+        const char* kind; // the class the layout gives it
+        bool bound;
+    } cases[] = {
+        {"_titleLabel", "Sprite", false},       {"_princeFace", "LabelTTF", false},
+        {"_itemSprite", "LabelTTF", false},     {"_nextPointLabel[1]", "Node", false},
+        {"_nextPointBaseNode", "Sprite", true}, // any node
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member);
+        const std::string doc = layoutWithMemberAs(AwardEventRewardPopup::kLayout, c.member, c.kind);
+        ASSERT_FALSE(doc.empty());
+        LogLines asserts(assertion);
+        auto* popup = dynamic_cast<AwardEventRewardPopup*>(readLayoutText(doc));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getObject(c.member) != nullptr, c.bound);
+        EXPECT_EQ(asserts.lines().size(), c.bound ? 0u : 1u);
+        RewardCommonDto item;
+        item.objectType = 2;
+        item.objectId = kSubItem;
+        item.rewardCount = 3;
+        popup->setTitle("t");
+        popup->setObtainedReward(item);
+        popup->setNextReward("1,000", item); // an empty member is skipped
+    }
+    // Only its own table, and only for itself: another target's or another name's node is not kept.
+    auto* popup = AwardEventRewardPopup::create();
+    auto* other = AwardEventRewardPopup::create();
+    auto* label = engine::Label::create();
+    EXPECT_FALSE(popup->onAssignCCBMemberVariable(other, "_titleLabel", label));
+    EXPECT_EQ(popup->getObject("_titleLabel"), nullptr);
+    EXPECT_FALSE(popup->onAssignCCBMemberVariable(popup, "btn_ok", engine::ControlButton::create()));
+    EXPECT_EQ(popup->getObject("btn_ok"), nullptr);
+    // A later node of a name takes the place of the earlier one.
+    auto* later = engine::Label::create();
+    EXPECT_TRUE(popup->onAssignCCBMemberVariable(popup, "_titleLabel", label));
+    EXPECT_TRUE(popup->onAssignCCBMemberVariable(popup, "_titleLabel", later));
+    popup->setTitle("later");
+    EXPECT_EQ(later->getString(), "later");
+    EXPECT_EQ(label->getString(), "");
+}
+
+TEST_F(AwardEventVotePopupsTest, TheRewardAndSubItemButtonsAreResolvedForThePopupItselfOnly) {
+    auto* reward = AwardEventRewardPopup::create();
+    auto* subItem = AwardEventGetSubItemPopup::create();
+    struct Case {
+        PelmoraPopupBase* popup;
+        PelmoraPopupBase* other;
+        const char* name;
+    } cases[] = {{reward, subItem, "onClickedOkButton"},
+                 {subItem, reward, "onClickedRightButton"},
+                 {subItem, reward, "onClickedLeftButton"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NE(c.popup->onResolveCCBCCControlSelector(c.popup, c.name), nullptr);
+        EXPECT_EQ(c.popup->onResolveCCBCCControlSelector(c.other, c.name), nullptr);
+    }
+}
+
 TEST_F(AwardEventVotePopupsTest, SubItemPopupNeedsAKnownItemAndACount) {
     auto* p = onStage(AwardEventGetSubItemPopup::createPopup());
     ASSERT_NE(p, nullptr);
@@ -257,7 +326,17 @@ TEST_F(AwardEventVotePopupsTest, SubItemPopupNeedsAKnownItemAndACount) {
     p->setDispData(99999, 3);
     p->setDispData(kSubItem, 0);
     EXPECT_EQ(p->getText("_titleLabel"), laidOut);
+    appConfig("award_event_sub_vote_item_by_main_item_vote_count", "10");
+    appConfig("award_event_sub_vote_item_add_count", "1");
     p->setDispData(kSubItem, 3);
+    // The rule: every 10 main items voted give 1 sub item, to vote in a category.
+    const AwardEventInfoDto event = AwardEventLogic::getCurrentEvent();
+    const std::string mainUnit =
+        AwardEventLogic::getVotingItemInfoByVotingType(event, VotingType::Main).unitName;
+    const std::string subUnit =
+        AwardEventLogic::getVotingItemInfoByVotingType(event, VotingType::Category).unitName;
+    EXPECT_EQ(p->getText("_warningLabel"), "Every 10" + mainUnit + " of Red rose voted gives 1" + subUnit +
+                                               " of White rose. Vote with White rose in a category!");
     EXPECT_EQ(p->getText("_titleLabel"), "White roseGET!");
     EXPECT_EQ(p->getText("_obtainedItemLabel").rfind("White rose 3", 0), 0u);
     int lefts = 0;

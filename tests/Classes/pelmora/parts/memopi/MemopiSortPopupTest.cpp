@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopupFilterCellNode.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
@@ -84,6 +85,26 @@ TEST_F(MemopiSortPopupTest, TheSavedChoicesComeBackAndTheGettersAreAscending) {
     EXPECT_TRUE(popup->getSkillStatusAttr().empty());
     for (const char* name : {"_btnRarity5", "_recoverUpSkill", "_changeGuardTurnSkill", "_btnPrinceName"})
         EXPECT_FALSE(selected(sheet, name)) << name;
+}
+
+// A saved event that is no longer running and a saved prince the list no longer offers are
+// not kept: the filter would otherwise match nothing while the sheet shows no choice.
+TEST_F(MemopiSortPopupTest, AStaleSavedEventOrPrinceIsDroppedAndItsButtonIsOff) {
+    ConfigSortMemopi state(ConfigSortMemopi::SortType::Level, false, false);
+    state.setEventId(777);               // no such event runs
+    state.relationShipCardId = 99999999; // no such prince
+    MemopiSortPopup* popup = open(state);
+    ASSERT_NE(popup, nullptr);
+    MemopiSortPopupFilterCellNode* sheet = popup->getFilterNode();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(popup->getSelectEventId(), 0);
+    EXPECT_EQ(popup->getRelationShipCardId(), 0);
+    EXPECT_FALSE(selected(sheet, "_btnEventSkill"));
+    EXPECT_FALSE(selected(sheet, "_btnPrinceName"));
+    EXPECT_EQ(sheet->getText("_txtPrinceName"), CCINIParserManager::getInstance()->getCNLang("02748"));
+    const ConfigSortMemopi built = ConfigSortMemopi::createConfigSortMemopiByMemopiSortPopup(popup);
+    EXPECT_EQ(built.getEventId(), 0);
+    EXPECT_EQ(built.relationShipCardId, 0);
 }
 
 TEST_F(MemopiSortPopupTest, ADisabledCategoryIsEmptiedAndTakesNoTaps) {

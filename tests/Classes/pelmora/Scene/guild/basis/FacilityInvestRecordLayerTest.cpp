@@ -7,11 +7,16 @@
 
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/guild/GuildScreens.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MFacilityDao.h"
 #include "Classes/pelmora/navigation/GuildFacilityLayerParameters.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInvestHistoryCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInvestRankingCellNode.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/guild/basis/GuildScreenTestSupport.h"
 
@@ -22,6 +27,19 @@ using guildscreen::find;
 std::string textOf(engine::Node* root, const char* name) {
     auto* label = dynamic_cast<engine::Label*>(find(root, name));
     return label ? label->getString() : "<none>";
+}
+
+// The test tree has no pictures: small ones go into the texture cache under the paths.
+void registerPicture(const std::string& path) {
+    std::vector<unsigned char> rgba(4 * 4 * 4, 255);
+    engine::Image image;
+    if (image.initWithRawData(rgba.data(), 4, 4)) engine::TextureCache::getInstance()->addImage(&image, path);
+}
+
+bool shows(engine::Node* root, const char* name, const std::string& picture) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(find(root, name));
+    engine::Texture2D* expected = engine::TextureCache::getInstance()->getTextureForKey(picture);
+    return sprite && expected && sprite->getTexture() == expected;
 }
 
 std::string memberWith(const char* accountId, int total, const char* joined) {
@@ -100,17 +118,29 @@ TEST_F(FacilityInvestRecordLayerTest, TheRowsTexts) {
     EXPECT_EQ(textOf(history, "_investPointLabel"), "12,345pt");
     EXPECT_EQ(textOf(history, "_facilityNameLabel"), "Library");
     EXPECT_EQ(textOf(history, "_levelLabel"), "12");
+    investment.investDate = DateUtil::timeValueOf("2026-03-04 05:06:07");
+    history->setDispData(investment);
+    EXPECT_EQ(textOf(history, "_investDateLabel"), "2026-03-04 05:06");
 
     // The own-row mark follows the member, also on a cell reused for another one.
     FacilityInvestRankingCellNode* ranking = FacilityInvestRankingCellNode::createFromFile();
     ASSERT_NE(ranking, nullptr);
+    for (const char* picture : {"images/ui/ico_00112.png", "images/ui/ico_00113.png",
+                                "images/ui/ico_00114.png", "images/ui/ico_00115.png"})
+        registerPicture(picture);
+    // A medal for the first three ranks, the plain picture with the digit from the fourth.
     struct Case {
         int rank;
         std::int64_t accountId;
         std::string rankText;
         bool own;
+        const char* picture;
     };
-    for (const Case& c : {Case{4, 100001, "4", true}, Case{3, 200, "", false}, Case{1, 100001, "", true}}) {
+    for (const Case& c : {Case{4, 100001, "4", true, "images/ui/ico_00115.png"},
+                          Case{3, 200, "", false, "images/ui/ico_00114.png"},
+                          Case{2, 200, "", false, "images/ui/ico_00113.png"},
+                          Case{1, 100001, "", true, "images/ui/ico_00112.png"},
+                          Case{12, 200, "12", false, "images/ui/ico_00115.png"}}) {
         SCOPED_TRACE(c.rank);
         FacilityInvestRankingDto row;
         row.rank = c.rank;
@@ -118,6 +148,7 @@ TEST_F(FacilityInvestRecordLayerTest, TheRowsTexts) {
         row.member.totalInvestPoint = 500;
         ranking->setDispData(row);
         EXPECT_EQ(textOf(ranking, "_rankingLabel"), c.rankText);
+        EXPECT_TRUE(shows(ranking, "_rankingImage", c.picture)) << c.picture;
         EXPECT_EQ(find(ranking, "_myRankEffectNode")->isVisible(), c.own);
         EXPECT_EQ(textOf(ranking, "_investPointLabel"), "500pt");
     }

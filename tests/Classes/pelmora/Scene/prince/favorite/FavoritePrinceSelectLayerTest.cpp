@@ -9,12 +9,15 @@
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableView.h"
@@ -232,6 +235,17 @@ TEST_F(FavoritePrinceSelectTest, TheEditSurvivesAVisitToThePrinceDetail) {
     selectSlot(2);
     tapCard(4);
     layer->transitionPrinceDetail(item(3));
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
+    ASSERT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_DETAIL}));
+    auto* detail = dynamic_cast<PrinceDetailLayerParameter*>(manager->parameters[0].get());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->dispType, PrinceDetailLayerParameter::kDispOwnPrince);
+    EXPECT_EQ(detail->targetId, 3);
+    EXPECT_EQ(detail->subTargetId, 10003) << "the card id goes with it";
+    EXPECT_EQ(detail->openReason, 0);
+    EXPECT_EQ(detail->initialTab, 0);
+    EXPECT_EQ(detail->statusSkillTargetId, 0);
+    EXPECT_FALSE(detail->isApplyStatusSkill);
     layer->removeFromParent();
     frames(1);
     ASSERT_NE(open(), nullptr);
@@ -350,6 +364,116 @@ TEST_F(FavoritePrinceSelectTest, BackToTheStudioWaitsForTheTurnAndLeavesOnce) {
     layer = nullptr;
     ApplicationManager::getInstance()->clearSceneHistory();
     ApplicationManager::getInstance()->setSceneManager(manager);
+}
+
+// The way back to the studio waits for the turn; a screen gone before it (a pick in the status
+// bar, say) leaves no listener behind to run on the freed screen or to drop another's.
+TEST_F(FavoritePrinceSelectTest, AScreenGoneBeforeTheTurnLeavesNoListener) {
+    engine::RefPtr<screenfixture::HistoryRecorder> history = screenfixture::HistoryRecorder::install();
+    history->standIn(SCENE_FAVORITE_PRINCE_STUDIO, SCENE_FAVORITE_PRINCE_SELECT);
+    ASSERT_NE(open(), nullptr);
+    layer->pressedBack(nullptr);
+    frames(10);
+    layer->removeFromParent();
+    layer = nullptr;
+    frames(2);
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    int turns = 0;
+    engine::EventListenerCustom* other =
+        dispatcher->addCustomEventListener("ROTATED", [&](engine::EventCustom*) { ++turns; });
+    for (int expected = 1; expected <= 2; ++expected) {
+        dispatcher->dispatchCustomEvent("ROTATED");
+        frames(60);
+        EXPECT_EQ(turns, expected) << "another screen's listener stays";
+    }
+    EXPECT_TRUE(history->types.empty());
+    dispatcher->removeEventListener(other);
+    ApplicationManager::getInstance()->clearSceneHistory();
+    ApplicationManager::getInstance()->setSceneManager(manager);
+}
+
+// The profile frame and the favourite slots exclude each other: while one is selected a tap on
+// the other does nothing. With the profile frame selected the five slots are masked; a list card
+// becomes the profile prince, and the same card again clears it.
+TEST_F(FavoritePrinceSelectTest, TheProfileFrameAndTheSlotsAreSelectedOneAtATime) {
+    using Select = FavoritePrinceSelectLayer::SelectType;
+    account(20, 4, 1);
+    favorites({{1, 1}, {2, 2}});
+    ASSERT_NE(open(), nullptr);
+    auto masks = [&] {
+        std::vector<bool> shown;
+        for (int n = 1; n <= FavoritePrinceSelectLayer::kSlotCount; ++n)
+            shown.push_back(layer->getNodeVisible("_maskNode" + std::to_string(n)));
+        return shown;
+    };
+    const std::vector<bool> none(FavoritePrinceSelectLayer::kSlotCount, false);
+    const std::vector<bool> all(FavoritePrinceSelectLayer::kSlotCount, true);
+
+    selectSlot(1);
+    ASSERT_EQ(layer->getSelectType(), Select::FavoriteFrame);
+    layer->callbackOnProfilePrinceClick();
+    EXPECT_EQ(layer->getSelectType(), Select::FavoriteFrame) << "a slot is selected";
+    selectSlot(1); // its own tap lets it go
+    ASSERT_EQ(layer->getSelectType(), Select::None);
+
+    layer->callbackOnProfilePrinceClick();
+    ASSERT_EQ(layer->getSelectType(), Select::ProfileFrame);
+    EXPECT_EQ(masks(), all);
+    PrinceBookItem* profile = layer->getProfileMember();
+    ASSERT_NE(profile, nullptr);
+    engine::Node* frame = profile->getObject("node_select");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    selectSlot(2);
+    EXPECT_EQ(layer->getSelectType(), Select::ProfileFrame) << "the profile frame is selected";
+    EXPECT_EQ(slots(layer->getFavoritePrince()), (Slots{{1, 1}, {2, 2}}));
+
+    tapCard(3);
+    EXPECT_EQ(layer->getProfileUserCardId(), 3);
+    EXPECT_FALSE(layer->getNodeVisible("_profileMemberMaskNode"));
+    EXPECT_EQ(slots(layer->getFavoritePrince()), (Slots{{1, 1}, {2, 2}})) << "the slots stay";
+    EXPECT_EQ(layer->getSelectType(), Select::None) << "a choice ends the selection";
+    EXPECT_EQ(masks(), none);
+
+    layer->callbackOnProfilePrinceClick();
+    tapCard(3);
+    EXPECT_EQ(layer->getProfileUserCardId(), 0) << "the same prince again clears it";
+
+    layer->callbackOnProfilePrinceClick();
+    layer->callbackOnProfilePrinceClick(); // its own tap lets it go
+    EXPECT_EQ(layer->getSelectType(), Select::None);
+    EXPECT_EQ(masks(), none);
+    EXPECT_FALSE(frame->isVisible());
+}
+
+// A second slot tapped while one is selected exchanges the two slots' entries in place; two
+// empty slots change nothing and only end the selection.
+TEST_F(FavoritePrinceSelectTest, TwoSlotsTappedInTurnExchangeTheirPrinces) {
+    struct Case {
+        const char* what;
+        int first, second;
+        Slots after;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"two filled slots", 1, 2, {{2, 1}, {1, 2}}, true}, // each entry keeps its place in the list
+        {"a filled slot onto an empty one", 1, 4, {{4, 1}, {2, 2}}, true},
+        {"an empty slot onto a filled one", 4, 2, {{1, 1}, {4, 2}}, true},
+        {"two empty slots", 3, 4, {{1, 1}, {2, 2}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        favorites({{1, 1}, {2, 2}});
+        ASSERT_NE(open(), nullptr);
+        selectSlot(c.first);
+        selectSlot(c.second);
+        EXPECT_EQ(slots(layer->getFavoritePrince()), c.after);
+        EXPECT_EQ(layer->getIsFavoriteChanged(), c.changed);
+        EXPECT_EQ(layer->getSelectType(), FavoritePrinceSelectLayer::SelectType::None);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(1);
+    }
 }
 
 } // namespace

@@ -35,6 +35,7 @@
 #include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioStamp.h"
 #include "engine/2d/Sprite.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
@@ -966,6 +967,95 @@ TEST_F(FavoritePrinceStudioTest, AFrameNarrowerThanTheWindowIsWidenedToIt) {
         EXPECT_TRUE(frame->isVisible());
         EXPECT_FLOAT_EQ(frame->getContentSize().width, static_cast<float>(c.width));
         EXPECT_FLOAT_EQ(frame->getScale(), c.scale);
+    }
+}
+
+// The back key over an unlock popup closes only that popup and shows the menus again; with the
+// camera on, the preview paused under the popup resumes. Nothing is sent and the screen stays.
+TEST_F(FavoritePrinceStudioTest, TheBackKeyOverAnUnlockPopupClosesOnlyIt) {
+    for (const bool camera : {false, true}) {
+        SCOPED_TRACE(camera ? "camera on" : "camera off");
+        testsupport::FakeJava java;
+        std::vector<std::string> calls;
+        recordCamera(java, calls);
+        java.on(kCameraClass, "restartPreview", "()V", [&calls](const engine::JniCall&) {
+            calls.push_back("restartPreview");
+            return engine::JniValue();
+        });
+        FavoritePrinceStudioLayer::s_needCameraNotice = false;
+        config("max_photo_stamp_num", "5");
+        stamp(8, 1, 1);
+        owned(3);
+        favorites({{1, 1}});
+        ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+        if (camera) {
+            layer->chooseCamera();
+            ASSERT_TRUE(pumpUntil([&] { return !calls.empty(); }, 5s));
+            engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("cameraPreviewStart");
+            ASSERT_TRUE(pumpUntil([&] { return layer->isTouchable(); }, 5s));
+            ASSERT_TRUE(layer->isCameraOnNow());
+        }
+        tapCatalogue(0);
+        ASSERT_NE(popupOf<CommonDoubleButtonPopup>(), nullptr);
+        frames(20);
+        layer->setNodeVisible("_uiNode", false);
+        calls.clear();
+        layer->keyBackClicked(nullptr);
+        frames(30);
+        EXPECT_EQ(popupOf<CommonDoubleButtonPopup>(), nullptr);
+        EXPECT_TRUE(layer->getNodeVisible("_uiNode"));
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "restartPreview"), camera ? 1 : 0);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "stopCamera"), 0);
+        EXPECT_EQ(count("card/favorite-prince/openStamp"), 0);
+        EXPECT_TRUE(manager->types.empty());
+        EXPECT_TRUE(popupText(layer).empty()) << "no way-back confirmation: " << popupText(layer);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+    FavoritePrinceStudioLayer::s_needCameraNotice = true;
+}
+
+// Both ways out hide the studio and wait for the phone to turn. Only the way back drops the
+// permission listeners; the way to the favourite selection keeps them and takes no parameter.
+TEST_F(FavoritePrinceStudioTest, TheWaysOutTurnThePhoneAndOnlyTheWayBackDropsThePermissionListeners) {
+    struct Case {
+        const char* what;
+        void (FavoritePrinceStudioLayer::*button)(engine::Ref*, unsigned int);
+        int to;
+        bool parameter;
+        int denied; // calls of another listener of "PERMISSION_DENIED" after leaving
+    };
+    const Case cases[] = {
+        {"change favourites", &FavoritePrinceStudioLayer::onClickedChangeProfilePrinceButton,
+         SCENE_FAVORITE_PRINCE_SELECT, false, 1},
+        {"back", &FavoritePrinceStudioLayer::onClickedBackButton, SCENE_FAVORITE_PRINCE, true, 0},
+    };
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->types.clear();
+        manager->parameters.clear();
+        favorites({{1, 1}});
+        ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+        int denied = 0;
+        engine::EventListenerCustom* other =
+            events->addCustomEventListener("PERMISSION_DENIED", [&](engine::EventCustom*) { ++denied; });
+        other->retain();
+        (layer->*c.button)(nullptr, 0);
+        press(layer, 1);
+        ASSERT_TRUE(pumpUntil([&] { return !layer->isVisible(); }, 5s));
+        frames(5);
+        EXPECT_TRUE(manager->types.empty()) << "not before the turn";
+        events->dispatchCustomEvent("PERMISSION_DENIED");
+        EXPECT_EQ(denied, c.denied);
+        events->dispatchCustomEvent("ROTATED");
+        ASSERT_EQ(manager->types, std::vector<int>{c.to});
+        EXPECT_EQ(manager->parameters.front() != nullptr, c.parameter);
+        events->removeEventListener(other);
+        other->release();
+        layer->removeFromParent();
+        frames(1);
     }
 }
 

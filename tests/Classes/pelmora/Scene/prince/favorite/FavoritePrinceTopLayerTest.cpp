@@ -291,4 +291,61 @@ TEST_F(FavoritePrinceTopTest, ATapShowsTheFrontPrincesLineBrokenPastNineteenChar
     }
 }
 
+// The back key closes the theme edit first, keeping the theme shown and sending nothing; only
+// then does it leave, once however often it is pressed.
+TEST_F(FavoritePrinceTopTest, TheBackKeyClosesTheThemeEditBeforeItLeavesOnce) {
+    favorites({{1, 1}});
+    ASSERT_NE(open(), nullptr);
+    layer->onClickedThemeEditButton(nullptr, 0);
+    ASSERT_NE(themePopup(), nullptr);
+    themePopup()->setText("Other");
+    frames(30);
+    layer->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_EQ(themePopup(), nullptr);
+    EXPECT_EQ(layer->getThemeName(), "Mine");
+    EXPECT_EQ(themeLabel(), "Mine");
+    EXPECT_EQ(count("card/favorite-prince/exec"), 0);
+    EXPECT_FALSE(layer->getIsMovePage()) << "the screen stays";
+
+    layer->keyBackClicked(nullptr);
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
+    frames(60);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_PRINCE_TOP});
+}
+
+// A swipe hides the menus and the line and stops every picture's blinking; when it ends the
+// menus come back and the prince now in front is shown blinking, the others stay still.
+TEST_F(FavoritePrinceTopTest, ASwipeHidesTheMenusAndEndsOnTheNewFrontPrince) {
+    favorites({{1, 1}, {2, 2}, {3, 3}});
+    testsupport::cardVoice(10001, FavoritePrinceTopLayer::kSerifVoiceType, 900, "", "Hello");
+    ASSERT_NE(open(), nullptr);
+    frames(60);
+    TurnTableView* table = layer->getTurnTable();
+    ASSERT_NE(table, nullptr);
+    const std::vector<EmotionalPrince*>& pictures = layer->getEmotionalPrinces();
+    ASSERT_EQ(filled(), (std::vector<bool>{true, true, true, false, false}));
+    if (!layer->getNodeVisible("_serifBaseNode")) table->onTapped(table);
+    ASSERT_TRUE(layer->getNodeVisible("_serifBaseNode"));
+    engine::Node* menus = layer->getUiNode();
+    ASSERT_NE(menus, nullptr);
+    ASSERT_TRUE(menus->isVisible());
+
+    table->onSwipeBegan(table);
+    EXPECT_FALSE(menus->isVisible());
+    EXPECT_FALSE(layer->getNodeVisible("_serifBaseNode"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(pictures[i]->isBlinking()) << i;
+
+    table->adjustAt(1);
+    table->onSwipeEnded(table);
+    frames(30);
+    EXPECT_TRUE(menus->isVisible());
+    EXPECT_TRUE(pictures[1]->isVisible());
+    EXPECT_TRUE(pictures[1]->isBlinking());
+    EXPECT_FALSE(pictures[0]->isBlinking());
+    EXPECT_FALSE(pictures[2]->isBlinking());
+}
+
 } // namespace

@@ -195,6 +195,7 @@ TEST_F(OtherFavoritePrinceTest, EachFriendReplyIsReadByItsCode) {
         {"request refused 19", "account/friend/approach", 19, "Your friend list is full."},
         {"accepted", "account/friend/agree", 0, "The request could not be accepted."},
         {"acceptance refused 19", "account/friend/agree", 19, "This player's friend list is full."},
+        {"request refused 30", "account/friend/approach", 30, "The friend request could not be sent."},
         {"end refused", "account/friend/dissolve", 11, "No player has this ID."},
         {"ended", "account/friend/dissolve", 0, "The friend was removed."},
     };
@@ -510,6 +511,109 @@ TEST_F(OtherFavoritePrinceTest, TheSwitchTurnsTheViewAndTheSupportersOpenOnce) {
     layer->requestSupporters(kOther);
     frames(30);
     EXPECT_EQ(count("account/attribute-support/others"), 1);
+}
+
+// The invitation and its withdrawal send what the outbox says, and after either reply the guild
+// buttons follow the outbox; a refusal is said (a refused withdrawal leaves the outbox too).
+TEST_F(OtherFavoritePrinceTest, TheGuildInvitationAndItsWithdrawalFollowTheOutbox) {
+    struct Case {
+        const char* name;
+        bool withdraw;
+        std::vector<std::int64_t> invited;
+        const char* reply;
+        std::vector<std::pair<std::string, std::string>> sent; // empty: nothing is sent
+        bool said;
+        std::vector<std::string> shown;
+    };
+    const char* invitedReply =
+        R"({"status":0,"result":{"guildInviteId":"9","userInfo":{"accountId":"100004"}}})";
+    const std::vector<std::string> inviteShown{"_friendApproachButtonNode", "_communityButtonNode"};
+    const std::vector<std::string> withdrawShown{"_friendApproachButtonNode", "_disinviteButtonNode"};
+    const std::vector<Case> cases = {
+        {"invited",
+         false,
+         {},
+         invitedReply,
+         {{"targetAccountId", "100004"}, {"inviteComment", ""}},
+         false,
+         withdrawShown},
+        {"invitation refused",
+         false,
+         {},
+         R"({"status":25,"result":{}})",
+         {{"targetAccountId", "100004"}},
+         true,
+         inviteShown},
+        {"withdrawn",
+         true,
+         {kOther, 200},
+         R"({"status":0,"result":{}})",
+         {{"guildInviteId", "100005"}},
+         false,
+         inviteShown},
+        {"withdrawal refused",
+         true,
+         {kOther},
+         R"({"status":25,"result":{}})",
+         {{"guildInviteId", "100005"}},
+         true,
+         inviteShown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = c.withdraw ? "guild/invite/cancel" : "guild/invite/invite";
+        guild(1, c.invited);
+        server->setReply(path, c.reply);
+        ASSERT_NE(open(othersReply(false, false, false, 0, true)), nullptr);
+        server->clearRequests();
+        if (c.withdraw)
+            layer->onClickedDisinviteButton(nullptr, 0);
+        else
+            layer->onClickedCommunityButton(nullptr, 0);
+        press(layer, 1);
+        ASSERT_TRUE(pumpUntil([&] { return count(path) == 1; }, 10s));
+        for (const auto& [field, value] : c.sent)
+            EXPECT_EQ(lastTo(path).paramValue(field).value_or("-"), value) << field;
+        frames(30);
+        EXPECT_EQ(!popupText(layer).empty(), c.said) << popupText(layer);
+        EXPECT_EQ(shownButtons(), c.shown);
+        layer->removeFromParent();
+        frames(1);
+    }
+
+    // A withdrawal with no invitation in the outbox sends nothing.
+    guild(1, {});
+    ASSERT_NE(open(othersReply(false, false, false, 0, true)), nullptr);
+    server->clearRequests();
+    layer->onClickedDisinviteButton(nullptr, 0);
+    press(layer, 1);
+    frames(30);
+    EXPECT_EQ(count("guild/invite/cancel"), 0);
+}
+
+// Refusing a request asks first; only its second button declines, for the shown player, and the
+// answer popup stays shut until the reply is handled.
+TEST_F(OtherFavoritePrinceTest, RefusingARequestAsksFirstAndDeclinesTheShownPlayer) {
+    fixture::HeldReply answer(R"({"status":0})");
+    server->setHandler("account/friend/notAgree", answer.handler());
+    ASSERT_NE(open(othersReply(false, true, false, 0, true)), nullptr);
+    server->clearRequests();
+    layer->onClickedFriendAgreeButton(nullptr, 0);
+    press(layer, 0);
+    ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == "Decline this friend request?"; }, 5s));
+    EXPECT_EQ(count("account/friend/notAgree"), 0);
+    press(layer, 1);
+    ASSERT_TRUE(pumpUntil([&] { return count("account/friend/notAgree") == 1; }, 10s));
+    EXPECT_EQ(lastTo("account/friend/notAgree").paramValue("applyAccountId").value_or("-"), "100004");
+    EXPECT_TRUE(layer->isSendingNow());
+    layer->onClickedFriendAgreeButton(nullptr, 0);
+    frames(10);
+    EXPECT_TRUE(popupText(layer).empty()) << "no answer popup while the answer is on its way";
+    answer.release();
+    ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == "The request could not be declined."; }, 10s))
+        << popupText(layer);
+    EXPECT_EQ(count("account/friend/agree"), 0);
+    server->setHandler("account/friend/notAgree", nullptr);
 }
 
 } // namespace

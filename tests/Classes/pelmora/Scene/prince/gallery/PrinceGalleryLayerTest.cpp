@@ -269,32 +269,49 @@ TEST_F(PrinceGalleryLayerTest, APrinceWithoutReleasedStillsHasNoPages) {
     layer->onArrow(1); // nothing to scroll
 }
 
-TEST_F(PrinceGalleryLayerTest, ASwipeThatStartsOnAStillTurnsThePage) {
-    for (int i = 1; i <= 40; ++i)
-        still(i, i, 1);
-    PrinceGalleryLayer* layer = gallery(1);
-    ASSERT_NE(layer, nullptr);
-    frames(30);
-    auto* item = dynamic_cast<PrinceGalleryItem*>(layer->getPageView()->getPage(0)->getChildByTag(112));
-    ASSERT_NE(item, nullptr);
-    const engine::Vec2 start = item->convertToWorldSpace(
-        engine::Vec2(item->getContentSize().width / 2, item->getContentSize().height / 2));
-    engine::Touch touch;
-    std::vector<engine::Touch*> touches{&touch};
-    engine::EventTouch event;
-    event.setTouches(touches);
-    auto send = [&](engine::EventTouch::EventCode code, engine::Vec2 at) {
-        touch.setTouchInfo(0, at);
-        event.setEventCode(code);
-        engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
-        frames(1);
+// A still's button keeps the touches that start on it: the page does not turn, and the still
+// opens whenever the touch is released over it, however far it went on the way.
+TEST_F(PrinceGalleryLayerTest, ATouchThatStartsOnAStillStaysWithIt) {
+    struct Case {
+        const char* what;
+        float back; // how far the last move came back towards the start
+        bool opens;
     };
-    send(engine::EventTouch::EventCode::BEGAN, start);
-    for (int step = 1; step <= 6; ++step)
-        send(engine::EventTouch::EventCode::MOVED, start - engine::Vec2(25.f * step, 0));
-    send(engine::EventTouch::EventCode::ENDED, start - engine::Vec2(150, 0));
-    frames(30);
-    EXPECT_EQ(layer->getPageView()->getCurPageIndex(), 1);
-    EXPECT_TRUE(manager->types.empty()) << "a swipe opens no still";
+    const Case cases[] = {{"released away from the still", 0, false}, {"released over it again", 150, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->types.clear();
+        MStillDao::destroyInstance();
+        MCardStillDao::destroyInstance();
+        for (int i = 1; i <= 40; ++i)
+            still(i, i, 1);
+        PrinceGalleryLayer* layer = gallery(1);
+        ASSERT_NE(layer, nullptr);
+        frames(30);
+        auto* item = dynamic_cast<PrinceGalleryItem*>(layer->getPageView()->getPage(0)->getChildByTag(112));
+        ASSERT_NE(item, nullptr);
+        const engine::Vec2 start = item->convertToWorldSpace(
+            engine::Vec2(item->getContentSize().width / 2, item->getContentSize().height / 2));
+        engine::Touch touch;
+        std::vector<engine::Touch*> touches{&touch};
+        engine::EventTouch event;
+        event.setTouches(touches);
+        auto send = [&](engine::EventTouch::EventCode code, engine::Vec2 at) {
+            touch.setTouchInfo(0, at);
+            event.setEventCode(code);
+            engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+            frames(1);
+        };
+        send(engine::EventTouch::EventCode::BEGAN, start);
+        for (int step = 1; step <= 6; ++step)
+            send(engine::EventTouch::EventCode::MOVED, start - engine::Vec2(25.f * step, 0));
+        send(engine::EventTouch::EventCode::ENDED, start - engine::Vec2(150 - c.back, 0));
+        frames(30);
+        EXPECT_EQ(layer->getPageView()->getCurPageIndex(), 0);
+        EXPECT_EQ(manager->types,
+                  c.opens ? std::vector<int>{SCENE_PRINCE_GALLERY_DETAIL} : std::vector<int>{});
+        layer->removeFromParent();
+        frames(1);
+    }
 }
 } // namespace

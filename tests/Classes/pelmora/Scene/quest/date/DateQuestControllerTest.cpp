@@ -26,8 +26,10 @@
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/ScenarioLayerParameter.h"
+#include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "Classes/pelmora/parts/quest/QuestOptionPopup.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
@@ -174,6 +176,11 @@ TEST_F(DateQuestControllerTest, ASeededDateRunsFromTheBoardToTheFinishInOrder) {
     model()->setting.endingFaceId = 7;
     ASSERT_TRUE(pumpUntil([&] { return model()->state == Model::DateQuestState::TimeUp; }, 30s));
     EXPECT_GT(before, 4);
+    // The back key opens no menu over the result.
+    ASSERT_TRUE(pumpUntil([&] { return model()->state == Model::DateQuestState::ResultShown; }, 10s));
+    view()->keyBackClicked(nullptr);
+    EXPECT_EQ(view()->getChildByName(View::kMenuName), nullptr);
+    EXPECT_EQ(model()->state, Model::DateQuestState::ResultShown);
     // The result closes on a tap after its minimum time; the ending takes the next tap.
     ASSERT_TRUE(pumpUntil(
         [&] {
@@ -300,6 +307,43 @@ TEST_F(DateQuestControllerTest, GoingToTheBackgroundPausesPlayAndTheBackKeyResum
     EXPECT_EQ(model()->state, Model::DateQuestState::Playing);
     EXPECT_FALSE(model()->menuOpen);
     EXPECT_FALSE(view()->isBusy());
+}
+
+// The options come from the pause menu and always lead back to it; while they are open the
+// view's back key does nothing.
+TEST_F(DateQuestControllerTest, TheOptionsLeadBackToTheMenuAndTheBackKeyWaitsForThem) {
+    ASSERT_NE(open(), nullptr);
+    auto menu = [&] {
+        return dynamic_cast<CommonDoubleButtonPopup*>(view()->getChildByName(View::kMenuName));
+    };
+    auto options = [] {
+        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+            if (auto* popup = dynamic_cast<QuestOptionPopup*>(child)) return popup;
+        return static_cast<QuestOptionPopup*>(nullptr);
+    };
+    tapPiece();
+    ASSERT_TRUE(
+        pumpUntil([&] { return model()->state == Model::DateQuestState::Playing && !view()->isBusy(); }, 5s));
+    view()->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return menu() != nullptr; }, 2s));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        frames(30);
+        menu()->onClickedNextButton(nullptr, 32);
+        ASSERT_TRUE(pumpUntil([&] { return options() != nullptr && menu() == nullptr; }, 2s));
+        frames(30);
+        view()->keyBackClicked(nullptr);
+        frames(30);
+        EXPECT_NE(options(), nullptr) << "the view's back key leaves the options alone";
+        EXPECT_EQ(menu(), nullptr);
+        EXPECT_EQ(model()->state, Model::DateQuestState::Menu);
+        options()->onClickBack(nullptr, 32);
+        ASSERT_TRUE(pumpUntil([&] { return menu() != nullptr; }, 2s)) << "back to the menu";
+        EXPECT_EQ(model()->state, Model::DateQuestState::Menu);
+    }
+    frames(30);
+    view()->keyBackClicked(nullptr); // closes the menu: play again
+    ASSERT_TRUE(pumpUntil([&] { return model()->state == Model::DateQuestState::Playing; }, 2s));
 }
 
 TEST_F(DateQuestControllerTest, ThePrinceStandsOverTheBoardAndHisFaceFollowsThePoints) {
