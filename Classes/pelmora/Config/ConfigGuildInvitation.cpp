@@ -69,11 +69,10 @@ engine::ValueMap ConfigGuildInvitationReply::putBack() {
 }
 
 void ConfigGuildInvitationReply::setup(const engine::ValueMap& reply) {
-    _resultCode = PartsBaseReader::getDataInt(reply, "status");
-    // A refusal (kept here only for its status) leaves the invitation where the server holds it.
-    if (_resultCode != 0) return;
+    // Whatever the answer, the invitation leaves both boxes; the status is kept for the screens.
     GuildInvitationInboxDao::getInstance()->remove(_guildInviteId);
     GuildInvitationOutboxDao::getInstance()->remove(_guildInviteId);
+    _resultCode = PartsBaseReader::getDataInt(reply, "status");
 }
 
 namespace {

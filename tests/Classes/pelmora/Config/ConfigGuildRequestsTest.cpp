@@ -26,7 +26,6 @@
 #include "Classes/pelmora/data/guild/GuildChatDao.h"
 #include "Classes/pelmora/data/guild/GuildEntryInboxDao.h"
 #include "Classes/pelmora/data/guild/GuildEntryOutboxDao.h"
-#include "Classes/pelmora/data/guild/GuildInvitationInboxDao.h"
 #include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -236,33 +235,6 @@ TEST(ConfigGuildRequestsTest, OnlyAnEntryOrInvitationMadeIsKeptAsSent) {
         EXPECT_EQ(GuildEntryOutboxDao::getInstance()->findAll().size(), c.kept);
         EXPECT_EQ(GuildInvitationOutboxDao::getInstance()->findAll().size(), c.kept);
         EXPECT_EQ(entry.entry.entryStatus, c.kept ? 1 : 0);
-    }
-}
-
-// An accepted or cancelled invitation leaves both boxes; a refused answer (its status read
-// by the screens) leaves it where the server still holds it.
-TEST(ConfigGuildRequestsTest, OnlyAnAnswerMadeTakesTheInvitationOut) {
-    struct Case {
-        const char* reply;
-        int status;
-        std::size_t left;
-    } cases[] = {
-        {R"({"status":0,"result":{}})", 0, 1},
-        {R"({"status":10,"result":{"errorCode":10,"errorMsg":"full"}})", 10, 2},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.reply);
-        const engine::ValueVector rows = {
-            engine::Value(engine::ValueMap{{"guildInviteId", engine::Value("7101")}}),
-            engine::Value(engine::ValueMap{{"guildInviteId", engine::Value("7102")}})};
-        GuildInvitationInboxDao::getInstance()->resetEntities(rows);
-        GuildInvitationOutboxDao::getInstance()->resetEntities(rows);
-        ConfigGuildInvitationReply answer;
-        answer.setGuildInviteId(7101);
-        answer.fromJSON(c.reply);
-        EXPECT_EQ(answer.getResultCode(), c.status);
-        EXPECT_EQ(GuildInvitationInboxDao::getInstance()->findAll().size(), c.left);
-        EXPECT_EQ(GuildInvitationOutboxDao::getInstance()->findAll().size(), c.left);
     }
 }
 

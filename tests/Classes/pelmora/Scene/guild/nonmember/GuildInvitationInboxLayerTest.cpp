@@ -177,8 +177,9 @@ TEST_F(GuildInvitationInboxLayerTest, ARefusedAcceptanceNeitherWelcomesNorReload
         const char* what;
         int status;
         bool ownErrorPopup;
+        std::size_t left; // an answer that reaches the request ends the invitation
     };
-    const Case cases[] = {{"result code", 10, true}, {"error status", 2, false}};
+    const Case cases[] = {{"result code", 10, true, 1u}, {"error status", 2, false, 2u}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         server->clearRequests();
@@ -190,8 +191,9 @@ TEST_F(GuildInvitationInboxLayerTest, ARefusedAcceptanceNeitherWelcomesNorReload
         layer->getCurrentPopup()->pressButton(1);
         sent(1);
         frames(30);
-        // Refused or lost, the invitation stays in the inbox.
-        EXPECT_EQ(GuildInvitationInboxDao::getInstance()->findAll().size(), 2u);
+        // A refused answer the request reads takes the invitation out of the inbox; a lost one
+        // leaves it.
+        EXPECT_EQ(GuildInvitationInboxDao::getInstance()->findAll().size(), c.left);
         PelmoraPopupBase* own = layer->getCurrentPopup();
         ASSERT_TRUE(own && own->isOpen());
         EXPECT_NE(own->getName(), GuildInvitationInboxLayer::kWelcomePopupName);
