@@ -176,6 +176,13 @@ void ConfigCardMaterial::setup(const engine::ValueMap& reply) {
 
 // --- training ---
 
+namespace {
+// Defined before the selection below, which copies it at start.
+const ConfigSortPrince s_defaultTrainingSort(
+    static_cast<ConfigSortPrince::SortType>(sortdefault::ConfigCardEnhance::prince.sortType),
+    sortdefault::ConfigCardEnhance::prince.ascending, sortdefault::ConfigCardEnhance::prince.membersFirst);
+} // namespace
+
 ConfigCardEnhance::OnMemorySaveData ConfigCardEnhance::s_onMemorySaveData;
 
 const std::string& ConfigCardEnhance::getUrl() {
@@ -295,56 +302,27 @@ void ConfigCardEnhance::setup(const engine::ValueMap& reply) {
 
 // --- the kept selection ---
 
-ConfigCardEnhance::OnMemorySaveData::OnMemorySaveData() : ConfigSortPrince(getDefaultConfigSort()) {
+ConfigCardEnhance::OnMemorySaveData::OnMemorySaveData() : Selection(getDefaultConfigSort()) {
     materialUserCardIds.reserve(sortdefault::kTrainingMaterialReserve);
 }
 
 const ConfigSortPrince& ConfigCardEnhance::OnMemorySaveData::getDefaultConfigSort() {
-    // Built on first use: the kept selection is itself a static that copies it.
-    static const ConfigSortPrince sort(
-        static_cast<ConfigSortPrince::SortType>(sortdefault::ConfigCardEnhance::prince.sortType),
-        sortdefault::ConfigCardEnhance::prince.ascending,
-        sortdefault::ConfigCardEnhance::prince.membersFirst);
-    return sort;
+    return s_defaultTrainingSort;
 }
 
-void ConfigCardEnhance::OnMemorySaveData::setBaseUserCardId(std::int64_t id) {
-    if (id <= 0) {
-        removeBaseUserCardId();
-        return;
-    }
-    baseUserCardId = id;
+int ConfigCardEnhance::OnMemorySaveData::copiesOf(std::int64_t userCardId) {
+    return TUserCardDao::selectById(userCardId).cardCount;
 }
 
-void ConfigCardEnhance::OnMemorySaveData::removeBaseUserCardId() {
-    baseUserCardId = 0;
-    materialUserCardIds.clear();
+int ConfigCardEnhance::OnMemorySaveData::sameMaterialCount(std::int64_t userCardId,
+                                                           const std::vector<std::int64_t>& list) {
+    return CardEnhanceLogic::getSameMaterialCount(userCardId, list);
 }
 
-void ConfigCardEnhance::OnMemorySaveData::addMaterialUserCardId(std::int64_t id, int count) {
-    trainingselection::addCopies(materialUserCardIds, id, count, TUserCardDao::selectById(id).cardCount,
-                                 CardEnhanceLogic::getSameMaterialCount(id, materialUserCardIds));
+bool ConfigCardEnhance::OnMemorySaveData::keepsBase(std::int64_t userCardId) {
+    return existsOutsideWarehouse(userCardId);
 }
 
-void ConfigCardEnhance::OnMemorySaveData::removeMaterialUserCardIdByIndex(int index) {
-    trainingselection::removeAt(materialUserCardIds, index);
-}
-
-void ConfigCardEnhance::OnMemorySaveData::removeSameMaterialUserCardId(std::int64_t id) {
-    std::erase(materialUserCardIds, id);
-}
-
-void ConfigCardEnhance::OnMemorySaveData::removeAllMaterialUserCardId() {
-    materialUserCardIds.clear();
-}
-
-bool ConfigCardEnhance::OnMemorySaveData::isMaterialUserCardIdContain(std::int64_t id) const {
-    return trainingselection::contains(materialUserCardIds, id);
-}
-
-void ConfigCardEnhance::OnMemorySaveData::validate() {
-    if (!existsOutsideWarehouse(baseUserCardId)) removeBaseUserCardId();
-    trainingselection::reconcile(materialUserCardIds, [](std::int64_t id) {
-        return existsOutsideWarehouse(id) ? TUserCardDao::selectById(id).cardCount : 0;
-    });
+int ConfigCardEnhance::OnMemorySaveData::copiesKept(std::int64_t userCardId) {
+    return existsOutsideWarehouse(userCardId) ? TUserCardDao::selectById(userCardId).cardCount : 0;
 }

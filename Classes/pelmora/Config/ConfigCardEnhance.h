@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/pelmora/logic/ConfigSortPrince.h"
+#include "Classes/pelmora/logic/TrainingSelection.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
 // The transport reports to the object itself; it passes every event on to the owner set
@@ -66,25 +67,33 @@ public:
 
     // The selection of the training screen, kept across scenes; it is also the saved sort
     // settings of the screen's prince grid.
-    class OnMemorySaveData : public ConfigSortPrince {
+    class OnMemorySaveData : public trainingselection::Selection<OnMemorySaveData, ConfigSortPrince> {
     public:
         OnMemorySaveData();
-        // 0 or less clears the base and the materials; another base keeps the materials.
-        void setBaseUserCardId(std::int64_t id);
-        void removeBaseUserCardId();
+        void setBaseUserCardId(std::int64_t id) { setBaseId(id); }
+        void removeBaseUserCardId() { removeBaseId(); }
         // Never more entries of one card than the copies its row stands for.
-        void addMaterialUserCardId(std::int64_t id, int count);
-        void removeMaterialUserCardIdByIndex(int index);
-        void removeSameMaterialUserCardId(std::int64_t id);
-        void removeAllMaterialUserCardId();
-        bool isMaterialUserCardIdContain(std::int64_t id) const;
+        void addMaterialUserCardId(std::int64_t id, int count) { addMaterialCopies(id, count); }
+        void removeMaterialUserCardIdByIndex(int index) { removeMaterialAt(index); }
+        void removeSameMaterialUserCardId(std::int64_t id) { removeSameMaterial(id); }
+        void removeAllMaterialUserCardId() { removeAllMaterials(); }
+        bool isMaterialUserCardIdContain(std::int64_t id) const { return containsMaterial(id); }
         static const ConfigSortPrince& getDefaultConfigSort();
         // Drops a vanished or stored base (with the materials), and material entries beyond
         // what still exists outside the warehouse, keeping the order of the rest.
-        void validate();
+        void validate() { validateRows(); }
 
         std::int64_t baseUserCardId = 0;
         std::vector<std::int64_t> materialUserCardIds;
+
+    private:
+        friend class trainingselection::Selection<OnMemorySaveData, ConfigSortPrince>;
+        static constexpr auto baseField() { return &OnMemorySaveData::baseUserCardId; }
+        static constexpr auto materialsField() { return &OnMemorySaveData::materialUserCardIds; }
+        static int copiesOf(std::int64_t userCardId);
+        static int sameMaterialCount(std::int64_t userCardId, const std::vector<std::int64_t>& list);
+        static bool keepsBase(std::int64_t userCardId);
+        static int copiesKept(std::int64_t userCardId);
     };
     static OnMemorySaveData s_onMemorySaveData;
 

@@ -481,9 +481,9 @@ void ConfigGacha::updateUserItem(const ValueVector& entries) {
     for (const Value& v : entries) {
         if (v.getType() != Value::Type::MAP) continue;
         const ValueMap& e = v.asValueMap();
-        // What went to the present box is not the player's yet: writing it into the player's
-        // tables would show a card or item the player has not received (and count it twice
-        // once taken from the box).
+        // An object the server sent to the present box is not the player's yet: writing it
+        // here would count a card or item the player has not received, and count it twice
+        // once it is taken from the box. It is only counted for the present-box notice.
         if (R::getDataBool(e, "sendPresentBoxFlg")) {
             _isPresentBox = true;
             ++_numPresentBox;
@@ -494,8 +494,8 @@ void ConfigGacha::updateUserItem(const ValueVector& entries) {
         const int amount = R::getDataInt(e, has(e, "count") ? "count" : "c");
         switch (type) {
         case 1: {
-            // The card sits under "card", or the entry is the card holder itself.
-            const ValueMap& holder = has(e, "card") ? R::getDataMap(e, "card") : e;
+            // No "card" reads as an empty holder, which the id check below turns away.
+            const ValueMap& holder = R::getDataMap(e, "card");
             TUserCard card;
             card.setup(R::getDataMap(holder, "tUserCard"));
             if (card.userCardId == 0 || card.cardStatus == 1) break;

@@ -67,6 +67,8 @@ engine::ValueMap ConfigGuildChatPost::putBack() {
 void ConfigGuildChatPost::setup(const engine::ValueMap& reply) {
     const engine::ValueMap* r = resultOf(reply);
     if (!r) return;
+    // Emptied on every reply: the chat screen adds whatever this list holds, so a reply with
+    // no new lines would show the previous reply's posts a second time.
     addedChats.clear();
     campaignReceipts.clear();
     const engine::ValueVector& lines = PartsBaseReader::getDataVec(*r, "chatList");
@@ -89,6 +91,8 @@ engine::ValueMap ConfigGuildChatLog::putBack() {
 void ConfigGuildChatLog::setup(const engine::ValueMap& reply) {
     const engine::ValueMap* r = resultOf(reply);
     if (!r) return;
+    // Emptied on every reply: kept, the chat screen would add the previous page of older
+    // posts a second time.
     addedChats.clear();
     const engine::ValueVector& lines = PartsBaseReader::getDataVec(*r, "chatList");
     // Older lines: the read mark stays where it is.

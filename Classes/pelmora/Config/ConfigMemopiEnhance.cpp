@@ -68,7 +68,14 @@ ConfigMemopiEnhance::EnhanceMemoryPiece readEnhanceMemoryPiece(const engine::Val
 
 } // namespace
 
-// The default sort is constant-initialised, so the selection below may copy it at start.
+namespace {
+// Defined before the selection below, which copies it at start.
+const ConfigSortMemopi s_defaultTrainingSort(
+    static_cast<ConfigSortMemopi::SortType>(sortdefault::ConfigMemopiEnhance::memopi.sortType),
+    sortdefault::ConfigMemopiEnhance::memopi.ascending,
+    sortdefault::ConfigMemopiEnhance::memopi.membersFirst);
+} // namespace
+
 ConfigMemopiEnhance::OnMemorySaveData ConfigMemopiEnhance::s_onMemorySaveData;
 
 ConfigMemopiEnhance* ConfigMemopiEnhance::create() {
@@ -151,66 +158,29 @@ void ConfigMemopiEnhance::setup(const engine::ValueMap& reply) {
 
 // --- the kept selection ---
 
-namespace {
-const ConfigSortMemopi& defaultSort() {
-    static const ConfigSortMemopi sort(
-        static_cast<ConfigSortMemopi::SortType>(sortdefault::ConfigMemopiEnhance::memopi.sortType),
-        sortdefault::ConfigMemopiEnhance::memopi.ascending,
-        sortdefault::ConfigMemopiEnhance::memopi.membersFirst);
-    return sort;
-}
-
-int copiesOf(std::int64_t userMemoryPieceId) {
-    return TUserMemoryPieceDao::isById(userMemoryPieceId)
-               ? TUserMemoryPieceDao::selectById(userMemoryPieceId).memoryPieceCount
-               : 0;
-}
-} // namespace
-
-ConfigMemopiEnhance::OnMemorySaveData::OnMemorySaveData() : configSort(defaultSort()) {
+ConfigMemopiEnhance::OnMemorySaveData::OnMemorySaveData() : Selection(s_defaultTrainingSort) {
     materialUserMemoryPieceIdList.reserve(sortdefault::kTrainingMaterialReserve);
 }
 
 const ConfigSortMemopi& ConfigMemopiEnhance::OnMemorySaveData::getDefaultConfigSort() const {
-    return defaultSort();
+    return s_defaultTrainingSort;
 }
 
-void ConfigMemopiEnhance::OnMemorySaveData::setBaseUserMemoryPieceId(std::int64_t id) {
-    if (id <= 0) {
-        removeBaseUserMemoryPieceId();
-        return;
-    }
-    baseUserMemoryPieceId = id;
+int ConfigMemopiEnhance::OnMemorySaveData::copiesOf(std::int64_t userMemoryPieceId) {
+    return TUserMemoryPieceDao::selectById(userMemoryPieceId).memoryPieceCount;
 }
 
-void ConfigMemopiEnhance::OnMemorySaveData::removeBaseUserMemoryPieceId() {
-    baseUserMemoryPieceId = 0;
-    materialUserMemoryPieceIdList.clear();
+int ConfigMemopiEnhance::OnMemorySaveData::sameMaterialCount(std::int64_t userMemoryPieceId,
+                                                             const std::vector<std::int64_t>& list) {
+    return MemopiEnhanceLogic::getSameMaterialCount(userMemoryPieceId, list);
 }
 
-void ConfigMemopiEnhance::OnMemorySaveData::addMaterialUserMemoryPieceId(std::int64_t id, int count) {
-    trainingselection::addCopies(materialUserMemoryPieceIdList, id, count,
-                                 TUserMemoryPieceDao::selectById(id).memoryPieceCount,
-                                 MemopiEnhanceLogic::getSameMaterialCount(id, materialUserMemoryPieceIdList));
+bool ConfigMemopiEnhance::OnMemorySaveData::keepsBase(std::int64_t userMemoryPieceId) {
+    return TUserMemoryPieceDao::isById(userMemoryPieceId);
 }
 
-void ConfigMemopiEnhance::OnMemorySaveData::removeMaterialUserMemoryPieceIdByIndex(int index) {
-    trainingselection::removeAt(materialUserMemoryPieceIdList, index);
-}
-
-void ConfigMemopiEnhance::OnMemorySaveData::removeSameMaterialUserMemoryPieceId(std::int64_t id) {
-    std::erase(materialUserMemoryPieceIdList, id);
-}
-
-void ConfigMemopiEnhance::OnMemorySaveData::removeAllMaterialUserMemoryPieceId() {
-    materialUserMemoryPieceIdList.clear();
-}
-
-bool ConfigMemopiEnhance::OnMemorySaveData::isMaterialUserMemoryPieceIdContain(std::int64_t id) const {
-    return trainingselection::contains(materialUserMemoryPieceIdList, id);
-}
-
-void ConfigMemopiEnhance::OnMemorySaveData::validate() {
-    if (!TUserMemoryPieceDao::isById(baseUserMemoryPieceId)) removeBaseUserMemoryPieceId();
-    trainingselection::reconcile(materialUserMemoryPieceIdList, copiesOf);
+int ConfigMemopiEnhance::OnMemorySaveData::copiesKept(std::int64_t userMemoryPieceId) {
+    return TUserMemoryPieceDao::isById(userMemoryPieceId)
+               ? TUserMemoryPieceDao::selectById(userMemoryPieceId).memoryPieceCount
+               : 0;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/pelmora/logic/ConfigSortMemopi.h"
+#include "Classes/pelmora/logic/TrainingSelection.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
 class ConfigMemopiEnhance : public ConfigBase {
@@ -32,27 +33,36 @@ public:
         EnhanceMemoryPiece enhanceMemoryPiece;
     };
 
-    // The selection of the training screen, kept for the run of the app (never saved).
-    class OnMemorySaveData {
+    // The selection of the training screen, kept for the run of the app (never saved); it is
+    // also the saved sort settings of the screen's memory-piece grid.
+    class OnMemorySaveData : public trainingselection::Selection<OnMemorySaveData, ConfigSortMemopi> {
     public:
         OnMemorySaveData();
         const ConfigSortMemopi& getDefaultConfigSort() const;
         // 0 or less clears the base and the materials; another base keeps the materials.
-        void setBaseUserMemoryPieceId(std::int64_t id);
-        void removeBaseUserMemoryPieceId();
+        void setBaseUserMemoryPieceId(std::int64_t id) { setBaseId(id); }
+        void removeBaseUserMemoryPieceId() { removeBaseId(); }
         // Never more entries of one row than its memoryPieceCount.
-        void addMaterialUserMemoryPieceId(std::int64_t id, int count);
-        void removeMaterialUserMemoryPieceIdByIndex(int index);
-        void removeSameMaterialUserMemoryPieceId(std::int64_t id);
-        void removeAllMaterialUserMemoryPieceId();
-        bool isMaterialUserMemoryPieceIdContain(std::int64_t id) const;
+        void addMaterialUserMemoryPieceId(std::int64_t id, int count) { addMaterialCopies(id, count); }
+        void removeMaterialUserMemoryPieceIdByIndex(int index) { removeMaterialAt(index); }
+        void removeSameMaterialUserMemoryPieceId(std::int64_t id) { removeSameMaterial(id); }
+        void removeAllMaterialUserMemoryPieceId() { removeAllMaterials(); }
+        bool isMaterialUserMemoryPieceIdContain(std::int64_t id) const { return containsMaterial(id); }
         // Drops a base the player no longer owns (with the materials) and material entries
         // beyond the copies the player still has, keeping the order of the rest.
-        void validate();
+        void validate() { validateRows(); }
 
-        ConfigSortMemopi configSort;
         std::int64_t baseUserMemoryPieceId = 0;
         std::vector<std::int64_t> materialUserMemoryPieceIdList;
+
+    private:
+        friend class trainingselection::Selection<OnMemorySaveData, ConfigSortMemopi>;
+        static constexpr auto baseField() { return &OnMemorySaveData::baseUserMemoryPieceId; }
+        static constexpr auto materialsField() { return &OnMemorySaveData::materialUserMemoryPieceIdList; }
+        static int copiesOf(std::int64_t userMemoryPieceId);
+        static int sameMaterialCount(std::int64_t userMemoryPieceId, const std::vector<std::int64_t>& list);
+        static bool keepsBase(std::int64_t userMemoryPieceId);
+        static int copiesKept(std::int64_t userMemoryPieceId);
     };
     static OnMemorySaveData s_onMemorySaveData;
 

@@ -47,14 +47,13 @@ int replyStatus(const cJSON* document) {
     return 0;
 }
 
-// "%Y-%m-%d %H:%M:%S" with a plausible date, the form every reply's "serverTime" has.
-bool isDateTime(const std::string& text) {
-    int f[6] = {0, 0, 0, 0, 0, 0};
-    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &f[0], &f[1], &f[2], &f[3], &f[4], &f[5]) != 6)
-        return false;
+// A "serverTime" whose "%Y-%m-%d" reads as a plausible date; the time after it may be
+// missing or partly unreadable (strToTime counts those fields as 0).
+bool hasServerDate(const std::string& text) {
+    int f[3] = {0, 0, 0};
+    if (std::sscanf(text.c_str(), "%d-%d-%d", &f[0], &f[1], &f[2]) != 3) return false;
     // Years past 9999 would put the seconds past what a millisecond count holds.
-    return f[0] >= 1970 && f[0] <= 9999 && f[1] >= 1 && f[1] <= 12 && f[2] >= 1 && f[2] <= 31 && f[3] >= 0 &&
-           f[3] <= 23 && f[4] >= 0 && f[4] <= 59 && f[5] >= 0 && f[5] <= 60;
+    return f[0] >= 1970 && f[0] <= 9999 && f[1] >= 1 && f[1] <= 12 && f[2] >= 1 && f[2] <= 31;
 }
 
 // The client reports a non-2xx answer as not succeeded too; only a transfer that
@@ -486,12 +485,12 @@ void ConfigBase::sendCompletedHandler(engine::Ref*, engine::HttpResponse* respon
         }
         std::string serverTime = reply.getStringObject("serverTime");
         if (const auto& sync = GameHooks::get().setServerTime) sync(serverTime);
-        // A reply without a readable time keeps the last one: year 0 would hide whatever
-        // was released by a date.
-        if (isDateTime(serverTime))
+        // A reply without a readable date keeps the last time: converted, its zero fields
+        // would give a time in year 0, and every term would look ended or not yet begun.
+        if (hasServerDate(serverTime))
             _ttServerTime = strToTime(serverTime);
         else
-            engine::log(engine::LogLevel::Warn, "%s: reply has no server time; the last one is kept",
+            engine::log(engine::LogLevel::Warn, "%s: reply has no server date; the last time is kept",
                         m_apiPath.c_str());
         checkChangeDate(serverTime);
         if (m_checkDigest) checkReplyDigest(response);

@@ -140,9 +140,9 @@ void PrinceGoodbyLayer::setupBeginnerLesson() {
 
 void PrinceGoodbyLayer::showLessonDistribution() {
     if (!lessons()->hasDistributionInfoList()) {
-        // Nothing was handed out: the lesson goes on instead of waiting for a popup.
-        engine::log(engine::LogLevel::Warn, "PrinceGoodbyLayer: the lesson's reward came without entries");
-        afterLessonDistribution();
+        // Nothing was handed out: no popup, and the list stays closed to taps for this visit.
+        engine::log(engine::LogLevel::Warn,
+                    "PrinceGoodbyLayer: the lesson's reward came without entries; the list stays closed");
         return;
     }
     princeguides::openDistributionPopup(this, false, kDistributionName,

@@ -568,7 +568,7 @@ void PrinceTrainingTopLayer::createSortedMemopiContainer() {
     for (auto [it, end] = TUserMemoryPieceDao::selectAll(); it != end; ++it)
         pieces.push_back(it->second);
     _sortedMemopiContainer->setList(std::move(pieces));
-    ConfigSortMemopi& saved = memopiSelection().configSort;
+    ConfigSortMemopi& saved = memopiSelection();
     const ConfigSortMemopi& defaults = memopiSelection().getDefaultConfigSort();
     if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
         saved.resetAndSave();
@@ -1032,15 +1032,15 @@ void PrinceTrainingTopLayer::touchedTrainingButton() {
 
 void PrinceTrainingTopLayer::showMemopiSortPopup() {
     if (getChildByName(kMemopiSortPopupName)) return;
-    MemopiSortPopup* popup = MemopiSortPopup::createFromFile(&memopiSelection().configSort);
+    MemopiSortPopup* popup = MemopiSortPopup::createFromFile(&memopiSelection());
     if (!popup) return;
     popup->setCategoryButtonDisable();
     popup->setName(kMemopiSortPopupName);
     popup->setYesCallback([this](MemopiSortPopup* shown) {
         const ConfigSortMemopi chosen = ConfigSortMemopi::createConfigSortMemopiByMemopiSortPopup(shown);
         if (_sortedMemopiContainer &&
-            _sortedMemopiContainer->applySortAndFilterByEnabledConfig(chosen, memopiSelection().configSort))
-            memopiSelection().configSort.overwriteAndSave(chosen);
+            _sortedMemopiContainer->applySortAndFilterByEnabledConfig(chosen, memopiSelection()))
+            memopiSelection().overwriteAndSave(chosen);
         else
             viewSingleButtonPopup(lang("01132"), lang("10001"), engine::CallFunc::create([this] {
                                       play("11001");

@@ -100,9 +100,6 @@ void QuestBattleNextStage::showNextStage() {
     const bool scoreBattle = getConfig() && (getConfig()->isScoreMode() || getConfig()->isScoreAttack);
     const bool lastStage = getStageCounter() > 0 && currentStageIndex() == getStageNum();
     const bool withoutReady = lastStage && scoreBattle;
-    // Scheduled first, so a completion that comes at once starts the stage at once.
-    screenLayer()->scheduleOnce([this, withoutReady](float) { runNextStageStep(withoutReady); }, 2.0f,
-                                kNextStageKey);
     if (lastStage) {
         auto bossCutIn = [this, withoutReady] {
             _scoreReport = nullptr;
@@ -125,6 +122,8 @@ void QuestBattleNextStage::showNextStage() {
         cutIns().showCutIn(
             QuestBattleIds::CUTIN_STAGE_STEP, [this](int) { runNextStageStep(false); }, 0.5f);
     }
+    screenLayer()->scheduleOnce([this, withoutReady](float) { runNextStageStep(withoutReady); }, 2.0f,
+                                kNextStageKey);
     resetStageTurnCount();
     if (getConfig()) {
         getConfig()->resetStageScore();

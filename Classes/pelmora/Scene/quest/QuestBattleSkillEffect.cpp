@@ -187,8 +187,9 @@ struct PartPlan {
 };
 } // namespace
 
-// Counts every part before any starts, so a part that ends at once (a missing file)
-// cannot bring the count to 0 while others are still to come.
+// Counts every part before any starts. Counted one by one as each starts, a part that ends at
+// once (a missing file) would bring the count to 0 and end the effect while others are still to
+// come, and each later part would end it again; so the end also runs only once.
 static void runCountedParts(engine::Node* screen, int& pending, const std::string& file,
                             const std::vector<PartPlan>& plans, const QuestBattleSkill::Done& onComplete) {
     if (plans.empty()) {

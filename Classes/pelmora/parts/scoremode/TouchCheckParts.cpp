@@ -29,7 +29,9 @@ void TouchCheckParts::onEnter() {
 
 void TouchCheckParts::onExit() {
     CoreCCBNode::onExit();
-    // The next entry registers a fresh listener; the old one would hear every touch twice.
+    // The next entry registers a fresh listener. Kept, the old one is only paused and woken
+    // again with it: each return to the screen would add one more listener for the node's
+    // life, every touch handled once more each time.
     if (_listener) getEventDispatcher()->removeEventListener(_listener);
     _listener = nullptr;
 }

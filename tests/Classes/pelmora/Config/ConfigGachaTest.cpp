@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/TAccountHideoutClothesDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
@@ -289,6 +290,44 @@ TEST_F(ConfigGachaTest, ADrawOfMoreResultsThanADrawBringsIsRefused) {
         R"("gachaResultStampCardDtos":[{"count":2147483647,"tUserCard":{"userCardId":"9","cardId":8}}]})"));
     gacha->setupGachaResultStampCard();
     EXPECT_EQ(gacha->getResultList().size(), 1 + replylimits::kMaxDrawResults);
+}
+
+// The meeting story plays after a draw only for a new prince whose card has a story of type 0
+// and sub-type 0; other stories, or a prince already met, do not bring it.
+TEST_F(ConfigGachaTest, OnlyANewPrinceWithAMeetingStoryHasOne) {
+    const struct {
+        long long cardId;
+        int seqNo, type, subType;
+    } stories[] = {{7, 1, 0, 0}, {8, 1, 1, 0}, {8, 2, 0, 1}, {8, 3, 2, 0}};
+    for (const auto& r : stories) {
+        MCardStory story;
+        story.cardId = r.cardId;
+        story.cardStorySeqNo = r.seqNo;
+        story.cardStoryType = r.type;
+        story.cardStorySubType = r.subType;
+        MCardStoryDao::updateEntity(story);
+    }
+    auto card = [](int id, int isNew) {
+        return R"({"tUserCard":{"userCardId":")" + std::to_string(id) + R"(","cardId":)" +
+               std::to_string(id) + R"(},"newFlg":)" + std::to_string(isNew) + "}";
+    };
+    const struct {
+        const char* what;
+        std::string cards;
+        bool meets;
+    } cases[] = {
+        {"new prince with the story", card(7, 1), true},
+        {"prince already met", card(7, 0), false},
+        {"new prince with other stories only", card(8, 1), false},
+        {"new prince without stories", card(9, 1), false},
+        {"a later new prince has it", card(8, 1) + "," + card(7, 1), true},
+        {"the one who has it is not new", card(9, 1) + "," + card(7, 0), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(draw(R"({"gachaResultCardDtos":[)" + c.cards + "]}"));
+        EXPECT_EQ(gacha->isHasMeetStory(), c.meets);
+    }
 }
 
 TEST_F(ConfigGachaTest, ADecidedChoiceIsAppendedAndThePresentBoxCardsLeave) {

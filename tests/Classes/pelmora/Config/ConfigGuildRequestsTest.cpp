@@ -301,6 +301,13 @@ TEST(ConfigGuildRequestsTest, ChatLinesAreMergedOnceAndTheNewestIsRead) {
         listed.push_back(line.guildChatId);
     EXPECT_EQ(listed, (std::vector<std::int64_t>{14, 14, 13, 12, 11, 5}));
 
+    // A reply with no lines leaves nothing for the screen to add again.
+    post.fromJSON(R"({"status":0,"result":{"chatList":[]}})");
+    EXPECT_TRUE(post.addedChats.empty());
+    log.fromJSON(R"({"status":0,"result":{}})");
+    EXPECT_TRUE(log.addedChats.empty());
+    EXPECT_EQ(GuildChatDao::getInstance()->findAll().size(), 6u);
+
     // A deleted line comes back as type 0 and leaves the list; a refused delete changes nothing.
     ConfigGuildChatDelCN del;
     del.fromJSON(R"({"status":3,"result":{"chat":{"guildChatId":"13","chatType":0}}})");

@@ -158,13 +158,25 @@ protected:
     ConfigMemopiEnhance::OnMemorySaveData kept;
 };
 
-TEST_F(MemopiTrainingSelectionTest, StartsEmptyWithTheDefaultSort) {
+// The kept selection is the training grid's sort settings too: a fresh one starts from the
+// one default (level, descending, deck members first), whichever selection is asked for it.
+TEST_F(MemopiTrainingSelectionTest, StartsEmptyFromTheTrainingDefaultSort) {
+    kept.setSortType(ConfigSortMemopi::SortType::Hp);
+    kept.setSelectAsc(true);
+    kept.setSelectHighPriorityMembar(false);
+    kept.setBaseUserMemoryPieceId(kBase);
+    kept = ConfigMemopiEnhance::OnMemorySaveData();
+    const ConfigSortMemopi& defaults = kept.getDefaultConfigSort();
+    EXPECT_EQ(&defaults, &ConfigMemopiEnhance::s_onMemorySaveData.getDefaultConfigSort()) << "never a copy";
+    const ConfigSortMemopi& sort = kept;
+    for (const ConfigSortMemopi* s : {&defaults, &sort}) {
+        EXPECT_EQ(s->getSortType(), ConfigSortMemopi::SortType::Level);
+        EXPECT_FALSE(s->isSelectAsc());
+        EXPECT_TRUE(s->isSelectHighPriorityMembar());
+    }
     EXPECT_EQ(kept.baseUserMemoryPieceId, 0);
     EXPECT_TRUE(kept.materialUserMemoryPieceIdList.empty());
     EXPECT_GE(kept.materialUserMemoryPieceIdList.capacity(), 10u);
-    EXPECT_EQ(kept.configSort.getSortType(), ConfigSortMemopi::SortType::Level);
-    EXPECT_FALSE(kept.configSort.isSelectAsc());
-    EXPECT_TRUE(kept.configSort.isSelectHighPriorityMembar());
 }
 
 TEST_F(MemopiTrainingSelectionTest, MaterialsNeverOutnumberTheCopies) {

@@ -461,6 +461,7 @@ TEST_F(ConfigQuestPlayTest, ReceivedObjectsReachThePlayersTables) {
         Value(ValueMap{{"o", Value(2)}, {"i", Value(5)}, {"c", Value(2)}}),
         // Without "mItem" the id is "i" and the amount "c", whatever else the entry holds.
         Value(ValueMap{{"o", Value(2)}, {"i", Value(5)}, {"count", Value(40)}}),
+        // A card outside "card" is not a received card.
         Value(ValueMap{
             {"objectType", Value(1)},
             {"tUserCard", Value(ValueMap{{"userCardId", Value("9000000020")}, {"cardId", Value(7)}})}}),
@@ -475,11 +476,12 @@ TEST_F(ConfigQuestPlayTest, ReceivedObjectsReachThePlayersTables) {
         Value(ValueMap{{"o", Value(11)}, {"i", Value(8)}, {"c", Value(1)}}),
     });
     EXPECT_EQ(TUserItemDao::selectById(42, 5).num, 5);
-    EXPECT_TRUE(TUserCardDao::isById(9000000020LL));
+    EXPECT_FALSE(TUserCardDao::isById(9000000020LL));
     EXPECT_TRUE(TUserCardDao::isById(9000000021LL));
     EXPECT_FALSE(TUserItemDao::isById(42, 6)); // went to the present box
     EXPECT_FALSE(TUserItemDao::isById(42, 8)); // not an item
     EXPECT_TRUE(gacha->getIsPresentBox());
+    EXPECT_EQ(gacha->getNumPresentBox(), 1);
     EXPECT_FALSE(gacha->getHasNewCard()); // the draw's animation marks a new prince, not its rewards
 }
 

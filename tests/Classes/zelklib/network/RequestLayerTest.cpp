@@ -465,21 +465,44 @@ TEST_F(RequestLayerTest, ServerTimeAndReplyDigestAreTakenOver) {
     EXPECT_EQ(r->setups, 2);
 }
 
-TEST_F(RequestLayerTest, AReplyWithoutAReadableServerTimeKeepsTheLastOne) {
+// A readable date is taken, its missing or unreadable time fields as 0 (local time); a reply
+// without a readable date keeps the last time.
+TEST_F(RequestLayerTest, TheServerTimeIsTakenWheneverItsDateReads) {
     const std::int64_t known = ConfigBase::strToTime("2026-03-04 05:06:07");
-    for (const char* body :
-         {R"({"status":0})", R"({"status":0,"serverTime":""})", R"({"status":0,"serverTime":"soon"})",
-          R"({"status":0,"serverTime":"0000-00-00 00:00:00"})"}) {
-        SCOPED_TRACE(body);
+    auto local = [](int y, int mo, int d, int h, int mi) {
+        std::tm tm{};
+        tm.tm_year = y - 1900;
+        tm.tm_mon = mo - 1;
+        tm.tm_mday = d;
+        tm.tm_hour = h;
+        tm.tm_min = mi;
+        tm.tm_isdst = -1;
+        return static_cast<std::int64_t>(std::mktime(&tm));
+    };
+    const struct {
+        const char* body;
+        std::int64_t time;
+    } cases[] = {
+        {R"({"status":0})", known},
+        {R"({"status":0,"serverTime":""})", known},
+        {R"({"status":0,"serverTime":"soon"})", known},
+        {R"({"status":0,"serverTime":"0000-00-00 00:00:00"})", known},
+        {R"({"status":0,"serverTime":"2025-13-10 10:00:00"})", known},
+        {R"({"status":0,"serverTime":"2025-12-10"})", local(2025, 12, 10, 0, 0)},
+        {R"({"status":0,"serverTime":"2025-12-10 10:30"})", local(2025, 12, 10, 10, 30)},
+        {R"({"status":0,"serverTime":"2025-12-10 xx:30:00"})", local(2025, 12, 10, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
         ConfigBase::_ttServerTime = known;
-        server->setReply("p", body);
+        server->setReply("p", c.body);
         engine::RefPtr<TestRequest> r(new TestRequest());
         r->release();
         Recorder rec;
         r->setDelegate(&rec);
         sendAndWait(r.get(), "p");
         EXPECT_EQ(rec.events, (std::vector<std::string>{"end p"}));
-        EXPECT_EQ(ConfigBase::_ttServerTime, known);
+        EXPECT_EQ(ConfigBase::_ttServerTime, c.time);
     }
 }
 

@@ -87,6 +87,40 @@ protected:
     std::unique_ptr<FakeWebView> web;
 };
 
+// A title too long for its place pushes the separator down and the header up by the same
+// amount, and the row grows by it: the next row never covers the title.
+TEST_F(SuggestionboxListLayerTest, ALongTitleGrowsItsRow) {
+    auto layout = [](const std::string& title) {
+        engine::RefPtr<SuggestionboxCellNode> cell(SuggestionboxCellNode::createFromFile());
+        EXPECT_NE(cell.get(), nullptr);
+        MSuggestionbox record = box(1, 1, 0);
+        record.title = title;
+        if (cell) cell->setDispData(record);
+        struct {
+            float separator = 0, header = 0, height = 0;
+        } out;
+        if (!cell) return out;
+        engine::Node* separator = findNamed(cell.get(), "_separatorBaseNode");
+        engine::Node* header = findNamed(cell.get(), "_headerBaseNode");
+        EXPECT_TRUE(separator && header);
+        if (!separator || !header) return out;
+        out.separator = separator->getPositionY();
+        out.header = header->getPositionY();
+        out.height = cell->getContentSize().height;
+        return out;
+    };
+    const auto shortRow = layout("Short");
+    std::string tall;
+    for (int i = 0; i < 12; ++i)
+        tall += "A long line of the title\n";
+    const auto tallRow = layout(tall);
+    EXPECT_FLOAT_EQ(shortRow.separator, 0);
+    const float d = -tallRow.separator;
+    EXPECT_GT(d, 0);
+    EXPECT_FLOAT_EQ(tallRow.header, shortRow.header + d);
+    EXPECT_FLOAT_EQ(tallRow.height, shortRow.height + d);
+}
+
 TEST_F(SuggestionboxListLayerTest, WithoutMenusItLogsInFirst) {
     SuggestionboxListLayer* layer = open(false);
     ASSERT_NE(layer, nullptr);

@@ -617,25 +617,35 @@ TEST_F(PrinceGoodbyLessonTest, AGrantedRewardOpensTheReceivedPopupWithoutAReques
     EXPECT_EQ(sent("mission/beginner-lesson/getDistributeItem"), 0);
 }
 
-TEST_F(PrinceGoodbyLessonTest, ARewardWithoutEntriesOrAnEmptyMessageNeverHoldsTheList) {
+// A lost reward or a message unit without lines gives the list back at once; a reward reply
+// without entries opens nothing and leaves the list ignoring taps for the rest of the visit.
+TEST_F(PrinceGoodbyLessonTest, OnlyARewardWithoutEntriesKeepsTheListClosed) {
     struct Case {
         const char* what;
         const char* path;
         const char* reply;
         std::vector<int> kinds;
         int grant;
+        bool takesTaps;
     } cases[] = {
         {"a reward reply without entries",
          "mission/beginner-lesson/getDistributeItem",
          R"({"status":0,"result":{}})",
          {3},
-         0},
-        {"a lost reward", "mission/beginner-lesson/getDistributeItem", R"({"status":2,"result":{}})", {3}, 0},
+         0,
+         false},
+        {"a lost reward",
+         "mission/beginner-lesson/getDistributeItem",
+         R"({"status":2,"result":{}})",
+         {3},
+         0,
+         true},
         {"a message unit without lines",
          "load/data/storyText",
          R"({"status":0,"result":{"storyTextList":[]}})",
          {1},
-         1},
+         1,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -643,12 +653,15 @@ TEST_F(PrinceGoodbyLessonTest, ARewardWithoutEntriesOrAnEmptyMessageNeverHoldsTh
         MBeginnerLessonGuideDao::getInstance()->resetEntities(nullptr, false, false);
         BeginnerLessonInfoRepository::destroyInstance();
         lesson(c.kinds, c.grant);
+        const int asked = sent(c.path);
         ASSERT_NE(open(&parameter), nullptr);
-        ASSERT_TRUE(pumpUntil([&] { return layer->isLessonTextIdle(); }, 5s));
+        ASSERT_TRUE(pumpUntil([&] { return sent(c.path) == asked + 1; }, 5s));
         waitIdle();
-        EXPECT_TRUE(layer->isLessonTextIdle()) << "the list takes taps again";
+        frames(2);
+        EXPECT_EQ(layer->isLessonTextIdle(), c.takesTaps);
+        EXPECT_EQ(layer->getChildByName("beginnerDistribution"), nullptr);
         layer->tapPrince(TUserCardDao::selectById(2002));
-        EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(2002), 1u);
+        EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(2002), c.takesTaps ? 1u : 0u);
         if (layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen()) layer->hidePopup(false);
         layer->removeFromParent();
         layer = nullptr;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -19,11 +20,13 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailView.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "engine/2d/Label.h"
 #include "engine/events/Input.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
@@ -260,5 +263,33 @@ TEST_F(PrinceListAllTest, TheBackKeyOnThePrinceSortPopupKeepsTheChosenOrder) {
     EXPECT_EQ(PrinceListAllLayer::s_configSortPrince.getSortType(), ConfigSortPrince::SortType::Level);
     const std::vector<std::int64_t> order = shown();
     EXPECT_NE(order, (std::vector<std::int64_t>{1003, 1002, 1001})) << "still in the obtained order";
+    PrinceListAllLayer::s_configSortPrince.overwriteAndSave(PrinceListAllLayer::s_defaultConfigSortPrince);
+}
+
+// A filter that matches none of the player's princes: the list and the saved settings stay as
+// they were, and the player is told so.
+TEST_F(PrinceListAllTest, AFilterThatMatchesNoPrinceKeepsTheListAndTheSavedSettings) {
+    ASSERT_NE(open(&parameter), nullptr);
+    const std::vector<std::int64_t> before = shown();
+    ASSERT_EQ(before.size(), 3u);
+    layer->touchedSortButton();
+    PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(layer);
+    ASSERT_NE(module, nullptr);
+    PrinceSortPopup* popup = module->getSortPopup();
+    ASSERT_NE(popup, nullptr);
+    auto press = [](PartsBaseObj* obj, const char* name) {
+        auto* button = dynamic_cast<engine::ControlButton*>(obj->getObject(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    };
+    press(popup->getFilterNode(), "_btnRare3"); // every prince here has rarity 0
+    press(popup, "_okButton");
+    frames(3);
+    EXPECT_EQ(shown(), before);
+    EXPECT_TRUE(PrinceListAllLayer::s_configSortPrince.getPrinceSortRareType().empty());
+    PelmoraPopupBase* message = layer->getCurrentPopup();
+    ASSERT_NE(message, nullptr);
+    ASSERT_FALSE(message->getTexts().empty());
+    EXPECT_EQ(message->getTexts().front(), CCINIParserManager::getInstance()->getCNLang("00914"));
     PrinceListAllLayer::s_configSortPrince.overwriteAndSave(PrinceListAllLayer::s_defaultConfigSortPrince);
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -40,6 +41,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/ParallaxLayer.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -85,8 +87,19 @@ struct RecordingBattle : QuestBattle {
     void showSkillCutIns(bool on) { _showSkillCutIn = on; }
     std::vector<int> commands;
     std::vector<int> cutIns;
+    std::set<int> held;    // cut-ins whose end the test gives through `ends`
+    std::set<int> instant; // cut-ins that end as they are asked for
+    std::map<int, CutInCallback> ends;
     bool showCutIn(int cutInId, CutInCallback callback, float delay) override {
         cutIns.push_back(cutInId);
+        if (held.count(cutInId)) {
+            ends[cutInId] = std::move(callback);
+            return true;
+        }
+        if (instant.count(cutInId)) {
+            if (callback) callback(0);
+            return true;
+        }
         return QuestBattle::showCutIn(cutInId, std::move(callback), delay);
     }
     int clears = 0; // quest-clear commands, passed on
@@ -607,6 +620,116 @@ TEST_F(QuestBattleEnemyTest, TwelfthLastBossWithdrawsUntilItsLastFormIsDefeated)
     EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_CLEAR);
     EXPECT_EQ(recording->commands, std::vector<int>{QuestBattle::COMMAND_SEND_FINISH});
     EXPECT_EQ(counted(moved), 2);
+}
+
+// The stage counter's text: the coming stage of the stage count, never past it; the twelfth
+// chapter's last boss battle shows "1/1" whatever its stage count.
+TEST_F(QuestBattleEnemyTest, TheStageTextShowsTheComingStageOfTheCount) {
+    struct Case {
+        const char* name;
+        const char* scenario;
+        int directionType;
+        int clearedStages;
+        const char* text;
+        int index;
+    };
+    const Case cases[] = {
+        {"first stage", "enemy", 0, 0, "1/2", 1},
+        {"last stage", "enemy", 0, 1, "2/2", 2},
+        {"after the last clear", "enemy", 0, 2, "2/2", 2},
+        {"twelfth last boss", "lastboss", 101, 1, "1/1", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (battle) battle->removeFromParent();
+        enter(10000, 10000, c.scenario, c.directionType);
+        // The layout's label, as the battle screen's file binds it.
+        engine::Label* status = engine::Label::create();
+        ASSERT_TRUE(battle->onAssignCCBMemberVariable(battle.get(), "_stageStatus", status));
+        battle->setStageIndex(c.clearedStages);
+        EXPECT_EQ(battle->getStageCounter(), c.clearedStages);
+        EXPECT_EQ(config->getCurrentStageIndex(), c.index);
+        EXPECT_EQ(status->getString(), c.text);
+    }
+}
+
+// After a stage clear the next stage starts when the stage step cut-in ends or 2.0 s after it
+// was asked for, whichever comes first, and only once; a cut-in that ends as it is asked for
+// leaves the start to the 2.0 s step rather than stalling the battle.
+TEST_F(QuestBattleEnemyTest, TheNextStageStartsOnceAtTheCutInsEndOrAfterTwoSeconds) {
+    struct Case {
+        const char* name;
+        int endsAt;   // tenths of a second after the cut-in is asked for; -1 at once
+        int startsAt; // tenths of a second
+    };
+    const Case cases[] = {
+        {"the cut-in ends first", 10, 10},
+        {"the 2.0 s step overtakes the cut-in", 30, 20},
+        {"the cut-in ends at once", -1, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (battle) battle->removeFromParent();
+        enter(10000, 10000, "quest");
+        ASSERT_FALSE(battle->getMonsterList().empty());
+        const int moved = count("ViewEventEndMoveNextStage");
+        (c.endsAt < 0 ? recording->instant : recording->held).insert(QuestBattle::CUTIN_STAGE_STEP);
+        auto asked = [this] {
+            return std::count(recording->cutIns.begin(), recording->cutIns.end(),
+                              QuestBattle::CUTIN_STAGE_STEP) > 0;
+        };
+        battle->showStageClear();
+        for (int i = 0; i < 600 && !asked(); ++i)
+            frames(1);
+        ASSERT_TRUE(asked());
+        EXPECT_EQ(battle->getStageCounter(), 1);
+        int startedAt = -1;
+        for (int tenth = 0; tenth <= 50; ++tenth) {
+            if (tenth == c.endsAt) recording->ends.at(QuestBattle::CUTIN_STAGE_STEP)(0);
+            if (startedAt < 0 && !battle->getMonsterList().empty()) startedAt = tenth;
+            seconds(0.1f);
+        }
+        EXPECT_NEAR(startedAt, c.startsAt, 1);
+        EXPECT_EQ(counted(moved), 1);
+        seconds(3.0f);
+        EXPECT_EQ(counted(moved), 1);
+    }
+}
+
+// The transformation phase ends once: at once in a stage where no enemy transforms, and, here
+// where no enemy's picture loads and so no transformation layout either, at once rather than
+// waiting for ever for layouts that never report their end. Enemies that do not transform are
+// given no finish callback.
+TEST_F(QuestBattleEnemyTest, TheTransformationPhaseEndsOnceAndNeverWaitsForAMissingLayout) {
+    const char* file = "Transformation_Section2_Chapter12_fllayg2.ccbi";
+    struct Case {
+        const char* name;
+        std::vector<const char*> files; // per enemy; "" does not transform
+    };
+    const Case cases[] = {
+        {"no enemy transforms", {"", ""}},
+        {"both transform", {file, file}},
+        {"one of two transforms", {"", file}},
+        {"a file outside its folder", {"../../QuestBattleImproved.ccbi", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (battle) battle->removeFromParent();
+        enter();
+        ASSERT_EQ(battle->getMonsterList().size(), c.files.size());
+        // The transformation layouts are made as the first stage's enemies come in.
+        for (size_t i = 0; i < c.files.size(); ++i)
+            config->getMonsterList(0)[i]->_transformationEffectFile = c.files[i];
+        battle->setupMonsterView(0);
+        const int ended = count("ViewEventEndTransformEnemyBeforeQuestStartPhase");
+        battle->transformEnemyBeforeQuestStartPhase();
+        EXPECT_EQ(counted(ended), 1);
+        for (size_t i = 0; i < c.files.size(); ++i)
+            EXPECT_EQ(static_cast<bool>(battle->getMonsterList()[i]->finishTransformAnimCallback),
+                      *c.files[i] != '\0');
+        frames(2);
+        EXPECT_EQ(counted(ended), 1);
+    }
 }
 
 // Cleared and interrupted before the finish: the resume rebuilds the last form for its defeat.

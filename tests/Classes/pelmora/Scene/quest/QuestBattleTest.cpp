@@ -154,7 +154,7 @@ struct TestBattle : QuestBattle {
     bool isDefeatAll() override { return defeated; }
     std::vector<int> cutIns;
     bool showCutIn(int cutInId, CutInCallback callback, float delay) override {
-        cutIns.push_back(cutInId);
+        if (delay <= 0) cutIns.push_back(cutInId); // the ones shown, not those still waiting
         return QuestBattle::showCutIn(cutInId, std::move(callback), delay);
     }
     using QuestBattle::_dimLayer;
@@ -939,6 +939,20 @@ TEST_F(QuestBattleTest, ResumedLossAppliesAPaidContinue) {
         frames(1);
     }
     TCoinDao::destroyInstance();
+}
+
+TEST_F(QuestBattleTest, ACutInWithADelayShowsOnlyOnceItHasPassed) {
+    questGroup(0, 0);
+    enter();
+    int ended = 0;
+    battle->showCutIn(
+        QuestBattle::CUTIN_QUEST_FAILED, [&](int) { ++ended; }, 0.5f);
+    seconds(0.3f);
+    EXPECT_EQ(battle->getChildByTag(QuestBattle::CUTIN_QUEST_FAILED), nullptr);
+    EXPECT_TRUE(battle->cutIns.empty());
+    seconds(0.3f);
+    EXPECT_NE(battle->getChildByTag(QuestBattle::CUTIN_QUEST_FAILED), nullptr);
+    EXPECT_EQ(battle->cutIns, std::vector<int>{QuestBattle::CUTIN_QUEST_FAILED});
 }
 
 TEST_F(QuestBattleTest, UndefeatableLossSendsTheFinish) {

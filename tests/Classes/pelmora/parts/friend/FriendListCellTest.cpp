@@ -179,4 +179,23 @@ TEST_F(FriendListCellTest, TwoQuickTapsOnTheInfoButtonLeaveOnce) {
     }
 }
 
+// The mail row's delete button answers a release, inside or outside it, and nothing else: a
+// touch that only goes down or drags deletes no address.
+TEST_F(FriendListCellTest, AMailRowDeletesOnAReleaseOnly) {
+    const struct {
+        unsigned int event;
+        int deletes;
+    } cases[] = {
+        {1, 0}, {2, 0}, {4, 0}, {8, 0}, {PartsBase::kTouchUpInside, 1}, {PartsBase::kTouchUpOutside, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        engine::RefPtr<FriendMailListItem> item(FriendMailListItem::create());
+        int deletes = 0;
+        item->setCallbackOnDel([&deletes](FriendMailListItem*) { ++deletes; });
+        item->btnEvent(engine::ControlButton::create(), c.event);
+        item->btnEvent(nullptr, PartsBase::kTouchUpInside);
+        EXPECT_EQ(deletes, c.deletes);
+    }
+}
+
 } // namespace

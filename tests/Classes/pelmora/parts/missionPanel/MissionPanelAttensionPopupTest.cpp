@@ -45,6 +45,10 @@ TEST_F(MissionPanelAttensionPopupTest, AShortTextFitsAndALongOneScrollsWithOneBa
     ASSERT_NE(popup->getScrollView(), nullptr);
     ASSERT_NE(popup->getScrollBar(), nullptr);
     EXPECT_FLOAT_EQ(popup->getScrollBar()->getPositionX(), popup->getScrollView()->getViewSize().width + 5);
+    // It opens on the first lines: the container's top at the view's top.
+    engine::ScrollView* view = popup->getScrollView();
+    EXPECT_FLOAT_EQ(view->getContentOffset().y + view->getContainer()->getContentSize().height,
+                    view->getViewSize().height);
     popup->setAttensionText(tall);
     EXPECT_EQ(area->getChildrenCount(), 2); // one view, one bar
 

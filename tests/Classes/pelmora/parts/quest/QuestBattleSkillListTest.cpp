@@ -15,6 +15,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/jni/JniRegistry.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
 class QuestBattleSkillListTest : public CustomClassPartsFixture {
@@ -60,14 +61,24 @@ protected:
     std::vector<QuestPlayer*> players;
 };
 
+// Under a navigation bar the list always keeps clear of the bars and scrolls, however few
+// the princes.
 TEST_F(QuestBattleSkillListTest, ListKeepsItsAreaUntilTheRowsNoLongerFit) {
     struct Case {
         int princes;
+        float hiddenHeight; // the navigation bar's
         bool bar;
         float height;
-    } cases[] = {{4, false, 400}, {5, false, 400}, {6, true, 394}};
+    } cases[] = {
+        {4, 0, false, 400}, {5, 0, false, 400}, {6, 0, true, 394}, {1, 48, true, 394}, {4, 48, true, 394}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.princes);
+        SCOPED_TRACE(c.hiddenHeight);
+        engine::JniRegistry::getInstance()->clear();
+        const float hidden = c.hiddenHeight;
+        engine::JniRegistry::getInstance()->registerStaticMethod(
+            "com/kolvex/pelmora/android/AppInfo", "getViewHiddenHeight", "()F",
+            [hidden](const engine::JniCall&) { return engine::JniValue(hidden); });
         players.clear();
         QuestBattleSkillList* list = open(c.princes);
         ASSERT_NE(list, nullptr);
@@ -76,6 +87,7 @@ TEST_F(QuestBattleSkillListTest, ListKeepsItsAreaUntilTheRowsNoLongerFit) {
         EXPECT_FLOAT_EQ(list->getTableView()->getViewSize().height, c.height);
         list->removeFromParent();
     }
+    engine::JniRegistry::getInstance()->clear();
 }
 
 TEST_F(QuestBattleSkillListTest, RowShowsTheSkillAndWhatIsStillNeeded) {

@@ -13,6 +13,7 @@
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/Classes/pelmora/parts/scoremode/ScoreModePartsFixture.h"
 
 namespace {
@@ -53,6 +54,45 @@ TEST_F(ScoreModePopupTest, EachButtonRunsItsOwnCallbackAndClosesThePopup) {
         EXPECT_EQ(pressed, std::string(name).substr(4) + " ");
         frames(6);
         EXPECT_EQ(scene->getChildByName("pelmora-popup-ScoreModeDairyMissonPopup"), nullptr);
+    }
+}
+
+// Left is the back cue, centre and right the confirm cue; a button the popup does not know
+// closes it silently. A second button pressed while the popup leaves still answers, and the
+// popup leaves once.
+TEST_F(ScoreModePopupTest, EachButtonPlaysItsCueAndAnotherAnswersWhileLeaving) {
+    SoundCues sound;
+    const struct {
+        const char* first;
+        const char* second;
+        std::vector<std::string> cues;
+        std::string pressed;
+    } cases[] = {
+        {"btn_left", "btn_right", {"11002", "11001"}, "left right "},
+        {"btn_center", "btn_left", {"11001", "11002"}, "center left "},
+        {"btn_right", "btn_center", {"11001", "11001"}, "right center "},
+        {"btn_other", "btn_right", {"11001"}, "right "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        pressed.clear();
+        ScoreModePopup* popup = open();
+        ASSERT_NE(popup, nullptr);
+        sound.started();
+        engine::ControlButton* first = button(popup, c.first);
+        if (!first) {
+            first = engine::ControlButton::create();
+            first->setName(c.first);
+            popup->addChild(first);
+        }
+        popup->btnEvent(first, PartsBase::kTouchUpInside);
+        frames(1);
+        popup->btnEvent(button(popup, c.second), PartsBase::kTouchUpInside);
+        frames(6);
+        EXPECT_EQ(sound.started(), c.cues);
+        EXPECT_EQ(pressed, c.pressed);
+        EXPECT_EQ(scene->getChildByName("pelmora-popup-ScoreModeDairyMissonPopup"), nullptr);
+        frames(6);
     }
 }
 
@@ -115,6 +155,40 @@ TEST_F(TouchCheckPartsTest, RemembersWhetherTheLastTouchBeganInTheAreaAndNeverTa
     check->clearTouchHitArea();
     EXPECT_TRUE(check->isTouchEnableArea(engine::Vec2(0, 0)));
     EXPECT_FALSE(check->isTouchEnableArea(engine::Vec2(1, 0)));
+}
+
+// A screen left for another and come back to (a scene pushed over it and popped) hears each
+// touch once, however often that happens.
+TEST_F(TouchCheckPartsTest, EachTouchIsHeardOnceAfterTheScreenIsEnteredAgain) {
+    struct Counting : TouchCheckParts {
+        int began = 0;
+        bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override {
+            ++began;
+            return TouchCheckParts::ccTouchBegan(touch, event);
+        }
+    };
+    auto* screen = engine::Node::create();
+    scene->addChild(screen);
+    auto* check = engine::createAutoreleased<Counting>();
+    screen->addChild(check);
+    check->setTouchHitArea(engine::Rect(0, 0, 320, 480));
+    for (int i = 0; i < 5; ++i) {
+        screen->onExit();
+        screen->onEnter();
+    }
+    engine::Touch touch;
+    touch.setTouchInfo(1, engine::Vec2(160, 240));
+    engine::EventTouch began;
+    began.setEventCode(engine::EventTouch::EventCode::BEGAN);
+    began.setTouches({&touch});
+    engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&began);
+    EXPECT_EQ(check->began, 1);
+    EXPECT_TRUE(check->isTouchInArea());
+    // Left for good, it hears nothing.
+    screen->onExit();
+    engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&began);
+    EXPECT_EQ(check->began, 1);
+    screen->onEnter();
 }
 
 } // namespace

@@ -5,6 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGiftBonusPopup.h"
+#include "Classes/pelmora/navigation/HideoutLayerParameter.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/RecordedScreenFixture.h"
+
 namespace {
 
 TEST(HideoutGiftDetailPopupTest, ReceivedDayFromTheTimestamp) {
@@ -23,6 +32,68 @@ TEST(HideoutGiftDetailPopupTest, ReceivedDayFromTheTimestamp) {
         EXPECT_EQ(year, c.year) << c.text;
         EXPECT_EQ(month, c.month) << c.text;
         EXPECT_EQ(day, c.day) << c.text;
+    }
+}
+
+class HideoutGiftPopupsTest : public screenrecord::RecordedScreenTest<HideoutLayerParameter> {};
+
+// The bonus popup cancels with the back cue only when its opener asks for it, OK is the confirm
+// cue; the detail popup cancels with the back cue. Each closes once and calls its callback only
+// once it has left the screen.
+TEST_F(HideoutGiftPopupsTest, EachWayOutPlaysItsCueAndCallsBackOnceGone) {
+    enum Way { kBack, kOutside, kOk };
+    const struct {
+        const char* what;
+        bool detail, backSound;
+        Way way;
+        const char* cue;
+    } cases[] = {
+        {"bonus, back key, back cue asked", false, true, kBack, "11002"},
+        {"bonus, outside, back cue asked", false, true, kOutside, "11002"},
+        {"bonus, back key", false, false, kBack, "11001"},
+        {"bonus, outside", false, false, kOutside, "11001"},
+        {"bonus, OK, back cue asked", false, true, kOk, "11001"},
+        {"detail, back key", true, false, kBack, "11002"},
+    };
+    SoundCues sound;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HideoutDecisionPopupBase* popup = nullptr;
+        int closed = 0;
+        bool goneWhenCalled = false;
+        auto onClose = [&] {
+            ++closed;
+            goneWhenCalled = popup->getParent() == nullptr;
+        };
+        if (c.detail) {
+            auto* detail = HideoutGiftDetailPopup::createFromCcb();
+            ASSERT_NE(detail, nullptr);
+            detail->callbackOnClose = onClose;
+            popup = detail;
+        } else {
+            auto* bonus = HideoutGiftBonusPopup::createFromCcb();
+            ASSERT_NE(bonus, nullptr);
+            bonus->_isBackSoundOnCancel = c.backSound;
+            bonus->callbackOnClose = onClose;
+            popup = bonus;
+        }
+        engine::RefPtr<HideoutDecisionPopupBase> keep(popup);
+        addToScene(popup);
+        popup->open();
+        ASSERT_TRUE(pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; },
+                              std::chrono::seconds(2)));
+        sound.started();
+        if (c.way == kBack)
+            popup->onKeyBackClicked(nullptr);
+        else if (c.way == kOutside)
+            popup->onTouchedOutOfFrame();
+        else
+            popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+        EXPECT_EQ(sound.started(), std::vector<std::string>{c.cue});
+        ASSERT_TRUE(pumpUntil([&] { return closed > 0; }, std::chrono::seconds(2)));
+        frames(3);
+        EXPECT_EQ(closed, 1);
+        EXPECT_TRUE(goneWhenCalled);
     }
 }
 
