@@ -574,7 +574,8 @@ TEST_F(OtherFavoritePrinceTest, TheGuildInvitationAndItsWithdrawalFollowTheOutbo
         ASSERT_TRUE(pumpUntil([&] { return count(path) == 1; }, 10s));
         for (const auto& [field, value] : c.sent)
             EXPECT_EQ(lastTo(path).paramValue(field).value_or("-"), value) << field;
-        frames(30);
+        // The reply comes back on its own time: wait for the screen to show what it ends in.
+        pumpUntil([&] { return !popupText(layer).empty() == c.said && shownButtons() == c.shown; }, 10s);
         EXPECT_EQ(!popupText(layer).empty(), c.said) << popupText(layer);
         EXPECT_EQ(shownButtons(), c.shown);
         layer->removeFromParent();
