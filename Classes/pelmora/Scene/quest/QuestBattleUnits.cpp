@@ -373,10 +373,15 @@ void QuestBattleUnits::entryPartyBeforeQuestStartPhase() {
         postViewEvent("EntryPartyBeforeQuestStartPhase");
         return;
     }
+    runPartyIn("EntryPartyBeforeQuestStartPhase");
+}
+
+// The party waits, the scenery stands still, and the princes run in; the event follows the last.
+void QuestBattleUnits::runPartyIn(const char* eventName) {
     for (QuestPlayer* player : getPlayerList())
         questparty::waitMember(player);
     scenery().stopBackgroundAnimation();
-    entryPlayer("EntryPartyBeforeQuestStartPhase");
+    entryPlayer(eventName);
 }
 
 void QuestBattleUnits::entryPartyAfterQuestStartPhase() {
@@ -384,10 +389,7 @@ void QuestBattleUnits::entryPartyAfterQuestStartPhase() {
         postViewEvent("EntryPartyAfterQuestStartPhase");
         return;
     }
-    for (QuestPlayer* player : getPlayerList())
-        questparty::waitMember(player);
-    scenery().stopBackgroundAnimation();
-    entryPlayer("EntryPartyAfterQuestStartPhase");
+    runPartyIn("EntryPartyAfterQuestStartPhase");
 }
 
 void QuestBattleUnits::entryEnemyBeforeQuestStartPhase() {

@@ -72,6 +72,7 @@ public:
 
 protected:
     virtual ~QuestBattleUnits();
+    void runPartyIn(const char* eventName);
     engine::RefPtr<engine::Node> _monsterLayer, _playerLayer; // layout members
 
     std::vector<QuestMonster*> _monsterList; // children of the enemy layer; not owned
