@@ -276,7 +276,7 @@ TEST_F(NewStoryLogicTest, ThePrinceTabOfALargeCollectionReadsEachCardsOwnRows) {
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(ids, std::vector<std::int64_t>(kCards / 2, 42));
     // A walk of every row per card is 3.2e9 steps here: seconds, not a frame.
-    EXPECT_LT(elapsed, std::chrono::seconds(1));
+    EXPECT_LT(elapsed, std::chrono::milliseconds(500));
 }
 
 // An area's story is unread while it has a header, now is inside its window (both ends
