@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -32,6 +33,7 @@
 #include "Classes/pelmora/parts/jewelExchange/JewelPopups.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/scene/SceneDump.h"
 #include "engine/ui/ControlButton.h"
@@ -326,6 +328,30 @@ TEST_F(EventPuzzleMissionTopLayerTest, MoreThanTenNewPiecesFlyTenAndTheBoardGain
     ASSERT_NE(effect, nullptr);
     EXPECT_TRUE(effect->getNodeVisible("_puzzle_10"));
     EXPECT_EQ(shownPieces(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
+// Without the burst layout the first landing goes on at once; with the still completed that
+// takes the pieces' effect off the screen while the other slots are still arriving.
+TEST_F(EventPuzzleMissionTopLayerTest, TheLastPiecesLandWithoutTheBurstAndTheCompleteEffectFollows) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / "puzzle-without-burst";
+    fs::create_directories(dir / "ccbi/parts/quest/puzzleMission");
+    {
+        std::ofstream broken(dir / (std::string(EventPuzzleMissionTopLayer::kPieceBurst) + ".ccbi"));
+        broken << "{ not a layout";
+    }
+    engine::FileUtils::getInstance()->addSearchPath(dir.string() + "/", true);
+    cacheStill();
+    reply(R"("status":2,"ownedPiecesJson":{"l":[0,1,2,3,4,5,6,7,8,9,10,11]},"receivedRewardObjectType":0)");
+    newPieces({9, 10, 11});
+    ASSERT_NE(open(nullptr), nullptr);
+    settle();
+    EXPECT_EQ(layer->getChildByName("piece_fit_effect"), nullptr);
+    EXPECT_NE(layer->getChildByName("puzzle_comp_effect"), nullptr);
+    EXPECT_EQ(layer->getEffectStage(), EventPuzzleMissionTopLayer::kComplete);
+    frames(120); // the other slots fade out on a board already whole
+    EXPECT_FALSE(ConfigQuest::getInstance()->getHasNewPiece());
+    fs::remove_all(dir);
 }
 
 TEST_F(EventPuzzleMissionTopLayerTest, TheCompleteEffectsTapLeadsToTheRewardThenTheStory) {
