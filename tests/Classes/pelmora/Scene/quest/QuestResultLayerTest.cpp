@@ -435,7 +435,7 @@ INSTANTIATE_TEST_SUITE_P(ButtonOrBackKey, QuestResultStoryTest, ::testing::Bool(
 // A reply may release stories for any number of princes: the popup still opens at once,
 // laid out by the parity of them all, with its own slots filled in order of appearance.
 TEST_F(QuestResultLayerTest, AHugeStoryListOpensItsPopupAtOnce) {
-    constexpr long long kPrinces = 200000;
+    constexpr long long kPrinces = 400000;
     finishAndOpen(finishReply(1, 40, 0), [&] {
         quest->tUserCardStoryStatusList.clear();
         for (long long i = 0; i < kPrinces; ++i) {
