@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
 #include "Classes/pelmora/Config/ConfigTakeoverIssue.h"
 #include "Classes/pelmora/Scene/takeover/TakeoverIntegratedLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
@@ -77,6 +78,28 @@ TEST_F(SNSTopNodeTest, WithAnAccountLinkedTheTopIsTheAfterPanel) {
     SNSTopAfterNode* after = waitForPanel<SNSTopAfterNode>();
     ASSERT_NE(after, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return ConfigTakeoverIssue::getInstance()->isLoaded(); }, 10s));
+}
+
+// The after-panel names the linked account right after its label, and its buttons share one
+// guard: a second press before the scene has changed starts no second change.
+TEST_F(SNSTopNodeTest, TheAfterPanelNamesTheAccountAndLeavesOnce) {
+    startServer("takeover");
+    recordScreen(SCENE_TAKEOVER_INTEGRATED_GUID);
+    recordScreen(SCENE_TAKEOVER_INTEGRATED_ISSUE);
+    server->setReply(ConfigChangeDeviceStatus::API_PATH,
+                     R"({"status":0,"result":{"isActivateIntegrate":true,"integrateSnsName":"alto",)"
+                     R"("isActivatePassword":true,"code":"c1"}})");
+    app->runWithSceneExec(SceneBuildInfo(SCENE_TAKEOVER_INTEGRATED_TOP, nullptr));
+    SNSTopAfterNode* after = waitForPanel<SNSTopAfterNode>();
+    ASSERT_NE(after, nullptr);
+    auto* account = dynamic_cast<engine::Label*>(findNamed(after, "_txtAccountType"));
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(account->getString(), CCINIParserManager::getInstance()->getCNLang("01734") + "alto");
+    after->onClickedGuideButton(nullptr, 32);
+    after->onClickedIssueButton(nullptr, 32);
+    ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }, 10s));
+    frames(10);
+    EXPECT_EQ(opened, std::vector<int>{SCENE_TAKEOVER_INTEGRATED_GUID});
 }
 
 TEST_F(SNSTopNodeTest, ARefusedUnlinkingMayBeTriedAgainAndSuccessGoesToTheTop) {
