@@ -102,6 +102,35 @@ TEST_F(SNSTopNodeTest, TheAfterPanelNamesTheAccountAndLeavesOnce) {
     EXPECT_EQ(opened, std::vector<int>{SCENE_TAKEOVER_INTEGRATED_GUID});
 }
 
+// The before-panel without transfer passwords: the password entry goes and the middle entry
+// takes its place; with them both stay where the layout has them.
+TEST_F(SNSTopNodeTest, TheBeforePanelHidesThePasswordEntryWhenPasswordsAreOff) {
+    startServer("takeover");
+    for (bool passwords : {true, false}) {
+        SCOPED_TRACE(passwords);
+        ConfigTakeoverIssue::destroyInstance();
+        server->setReply(
+            ConfigChangeDeviceStatus::API_PATH,
+            std::string(R"({"status":0,"result":{"isActivateIntegrate":true,"isActivatePassword":)") +
+                (passwords ? "true" : "false") + R"(,"code":"c1"}})");
+        app->runWithSceneExec(SceneBuildInfo(SCENE_TAKEOVER_INTEGRATED_TOP, nullptr));
+        SNSTopBeforeNode* before = waitForPanel<SNSTopBeforeNode>();
+        ASSERT_NE(before, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return ConfigTakeoverIssue::getInstance()->isLoaded(); }, 10s));
+        frames(5);
+        engine::Node* entry = findNamed(before, "_issueButtonNode");
+        engine::Node* centre = findNamed(before, "_centerNode");
+        auto* label = dynamic_cast<engine::Label*>(findNamed(before, "_issueLabel"));
+        ASSERT_NE(entry, nullptr);
+        ASSERT_NE(centre, nullptr);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), CCINIParserManager::getInstance()->getCNLang("01737"));
+        EXPECT_EQ(entry->isVisible(), passwords);
+        EXPECT_EQ(centre->getPosition() == entry->getPosition(), !passwords);
+        EXPECT_TRUE(before->getParent()->isVisible()) << "shown once the check has answered";
+    }
+}
+
 TEST_F(SNSTopNodeTest, ARefusedUnlinkingMayBeTriedAgainAndSuccessGoesToTheTop) {
     startServer("takeover");
     server->setReply(ConfigChangeDeviceRelease::API_PATH, R"({"status":12,"result":{}})");
