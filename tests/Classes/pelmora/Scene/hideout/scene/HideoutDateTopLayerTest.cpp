@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGiftBonusGauge.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDatePushNotificationSettingPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGiftBonusPopup.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -174,6 +175,34 @@ TEST_F(HideoutDateTopLayerTest, WhatTheDateButtonsSayWhenNoDateCanStart) {
         layer = nullptr;
         frames(2);
     }
+}
+
+// The date bonus received: its popup shows once, the menu takes no touch while it is up and
+// takes them again once it has closed; asked to show again it shows nothing.
+TEST_F(HideoutDateTopLayerTest, AReceivedBonusIsShownOnceAndGivesTheMenuBackOnClose) {
+    top(5, 5);
+    server->setReply("hideout/date/bonus",
+                     R"({"status":0,"result":{"dateBonusReward":{"objectType":20,"objectId":40401,)"
+                     R"("rewardCount":2},"dateBonusNumerator":0,"dateBonusDenominator":5}})");
+    ASSERT_NE(open(), nullptr);
+    auto bonusPopups = [&] {
+        std::vector<HideoutGiftBonusPopup*> found;
+        for (engine::Node* child : layer->getChildren())
+            if (auto* popup = dynamic_cast<HideoutGiftBonusPopup*>(child)) found.push_back(popup);
+        return found;
+    };
+    layer->pressedReceive(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return !bonusPopups().empty(); }, 5s));
+    frames(10);
+    EXPECT_EQ(count("hideout/date/bonus"), 1);
+    EXPECT_FALSE(layer->isTouchEnabledNow());
+    layer->displayBonusPopup();
+    EXPECT_EQ(bonusPopups().size(), 1u) << "the reward is shown once";
+    HideoutGiftBonusPopup* popup = bonusPopups().front();
+    ASSERT_TRUE(pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; }, 3s));
+    popup->pressedCancel(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return bonusPopups().empty(); }, 3s));
+    EXPECT_TRUE(layer->isTouchEnabledNow());
 }
 
 TEST_F(HideoutDateTopLayerTest, TheBackKeyWaitsForTheDateStart) {
