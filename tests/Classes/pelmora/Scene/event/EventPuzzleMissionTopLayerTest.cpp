@@ -259,6 +259,58 @@ TEST_F(EventPuzzleMissionTopLayerTest, WhereTheEntrySequenceStops) {
     }
 }
 
+// The next still's opening day: named by the reply, else by the parameter (then used up);
+// shown only while that day is still to come, its button going on to the idle screen.
+TEST_F(EventPuzzleMissionTopLayerTest, TheNextStillsOpeningDayIsToldOnlyBeforeItComes) {
+    for (auto [id, open] : {std::pair{2, "2099-01-01 10:00:00"}, std::pair{3, "2001-01-01 10:00:00"}}) {
+        MPuzzleEventStill next;
+        next.puzzleEventStillId = id;
+        next.planEventId = kEvent;
+        next.openDate = open;
+        MPuzzleEventStillDao::updateEntity(next);
+    }
+    struct Case {
+        const char* name;
+        int fromReply, fromParameter;
+        bool told;
+    };
+    const Case cases[] = {
+        {"named by the reply", 2, 0, true},
+        {"named by the parameter", 0, 2, true},
+        {"its day has come", 3, 0, false},
+        {"none named", 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cacheStill();
+        reply(std::string(kCollecting) + R"(,"nextReleasePuzzleStillId":)" + std::to_string(c.fromReply));
+        auto* parameter = new Parameter();
+        parameter->nextReleaseStillId = c.fromParameter;
+        ASSERT_NE(open(parameter), nullptr);
+        settle();
+        EXPECT_EQ(parameter->nextReleaseStillId, 0);
+        PelmoraPopupBase* popup = layer->getCurrentPopup();
+        if (c.told) {
+            ASSERT_TRUE(pumpUntil(
+                [&] {
+                    popup = layer->getCurrentPopup();
+                    return popup && popup->getName() == "popup_next_relase_still" &&
+                           popup->getState() == PelmoraPopupBase::kOpen;
+                },
+                5s));
+            EXPECT_FALSE(idle());
+            popup->execSingleButtonPressed();
+            ASSERT_TRUE(pumpUntil([this] { return idle(); }, 5s));
+        } else {
+            EXPECT_TRUE(idle());
+            EXPECT_TRUE(popup == nullptr || popup->getName() != "popup_next_relase_still");
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+        server->clearRequests();
+    }
+}
+
 TEST_F(EventPuzzleMissionTopLayerTest, TheMedalExchangesNewPrizesAreShownBeforeTheSequenceGoesOn) {
     cacheStill();
     server->setReply("event/disp/top",
