@@ -264,10 +264,10 @@ void MyPageLayer::onEnter() {
         }
     }
     ApplicationManager::getInstance()->setWaitManager(this);
-    PelmoraPurchaseManager* purchase = PelmoraPurchaseManager::getInstance();
-    purchase->setCalledClass(this);
+    purchaseManager = PelmoraPurchaseManager::getInstance();
+    purchaseManager->setCalledClass(this);
     // A payment the server has not confirmed yet goes again now that the player is in.
-    purchase->registerKeptOrder();
+    purchaseManager->registerKeptOrder();
 }
 
 void MyPageLayer::onEnterTransitionDidFinish() {

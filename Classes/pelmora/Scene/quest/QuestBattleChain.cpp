@@ -385,6 +385,8 @@ void QuestBattleChain::resetSelectPeaceState() {
     peaceInfoClear();
     if (_lastSelectedPeace) _lastSelectedPeace->setOpacity(255);
     _lastSelectedPeace = nullptr;
+    // The chain's colour ends with it: left set, the next chain begun on a rainbow piece
+    // would keep the old colour, which only an empty colour lets a normal piece replace.
     _selectColorType = PEACE_COLOR_NONE;
     questparty::waitUnpreparedMembers(getPlayerList());
 }

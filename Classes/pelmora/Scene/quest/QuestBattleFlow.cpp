@@ -140,6 +140,11 @@ void QuestBattle::prepareBannerInfo() {
 }
 
 void QuestBattle::warmUpParts() {
+    if (isPuzzleMissionBattle()) {
+        // After the party is built: the royal attack's slots are the party's princes.
+        settingRoyalAttack();
+        settingPrinceBonus();
+    }
     if (isPuzzleMissionBattle())
         for (const char* part :
              {"ccbi/parts/quest/puzzleMission/PointStarting", "ccbi/parts/quest/puzzleMission/ChainEfe"})
@@ -305,11 +310,6 @@ void QuestBattle::setupQuestView() {
     ensurePieceBoard();
     setupRenderEffectNode();
     saveBoardBasePositions();
-    if (isPuzzleMissionBattle()) {
-        settingRoyalAttack();
-        settingPrinceBonus();
-        setupPuzzleMissionHeader();
-    }
     if (!_appStateListener) {
         _appStateListener =
             engine::EventListenerCustom::create(kAppStateEvent, [this](engine::EventCustom* event) {

@@ -162,12 +162,6 @@ void QuestBattleFlowRequest::onBattleFinished() {
     changeScene(SCENE_QUEST_RESULT);
 }
 
-int QuestBattleFlowRequest::getRetiredSceneId() const {
-    const int scene = ConfigQuest::getInstance()->returnSceneId;
-    // 271 stands for "back home".
-    return scene == 271 || scene <= 0 ? SCENE_TOP_PAGE : scene;
-}
-
 namespace {
 // What a finish answer leads to.
 enum class FinishCheck { Ok, ValidateError, MissingError, Failed };
@@ -234,7 +228,7 @@ void QuestBattleFlowRequest::battleFinishReply(const std::string& apiPath, engin
 
 void QuestBattleFlowRequest::puzzleMissionFinishReply(const std::string&, engine::Ref* request) {
     if (ConfigQuest::getInstance()->getDiscardFlg()) {
-        changeScene(getRetiredSceneId());
+        changeScene(ConfigQuest::getInstance()->getRetiredSceneId());
         return;
     }
     engine::RefPtr<engine::Ref> held(request);
@@ -275,12 +269,12 @@ void QuestBattleFlowRequest::tutorialFinishReply(const std::string&, engine::Ref
 }
 
 void QuestBattleFlowRequest::rankingBattleResultReply(const std::string&, engine::Ref*) {
-    changeScene(getRetiredSceneId());
+    changeScene(ConfigQuest::getInstance()->getRetiredSceneId());
 }
 
 void QuestBattleFlowRequest::battleRetireReply(const std::string&, engine::Ref*) {
     ConfigQuest::getInstance()->resetDataAfterRetired();
-    changeScene(getRetiredSceneId());
+    changeScene(ConfigQuest::getInstance()->getRetiredSceneId());
 }
 
 void QuestBattleFlowRequest::questContinueReply(const std::string&, engine::Ref*) {

@@ -7,6 +7,7 @@
 
 #include "Classes/pelmora/Config/ConfigJewelExchangeTop.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -151,6 +152,42 @@ TEST_F(JewelExchangeCellsTest, APrizeExchangedOutWhileShortIsTintedOffAndTellsTh
     EXPECT_FALSE(shown(*d, "_necessary0")) << "no need, no indicator";
     EXPECT_FALSE(shown(*d, "node_end_date"));
     EXPECT_EQ(text(*d, "_needJewelTitle"), lang("02856"));
+}
+
+// A prize's own end shows only when it is a date before the exchange's shown end; a text
+// that does not read whole as a date shows none.
+TEST_F(JewelExchangeCellsTest, APrizeShowsItsOwnEndOnlyForAWholeDateBeforeTheExchangesEnd) {
+    std::tm shownEnd{};
+    shownEnd.tm_year = 2026 - 1900;
+    shownEnd.tm_mon = 5; // 1 June 2026
+    shownEnd.tm_mday = 1;
+    shownEnd.tm_isdst = -1;
+    ConfigJewelExchangeTop::getInstance()->jewelExchangeInfo.showEndDate = shownEnd;
+    struct Case {
+        const char* endDate;
+        bool shown;
+    } cases[] = {
+        {"2026-05-01 10:00:00", true},
+        {"2026-07-01 00:00:00", false},
+        {"", false},
+        {"2026/05/01 10:00:00", false},
+        {"2026-05-01", false},
+        {"2026-05-01 10:00:00 and more", false},
+        {"abc", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.endDate);
+        JewelExchangePrize p = prize(1, 2, 100);
+        p.exchangeEndDate = c.endDate;
+        auto* cellView = cell<JewelExchangeItemCell>(JewelExchangeItemCell::kLayout, p);
+        ASSERT_NE(cellView, nullptr);
+        EXPECT_EQ(shown(*cellView, "node_end_date"), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(text(*cellView, "txt_end_date"),
+                      PelmoraFormat::format(lang("02846"), 5, 1, DateUtil::getWeekDayByIndex(5), 10, 0) +
+                          lang("02857"));
+        }
+    }
 }
 
 TEST_F(JewelExchangeCellsTest, ButtonsReportTheCellOnReleaseInsideOnly) {
