@@ -26,6 +26,7 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/QuestFeverDeco.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/MPuzzleMissionDao.h"
@@ -1118,6 +1119,64 @@ TEST_F(QuestBattleTest, APuzzleMissionCountsTheBattleAndItsFinishSendsWhatItAdde
     EXPECT_EQ(quest->finishProgress, 2);
     drainRequests(std::chrono::seconds(10));
     MPuzzleMissionDao::destroyInstance();
+}
+
+// A new puzzle-mission battle, with a mission or without, fills the royal attack's slots
+// from its party, which entry builds first.
+TEST_F(QuestBattleTest, APuzzleMissionEntryGivesTheRoyalAttackItsParty) {
+    TUserDeck deck;
+    deck.accountId = 100001;
+    deck.deckNo = 1;
+    for (int slot = 1; slot <= 3; ++slot) {
+        MCard card;
+        card.cardId = 10000 + slot;
+        card.attr = slot;
+        MCardDao::updateEntity(card);
+        TUserCard owned;
+        owned.userCardId = 5000000 + slot;
+        owned.cardId = card.cardId;
+        owned.hp = 500;
+        owned.attackPoint = 50;
+        TUserCardDao::updateEntity(owned);
+        deck.deckCardList.push_back({});
+        deck.deckCardList.back().slotNo = slot;
+        deck.deckCardList.back().userCardId = owned.userCardId;
+        deck.deckCardList.back().leaderFlg = slot == 1 ? 1 : 0;
+    }
+    TUserDeckDao::updateEntity(deck);
+    for (int missionId : {7, 0}) {
+        SCOPED_TRACE(missionId);
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        quest->deckNo = 1;
+        quest->isPuzzleMission = true;
+        quest->setPuzzleMissionId(missionId);
+        auto config = std::make_shared<ConfigQuestBattle>();
+        config->setup();
+        config->isPuzzleMission = true;
+        config->puzzleMissionId = missionId;
+        engine::RefPtr<QuestBattle> entered(QuestBattle::create());
+        battlescreen::bindFeverBackLayer(entered.get());
+        entered->setConfig(config);
+        scene->addChild(entered.get());
+        frames(1);
+        int own = 0;
+        for (QuestPlayer* p : entered->getPlayerList())
+            if (p && !p->isFriend()) ++own;
+        ASSERT_EQ(own, 3);
+        ASSERT_EQ(entered->getRoyalAttackLayoutList().size(), 3u);
+        for (PartsBase* part : entered->getRoyalAttackLayoutList()) {
+            ASSERT_NE(part, nullptr);
+            for (int n = 1; n <= 3; ++n)
+                EXPECT_TRUE(part->getNodeVisible("_charaSlot" + std::to_string(n))) << n;
+        }
+        entered->removeFromParent();
+        frames(1);
+        PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
+    }
+    ConfigQuest::getInstance()->isPuzzleMission = false;
+    MCardDao::destroyInstance();
+    TUserCardDao::destroyInstance();
+    TUserDeckDao::destroyInstance();
 }
 
 // The turn's highest chain number follows its chains and starts again with the next turn.
