@@ -98,7 +98,7 @@ bool QuestBattleChain::isAvailableChain(PeaceView* head, PeaceView* candidate) c
 }
 
 PeaceView* QuestBattleChain::getTouchPeace(const engine::Vec2& point, int filter) {
-    if (!board().getPieceContainer() || !board().getPieceBoard()) return nullptr;
+    if (!board().getPieceContainer() || !board().peaceBoardNode() || !board().getPieceBoard()) return nullptr;
     PeaceView* best = nullptr;
     float bestDistance = 0;
     for (const questboard::Cell& cell : board().getPieceBoard()->columnWalk()) {
