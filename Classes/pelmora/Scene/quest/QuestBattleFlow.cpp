@@ -201,7 +201,7 @@ void QuestBattle::holdSpecialBattleStart() {
 void QuestBattle::setupPuzzleMissionLogic() {
     if (_puzzleMissionLogic) return;
     const int id = _config ? _config->getPuzzleMissionId() : ConfigQuest::getInstance()->getPuzzleMissionId();
-    if (id <= 0 || !MPuzzleMissionDao::isById(id)) return;
+    // A battle without a mission (id 0) has the logic of the empty row: it measures nothing.
     auto* logic = new PuzzleMissionLogic(MPuzzleMissionDao::selectById(id));
     auto saved = _restoredData.find("puzzleMissionState");
     if (saved != _restoredData.end() && saved->second.getType() == engine::Value::Type::MAP &&

@@ -1121,8 +1121,8 @@ TEST_F(QuestBattleTest, APuzzleMissionCountsTheBattleAndItsFinishSendsWhatItAdde
     MPuzzleMissionDao::destroyInstance();
 }
 
-// A new puzzle-mission battle, with a mission or without, fills the royal attack's slots
-// from its party, which entry builds first.
+// A new puzzle-mission battle, with a mission or without, has its mission logic and fills
+// the royal attack's slots from its party, which entry builds first.
 TEST_F(QuestBattleTest, APuzzleMissionEntryGivesTheRoyalAttackItsParty) {
     TUserDeck deck;
     deck.accountId = 100001;
@@ -1163,6 +1163,7 @@ TEST_F(QuestBattleTest, APuzzleMissionEntryGivesTheRoyalAttackItsParty) {
         for (QuestPlayer* p : entered->getPlayerList())
             if (p && !p->isFriend()) ++own;
         ASSERT_EQ(own, 3);
+        EXPECT_NE(entered->getPuzzleMissionLogic(), nullptr); // without a mission too
         ASSERT_EQ(entered->getRoyalAttackLayoutList().size(), 3u);
         for (PartsBase* part : entered->getRoyalAttackLayoutList()) {
             ASSERT_NE(part, nullptr);
