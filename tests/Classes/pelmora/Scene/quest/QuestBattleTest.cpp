@@ -891,6 +891,34 @@ TEST_F(QuestBattleTest, FailedFinishKeepsTheBattleWhicheverButtonIsPressed) {
     }
 }
 
+// A finish cut off on the way is sent again by itself on each of the next three server
+// lines; after that the popup offers the resend, and the line count starts again.
+TEST_F(QuestBattleTest, ACutFinishIsResentOnTheNextLinesThenOffered) {
+    enter();
+    ConfigAllFileData* lines = ConfigAllFileData::getInstance();
+    lines->resetChangeLineTimes();
+    FakeRequest* request = FakeRequest::make("quest/battle/finish", 4, false);
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        SCOPED_TRACE(attempt);
+        battle->eventConnectionError("quest/battle/finish", request);
+        frames(1);
+        EXPECT_EQ(request->retries, attempt);
+        EXPECT_EQ(lines->getChangeLineTimes(), attempt);
+        EXPECT_EQ(popup(), nullptr);
+    }
+    battle->eventConnectionError("quest/battle/finish", request);
+    frames(1);
+    EXPECT_EQ(request->retries, 3);
+    EXPECT_EQ(lines->getChangeLineTimes(), 0);
+    ASSERT_NE(popup(), nullptr);
+    const std::vector<std::string> labels = popup()->getButtonLabels();
+    ASSERT_EQ(labels.size(), 3u); // without a retry flag, a cut connection may be resent
+    press(2);
+    EXPECT_EQ(request->retries, 4);
+    battle->removeFromParent();
+    battle = nullptr;
+}
+
 TEST_F(QuestBattleTest, ReplyThatIsNoRequestIsAConnectionError) {
     enter();
     battle->eventConnectionEnd("quest/battle/finish", nullptr);
