@@ -373,8 +373,8 @@ void QuestMemberLayer::createTableView() {
         _cells.push_back(cell);
         _pageView->addPage(page);
     }
-    if (_deckList.empty()) return; // no deck: an empty party that cannot start
     _shownDeckIndex = shown;
+    if (_deckList.empty()) return; // no deck: no page to show, an empty party that cannot start
     _pageView->scrollToPageImmediately(shown);
 }
 

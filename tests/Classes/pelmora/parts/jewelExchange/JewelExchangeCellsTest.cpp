@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "Classes/pelmora/Config/ConfigJewelExchangeTop.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -154,37 +156,36 @@ TEST_F(JewelExchangeCellsTest, APrizeExchangedOutWhileShortIsTintedOffAndTellsTh
     EXPECT_EQ(text(*d, "_needJewelTitle"), lang("02856"));
 }
 
-// A prize's own end shows only when it is a date before the exchange's shown end; a text
-// that does not read whole as a date shows none.
-TEST_F(JewelExchangeCellsTest, APrizeShowsItsOwnEndOnlyForAWholeDateBeforeTheExchangesEnd) {
+// A prize that ends before the exchange shows its own end (month, day, weekday, hour, minute);
+// one ending with the exchange, or later, or with no end date, shows none, and so does a text
+// that does not read whole as a date.
+TEST_F(JewelExchangeCellsTest, APrizeEndingBeforeTheExchangeShowsItsOwnEnd) {
     std::tm shownEnd{};
-    shownEnd.tm_year = 2026 - 1900;
-    shownEnd.tm_mon = 5; // 1 June 2026
-    shownEnd.tm_mday = 1;
+    shownEnd.tm_year = 126;
+    shownEnd.tm_mon = 5;
+    shownEnd.tm_mday = 30;
+    shownEnd.tm_hour = 23;
+    shownEnd.tm_min = 59;
     shownEnd.tm_isdst = -1;
+    std::mktime(&shownEnd);
     ConfigJewelExchangeTop::getInstance()->jewelExchangeInfo.showEndDate = shownEnd;
     struct Case {
-        const char* endDate;
+        const char* end;
         bool shown;
-    } cases[] = {
-        {"2026-05-01 10:00:00", true},
-        {"2026-07-01 00:00:00", false},
-        {"", false},
-        {"2026/05/01 10:00:00", false},
-        {"2026-05-01", false},
-        {"2026-05-01 10:00:00 and more", false},
-        {"abc", false},
-    };
+    } cases[] = {{"2026-06-15 12:05:00", true},           {"2026-06-30 23:59:00", false},
+                 {"2026-07-01 00:00:00", false},          {"", false},
+                 {"2026/06/15 12:05:00", false},          {"2026-06-15", false},
+                 {"2026-06-15 12:05:00 and more", false}, {"abc", false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.endDate);
-        JewelExchangePrize p = prize(1, 2, 100);
-        p.exchangeEndDate = c.endDate;
-        auto* cellView = cell<JewelExchangeItemCell>(JewelExchangeItemCell::kLayout, p);
-        ASSERT_NE(cellView, nullptr);
-        EXPECT_EQ(shown(*cellView, "node_end_date"), c.shown);
+        SCOPED_TRACE(c.end);
+        JewelExchangePrize p = prize(1, 2, 100, 10, 20);
+        p.exchangeEndDate = c.end;
+        auto* cellShown = cell<JewelExchangeItemCell>(JewelExchangeItemCell::kLayout, p);
+        ASSERT_NE(cellShown, nullptr);
+        EXPECT_EQ(shown(*cellShown, "node_end_date"), c.shown);
         if (c.shown) {
-            EXPECT_EQ(text(*cellView, "txt_end_date"),
-                      PelmoraFormat::format(lang("02846"), 5, 1, DateUtil::getWeekDayByIndex(5), 10, 0) +
+            EXPECT_EQ(text(*cellShown, "txt_end_date"),
+                      PelmoraFormat::format(lang("02846"), 6, 15, DateUtil::getWeekDayByIndex(1), 12, 5) +
                           lang("02857"));
         }
     }
