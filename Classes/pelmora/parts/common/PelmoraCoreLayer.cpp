@@ -375,12 +375,12 @@ void PelmoraCoreLayer::sceneChangeDropped(int sceneType) {
     const bool startUp = shown == 0 || shown == SCENE_PUBLISHER || shown == SCENE_TERMS ||
                          shown == SCENE_RIRE_MESSAAGE || shown == SCENE_RIRE_MESSAAGE_ZH ||
                          shown == SCENE_OPENING_MOVIE;
-    CallFunc* action = startUp ? CallFunc::create([this] {
+    const int next = startUp ? int(SCENE_PUBLISHER) : sceneAfterDroppedChange();
+    CallFunc* action = next == 0 ? closeAction() : CallFunc::create([this, next] {
         playDecideSE();
         hidePopup(false);
-        changeTo(SCENE_PUBLISHER);
-    })
-                               : closeAction();
+        changeTo(next);
+    });
     viewSingleButtonPopup(text(kSceneNotOpenedText), text("10001"), action, "PopupSceneNotOpened");
 }
 

@@ -238,6 +238,9 @@ public:
     // its leave's locks come off and the error popup says the screen could not be opened. A
     // screen with a lock of its own overrides it and calls this one.
     virtual void sceneChangeDropped(int sceneType);
+    // Where the popup's button then leads a screen that has no way back of its own (an ended
+    // animation or battle); 0: the screen stays, the player's again.
+    virtual int sceneAfterDroppedChange() const { return 0; }
 
     // --- failures ---
     bool isRequestRetriable(const std::string& apiPath);

@@ -35,6 +35,8 @@ struct TestScreen : PelmoraCoreLayer {
     bool entered = false;
     bool loadedWhenEntered = false;
     std::function<void()> onEntered;
+    int leadsTo = 0; // where the popup of a dropped change leads
+    int sceneAfterDroppedChange() const override { return leadsTo; }
     void startPreloadResource() override { preloadStarted = true; }
     bool isFinishedPreloadResource() override { return ++polls > framesToLoad; }
     void onEnter() override {
@@ -360,6 +362,32 @@ TEST_F(SceneManagerTest, ADroppedChangeUndoesTheLeavesLocksAndSaysSo) {
     EXPECT_EQ(manager->changeScene(271, nullptr), nullptr);
     frames(1);
     EXPECT_FALSE(locked);
+    app->setSceneManager(old);
+}
+
+// A screen with no way back of its own (an ended battle or animation) names where the popup's
+// button leads.
+TEST_F(SceneManagerTest, ADroppedChangeOfAScreenWithoutAWayBackLeadsWhereItSays) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->setSearchPaths(
+        {std::string(src ? src : ".") + "/tests/fixtures/Classes/pelmora/"});
+    ApplicationManager* app = ApplicationManager::getInstance();
+    ISceneManager* old = app->getSceneManager();
+    app->setSceneManager(manager);
+    ASSERT_NE(manager->changeScene(SCENE_QUEST_BATTLE, nullptr), nullptr);
+    ASSERT_TRUE(settle(400));
+    TestScreen* battle = built.front();
+    battle->leadsTo = SCENE_GACHA_TOP;
+    EXPECT_EQ(manager->changeScene(18, nullptr), nullptr);
+    frames(1);
+    ASSERT_NE(battle->getCurrentPopup(), nullptr);
+    frames(12);
+    battle->getCurrentPopup()->pressButton(0);
+    frames(2);
+    ASSERT_TRUE(settle(400));
+    EXPECT_EQ(manager->getCurrentPelmoraSceneType(), SCENE_GACHA_TOP);
+    EXPECT_EQ(built.size(), 2u);
+    app->clearSceneHistory();
     app->setSceneManager(old);
 }
 
