@@ -381,7 +381,13 @@ void PelmoraCoreLayer::sceneChangeDropped(int sceneType) {
         hidePopup(false);
         changeTo(next);
     });
-    viewSingleButtonPopup(text(kSceneNotOpenedText), text("10001"), action, "PopupSceneNotOpened");
+    // A popup that leads elsewhere is left by its button only: closed by the back key it
+    // would leave the player on a screen with no way on.
+    if (next == 0)
+        viewSingleButtonPopup(text(kSceneNotOpenedText), text("10001"), action, "PopupSceneNotOpened");
+    else
+        viewSingleButtonPopup_SysBtnDisable2(text(kSceneNotOpenedText), text("10001"), action,
+                                             "PopupSceneNotOpened");
 }
 
 // --- deferred scene changes ---

@@ -334,11 +334,11 @@ TEST_F(SceneManagerTest, ADroppedChangeUndoesTheLeavesLocksAndSaysSo) {
     TestScreen* shown = built.front();
     bool locked = false;
     std::vector<int> undone;
-    engine::Node* cover = engine::Node::create();
-    shown->addChild(cover);
+    engine::RefPtr<engine::Node> cover(engine::Node::create()); // the undo lets its own go
+    shown->addChild(cover.get());
     shown->lockForLeave([&] { undone.push_back(1); });
     shown->lockForLeave(locked, true);
-    shown->leaveCover(cover);
+    shown->leaveCover(cover.get());
     shown->lockForLeave([&] { undone.push_back(2); });
     EXPECT_TRUE(locked);
     EXPECT_EQ(manager->changeScene(18, nullptr), nullptr);
