@@ -41,6 +41,7 @@
 #include "host/java/HostSettings.h"
 #include "host/src/HostServer.h"
 #include "host/src/HostSnapshot.h"
+#include "host/src/JournalDamage.h"
 #include "host/src/Journey.h"
 #include "middleware/CriFsWebInstaller.h"
 #include "middleware/inspect/Clock.h"
@@ -87,6 +88,7 @@ struct Options {
     bool labelsOnly = false;             // --labels: the label lists without the pictures
     long seed = -1;                      // --fast: the random numbers' seed; -1: the fixed one
     long hostile = -1;                   // the embedded server's hostile seed; -1: none
+    std::string damageJournal;           // --damage-journal: the kind; empty for none
 };
 
 void usage() {
@@ -109,7 +111,9 @@ void usage() {
         "  --labels DIR   only the label lists of the settled screens into DIR\n"
         "  --seed N       the seed of the app's random numbers (with --fast: a fixed one by default)\n"
         "  --hostile N    the embedded server rewrites the numbers and grows the lists of every\n"
-        "                 reply under seed N; a frame over 2 s is reported\n");
+        "                 reply under seed N; a frame over 2 s is reported\n"
+        "  --damage-journal KIND  damage the paid-order journal's files before the run: folder,\n"
+        "                 unreadable, empty, cut, flip, end or foreign\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -196,6 +200,14 @@ bool parse(int argc, char** argv, Options& o) {
                 return false;
             }
             o.seed = static_cast<long>(seed);
+        } else if (a == "--damage-journal") {
+            const char* v = next("--damage-journal");
+            if (!v) return false;
+            if (!isJournalDamageKind(v)) {
+                std::fprintf(stderr, "pelmora: --damage-journal: no damage of the kind \"%s\"\n", v);
+                return false;
+            }
+            o.damageJournal = v;
         } else if (a == "--hostile") {
             const char* v = next("--hostile");
             if (!v) return false;
@@ -414,6 +426,10 @@ int hostMain(int argc, char** argv) {
     settings.dataDir = o.dataDir;
     engine::FileUtils::getInstance()->createDirectory(o.dataDir);
     engine::FileUtils::getInstance()->setWritablePath(o.dataDir);
+    if (!o.damageJournal.empty() && !damageJournal(o.damageJournal, why)) {
+        std::fprintf(stderr, "pelmora: --damage-journal %s: %s\n", o.damageJournal.c_str(), why.c_str());
+        return 2;
+    }
     const std::filesystem::path resources = std::filesystem::absolute(o.resources, ec);
     engine::FileUtils::getInstance()->setDefaultResourceRootPath(ec ? o.resources : resources.string());
     substituteUnbundledFonts(ec ? std::filesystem::path(o.resources) : resources);
