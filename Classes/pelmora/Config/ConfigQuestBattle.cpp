@@ -450,7 +450,15 @@ bool ConfigQuestBattle::loadFromData(const ValueMap& map) {
     panelProbChangeCounter = intOf(map, "panelProbChangeCounter");
     // A file without the rate keeps the rule off rather than holding every fatal hit.
     if (!readIntMember("hpHoldRate", hpHoldRate, map)) hpHoldRate = 999;
-    readIntMember("genPeaceID", genPeaceID, map);
+    // The device's own file, yet not trusted: an id near the int limit would overflow as the
+    // pieces take theirs. Out of range, the id stays as it was.
+    if (int nextId = genPeaceID; readIntMember("genPeaceID", nextId, map)) {
+        if (nextId >= kFirstPeaceID && nextId <= kMaxResumedPeaceID)
+            genPeaceID = nextId;
+        else
+            engine::log(engine::LogLevel::Error,
+                        "battle resume data: \"genPeaceID\" %d out of range; kept %d", nextId, genPeaceID);
+    }
 
     setupPuzzleLib();
 

@@ -120,6 +120,10 @@ public:
     std::int64_t getQuestGroupId() const { return questGroupId; }
     int getRestorePhase() const { return restorePhase; }
     void setRestorePhase(int phase) { restorePhase = phase; }
+    // The id of a fresh record's first piece; a resume file's next id is taken from it up to
+    // kMaxResumedPeaceID, which leaves the battle a billion pieces before the int limit.
+    static constexpr int kFirstPeaceID = 100;
+    static constexpr int kMaxResumedPeaceID = 0x3fffffff;
     int generatePeaceID() { return genPeaceID++; }
     int getTCoinSum() const { return tCoinSum; }
     void setTCoinSum(int sum) { tCoinSum = sum; }
@@ -283,7 +287,7 @@ public:
     std::vector<engine::RefPtr<StageInfo>> configStage;
     int currentStageIndex = 0;
     int hpHoldRate = 999;
-    int genPeaceID = 100;
+    int genPeaceID = kFirstPeaceID;
     bool configSupporterNpcFlg = false;
     ConfigPeaceSkillStatus configPeaceSkillStatus;
     ScoreModeInfo scoreModeInfo;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <tuple>
 
@@ -327,6 +327,34 @@ TEST_F(ConfigQuestBattleTest, ResumeMapOptionalAndOddKeys) {
     ASSERT_TRUE(back.loadFromData(map));
     EXPECT_TRUE(back.getPlayerList().empty());
     EXPECT_EQ(back.putBack().count("_battleMemberDataManager"), 1u);
+}
+
+// The next piece id from a resume file: one that would overflow as the pieces take theirs, or
+// below the first id, is not taken.
+TEST_F(ConfigQuestBattleTest, AResumedPieceIdOutOfRangeIsNotTaken) {
+    ConfigQuest::getInstance()->questId = 1001;
+    ConfigQuestBattle battle;
+    battle.setup();
+    ValueMap map = battle.putBack();
+    const struct {
+        Value saved;
+        int next;
+    } cases[] = {
+        {Value(5000), 5000},
+        {Value(ConfigQuestBattle::kMaxResumedPeaceID), ConfigQuestBattle::kMaxResumedPeaceID},
+        {Value(std::numeric_limits<int>::max()), 100},
+        {Value(1e20), 100},
+        {Value(-7), 100},
+        {Value(99), 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved.asDouble());
+        map["genPeaceID"] = c.saved;
+        ConfigQuestBattle back;
+        ASSERT_TRUE(back.loadFromData(map));
+        EXPECT_EQ(back.generatePeaceID(), c.next);
+        EXPECT_EQ(back.generatePeaceID(), c.next + 1);
+    }
 }
 
 TEST(ConfigQuestBattleMembersTest, ReadersLeaveAbsentTargetsAndAppendToLists) {
