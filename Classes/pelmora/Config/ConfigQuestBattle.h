@@ -121,7 +121,8 @@ public:
     int getRestorePhase() const { return restorePhase; }
     void setRestorePhase(int phase) { restorePhase = phase; }
     // The id of a fresh record's first piece; a resume file's next id is taken from it up to
-    // kMaxResumedPeaceID, which leaves the battle a billion pieces before the int limit.
+    // kMaxResumedPeaceID, which leaves the battle a billion pieces before the int limit (the
+    // same bound holds the file's hideout piece counts).
     static constexpr int kFirstPeaceID = 100;
     static constexpr int kMaxResumedPeaceID = 0x3fffffff;
     int generatePeaceID() { return genPeaceID++; }

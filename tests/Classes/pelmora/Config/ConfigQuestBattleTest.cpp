@@ -2,6 +2,7 @@
 // supply and the damage-rate rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -355,6 +356,40 @@ TEST_F(ConfigQuestBattleTest, AResumedPieceIdOutOfRangeIsNotTaken) {
         EXPECT_EQ(back.generatePeaceID(), c.next);
         EXPECT_EQ(back.generatePeaceID(), c.next + 1);
     }
+}
+
+// Piece chances and the hideout piece counts from a resume file are held within their ranges.
+TEST_F(ConfigQuestBattleTest, AResumedChanceOrCountOutOfRangeIsHeldInRange) {
+    ConfigQuest::getInstance()->questId = 1001;
+    ConfigQuestBattle battle;
+    battle.setup();
+    ValueMap map = battle.putBack();
+    const struct {
+        int saved, kept;
+    } cases[] = {
+        {2500, 2500},
+        {std::numeric_limits<int>::min(), 0},
+        {-1, 0},
+        {10001, 10000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        map["configPanelProbs"] =
+            Value(ValueVector{Value(ValueMap{{"panelType", Value(1)}, {"panelProb", Value(c.saved)}})});
+        map["hideoutPieceInfo"] = Value(ValueMap{{"_hideoutPieceInfo._appearCount", Value(c.saved)},
+                                                 {"_hideoutPieceInfo._eraseCount", Value(c.saved)}});
+        ConfigQuestBattle back;
+        ASSERT_TRUE(back.loadFromData(map));
+        ASSERT_EQ(back.configPanelProbs.size(), 1u);
+        EXPECT_EQ(back.configPanelProbs[0].panelProb, c.kept);
+        const int count = std::clamp(c.saved, 0, ConfigQuestBattle::kMaxResumedPeaceID);
+        EXPECT_EQ(back._hideoutPieceInfo._appearCount, count);
+        EXPECT_EQ(back._hideoutPieceInfo._eraseCount, count);
+    }
+    map["hideoutPieceInfo"] = Value(ValueMap{{"_hideoutPieceInfo._eraseCount", Value(INT_MAX)}});
+    ConfigQuestBattle back;
+    ASSERT_TRUE(back.loadFromData(map));
+    EXPECT_EQ(back._hideoutPieceInfo._eraseCount, ConfigQuestBattle::kMaxResumedPeaceID);
 }
 
 TEST(ConfigQuestBattleMembersTest, ReadersLeaveAbsentTargetsAndAppendToLists) {
