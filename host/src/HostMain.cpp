@@ -84,11 +84,11 @@ struct Options {
     std::string scenario = "main-road";
     std::string resources = "resources"; // the app's bundled files, as in the package
     std::string journey;                 // steps to carry out (docs/formats/journey.md)
+    std::string damageJournal;           // --damage-journal: the kind; empty for none
     std::string snapshotDir;             // empty: no pictures
     bool labelsOnly = false;             // --labels: the label lists without the pictures
     long seed = -1;                      // --fast: the random numbers' seed; -1: the fixed one
     long hostile = -1;                   // the embedded server's hostile seed; -1: none
-    std::string damageJournal;           // --damage-journal: the kind; empty for none
 };
 
 void usage() {
@@ -106,14 +106,14 @@ void usage() {
         "  --resources D  the app's bundled files (default ./resources)\n"
         "  --journey F    carry out the steps of F (docs/formats/journey.md), then exit;\n"
         "                 a wait not met in time exits with status 3\n"
+        "  --damage-journal KIND  damage the paid-order journal's files before the run: folder,\n"
+        "                 unreadable, empty, cut, flip, end or foreign\n"
         "  --snapshot DIR a PNG of each settled screen and of the last frame into DIR, each\n"
         "                 with the list of its shown labels beside it\n"
         "  --labels DIR   only the label lists of the settled screens into DIR\n"
         "  --seed N       the seed of the app's random numbers (with --fast: a fixed one by default)\n"
         "  --hostile N    the embedded server rewrites the numbers and grows the lists of every\n"
-        "                 reply under seed N; a frame over 2 s is reported\n"
-        "  --damage-journal KIND  damage the paid-order journal's files before the run: folder,\n"
-        "                 unreadable, empty, cut, flip, end or foreign\n");
+        "                 reply under seed N; a frame over 2 s is reported\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -177,6 +177,14 @@ bool parse(int argc, char** argv, Options& o) {
             const char* v = next("--journey");
             if (!v) return false;
             o.journey = v;
+        } else if (a == "--damage-journal") {
+            const char* v = next("--damage-journal");
+            if (!v) return false;
+            if (!isJournalDamageKind(v)) {
+                std::fprintf(stderr, "pelmora: --damage-journal: no damage of the kind \"%s\"\n", v);
+                return false;
+            }
+            o.damageJournal = v;
         } else if (a == "--snapshot") {
             const char* v = next("--snapshot");
             if (!v) return false;
@@ -200,14 +208,6 @@ bool parse(int argc, char** argv, Options& o) {
                 return false;
             }
             o.seed = static_cast<long>(seed);
-        } else if (a == "--damage-journal") {
-            const char* v = next("--damage-journal");
-            if (!v) return false;
-            if (!isJournalDamageKind(v)) {
-                std::fprintf(stderr, "pelmora: --damage-journal: no damage of the kind \"%s\"\n", v);
-                return false;
-            }
-            o.damageJournal = v;
         } else if (a == "--hostile") {
             const char* v = next("--hostile");
             if (!v) return false;
