@@ -426,10 +426,6 @@ int hostMain(int argc, char** argv) {
     settings.dataDir = o.dataDir;
     engine::FileUtils::getInstance()->createDirectory(o.dataDir);
     engine::FileUtils::getInstance()->setWritablePath(o.dataDir);
-    if (!o.damageJournal.empty() && !damageJournal(o.damageJournal, why)) {
-        std::fprintf(stderr, "pelmora: --damage-journal %s: %s\n", o.damageJournal.c_str(), why.c_str());
-        return 2;
-    }
     const std::filesystem::path resources = std::filesystem::absolute(o.resources, ec);
     engine::FileUtils::getInstance()->setDefaultResourceRootPath(ec ? o.resources : resources.string());
     substituteUnbundledFonts(ec ? std::filesystem::path(o.resources) : resources);
@@ -437,6 +433,11 @@ int hostMain(int argc, char** argv) {
     // bundled cue sheet by their relative names.
     middleware::setAssetsDirectory(ec ? o.resources : resources.string());
     registerDesktopJavaSide(settings);
+    // Damaged before the app reads it: the journal's files live in the writable folder set above.
+    if (!o.damageJournal.empty() && !damageJournal(o.damageJournal, why)) {
+        std::fprintf(stderr, "pelmora: --damage-journal %s: %s\n", o.damageJournal.c_str(), why.c_str());
+        return 2;
+    }
 
     HostServer server;
     // The fixture server's counts of requests per path live with the data, so a second run
