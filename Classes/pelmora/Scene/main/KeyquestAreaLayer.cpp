@@ -416,10 +416,17 @@ bool KeyquestAreaLayer::checkClickNg(bool withList) {
 void KeyquestAreaLayer::sceneChangeHide() {
     hideCaption();
     hideListbox();
+    lockForLeave([this] {
+        if (AbstractListboxView* list = currentListbox()) {
+            list->showList();
+            list->setScrollEnable(true);
+        }
+    });
 }
 
 void KeyquestAreaLayer::setCaptionEndAction(std::function<void()> action) {
     _captionEndAction = std::move(action);
+    if (_captionEndAction) lockForLeave([this] { _captionEndAction = nullptr; });
     // Without a caption nothing reports the end of its hiding: leave at the next frame
     // instead of staying locked.
     if (!caption && _captionEndAction)
