@@ -288,9 +288,9 @@ void printSceneTypes() {
 
 JourneyWorld journeyWorld(HostServer& server, const std::string& dataDir) {
     JourneyWorld world;
-    world.requests = [&server] {
+    world.requests = [&server](std::size_t first) {
         std::vector<JourneyWorld::Request> out;
-        for (auto& [path, param] : server.requestLog())
+        for (auto& [path, param] : server.requestLog(first))
             out.push_back({std::move(path), std::move(param)});
         return out;
     };
@@ -368,6 +368,14 @@ bool prepareDataDir(const std::string& dir, std::string& why) {
 }
 
 } // namespace
+
+namespace {
+FrameObserver g_frameObserver;
+}
+
+void setFrameObserver(FrameObserver observer) {
+    g_frameObserver = std::move(observer);
+}
 
 int hostMain(int argc, char** argv) {
     Options o;
@@ -511,6 +519,7 @@ int hostMain(int argc, char** argv) {
         }
         if (journey) {
             const auto state = journey->afterFrame(done);
+            if (g_frameObserver) g_frameObserver(done, screen);
             if (state == JourneyRunner::State::Failed) {
                 std::fprintf(stderr, "pelmora: %s\n", journey->failure().c_str());
                 status = 3;

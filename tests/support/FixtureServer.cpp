@@ -543,6 +543,12 @@ std::vector<RecordedRequest> FixtureServer::requests() const {
     return _requests;
 }
 
+std::vector<RecordedRequest> FixtureServer::requestsFrom(std::size_t first) const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (first >= _requests.size()) return {};
+    return {_requests.begin() + static_cast<std::ptrdiff_t>(first), _requests.end()};
+}
+
 std::vector<std::string> FixtureServer::apiPaths() const {
     std::lock_guard<std::mutex> lock(_mutex);
     std::vector<std::string> paths;

@@ -186,6 +186,9 @@ public:
     void reset();
 
     std::vector<RecordedRequest> requests() const;
+    // The recorded requests from the first-th on (0 for all of them; none past the end): what
+    // a reader that keeps its own place needs since it last looked, without copying the rest.
+    std::vector<RecordedRequest> requestsFrom(std::size_t first) const;
     // The API paths of the recorded Api and CacheRead requests, in order.
     std::vector<std::string> apiPaths() const;
     // True once at least n requests were recorded; false after the timeout.
