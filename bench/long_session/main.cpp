@@ -30,8 +30,8 @@ constexpr int kBattleScreen = 12;
 struct Frame {
     long frame = 0;
     int screen = -1;
-    double seconds = 0; // the frame and the host's work on it
-    long nodes = 0;     // of the running scene after it
+    double seconds = 0;  // the frame and the host's work on it
+    long nodes = 0;      // of the running scene after it
     long residentKb = 0; // sampled when the screen changes, else 0
 };
 
@@ -111,7 +111,8 @@ int runHost(const std::vector<std::string>& args, const std::string& logPath, co
         std::FILE* out = std::fopen(framesPath.c_str(), "w");
         if (out) {
             for (const Frame& f : frames)
-                std::fprintf(out, "%ld %d %.9f %ld %ld\n", f.frame, f.screen, f.seconds, f.nodes, f.residentKb);
+                std::fprintf(out, "%ld %d %.9f %ld %ld\n", f.frame, f.screen, f.seconds, f.nodes,
+                             f.residentKb);
             std::fclose(out);
         }
         std::fflush(stdout);
@@ -149,7 +150,8 @@ struct Battle {
 } // namespace
 
 int main() {
-    const std::filesystem::path source = std::getenv("PELMORA_SOURCE_DIR") ? std::getenv("PELMORA_SOURCE_DIR") : ".";
+    const std::filesystem::path source =
+        std::getenv("PELMORA_SOURCE_DIR") ? std::getenv("PELMORA_SOURCE_DIR") : ".";
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("bench-long-session-" + std::to_string(getpid()));
     std::error_code ec;
@@ -218,15 +220,17 @@ int main() {
         fail("found " + std::to_string(battles.size()) + " battles after the tour; see " + log);
 
     std::printf("tour_frames: %ld\n", tourEnd);
-    std::printf("tour_longest_frame_ms: %.2f (frame %ld, screen %d)\n", longest * 1000, longestAt, longestScreen);
+    std::printf("tour_longest_frame_ms: %.2f (frame %ld, screen %d)\n", longest * 1000, longestAt,
+                longestScreen);
     std::printf("tour_largest_scene_nodes: %ld (frame %ld, screen %d)\n", largest, largestAt, largestScreen);
     for (std::size_t i = 0; i < battles.size(); ++i)
-        std::printf("battle %2zu: %ld frames, mean %.3f ms, median %.3f ms a frame, resident %.1f MB after\n", i + 1,
-                    battles[i].frames, battles[i].meanSeconds * 1000, battles[i].medianSeconds * 1000,
+        std::printf("battle %2zu: %ld frames, mean %.3f ms, median %.3f ms a frame, resident %.1f MB after\n",
+                    i + 1, battles[i].frames, battles[i].meanSeconds * 1000, battles[i].medianSeconds * 1000,
                     static_cast<double>(battles[i].residentKbAfter) / 1024);
     std::printf("battle_resident_growth_mb: %.2f\n",
                 static_cast<double>(battles.back().residentKbAfter - battles.front().residentKbAfter) / 1024);
     std::filesystem::remove_all(dir, ec);
-    std::printf("long_session_battle20_vs_battle1: %.3f\n", battles.back().meanSeconds / battles.front().meanSeconds);
+    std::printf("long_session_battle20_vs_battle1: %.3f\n",
+                battles.back().meanSeconds / battles.front().meanSeconds);
     return 0;
 }

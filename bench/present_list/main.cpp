@@ -63,8 +63,9 @@ Figures run(int presents, engine::Scene* scene) {
     const std::string reply = replyOf(presents);
     Figures f;
     PresentListBox* box = PresentListBox::create();
-    box->setListGetFunc(
-        []() -> const std::vector<ConfigPresent::PresentInfo>& { return ConfigPresent::getInstance()->presents(); });
+    box->setListGetFunc([]() -> const std::vector<ConfigPresent::PresentInfo>& {
+        return ConfigPresent::getInstance()->presents();
+    });
     scene->addChild(box);
     engine::Director* director = engine::Director::getInstance();
 
@@ -113,10 +114,11 @@ int main() {
     const Figures small = run(100, scene);
     const Figures big = run(100000, scene);
     for (const auto& [name, f] : {std::pair{"100", small}, std::pair{"100000", big}})
-        std::printf("presents %s: reply frame %.2f ms (parse %.2f ms), longest scrolling frame %.3f ms over %ld "
-                    "frames, %ld cells, resident %.1f MB\n",
-                    name, f.replyFrame * 1000, f.parse * 1000, f.longestScroll * 1000, f.scrollFrames, f.cells,
-                    static_cast<double>(f.residentKb) / 1024);
+        std::printf(
+            "presents %s: reply frame %.2f ms (parse %.2f ms), longest scrolling frame %.3f ms over %ld "
+            "frames, %ld cells, resident %.1f MB\n",
+            name, f.replyFrame * 1000, f.parse * 1000, f.longestScroll * 1000, f.scrollFrames, f.cells,
+            static_cast<double>(f.residentKb) / 1024);
     const double longestSmall = std::max(small.replyFrame, small.longestScroll);
     const double longestBig = std::max(big.replyFrame, big.longestScroll);
     LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();

@@ -128,9 +128,9 @@ private:
     // The server's requests are read once each, as they come (readRequests): a step's cost
     // does not grow with the journey's length.
     void readRequests();
-    std::size_t _requestsRead = 0;                 // how many of the server's requests were read
-    std::deque<JourneyWorld::Request> _unchecked;  // those after the last one a request step met
-    std::map<std::string, long> _requestCounts;    // per path, all of them
+    std::size_t _requestsRead = 0;                // how many of the server's requests were read
+    std::deque<JourneyWorld::Request> _unchecked; // those after the last one a request step met
+    std::map<std::string, long> _requestCounts;   // per path, all of them
     std::function<int()> _screenType;
     std::function<bool()> _settled;
     std::size_t _at = 0;

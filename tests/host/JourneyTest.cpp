@@ -480,8 +480,9 @@ TEST_F(JourneyRunTest, RequestsAreReadOnceEach) {
         handed += out.size();
         return out;
     };
-    JourneyRunner runner(parse("request a/finish within 50\nrequests a/poll 40\nnorequest a/retire\n"),
-                         [] { return 1; }, [] { return true; }, world);
+    JourneyRunner runner(
+        parse("request a/finish within 50\nrequests a/poll 40\nnorequest a/retire\n"), [] { return 1; },
+        [] { return true; }, world);
     for (long f = 1; f <= 45 && runner.state() == JourneyRunner::State::Running; ++f) {
         if (f <= 40) got.push_back({"a/poll", ""}); // a request a frame while the first step waits
         if (f == 40) got.push_back({"a/finish", ""});

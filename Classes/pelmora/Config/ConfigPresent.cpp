@@ -87,8 +87,9 @@ void cutList(cJSON* list, std::size_t limit, const char* what) {
     std::size_t dropped = 0;
     for (const cJSON* rest = item; rest; rest = rest->next)
         ++dropped;
-    engine::log(engine::LogLevel::Warn, "ConfigPresent: the reply of %s holds %zu presents; the first %zu are read",
-                what, limit + dropped, limit);
+    engine::log(engine::LogLevel::Warn,
+                "ConfigPresent: the reply of %s holds %zu presents; the first %zu are read", what,
+                limit + dropped, limit);
     if (last) {
         last->next = nullptr;
         list->child->prev = last; // the list's first element knows its last one
@@ -107,7 +108,8 @@ bool ConfigPresent::fromJSON(cJSON* document) {
         cJSON* result = cJSON_GetObjectItemCaseSensitive(document, "result");
         cJSON* list = historyMode ? result : cJSON_GetObjectItemCaseSensitive(result, "presentList");
         if (cJSON_IsArray(list))
-            cutList(list, static_cast<std::size_t>(historyMode ? kHistoryLimit : kListLimit), m_apiPath.c_str());
+            cutList(list, static_cast<std::size_t>(historyMode ? kHistoryLimit : kListLimit),
+                    m_apiPath.c_str());
     }
     return ConfigBase::fromJSON(document);
 }
@@ -138,8 +140,9 @@ void ConfigPresent::updatePresentList(const engine::ValueVector& elements) {
     // One page at most, however the elements came (fromJSON cuts a parsed reply already).
     const std::size_t limit = static_cast<std::size_t>(historyMode ? kHistoryLimit : kListLimit);
     if (elements.size() > limit)
-        engine::log(engine::LogLevel::Warn, "ConfigPresent: the reply holds %zu presents; the first %zu are read",
-                    elements.size(), limit);
+        engine::log(engine::LogLevel::Warn,
+                    "ConfigPresent: the reply holds %zu presents; the first %zu are read", elements.size(),
+                    limit);
     for (std::size_t i = 0; i < elements.size() && i < limit; ++i) {
         const engine::Value& v = elements[i];
         if (v.getType() != engine::Value::Type::MAP) {

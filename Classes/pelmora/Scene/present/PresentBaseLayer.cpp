@@ -129,14 +129,18 @@ void PresentBaseLayer::setTabMode(int tab) {
     changeButtonImage(tab);
     ConfigPresent* present = ConfigPresent::getInstance();
     if (tab == kItemTab) {
-        _listGetFunc = [present]() -> const std::vector<ConfigPresent::PresentInfo>& { return present->presents(); };
+        _listGetFunc = [present]() -> const std::vector<ConfigPresent::PresentInfo>& {
+            return present->presents();
+        };
         _receiveOneApi = reqpath::ConfigPresentReceive::receiveOneEx;
         _receiveTogetherApi = reqpath::ConfigPresentReceiveTogether::receiveSelect;
         _isOrbTab = false;
         setNodeVisible("node_saleTogetherButton", false);
         setNodeVisible("node_receiveTogetherButton", true);
     } else if (tab == kOrbTab) {
-        _listGetFunc = [present]() -> const std::vector<ConfigPresent::PresentInfo>& { return present->orbs(); };
+        _listGetFunc = [present]() -> const std::vector<ConfigPresent::PresentInfo>& {
+            return present->orbs();
+        };
         _receiveOneApi = reqpath::ConfigPresentReceive::receiveOneOrbEx;
         _receiveTogetherApi = reqpath::ConfigPresentReceiveTogether::receiveAllOrbEx;
         _isOrbTab = true;

@@ -104,7 +104,7 @@ TEST_F(PartsCompositionTest, TilesASpriteOverAnArea) {
     struct Case {
         const char* what;
         float areaW, areaH;
-        bool missing;      // the sprite's picture is not there: its layout size tiles
+        bool missing; // the sprite's picture is not there: its layout size tiles
         float scaleX, scaleY;
         std::size_t tiles; // 0: one stretched picture instead
     } cases[] = {
