@@ -517,6 +517,8 @@ int hostMain(int argc, char** argv) {
             std::printf("screen %ld %d %s (not built)\n", done, unbuilt,
                         PelmoraSceneManager::getPelmoraSceneTypeToString(unbuilt).c_str());
         }
+        // What the host and the journey have read is of no more use to them.
+        server.forgetRequestsBefore(journey ? journey->requestsRead() : SIZE_MAX);
         if (journey) {
             const auto state = journey->afterFrame(done);
             if (g_frameObserver) g_frameObserver(done, screen);

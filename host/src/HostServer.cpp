@@ -1,5 +1,7 @@
 #include "host/src/HostServer.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/Scenario.h"
@@ -64,6 +66,10 @@ std::vector<std::pair<std::string, std::string>> HostServer::requestLog(std::siz
     for (const auto& r : _embedded->requestsFrom(first))
         log.emplace_back(r.apiPath.empty() ? r.path : r.apiPath, r.paramText);
     return log;
+}
+
+void HostServer::forgetRequestsBefore(std::size_t first) {
+    if (_embedded) _embedded->forgetRequestsBefore(std::min(first, _requestsSeen));
 }
 
 bool HostServer::setLayer(const std::string& layer, std::string& why) {

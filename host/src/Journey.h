@@ -109,6 +109,8 @@ public:
     // Called after every frame with the number of frames run so far.
     State afterFrame(long frame);
     State state() const { return _state; }
+    // How many of the server's requests the journey has read (it needs none before them).
+    std::size_t requestsRead() const { return _requestsRead; }
     // "journey: line 7 (screen 9 within 600): not reached by frame 1234"
     const std::string& failure() const { return _failure; }
 
