@@ -2,8 +2,9 @@
 // fast run. Each frame is timed with the host's own work on it (reading the server's requests,
 // the journey's step); the scene's nodes are counted apart from that time. Printed: the
 // tour's longest frame and largest scene, each later battle's frame cost and the resident
-// memory after it. The last line is the twentieth battle's frame cost over the first's: a
-// frame whose cost grows with the process's age makes it rise above 1.
+// memory after it. The last line is the twentieth battle's frame cost over the first's (the
+// median frame of each, which a busy machine's odd slow frame moves least): a frame whose
+// cost grows with the process's age makes it rise above 1.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -123,6 +124,20 @@ int runHost(const std::vector<std::string>& args, const std::string& logPath, co
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The host's last line about the frames up to that one (a step, a screen or a request).
+std::string lastLineBy(const std::string& logPath, long frame) {
+    std::ifstream in(logPath);
+    std::string line, found;
+    while (std::getline(in, line)) {
+        long at = 0;
+        char word[16] = {};
+        if (std::sscanf(line.c_str(), "%15s %ld", word, &at) == 2 && at <= frame &&
+            (std::string(word) == "step" || std::string(word) == "screen" || std::string(word) == "request"))
+            found = line;
+    }
+    return found;
+}
+
 // The frame of the first step of the journey's own file (the marker after the tour).
 long tourEndFrame(const std::string& logPath) {
     std::ifstream in(logPath);
@@ -220,17 +235,18 @@ int main() {
         fail("found " + std::to_string(battles.size()) + " battles after the tour; see " + log);
 
     std::printf("tour_frames: %ld\n", tourEnd);
-    std::printf("tour_longest_frame_ms: %.2f (frame %ld, screen %d)\n", longest * 1000, longestAt,
-                longestScreen);
+    std::printf("tour_longest_frame_ms: %.2f (frame %ld, screen %d, after \"%s\")\n", longest * 1000,
+                longestAt, longestScreen, lastLineBy(log, longestAt).c_str());
     std::printf("tour_largest_scene_nodes: %ld (frame %ld, screen %d)\n", largest, largestAt, largestScreen);
     for (std::size_t i = 0; i < battles.size(); ++i)
-        std::printf("battle %2zu: %ld frames, mean %.3f ms, median %.3f ms a frame, resident %.1f MB after\n",
+        std::printf("battle %2zu: %ld frames, mean %.4f ms, median %.4f ms a frame, resident %.1f MB after\n",
                     i + 1, battles[i].frames, battles[i].meanSeconds * 1000, battles[i].medianSeconds * 1000,
                     static_cast<double>(battles[i].residentKbAfter) / 1024);
     std::printf("battle_resident_growth_mb: %.2f\n",
                 static_cast<double>(battles.back().residentKbAfter - battles.front().residentKbAfter) / 1024);
     std::filesystem::remove_all(dir, ec);
+    std::printf("mean_battle20_vs_battle1: %.3f\n", battles.back().meanSeconds / battles.front().meanSeconds);
     std::printf("long_session_battle20_vs_battle1: %.3f\n",
-                battles.back().meanSeconds / battles.front().meanSeconds);
+                battles.back().medianSeconds / battles.front().medianSeconds);
     return 0;
 }
