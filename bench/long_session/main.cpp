@@ -5,6 +5,7 @@
 // memory after it. The last line is the twentieth battle's frame cost over the first's (the
 // median frame of each, which a busy machine's odd slow frame moves least): a frame whose
 // cost grows with the process's age makes it rise above 1.
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +35,7 @@ struct Frame {
     double seconds = 0;  // the frame and the host's work on it
     long nodes = 0;      // of the running scene after it
     long residentKb = 0; // sampled when the screen changes, else 0
+    long heapKb = 0;     // the heap's bytes in use, sampled with it
 };
 
 [[noreturn]] void fail(const std::string& why) {
@@ -97,7 +99,10 @@ int runHost(const std::vector<std::string>& args, const std::string& logPath, co
             f.seconds = std::chrono::duration<double>(now - last).count();
             if (const engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
                 f.nodes = countNodes(scene);
-            if (screen != lastScreen) f.residentKb = residentKb();
+            if (screen != lastScreen) {
+                f.residentKb = residentKb();
+                f.heapKb = static_cast<long>(mallinfo2().uordblks / 1024);
+            }
             lastScreen = screen;
             frames.push_back(f);
             last = std::chrono::steady_clock::now(); // the counting is not the frame's
@@ -112,8 +117,8 @@ int runHost(const std::vector<std::string>& args, const std::string& logPath, co
         std::FILE* out = std::fopen(framesPath.c_str(), "w");
         if (out) {
             for (const Frame& f : frames)
-                std::fprintf(out, "%ld %d %.9f %ld %ld\n", f.frame, f.screen, f.seconds, f.nodes,
-                             f.residentKb);
+                std::fprintf(out, "%ld %d %.9f %ld %ld %ld\n", f.frame, f.screen, f.seconds, f.nodes,
+                             f.residentKb, f.heapKb);
             std::fclose(out);
         }
         std::fflush(stdout);
@@ -160,6 +165,7 @@ struct Battle {
     double meanSeconds = 0, medianSeconds = 0;
     long frames = 0;
     long residentKbAfter = 0;
+    long heapKbAfter = 0;
 };
 
 } // namespace
@@ -190,7 +196,7 @@ int main() {
     {
         std::ifstream in(framesPath);
         Frame f;
-        while (in >> f.frame >> f.screen >> f.seconds >> f.nodes >> f.residentKb)
+        while (in >> f.frame >> f.screen >> f.seconds >> f.nodes >> f.residentKb >> f.heapKb)
             frames.push_back(f);
     }
     double longest = 0;
@@ -198,10 +204,11 @@ int main() {
     int largestScreen = -1, longestScreen = -1;
     std::vector<Battle> battles;
     std::vector<double> inBattle;
-    long lastResident = 0;
+    long lastResident = 0, lastHeap = 0;
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const Frame& f = frames[i];
         if (f.residentKb > 0) lastResident = f.residentKb;
+        if (f.heapKb > 0) lastHeap = f.heapKb;
         if (f.frame <= tourEnd) {
             // The first frame is the launch's, timed from before it.
             if (i > 0 && f.seconds > longest) {
@@ -227,6 +234,7 @@ int main() {
             b.meanSeconds = sum / static_cast<double>(inBattle.size());
             b.medianSeconds = median(inBattle);
             b.residentKbAfter = f.residentKb > 0 ? f.residentKb : lastResident;
+            b.heapKbAfter = f.heapKb > 0 ? f.heapKb : lastHeap;
             battles.push_back(b);
             inBattle.clear();
         }
@@ -239,11 +247,15 @@ int main() {
                 longestAt, longestScreen, lastLineBy(log, longestAt).c_str());
     std::printf("tour_largest_scene_nodes: %ld (frame %ld, screen %d)\n", largest, largestAt, largestScreen);
     for (std::size_t i = 0; i < battles.size(); ++i)
-        std::printf("battle %2zu: %ld frames, mean %.4f ms, median %.4f ms a frame, resident %.1f MB after\n",
+        std::printf("battle %2zu: %ld frames, mean %.4f ms, median %.4f ms a frame, resident %.1f MB after "
+                    "(heap in use %.2f MB)\n",
                     i + 1, battles[i].frames, battles[i].meanSeconds * 1000, battles[i].medianSeconds * 1000,
-                    static_cast<double>(battles[i].residentKbAfter) / 1024);
+                    static_cast<double>(battles[i].residentKbAfter) / 1024,
+                    static_cast<double>(battles[i].heapKbAfter) / 1024);
     std::printf("battle_resident_growth_mb: %.2f\n",
                 static_cast<double>(battles.back().residentKbAfter - battles.front().residentKbAfter) / 1024);
+    std::printf("battle_heap_growth_mb: %.2f\n",
+                static_cast<double>(battles.back().heapKbAfter - battles.front().heapKbAfter) / 1024);
     std::filesystem::remove_all(dir, ec);
     std::printf("mean_battle20_vs_battle1: %.3f\n", battles.back().meanSeconds / battles.front().meanSeconds);
     std::printf("long_session_battle20_vs_battle1: %.3f\n",
