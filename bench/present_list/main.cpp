@@ -16,6 +16,7 @@
 #include "Classes/pelmora/Config/ConfigPresent.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/present/PresentListBox.h"
+#include "Classes/pelmora/parts/present/PresentListItem.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/platform/FileUtils.h"
@@ -109,6 +110,11 @@ int main() {
     engine::Scene* scene = engine::Scene::create();
     director->runWithScene(scene);
     director->mainLoop();
+    // Without its layout a cell is an empty node, and the figures would time nothing.
+    if (!PresentListItem::createNode()) {
+        std::fprintf(stderr, "present_list: the cell's layout is not under %s/resources/\n", src ? src : ".");
+        return 1;
+    }
 
     run(100, scene); // warms the layouts' cache, as a box shown before would
     const Figures small = run(100, scene);
