@@ -6,6 +6,7 @@
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -108,3 +109,13 @@ void ConfigGuildChatDelCN::setup(const engine::ValueMap& reply) {
     if (!r || PartsBaseReader::getDataInt(reply, "status") != 0) return;
     if (r->count("chat")) chat()->updateEntities(PartsBaseReader::getDataMap(*r, "chat"));
 }
+
+namespace {
+// The chat screen reads a refusal of its chat requests itself (its error popup, the log kept):
+// nothing of the refused body is read.
+[[maybe_unused]] const bool kReadsRefusalGuildChat =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap&) {
+        return dynamic_cast<ConfigGuildChatLines*>(&request) != nullptr ||
+               dynamic_cast<ConfigGuildChatDelCN*>(&request) != nullptr;
+    });
+} // namespace

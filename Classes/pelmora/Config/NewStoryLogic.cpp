@@ -171,10 +171,14 @@ std::vector<std::int64_t> NewStoryLogic::getPrinceStoryIdList() {
     auto [statusBegin, statusEnd] = TUserCardStoryStatusDao::selectAll();
     for (auto card = cardsBegin; card != cardsEnd; ++card) {
         const TUserCard& owned = card->second;
-        for (auto it = statusBegin; it != statusEnd; ++it) {
+        // The status key starts with userCardId: a card's rows are one range of the key order.
+        // Walking every row for every card made each mark check cards x rows.
+        auto it = std::partition_point(statusBegin, statusEnd, [&](const auto& row) {
+            return row.second.userCardId < owned.userCardId;
+        });
+        for (; it != statusEnd && it->second.userCardId == owned.userCardId; ++it) {
             const TUserCardStoryStatus& status = it->second;
-            if (status.userCardId != owned.userCardId || status.playStatus < 0 || status.playStatus > 1)
-                continue;
+            if (status.playStatus < 0 || status.playStatus > 1) continue;
             const MCardStory& story = MCardStoryDao::selectById(owned.cardId, status.cardStorySeqNo);
             if (story.cardStoryType == 0) {
                 const std::int64_t s = MStoryDao::selectById(story.cardStoryTypeParam).storyId;

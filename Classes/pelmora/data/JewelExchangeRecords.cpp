@@ -35,14 +35,14 @@ int clampInt(long long v) {
     return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
 }
 
-// "2019-05-31 23:59:59.000+0900" read as that wall-clock time here, its offset not applied.
-// A text that is not the whole pattern, offset included, leaves the zeroed record.
+// "2019-05-31 23:59:59.000+0900" read as that wall-clock time here, its offset not applied;
+// text after the pattern is ignored. A text that does not match, offset included, leaves the
+// zeroed record, normalised as any other (31 Dec 1899, 00:00:00).
 std::tm readShowEndDate(std::string text) {
     for (std::string::size_type at = text.find(".000"); at != std::string::npos; at = text.find(".000"))
         text.erase(at, 4);
     std::tm parsed{};
-    const char* rest = strptime(text.c_str(), "%Y-%m-%d %T%z", &parsed);
-    if (!rest || *rest != '\0') return std::tm{};
+    if (!strptime(text.c_str(), "%Y-%m-%d %T%z", &parsed)) parsed = std::tm{};
     parsed.tm_isdst = 0;
     parsed.tm_gmtoff = 0;
     std::time_t value = std::mktime(&parsed);

@@ -3,15 +3,7 @@
 // one) into the reader's layout files, name plates, text size and presentation rules.
 #include <string>
 
-enum DesignVersion : int {
-    DESIGN_VERSION_FIRST = 1,
-    DESIGN_VERSION_PART_TWO = 2,
-    DESIGN_VERSION_FIRST_NEW_STILL = 3,
-    DESIGN_VERSION_FOUR = 4,
-    DESIGN_VERSION_REMINISCENCE = 5,
-    DESIGN_VERSION_REMINISCENCE_PART_TWO = 6,
-    DESIGN_VERSION_PART_THREE = 7,
-};
+#include "Classes/pelmora/constants/DesignVersion.h"
 
 class StoryDesignVersionLogic {
 public:

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <unordered_set>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
@@ -702,8 +703,14 @@ void EventPuzzleMissionTopLayer::effectPiecesFit() {
     if (pieces.size() > static_cast<std::size_t>(kSlots)) pieces.resize(kSlots);
     engine::ValueVector before;
     const std::vector<int> all = quest->getNewPieces();
+    // Both lists come from replies with no bound: a set keeps the split linear, and only
+    // numbers a board can have (at most kMaxSide squared) go into it.
+    constexpr int kMostPieces = JigsawPuzzleNode::kMaxSide * JigsawPuzzleNode::kMaxSide;
+    std::unordered_set<int> fresh;
+    for (int piece : all)
+        if (piece >= 0 && piece < kMostPieces) fresh.insert(piece);
     for (const engine::Value& v : owned)
-        if (std::find(all.begin(), all.end(), v.asInt()) == all.end()) before.push_back(v);
+        if (!fresh.contains(v.asInt())) before.push_back(v);
     _tapEnabled = false;
     configureBackground(before);
     // Nothing flies without new pieces, without a board or on a board shown whole.
@@ -761,7 +768,10 @@ void EventPuzzleMissionTopLayer::flyPieces(PartsBase* effect, const std::vector<
         const engine::Rect r = _jigsawNode->getPieceRect(col, row);
         const engine::Vec2 to(r.getMidX() - size.width * 0.5f, r.getMidY() - size.height * 0.5f);
         const float angle = _jigsawNode->getPieceDirection(col, row) != 0 ? 0.f : 90.f;
-        auto arrive = engine::CallFunc::create([this, effect, slot, name, i] {
+        // The first landing may take the effect off the screen (a completed still), and the
+        // screen held its only reference: each arrival keeps it alive for its own "set".
+        engine::RefPtr<PartsBase> held(effect);
+        auto arrive = engine::CallFunc::create([this, held, slot, name, i] {
             PartsBase* burst = loadPart(kPieceBurst);
             if (burst) {
                 if (i == 1) {
@@ -778,7 +788,7 @@ void EventPuzzleMissionTopLayer::flyPieces(PartsBase* effect, const std::vector<
                 configureBackground(ConfigEvent::getInstance()->getOwnedPiecesVector());
                 onPiecesLanded();
             }
-            effect->partsRunAnimationsForSequenceNamed(name + "_ccb", "set", 0.f);
+            if (held->getParent()) held->partsRunAnimationsForSequenceNamed(name + "_ccb", "set", 0.f);
         });
         slots.push_back(engine::TargetedAction::create(
             slot, engine::Sequence::create(

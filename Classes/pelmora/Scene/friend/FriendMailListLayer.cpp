@@ -30,23 +30,23 @@ using cnlang::lang;
 } // namespace
 
 namespace friendmail {
-// The picked address goes into a link: one holding "?", "&", "=", "#", "," or control
-// characters would add its own subject, body or recipients to it, so it is refused, and every
-// address is percent-encoded in the link.
+// The picked address goes into the link as it is: one holding "?", "&", "=", "#", ",", "%",
+// spaces or control characters would add its own subject, body or recipients to it (or
+// smuggle them in encoded), so it is refused.
 bool isAcceptableAddress(const std::string& address) {
     if (address.empty()) return false;
     for (unsigned char c : address)
-        if (c < 0x20 || c == 0x7f || c == '?' || c == '&' || c == '=' || c == '#' || c == ',') return false;
+        if (c <= 0x20 || c == 0x7f || c == '?' || c == '&' || c == '=' || c == '#' || c == ',' || c == '%')
+            return false;
     return true;
 }
 
 std::string mailtoLink(const std::vector<std::string>& addresses, const std::string& body) {
     if (addresses.empty()) return "";
-    std::string link =
-        "mailto:" + StrUtil::urlencode(addresses.front()) + "?subject=&body=" + StrUtil::urlencode(body);
+    std::string link = "mailto:" + addresses.front() + "?subject=&body=" + StrUtil::urlencode(body);
     std::string bcc;
     for (std::size_t i = 1; i < addresses.size(); ++i)
-        bcc += (bcc.empty() ? "" : ",") + StrUtil::urlencode(addresses[i]);
+        bcc += (bcc.empty() ? "" : ",") + addresses[i];
     if (!bcc.empty()) link += "&bcc=" + bcc;
     return link;
 }

@@ -1006,15 +1006,15 @@ bool GachaLayer::showEventExpiredPopup() {
     viewSingleButtonPopup(lang("00266"), lang("10001"), engine::CallFunc::create([this] {
                               playSE("11001");
                               hidePopup(false);
-                              changeTab(0);
+                              changeTab(0, false);
                           }),
                           "");
     return true;
 }
 
-void GachaLayer::changeTab(int mode) {
+void GachaLayer::changeTab(int mode, bool stopsVoice) {
     _gachaMode = mode;
-    stopVoice();
+    if (stopsVoice) stopVoice();
     _isTabReady = false;
     _isTabLoading = true;
     ConfigGacha::getInstance()->setGachaMode(static_cast<ConfigGacha::GachaMode>(mode));
@@ -1055,7 +1055,7 @@ void GachaLayer::btnEvent(engine::Ref* sender, unsigned int event) {
     const std::string name = button->getName();
     for (int mode = 0; mode < kTabCount; ++mode) {
         if (name != kTabButtons[mode]) continue;
-        changeTab(mode);
+        changeTab(mode, true);
         return;
     }
     if (name == "btn_banner") {

@@ -162,7 +162,8 @@ private:
     void movePage(int step);
     void removeTutorialParts();
     void onListAll();
-    void changeTab(int mode);
+    // A tab button stops the navigation voice; the expiry popup's move to tab 0 lets it play on.
+    void changeTab(int mode, bool stopsVoice);
     void leaveByCaption(int sceneType);
     // The draw's error ended without a re-send: buttons back, balances from the server.
     void endDrawError();

@@ -749,6 +749,8 @@ void GachaPrinceLayer::leaveTo(int sceneType) {
     if (caption)
         hideCaption();
     else
+        // Without a caption no end of its hiding would ever come: the screen, already
+        // leaving, would take no further way out. Change at once instead.
         notifyCaptionEndComplete(nullptr);
 }
 

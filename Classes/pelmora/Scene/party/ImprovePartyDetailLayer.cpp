@@ -534,5 +534,5 @@ void ImprovePartyDetailLayer::keyBackClicked(engine::Event*) {
         popup->execSingleButtonPressed();
         return;
     }
-    closePopupOrBack();
+    pressedBack(nullptr);
 }

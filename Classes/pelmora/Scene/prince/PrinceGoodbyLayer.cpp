@@ -46,6 +46,7 @@
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
@@ -103,8 +104,8 @@ std::vector<TUserCard> confirmationList(const std::map<std::int64_t, int>& chose
 // player's gold is already past the limit; large totals would wrap. So: no limit entry, no
 // cap; never below 0; 64-bit throughout.
 std::int64_t cappedSaleGold(std::int64_t total, std::int64_t gold, std::int64_t limit) {
-    if (limit <= 0 || total + gold <= limit) return total;
-    return std::max<std::int64_t>(0, limit - gold);
+    if (limit <= 0 || saturate::add(total, gold) <= limit) return total;
+    return std::max<std::int64_t>(0, saturate::sub(limit, gold));
 }
 
 bool isBlocked(const TUserCard& card) {
@@ -268,9 +269,10 @@ void PrinceGoodbyLayer::setSaleText() {
     for (const auto& [userCardId, count] : s_goodbyeCards) {
         if (count <= 0) continue;
         const TUserCard card = TUserCardDao::selectById(userCardId);
-        _saleTotalGold += static_cast<std::int64_t>(count) * card.saleGold;
-        _saleTotalRing +=
-            static_cast<std::int64_t>(count) * MCardDao::selectById(card.cardId).saleGrantItemNum;
+        // Saturated: table values near the 32-bit limits on a few princes overflow 64 bits.
+        saturate::addTo(_saleTotalGold, saturate::mul<std::int64_t>(count, card.saleGold));
+        saturate::addTo(_saleTotalRing, saturate::mul<std::int64_t>(
+                                            count, MCardDao::selectById(card.cardId).saleGrantItemNum));
     }
     _saleTotalGold = princegoodbye::cappedSaleGold(
         _saleTotalGold, TAccountDao::selectById(PlatformUtils::getAccountId<long>()).gold,
@@ -469,7 +471,9 @@ void PrinceGoodbyLayer::doubleTapPrince(const TUserCard& tapped) {
         released = true;
     } else {
         play("11001");
-        s_goodbyeCards[card.userCardId] = card.cardCount;
+        // A count of at least one: a card row with no copies counted (0 or less) would
+        // otherwise be chosen with nothing to sell and sent as such.
+        s_goodbyeCards[card.userCardId] = std::max(1, card.cardCount);
     }
     const std::size_t n = s_goodbyeCards.size();
     refillAfterChoice(card.userCardId,

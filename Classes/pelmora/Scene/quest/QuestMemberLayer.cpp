@@ -373,8 +373,8 @@ void QuestMemberLayer::createTableView() {
         _cells.push_back(cell);
         _pageView->addPage(page);
     }
-    if (_deckList.empty()) return; // no deck: an empty party that cannot start
     _shownDeckIndex = shown;
+    if (_deckList.empty()) return; // no deck: no page to show, an empty party that cannot start
     _pageView->scrollToPageImmediately(shown);
 }
 
@@ -396,14 +396,14 @@ void QuestMemberLayer::dressRow(QuestMemberTableCell* cell, const TUserDeck& dec
                                 const std::list<MBonusEffect>& bonusEffects, std::int64_t questGroupId) {
     cell->setSpecialUpEffectDisp(questGroupId);
     bool expUp = false;
-    bool leaderFound = false;
     for (const TUserDeckCard& slot : deck.deckCardList) {
         if (slot.leaderFlg != 1 || slot.userCardId == 0) continue;
-        leaderFound = true;
-        expUp = CardSkillLogic::hasCardExpUprateLeaderSkill(TUserCardDao::selectById(slot.userCardId));
-        break;
+        if (CardSkillLogic::hasCardExpUprateLeaderSkill(TUserCardDao::selectById(slot.userCardId))) {
+            expUp = true;
+            break;
+        }
     }
-    if (!leaderFound || !expUp) {
+    if (!expUp) {
         const TUserCard& support = ConfigQuest::getInstance()->configSupporter.supportCardDto;
         // A non-player supporter has no user card but carries its card's leader skills.
         expUp = CardSkillLogic::hasCardExpUprateLeaderSkill(support);

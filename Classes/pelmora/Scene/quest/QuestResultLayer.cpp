@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <list>
+#include <unordered_set>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
@@ -169,7 +170,9 @@ void QuestResultLayer::updateGauge() {
     const double span = static_cast<double>(saturate::sub(nextLevelRow.exp, currentLevelRow.exp));
     float scale = gaugeFullScaleX;
     if (span > 0) {
-        const float ratio = static_cast<float>(expShown - currentLevelRow.exp) / static_cast<float>(span);
+        // Saturated like the span: a master row's exp near the limits must not overflow.
+        const float ratio =
+            static_cast<float>(saturate::sub(expShown, currentLevelRow.exp)) / static_cast<float>(span);
         scale = std::min(gaugeFullScaleX, ratio * gaugeFullScaleX);
     }
     setNodeScaleX(kGauge, scale);
@@ -328,10 +331,11 @@ void QuestResultLayer::animEnd() {
 }
 
 void QuestResultLayer::openStoryReleasePopup() {
+    // The rows come from the reply unbounded: a set keeps the de-duplication linear.
     std::vector<std::int64_t> princes;
+    std::unordered_set<std::int64_t> seen;
     for (const TUserCardStoryStatus& s : ConfigQuest::getInstance()->getTUserCardStoryStatusList())
-        if (std::find(princes.begin(), princes.end(), s.userCardId) == princes.end())
-            princes.push_back(s.userCardId);
+        if (seen.insert(s.userCardId).second) princes.push_back(s.userCardId);
     PelmoraSingleButtonPopupBase* popup = PelmoraSingleButtonPopupBase::createFromFile(kStoryReleasePopup);
     if (!popup) {
         // Without the popup the screen still takes its last touch.
@@ -344,9 +348,13 @@ void QuestResultLayer::openStoryReleasePopup() {
     // The layout shows both at first: the other parity's empty frames would lie over the princes.
     popup->setNodeVisible(odd ? "nodeEven" : "nodeOdd", false);
     const std::string prefix = odd ? "oddPrince" : "evenPrince";
-    for (std::size_t i = 0; i < princes.size(); ++i)
-        popup->setImg(prefix + std::to_string(i),
+    // Only the layout's own slots take a picture: a longer list stops at the first one missing.
+    for (std::size_t i = 0; i < princes.size(); ++i) {
+        const std::string slot = prefix + std::to_string(i);
+        if (!popup->getObject(slot)) break;
+        popup->setImg(slot,
                       PelmoraResourceUtil::getCardImagePath(TUserCardDao::selectById(princes[i]).cardId, 1));
+    }
     popup->setCallbackOnButton([this, popup] {
         if (getIsMovePage()) return;
         PelmoraSoundManager::getInstance()->playSE("11001", false, 0);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -173,6 +174,9 @@ void QuestResultTreasureLayer::chooseVoiceCardId() {
 bool QuestResultTreasureLayer::createTreasureData() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     treasureData.clear();
+    // Drops and first pieces both come from the reply unbounded: a set keeps the marking linear.
+    const auto& firstList = quest->memoryPieceInfo.firstGetMemoryPieceIdList;
+    const std::unordered_set<std::int64_t> firsts(firstList.begin(), firstList.end());
     for (const std::vector<int>& play : quest->dropIndexListByPlayIndex) {
         TreasureQuest treasures;
         for (int index : play) {
@@ -186,10 +190,7 @@ bool QuestResultTreasureLayer::createTreasureData() {
             t.count = getDataInt(d, "c");
             t.isHideoutPiece = getDataBool(d, "hideoutPiece");
             if (t.objectType == kTypeCard) t.isNew = getDataInt(getDataMap(d, "card"), "newCard") != 0;
-            if (t.objectType == kTypeMemoryPiece) {
-                const auto& firsts = quest->memoryPieceInfo.firstGetMemoryPieceIdList;
-                t.isNew = std::find(firsts.begin(), firsts.end(), t.objectId) != firsts.end();
-            }
+            if (t.objectType == kTypeMemoryPiece) t.isNew = firsts.contains(t.objectId);
             treasures.push_back(t);
         }
         treasureData.push_back(std::move(treasures));

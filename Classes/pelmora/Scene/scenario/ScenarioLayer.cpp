@@ -55,6 +55,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Control.h"
 #include "file-magic-pro/SafePathJoin.h"
@@ -80,7 +81,7 @@ float autoPlayIntervalOf(ScenarioAutoPlaySpeed speed) {
 }
 
 DesignVersion designOf(const MStory& story) {
-    return static_cast<DesignVersion>(story.designVersion);
+    return story.designVersion;
 }
 
 } // namespace
@@ -998,14 +999,15 @@ void ScenarioLayer::showFixedBackground() {
     auto* background = dynamic_cast<engine::Sprite*>(getObject("_backgroundImage"));
     if (!background) return;
     const char* path = "images/backgrounds/bgs_01016_01.png";
-    if (!engine::FileUtils::getInstance()->isFileExist(path)) {
+    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path);
+    if (!texture) {
         background->setVisible(false);
         return;
     }
     if (DefineFunc::getInstance()->isFullScreen())
         setImgFullScreen("_backgroundImage", path, 1.7f);
     else
-        setImg(background, path);
+        setImg(background, texture);
     background->setVisible(true);
 }
 

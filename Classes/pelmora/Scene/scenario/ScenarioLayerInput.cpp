@@ -163,7 +163,7 @@ void ScenarioLayer::handleScreenTapped() {
     }
     const MStoryText* current = currentLine();
     if (_stillMessageLabel && !_stillMessageLabel->isDisplayedAll() &&
-        StoryDesignVersionLogic::needToChangeStillDesign(static_cast<DesignVersion>(_story.designVersion),
+        StoryDesignVersionLogic::needToChangeStillDesign(_story.designVersion,
                                                          current ? current->forceDesignVersion : 0) &&
         getNodeVisible("_stillBalloon")) {
         PelmoraSoundManager::getInstance()->playLimitedSE(kTapSound, false, 0.f);
@@ -441,7 +441,7 @@ const char* ScenarioLayer::menuToOpen() {
             ? &_storyTexts[static_cast<std::size_t>(_currentTextIndex)]
             : nullptr;
     const int force = line ? line->forceDesignVersion : 0;
-    const auto design = static_cast<DesignVersion>(_story.designVersion);
+    const auto design = _story.designVersion;
     if (!StoryDesignVersionLogic::needToChangeStillDesign(design, force) || !getObject("_stillBalloon") ||
         !getObject("_menuTopBaseNode"))
         return "_menuBaseNode";
@@ -1330,10 +1330,9 @@ void ScenarioLayer::touchUpRightBtn(ScenarioPrinceChoice* popup) {
 // The popup's log button stands where the reader's own one is: at the top over a still's balloon.
 void ScenarioLayer::placeLogButton(ScenarioChoicesPopup* popup) {
     const MStoryText* line = currentLine();
-    const bool top =
-        StoryDesignVersionLogic::needToChangeStillDesign(static_cast<DesignVersion>(_story.designVersion),
-                                                         line ? line->forceDesignVersion : 0) &&
-        getObject("_stillBalloon") && getNodeVisible("_stillBalloon");
+    const bool top = StoryDesignVersionLogic::needToChangeStillDesign(_story.designVersion,
+                                                                      line ? line->forceDesignVersion : 0) &&
+                     getObject("_stillBalloon") && getNodeVisible("_stillBalloon");
     engine::Node* own = getObject(top ? "_topStoryLogButton" : "_storyLogButton");
     engine::Node* holder = popup->getObject("_logButtonNode");
     if (!own || !holder) return;

@@ -15,8 +15,7 @@ constexpr int kLongEffectType = 1;
 } // namespace
 
 void ScenarioLayer::updateMenuDesign(const MStoryText& line) {
-    if (!StoryDesignVersionLogic::needToChangeStillDesign(static_cast<DesignVersion>(_story.designVersion),
-                                                          line.forceDesignVersion))
+    if (!StoryDesignVersionLogic::needToChangeStillDesign(_story.designVersion, line.forceDesignVersion))
         return;
     if (!getObject("_menuBaseNode")) return;
     const bool balloon = getNodeVisible("_stillBalloon");

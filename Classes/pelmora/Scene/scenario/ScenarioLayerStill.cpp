@@ -30,8 +30,8 @@ void fadeFromNothing(engine::Node* node) {
 void ScenarioLayer::updateStillCameraWork(const MStoryText& line) {
     if (getUnusualCutinTypeFromStoryText(line) != 18 && line.stillId == 0) return;
     auto* still = dynamic_cast<engine::Sprite*>(getObject("_stillImage"));
-    const bool stillDesign = StoryDesignVersionLogic::needToChangeStillDesign(
-        static_cast<DesignVersion>(_story.designVersion), line.forceDesignVersion);
+    const bool stillDesign =
+        StoryDesignVersionLogic::needToChangeStillDesign(_story.designVersion, line.forceDesignVersion);
     engine::Node* balloon = getObject("_stillBalloon");
     if (line.stillFadeOut == 1) {
         _stillCameraWorks.clear();

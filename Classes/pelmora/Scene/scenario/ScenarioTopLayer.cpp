@@ -60,7 +60,7 @@ ScenarioTopLayer* ScenarioTopLayer::createWithSpriteBuilderFile(const char* file
     std::string layout = file ? file : kLayout;
     if (parameter && parameter->storyId > 0)
         layout = StoryDesignVersionLogic::findScenarioTopLayerCcbFile(
-            static_cast<DesignVersion>(MStoryDao::selectById(parameter->storyId).designVersion));
+            MStoryDao::selectById(parameter->storyId).designVersion);
     return screenlayout::as<ScenarioTopLayer>(PartsBase::loadUI(layout.c_str()), "ScenarioTopLayer",
                                               layout.c_str());
 }
@@ -91,7 +91,7 @@ void ScenarioTopLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (_story.storyId == 0) _story = MStoryDao::selectById(_sceneParameter ? _sceneParameter->storyId : 0);
     PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
-    const auto design = static_cast<DesignVersion>(_story.designVersion);
+    const auto design = _story.designVersion;
     if (!StoryDesignVersionLogic::needToRunScenarioTopFullAnimation(design))
         scheduleOnce([this](float dt) { goNextScene(dt); }, kNextSceneDelay, kNextSceneKey);
     setupBackground();
@@ -132,8 +132,7 @@ int ScenarioTopLayer::firstShownIndex(int count, int current) {
 }
 
 void ScenarioTopLayer::placeChapterLabel(int slot, const std::string& name, int episodeNo, bool white) {
-    const std::string file =
-        StoryDesignVersionLogic::findChapterCellCcbFile(static_cast<DesignVersion>(_story.designVersion));
+    const std::string file = StoryDesignVersionLogic::findChapterCellCcbFile(_story.designVersion);
     auto* label = dynamic_cast<PartsBase*>(PartsBase::loadUI(file.c_str()));
     engine::Node* holder = getObject(PelmoraFormat::format("node_choice%d", slot));
     if (!label || !holder) {
@@ -152,7 +151,7 @@ void ScenarioTopLayer::placeChapterLabel(int slot, const std::string& name, int 
 }
 
 void ScenarioTopLayer::createScenarioTopParts() {
-    const auto design = static_cast<DesignVersion>(_story.designVersion);
+    const auto design = _story.designVersion;
     if (StoryDesignVersionLogic::isDefaultStartSeDesign(design)) playSound("14002");
     const std::int64_t questId = _sceneParameter ? _sceneParameter->questId : 0;
     const MQuest& quest = MQuestDao::selectById(questId);
@@ -234,7 +233,7 @@ std::string ScenarioTopLayer::nextChapterText(std::int64_t questRootId) {
 }
 
 void ScenarioTopLayer::setClearAnim(float) {
-    const auto design = static_cast<DesignVersion>(_story.designVersion);
+    const auto design = _story.designVersion;
     const std::string file = StoryDesignVersionLogic::findMainStoryClearEffectFile(design);
     // The clear's end: a story-only quest leaves for its next scene, any other quest goes on
     // with its result steps.
@@ -291,8 +290,7 @@ void ScenarioTopLayer::setClearAnim(float) {
 void ScenarioTopLayer::completedAnimationSequenceNamed(const char* name) {
     // A chapter clear on its way decides the next step, whatever the timeline does.
     if (_isClearAnimSet || isScheduled(kClearAnimKey) || !name) return;
-    if (StoryDesignVersionLogic::needToRunScenarioTopFullAnimation(
-            static_cast<DesignVersion>(_story.designVersion)) &&
+    if (StoryDesignVersionLogic::needToRunScenarioTopFullAnimation(_story.designVersion) &&
         std::string(name) == "Default Timeline")
         goNextScene(0);
 }

@@ -12,9 +12,9 @@ void FacilityInvestHistory::setup(const engine::ValueMap& map) {
     readId(map, "leaderCardId", leaderCardId);
     readBool(map, "leaderLimitBreakMax", leaderLimitBreakMax);
     readBool(map, "leaderLove", leaderLove);
-    readCount(map, "dearnessLevel", dearnessLevel);
-    readCount(map, "lv", lv);
-    readCount(map, "investPoint", investPoint);
+    readInt(map, "dearnessLevel", dearnessLevel);
+    readInt(map, "lv", lv);
+    readInt(map, "investPoint", investPoint);
     readTime(map, "investDate", investDate);
     readId(map, "princeStyleId", princeStyleId);
 }

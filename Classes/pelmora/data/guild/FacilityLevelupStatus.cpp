@@ -6,8 +6,8 @@ using namespace guildfield;
 
 void FacilityLevelupStatus::setup(const engine::ValueMap& map) {
     readInt(map, "facilityId", facilityId);
-    readCount(map, "beforeLevel", beforeLevel);
-    readCount(map, "afterLevel", afterLevel);
+    readInt(map, "beforeLevel", beforeLevel);
+    readInt(map, "afterLevel", afterLevel);
 }
 
 std::vector<FacilityLevelupStatus> FacilityLevelupStatus::listOf(const engine::ValueVector& values) {

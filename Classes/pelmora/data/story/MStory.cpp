@@ -19,7 +19,7 @@ const RecordSchema<MStory>& MStory::schema() {
         textColumn<&MStory::choiceChangeableType>("choiceChangeableType"),
         column<&MStory::animationCcbFile>("animationCcbFile"),
         column<&MStory::choiceReferUnitId>("choiceReferUnitId"),
-        textColumn<&MStory::designVersion>("designVersion"),
+        column<&MStory::designVersion>("designVersion"),
         column<&MStory::startBackgroundImageFile>("startBackgroundImageFile"),
     };
     return s;

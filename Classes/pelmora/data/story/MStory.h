@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Classes/pelmora/constants/DesignVersion.h"
 #include "Classes/zelklib/data/RecordSchema.h"
 
 class MStory {
@@ -22,7 +23,7 @@ public:
     int choiceChangeableType = 0;
     std::string animationCcbFile;
     std::int64_t choiceReferUnitId = 0;
-    int designVersion = 0;
+    DesignVersion designVersion{};
     std::string startBackgroundImageFile;
 
     PELMORA_GAME_RECORD(MStory)

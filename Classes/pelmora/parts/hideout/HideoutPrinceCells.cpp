@@ -27,8 +27,8 @@ HideoutPrinceSelectTableViewItem::HideoutPrinceSelectTableViewItem() {
 
 void HideoutPrinceSelectTableViewItem::setData(
     const std::shared_ptr<HideoutPrinceSelectTableViewItemData>& data) {
-    if (!data) return;
     _data = data;
+    if (!_data) return;
     setImg(std::string("_iconSprite"), PelmoraResourceUtil::getCardImagePath(_data->cardId, 1));
     setText("_nameLabel", _data->characterName);
     setText("_levelLabel", PelmoraFormat::format("%d", _data->dearnessLevel));
@@ -77,8 +77,8 @@ bool HideoutPrinceItemTableViewItem::isItemValidNow(std::int64_t itemId) {
 
 void HideoutPrinceItemTableViewItem::setData(
     const std::shared_ptr<HideoutPrinceItemTableViewItemData>& data) {
-    if (!data) return;
     _data = data;
+    if (!_data) return;
     setImg(std::string("_iconSprite"), PelmoraResourceUtil::getCardImagePath(_data->cardId, 1));
     setImg(std::string("_itemSprite"),
            isItemValidNow(_data->itemId)

@@ -56,8 +56,9 @@ PartyPopupItem::Shown PartyPopupItem::describe(const engine::ValueMap& reward, s
             (now > DateUtil::timeValueOf(item->validEndDate) ||
              now < DateUtil::timeValueOf(item->validStartDate)))
             item = &MItemDao::NullObject;
-        std::string image;
-        if (!SafePathJoin::join("images/ui/", item->itemImageId, image)) {
+        // The empty row of an expired item has no image id: its picture is the folder itself.
+        std::string image = "images/ui/";
+        if (!item->itemImageId.empty() && !SafePathJoin::join("images/ui/", item->itemImageId, image)) {
             engine::log(engine::LogLevel::Warn,
                         "PartyPopupItem: item %lld's image id stays outside the images",
                         static_cast<long long>(item->itemId));

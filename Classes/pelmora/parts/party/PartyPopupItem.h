@@ -26,7 +26,8 @@ public:
     virtual void setCallbackOnOk(Callback callback) { _callbackOnOk = std::move(callback); }
 
     // A reward's picture and text; an empty picture leaves the slot's own. Image ids of the
-    // master data are joined under "images/ui/" only when they stay inside it.
+    // master data are joined under "images/ui/" only when they stay inside it; an item without
+    // one shows "images/ui/" itself.
     struct Shown {
         std::string image;
         std::string text;

@@ -27,6 +27,7 @@ ScenarioChoiceConfirmation* ScenarioChoiceConfirmation::create() {
 }
 
 void ScenarioChoiceConfirmation::buildViews() {
+    _configScenario = ConfigScenario::getInstance();
     for (int tag = 0; tag < 2; ++tag)
         if (engine::Node* button = getObject(kButtons[tag])) button->setTag(tag);
 }
@@ -34,7 +35,10 @@ void ScenarioChoiceConfirmation::buildViews() {
 void ScenarioChoiceConfirmation::onEnter() {
     PartsBase::onEnter();
     buildViews();
-    setNodeVisible("node_AnimResult", false);
+    _animResultNode = getObject("node_AnimResult");
+    _animResultSprite = dynamic_cast<engine::Sprite*>(getObject("img_AnimResult"));
+    _animResultLabel = dynamic_cast<engine::Label*>(getObject("txt_AnimResult"));
+    if (_animResultNode) _animResultNode->setVisible(false);
     setPopupButtonEnable(false);
 }
 
@@ -70,22 +74,21 @@ void ScenarioChoiceConfirmation::btnEvent(engine::Ref* sender, unsigned int even
         close();
         return;
     }
-    ConfigScenario* scenario = ConfigScenario::getInstance();
+    ConfigScenario* scenario = _configScenario ? _configScenario : ConfigScenario::getInstance();
     if (!_isDateSpot) scenario->saveSelectInformation();
     PelmoraSoundManager::getInstance()->playSE("11001", false);
     if (scenario->choiceUserCardId < 1 || scenario->isReadBackEndFlg) {
         timerDell(0.f);
         return;
     }
-    setNodeVisible("node_AnimResult", true);
-    auto* sprite = dynamic_cast<engine::Sprite*>(getObject("img_AnimResult"));
-    if (sprite && _resultTexture) sprite->setTexture(_resultTexture.get());
-    if (auto* result = dynamic_cast<engine::Label*>(getObject("txt_Result")))
-        setText("txt_AnimResult", result->getString());
+    if (_animResultNode) _animResultNode->setVisible(true);
+    if (_animResultSprite && _resultTexture) _animResultSprite->setTexture(_resultTexture.get());
+    if (auto* result = dynamic_cast<engine::Label*>(getObject("txt_Result")); result && _animResultLabel)
+        _animResultLabel->setString(result->getString());
     // The story's own rise: up 30 in 1.0 s while fading out over 1.5 s.
-    if (sprite) ScenarioAnimation::animationSelect(sprite, ScenarioAnimation::RISE, 0.f);
-    if (engine::Node* label = getObject("txt_AnimResult"))
-        ScenarioAnimation::animationSelect(label, ScenarioAnimation::RISE, 0.f);
+    if (_animResultSprite)
+        ScenarioAnimation::animationSelect(_animResultSprite, ScenarioAnimation::RISE, 0.f);
+    if (_animResultLabel) ScenarioAnimation::animationSelect(_animResultLabel, ScenarioAnimation::RISE, 0.f);
     scheduleOnce(schedule_selector(ScenarioChoiceConfirmation::timerDell), kResultDuration);
 }
 

@@ -9,7 +9,12 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/renderer/Texture2D.h"
 
+class ConfigScenario;
 class ScenarioChoiceConfirmation;
+namespace engine {
+class Label;
+class Sprite;
+} // namespace engine
 
 class ScenarioChoiceConfirmationDelegate {
 public:
@@ -31,19 +36,28 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void btnEvent(engine::Ref* sender, unsigned int event) override;
-    void buildViews();
+    virtual void buildViews();
+    virtual ScenarioChoiceConfirmationDelegate* getScenarioChoiceConfirmationDelegate() const {
+        return _delegate;
+    }
+    virtual void setScenarioChoiceConfirmationDelegate(ScenarioChoiceConfirmationDelegate* d) {
+        _delegate = d;
+    }
 
     void setDispData(const std::string& choiceText, engine::Sprite* resultSprite,
                      const std::string& resultText, bool showResult);
     void setPopupButtonEnable(bool enable);
-    void setScenarioChoiceConfirmationDelegate(ScenarioChoiceConfirmationDelegate* d) { _delegate = d; }
-    ScenarioChoiceConfirmationDelegate* getScenarioChoiceConfirmationDelegate() const { return _delegate; }
     void setIsDateSpot(bool dateSpot) { _isDateSpot = dateSpot; }
     void close();
     void timerDell(float);
 
 private:
     engine::RefPtr<engine::Texture2D> _resultTexture;
+    // The result animation's nodes, taken on entering; children of the popup, not owned.
+    engine::Node* _animResultNode = nullptr;
+    engine::Sprite* _animResultSprite = nullptr;
+    engine::Label* _animResultLabel = nullptr;
+    ConfigScenario* _configScenario = nullptr;               // the shared choice state, not owned
     ScenarioChoiceConfirmationDelegate* _delegate = nullptr; // not owned
     bool _isDateSpot = false;
     bool _answered = false;

@@ -56,13 +56,15 @@ public:
         _callbackOnClickedDateSpotButton = std::move(cb);
     }
     void onClickedLogButton(engine::Ref* sender, unsigned int event);
-    void setScenarioChoicesPopupDelegate(ScenarioChoicePopupDelegate* delegate) { _delegate = delegate; }
-    ScenarioChoicePopupDelegate* getScenarioChoicesPopupDelegate() const { return _delegate; }
     void showEvolutionConfirmPopup(int n);
     void showDateConfirmPopup(int n);
 
     void touchUpLeftBtn(ScenarioChoiceConfirmation* confirmation) override;
     void touchUpRightBtn(ScenarioChoiceConfirmation* confirmation) override;
+    virtual ScenarioChoicePopupDelegate* getScenarioChoicesPopupDelegate() const { return _delegate; }
+    virtual void setScenarioChoicesPopupDelegate(ScenarioChoicePopupDelegate* delegate) {
+        _delegate = delegate;
+    }
 
     bool isBusy() const { return _isBusy; }
     std::int64_t getUnitId() const { return _unitId; }

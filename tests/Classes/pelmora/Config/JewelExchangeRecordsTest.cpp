@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <initializer_list>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
@@ -107,13 +108,22 @@ TEST(JewelExchangeRecordsTest, TheShownEndIsTheWallClockTimeAsWritten) {
     EXPECT_EQ(info.showEndDate.tm_hour, 23);
     EXPECT_EQ(info.showEndDate.tm_min, 59);
     EXPECT_EQ(info.showEndDate.tm_sec, 59);
-    // Not the whole pattern, its offset included: the zeroed record.
-    for (const char* text : {"2019-05-31 23:59:59", "2019-05-31 23:59:59+0900 and more", "soon", ""}) {
-        SCOPED_TRACE(text);
+    // The pattern followed by more text is still that date.
+    JewelExchangeInfo longer;
+    longer.setup(json(R"({"showEndDate":"2019-05-31 23:59:59+0900 and more"})"));
+    EXPECT_EQ(longer.showEndDate.tm_year, 119);
+    EXPECT_EQ(longer.showEndDate.tm_mday, 31);
+    EXPECT_EQ(longer.showEndDate.tm_sec, 59);
+    // No match (the offset is part of the pattern), or no text: the zeroed record, normalised.
+    for (const char* text : std::initializer_list<const char*>{"2019-05-31 23:59:59", "soon", "", nullptr}) {
+        SCOPED_TRACE(text ? text : "(missing)");
         JewelExchangeInfo other;
-        other.setup(json(std::string(R"({"showEndDate":")") + text + R"("})"));
-        EXPECT_EQ(other.showEndDate.tm_year, 0);
-        EXPECT_EQ(other.showEndDate.tm_mday, 0);
+        other.setup(json(text ? std::string(R"({"showEndDate":")") + text + R"("})" : std::string("{}")));
+        EXPECT_EQ(other.showEndDate.tm_year, -1);
+        EXPECT_EQ(other.showEndDate.tm_mon, 11);
+        EXPECT_EQ(other.showEndDate.tm_mday, 31);
+        EXPECT_EQ(other.showEndDate.tm_hour, 0);
+        EXPECT_EQ(other.showEndDate.tm_min, 0);
     }
 }
 

@@ -2,10 +2,13 @@
 // entry read as never saved.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MFacilityBonusDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
@@ -13,6 +16,7 @@
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/guild/GuildBasisDao.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroup.h"
 #include "Classes/pelmora/data/quest/MQuestRootDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
@@ -232,6 +236,92 @@ TEST_F(NewStoryLogicTest, ThePrinceTabListsTheUnreadStoriesOfTheOwnedCards) {
     EXPECT_EQ(NewStoryLogic::getPrinceStoryIdList(), (std::vector<std::int64_t>{900, 901, 905, 901}));
     EXPECT_EQ(NewStoryLogic::getPrinceStoryBadgeCount(), 4);
     engine::UserDefault::getInstance()->deleteValueForKey(NewStoryLogic::kPrinceStoryKey);
+}
+
+// A player with many cards, each with its story rows: every mark check walks the list,
+// so each card reads only its own rows, and the odd cards' stories come out in card order.
+TEST_F(NewStoryLogicTest, ThePrinceTabOfALargeCollectionReadsEachCardsOwnRows) {
+    PlatformUtils::set64AccoutId("77");
+    constexpr std::int64_t kCards = 40000;
+    for (std::int64_t c = 1; c <= kCards; ++c) {
+        TUserCard card;
+        card.userCardId = c;
+        card.cardId = 500 + c % 2;
+        card.accountId = 77;
+        TUserCardDao::updateEntity(card);
+        for (int seqNo : {1, 2}) {
+            TUserCardStoryStatus status;
+            status.userCardId = c;
+            status.cardId = card.cardId;
+            status.cardStorySeqNo = seqNo;
+            status.accountId = 77;
+            status.playStatus = seqNo == 1 ? 0 : 2; // the second story is finished
+            TUserCardStoryStatusDao::updateEntity(status);
+        }
+    }
+    MCardStory story; // card 501 has a quest story with a header, card 500 one of another type
+    story.cardStoryType = 1;
+    story.cardStorySeqNo = 1;
+    story.cardId = 501;
+    story.cardStoryTypeParam = 42;
+    MCardStoryDao::updateEntity(story);
+    story.cardStoryType = 3;
+    story.cardId = 500;
+    MCardStoryDao::updateEntity(story);
+    MStory header;
+    header.storyId = 42;
+    MStoryDao::updateEntity(header);
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<std::int64_t> ids = NewStoryLogic::getPrinceStoryIdList();
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(ids, std::vector<std::int64_t>(kCards / 2, 42));
+    // A walk of every row per card is 3.2e9 steps here: seconds, not a frame.
+    EXPECT_LT(elapsed, std::chrono::milliseconds(500));
+}
+
+// An area's story is unread while it has a header, now is inside its window (both ends
+// included) and the player has not finished it.
+TEST_F(NewStoryLogicTest, AnAreasStoryIsUnreadOnlyInsideItsWindowUntilFinished) {
+    PlatformUtils::set64AccoutId("77");
+    const std::int64_t now = DateUtil::timeValueOf("2026-05-01 12:00:00");
+    TimeSyncLogic::setDeviceClockForTesting([now] { return now * 1000; });
+    MStory header;
+    header.storyId = 900;
+    MStoryDao::updateEntity(header);
+    struct Case {
+        const char* what;
+        std::int64_t storyId;
+        const char* start;
+        const char* end;
+        int playStatus; // -1: no status row
+        bool unread;
+    } cases[] = {
+        {"no status row", 900, "2026-05-01 00:00:00", "2026-05-02 00:00:00", -1, true},
+        {"started", 900, "2026-05-01 00:00:00", "2026-05-02 00:00:00", 1, true},
+        {"finished", 900, "2026-05-01 00:00:00", "2026-05-02 00:00:00", 2, false},
+        {"window opens now", 900, "2026-05-01 12:00:00", "2026-05-02 00:00:00", -1, true},
+        {"window closes now", 900, "2026-04-01 00:00:00", "2026-05-01 12:00:00", -1, true},
+        {"window opens a second later", 900, "2026-05-01 12:00:01", "2026-05-02 00:00:00", -1, false},
+        {"window closed a second ago", 900, "2026-04-01 00:00:00", "2026-05-01 11:59:59", -1, false},
+        {"no header", 901, "2026-05-01 00:00:00", "2026-05-02 00:00:00", -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        if (c.playStatus >= 0) {
+            TStoryStatus status;
+            status.accountId = 77;
+            status.storyId = c.storyId;
+            status.playStatus = c.playStatus;
+            TStoryStatusDao::updateEntity(status);
+        }
+        MAreaGroup group;
+        group.playStoryId = c.storyId;
+        group.storyStartDate = c.start;
+        group.storyEndDate = c.end;
+        EXPECT_EQ(NewStoryLogic::hasUnreadAreaStory(group), c.unread);
+    }
+    TimeSyncLogic::setDeviceClockForTesting(nullptr);
 }
 
 TEST_F(NewStoryLogicTest, TheMemoryPieceMarkClearsOnceTheListIsSavedAndNeverStandsForAReadStory) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -183,6 +184,64 @@ TEST(GameDataDao, LongLoadsAcrossBlocks) {
         ASSERT_TRUE(registry.setTableData((R"({"master":{"MMasterVersion":)" + table(records) + "}}").c_str(),
                                           "master", true));
         EXPECT_EQ(versions(), expected);
+    }
+    load("");
+}
+
+// Rows handed out by the table are copies a screen keeps (a list of stories, a chosen
+// gacha): whatever later replaces, updates, removes or drops the table's rows, a copy keeps
+// its texts whole. Long texts of a load live in the table's own blocks, so each road is one
+// that frees or reuses them.
+TEST(GameDataDao, ARowCopiedOutKeepsItsTextsWhateverHappensToItsTable) {
+    DataManagerBase registry;
+    registry.registRepository("MMasterVersion", MMasterVersionDao::getInstance());
+    const std::string longName = "a version name well past the fifteen bytes kept inline";
+    const std::string firstLoad =
+        table("[1,\"" + longName + "\",1],[2,\"short\",2],[3,\"" + longName + " three\",3]");
+    auto textLoad = [&](const std::string& t) {
+        return registry.setTableData((R"({"master":{"MMasterVersion":)" + t + "}}").c_str(), "master", true);
+    };
+    // More than a mebibyte: the load that reads tables side by side and frees the rows it
+    // replaced on its own threads.
+    std::string big;
+    for (int i = 1; i <= 30000; ++i)
+        big += (i > 1 ? ",[" : "[") + std::to_string(i) + ",\"row " + std::to_string(i) +
+               " with a name of some forty bytes\"," + std::to_string(i) + "]";
+    const struct {
+        const char* what;
+        std::function<void()> replace;
+    } roads[] = {
+        {"a full load over it", [&] { load(table(R"([1,"other text of another load, long",9])")); }},
+        {"an update of its key",
+         [&] { load(table(R"([1,"updated text, long enough to be kept",9])"), true); }},
+        {"an update that deletes it", [&] { load(table("[1,\"x\",1]"), true, true); }},
+        {"updateEntity",
+         [] {
+             MMasterVersion r = MMasterVersionDao::selectById(1);
+             r.versionName = "changed in place, a long text too";
+             MMasterVersionDao::updateEntity(r);
+         }},
+        {"deleteEntity", [] { MMasterVersionDao::deleteEntity(MMasterVersionDao::selectById(1)); }},
+        {"emptied", [] { load(""); }},
+        {"the master text road",
+         [&] { ASSERT_TRUE(textLoad(table(R"([1,"from the text road, long",5])"))); }},
+        {"a large master text", [&] { ASSERT_TRUE(textLoad(table(big))); }},
+        {"the table dropped", [] { MMasterVersionDao::destroyInstance(); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.what);
+        registry.registRepository("MMasterVersion", MMasterVersionDao::getInstance());
+        ASSERT_TRUE(textLoad(firstLoad));
+        const MMasterVersion one = MMasterVersionDao::selectById(1);
+        const std::vector<MMasterVersion> copies =
+            MMasterVersionDao::select([](const MMasterVersion& r) { return r.versionId != 2; });
+        ASSERT_EQ(one.versionName, longName);
+        road.replace();
+        EXPECT_EQ(one.versionName, longName);
+        EXPECT_EQ(one.versionName.c_str()[one.versionName.size()], '\0');
+        ASSERT_EQ(copies.size(), 2u);
+        EXPECT_EQ(copies[0].versionName, longName);
+        EXPECT_EQ(copies[1].versionName, longName + " three");
     }
     load("");
 }

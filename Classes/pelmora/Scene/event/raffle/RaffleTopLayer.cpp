@@ -583,7 +583,13 @@ void RaffleTopLayer::keyBackClicked(engine::Event*) {
     if (_backKeyBusy || _applying) return;
     _backKeyBusy = true;
     if (_process && _process->handleBackKey()) return;
-    if (PelmoraPopupBase* common = getCurrentPopup(); common && common->isOpen()) {
+    if (PelmoraPopupBase* common = getCurrentPopup()) {
+        // A popup whose close has already completed calls no further close callback: the busy
+        // flag would stay set and the back key dead, so the key is only dropped.
+        if (common->getState() == PelmoraPopupBase::kClosed) {
+            _backKeyBusy = false;
+            return;
+        }
         common->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([this] {
                                 popupCompleteClose();
                                 _backKeyBusy = false;

@@ -2,18 +2,22 @@
 // the filter's rebuilt list, thumbnails of a rebuilt list dropped, and the class-wide list
 // kept for the viewer but reset when the archive itself is left.
 #include <chrono>
+#include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayer.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayerParameter.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveScreens.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MComic.h"
 #include "Classes/pelmora/data/MComicDao.h"
 #include "Classes/pelmora/data/card/MCard.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/parts/comicArchive/ComicArchivePopup.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/ui/LayoutWidget.h"
 #include "tests/support/StartupRoadFixture.h"
@@ -147,6 +151,62 @@ TEST_F(ComicArchiveLayerTest, TheFilterRebuildsTheListAndLeavingTheArchiveForget
     ASSERT_TRUE(pumpUntil([&] { return currentType() == SCENE_TOP_PAGE && idle(); }, 10s));
     EXPECT_TRUE(ComicArchiveLayer::_comicIdList.empty());
     EXPECT_EQ(ComicArchiveLayer::_pageIndex, 0);
+}
+
+// Around now: a comic is listed from its start on, new for a week less a second, and only a
+// thumbnail on the page in view opens the viewer.
+TEST_F(ComicArchiveLayerTest, TheNewMarkLastsAWeekAndOnlyTheCurrentPageOpensAComic) {
+    const std::int64_t frozenMs = PlatformUtils::getTimeMilliSeconds();
+    TimeSyncLogic::setDeviceClockForTesting([frozenMs] { return frozenMs; });
+    ComicArchiveLayer* archive = open();
+    ASSERT_TRUE(archive);
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    auto at = [](std::int64_t t) {
+        const std::time_t value = static_cast<std::time_t>(t);
+        std::tm local{};
+        localtime_r(&value, &local);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+        return std::string(text);
+    };
+    const std::pair<int, std::int64_t> starts[] = {
+        {1, now - ComicArchiveLayer::kNewSeconds},     // a week old: no longer new
+        {2, now - ComicArchiveLayer::kNewSeconds + 1}, // a second short of a week: new
+        {3, now + 1},                                  // starts a second ahead: not listed
+        {4, now},                                      // starts now: listed and new
+        {5, 946684800},
+        {6, 946684800},
+    };
+    for (const auto& [id, start] : starts) {
+        MComic row;
+        row.comicId = id;
+        row.comicTitle = "Comic " + std::to_string(id);
+        row.startDate = at(start);
+        MComicDao::updateEntity(row);
+    }
+    archive->applyFilter({}, 0, 0);
+    ASSERT_EQ(ComicArchiveLayer::_comicIdList, (std::vector<int>{6, 5, 4, 2, 1}));
+    ImprovedPageView* view = archive->getPageView();
+    ASSERT_TRUE(view && view->getPage(0) && view->getPage(1));
+    std::vector<bool> marks;
+    for (long page : {0L, 1L}) {
+        archive->createPage(page);
+        for (engine::Node* child : view->getPage(page)->getChildren())
+            if (auto* part = dynamic_cast<PartsBase*>(child))
+                marks.push_back(part->getNodeVisible("node_NewIcon"));
+    }
+    EXPECT_EQ(marks, (std::vector<bool>{false, false, true, true, false}));
+
+    auto* onNextPage = dynamic_cast<PartsBase*>(view->getPage(1)->getChildren().front());
+    ASSERT_TRUE(onNextPage && onNextPage->getCallbackOnClickBtn());
+    onNextPage->getCallbackOnClickBtn()(onNextPage, nullptr, PartsBase::kTouchUpInside);
+    frames(5);
+    EXPECT_EQ(currentType(), SCENE_COMIC_ARCHIVE) << "a page not in view opens nothing";
+    auto* onThisPage = dynamic_cast<PartsBase*>(view->getPage(0)->getChildren().front());
+    ASSERT_TRUE(onThisPage && onThisPage->getCallbackOnClickBtn());
+    onThisPage->getCallbackOnClickBtn()(onThisPage, nullptr, PartsBase::kTouchUpInside);
+    EXPECT_TRUE(pumpUntil([&] { return currentType() == ComicArchiveLayer::kViewerSceneType; }, 10s));
+    TimeSyncLogic::setDeviceClockForTesting(nullptr);
 }
 
 TEST_F(ComicArchiveLayerTest, TheFilterPopupTakesOneOkAndTheBackKeyWaitsWhileItCloses) {

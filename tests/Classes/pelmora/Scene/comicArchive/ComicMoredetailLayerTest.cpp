@@ -2,6 +2,7 @@
 // the archive, and the orders in which pictures arrive (a comic that is not in the table,
 // an answer for a comic no longer shown).
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayer.h"
@@ -12,6 +13,9 @@
 #include "Classes/pelmora/data/MComicDao.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
+#include "engine/2d/Sprite.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/TextureCache.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -112,6 +116,52 @@ TEST_F(ComicMoredetailLayerTest, OnlyTheCurrentComicsPictureIsShownAndAMissingCo
     // Stepping back clears the area and drops the view it held.
     dynamic_cast<SwipeLeft*>(l->getObject("node_SwipeLeft"))->callback(nullptr);
     EXPECT_EQ(l->getPinchView(), nullptr);
+}
+
+// A page fills the area's width; one of at most 500 points (unscaled) gets a view of its own
+// size a quarter up the area, a taller one a view of the whole area, shown from its top.
+TEST_F(ComicMoredetailLayerTest, APageFillsTheWidthAndAShortOneSitsAQuarterUp) {
+    ComicMoredetailLayer* l = open({4}, 0);
+    ASSERT_TRUE(l && l->getScrollArea());
+    const engine::Size area = l->getScrollArea()->getContentSize();
+    ASSERT_GT(area.width, 0);
+    std::uint64_t request = 1; // the entry's own request
+    for (int height : {500, 501}) {
+        SCOPED_TRACE(height);
+        constexpr int kWidth = 40;
+        std::vector<unsigned char> rgba(static_cast<std::size_t>(kWidth * height * 4), 255);
+        engine::Image image;
+        ASSERT_TRUE(image.initWithRawData(rgba.data(), kWidth, height));
+        const std::string path = "test/comic_page_" + std::to_string(height) + ".png";
+        ASSERT_TRUE(engine::TextureCache::getInstance()->addImage(&image, path));
+        l->comicPictureReady(request, path);
+        PinchScrollView* view = l->getPinchView();
+        ASSERT_TRUE(view);
+        ASSERT_TRUE(view->getContainer() && !view->getContainer()->getChildren().empty());
+        auto* page = dynamic_cast<engine::Sprite*>(view->getContainer()->getChildren().front());
+        ASSERT_TRUE(page);
+        const float scale = area.width / kWidth;
+        EXPECT_FLOAT_EQ(page->getScale(), scale);
+        EXPECT_EQ(page->getAnchorPoint(), engine::Vec2(0, 0));
+        if (height <= 500) {
+            EXPECT_FLOAT_EQ(view->getViewSize().height, height * scale);
+            EXPECT_FLOAT_EQ(view->getViewSize().width, area.width);
+            EXPECT_FLOAT_EQ(view->getPositionY(), 0.25f * area.height);
+        } else {
+            EXPECT_EQ(view->getViewSize(), area);
+            EXPECT_FLOAT_EQ(view->getPositionY(), 0);
+        }
+        EXPECT_FLOAT_EQ(view->getMinScale(), 1.0f);
+        EXPECT_FLOAT_EQ(view->getMaxScale(), 1.7f);
+        EXPECT_FLOAT_EQ(view->getZoomScale(), 1.0f);
+        EXPECT_FALSE(view->isBounceable());
+        EXPECT_EQ(view->getDirection(), engine::ScrollView::Direction::NONE);
+        EXPECT_EQ(view->getContentOffset(), view->minContainerOffset()) << "the top of the page in view";
+        // The next picture comes for a fresh request of the same comic.
+        l->createComicView();
+        ++request;
+        frames(2);
+    }
 }
 
 TEST_F(ComicMoredetailLayerTest, BackFromTheViewerOpensTheArchiveOnThePageOfTheLastComic) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -32,6 +33,7 @@
 #include "Classes/pelmora/parts/jewelExchange/JewelPopups.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/scene/SceneDump.h"
 #include "engine/ui/ControlButton.h"
@@ -257,6 +259,58 @@ TEST_F(EventPuzzleMissionTopLayerTest, WhereTheEntrySequenceStops) {
     }
 }
 
+// The next still's opening day: named by the reply, else by the parameter (then used up);
+// shown only while that day is still to come, its button going on to the idle screen.
+TEST_F(EventPuzzleMissionTopLayerTest, TheNextStillsOpeningDayIsToldOnlyBeforeItComes) {
+    for (auto [id, open] : {std::pair{2, "2099-01-01 10:00:00"}, std::pair{3, "2001-01-01 10:00:00"}}) {
+        MPuzzleEventStill next;
+        next.puzzleEventStillId = id;
+        next.planEventId = kEvent;
+        next.openDate = open;
+        MPuzzleEventStillDao::updateEntity(next);
+    }
+    struct Case {
+        const char* name;
+        int fromReply, fromParameter;
+        bool told;
+    };
+    const Case cases[] = {
+        {"named by the reply", 2, 0, true},
+        {"named by the parameter", 0, 2, true},
+        {"its day has come", 3, 0, false},
+        {"none named", 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cacheStill();
+        reply(std::string(kCollecting) + R"(,"nextReleasePuzzleStillId":)" + std::to_string(c.fromReply));
+        auto* parameter = new Parameter();
+        parameter->nextReleaseStillId = c.fromParameter;
+        ASSERT_NE(open(parameter), nullptr);
+        settle();
+        EXPECT_EQ(parameter->nextReleaseStillId, 0);
+        PelmoraPopupBase* popup = layer->getCurrentPopup();
+        if (c.told) {
+            ASSERT_TRUE(pumpUntil(
+                [&] {
+                    popup = layer->getCurrentPopup();
+                    return popup && popup->getName() == "popup_next_relase_still" &&
+                           popup->getState() == PelmoraPopupBase::kOpen;
+                },
+                5s));
+            EXPECT_FALSE(idle());
+            popup->execSingleButtonPressed();
+            ASSERT_TRUE(pumpUntil([this] { return idle(); }, 5s));
+        } else {
+            EXPECT_TRUE(idle());
+            EXPECT_TRUE(popup == nullptr || popup->getName() != "popup_next_relase_still");
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+        server->clearRequests();
+    }
+}
+
 TEST_F(EventPuzzleMissionTopLayerTest, TheMedalExchangesNewPrizesAreShownBeforeTheSequenceGoesOn) {
     cacheStill();
     server->setReply("event/disp/top",
@@ -326,6 +380,30 @@ TEST_F(EventPuzzleMissionTopLayerTest, MoreThanTenNewPiecesFlyTenAndTheBoardGain
     ASSERT_NE(effect, nullptr);
     EXPECT_TRUE(effect->getNodeVisible("_puzzle_10"));
     EXPECT_EQ(shownPieces(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
+// Without the burst layout the first landing goes on at once; with the still completed that
+// takes the pieces' effect off the screen while the other slots are still arriving.
+TEST_F(EventPuzzleMissionTopLayerTest, TheLastPiecesLandWithoutTheBurstAndTheCompleteEffectFollows) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / "puzzle-without-burst";
+    fs::create_directories(dir / "ccbi/parts/quest/puzzleMission");
+    {
+        std::ofstream broken(dir / (std::string(EventPuzzleMissionTopLayer::kPieceBurst) + ".ccbi"));
+        broken << "{ not a layout";
+    }
+    engine::FileUtils::getInstance()->addSearchPath(dir.string() + "/", true);
+    cacheStill();
+    reply(R"("status":2,"ownedPiecesJson":{"l":[0,1,2,3,4,5,6,7,8,9,10,11]},"receivedRewardObjectType":0)");
+    newPieces({9, 10, 11});
+    ASSERT_NE(open(nullptr), nullptr);
+    settle();
+    EXPECT_EQ(layer->getChildByName("piece_fit_effect"), nullptr);
+    EXPECT_NE(layer->getChildByName("puzzle_comp_effect"), nullptr);
+    EXPECT_EQ(layer->getEffectStage(), EventPuzzleMissionTopLayer::kComplete);
+    frames(120); // the other slots fade out on a board already whole
+    EXPECT_FALSE(ConfigQuest::getInstance()->getHasNewPiece());
+    fs::remove_all(dir);
 }
 
 TEST_F(EventPuzzleMissionTopLayerTest, TheCompleteEffectsTapLeadsToTheRewardThenTheStory) {

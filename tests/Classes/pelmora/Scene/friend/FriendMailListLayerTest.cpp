@@ -25,16 +25,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(FriendMailLink, RecipientBlindCopyAndBodyAreEncoded) {
+TEST(FriendMailLink, OnlyTheBodyIsEncoded) {
     struct Case {
         std::vector<std::string> addresses;
         std::string body;
         std::string link;
     } cases[] = {
         {{}, "x", ""},
-        {{"a@x.jp"}, "code 12&?=~-", "mailto:a%40x.jp?subject=&body=code%2012%26%3F%3D~-"},
-        {{"a@x.jp", "b@y.jp", "c@z.jp"}, "hi", "mailto:a%40x.jp?subject=&body=hi&bcc=b%40y.jp,c%40z.jp"},
-        {{"a+b@x.jp"}, "\xE5\x8F\x8B", "mailto:a%2Bb%40x.jp?subject=&body=%E5%8F%8B"},
+        {{"a@x.jp"}, "code 12&?=~-", "mailto:a@x.jp?subject=&body=code%2012%26%3F%3D~-"},
+        {{"a@x.jp", "b@y.jp", "c@z.jp"}, "hi", "mailto:a@x.jp?subject=&body=hi&bcc=b@y.jp,c@z.jp"},
+        {{"a+b@x.jp"}, "\xE5\x8F\x8B", "mailto:a+b@x.jp?subject=&body=%E5%8F%8B"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
@@ -44,7 +44,7 @@ TEST(FriendMailLink, RecipientBlindCopyAndBodyAreEncoded) {
 
 TEST(FriendMailLink, AddressesThatWouldAddFieldsAreRefused) {
     for (const char* bad : {"", "a@x.jp?cc=e@vil", "a@x.jp&bcc=e@vil", "a=b@x.jp", "a#b@x.jp", "a@x.jp,e@vil",
-                            "a@x.jp\r\nBcc: e@vil"})
+                            "a@x.jp\r\nBcc: e@vil", "a@x.jp%26bcc%3De@vil", "a b@x.jp"})
         EXPECT_FALSE(friendmail::isAcceptableAddress(bad)) << bad;
     EXPECT_TRUE(friendmail::isAcceptableAddress("a.b-c_d@x.jp"));
 }
@@ -62,8 +62,8 @@ TEST_F(FriendMailListLayerTest, PicksAreListedOnceAndTheFirstIsTheRecipient) {
     ASSERT_EQ(layer->getAddressList().size(), 3u);
     EXPECT_EQ(layer->getAddressList()[2].first, "Mio Sato");
     const std::string link = layer->buildMailLink();
-    EXPECT_EQ(link.rfind("mailto:ren%40x.jp?subject=&body=", 0), 0u) << link;
-    EXPECT_NE(link.find("&bcc=ren2%40x.jp,mio%40x.jp"), std::string::npos) << link;
+    EXPECT_EQ(link.rfind("mailto:ren@x.jp?subject=&body=", 0), 0u) << link;
+    EXPECT_NE(link.find("&bcc=ren2@x.jp,mio@x.jp"), std::string::npos) << link;
 }
 
 class FriendMailListScreenTest : public StartupRoadFixture {
@@ -166,8 +166,8 @@ TEST_F(FriendMailListScreenTest, APickWithoutAddressARemovalAndAnEmptySend) {
     EXPECT_EQ(layer->getAddressList()[0].second, "mio@x.jp");
     layer->btnEvent(send, PartsBase::kTouchUpInside);
     ASSERT_EQ(links.size(), 1u);
-    EXPECT_EQ(links[0].rfind("mailto:mio%40x.jp?subject=&body=", 0), 0u) << links[0];
-    EXPECT_NE(links[0].find("&bcc=aki%40x.jp"), std::string::npos) << links[0];
+    EXPECT_EQ(links[0].rfind("mailto:mio@x.jp?subject=&body=", 0), 0u) << links[0];
+    EXPECT_NE(links[0].find("&bcc=aki@x.jp"), std::string::npos) << links[0];
 }
 
 } // namespace

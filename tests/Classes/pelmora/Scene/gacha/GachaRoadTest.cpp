@@ -30,6 +30,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceDetailLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailScreens.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
@@ -71,6 +72,7 @@
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/events/Input.h"
@@ -80,6 +82,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -535,6 +538,38 @@ TEST_F(GachaTabListTest, TheBackKeyOnTheExpiredPopupGoesHomeAndOtherwiseJustClos
     frames(10);
     top->keyBackClicked(nullptr);
     EXPECT_NE(arrive<engine::Layer>(SCENE_TOP_PAGE), nullptr);
+}
+
+// The event tab whose gachas have ended by the next list: the notice takes the player to the
+// first tab, which loads afresh, and the voice playing meanwhile plays on.
+TEST_F(GachaTabListTest, AnEndedEventTabSaysSoAndItsButtonMovesToTheFirstTabLeavingTheVoice) {
+    GachaLayer* top = openTabs();
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(tapTab(top, "btn_event"));
+    ASSERT_EQ(top->getGachaMode(), 2);
+    ConfigGachaList::getInstance()->setup(CCJSONConverter::getInstance()->dictionaryFrom(
+        (R"({"status":0,"result":{"princeGachaListDto":{"gachaList":[)" + gachaJson("1101", "1100", 99) +
+         R"(]},"memoryPieceGachaListDto":{"gachaList":[]},"eventGachaListDto":{"gachaList":[]},)"
+         R"("friendPointGachaListDto":{"gachaList":[]},)"
+         R"("userGachaDto":{"coin":100,"fCoin":300,"ownFriendPoint":0}}})")
+            .c_str()));
+    ASSERT_TRUE(top->dispPopup());
+    frames(10);
+    PelmoraPopupBase* notice = popupOf(top);
+    ASSERT_NE(notice, nullptr);
+    const std::vector<std::string> texts = notice->getTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), cnlang::lang("00266")), texts.end());
+    SoundCues cues({{1, "v001", 60000, false, 2, 0}, {2, "11001", 500, false, 1, 0}});
+    PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
+    sound->playVOICE("v001");
+    ASSERT_TRUE(sound->isPlayingVOICE());
+    notice->pressButton(0);
+    ASSERT_TRUE(pumpUntil([&] { return top->getGachaMode() == 0; }, 5s)) << "the notice closes first";
+    EXPECT_EQ(static_cast<int>(ConfigGacha::getInstance()->getGachaMode()), 0);
+    EXPECT_TRUE(sound->isPlayingVOICE()) << "the notice's button leaves the voice";
+    EXPECT_TRUE(pumpUntil([&] { return !top->isTabLoading() && idle(); }, 10s));
+    EXPECT_TRUE(sound->isPlayingVOICE());
+    sound->stopVOICE();
 }
 
 TEST_F(GachaTabListTest, BackTowardsTheEventTopGoesBackThroughTheHistory) {

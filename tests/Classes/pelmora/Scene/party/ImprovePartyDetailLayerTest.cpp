@@ -135,6 +135,24 @@ TEST_F(ImprovePartyDetailLayerTest, AConfirmedCommentIsPostedOnce) {
     EXPECT_TRUE(layer->isLeaving());
 }
 
+// The detail that met an error: with its two-button error popup open, the back key leaves
+// the screen through the caption rather than only closing the popup.
+TEST_F(ImprovePartyDetailLayerTest, TheBackKeyOverAnErrorPopupLeaves) {
+    server->setReply("party/disp/detail",
+                     R"({"status":2,"result":{"errorCode":10,"errorMsg":"busy","closeAble":true}})");
+    ASSERT_NE(open(1, 1, 5400), nullptr);
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return layer->getCurrentPopup() &&
+                   layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+        },
+        5s));
+    ASSERT_GT(layer->getCurrentPopup()->getButtonLabels().size(), 1u);
+    frames(30); // the caption has come in
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(layer->isLeaving());
+}
+
 TEST_F(ImprovePartyDetailLayerTest, ARefusedCommentKeepsTheText) {
     server->setReply("party/disp/comment", R"({"status":11,"errorCode":2,"result":{}})");
     ASSERT_NE(open(1, 1, 5400), nullptr);

@@ -51,6 +51,8 @@ TEST(PrinceGoodbyRules, TheGoldTotalUnderTheLimit) {
         {500, 1000, 1500, 500},                         // exactly to the limit
         {500, 2000, 1500, 0},                           // already above: never negative
         {3000000000LL, 10, 4000000000LL, 3000000000LL}, // past 32 bits
+        {INT64_MAX, 10, 4000000000LL, 3999999990LL},    // total and gold past 64 bits
+        {500, INT64_MIN, 1000, 500},
     };
     for (const Case& c : cases)
         EXPECT_EQ(princegoodbye::cappedSaleGold(c.total, c.gold, c.limit), c.shown)
@@ -175,6 +177,25 @@ TEST_F(PrinceGoodbyLayerTest, ADoubleTapTakesEveryCopyOrNoneAndTheItemShowsTheCo
     EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(2002), 0u) << "all copies chosen: released";
     EXPECT_EQ(shownCount(), "");
     EXPECT_EQ(layer->getSaleTotalGold(), 0);
+}
+
+// Table values the layer cannot trust: a card row without copies counted is chosen with one,
+// and huge counts and prices on a few princes keep the totals at the limit, not negative.
+TEST_F(PrinceGoodbyLayerTest, OddCountsAndPricesKeepTheSelectionAndTotalsSound) {
+    owned(2010, 90001, 0, 10);
+    constexpr int kHuge = INT32_MAX;
+    for (std::int64_t id : {2011, 2012, 2013})
+        owned(id, 90001, kHuge, kHuge);
+    ASSERT_NE(open(&parameter), nullptr);
+    layer->doubleTapPrince(TUserCardDao::selectById(2010));
+    EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards[2010], 1) << "at least one copy";
+    layer->doubleTapPrince(TUserCardDao::selectById(2010));
+    EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(2010), 0u) << "the next double tap releases it";
+    for (std::int64_t id : {2011, 2012, 2013})
+        layer->doubleTapPrince(TUserCardDao::selectById(id));
+    frames(2);
+    EXPECT_EQ(layer->getSaleTotalGold(), INT64_MAX);
+    EXPECT_EQ(layer->getSaleTotalRing(), 3LL * 5 * kHuge);
 }
 
 TEST_F(PrinceGoodbyLayerTest, APrinceFreedInItsDetailPopupIsChosenAfreshWithOneCopy) {

@@ -32,9 +32,11 @@
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
@@ -501,6 +503,54 @@ TEST_F(PartyPartsTest, TheFriendSkillLineNamesTheSupportersLeaderSkill) {
     }
     MCardHaveSkillDao::destroyInstance();
     MCardSkillDao::destroyInstance();
+}
+
+// The row's experience mark: any leader-flagged member with the experience-up leader skill
+// lights it, not only the first leader-flagged one.
+TEST_F(PartyPartsTest, AnyLeaderWithTheExperienceSkillLightsTheRow) {
+    constexpr std::int64_t kExpSkill = 880001;
+    MCardSkillEffect effect;
+    effect.skillId = kExpSkill;
+    effect.skillEffectSeqNo = 1;
+    effect.skillType = 1042;
+    MCardSkillEffectDao::updateEntity(effect);
+    struct Case {
+        const char* name;
+        std::vector<bool> skilled; // per leader-flagged slot, in slot order
+        bool lit;
+    };
+    const Case cases[] = {
+        {"the first leader has it", {true, false}, true},
+        {"only the second leader has it", {false, true}, true},
+        {"no leader has it", {false, false}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fillDeck({{}, {}, {}});
+        TUserDeck deck = TUserDeckDao::selectById(kAccount, 1);
+        for (std::size_t i = 0; i < c.skilled.size(); ++i) {
+            TUserDeckCard& slot = deck.deckCardList[i];
+            slot.leaderFlg = 1;
+            TUserCard card = TUserCardDao::selectById(slot.userCardId);
+            card.skillJson.clear();
+            if (c.skilled[i]) {
+                TUserCardSkill skill;
+                skill.skillId = kExpSkill;
+                skill.skillDivision = static_cast<int>(SkillDivisionType::Leader);
+                card.skillJson.push_back(skill);
+            }
+            TUserCardDao::updateEntity(card);
+        }
+        TUserDeckDao::updateEntity(deck);
+        ASSERT_NE(open(), nullptr);
+        QuestMemberTableCellCN* cell = firstDeckCell(3);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getMemberCells()[2]->getNodeVisible("exp_up_effect"), c.lit);
+        layer->removeFromParent();
+        layer = nullptr;
+        engine::Director::getInstance()->mainLoop();
+    }
+    MCardSkillEffectDao::destroyInstance();
 }
 
 TEST_F(PartyPartsTest, MemberTouchesOpenTheEditorOrTheDetailPopups) {

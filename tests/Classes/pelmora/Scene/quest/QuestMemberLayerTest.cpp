@@ -473,7 +473,7 @@ TEST_F(PartyRoadTest, WithoutDecksThePartyIsEmptyAndCannotStart) {
         },
         10s));
     EXPECT_TRUE(party->getDeckList().empty());
-    EXPECT_EQ(party->getShownDeckIndex(), -1);
+    EXPECT_EQ(party->getShownDeckIndex(), 0);
     EXPECT_FALSE(party->getBtnEnable("btn_start"));
     server->clearRequests();
     party->pageScrollStarted(1, 0); // no page to move to

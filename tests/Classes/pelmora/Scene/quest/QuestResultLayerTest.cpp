@@ -228,6 +228,17 @@ TEST_F(QuestResultLayerTest, ARankAndExperienceAtTheirLimitsEndTheCountAndTheCli
     EXPECT_EQ(QuestResultPopup::refilledStamina(2147483646, 2147483647, 20), 0);
 }
 
+// A rank row whose experience sits at the bottom of the range (a damaged master) leaves the
+// gauge full rather than wrapping it below zero.
+TEST_F(QuestResultLayerTest, ARankRowAtTheBottomOfTheRangeFillsTheGauge) {
+    MPlayerLevel first = MPlayerLevelDao::selectById(1);
+    first.exp = std::numeric_limits<std::int64_t>::min();
+    MPlayerLevelDao::updateEntity(first);
+    finishAndOpen(finishReply(1, 40, 0));
+    QuestResultLayer* screen = layer();
+    EXPECT_FLOAT_EQ(screen->getNodeScaleX("img_gaugeBar"), screen->gaugeFullScaleX);
+}
+
 // At the top rank there is no next row: the gauge is full and the remaining-experience texts go.
 TEST_F(QuestResultLayerTest, AtTheTopRankTheGaugeIsFullAndTheNextRankTextsAreHidden) {
     finishAndOpen(finishReply(3, 380, 0), [&] {
@@ -420,6 +431,33 @@ TEST_P(QuestResultStoryTest, ReleasedStoriesOpenTheirPopupWhichStartsTheChainOnc
 }
 
 INSTANTIATE_TEST_SUITE_P(ButtonOrBackKey, QuestResultStoryTest, ::testing::Bool());
+
+// A reply may release stories for any number of princes: the popup still opens at once,
+// laid out by the parity of them all, with its own slots filled in order of appearance.
+TEST_F(QuestResultLayerTest, AHugeStoryListOpensItsPopupAtOnce) {
+    constexpr long long kPrinces = 400000;
+    finishAndOpen(finishReply(1, 40, 0), [&] {
+        quest->tUserCardStoryStatusList.clear();
+        for (long long i = 0; i < kPrinces; ++i) {
+            TUserCardStoryStatus row;
+            row.userCardId = 7000000 + i;
+            quest->tUserCardStoryStatusList.push_back(row);
+            if (i == 0) quest->tUserCardStoryStatusList.push_back(row); // a repeat
+        }
+    });
+    QuestResultLayer* screen = layer();
+    ASSERT_TRUE(pumpUntil([&] { return screen->resultStep == 2; }, 10s));
+    tapScreen();
+    ASSERT_EQ(screen->resultStep, 3);
+    const auto start = std::chrono::steady_clock::now();
+    tapScreen();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    auto* popup =
+        dynamic_cast<PelmoraSingleButtonPopupBase*>(screen->getChildByTag(QuestResultLayer::kPopupTag));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->getNodeVisible("nodeEven"));
+    EXPECT_FALSE(popup->getNodeVisible("nodeOdd"));
+}
 
 // The rank-up popup gives each limit that grew a row, cost, stamina and friends in that
 // order; a single row sits in the middle one.

@@ -286,6 +286,36 @@ TEST_F(QuestResultTreasureLayerTest, AFirstMemoryPieceStopsTwiceWithoutAnimation
     MMemoryPieceDao::destroyInstance();
 }
 
+// Drops and first pieces as long as a reply may make them: the marking stays quick.
+TEST_F(QuestResultTreasureLayerTest, LongDropAndFirstPieceListsAreMarkedAtOnce) {
+    QuestResultTreasureLayer* layer = open({{item(5)}}, "");
+    ASSERT_NE(layer, nullptr);
+    constexpr int kDrops = 30000;
+    constexpr std::int64_t kFirsts = 3000000;
+    quest->dropList.clear();
+    std::vector<int> play;
+    for (int i = 0; i < kDrops; ++i) {
+        quest->dropList.push_back(
+            engine::Value(engine::ValueMap{{"o", engine::Value(16)},
+                                           {"i", engine::Value(static_cast<long long>(-1 - i))},
+                                           {"c", engine::Value(1)}}));
+        play.push_back(i);
+    }
+    quest->dropIndexListByPlayIndex = {play};
+    auto& firsts = quest->memoryPieceInfo.firstGetMemoryPieceIdList;
+    firsts.clear();
+    for (std::int64_t id = 1; id <= kFirsts; ++id)
+        firsts.push_back(id);
+    firsts.push_back(-kDrops); // the last drop
+    const auto start = std::chrono::steady_clock::now();
+    layer->createTreasureData();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    ASSERT_EQ(layer->treasureData.size(), 1u);
+    ASSERT_EQ(layer->treasureData[0].size(), static_cast<std::size_t>(kDrops));
+    EXPECT_FALSE(layer->treasureData[0][0].isNew);
+    EXPECT_TRUE(layer->treasureData[0].back().isNew);
+}
+
 TEST_F(QuestResultTreasureLayerTest, APlayWithMoreChestsThanPlacesDoesNotStall) {
     std::vector<std::string> drops;
     for (int i = 0; i < 17; ++i)

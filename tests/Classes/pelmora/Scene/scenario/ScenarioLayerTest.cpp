@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "Classes/pelmora/Config/ConfigCampaign.h"
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
@@ -35,6 +36,7 @@
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/MStoryTextEffectDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraLoadingConnect.h"
@@ -45,8 +47,10 @@
 #include "Classes/zelklib/platform/Screen.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 #include "middleware/inspect/Sound.h"
 #include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
@@ -287,7 +291,7 @@ TEST_F(ScenarioLayerTest, ATapOnALineStillTypingOnlyShowsItWhole) {
 TEST_F(ScenarioLayerTest, TheStillBalloonHasItsOwnLabelThatATapCompletes) {
     startRoad();
     MStory story = MStoryDao::selectById(kStory);
-    story.designVersion = 3;
+    story.designVersion = DESIGN_VERSION_FIRST_NEW_STILL;
     MStoryDao::updateEntity(story);
     ScenarioLayer* r = openReader();
     ASSERT_NE(r, nullptr);
@@ -313,7 +317,7 @@ TEST_F(ScenarioLayerTest, TheStillBalloonHasItsOwnLabelThatATapCompletes) {
 TEST_F(ScenarioLayerTest, ANewSpeakerPopsTheWindowAndTheReadLineBlinksItsArrow) {
     startRoad();
     MStory story = MStoryDao::selectById(kStory);
-    story.designVersion = 2;
+    story.designVersion = DESIGN_VERSION_PART_TWO;
     MStoryDao::updateEntity(story);
     server->setHandler(
         "load/data/storyText", [](const fixture::RecordedRequest&) -> std::optional<fixture::Reply> {
@@ -779,6 +783,54 @@ TEST_F(ScenarioLayerTest, TheBackgroundComesOnlyFromTheBackgroundsFolder) {
     engine::FileUtils::getInstance()->setSearchPaths(searchPaths);
 }
 
+// A line of the fixed-background cut-in shows its own picture instead of the line's: hidden
+// when that picture does not load, a file that is there but damaged included.
+TEST_F(ScenarioLayerTest, TheFixedBackgroundCutinShowsItsPictureOnlyWhenItLoads) {
+    startRoad();
+    testsupport::TempDir extra("pelmora-fixed-background");
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    const std::string picture =
+        std::string(src ? src : ".") + "/resources/images/hideout/room/default/hideout_bg_001_day.png";
+    const std::string fixed = extra.path() + "/images/backgrounds/bgs_01016_01.png";
+    std::filesystem::create_directories(extra.path() + "/images/backgrounds");
+    std::filesystem::copy_file(picture, extra.path() + "/images/backgrounds/bg_only_png.png");
+    std::ofstream(fixed, std::ios::binary) << "\x89PNG not a picture";
+    const std::vector<std::string> searchPaths = engine::FileUtils::getInstance()->getSearchPaths();
+    engine::FileUtils::getInstance()->addSearchPath(extra.path() + "/", true);
+    MStoryTextEffect effect;
+    effect.effectId = 501;
+    effect.unusualCutinType = 12;
+    MStoryTextEffectDao::updateEntity(effect);
+    server->setHandler("load/data/storyText", nullptr);
+    server->setReply(
+        "load/data/storyText",
+        R"({"status":0,"result":{"storyTextList":[)"
+        R"({"unitId":"700101","seqNo":1,"textString":"a","backgroundImageId":"bg_only_png"},)"
+        R"({"unitId":"700101","seqNo":2,"textString":"b","backgroundImageId":"bg_x","allEffectId10":501},)"
+        R"({"unitId":"700101","seqNo":3,"textString":"c","backgroundImageId":"bg_only_png"},)"
+        R"({"unitId":"700101","seqNo":4,"textString":"d","backgroundImageId":"bg_y","allEffectId10":501},)"
+        R"({"unitId":"700101","seqNo":5,"textString":"e"}]}})");
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->getNodeVisible("_backgroundImage"));
+    for (const auto& [line, shown] : {std::pair{"b", false}, {"c", true}, {"d", true}}) {
+        SCOPED_TRACE(line);
+        if (std::string(line) == "d") { // the fixed picture whole again
+            std::filesystem::remove(fixed);
+            std::filesystem::copy_file(picture, fixed);
+        }
+        stepTo(line);
+        ASSERT_EQ(text(), line);
+        pumpUntil([&, shown = shown] { return r->getNodeVisible("_backgroundImage") == shown; }, 3s);
+        EXPECT_EQ(r->getNodeVisible("_backgroundImage"), shown);
+    }
+    auto* background = dynamic_cast<engine::Sprite*>(r->getObject("_backgroundImage"));
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->getTexture(),
+              engine::TextureCache::getInstance()->getTextureForKey("images/backgrounds/bgs_01016_01.png"));
+    engine::FileUtils::getInstance()->setSearchPaths(searchPaths);
+}
+
 // The player's placeholder stands for the heroine's name everywhere in a line's text; only a
 // speaker that is exactly the placeholder is the player, in the player's window.
 TEST_F(ScenarioLayerTest, ThePlayersNameFillsEveryPlaceholderAndOnlyTheExactSpeakerIsThePlayer) {
@@ -871,7 +923,7 @@ TEST_F(ScenarioLayerTest, AStoryOnlyChapterZeroOfPartThreeClearsTheNewAreaFlag) 
 TEST_F(ScenarioLayerTest, TheStillDesignOpensItsMenuAtTheTop) {
     startRoad();
     MStory story = MStoryDao::selectById(kStory);
-    story.designVersion = 2;
+    story.designVersion = DESIGN_VERSION_PART_TWO;
     MStoryDao::updateEntity(story);
     ScenarioLayer* r = openReader();
     ASSERT_NE(r, nullptr);

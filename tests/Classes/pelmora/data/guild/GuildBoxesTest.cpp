@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Config/ConfigGuildInvitation.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/guild/FacilityInvestHistoryDao.h"
+#include "Classes/pelmora/data/guild/FacilityLevelupStatus.h"
 #include "Classes/pelmora/data/guild/FacilityVisitStatusDao.h"
 #include "Classes/pelmora/data/guild/GuildEntryInboxDao.h"
 #include "Classes/pelmora/data/guild/GuildEntryOutboxDao.h"
@@ -128,6 +129,21 @@ TEST(GuildBoxesTest, VisitsAreFoundByFacilityAndById) {
     visits->remove(10);
     EXPECT_EQ(visits->findAll().size(), 2u);
     EXPECT_TRUE(visits->findVisitStatus(10).empty());
+}
+
+// Levels and points of the facility records are plain ints: a reply's negative value and
+// a value given as text are kept as sent.
+TEST(GuildBoxesTest, FacilityLevelsAndPointsKeepTheirSign) {
+    FacilityInvestHistory history;
+    history.setup(ValueMap{{"dearnessLevel", Value(-2)}, {"lv", Value("-7")}, {"investPoint", Value(-300)}});
+    EXPECT_EQ(history.dearnessLevel, -2);
+    EXPECT_EQ(history.lv, -7);
+    EXPECT_EQ(history.investPoint, -300);
+    const std::vector<FacilityLevelupStatus> levels = FacilityLevelupStatus::listOf(
+        {Value(ValueMap{{"facilityId", Value(3)}, {"beforeLevel", Value(-1)}, {"afterLevel", Value("4")}})});
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels[0].beforeLevel, -1);
+    EXPECT_EQ(levels[0].afterLevel, 4);
 }
 
 } // namespace

@@ -228,7 +228,7 @@ TEST(StoryTables, ValueMapsWriteIdsAsTextAndKeepTheReleaseDate) {
     story.storyId = 12345678901LL;
     story.choiceReferUnitId = 9000000001LL;
     story.storyType = 9;
-    story.designVersion = 3;
+    story.designVersion = DESIGN_VERSION_FIRST_NEW_STILL;
     story.storyTitle = "S1";
     const engine::ValueMap map = story.toValueMap();
     EXPECT_EQ("12345678901", map.at("storyId").asString());

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
 #include "Classes/pelmora/Config/ConfigTakeoverIssue.h"
 #include "Classes/pelmora/Scene/takeover/TakeoverIntegratedLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
@@ -77,6 +78,57 @@ TEST_F(SNSTopNodeTest, WithAnAccountLinkedTheTopIsTheAfterPanel) {
     SNSTopAfterNode* after = waitForPanel<SNSTopAfterNode>();
     ASSERT_NE(after, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return ConfigTakeoverIssue::getInstance()->isLoaded(); }, 10s));
+}
+
+// The after-panel names the linked account right after its label, and its buttons share one
+// guard: a second press before the scene has changed starts no second change.
+TEST_F(SNSTopNodeTest, TheAfterPanelNamesTheAccountAndLeavesOnce) {
+    startServer("takeover");
+    recordScreen(SCENE_TAKEOVER_INTEGRATED_GUID);
+    recordScreen(SCENE_TAKEOVER_INTEGRATED_ISSUE);
+    server->setReply(ConfigChangeDeviceStatus::API_PATH,
+                     R"({"status":0,"result":{"isActivateIntegrate":true,"integrateSnsName":"alto",)"
+                     R"("isActivatePassword":true,"code":"c1"}})");
+    app->runWithSceneExec(SceneBuildInfo(SCENE_TAKEOVER_INTEGRATED_TOP, nullptr));
+    SNSTopAfterNode* after = waitForPanel<SNSTopAfterNode>();
+    ASSERT_NE(after, nullptr);
+    auto* account = dynamic_cast<engine::Label*>(findNamed(after, "_txtAccountType"));
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(account->getString(), CCINIParserManager::getInstance()->getCNLang("01734") + "alto");
+    after->onClickedGuideButton(nullptr, 32);
+    after->onClickedIssueButton(nullptr, 32);
+    ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }, 10s));
+    frames(10);
+    EXPECT_EQ(opened, std::vector<int>{SCENE_TAKEOVER_INTEGRATED_GUID});
+}
+
+// The before-panel without transfer passwords: the password entry goes and the middle entry
+// takes its place; with them both stay where the layout has them.
+TEST_F(SNSTopNodeTest, TheBeforePanelHidesThePasswordEntryWhenPasswordsAreOff) {
+    startServer("takeover");
+    for (bool passwords : {true, false}) {
+        SCOPED_TRACE(passwords);
+        ConfigTakeoverIssue::destroyInstance();
+        server->setReply(
+            ConfigChangeDeviceStatus::API_PATH,
+            std::string(R"({"status":0,"result":{"isActivateIntegrate":true,"isActivatePassword":)") +
+                (passwords ? "true" : "false") + R"(,"code":"c1"}})");
+        app->runWithSceneExec(SceneBuildInfo(SCENE_TAKEOVER_INTEGRATED_TOP, nullptr));
+        SNSTopBeforeNode* before = waitForPanel<SNSTopBeforeNode>();
+        ASSERT_NE(before, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return ConfigTakeoverIssue::getInstance()->isLoaded(); }, 10s));
+        frames(5);
+        engine::Node* entry = findNamed(before, "_issueButtonNode");
+        engine::Node* centre = findNamed(before, "_centerNode");
+        auto* label = dynamic_cast<engine::Label*>(findNamed(before, "_issueLabel"));
+        ASSERT_NE(entry, nullptr);
+        ASSERT_NE(centre, nullptr);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), CCINIParserManager::getInstance()->getCNLang("01737"));
+        EXPECT_EQ(entry->isVisible(), passwords);
+        EXPECT_EQ(centre->getPosition() == entry->getPosition(), !passwords);
+        EXPECT_TRUE(before->getParent()->isVisible()) << "shown once the check has answered";
+    }
 }
 
 TEST_F(SNSTopNodeTest, ARefusedUnlinkingMayBeTriedAgainAndSuccessGoesToTheTop) {

@@ -17,6 +17,8 @@
 #include "Classes/pelmora/parts/event/MedalNecessary.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/scoremode/ScoreModePartsFixture.h"
 
@@ -144,6 +146,7 @@ TEST_F(EventNoticePopupsTest, TheRankingRowShowsMedalPlateOrDashesAndMarksItsOwn
         const char* image;
         const char* text;
     } cases[] = {{1, "images/ui/ico_00112.png", ""},
+                 {2, "images/ui/ico_00113.png", ""},
                  {3, "images/ui/ico_00114.png", ""},
                  {4, "images/ui/ico_00115.png", "4"},
                  {0, "images/ui/ico_00115.png", "--"}};
@@ -157,6 +160,15 @@ TEST_F(EventNoticePopupsTest, TheRankingRowShowsMedalPlateOrDashesAndMarksItsOwn
         EXPECT_EQ(text(*row, "txt_point"), "1,234,567pt");
         EXPECT_EQ(text(*row, "txt_myRank"), "RANK85");
         EXPECT_EQ(text(*row, "txt_rank"), c.text);
+        engine::Node* medal = row->getObject("img_rank");
+        ASSERT_NE(medal, nullptr);
+        // The pictures are not among the test's files: the name of the art asked for stands in.
+        auto* sprite = dynamic_cast<engine::Sprite*>(medal);
+        const std::string shownArt =
+            sprite && sprite->getTexture() && !sprite->getTexture()->getPath().empty()
+                ? sprite->getTexture()->getPath()
+                : medal->getMissingArt();
+        EXPECT_NE(shownArt.find(c.image), std::string::npos) << shownArt;
         EXPECT_TRUE(shown(*row, "ccb_bg"));
         if (*c.text) {
             EXPECT_FLOAT_EQ(row->getNodePositionX("txt_rank"), 0);

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "Classes/pelmora/Config/ConfigJewelExchangeTop.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -151,6 +154,40 @@ TEST_F(JewelExchangeCellsTest, APrizeExchangedOutWhileShortIsTintedOffAndTellsTh
     EXPECT_FALSE(shown(*d, "_necessary0")) << "no need, no indicator";
     EXPECT_FALSE(shown(*d, "node_end_date"));
     EXPECT_EQ(text(*d, "_needJewelTitle"), lang("02856"));
+}
+
+// A prize that ends before the exchange shows its own end (month, day, weekday, hour, minute);
+// one ending with the exchange, or later, or with no end date, shows none.
+TEST_F(JewelExchangeCellsTest, APrizeEndingBeforeTheExchangeShowsItsOwnEnd) {
+    std::tm shownEnd{};
+    shownEnd.tm_year = 126;
+    shownEnd.tm_mon = 5;
+    shownEnd.tm_mday = 30;
+    shownEnd.tm_hour = 23;
+    shownEnd.tm_min = 59;
+    shownEnd.tm_isdst = -1;
+    std::mktime(&shownEnd);
+    ConfigJewelExchangeTop::getInstance()->jewelExchangeInfo.showEndDate = shownEnd;
+    struct Case {
+        const char* end;
+        bool shown;
+    } cases[] = {{"2026-06-15 12:05:00", true},
+                 {"2026-06-30 23:59:00", false},
+                 {"2026-07-01 00:00:00", false},
+                 {"", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.end);
+        JewelExchangePrize p = prize(1, 2, 100, 10, 20);
+        p.exchangeEndDate = c.end;
+        auto* cellShown = cell<JewelExchangeItemCell>(JewelExchangeItemCell::kLayout, p);
+        ASSERT_NE(cellShown, nullptr);
+        EXPECT_EQ(shown(*cellShown, "node_end_date"), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(text(*cellShown, "txt_end_date"),
+                      PelmoraFormat::format(lang("02846"), 6, 15, DateUtil::getWeekDayByIndex(1), 12, 5) +
+                          lang("02857"));
+        }
+    }
 }
 
 TEST_F(JewelExchangeCellsTest, ButtonsReportTheCellOnReleaseInsideOnly) {

@@ -144,7 +144,7 @@ TEST_F(WelcomePartyPartsTest, WhatEachRewardShows) {
          "images/ui/ite_7.png"},
         {"item climbing out", reward(2, map("mItem", engine::Value(map("itemId", engine::Value(8))))), ""},
         {"item out of its dates", reward(2, map("mItem", engine::Value(map("itemId", engine::Value(9))))),
-         ""},
+         "images/ui/"},
         {"stones", reward(3, {}), "images/ui/ite_90000002.png"},
         {"friend coins", reward(9, {}), "images/ui/ite_90000003.png"},
         {"other", reward(4, {}), ""},

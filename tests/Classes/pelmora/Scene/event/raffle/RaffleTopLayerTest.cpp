@@ -204,6 +204,31 @@ TEST_F(RaffleTopLayerTest, TheBackKeyWaitsForTheEntrysAnswer) {
     EXPECT_FALSE(layer->isBackKeyBusy());
 }
 
+// The back key while a common popup closes: it only waits for that close and leaves the
+// screen no earlier; once the popup has gone the key works again and leaves for home.
+TEST_F(RaffleTopLayerTest, TheBackKeyDuringACommonPopupsCloseOnlyWaitsForIt) {
+    server->setReply("raffle/top/enter", topReply("[]"));
+    RaffleTopLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    layer->viewSingleButtonPopup("note", "OK", nullptr, "");
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return layer->getCurrentPopup() &&
+                   layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+        },
+        3s));
+    layer->hidePopup(false);
+    ASSERT_EQ(layer->getCurrentPopup()->getState(), PelmoraPopupBase::kClosing);
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(layer->isBackKeyBusy());
+    ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 3s));
+    frames(2);
+    EXPECT_FALSE(layer->isBackKeyBusy());
+    EXPECT_EQ(currentType(), SCENE_RAFFLE_TOP);
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(reach(SCENE_TOP_PAGE));
+}
+
 // A refusal is no answer to build on: a refused top page shows no page, a refused receive
 // takes no prize and shows none; each shows the error popup.
 TEST_F(RaffleTopLayerTest, RefusedEnteringRepliesShowTheErrorAndTakeNothing) {

@@ -14,7 +14,9 @@
 
 #include "Classes/pelmora/Config/ConfigGuildChat.h"
 #include "Classes/pelmora/Config/ConfigGuildInclusive.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/guild/GuildChatDao.h"
+#include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/guild/basis/GuildChatBalloonNode.h"
@@ -259,6 +261,44 @@ TEST_F(GuildChatLayerTest, AnEmptyOlderPageClosesTheHistory) {
     layer->doFindPastChatLog();
     settle();
     EXPECT_TRUE(paths().empty());
+}
+
+// A chat request the server refuses: its error popup carries the close text "00567", the log
+// stays as it was, a refused delete takes its indicator down, and the next request goes out.
+TEST_F(GuildChatLayerTest, ARefusedPostOrDeleteKeepsTheLogAndFreesTheNextRequest) {
+    for (bool deleting : {false, true}) {
+        SCOPED_TRACE(deleting ? "delete" : "post");
+        server->setReply(deleting ? "guild/chat/delete" : "guild/chat/post",
+                         R"({"status":11,"result":{"errorCode":3}})");
+        ASSERT_NE(open(), nullptr);
+        const std::size_t shown = balloons();
+        server->clearRequests();
+        if (deleting) {
+            layer->confirmDelete(5002);
+            PelmoraPopupBase* confirm = openedPopup();
+            ASSERT_NE(confirm, nullptr);
+            confirm->pressButton(1);
+        } else {
+            layer->doPostChat("Hello");
+        }
+        settle();
+        PelmoraPopupBase* error = openedPopup();
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->getButtonLabels(),
+                  std::vector<std::string>{CCINIParserManager::getInstance()->getCNLang("00567")});
+        EXPECT_EQ(balloons(), shown);
+        EXPECT_FALSE(layer->isChatRequestRunning());
+        LoadingLayerModule* loading = layer->getLoadingLayerModule();
+        EXPECT_FALSE(loading && loading->getFadeLayer() && loading->getFadeLayer()->getParent());
+        error->pressButton(0);
+        frames(20);
+        layer->onClickedReloadButton(nullptr, 32);
+        settle();
+        EXPECT_EQ(paths().back(), "guild/chat/update");
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
 }
 
 TEST_F(GuildChatLayerTest, PostingThroughThePopupAndTheBackKey) {

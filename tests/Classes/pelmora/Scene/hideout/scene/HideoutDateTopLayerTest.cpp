@@ -13,6 +13,8 @@
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGiftBonusGauge.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDatePushNotificationSettingPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGiftBonusPopup.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MDatePrinceDao.h"
@@ -121,6 +123,86 @@ TEST_F(HideoutDateTopLayerTest, BonusAreaFromTheTopReply) {
         layer = nullptr;
         frames(2);
     }
+}
+
+// Going on a date or inviting when it cannot be done: each road names its reason in a
+// one-button popup and starts nothing; today's date while awake asks for confirmation.
+TEST_F(HideoutDateTopLayerTest, WhatTheDateButtonsSayWhenNoDateCanStart) {
+    struct Case {
+        const char* name;
+        bool invite; // else go on today's date
+        bool today, reserved, sleeping;
+        const char* dateItem; // the reply's "dateItem", "" none
+        const char* notice;   // "" for the confirmation popup
+    };
+    const Case cases[] = {
+        {"no date today, none reserved", false, false, false, false, "", "03163"},
+        {"no date today, one reserved", false, false, true, false, "", "03164"},
+        {"today while the prince sleeps", false, true, false, true, "", "03165"},
+        {"today while awake", false, true, false, false, "", ""},
+        {"an invitation without date items", true, false, false, false,
+         R"(,"dateItem":{"objectType":19,"objectId":7,"rewardCount":0})", "03162"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAccountHideout hideout = TAccountHideoutDao::selectById(100001);
+        hideout.sleepStatus = c.sleeping ? 1 : 0;
+        TAccountHideoutDao::updateEntity(hideout);
+        server->setReply("hideout/date/top", std::string(R"({"status":0,"result":{"dateTodayFlg":)") +
+                                                 (c.today ? "true" : "false") + R"(,"dateReserveFlg":)" +
+                                                 (c.reserved ? "true" : "false") + c.dateItem + "}}");
+        ASSERT_NE(open(), nullptr);
+        if (c.invite)
+            layer->pressedInvite(nullptr, PartsBase::kTouchUpInside);
+        else
+            layer->pressedGoToDate(nullptr, PartsBase::kTouchUpInside);
+        frames(20);
+        bool confirming = false;
+        for (engine::Node* child : layer->getChildren())
+            confirming = confirming || dynamic_cast<HideoutDateStartConfirmPopup*>(child) != nullptr;
+        PelmoraPopupBase* popup = layer->getCurrentPopup();
+        if (*c.notice) {
+            EXPECT_FALSE(confirming);
+            ASSERT_NE(popup, nullptr);
+            ASSERT_FALSE(popup->getTexts().empty());
+            EXPECT_EQ(popup->getTexts().front(), CCINIParserManager::getInstance()->getCNLang(c.notice));
+        } else {
+            EXPECT_TRUE(confirming);
+            EXPECT_EQ(popup, nullptr);
+        }
+        EXPECT_EQ(count("hideout/date/playStart"), 0);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
+// The date bonus received: its popup shows once, the menu takes no touch while it is up and
+// takes them again once it has closed; asked to show again it shows nothing.
+TEST_F(HideoutDateTopLayerTest, AReceivedBonusIsShownOnceAndGivesTheMenuBackOnClose) {
+    top(5, 5);
+    server->setReply("hideout/date/bonus",
+                     R"({"status":0,"result":{"dateBonusReward":{"objectType":20,"objectId":40401,)"
+                     R"("rewardCount":2},"dateBonusNumerator":0,"dateBonusDenominator":5}})");
+    ASSERT_NE(open(), nullptr);
+    auto bonusPopups = [&] {
+        std::vector<HideoutGiftBonusPopup*> found;
+        for (engine::Node* child : layer->getChildren())
+            if (auto* popup = dynamic_cast<HideoutGiftBonusPopup*>(child)) found.push_back(popup);
+        return found;
+    };
+    layer->pressedReceive(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return !bonusPopups().empty(); }, 5s));
+    frames(10);
+    EXPECT_EQ(count("hideout/date/bonus"), 1);
+    EXPECT_FALSE(layer->isTouchEnabledNow());
+    layer->displayBonusPopup();
+    EXPECT_EQ(bonusPopups().size(), 1u) << "the reward is shown once";
+    HideoutGiftBonusPopup* popup = bonusPopups().front();
+    ASSERT_TRUE(pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; }, 3s));
+    popup->pressedCancel(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return bonusPopups().empty(); }, 3s));
+    EXPECT_TRUE(layer->isTouchEnabledNow());
 }
 
 TEST_F(HideoutDateTopLayerTest, TheBackKeyWaitsForTheDateStart) {

@@ -469,6 +469,45 @@ TEST_F(HideoutLayerTest, ATouchOnTheRoomShowsItsButtonsAndStillReachesTheRoom) {
     }
 }
 
+// The camera's move to a node: without a node nothing moves and nothing is called; at once it
+// ends before returning, at the clamped offset and the asked zoom; over a duration the room is
+// locked while it runs and free again before its end is called.
+TEST_F(HideoutLayerTest, TheCameraMoveEndsOnceAndGivesTheRoomBackFirst) {
+    ASSERT_NE(builtRoom(), nullptr);
+    HideoutContent* content = room->getContent();
+    ASSERT_NE(content, nullptr);
+    int ends = 0;
+    const engine::Vec2 before = content->getPosition();
+    room->scrollToTargetAndScaleObject(nullptr, 0.f, {0.5f, 0.5f}, 1.f, [&] { ++ends; });
+    frames(5);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(content->getPosition(), before);
+
+    auto* target = engine::Node::create();
+    target->setPosition(engine::Vec2(5, 5)); // near a corner: the offset is clamped
+    content->addChild(target);
+    room->scrollToTargetAndScaleObject(target, 0.f, {0.5f, 0.5f}, 1.2f, [&] { ++ends; });
+    EXPECT_EQ(ends, 1);
+    EXPECT_FLOAT_EQ(content->getScale(), 1.2f);
+    const engine::Vec2 atOnce = content->getPosition();
+    EXPECT_LE(atOnce.x, 0.f);
+    EXPECT_LE(atOnce.y, 0.f);
+
+    bool freeAtTheEnd = false;
+    room->scrollToTargetAndScaleObject(target, 0.3f, {0.5f, 0.5f}, 0.8f, [&] {
+        ++ends;
+        freeAtTheEnd = room->isControlEnabled();
+    });
+    EXPECT_FALSE(room->isControlEnabled());
+    EXPECT_EQ(ends, 1);
+    ASSERT_TRUE(pumpUntil([&] { return ends == 2; }, std::chrono::seconds(3)));
+    EXPECT_TRUE(freeAtTheEnd);
+    EXPECT_FLOAT_EQ(content->getScale(), 0.8f);
+    frames(5);
+    EXPECT_EQ(ends, 2);
+    target->removeFromParent();
+}
+
 TEST_F(HideoutLayerTest, BuiltOnceByTheLastOfItsFourArrivals) {
     std::array<int, 4> order{0, 1, 2, 3};
     do {

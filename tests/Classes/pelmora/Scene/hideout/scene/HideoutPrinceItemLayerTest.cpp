@@ -148,6 +148,29 @@ TEST_F(HideoutPrinceItemLayerTest, AnItemOutsideItsDatesIsNotValidNow) {
     EXPECT_FALSE(HideoutPrinceItemTableViewItem::isItemValidNow(505));
 }
 
+// A cell emptied of its entry hands no tap on for the item it showed before.
+TEST_F(HideoutPrinceItemLayerTest, ACellGivenNoEntryTakesNoTap) {
+    ASSERT_NE(open(), nullptr);
+    int taps = 0;
+    ThumbnailViewItemDelegate* delegate = ThumbnailViewItemDelegate::create();
+    delegate->onTap = [&](ThumbnailViewItem*, int, int) { ++taps; };
+    HideoutPrinceItemTableViewItem* cell = HideoutPrinceItemTableViewItem::createFromCcb(delegate);
+    ASSERT_NE(cell, nullptr);
+    addToScene(cell);
+    ASSERT_FALSE(layer->shownList.empty());
+    cell->setData(layer->shownList.front());
+    ASSERT_NE(cell->getTouchButton(), nullptr);
+    cell->btnEvent(cell->getTouchButton());
+    frames(2);
+    EXPECT_EQ(taps, 1);
+    cell->setData(nullptr);
+    EXPECT_EQ(cell->getData(), nullptr);
+    cell->btnEvent(cell->getTouchButton());
+    frames(2);
+    EXPECT_EQ(taps, 1);
+    cell->removeFromParent();
+}
+
 TEST_F(HideoutPrinceItemLayerTest, TheSceneFactoryBuildsTheScreen) {
     registerHideoutScreens();
     engine::Layer* built = PelmoraSceneFactory::build(*manager, SCENE_HIDEOUT_PRINCE_ITEM, nullptr);

@@ -171,6 +171,12 @@ TEST_F(HideoutPrinceSelectLayerTest, APrinceWhoCannotBeChosenIsCoveredAndIgnores
         cell->btnEvent(cell->getTouchButton());
         frames(2);
         EXPECT_EQ(taps, selectable ? 1 : 0);
+        // A cell emptied of its entry hands no tap on for the prince it showed before.
+        cell->setData(nullptr);
+        EXPECT_EQ(cell->getData(), nullptr);
+        cell->btnEvent(cell->getTouchButton());
+        frames(2);
+        EXPECT_EQ(taps, selectable ? 1 : 0);
         cell->removeFromParent();
     }
 }

@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/logic/CardEpisodeLogic.h"
 #include "Classes/pelmora/parts/prince/story/PrinceNewStoryPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrincePreEvoStoryClearedPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryListPopup.h"
@@ -14,6 +20,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/TableView.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
 namespace {
@@ -164,7 +171,9 @@ TEST_F(PrinceStoryPopupsTest, AnEpisodeRowShowsTheNewMarkOrWhyItIsLockedNeverBot
     const Case cases[] = {
         {CardEpisodeInfo::OPEN, 1, 0, true, true, false, ""},
         {CardEpisodeInfo::CLOSED, 0, 30, false, false, true, "Lv30"},
-        {CardEpisodeInfo::READ, 0, 0, false, false, false, ""}, // after a locked row: nothing stays
+        {CardEpisodeInfo::WAITING, 0, 30, false, false, true,
+         CCINIParserManager::getInstance()->getCNLang("02322")}, // waits for the one before
+        {CardEpisodeInfo::READ, 0, 0, false, false, false, ""},  // after a locked row: nothing stays
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
@@ -187,6 +196,57 @@ TEST_F(PrinceStoryPopupsTest, AnEpisodeRowShowsTheNewMarkOrWhyItIsLockedNeverBot
             EXPECT_EQ(cell->getCondParamLabel()->getString(), c.condition);
         }
     }
+}
+
+// Three episodes of one card: a row shows its own episode and a tap reports that one.
+TEST_F(PrinceStoryPopupsTest, EachRowOfTheStoryListShowsAndReportsItsOwnEpisode) {
+    for (int seqNo : {1, 2, 3}) {
+        MStory header;
+        header.storyId = 900 + seqNo;
+        header.storyTitle = "Episode " + std::to_string(seqNo);
+        MStoryDao::updateEntity(header);
+        MCardStory story;
+        story.cardId = 500;
+        story.cardStorySeqNo = seqNo;
+        story.cardStoryTypeParam = header.storyId;
+        story.param = 10 * seqNo;
+        MCardStoryDao::updateEntity(story);
+    }
+    TUserCard card;
+    card.userCardId = 1;
+    card.cardId = 500;
+    PrinceStoryListPopup* popup = PrinceStoryListPopup::createPopup();
+    ASSERT_NE(popup, nullptr);
+    scene->addChild(popup);
+    popup->setUserCard(card);
+    ASSERT_EQ(popup->getEpisodes().size(), 3u);
+    engine::TableView* table = nullptr;
+    std::function<void(engine::Node*)> find = [&](engine::Node* n) {
+        if (auto* t = dynamic_cast<engine::TableView*>(n)) table = t;
+        for (engine::Node* child : n->getChildren())
+            if (!table) find(child);
+    };
+    find(popup);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(popup->numberOfCellsInTableView(table), 3);
+    PrinceStoryListCell* sample = PrinceStoryListCell::createNode();
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(popup->tableCellSizeForIndex(table, 2), sample->getContentSize()) << "the sample row's size";
+    std::vector<std::string> reported;
+    popup->setCallbackOnSelect([&](PrinceStoryListPopup* p, const CardEpisodeInfo& e) {
+        reported.push_back(p == popup ? e.title : "?");
+    });
+    for (ssize_t i : {2, 0, 1}) {
+        SCOPED_TRACE(i);
+        engine::TableViewCell* cell = popup->tableCellAtIndex(table, i);
+        ASSERT_NE(cell, nullptr);
+        cell->setIdx(i);
+        auto* row = dynamic_cast<PrinceStoryListCell*>(cell->getChildByTag(PrinceStoryListPopup::kCellTag));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->getStoryTitle()->getString(), popup->getEpisodes()[static_cast<std::size_t>(i)].title);
+        popup->tableCellTouched(table, cell);
+    }
+    EXPECT_EQ(reported, (std::vector<std::string>{"Episode 3", "Episode 1", "Episode 2"}));
 }
 
 TEST_F(PrinceStoryPopupsTest, TheStoryListReportsTheTappedEpisodeAndATouchElsewhereAsAClose) {
