@@ -467,8 +467,10 @@ void PartsBaseObj::convertTileNode(engine::Sprite* sprite, engine::Node* area) {
     engine::Texture2D* texture = sprite->getTexture();
     // A picture that is not there draws as a placeholder at the size its layout gives the
     // sprite; its stand-in texture's own size (a pixel) would tile the area pixel by pixel.
-    const bool placeholder = !sprite->getMissingArt().empty();
-    const engine::Size tileSize = placeholder ? sprite->getContentSize() : texture->getContentSize();
+    // (A placeholder its layout gives no size keeps the texture's.)
+    const engine::Size laidOut = sprite->getContentSize();
+    const bool placeholder = !sprite->getMissingArt().empty() && laidOut.width > 0 && laidOut.height > 0;
+    const engine::Size tileSize = placeholder ? laidOut : texture->getContentSize();
     float tileW = tileSize.width * sprite->getScaleX();
     float tileH = tileSize.height * sprite->getScaleY();
     const float rotation = sprite->getRotation();

@@ -104,13 +104,16 @@ TEST_F(PartsCompositionTest, TilesASpriteOverAnArea) {
     struct Case {
         const char* what;
         float areaW, areaH;
-        bool missing; // the sprite's picture is not there: its layout size tiles
+        bool missing;  // the sprite's picture is not there: its layout size tiles
+        float laidOut; // the size its layout gives a missing picture
         float scaleX, scaleY;
         std::size_t tiles; // 0: one stretched picture instead
     } cases[] = {
-        {"a 30 x 30 tile of a real picture", 100, 100, false, 30.f / 8, 30.f / 4, 25},
-        {"a missing picture tiles at its layout size", 520, 760, true, 1, 1, 10 * 13},
-        {"a tiny picture over a big area is one stretched picture", 520, 760, false, 0.25f, 0.5f, 0},
+        {"a 30 x 30 tile of a real picture", 100, 100, false, 0, 30.f / 8, 30.f / 4, 25},
+        {"a missing picture tiles at its layout size", 520, 760, true, 64, 1, 1, 10 * 13},
+        // Without a size its stand-in's pixel would tile: one stretched picture instead.
+        {"a missing picture of no size", 300, 500, true, 0, 1, 1, 0},
+        {"a tiny picture over a big area is one stretched picture", 520, 760, false, 0, 0.25f, 0.5f, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -120,7 +123,7 @@ TEST_F(PartsCompositionTest, TilesASpriteOverAnArea) {
         engine::Sprite* tile = nullptr;
         if (c.missing) {
             tile = engine::Sprite::create();
-            tile->setContentSize(engine::Size(64, 64)); // as the layout gives it
+            tile->setContentSize(engine::Size(c.laidOut, c.laidOut)); // as the layout gives it
             tile->setMissingArt("images/ui/not_there.png");
         } else {
             tile = engine::Sprite::create("images/ui/test_8x4.png");
