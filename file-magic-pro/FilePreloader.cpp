@@ -69,7 +69,9 @@ void FilePreloader::loadImage() {
 }
 
 void FilePreloader::addImageAsyncCallBack(float) {
-    // A frame hands over 50 ms of results; a stepped run all of them, whatever the machine.
+    // A frame hands over 50 ms of processor time of results. A stepped run (the host's, a
+    // test's) hands over all of them: a project-wide choice (docs/ENGINE.md, "Frames and
+    // time"), so that a run repeats frame for frame whatever the machine's speed.
     const bool stepped = engine::clock::isStepped();
     const std::clock_t end = std::clock() + 50000;
     do {

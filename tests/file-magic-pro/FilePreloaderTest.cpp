@@ -49,6 +49,19 @@ TEST(FilePreloaderTest, FilesQueuedTwiceAreFiledTwiceOldestFirst) {
     }
     engine::Director::getInstance()->stepFrames(1);
     EXPECT_EQ(text(pre->getData(file)), "one"); // the late result was filed after the clear
+
+    // A clear drops every filed entry, each of a file queued twice too.
+    int filed = 0;
+    pre->addAsync(file, [&](const std::string&) { ++filed; });
+    pre->addAsync(file, [&](const std::string&) { ++filed; });
+    for (int i = 0; i < 3000 && filed < 2; ++i) {
+        engine::Director::getInstance()->stepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(filed, 2);
+    pre->removeAll();
+    EXPECT_TRUE(pre->getData(file).isNull());
+    EXPECT_TRUE(pre->getData(file).isNull());
 }
 
 // A file that cannot be read still answers: its callback runs and its data is null, so a

@@ -5,6 +5,7 @@
 
 #include "Classes/CpkDecryptFunction.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Widget.h"
 #include "tests/file-magic-pro/FileLayerTestSupport.h"
 
 namespace {
@@ -169,6 +170,58 @@ TEST_F(VireDarodAraCommonTest, SkeletonsNeedTheirGroupAndAtlas) {
     EXPECT_EQ(fs->getCurrentGroupName(), "NOPE"); // left set on failure
     EXPECT_EQ(reader->createSkeletonAnimation("HERO", "/sk/", "hero.json", "missing.atlas"), nullptr);
     fs->unloadGroup("HERO");
+    fs->unbindAll();
+}
+
+// The "version" picks the reader: above 249 the newer format, else (or none) the older one.
+// Either way the group is let go and both current names are cleared.
+TEST_F(VireDarodAraCommonTest, LayoutWidgetsAreReadByTheirVersionsReader) {
+    struct Case {
+        const char* file;
+        const char* json;
+        const char* chosen; // the line that names the reader; none: no widget
+    } cases[] = {
+        {"new.json", R"({"version":"2.5.0"})", "new.json: version 250, newer format"},
+        {"old.json", R"({"version":"2.4.9"})", "old.json: version 249, older format"},
+        {"plain.json", R"({"version":"250"})", "plain.json: version 250, newer format"},
+        {"none.json", R"({"widgetTree":{}})", "none.json: version 0, older format"},
+        {"number.json", R"({"version":300})", "number.json: version 0, older format"},
+        {"bad.json", "not json", nullptr},
+        {"list.json", R"([{"version":"3.0"}])", nullptr},
+    };
+    for (const Case& c : cases)
+        writeFile(path(std::string("src/ui/") + c.file), c.json);
+    pack("src", "ui.cpk", "--group 'ui/*=UI'");
+    auto* fs = VireDarodAraCommon::getInstance();
+    ASSERT_TRUE(fs->bind(path("ui.cpk").c_str(), 0));
+    auto* reader = FileReadUtils::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        logged.clear();
+        engine::Widget* widget = reader->widgetFromJsonFile("UI", "/ui/", c.file);
+        if (c.chosen) {
+            ASSERT_NE(widget, nullptr);
+            EXPECT_EQ(widget->getName(), c.file);
+            EXPECT_TRUE(loggedLine(c.chosen));
+        } else {
+            EXPECT_EQ(widget, nullptr);
+            EXPECT_TRUE(loggedLine("is not a JSON object"));
+        }
+        EXPECT_EQ(fs->getCurrentDirectory(), "");
+        EXPECT_EQ(fs->getCurrentGroupName(), "");
+        void* bytes = nullptr;
+        long size = 0;
+        EXPECT_FALSE(fs->loadDataByGroup("UI", "/ui/", c.file, &bytes, &size)) << "the group stays loaded";
+    }
+
+    // A missing group or file: null, both names left set.
+    for (const auto& [group, file] : {std::pair{"NOPE", "new.json"}, std::pair{"UI", "missing.json"}}) {
+        SCOPED_TRACE(std::string(group) + " " + file);
+        EXPECT_EQ(reader->widgetFromJsonFile(group, "/ui/", file), nullptr);
+        EXPECT_EQ(fs->getCurrentDirectory(), "/ui/");
+        EXPECT_EQ(fs->getCurrentGroupName(), group);
+    }
+    fs->unloadGroup("UI");
     fs->unbindAll();
 }
 

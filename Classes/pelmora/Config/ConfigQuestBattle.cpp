@@ -582,7 +582,7 @@ std::vector<float> ConfigQuestBattle::getPanelWeights(int recoveryPiecesOnBoard)
     if (isPuzzleMission) c = 0.0f;
     std::vector<float> weights;
     weights.reserve(configPanelProbs.size());
-    const int rest = 10000 - recovery;
+    const long long rest = 10000LL - recovery; // a damaged negative chance would overflow an int
     for (const PanelProb& p : configPanelProbs) {
         if (p.panelType == kRecoveryPanelType) {
             weights.push_back(c);

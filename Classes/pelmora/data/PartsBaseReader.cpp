@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 
 #include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/zelklib/data/WholeNumber.h"
@@ -61,9 +62,12 @@ std::string PartsBaseReader::Dastrel_TrimSpaceString(const std::string& text) {
 int PartsBaseReader::Dastrel_CheckInputString(const char* text, int maxLength) {
     if (!text || !*text) return 1;
     if (Dastrel_TrimSpaceString(text).empty()) return 2;
+    // Text that is not valid UTF-8 does not convert: counting nothing would pass a text of any
+    // length, so it is counted by its bytes, which is never fewer than its UTF-16 units.
     std::u16string units;
-    engine::StringUtils::UTF8ToUTF16(text, units);
-    if (maxLength >= 0 && units.size() > static_cast<std::size_t>(maxLength)) return 3;
+    const std::size_t length =
+        engine::StringUtils::UTF8ToUTF16(text, units) ? units.size() : std::strlen(text);
+    if (maxLength >= 0 && length > static_cast<std::size_t>(maxLength)) return 3;
     return 0;
 }
 
@@ -129,6 +133,10 @@ int PartsBaseReader::getDataInt(const engine::ValueMap& map, const std::string& 
     return static_cast<int>(whole(map, key, INT_MIN, INT_MAX));
 }
 long long PartsBaseReader::getDataLL(const engine::ValueMap& map, const std::string& key) {
+    // Read through the value's text: a flag's "true" or "false" has no leading digits.
+    const engine::Value* v = find(map, key);
+    if (v && v->getType() == engine::Value::Type::BOOLEAN)
+        return gamedata::wholeOf(engine::Value(v->asString()), INT64_MIN, INT64_MAX, "reply", key.c_str());
     return whole(map, key, INT64_MIN, INT64_MAX);
 }
 int PartsBaseReader::getDataCount(const engine::ValueMap& map, const std::string& key) {

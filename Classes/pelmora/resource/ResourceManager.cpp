@@ -18,6 +18,7 @@
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/StrUtil.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Scheduler.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -163,13 +164,17 @@ void ResourceManager::bindPreloadCardResourcesAsync(const std::function<void()>&
 }
 
 void ResourceManager::bindPreloadCardResources(float) {
+    // A frame binds 50 ms of processor time of cards. A stepped run binds them all: a
+    // project-wide choice (docs/ENGINE.md, "Frames and time"), so that a run repeats frame
+    // for frame whatever the machine's speed.
+    const bool stepped = engine::clock::isStepped();
     const std::clock_t deadline = std::clock() + 50000;
     while (!pendingCardIds.empty()) {
         const std::int64_t id = pendingCardIds.back();
         pendingCardIds.pop_back();
         binder.bindCpk(id);
         binder.bindSound(id);
-        if (std::clock() > deadline && !pendingCardIds.empty()) return;
+        if (!stepped && std::clock() > deadline && !pendingCardIds.empty()) return;
     }
     engine::Director::getInstance()->getScheduler()->unschedule(kPreloadKey, this);
     if (preloadCallback) preloadCallback();

@@ -8,23 +8,6 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
-namespace {
-
-// The layout reader adds ".ccbi" to a name without it, and the story rows name their layouts
-// without it: testing only the bare path would play none of their animations (a plainly
-// wrong result), so the name the reader will open counts as well.
-bool layoutFileExists(const std::string& path) {
-    if (path.empty()) return false;
-    auto* files = engine::FileUtils::getInstance();
-    if (files->isFileExist(path)) return true;
-    const std::string ext = ".ccbi";
-    const bool hasExt =
-        path.size() >= ext.size() && path.compare(path.size() - ext.size(), ext.size(), ext) == 0;
-    return !hasExt && files->isFileExist(path + ext);
-}
-
-} // namespace
-
 PartsBase* CommonAnimation::load(std::int64_t animationId) {
     const MAnimation& row = MAnimationDao::selectById(animationId);
     if (row.animationId == 0) {
@@ -32,7 +15,7 @@ PartsBase* CommonAnimation::load(std::int64_t animationId) {
                     static_cast<long long>(animationId));
         return nullptr;
     }
-    if (!layoutFileExists(row.animationPath)) {
+    if (row.animationPath.empty() || !engine::FileUtils::getInstance()->isFileExist(row.animationPath)) {
         engine::log(engine::LogLevel::Warn, "CommonAnimation: animation %lld: no layout file %s",
                     static_cast<long long>(animationId), row.animationPath.c_str());
         return nullptr;

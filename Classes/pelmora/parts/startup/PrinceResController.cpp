@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_set>
 #include <vector>
 
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
@@ -138,12 +139,14 @@ std::list<std::int64_t> PrinceResController::getCheckCardIdListFromM() {
 }
 
 std::list<std::string> PrinceResController::getNeedDownloadPrinceResList(std::list<std::int64_t> cardIds) {
+    // The list may be the whole card master: a set keeps the de-duplication linear.
     std::vector<std::int64_t> archiveIds, voiceIds;
+    std::unordered_set<std::int64_t> seen;
     for (std::int64_t id : cardIds) {
-        if (std::find(archiveIds.begin(), archiveIds.end(), id) == archiveIds.end()) archiveIds.push_back(id);
+        if (!seen.insert(id).second) continue;
+        archiveIds.push_back(id);
         const int type = CardStyleLogic::getStyleType(id);
-        if ((type == 0 || type == 3) && std::find(voiceIds.begin(), voiceIds.end(), id) == voiceIds.end())
-            voiceIds.push_back(id);
+        if (type == 0 || type == 3) voiceIds.push_back(id);
     }
     CardResourceManager* crm = CardResourceManager::getInstance();
     std::list<std::string> names;

@@ -414,6 +414,16 @@ TEST_F(ConfigQuestBattleTest, PieceWeightsDampTheRecoveryPiece) {
     }
 }
 
+// A damaged table may hold any int as the recovery chance: the rest of 10000 must not overflow.
+TEST_F(ConfigQuestBattleTest, PieceWeightsOfAnExtremeRecoveryChanceStayFinite) {
+    ConfigQuestBattle battle;
+    battle.configPanelProbs = {{1, 5000}, {5, INT_MIN}};
+    const auto w = battle.getPanelWeights(0);
+    ASSERT_EQ(w.size(), 2u);
+    EXPECT_TRUE(std::isfinite(w[0]));
+    EXPECT_GT(w[0], 0.0f);
+}
+
 TEST_F(ConfigQuestBattleTest, DrawPicksByRangeAndFallsThrough) {
     ConfigQuestBattle battle;
     battle.configPanelProbs = {{0, 3000}, {1, 3000}};

@@ -106,6 +106,19 @@ TEST_F(PartsBaseReaderTest, NumbersAreKeptInTheirFieldsRangeAndSaid) {
 }
 
 // On the table road a cell that is no number is said once a column in a load.
+// The 64-bit read goes through the value's text: a flag has no digits and reads 0, said once;
+// the int read takes the flag as its number.
+TEST_F(PartsBaseReaderTest, AFlagReadsAsItsText) {
+    const engine::ValueMap reply = CCJSONConverter::getInstance()->dictionaryFrom(R"({"t":true,"f":false})");
+    for (const char* key : {"t", "f"}) {
+        SCOPED_TRACE(key);
+        Said lines(std::string("reply: ") + key + " ");
+        EXPECT_EQ(PartsBaseReader::getDataLL(reply, key), 0);
+        EXPECT_EQ(lines.count(), 1u);
+    }
+    EXPECT_EQ(PartsBaseReader::getDataInt(reply, "t"), 1);
+}
+
 TEST_F(PartsBaseReaderTest, ATableCellThatIsNoNumberIsSaidOnceAColumn) {
     Said lines("is not a number");
     const char* text =

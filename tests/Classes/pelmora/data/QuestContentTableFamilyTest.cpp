@@ -14,6 +14,8 @@
 #include "Classes/pelmora/data/MBannerDao.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
+#include "Classes/pelmora/data/MLocalPushDao.h"
+#include "Classes/pelmora/data/MMessageTemplateDao.h"
 #include "Classes/pelmora/data/MSceneBgmDao.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
@@ -461,6 +463,40 @@ TEST(QuestContentTableFamily, ManagersFillTheNewTablesByName) {
     UserDataManager::getInstance()->clearTableData();
     EXPECT_EQ(0, MQuestDao::countAll());
     EXPECT_EQ(0, TQuestStatusDao::countAll());
+}
+
+// The two message tables under the server's own column names, spelt out here, not taken
+// from the schema: a misspelt or mis-kinded column reads nothing.
+TEST(QuestContentTableFamily, MessageTablesReadTheServersColumns) {
+    cardtest::load<MLocalPushDao>(R"({"meta": ["pushId", "pushType", "subId", "minute", "message",
+        "startDate", "endDate", "minuteType"],
+        "records": [[1, "5", "12345678901", 30, "wake up", "2026-01-01", "2026-12-31", "2"],
+                    [2, 3, 7.9, 15, "%d o'clock", "", "", 4]]})");
+    const MLocalPush& text = MLocalPushDao::selectById(1);
+    EXPECT_EQ(5, text.pushType);
+    EXPECT_EQ(12345678901LL, text.subId);
+    EXPECT_EQ(30, text.minute);
+    EXPECT_EQ("wake up", std::string(text.message));
+    EXPECT_EQ("2026-01-01", std::string(text.startDate));
+    EXPECT_EQ("2026-12-31", std::string(text.endDate));
+    EXPECT_EQ(2, text.minuteType);
+    const MLocalPush& numbers = MLocalPushDao::selectById(2);
+    EXPECT_EQ(3, numbers.pushType);
+    EXPECT_EQ(7, numbers.subId);
+    EXPECT_EQ(15, numbers.minute);
+    EXPECT_EQ(4, numbers.minuteType);
+    EXPECT_EQ("12345678901", text.toValueMap().at("subId").asString());
+
+    cardtest::load<MMessageTemplateDao>(R"({"meta": ["messageTemplateId", "messageType", "message",
+        "param", "note"], "records": [[9, 2, "got it\\n", "p", "n"]]})");
+    const MMessageTemplate& row = MMessageTemplateDao::selectById(9);
+    EXPECT_EQ(2, row.messageType);
+    EXPECT_EQ("got it\\n", std::string(row.message));
+    EXPECT_EQ("p", std::string(row.param));
+    EXPECT_EQ("n", std::string(row.note));
+    EXPECT_EQ("", std::string(MMessageTemplateDao::selectById(10).message));
+    cardtest::clear<MLocalPushDao>();
+    cardtest::clear<MMessageTemplateDao>();
 }
 
 } // namespace

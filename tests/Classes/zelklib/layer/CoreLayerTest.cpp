@@ -246,6 +246,23 @@ TEST_F(CoreLayerTest, LayoutLayerSearchesByDescription) {
     EXPECT_EQ(plain->getUIItemByName(plain->getChildren()[0]->getDescription(), plain, false), nullptr);
 }
 
+// A layer that took its timelines from its user object stops hearing them when it leaves the
+// stage (a timeline ending later would reach a screen on its way out), and keeps the pointer.
+TEST_F(CoreLayerTest, LayoutLayerStopsHearingItsTimelinesOnExit) {
+    auto* layer = CoreCCBLayer::create();
+    auto* manager = engine::LayoutAnimationManager::create();
+    layer->setUserObject(manager);
+    layer->setAnimationManager();
+    EXPECT_EQ(layer->getAnimationManager(), manager);
+    EXPECT_EQ(manager->getDelegate(), layer);
+    scene->addChild(layer);
+    layer->retain();
+    layer->removeFromParent();
+    EXPECT_EQ(manager->getDelegate(), nullptr);
+    EXPECT_EQ(layer->getAnimationManager(), manager);
+    layer->release();
+}
+
 TEST_F(CoreLayerTest, ReadObjectRegistersThePathAsClassName) {
     auto* owner = BlinkNode::create();
     engine::Node* root = owner->readObject("ccbi/Blink");

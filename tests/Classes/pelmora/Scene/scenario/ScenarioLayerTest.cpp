@@ -582,7 +582,7 @@ TEST_F(ScenarioLayerTest, TheFirstLineFollowsAnAnimationThatComesBeforeIt) {
     startRoad();
     MAnimation animation;
     animation.animationId = 1;
-    animation.animationPath = "ccbi/parts/anim/scenario/storystart2";
+    animation.animationPath = "ccbi/parts/anim/scenario/storystart2.ccbi";
     MAnimationDao::updateEntity(animation);
     server->setHandler(
         "load/data/storyText", [](const fixture::RecordedRequest&) -> std::optional<fixture::Reply> {

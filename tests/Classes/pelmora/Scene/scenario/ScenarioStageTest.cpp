@@ -325,7 +325,7 @@ TEST_F(ScenarioStageTest, TheSendItemEffectHoldsTheNextLineUntilATapAfterItsEnd)
     startRoad();
     MAnimation animation;
     animation.animationId = 7;
-    animation.animationPath = "ccbi/parts/anim/scenario/storystart2";
+    animation.animationPath = "ccbi/parts/anim/scenario/storystart2.ccbi";
     MAnimationDao::updateEntity(animation);
     serve(row(1, "give") + "," + row(2, "after") + "," + row(3, "end"),
           R"("sendItem":{"unitId":"700101","seqNo":1,"animationId":"7"})");
@@ -358,7 +358,7 @@ TEST_F(ScenarioStageTest, ASendItemEffectWithoutItsNodeIsPassedOver) {
     useReaderWithoutEffectNodes();
     MAnimation animation;
     animation.animationId = 7;
-    animation.animationPath = "ccbi/parts/anim/scenario/storystart2";
+    animation.animationPath = "ccbi/parts/anim/scenario/storystart2.ccbi";
     MAnimationDao::updateEntity(animation);
     serve(row(1, "give") + "," + row(2, "after") + "," + row(3, "end"),
           R"("sendItem":{"unitId":"700101","seqNo":1,"animationId":"7"})");

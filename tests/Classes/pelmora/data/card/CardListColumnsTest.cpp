@@ -244,6 +244,18 @@ TEST(CardListColumns, DeckRowsLoadWholeAndAbsentDecksReadEmpty) {
     const TUserDeck& absent = TUserDeckDao::selectById(77, 3);
     EXPECT_EQ(&TUserDeckDao::NullObject, &absent);
     EXPECT_EQ("|", dump(absent));
+
+    // Whatever the flags, a new table replaces the decks whole: a deck it lacks is gone.
+    const char* later = R"({"meta": ["accountId", "deckNo", "deckName"], "records": [["77", 2, "b2"]]})";
+    for (const auto& [update, remove] :
+         {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
+        SCOPED_TRACE(std::to_string(update) + std::to_string(remove));
+        cardtest::load<TUserDeckDao>(table, true, false);
+        cardtest::load<TUserDeckDao>(later, update, remove);
+        EXPECT_EQ(1, TUserDeckDao::countAll());
+        EXPECT_FALSE(TUserDeckDao::isById(77, 1));
+        EXPECT_EQ("b2", TUserDeckDao::selectById(77, 2).deckName);
+    }
     cardtest::clear<TUserDeckDao>();
 }
 

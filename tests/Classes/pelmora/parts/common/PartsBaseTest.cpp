@@ -45,8 +45,11 @@ TEST_F(PartsBaseTest, RecordsMembersByNameAndKeepsTheFirstOfTwo) {
     EXPECT_NE(part->getObject("txt_name"), second);
     EXPECT_FALSE(part->onAssignCCBMemberVariable("txt_name", second));
     EXPECT_FALSE(part->onAssignCCBMemberVariable("", second));
-    // A null report leaves an empty entry that a later report fills.
+    // A null report leaves an empty entry that a later report fills; without a member table
+    // it writes the assertion line with the part base's own source.
+    LogLines asserts("Classes/pelmora/parts/common/PartsBase function:onAssignCCBMemberVariable line:");
     EXPECT_TRUE(part->onAssignCCBMemberVariable("late", nullptr));
+    EXPECT_EQ(asserts.lines().size(), 1u);
     EXPECT_EQ(part->getObject("late"), nullptr);
     EXPECT_TRUE(part->onAssignCCBMemberVariable("late", second));
     EXPECT_EQ(part->getObject("late"), second);
@@ -132,6 +135,13 @@ TEST_F(PartsBaseTest, ImagesTakeTheWholeTextureAndCanKeepTheBlend) {
     part->setImgFullScreen("_charaImg", "images/ui/test_8x4.png", 2.f);
     EXPECT_EQ(sprite->getScaleX(), 2.f);
     EXPECT_EQ(sprite->getScaleY(), 2.f);
+    // No scale of its own (0 or below): a plain image change that keeps the scale.
+    for (const float scale : {0.f, -1.f}) {
+        sprite->setTexture(static_cast<engine::Texture2D*>(nullptr));
+        part->setImgFullScreen("_charaImg", "images/ui/test_8x4.png", scale);
+        EXPECT_NE(sprite->getTexture(), nullptr) << scale;
+        EXPECT_EQ(sprite->getScaleX(), 2.f) << scale;
+    }
 }
 
 TEST_F(PartsBaseTest, ButtonTitlesImagesAndEnabling) {

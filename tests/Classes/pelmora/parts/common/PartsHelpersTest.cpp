@@ -32,7 +32,9 @@ TEST(PartsHelpersTest, TypedTextChecks) {
     for (const Case& c :
          {Case{"", 10, 1}, Case{ideo + ideo + ideo, 10, 2}, Case{" " + ideo + " ", 10, 2},
           Case{"abcdefghijk", 10, 3}, Case{"abcdefghij", 10, 0}, Case{"abcdefghi" + emoji, 10, 3},
-          Case{"abcdefgh" + emoji, 10, 0}, Case{"abcdefghijk", -1, 0}})
+          Case{"abcdefgh" + emoji, 10, 0}, Case{"abcdefghijk", -1, 0},
+          // invalid UTF-8 still counts against the limit
+          Case{"abcdefghijk\xFF", 10, 3}, Case{std::string(11, '\x80'), 10, 3}, Case{"abc\xFF", 10, 0}})
         EXPECT_EQ(PartsBaseObj::Dastrel_CheckInputString(c.text.c_str(), c.max), c.code) << c.text;
     EXPECT_EQ(PartsBaseObj::Dastrel_TrimSpaceString(ideo + " a\tb " + ideo), "a\tb");
     EXPECT_EQ(PartsBaseObj::trim(" \t a b \r\n"), "a b");

@@ -138,9 +138,11 @@ TEST_F(SoundPartsTest, CommonAnimationPlaysTheCuesOfItsRow) {
         const char* se1;
         const char* se3;
     };
-    for (const Row& r : {Row{1, "ccbi/parts/common/TestCommonAnimation", "", "11001"},
+    for (const Row& r : {Row{1, "ccbi/parts/common/TestCommonAnimation.ccbi", "", "11001"},
                          Row{2, "ccbi/parts/common/TestCommonAnimation.ccbi", "11002", "11001"},
-                         Row{3, "ccbi/parts/common/NoSuchAnimation", "11002", ""}, Row{4, "", "11002", ""}}) {
+                         Row{3, "ccbi/parts/common/NoSuchAnimation", "11002", ""}, Row{4, "", "11002", ""},
+                         // only the file with the extension exists: the row's own path counts
+                         Row{5, "ccbi/parts/common/TestCommonAnimation", "11002", ""}}) {
         MAnimation row;
         row.animationId = r.id;
         row.animationPath = r.path;
@@ -151,6 +153,7 @@ TEST_F(SoundPartsTest, CommonAnimationPlaysTheCuesOfItsRow) {
     EXPECT_EQ(CommonAnimation::load(99), nullptr);
     EXPECT_EQ(CommonAnimation::load(3), nullptr);
     EXPECT_EQ(CommonAnimation::load(4), nullptr);
+    EXPECT_EQ(CommonAnimation::load(5), nullptr);
 
     PartsBase* only3 = CommonAnimation::load(1);
     ASSERT_NE(only3, nullptr);

@@ -1,6 +1,8 @@
 // The prince resource table and the list of card files the player's cards lack.
 #include <climits>
 #include <list>
+#include <memory>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,7 +11,9 @@
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/parts/startup/PrinceResController.h"
 #include "Classes/pelmora/parts/startup/ResourceDownloader.h"
+#include "Classes/zelklib/platform/GameHooks.h"
 #include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
+#include "tests/support/FixtureServer.h"
 
 namespace {
 
@@ -124,6 +128,49 @@ TEST_F(PrinceResControllerTest, TheCheckSwitchChoosesOwnedOrAllMasterCards) {
     prc()->updatePrinceResConfig("a.cpk:old/:1|b.cpk:old/:3");
     EXPECT_EQ(prc()->getResConfigMap().count("a.cpk"), 0u);
     EXPECT_EQ(prc()->getResConfigMap().at("b.cpk"), (std::vector<std::string>{"old/", "3"}));
+}
+
+// The whole road: the shipped table (read once, while the map is empty), the downloaded one
+// from the cache domain under a time stamp, and the shipped entry alone when the download
+// fails.
+TEST_F(PrinceResControllerTest, TheListTakesTheDownloadedTableElseTheShippedOne) {
+    fixture::FixtureServer server;
+    ASSERT_TRUE(server.start());
+    GameHooks::get().cacheServerDomain = [url = server.baseUrl()] { return url; };
+    const std::string shipped = "pelmora/data/appv6009/json_6009pri_android.txt";
+    fltest::writeFile(path(shipped), "pri_00012.cpk:ship/:10");
+    card(12, 1, 1); // style type 1: the archive only
+    restest::owned(1, 12);
+    const char* table = "/json/json_6009pri_android.txt";
+    struct Case {
+        const char* what;
+        int status; // of the downloaded table
+        const char* body;
+        const char* path; // of the one entry asked for
+    } cases[] = {
+        {"downloaded", 200, "pri_00012.cpk:new/:11", "new/"},
+        {"download failed", 404, "", "ship/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResourceDownloader::getInstance()->clearDownloadTargets();
+        server.clearRequests();
+        server.setReply(table, c.body, c.status);
+        prc()->makePrinceDownloadList();
+        const engine::ValueVector& targets = ResourceDownloader::getInstance()->getDownloadTargets();
+        ASSERT_TRUE(pumpUntil([&] { return !targets.empty(); }));
+        ASSERT_EQ(targets.size(), 1u);
+        EXPECT_EQ(targets[0].asValueMap().at("file").asString(), "pri_00012.cpk");
+        EXPECT_EQ(targets[0].asValueMap().at("path").asString(), c.path);
+        const auto asked = server.requests();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_TRUE(std::regex_match(asked[0].target, std::regex(std::string(table) + "\\?time=[0-9]{14}")))
+            << asked[0].target;
+        // The shipped table is read while the map is empty only.
+        fltest::writeFile(path(shipped), "pri_00012.cpk:changed/:10");
+    }
+    GameHooks::get().cacheServerDomain = nullptr;
+    server.stop();
 }
 
 } // namespace
