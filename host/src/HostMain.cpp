@@ -442,9 +442,9 @@ int checkLeave(long& frame, bool realtime) {
 
 JourneyWorld journeyWorld(HostServer& server, const std::string& dataDir) {
     JourneyWorld world;
-    world.requests = [&server] {
+    world.requests = [&server](std::size_t first) {
         std::vector<JourneyWorld::Request> out;
-        for (auto& [path, param] : server.requestLog())
+        for (auto& [path, param] : server.requestLog(first))
             out.push_back({std::move(path), std::move(param)});
         return out;
     };
@@ -522,6 +522,14 @@ bool prepareDataDir(const std::string& dir, std::string& why) {
 }
 
 } // namespace
+
+namespace {
+FrameObserver g_frameObserver;
+}
+
+void setFrameObserver(FrameObserver observer) {
+    g_frameObserver = std::move(observer);
+}
 
 int hostMain(int argc, char** argv) {
     Options o;
@@ -676,8 +684,11 @@ int hostMain(int argc, char** argv) {
             std::printf("screen %ld %d %s (not built)\n", done, unbuilt,
                         PelmoraSceneManager::getPelmoraSceneTypeToString(unbuilt).c_str());
         }
+        // What the host and the journey have read is of no more use to them.
+        server.forgetRequestsBefore(journey ? journey->requestsRead() : SIZE_MAX);
         if (journey) {
             const auto state = journey->afterFrame(done);
+            if (g_frameObserver) g_frameObserver(done, screen);
             if (state == JourneyRunner::State::Failed) {
                 std::fprintf(stderr, "pelmora: %s\n", journey->failure().c_str());
                 status = 3;
