@@ -1,6 +1,7 @@
 // The battle screen's flow on a driven clock: turns by frames, the resume file at each
 // phase, the end of a battle and what its server answers lead to.
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/parts/shop/ShopCoinListPopup.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,8 @@ struct TestBattle : QuestBattle {
     }
     bool defeated = false;
     bool isDefeatAll() override { return defeated; }
+    bool special = false;
+    bool isSpecial() override { return special; }
     std::vector<int> cutIns;
     bool showCutIn(int cutInId, CutInCallback callback, float delay) override {
         if (delay <= 0) cutIns.push_back(cutInId); // the ones shown, not those still waiting
@@ -247,6 +250,7 @@ protected:
         sceneManager->release();
         ConfigQuest::destroyInstance();
         ConfigQuestContinue::destroyInstance();
+        QuestResultSequenceManager::destroyInstance();
         DebugParam::destroyInstance();
         PelmoraSaveDataManager::destroyInstance();
         MQuestGroupDao::destroyInstance();
@@ -928,6 +932,26 @@ TEST_F(QuestBattleTest, ReplyThatIsNoRequestIsAConnectionError) {
     battle->removeFromParent();
     battle = nullptr;
     EXPECT_TRUE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
+}
+
+// A special battle's finish makes the battle the after-story chain's listener. The battle that
+// goes is forgotten by the chain, so none of the chain's request events reach it afterwards;
+// and once the play finish is in, the chain lets go of the quest's requests.
+TEST_F(QuestBattleTest, TheAfterStoryChainForgetsTheBattleThatWent) {
+    enter();
+    battle->special = true;
+    battle->eventConnectionEnd("quest/battle/finish", FakeRequest::make("quest/battle/finish", 0));
+    QuestResultSequenceManager* chain = QuestResultSequenceManager::getInstance();
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    EXPECT_EQ(chain->getNetworkListener(), static_cast<INetworkManager*>(battle));
+    EXPECT_EQ(quest->getDelegate(), static_cast<INetworkManager*>(chain));
+    battle->removeFromParent();
+    battle = nullptr;
+    EXPECT_EQ(chain->getNetworkListener(), nullptr);
+    ASSERT_TRUE(pumpUntil([this] { return !server->apiPaths().empty(); }, std::chrono::seconds(10)));
+    drainRequests(std::chrono::seconds(5));
+    EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/play/finish"});
+    EXPECT_EQ(quest->getDelegate(), nullptr);
 }
 
 TEST_F(QuestBattleTest, ContinueAnswerRevivesTheParty) {
