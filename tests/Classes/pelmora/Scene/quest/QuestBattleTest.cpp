@@ -923,15 +923,47 @@ TEST_F(QuestBattleTest, ACutFinishIsResentOnTheNextLinesThenOffered) {
     battle = nullptr;
 }
 
+// An answer that carries no request is a connection error. A finish's retry sends a fresh
+// finish, which takes the won battle on to its result; a start's error offers only the title.
 TEST_F(QuestBattleTest, ReplyThatIsNoRequestIsAConnectionError) {
-    enter();
-    battle->eventConnectionEnd("quest/battle/finish", nullptr);
-    frames(1);
-    ASSERT_NE(popup(), nullptr);
-    EXPECT_TRUE(sceneManager->built.empty());
-    battle->removeFromParent();
-    battle = nullptr;
-    EXPECT_TRUE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
+    struct Case {
+        const char* path;
+        bool asError; // through eventConnectionError rather than a reply
+        std::size_t buttons;
+    };
+    const Case cases[] = {
+        {"quest/battle/finish", false, 2},
+        {"quest/battle/finish", true, 2},
+        {"quest/battle/start", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + (c.asError ? " error" : " reply"));
+        sceneManager->built.clear();
+        server->clearRequests();
+        enter();
+        if (c.asError)
+            battle->eventConnectionError(c.path, nullptr);
+        else
+            battle->eventConnectionEnd(c.path, nullptr);
+        frames(1);
+        ASSERT_NE(popup(), nullptr);
+        EXPECT_EQ(popup()->getButtonLabels().size(), c.buttons);
+        EXPECT_TRUE(sceneManager->built.empty());
+        if (c.buttons == 2) {
+            press(1); // retry
+            ASSERT_TRUE(pumpUntil([this] { return !sceneManager->built.empty(); }, std::chrono::seconds(10)));
+            EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/battle/finish"});
+            EXPECT_EQ(sceneManager->built, std::vector<int>{SCENE_QUEST_RESULT});
+        } else {
+            press(0); // back to the title
+            EXPECT_EQ(sceneManager->built, std::vector<int>{SCENE_APP_TOP});
+        }
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+        // Left by the title, the battle can be resumed; its finish has gone through.
+        EXPECT_EQ(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData(), c.buttons == 1);
+    }
 }
 
 // A special battle's finish makes the battle the after-story chain's listener. The battle that
