@@ -870,11 +870,21 @@ void QuestMonster::setupTransformationAnim(const std::string& file, int& zOrder)
     setupDoKnockBackActionCallbackToTransformParts();
 }
 
-void QuestMonster::runMonsterTransformAnim() {
-    if (!_transformParts) return;
+bool QuestMonster::runMonsterTransformAnim() {
+    if (!_transformParts) return false;
     for (const char* name : {"effect_node", "enemy_prince_2", "enemy_prince_3"})
         _transformParts->setNodeVisible(name, true);
-    DispUtils::PartsRunSequenceNamed(_transformParts, "start");
+    if (DispUtils::PartsRunSequenceNamed(_transformParts, "start")) return true;
+    // Without "start" its call keyframes never come: what they would show is shown now, and the
+    // caller, told it did not start, treats the unit as already transformed.
+    engine::log(engine::LogLevel::Warn, "QuestMonster: transformation part has no \"start\" timeline");
+    if (auto first = _transformParts->getCallFuncCcb()) first(nullptr, _transformParts);
+    showMonsterStatus(true);
+    if (_partTwoBarrierLastBoss) {
+        _transformParts->setAnimCallback(nullptr);
+        DispUtils::PartsRunSequenceNamed(_transformParts, "idle1");
+    }
+    return false;
 }
 
 void QuestMonster::setMonsterTransformAnimCallFunc3(CallFunc callback) {

@@ -177,7 +177,9 @@ public:
     void setupViewWithCondition();
     void addTurnResistanceEffect(engine::Node* node, CallFunc done);
     void setupTransformationAnim(const std::string& file, int& zOrder);
-    void runMonsterTransformAnim();
+    // False when it cannot play (no transformation part, or one without its "start"
+    // timeline): no call keyframe and no finish will come, and the unit shows as it is.
+    bool runMonsterTransformAnim();
     void setCallbackOnFinishMonsterTransformAnim(CallFunc callback) {
         finishTransformAnimCallback = std::move(callback);
     }

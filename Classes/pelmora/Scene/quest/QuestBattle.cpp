@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Config/ConfigQuestContinue.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
+#include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/QuestFeverDeco.h"
@@ -90,6 +91,9 @@ QuestBattle::~QuestBattle() {
     if (quest->getDelegate() == this) quest->setDelegate(nullptr);
     ConfigQuestContinue* next = ConfigQuestContinue::getInstance();
     if (next->getDelegate() == this) next->setDelegate(nullptr);
+    // A special battle's after-story chain took the battle as its listener; it must not
+    // forward its request's events to the battle once the battle has gone.
+    if (auto* chain = QuestResultSequenceManager::peekInstance()) chain->forgetListener(this);
     engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
     if (engine::Director::hasInstance()) engine::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
     destroyParticleBuffer();

@@ -323,9 +323,15 @@ void QuestBattleFlowRequest::onBattleRequestFailed(const std::string& apiPath, e
     setKeepSaveDataOnExit(true);
     auto* config = dynamic_cast<ConfigBase*>(request);
     engine::RefPtr<engine::Ref> held(request);
-    auto resend = [this, held] {
+    // An answer without its request (no `ConfigBase`) leaves nothing to resend: a finish is sent
+    // afresh, as the player asks for it; a start cannot be rebuilt here, so it offers no retry.
+    const bool freshFinish = !config && apiPath == kPathBattleFinish;
+    auto resend = [this, held, freshFinish] {
         auto* failed = dynamic_cast<ConfigBase*>(held.get());
-        if (!failed) return;
+        if (!failed) {
+            if (freshFinish) sendToBattleFinish();
+            return;
+        }
         failed->setDelegate(screenLayer());
         engine::HttpClient::getInstance()->setTimeoutForRead(kBattleRequestReadTimeout);
         if (!failed->retryRequest()) failed->sendTo(failed->getApiPath());
@@ -346,7 +352,7 @@ void QuestBattleFlowRequest::onBattleRequestFailed(const std::string& apiPath, e
                : text("00137");
     const bool canLogin = config ? config->getLoginAble() : true;
     const bool canClose = config ? config->getCloseAble() : false;
-    const bool canRetry = !config || resultCode == kResultChangeLine || config->getRetryAble();
+    const bool canRetry = config ? resultCode == kResultChangeLine || config->getRetryAble() : freshFinish;
     screenLayer()->viewTrebleButtonPopup(
         message, text("10075"), engine::CallFunc::create([this] {
             PelmoraSoundManager::getInstance()->playSE("11001", false);

@@ -445,10 +445,10 @@ void QuestBattleStageBoss::setupPartTwoLastBossNextStage() {
                 resetForLastBossNextStage();
                 next();
             });
-            if (m->getTransformParts()) {
-                m->runMonsterTransformAnim();
-            } else if (!*once) {
-                // Without its transformation layout the unit is already in its last form.
+            if (m->getTransformParts() && m->runMonsterTransformAnim()) continue;
+            if (!*once) {
+                // Without its transformation layout, or one that cannot play its "start", the
+                // unit is already in its last form: no finish of it would ever come.
                 *once = true;
                 if (transform) DispUtils::PartsRemove(transform.get());
                 resetForLastBossNextStage();
@@ -532,7 +532,10 @@ void QuestBattleStageBoss::setupPartTwoBarrierLastBossDefeat() {
             if (!m || !m->getTransformParts()) continue;
             any = true;
             m->setMonsterTransformAnimCallFunc3(whiteOut);
-            m->runMonsterBarrierTransformAnim("Transform3", nullptr);
+            // The white-out also follows the transform's end (at once without "Transform3"): a
+            // layout without that timeline or without its third call keyframe would otherwise
+            // never go on to the finish. The third keyframe, when there, comes first.
+            m->runMonsterBarrierTransformAnim("Transform3", whiteOut);
         }
         // Without a transforming unit the white-out follows at once.
         if (!any) whiteOut();

@@ -417,15 +417,15 @@ void QuestBattleUnits::transformEnemyBeforeQuestStartPhase() {
         monster->setCallbackOnFinishMonsterTransformAnim([this, remaining] {
             if (--*remaining <= 0) postViewEvent("TransformEnemyBeforeQuestStartPhase");
         });
-        // A transformation layout that did not load never reports its end: the battle would
-        // wait for it for ever, so that enemy is done at once.
+        // A transformation layout that did not load, or cannot play its "start", never reports
+        // its end: the battle would wait for it for ever, so that enemy is done at once.
         if (!monster->getTransformParts()) {
             engine::log(engine::LogLevel::Warn, "QuestBattle: transformation layout %s did not load",
                         monster->getConfig()->_transformationEffectFile.c_str());
             monster->finishTransformAnimCallback();
             continue;
         }
-        monster->runMonsterTransformAnim();
+        if (!monster->runMonsterTransformAnim()) monster->finishTransformAnimCallback();
     }
 }
 

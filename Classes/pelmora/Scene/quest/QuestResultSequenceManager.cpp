@@ -259,6 +259,10 @@ void QuestResultSequenceManager::eventConnectionEnd(std::string apiPath, engine:
         if (networkListener) networkListener->eventConnectionError(apiPath, request);
         return;
     }
+    // The finish is in: the chain lets go of the quest's requests, so a later one sent without
+    // its own delegate neither moves the chain on nor reaches a screen that has gone.
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    if (quest->getDelegate() == this) quest->setDelegate(nullptr);
     nextSequence(0);
 }
 void QuestResultSequenceManager::eventConnectionError(std::string apiPath, engine::Ref* request) {

@@ -1,12 +1,15 @@
 // Enemy skills and stage events on a battle built from a small battle-start reply: the
 // caster uses its battle skill in its turn, the opener its start skill before the first
 // turn, and the stage's scripted events play in order by trigger.
+#include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -19,6 +22,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
+#include "Classes/pelmora/battle/QuestEnemyHP.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/cutin/QuestSkillMonsterCutIn.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
@@ -46,6 +50,8 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/SceneDump.h"
@@ -122,6 +128,40 @@ int savedPhase() {
     return it == data.end() ? -2 : it->second.asInt();
 }
 
+// A plain picture in the texture cache under the path a view loads.
+void registerPicture(const std::string& path, int w, int h) {
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(4 * w * h), 255);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(rgba.data(), w, h));
+    ASSERT_NE(engine::TextureCache::getInstance()->addImage(&image, path), nullptr);
+}
+
+// The enemies' transformation layout, written under `name` into `dir` (a search path) with one
+// timeline left out, or with the call keyframes of one timeline left out.
+void writeTransformationLayout(const testsupport::TempDir& dir, const std::string& name,
+                               const std::string& withoutTimeline, const std::string& withoutCallsOf) {
+    const std::string folder = "ccbi/parts/anim/questEffect/princeTransformedMonsterIn/";
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    std::ifstream in(std::string(src ? src : ".") + "/resources/" + folder +
+                     "Transformation_Section2_Chapter12_fllayg2.ccbi");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    cJSON* root = cJSON_Parse(text.c_str());
+    ASSERT_NE(root, nullptr);
+    cJSON* sequences = cJSON_GetObjectItem(root, "sequences");
+    ASSERT_NE(sequences, nullptr);
+    for (int i = cJSON_GetArraySize(sequences) - 1; i >= 0; --i) {
+        cJSON* sequence = cJSON_GetArrayItem(sequences, i);
+        const std::string named = cJSON_GetStringValue(cJSON_GetObjectItem(sequence, "name"));
+        if (named == withoutTimeline)
+            cJSON_DeleteItemFromArray(sequences, i);
+        else if (named == withoutCallsOf)
+            cJSON_DeleteItemFromObject(sequence, "callbacks");
+    }
+    char* out = cJSON_PrintUnformatted(root);
+    dir.write(folder + name, out);
+    cJSON_free(out);
+    cJSON_Delete(root);
+}
 } // namespace
 
 class QuestBattleEnemyTest : public EngineFixture {
@@ -810,6 +850,82 @@ TEST_F(QuestBattleEnemyTest, PartTwoLastBossesTransformAndTheirDefeatSendsTheFin
     seconds(6.0f);
     EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_CLEAR);
     EXPECT_EQ(recording->commands, std::vector<int>{QuestBattle::COMMAND_SEND_FINISH});
+}
+
+// A transformation layout that cannot play the timeline the battle waits on never holds the
+// battle: the transformation phase and the stage change go on without "start" (the enemy shows
+// as transformed), and the barrier boss's defeat sends the finish without "Transform3" or
+// without that timeline's third call. All on the barrier battle, whose enemies take their
+// transformation part at every stage.
+TEST_F(QuestBattleEnemyTest, ATransformationLayoutMissingItsTimelineNeverHoldsTheBattle) {
+    enum class Road { TransformationPhase, StageChange, BarrierDefeat };
+    struct Case {
+        const char* name;
+        Road road;
+        const char* withoutTimeline;
+        const char* withoutCallsOf;
+    };
+    const Case cases[] = {
+        {"transformation phase, the whole layout", Road::TransformationPhase, "", ""},
+        {"transformation phase, no start", Road::TransformationPhase, "start", ""},
+        {"stage change, the whole layout", Road::StageChange, "", ""},
+        {"stage change, no start", Road::StageChange, "start", ""},
+        {"barrier defeat, the whole layout", Road::BarrierDefeat, "", ""},
+        {"barrier defeat, no Transform3", Road::BarrierDefeat, "Transform3", ""},
+        {"barrier defeat, Transform3 without its calls", Road::BarrierDefeat, "", "Transform3"},
+    };
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader(); // the layouts are parts
+    testsupport::TempDir layouts("pelmora-transform-layouts");
+    engine::FileUtils::getInstance()->addSearchPath(layouts.path() + "/", true);
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = "Transformation" + std::to_string(n++) + ".ccbi";
+        writeTransformationLayout(layouts, file, c.withoutTimeline, c.withoutCallsOf);
+        if (battle) battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+        PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
+        // Without a figure an enemy takes no transformation part; the battle's end purges it.
+        registerPicture(QuestMonster::kDefaultImagePath, 40, 60);
+        enter(10000, 10000, "lastboss", 202);
+        // The story overlay of the stage-end event would wait for the server here.
+        ConfigQuest::getInstance()->questStageEvent.eraseStageEvent(901);
+        switch (c.road) {
+        case Road::TransformationPhase: {
+            config->getMonsterList(0)[0]->_transformationEffectFile = file;
+            battle->setupMonsterView(0);
+            QuestMonster* boss = battle->getMonsterList()[0];
+            ASSERT_NE(boss->getTransformParts(), nullptr);
+            const int ended = count("ViewEventEndTransformEnemyBeforeQuestStartPhase");
+            battle->transformEnemyBeforeQuestStartPhase();
+            seconds(3.0f);
+            EXPECT_EQ(counted(ended), 1);
+            EXPECT_TRUE(boss->getHPGauge()->isVisible());
+            break;
+        }
+        case Road::StageChange: {
+            config->getMonsterList(1)[0]->_transformationEffectFile = file;
+            const int moved = count("ViewEventEndMoveNextStage");
+            battle->setupPartTwoLastBossNextStage();
+            seconds(6.0f);
+            EXPECT_EQ(battle->getStageCounter(), 1);
+            ASSERT_NE(battle->getMonsterList()[0]->getTransformParts(), nullptr);
+            EXPECT_EQ(counted(moved), 1);
+            EXPECT_TRUE(battle->getMonsterList()[0]->getHPGauge()->isVisible());
+            break;
+        }
+        case Road::BarrierDefeat:
+            config->getMonsterList(0)[0]->_transformationEffectFile = file;
+            battle->setupMonsterView(0);
+            ASSERT_NE(battle->getMonsterList()[0]->getTransformParts(), nullptr);
+            battle->showStageClear();
+            seconds(6.0f);
+            EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_CLEAR);
+            EXPECT_EQ(recording->commands, std::vector<int>{QuestBattle::COMMAND_SEND_FINISH});
+            break;
+        }
+    }
 }
 
 TEST_F(QuestBattleEnemyTest, BackgroundLeavesOutTheStripsWithoutAPicture) {

@@ -1,6 +1,7 @@
 // The battle screen's flow on a driven clock: turns by frames, the resume file at each
 // phase, the end of a battle and what its server answers lead to.
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/parts/shop/ShopCoinListPopup.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,8 @@ struct TestBattle : QuestBattle {
     }
     bool defeated = false;
     bool isDefeatAll() override { return defeated; }
+    bool special = false;
+    bool isSpecial() override { return special; }
     std::vector<int> cutIns;
     bool showCutIn(int cutInId, CutInCallback callback, float delay) override {
         if (delay <= 0) cutIns.push_back(cutInId); // the ones shown, not those still waiting
@@ -247,6 +250,7 @@ protected:
         sceneManager->release();
         ConfigQuest::destroyInstance();
         ConfigQuestContinue::destroyInstance();
+        QuestResultSequenceManager::destroyInstance();
         DebugParam::destroyInstance();
         PelmoraSaveDataManager::destroyInstance();
         MQuestGroupDao::destroyInstance();
@@ -919,15 +923,67 @@ TEST_F(QuestBattleTest, ACutFinishIsResentOnTheNextLinesThenOffered) {
     battle = nullptr;
 }
 
+// An answer that carries no request is a connection error. A finish's retry sends a fresh
+// finish, which takes the won battle on to its result; a start's error offers only the title.
 TEST_F(QuestBattleTest, ReplyThatIsNoRequestIsAConnectionError) {
+    struct Case {
+        const char* path;
+        bool asError; // through eventConnectionError rather than a reply
+        std::size_t buttons;
+    };
+    const Case cases[] = {
+        {"quest/battle/finish", false, 2},
+        {"quest/battle/finish", true, 2},
+        {"quest/battle/start", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + (c.asError ? " error" : " reply"));
+        sceneManager->built.clear();
+        server->clearRequests();
+        enter();
+        if (c.asError)
+            battle->eventConnectionError(c.path, nullptr);
+        else
+            battle->eventConnectionEnd(c.path, nullptr);
+        frames(1);
+        ASSERT_NE(popup(), nullptr);
+        EXPECT_EQ(popup()->getButtonLabels().size(), c.buttons);
+        EXPECT_TRUE(sceneManager->built.empty());
+        if (c.buttons == 2) {
+            press(1); // retry
+            ASSERT_TRUE(pumpUntil([this] { return !sceneManager->built.empty(); }, std::chrono::seconds(10)));
+            EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/battle/finish"});
+            EXPECT_EQ(sceneManager->built, std::vector<int>{SCENE_QUEST_RESULT});
+        } else {
+            press(0); // back to the title
+            EXPECT_EQ(sceneManager->built, std::vector<int>{SCENE_APP_TOP});
+        }
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+        // Left by the title, the battle can be resumed; its finish has gone through.
+        EXPECT_EQ(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData(), c.buttons == 1);
+    }
+}
+
+// A special battle's finish makes the battle the after-story chain's listener. The battle that
+// goes is forgotten by the chain, so none of the chain's request events reach it afterwards;
+// and once the play finish is in, the chain lets go of the quest's requests.
+TEST_F(QuestBattleTest, TheAfterStoryChainForgetsTheBattleThatWent) {
     enter();
-    battle->eventConnectionEnd("quest/battle/finish", nullptr);
-    frames(1);
-    ASSERT_NE(popup(), nullptr);
-    EXPECT_TRUE(sceneManager->built.empty());
+    battle->special = true;
+    battle->eventConnectionEnd("quest/battle/finish", FakeRequest::make("quest/battle/finish", 0));
+    QuestResultSequenceManager* chain = QuestResultSequenceManager::getInstance();
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    EXPECT_EQ(chain->getNetworkListener(), static_cast<INetworkManager*>(battle));
+    EXPECT_EQ(quest->getDelegate(), static_cast<INetworkManager*>(chain));
     battle->removeFromParent();
     battle = nullptr;
-    EXPECT_TRUE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
+    EXPECT_EQ(chain->getNetworkListener(), nullptr);
+    ASSERT_TRUE(pumpUntil([this] { return !server->apiPaths().empty(); }, std::chrono::seconds(10)));
+    drainRequests(std::chrono::seconds(5));
+    EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/play/finish"});
+    EXPECT_EQ(quest->getDelegate(), nullptr);
 }
 
 TEST_F(QuestBattleTest, ContinueAnswerRevivesTheParty) {
