@@ -16,30 +16,57 @@ void ConfigSortBase::resetSortAndFlags() {
 }
 
 void ConfigSortBase::saveSortType(const KeyOf& key) const {
-    PelmoraOptionManager::getInstance()->setSortPopupInt(key("SortType"), sortType, true);
+    sortstore::saveSortType(key, sortType);
 }
 
 void ConfigSortBase::saveFlags(const KeyOf& key) const {
-    PelmoraOptionManager* store = PelmoraOptionManager::getInstance();
-    store->setSortPopupBool(key("SelectAsc"), selectAsc, true);
-    store->setSortPopupBool(key("SelectFilterTab"), selectFilterTab, true);
-    store->setSortPopupBool(key("SelectHighPriorityMembar"), selectHighPriorityMembar, true);
-    store->setSortPopupBool(key("SelectGrowLimit"), selectGrowLimit, true);
+    sortstore::saveFlags(key, {selectAsc, selectFilterTab, selectHighPriorityMembar, selectGrowLimit});
 }
 
 void ConfigSortBase::loadSortType(const KeyOf& key) {
-    sortType = PelmoraOptionManager::getInstance()->getSortPopupInt(key("SortType"), defaultSortType);
+    sortType = sortstore::loadSortType(key, defaultSortType);
 }
 
 void ConfigSortBase::loadFlags(const KeyOf& key) {
-    PelmoraOptionManager* store = PelmoraOptionManager::getInstance();
-    selectAsc = store->getSortPopupBool(key("SelectAsc"), defaultIsSelectAsc);
-    selectFilterTab = store->getSortPopupBool(key("SelectFilterTab"), true);
-    selectHighPriorityMembar =
-        store->getSortPopupBool(key("SelectHighPriorityMembar"), defaultIsSelectHighPriorityMembar);
-    selectGrowLimit = store->getSortPopupBool(key("SelectGrowLimit"), false);
+    const sortstore::Flags flags =
+        sortstore::loadFlags(key, defaultIsSelectAsc, defaultIsSelectHighPriorityMembar);
+    selectAsc = flags.selectAsc;
+    selectFilterTab = flags.selectFilterTab;
+    selectHighPriorityMembar = flags.selectHighPriorityMembar;
+    selectGrowLimit = flags.selectGrowLimit;
 }
 
-int ConfigSortBase::currentSceneType() {
+namespace sortstore {
+
+void saveSortType(const KeyOf& key, int sortType) {
+    PelmoraOptionManager::getInstance()->setSortPopupInt(key("SortType"), sortType, true);
+}
+
+int loadSortType(const KeyOf& key, int defaultSortType) {
+    return PelmoraOptionManager::getInstance()->getSortPopupInt(key("SortType"), defaultSortType);
+}
+
+void saveFlags(const KeyOf& key, const Flags& flags) {
+    PelmoraOptionManager* store = PelmoraOptionManager::getInstance();
+    store->setSortPopupBool(key("SelectAsc"), flags.selectAsc, true);
+    store->setSortPopupBool(key("SelectFilterTab"), flags.selectFilterTab, true);
+    store->setSortPopupBool(key("SelectHighPriorityMembar"), flags.selectHighPriorityMembar, true);
+    store->setSortPopupBool(key("SelectGrowLimit"), flags.selectGrowLimit, true);
+}
+
+Flags loadFlags(const KeyOf& key, bool defaultIsSelectAsc, bool defaultIsSelectHighPriorityMembar) {
+    PelmoraOptionManager* store = PelmoraOptionManager::getInstance();
+    Flags flags{};
+    flags.selectAsc = store->getSortPopupBool(key("SelectAsc"), defaultIsSelectAsc);
+    flags.selectFilterTab = store->getSortPopupBool(key("SelectFilterTab"), true);
+    flags.selectHighPriorityMembar =
+        store->getSortPopupBool(key("SelectHighPriorityMembar"), defaultIsSelectHighPriorityMembar);
+    flags.selectGrowLimit = store->getSortPopupBool(key("SelectGrowLimit"), false);
+    return flags;
+}
+
+int currentSceneType() {
     return PelmoraNavigation::getCurrentSceneType();
 }
+
+} // namespace sortstore

@@ -6,6 +6,25 @@
 #include <string>
 #include <vector>
 
+// The saved key and flags, for any sort state: the keys are the state's own, the value names
+// shared.
+namespace sortstore {
+using KeyOf = std::function<std::string(const char* name)>;
+struct Flags {
+    bool selectAsc;
+    bool selectFilterTab;
+    bool selectHighPriorityMembar;
+    bool selectGrowLimit;
+};
+void saveSortType(const KeyOf& key, int sortType);
+int loadSortType(const KeyOf& key, int defaultSortType);
+void saveFlags(const KeyOf& key, const Flags& flags);
+// The tab falls back to shown and the grow limit to off.
+Flags loadFlags(const KeyOf& key, bool defaultIsSelectAsc, bool defaultIsSelectHighPriorityMembar);
+// The screen the keys are saved under (0 outside a game scene).
+int currentSceneType();
+} // namespace sortstore
+
 class ConfigSortBase {
 public:
     bool getDefaultIsSelectAsc() const { return defaultIsSelectAsc; }
@@ -21,7 +40,7 @@ public:
 
 protected:
     // The store key of a saved value of this screen.
-    using KeyOf = std::function<std::string(const char* name)>;
+    using KeyOf = sortstore::KeyOf;
 
     ConfigSortBase(int sortType, bool isSelectAsc, bool isSelectHighPriorityMembar);
 
@@ -33,8 +52,7 @@ protected:
     void loadSortType(const KeyOf& key);
     void loadFlags(const KeyOf& key);
 
-    // The screen the keys are saved under (0 outside a game scene).
-    static int currentSceneType();
+    static int currentSceneType() { return sortstore::currentSceneType(); }
     template <class E> static std::vector<int> asInts(const std::vector<E>& values) {
         std::vector<int> out;
         out.reserve(values.size());

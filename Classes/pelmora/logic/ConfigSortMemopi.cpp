@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Classes/pelmora/logic/ConfigSortBase.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 
 namespace {
@@ -34,10 +35,12 @@ int secondOf(const SavedList& list, int value) {
 } // namespace
 
 ConfigSortMemopi::ConfigSortMemopi(SortType type, bool isSelectAsc, bool isSelectHighPriorityMembar)
-    : ConfigSortBase(static_cast<int>(type), isSelectAsc, isSelectHighPriorityMembar) {}
+    : sortType(type), defaultSortType(type), selectAsc(isSelectAsc),
+      selectHighPriorityMembar(isSelectHighPriorityMembar), defaultIsSelectAsc(isSelectAsc),
+      defaultIsSelectHighPriorityMembar(isSelectHighPriorityMembar) {}
 
 void ConfigSortMemopi::allReset() {
-    resetSortAndFlags();
+    sortType = defaultSortType;
     sortRarityType.clear();
     sortCategoryType.clear();
     skillFilterType.clear();
@@ -47,6 +50,9 @@ void ConfigSortMemopi::allReset() {
     eventId = 0;
     relationShipCardId = 0;
     inputSkillText.clear();
+    selectGrowLimit = false;
+    selectAsc = defaultIsSelectAsc;
+    selectHighPriorityMembar = defaultIsSelectHighPriorityMembar;
 }
 
 void ConfigSortMemopi::resetAndSave() {
@@ -74,15 +80,15 @@ bool ConfigSortMemopi::isSaveButtonEnable(int sceneType, const std::string& name
 
 void ConfigSortMemopi::saveNowData() {
     PelmoraOptionManager* store = PelmoraOptionManager::getInstance();
-    const int scene = currentSceneType();
-    const KeyOf key = [&](const char* name) { return createDataNameKey(scene, name, 0, 0); };
+    const int scene = sortstore::currentSceneType();
+    const sortstore::KeyOf key = [&](const char* name) { return createDataNameKey(scene, name, 0, 0); };
     const auto saveList = [&]<class T>(const SavedList& saved, const std::vector<T>& list) {
         for (int v : saved.values)
             store->setSortPopupBool(
                 createDataNameKey(scene, saved.name, firstOf(saved, v), secondOf(saved, v)),
                 std::find(list.begin(), list.end(), static_cast<T>(v)) != list.end(), true);
     };
-    saveSortType(key);
+    sortstore::saveSortType(key, static_cast<int>(sortType));
     saveList(kRare, sortRarityType);
     saveList(kCategory, sortCategoryType);
     saveList(kSkillFilter, skillFilterType);
@@ -93,20 +99,20 @@ void ConfigSortMemopi::saveNowData() {
     store->setSortPopupInt64_t(key("EventId"), static_cast<long>(eventId), true);
     store->setSortPopupInt64_t(key("RelationshipCardId"), static_cast<long>(relationShipCardId), true);
     store->setSortPopupString(key("InputSkillText"), inputSkillText, true);
-    saveFlags(key);
+    sortstore::saveFlags(key, {selectAsc, selectFilterTab, selectHighPriorityMembar, selectGrowLimit});
 }
 
 void ConfigSortMemopi::loadSaveData() {
     allReset();
     PelmoraOptionManager* store = PelmoraOptionManager::getInstance();
-    const int scene = currentSceneType();
-    const KeyOf key = [&](const char* name) { return createDataNameKey(scene, name, 0, 0); };
+    const int scene = sortstore::currentSceneType();
+    const sortstore::KeyOf key = [&](const char* name) { return createDataNameKey(scene, name, 0, 0); };
     const auto loadList = [&]<class T>(const SavedList& saved, std::vector<T>& list) {
         for (int v : saved.values)
             if (isSaveButtonEnable(scene, saved.name, firstOf(saved, v), secondOf(saved, v)))
                 list.push_back(static_cast<T>(v));
     };
-    loadSortType(key);
+    sortType = static_cast<SortType>(sortstore::loadSortType(key, static_cast<int>(defaultSortType)));
     loadList(kRare, sortRarityType);
     loadList(kCategory, sortCategoryType);
     loadList(kSkillFilter, skillFilterType);
@@ -117,5 +123,10 @@ void ConfigSortMemopi::loadSaveData() {
     eventId = store->getSortPopupInt64_t(key("EventId"));
     relationShipCardId = store->getSortPopupInt64_t(key("RelationshipCardId"));
     inputSkillText = store->getSortPopupString(key("InputSkillText"));
-    loadFlags(key);
+    const sortstore::Flags flags =
+        sortstore::loadFlags(key, defaultIsSelectAsc, defaultIsSelectHighPriorityMembar);
+    selectAsc = flags.selectAsc;
+    selectFilterTab = flags.selectFilterTab;
+    selectHighPriorityMembar = flags.selectHighPriorityMembar;
+    selectGrowLimit = flags.selectGrowLimit;
 }

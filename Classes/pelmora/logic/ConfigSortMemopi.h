@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/logic/ConfigSortBase.h"
-
 class MemopiSortPopup;
 enum MemoryPieceRarityType : int;
 
-class ConfigSortMemopi : public ConfigSortBase {
+class ConfigSortMemopi {
 public:
     enum class SortType : int {
         Level = 0,
@@ -60,9 +58,11 @@ public:
     // priority off, and the filter tab stays chosen.
     static ConfigSortMemopi createConfigSortMemopiByMemopiSortPopup(const MemopiSortPopup* popup);
 
-    SortType getSortType() const { return static_cast<SortType>(sortType); }
-    void setSortType(SortType v) { sortType = static_cast<int>(v); }
-    SortType getDefaultSortType() const { return static_cast<SortType>(defaultSortType); }
+    SortType getSortType() const { return sortType; }
+    void setSortType(SortType v) { sortType = v; }
+    SortType getDefaultSortType() const { return defaultSortType; }
+    bool getDefaultIsSelectAsc() const { return defaultIsSelectAsc; }
+    bool getDefaultIsSelectHighPriorityMembar() const { return defaultIsSelectHighPriorityMembar; }
     const std::vector<MemoryPieceRarityType>& getSortRarityType() const { return sortRarityType; }
     void setSortRarityType(const std::vector<MemoryPieceRarityType>& v) { sortRarityType = v; }
     const std::vector<CategoryType>& getSortCategoryType() const { return sortCategoryType; }
@@ -81,8 +81,18 @@ public:
     void setEventId(long v) { eventId = v; }
     const std::string& getInputSkillText() const { return inputSkillText; }
     void setInputSkillText(const std::string& v) { inputSkillText = v; }
+    bool isSelectAsc() const { return selectAsc; }
+    void setSelectAsc(bool v) { selectAsc = v; }
+    bool isSelectFilterTab() const { return selectFilterTab; }
+    void setSelectFilterTab(bool v) { selectFilterTab = v; }
+    bool isSelectHighPriorityMembar() const { return selectHighPriorityMembar; }
+    void setSelectHighPriorityMembar(bool v) { selectHighPriorityMembar = v; }
+    bool isSelectGrowLimit() const { return selectGrowLimit; }
+    void setSelectGrowLimit(bool v) { selectGrowLimit = v; }
 
 private:
+    SortType sortType;
+    SortType defaultSortType;
     std::vector<MemoryPieceRarityType> sortRarityType;
     std::vector<CategoryType> sortCategoryType;
     std::vector<MemopiSkillFilterType> skillFilterType;
@@ -98,4 +108,10 @@ public:
 
 private:
     std::string inputSkillText;
+    bool selectAsc;
+    bool selectFilterTab = true;
+    bool selectHighPriorityMembar;
+    bool selectGrowLimit = false;
+    bool defaultIsSelectAsc;
+    bool defaultIsSelectHighPriorityMembar;
 };

@@ -1,6 +1,5 @@
 #include "Classes/pelmora/parts/common/SortPopupBase.h"
 
-#include "Classes/pelmora/logic/ConfigSortBase.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -87,23 +86,23 @@ void SortPopupBase::addScrollBar() {
         _scrollBar = nullptr;
 }
 
-void SortPopupBase::showSavedFlags(const ConfigSortBase& state) {
-    setupOrderButton(state.isSelectAsc());
-    _filterTabShown = state.isSelectFilterTab();
+void SortPopupBase::showFlags(bool ascending, bool filterTab, bool highPriorityMembers, bool growLimit) {
+    setupOrderButton(ascending);
+    _filterTabShown = filterTab;
     setupTabButton(_filterTabShown);
-    _highPriorityMembers = state.isSelectHighPriorityMembar();
+    _highPriorityMembers = highPriorityMembers;
     setNodeVisible("_selectHighPriorityMemberSprite", _highPriorityMembers);
-    _growLimit = state.isSelectGrowLimit();
+    _growLimit = growLimit;
     setNodeVisible("_selectGrowLimitSprite", _growLimit);
 }
 
-void SortPopupBase::resetShownTab(const ConfigSortBase* state) {
+void SortPopupBase::resetShownTabTo(bool defaultAscending) {
     if (_filterTabShown) {
         resetFilter();
         return;
     }
     showDefaultKey();
-    setupOrderButton(state ? state->getDefaultIsSelectAsc() : false);
+    setupOrderButton(defaultAscending);
 }
 
 void SortPopupBase::selectAscButton(bool ascending) {

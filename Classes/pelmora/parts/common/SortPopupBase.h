@@ -8,7 +8,6 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "engine/ui/ScrollView.h"
 
-class ConfigSortBase;
 class SpriteBuilderScrollBar;
 
 // The popup base comes first so that the Ref of the control handlers sits at the start.
@@ -54,10 +53,19 @@ protected:
     float setUpFilterSheet();
     // A scroll bar beside a sheet taller than its view, in "_filterArea".
     void addScrollBar();
-    // The saved order, tab and toggles (after the saved key, whose own order comes first).
-    void showSavedFlags(const ConfigSortBase& state);
+    // The saved order, tab and toggles (after the saved key, whose own order comes first), of
+    // either screen's state.
+    template <class State> void showSavedFlags(const State& state) {
+        showFlags(state.isSelectAsc(), state.isSelectFilterTab(), state.isSelectHighPriorityMembar(),
+                  state.isSelectGrowLimit());
+    }
     // The shown tab back to its defaults: the filter's choices, or the default key and order.
-    void resetShownTab(const ConfigSortBase* state);
+    template <class State> void resetShownTab(const State* state) {
+        resetShownTabTo(state ? state->getDefaultIsSelectAsc() : false);
+    }
+
+    void showFlags(bool ascending, bool filterTab, bool highPriorityMembers, bool growLimit);
+    void resetShownTabTo(bool defaultAscending);
 
     virtual bool isFilterNode(engine::Node* node) const = 0;
     virtual void resetFilter() = 0;

@@ -71,13 +71,18 @@ std::string LogInBonusBaseNode::findWithoutExcludedPath(const std::string& path)
         rest = path.substr(names::LogInBonusBaseNode::EXCLUDED_DIR.size());
         rest.erase(std::remove(rest.begin(), rest.end(), ' '), rest.end());
     }
+    // Checked once the prefix is stripped too.
+    return readableImagePath(rest);
+}
+
+std::string LogInBonusBaseNode::readableImagePath(const std::string& path) {
     // The image names come from the reply: one that is absolute or climbs out with ".."
-    // (also once the prefix is stripped) would load a file outside the resources.
-    if (!rest.empty() && !SafePathJoin::isSafeRelativeName(rest)) {
+    // would load a file outside the resources.
+    if (!path.empty() && !SafePathJoin::isSafeRelativeName(path)) {
         engine::log(engine::LogLevel::Error, "login bonus: image path \"%s\" refused", path.c_str());
         return "";
     }
-    return rest;
+    return path;
 }
 
 const EventLoginBonusData& LogInBonusBaseNode::currentEvent() const {

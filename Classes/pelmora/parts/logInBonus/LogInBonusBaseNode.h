@@ -44,6 +44,9 @@ public:
     // Layout paths from the reply are read only when they are plain relative names.
     static bool isReadableLayoutPath(const std::string& path);
     static std::string findWithoutExcludedPath(const std::string& path);
+    // A reply's image name unchanged, or "" (logged) when it is absolute or climbs out of the
+    // resources.
+    static std::string readableImagePath(const std::string& path);
 
     // The blinking picture of the card with the face; null when it cannot be made. One whose
     // images are missing is still handed out: a bonus goes on without them.

@@ -17,40 +17,31 @@ const std::vector<TUserCard> kNoCards;
 
 PrinceTableView* PrinceTableView::create(const engine::Size& size) {
     auto* view = new PrinceTableView();
-    if (!view->initWithSize(size)) {
+    if (!view->initWithViewSize(size)) {
         delete view;
         return nullptr;
     }
     view->autorelease();
+    view->_container = engine::RefPtr<SortedCardContainer>(new SortedCardContainer());
+    view->_container->release(); // the RefPtr holds the only reference
+    // Deck members first, when the sort settings ask for it.
+    view->_container->setHighPriorityMemberSortComparator([view](const TUserCard& a, const TUserCard& b) {
+        return (view->isBattleMember(static_cast<long>(a.userCardId)) ? 1 : 0) -
+               (view->isBattleMember(static_cast<long>(b.userCardId)) ? 1 : 0);
+    });
+    view->_tableDelegate = std::make_unique<PelmoraTableViewDelegate>();
+    view->setDelegate(view->_tableDelegate.get());
+    view->setDataSource(view);
+    view->finishLayout(view);
+    view->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
     return view;
 }
 
 PrinceTableView::~PrinceTableView() {
     // The bar stands in the parent and reads this table: it goes with the view.
     if (_scrollBar) _scrollBar->removeFromParent();
-    if (_table) {
-        _table->setDataSource(nullptr);
-        _table->setDelegate(nullptr);
-    }
-}
-
-bool PrinceTableView::initWithSize(const engine::Size& size) {
-    if (!Node::init()) return false;
-    setContentSize(size);
-    _container = engine::RefPtr<SortedCardContainer>(new SortedCardContainer());
-    _container->release(); // the RefPtr holds the only reference
-    // Deck members first, when the sort settings ask for it.
-    _container->setHighPriorityMemberSortComparator([this](const TUserCard& a, const TUserCard& b) {
-        return (isBattleMember(static_cast<long>(a.userCardId)) ? 1 : 0) -
-               (isBattleMember(static_cast<long>(b.userCardId)) ? 1 : 0);
-    });
-    _table = engine::TableView::create(this, size);
-    if (!_table) return false;
-    _table->setDirection(engine::ScrollView::Direction::VERTICAL);
-    _table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    _table->setDelegate(this);
-    addChild(_table);
-    return true;
+    setDataSource(nullptr);
+    setDelegate(nullptr);
 }
 
 bool PrinceTableView::setCardData(const std::list<TUserCard>& cards, const ConfigSortPrince& state) {
@@ -72,32 +63,31 @@ const std::vector<TUserCard>& PrinceTableView::getShownCards() const {
     return _container ? _container->getAllUserCards() : kNoCards;
 }
 
-void PrinceTableView::reloadData() {
-    if (_table) _table->reloadData();
-}
-
 void PrinceTableView::setVisible(bool visible) {
-    Node::setVisible(visible);
+    PelmoraTableView::setVisible(visible);
     if (_scrollBar) _scrollBar->setVisible(visible);
 }
 
 void PrinceTableView::setupScrollBar(float distance) {
-    if (!_table) return;
-    const float contentHeight = _table->getContainer()->getContentSize().height;
-    const float viewHeight = _table->getViewSize().height;
-    if (_table->getContentOffset().y < 0) {
+    const float contentHeight = getContentSize().height;
+    const float viewHeight = getViewSize().height;
+    if (getContentOffset().y < 0) {
         if (!_scrollBar && getParent()) {
             _scrollBar = SpriteBuilderScrollBar::createFromFile();
             if (_scrollBar) {
                 getParent()->addChild(_scrollBar);
-                _scrollBar->init(_table, 0);
+                _scrollBar->init(this, 0);
                 // Beside the rows in the parent, 5 points in from their right edge.
                 _scrollBar->setPosition(
                     engine::Vec2(getPositionX() + getContentSize().width - 5, getPositionY()));
+                _tableDelegate->setCallbackOnDidScroll([this](engine::ScrollView* view) {
+                    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
+                });
                 _scrollBar->setVisible(isVisible());
             }
         }
     } else if (_scrollBar) {
+        _tableDelegate->setCallbackOnDidScroll(nullptr);
         _scrollBar->removeAllChildren();
         _scrollBar->removeFromParent();
         _scrollBar = nullptr;
@@ -107,14 +97,8 @@ void PrinceTableView::setupScrollBar(float distance) {
     const float y = contentHeight < viewHeight
                         ? viewHeight - contentHeight
                         : -std::max(contentHeight - viewHeight - std::max(0.f, distance), 0.f);
-    _table->setContentOffset(engine::Vec2(0, y), false);
-    _table->forceStopScrolling(false);
-}
-
-float PrinceTableView::getScrollPosition() const {
-    if (!_table) return 0;
-    return _table->getContainer()->getContentSize().height - _table->getViewSize().height +
-           _table->getContentOffset().y;
+    setContentOffset(engine::Vec2(0, y), false);
+    forceStopScrolling(false);
 }
 
 bool PrinceTableView::isBattleMember(long userCardId) const {
@@ -145,7 +129,9 @@ void PrinceTableView::setAllSelectedCardList() {
     }
 }
 
-void PrinceTableView::onTapCard(const TUserCard& card, PrinceBookItem* item) {
+void PrinceTableView::onClickPrince(PrinceBookItem* item) {
+    if (!item) return;
+    const TUserCard card = item->getTUserCard();
     if (_onCardEnable && !_onCardEnable(this, card)) return;
     auto it = std::find_if(selectedCardList.begin(), selectedCardList.end(),
                            [&](const TUserCard& c) { return c.userCardId == card.userCardId; });
@@ -157,11 +143,11 @@ void PrinceTableView::onTapCard(const TUserCard& card, PrinceBookItem* item) {
     if (_onClick) _onClick(item);
 }
 
-void PrinceTableView::onLongTapCard(PrinceBookItem* item) {
+void PrinceTableView::onLongClickPrince(PrinceBookItem* item) {
     if (_onLongClick) _onLongClick(item);
 }
 
-engine::Size PrinceTableView::tableCellSizeForIndex(engine::TableView*, ssize_t) {
+engine::Size PrinceTableView::cellSizeForTable(engine::TableView*) {
     return engine::Size(kRowWidth, kRowHeight);
 }
 
@@ -180,9 +166,8 @@ engine::TableViewCell* PrinceTableView::tableCellAtIndex(engine::TableView* tabl
             PrinceBookItem* item = PrinceBookItem::createFromFile();
             if (!item) continue;
             item->setTag(kFirstItemTag + c);
-            item->setCallbackOnClick(
-                [this](PrinceBookItem* tapped) { onTapCard(tapped->getTUserCard(), tapped); });
-            item->setCallbackOnLongClick([this](PrinceBookItem* tapped) { onLongTapCard(tapped); });
+            item->setCallbackOnClick([this](PrinceBookItem* tapped) { onClickPrince(tapped); });
+            item->setCallbackOnLongClick([this](PrinceBookItem* tapped) { onLongClickPrince(tapped); });
             cell->addChild(item);
         }
     }
@@ -207,8 +192,4 @@ engine::TableViewCell* PrinceTableView::tableCellAtIndex(engine::TableView* tabl
         item->setVisible(true);
     }
     return cell;
-}
-
-void PrinceTableView::scrollViewDidScroll(engine::ScrollView* view) {
-    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
 }

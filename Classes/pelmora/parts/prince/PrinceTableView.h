@@ -4,19 +4,18 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <memory>
 #include <vector>
 
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
-#include "engine/ui/TableView.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
 
 class PrinceBookItem;
 class SpriteBuilderScrollBar;
 
-class PrinceTableView : public engine::Node,
-                        public engine::TableViewDataSource,
-                        public engine::TableViewDelegate {
+class PrinceTableView : public PelmoraTableView, public engine::TableViewDataSource {
 public:
     static constexpr int kItemsPerRow = 5;
     static constexpr float kRowWidth = 275.f;
@@ -29,7 +28,6 @@ public:
     static PrinceTableView* create(const engine::Size& size);
     ~PrinceTableView() override;
     const char* getTypeName() const override { return "PrinceTableView"; }
-    bool initWithSize(const engine::Size& size);
 
     ItemCallback getCallbackOnClick() const { return _onClick; }
     void setCallbackOnClick(ItemCallback f) { _onClick = std::move(f); }
@@ -45,12 +43,9 @@ public:
     bool setCardData(const std::vector<TUserCard>& cards, const ConfigSortPrince& state);
     // The state, or the fallback when the state's filters leave no card (answering false).
     bool applySortAndFilterByEnabledConfig(const ConfigSortPrince& state, const ConfigSortPrince& fallback);
-    void reloadData();
     void setVisible(bool visible) override;
     // A scroll bar when the rows are taller than the view, and the view that far below the top.
     void setupScrollBar(float distance);
-    // How far the view lies below the top of the rows.
-    float getScrollPosition() const;
 
     int getCardCount() const { return _container ? _container->getCardCount() : 0; }
     int getCardAllCount() const { return _container ? _container->getCardAllCount() : 0; }
@@ -64,25 +59,23 @@ public:
     void setSelectedCardList(const std::list<TUserCard>& cards) { selectedCardList = cards; }
     // The shown cards in order, skipping the protected kinds, up to the box capacity.
     void setAllSelectedCardList();
-    // A tap on the card's item: the enable rule, the toggle, then the display and click callbacks.
-    void onTapCard(const TUserCard& card, PrinceBookItem* item);
-    void onLongTapCard(PrinceBookItem* item);
+    // A tap on the icon's card: the enable rule, the toggle, then the display and click callbacks.
+    void onClickPrince(PrinceBookItem* icon);
+    void onLongClickPrince(PrinceBookItem* icon);
 
-    engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
+    engine::Size cellSizeForTable(engine::TableView* table) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
-    void scrollViewDidScroll(engine::ScrollView* view) override;
-    void scrollViewDidZoom(engine::ScrollView*) override {}
 
-    engine::TableView* getTableView() const { return _table; }
     SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
+    PelmoraTableViewDelegate* getTableDelegate() const { return _tableDelegate.get(); }
 
     std::list<TUserCard> selectedCardList; // in selection order
 
 private:
     engine::RefPtr<SortedCardContainer> _container;
-    engine::TableView* _table = nullptr;          // child
-    SpriteBuilderScrollBar* _scrollBar = nullptr; // child
+    std::unique_ptr<PelmoraTableViewDelegate> _tableDelegate;
+    SpriteBuilderScrollBar* _scrollBar = nullptr; // child of the view's parent
     ItemCallback _onClick;
     ItemCallback _onLongClick;
     DisplayCallback _onDisplayItem;

@@ -58,7 +58,10 @@ std::string AdventLoginBonus::openedBoxImage(const std::string& boxImage) {
 
 void AdventLoginBonus::setBonusItem(PartsBase* part, const BonusItemData& item, bool opened) {
     if (!part) return;
-    if (!item.boxImage.empty()) part->setImg("_boxSprite", openedBoxImage(item.boxImage));
+    // The box name comes from the reply: an unsafe one shows no box rather than a file outside
+    // the resources.
+    const std::string box = readableImagePath(item.boxImage);
+    if (!box.empty()) part->setImg("_boxSprite", openedBoxImage(box));
     part->setImg("_itemSprite", item.getIconFilePath());
     if (item.objectType == 1 || item.objectType == 16) part->setNodeScale("_itemSprite", 1.23f, 1.23f);
     part->setText("_itemCountLabel", "×" + longToStringWithComma(item.count, false));
@@ -69,7 +72,9 @@ void AdventLoginBonus::fillDayCell(PartsBase* cell, const BonusItemList& day) {
     const EventLoginBonusData& e = currentEvent();
     const BonusItemData& item = day.front();
     cell->setImg("_itemSprite", item.getIconFilePath());
-    if (!item.boxImage.empty()) cell->setImg("_boxSprite", item.boxImage);
+    // As in setBonusItem: an unsafe box name from the reply shows no box.
+    const std::string box = readableImagePath(item.boxImage);
+    if (!box.empty()) cell->setImg("_boxSprite", box);
     if (!e.adventDayBgImageId.empty())
         cell->setImg("img_date_frame", findWithoutExcludedPath(e.adventDayBgImageId));
     cell->setText("_getDateLabel", item.dateText);

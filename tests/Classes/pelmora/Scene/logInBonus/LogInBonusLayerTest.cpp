@@ -2,6 +2,7 @@
 // them, and the one hand-back to the login sequence whatever the player does.
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -363,6 +364,46 @@ TEST_F(LogInBonusLayerTest, AnAdventOpeningTakesOneTapThenTheCalendarRunsToItsEn
         tap();
         ASSERT_TRUE(reach(SCENE_TOP_PAGE));
         EXPECT_EQ(eventsLeft(), 1u);
+    }
+}
+
+// The box names come from the reply: a safe one is shown as it is on the day cells and opened on
+// today's and tomorrow's rewards; one that would leave the resources shows no box at all.
+TEST_F(LogInBonusLayerTest, TheCalendarShowsOnlyBoxNamesThatStayInTheResources) {
+    struct Case {
+        const char* box;
+        // The boxes showing the reply's picture (missing here, so named), in depth-first order:
+        // today's, tomorrow's, then the two day cells.
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"images/box/b1.png",
+         {"images/box/b1_2.png", "images/box/b1_2.png", "images/box/b1.png", "images/box/b1.png"}},
+        {"../b1.png", {}},
+        {"/tmp/b1.png", {}},
+        {"images/../../b1.png", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        opened.clear();
+        EventLoginBonusData e = event(1);
+        e.isAdvent = true;
+        e.loginBonusList = {{BonusItemData(3, 10, 0, c.box, "")}, {BonusItemData(3, 20, 0, c.box, "")}};
+        LogInBonusLayer* l = open(parameterOf(LogInBonusParameter::ADVENT, {e}), 2);
+        ASSERT_TRUE(l);
+        auto* calendar = shown<AdventLoginBonus>(l);
+        ASSERT_TRUE(calendar);
+        std::vector<std::string> boxes;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+            if (node->getName() == "_boxSprite" && node->getMissingArt().find("b1") != std::string::npos)
+                boxes.push_back(node->getMissingArt());
+            for (engine::Node* child : node->getChildren())
+                walk(child);
+        };
+        walk(calendar);
+        EXPECT_EQ(boxes, c.shown);
+        ASSERT_TRUE(pumpUntil([&] { return calendar->isFinished(); }, 5s));
+        tap();
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
     }
 }
 

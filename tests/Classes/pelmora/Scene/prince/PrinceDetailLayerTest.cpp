@@ -23,6 +23,7 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
@@ -580,6 +581,28 @@ TEST_F(PrinceDetailStyleTest, TheLooksAreTheOtherFormsThenTheReleasedOutfitsHigh
     EXPECT_TRUE(layer->getStyleIds().empty());
     EXPECT_FALSE(layer->getNodeVisible("_node_tab_btn_right1"));
     EXPECT_FALSE(layer->getNodeVisible("_node_tab_btn_right2"));
+}
+
+// An alternative card lists the outfits of its main card; a row without a main card (0) maps
+// to nothing and the prince keeps its own outfits.
+TEST_F(PrinceDetailStyleTest, AnAlternativeCardListsItsMainCardsOutfits) {
+    struct Case {
+        std::int64_t mainCardId;
+        std::vector<std::int64_t> ids;
+    } cases[] = {{555, {100, 20100, 401}}, {0, {100, 20100, 301}}};
+    outfit(301);
+    outfit(401, 555);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mainCardId);
+        MAlternativeCard row;
+        row.cardId = 100;
+        row.mainCardId = c.mainCardId;
+        MAlternativeCardDao::updateEntity(row);
+        ASSERT_NE(openOnStyleTab(), nullptr);
+        EXPECT_EQ(layer->getStyleIds(), c.ids);
+        close();
+    }
+    MAlternativeCardDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 TEST_F(PrinceDetailStyleTest, TheWornLookIsTakenOffAndALookWornElsewhereAsksFirst) {

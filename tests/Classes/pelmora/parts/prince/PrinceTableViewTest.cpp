@@ -23,6 +23,7 @@
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/ui/TableView.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/prince/PrinceTableViewTap.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST_F(PrinceTableViewTest, MembersFirstTheSortValueAndTheOutfitOnEachIcon) {
         EXPECT_EQ(order, c.order);
 
         view->reloadData();
-        engine::TableViewCell* row = view->getTableView()->cellAtIndex(0);
+        engine::TableViewCell* row = view->cellAtIndex(0);
         ASSERT_NE(row, nullptr);
         int icons = 0;
         int hidden = 0;
@@ -152,8 +153,8 @@ TEST_F(PrinceTableViewTest, TapsToggleTheSelectionInOrderUnlessTheCardIsRefused)
         [&](PrinceTableView*, PrinceBookItem*, const TUserCard& card) { shown.push_back(card.userCardId); });
     view->setCallbackOnClick([&](PrinceBookItem*) { ++clicks; });
     for (const TUserCard& card : cards)
-        view->onTapCard(card, nullptr);
-    view->onTapCard(cards[0], nullptr); // the first one again: out, the others move up
+        tapPrince(view, card);
+    tapPrince(view, cards[0]); // the first one again: out, the others move up
     EXPECT_EQ(view->getSelectionBadgeNo(1), 0);
     EXPECT_EQ(view->getSelectionBadgeNo(2), 1);
     EXPECT_EQ(view->getSelectionBadgeNo(3), 2);
@@ -163,7 +164,7 @@ TEST_F(PrinceTableViewTest, TapsToggleTheSelectionInOrderUnlessTheCardIsRefused)
 
     view->setCallbackOnCardEnable(
         [](PrinceTableView*, const TUserCard& card) { return card.userCardId != 2; });
-    view->onTapCard(cards[1], nullptr);
+    tapPrince(view, cards[1]);
     EXPECT_EQ(view->getSelectionBadgeNo(2), 1) << "a refused card keeps its place";
     EXPECT_EQ(shown.size(), 4u);
     EXPECT_EQ(clicks, 4);
@@ -197,7 +198,7 @@ TEST_F(PrinceTableViewTest, AShortListStandsAtTheTopAndALongOneAtTheGivenDistanc
     PrinceTableView* view = shownView(cards); // one row of 55 points in a 300-point view
     ASSERT_NE(view, nullptr);
     view->setupScrollBar(40);
-    EXPECT_FLOAT_EQ(view->getTableView()->getContentOffset().y, 300 - 55);
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, 300 - 55);
     EXPECT_EQ(view->getScrollBar(), nullptr);
 
     std::vector<TUserCard> many;

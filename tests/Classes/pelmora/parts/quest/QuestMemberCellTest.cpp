@@ -4,17 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckCard.h"
 #include "Classes/pelmora/data/quest/MBonusEffect.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Clock.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
@@ -181,6 +190,111 @@ TEST_F(QuestMemberCellTest, NonPlayerSupporterShowsItsEventBadgeOnlyWhenItsRowSa
         EXPECT_EQ(cell->hideUpEffect, c.hidden) << c.npc << c.eventTarget;
     }
     ConfigQuest::destroyInstance();
+}
+
+// The special-up badge of a slot, from the card's hidden skills in the quest group: one kind
+// plays its timeline once, two kinds alternate the first (other than 5) with kind 5, and a
+// supporter's rate stops at the kind's cap.
+class QuestMemberCellSpecialUpTest : public QuestMemberCellTest {
+protected:
+    static constexpr std::int64_t kGroup = 40;
+    void TearDown() override {
+        MCardSkillDao::destroyInstance();
+        MCardHaveSkillDao::destroyInstance();
+        MCardSkillEffectDao::destroyInstance();
+        MAppConfigDao::destroyInstance();
+        QuestMemberCellTest::TearDown();
+    }
+    // A hidden skill of card 7 whose one effect is of the skill type, for the group.
+    static void hiddenSkill(int seq, int skillType, int rate) {
+        MCardSkill skill;
+        skill.skillId = 900 + seq;
+        MCardSkillDao::updateEntity(skill);
+        MCardHaveSkill have;
+        have.cardId = 7;
+        have.seqNo = seq;
+        have.skillId = skill.skillId;
+        have.skillDivision = static_cast<int>(SkillDivisionType::Hidden);
+        MCardHaveSkillDao::updateEntity(have);
+        MCardSkillEffect effect;
+        effect.skillId = skill.skillId;
+        effect.skillEffectSeqNo = 1;
+        effect.skillType = skillType;
+        effect.skillEffectParam = std::to_string(rate);
+        effect.effectApplyParam = std::to_string(kGroup);
+        MCardSkillEffectDao::updateEntity(effect);
+    }
+    PartsBase* badge() const {
+        engine::Node* holder = cell->getObject("node_up_effect");
+        return holder ? dynamic_cast<PartsBase*>(holder->getChildByTag(QuestMemberCell::kBadgeTag)) : nullptr;
+    }
+    // The badge's timelines over four seconds, each run once in the list.
+    std::vector<std::string> timelines() {
+        std::vector<std::string> seen;
+        for (int f = 0; f < 120; ++f) {
+            const char* name = badge()->getAnimationManager()->getRunningSequenceName();
+            if (name && (seen.empty() || seen.back() != name)) seen.push_back(name);
+            frames(1);
+        }
+        return seen;
+    }
+};
+
+TEST_F(QuestMemberCellSpecialUpTest, OneKindPlaysOnceTwoKindsAlternateWithKindFive) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> skills; // skill type, rate
+        std::vector<std::string> timelines;      // the first ones, in order
+        const char* rate;
+        bool rateShown;
+    } cases[] = {
+        {"point up alone", {{1034, 30}}, {"up1"}, "30", true},
+        {"point up and kind 5",
+         {{1045, 10}, {1034, 30}},
+         {"up1Animation", "up5Animation", "up1Animation"},
+         "30",
+         true},
+        {"kind 1 and point up",
+         {{1038, 10}, {1034, 30}},
+         {"up3Animation", "up5Animation", "up3Animation"},
+         "10",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MCardHaveSkillDao::destroyInstance();
+        for (std::size_t i = 0; i < c.skills.size(); ++i)
+            hiddenSkill(static_cast<int>(i + 1), c.skills[i].first, c.skills[i].second);
+        cell->cardId = 7;
+        cell->setSpecialUpEffectDisp(kGroup);
+        ASSERT_NE(badge(), nullptr);
+        EXPECT_TRUE(badge()->isVisible());
+        EXPECT_EQ(badge()->getText("_txt_up_rate"), c.rate);
+        EXPECT_EQ(badge()->getNodeVisible("_txt_up_rate"), c.rateShown);
+        std::vector<std::string> seen = timelines();
+        seen.resize(std::min(seen.size(), c.timelines.size()));
+        EXPECT_EQ(seen, c.timelines);
+    }
+    PartsBase* first = badge();
+    cell->hideUpEffect = true;
+    cell->setSpecialUpEffectDisp(kGroup);
+    EXPECT_EQ(badge(), first) << "the badge part is reused";
+    EXPECT_FALSE(badge()->isVisible());
+}
+
+TEST_F(QuestMemberCellSpecialUpTest, ASupportersPointUpStopsAtItsCap) {
+    hiddenSkill(1, 1034, 50);
+    MAppConfig cap;
+    cap.name = PelmoraAppConfig::getConfigKeyString(APP_CONFIG_SUPPORT_EVENT_POINT_SKILL_PERCENT_LIMIT);
+    cap.val = "40";
+    MAppConfigDao::updateEntity(cap);
+    cell->cardId = 7;
+    for (const auto& [supporter, shown] : {std::pair{false, "50"}, std::pair{true, "40"}}) {
+        cell->isSupporterCell = supporter;
+        cell->setSpecialUpEffectDisp(kGroup);
+        ASSERT_NE(badge(), nullptr);
+        EXPECT_EQ(badge()->getText("_txt_up_rate"), shown) << supporter;
+    }
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/prince/PrinceTableViewTap.h"
 #include "tests/support/ErrorLines.h"
 
 namespace {
@@ -165,9 +166,9 @@ TEST_F(PrinceWarehouseSlideViewTest, AFullSelectionMasksTheOtherPrincesOfTheBox)
     view->updateTableContents(1, sort, sort);
     PrinceTableView* table = view->getWarehouseTableView(1);
     ASSERT_NE(table, nullptr);
-    table->onTapCard(TUserCardDao::selectById(5000000001LL), nullptr);
+    tapPrince(table, TUserCardDao::selectById(5000000001LL));
     table->reloadData();
-    engine::TableViewCell* row = table->getTableView()->cellAtIndex(0);
+    engine::TableViewCell* row = table->cellAtIndex(0);
     ASSERT_NE(row, nullptr);
     int seen = 0;
     for (engine::Node* child : row->getChildren()) {

@@ -31,6 +31,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
+#include "tests/Classes/pelmora/parts/prince/PrinceTableViewTap.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameRequestFixture.h"
 
@@ -142,7 +143,7 @@ protected:
         ASSERT_NE(layer, nullptr);
         ASSERT_NE(layer->getTabATable(), nullptr);
         EXPECT_EQ(layer->getTabATable()->getCardAllCount(), 2);
-        layer->getTabATable()->onTapCard(a, nullptr);
+        tapPrince(layer->getTabATable(), a);
         ASSERT_EQ(layer->getTabATable()->getSelectionNum(), 1);
         server->setReply("card/warehouse/put/in",
                          std::string(R"({"status":0,"result":{"isAnyMove":)") + (anyMove ? "true" : "false") +
@@ -188,7 +189,7 @@ TEST_F(MemberReplaceLayerTest, TakingOutMustFitTheCardLimit) {
     ASSERT_NE(box(1), nullptr);
     layer->getSlideView()->updateTableContents(1, MemberReplaceLayer::g_configSortWarehouse,
                                                MemberReplaceLayer::g_configSortDefault);
-    box(1)->onTapCard(kept, nullptr);
+    tapPrince(box(1), kept);
     // 1 selected + 1 in the card box is within the card limit of 3: it goes.
     server->setReply("card/warehouse/take/out", R"({"status":0,"result":{"isAnyMove":false,
         "updateTUserCardList":[{"userCardId":"5000000001","cardId":"10010"},
@@ -208,7 +209,7 @@ TEST_F(MemberReplaceLayerTest, TakingOutMustFitTheCardLimit) {
     layer->updateTableContents();
     layer->getSlideView()->updateTableContents(1, MemberReplaceLayer::g_configSortWarehouse,
                                                MemberReplaceLayer::g_configSortDefault);
-    box(1)->onTapCard(another, nullptr);
+    tapPrince(box(1), another);
     const std::size_t sent = server->apiPaths().size();
     layer->requestWarehouseTakeOut();
     EXPECT_EQ(server->apiPaths().size(), sent);
@@ -226,7 +227,7 @@ TEST_F(MemberReplaceLayerTest, AnErrorClosedWithoutARetryFreesTheScreenAndALater
     ASSERT_NE(layer, nullptr);
     layer->getSlideView()->updateTableContents(1, MemberReplaceLayer::g_configSortWarehouse,
                                                MemberReplaceLayer::g_configSortDefault);
-    box(1)->onTapCard(kept, nullptr);
+    tapPrince(box(1), kept);
     server->setReply("card/warehouse/move", R"({"status":2,"result":{}})"); // an error the screen shows
     module()->getCallbackWarehouseReplace()(1);
     waitIdle();
@@ -255,22 +256,22 @@ TEST_F(MemberReplaceLayerTest, TapsOnPrincesChangeNoSelectionWhileAMoveIsOnItsWa
     PrinceTableView* cardBox = layer->getTabATable();
     ASSERT_NE(cardBox, nullptr);
     ASSERT_NE(box(1), nullptr);
-    cardBox->onTapCard(a, nullptr);
+    tapPrince(cardBox, a);
     server->setReply("card/warehouse/put/in", R"({"status":0,"result":{"isAnyMove":false}})");
     module()->getCallbackWarehouseReplace()(0);
     ASSERT_TRUE(layer->isBusy());
-    cardBox->onTapCard(b, nullptr);
-    cardBox->onTapCard(a, nullptr);
+    tapPrince(cardBox, b);
+    tapPrince(cardBox, a);
     EXPECT_EQ(cardBox->getSelectionNum(), 1);
     EXPECT_EQ(cardBox->getSelectionBadgeNo(static_cast<long>(a.userCardId)), 1);
-    box(1)->onTapCard(kept, nullptr);
+    tapPrince(box(1), kept);
     EXPECT_EQ(box(1)->getSelectionNum(), 0);
 
     waitIdle();
     ASSERT_FALSE(layer->isBusy());
-    cardBox->onTapCard(b, nullptr); // free again once the reply is in
+    tapPrince(cardBox, b); // free again once the reply is in
     EXPECT_EQ(cardBox->getSelectionNum(), 1);
-    box(1)->onTapCard(kept, nullptr);
+    tapPrince(box(1), kept);
     EXPECT_EQ(box(1)->getSelectionNum(), 1);
 }
 
@@ -284,14 +285,14 @@ TEST_F(MemberReplaceLayerTest, TheCardBoxRefusesTheProfilePrinceAndAFullSelectio
     open(0);
     ASSERT_NE(layer, nullptr);
     PrinceTableView* table = layer->getTabATable();
-    table->onTapCard(cards[3], nullptr); // the profile prince
+    tapPrince(table, cards[3]); // the profile prince
     EXPECT_EQ(table->getSelectionNum(), 0);
-    table->onTapCard(cards[0], nullptr);
-    table->onTapCard(cards[1], nullptr);
-    table->onTapCard(cards[2], nullptr); // capacity 2 reached
+    tapPrince(table, cards[0]);
+    tapPrince(table, cards[1]);
+    tapPrince(table, cards[2]); // capacity 2 reached
     EXPECT_EQ(table->getSelectionNum(), 2);
     EXPECT_EQ(table->getSelectionBadgeNo(static_cast<long>(cards[2].userCardId)), 0);
-    table->onTapCard(cards[0], nullptr); // a selected one can always go
+    tapPrince(table, cards[0]); // a selected one can always go
     EXPECT_EQ(table->getSelectionNum(), 1);
 }
 

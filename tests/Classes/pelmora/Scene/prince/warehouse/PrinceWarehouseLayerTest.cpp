@@ -168,7 +168,7 @@ TEST_F(PrinceWarehouseLayerTest, APrincesShortDetailLeadsToTheDetailScreenOrToIt
     ASSERT_NE(item.get(), nullptr);
     item->setDispDataTuserCard(TUserCardDao::selectById(5000000001LL), nullptr, nullptr);
 
-    layer->getPrinceTableView()->onLongTapCard(item.get());
+    layer->getPrinceTableView()->onLongClickPrince(item.get());
     auto* popup =
         dynamic_cast<PrinceSimpleDetailPopup*>(layer->getChildByName(PrinceSimpleDetailPopup::kNodeName));
     ASSERT_NE(popup, nullptr);
@@ -184,7 +184,7 @@ TEST_F(PrinceWarehouseLayerTest, APrincesShortDetailLeadsToTheDetailScreenOrToIt
     seconds(0.5f);
     EXPECT_EQ(layer->getChildByName(PrinceSkillPopup::kNodeName), nullptr);
 
-    layer->getPrinceTableView()->onLongTapCard(item.get());
+    layer->getPrinceTableView()->onLongClickPrince(item.get());
     popup = dynamic_cast<PrinceSimpleDetailPopup*>(layer->getChildByName(PrinceSimpleDetailPopup::kNodeName));
     ASSERT_NE(popup, nullptr);
     popup->invokeButtonEvent("btn_detail");
