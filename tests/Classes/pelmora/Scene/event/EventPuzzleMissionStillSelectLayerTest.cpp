@@ -4,15 +4,21 @@
 // screen taking no other choice while it is on its way.
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStillSelectLayer.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStill.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStillComfirmPopup.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioStillLoader.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/event/MPuzzleEventStillDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "engine/2d/ClippingNode.h"
+#include "engine/2d/Sprite.h"
+#include "engine/renderer/Image.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/RecordedScreenFixture.h"
 
@@ -254,6 +260,101 @@ TEST_F(EventPuzzleMissionStillSelectLayerTest, AChosenStillOnItsWayTakesNoOtherC
     EXPECT_EQ(openConfirms(), 0);        // no second choice while the first is on its way
     pumpUntil([] { return false; }, 2s); // the slow reply arrives and is read
     EXPECT_EQ(count("puzzlemission/still/change"), 1);
+}
+
+// The confirmation's two buttons: each turns itself off and runs only its own callback, the
+// other staying usable; without callbacks a press only turns the button off.
+TEST_F(EventPuzzleMissionStillSelectLayerTest, EachConfirmationButtonAnswersOnceAndLeavesTheOther) {
+    struct Case {
+        const char* name;
+        bool applyFirst, callbacks;
+    } cases[] = {
+        {"apply, then later", true, true},
+        {"later, then apply", false, true},
+        {"no callbacks", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* popup = EventPuzzleMissionStillComfirmPopup::createPopup();
+        ASSERT_NE(popup, nullptr);
+        addToScene(popup);
+        int applied = 0, later = 0;
+        if (c.callbacks) {
+            popup->setCallbackOnApply([&applied] { ++applied; });
+            popup->setCallbackOnLater([&later] { ++later; });
+        }
+        popup->open();
+        frames(10);
+        engine::RefPtr<engine::ControlButton> apply(engine::ControlButton::create()),
+            laterButton(engine::ControlButton::create());
+        auto press = [&](bool onApply) {
+            if (onApply)
+                popup->onClickedApplyButton(apply.get(), PartsBase::kTouchUpInside);
+            else
+                popup->onClickedLaterButton(laterButton.get(), PartsBase::kTouchUpInside);
+        };
+        press(c.applyFirst);
+        press(c.applyFirst); // off by now
+        EXPECT_EQ(applied, c.callbacks && c.applyFirst ? 1 : 0);
+        EXPECT_EQ(later, c.callbacks && !c.applyFirst ? 1 : 0);
+        EXPECT_FALSE((c.applyFirst ? apply : laterButton)->isEnabled());
+        EXPECT_TRUE((c.applyFirst ? laterButton : apply)->isEnabled());
+        press(!c.applyFirst);
+        EXPECT_EQ(applied, c.callbacks ? 1 : 0);
+        EXPECT_EQ(later, c.callbacks ? 1 : 0);
+        EXPECT_FALSE(apply->isEnabled());
+        EXPECT_FALSE(laterButton->isEnabled());
+        popup->removeFromParent();
+    }
+}
+
+// The tile a confirmation shows: the special frame for the event's last still, the normal one
+// otherwise, and the thumbnail only when asked for and when its picture loads, clipped inside
+// "node_bk_img".
+TEST_F(EventPuzzleMissionStillSelectLayerTest, TheConfirmationsTileShowsTheThumbnailOnlyWhenAsked) {
+    {
+        const std::string path = ScenarioStillLoader::getStillImagePath(71);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::vector<unsigned char> rgba(40 * 40 * 4, 200);
+        engine::Image image;
+        ASSERT_TRUE(image.initWithRawData(rgba.data(), 40, 40));
+        ASSERT_TRUE(image.saveToFile(path));
+        std::filesystem::remove(ScenarioStillLoader::getStillImagePath(72));
+    }
+    struct Case {
+        int still;
+        bool loadImage;
+        bool special, thumbnail;
+    } cases[] = {
+        {1, false, false, false},
+        {3, false, true, false},
+        {1, true, false, true},
+        {2, true, false, false}, // its picture cannot be had
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "still " << c.still << (c.loadImage ? ", with image" : ""));
+        auto* popup = EventPuzzleMissionStillComfirmPopup::createPopup();
+        ASSERT_NE(popup, nullptr);
+        addToScene(popup);
+        popup->setupDispData(c.still, c.loadImage);
+        Still* tile = findIn<Still>(popup);
+        ASSERT_NE(tile, nullptr);
+        pumpUntil([] { return false; }, 500ms);
+        EXPECT_EQ(tile->getNodeVisible("node_special_frame"), c.special);
+        EXPECT_EQ(tile->getNodeVisible("node_normal_frame"), !c.special);
+        EXPECT_EQ(tile->getNodeVisible("node_bk_img"), c.thumbnail);
+        auto* sprite = dynamic_cast<engine::Sprite*>(tile->getObject("img_still"));
+        ASSERT_NE(sprite, nullptr);
+        if (c.thumbnail) {
+            EXPECT_FLOAT_EQ(sprite->getScale(), 0.3f);
+            auto* clip = dynamic_cast<engine::ClippingNode*>(sprite->getParent());
+            ASSERT_NE(clip, nullptr);
+            EXPECT_EQ(clip->getParent(), tile->getObject("node_bk_img"));
+        } else {
+            EXPECT_EQ(dynamic_cast<engine::ClippingNode*>(sprite->getParent()), nullptr);
+        }
+        popup->removeFromParent();
+    }
 }
 
 } // namespace
