@@ -4,6 +4,7 @@
 // screen taking no other choice while it is on its way.
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStillSelectLayer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,10 +13,13 @@
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStill.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStillComfirmPopup.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioStillLoader.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/event/MPuzzleEventStillDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "engine/2d/ClippingNode.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/renderer/Image.h"
 #include "engine/ui/ControlButton.h"
@@ -355,6 +359,77 @@ TEST_F(EventPuzzleMissionStillSelectLayerTest, TheConfirmationsTileShowsTheThumb
         }
         popup->removeFromParent();
     }
+}
+
+void collectTexts(engine::Node* node, std::vector<std::string>& texts) {
+    if (!node) return;
+    if (auto* label = dynamic_cast<engine::Label*>(node)) texts.push_back(label->getString());
+    for (engine::Node* child : node->getChildren())
+        collectTexts(child, texts);
+}
+
+// A still not yet open tells when it opens (or after which still), and the back key over that
+// message or over the confirmation only closes it; Later closes the confirmation and sends
+// nothing. The screen stays in every case.
+TEST_F(EventPuzzleMissionStillSelectLayerTest, ALockedStillTellsWhenItOpensAndBackOnlyClosesPopups) {
+    MPuzzleEventStill past = MPuzzleEventStillDao::selectById(2);
+    past.openDate = "2001-01-01 10:00:00";
+    MPuzzleEventStillDao::updateEntity(past);
+    server->setReply("puzzlemission/still/top",
+                     R"({"status":0,"result":{"selectedStillId":1,"stillStatusDtoList":[)"
+                     R"({"puzzleEventStillId":1,"isReleasedFlg":true,"isOpenedFlg":true},)"
+                     R"({"puzzleEventStillId":2,"isReleasedFlg":true,"isOpenedFlg":false},)"
+                     R"({"puzzleEventStillId":3,"isReleasedFlg":true,"isOpenedFlg":false}]}})");
+    layer = dynamic_cast<EventPuzzleMissionStillSelectLayer*>(
+        PartsBase::loadUI(EventPuzzleMissionStillSelectLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    addToScene(layer);
+    ASSERT_TRUE(pumpUntil([this] { return findIn<EventPuzzleMissionStillNode>(layer) != nullptr; }, 5s));
+    frames(5);
+    auto* grid = findIn<EventPuzzleMissionStillNode>(layer);
+    const std::string lang3 = CCINIParserManager::getInstance()->getCNLang("00459");
+    const std::string lang2 = CCINIParserManager::getInstance()->getCNLang("00460");
+    struct Case {
+        int still;
+        std::string message;
+    } cases[] = {
+        {3, PelmoraFormat::format(lang3, 3, "12/24 18:05")}, // its opening day is to come
+        {2, PelmoraFormat::format(lang2, 1)},                // its day has passed: after the one before
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.still);
+        auto* tile = dynamic_cast<Still*>(
+            grid->getObject(PelmoraFormat::format("node_pos_%d", c.still))->getChildren().front());
+        ASSERT_NE(tile, nullptr);
+        tile->btnEvent(tile->getObject("btn_select"), PartsBase::kTouchUpInside);
+        frames(20);
+        PelmoraPopupBase* popup = layer->getCurrentPopup();
+        ASSERT_TRUE(popup && popup->isOpen());
+        std::vector<std::string> texts;
+        collectTexts(popup, texts);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.message), texts.end()) << c.message;
+        EXPECT_EQ(layer->getChildByName("confirm-popup"), nullptr);
+        layer->keyBackClicked(nullptr);
+        frames(20);
+        EXPECT_FALSE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen());
+    }
+    for (bool byLater : {true, false}) {
+        SCOPED_TRACE(byLater ? "later" : "back key");
+        layer->openConfirmPopup(false);
+        auto* confirm =
+            dynamic_cast<EventPuzzleMissionStillComfirmPopup*>(layer->getChildByName("confirm-popup"));
+        ASSERT_NE(confirm, nullptr);
+        frames(20);
+        if (byLater)
+            confirm->onClickedLaterButton(nullptr, PartsBase::kTouchUpInside);
+        else
+            layer->keyBackClicked(nullptr);
+        frames(20);
+        EXPECT_EQ(layer->getChildByName("confirm-popup"), nullptr);
+    }
+    EXPECT_EQ(count("puzzlemission/still/change"), 0);
+    EXPECT_TRUE(manager->types.empty());
+    EXPECT_NE(layer->getParent(), nullptr);
 }
 
 } // namespace
