@@ -77,6 +77,12 @@ void QuestBattleAIDriver::update(float dt) {
         // The ready set-up lets the meters be tapped again; not while the AI plays.
         if (_ai->isAIOn()) setTapEnableSkillPeace(false);
     }
+    // The turn ended under a trace (its time ran out): the battle dropped the chain, so
+    // the positions still queued would build one outside the turn, and a queue left
+    // behind would make every later decision judge it instead of tracing anew.
+    if (_lastQuestMode == QUEST_MODE_PLAYER_TURN && mode != QUEST_MODE_PLAYER_TURN &&
+        _ai->getAIState() == QuestBattleAI::Touch)
+        _ai->aiResetTouch();
     _lastQuestMode = mode;
     _ai->aiSchedule(dt);
 }

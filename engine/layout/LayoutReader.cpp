@@ -105,6 +105,10 @@ LayoutReader::FileReader& fileReaderHook() {
     static LayoutReader::FileReader hook;
     return hook;
 }
+LayoutReader::ReadObserver& readObserver() {
+    static LayoutReader::ReadObserver observer;
+    return observer;
+}
 LayoutReader::SpriteFrameLookup& spriteFrameLookup() {
     static LayoutReader::SpriteFrameLookup lookup;
     return lookup;
@@ -234,6 +238,7 @@ enum class Load { Ok, Unreadable, BadJson };
 // The parsed file: through the reader hook when one is set (never cached: the hook
 // decides what the bytes are), otherwise from the cache or the engine's file utilities.
 Load loadDocument(const std::string& name, SharedDocument& doc) {
+    if (readObserver()) readObserver()(name);
     std::string bytes;
     if (fileReaderHook()) {
         if (!fileReaderHook()(name, bytes)) return Load::Unreadable;
@@ -487,6 +492,10 @@ LayoutReader::~LayoutReader() {
 
 void LayoutReader::setFileReader(FileReader reader) {
     fileReaderHook() = std::move(reader);
+}
+
+void LayoutReader::setReadObserver(ReadObserver observer) {
+    readObserver() = std::move(observer);
 }
 
 bool LayoutReader::readFileBytes(const std::string& fileName, std::string& bytes) {

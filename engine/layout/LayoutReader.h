@@ -51,6 +51,10 @@ public:
     static void setFileReader(FileReader reader);
     static bool readFileBytes(const std::string& fileName, std::string& bytes);
     static std::string withExtension(const std::string& fileName);
+    // Told the name of every layout file about to be read, nested ones too (a tool's list of
+    // the files a run opens); none by default.
+    using ReadObserver = std::function<void(const std::string& fileName)>;
+    static void setReadObserver(ReadObserver observer);
 
     // Widget modules teach the reader how to find sprite frames and textures.
     using SpriteFrameLookup = std::function<SpriteFrame*(const Value& spec)>;

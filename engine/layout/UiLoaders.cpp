@@ -7,6 +7,7 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/ControlSlider.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
@@ -303,8 +304,19 @@ void MenuItemImageLoader::onHandlePropTypeCheck(Node* node, Node* parent, const 
     NodeLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
 }
 
+// --- ControlSlider ---
+
+ControlSliderLoader* ControlSliderLoader::loader() {
+    return makeLoader<ControlSliderLoader>();
+}
+
+Node* ControlSliderLoader::createNode(Node*, LayoutReader*) {
+    return ControlSlider::create(nullptr, nullptr, nullptr);
+}
+
 void registerUiNodeLoaders(NodeLoaderLibrary* library) {
     library->registerNodeLoader("ControlButton", ControlButtonLoader::loader());
+    library->registerNodeLoader("ControlSlider", ControlSliderLoader::loader());
     library->registerNodeLoader("ScrollView", ScrollViewLoader::loader());
     library->registerNodeLoader("EditBox", EditBoxLoader::loader());
     library->registerNodeLoader("Menu", MenuLoader::loader());

@@ -57,6 +57,14 @@ public:
                                  LayoutReader* reader) override;
 };
 
+// A slider as a layout places it: no track, progress or thumb of its own (the screen that
+// uses it gives it its pictures, or puts a slider of its own in its place).
+class ControlSliderLoader : public NodeLoader {
+public:
+    static ControlSliderLoader* loader();
+    Node* createNode(Node* parent, LayoutReader* reader) override;
+};
+
 class MenuLoader : public LayerLoader {
 public:
     static MenuLoader* loader();

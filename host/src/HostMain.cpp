@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -22,12 +23,15 @@
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/data/PlayerTableReaders.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/TextMetrics.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/events/Input.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/BackgroundWork.h"
@@ -36,6 +40,7 @@
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneDump.h"
+#include "engine/ui/ControlButton.h"
 #include "file-magic-pro/FilePreloader.h"
 #include "host/java/DesktopJavaSide.h"
 #include "host/java/HostSettings.h"
@@ -87,7 +92,39 @@ struct Options {
     bool labelsOnly = false;             // --labels: the label lists without the pictures
     long seed = -1;                      // --fast: the random numbers' seed; -1: the fixed one
     long hostile = -1;                   // the embedded server's hostile seed; -1: none
+    std::string damagedLayout;           // a layout made unreadable in a copy of the resources
+    bool damageByCut = false;            // cut to half its bytes instead of removed
+    bool leaveCheck = false;             // once the journey ends or fails: can the player leave?
+    bool listLayouts = false;            // a line for each layout the run reads, the first time
 };
+
+// Copies the resources into the data folder and removes or cuts the named layout there; the
+// copy becomes the resources of the run.
+bool damageLayout(Options& o) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path copy = fs::path(o.dataDir) / "damaged-resources";
+    fs::remove_all(copy, ec);
+    fs::copy(o.resources, copy, fs::copy_options::recursive, ec);
+    const fs::path target = copy / o.damagedLayout;
+    if (ec || !fs::is_regular_file(target)) {
+        std::fprintf(stderr, "pelmora: --damage-layout: no %s in %s\n", o.damagedLayout.c_str(),
+                     o.resources.c_str());
+        return false;
+    }
+    if (o.damageByCut) {
+        fs::resize_file(target, fs::file_size(target, ec) / 2, ec);
+    } else {
+        fs::remove(target, ec);
+    }
+    if (ec) {
+        std::fprintf(stderr, "pelmora: --damage-layout: %s: %s\n", target.c_str(), ec.message().c_str());
+        return false;
+    }
+    std::printf("damaged %s (%s)\n", o.damagedLayout.c_str(), o.damageByCut ? "cut" : "removed");
+    o.resources = copy.string();
+    return true;
+}
 
 void usage() {
     std::printf(
@@ -109,7 +146,15 @@ void usage() {
         "  --labels DIR   only the label lists of the settled screens into DIR\n"
         "  --seed N       the seed of the app's random numbers (with --fast: a fixed one by default)\n"
         "  --hostile N    the embedded server rewrites the numbers and grows the lists of every\n"
-        "                 reply under seed N; a frame over 2 s is reported\n");
+        "                 reply under seed N; a frame over 2 s is reported\n"
+        "  --damage-layout PATH[:cut]  the layout PATH (under the resources, as\n"
+        "                 ccbi/scene/main/WorldMap.ccbi) removed, or cut to half its bytes,\n"
+        "                 in a copy of the resources in the data folder, as a damaged\n"
+        "                 download leaves it\n"
+        "  --leave-check  once the journey is done or fails, the back key (three times) and\n"
+        "                 then the global menu's home button are tried on the screen it ends\n"
+        "                 on: prints leave: ok FROM TO, or leave: stranded FROM and exits 4\n"
+        "  --list-layouts prints layout NAME for each layout the run reads, the first time\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -207,6 +252,28 @@ bool parse(int argc, char** argv, Options& o) {
                 return false;
             }
             o.hostile = n;
+        } else if (a == "--leave-check") {
+            o.leaveCheck = true;
+        } else if (a == "--list-layouts") {
+            o.listLayouts = true;
+        } else if (a == "--damage-layout") {
+            const char* v = next("--damage-layout");
+            if (!v) return false;
+            std::string path = v;
+            if (path.size() > 4 && path.compare(path.size() - 4, 4, ":cut") == 0) {
+                path.resize(path.size() - 4);
+                o.damageByCut = true;
+            }
+            // The path names a file of the resources, never one beside them.
+            const std::filesystem::path p(path);
+            bool inside = !path.empty() && p.is_relative();
+            for (const auto& part : p)
+                inside = inside && part != "..";
+            if (!inside) {
+                std::fprintf(stderr, "pelmora: --damage-layout takes a path inside the resources\n");
+                return false;
+            }
+            o.damagedLayout = path;
         } else if (a == "--help" || a == "-h") {
             usage();
             std::exit(0);
@@ -284,6 +351,81 @@ void printSceneTypes() {
         else if (row.topLayerClass[0] != '\0')
             std::printf("scene-type-unbuilt %d %s\n", type, row.name);
     }
+}
+
+engine::Node* findVisibleNamed(engine::Node* node, const std::string& name) {
+    if (!node || !node->isVisible()) return nullptr;
+    if (node->getName() == name) return node;
+    for (engine::Node* child : node->getChildren())
+        if (engine::Node* hit = findVisibleNamed(child, name)) return hit;
+    return nullptr;
+}
+
+engine::Node* findFirstButton(engine::Node* node) {
+    if (!node || !node->isVisible()) return nullptr;
+    if (dynamic_cast<engine::ControlButton*>(node)) return node;
+    for (engine::Node* child : node->getChildren())
+        if (engine::Node* hit = findFirstButton(child)) return hit;
+    return nullptr;
+}
+
+// The player on the screen the run ends on: the back key up to three times, then the global
+// menu's home button. Home itself counts as a screen the player can leave (its footer).
+int checkLeave(long& frame, bool realtime) {
+    auto pump = [&](int n) {
+        for (int i = 0; i < n; ++i, ++frame) {
+            if (!realtime) waitForNetwork();
+            engine::Director::getInstance()->mainLoop();
+        }
+    };
+    pump(30);
+    engine::Director* director = engine::Director::getInstance();
+    const int from = currentScreenType();
+    const engine::Scene* shown = director->getRunningScene();
+    const int unbuiltBefore = PelmoraSceneManager::getUnbuiltSceneCount();
+    // Another screen, or the same one built afresh.
+    auto left = [&] {
+        const int now = currentScreenType();
+        return (now >= 0 && now != from) || director->getRunningScene() != shown;
+    };
+    auto tapNode = [&](engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        const engine::Vec2 at = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        engine::input::tap(at.x, at.y);
+    };
+    if (from == SCENE_TOP_PAGE) {
+        std::printf("leave: ok %d %d (home)\n", from, from);
+        return 0;
+    }
+    // The error popup's button first, as the player reads it.
+    for (const char* name : {"PopupSceneNotOpened", "PopupTutorialButtonMissing"}) {
+        engine::Node* popup = findVisibleNamed(director->getRunningScene(), name);
+        engine::Node* button = popup ? findFirstButton(popup) : nullptr;
+        if (!button) continue;
+        tapNode(button);
+        pump(150);
+        if (!left() && PelmoraSceneManager::getUnbuiltSceneCount() != unbuiltBefore) {
+            std::printf("leave: retried %d (the popup's button tries again)\n", from);
+            return 0;
+        }
+    }
+    for (int attempt = 0; attempt < 3 && !left(); ++attempt) {
+        engine::input::keyBack();
+        pump(150);
+    }
+    if (!left()) {
+        if (engine::Node* home = findVisibleNamed(director->getRunningScene(), "btn_top")) {
+            tapNode(home);
+            pump(300);
+        }
+    }
+    if (left()) {
+        std::printf("leave: ok %d %d\n", from, currentScreenType());
+        return 0;
+    }
+    std::printf("leave: stranded %d %s\n", from,
+                PelmoraSceneManager::getPelmoraSceneTypeToString(from).c_str());
+    return 4;
 }
 
 JourneyWorld journeyWorld(HostServer& server, const std::string& dataDir) {
@@ -414,6 +556,14 @@ int hostMain(int argc, char** argv) {
     settings.dataDir = o.dataDir;
     engine::FileUtils::getInstance()->createDirectory(o.dataDir);
     engine::FileUtils::getInstance()->setWritablePath(o.dataDir);
+    if (!o.damagedLayout.empty() && !damageLayout(o)) return 2;
+    if (o.listLayouts) {
+        // Each name printed once: the hostile walk's list of the layouts a road opens.
+        engine::LayoutReader::setReadObserver([](const std::string& name) {
+            static std::set<std::string> seen;
+            if (seen.insert(name).second) std::printf("layout %s\n", name.c_str());
+        });
+    }
     const std::filesystem::path resources = std::filesystem::absolute(o.resources, ec);
     engine::FileUtils::getInstance()->setDefaultResourceRootPath(ec ? o.resources : resources.string());
     substituteUnbundledFonts(ec ? std::filesystem::path(o.resources) : resources);
@@ -536,6 +686,10 @@ int hostMain(int argc, char** argv) {
                 std::chrono::duration<double>(director->getAnimationInterval()));
             std::this_thread::sleep_until(next);
         }
+    }
+    if (o.leaveCheck) {
+        const int code = checkLeave(frame, o.realtime);
+        if (code != 0) status = code;
     }
     if (snapshot) {
         snapshot->finish(frame);

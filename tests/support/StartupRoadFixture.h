@@ -1,4 +1,6 @@
 #pragma once
+#include <fstream>
+#include <iterator>
 // The title and the login sequence on a running director: the app's layouts under
 // resources/, the real scene manager with the start-up screens, the fixture game server
 // and a stand-in publisher SDK that the test answers.
@@ -77,6 +79,18 @@ protected:
         ConfigEnvironment::getInstance()->setSettings(
             {server->baseUrl(), "pelmora", server->baseUrl(), server->baseUrl() + "cdn/", ""});
         VireDarodAraCommon::setAssetsServerUrl(server->baseUrl() + "cdn/");
+    }
+
+    // The layout (its path under resources/) cut to half its bytes and found before the game's
+    // own, as a damaged download leaves it.
+    void cutLayout(const std::string& layout) {
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        std::ifstream in(std::string(src ? src : ".") + "/resources/" + layout, std::ios::binary);
+        const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(whole.empty()) << layout;
+        writeFile("damaged/" + layout, whole.substr(0, whole.size() / 2));
+        engine::FileUtils::getInstance()->addSearchPath(dir + "damaged/", true);
+        engine::FileUtils::getInstance()->purgeCachedEntries();
     }
 
     void SetUp() override {

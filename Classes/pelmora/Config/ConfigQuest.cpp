@@ -888,7 +888,9 @@ void ConfigQuest::setupAll(const ValueMap& map) {
 // --- what the screens after the battle ask ---
 
 int ConfigQuest::getRetiredSceneId() const {
-    return returnSceneId == 271 ? 9 : returnSceneId;
+    // A quest resumed without its return scene (none stored, 0) goes home too: scene 0 is no
+    // screen, and the change to it would leave the player on the finished battle.
+    return returnSceneId == 271 || returnSceneId <= 0 ? 9 : returnSceneId;
 }
 
 bool ConfigQuest::isPlayAfterScenario(const MQuest& quest) const {

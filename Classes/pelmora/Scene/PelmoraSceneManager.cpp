@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Scene/common/TransitionFadeCustom.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/navigation/PelmoraNavigation.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/base/Log.h"
@@ -17,12 +18,32 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transition.h"
 
 namespace {
 int s_unbuiltSceneType = 0;
 int s_unbuiltSceneCount = 0;
 constexpr int kLoadingQuestBattle = 7;
 constexpr int kQuestBattle = 12;
+// The top layer of the screen on display (the coming one during a fade-in), or null.
+PelmoraCoreLayer* screenOnDisplay() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (auto* transition = dynamic_cast<engine::TransitionScene*>(scene)) scene = transition->getInScene();
+    if (!scene) return nullptr;
+    for (engine::Node* child : scene->getChildren())
+        if (auto* layer = dynamic_cast<PelmoraCoreLayer*>(child)) return layer;
+    return nullptr;
+}
+
+// The screen that asked is told on the next frame, once the code around its request has run
+// (a popup it closes after asking must not take the error popup with it).
+void tellScreenOnDisplay(int type) {
+    PelmoraCoreLayer* layer = screenOnDisplay();
+    if (!layer) return;
+    layer->scheduleOnce([layer, type](float) { layer->sceneChangeDropped(type); }, 0.0f,
+                        "sceneChangeDropped");
+}
+
 bool isMapScreen(int type) {
     return type == 10 || type == 31 || type == 223 || type == 263;
 }
@@ -64,10 +85,21 @@ engine::Scene* freedUnlessShown(engine::Scene* scene, SceneParameter* parameter)
 } // namespace
 
 engine::Scene* PelmoraSceneManager::runWithScene(int type, SceneParameter* parameter) {
-    return freedUnlessShown(
+    engine::Scene* scene = freedUnlessShown(
         setupScene(type, parameter,
                    [](engine::Scene* s) { engine::Director::getInstance()->runWithScene(s); }),
         parameter);
+    if (!scene && currentSceneUnbuilt && !screenOnDisplay()) {
+        // The first screen could not be built and nothing is on display: a bare screen says so,
+        // and its button runs the start-up chain again.
+        engine::Scene* bare = engine::Scene::create();
+        PelmoraCoreLayer* layer = PelmoraCoreLayer::create();
+        bare->addChild(layer);
+        engine::Director::getInstance()->runWithScene(bare);
+        layer->scheduleOnce([layer, type](float) { layer->sceneChangeDropped(type); }, 0.0f,
+                            "sceneChangeDropped");
+    }
+    return scene;
 }
 engine::Scene* PelmoraSceneManager::changeScene(int type, SceneParameter* parameter) {
     return freedUnlessShown(
@@ -95,6 +127,7 @@ engine::Layer* PelmoraSceneManager::createTopLayer(int type, SceneParameter* par
         currentSceneType = shownType;
         s_unbuiltSceneType = type;
         ++s_unbuiltSceneCount;
+        tellScreenOnDisplay(type);
         return nullptr;
     };
     if (type < 1 || type > 270) return notBuilt();

@@ -287,3 +287,38 @@ TEST_F(QuestBattleAIDriverTest, TheBattleFollowsTheSwitchTheTraceAndTheRecoveryC
     for (QuestPlayer* p : battle->getPlayerList())
         p->setSkillMeterNode(nullptr);
 }
+
+// The turn's time runs out while the AI is still tracing: nothing more is traced or judged
+// in the turn result, and the next turn traces a fresh chain.
+TEST_F(QuestBattleAIDriverTest, ATraceCutByTheTurnTimeIsDroppedAndTheNextTurnTracesAgain) {
+    enter();
+    auto* driver = dynamic_cast<QuestBattleAIDriver*>(battle->getChildByName(QuestBattleAIDriver::kName));
+    ASSERT_NE(driver, nullptr);
+    std::string text;
+    for (const PeaceBoardLayer::Cell& c : battle->getPieceBoard()->columnWalk())
+        text += std::to_string(c.x == 0 ? 0 : 1 + (c.x * 2 + c.y) % 4) + "0";
+    battle->loadPuzzlePeaceFromData(text, {}, {});
+    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    frames(1);
+    ASSERT_TRUE(driver->getAI().aiOnOff());
+    for (int frame = 0; frame < 120 && battle->getSelTargetPeaceCount() < 2; ++frame)
+        frames(1);
+    ASSERT_EQ(driver->getAI().getAIState(), QuestBattleAI::Touch);
+    ASSERT_EQ(battle->getSelTargetPeaceCount(), 2);
+
+    battle->onTurnTimeUp();
+    ASSERT_NE(battle->getQuestMode(), QUEST_MODE_PLAYER_TURN);
+    frames(10);
+    EXPECT_EQ(battle->getSelTargetPeaceCount(), 0);
+    EXPECT_EQ(battle->getChainCounter(), 0);
+    EXPECT_NE(driver->getAI().getAIState(), QuestBattleAI::Touch);
+
+    // The next turn: the board again, then the ready phase hands over to the AI.
+    battle->loadPuzzlePeaceFromData(text, {}, {});
+    battle->setQuestMode(QUEST_MODE_READY);
+    frames(1);
+    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    for (int frame = 0; frame < 120 && battle->getChainCounter() == 0; ++frame)
+        frames(1);
+    EXPECT_EQ(battle->getChainCounter(), 1);
+}

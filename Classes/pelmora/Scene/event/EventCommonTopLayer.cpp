@@ -320,7 +320,7 @@ void EventCommonTopLayer::dispData() {
 void EventCommonTopLayer::pressedBack(Caption*) {
     if (isHandedOver()) return;
     sound("11002");
-    _backPressed = true;
+    lockForLeave(_backPressed, true);
     _eventStatus = ConfigEvent::getInstance()->getEventStatus();
     ApplicationManager* app = ApplicationManager::getInstance();
     const int previous = app->getPreviousSceneId();

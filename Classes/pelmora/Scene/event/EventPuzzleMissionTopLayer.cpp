@@ -475,6 +475,10 @@ void EventPuzzleMissionTopLayer::notifyCaptionEndComplete(Caption*) {
 bool EventPuzzleMissionTopLayer::pickScene(PelmoraSceneType type) {
     _nextSceneType = static_cast<int>(type);
     displayUI(false);
+    lockForLeave([this] {
+        _nextSceneType = 0;
+        displayUI(true);
+    });
     return true;
 }
 

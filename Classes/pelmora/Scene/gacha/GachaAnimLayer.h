@@ -16,6 +16,8 @@ class MemoryResultStar;
 
 class GachaAnimLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
+    // The draw is over: its results wait on the server.
+    int sceneAfterDroppedChange() const override { return SCENE_GACHA_TOP; }
     static constexpr const char* kLayout = "ccbi/scene/gacha/GachaAnimLayer";
     static constexpr int kAnimTag = 100;
     static constexpr const char* kResultStarBase = "ccbi/parts/anim/gacha/GachaResultStar";

@@ -264,10 +264,10 @@ void MyPageLayer::onEnter() {
         }
     }
     ApplicationManager::getInstance()->setWaitManager(this);
-    PelmoraPurchaseManager* purchase = PelmoraPurchaseManager::getInstance();
-    purchase->setCalledClass(this);
+    purchaseManager = PelmoraPurchaseManager::getInstance();
+    purchaseManager->setCalledClass(this);
     // A payment the server has not confirmed yet goes again now that the player is in.
-    purchase->registerKeptOrder();
+    purchaseManager->registerKeptOrder();
 }
 
 void MyPageLayer::onEnterTransitionDidFinish() {
@@ -646,7 +646,7 @@ void MyPageLayer::keyBackClicked(engine::Event*) {
         text("00726"), text("00727"), engine::CallFunc::create([this] { hidePopup(false); }), text("00728"),
         engine::CallFunc::create([this] {
             hidePopup(false);
-            uiLocked = true;
+            lockForLeave(uiLocked, true);
             ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_APP_TOP, nullptr));
         }),
         kReturnTitlePopup);
@@ -678,7 +678,7 @@ void MyPageLayer::guardedChangeScene(int sceneType, SceneParameter* parameter) {
         delete parameter;
         return;
     }
-    uiLocked = true;
+    lockForLeave(uiLocked, true);
     closeLeftTab();
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, parameter));
 }
@@ -742,7 +742,7 @@ void MyPageLayer::onCommunityPressed() {
                               engine::CallFunc::create([this] { hidePopup(false); }), "", _color3BMain);
         return;
     }
-    uiLocked = true;
+    lockForLeave(uiLocked, true);
     const int target =
         GuildBelongingDao::getInstance()->isJoinedGuild() ? SCENE_GUILD_TOP : SCENE_GUILD_ENTRANCE;
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(target, nullptr));
@@ -758,10 +758,9 @@ void MyPageLayer::onHideoutPressed(MyPageHideoutButton* button) {
                               engine::CallFunc::create([this] { hidePopup(false); }), "", _color3BMain);
         return;
     }
-    uiLocked = true;
-    touchBlocked = true;
-    setAllGlobalMenuEnable(false, false);
-    setStatusBarButtonEnable(false);
+    lockForLeave(uiLocked, true);
+    lockForLeave(touchBlocked, true);
+    leaveDisableMenus();
     closeLeftTab();
     auto enter = [] {
         if (!HideoutTutorialWork::tryPlayFirstTransitionStory())
@@ -787,7 +786,7 @@ void MyPageLayer::setupSubButtonCallbacks() {
     });
     uiManager->setCallBackOnClickedMemoryModeButton([this](MyPageRightButtons*) {
         if ((uiLocked && !memoryModeButtonArmed) || touchBlocked) return;
-        uiLocked = true;
+        lockForLeave(uiLocked, true);
         auto action = [this] {
             memoryModeButtonArmed = false;
             if (!memopiModePending) {
@@ -796,7 +795,7 @@ void MyPageLayer::setupSubButtonCallbacks() {
             }
             // The memory-mode guide was shown: its finish is reported first, and the
             // reply switches to the memory-piece mode.
-            uiLocked = true;
+            lockForLeave(uiLocked, true);
             ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(SCENE_TOP_PAGE, this, 2);
         };
         if (uiManager->checkOpenedTab()) {
@@ -858,7 +857,7 @@ void MyPageLayer::setupSubButtonCallbacks() {
     });
     uiManager->setCallbackPrinceChange([this](MyPageUiManager*) {
         if (uiLocked || touchBlocked) return;
-        uiLocked = true;
+        lockForLeave(uiLocked, true);
         ApplicationManager::getInstance()->changeSceneExec(
             SceneBuildInfo(SCENE_FAVORITE_PRINCE_SELECT, nullptr));
     });

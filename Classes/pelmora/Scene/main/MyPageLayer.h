@@ -31,6 +31,7 @@ class MBanner;
 class MyPagePrinceCutin;
 class MyPageHideoutButton;
 class MyPageUiManager;
+class PelmoraPurchaseManager;
 class CharByCharLabel;
 class EmotionalPrince;
 class ScrollingUtil;
@@ -177,8 +178,9 @@ public:
     MyPageLayerParameter* sceneParameter = nullptr; // not owned
     std::vector<std::int64_t> shownUserCardIds;
     int shownIndex = 0;
-    ScrollingUtil* scrollingUtil = nullptr; // owned
-    MyPageUiManager* uiManager = nullptr;   // retained
+    ScrollingUtil* scrollingUtil = nullptr;            // owned
+    MyPageUiManager* uiManager = nullptr;              // retained
+    PelmoraPurchaseManager* purchaseManager = nullptr; // not owned; taken on entering
     bool enterTransitionFinished = false;
     PartsBase* swipeRightPart = nullptr;           // retained
     PartsBase* swipeLeftPart = nullptr;            // retained

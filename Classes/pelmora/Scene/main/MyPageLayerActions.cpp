@@ -344,6 +344,6 @@ void MyPageLayer::cancelSendPurchaseAgain(const char*) {
 
 void MyPageLayer::sendDelayPurchase(float) {
     unschedule(kDelayPurchaseSchedule);
-    if (PelmoraPurchaseManager* manager = PelmoraPurchaseManager::getInstance())
-        manager->paymentTransactionCheck();
+    // Before entering there is no manager to ask.
+    if (purchaseManager) purchaseManager->paymentTransactionCheck();
 }

@@ -40,7 +40,7 @@ void PrinceScreenLayer::showMenus() {
 }
 
 void PrinceScreenLayer::leaveTo(std::function<void()> action) {
-    captionEndAction = std::move(action);
+    lockForLeave(captionEndAction, std::move(action));
     hideCaption();
 }
 

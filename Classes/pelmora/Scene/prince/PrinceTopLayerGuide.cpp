@@ -17,6 +17,7 @@
 #include "Classes/pelmora/tutorial/LessonLines.h"
 #include "Classes/pelmora/tutorial/SectionOverlay.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -24,6 +25,8 @@
 namespace {
 
 constexpr int kTutorialIndexDeck = 14;
+// The notice that a part of the screen could not be shown.
+constexpr const char* kPartNotShownText = "10991";
 constexpr int kTutorialIndexTraining = 21;
 constexpr const char* kLessonSceneName = "SCENE_PRINCE_TOP";
 constexpr const char* kLessonThreeNextScene = "SCENE_QUEST_WORLDMAP";
@@ -52,29 +55,40 @@ void PrinceTopLayer::setTutorialParts() {
     parts->setWaitManager(this);
     addChild(parts, kGuideZOrder);
     parts->setWindowVisible(false);
-    if (!_mainMenus) return;
 
-    engine::Rect target;
-    switch (ConfigTutorialInfo::getInstance()->getTutorialIndex()) {
-    case kTutorialIndexDeck:
-        target = _mainMenus->getDeckButtonRect();
-        _mainMenus->setCallbackOnClickedMemberDeckButton([this] {
-            playSound("11001");
-            switchInputOff();
+    const int step = ConfigTutorialInfo::getInstance()->getTutorialIndex();
+    if (step != kTutorialIndexDeck && step != kTutorialIndexTraining) return;
+    // The step's button leads on; so does the error when the button is not there.
+    auto next = [this, step] {
+        playSound("11001");
+        switchInputOff();
+        if (step == kTutorialIndexDeck) {
             leaveTo([] { changeSceneNow(SCENE_DECK_TOP, new DeckTopLayerParameter(0, true)); });
             ConfigTutorialInfo::getInstance()->setNextTutorialSceneData();
-        });
-        break;
-    case kTutorialIndexTraining:
-        target = _mainMenus->getTrainingButtonRect();
-        _mainMenus->setCallbackOnClickedTrainingButton([this] {
-            playSound("11001");
-            switchInputOff();
+        } else {
             leaveTo([] { changeSceneNow(SCENE_TUTORIAL_BASE); });
-        });
-        break;
-    default:
+        }
+    };
+    if (!_mainMenus) {
+        engine::log(engine::LogLevel::Error, "PrinceTopLayer: the tutorial's button is not there (%s)",
+                    PrinceTopMainMenus::kLayout);
+        parts->removeFromParent();
+        viewSingleButtonPopup(langText(kPartNotShownText), langText("10001"),
+                              engine::CallFunc::create([this, next] {
+                                  hidePopup(false);
+                                  next();
+                              }),
+                              "PopupTutorialButtonMissing");
         return;
+    }
+
+    engine::Rect target;
+    if (step == kTutorialIndexDeck) {
+        target = _mainMenus->getDeckButtonRect();
+        _mainMenus->setCallbackOnClickedMemberDeckButton(next);
+    } else {
+        target = _mainMenus->getTrainingButtonRect();
+        _mainMenus->setCallbackOnClickedTrainingButton(next);
     }
     parts->setTouchEnableArea(target, true);
     parts->createGuideArrow();

@@ -7,6 +7,7 @@
 
 #include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "Classes/pelmora/Config/ConfigPlayer.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
@@ -115,7 +116,8 @@ void QuestBattleStageMission::runScoreAddSkillPeaceAnimation(int upToTurn, Done 
         const float sum = calcMissionAttackPoint(prince, upToTurn);
         QuestSkillPeace* meter = prince->getSkillMeterNode();
         if (sum <= 0) continue;
-        // Without the flight (no label, no meter or no number to copy) the points still count.
+        // Without the flight (no label, no meter or no number to copy) the points still count:
+        // dropped, the player's earned score would hang on an art node of the screen.
         PartsBase* clone =
             meter && numScore() && numScore()->getParent() ? meter->clonePartsAttackPoint() : nullptr;
         if (!clone) {
@@ -133,8 +135,7 @@ void QuestBattleStageMission::runScoreAddSkillPeaceAnimation(int upToTurn, Done 
             if (PartsBase* start = DispUtils::PartsLoadUI(scoreParent, kPointStarting, nullptr))
                 start->setPosition(clone->getPosition());
         const engine::Vec2 aim =
-            numScore()->getPosition() -
-            engine::Vec2(numScore()->getContentSize().width / 2 * numScore()->getScaleX(), 0);
+            numScore()->getPosition() - engine::Vec2(numScore()->getContentSize().width / 2, 0);
         clone->runAnimationsForSequenceNamed("score", 0);
         const bool first = !flown;
         flown = true;
@@ -334,10 +335,12 @@ void QuestBattleStageMission::showRoyalAttackGrade(CutInCallback done) {
 // --- the mission's header ---
 
 void QuestBattleStageMission::setupPuzzleMissionHeader() {
-    if (_missionPlateBase) _missionPlateBase->setVisible(getPuzzleMissionLogic() != nullptr);
-    if (_noMissionPlateBase) _noMissionPlateBase->setVisible(getPuzzleMissionLogic() == nullptr);
+    const int id =
+        getConfig() ? getConfig()->getPuzzleMissionId() : ConfigQuest::getInstance()->getPuzzleMissionId();
+    if (_missionPlateBase) _missionPlateBase->setVisible(id > 0);
+    if (_noMissionPlateBase) _noMissionPlateBase->setVisible(id == 0);
     if (_missionPlate) _missionPlate->setMission(getPuzzleMissionLogic());
-    if (!headerBar() || headerBar()->getChildByTag(kMissionScoreTag)) return;
+    if (!numScore() || !headerBar() || headerBar()->getChildByTag(kMissionScoreTag)) return;
     auto* frame = dynamic_cast<QuestMissionScore*>(DispUtils::PartsCreate(QuestMissionScore::kLayout));
     if (!frame) return;
     frame->setScoreLabelNode(numScore());

@@ -98,7 +98,7 @@ bool QuestBattleChain::isAvailableChain(PeaceView* head, PeaceView* candidate) c
 }
 
 PeaceView* QuestBattleChain::getTouchPeace(const engine::Vec2& point, int filter) {
-    if (!board().getPieceContainer() || !board().getPieceBoard()) return nullptr;
+    if (!board().getPieceContainer() || !board().peaceBoardNode() || !board().getPieceBoard()) return nullptr;
     PeaceView* best = nullptr;
     float bestDistance = 0;
     for (const questboard::Cell& cell : board().getPieceBoard()->columnWalk()) {
@@ -385,6 +385,8 @@ void QuestBattleChain::resetSelectPeaceState() {
     peaceInfoClear();
     if (_lastSelectedPeace) _lastSelectedPeace->setOpacity(255);
     _lastSelectedPeace = nullptr;
+    // The chain's colour ends with it: left set, the next chain begun on a rainbow piece
+    // would keep the old colour, which only an empty colour lets a normal piece replace.
     _selectColorType = PEACE_COLOR_NONE;
     questparty::waitUnpreparedMembers(getPlayerList());
 }

@@ -21,6 +21,8 @@ class EventListenerCustom;
 
 class QuestBattleController : public PelmoraCoreLayer {
 public:
+    // A battle has no way back of its own: home is the way on.
+    int sceneAfterDroppedChange() const override { return SCENE_TOP_PAGE; }
     static constexpr const char* kBattleLayout = "ccbi/scene/quest/QuestBattleImproved";
     static constexpr const char* kGatheringDreamLayout = "ccbi/scene/quest/GatheringDreamQuestBattleImproved";
 

@@ -140,6 +140,11 @@ void QuestBattle::prepareBannerInfo() {
 }
 
 void QuestBattle::warmUpParts() {
+    if (isPuzzleMissionBattle()) {
+        // After the party is built: the royal attack's slots are the party's princes.
+        settingRoyalAttack();
+        settingPrinceBonus();
+    }
     if (isPuzzleMissionBattle())
         for (const char* part :
              {"ccbi/parts/quest/puzzleMission/PointStarting", "ccbi/parts/quest/puzzleMission/ChainEfe"})
@@ -196,7 +201,7 @@ void QuestBattle::holdSpecialBattleStart() {
 void QuestBattle::setupPuzzleMissionLogic() {
     if (_puzzleMissionLogic) return;
     const int id = _config ? _config->getPuzzleMissionId() : ConfigQuest::getInstance()->getPuzzleMissionId();
-    if (id <= 0 || !MPuzzleMissionDao::isById(id)) return;
+    // A battle without a mission (id 0) has the logic of the empty row: it measures nothing.
     auto* logic = new PuzzleMissionLogic(MPuzzleMissionDao::selectById(id));
     auto saved = _restoredData.find("puzzleMissionState");
     if (saved != _restoredData.end() && saved->second.getType() == engine::Value::Type::MAP &&
@@ -305,11 +310,6 @@ void QuestBattle::setupQuestView() {
     ensurePieceBoard();
     setupRenderEffectNode();
     saveBoardBasePositions();
-    if (isPuzzleMissionBattle()) {
-        settingRoyalAttack();
-        settingPrinceBonus();
-        setupPuzzleMissionHeader();
-    }
     if (!_appStateListener) {
         _appStateListener =
             engine::EventListenerCustom::create(kAppStateEvent, [this](engine::EventCustom* event) {

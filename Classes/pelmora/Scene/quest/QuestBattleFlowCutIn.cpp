@@ -112,8 +112,7 @@ void QuestBattleFlowCutIn::warmUpCutIns() {
             pass(cutIn);
         }
     }
-    // The warm-up's skill name is never seen; the language file has no text for its key yet.
-    const std::string label;
+    const std::string label = CCINIParserManager::getInstance()->getCNLang("01151");
     for (const std::int64_t id : ids) {
         std::int64_t card = id;
         for (const QuestPlayer* player : getPlayerList())

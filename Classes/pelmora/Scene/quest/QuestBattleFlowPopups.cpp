@@ -14,6 +14,7 @@
 #include "Classes/pelmora/parts/shop/ShopCoinListPopup.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -100,7 +101,8 @@ void QuestBattlePopups::popupUltimateFinished() {
     PelmoraPopupBase* popup = popupCommon({text("10269"), text("10270")}, 16);
     if (!popup) {
         PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
-        changeScene(SCENE_SCORE_MODE_ULTIMATE_MAIN);
+        ApplicationManager::getInstance()->changeSceneExec(
+            SceneBuildInfo(SCENE_SCORE_MODE_ULTIMATE_MAIN, nullptr));
         return;
     }
     popup->setName(kUltimateFinishedName);
@@ -108,7 +110,8 @@ void QuestBattlePopups::popupUltimateFinished() {
         {{text("10001"), "images/ui/btn_00004.png", engine::CallFunc::create([this] {
               PelmoraSoundManager::getInstance()->playSE("11001", false);
               PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
-              changeScene(SCENE_SCORE_MODE_ULTIMATE_MAIN);
+              ApplicationManager::getInstance()->changeSceneExec(
+                  SceneBuildInfo(SCENE_SCORE_MODE_ULTIMATE_MAIN, nullptr));
           })}},
         engine::Size(PelmoraPopupBase::kDefaultButtonWidth, PelmoraPopupBase::kButtonHeight));
     popup->open();

@@ -153,19 +153,11 @@ void QuestBattleFlowRequest::onBattleFinished() {
             changeScene(SCENE_QUEST_LIST);
             return;
         }
-        restoreSetting();
-        ApplicationManager::getInstance()->setWaitManager(screenLayer());
         ApplicationManager::getInstance()->changeScene(
             SCENE_SCENARIO_PLAY_TOP, ScenarioLayerParameter(0, SCENE_QUEST_LIST, story, questId));
         return;
     }
     changeScene(SCENE_QUEST_RESULT);
-}
-
-int QuestBattleFlowRequest::getRetiredSceneId() const {
-    const int scene = ConfigQuest::getInstance()->returnSceneId;
-    // 271 stands for "back home".
-    return scene == 271 || scene <= 0 ? SCENE_TOP_PAGE : scene;
 }
 
 namespace {
@@ -234,7 +226,7 @@ void QuestBattleFlowRequest::battleFinishReply(const std::string& apiPath, engin
 
 void QuestBattleFlowRequest::puzzleMissionFinishReply(const std::string&, engine::Ref* request) {
     if (ConfigQuest::getInstance()->getDiscardFlg()) {
-        changeScene(getRetiredSceneId());
+        changeScene(ConfigQuest::getInstance()->getRetiredSceneId());
         return;
     }
     engine::RefPtr<engine::Ref> held(request);
@@ -255,7 +247,8 @@ void QuestBattleFlowRequest::ultimateFinishReply(const std::string&, engine::Ref
     const bool best = row.isMaxScore(score);
     row.setNewScore(score);
     TScoremodeUltimateRecodeDao::updateEntity(row);
-    changeScene(best ? SCENE_SCORE_MODE_HIGH_SCORE : SCENE_SCORE_MODE_RESULT_ULTIAMTE);
+    ApplicationManager::getInstance()->changeSceneExec(
+        SceneBuildInfo(best ? SCENE_SCORE_MODE_HIGH_SCORE : SCENE_SCORE_MODE_RESULT_ULTIAMTE, nullptr));
 }
 
 void QuestBattleFlowRequest::scoremodeFinishReply(const std::string&, engine::Ref* request) {
@@ -275,12 +268,12 @@ void QuestBattleFlowRequest::tutorialFinishReply(const std::string&, engine::Ref
 }
 
 void QuestBattleFlowRequest::rankingBattleResultReply(const std::string&, engine::Ref*) {
-    changeScene(getRetiredSceneId());
+    changeScene(ConfigQuest::getInstance()->getRetiredSceneId());
 }
 
 void QuestBattleFlowRequest::battleRetireReply(const std::string&, engine::Ref*) {
     ConfigQuest::getInstance()->resetDataAfterRetired();
-    changeScene(getRetiredSceneId());
+    changeScene(ConfigQuest::getInstance()->getRetiredSceneId());
 }
 
 void QuestBattleFlowRequest::questContinueReply(const std::string&, engine::Ref*) {
@@ -324,7 +317,9 @@ void QuestBattleFlowRequest::eventConnectionError(std::string apiPath, engine::R
 }
 
 void QuestBattleFlowRequest::onBattleRequestFailed(const std::string& apiPath, engine::Ref* request) {
-    // However the player leaves this error, the battle can be resumed.
+    // However the player leaves this error, the battle can be resumed: the server never
+    // heard this battle start or end, and deleting its file on the way to the score-mode
+    // top would lose a battle the player had played.
     setKeepSaveDataOnExit(true);
     auto* config = dynamic_cast<ConfigBase*>(request);
     engine::RefPtr<engine::Ref> held(request);
@@ -352,22 +347,23 @@ void QuestBattleFlowRequest::onBattleRequestFailed(const std::string& apiPath, e
     const bool canLogin = config ? config->getLoginAble() : true;
     const bool canClose = config ? config->getCloseAble() : false;
     const bool canRetry = !config || resultCode == kResultChangeLine || config->getRetryAble();
-    screenLayer()->viewTrebleButtonPopup(message, text("10075"), engine::CallFunc::create([this] {
-                                             PelmoraSoundManager::getInstance()->playSE("11001", false);
-                                             setReturningToTitle(true);
-                                             changeScene(SCENE_APP_TOP);
-                                         }),
-                                         canLogin, text("10265"), engine::CallFunc::create([this] {
-                                             PelmoraSoundManager::getInstance()->playSE("11001", false);
-                                             screenLayer()->hidePopup(false);
-                                             changeScene(SCENE_SCORE_MODE_TOP);
-                                         }),
-                                         canClose, text("10266"), engine::CallFunc::create([this, resend] {
-                                             PelmoraSoundManager::getInstance()->playSE("11001", false);
-                                             screenLayer()->hidePopup(false);
-                                             resend();
-                                         }),
-                                         canRetry, "", false);
+    screenLayer()->viewTrebleButtonPopup(
+        message, text("10075"), engine::CallFunc::create([this] {
+            PelmoraSoundManager::getInstance()->playSE("11001", false);
+            setReturningToTitle(true);
+            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_APP_TOP, nullptr));
+        }),
+        canLogin, text("10265"), engine::CallFunc::create([this] {
+            PelmoraSoundManager::getInstance()->playSE("11001", false);
+            screenLayer()->hidePopup(false);
+            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SCORE_MODE_TOP, nullptr));
+        }),
+        canClose, text("10266"), engine::CallFunc::create([this, resend] {
+            PelmoraSoundManager::getInstance()->playSE("11001", false);
+            screenLayer()->hidePopup(false);
+            resend();
+        }),
+        canRetry, "", false);
 }
 
 void QuestBattleFlowRequest::eventConnectionUpdateApplication() {

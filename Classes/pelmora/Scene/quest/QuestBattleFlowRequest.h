@@ -31,7 +31,6 @@ public:
     // --- answers ---
     // A battle finish that checked out: the result, the story after it or the special sequence.
     void onBattleFinished();
-    int getRetiredSceneId() const;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request);
     void eventConnectionError(std::string apiPath, engine::Ref* request);
     // The replies eventConnectionEnd hands on, one per request path.

@@ -184,11 +184,10 @@ bool QuestBattleUnits::isDefeatAll() {
                         [](const QuestMonster* m) { return questparty::isAlive(m); });
 }
 
+// The head of the list even when it is down: the callers test whether it still lives.
 QuestMonster* QuestBattleUnits::getTargetMonster() const {
-    for (QuestMonster* monster : display().getTargetMonsterList()) {
-        if (questparty::isAlive(monster)) return monster;
-    }
-    return nullptr;
+    const auto& targets = display().getTargetMonsterList();
+    return targets.empty() ? nullptr : targets.front();
 }
 
 void QuestBattleUnits::resetTargetMonsterList() {

@@ -453,11 +453,24 @@ void ShopCoinLayer::onClickedMinorInfoButton(engine::Ref*, unsigned int) {
 void ShopCoinLayer::pressedBack(Caption*) {
     playSE("11002");
     setBuyButtonEnabled(false);
+    lockForLeave([this] { setBuyButtonEnabled(true); });
     if (caption)
         caption->hide();
     else
         scheduleOnce([this](float) { notifyCaptionEndComplete(nullptr); }, 0.0f, "captionEndFallback");
     hideList();
+    lockForLeave([this] {
+        if (_tableView) _tableView->showListItem();
+    });
+}
+
+void ShopCoinLayer::sceneChangeDropped(int sceneType) {
+    // A finished purchase leaves its cover and the menus off until the next screen: take them down.
+    setGrayedOut(false);
+    setBuyButtonEnabled(true);
+    setCaptionEnable(true);
+    enableMenusAgain();
+    PelmoraCoreLayer::sceneChangeDropped(sceneType);
 }
 
 void ShopCoinLayer::notifyCaptionStartComplete(Caption* c) {

@@ -236,11 +236,9 @@ void BirthDayAnimLayer::handleScreenTapped() {
 
 void BirthDayAnimLayer::nextBtnGo() {
     refreshNextAnimationParam();
-    stopActionByTag(kFlashTag);
     auto* flash = engine::Repeat::create(
         engine::Sequence::create(engine::FadeTo::create(0.5f, 127), engine::FadeTo::create(0.5f, 0), nullptr),
         3);
-    flash->setTag(kFlashTag);
     runAction(flash);
 }
 

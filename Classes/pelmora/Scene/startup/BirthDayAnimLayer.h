@@ -27,7 +27,6 @@ public:
     static constexpr float kDefaultScale = 0.69f;
     static constexpr int kBirthdayVoice = 21;
     static constexpr const char* kTouchTextLayout = "ccbi/parts/anim/common/TouchText";
-    static constexpr int kFlashTag = 0xB1D;
 
     static BirthDayAnimLayer* create();
     BirthDayAnimLayer();

@@ -20,6 +20,8 @@ public:
 
 class LoadingLayer : public PelmoraCoreLayer {
 public:
+    // The battle could not be built: home is the way on.
+    int sceneAfterDroppedChange() const override { return SCENE_TOP_PAGE; }
     enum LoadingState { DOWNLOADING = 0, PRELOADING = 1, FINISHED = 2 };
     // Seconds before the first preload poll and after the preload has finished.
     static constexpr float kPollDelay = 1.0f;

@@ -560,8 +560,6 @@ void StartPelmoraLayer::eventConnectionError(std::string apiPath, engine::Ref* r
         PelmoraCoreLayer::eventConnectionError(apiPath, request);
         return;
     }
-    // A restored account the server refuses gives the previous one back.
-    if (group == ErrorGroup::Login && config->getResultCode() != 0) PlatformUtils::restoreUserKeyBackup();
     const bool retryAble = config->getRetryAble();
     const bool closeAble = config->getCloseAble();
     const bool loginAble = config->getLoginAble();
@@ -569,8 +567,14 @@ void StartPelmoraLayer::eventConnectionError(std::string apiPath, engine::Ref* r
     const int errorCode = config->getErrorCode();
     auto composed = [&] { return getApiErrorMsg(apiPath, resultCode, errorCode, request); };
 
-    engine::CallFunc* toTitle = engine::CallFunc::create([] {
+    // A restored account that the server itself refuses gives the previous one back, but
+    // only once the player gives up on it: restored at the failure, the resend (silent on a
+    // cut connection) would log the old account in and the restored one would be lost.
+    const bool refusedLogin =
+        group == ErrorGroup::Login && resultCode != 0 && resultCode != kTransportFailure;
+    engine::CallFunc* toTitle = engine::CallFunc::create([refusedLogin] {
         startup::playConfirmSound();
+        if (refusedLogin) PlatformUtils::restoreUserKeyBackup();
         changeTo(SCENE_APP_TOP);
     });
     engine::CallFunc* close = engine::CallFunc::create([this] {

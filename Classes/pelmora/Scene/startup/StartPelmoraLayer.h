@@ -24,6 +24,8 @@ class Sprite;
 
 class StartPelmoraLayer : public PelmoraCoreLayer {
 public:
+    // The login's steps are spent once home cannot be built: a fresh title starts them again.
+    int sceneAfterDroppedChange() const override { return SCENE_APP_TOP; }
     enum LoginSequence {
         NONE = 0,
         LOGIN = 1,

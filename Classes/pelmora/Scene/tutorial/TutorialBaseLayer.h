@@ -10,6 +10,8 @@
 
 class TutorialBaseLayer : public PelmoraCoreLayer {
 public:
+    // The title takes the first run up again from its step.
+    int sceneAfterDroppedChange() const override { return SCENE_APP_TOP; }
     static constexpr float kLastFinishDelay = 1.0f;
 
     static TutorialBaseLayer* create();

@@ -174,10 +174,12 @@ void Caption::runTimeline(const char* name) {
 }
 
 void Caption::show() {
+    m_hidden = false;
     runTimeline("start");
 }
 
 void Caption::hide() {
+    m_hidden = true;
     runTimeline("end");
 }
 

@@ -58,6 +58,8 @@ public:
     bool getButtonEnable() const;
     void show();
     void hide();
+    // Whether the last of the two was a hide.
+    bool isHidden() const { return m_hidden; }
     engine::Vec2 getBackBtnPosition() const;
     engine::Size getBackBtnSize() const;
     void pressedBack(engine::Ref* sender, unsigned int event);
@@ -79,6 +81,7 @@ private:
     engine::Label* m_captionName = nullptr;                       // retained
     engine::Label* m_captionSubName = nullptr;                    // retained
     engine::Sprite* m_captionTitleImg = nullptr;                  // retained
+    bool m_hidden = false;
 };
 
 class CaptionLoader : public engine::LayerLoader {

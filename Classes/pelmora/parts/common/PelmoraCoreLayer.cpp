@@ -19,6 +19,7 @@
 #include "Classes/pelmora/navigation/StartPelmoraLayerParameter.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -44,6 +45,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "engine/scene/Transition.h"
 
 using engine::CallFunc;
 
@@ -306,6 +308,86 @@ void PelmoraCoreLayer::onChangeDate() {
                               changeSceneWithRotationCheck([] { changeTo(kSceneAppTop); });
                           }),
                           "ChangeDate");
+}
+
+// --- leaving ---
+
+void PelmoraCoreLayer::lockForLeave(std::function<void()> undo) {
+    if (undo) leaveUndos.push_back(std::move(undo));
+}
+
+void PelmoraCoreLayer::leaveHideMenus() {
+    for (engine::Node* part :
+         {static_cast<engine::Node*>(globalMenu), static_cast<engine::Node*>(statusBar)}) {
+        if (!part) continue;
+        const engine::Vec2 position = part->getPosition();
+        const bool visible = part->isVisible();
+        lockForLeave([part, position, visible] {
+            part->stopAllActions();
+            part->setPosition(position);
+            part->setVisible(visible);
+        });
+    }
+    hideGlobalMainMenu(0, 0);
+    hideStatusBar(0, 0);
+}
+
+void PelmoraCoreLayer::leaveDisableMenus() {
+    setButtonEnableGlobalMenuAndStatusBar(false, false);
+    lockForLeave([this] { enableMenusAgain(); });
+}
+
+void PelmoraCoreLayer::enableMenusAgain() {
+    setButtonEnableGlobalMenuAndStatusBar(true, false);
+    // The current screen's own button stays off, as when the menu came.
+    if (globalMenu) globalMenu->showButtonEnableByScene();
+}
+
+void PelmoraCoreLayer::leaveCover(engine::Node* cover) {
+    if (!cover) return;
+    engine::RefPtr<engine::Node> kept(cover);
+    lockForLeave([kept] {
+        if (kept->getParent()) kept->removeFromParent();
+    });
+}
+
+void PelmoraCoreLayer::sceneChangeDropped(int sceneType) {
+    engine::log(engine::LogLevel::Warn, "PelmoraCoreLayer: scene %d could not be opened; %zu lock(s) undone",
+                sceneType, leaveUndos.size());
+    std::vector<std::function<void()>> undos;
+    undos.swap(leaveUndos);
+    for (auto it = undos.rbegin(); it != undos.rend(); ++it)
+        (*it)();
+    // What every leave does: input off until the next screen (a fade still running turns it on
+    // at its end), the page counts as moving, the caption goes.
+    engine::Director* director = engine::Director::getInstance();
+    if (!dynamic_cast<engine::TransitionScene*>(director->getRunningScene()))
+        director->getEventDispatcher()->setEnabled(true);
+    if (auto* parts = dynamic_cast<PartsBaseObj*>(this)) parts->setIsMovePage(false);
+    if (caption && caption->isHidden()) {
+        showCaption();
+        setCaptionEnable(true);
+    }
+    hideLoadingConnect();
+    if (currentPopup && currentPopup->isOpen()) return;
+    // The start-up screens go on by themselves, not by a tap: their button runs the chain again.
+    const int shown = PelmoraNavigation::getCurrentSceneType();
+    const bool startUp = shown == 0 || shown == SCENE_PUBLISHER || shown == SCENE_TERMS ||
+                         shown == SCENE_RIRE_MESSAAGE || shown == SCENE_RIRE_MESSAAGE_ZH ||
+                         shown == SCENE_OPENING_MOVIE;
+    const int next = startUp ? int(SCENE_PUBLISHER) : sceneAfterDroppedChange();
+    CallFunc* action = next == 0 ? closeAction() : CallFunc::create([this, next] {
+        playDecideSE();
+        hidePopup(false);
+        changeTo(next);
+    });
+    // A popup that leads elsewhere is left by its button only: closed by the back key it
+    // would leave the player on a screen with no way on.
+    if (next == 0)
+        viewSingleButtonPopup(text(kSceneNotOpenedText), text("10001"), action, "PopupSceneNotOpened");
+    else
+        viewSingleButtonPopup_SysBtnDisable2(text(kSceneNotOpenedText), text("10001"), action,
+                                             "PopupSceneNotOpened");
 }
 
 // --- deferred scene changes ---

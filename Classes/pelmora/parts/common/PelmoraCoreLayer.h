@@ -214,6 +214,34 @@ public:
     void toAppTopPageWithoutUserDataLoading(float);
     void moveMaintenenceScene();
 
+    // --- leaving: what a leave locks comes back when the change to the next screen is dropped ---
+    // The text of the popup that says the next screen could not be opened.
+    static constexpr const char* kSceneNotOpenedText = "10990";
+    // Records how to undo a lock the screen takes on its way out; undone latest first.
+    void lockForLeave(std::function<void()> undo);
+    // Sets the field for the leave and records its value before.
+    template <class T, class U> void lockForLeave(T& field, U value) {
+        T before = field;
+        field = value;
+        lockForLeave([&field, before] { field = before; });
+    }
+    // The usual locks of a leave, each recorded: the global menu and status bar hidden or their
+    // buttons off, a cover added (it goes again). A caption hidden and a page marked as moving
+    // come back without a record.
+    void leaveHideMenus();
+    void leaveDisableMenus();
+    void leaveCover(engine::Node* cover);
+    // The global menu and status bar buttons on again, but for the current screen's own.
+    void enableMenusAgain();
+    bool isLeaving() const { return !leaveUndos.empty(); }
+    // The scene manager built no screen for the change this screen asked for and keeps this one:
+    // its leave's locks come off and the error popup says the screen could not be opened. A
+    // screen with a lock of its own overrides it and calls this one.
+    virtual void sceneChangeDropped(int sceneType);
+    // Where the popup's button then leads a screen that has no way back of its own (an ended
+    // animation or battle); 0: the screen stays, the player's again.
+    virtual int sceneAfterDroppedChange() const { return 0; }
+
     // --- failures ---
     bool isRequestRetriable(const std::string& apiPath);
     bool isRequestRetriableCheckGachaString(const std::string& apiPath);
@@ -315,6 +343,7 @@ protected:
 
 private:
     bool m_enterTransitionFinished = false;
+    std::vector<std::function<void()>> leaveUndos;
     void installPopupCallbacks(PelmoraPopupBase* popup);
     void dropCurrentPopup();
     PelmoraPopupBase* fillPopup(const std::string* title, const engine::Color3B& titleColor,

@@ -32,8 +32,11 @@ PelmoraPopupBase* readPopup(const char* layout) {
     engine::Node* root = reader->readNodeGraphFromFile(layout);
     reader->release();
     auto* popup = dynamic_cast<PelmoraPopupBase*>(root);
-    if (!popup) engine::log(engine::LogLevel::Error, "PelmoraCoreLayer: no popup from %s", layout);
-    return popup;
+    if (popup) return popup;
+    // Without its layout the popup is built bare, so that an error still reaches the player
+    // with its texts and buttons.
+    engine::log(engine::LogLevel::Error, "PelmoraCoreLayer: no popup from %s; built without it", layout);
+    return PelmoraPopupBase::create();
 }
 
 // Backslash-n becomes a line break, then CR LF becomes LF.

@@ -55,6 +55,20 @@ engine::Node* PopupButton::readObjFile() {
     return root;
 }
 
+PopupButton* PopupButton::createWithoutLayout() {
+    PopupButton* out = create();
+    auto* button = engine::ControlButton::create(engine::Scale9Sprite::create());
+    auto* caption = engine::Label::createWithSystemFont("", "", 14);
+    if (!button || !caption) return nullptr;
+    button->addTargetWithActionForControlEvents(out, cccontrol_selector(PopupButton::pressedButton),
+                                                engine::Control::EventType::TOUCH_UP_INSIDE);
+    out->addChild(button);
+    out->addChild(caption, 1);
+    keep(out->m_button, button);
+    keep(out->m_caption, caption);
+    return out;
+}
+
 PopupButton::~PopupButton() {
     if (m_button) m_button->release();
     if (m_caption) m_caption->release();

@@ -25,6 +25,8 @@ public:
     static PopupButton* create();
     // The layout's root, or null when the file cannot be read.
     static engine::Node* readObjFile();
+    // A button with its caption built without the layout, for when the layout cannot be read.
+    static PopupButton* createWithoutLayout();
     // While true, a pressed button keeps its one-shot action so it can be pressed again.
     static void set_DoNowDeleteCallBack(bool keep);
     static bool get_DoNowDeleteCallBack();

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/common/PopupItemBase.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 
@@ -170,6 +171,12 @@ PopupItemButtonGroup* PopupItemButtonGroup::create() {
 PopupButton* PopupItemButtonGroup::addButton(std::string caption, engine::CallFunc* callback,
                                              engine::Size size, std::string image) {
     auto* button = dynamic_cast<PopupButton*>(PopupButton::readObjFile());
+    if (!button) {
+        // An unreadable layout must not take the popup's only way out with it.
+        engine::log(engine::LogLevel::Error, "PopupItemButtonGroup: %s unreadable; a plain button instead",
+                    PopupButton::kLayout);
+        button = PopupButton::createWithoutLayout();
+    }
     if (!button) return nullptr;
     button->setButtonImage(image);
     button->setString(caption);

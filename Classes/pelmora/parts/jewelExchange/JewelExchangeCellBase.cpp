@@ -28,6 +28,14 @@ std::tm localOf(std::int64_t seconds) {
 
 const char* kStatusTimelines[] = {"unreleased", "freed", "disable"};
 
+// Only a text that reads whole as a date is one: a partial read ("2026/05/01 …", "abc")
+// would still give a time, long before the exchange's end, and show an end of its own.
+bool isWholeDate(const std::string& text) {
+    std::tm tm{};
+    const char* end = strptime(text.c_str(), "%Y-%m-%d %H:%M:%S", &tm);
+    return end && *end == '\0';
+}
+
 } // namespace
 
 engine::SEL_CCControlHandler JewelExchangeCellBase::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -173,7 +181,7 @@ void JewelExchangeCellBase::setupExchangeButton() {
 
 void JewelExchangeCellBase::setupExchangeEndTime() {
     setNodeVisible("node_end_date", false);
-    if (prize.exchangeEndDate.empty()) return;
+    if (prize.exchangeEndDate.empty() || !isWholeDate(prize.exchangeEndDate)) return;
     const std::int64_t end = DateUtil::timeValueOf(prize.exchangeEndDate);
     std::tm shown = ConfigJewelExchangeTop::getInstance()->jewelExchangeInfo.showEndDate;
     const std::int64_t shownEnd = static_cast<std::int64_t>(std::mktime(&shown));

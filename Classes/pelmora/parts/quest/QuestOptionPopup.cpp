@@ -54,11 +54,11 @@ engine::SEL_CCControlHandler QuestOptionPopup::onResolveCCBCCControlSelector(eng
 }
 
 const layoutmembers::Contract* QuestOptionPopup::memberContract() const {
-    // The sliders are placeholders the real sliders replace: any node.
+    // The layout's sliders mark where the real sliders go.
     static constexpr layoutmembers::Member kMembers[] = {
-        LAYOUT_MEMBER("sliderBgm", engine::Node),
-        LAYOUT_MEMBER("sliderSe", engine::Node),
-        LAYOUT_MEMBER("sliderVoice", engine::Node),
+        LAYOUT_MEMBER("sliderBgm", engine::ControlSlider),
+        LAYOUT_MEMBER("sliderSe", engine::ControlSlider),
+        LAYOUT_MEMBER("sliderVoice", engine::ControlSlider),
         LAYOUT_MEMBER("buttonCutinOn", engine::ControlButton),
         LAYOUT_MEMBER("buttonCutinOff", engine::ControlButton),
         LAYOUT_MEMBER("buttonAnimationSpeedNormal", engine::ControlButton),

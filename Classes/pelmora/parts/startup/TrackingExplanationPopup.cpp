@@ -24,7 +24,8 @@ void TrackingExplanationPopup::execBackKey() {
 
 bool TrackingExplanationPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                          engine::Node* node) {
-    if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
+    // The popup's own members go into the name map as well.
+    PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 

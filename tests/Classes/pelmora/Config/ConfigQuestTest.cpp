@@ -948,7 +948,7 @@ TEST_F(ConfigQuestTest, ItemCountsOfAFinishStopAtTheIntsLimit) {
 }
 
 TEST_F(ConfigQuestTest, QueriesAfterTheBattle) {
-    for (auto [stored, retired] : {std::pair{271, 9}, {32, 32}, {47, 47}}) {
+    for (auto [stored, retired] : {std::pair{271, 9}, {32, 32}, {47, 47}, {0, 9}, {-1, 9}}) {
         quest->returnSceneId = stored;
         EXPECT_EQ(quest->getRetiredSceneId(), retired);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,9 +14,11 @@
 #include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Layer.h"
@@ -32,6 +35,8 @@ struct TestScreen : PelmoraCoreLayer {
     bool entered = false;
     bool loadedWhenEntered = false;
     std::function<void()> onEntered;
+    int leadsTo = 0; // where the popup of a dropped change leads
+    int sceneAfterDroppedChange() const override { return leadsTo; }
     void startPreloadResource() override { preloadStarted = true; }
     bool isFinishedPreloadResource() override { return ++polls > framesToLoad; }
     void onEnter() override {
@@ -312,6 +317,105 @@ TEST_F(SceneManagerTest, PopNeverFades) {
     frames(1);
     EXPECT_EQ(running(), scene);
     EXPECT_EQ(manager->getChangeState(), 0);
+}
+
+// A change that builds no screen gives the screen on display back: what its leave locked is
+// undone, latest first, on the next frame, and a popup says the screen could not be opened;
+// its button closes it and the screen is the player's again.
+TEST_F(SceneManagerTest, ADroppedChangeUndoesTheLeavesLocksAndSaysSo) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->setSearchPaths(
+        {std::string(src ? src : ".") + "/tests/fixtures/Classes/pelmora/"});
+    ApplicationManager* app = ApplicationManager::getInstance();
+    ISceneManager* old = app->getSceneManager();
+    app->setSceneManager(manager);
+    ASSERT_NE(manager->changeScene(SCENE_TOP_PAGE, nullptr), nullptr);
+    ASSERT_TRUE(settle());
+    TestScreen* shown = built.front();
+    bool locked = false;
+    std::vector<int> undone;
+    engine::RefPtr<engine::Node> cover(engine::Node::create()); // the undo lets its own go
+    shown->addChild(cover.get());
+    shown->lockForLeave([&] { undone.push_back(1); });
+    shown->lockForLeave(locked, true);
+    shown->leaveCover(cover.get());
+    shown->lockForLeave([&] { undone.push_back(2); });
+    EXPECT_TRUE(locked);
+    EXPECT_EQ(manager->changeScene(18, nullptr), nullptr);
+    EXPECT_TRUE(locked) << "given back on the next frame, once the screen's own code has run";
+    frames(1);
+    EXPECT_FALSE(locked);
+    EXPECT_EQ(undone, (std::vector<int>{2, 1}));
+    EXPECT_EQ(cover->getParent(), nullptr);
+    EXPECT_FALSE(shown->isLeaving());
+    ASSERT_NE(shown->getCurrentPopup(), nullptr);
+    EXPECT_EQ(shown->getCurrentPopup()->getName(), "PopupSceneNotOpened");
+    EXPECT_EQ(shown->getCurrentPopup()->getButtonLabels().size(), 1u);
+    frames(12);
+    shown->getCurrentPopup()->pressButton(0);
+    frames(12);
+    EXPECT_EQ(shown->getCurrentPopup(), nullptr);
+    EXPECT_EQ(manager->getCurrentPelmoraSceneType(), SCENE_TOP_PAGE);
+    EXPECT_EQ(running()->getChildren().front(), shown);
+    // A second leave that fails is given back the same way.
+    shown->lockForLeave(locked, true);
+    EXPECT_EQ(manager->changeScene(271, nullptr), nullptr);
+    frames(1);
+    EXPECT_FALSE(locked);
+    app->setSceneManager(old);
+}
+
+// A screen with no way back of its own (an ended battle or animation) names where the popup's
+// button leads.
+TEST_F(SceneManagerTest, ADroppedChangeOfAScreenWithoutAWayBackLeadsWhereItSays) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->setSearchPaths(
+        {std::string(src ? src : ".") + "/tests/fixtures/Classes/pelmora/"});
+    ApplicationManager* app = ApplicationManager::getInstance();
+    ISceneManager* old = app->getSceneManager();
+    app->setSceneManager(manager);
+    ASSERT_NE(manager->changeScene(SCENE_QUEST_BATTLE, nullptr), nullptr);
+    ASSERT_TRUE(settle(400));
+    TestScreen* battle = built.front();
+    battle->leadsTo = SCENE_GACHA_TOP;
+    EXPECT_EQ(manager->changeScene(18, nullptr), nullptr);
+    frames(1);
+    ASSERT_NE(battle->getCurrentPopup(), nullptr);
+    frames(12);
+    battle->getCurrentPopup()->pressButton(0);
+    frames(2);
+    ASSERT_TRUE(settle(400));
+    EXPECT_EQ(manager->getCurrentPelmoraSceneType(), SCENE_GACHA_TOP);
+    EXPECT_EQ(built.size(), 2u);
+    app->clearSceneHistory();
+    app->setSceneManager(old);
+}
+
+// The first screen of the start-up chain cannot be built and nothing is on display: a bare
+// screen says so, and its button runs the chain again from the publisher logo.
+TEST_F(SceneManagerTest, AFirstScreenThatCannotBeBuiltLeavesABareScreenThatRetries) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->setSearchPaths(
+        {std::string(src ? src : ".") + "/tests/fixtures/Classes/pelmora/"});
+    ApplicationManager* app = ApplicationManager::getInstance();
+    ISceneManager* old = app->getSceneManager();
+    app->setSceneManager(manager);
+    EXPECT_EQ(manager->runWithScene(SCENE_PUBLISHER, nullptr), nullptr);
+    frames(2);
+    PelmoraCoreLayer* bare = nullptr;
+    for (engine::Node* child : running()->getChildren())
+        if (auto* layer = dynamic_cast<PelmoraCoreLayer*>(child)) bare = layer;
+    ASSERT_NE(bare, nullptr);
+    ASSERT_NE(bare->getCurrentPopup(), nullptr);
+    EXPECT_EQ(bare->getCurrentPopup()->getName(), "PopupSceneNotOpened");
+    const int count = PelmoraSceneManager::getUnbuiltSceneCount();
+    frames(12);
+    bare->getCurrentPopup()->pressButton(0);
+    frames(2);
+    EXPECT_EQ(PelmoraSceneManager::getUnbuiltSceneCount(), count + 1);
+    EXPECT_EQ(PelmoraSceneManager::getUnbuiltSceneType(), SCENE_PUBLISHER) << "the chain runs again";
+    app->clearSceneHistory();
+    app->setSceneManager(old);
 }
 
 } // namespace

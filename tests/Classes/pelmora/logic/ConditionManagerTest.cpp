@@ -14,6 +14,20 @@ TEST(ConditionManagerTest, AddTurnLastsUntilTheNextAttack) {
     manager.onTurnStart();
     EXPECT_TRUE(manager.hasCondition(kAbnormalConditionAddTurn));
 
+    // The resume file's form: one map a condition, under its literal keys.
+    const engine::Value saved = manager.putBack();
+    ASSERT_EQ(saved.getType(), engine::Value::Type::VECTOR);
+    ASSERT_EQ(saved.asValueVector().size(), 1u);
+    const engine::ValueMap& entry = saved.asValueVector()[0].asValueMap();
+    ASSERT_TRUE(entry.count("abnormalConditionType") && entry.count("addTurn"));
+    EXPECT_EQ(entry.at("abnormalConditionType").asInt(), 1);
+    EXPECT_EQ(entry.at("addTurn").asInt(), 3);
+    ConditionManager fromFile;
+    fromFile.loadFromData(engine::Value(engine::ValueVector{
+                              engine::Value(engine::ValueMap{{"abnormalConditionType", 1}, {"addTurn", 4}})}),
+                          nullptr);
+    EXPECT_EQ(fromFile.getValue(kAbnormalConditionAddTurn), 4);
+
     ConditionManager back;
     back.loadFromData(manager.putBack(), nullptr);
     EXPECT_EQ(back.getValue(kAbnormalConditionAddTurn), 3);

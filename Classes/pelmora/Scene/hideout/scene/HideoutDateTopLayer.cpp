@@ -230,6 +230,7 @@ void HideoutDateTopLayer::startDate(std::int64_t dateItemId) {
     request->addTargetScene(this);
     request->successCallback = [this] {
         _isStarting = false;
+        lockForLeave([this] { setTouchEnabled(true); });
         PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
         changeSceneToScenario();
     };

@@ -73,7 +73,12 @@ engine::SEL_CCControlHandler MyPageUiManager::onResolveCCBCCControlSelector(engi
 
 bool MyPageUiManager::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     // Only the manager's own members are its parts, checked for their class.
-    if (target != this) return assignUncheckedMember(name, node);
+    if (target != this) {
+        // Kept by name like any member: a name given no node is reported.
+        if (!node)
+            layoutmembers::reportAssertion("Classes/pelmora/parts/main/Mypage/MyPageUiManager", __LINE__);
+        return assignUncheckedMember(name, node);
+    }
     const layoutmembers::Contract* contract = memberContract();
     // A later binding of one of the six parts replaces the earlier one.
     if (name && contract && contract->find(name, nullptr) && getObject(name)) forgetMember(name);
@@ -81,15 +86,16 @@ bool MyPageUiManager::onAssignCCBMemberVariable(engine::Ref* target, const char*
 }
 
 // The six parts the screen drives, each of its own class: a node of another class (or none)
-// leaves the part empty with the engine's assertion line. Other names are kept by name.
+// leaves the part empty with the engine's assertion line; a part the layout leaves out is
+// silent. Other names are kept by name.
 const layoutmembers::Contract* MyPageUiManager::memberContract() const {
     static constexpr layoutmembers::Member kMembers[] = {
-        LAYOUT_MEMBER(kLeftButtons, MyPageLeftButtons),
-        LAYOUT_MEMBER(kRightButtons, MyPageRightButtons),
-        LAYOUT_MEMBER(kBanner, MyPageBanner),
-        LAYOUT_MEMBER(kRaffle, MyPageRaffleNotify),
-        LAYOUT_MEMBER(kBannerOnBanner, MyPageBannerOnBanner),
-        LAYOUT_MEMBER(kShopSale, myPageShopSale),
+        LAYOUT_MEMBER_OPTIONAL(kLeftButtons, MyPageLeftButtons),
+        LAYOUT_MEMBER_OPTIONAL(kRightButtons, MyPageRightButtons),
+        LAYOUT_MEMBER_OPTIONAL(kBanner, MyPageBanner),
+        LAYOUT_MEMBER_OPTIONAL(kRaffle, MyPageRaffleNotify),
+        LAYOUT_MEMBER_OPTIONAL(kBannerOnBanner, MyPageBannerOnBanner),
+        LAYOUT_MEMBER_OPTIONAL(kShopSale, myPageShopSale),
     };
     static const layoutmembers::Contract kContract("Classes/pelmora/parts/main/Mypage/MyPageUiManager",
                                                    kMembers, false);

@@ -368,6 +368,33 @@ TEST_F(KeyquestRoadTest, AWorldWithoutAMapExplainsItselfAndTheBackKeyClosesFirst
     ASSERT_TRUE(reach(SCENE_TOP_PAGE));
 }
 
+// The world map cannot be read: the area drops its caption-end lock, says so, and then its back
+// key leads home again.
+TEST_F(KeyquestRoadTest, AWorldMapThatCannotBeReadGivesTheAreaBackWithTheError) {
+    startServer("main-road");
+    skipDownload();
+    reachHome();
+    KeyquestAreaLayer* area = openKeyquestArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(settled(area));
+    cutLayout("ccbi/scene/main/WorldMap.ccbi");
+
+    ASSERT_TRUE(tapNode("keyquest_cell_0"));
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return area->getCurrentPopup() && area->getCurrentPopup()->getName() == "PopupSceneNotOpened";
+        },
+        10s));
+    EXPECT_EQ(currentType(), SCENE_KEYQUEST_AREA);
+    EXPECT_FALSE(area->hasCaptionEndAction());
+    engine::input::keyBack();
+    frames(20);
+    EXPECT_FALSE(area->getCurrentPopup() && area->getCurrentPopup()->isOpen()) << "the back key closes it";
+    ASSERT_TRUE(settled(area));
+    engine::input::keyBack();
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+}
+
 TEST_F(KeyquestRoadTest, TheBackKeyClosesANoticeStillOpeningAndWaitsWhileItCloses) {
     startServer("main-road");
     skipDownload();

@@ -781,6 +781,30 @@ TEST_F(MyPageLayerTest, ClosedFunctionsExplainThemselvesAndAGuardedButtonActsOnc
     EXPECT_EQ(opened, std::vector<int>{SCENE_FRIEND});
 }
 
+// A screen that home leaves for and that cannot be read gives home back, unlocked, with the
+// error; the next button leaves again.
+TEST_F(MyPageLayerTest, AScreenThatCannotBeReadGivesHomeBackWithTheError) {
+    startServer("startup");
+    recordScreen(SCENE_MISSION_TOP);
+    reachHome();
+    ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked; }, 10s));
+    MyPageLayer* layer = home();
+    cutLayout("ccbi/scene/friend/FriendLayer2.ccbi");
+    layer->onFriendPressed();
+    EXPECT_TRUE(layer->uiLocked);
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return layer->getCurrentPopup() && layer->getCurrentPopup()->getName() == "PopupSceneNotOpened";
+        },
+        5s));
+    EXPECT_FALSE(layer->uiLocked);
+    EXPECT_EQ(currentType(), SCENE_TOP_PAGE);
+    layer->hidePopup(false);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
+    layer->onMissionPressed();
+    ASSERT_TRUE(reach(SCENE_MISSION_TOP));
+}
+
 // The notice board opens at the first home entry of a run and holds the entry steps until
 // it closes; a later entry skips it unless the movie screen asked for it again.
 TEST_F(MyPageLayerTest, TheNoticeBoardOpensAtTheFirstHomeEntryAndHoldsTheEntrySteps) {

@@ -5,6 +5,9 @@
 #include "Classes/pelmora/Scene/prince/PrinceTopLayer.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +37,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -220,6 +224,20 @@ TEST_F(PrinceTopTest, TheFavouriteButtonOpensFromItsLevel) {
         layer = nullptr;
         frames(2);
     }
+}
+
+// A listed member bound again holds the new node, and the old one is released.
+TEST_F(PrinceTopTest, TheMainMenusRebindAListedMemberToTheNewNode) {
+    engine::RefPtr<PrinceTopMainMenus> menus(PrinceTopMainMenus::create());
+    engine::RefPtr<engine::Node> first(engine::ControlButton::create());
+    engine::Node* second = engine::ControlButton::create();
+    EXPECT_TRUE(menus->onAssignCCBMemberVariable(menus.get(), PrinceTopMainMenus::kListButton, first.get()));
+    const unsigned held = first->getReferenceCount();
+    EXPECT_TRUE(menus->onAssignCCBMemberVariable(menus.get(), PrinceTopMainMenus::kListButton, second));
+    EXPECT_EQ(menus->getObject(PrinceTopMainMenus::kListButton), second);
+    EXPECT_EQ(first->getReferenceCount(), held - 1);
+    // A name the block does not list is not bound.
+    EXPECT_FALSE(menus->onAssignCCBMemberVariable(menus.get(), "_other", engine::Node::create()));
 }
 
 TEST_F(PrinceTopTest, TheCountTurnsToTheWarningColourAtTheLimit) {
@@ -638,6 +656,34 @@ TEST_F(PrinceTopGuideTest, TheFirstRunTutorialSendsTheDeckButtonToTheDeckScreen)
     auto* parameter = dynamic_cast<DeckTopLayerParameter*>(manager->parameters.front().get());
     ASSERT_NE(parameter, nullptr);
     EXPECT_TRUE(parameter->skipDeckCheck);
+    EXPECT_EQ(ConfigTutorialInfo::getInstance()->getTutorialIndex(), 15);
+}
+
+// The menus' nested layout cannot be read: the first-run step has no button to wait for, so it
+// says so and its popup's button takes the player on as the deck button would.
+TEST_F(PrinceTopGuideTest, AFirstRunStepWithoutItsButtonEndsWithTheErrorAndGoesOn) {
+    TAccount a = TAccountDao::selectById(kAccount);
+    a.registerStatus = 0;
+    TAccountDao::updateEntity(a);
+    ConfigTutorialInfo::getInstance()->setNextTutorialIndex(14);
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    const std::string layout = std::string(PrinceTopMainMenus::kLayout) + ".ccbi";
+    std::ifstream in(std::string(src ? src : ".") + "/resources/" + layout, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    testsupport::TempDir damaged("damaged-layouts");
+    damaged.write(layout, bytes.substr(0, bytes.size() / 2));
+    engine::FileUtils::getInstance()->addSearchPath(damaged.path() + "/", true);
+    engine::FileUtils::getInstance()->purgeCachedEntries();
+
+    ASSERT_NE(open(), nullptr);
+    ASSERT_EQ(layer->getMainMenus(), nullptr);
+    frames(10);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr) << "no wait for a button that is not there";
+    EXPECT_EQ(layer->getCurrentPopup()->getName(), "PopupTutorialButtonMissing");
+    layer->getCurrentPopup()->pressButton(0);
+    ASSERT_TRUE(left());
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_DECK_TOP});
     EXPECT_EQ(ConfigTutorialInfo::getInstance()->getTutorialIndex(), 15);
 }
 

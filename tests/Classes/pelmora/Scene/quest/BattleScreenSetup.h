@@ -29,11 +29,15 @@ inline void prepare(const char* accountId) {
 }
 
 // A battle made without its layout builds its view only once the fever backdrop, the layout
-// member its view is built around, is bound.
+// member its view is built around, is bound; the board's frame (at the screen's origin) lets
+// its pieces be touched.
 inline void bindFeverBackLayer(QuestBattle* battle) {
     engine::Node* back = engine::Node::create();
     battle->addChild(back);
     battle->onAssignCCBMemberVariable(battle, "_feverBackLayer", back);
+    engine::Node* frame = engine::Node::create();
+    battle->addChild(frame);
+    battle->onAssignCCBMemberVariable(battle, "_peaceBoard", frame);
 }
 
 } // namespace battlescreen

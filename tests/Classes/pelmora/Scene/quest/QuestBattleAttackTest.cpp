@@ -665,7 +665,7 @@ TEST_F(QuestBattleAttackTest, AnEnemysDefeatBooksItsEventPointsAndScoreModeCount
     battle->doKnockBackMonsterWithCallback(
         enemy, 0, 0, 0, 1, engine::Vec2::ZERO, 10, true, true, [&done] { ++done; }, true);
     EXPECT_EQ(config->getRankingPointBase(), base + 7);
-    EXPECT_EQ(battle->getTargetMonster(), nullptr);
+    EXPECT_FALSE(questparty::isAlive(battle->getTargetMonster()));
     frames(240);
     EXPECT_EQ(done, 1); // after the death animation, bounded in time
     // A hit on an enemy already down only reports.

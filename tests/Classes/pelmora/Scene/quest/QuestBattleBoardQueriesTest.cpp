@@ -92,6 +92,8 @@ protected:
         board->addChild(container);
         scene->addChild(board);
         battle->setupPieceBoard(board, container);
+        // The board's frame, at the screen's origin: without it the board takes no touch.
+        battle->onAssignCCBMemberVariable(battle.get(), "_peaceBoard", engine::Node::create());
         fill([](int, int) { return 0; });
     }
     void TearDown() override {
@@ -900,6 +902,26 @@ TEST_F(QuestBattleBoardQueriesTest, RingEntersOnceAndTheCellBecomesTheRing) {
 }
 
 // ---- piece-status targets ----
+
+// All at once with an attribute: the pieces of that attribute's colour only; the attributes
+// past the five colours take the last one.
+TEST_F(QuestBattleBoardQueriesTest, StatusTargetsAllAtOnceFollowTheAttributesColour) {
+    using S = ConfigPeaceSkillStatus;
+    fill([](int x, int) { return x % 5; });
+    const struct {
+        int attribute;
+        int colour;
+    } cases[] = {{1, 0}, {3, 2}, {6, 4}, {9, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        const auto cells = battle->getApplyStatusPieceListByAllAtOnce(S::Strengthening, c.attribute, 39, 39,
+                                                                      0, true, 0, 0, {});
+        ASSERT_FALSE(cells.empty());
+        EXPECT_EQ(cells.size(), battle->getPeaceListWithColorType(c.colour).size());
+        for (const engine::Vec2& cell : cells)
+            EXPECT_EQ(battle->getPeaceFromMatrix(cell)->colorType, c.colour);
+    }
+}
 
 TEST_F(QuestBattleBoardQueriesTest, StatusTargetsTakeFreshPiecesBeforeMarkedOnes) {
     using S = ConfigPeaceSkillStatus;

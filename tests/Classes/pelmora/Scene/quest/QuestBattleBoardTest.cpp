@@ -59,6 +59,8 @@ protected:
         board->addChild(container);
         scene->addChild(board);
         battle->setupPieceBoard(board, container);
+        // The board's frame, at the screen's origin: without it the board takes no touch.
+        battle->onAssignCCBMemberVariable(battle.get(), "_peaceBoard", engine::Node::create());
     }
     void TearDown() override {
         battle.reset();

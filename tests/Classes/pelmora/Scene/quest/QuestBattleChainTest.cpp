@@ -49,6 +49,7 @@ public:
     QuestBattleScoreReport* report() const { return _scoreReport; }
     void resetChains() { _chainCounter = 0; }
     int& souls() { return _soulCount; }
+    void dropBoardFrame() { _peaceBoard = nullptr; }
 };
 
 // Column 0 red (rows 0-10), everything else in colours that never touch their own.
@@ -90,6 +91,8 @@ protected:
         board->addChild(container);
         scene->addChild(board);
         battle->setupPieceBoard(board, container);
+        // The board's frame, at the screen's origin: without it the board takes no touch.
+        battle->onAssignCCBMemberVariable(battle.get(), "_peaceBoard", engine::Node::create());
     }
     void TearDown() override {
         battle->setMission(nullptr);
@@ -153,6 +156,18 @@ TEST_F(QuestBattleChainTest, EntrainmentSweepsTheNeighboursOfAChainOfThreeAndUse
 
 // A trace the system cancels judges nothing: its selection goes, and the next lift does not
 // judge whatever chain is on the board then.
+// A board without its frame takes no touch: no piece is hit and no chain starts.
+TEST_F(QuestBattleChainTest, WithoutTheBoardFrameATouchHitsNoPiece) {
+    load();
+    ASSERT_NE(battle->getTouchPeace(pos(0, 0), PEACE_COLOR_NONE), nullptr);
+    battle->resetSelectPeaceState();
+    battle->dropBoardFrame();
+    EXPECT_EQ(battle->getTouchPeace(pos(0, 1), PEACE_COLOR_NONE), nullptr);
+    battle->touchBeganOnBoard(pos(0, 1));
+    battle->touchMovedOnBoard(pos(0, 3));
+    EXPECT_EQ(battle->getSelTargetPeaceCount(), 0);
+}
+
 TEST_F(QuestBattleChainTest, ACancelledTraceLeavesNothingToJudge) {
     load();
     engine::Touch touch;

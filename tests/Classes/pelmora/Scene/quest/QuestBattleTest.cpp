@@ -26,6 +26,7 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/QuestFeverDeco.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/MPuzzleMissionDao.h"
@@ -890,6 +891,34 @@ TEST_F(QuestBattleTest, FailedFinishKeepsTheBattleWhicheverButtonIsPressed) {
     }
 }
 
+// A finish cut off on the way is sent again by itself on each of the next three server
+// lines; after that the popup offers the resend, and the line count starts again.
+TEST_F(QuestBattleTest, ACutFinishIsResentOnTheNextLinesThenOffered) {
+    enter();
+    ConfigAllFileData* lines = ConfigAllFileData::getInstance();
+    lines->resetChangeLineTimes();
+    FakeRequest* request = FakeRequest::make("quest/battle/finish", 4, false);
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        SCOPED_TRACE(attempt);
+        battle->eventConnectionError("quest/battle/finish", request);
+        frames(1);
+        EXPECT_EQ(request->retries, attempt);
+        EXPECT_EQ(lines->getChangeLineTimes(), attempt);
+        EXPECT_EQ(popup(), nullptr);
+    }
+    battle->eventConnectionError("quest/battle/finish", request);
+    frames(1);
+    EXPECT_EQ(request->retries, 3);
+    EXPECT_EQ(lines->getChangeLineTimes(), 0);
+    ASSERT_NE(popup(), nullptr);
+    const std::vector<std::string> labels = popup()->getButtonLabels();
+    ASSERT_EQ(labels.size(), 3u); // without a retry flag, a cut connection may be resent
+    press(2);
+    EXPECT_EQ(request->retries, 4);
+    battle->removeFromParent();
+    battle = nullptr;
+}
+
 TEST_F(QuestBattleTest, ReplyThatIsNoRequestIsAConnectionError) {
     enter();
     battle->eventConnectionEnd("quest/battle/finish", nullptr);
@@ -1118,6 +1147,65 @@ TEST_F(QuestBattleTest, APuzzleMissionCountsTheBattleAndItsFinishSendsWhatItAdde
     EXPECT_EQ(quest->finishProgress, 2);
     drainRequests(std::chrono::seconds(10));
     MPuzzleMissionDao::destroyInstance();
+}
+
+// A new puzzle-mission battle, with a mission or without, has its mission logic and fills
+// the royal attack's slots from its party, which entry builds first.
+TEST_F(QuestBattleTest, APuzzleMissionEntryGivesTheRoyalAttackItsParty) {
+    TUserDeck deck;
+    deck.accountId = 100001;
+    deck.deckNo = 1;
+    for (int slot = 1; slot <= 3; ++slot) {
+        MCard card;
+        card.cardId = 10000 + slot;
+        card.attr = slot;
+        MCardDao::updateEntity(card);
+        TUserCard owned;
+        owned.userCardId = 5000000 + slot;
+        owned.cardId = card.cardId;
+        owned.hp = 500;
+        owned.attackPoint = 50;
+        TUserCardDao::updateEntity(owned);
+        deck.deckCardList.push_back({});
+        deck.deckCardList.back().slotNo = slot;
+        deck.deckCardList.back().userCardId = owned.userCardId;
+        deck.deckCardList.back().leaderFlg = slot == 1 ? 1 : 0;
+    }
+    TUserDeckDao::updateEntity(deck);
+    for (int missionId : {7, 0}) {
+        SCOPED_TRACE(missionId);
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        quest->deckNo = 1;
+        quest->isPuzzleMission = true;
+        quest->setPuzzleMissionId(missionId);
+        auto config = std::make_shared<ConfigQuestBattle>();
+        config->setup();
+        config->isPuzzleMission = true;
+        config->puzzleMissionId = missionId;
+        engine::RefPtr<QuestBattle> entered(QuestBattle::create());
+        battlescreen::bindFeverBackLayer(entered.get());
+        entered->setConfig(config);
+        scene->addChild(entered.get());
+        frames(1);
+        int own = 0;
+        for (QuestPlayer* p : entered->getPlayerList())
+            if (p && !p->isFriend()) ++own;
+        ASSERT_EQ(own, 3);
+        EXPECT_NE(entered->getPuzzleMissionLogic(), nullptr); // without a mission too
+        ASSERT_EQ(entered->getRoyalAttackLayoutList().size(), 3u);
+        for (PartsBase* part : entered->getRoyalAttackLayoutList()) {
+            ASSERT_NE(part, nullptr);
+            for (int n = 1; n <= 3; ++n)
+                EXPECT_TRUE(part->getNodeVisible("_charaSlot" + std::to_string(n))) << n;
+        }
+        entered->removeFromParent();
+        frames(1);
+        PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
+    }
+    ConfigQuest::getInstance()->isPuzzleMission = false;
+    MCardDao::destroyInstance();
+    TUserCardDao::destroyInstance();
+    TUserDeckDao::destroyInstance();
 }
 
 // The turn's highest chain number follows its chains and starts again with the next turn.

@@ -13,6 +13,8 @@
 #include "Classes/pelmora/Scene/quest/QuestResultMemberCell.h"
 #include "Classes/pelmora/Scene/quest/QuestResultMemberTableCell.h"
 #include "Classes/pelmora/Scene/quest/QuestResultPopup.h"
+#include "Classes/pelmora/analytics/AdwareManager.h"
+#include "Classes/pelmora/analytics/IAdwareObject.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MPlayerLevelDao.h"
@@ -214,6 +216,56 @@ TEST_F(QuestResultLayerTest, ARankUpShowsItsPopupAndItsButtonStartsTheParty) {
     EXPECT_TRUE(popup->buttonLocked);
     ASSERT_TRUE(pumpUntil([&] { return screen->resultStep == 2; }, 5s));
     EXPECT_EQ(screen->getParent()->getChildByName("QuestResultPopup"), nullptr);
+}
+
+// The rank-up report goes out only when the rank passes from 4 or below to 5 or above.
+TEST_F(QuestResultLayerTest, TheRankUpReportGoesOutOnlyWhenTheRankReachesFive) {
+    struct Reports : IAdwareObject {
+        int rankUps = 0;
+        void setDebugMode(bool) override {}
+        void appDidFinishLaunching() override {}
+        void appDidEnterBackground() override {}
+        void appWillEnterForeground() override {}
+        void completeLogin() override {}
+        void completeTutorial() override {}
+        void completePurchase(const char*, const char*, const char*, double, int, const char*) override {}
+        void completeRankUp() override { ++rankUps; }
+        void completeFirstCoinPaidGacha() override {}
+        void playGacha(const char*) override {}
+        void playBeginnerGacha() override {}
+        void playBeginnerGachaOnce() override {}
+        void completePurchaseOnce(const char*, const char*, const char*, double, int, const char*) override {}
+        void requestTrackingAuthorization(void (*)(int)) override {}
+    };
+    const struct {
+        int before, after;
+        int reports;
+    } cases[] = {{3, 6, 1}, {4, 5, 1}, {5, 6, 0}, {2, 3, 0}};
+    const long long expOf[] = {0, 0, 100, 300, 600, 1000, 1500, 2100};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.before) + " -> " + std::to_string(c.after));
+        TearDown();
+        SetUp();
+        for (int level = 4; level <= 7; ++level) {
+            MPlayerLevel row;
+            row.playerLevel = level;
+            row.exp = expOf[level];
+            MPlayerLevelDao::updateEntity(row);
+        }
+        static Reports reports; // outlives a failed case's registration
+        reports.rankUps = 0;
+        AdwareManager::getInstance()->clearForTests();
+        AdwareManager::getInstance()->addAdware(&reports);
+        finishAndOpen(finishReply(c.after, expOf[c.after] + 10, 1), [&] {
+            quest->tAccount.lv = c.before;
+            quest->tAccount.exp = expOf[c.before];
+        });
+        QuestResultLayer* screen = layer();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return screen->getParent()->getChildByName("QuestResultPopup"); }, 10s));
+        EXPECT_EQ(reports.rankUps, c.reports);
+        AdwareManager::getInstance()->clearForTests();
+    }
 }
 
 // A reply's rank and experience at their limits: the count ends, and the refill climbs only

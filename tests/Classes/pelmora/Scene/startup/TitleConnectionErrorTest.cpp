@@ -2,6 +2,9 @@
 // server line, the three-button popup with the server's or the composed text, or the
 // request's own continuation.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -154,6 +157,65 @@ TEST_F(TitleConnectionErrorTest, ALoginErrorWithOnlyTheCloseButtonStillLeavesByT
     title()->keyBackClicked(nullptr);
     ASSERT_TRUE(pumpUntil([&] { return title() && title() != first.get() && idle(); }, 10s));
     EXPECT_EQ(currentType(), SCENE_APP_TOP);
+}
+
+// A restored account keeps the previous key file aside until its first login. A cut
+// connection is resent with the restored key and leaves the old one aside; only a server
+// refusal that the player gives up on (the title button) puts the previous key back.
+TEST_F(TitleConnectionErrorTest, ARestoredKeySurvivesACutLoginAndGivesWayOnlyToARefusal) {
+    struct Case {
+        const char* name;
+        bool cutOff;          // a cut connection, else a server error
+        const char* keyAfter; // the key file after the title button
+        bool backupAfter;     // the previous key still kept aside
+    } cases[] = {
+        {"cut connection", true, "restored", true},
+        {"server refusal", false, "previous", false},
+    };
+    auto read = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        opened.clear();
+        startServer("startup");
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(src ? src : ".") +
+                                                                     "/resources/");
+        ConfigEnvironment::setLocalServerBaseUrl(server->baseUrl());
+        // The key files as a restore leaves them (their bytes only matter as a mark here).
+        const std::string key = PlatformUtils::storeFilePath(USERID_FILENAME);
+        std::ofstream(key + ".prev", std::ios::binary) << "previous";
+        std::ofstream(key, std::ios::binary) << "restored";
+        fixture::Fault fault;
+        if (c.cutOff) {
+            fault.kind = fixture::FaultKind::CutOff;
+        } else {
+            fault.replyStatus = 2;
+            fault.result = faultResult(105, true, true, true);
+        }
+        server->setFault("account/login", fault);
+        openTitle();
+        tapAndLogIn();
+        PelmoraPopupBase* popup = waitForPopup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(sent("account/login"), c.cutOff ? 4u : 1u);
+        // While the popup stands, nothing has been given back yet.
+        EXPECT_EQ(read(key), "restored");
+        EXPECT_TRUE(std::filesystem::exists(key + ".prev"));
+
+        const std::vector<std::string> labels = popup->getButtonLabels();
+        ASSERT_FALSE(labels.empty());
+        ASSERT_EQ(labels.front(), lang("10075"));
+        engine::RefPtr<StartPelmoraLayer> first(title());
+        popup->pressButton(0);
+        ASSERT_TRUE(pumpUntil([&] { return title() && title() != first.get() && idle(); }, 10s));
+        EXPECT_EQ(read(key), c.keyAfter);
+        EXPECT_EQ(std::filesystem::exists(key + ".prev"), c.backupAfter);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -1298,5 +1299,50 @@ TEST_F(PelmoraCoreLayerServerTest, AutoRetryOffAndTheListStopSilentResendsAndSay
                   std::string::npos);
         shop->hidePopup(false);
         seconds(0.3f);
+    }
+}
+
+// A popup layout that cannot be read still leaves the player a popup with its texts and working
+// buttons: the base, its buttons, or both are built without their layout.
+TEST_F(PelmoraCoreLayerTest, PopupsWithoutTheirLayoutsStillShowTextsAndButtons) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    const std::string fixtures = std::string(src ? src : ".") + "/tests/fixtures/Classes/pelmora/";
+    const struct {
+        const char* what;
+        bool popupBase;
+        bool popupButton;
+    } cases[] = {{"no popup base", false, true}, {"no popup button", true, false}, {"neither", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir copy("popup-layouts");
+        for (const auto& [name, kept] : {std::pair<const char*, bool>{"PelmoraPopupBase.ccbi", c.popupBase},
+                                         {"PopupButton.ccbi", c.popupButton}}) {
+            std::ifstream in(fixtures + "ccbi/parts/common/" + name, std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            ASSERT_FALSE(bytes.empty());
+            // A cut file stands for a damaged download, a missing one for a lost file.
+            if (kept)
+                copy.write(std::string("ccbi/parts/common/") + name, bytes);
+            else
+                copy.write(std::string("ccbi/parts/common/") + name, bytes.substr(0, bytes.size() / 2));
+        }
+        engine::FileUtils::getInstance()->setSearchPaths({copy.path() + "/"});
+        engine::FileUtils::getInstance()->purgeCachedEntries();
+        int left = 0;
+        int right = 0;
+        layer->viewDoubleButtonPopup("Download the new data?", "Later",
+                                     engine::CallFunc::create([&] { ++left; }), "Now",
+                                     engine::CallFunc::create([&] { ++right; }), "ask");
+        ASSERT_NE(popup(), nullptr);
+        EXPECT_EQ(popup()->getTexts(), std::vector<std::string>{"Download the new data?"});
+        EXPECT_EQ(labels(), (std::vector<std::string>{"Later", "Now"}));
+        seconds(0.3f);
+        popup()->pressButton(1);
+        frames(1);
+        EXPECT_EQ(right, 1);
+        EXPECT_EQ(left, 0);
+        layer->hidePopup(false);
+        seconds(0.3f);
+        EXPECT_EQ(popup(), nullptr);
     }
 }

@@ -153,12 +153,23 @@ TEST_F(PopupItemsTest, ExecPressedRunsAtOnceAndDisablingColours) {
     EXPECT_EQ(button->getButtonObj()->getColor(), engine::Color3B(255, 255, 255));
 }
 
-TEST_F(PopupItemsTest, MissingButtonLayoutAddsNothing) {
+// Without its layout a button is still made, with its caption and its size, and runs its action.
+TEST_F(PopupItemsTest, MissingButtonLayoutStillAddsAWorkingButton) {
     engine::FileUtils::getInstance()->setSearchPaths({"/nonexistent/"});
     PopupItemButtonGroup* group = row();
-    EXPECT_EQ(group->addButton("OK", nullptr, engine::Size(140, 43), ""), nullptr);
-    EXPECT_TRUE(group->getButtonList().empty());
-    EXPECT_EQ(group->getItemContentSize(), engine::Size::ZERO);
+    int pressed = 0;
+    PopupButton* button =
+        group->addButton("OK", engine::CallFunc::create([&] { ++pressed; }), engine::Size(140, 43), "");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(group->getButtonList().size(), 1u);
+    EXPECT_EQ(button->getString(), "OK");
+    ASSERT_NE(button->getButtonObj(), nullptr);
+    EXPECT_EQ(button->getButtonObj()->getPreferredSize(), engine::Size(140, 43));
+    EXPECT_NE(group->getItemContentSize(), engine::Size::ZERO);
+    button->setEnable(true);
+    button->getButtonObj()->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    engine::Director::getInstance()->mainLoop();
+    EXPECT_EQ(pressed, 1);
 }
 
 TEST_F(PopupItemsTest, TextLinesGrowWithTheirText) {

@@ -157,7 +157,8 @@ TEST_F(JewelExchangeCellsTest, APrizeExchangedOutWhileShortIsTintedOffAndTellsTh
 }
 
 // A prize that ends before the exchange shows its own end (month, day, weekday, hour, minute);
-// one ending with the exchange, or later, or with no end date, shows none.
+// one ending with the exchange, or later, or with no end date, shows none, and so does a text
+// that does not read whole as a date.
 TEST_F(JewelExchangeCellsTest, APrizeEndingBeforeTheExchangeShowsItsOwnEnd) {
     std::tm shownEnd{};
     shownEnd.tm_year = 126;
@@ -171,10 +172,10 @@ TEST_F(JewelExchangeCellsTest, APrizeEndingBeforeTheExchangeShowsItsOwnEnd) {
     struct Case {
         const char* end;
         bool shown;
-    } cases[] = {{"2026-06-15 12:05:00", true},
-                 {"2026-06-30 23:59:00", false},
-                 {"2026-07-01 00:00:00", false},
-                 {"", false}};
+    } cases[] = {{"2026-06-15 12:05:00", true},           {"2026-06-30 23:59:00", false},
+                 {"2026-07-01 00:00:00", false},          {"", false},
+                 {"2026/06/15 12:05:00", false},          {"2026-06-15", false},
+                 {"2026-06-15 12:05:00 and more", false}, {"abc", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.end);
         JewelExchangePrize p = prize(1, 2, 100, 10, 20);

@@ -159,4 +159,22 @@ TEST_F(QuestOptionPopupTest, EveryWayOutStoresTheOptionsOnce) {
     }
 }
 
+// A slider member of another kind is reported and gets no slider; the others still do.
+TEST_F(QuestOptionPopupTest, ASliderMemberOfAnotherKindIsReportedAndGetsNoSlider) {
+    for (const char* layout :
+         {"ccbi/parts/quest/QuestOptionPopup", "ccbi/parts/quest/date/DateQuestOptionPopup"}) {
+        SCOPED_TRACE(layout);
+        const std::string doc = layoutWithMemberAs(layout, "sliderSe", "Node");
+        ASSERT_FALSE(doc.empty());
+        LogLines asserts(
+            "Classes/pelmora/parts/quest/QuestOptionPopup function:onAssignCCBMemberVariable line:");
+        engine::RefPtr<QuestOptionPopup> popup(dynamic_cast<QuestOptionPopup*>(readLayoutText(doc)));
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(asserts.lines().size(), 1u);
+        EXPECT_NE(popup->getSlider(0), nullptr);
+        EXPECT_EQ(popup->getSlider(1), nullptr);
+        EXPECT_NE(popup->getSlider(2), nullptr);
+    }
+}
+
 } // namespace

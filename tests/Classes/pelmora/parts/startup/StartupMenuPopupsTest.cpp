@@ -203,6 +203,9 @@ TEST_F(StartupMenuPopupsTest, DeleteAccountConfirmationOffersOkOnlyWhileAgreed) 
 TEST_F(StartupMenuPopupsTest, TrackingExplanationRunsItsCallbackOnceAndCloses) {
     TrackingExplanationPopup* popup = show(TrackingExplanationPopup::createPopup());
     ASSERT_NE(popup, nullptr);
+    // The popup's own members are in its name map too.
+    for (const char* member : {"background", "base", "popupFrame"})
+        EXPECT_NE(popup->getObject(member), nullptr) << member;
     popup->retain();
     int runs = 0;
     popup->setCallbackOnOk([&](TrackingExplanationPopup* p) {

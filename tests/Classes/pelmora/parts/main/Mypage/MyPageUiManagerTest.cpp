@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
@@ -124,6 +125,36 @@ TEST_F(MyPageUiManagerTest, APartOfAnotherClassIsReportedAndLeftEmpty) {
         engine::RefPtr<MyPageUiManager> other(dynamic_cast<MyPageUiManager*>(readLayoutText(doc)));
         ASSERT_TRUE(other);
         EXPECT_EQ(asserts.lines().size(), 1u);
+        EXPECT_EQ(other->getObject(member), nullptr);
+        scene->addChild(other.get());
+        other->setupNormalUIView();
+        other->shopSalebannerOpenAnimation();
+        frames(2);
+        other->removeFromParent();
+    }
+}
+
+// A layout that leaves a part out binds the others without a word; the forwarding to the
+// absent part does nothing.
+TEST_F(MyPageUiManagerTest, APartTheLayoutLeavesOutIsSilent) {
+    auto* files = engine::FileUtils::getInstance();
+    const std::string shipped =
+        files->getStringFromFile(files->fullPathForFilename(std::string(kLayout) + ".ccbi"));
+    ASSERT_FALSE(shipped.empty());
+    for (const char* member :
+         {"ccb_MyPageLeftButtons", "ccb_MyPageRightButtons", "ccb_MyPageShopSale", "ccb_BannerOnBanner"}) {
+        SCOPED_TRACE(member);
+        std::string doc = shipped;
+        const std::string quoted = std::string("\"") + member + "\"";
+        const std::size_t at = doc.find(quoted);
+        ASSERT_NE(at, std::string::npos);
+        doc.replace(at, quoted.size(), "\"ccb_notAPart\"");
+        ASSERT_EQ(doc.find(quoted), std::string::npos);
+        LogLines asserts(
+            "Classes/pelmora/parts/main/Mypage/MyPageUiManager function:onAssignCCBMemberVariable line:");
+        engine::RefPtr<MyPageUiManager> other(dynamic_cast<MyPageUiManager*>(readLayoutText(doc)));
+        ASSERT_TRUE(other);
+        EXPECT_TRUE(asserts.lines().empty()) << asserts.lines().front();
         EXPECT_EQ(other->getObject(member), nullptr);
         scene->addChild(other.get());
         other->setupNormalUIView();
