@@ -243,8 +243,8 @@ void CampaignTopLayer::dispData() {
 
 void CampaignTopLayer::placeBanners(int bannerGroupId, std::int64_t time) {
     for (const MBanner& banner : BannerLogic::getBannersFromGroupId(bannerGroupId, false)) {
-        auto* button = dynamic_cast<engine::ControlButton*>(
-            getObject(PelmoraFormat::format("%s%d", std::string("banner_btn"), banner.priority)));
+        const std::string member = PelmoraFormat::format("%s%d", std::string("banner_btn"), banner.priority);
+        auto* button = dynamic_cast<engine::ControlButton*>(getObject(member));
         if (!button) continue;
         // The tag is the table's priority plus the base: one past the int range is no banner.
         const long long tag = static_cast<long long>(banner.priority) + kBannerTagBase;
@@ -252,7 +252,7 @@ void CampaignTopLayer::placeBanners(int bannerGroupId, std::int64_t time) {
         if (tagFits &&
             DateActivationConditionLogic::isActive(banner.dateActivationId, static_cast<long>(time)) &&
             BannerLogic::isVisibleBanner(banner.displayControlType, banner.displayControlParam)) {
-            setBtnimg(button->getName(), banner.imageId.c_str());
+            setBtnimg(member, banner.imageId.c_str());
             button->setEnabled(!banner.actionUrl.empty());
             button->setVisible(true);
             button->setTag(static_cast<int>(tag));

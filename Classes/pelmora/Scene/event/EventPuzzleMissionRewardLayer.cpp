@@ -233,6 +233,9 @@ void EventPuzzleMissionRewardLayer::setupStillList() {
         });
     };
     if (!still) {
+        // No picture to wait for: only the jigsaw is left out.
+        hideLoadingLayer(0, 0);
+        showList();
         loadOthers();
         return;
     }
@@ -571,7 +574,16 @@ void EventPuzzleMissionRewardLayer::showStillViewPopup(int puzzleEventStillId) {
     const auto found = std::find(completedStills.begin(), completedStills.end(), puzzleEventStillId);
     auto* viewer = dynamic_cast<PartsBase*>(stillViewer);
     if (viewer && stillPages) {
-        const ssize_t k = found == completedStills.end() ? -1 : std::distance(completedStills.begin(), found);
+        // k counts the pages before the still, as the first opening does: a completed still whose
+        // picture did not load has no page, so its place among all completed stills would turn to
+        // another still's page or past the last one (the viewer then never shows).
+        ssize_t k = -1;
+        if (found != completedStills.end()) {
+            k = 0;
+            for (auto it = completedStills.begin(); it != found; ++it)
+                if (std::find(stillPageIds.begin(), stillPageIds.end(), *it) != stillPageIds.end()) ++k;
+            if (k >= static_cast<ssize_t>(stillPageIds.size())) k = -1;
+        }
         if (k < 0 || k == stillPages->getCurPageIndex()) {
             viewer->runAnimationsForSequenceNamed("Default Timeline", 0);
             viewer->setVisible(true);
@@ -595,6 +607,7 @@ void EventPuzzleMissionRewardLayer::showStillViewPopup(int puzzleEventStillId) {
     stillPages->setContentSize(window);
     stillPages->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     ssize_t start = 0;
+    stillPageIds.clear();
     for (int id : completedStills) {
         if (id == puzzleEventStillId) start = static_cast<ssize_t>(stillPages->getPages().size());
         const auto row = stillRow(id);
@@ -614,6 +627,7 @@ void EventPuzzleMissionRewardLayer::showStillViewPopup(int puzzleEventStillId) {
         page->setContentSize(window);
         page->addChild(sprite);
         stillPages->addPage(page);
+        stillPageIds.push_back(id);
     }
     viewer->setAnimCallback([viewer](const char* name) {
         if (name && std::string(name) == "end") viewer->setVisible(false);

@@ -124,6 +124,7 @@ private:
     std::vector<PuzzleReward> stillRewards;
     std::vector<PuzzleReward> missionRewards;
     std::list<int> completedStills;
+    std::vector<int> stillPageIds; // the completed stills whose pictures made a page, in page order
     float firstRowExtraHeight = 0;
     bool stillListLoading = true;
 };

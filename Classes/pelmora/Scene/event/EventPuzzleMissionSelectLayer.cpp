@@ -130,8 +130,9 @@ void EventPuzzleMissionSelectLayer::onEnter() {
     if (auto* frame = dynamic_cast<MissionEventCell*>(getObject("ccb_missionFrame"))) {
         frame->runAnimationsForSequenceNamed("Default Timeline", 0.f);
         frame->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) { onFrameOk(); });
-        frame->setNodeVisible("node_ok", true); // only this screen's frame leads on by itself
-        frame->setNeededPoint(0, 0);
+        // The cell's one layout, shared by every screen that embeds it, hides its OK: only this
+        // screen's frame leads on by itself, and without it the player could not go on from here.
+        frame->setNodeVisible("node_ok", true);
         frame->setText("txt_needed_point", "");
         frame->setMissionText("");
         frame->hideRewardInfoTitle();
@@ -215,8 +216,18 @@ void EventPuzzleMissionSelectLayer::eventConnectionEnd(std::string apiPath, engi
         {ConfigSectionTutorial::kFinishPath, &EventPuzzleMissionSelectLayer::tutorialExecFinishReply},
     };
     if (replytable::dispatch(*this, kRows, apiPath)) return;
-    if (apiPath != reqpath::ConfigEventPuzzleMission::top || request != _missionConfig.get()) return;
+    if (apiPath != reqpath::ConfigEventPuzzleMission::top) return;
     hideLoadingLayer(0.2f, 0.2f);
+    // The lists are read only from this screen's own request; the pieces, the layer and the
+    // music follow either way.
+    if (_missionConfig && request == _missionConfig.get()) readTopReply();
+    initPieceParts();
+    updateLayer();
+    PelmoraSoundManager::getInstance()->playLimitedBGM(
+        "00002", std::to_string(ConfigEvent::getInstance()->getEventId()), true);
+}
+
+void EventPuzzleMissionSelectLayer::readTopReply() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     _missionStatuses.clear();
     int cleared = 0;
@@ -262,10 +273,6 @@ void EventPuzzleMissionSelectLayer::eventConnectionEnd(std::string apiPath, engi
                 : 1;
         _challengingMissionId = 0;
     }
-    initPieceParts();
-    updateLayer();
-    PelmoraSoundManager::getInstance()->playLimitedBGM(
-        "00002", std::to_string(ConfigEvent::getInstance()->getEventId()), true);
 }
 
 void EventPuzzleMissionSelectLayer::changeReply() {

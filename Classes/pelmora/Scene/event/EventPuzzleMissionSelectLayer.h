@@ -104,6 +104,8 @@ private:
 
     // Replies, one member per request path.
     void changeReply();
+    // The top reply's statuses, selections and the piece type shown first.
+    void readTopReply();
     void tutorialExecStartReply();
     void tutorialExecFinishReply();
 };

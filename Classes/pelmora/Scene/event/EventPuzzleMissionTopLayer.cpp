@@ -1062,13 +1062,17 @@ void EventPuzzleMissionTopLayer::showAddedStillPopup() {
     popup->setName(topNames::POPUP_ADDED_STILL);
     popup->setDispData(type, textOrNumber(status, "nextRewardObjectId"),
                        getDataInt(status, "nextRewardObjectCount"));
+    // The popup answers in every state; only its first answer counts here, so that a second
+    // press neither changes the scene again nor runs the next step twice.
     popup->setCallbackOnOk([this, popup] {
+        if (!popup->isOpen()) return;
         se("11001");
         setIsMovePage(true);
         changeScene(SCENE_PUZZLE_MISSION_STILL_SELECT, nullptr);
         popup->close();
     });
     popup->setCallbackOnCancel([this, popup] {
+        if (!popup->isOpen()) return;
         se("11002");
         nextSceneSequence();
         popup->close();

@@ -102,7 +102,9 @@ void HelpWebView::showWebView() {
     _webView->showWebView((win.width - nodeWidth) * 0.5f * sx + ox, kTopMargin * sy + oy, nodeWidth * sx,
                           (win.height - bottom) * sy, false);
     std::string html;
-    // Our own html may show cached pictures; the server's terms text gets no file base.
+    // Our own html may show cached pictures. The server's terms text gets no file base: with
+    // the cache as its base, text from outside could reach the player's local files by a
+    // relative link.
     std::string base = PlatformUtils::getCachePath();
     if (!_preparedHtml.empty()) {
         html = _preparedHtml;
@@ -120,7 +122,9 @@ void HelpWebView::showWebView() {
 
 void HelpWebView::eventConnectionEnd(std::string, engine::Ref*) {
     auto callback = std::move(_connectionEndCallback);
+    // One shot for both: either answer ends the request.
     _connectionEndCallback = nullptr;
+    _connectionErrorCallback = nullptr;
     if (callback) callback();
 }
 
@@ -129,6 +133,7 @@ void HelpWebView::eventConnectionError(std::string apiPath, engine::Ref* request
     if (http && http->getResponseCode() == 200) {
         auto callback = std::move(_connectionErrorCallback);
         _connectionErrorCallback = nullptr;
+        _connectionEndCallback = nullptr;
         if (callback)
             callback(apiPath, request);
         else

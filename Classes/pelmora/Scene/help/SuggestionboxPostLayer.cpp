@@ -81,6 +81,7 @@ engine::SEL_CCControlHandler SuggestionboxPostLayer::onResolveCCBCCControlSelect
 
 void SuggestionboxPostLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    if (m_rootNode) return;
     showMenusAndCaption();
     _maxLength = ConfigSuggestionboxTop::getInstance()->getSuggestionCommentMaxLength();
     if (_commentField) {

@@ -393,7 +393,6 @@ void EventPuzzleMissionExchangeCell::onClickedSetInfoButton(engine::Ref*, unsign
 void EventPuzzleMissionExchangeCell::onClickedMemopiInfoButton(engine::Ref*, unsigned int) {
     if (!topLayer || prize.prizeDetailDtoList.empty()) return;
     const std::int64_t id = prize.prizeDetailDtoList.front().objectId;
-    if (!MMemoryPieceDao::isById(id)) return;
     se("11001");
     const MMemoryPiece piece = MMemoryPieceDao::selectById(id);
     MemopiSimpleDetailPopup* popup = MemopiSimpleDetailPopup::createPopup();

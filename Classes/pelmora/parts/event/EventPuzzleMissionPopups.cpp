@@ -31,31 +31,30 @@ template <class T> T* readPopup(const char* layout) {
     return popup;
 }
 
-// A member of the wrong kind is logged and left out.
-bool bindAs(PartsBaseObj& members, const char* name, engine::Node* node, bool ok) {
-    if (!ok) {
-        layoutmembers::reportAssertion("Classes/pelmora/parts/event/EventPuzzleMissionPopups", __LINE__);
-        return true;
-    }
-    return members.PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
 using cnlang::lang;
 
 } // namespace
 
+const layoutmembers::Contract* EventPuzzleMissionRewardDispPopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_imgBack", engine::Scale9Sprite), LAYOUT_MEMBER("_titleLabel", engine::Label),
+        LAYOUT_MEMBER("_messageLabel", engine::Label),   LAYOUT_MEMBER("_rewardItemLabel", engine::Label),
+        LAYOUT_MEMBER("_itemSprite", engine::Sprite),    LAYOUT_MEMBER("imgLabStyle", engine::Sprite),
+        LAYOUT_MEMBER("node_head", engine::Node),        LAYOUT_MEMBER("node_bottom", engine::Node),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/event/EventPuzzleMissionPopups",
+                                                   kMembers, false);
+    return &kContract;
+}
+
 bool EventPuzzleMissionRewardDispPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                                   engine::Node* node) {
-    if (target == this && name) {
-        const std::string n(name);
-        if (n == "_imgBack") return bindAs(*this, name, node, dynamic_cast<engine::Scale9Sprite*>(node));
-        if (n == "_titleLabel" || n == "_messageLabel" || n == "_rewardItemLabel")
-            return bindAs(*this, name, node, dynamic_cast<engine::Label*>(node));
-        if (n == "_itemSprite" || n == "imgLabStyle")
-            return bindAs(*this, name, node, dynamic_cast<engine::Sprite*>(node));
-        if (n == "node_head" || n == "node_bottom") return bindAs(*this, name, node, node != nullptr);
-    }
-    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+    if (target != this || !name || !memberContract()->find(name))
+        return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+    if (node && getObject(name) == node) return true;
+    // A later node of the name takes the place of the one held before.
+    forgetMember(name);
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
 engine::SEL_CCControlHandler
@@ -137,14 +136,24 @@ EventPuzzleMissionChangeNewStillPopup* EventPuzzleMissionChangeNewStillPopup::cr
     return readPopup<EventPuzzleMissionChangeNewStillPopup>(kLayout);
 }
 
+const layoutmembers::Contract* EventPuzzleMissionChangeNewStillPopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("item_img", engine::Sprite),
+        LAYOUT_MEMBER("item_name", engine::Label),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/event/EventPuzzleMissionPopups",
+                                                   kMembers, false);
+    return &kContract;
+}
+
 bool EventPuzzleMissionChangeNewStillPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                                       engine::Node* node) {
-    if (target == this && name) {
-        const std::string n(name);
-        if (n == "item_img") return bindAs(*this, name, node, dynamic_cast<engine::Sprite*>(node));
-        if (n == "item_name") return bindAs(*this, name, node, dynamic_cast<engine::Label*>(node));
-    }
-    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+    if (target != this || !name || !memberContract()->find(name))
+        return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+    if (node && getObject(name) == node) return true;
+    // A later node of the name takes the place of the one held before.
+    forgetMember(name);
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
 engine::SEL_CCControlHandler

@@ -20,6 +20,7 @@ public:
     void modifyLayout();
 
 protected:
+    const layoutmembers::Contract* memberContract() const override;
     // +1: the head decoration moves up and the bottom down; -1 the other way.
     explicit EventPuzzleMissionRewardDispPopup(float decorationSign) : _decorationSign(decorationSign) {}
     void showReward(int type, std::int64_t id, int count);
@@ -70,14 +71,16 @@ public:
     void setDispData(int type, std::int64_t id, int count);
     void setCallbackOnOk(Callback f) { _onOk = std::move(f); }
     void setCallbackOnCancel(Callback f) { _onCancel = std::move(f); }
-    // Like its siblings, ignored while it closes: a second press would change the scene
-    // again or run the screen's next step twice.
+    // Run in every state; the owner keeps a second answer harmless.
     void onClickedOkButton(engine::Ref*, unsigned int) {
-        if (isOpen() && _onOk) _onOk();
+        if (_onOk) _onOk();
     }
     void onClickedCancelButton(engine::Ref*, unsigned int) {
-        if (isOpen() && _onCancel) _onCancel();
+        if (_onCancel) _onCancel();
     }
+
+protected:
+    const layoutmembers::Contract* memberContract() const override;
 
 private:
     Callback _onOk;

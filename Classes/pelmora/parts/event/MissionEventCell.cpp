@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/event/MissionEventCell.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -122,24 +123,38 @@ EventPuzzleMissionStartConfirm* EventPuzzleMissionStartConfirm::createFromFile()
     return popup;
 }
 
+namespace {
+
+constexpr layoutmembers::Member kConfirmMembers[] = {
+    LAYOUT_MEMBER("txt_mission", engine::Label),
+    LAYOUT_MEMBER("node_one_quest", engine::Node),
+    LAYOUT_MEMBER("node_whole_event", engine::Node),
+};
+const layoutmembers::Contract kConfirmContract("Classes/pelmora/parts/event/EventPuzzleMissionStartConfirm",
+                                               kConfirmMembers, false);
+
+} // namespace
+
 bool EventPuzzleMissionStartConfirm::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                                engine::Node* node) {
-    if (target == this && name) {
-        const std::string n(name);
-        engine::RefPtr<engine::Node>* slot = n == "txt_mission"        ? &_missionLabel
-                                             : n == "node_one_quest"   ? &_oneQuest
-                                             : n == "node_whole_event" ? &_wholeEvent
-                                                                       : nullptr;
-        if (slot) {
-            const bool fits = node && (slot != &_missionLabel || dynamic_cast<engine::Label*>(node));
-            if (!fits)
-                layoutmembers::reportAssertion("Classes/pelmora/parts/event/EventPuzzleMissionStartConfirm",
-                                               __LINE__);
-            *slot = fits ? node : nullptr;
-            return true;
-        }
-    }
-    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+    const layoutmembers::Member* member = target == this && name ? kConfirmContract.find(name) : nullptr;
+    if (!member) return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+    const auto index = static_cast<std::size_t>(member - kConfirmMembers);
+    engine::RefPtr<engine::Node>* slots[] = {&_missionLabel, &_oneQuest, &_wholeEvent};
+    _offered |= 1u << index;
+    const bool fits = kConfirmContract.accepts(*member, node);
+    if (!fits) kConfirmContract.report(*member);
+    // The later node takes the place of the one held before.
+    *slots[index] = fits ? node : nullptr;
+    return true;
+}
+
+void EventPuzzleMissionStartConfirm::reportMissingMembers() const {
+    // A member offered as none or of another kind was reported when it came.
+    kConfirmContract.reportMissing([this](const char* name) {
+        const layoutmembers::Member* member = kConfirmContract.find(name);
+        return member && (_offered & (1u << (member - kConfirmMembers))) != 0;
+    });
 }
 
 engine::SEL_CCControlHandler

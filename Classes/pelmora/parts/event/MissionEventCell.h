@@ -7,6 +7,7 @@
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 
 class TUserDeck;
 
@@ -38,7 +39,7 @@ private:
     HintCallback _hintCallback;
 };
 
-class EventPuzzleMissionStartConfirm : public PelmoraPopupBase {
+class EventPuzzleMissionStartConfirm : public PelmoraPopupBase, public layoutmembers::Checked {
 public:
     static constexpr const char* kLayout = "ccbi/parts/event/EventPuzzleMissionStartConfirm";
     static constexpr const char* kNodeName = "pelmora-popup-EventPuzzleMissionStartConfirm";
@@ -51,6 +52,8 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
+    // A member the layout never offered writes its assertion line once the file is read.
+    void reportMissingMembers() const override;
 
     void setDispData(const char* text, int recordingType);
     void setCallbackOnOk(const Callback& f) { _onOk = f; }
@@ -66,6 +69,7 @@ private:
     engine::RefPtr<engine::Node> _missionLabel;
     engine::RefPtr<engine::Node> _oneQuest;
     engine::RefPtr<engine::Node> _wholeEvent;
+    unsigned _offered = 0; // one bit per member, in the order of the member table
     Callback _onOk;
     Callback _onCancel;
 };

@@ -220,7 +220,12 @@ void SuggestionboxDetailPopup::setCallBackPopupAnimation(const MSuggestionbox& r
                     // The screen below takes detail taps again.
                     if (auto opened = _onOpened) opened();
                 }),
-                engine::CallFunc::create([this] { removeFromParent(); }));
+                engine::CallFunc::create([this] {
+                    // A close during the opening drops its completion: without this the screen
+                    // below would stay locked and take no detail tap again.
+                    if (auto opened = _onOpened) opened();
+                    removeFromParent();
+                }));
 }
 
 void SuggestionboxDetailPopup::setDispData(const MSuggestionbox& record) {

@@ -1,6 +1,8 @@
 #include "Classes/pelmora/parts/serial/SerialListItem.h"
 
 #include "Classes/pelmora/download/SerialBannerLoader.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/renderer/TextureCache.h"
@@ -13,6 +15,17 @@ SerialListItem* SerialListItem::createNode() {
     auto* item = dynamic_cast<SerialListItem*>(PartsBase::loadUI(kLayout));
     if (!item) engine::log(engine::LogLevel::Error, "SerialListItem: %s gives no item", kLayout);
     return item;
+}
+
+const layoutmembers::Contract* SerialListItem::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_baseNode", engine::Node),
+        LAYOUT_MEMBER("_itemSprite", engine::Sprite),
+        LAYOUT_MEMBER("_noCampaignText", engine::Label),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/serial/SerialListItem", kMembers,
+                                                   false);
+    return &kContract;
 }
 
 void SerialListItem::setDispData(MCampaign campaign) {

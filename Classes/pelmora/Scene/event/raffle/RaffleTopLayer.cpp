@@ -153,8 +153,6 @@ bool RaffleTopLayer::viewTop() {
     if (caption && !caption->isVisible()) {
         showCaption();
         setCaptionEnable(true);
-    } else if (caption) {
-        showCaption();
     }
     if (btn_form && _raffle->topPageInfo.receivedOutOfApp == 1) btn_form->setEnabled(true);
     setupTwitterButton();
@@ -205,8 +203,10 @@ bool RaffleTopLayer::openResultPopup() {
                                executeNextEnteringAction();
                            }
                        }));
-    addPopup(popup, "result-popup");
+    popup->setName("result-popup");
+    addChild(popup, kPopupZOrder);
     se("11005");
+    popup->open();
     sendRegisterActionHistory(
         text("02710"),
         PelmoraFormat::format(text("02714"), info.isDouble ? text("02712") : std::string(),

@@ -46,9 +46,13 @@ std::string RafflePopupBase::memberSource() const {
 
 bool RafflePopupBase::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target == this && name) {
-        RAFFLE_BIND_MEMBER("txt_date", txt_date)
-        RAFFLE_BIND_MEMBER("img_tomorrow", img_tomorrow)
-        RAFFLE_BIND_MEMBER("img_today", img_today)
+        if (sharedMembers() & kDateLabel) {
+            RAFFLE_BIND_MEMBER("txt_date", txt_date)
+        }
+        if (sharedMembers() & kDayPictures) {
+            RAFFLE_BIND_MEMBER("img_tomorrow", img_tomorrow)
+            RAFFLE_BIND_MEMBER("img_today", img_today)
+        }
     }
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }

@@ -23,6 +23,10 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
 protected:
+    // Which of the family's shared members this class's layout binds; other classes pass
+    // those names on to the base popup.
+    enum SharedMembers : unsigned { kNoSharedMembers = 0, kDateLabel = 1, kDayPictures = 2 };
+    virtual unsigned sharedMembers() const { return kNoSharedMembers; }
     // The source a member of another kind is reported under: the class's own path.
     std::string memberSource() const;
     // "txt_date" and the tomorrow / today pictures for a result day.
@@ -53,6 +57,9 @@ public:
     void runApplyAnimation();
     bool isRunnningAnim() const { return _runningAnim; }
 
+protected:
+    unsigned sharedMembers() const override { return kDateLabel; }
+
 private:
     Action _onApply, _afterApplyAnim, _onBack;
     bool _runningAnim = false;
@@ -76,6 +83,9 @@ public:
     // Without the double chance: the Twitter notice goes and the frame shrinks around the rest.
     void setupDoubleChanceDisabled();
 
+protected:
+    unsigned sharedMembers() const override { return kDateLabel | kDayPictures; }
+
 private:
     Action _onOk;
     engine::Node* node_common = nullptr;         // retained
@@ -98,6 +108,9 @@ public:
     void setCallbackOnLater(Action f) { _onLater = std::move(f); }
     void setupDispData(const std::string& startDate);
 
+protected:
+    unsigned sharedMembers() const override { return kDateLabel | kDayPictures; }
+
 private:
     Action _onApply, _onLater;
 };
@@ -118,6 +131,9 @@ public:
     void setDispInfo(const std::string& applyStartDate, const std::string& applyEndDate,
                      std::int64_t objectId, int objectType, int count, bool outsideOfApp, bool isDouble,
                      const std::string& itemImageFile);
+
+protected:
+    unsigned sharedMembers() const override { return kDateLabel; }
 
 private:
     Action _onOk;

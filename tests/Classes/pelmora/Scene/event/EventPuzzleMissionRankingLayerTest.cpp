@@ -157,6 +157,55 @@ TEST_F(EventPuzzleMissionRankingLayerTest, AnOrbGiftIsSentOnceAndDisablesTheHear
     EXPECT_EQ(layer->getRankingRequest()->getGuildRankingList().front().orbSendableStatus, ORB_ALREADY_SENT);
 }
 
+// The gift's answer for the other rows and the receiver: a reached day limit turns off every
+// heart of both lists; a receiver who can take no more is marked so and told with its own popup.
+TEST_F(EventPuzzleMissionRankingLayerTest, AGiftsAnswerMarksTheDayLimitAndAnInvalidReceiver) {
+    struct Case {
+        const char* name;
+        std::string reply;
+        int receiver, other;
+        bool sentNotice;
+    };
+    const Case cases[] = {
+        {"a plain gift", R"({"status":0,"result":{}})", ORB_ALREADY_SENT, ORB_SENDABLE, true},
+        {"invalid receiver", R"({"status":87,"result":{}})", ORB_INVALID_RECEIVED, ORB_SENDABLE, false},
+        // last: the flag stays with the day
+        {"day limit reached", R"({"status":0,"result":{"orbSendDayLimitFlg":true}})", ORB_ALREADY_SENT,
+         ORB_ALREADY_SENT, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(open(row(100003, 0) + "," + row(100004, 0), row(100005, 0)), nullptr);
+        server->setReply("scoremode/orb/send", c.reply);
+        EventPuzzleMissionRankingItem* item = shownRow(EventPuzzleMissionRankingLayer::kTabGuild, 100003);
+        ASSERT_NE(item, nullptr);
+        item->onClickedHeartButton(nullptr, PartsBase::kTouchUpInside);
+        frames(2);
+        ScoreModeOrbPresentPopup* popup = nullptr;
+        for (engine::Node* n = layer; n && !popup; n = n->getParent())
+            popup = dynamic_cast<ScoreModeOrbPresentPopup*>(
+                n->getChildByName(ScoreModePopup::nameOf(ScoreModeOrbPresentPopup::kClass)));
+        ASSERT_NE(popup, nullptr);
+        popup->invokeButtonEvent("btn_right");
+        ASSERT_TRUE(pumpUntil([this] { return layer->getCurrentPopup() != nullptr; }, 5s));
+        PelmoraPopupBase* notice = layer->getCurrentPopup();
+        EXPECT_EQ(notice->getName() == "orb-present", c.sentNotice);
+        const auto& guild = layer->getRankingRequest()->getGuildRankingList();
+        ASSERT_EQ(guild.size(), 2u);
+        EXPECT_EQ(guild[0].orbSendableStatus, c.receiver);
+        EXPECT_EQ(guild[1].orbSendableStatus, c.other);
+        EXPECT_EQ(layer->getRankingRequest()->getFriendRankingList().front().orbSendableStatus, c.other);
+        EventPuzzleMissionRankingItem* other = shownRow(EventPuzzleMissionRankingLayer::kTabGuild, 100004);
+        ASSERT_NE(other, nullptr);
+        EXPECT_EQ(other->getNodeVisible("img_heart_disable"), c.other != ORB_SENDABLE);
+        layer->hidePopup(false);
+        frames(10);
+        layer->removeFromParent();
+        layer = nullptr;
+        server->clearRequests();
+    }
+}
+
 // A refused orb recovery restored nothing: the screen shows the error, not the recovered
 // notice, and the offer can be taken again.
 TEST_F(EventPuzzleMissionRankingLayerTest, ARefusedRecoveryShowsItsErrorAndNotTheRecoveredNotice) {

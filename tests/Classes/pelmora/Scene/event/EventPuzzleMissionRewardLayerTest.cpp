@@ -341,6 +341,29 @@ TEST_F(EventPuzzleMissionRewardLayerTest, TheViewerStartsAfterThePagesThatLoaded
     }
 }
 
+// Opened again, the viewer turns to the tapped still's own page although an earlier completed
+// still has none, and shows once it has turned.
+TEST_F(EventPuzzleMissionRewardLayerTest, TheViewerOpenedAgainTurnsToTheStillsOwnPage) {
+    std::filesystem::remove(ScenarioStillLoader::getStillImagePath(72));
+    ASSERT_NE(open("true,true,true"), nullptr);
+    pumpUntil([] { return false; }, 500ms);
+    layer->showStillViewPopup(1);
+    ASSERT_NE(layer->getStillPages(), nullptr);
+    ASSERT_EQ(layer->getStillPages()->getPages().size(), 2u);
+    EXPECT_EQ(layer->getStillPages()->getCurPageIndex(), 0);
+    struct Case {
+        int tapped;
+        ssize_t page;
+    } cases[] = {{3, 1}, {1, 0}, {2, 1}}; // still 2 has no page: the next one, as at the first opening
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tapped);
+        layer->getStillViewer()->setVisible(false);
+        layer->showStillViewPopup(c.tapped);
+        EXPECT_TRUE(pumpUntil([this] { return layer->getStillViewer()->isVisible(); }, 3s));
+        EXPECT_EQ(layer->getStillPages()->getCurPageIndex(), c.page);
+    }
+}
+
 TEST_F(EventPuzzleMissionRewardLayerTest, ARefusedListBuildsNoListAndShowsTheError) {
     server->setReply("puzzlemission/disp/rewardList", R"({"status":61})");
     layer = dynamic_cast<Layer*>(PartsBase::loadUI(Layer::kLayout));

@@ -4,15 +4,25 @@
 // screen taking no other choice while it is on its way.
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStillSelectLayer.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStill.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStillComfirmPopup.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioStillLoader.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/event/MPuzzleEventStillDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "engine/2d/ClippingNode.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/renderer/Image.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/RecordedScreenFixture.h"
 
@@ -254,6 +264,172 @@ TEST_F(EventPuzzleMissionStillSelectLayerTest, AChosenStillOnItsWayTakesNoOtherC
     EXPECT_EQ(openConfirms(), 0);        // no second choice while the first is on its way
     pumpUntil([] { return false; }, 2s); // the slow reply arrives and is read
     EXPECT_EQ(count("puzzlemission/still/change"), 1);
+}
+
+// The confirmation's two buttons: each turns itself off and runs only its own callback, the
+// other staying usable; without callbacks a press only turns the button off.
+TEST_F(EventPuzzleMissionStillSelectLayerTest, EachConfirmationButtonAnswersOnceAndLeavesTheOther) {
+    struct Case {
+        const char* name;
+        bool applyFirst, callbacks;
+    } cases[] = {
+        {"apply, then later", true, true},
+        {"later, then apply", false, true},
+        {"no callbacks", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* popup = EventPuzzleMissionStillComfirmPopup::createPopup();
+        ASSERT_NE(popup, nullptr);
+        addToScene(popup);
+        int applied = 0, later = 0;
+        if (c.callbacks) {
+            popup->setCallbackOnApply([&applied] { ++applied; });
+            popup->setCallbackOnLater([&later] { ++later; });
+        }
+        popup->open();
+        frames(10);
+        engine::RefPtr<engine::ControlButton> apply(engine::ControlButton::create()),
+            laterButton(engine::ControlButton::create());
+        auto press = [&](bool onApply) {
+            if (onApply)
+                popup->onClickedApplyButton(apply.get(), PartsBase::kTouchUpInside);
+            else
+                popup->onClickedLaterButton(laterButton.get(), PartsBase::kTouchUpInside);
+        };
+        press(c.applyFirst);
+        press(c.applyFirst); // off by now
+        EXPECT_EQ(applied, c.callbacks && c.applyFirst ? 1 : 0);
+        EXPECT_EQ(later, c.callbacks && !c.applyFirst ? 1 : 0);
+        EXPECT_FALSE((c.applyFirst ? apply : laterButton)->isEnabled());
+        EXPECT_TRUE((c.applyFirst ? laterButton : apply)->isEnabled());
+        press(!c.applyFirst);
+        EXPECT_EQ(applied, c.callbacks ? 1 : 0);
+        EXPECT_EQ(later, c.callbacks ? 1 : 0);
+        EXPECT_FALSE(apply->isEnabled());
+        EXPECT_FALSE(laterButton->isEnabled());
+        popup->removeFromParent();
+    }
+}
+
+// The tile a confirmation shows: the special frame for the event's last still, the normal one
+// otherwise, and the thumbnail only when asked for and when its picture loads, clipped inside
+// "node_bk_img".
+TEST_F(EventPuzzleMissionStillSelectLayerTest, TheConfirmationsTileShowsTheThumbnailOnlyWhenAsked) {
+    {
+        const std::string path = ScenarioStillLoader::getStillImagePath(71);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::vector<unsigned char> rgba(40 * 40 * 4, 200);
+        engine::Image image;
+        ASSERT_TRUE(image.initWithRawData(rgba.data(), 40, 40));
+        ASSERT_TRUE(image.saveToFile(path));
+        std::filesystem::remove(ScenarioStillLoader::getStillImagePath(72));
+    }
+    struct Case {
+        int still;
+        bool loadImage;
+        bool special, thumbnail;
+    } cases[] = {
+        {1, false, false, false},
+        {3, false, true, false},
+        {1, true, false, true},
+        {2, true, false, false}, // its picture cannot be had
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "still " << c.still << (c.loadImage ? ", with image" : ""));
+        auto* popup = EventPuzzleMissionStillComfirmPopup::createPopup();
+        ASSERT_NE(popup, nullptr);
+        addToScene(popup);
+        popup->setupDispData(c.still, c.loadImage);
+        Still* tile = findIn<Still>(popup);
+        ASSERT_NE(tile, nullptr);
+        pumpUntil([] { return false; }, 500ms);
+        EXPECT_EQ(tile->getNodeVisible("node_special_frame"), c.special);
+        EXPECT_EQ(tile->getNodeVisible("node_normal_frame"), !c.special);
+        EXPECT_EQ(tile->getNodeVisible("node_bk_img"), c.thumbnail);
+        auto* sprite = dynamic_cast<engine::Sprite*>(tile->getObject("img_still"));
+        ASSERT_NE(sprite, nullptr);
+        if (c.thumbnail) {
+            EXPECT_FLOAT_EQ(sprite->getScale(), 0.3f);
+            auto* clip = dynamic_cast<engine::ClippingNode*>(sprite->getParent());
+            ASSERT_NE(clip, nullptr);
+            EXPECT_EQ(clip->getParent(), tile->getObject("node_bk_img"));
+        } else {
+            EXPECT_EQ(dynamic_cast<engine::ClippingNode*>(sprite->getParent()), nullptr);
+        }
+        popup->removeFromParent();
+    }
+}
+
+void collectTexts(engine::Node* node, std::vector<std::string>& texts) {
+    if (!node) return;
+    if (auto* label = dynamic_cast<engine::Label*>(node)) texts.push_back(label->getString());
+    for (engine::Node* child : node->getChildren())
+        collectTexts(child, texts);
+}
+
+// A still not yet open tells when it opens (or after which still), and the back key over that
+// message or over the confirmation only closes it; Later closes the confirmation and sends
+// nothing. The screen stays in every case.
+TEST_F(EventPuzzleMissionStillSelectLayerTest, ALockedStillTellsWhenItOpensAndBackOnlyClosesPopups) {
+    MPuzzleEventStill past = MPuzzleEventStillDao::selectById(2);
+    past.openDate = "2001-01-01 10:00:00";
+    MPuzzleEventStillDao::updateEntity(past);
+    server->setReply("puzzlemission/still/top",
+                     R"({"status":0,"result":{"selectedStillId":1,"stillStatusDtoList":[)"
+                     R"({"puzzleEventStillId":1,"isReleasedFlg":true,"isOpenedFlg":true},)"
+                     R"({"puzzleEventStillId":2,"isReleasedFlg":true,"isOpenedFlg":false},)"
+                     R"({"puzzleEventStillId":3,"isReleasedFlg":true,"isOpenedFlg":false}]}})");
+    layer = dynamic_cast<EventPuzzleMissionStillSelectLayer*>(
+        PartsBase::loadUI(EventPuzzleMissionStillSelectLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    addToScene(layer);
+    ASSERT_TRUE(pumpUntil([this] { return findIn<EventPuzzleMissionStillNode>(layer) != nullptr; }, 5s));
+    frames(5);
+    auto* grid = findIn<EventPuzzleMissionStillNode>(layer);
+    const std::string lang3 = CCINIParserManager::getInstance()->getCNLang("00459");
+    const std::string lang2 = CCINIParserManager::getInstance()->getCNLang("00460");
+    struct Case {
+        int still;
+        std::string message;
+    } cases[] = {
+        {3, PelmoraFormat::format(lang3, 3, "12/24 18:05")}, // its opening day is to come
+        {2, PelmoraFormat::format(lang2, 1)},                // its day has passed: after the one before
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.still);
+        auto* tile = dynamic_cast<Still*>(
+            grid->getObject(PelmoraFormat::format("node_pos_%d", c.still))->getChildren().front());
+        ASSERT_NE(tile, nullptr);
+        tile->btnEvent(tile->getObject("btn_select"), PartsBase::kTouchUpInside);
+        frames(20);
+        PelmoraPopupBase* popup = layer->getCurrentPopup();
+        ASSERT_TRUE(popup && popup->isOpen());
+        std::vector<std::string> texts;
+        collectTexts(popup, texts);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.message), texts.end()) << c.message;
+        EXPECT_EQ(layer->getChildByName("confirm-popup"), nullptr);
+        layer->keyBackClicked(nullptr);
+        frames(20);
+        EXPECT_FALSE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen());
+    }
+    for (bool byLater : {true, false}) {
+        SCOPED_TRACE(byLater ? "later" : "back key");
+        layer->openConfirmPopup(false);
+        auto* confirm =
+            dynamic_cast<EventPuzzleMissionStillComfirmPopup*>(layer->getChildByName("confirm-popup"));
+        ASSERT_NE(confirm, nullptr);
+        frames(20);
+        if (byLater)
+            confirm->onClickedLaterButton(nullptr, PartsBase::kTouchUpInside);
+        else
+            layer->keyBackClicked(nullptr);
+        frames(20);
+        EXPECT_EQ(layer->getChildByName("confirm-popup"), nullptr);
+    }
+    EXPECT_EQ(count("puzzlemission/still/change"), 0);
+    EXPECT_TRUE(manager->types.empty());
+    EXPECT_NE(layer->getParent(), nullptr);
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/event/EventPuzzleMissionPopups.h"
 #include "Classes/pelmora/parts/event/JigsawPuzzleNode.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelPopups.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -256,6 +257,52 @@ TEST_F(EventPuzzleMissionTopLayerTest, WhereTheEntrySequenceStops) {
         manager->types.clear();
         server->clearRequests();
         ConfigQuest::getInstance()->setHasNewPiece(false);
+    }
+}
+
+// The added still's buttons answer even while it closes; the screen takes only the first answer:
+// one change to the still choice, or one step on to the idle screen.
+TEST_F(EventPuzzleMissionTopLayerTest, TheAddedStillTakesOnlyItsFirstAnswer) {
+    struct Case {
+        const char* name;
+        bool okFirst;
+        std::vector<int> sceneTypes;
+    };
+    const Case cases[] = {
+        {"ok, then ok and cancel", true, {SCENE_PUZZLE_MISSION_STILL_SELECT}},
+        {"cancel, then cancel and ok", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cacheStill();
+        reply(std::string(kCollecting) + R"(,"openAddedStillFlg":1,"nextRewardObjectType":2)");
+        ASSERT_NE(open(new Parameter()), nullptr);
+        settle();
+        auto* popup =
+            dynamic_cast<EventPuzzleMissionChangeNewStillPopup*>(layer->getChildByName("popup_added_still"));
+        ASSERT_NE(popup, nullptr);
+        frames(10);
+        if (c.okFirst) {
+            popup->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+            popup->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+            popup->onClickedCancelButton(nullptr, PartsBase::kTouchUpInside);
+        } else {
+            popup->onClickedCancelButton(nullptr, PartsBase::kTouchUpInside);
+            popup->onClickedCancelButton(nullptr, PartsBase::kTouchUpInside);
+            popup->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+        }
+        EXPECT_EQ(manager->types, c.sceneTypes);
+        if (!c.okFirst) {
+            settle();
+            EXPECT_TRUE(idle());
+            EXPECT_TRUE(manager->types.empty());
+        }
+        frames(30);
+        EXPECT_EQ(layer->getChildByName("popup_added_still"), nullptr);
+        layer->removeFromParent();
+        layer = nullptr;
+        manager->types.clear();
+        server->clearRequests();
     }
 }
 

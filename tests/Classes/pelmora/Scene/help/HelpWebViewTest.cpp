@@ -17,6 +17,7 @@
 #include "Classes/pelmora/Scene/help/PolicyOfExternalSendLayer.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/navigation/GachaPrinceLayerParameters.h"
+#include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/Classes/pelmora/parts/common/FakeWebView.h"
 #include "tests/support/StartupRoadFixture.h"
@@ -200,6 +201,31 @@ TEST_F(HelpWebViewTest, ThePolicyPageIsCentredBelowTheCaption) {
     policy->onEnter(); // again: a fresh view and the page once more
     EXPECT_EQ(web->shows, shows + 1);
     EXPECT_TRUE(web->shown);
+}
+
+// The terms request's two callbacks are one shot together: once the delivered-error one has
+// run, a later end runs nothing of that request, and the other way round.
+TEST_F(HelpWebViewTest, EitherAnswerEndsBothOneShotCallbacks) {
+    struct Delivered : ConfigBase {
+        std::int64_t getResponseCode() override { return 200; }
+    };
+    engine::RefPtr<Delivered> delivered(engine::createAutoreleased<Delivered>());
+    engine::RefPtr<HelpWebView> view(HelpWebView::create());
+    ASSERT_NE(view.get(), nullptr);
+    int ends = 0, errors = 0;
+    auto arm = [&] {
+        view->setEventConnectionCallback([&ends] { ++ends; },
+                                         [&errors](std::string, engine::Ref*) { ++errors; });
+    };
+    arm();
+    view->eventConnectionError("terms", delivered.get());
+    view->eventConnectionEnd("terms", delivered.get());
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(ends, 0) << "the error ended the request";
+    arm();
+    view->eventConnectionEnd("terms", delivered.get());
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(errors, 1);
 }
 
 } // namespace

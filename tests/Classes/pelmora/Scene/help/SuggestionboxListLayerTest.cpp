@@ -162,4 +162,24 @@ TEST_F(SuggestionboxListLayerTest, OneDetailForTwoTapsAndTheBodyWithoutAFileBase
     EXPECT_EQ(currentType(), SCENE_SUGGESTIONBOX_TOP);
 }
 
+// The back key while the detail opens closes it before its opening completes; the list takes a
+// detail tap again afterwards.
+TEST_F(SuggestionboxListLayerTest, ADetailClosedWhileOpeningFreesTheList) {
+    SuggestionboxListLayer* layer = open(true);
+    ASSERT_NE(layer, nullptr);
+    const MSuggestionbox record = ConfigSuggestionboxTop::getInstance()->getMSuggestionboxById(11);
+    layer->detailTapped(record);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getChildByName("SuggestionboxDetailPopup") != nullptr; }, 2s));
+    auto* popup = dynamic_cast<PelmoraPopupBase*>(layer->getChildByName("SuggestionboxDetailPopup"));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->getState(), PelmoraPopupBase::kOpening);
+    layer->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_EQ(layer->getChildByName("SuggestionboxDetailPopup"), nullptr);
+    EXPECT_FALSE(layer->getIsLock());
+    layer->detailTapped(record);
+    frames(30);
+    EXPECT_NE(layer->getChildByName("SuggestionboxDetailPopup"), nullptr) << "the next tap opens it";
+}
+
 } // namespace

@@ -54,6 +54,19 @@ inline std::string layoutWithMemberAs(const std::string& layout, const std::stri
     }
     return {};
 }
+// The text of a layout found on the search path with the member `member` bound under another
+// name, as a layout that leaves it out; empty when the file or the member is not there.
+inline std::string layoutWithoutMember(const std::string& layout, const std::string& member) {
+    auto* files = engine::FileUtils::getInstance();
+    std::string doc = files->getStringFromFile(files->fullPathForFilename(layout + ".ccbi"));
+    const std::string name = "\"" + member + "\"";
+    bool found = false;
+    for (std::size_t at = doc.find(name); at != std::string::npos; at = doc.find(name, at + 1)) {
+        doc.insert(at + name.size() - 1, "-left-out");
+        found = true;
+    }
+    return found ? doc : std::string();
+}
 // Reads layout text as a file would be read.
 inline engine::Node* readLayoutText(const std::string& doc) {
     auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());

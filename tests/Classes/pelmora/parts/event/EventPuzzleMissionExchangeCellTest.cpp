@@ -9,6 +9,7 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/2d/Sprite.h"
 #include "engine/renderer/Image.h"
@@ -226,6 +227,44 @@ TEST_F(EventPuzzleMissionExchangeCellTest, ButtonsReportTheCellAndPopupsNeedATop
     engine::Node* popup = top->getChildByName("popup_exchange_set_info");
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getLocalZOrder(), Cell::kPopupZOrder);
+}
+
+// The memory piece's information opens with the master's row, or with an empty one for a piece
+// the master does not have yet; it needs a prize detail and a top layer.
+TEST_F(EventPuzzleMissionExchangeCellTest, TheMemoryPieceInformationOpensForAnyPieceOfADetail) {
+    MMemoryPiece known;
+    known.memoryPieceId = 600;
+    known.name = "Known";
+    MMemoryPieceDao::updateEntity(known);
+    struct Case {
+        const char* name;
+        JewelExchangePrize prize;
+        bool top, opens;
+    } cases[] = {
+        {"a piece of the master", prizeOf(16, 600), true, true},
+        {"a piece the master lacks", prizeOf(16, 601), true, true},
+        {"no detail",
+         [] {
+             JewelExchangePrize p = prizeOf(16, 600);
+             p.prizeDetailDtoList.clear();
+             return p;
+         }(),
+         true, false},
+        {"no top layer", prizeOf(16, 600), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Cell* cell = load();
+        ASSERT_NE(cell, nullptr);
+        cell->setupCell(c.prize);
+        auto* top = PelmoraCoreLayer::create();
+        addToScene(top);
+        if (c.top) cell->setTopLayer(top);
+        cell->onClickedMemopiInfoButton(nullptr, PartsBase::kTouchUpInside);
+        EXPECT_EQ(top->getChildByName("popup_memopi_detail") != nullptr, c.opens);
+        top->removeFromParent();
+        cell->removeFromParent();
+    }
 }
 
 } // namespace

@@ -1,15 +1,17 @@
-// The still announcements from their layouts: an answer is taken while the popup is open and
-// never again once it closes, whichever button is pressed; the reward on the panel by its kind.
+// The still announcements from their layouts: which buttons answer in which state, the members
+// by kind, and the reward on the panel by its kind.
 #include "Classes/pelmora/parts/event/EventPuzzleMissionPopups.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "engine/2d/Label.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
@@ -25,39 +27,120 @@ protected:
     }
 };
 
-TEST_F(EventPuzzleMissionPopupsTest, TheAddedStillAnswersOnceWhileItCloses) {
+// OK of the new-still and puzzle-complete popups counts only while they open or are open; the
+// added still's buttons run their callbacks in every state (its owner keeps the first answer).
+TEST_F(EventPuzzleMissionPopupsTest, WhichButtonsAnswerInWhichState) {
+    enum class Kind { NewStill, Complete, Added };
+    enum class When { BeforeOpen, Open, Closing, Closed };
     struct Case {
-        const char* name;
-        bool okFirst;
-    } cases[] = {{"ok, then both", true}, {"cancel, then both", false}};
+        Kind kind;
+        When when;
+        bool answers;
+    };
+    const Case cases[] = {
+        {Kind::NewStill, When::Open, true},     {Kind::NewStill, When::Closing, false},
+        {Kind::NewStill, When::Closed, false},  {Kind::Complete, When::Open, true},
+        {Kind::Complete, When::Closing, false}, {Kind::Added, When::BeforeOpen, true},
+        {Kind::Added, When::Open, true},        {Kind::Added, When::Closing, true},
+        {Kind::Added, When::Closed, true},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EventPuzzleMissionChangeNewStillPopup* popup =
-            EventPuzzleMissionChangeNewStillPopup::createFromFile();
-        ASSERT_NE(popup, nullptr);
+        SCOPED_TRACE(testing::Message()
+                     << "kind " << static_cast<int>(c.kind) << ", state " << static_cast<int>(c.when));
         int oks = 0, cancels = 0;
-        // As the top screen does: each answer closes the popup.
-        popup->setCallbackOnOk([&oks, popup] {
-            ++oks;
-            popup->close();
-        });
-        popup->setCallbackOnCancel([&cancels, popup] {
-            ++cancels;
-            popup->close();
-        });
+        PelmoraPopupBase* popup = nullptr;
+        std::function<void()> pressAll;
+        if (c.kind == Kind::Added) {
+            auto* added = EventPuzzleMissionChangeNewStillPopup::createFromFile();
+            ASSERT_NE(added, nullptr);
+            added->setCallbackOnOk([&oks] { ++oks; });
+            added->setCallbackOnCancel([&cancels] { ++cancels; });
+            pressAll = [added] {
+                added->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+                added->onClickedCancelButton(nullptr, PartsBase::kTouchUpInside);
+            };
+            popup = added;
+        } else {
+            EventPuzzleMissionRewardDispPopup* shown = nullptr;
+            if (c.kind == Kind::NewStill)
+                shown = EventPuzzleMissionNewStillPopup::createFromFile();
+            else
+                shown = EventPuzzleMissionRewardPopup::createFromFile();
+            ASSERT_NE(shown, nullptr);
+            shown->setCallbackOnOk([&oks] { ++oks; });
+            pressAll = [shown] { shown->onClickedOkButton(nullptr, PartsBase::kTouchUpInside); };
+            popup = shown;
+        }
+        engine::RefPtr<PelmoraPopupBase> held(popup); // a closed popup leaves its parent
         scene->addChild(popup);
-        popup->open();
-        frames(30);
-        if (c.okFirst)
-            popup->onClickedOkButton(nullptr, 32);
-        else
-            popup->onClickedCancelButton(nullptr, 32);
-        popup->onClickedOkButton(nullptr, 32);
-        popup->onClickedCancelButton(nullptr, 32);
-        EXPECT_EQ(oks + cancels, 1);
-        EXPECT_EQ(oks, c.okFirst ? 1 : 0);
-        frames(30);
+        if (c.when != When::BeforeOpen) {
+            popup->open();
+            frames(30);
+        }
+        if (c.when == When::Closing || c.when == When::Closed) popup->close();
+        if (c.when == When::Closed) frames(30);
+        pressAll();
+        EXPECT_EQ(oks, c.answers ? 1 : 0);
+        EXPECT_EQ(cancels, c.answers && c.kind == Kind::Added ? 1 : 0);
+        popup->removeFromParent();
     }
+}
+
+// Each popup binds its members by kind: the shipped layouts bind all of them; a member left out
+// or of another kind writes one assertion line and stays empty, and the panel is still filled.
+TEST_F(EventPuzzleMissionPopupsTest, AMemberLeftOutOrOfAnotherKindIsReportedOnce) {
+    const std::string source = "Classes/pelmora/parts/event/EventPuzzleMissionPopups";
+    const char* layouts[] = {EventPuzzleMissionNewStillPopup::kLayout, EventPuzzleMissionRewardPopup::kLayout,
+                             EventPuzzleMissionChangeNewStillPopup::kLayout};
+    for (const char* layout : layouts) {
+        SCOPED_TRACE(layout);
+        LogLines asserts(kMemberAssertion);
+        engine::RefPtr<engine::Node> popup(PartsBase::loadUI(layout));
+        ASSERT_NE(popup.get(), nullptr);
+        EXPECT_TRUE(asserts.lines().empty()) << asserts.lines().front();
+    }
+    struct Case {
+        const char* layout;
+        const char* member;
+        const char* kind; // the class the layout gives it; null: left out
+        bool reported;
+    };
+    const Case cases[] = {
+        {EventPuzzleMissionNewStillPopup::kLayout, "_titleLabel", nullptr, true},
+        {EventPuzzleMissionNewStillPopup::kLayout, "_imgBack", "Sprite", true},
+        {EventPuzzleMissionRewardPopup::kLayout, "_itemSprite", "LabelTTF", true},
+        {EventPuzzleMissionRewardPopup::kLayout, "node_bottom", nullptr, true},
+        {EventPuzzleMissionRewardPopup::kLayout, "node_head", "Sprite", false}, // any node
+        {EventPuzzleMissionChangeNewStillPopup::kLayout, "item_name", nullptr, true},
+        {EventPuzzleMissionChangeNewStillPopup::kLayout, "item_img", "LabelTTF", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + " as " + (c.kind ? c.kind : "nothing"));
+        const std::string doc =
+            c.kind ? layoutWithMemberAs(c.layout, c.member, c.kind) : layoutWithoutMember(c.layout, c.member);
+        ASSERT_FALSE(doc.empty());
+        LogLines asserts(source + kMemberAssertion);
+        engine::RefPtr<engine::Node> node(readLayoutText(doc));
+        auto* members = dynamic_cast<PartsBaseObj*>(node.get());
+        ASSERT_NE(members, nullptr);
+        EXPECT_EQ(asserts.lines().size(), c.reported ? 1u : 0u);
+        EXPECT_EQ(members->getObject(c.member) != nullptr, !c.reported);
+        if (auto* still = dynamic_cast<EventPuzzleMissionNewStillPopup*>(node.get()))
+            still->setDispData(16, 4016, 1, true);
+        if (auto* done = dynamic_cast<EventPuzzleMissionRewardPopup*>(node.get()))
+            done->setDispData(true, 15, 4015, 1);
+        if (auto* added = dynamic_cast<EventPuzzleMissionChangeNewStillPopup*>(node.get()))
+            added->setDispData(2, 4002, 1);
+    }
+    // Offered again, a name takes the later node and lets the earlier one go.
+    auto* popup = EventPuzzleMissionChangeNewStillPopup::create();
+    engine::RefPtr<engine::Label> first(engine::Label::create()), later(engine::Label::create());
+    const unsigned unbound = first->getReferenceCount();
+    EXPECT_TRUE(popup->onAssignCCBMemberVariable(popup, "item_name", first.get()));
+    EXPECT_EQ(first->getReferenceCount(), unbound + 1);
+    EXPECT_TRUE(popup->onAssignCCBMemberVariable(popup, "item_name", later.get()));
+    EXPECT_EQ(popup->getObject("item_name"), later.get());
+    EXPECT_EQ(first->getReferenceCount(), unbound);
 }
 
 } // namespace

@@ -142,4 +142,36 @@ TEST_F(MissionEventCellTest, TheConfirmationAnswersOnlyWhileOpen) {
     EXPECT_EQ(ok, 1);
 }
 
+TEST_F(MissionEventCellTest, TheConfirmationReportsAMemberItsLayoutLeavesOutOrGivesOfAnotherKind) {
+    const std::string source = "Classes/pelmora/parts/event/EventPuzzleMissionStartConfirm";
+    {
+        LogLines asserts(kMemberAssertion);
+        ASSERT_NE(EventPuzzleMissionStartConfirm::createFromFile(), nullptr);
+        EXPECT_TRUE(asserts.lines().empty()) << "the shipped layout binds every member";
+    }
+    struct Case {
+        const char* member;
+        const char* kind; // the class the layout gives it; null: the layout leaves it out
+        bool reported;
+    } cases[] = {
+        {"txt_mission", nullptr, true},        {"node_one_quest", nullptr, true},
+        {"node_whole_event", nullptr, true},   {"txt_mission", "Sprite", true},
+        {"node_whole_event", "Sprite", false}, // any node
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + (c.kind ? " as " : " left out") + (c.kind ? c.kind : ""));
+        const std::string doc =
+            c.kind ? layoutWithMemberAs(EventPuzzleMissionStartConfirm::kLayout, c.member, c.kind)
+                   : layoutWithoutMember(EventPuzzleMissionStartConfirm::kLayout, c.member);
+        ASSERT_FALSE(doc.empty());
+        LogLines asserts(source + kMemberAssertion);
+        auto* confirm = dynamic_cast<EventPuzzleMissionStartConfirm*>(readLayoutText(doc));
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_EQ(asserts.lines().size(), c.reported ? 1u : 0u);
+        scene->addChild(confirm);
+        confirm->setDispData("text", 2); // an empty member is skipped
+        confirm->removeFromParent();
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 // two taps, and the completion popup shortened without the double chance.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -12,6 +13,7 @@
 #include "Classes/pelmora/parts/event/raffle/RafflePopups.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/present/PresentPartsTestBase.h"
@@ -155,6 +157,27 @@ TEST_F(RafflePopupsTest, AMemberOfAnotherKindIsReportedUnderThePopupsOwnClass) {
     result->setDispInfo("2026-12-01 10:00:00", "2026-12-02 10:00:00", 1, 3, 2, false, true, "");
     EXPECT_EQ(textOf(result, "txt_receive_type"), CCINIParserManager::getInstance()->getCNLang("01913"))
         << "the rest is filled";
+}
+
+// Each popup binds only its own share of the family's members; another class passes the name on
+// to the base popup, which does not take it.
+TEST_F(RafflePopupsTest, EachPopupBindsOnlyItsOwnShareOfTheFamilysMembers) {
+    RafflePopupBase* popups[] = {RaffleApplyPopup::createPopup(), RaffleApplyCompPopup::createPopup(),
+                                 RaffleApplyCompDoublePopup::createPopup(), RaffleResultPopup::createPopup(),
+                                 RaffleWinningPopup::createPopup()};
+    // Per popup above: "txt_date", then the two result-day pictures.
+    const bool takesDate[] = {true, true, true, true, false};
+    const bool takesPictures[] = {false, true, true, false, false};
+    for (std::size_t i = 0; i < std::size(popups); ++i) {
+        RafflePopupBase* popup = popups[i];
+        ASSERT_NE(popup, nullptr);
+        SCOPED_TRACE(popup->getTypeName());
+        engine::RefPtr<engine::Label> label(engine::Label::create());
+        engine::RefPtr<engine::Sprite> tomorrow(engine::Sprite::create()), today(engine::Sprite::create());
+        EXPECT_EQ(popup->onAssignCCBMemberVariable(popup, "txt_date", label.get()), takesDate[i]);
+        EXPECT_EQ(popup->onAssignCCBMemberVariable(popup, "img_tomorrow", tomorrow.get()), takesPictures[i]);
+        EXPECT_EQ(popup->onAssignCCBMemberVariable(popup, "img_today", today.get()), takesPictures[i]);
+    }
 }
 
 } // namespace
