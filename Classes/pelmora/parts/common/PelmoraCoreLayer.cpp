@@ -390,6 +390,16 @@ void PelmoraCoreLayer::sceneChangeDropped(int sceneType) {
                                              "PopupSceneNotOpened");
 }
 
+void PelmoraCoreLayer::showPartNotShown(std::function<void()> next) {
+    viewSingleButtonPopup_SysBtnDisable2(text(kPartNotShownText), text("10001"),
+                                         CallFunc::create([this, next = std::move(next)] {
+                                             playDecideSE();
+                                             hidePopup(false);
+                                             if (next) next();
+                                         }),
+                                         kPartNotShownPopup);
+}
+
 // --- deferred scene changes ---
 
 void PelmoraCoreLayer::deferChange(std::function<void()> change) {
