@@ -28,6 +28,7 @@
 #include "Classes/pelmora/data/PlayerTableReaders.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/TextMetrics.h"
 #include "engine/base/Clock.h"
@@ -441,6 +442,14 @@ engine::Node* findVisibleNamed(engine::Node* node, const std::string& name) {
     return nullptr;
 }
 
+const TutorialMessageParts* findVisibleGuide(engine::Node* node) {
+    if (!node || !node->isVisible()) return nullptr;
+    if (auto* guide = dynamic_cast<const TutorialMessageParts*>(node)) return guide;
+    for (engine::Node* child : node->getChildren())
+        if (const TutorialMessageParts* hit = findVisibleGuide(child)) return hit;
+    return nullptr;
+}
+
 engine::Node* findFirstButton(engine::Node* node) {
     if (!node || !node->isVisible()) return nullptr;
     if (dynamic_cast<engine::ControlButton*>(node)) return node;
@@ -505,11 +514,23 @@ int checkLeave(long& frame, bool realtime) {
         std::printf("leave: ok %d %d\n", from, currentScreenType());
         return 0;
     }
-    // A screen that goes on by taps (a story, an animation waiting for a touch): tapped in
-    // its middle as a player reading it would.
+    // A screen that goes on by taps (a story, an animation waiting for a touch, a first-run
+    // guide): the player reads on as shown, an error popup's button first, then where the
+    // guide lets a touch through, else in the middle.
     const engine::Size win = director->getWinSize();
     for (int tap = 0; tap < kLeaveTaps && !left(); ++tap) {
-        engine::input::tap(win.width / 2, win.height / 2);
+        engine::Node* button = nullptr;
+        for (const char* name : {"PopupSceneNotOpened", "PopupTutorialButtonMissing"})
+            if (!button) button = findFirstButton(findVisibleNamed(director->getRunningScene(), name));
+        const TutorialMessageParts* guide = button ? nullptr : findVisibleGuide(director->getRunningScene());
+        if (button) {
+            tapNode(button);
+        } else if (guide && !guide->getTouchEnableAreas().empty()) {
+            const engine::Rect& area = guide->getTouchEnableAreas().front();
+            engine::input::tap(area.getMidX(), area.getMidY());
+        } else {
+            engine::input::tap(win.width / 2, win.height / 2);
+        }
         pump(20);
     }
     if (left()) {

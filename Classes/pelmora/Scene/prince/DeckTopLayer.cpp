@@ -62,6 +62,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/renderer/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 
 namespace {
@@ -1114,7 +1115,10 @@ void DeckTopLayer::startTutorial(int step) {
         engine::ControlButton* ok = popup ? popup->getOkBtn() : nullptr;
         if (!ok) {
             // No OK to point at: the error popup's button takes the step the OK would.
+            // The guide lets every touch through to the popup until the next step.
+            const engine::Size window = engine::Director::getInstance()->getWinSize();
             parts->clearTouchEnableArea();
+            parts->setTouchEnableArea(engine::Rect(0, 0, window.width, window.height), false);
             parts->setWindowVisible(false);
             showPartNotShown([this] {
                 ConfigTutorialInfo* tutorial = ConfigTutorialInfo::getInstance();
