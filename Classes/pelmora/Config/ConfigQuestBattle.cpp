@@ -417,6 +417,15 @@ bool ConfigQuestBattle::loadFromData(const ValueMap& map) {
             engine::log(engine::LogLevel::Error, "battle resume data: \"%s\" missing or not a list", key);
             return false;
         }
+    // New pieces count up from the saved id: one near the top of int would overflow on the next
+    // piece, and one below the first id was never written by a battle.
+    int savedPeaceId = kFirstPeaceId;
+    if (readIntMember("genPeaceID", savedPeaceId, map) &&
+        (savedPeaceId < kFirstPeaceId || savedPeaceId > kLastResumedPeaceId)) {
+        engine::log(engine::LogLevel::Error, "battle resume data: \"genPeaceID\" %d out of range",
+                    savedPeaceId);
+        return false;
+    }
 
     const ValueMap& setting = *mapAt(map, "configSetting");
     questId = int64Of(setting, "questId");

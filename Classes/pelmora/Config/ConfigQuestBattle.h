@@ -283,7 +283,10 @@ public:
     std::vector<engine::RefPtr<StageInfo>> configStage;
     int currentStageIndex = 0;
     int hpHoldRate = 999;
-    int genPeaceID = 100;
+    // Piece ids count up from the first; a resumed battle's id above the last is refused.
+    static constexpr int kFirstPeaceId = 100;
+    static constexpr int kLastResumedPeaceId = 1'000'000'000;
+    int genPeaceID = kFirstPeaceId;
     bool configSupporterNpcFlg = false;
     ConfigPeaceSkillStatus configPeaceSkillStatus;
     ScoreModeInfo scoreModeInfo;

@@ -21,6 +21,8 @@ void changeStyle(std::int64_t styleId, int status, const std::int64_t* wearer) {
     TUserPrinceStyleDao::updateEntity(row);
 }
 
+// A card the player does not hold is left alone: copying the table's empty row and writing
+// it back would store a card row with userCardId 0.
 void wear(std::int64_t userCardId, std::int64_t styleId) {
     if (!TUserCardDao::isById(userCardId)) return;
     TUserCard card = TUserCardDao::selectById(userCardId);

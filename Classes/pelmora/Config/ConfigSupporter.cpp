@@ -73,11 +73,9 @@ void ConfigSupporter::readEntry(const engine::ValueMap& map, bool supporterKeys)
             if (auto it = user.find("isFriendFull"); it != user.end()) isFriendFull = it->second.asBool();
     }
     if (const engine::ValueMap& card = mapAt(map, "supportCardDto"); !card.empty()) {
-        supportCardDto = TUserCard{};
         supportCardDto.setup(card);
     }
     if (const engine::ValueMap& piece = mapAt(map, "supportMemoryPiece"); !piece.empty()) {
-        supportMemoryPiece = TUserMemoryPiece{};
         supportMemoryPiece.setup(piece);
     }
     if (!supporterKeys) return;

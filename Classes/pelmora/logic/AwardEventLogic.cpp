@@ -9,6 +9,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MItem.h"
 #include "Classes/pelmora/data/MItemDao.h"
@@ -188,8 +189,9 @@ std::string AwardEventLogic::expandCardIdTags(std::string text, long long cardId
 }
 
 std::string AwardEventLogic::getBackgroundPathAndName(const AwardEventInfoDto& event) {
-    return "images/backgrounds/" +
-           std::string(event.term == 3 ? event.votedBackgournd : event.votingBackground);
+    // The name comes from the reply: one that leaves the folder gives no path at all.
+    return resourcenames::join("images/backgrounds/",
+                               std::string(event.term == 3 ? event.votedBackgournd : event.votingBackground));
 }
 
 float AwardEventLogic::calcNodeSidePositionX(const engine::Node* node, bool left) {

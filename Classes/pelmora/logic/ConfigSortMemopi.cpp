@@ -38,8 +38,11 @@ ConfigSortMemopi::ConfigSortMemopi(SortType type, bool isSelectAsc, bool isSelec
 
 void ConfigSortMemopi::allReset() {
     resetSortAndFlags();
-    for (std::vector<int>* list : {&sortRarityType, &sortCategoryType, &skillFilterType, &skillStatusAttr,
-                                   &skillChangeGuardReduce, &skillProbGuardReduce, &skillDamageCutAttr})
+    sortRarityType.clear();
+    sortCategoryType.clear();
+    skillFilterType.clear();
+    for (std::vector<int>* list :
+         {&skillStatusAttr, &skillChangeGuardReduce, &skillProbGuardReduce, &skillDamageCutAttr})
         list->clear();
     eventId = 0;
     relationShipCardId = 0;
@@ -73,11 +76,11 @@ void ConfigSortMemopi::saveNowData() {
     PelmoraOptionManager* store = PelmoraOptionManager::getInstance();
     const int scene = currentSceneType();
     const KeyOf key = [&](const char* name) { return createDataNameKey(scene, name, 0, 0); };
-    const auto saveList = [&](const SavedList& saved, const std::vector<int>& list) {
+    const auto saveList = [&]<class T>(const SavedList& saved, const std::vector<T>& list) {
         for (int v : saved.values)
             store->setSortPopupBool(
                 createDataNameKey(scene, saved.name, firstOf(saved, v), secondOf(saved, v)),
-                std::find(list.begin(), list.end(), v) != list.end(), true);
+                std::find(list.begin(), list.end(), static_cast<T>(v)) != list.end(), true);
     };
     saveSortType(key);
     saveList(kRare, sortRarityType);
@@ -98,10 +101,10 @@ void ConfigSortMemopi::loadSaveData() {
     PelmoraOptionManager* store = PelmoraOptionManager::getInstance();
     const int scene = currentSceneType();
     const KeyOf key = [&](const char* name) { return createDataNameKey(scene, name, 0, 0); };
-    const auto loadList = [&](const SavedList& saved, std::vector<int>& list) {
+    const auto loadList = [&]<class T>(const SavedList& saved, std::vector<T>& list) {
         for (int v : saved.values)
             if (isSaveButtonEnable(scene, saved.name, firstOf(saved, v), secondOf(saved, v)))
-                list.push_back(v);
+                list.push_back(static_cast<T>(v));
     };
     loadSortType(key);
     loadList(kRare, sortRarityType);

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/logic/ConfigSortBase.h"
 
 class MemopiSortPopup;
+enum MemoryPieceRarityType : int;
 
 class ConfigSortMemopi : public ConfigSortBase {
 public:
@@ -62,12 +63,12 @@ public:
     SortType getSortType() const { return static_cast<SortType>(sortType); }
     void setSortType(SortType v) { sortType = static_cast<int>(v); }
     SortType getDefaultSortType() const { return static_cast<SortType>(defaultSortType); }
-    const std::vector<int>& getSortRarityType() const { return sortRarityType; }
-    void setSortRarityType(const std::vector<int>& v) { sortRarityType = v; }
-    const std::vector<int>& getSortCategoryType() const { return sortCategoryType; }
-    void setSortCategoryType(const std::vector<int>& v) { sortCategoryType = v; }
-    const std::vector<int>& getSkillFilterType() const { return skillFilterType; }
-    void setSkillFilterType(const std::vector<int>& v) { skillFilterType = v; }
+    const std::vector<MemoryPieceRarityType>& getSortRarityType() const { return sortRarityType; }
+    void setSortRarityType(const std::vector<MemoryPieceRarityType>& v) { sortRarityType = v; }
+    const std::vector<CategoryType>& getSortCategoryType() const { return sortCategoryType; }
+    void setSortCategoryType(const std::vector<CategoryType>& v) { sortCategoryType = v; }
+    const std::vector<MemopiSkillFilterType>& getSkillFilterType() const { return skillFilterType; }
+    void setSkillFilterType(const std::vector<MemopiSkillFilterType>& v) { skillFilterType = v; }
     const std::vector<int>& getSkillStatusAttr() const { return skillStatusAttr; }
     void setSkillStatusAttr(const std::vector<int>& v) { skillStatusAttr = v; }
     const std::vector<int>& getSkillChangeGuardReduce() const { return skillChangeGuardReduce; }
@@ -82,9 +83,9 @@ public:
     void setInputSkillText(const std::string& v) { inputSkillText = v; }
 
 private:
-    std::vector<int> sortRarityType;
-    std::vector<int> sortCategoryType;
-    std::vector<int> skillFilterType;
+    std::vector<MemoryPieceRarityType> sortRarityType;
+    std::vector<CategoryType> sortCategoryType;
+    std::vector<MemopiSkillFilterType> skillFilterType;
     std::vector<int> skillStatusAttr;
     std::vector<int> skillChangeGuardReduce;
     std::vector<int> skillProbGuardReduce;

@@ -275,13 +275,23 @@ bool SortedMemopiContainer::applySortAndFilter(
     return true;
 }
 
+namespace {
+template <class E> std::vector<int> intsOf(const std::vector<E>& values) {
+    std::vector<int> out;
+    out.reserve(values.size());
+    for (E v : values)
+        out.push_back(static_cast<int>(v));
+    return out;
+}
+} // namespace
+
 bool SortedMemopiContainer::applySortAndFilterByConfig(const ConfigSortMemopi& config) {
-    return applySortAndFilter(config.getSortType(), config.getSortRarityType(), config.getSortCategoryType(),
-                              config.getSkillFilterType(), config.getSkillStatusAttr(),
-                              config.getSkillChangeGuardReduce(), config.getSkillProbGuardReduce(),
-                              config.getSkillDamageCutAttr(), config.getInputSkillText(), config.getEventId(),
-                              static_cast<long>(config.relationShipCardId), config.isSelectAsc(),
-                              config.isSelectHighPriorityMembar(), config.isSelectGrowLimit());
+    return applySortAndFilter(
+        config.getSortType(), intsOf(config.getSortRarityType()), intsOf(config.getSortCategoryType()),
+        intsOf(config.getSkillFilterType()), config.getSkillStatusAttr(), config.getSkillChangeGuardReduce(),
+        config.getSkillProbGuardReduce(), config.getSkillDamageCutAttr(), config.getInputSkillText(),
+        config.getEventId(), static_cast<long>(config.relationShipCardId), config.isSelectAsc(),
+        config.isSelectHighPriorityMembar(), config.isSelectGrowLimit());
 }
 
 bool SortedMemopiContainer::applySortAndFilterByEnabledConfig(const ConfigSortMemopi& config,

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Config/ConfigTutorialRegistName.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -335,7 +336,8 @@ void TutorialMessageParts::setNextStoryImage() {
     _imageAddNode->removeAllChildren();
     if (_messageIndex < 0 || _messageIndex >= static_cast<int>(_messageList.size())) return;
     const std::string& id = _messageList[static_cast<std::size_t>(_messageIndex)].backgroundImageId;
-    if (id.empty()) return;
+    // The id comes from a story table: one that climbs out of the resources loads nothing.
+    if (id.empty() || !resourcenames::isPlainName(id)) return;
     engine::Texture2D* texture = ImageManager::addTextureToCache(id + ".png");
     if (!texture) return;
     if (engine::Sprite* sprite = ImageManager::createSpriteWithTexture(texture))

@@ -47,8 +47,14 @@ engine::LayoutAnimationManager* AwardEventEndAnimLayer::getAnimationManager() {
 void AwardEventEndAnimLayer::runAnimationsForSequenceNamed(const char* name, float delay) {
     const std::string sequence = name ? name : "";
     const auto start = [this, sequence] {
-        if (engine::LayoutAnimationManager* manager = getAnimationManager())
+        engine::LayoutAnimationManager* manager = getAnimationManager();
+        if (manager && manager->hasSequenceNamed(sequence)) {
             manager->runAnimationsForSequenceNamedTweenDuration(sequence.c_str(), 0);
+            return;
+        }
+        // Each step of the show waits on its timeline's end; a layout without the timeline would
+        // hold the screen for good (the skip is off while rewards wait). The end comes next frame.
+        runAction(engine::CallFunc::create([this] { completedAnimationSequenceNamed(nullptr); }));
     };
     if (delay > 0) {
         runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(start),

@@ -23,6 +23,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemopiFace.h"
 #include "Classes/pelmora/parts/common/MemopiRarityStars.h"
@@ -558,6 +559,14 @@ void EventPuzzleMissionRewardLayer::onClickedStillTabButton(engine::Ref*, unsign
     setTab(STILL_LIST);
 }
 
+namespace {
+// The viewer hides at the end of its "end" timeline; a layout without it would leave the viewer
+// over the screen, taking the back key, for good: it hides at once instead.
+void closeStillViewer(PartsBase* viewer) {
+    if (!DispUtils::PartsRunSequenceNamed(viewer, "end")) viewer->setVisible(false);
+}
+} // namespace
+
 void EventPuzzleMissionRewardLayer::showStillViewPopup(int puzzleEventStillId) {
     const auto found = std::find(completedStills.begin(), completedStills.end(), puzzleEventStillId);
     auto* viewer = dynamic_cast<PartsBase*>(stillViewer);
@@ -615,7 +624,7 @@ void EventPuzzleMissionRewardLayer::showStillViewPopup(int puzzleEventStillId) {
     stillPages->pageChangeStartCallback = [viewer](std::int64_t newPage, std::int64_t previousPage) {
         if (newPage != previousPage) return;
         se("11002");
-        viewer->runAnimationsForSequenceNamed("end", 0);
+        closeStillViewer(viewer);
     };
     addChild(viewer, kPopupZOrder);
     stillViewer = viewer;
@@ -631,8 +640,7 @@ void EventPuzzleMissionRewardLayer::keyBackClicked(engine::Event*) {
     }
     if (stillViewer && stillViewer->isVisible()) {
         se("11002");
-        if (auto* viewer = dynamic_cast<PartsBase*>(stillViewer))
-            viewer->runAnimationsForSequenceNamed("end", 0);
+        if (auto* viewer = dynamic_cast<PartsBase*>(stillViewer)) closeStillViewer(viewer);
         return;
     }
     pressedBack(nullptr);

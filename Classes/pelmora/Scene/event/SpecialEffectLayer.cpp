@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/card/MCardViewOptionDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -186,7 +187,10 @@ void SpecialEffectLayer::startCardEffect(float) {
         basePart->setNodePosition("prince_img", imageBasePosition.x, imageBasePosition.y);
     }
     basePart->setCallFuncCcb([this](engine::Node*, PartsBase*) { playPrinceMessage(); });
-    basePart->runAnimationsForSequenceNamed(princeIndex == 0 ? "princeInFirst" : "princeIn", 0);
+    // The entry's line comes from a keyframe of its timeline; a layout without the timeline would
+    // never reach it and the screen would wait for good: the line comes on the next frame.
+    if (!DispUtils::PartsRunSequenceNamed(basePart, princeIndex == 0 ? "princeInFirst" : "princeIn"))
+        runAction(engine::CallFunc::create([this] { playPrinceMessage(); }));
     for (int i = 1; i <= 4; ++i)
         if (auto* looping = dynamic_cast<PartsBase*>(basePart->getObject("loop_" + std::to_string(i))))
             looping->runAnimationsForSequenceNamed("Default Timeline", 0);
@@ -240,8 +244,14 @@ void SpecialEffectLayer::runEndAnimation(float) {
         }
         scheduleOnce(schedule_selector(SpecialEffectLayer::startCardEffect), 0);
     });
-    basePart->runAnimationsForSequenceNamed(
-        princeIndex + 1 < static_cast<int>(_parameter.cardList.size()) ? "princeOut" : "end", 0);
+    const char* leave = princeIndex + 1 < static_cast<int>(_parameter.cardList.size()) ? "princeOut" : "end";
+    // Without the timeline its end never came and the card never left: it ends on the next frame.
+    if (!DispUtils::PartsRunSequenceNamed(basePart, leave)) {
+        const std::string sequence = leave;
+        PartsBase* part = basePart;
+        runAction(engine::CallFunc::create(
+            [part, sequence] { part->completedAnimationSequenceNamed(sequence.c_str()); }));
+    }
 }
 
 void SpecialEffectLayer::processNextScene() {

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiStillFrame.h"
@@ -25,6 +26,7 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/RenderTexture.h"
 #include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
 #include "engine/renderer/Texture2D.h"
@@ -36,6 +38,15 @@ namespace {
 constexpr unsigned kAllCardKinds = 7;
 constexpr unsigned kPictureKind = 1;
 constexpr const char* kDefaultTimeline = "Default Timeline";
+
+// Each stage of the show waits on its timeline's end; a layout without the timeline would hold
+// the show (and the way to the game) for good: the end comes on the next frame instead.
+void runOrEnd(PartsBase* part, const char* name) {
+    if (DispUtils::PartsRunSequenceNamed(part, name)) return;
+    const std::string sequence = name;
+    part->runAction(engine::CallFunc::create(
+        [part, sequence] { part->completedAnimationSequenceNamed(sequence.c_str()); }));
+}
 
 PelmoraSoundManager* sound() {
     return PelmoraSoundManager::getInstance();
@@ -217,7 +228,7 @@ void LoginJackLayer::startOpening() {
     part->setAnimCallback([this](const char*) {
         if (_state == 1 || _state == 2) nextState();
     });
-    part->runAnimationsForSequenceNamed(kDefaultTimeline, 0.f);
+    runOrEnd(part, kDefaultTimeline);
     scaleForFullScreen(dynamic_cast<engine::Sprite*>(part->getObject("_background")));
 }
 
@@ -238,7 +249,7 @@ void LoginJackLayer::startPrinceInfo() {
         schedule(schedule_selector(LoginJackLayer::waitVoice), kVoicePollSeconds);
     });
     part->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) { nextPrinceInfo(); });
-    part->runAnimationsForSequenceNamed(kDefaultTimeline, 0.f);
+    runOrEnd(part, kDefaultTimeline);
 
     setBackground(part, entry().backgroundImageId);
     if (auto* background = dynamic_cast<engine::Sprite*>(part->getObject("_background"))) {
@@ -325,7 +336,7 @@ void LoginJackLayer::startTransitionEffect() {
     _transitionPart->setAnimCallback([this](const char* name) {
         const std::string sequence = name ? name : "";
         if (sequence == "IN") {
-            _transitionPart->runAnimationsForSequenceNamed("OUT", 0.f);
+            runOrEnd(_transitionPart.get(), "OUT");
             nextState();
         } else if (sequence == "OUT" && _transitionPart) {
             PartsBase* done = _transitionPart.get();
@@ -334,7 +345,7 @@ void LoginJackLayer::startTransitionEffect() {
             done->removeFromParent();
         }
     });
-    _transitionPart->runAnimationsForSequenceNamed("IN", 0.f);
+    runOrEnd(_transitionPart.get(), "IN");
     addChild(_transitionPart.get());
 }
 
@@ -354,7 +365,7 @@ void LoginJackLayer::startMemopiInfo() {
         nextState();
         return;
     }
-    part->runAnimationsForSequenceNamed(kDefaultTimeline, 0.f);
+    runOrEnd(part, kDefaultTimeline);
     const ConfigLoginJack::LoginjackMemopiInfo& memopi = list[static_cast<std::size_t>(_entryIndex)];
     part->setImg("memopi", MemopiResourceManager::getInstance()->getMemopiImagePath(memopi.memoryPieceId));
     part->setText("memopiText", memopi.text);
@@ -379,7 +390,7 @@ void LoginJackLayer::endMemopiInfo() {
         nextMemopiInfo();
         return;
     }
-    part->runAnimationsForSequenceNamed(kDefaultTimeline, 0.f);
+    runOrEnd(part, kDefaultTimeline);
     const long memoryPieceId =
         static_cast<long>(entry().memopiList.at(static_cast<std::size_t>(_entryIndex)).memoryPieceId);
     createMemopi(memoryPieceId);
@@ -458,7 +469,7 @@ void LoginJackLayer::startClosingMemopi() {
     part->setCallbackOnClickBtn([this, part](PartsBase*, engine::Ref*, unsigned int) {
         if (_state == 5 && _currentPart == part) nextState();
     });
-    part->runAnimationsForSequenceNamed("END", 0.f);
+    runOrEnd(part, "END");
 }
 
 void LoginJackLayer::startClosing() {

@@ -258,6 +258,8 @@ PelmoraCoreLayer::SceneCallback KeyquestAreaLayer::sceneChangeHandler() {
 }
 
 void KeyquestAreaLayer::initializeOnRestrictReply() {
+    // A second reply (a retried request) would add a second main menu, status bar and set of
+    // area lists over the first.
     if (_isInitialized) return;
     _isInitialized = true;
     showGlobalMainMenu(true, 0.4f, 0.2f, sceneChangeHandler());
@@ -555,21 +557,28 @@ void KeyquestAreaLayer::btnScoreChallenge(engine::Ref*, unsigned int) {
     setCaptionEndAction([] { changeScene(SCENE_SCORE_MODE_TOP); });
 }
 
+engine::LayoutAnimationManager* KeyquestAreaLayer::getAnimationManager() {
+    if (!_animationManager) {
+        _animationManager = dynamic_cast<engine::LayoutAnimationManager*>(getUserObject());
+        if (_animationManager) _animationManager->setDelegate(this);
+    }
+    return _animationManager;
+}
+
 void KeyquestAreaLayer::runAnimationsForSequenceNamed(const char* name, float delay) {
-    auto* manager = dynamic_cast<engine::LayoutAnimationManager*>(getUserObject());
-    if (!manager || !name) return;
-    if (manager->getDelegate() == nullptr) manager->setDelegate(this);
+    if (!name) return;
     if (delay <= 0) {
-        manager->runAnimationsForSequenceNamed(name);
+        if (engine::LayoutAnimationManager* manager = getAnimationManager())
+            manager->runAnimationsForSequenceNamed(name);
         return;
     }
     const std::string sequence = name;
-    runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay), engine::CallFunc::create([this, sequence] {
-            if (auto* m = dynamic_cast<engine::LayoutAnimationManager*>(getUserObject()))
-                m->runAnimationsForSequenceNamed(sequence.c_str());
-        }),
-        nullptr));
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([this, sequence] {
+                                     if (engine::LayoutAnimationManager* manager = getAnimationManager())
+                                         manager->runAnimationsForSequenceNamed(sequence.c_str());
+                                 }),
+                                 nullptr));
 }
 
 void KeyquestAreaLayer::completedAnimationSequenceNamed(const char*) {

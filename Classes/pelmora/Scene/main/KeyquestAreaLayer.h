@@ -97,8 +97,9 @@ public:
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
 
-    void runAnimationsForSequenceNamed(const char* name, float delay);
-    void setAnimCallback(std::function<void()> callback) { _animCallback = std::move(callback); }
+    virtual void runAnimationsForSequenceNamed(const char* name, float delay);
+    virtual void setAnimCallback(std::function<void()> callback) { _animCallback = std::move(callback); }
+    virtual engine::LayoutAnimationManager* getAnimationManager();
 
     // --- screen ---
     void setCaptionName(int keyquestAreaId);
@@ -218,6 +219,7 @@ private:
     int _arrowKeyquestId = -1;
     bool _isLessonArrowMode = false;
     bool _isInputLocked = false;
+    engine::LayoutAnimationManager* _animationManager = nullptr; // the layout's, held by the screen
     std::function<void()> _animCallback;
 
     // Replies, one member per request path.

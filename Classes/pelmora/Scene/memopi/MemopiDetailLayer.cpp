@@ -318,7 +318,12 @@ void MemopiDetailLayer::changeToPreviousScene() {
 
 void MemopiDetailLayer::leave(std::function<void()> action) {
     _leaveAction = std::move(action);
-    hideCaption();
+    // Without a caption (its layout unreadable) no end would come: the screen, guarded and
+    // deaf to the back key, could never be left.
+    if (caption)
+        hideCaption();
+    else
+        notifyCaptionEndComplete(nullptr);
 }
 
 void MemopiDetailLayer::notifyCaptionStartComplete(Caption*) {

@@ -49,6 +49,7 @@
 #include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -152,6 +153,32 @@ bool PrinceGoodbyLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
+// A member of another kind is reported and left empty.
+const layoutmembers::Contract* PrinceGoodbyLayer::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_memberCountLabel", engine::Label),
+        LAYOUT_MEMBER("_sortLabel", engine::Label),
+        LAYOUT_MEMBER("_saleTotalGoldLabel", engine::Label),
+        LAYOUT_MEMBER("_saleTotalRingLabel", engine::Label),
+        LAYOUT_MEMBER("_selectedCountLabel[0]", engine::Label),
+        LAYOUT_MEMBER("_selectedCountLabel[1]", engine::Label),
+        LAYOUT_MEMBER("_selectedCountLabel[2]", engine::Label),
+        LAYOUT_MEMBER("_goodbyeButtonLabel", engine::Label),
+        LAYOUT_MEMBER("_clearButtonLabel", engine::Label),
+        LAYOUT_MEMBER("_goodbyeButton", engine::ControlButton),
+        LAYOUT_MEMBER("_clearButton", engine::ControlButton),
+        LAYOUT_MEMBER("_sortButton", engine::ControlButton),
+        LAYOUT_MEMBER("_princeListArea", engine::Node),
+        LAYOUT_MEMBER("_nodeSelectedCount", engine::Node),
+        LAYOUT_MEMBER("node_base", engine::Node),
+        LAYOUT_MEMBER("node_scroll", engine::Node),
+        LAYOUT_MEMBER("node_baseScroll", engine::Node),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/Scene/prince/PrinceGoodbyLayer", kMembers,
+                                                   false);
+    return &kContract;
+}
+
 engine::SEL_CCControlHandler PrinceGoodbyLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
     static constexpr handlertable::Button<PrinceGoodbyLayer> kButtons[] = {
@@ -203,7 +230,8 @@ void PrinceGoodbyLayer::onEnterTransitionDidFinish() {
 void PrinceGoodbyLayer::onExit() {
     princebookgrid::stopFollowing(_protectionCacheListener);
     PelmoraCoreLayer::onExit();
-    // A late merge reply reaches no screen.
+    // A late merge reply reaches no screen. Only while it is still ours: the next screen's
+    // onEnter, which runs before this, may have made itself the delegate.
     if (ConfigCardMaterial::getInstance()->getOwner() == this)
         ConfigCardMaterial::getInstance()->setDelegate(nullptr);
 }
@@ -253,7 +281,12 @@ void PrinceGoodbyLayer::reloadPrinces() {
 
 void PrinceGoodbyLayer::setSortButtonColorByFiltering() {
     const bool all = _cardContainer->getCardCount() == _cardContainer->getCardAllCount();
-    setBtnimg("_sortButton", all ? "images/ui/btn_00254.png" : "images/ui/btn_00253.png");
+    auto* button = getObjectAs<engine::ControlButton>("_sortButton");
+    if (!button) return;
+    for (auto state : {engine::Control::State::NORMAL, engine::Control::State::HIGH_LIGHTED})
+        if (engine::Scale9Sprite* sprite =
+                engine::Scale9Sprite::create(all ? "images/ui/btn_00254.png" : "images/ui/btn_00253.png"))
+            button->setBackgroundSpriteForState(sprite, state);
 }
 
 void PrinceGoodbyLayer::updateView() {
@@ -513,8 +546,7 @@ bool PrinceGoodbyLayer::applyPrinceSort(const PrinceSortPopup* popup) {
                               }),
                               "");
     }
-    const bool all = _cardContainer->getCardCount() == _cardContainer->getCardAllCount();
-    setBtnimg("_sortButton", all ? "images/ui/btn_00254.png" : "images/ui/btn_00253.png");
+    setSortButtonColorByFiltering();
     setText("_sortLabel", lang("00910"));
     if (_tableView) _tableView->reloadData();
     setupScrollBar();

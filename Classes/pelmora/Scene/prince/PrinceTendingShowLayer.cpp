@@ -142,6 +142,7 @@ void PrinceTendingShowLayer::buildViews() {
 
 void PrinceTendingShowLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    if (m_rootNode) return; // a wrapper of a layout the base read itself
     setCaption(SCENE_PRINCE_TENDING_SHOW, true, this);
 }
 
@@ -374,15 +375,15 @@ void PrinceTendingShowLayer::dispPurchaseStonePopUp() {
 void PrinceTendingShowLayer::btnEvent(engine::Ref* sender, unsigned int event) {
     auto* button = dynamic_cast<engine::ControlButton*>(sender);
     if (!button || (event != 32 && event != 64) || getIsMovePage() || usingItem) return;
-    const std::string& name = button->getName();
-    if (name != "btn_infoOrigin" && name != "btn_infoSun" && name != "btn_infoMoon") return;
     play("11001");
+    const std::string& name = button->getName();
     if (name == "btn_infoOrigin") {
         setIsMovePage(true);
         ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
             SCENE_PRINCE_DETAIL, PrinceDetailLayerParameter::createOwnPrince(userCard.userCardId)));
         return;
     }
+    if (name != "btn_infoSun" && name != "btn_infoMoon") return;
     const CharacterType type = name == "btn_infoSun" ? CharacterType::Sun : CharacterType::Moon;
     if (MCardEvolutionDao::isById(userCard.cardId, type))
         moveToPrinceDetail(MCardEvolutionDao::selectById(userCard.cardId, type).evoAfterCardId);

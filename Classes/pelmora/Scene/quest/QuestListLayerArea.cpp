@@ -49,6 +49,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -222,7 +223,7 @@ bool QuestListLayer::showSuddenQuestCutin() {
     // Not a counted reference: the part's own callbacks holding one kept it alive for good once
     // it left the screen. A part holds itself while its callback runs.
     PartsBase* held = cutin;
-    cutin->setAnimCallback([this, held](const char*) {
+    auto played = [this, held] {
         held->setNodeVisible("_touchNode", true);
         held->setCallbackOnClickBtn([this, held](PartsBase*, engine::Ref*, unsigned int event) {
             if (event != PartsBase::kTouchUpInside) return;
@@ -232,10 +233,16 @@ bool QuestListLayer::showSuddenQuestCutin() {
             dispSuddenQuestPopup();
             held->removeFromParentAndCleanup(true);
         });
-    });
+    };
+    cutin->setAnimCallback([played](const char*) { played(); });
     PelmoraSoundManager::getInstance()->stopBGMNoWait(false);
     playSE("14006");
     addChild(cutin, 2147483647);
+    // A layout that plays no timeline never reports an end: the touch would never come and the
+    // queue would wait for good. It comes on the next frame instead.
+    engine::LayoutAnimationManager* timelines = cutin->getAnimationManager();
+    if (!timelines || !timelines->getRunningSequenceName())
+        cutin->runAction(engine::CallFunc::create(played));
     return true;
 }
 
@@ -258,7 +265,10 @@ void QuestListLayer::dispSuddenQuestPopup() {
             dispPopup();
             held->removeFromParentAndCleanup(true);
         });
-        part->runAnimationsForSequenceNamed("end", 0);
+        // Without an "end" timeline its end never came and the popup stayed, dead, over the list.
+        if (!DispUtils::PartsRunSequenceNamed(part, "end"))
+            part->runAction(
+                engine::CallFunc::create([held] { held->completedAnimationSequenceNamed("end"); }));
     });
     ConfigQuest* config = ConfigQuest::getInstance();
     const MQuest& quest = MQuestDao::selectById(config->suddenQuestId);

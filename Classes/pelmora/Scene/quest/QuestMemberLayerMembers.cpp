@@ -70,6 +70,7 @@ void QuestMemberLayer::setLeaderSkill(const std::vector<TUserDeckCard>& slots) {
 }
 
 void QuestMemberLayer::showPrinceSimpleDetailPopup(long userCardId, bool supporter) {
+    if (!TUserCardDao::isById(userCardId)) return;
     showPrinceSimpleDetailPopup(TUserCardDao::selectById(userCardId), supporter);
 }
 
@@ -109,6 +110,7 @@ void QuestMemberLayer::showPrinceSimpleDetailPopup(const ConfigSupporter& suppor
 }
 
 void QuestMemberLayer::showPrinceSkillPopup(long userCardId, bool isSupporter) {
+    if (!isSupporter && !TUserCardDao::isById(userCardId)) return;
     PrinceSkillPopup* popup = PrinceSkillPopup::createPopup();
     if (!popup) return;
     popup->setName(PrinceSkillPopup::kNodeName);

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Director.h"
 
 QuestTextCutIn::QuestTextCutIn(const Look& look) : _look(look) {
@@ -33,6 +34,14 @@ void QuestTextCutIn::buildViews() {
         _parts->setAnimCallback([](const char*) {});
     }
     addChild(_parts);
+    // A layout that plays no timeline never reports an end, and the battle would wait on this
+    // cut-in for good (automatic play gives no tap): the end comes on the next frame instead.
+    engine::LayoutAnimationManager* timelines = _parts->getAnimationManager();
+    if (_look.endsAfterTimeline && (!timelines || !timelines->getRunningSequenceName())) {
+        PartsBase* parts = _parts;
+        parts->runAction(
+            engine::CallFunc::create([parts] { parts->completedAnimationSequenceNamed(nullptr); }));
+    }
     // The text comes out of black: root and part each tinted with their own action.
     const auto fromBlack = [this](engine::Node* n) {
         n->setCascadeColorEnabled(true);

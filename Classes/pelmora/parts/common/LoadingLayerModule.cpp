@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <random>
 
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/hideout/HideoutUICharacterViewController.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/logic/TipsLogic.h"
@@ -227,7 +228,9 @@ void LoadingLayerModule::openDoorLoadingLayer(Callback callback) {
 bool LoadingLayerModule::showChibiMovingLoadingLayer(const std::string& backgroundName,
                                                      const std::string& characterId, bool facing) {
     createLoadingLayer(DISP_CHIBI_MOVING, 0, 0);
-    if (m_part) {
+    // The name comes from the date spot table: one that is not a plain name leaves the
+    // layout's own backgrounds.
+    if (m_part && (backgroundName.empty() || resourcenames::isPlainName(backgroundName))) {
         static const char* const kMembers[] = {"background_01", "background_02", "background_03",
                                                "background_04", "background_05", "background_06"};
         for (int i = 0; i < 6; ++i) {

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/battle/PuzzleHighlightLine.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/card/MVoice.h"
 #include "Classes/pelmora/logic/CardVoiceLogic.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
@@ -241,7 +242,8 @@ void MessageParts::setNextStoryImage() {
     _imageAddNode->removeAllChildren();
     if (m_messageIndex < 0 || m_messageIndex >= static_cast<int>(m_messageList.size())) return;
     const std::string& id = m_messageList[static_cast<std::size_t>(m_messageIndex)].backgroundImageId;
-    if (id.empty()) return;
+    // The id comes from a story table: one that climbs out of the resources loads nothing.
+    if (id.empty() || !resourcenames::isPlainName(id)) return;
     engine::Texture2D* texture = ImageManager::addTextureToCache(id + ".png");
     if (!texture) return;
     if (engine::Sprite* sprite = ImageManager::createSpriteWithTexture(texture)) {

@@ -66,9 +66,17 @@ bool LogInBonusBaseNode::isReadableLayoutPath(const std::string& path) {
 }
 
 std::string LogInBonusBaseNode::findWithoutExcludedPath(const std::string& path) {
-    if (!isExcludedImage(path)) return path;
-    std::string rest = path.substr(names::LogInBonusBaseNode::EXCLUDED_DIR.size());
-    rest.erase(std::remove(rest.begin(), rest.end(), ' '), rest.end());
+    std::string rest = path;
+    if (isExcludedImage(path)) {
+        rest = path.substr(names::LogInBonusBaseNode::EXCLUDED_DIR.size());
+        rest.erase(std::remove(rest.begin(), rest.end(), ' '), rest.end());
+    }
+    // The image names come from the reply: one that is absolute or climbs out with ".."
+    // (also once the prefix is stripped) would load a file outside the resources.
+    if (!rest.empty() && !SafePathJoin::isSafeRelativeName(rest)) {
+        engine::log(engine::LogLevel::Error, "login bonus: image path \"%s\" refused", path.c_str());
+        return "";
+    }
     return rest;
 }
 

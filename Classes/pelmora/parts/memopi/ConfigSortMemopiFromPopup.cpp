@@ -7,9 +7,9 @@ ConfigSortMemopi ConfigSortMemopi::createConfigSortMemopiByMemopiSortPopup(const
     ConfigSortMemopi state(SortType::Level, false, false);
     if (!popup) return state;
     state.setSortType(popup->getMemopiSortType());
-    state.setSortRarityType(asInts(popup->getMemopiRarityFilter()));
-    state.setSortCategoryType(asInts(popup->getMemopiCategory()));
-    state.setSkillFilterType(asInts(popup->getMemopiSkillFilterType()));
+    state.setSortRarityType(popup->getMemopiRarityFilter());
+    state.setSortCategoryType(popup->getMemopiCategory());
+    state.setSkillFilterType(popup->getMemopiSkillFilterType());
     state.setSkillStatusAttr(popup->getSkillStatusAttr());
     state.setSkillChangeGuardReduce(popup->getSkillChangeGuardReduce());
     state.setSkillProbGuardReduce(popup->getSkillProbGuardReduce());

@@ -30,9 +30,10 @@ template <class Set, class V> void toggle(Set& set, V value) {
     if (!set.erase(value)) set.insert(value);
 }
 
-template <class Map, class F> void forEachSelected(const Map& map, const std::vector<int>& saved, F f) {
+template <class Map, class T, class F>
+void forEachSelected(const Map& map, const std::vector<T>& saved, F f) {
     for (const auto& [name, value] : map)
-        if (std::find(saved.begin(), saved.end(), static_cast<int>(value)) != saved.end()) f(value, name);
+        if (std::find(saved.begin(), saved.end(), static_cast<T>(value)) != saved.end()) f(value, name);
 }
 
 const char* const kSearchButtons[] = {"_btnPrinceName", "_btnEventSkill"};

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/mission/CelebrationItemNode.h"
 #include "Classes/pelmora/parts/mission/CelebrationLoaders.h"
@@ -13,6 +14,7 @@
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
@@ -163,14 +165,25 @@ void CelebrationPopup::setRemainTime(std::int64_t end) {
                                                    CCINIParserManager::getInstance()->getCNLang(unit)));
 }
 
+namespace {
+// A layout without the timeline never reports its end: the offer would keep its buttons off, or
+// stay over the screen swallowing every touch, for good. Its end comes on the next frame instead.
+void runTimelineOrEnd(CelebrationPopup* popup, const char* name) {
+    if (DispUtils::PartsRunSequenceNamed(popup, name)) return;
+    const std::string sequence = name;
+    popup->runAction(engine::CallFunc::create(
+        [popup, sequence] { popup->completedAnimationSequenceNamed(sequence.c_str()); }));
+}
+} // namespace
+
 void CelebrationPopup::openPopup() {
     _isOpened = true;
-    runAnimationsForSequenceNamed("start", 0);
+    runTimelineOrEnd(this, "start");
 }
 
 void CelebrationPopup::closePopup() {
     _isOpened = false;
-    runAnimationsForSequenceNamed("end", 0);
+    runTimelineOrEnd(this, "end");
 }
 
 void CelebrationPopup::completedAnimationSequenceNamed(const char* sequence) {

@@ -26,6 +26,8 @@ PrinceTableView* PrinceTableView::create(const engine::Size& size) {
 }
 
 PrinceTableView::~PrinceTableView() {
+    // The bar stands in the parent and reads this table: it goes with the view.
+    if (_scrollBar) _scrollBar->removeFromParent();
     if (_table) {
         _table->setDataSource(nullptr);
         _table->setDelegate(nullptr);
@@ -83,15 +85,16 @@ void PrinceTableView::setupScrollBar(float distance) {
     if (!_table) return;
     const float contentHeight = _table->getContainer()->getContentSize().height;
     const float viewHeight = _table->getViewSize().height;
-    if (contentHeight > viewHeight) {
-        if (!_scrollBar) {
+    if (_table->getContentOffset().y < 0) {
+        if (!_scrollBar && getParent()) {
             _scrollBar = SpriteBuilderScrollBar::createFromFile();
             if (_scrollBar) {
-                addChild(_scrollBar);
+                getParent()->addChild(_scrollBar);
                 _scrollBar->init(_table, 0);
-                // Beside the rows, 5 points in from their right edge.
-                _scrollBar->setPosition(engine::Vec2(_table->getPositionX() + getContentSize().width - 5,
-                                                     _table->getPositionY()));
+                // Beside the rows in the parent, 5 points in from their right edge.
+                _scrollBar->setPosition(
+                    engine::Vec2(getPositionX() + getContentSize().width - 5, getPositionY()));
+                _scrollBar->setVisible(isVisible());
             }
         }
     } else if (_scrollBar) {
@@ -104,8 +107,8 @@ void PrinceTableView::setupScrollBar(float distance) {
     const float y = contentHeight < viewHeight
                         ? viewHeight - contentHeight
                         : -std::max(contentHeight - viewHeight - std::max(0.f, distance), 0.f);
-    _table->forceStopScrolling(false);
     _table->setContentOffset(engine::Vec2(0, y), false);
+    _table->forceStopScrolling(false);
 }
 
 float PrinceTableView::getScrollPosition() const {

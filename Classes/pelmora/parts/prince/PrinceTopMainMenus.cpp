@@ -46,6 +46,13 @@ void PrinceTopMainMenus::onClickedGoodbyeButton(engine::Ref*, unsigned int) {
     run(_onGoodbye);
 }
 
+// A listed name bound again releases its node and takes the new one.
+bool PrinceTopMainMenus::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                   engine::Node* node) {
+    if (target == this && name && memberContract()->find(name) && getObject(name)) forgetMember(name);
+    return PartsBase::onAssignCCBMemberVariable(target, name, node);
+}
+
 const layoutmembers::Contract* PrinceTopMainMenus::memberContract() const {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER(kCountLabel, engine::Label),

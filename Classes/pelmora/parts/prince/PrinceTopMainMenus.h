@@ -22,6 +22,8 @@ public:
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
+    using PartsBase::onAssignCCBMemberVariable;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onClickedTrainingButton(engine::Ref* sender, unsigned int event);
     void onClickedEvolutionButton(engine::Ref* sender, unsigned int event);
     void onClickedMemberDeckButton(engine::Ref* sender, unsigned int event);

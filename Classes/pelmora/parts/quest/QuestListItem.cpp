@@ -461,10 +461,11 @@ void QuestListItem::setTreasureIcom() {
         for (const QuestCompItemInfo& info : infos) {
             if (info.seqNo != slot) continue;
             if (info.obtained) {
-                const std::string got =
-                    (info.itemImageId.rfind("pri_", 0) == 0 ? "images/prince/" : "images/ui/") +
-                    info.itemImageId;
-                if (loads(got)) image = got;
+                // joined, not concatenated: a row's "../" name would load a file outside the images
+                const std::string got = resourcenames::join(
+                    info.itemImageId.rfind("pri_", 0) == 0 ? "images/prince/" : "images/ui/",
+                    info.itemImageId);
+                if (!got.empty() && loads(got)) image = got;
             }
             break;
         }

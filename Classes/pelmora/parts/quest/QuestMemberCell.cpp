@@ -268,9 +268,10 @@ void QuestMemberCell::setSpecialUpEffectDisp(std::int64_t questGroupId) {
     showSpecialUp(badge, first, true);
     const SpecialUpKind* shown = kindOf(first);
     const std::string name = shown ? shown->timeline : "";
+    // A first kind outside the table has no timeline name: its default timeline plays (below),
+    // and as the empty name is in every name, its end turns the badge to kind 5.
     badge->setAnimCallback([this, badge, first, name](const char* completed) {
-        const bool wasFirst =
-            completed && !name.empty() && std::string(completed).find(name) != std::string::npos;
+        const bool wasFirst = completed && std::string(completed).find(name) != std::string::npos;
         showSpecialUp(badge, wasFirst ? kAlternatePartner : first, true);
     });
 }
@@ -285,6 +286,8 @@ void QuestMemberCell::showSpecialUp(PartsBase* badge, int kind, bool withSuffix)
     badge->setNodeVisible("_txt_up_rate", percentage);
     badge->setText("_txt_up_rate", std::to_string(value));
     std::string timeline = k ? k->timeline : "";
+    // Outside the table the default timeline plays, suffix or not: "Animation" alone names no
+    // timeline, so the badge would show nothing and never turn to its partner kind.
     if (withSuffix && !timeline.empty()) timeline += "Animation";
     DispUtils::PartsRunSequenceNamed(badge, timeline);
     auto* arrow = dynamic_cast<PartsBase*>(badge->getObject("efe_up_arrow"));

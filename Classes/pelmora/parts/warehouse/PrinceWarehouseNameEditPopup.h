@@ -39,9 +39,11 @@ public:
     void refreshTextLengthLabel();
     int getMaxLength() const { return _maxLength; }
 
-    // Length in UTF-16 units; -1 for text that is not UTF-8.
+    // The text without the bytes that do not decode as UTF-8.
+    static std::string decodable(const std::string& text);
+    // Length in UTF-16 units of the decodable text.
     static int utf16Length(const std::string& text);
-    // The longest head of the text within maxUnits UTF-16 units, never half a pair.
+    // The longest head of the decodable text within maxUnits UTF-16 units, never half a pair.
     static std::string cutToUtf16Units(const std::string& text, int maxUnits);
 
 private:

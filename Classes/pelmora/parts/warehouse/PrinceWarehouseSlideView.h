@@ -14,6 +14,7 @@
 class PrinceBookItem;
 class PrinceTableView;
 class SwipeLeft;
+class SwipeRight;
 class TUserCard;
 
 // The page view of the boxes: each touch keeps to the axis it first moves along, and the
@@ -126,7 +127,7 @@ private:
     int _previousHouseId = 0;
     engine::Node* _scrollNode = nullptr; // retained
     SwipeLeft* _leftSwipe = nullptr;     // retained
-    SwipeLeft* _rightSwipe = nullptr;    // retained
+    SwipeRight* _rightSwipe = nullptr;   // retained
     bool _layerTouchEnable = true;
     std::vector<PrinceTableView*> _tables; // children of the pages
     std::vector<float> _scrollPositions;

@@ -369,6 +369,26 @@ TEST_F(ConfigQuestBattleTest, DamagedResumeMapIsRefused) {
         EXPECT_FALSE(back.loadFromData(map));
         EXPECT_EQ(back.getStageNum(), 0);
     }
+    // The next piece id counts up from the saved one, so it must leave room below INT_MAX.
+    struct PeaceId {
+        int saved;
+        bool loads;
+    } ids[] = {{ConfigQuestBattle::kFirstPeaceId, true},
+               {ConfigQuestBattle::kLastResumedPeaceId, true},
+               {ConfigQuestBattle::kFirstPeaceId - 1, false},
+               {-5, false},
+               {ConfigQuestBattle::kLastResumedPeaceId + 1, false},
+               {INT_MAX, false}};
+    for (const PeaceId& id : ids) {
+        SCOPED_TRACE(id.saved);
+        ValueMap map = good;
+        map["genPeaceID"] = Value(id.saved);
+        ConfigQuestBattle back;
+        EXPECT_EQ(back.loadFromData(map), id.loads);
+        if (id.loads) {
+            EXPECT_EQ(back.generatePeaceID(), id.saved);
+        }
+    }
 }
 
 TEST_F(ConfigQuestBattleTest, Int64TextForms) {

@@ -67,6 +67,13 @@ TEST(ConfigSupporterTest, MapFormReadAndWrittenBack) {
     s.setup(parse(R"({"supportUserDto":{},"attributeSupportType":6,"rank":1})"));
     EXPECT_EQ(s.accountId, 3000000001LL); // an empty lender map keeps the lender
     EXPECT_EQ(s.attributeSupportType, 6);
+    // A card or piece map read into a used object changes only the keys it holds.
+    s.setup(parse(R"({"supportCardDto":{"cardLevel":40},"supportMemoryPiece":{"memoryPieceId":"11"}})"));
+    EXPECT_EQ(s.supportCardDto.cardLevel, 40);
+    EXPECT_EQ(s.supportCardDto.cardId, 8);
+    EXPECT_EQ(s.supportCardDto.userCardId, 7);
+    EXPECT_EQ(s.supportMemoryPiece.memoryPieceId, 11);
+    EXPECT_EQ(s.supportMemoryPiece.userMemoryPieceId, 9);
 
     ConfigSupporter back;
     back.setup(s.putBack());

@@ -102,6 +102,27 @@ TEST_F(AwardEventLogicTest, VotingIsOpenUpToTheEndSecondWhileTheTermIsAlreadyCou
               "images/backgrounds/voted.png");
 }
 
+TEST_F(AwardEventLogicTest, ABackgroundNameThatLeavesItsFolderGivesNoPath) {
+    const struct {
+        int term;
+        const char* voting;
+        const char* voted;
+        const char* path;
+    } cases[] = {
+        {1, "vote.png", "voted.png", "images/backgrounds/vote.png"},
+        {3, "vote.png", "voted.png", "images/backgrounds/voted.png"},
+        {1, "../../../save/account.json", "voted.png", ""},
+        {3, "vote.png", "/etc/passwd", ""},
+    };
+    for (const auto& c : cases) {
+        AwardEventInfoDto event;
+        event.term = c.term;
+        event.votingBackground = c.voting;
+        event.votedBackgournd = c.voted;
+        EXPECT_EQ(AwardEventLogic::getBackgroundPathAndName(event), c.path) << c.voting << " " << c.voted;
+    }
+}
+
 TEST_F(AwardEventLogicTest, TotalsVotedCardsAndTheBestFiveAreThePlayersOwn) {
     vote(11, VotingType::Main, 0, 5, "2026-06-02 00:00:00");
     vote(12, VotingType::Main, 0, 5, "2026-06-03 00:00:00");

@@ -1,11 +1,14 @@
 // A card's episode list (states from the copy's reading records or the account's quest
 // groups, the secret stories its balance hides, one open episode at a time) and counts.
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 
 #include <vector>
 
 #include "Classes/pelmora/data/MQuestGroup.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/card/CardRuleTypes.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardStory.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
@@ -99,6 +102,26 @@ TEST_F(CardEpisodeLogicTest, OneOpenEpisodeAtATimeAndSecretsByBalance) {
     TUserCardDao::updateEntity(card(0, 0));
     EXPECT_EQ(CardEpisodeLogic::findUnreadCardStoryCount(7L), 3);
     EXPECT_EQ(CardEpisodeLogic::findUnreadCardStoryCount(), 3);
+}
+
+// The love stories: the sun side loses the third, the moon side the first, an even prince
+// keeps all three.
+TEST_F(CardEpisodeLogicTest, TheBalanceDropsOneEndOfTheLoveStories) {
+    const int love = static_cast<int>(CardStorySubType::Love);
+    for (int seq = 1; seq <= 3; ++seq)
+        story(seq, love);
+    struct Case {
+        int sun, moon;
+        std::vector<int> kept;
+    } cases[] = {{3, 1, {1, 2}}, {1, 3, {2, 3}}, {2, 2, {1, 2, 3}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.sun) + "/" + std::to_string(c.moon));
+        std::vector<int> kept;
+        for (const CardEpisodeInfo& e : CardEpisodeLogic::findUserCardEpisodeList(card(c.sun, c.moon), true))
+            kept.push_back(e.cardStorySeqNo);
+        std::sort(kept.begin(), kept.end());
+        EXPECT_EQ(kept, c.kept);
+    }
 }
 
 TEST_F(CardEpisodeLogicTest, QuestGroupEpisodesReadTheAccountsGroupState) {

@@ -355,6 +355,27 @@ TEST_F(TutorialMessagePartsTest, ASectionWithoutAStoryReportsTheInitialError) {
     }
 }
 
+TEST_F(TutorialMessagePartsTest, AStoryImageInsideTheResourcesShowsAndOneThatLeavesThemLoadsNothing) {
+    TutorialMessageParts* parts = overlay();
+    ASSERT_NE(parts, nullptr);
+    engine::Node* images = find(parts, "storyImage");
+    ASSERT_NE(images, nullptr);
+    std::string absolute = engine::FileUtils::getInstance()->fullPathForFilename("images/ui/test_8x4.png");
+    ASSERT_FALSE(absolute.empty());
+    absolute.resize(absolute.size() - 4); // the id names no extension
+    const struct {
+        std::string id;
+        std::size_t shown;
+    } cases[] = {{"images/ui/test_8x4", 1}, {"images/../images/ui/test_8x4", 0}, {absolute, 0}};
+    for (const auto& c : cases) {
+        MStoryText line = lineOf("a");
+        line.backgroundImageId = c.id;
+        parts->setMessageList({line});
+        parts->setNextStoryImage();
+        EXPECT_EQ(images->getChildrenCount(), c.shown) << c.id;
+    }
+}
+
 TEST_F(TutorialMessagePartsTest, GuideArrowPointsAtTheTarget) {
     TutorialMessageParts* parts = overlay();
     ASSERT_NE(parts, nullptr);

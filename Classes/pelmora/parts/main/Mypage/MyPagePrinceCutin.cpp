@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/layout/LayoutAnimationManager.h"
 
 MyPagePrinceCutin* MyPagePrinceCutin::create() {
@@ -34,14 +36,18 @@ void MyPagePrinceCutin::completedAnimationSequenceNamed(const char* sequence) {
     }
 }
 
+// A layout without the timeline never reaches its voice point or its end, and home would stay
+// in the cut-in, refusing every touch, for good: that point comes on the next frame instead.
 void MyPagePrinceCutin::runStartAnimation(Callback voiceCallback) {
-    runAnimationsForSequenceNamed("start", 0);
     m_voiceCallback = std::move(voiceCallback);
+    if (!DispUtils::PartsRunSequenceNamed(this, "start"))
+        runAction(engine::CallFunc::create([this] { playCutinVoice(nullptr); }));
 }
 
 void MyPagePrinceCutin::runEndAnimation(Callback endCallback) {
-    runAnimationsForSequenceNamed("end", 0);
     m_endCallback = std::move(endCallback);
+    if (!DispUtils::PartsRunSequenceNamed(this, "end"))
+        runAction(engine::CallFunc::create([this] { completedAnimationSequenceNamed("end"); }));
 }
 
 void MyPagePrinceCutin::playCutinVoice(engine::Node*) {

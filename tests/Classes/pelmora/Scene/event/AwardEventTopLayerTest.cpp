@@ -28,6 +28,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/event/AwardVoteFixture.h"
+#include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -263,6 +264,32 @@ TEST_F(AwardEventTopLayerTest, TheEndShowGoesFromTheLastPlaceUpAndHandsTheReward
     EXPECT_EQ(replay->getMessageCardIds().size(), 2u);
     EXPECT_FALSE(replay->onTouchBegan(nullptr, nullptr)) << "once a step";
     replay->removeFromParent();
+}
+
+// A layout without the show's timelines: each step still ends and the rewards still go back.
+TEST_F(AwardEventTopLayerTest, AnEndShowWithoutItsTimelinesStillReachesTheTop) {
+    testsupport::LayoutWithoutTimelines layout(AwardEventEndAnimLayer::kLayout,
+                                               {"AwardAnimOp", "AwardAnimLoop", "AwardAnimFirst"});
+    ASSERT_TRUE(layout.ok());
+    for (auto [card, count] : {std::pair{1001LL, 9}, std::pair{1002LL, 5}}) {
+        TVotingStatus row;
+        row.accountId = kMe;
+        row.awardEventId = 12;
+        row.votingType = VotingType::Main;
+        row.cardId = card;
+        row.voteCount = count;
+        TVotingStatusDao::updateEntity(row);
+    }
+    AwardEventEndAnimLayerParameter rewards;
+    rewards.endRewardList = {{1, 1001, 94001}};
+    auto* show = dynamic_cast<AwardEventEndAnimLayer*>(PartsBase::loadUI(AwardEventEndAnimLayer::kLayout));
+    ASSERT_NE(show, nullptr);
+    show->setSceneParameter(&rewards);
+    addToScene(show);
+    frames(30);
+    ASSERT_EQ(recorder->types, (std::vector<int>{SCENE_AWARD_EVENT_TOP}));
+    EXPECT_EQ(recorder->top.endRewardList.size(), 1u);
+    show->removeFromParent();
 }
 
 TEST_F(AwardEventTopLayerTest, WithoutWinnersTheEndShowReturnsAtOnceAndPlaysNothing) {

@@ -23,6 +23,7 @@
 #include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
+#include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -273,6 +274,22 @@ TEST_F(EventPuzzleMissionRewardLayerTest, ThumbnailsExplainALockedStillAndOpenAC
     layer->keyBackClicked(nullptr);
     ASSERT_TRUE(pumpUntil([this] { return !layer->getStillViewer()->isVisible(); }, 3s));
     EXPECT_TRUE(manager->types.empty()); // the viewer took the back key, not the screen
+}
+
+// A viewer layout without its "end" timeline still closes on the back key.
+TEST_F(EventPuzzleMissionRewardLayerTest, AViewerWithoutItsEndTimelineStillCloses) {
+    testsupport::LayoutWithoutTimelines layout(EventPuzzleMissionRewardLayer::kViewerLayout, {"end"});
+    ASSERT_TRUE(layout.ok());
+    ASSERT_NE(open(), nullptr);
+    ASSERT_TRUE(pumpUntil([this] { return !layer->getStillViewer() && layer->getObject("ccb_still"); }, 5s));
+    auto* grid = dynamic_cast<EventPuzzleMissionStillNode*>(layer->getObject("ccb_still"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(pumpUntil([grid] { return static_cast<bool>(grid->getCallbackOnClickThumbnail()); }, 5s));
+    grid->getCallbackOnClickThumbnail()(2, true);
+    ASSERT_NE(layer->getStillViewer(), nullptr);
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(pumpUntil([this] { return !layer->getStillViewer()->isVisible(); }, 3s));
+    EXPECT_TRUE(manager->types.empty());
 }
 
 // The plan event's row gives the id sent; without a row none is known and 0 goes.

@@ -18,6 +18,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -220,6 +221,25 @@ TEST_F(SpecialEffectLayerTest, PicturesThatComeAfterTheScreenIsGoneAreLeftAlone)
 
 // One card: "princeInFirst" then "end"; three: in, out, in, out, in, end. Only the armed opening
 // and the tap prompt take a tap; the line of a card is gone before the next card comes in.
+// A presentation without its entry and leave timelines: each card still speaks, takes its tap
+// and leaves, and the screen still goes home.
+TEST_F(SpecialEffectLayerTest, CardsWithoutTheirTimelinesStillEnterAndLeave) {
+    testsupport::LayoutWithoutTimelines layout("ccbi/parts/specialEffectTest/Base",
+                                               {"princeInFirst", "princeIn", "princeOut", "end"});
+    ASSERT_TRUE(layout.ok());
+    ASSERT_NE(open(parameter(2)), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return screen->isTapArmed(); }, 5s));
+    ASSERT_TRUE(tap());
+    std::vector<std::string> timelines;
+    for (int card = 0; card < 2; ++card) {
+        ASSERT_TRUE(untilArmed(timelines));
+        EXPECT_EQ(screen->getPrinceIndex(), card);
+        ASSERT_TRUE(tap());
+    }
+    EXPECT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
+}
+
 TEST_F(SpecialEffectLayerTest, EveryCardEntersSpeaksAndLeavesOnATap) {
     struct Case {
         int cards;

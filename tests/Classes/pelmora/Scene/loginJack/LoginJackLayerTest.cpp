@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/events/Touch.h"
+#include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -115,6 +116,30 @@ TEST_F(LoginJackLayerTest, EachShapeOfPromotionPlaysItsStagesInTurnAndTakesTouch
         EXPECT_TRUE(pumpUntil([&] { return !l->getTransitionPart()->getParent(); }, 2s));
         EXPECT_EQ(l->getState(), 6) << "the closing waits for its touch";
     }
+}
+
+// Layouts without the show's timelines: every stage still ends and the closing is reached.
+TEST_F(LoginJackLayerTest, AShowWhoseLayoutsLackTheirTimelinesStillReachesTheClosing) {
+    testsupport::LayoutWithoutTimelines opening(LoginJackLayer::kOpeningLayout, {"Default Timeline"});
+    testsupport::LayoutWithoutTimelines prince(LoginJackLayer::kPrinceInfoLayout, {"Default Timeline"});
+    testsupport::LayoutWithoutTimelines intro(LoginJackLayer::kMemopiIntroLayout,
+                                              {"Default Timeline", "END"});
+    testsupport::LayoutWithoutTimelines detail(LoginJackLayer::kMemopiDetailLayout,
+                                               {"Default Timeline", "END"});
+    testsupport::LayoutWithoutTimelines transition(LoginJackLayer::kTransitionLayout, {"IN", "OUT"});
+    ASSERT_TRUE(opening.ok() && prince.ok() && intro.ok() && detail.ok() && transition.ok());
+    recordScreen(SCENE_TOP_PAGE);
+    ConfigLoginJack::getInstance()->loginjackList = {promotion(1, "Today", 1, {3})};
+    app->runWithSceneExec(SceneBuildInfo(LoginJackLayer::kSceneType, nullptr));
+    ASSERT_TRUE(pumpUntil([&] { return layer() != nullptr; }, 10s));
+    LoginJackLayer* l = layer();
+    // A stage without its timeline may last a single frame: only where the show ends is asked.
+    const std::vector<std::string> stages = playToClosing(l);
+    ASSERT_FALSE(stages.empty());
+    EXPECT_EQ(stages.back(), "_touchText");
+    ASSERT_EQ(l->getState(), 6);
+    ASSERT_TRUE(l->getTransitionPart());
+    EXPECT_TRUE(pumpUntil([&] { return !l->getTransitionPart()->getParent(); }, 2s));
 }
 
 TEST_F(LoginJackLayerTest, TheRarityOfAPiecePicksItsFrameAndMarks) {

@@ -42,6 +42,7 @@
 #include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
 #include "Classes/pelmora/parts/main/Mypage/CompensationPopup.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPagePrinceCutin.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
@@ -56,6 +57,7 @@
 #include "engine/renderer/Texture2D.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/StartupRoadFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -328,6 +330,24 @@ TEST_F(MyPagePrinceTest, TapsCountInAOneSecondWindowAndTheThirdPlaysTheCutin) {
     }
     ASSERT_TRUE(pumpUntil([&] { return !layer->cutinPlaying; }, 10s));
     EXPECT_EQ(ConfigMypage::getInstance()->cutinShownPrinceIds.size(), 1u);
+}
+
+// A cut-in layout without its timelines still ends, and home takes touches again.
+TEST_F(MyPagePrinceTest, ACutinWithoutItsTimelinesStillEnds) {
+    testsupport::LayoutWithoutTimelines layout(MyPagePrinceCutin::kLayout, {"start", "end"});
+    ASSERT_TRUE(layout.ok());
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    const engine::Vec2 c = princeCentre();
+    for (int i = 0; i < 3; ++i) {
+        engine::input::tap(c.x, c.y);
+        frames(2);
+    }
+    ASSERT_TRUE(layer->cutinPlaying);
+    ASSERT_TRUE(pumpUntil([&] { return !layer->cutinPlaying; }, 10s));
+    engine::input::tap(c.x, c.y);
+    frames(2);
+    EXPECT_EQ(layer->princeTapCount, 1);
 }
 
 TEST_F(MyPagePrinceTest, EachPictureIsTheBlinkingPrinceOfItsCardAndIsHitWithinItsSheetsSize) {

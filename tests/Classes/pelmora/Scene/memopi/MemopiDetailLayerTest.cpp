@@ -232,4 +232,17 @@ TEST_F(MemopiDetailLayerTest, TheBackKeyWaitsForTheGuardsAndLeavesOnce) {
     loading->release();
 }
 
+TEST_F(MemopiDetailLayerTest, WithoutACaptionTheBackKeyStillLeaves) {
+    engine::RefPtr<screenfixture::HistoryRecorder> recorder = screenfixture::HistoryRecorder::install();
+    recorder->standIn(SCENE_PRINCE_TOP, SCENE_MEMOPI_DETAIL);
+    ASSERT_NE(open(MemopiDetailLayerParameter::createParameterByMemoryPiece(kNoStory, false, false)),
+              nullptr);
+    // As when the caption's layout cannot be read.
+    if (layer->caption) layer->caption->removeFromParent();
+    layer->caption = nullptr;
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(recorder->types, std::vector<int>{SCENE_PRINCE_TOP});
+    ApplicationManager::getInstance()->setSceneManager(manager);
+}
+
 } // namespace

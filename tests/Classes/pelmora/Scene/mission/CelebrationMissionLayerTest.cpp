@@ -38,6 +38,7 @@
 #include "engine/2d/Label.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/LayoutWithoutTimelines.h"
 
 namespace {
 
@@ -274,6 +275,19 @@ TEST_F(CelebrationMissionLayerTest, TheOfferItsGridAndTimeLeft) {
     offer->onClickedCancelButton(nullptr, 32);
     offer->onClickedCancelButton(nullptr, 32);
     ASSERT_TRUE(pumpUntil([&] { return layer->getPurchasePopup() == nullptr; }, 5s));
+    EXPECT_EQ(layer->getChildByName(CelebrationMissionLayer::kOfferPopupName), nullptr);
+}
+
+// An offer whose layout lacks its timelines still takes its buttons and still goes.
+TEST_F(CelebrationMissionLayerTest, AnOfferWithoutItsTimelinesStillOpensAndCloses) {
+    testsupport::LayoutWithoutTimelines layout(CelebrationPopup::kLayout, {"start", "end"});
+    ASSERT_TRUE(layout.ok());
+    ASSERT_NE(open(), nullptr);
+    CelebrationPopup* offer = openOffer();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_FALSE(offer->isAnimating());
+    offer->onClickedCancelButton(nullptr, 32);
+    EXPECT_TRUE(pumpUntil([&] { return layer->getPurchasePopup() == nullptr; }, 2s));
     EXPECT_EQ(layer->getChildByName(CelebrationMissionLayer::kOfferPopupName), nullptr);
 }
 

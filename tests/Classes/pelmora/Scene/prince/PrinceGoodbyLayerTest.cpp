@@ -6,7 +6,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,11 +33,16 @@
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
 #include "engine/base/Clock.h"
 #include "engine/events/Input.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceDetailPopupChecks.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -433,6 +441,14 @@ TEST_F(PrinceGoodbyLayerTest, TheConfirmationListsRarePrincesByOptionAndSendsThe
 }
 
 TEST_F(PrinceGoodbyLayerTest, TheSortPopupFiltersTheListAndKeepsItWhenNothingWouldShow) {
+    testsupport::TempDir art{"goodbye-sort-art"};
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    std::ifstream in(std::string(src ? src : ".") + "/tests/fixtures/jigsaw/board-2x2-piece0.png",
+                     std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* name : {"images/ui/btn_00253.png", "images/ui/btn_00254.png"})
+        art.write(name, png);
+    engine::FileUtils::getInstance()->addSearchPath(art.path() + "/", true);
     ASSERT_NE(open(&parameter), nullptr);
     ASSERT_EQ(layer->getListedCount(), 3);
     PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(layer);
@@ -449,6 +465,12 @@ TEST_F(PrinceGoodbyLayerTest, TheSortPopupFiltersTheListAndKeepsItWhenNothingWou
     EXPECT_EQ(module->getSortPopup(), nullptr);
     EXPECT_EQ(layer->getListedCount(), 3);
 
+    // The filter's look is the sort button's normal and highlighted background only.
+    auto* sortButton = dynamic_cast<engine::ControlButton*>(layer->getObject("_sortButton"));
+    ASSERT_NE(sortButton, nullptr);
+    using State = engine::Control::State;
+    engine::Scale9Sprite* const disabled = sortButton->getBackgroundSpriteForState(State::DISABLED);
+    engine::Scale9Sprite* const normal = sortButton->getBackgroundSpriteForState(State::NORMAL);
     struct Case {
         const char* filter;
         int listed;
@@ -467,7 +489,41 @@ TEST_F(PrinceGoodbyLayerTest, TheSortPopupFiltersTheListAndKeepsItWhenNothingWou
         EXPECT_EQ(layer->getListedCount(), c.listed);
         EXPECT_EQ(layer->getCurrentPopup() != nullptr && layer->getCurrentPopup()->isOpen(), c.message);
     }
+    EXPECT_NE(sortButton->getBackgroundSpriteForState(State::NORMAL), normal);
+    EXPECT_NE(sortButton->getBackgroundSpriteForState(State::HIGH_LIGHTED), nullptr);
+    // The disabled look is the layout's own, or the normal one where the layout sets none.
+    EXPECT_EQ(sortButton->getBackgroundSpriteForState(State::DISABLED),
+              disabled == normal ? sortButton->getBackgroundSpriteForState(State::NORMAL) : disabled);
     PrinceGoodbyLayer::g_configSort.overwriteAndSave(PrinceGoodbyLayer::s_defaultConfigSort);
+}
+
+// Labels and buttons of another kind in the layout are reported and left empty.
+TEST_F(PrinceGoodbyLayerTest, MembersOfAnotherKindAreReported) {
+    ErrorLines errors;
+    struct Case {
+        const char* name;
+        engine::Node* node;
+        bool kept;
+    } cases[] = {
+        {"_sortLabel", engine::Sprite::create(), false},
+        {"_selectedCountLabel[2]", engine::Node::create(), false},
+        {"_goodbyeButton", engine::Node::create(), false},
+        {"_sortButton", engine::ControlButton::create(), true},
+        {"node_scroll", engine::Node::create(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::RefPtr<PrinceGoodbyLayer> owner(engine::createAutoreleased<PrinceGoodbyLayer>());
+        errors.lines.clear();
+        EXPECT_TRUE(owner->onAssignCCBMemberVariable(owner.get(), c.name, c.node));
+        EXPECT_EQ(owner->getObject(c.name) != nullptr, c.kept);
+        ASSERT_EQ(errors.lines.size(), c.kept ? 0u : 1u);
+        if (!c.kept) {
+            EXPECT_TRUE(
+                ErrorLines::isMemberReport(errors.lines[0], "Classes/pelmora/Scene/prince/PrinceGoodbyLayer"))
+                << errors.lines[0];
+        }
+    }
 }
 
 // OK with nothing changed still rebuilds the list from the card table.

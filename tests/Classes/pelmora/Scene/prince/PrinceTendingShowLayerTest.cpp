@@ -19,6 +19,8 @@
 #include "Classes/pelmora/parts/prince/PrinceTendingListItem.h"
 #include "Classes/pelmora/parts/prince/PrinceTendingPopups.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -233,6 +235,25 @@ TEST_F(PrinceTendingShowLayerTest, ARefusedUseChangesNothingAndFreesTheScreen) {
     EXPECT_EQ(layer->getNextSceneType(), SCENE_PRINCE_EVOLUTION_SHOW);
     layer->notifyCaptionEndComplete(nullptr);
     EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_EVOLUTION_SHOW}));
+}
+
+// Every layout button sounds the confirm cue; only the info buttons lead on, and a button
+// pressed as the screen leaves does nothing.
+TEST_F(PrinceTendingShowLayerTest, LayoutButtonsSoundTheConfirmCueAndInfoLeadsToTheDetail) {
+    SoundCues sound;
+    ASSERT_NE(open(10, 10), nullptr);
+    sound.started();
+    engine::ControlButton* other = engine::ControlButton::create();
+    other->setName("btn_other");
+    layer->btnEvent(other, 32);
+    EXPECT_EQ(sound.started(), std::vector<std::string>{"11001"});
+    EXPECT_TRUE(manager->types.empty());
+    layer->btnEvent(layer->getObject("btn_infoOrigin"), 64);
+    EXPECT_EQ(sound.started(), std::vector<std::string>{"11001"});
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_PRINCE_DETAIL});
+    layer->btnEvent(layer->getObject("btn_infoOrigin"), 32);
+    EXPECT_TRUE(sound.started().empty());
+    EXPECT_EQ(manager->types.size(), 1u);
 }
 
 // A refusal with a status no table knows is no use either: its message, no result popup.

@@ -283,6 +283,20 @@ TEST_F(PrinceTopTest, TheTopLeavesWithoutItsCaption) {
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
 }
 
+// A listed member bound again holds the new node, and the old one is released.
+TEST_F(PrinceTopTest, TheMainMenusRebindAListedMemberToTheNewNode) {
+    engine::RefPtr<PrinceTopMainMenus> menus(PrinceTopMainMenus::create());
+    engine::RefPtr<engine::Node> first(engine::ControlButton::create());
+    engine::Node* second = engine::ControlButton::create();
+    EXPECT_TRUE(menus->onAssignCCBMemberVariable(menus.get(), PrinceTopMainMenus::kListButton, first.get()));
+    const unsigned held = first->getReferenceCount();
+    EXPECT_TRUE(menus->onAssignCCBMemberVariable(menus.get(), PrinceTopMainMenus::kListButton, second));
+    EXPECT_EQ(menus->getObject(PrinceTopMainMenus::kListButton), second);
+    EXPECT_EQ(first->getReferenceCount(), held - 1);
+    // A name the block does not list is not bound.
+    EXPECT_FALSE(menus->onAssignCCBMemberVariable(menus.get(), "_other", engine::Node::create()));
+}
+
 TEST_F(PrinceTopTest, TheCountTurnsToTheWarningColourAtTheLimit) {
     struct Case {
         int limit;

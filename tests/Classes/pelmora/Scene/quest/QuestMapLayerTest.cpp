@@ -65,6 +65,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/quest/QuestScreenFixture.h"
+#include "tests/support/LayoutWithoutTimelines.h"
 
 namespace {
 
@@ -481,6 +482,32 @@ TEST_F(QuestMapLayerTest, ASuddenQuestCutInPlaysThenItsTouchAndItsPopupLetTheQue
         << "the popup's end lets the queue go on";
     EXPECT_FALSE(dumpHas("SuddenQuestPopup"));
     EXPECT_EQ(currentType(), SCENE_QUEST_LIST);
+}
+
+// Layouts without their timelines: the cut-in's touch still comes and the popup still goes.
+TEST_F(QuestMapLayerTest, ASuddenQuestWithoutItsTimelinesStillLetsTheQueueGoOn) {
+    testsupport::LayoutWithoutTimelines cutinLayout(QuestListLayer::kSuddenCutinLayout, {"Default Timeline"});
+    testsupport::LayoutWithoutTimelines popupLayout(QuestListLayer::kSuddenPopupLayout, {"open", "end"});
+    ASSERT_TRUE(cutinLayout.ok() && popupLayout.ok());
+    reachAreaMap();
+    ConfigQuest::getInstance()->hasSuddenQuest = true;
+    ConfigQuest::getInstance()->selectAreaId = 1;
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_LIST, nullptr));
+    ASSERT_TRUE(reach(SCENE_QUEST_LIST));
+    auto dumpHas = [](const std::string& text) {
+        return engine::dumpRunningScene().find(text) != std::string::npos;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return dumpHas("SuddenQuestCutIn"); }, 10s));
+    QuestListLayer* list = topLayer<QuestListLayer>();
+    ASSERT_NE(list, nullptr);
+    engine::Node* touch = findNamed(engine::Director::getInstance()->getRunningScene(), "_touchNode");
+    ASSERT_NE(touch, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return touch->isVisible(); }, 5s));
+    EXPECT_TRUE(tapNode("_touchButton"));
+    ASSERT_TRUE(pumpUntil([&] { return dumpHas("SuddenQuestPopup"); }, 5s));
+    EXPECT_TRUE(tapNode("btn_center"));
+    ASSERT_TRUE(pumpUntil([&] { return list->_isPopupQueueDone; }, 5s));
+    EXPECT_FALSE(dumpHas("SuddenQuestPopup"));
 }
 
 TEST_F(QuestMapLayerTest, ACompletionRewardOnTheQuestListHoldsTheQueueUntilTaken) {

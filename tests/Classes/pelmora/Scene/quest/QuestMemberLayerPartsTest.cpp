@@ -636,6 +636,19 @@ TEST_F(PartyPartsTest, TheSkillPopupShowsTheBlocksOfTheMastersSkills) {
     MCardSkillDao::destroyInstance();
 }
 
+// A card id the player lacks opens neither popup (the table's empty row is no card).
+TEST_F(PartyPartsTest, ACardThePlayerLacksOpensNoPopup) {
+    fillDeck({{}});
+    ASSERT_NE(open(), nullptr);
+    layer->showPrinceSimpleDetailPopup(999L, false);
+    EXPECT_EQ(layer->getChildByName(QuestMemberLayer::kPrinceDetailPopupName), nullptr);
+    layer->showPrinceSkillPopup(999L, false);
+    EXPECT_EQ(layer->getChildByName(PrinceSkillPopup::kNodeName), nullptr);
+    // The party's own card still opens.
+    layer->showPrinceSimpleDetailPopup(5000000001L, false);
+    EXPECT_NE(layer->getChildByName(QuestMemberLayer::kPrinceDetailPopupName), nullptr);
+}
+
 // The plain totals go to their plain labels, an attribute without attack showing 0; which
 // groups show is left as it was.
 TEST_F(PartyPartsTest, ThePlainTotalsFillOnlyTheirLabels) {

@@ -50,6 +50,7 @@
 #include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/CardVoiceRows.h"
+#include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -193,6 +194,30 @@ TEST_F(BattleCutInsTest, EachReportsOnceByItself) {
             if (run.layer->getParent()) run.layer->removeFromParent();
             run.layer->release();
         }
+    }
+}
+
+// A text cut-in that ends after its timeline still ends, a second after, when its layout lacks it.
+TEST_F(BattleCutInsTest, ATextCutInWhoseLayoutLacksItsTimelineStillReports) {
+    const struct {
+        const char* layout;
+        Factory make;
+    } cases[] = {
+        {QuestLoseCutIn::kLayoutPath, [](auto d) { return QuestLoseCutIn::create(d); }},
+        {QuestTurnOverCutIn::kLayoutPath, [](auto d) { return QuestTurnOverCutIn::create(d); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        useGameLayouts();
+        testsupport::LayoutWithoutTimelines layout(c.layout, {"Default Timeline"});
+        ASSERT_TRUE(layout.ok());
+        Run run;
+        show(run, c.make);
+        advance(run, 3.0);
+        EXPECT_EQ(run.reports, (std::vector<int>{0}));
+        EXPECT_NEAR(run.reportedAt, 1.2, 0.15);
+        if (run.layer->getParent()) run.layer->removeFromParent();
+        run.layer->release();
     }
 }
 

@@ -580,6 +580,20 @@ TEST_F(LoadingLayerTest, AWalkingCoverWithoutFigureShowsItsBackgroundsAndNeverCa
     EXPECT_EQ(part->getObject("_spineNode")->getScaleX(), 0.5f);
 }
 
+TEST_F(LoadingLayerTest, AWalkingCoverBackgroundNameThatLeavesItsFolderLoadsNothing) {
+    for (const char* name : {"../backgrounds/park", "/images/backgrounds/park"}) {
+        layer->showChibiMovingLoadingLayer(name, "prince1", true);
+        PartsBase* part = module->getLoadingPart();
+        ASSERT_NE(part, nullptr);
+        auto* first = dynamic_cast<engine::Sprite*>(part->getObject("background_01"));
+        ASSERT_NE(first, nullptr);
+        const engine::Texture2D* texture = first->getTexture();
+        EXPECT_TRUE(!texture || texture->getPath().find("park") == std::string::npos) << name;
+        layer->hideLoadingLayer(0, 0);
+        frames(1);
+    }
+}
+
 // --- failures ---
 
 TEST_F(LoadingLayerTest, AnUnreadableLayoutLeavesNoPartAndHidesStillStoreTheirCallback) {

@@ -15,6 +15,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Input.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/GuideFixture.h"
@@ -381,6 +382,20 @@ TEST_F(MessagePartsTest, StoryImageOfTheCurrentRecord) {
     engine::input::tap(200, 300); // past the end
     parts->setNextStoryImage();
     EXPECT_EQ(images->getChildrenCount(), 0u);
+}
+
+TEST_F(MessagePartsTest, AStoryImageIdThatLeavesTheResourcesLoadsNothing) {
+    MessageParts* parts = overlay();
+    ASSERT_NE(parts, nullptr);
+    engine::Node* images = find(parts, "storyImage");
+    std::string absolute = engine::FileUtils::getInstance()->fullPathForFilename("images/ui/test_8x4.png");
+    ASSERT_FALSE(absolute.empty());
+    absolute.resize(absolute.size() - 4); // the id names no extension
+    for (const std::string& id : {std::string("images/../images/ui/test_8x4"), absolute}) {
+        parts->setMessageList({storyLine("a", id)});
+        parts->setNextStoryImage();
+        EXPECT_EQ(images->getChildrenCount(), 0u) << id;
+    }
 }
 
 TEST_F(MessagePartsTest, SkipButtonBandAndTitleBar) {

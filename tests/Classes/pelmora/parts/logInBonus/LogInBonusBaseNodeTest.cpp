@@ -36,7 +36,7 @@ TEST(LogInBonusBaseNodeTest, EachTableGivesItsColourAndUnknownValuesTakeTheFirst
     }
 }
 
-TEST(LogInBonusBaseNodeTest, ExcludedPathsLoseThePrefixAndTheirSpacesOthersStayAsTheyAre) {
+TEST(LogInBonusBaseNodeTest, ExcludedPathsLoseThePrefixOthersStayUnsafeNamesGiveNothing) {
     struct Case {
         const char* path;
         bool excluded;
@@ -49,6 +49,12 @@ TEST(LogInBonusBaseNodeTest, ExcludedPathsLoseThePrefixAndTheirSpacesOthersStayA
         {"excluded", false, "excluded"},
         {"Excluded/a b.png", false, "Excluded/a b.png"},
         {"", false, ""},
+        // a reply's name that would leave the resources gives no path
+        {"excluded//x/y.png", true, ""},
+        {"excluded/../y.png", true, ""},
+        {"../y.png", false, ""},
+        {"/etc/y.png", false, ""},
+        {"images\\y.png", false, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LogInBonusBaseNode::isExcludedImage(c.path), c.excluded) << c.path;

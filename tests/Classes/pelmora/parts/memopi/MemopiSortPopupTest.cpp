@@ -59,7 +59,9 @@ TEST_F(MemopiSortPopupTest, EveryKeyStartsDescendingAndTheSortResetRestoresTheDe
 
 TEST_F(MemopiSortPopupTest, TheSavedChoicesComeBackAndTheGettersAreAscending) {
     ConfigSortMemopi state(ConfigSortMemopi::SortType::Level, false, false);
-    state.setSkillFilterType({2, 13, 10}); // 10 has no button
+    using Skill = ConfigSortMemopi::MemopiSkillFilterType;
+    state.setSkillFilterType(
+        {Skill::RecoverUp, Skill::AddRecoverByPiece, Skill::ProbGuardReduce}); // 10 has no button
     state.setSkillStatusAttr({1, 5});
     state.setSkillChangeGuardReduce({2});
     MemopiSortPopup* popup = open(state);
@@ -73,8 +75,10 @@ TEST_F(MemopiSortPopupTest, TheSavedChoicesComeBackAndTheGettersAreAscending) {
     press(sheet, "_btnRarity5");
     press(sheet, "_btnRarity3");
     const ConfigSortMemopi built = ConfigSortMemopi::createConfigSortMemopiByMemopiSortPopup(popup);
-    EXPECT_EQ(built.getSortRarityType(), (std::vector<int>{3, 5}));
-    EXPECT_EQ(built.getSkillFilterType(), (std::vector<int>{2, 13}));
+    EXPECT_EQ(built.getSortRarityType(),
+              (std::vector<MemoryPieceRarityType>{static_cast<MemoryPieceRarityType>(3),
+                                                  static_cast<MemoryPieceRarityType>(5)}));
+    EXPECT_EQ(built.getSkillFilterType(), (std::vector<Skill>{Skill::RecoverUp, Skill::AddRecoverByPiece}));
     EXPECT_EQ(built.getSkillStatusAttr(), (std::vector<int>{1, 5}));
     EXPECT_TRUE(built.isSelectFilterTab());
     EXPECT_EQ(built.getDefaultSortType(), ConfigSortMemopi::SortType::Level);
@@ -109,7 +113,8 @@ TEST_F(MemopiSortPopupTest, AStaleSavedEventOrPrinceIsDroppedAndItsButtonIsOff) 
 
 TEST_F(MemopiSortPopupTest, ADisabledCategoryIsEmptiedAndTakesNoTaps) {
     ConfigSortMemopi state(ConfigSortMemopi::SortType::Level, false, false);
-    state.setSortCategoryType({0, 1});
+    state.setSortCategoryType(
+        {ConfigSortMemopi::CategoryType::Memopi, ConfigSortMemopi::CategoryType::MemopiMaterial});
     MemopiSortPopup* popup = open(state);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getMemopiCategory().size(), 2u);

@@ -20,6 +20,7 @@
 #include "Classes/pelmora/parts/common/PrinceFaceMini.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/ui/TableView.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
@@ -204,11 +205,33 @@ TEST_F(PrinceTableViewTest, AShortListStandsAtTheTopAndALongOneAtTheGivenDistanc
         many.push_back(addCard(id, 1000 - static_cast<int>(id)));
     PrinceTableView* tall = shownView(many); // six rows: 330 points, 30 to scroll
     ASSERT_NE(tall, nullptr);
-    for (const auto& [distance, position] : {std::pair{0.f, 0.f}, {10.f, 10.f}, {100.f, 30.f}, {-5.f, 0.f}}) {
-        SCOPED_TRACE(distance);
-        tall->setupScrollBar(distance);
-        EXPECT_FLOAT_EQ(tall->getScrollPosition(), position);
+    tall->setPosition(engine::Vec2(10, 20));
+    // The bar is made while the rows stand below their end (a negative offset) and goes once
+    // they were scrolled to it; it stands in the view's parent, beside the rows.
+    struct Step {
+        float distance, position;
+        bool bar;
+    };
+    for (const Step& step :
+         {Step{0, 0, true}, Step{10, 10, true}, Step{100, 30, true}, Step{-5, 0, false}, Step{0, 0, true}}) {
+        SCOPED_TRACE(step.distance);
+        tall->setupScrollBar(step.distance);
+        EXPECT_FLOAT_EQ(tall->getScrollPosition(), step.position);
+        ASSERT_EQ(tall->getScrollBar() != nullptr, step.bar);
+        if (!step.bar) continue;
+        EXPECT_EQ(tall->getScrollBar()->getParent(), scene);
+        EXPECT_FLOAT_EQ(tall->getScrollBar()->getPositionX(), 10 + 300 - 5);
+        EXPECT_FLOAT_EQ(tall->getScrollBar()->getPositionY(), 20);
     }
+    tall->setVisible(false);
+    EXPECT_FALSE(tall->getScrollBar()->isVisible());
+
+    // Without a parent there is nowhere to put a bar.
+    engine::RefPtr<PrinceTableView> loose(PrinceTableView::create(engine::Size(300, 300)));
+    loose->setCardData(many, ConfigSortPrince(ConfigSortPrince::SortType::Hp, false, false));
+    loose->reloadData();
+    loose->setupScrollBar(0);
+    EXPECT_EQ(loose->getScrollBar(), nullptr);
 }
 
 } // namespace

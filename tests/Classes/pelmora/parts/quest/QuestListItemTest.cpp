@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,8 +24,10 @@
 #include "Classes/pelmora/data/quest/MBonusEffectDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupBadgeDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupCompItemDao.h"
 #include "Classes/pelmora/data/quest/MQuestRootDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupBadgeStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupCompItemStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
@@ -31,6 +35,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/SceneDump.h"
 #include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
@@ -134,6 +139,47 @@ TEST_F(QuestListItemTest, AQuestRowIconNeverComesFromTheFormerRow) {
 
 // The tutorial's arrow points down at the row from the middle of the screen, one at a time,
 // and raises the row above the rows after it.
+TEST_F(QuestListItemTest, AnObtainedItemsImageNameNeverLeavesTheImageFolders) {
+    testsupport::TempDir art{"comp-item-art"};
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    std::ifstream in(std::string(src ? src : ".") + "/tests/fixtures/jigsaw/board-2x2-piece0.png",
+                     std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* name : {"images/ui/ite_00004.png", "images/ui/ite_good.png", "images/secret.png"})
+        art.write(name, png);
+    engine::FileUtils::getInstance()->addSearchPath(art.path() + "/", true);
+    MQuestGroup group;
+    group.questGroupId = 101;
+    group.compType = 2;
+    MQuestGroupDao::updateEntity(group);
+    const char* names[] = {"ite_good.png", "../secret.png"};
+    for (int seq = 1; seq <= 2; ++seq) {
+        MQuestGroupCompItem comp;
+        comp.questGroupCompItemId = 50 + seq;
+        comp.questGroupId = 101;
+        comp.seqNo = seq;
+        comp.itemImageId = names[seq - 1];
+        MQuestGroupCompItemDao::updateEntity(comp);
+        TQuestGroupCompItemStatus got;
+        got.accountId = kAccount;
+        got.questGroupCompItemId = comp.questGroupCompItemId;
+        got.questGroupId = 101;
+        TQuestGroupCompItemStatusDao::updateEntity(got);
+    }
+    item->questId = 1001;
+    item->setTreasureIcom();
+    const auto dump = [&](const char* member) {
+        engine::Node* node = item->getObject(member);
+        return node ? engine::dumpSceneText(node) : std::string();
+    };
+    EXPECT_NE(dump("_img_free_icon1").find("images/ui/ite_good.png"), std::string::npos);
+    // "../secret.png" is refused: the slot keeps the unobtained picture.
+    EXPECT_EQ(dump("_img_free_icon2").find("secret"), std::string::npos);
+    EXPECT_NE(dump("_img_free_icon2").find("images/ui/ite_00004.png"), std::string::npos);
+    MQuestGroupCompItemDao::destroyInstance();
+    TQuestGroupCompItemStatusDao::destroyInstance();
+}
+
 TEST_F(QuestListItemTest, TheTutorialArrowIsTurnedPlacedAndRaisesItsRow) {
     engine::Node* holder = engine::Node::create();
     scene->addChild(holder);

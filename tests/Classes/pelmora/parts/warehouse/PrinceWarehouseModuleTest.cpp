@@ -10,6 +10,8 @@
 
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/WarehouseLayerParameters.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayerModule.h"
@@ -17,7 +19,10 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseButton.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehousePopup.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -72,6 +77,40 @@ TEST_F(PrinceWarehouseModuleTest, InstalledOnceUnderItsNameAndFoundOnlyAsItsOwnC
     other->layerModules[PrinceWarehouseModule::kModuleName] = new OtherModule();
     EXPECT_EQ(PrinceWarehouseModule::findOn(other), nullptr);
     EXPECT_EQ(PrinceWarehouseModule::installOn(other), nullptr); // the name is taken
+}
+
+// A box chosen in the jump list opens the member replace screen on that box's tab, unless the
+// host scrolls to the box itself.
+TEST_F(PrinceWarehouseModuleTest, AJumpOpensTheBoxOnTheReplaceScreenOrScrollsTheHost) {
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    engine::RefPtr<RecordingSceneManager> scenes(engine::createAutoreleased<RecordingSceneManager>());
+    ApplicationManager::getInstance()->setSceneManager(scenes.get());
+    box(1, "one");
+    box(2, "two");
+    PrinceWarehouseModule* module = PrinceWarehouseModule::installOn(host);
+    ASSERT_NE(module, nullptr);
+    const auto jump = [&](int index) {
+        module->openWarehousePopup(0, 0);
+        auto* list = dynamic_cast<PrinceWarehousePopup*>(
+            host->getChildByName(PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(list->getCallbackOnJump());
+        list->getCallbackOnJump()(list, index);
+    };
+    jump(1);
+    ASSERT_EQ(scenes->types, std::vector<int>{SCENE_WAREHOUSE_MEMBER_REPLACE});
+    auto* replace = dynamic_cast<MemberReplaceLayerParameter*>(scenes->parameters[0].get());
+    ASSERT_NE(replace, nullptr);
+    EXPECT_EQ(replace->houseId, 2);
+    EXPECT_EQ(replace->tab, MemberReplaceLayerParameter::kTabHouses);
+
+    std::vector<int> scrolled;
+    module->setCallbackWarehouseScrollPage([&](int i) { scrolled.push_back(i); });
+    jump(0);
+    EXPECT_EQ(scrolled, std::vector<int>{0});
+    EXPECT_EQ(scenes->types.size(), 1u);
+    ApplicationManager::getInstance()->setSceneManager(nullptr);
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
 }
 
 TEST_F(PrinceWarehouseModuleTest, BoxesArePositionsByHouseIdAndOutsideThemIsTheNullRow) {

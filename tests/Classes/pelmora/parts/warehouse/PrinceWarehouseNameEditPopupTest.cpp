@@ -41,6 +41,12 @@ TEST(PrinceWarehouseNameLength, CountsUtf16UnitsAndNeverCutsAPairInHalf) {
         {"a" + repeat(kAstral, 5), 11, 10, "a" + repeat(kAstral, 4)}, // the 10th unit is a high half
         {"\xE3\x81\x82\xE3\x81\x84", 2, 1, "\xE3\x81\x82"},
         {"", 0, 10, ""},
+        // bytes that do not decode are dropped before counting and cutting
+        {"ab\xFF" + repeat("c", 10), 12, 10, "ab" + repeat("c", 8)},
+        {"a\xE3\x81"
+         "b",
+         2, 10, "ab"},                             // a character cut short
+        {"\xC0\xAF" + repeat("x", 3), 3, 2, "xx"}, // an overlong form
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -82,6 +88,12 @@ TEST_F(PrinceWarehouseNameEditPopupTest, TheDoneKeyCutsToTheConfiguredLimit) {
     popup->setText("ab" + repeat(kAstral, 2));
     popup->editBoxReturn(dynamic_cast<engine::EditBox*>(popup->getObject("_warehouseNameField")));
     EXPECT_EQ(popup->getText(), "ab" + kAstral);
+
+    // A stored name with a stray byte is counted and cut too (the box keeps four characters:
+    // the byte and three pairs, seven units).
+    popup->setText("\xFF" + repeat(kAstral, 3));
+    popup->editBoxReturn(dynamic_cast<engine::EditBox*>(popup->getObject("_warehouseNameField")));
+    EXPECT_EQ(popup->getText(), repeat(kAstral, 2));
 }
 
 TEST_F(PrinceWarehouseNameEditPopupTest, WithoutTheSettingTheLimitIsTen) {

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/ErrorLines.h"
 
 namespace {
 
@@ -182,6 +183,33 @@ TEST_F(PrinceWarehouseSlideViewTest, AFullSelectionMasksTheOtherPrincesOfTheBox)
 }
 
 } // namespace
+
+// Each arrow takes only its own class: a left arrow in the right arrow's place is reported.
+TEST_F(PrinceWarehouseSlideViewTest, TheArrowsTakeOnlyTheirOwnClass) {
+    ErrorLines errors;
+    struct Case {
+        const char* name;
+        engine::Node* node;
+        bool kept;
+    } cases[] = {
+        {"_ccbRightSwipe", SwipeRight::create(), true},
+        {"_ccbRightSwipe", SwipeLeft::create(), false},
+        {"_ccbLeftSwipe", SwipeLeft::create(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::RefPtr<PrinceWarehouseSlideView> view(PrinceWarehouseSlideView::create());
+        errors.lines.clear();
+        EXPECT_TRUE(view->onAssignCCBMemberVariable(view.get(), c.name, c.node));
+        EXPECT_EQ(c.node->getReferenceCount() > 1, c.kept);
+        ASSERT_EQ(errors.lines.size(), c.kept ? 0u : 1u);
+        if (!c.kept) {
+            EXPECT_TRUE(ErrorLines::isMemberReport(
+                errors.lines[0], "Classes/pelmora/parts/warehouse/PrinceWarehouseSlideView"))
+                << errors.lines[0];
+        }
+    }
+}
 
 // An arrow tap toward a page past the end (an arrow still shown before the first page report)
 // is dropped instead of locking both arrows for good; a tap during a turn waits for its end.
