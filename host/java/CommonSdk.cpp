@@ -4,8 +4,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/base/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/jni/JavaThread.h"
 #include "engine/platform/jni/JniHelper.h"
 #include "host/java/JavaClasses.h"
@@ -172,6 +176,85 @@ std::string CommonSdk::nextTradeNo() {
     return buf;
 }
 
+std::string CommonSdk::heldPath() const {
+    return (std::filesystem::path(_settings.dataDir) / "sdk_held_orders.json").string();
+}
+
+std::vector<CommonSdk::HeldOrder> CommonSdk::readHeldLocked() const {
+    std::vector<HeldOrder> out;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(heldPath(), ec)) return out;
+    std::ifstream in(heldPath(), std::ios::binary);
+    const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    cJSON* root = cJSON_Parse(data.c_str());
+    const cJSON* item = nullptr;
+    cJSON_ArrayForEach(item, cJSON_GetObjectItemCaseSensitive(root, "orders")) {
+        auto text = [item](const char* key) {
+            const cJSON* v = cJSON_GetObjectItemCaseSensitive(item, key);
+            return std::string(cJSON_IsString(v) ? v->valuestring : "");
+        };
+        auto number = [item](const char* key) {
+            const cJSON* v = cJSON_GetObjectItemCaseSensitive(item, key);
+            return cJSON_IsNumber(v) ? v->valueint : 0;
+        };
+        out.push_back({text("out_trade_no"), text("korimo_trade_no"), text("order_text"), number("amount"),
+                       number("coin_count")});
+    }
+    cJSON_Delete(root);
+    return out;
+}
+
+void CommonSdk::writeHeldLocked(const std::vector<HeldOrder>& orders) const {
+    cJSON* root = cJSON_CreateObject();
+    cJSON* list = cJSON_AddArrayToObject(root, "orders");
+    for (const HeldOrder& o : orders) {
+        cJSON* item = cJSON_CreateObject();
+        cJSON_AddStringToObject(item, "out_trade_no", o.outTradeNo.c_str());
+        cJSON_AddStringToObject(item, "korimo_trade_no", o.tradeNo.c_str());
+        cJSON_AddStringToObject(item, "order_text", o.orderText.c_str());
+        cJSON_AddNumberToObject(item, "amount", o.amount);
+        cJSON_AddNumberToObject(item, "coin_count", o.coinCount);
+        cJSON_AddItemToArray(list, item);
+    }
+    const std::string data = printJson(root);
+    engine::writeFileAtomically(heldPath(), data.data(), data.size(), "CommonSDK");
+}
+
+std::vector<CommonSdk::HeldOrder> CommonSdk::heldOrders() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return readHeldLocked();
+}
+
+void CommonSdk::holdOrder(const HeldOrder& order) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    std::vector<HeldOrder> orders = readHeldLocked();
+    std::erase_if(orders, [&](const HeldOrder& o) { return o.outTradeNo == order.outTradeNo; });
+    orders.push_back(order);
+    writeHeldLocked(orders);
+}
+
+void CommonSdk::finishOrder(const std::string& outTradeNo) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    std::vector<HeldOrder> orders = readHeldLocked();
+    if (std::erase_if(orders, [&](const HeldOrder& o) { return o.outTradeNo == outTradeNo; }) == 0) return;
+    writeHeldLocked(orders);
+}
+
+std::string CommonSdk::heldOrdersJson() const {
+    cJSON* root = cJSON_CreateObject();
+    cJSON* list = cJSON_AddArrayToObject(root, "orders");
+    for (const HeldOrder& o : heldOrders()) {
+        cJSON* item = cJSON_CreateObject();
+        cJSON_AddStringToObject(item, "out_trade_no", o.outTradeNo.c_str());
+        cJSON_AddStringToObject(item, "korimo_trade_no", o.tradeNo.c_str());
+        cJSON_AddNumberToObject(item, "amount", o.amount);
+        cJSON_AddNumberToObject(item, "coin_count", o.coinCount);
+        cJSON_AddStringToObject(item, "order_text", o.orderText.c_str());
+        cJSON_AddItemToArray(list, item);
+    }
+    return printJson(root);
+}
+
 void registerCommonSdk(const HostSettings& settings) {
     sdk()->setSettings(settings);
     engine::JniRegistry* r = engine::JniRegistry::getInstance();
@@ -218,9 +301,12 @@ void registerCommonSdk(const HostSettings& settings) {
         if (s.payKill == HostSettings::PayKill::Asked) killNow("asked to pay");
         switch (s.payOutcome) {
         case HostSettings::Outcome::Success: {
+            const std::string tradeNo = sdk()->nextTradeNo();
+            // Held from the moment it is paid, before the app hears of it.
+            sdk()->holdOrder({orderNo, tradeNo, c.arg(4).asString(), c.arg(0).asInt(), c.arg(2).asInt()});
             cJSON* o = cJSON_CreateObject();
             cJSON_AddStringToObject(o, "out_trade_no", orderNo.c_str());
-            cJSON_AddStringToObject(o, "korimo_trade_no", sdk()->nextTradeNo().c_str());
+            cJSON_AddStringToObject(o, "korimo_trade_no", tradeNo.c_str());
             sdk()->callback("Pay", CommonSdk::kSuccess, printJson(o));
             break;
         }
@@ -235,14 +321,32 @@ void registerCommonSdk(const HostSettings& settings) {
     });
     r->registerStaticMethod(cls, "queryOrder", kOneText, [](const JniCall& c) {
         sdk()->recordCall("queryOrder", c.args);
-        const bool paid = sdk()->settings().queryPaid;
         const std::string& orderNo = c.arg(0).asString();
+        // An order it holds was paid, with its own trade number.
+        std::string tradeNo;
+        for (const CommonSdk::HeldOrder& h : sdk()->heldOrders())
+            if (h.outTradeNo == orderNo) tradeNo = h.tradeNo;
+        const bool paid = !tradeNo.empty() || sdk()->settings().queryPaid;
         log(LogLevel::Info, "CommonSDK.queryOrder %s: %s", orderNo.c_str(), paid ? "paid" : "not paid");
         cJSON* o = cJSON_CreateObject();
         cJSON_AddStringToObject(o, "out_trade_no", orderNo.c_str());
-        if (paid) cJSON_AddStringToObject(o, "korimo_trade_no", sdk()->nextTradeNo().c_str());
+        if (paid && tradeNo.empty()) tradeNo = sdk()->nextTradeNo();
+        if (paid) cJSON_AddStringToObject(o, "korimo_trade_no", tradeNo.c_str());
         sdk()->callback("QueryOrder", paid ? CommonSdk::kSuccess : sdk()->settings().payFailCode,
                         printJson(o));
+        return JniValue();
+    });
+    r->registerStaticMethod(cls, "queryHeldOrders", "()V", [](const JniCall& c) {
+        sdk()->recordCall("queryHeldOrders", c.args);
+        const std::vector<CommonSdk::HeldOrder> held = sdk()->heldOrders();
+        log(LogLevel::Info, "CommonSDK.queryHeldOrders: %zu held", held.size());
+        sdk()->callback("HeldOrders", CommonSdk::kSuccess, sdk()->heldOrdersJson());
+        return JniValue();
+    });
+    r->registerStaticMethod(cls, "finishOrder", kOneText, [](const JniCall& c) {
+        sdk()->recordCall("finishOrder", c.args);
+        log(LogLevel::Info, "CommonSDK.finishOrder %s", c.arg(0).asString().c_str());
+        sdk()->finishOrder(c.arg(0).asString());
         return JniValue();
     });
     // Free-data line checks answer with the line's URL; their success code is 0.

@@ -3,6 +3,9 @@
 // recorded; results come back from the Java thread through the SDK's callback entry
 // (see NativeEntries.h): login succeeds with the settings' account, payments succeed,
 // fail or are cancelled as configured. Access token and session id never reach the log.
+// A paid order stays held by the SDK until the app finishes it ("finishOrder"), across
+// processes on the same data folder ("sdk_held_orders.json" in it, the SDK's own storage);
+// "queryHeldOrders" lists them.
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -40,8 +43,21 @@ public:
     std::string loginResultJson() const;
     std::string nextTradeNo();
 
+    // A paid order the app has not finished.
+    struct HeldOrder {
+        std::string outTradeNo, tradeNo, orderText;
+        int amount = 0, coinCount = 0;
+    };
+    std::vector<HeldOrder> heldOrders() const;
+    void holdOrder(const HeldOrder& order);
+    void finishOrder(const std::string& outTradeNo);
+    std::string heldOrdersJson() const;
+
 private:
     CommonSdk() = default;
+    std::string heldPath() const;
+    std::vector<HeldOrder> readHeldLocked() const;
+    void writeHeldLocked(const std::vector<HeldOrder>& orders) const;
 
     mutable std::mutex _mutex;
     HostSettings _settings;

@@ -50,6 +50,7 @@
 #include "host/java/HostSettings.h"
 #include "host/src/HostServer.h"
 #include "host/src/HostSnapshot.h"
+#include "host/src/JournalDamage.h"
 #include "host/src/Journey.h"
 #include "middleware/CriFsWebInstaller.h"
 #include "middleware/inspect/Clock.h"
@@ -92,6 +93,7 @@ struct Options {
     std::string scenario = "main-road";
     std::string resources = "resources"; // the app's bundled files, as in the package
     std::string journey;                 // steps to carry out (docs/formats/journey.md)
+    std::string damageJournal;           // --damage-journal: the kind; empty for none
     std::string snapshotDir;             // empty: no pictures
     bool labelsOnly = false;             // --labels: the label lists without the pictures
     long seed = -1;                      // --fast: the random numbers' seed; -1: the fixed one
@@ -206,6 +208,8 @@ void usage() {
         "  --resources D  the app's bundled files (default ./resources)\n"
         "  --journey F    carry out the steps of F (docs/formats/journey.md), then exit;\n"
         "                 a wait not met in time exits with status 3\n"
+        "  --damage-journal KIND  damage the paid-order journal's files before the run: folder,\n"
+        "                 unreadable, empty, cut, flip, end or foreign\n"
         "  --snapshot DIR a PNG of each settled screen and of the last frame into DIR, each\n"
         "                 with the list of its shown labels beside it\n"
         "  --labels DIR   only the label lists of the settled screens into DIR\n"
@@ -286,6 +290,14 @@ bool parse(int argc, char** argv, Options& o) {
             const char* v = next("--journey");
             if (!v) return false;
             o.journey = v;
+        } else if (a == "--damage-journal") {
+            const char* v = next("--damage-journal");
+            if (!v) return false;
+            if (!isJournalDamageKind(v)) {
+                std::fprintf(stderr, "pelmora: --damage-journal: no damage of the kind \"%s\"\n", v);
+                return false;
+            }
+            o.damageJournal = v;
         } else if (a == "--snapshot") {
             const char* v = next("--snapshot");
             if (!v) return false;
@@ -544,9 +556,9 @@ int checkLeave(long& frame, bool realtime) {
 
 JourneyWorld journeyWorld(HostServer& server, const std::string& dataDir) {
     JourneyWorld world;
-    world.requests = [&server] {
+    world.requests = [&server](std::size_t first) {
         std::vector<JourneyWorld::Request> out;
-        for (auto& [path, param] : server.requestLog())
+        for (auto& [path, param] : server.requestLog(first))
             out.push_back({std::move(path), std::move(param)});
         return out;
     };
@@ -625,6 +637,14 @@ bool prepareDataDir(const std::string& dir, std::string& why) {
 
 } // namespace
 
+namespace {
+FrameObserver g_frameObserver;
+}
+
+void setFrameObserver(FrameObserver observer) {
+    g_frameObserver = std::move(observer);
+}
+
 int hostMain(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) return 2;
@@ -696,6 +716,11 @@ int hostMain(int argc, char** argv) {
     // bundled cue sheet by their relative names.
     middleware::setAssetsDirectory(ec ? o.resources : resources.string());
     registerDesktopJavaSide(settings);
+    // Damaged before the app reads it: the journal's files live in the writable folder set above.
+    if (!o.damageJournal.empty() && !damageJournal(o.damageJournal, why)) {
+        std::fprintf(stderr, "pelmora: --damage-journal %s: %s\n", o.damageJournal.c_str(), why.c_str());
+        return 2;
+    }
 
     HostServer server;
     // The fixture server's counts of requests per path live with the data, so a second run
@@ -784,8 +809,11 @@ int hostMain(int argc, char** argv) {
             std::printf("screen %ld %d %s (not built)\n", done, unbuilt,
                         PelmoraSceneManager::getPelmoraSceneTypeToString(unbuilt).c_str());
         }
+        // What the host and the journey have read is of no more use to them.
+        server.forgetRequestsBefore(journey ? journey->requestsRead() : SIZE_MAX);
         if (journey) {
             const auto state = journey->afterFrame(done);
+            if (g_frameObserver) g_frameObserver(done, screen);
             if (state == JourneyRunner::State::Failed) {
                 std::fprintf(stderr, "pelmora: %s\n", journey->failure().c_str());
                 status = 3;

@@ -1,5 +1,7 @@
 #include "host/src/HostServer.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/Scenario.h"
@@ -49,21 +51,25 @@ void HostServer::stop() {
 std::vector<std::string> HostServer::takeNewRequests() {
     std::vector<std::string> lines;
     if (!_embedded) return lines;
-    const auto requests = _embedded->requests();
-    for (std::size_t i = _requestsSeen; i < requests.size(); ++i) {
-        const auto& r = requests[i];
+    // Only what came since the last call: a frame's cost stays the same however long the
+    // process has run.
+    const auto requests = _embedded->requestsFrom(_requestsSeen);
+    for (const auto& r : requests)
         lines.push_back(r.method + " " + (r.apiPath.empty() ? r.path : r.apiPath));
-    }
-    _requestsSeen = requests.size();
+    _requestsSeen += requests.size();
     return lines;
 }
 
-std::vector<std::pair<std::string, std::string>> HostServer::requestLog() const {
+std::vector<std::pair<std::string, std::string>> HostServer::requestLog(std::size_t first) const {
     std::vector<std::pair<std::string, std::string>> log;
     if (!_embedded) return log;
-    for (const auto& r : _embedded->requests())
+    for (const auto& r : _embedded->requestsFrom(first))
         log.emplace_back(r.apiPath.empty() ? r.path : r.apiPath, r.paramText);
     return log;
+}
+
+void HostServer::forgetRequestsBefore(std::size_t first) {
+    if (_embedded) _embedded->forgetRequestsBefore(std::min(first, _requestsSeen));
 }
 
 bool HostServer::setLayer(const std::string& layer, std::string& why) {

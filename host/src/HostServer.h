@@ -25,9 +25,12 @@ public:
     // The requests the embedded server received since the last call, one
     // "METHOD path" each (the API path for game requests); empty for another server.
     std::vector<std::string> takeNewRequests();
-    // Every request the embedded server received: its API path (else its path) and the
-    // text of its "param" field.
-    std::vector<std::pair<std::string, std::string>> requestLog() const;
+    // The requests the embedded server received from the first-th on (0: all of them): each
+    // its API path (else its path) and the text of its "param" field.
+    std::vector<std::pair<std::string, std::string>> requestLog(std::size_t first = 0) const;
+    // Lets the embedded server drop the requests before the first-th that takeNewRequests
+    // has also had, so a long run does not hold every request it ever sent.
+    void forgetRequestsBefore(std::size_t first);
     // The embedded server's replies from the scenario's layer of that name on ("" back to its
     // own); false with why for another server or a layer the scenario does not have.
     bool setLayer(const std::string& layer, std::string& why);

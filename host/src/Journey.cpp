@@ -603,16 +603,14 @@ bool JourneyRunner::stepDone(const JourneyStep& step, long frame) {
     case JourneyStep::Kind::Request:
         return requestDone(step, frame);
     case JourneyStep::Kind::NoRequest: {
-        const auto requests = _world.requests ? _world.requests() : std::vector<JourneyWorld::Request>{};
-        for (const auto& r : requests)
-            if (r.path == step.name) fail(step, frame, "the server got it");
+        readRequests();
+        if (_requestCounts.count(step.name)) fail(step, frame, "the server got it");
         return _state == State::Running;
     }
     case JourneyStep::Kind::Requests: {
-        const auto requests = _world.requests ? _world.requests() : std::vector<JourneyWorld::Request>{};
-        long got = 0;
-        for (const auto& r : requests)
-            if (r.path == step.name) ++got;
+        readRequests();
+        const auto it = _requestCounts.find(step.name);
+        const long got = it == _requestCounts.end() ? 0 : it->second;
         if (got != step.count) fail(step, frame, "the server got it " + std::to_string(got) + " times");
         return _state == State::Running;
     }
@@ -645,12 +643,21 @@ bool JourneyRunner::stepDone(const JourneyStep& step, long frame) {
     return false;
 }
 
+void JourneyRunner::readRequests() {
+    if (!_world.requests) return;
+    for (JourneyWorld::Request& r : _world.requests(_requestsRead)) {
+        ++_requestsRead;
+        ++_requestCounts[r.path];
+        _unchecked.push_back(std::move(r));
+    }
+}
+
 bool JourneyRunner::requestDone(const JourneyStep& step, long frame) {
-    const auto requests = _world.requests ? _world.requests() : std::vector<JourneyWorld::Request>{};
-    for (std::size_t i = _requestCursor; i < requests.size(); ++i) {
-        if (requests[i].path != step.name) continue;
+    readRequests();
+    for (std::size_t i = 0; i < _unchecked.size(); ++i) {
+        if (_unchecked[i].path != step.name) continue;
         // The first such request after the last one a step met is the one checked.
-        std::unique_ptr<cJSON, void (*)(cJSON*)> param(cJSON_Parse(requests[i].paramJson.c_str()),
+        std::unique_ptr<cJSON, void (*)(cJSON*)> param(cJSON_Parse(_unchecked[i].paramJson.c_str()),
                                                        cJSON_Delete);
         for (const auto& [key, want] : step.fields) {
             const cJSON* item = param ? fieldAt(param.get(), key) : nullptr;
@@ -664,7 +671,7 @@ bool JourneyRunner::requestDone(const JourneyStep& step, long frame) {
                 return false;
             }
         }
-        _requestCursor = i + 1;
+        _unchecked.erase(_unchecked.begin(), _unchecked.begin() + static_cast<std::ptrdiff_t>(i) + 1);
         return true;
     }
     return false;

@@ -3,7 +3,9 @@
 // frames (docs/formats/journey.md). Waits have a frame limit; a wait not met within
 // it fails the journey, naming the step.
 #include <cstddef>
+#include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -74,7 +76,8 @@ struct JourneyWorld {
         std::string path;      // the API path of a game request, else the path
         std::string paramJson; // its "param" field as JSON text; empty when there is none
     };
-    std::function<std::vector<Request>()> requests;
+    // The requests received from the first-th on (0: all), in the order the server got them.
+    std::function<std::vector<Request>(std::size_t first)> requests;
     std::string dataDir;
     // A player table by its registered name: its rows, each as "field" -> value text, and
     // which fields it has; known is false for a table there is not.
@@ -106,6 +109,8 @@ public:
     // Called after every frame with the number of frames run so far.
     State afterFrame(long frame);
     State state() const { return _state; }
+    // How many of the server's requests the journey has read (it needs none before them).
+    std::size_t requestsRead() const { return _requestsRead; }
     // "journey: line 7 (screen 9 within 600): not reached by frame 1234"
     const std::string& failure() const { return _failure; }
 
@@ -122,7 +127,12 @@ private:
 
     std::vector<JourneyStep> _steps;
     JourneyWorld _world;
-    std::size_t _requestCursor = 0; // request steps are met in the order the server got them
+    // The server's requests are read once each, as they come (readRequests): a step's cost
+    // does not grow with the journey's length.
+    void readRequests();
+    std::size_t _requestsRead = 0;                // how many of the server's requests were read
+    std::deque<JourneyWorld::Request> _unchecked; // those after the last one a request step met
+    std::map<std::string, long> _requestCounts;   // per path, all of them
     std::function<int()> _screenType;
     std::function<bool()> _settled;
     std::size_t _at = 0;

@@ -99,6 +99,9 @@ TEST(HostMainTest, BadOptionsAreRefused) {
         {{"--seed", "4294967296"}, "--seed takes a whole number", 2},
         {{"--data-dir", ""}, "--data-dir needs a folder name", 2},
         {{"--bogus"}, "unknown option --bogus", 2},
+        // A journal damage of a kind the host does not know, or with no journal to damage.
+        {{"--damage-journal", "burnt"}, "no damage of the kind \"burnt\"", 2},
+        {{"--data-dir", data, "--damage-journal", "cut"}, "no journal file to damage", 2},
         // The writable folder: not a file, nothing under a file or in the kernel's trees.
         {{"--data-dir", dir / "a-file"}, "it is a file", 2},
         {{"--data-dir", dir / "a-file/data"}, "it is under the file", 2},

@@ -418,7 +418,10 @@ TEST(JourneyParseTest, IncludedFilesAndTheirErrors) {
 TEST_F(JourneyRunTest, RequestStepsCheckFieldsInOrder) {
     std::vector<host::JourneyWorld::Request> got;
     host::JourneyWorld world;
-    world.requests = [&got] { return got; };
+    world.requests = [&got](std::size_t first) {
+        return first < got.size() ? std::vector<host::JourneyWorld::Request>(got.begin() + first, got.end())
+                                  : std::vector<host::JourneyWorld::Request>{};
+    };
     struct Case {
         const char* journey;
         std::vector<host::JourneyWorld::Request> requests;
@@ -463,6 +466,31 @@ TEST_F(JourneyRunTest, RequestStepsCheckFieldsInOrder) {
         EXPECT_NE(runner.failure().find(c.says), std::string::npos)
             << c.journey << " -> " << runner.failure();
     }
+}
+
+// A long journey's steps cost what came since they last looked: each request is handed to the
+// runner once, however many frames a step waits, and the checks still see all of them.
+TEST_F(JourneyRunTest, RequestsAreReadOnceEach) {
+    std::vector<host::JourneyWorld::Request> got;
+    std::size_t handed = 0;
+    host::JourneyWorld world;
+    world.requests = [&](std::size_t first) {
+        std::vector<host::JourneyWorld::Request> out;
+        if (first < got.size()) out.assign(got.begin() + static_cast<std::ptrdiff_t>(first), got.end());
+        handed += out.size();
+        return out;
+    };
+    JourneyRunner runner(
+        parse("request a/finish within 50\nrequests a/poll 40\nnorequest a/retire\n"), [] { return 1; },
+        [] { return true; }, world);
+    for (long f = 1; f <= 45 && runner.state() == JourneyRunner::State::Running; ++f) {
+        if (f <= 40) got.push_back({"a/poll", ""}); // a request a frame while the first step waits
+        if (f == 40) got.push_back({"a/finish", ""});
+        engine::Director::getInstance()->mainLoop();
+        runner.afterFrame(++frame);
+    }
+    EXPECT_EQ(runner.state(), JourneyRunner::State::Done) << runner.failure();
+    EXPECT_EQ(handed, got.size());
 }
 
 TEST_F(JourneyRunTest, FileRowAndStopSteps) {
@@ -562,7 +590,10 @@ TEST_F(JourneyRunTest, LayerStepsSwitchTheRepliesInOrder) {
 // that names the step (the host then exits 3).
 TEST_F(JourneyRunTest, FailingLinesNameTheirStep) {
     host::JourneyWorld world;
-    world.requests = [] { return std::vector<host::JourneyWorld::Request>{{"a/draw", ""}}; };
+    world.requests = [](std::size_t first) {
+        return first == 0 ? std::vector<host::JourneyWorld::Request>{{"a/draw", ""}}
+                          : std::vector<host::JourneyWorld::Request>{};
+    };
     world.readTable = [](const std::string& table) {
         host::JourneyWorld::Table t;
         t.known = table == "TUserCard";

@@ -6,6 +6,7 @@
 #include "tests/support/Scenario.h"
 #include "tests/support/TestCertificates.h"
 
+#include <algorithm>
 #include <cjson/cJSON.h>
 #include <httplib.h>
 #include <openssl/evp.h>
@@ -533,6 +534,7 @@ void FixtureServer::reset() {
     _layer.reset();
     _layerCounts.clear();
     _requests.clear();
+    _forgotten = 0;
     _nextSeq = 1;
     _apiCounts.clear();
     saveCountsLocked();
@@ -541,6 +543,21 @@ void FixtureServer::reset() {
 std::vector<RecordedRequest> FixtureServer::requests() const {
     std::lock_guard<std::mutex> lock(_mutex);
     return _requests;
+}
+
+std::vector<RecordedRequest> FixtureServer::requestsFrom(std::size_t first) const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    const std::size_t at = first > _forgotten ? first - _forgotten : 0;
+    if (at >= _requests.size()) return {};
+    return {_requests.begin() + static_cast<std::ptrdiff_t>(at), _requests.end()};
+}
+
+void FixtureServer::forgetRequestsBefore(std::size_t first) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (first <= _forgotten) return;
+    const std::size_t drop = std::min(first - _forgotten, _requests.size());
+    _requests.erase(_requests.begin(), _requests.begin() + static_cast<std::ptrdiff_t>(drop));
+    _forgotten += drop;
 }
 
 std::vector<std::string> FixtureServer::apiPaths() const {
@@ -553,12 +570,13 @@ std::vector<std::string> FixtureServer::apiPaths() const {
 
 bool FixtureServer::waitForRequests(size_t n, std::chrono::milliseconds timeout) const {
     std::unique_lock<std::mutex> lock(_mutex);
-    return _changed.wait_for(lock, timeout, [&] { return _requests.size() >= n; });
+    return _changed.wait_for(lock, timeout, [&] { return _forgotten + _requests.size() >= n; });
 }
 
 void FixtureServer::clearRequests() {
     std::lock_guard<std::mutex> lock(_mutex);
     _requests.clear();
+    _forgotten = 0;
     _nextSeq = 1;
 }
 

@@ -186,6 +186,13 @@ public:
     void reset();
 
     std::vector<RecordedRequest> requests() const;
+    // The recorded requests from the first-th on (0 for all of them; none past the end): what
+    // a reader that keeps its own place needs since it last looked, without copying the rest.
+    std::vector<RecordedRequest> requestsFrom(std::size_t first) const;
+    // Drops the recorded requests before the first-th, which every reader has had: a long
+    // run keeps only what is still to be read. Later positions keep their numbers; requests()
+    // and apiPaths() hold what is kept.
+    void forgetRequestsBefore(std::size_t first);
     // The API paths of the recorded Api and CacheRead requests, in order.
     std::vector<std::string> apiPaths() const;
     // True once at least n requests were recorded; false after the timeout.
@@ -232,6 +239,7 @@ private:
     std::map<std::string, Fault> _faults;
     std::vector<std::pair<std::string, std::string>> _mounts;
     std::vector<RecordedRequest> _requests;
+    std::size_t _forgotten = 0; // recorded requests dropped before _requests' first
     int _nextSeq = 1;
     std::map<std::string, int> _apiCounts; // requests per API path, kept in countsFile
 };

@@ -18,6 +18,8 @@ public:
 
     std::vector<FriendData> getFriendList() const { return friendList; }
     std::vector<FriendData> getFriendUnApprovedList() const { return receivedList; }
+    // The received requests without a copy, for a list read once per cell.
+    const std::vector<FriendData>& unapprovedList() const { return receivedList; }
     std::vector<FriendData> getSettingList() const { return settingList; }
     // The friends followed by the received requests.
     std::vector<FriendData> getAllFriendList() const { return allList; }

@@ -1,5 +1,7 @@
 #include "Classes/pelmora/Config/ConfigPresent.h"
 
+#include <cjson/cJSON.h>
+
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/MItem.h"
 #include "Classes/pelmora/data/MItemDao.h"
@@ -69,7 +71,47 @@ bool ConfigPresent::sendTo(const std::string& apiPath, bool, bool) {
 
 engine::ValueMap ConfigPresent::putBack() {
     // The whole box comes in one page.
-    return {{"offset", engine::Value(0)}, {"limit", engine::Value(historyMode ? 50 : 200)}};
+    return {{"offset", engine::Value(0)}, {"limit", engine::Value(historyMode ? kHistoryLimit : kListLimit)}};
+}
+
+namespace {
+// Drops the elements of a parsed list past the first limit ones.
+void cutList(cJSON* list, std::size_t limit, const char* what) {
+    cJSON* last = nullptr;
+    cJSON* item = list->child;
+    for (std::size_t i = 0; item && i < limit; ++i) {
+        last = item;
+        item = item->next;
+    }
+    if (!item) return;
+    std::size_t dropped = 0;
+    for (const cJSON* rest = item; rest; rest = rest->next)
+        ++dropped;
+    engine::log(engine::LogLevel::Warn,
+                "ConfigPresent: the reply of %s holds %zu presents; the first %zu are read", what,
+                limit + dropped, limit);
+    if (last) {
+        last->next = nullptr;
+        list->child->prev = last; // the list's first element knows its last one
+    } else {
+        list->child = nullptr;
+    }
+    item->prev = nullptr;
+    cJSON_Delete(item); // with the elements after it
+}
+} // namespace
+
+bool ConfigPresent::fromJSON(cJSON* document) {
+    // The request asked for one page: a reply holding more is read up to it, so a box of
+    // 100,000 presents neither stalls the frame that reads it nor fills memory with them.
+    if (cJSON_IsObject(document)) {
+        cJSON* result = cJSON_GetObjectItemCaseSensitive(document, "result");
+        cJSON* list = historyMode ? result : cJSON_GetObjectItemCaseSensitive(result, "presentList");
+        if (cJSON_IsArray(list))
+            cutList(list, static_cast<std::size_t>(historyMode ? kHistoryLimit : kListLimit),
+                    m_apiPath.c_str());
+    }
+    return ConfigBase::fromJSON(document);
 }
 
 void ConfigPresent::setup(const engine::ValueMap& reply) {
@@ -95,7 +137,14 @@ void ConfigPresent::setup(const engine::ValueMap& reply) {
 
 void ConfigPresent::updatePresentList(const engine::ValueVector& elements) {
     clearPresentList();
-    for (const engine::Value& v : elements) {
+    // One page at most, however the elements came (fromJSON cuts a parsed reply already).
+    const std::size_t limit = static_cast<std::size_t>(historyMode ? kHistoryLimit : kListLimit);
+    if (elements.size() > limit)
+        engine::log(engine::LogLevel::Warn,
+                    "ConfigPresent: the reply holds %zu presents; the first %zu are read", elements.size(),
+                    limit);
+    for (std::size_t i = 0; i < elements.size() && i < limit; ++i) {
+        const engine::Value& v = elements[i];
         if (v.getType() != engine::Value::Type::MAP) {
             engine::log(engine::LogLevel::Error, "ConfigPresent: a present that is no map is skipped");
             continue;

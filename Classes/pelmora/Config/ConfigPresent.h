@@ -12,6 +12,9 @@
 class ConfigPresent : public ConfigBase {
 public:
     static constexpr int kObjectTypeOrb = 7;
+    // The "limit" each request asks for: the whole box comes in one page of at most these.
+    static constexpr int kListLimit = 200;
+    static constexpr int kHistoryLimit = 50;
 
     // One present, copied by value into every list, cell and popup of the box.
     struct PresentInfo {
@@ -46,6 +49,9 @@ public:
     bool sendTo(const std::string& apiPath, bool retry = false, bool directGet = false) override;
     bool isHistoryMode() const { return historyMode; }
     engine::ValueMap putBack() override;
+    // A list longer than the page asked for is cut on the parsed reply, before it is read.
+    bool fromJSON(cJSON* document) override;
+    using ConfigBase::fromJSON;
     void setup(const engine::ValueMap& reply) override;
 
     void updatePresentList(const engine::ValueVector& elements);
@@ -54,6 +60,9 @@ public:
     void clearPresentList();
     std::vector<PresentInfo> getPresentList() const { return presentList; }
     std::vector<PresentInfo> getOrbList() const { return orbList; }
+    // The tab lists without a copy, for a list read once per cell; valid until the next change.
+    const std::vector<PresentInfo>& presents() const { return presentList; }
+    const std::vector<PresentInfo>& orbs() const { return orbList; }
     bool isById(std::int64_t presentId) const;
     // The position among all presents and orbs, -1 when it is not held.
     int getPresentOffset(std::int64_t presentId) const;

@@ -419,9 +419,9 @@ bool ConfigQuestBattle::loadFromData(const ValueMap& map) {
         }
     // New pieces count up from the saved id: one near the top of int would overflow on the next
     // piece, and one below the first id was never written by a battle.
-    int savedPeaceId = kFirstPeaceId;
+    int savedPeaceId = kFirstPeaceID;
     if (readIntMember("genPeaceID", savedPeaceId, map) &&
-        (savedPeaceId < kFirstPeaceId || savedPeaceId > kLastResumedPeaceId)) {
+        (savedPeaceId < kFirstPeaceID || savedPeaceId > kMaxResumedPeaceID)) {
         engine::log(engine::LogLevel::Error, "battle resume data: \"genPeaceID\" %d out of range",
                     savedPeaceId);
         return false;
@@ -454,7 +454,12 @@ bool ConfigQuestBattle::loadFromData(const ValueMap& map) {
 
     for (const Value& pv : *vectorAt(map, "configPanelProbs")) {
         const ValueMap& p = pv.asValueMap();
-        configPanelProbs.push_back({intOf(p, "panelType"), intOf(p, "panelProb")});
+        // Parts per 10000: a file's value past them would overflow the share of the others.
+        const int prob = intOf(p, "panelProb");
+        if (prob < 0 || prob > 10000)
+            engine::log(engine::LogLevel::Error, "battle resume data: a piece chance %d out of 0..10000",
+                        prob);
+        configPanelProbs.push_back({intOf(p, "panelType"), std::clamp(prob, 0, 10000)});
     }
     panelProbChangeCounter = intOf(map, "panelProbChangeCounter");
     // A file without the rate keeps the rule off rather than holding every fatal hit.
@@ -481,6 +486,13 @@ bool ConfigQuestBattle::loadFromData(const ValueMap& map) {
         readIntMember("_hideoutPieceInfo._max", _hideoutPieceInfo._max, *h);
         readIntMember("_hideoutPieceInfo._appearCount", _hideoutPieceInfo._appearCount, *h);
         readIntMember("_hideoutPieceInfo._eraseCount", _hideoutPieceInfo._eraseCount, *h);
+        // Counts the battle goes on adding to: none below 0, none so near the limit it would overflow.
+        for (int* count : {&_hideoutPieceInfo._appearCount, &_hideoutPieceInfo._eraseCount}) {
+            if (*count >= 0 && *count <= kMaxResumedPeaceID) continue;
+            engine::log(engine::LogLevel::Error, "battle resume data: a hideout piece count %d out of range",
+                        *count);
+            *count = std::clamp(*count, 0, kMaxResumedPeaceID);
+        }
         readVectorOfIntMember("_hideoutPieceInfo._probTable", _hideoutPieceInfo._probTable, *h);
     }
 

@@ -120,6 +120,11 @@ public:
     std::int64_t getQuestGroupId() const { return questGroupId; }
     int getRestorePhase() const { return restorePhase; }
     void setRestorePhase(int phase) { restorePhase = phase; }
+    // The id of a fresh record's first piece; a resume file whose next id lies outside
+    // kFirstPeaceID..kMaxResumedPeaceID is refused, which leaves the battle a billion pieces
+    // before the int limit (the same bound holds the file's hideout piece counts).
+    static constexpr int kFirstPeaceID = 100;
+    static constexpr int kMaxResumedPeaceID = 0x3fffffff;
     int generatePeaceID() { return genPeaceID++; }
     int getTCoinSum() const { return tCoinSum; }
     void setTCoinSum(int sum) { tCoinSum = sum; }
@@ -283,10 +288,7 @@ public:
     std::vector<engine::RefPtr<StageInfo>> configStage;
     int currentStageIndex = 0;
     int hpHoldRate = 999;
-    // Piece ids count up from the first; a resumed battle's id above the last is refused.
-    static constexpr int kFirstPeaceId = 100;
-    static constexpr int kLastResumedPeaceId = 1'000'000'000;
-    int genPeaceID = kFirstPeaceId;
+    int genPeaceID = kFirstPeaceID;
     bool configSupporterNpcFlg = false;
     ConfigPeaceSkillStatus configPeaceSkillStatus;
     ScoreModeInfo scoreModeInfo;

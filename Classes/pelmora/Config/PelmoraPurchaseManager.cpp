@@ -117,11 +117,15 @@ PelmoraPurchaseManager::PelmoraPurchaseManager() {
     PayManager::setQueryAnswer([](bool paid, const std::string& no, const std::string& tradeNo) {
         if (s_instance) s_instance->onQueryAnswer(paid, no, tradeNo);
     });
+    PayManager::setHeldOrdersAnswer([](const std::string& json) {
+        if (s_instance) s_instance->onHeldOrders(json);
+    });
 }
 
 PelmoraPurchaseManager::~PelmoraPurchaseManager() {
     PayManager::setOrderCheck(nullptr);
     PayManager::setQueryAnswer(nullptr);
+    PayManager::setHeldOrdersAnswer(nullptr);
     replytable::unhook(this, {_startRequest.get(), _cancelRequest.get(), _putRequest.get()});
 }
 
@@ -374,6 +378,8 @@ void PelmoraPurchaseManager::onPutReply(ConfigSalesPurchasePut* request) {
         return;
     }
     forgetOrder(_sendReceiptWithPayment.outTradeNo);
+    _confirmed.insert(_sendReceiptWithPayment.outTradeNo);
+    CKorimoSdk::finishOrder(_sendReceiptWithPayment.outTradeNo.c_str());
     if (_calledClass) {
         _calledClass->hidePutting();
         _calledClass->hideLoading();
@@ -769,6 +775,47 @@ void PelmoraPurchaseManager::reconcileJournal() {
         }
     }
     if (changed) writeKeptOrders(kept);
+    if (PaidOrderJournal::takeDamage()) {
+        engine::log(LogLevel::Warn, "PelmoraPurchaseManager: the journal could not be read; asking the SDK "
+                                    "for the orders it holds");
+        CKorimoSdk::queryHeldOrders();
+    }
+}
+
+void PelmoraPurchaseManager::onHeldOrders(const std::string& json) {
+    cJSON* root = cJSON_Parse(json.c_str());
+    const cJSON* orders = cJSON_GetObjectItemCaseSensitive(root, "orders");
+    if (!cJSON_IsArray(orders)) {
+        engine::log(LogLevel::Error, "PelmoraPurchaseManager: the SDK's list of held orders is unreadable");
+        cJSON_Delete(root);
+        return;
+    }
+    std::vector<KeptOrder> kept = readKeptOrders();
+    bool changed = false;
+    const cJSON* item = nullptr;
+    cJSON_ArrayForEach(item, orders) {
+        KeptOrder o;
+        o.outTradeNo = str(item, "out_trade_no");
+        o.orderNo = str(item, "korimo_trade_no");
+        if (o.outTradeNo.empty() || o.orderNo.empty()) continue;
+        const bool isKept = std::any_of(kept.begin(), kept.end(),
+                                        [&](const KeptOrder& k) { return k.outTradeNo == o.outTradeNo; });
+        // The purchase in progress registers its own payment.
+        const bool inProgress = _phase != Phase::Idle && isCurrGameNo(o.outTradeNo);
+        if (isKept || inProgress || _confirmed.count(o.outTradeNo)) continue;
+        // What the SDK was given to pay; the server knows the order by its number.
+        o.itemName = str(item, "order_text");
+        o.paymentMoney = std::max(0, num(item, "amount")) / 100;
+        o.addCoin = std::max(0, num(item, "coin_count"));
+        engine::log(LogLevel::Info, "PelmoraPurchaseManager: the SDK holds the paid order %s",
+                    o.outTradeNo.c_str());
+        kept.push_back(std::move(o));
+        changed = true;
+    }
+    cJSON_Delete(root);
+    if (!changed) return;
+    writeKeptOrders(kept);
+    registerKeptOrder();
 }
 
 void PelmoraPurchaseManager::onQueryAnswer(bool paid, const std::string& outTradeNo,

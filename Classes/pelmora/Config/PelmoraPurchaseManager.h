@@ -9,7 +9,9 @@
 // coin shop and the home screen register kept orders again when they open. Before the payment
 // opens the order is also kept on disk as paying (PaidOrderJournal), marked paid on the SDK's
 // own thread; at the next entry a paid one joins the kept orders and one still paying is asked
-// of the SDK once. Main thread only.
+// of the SDK once. A journal that could not be read may have lost orders: the SDK is then asked
+// for the paid orders it still holds, and each one neither kept nor confirmed in this run joins
+// the kept orders; a confirmed order is finished at the SDK. Main thread only.
 #include <set>
 #include <string>
 #include <vector>
@@ -142,6 +144,7 @@ private:
     // paying, each once a run.
     void reconcileJournal();
     void onQueryAnswer(bool paid, const std::string& outTradeNo, const std::string& tradeNo);
+    void onHeldOrders(const std::string& json);
     void forgetOrder(const std::string& outTradeNo) const;
     const char* listEntry(const char* key, std::string& buffer, int index);
 
@@ -165,4 +168,7 @@ private:
     std::set<std::string> _queried;
     // Orders whose payment was given up in this process before the SDK answered.
     std::set<std::string> _givenUp;
+    // Orders the server confirmed in this run: a list of held orders the SDK made before it
+    // was told never brings them back.
+    std::set<std::string> _confirmed;
 };

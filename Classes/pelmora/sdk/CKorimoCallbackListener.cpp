@@ -23,6 +23,9 @@ void CKorimoCallbackListener::onPayFail(int, const char*) {
 void CKorimoCallbackListener::onQueryOrder(int code, const char* json) {
     PayManager::GetInstance()->onQueryOrderAnswer(code == CKorimoSdk::kSuccessCode, json);
 }
+void CKorimoCallbackListener::onHeldOrders(int code, const char* json) {
+    PayManager::GetInstance()->onHeldOrdersAnswer(code == CKorimoSdk::kSuccessCode, json);
+}
 void CKorimoCallbackListener::onIDInvalid(const char* text) {
     LoginManager::GetInstance()->sdkIDInvalid(text);
 }

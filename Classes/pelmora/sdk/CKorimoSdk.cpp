@@ -39,6 +39,7 @@ const char* const CALLBACKTYPE_CheckFreeUrlServer_02 = "CheckFreeUrlServer_02";
 const char* const CALLBACKTYPE_CheckFreeUrlServer_03 = "CheckFreeUrlServer_03";
 const char* const CALLBACKTYPE_CloseAccount = "CloseAccount";
 const char* const CALLBACKTYPE_QueryOrder = "QueryOrder";
+const char* const CALLBACKTYPE_HeldOrders = "HeldOrders";
 const char* const CALLBACKTYPE_RewardAd = "RewardAd";
 
 int CKorimoSdk::_loginType = 0;
@@ -135,6 +136,14 @@ void CKorimoSdk::closeAccount(const char* a, const char* b, const char* c, const
 
 void CKorimoSdk::queryOrder(const char* orderNo) {
     callVoid("queryOrder", kOneText, text(orderNo));
+}
+
+void CKorimoSdk::queryHeldOrders() {
+    callVoid("queryHeldOrders", "()V");
+}
+
+void CKorimoSdk::finishOrder(const char* orderNo) {
+    callVoid("finishOrder", kOneText, text(orderNo));
 }
 
 void CKorimoSdk::SDKDCStop() {
@@ -253,6 +262,9 @@ void CKorimoSdk::callback(const char* type, int code, const char* json) {
     }
     else if (is(CALLBACKTYPE_QueryOrder)) {
         l->onQueryOrder(code, json);
+    }
+    else if (is(CALLBACKTYPE_HeldOrders)) {
+        l->onHeldOrders(code, json);
     }
 }
 

@@ -32,6 +32,7 @@ extern const char* const CALLBACKTYPE_CheckFreeUrlServer_02;
 extern const char* const CALLBACKTYPE_CheckFreeUrlServer_03;
 extern const char* const CALLBACKTYPE_CloseAccount;
 extern const char* const CALLBACKTYPE_QueryOrder;
+extern const char* const CALLBACKTYPE_HeldOrders;
 extern const char* const CALLBACKTYPE_RewardAd;
 
 class CKorimoSdk {
@@ -61,6 +62,12 @@ public:
     // Whether an order whose payment was opened has been paid; the answer comes back as a
     // "QueryOrder" result with the pay result's fields.
     static void queryOrder(const char* orderNo);
+    // The paid orders the SDK still holds (not yet finished); the answer comes back as a
+    // "HeldOrders" result: {"orders": [{"out_trade_no", "korimo_trade_no", "amount" (fen),
+    // "coin_count", "order_text"}]}.
+    static void queryHeldOrders();
+    // The server has confirmed the order: the SDK holds it no longer.
+    static void finishOrder(const char* orderNo);
     static void SDKDCStop();
     static void checkAuth();
     static void makeToast(const char* text);

@@ -21,6 +21,10 @@ std::function<void(bool, const std::string&, const std::string&)>& queryAnswer()
     static std::function<void(bool, const std::string&, const std::string&)> answer;
     return answer;
 }
+std::function<void(const std::string&)>& heldOrdersAnswer() {
+    static std::function<void(const std::string&)> answer;
+    return answer;
+}
 } // namespace
 
 PayManager* PayManager::GetInstance() {
@@ -35,6 +39,10 @@ void PayManager::setOrderCheck(std::function<bool(const std::string& orderNo)> c
 void PayManager::setQueryAnswer(
     std::function<void(bool paid, const std::string& outTradeNo, const std::string& tradeNo)> answer) {
     queryAnswer() = std::move(answer);
+}
+
+void PayManager::setHeldOrdersAnswer(std::function<void(const std::string& json)> answer) {
+    heldOrdersAnswer() = std::move(answer);
 }
 
 bool PayManager::isPayableAmount(std::int64_t amount) {
@@ -97,6 +105,20 @@ void PayManager::onQueryOrderAnswer(bool paid, const char* json) {
     }
     auto answer = queryAnswer();
     answer(paid, out, tradeNo);
+}
+
+void PayManager::onHeldOrdersAnswer(bool ok, const char* json) {
+    if (!ok) {
+        // The orders stay with the SDK: asked again the next time the journal cannot be read.
+        engine::log(LogLevel::Error, "PayManager: the SDK could not list the orders it holds");
+        return;
+    }
+    if (!heldOrdersAnswer()) {
+        engine::log(LogLevel::Warn, "PayManager: a list of held orders with nobody asking");
+        return;
+    }
+    auto answer = heldOrdersAnswer();
+    answer(json ? json : "");
 }
 
 void PayManager::onEnterForeground() {

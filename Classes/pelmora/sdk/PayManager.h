@@ -24,6 +24,9 @@ public:
     // not, the order number asked (empty when the answer names none) and the SDK's trade number.
     static void setQueryAnswer(
         std::function<void(bool paid, const std::string& outTradeNo, const std::string& tradeNo)> answer);
+    // The purchase flow takes the SDK's list of the paid orders it still holds (its JSON as the
+    // SDK sent it); nothing when the SDK could not answer.
+    static void setHeldOrdersAnswer(std::function<void(const std::string& json)> answer);
     // A price the SDK can be asked for: positive, and its fen fit the SDK's 32-bit amount.
     static bool isPayableAmount(std::int64_t amount);
 
@@ -35,6 +38,7 @@ public:
     void onPaySuccess(const char* json);
     void onPayFail();
     void onQueryOrderAnswer(bool paid, const char* json);
+    void onHeldOrdersAnswer(bool ok, const char* json);
     void setPayErrorType(int type) { m_payErrorType = static_cast<PayErrorType>(type); }
     void onEnterForeground();
     void onEnterBackground() {}

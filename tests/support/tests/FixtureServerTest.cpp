@@ -120,6 +120,32 @@ TEST_F(FixtureServerTest, PostIsAnsweredFromTheScenarioAndRecorded) {
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"account/login"});
 }
 
+// A reader that keeps its place reads what came since it last looked; what every reader has
+// had can be dropped, and later requests keep their places.
+TEST_F(FixtureServerTest, RequestsAreReadFromAPlaceAndTheReadOnesForgotten) {
+    for (const char* path : {"a/one", "a/two", "a/three"})
+        ASSERT_EQ(post(path, formBody("{}", "h")).code, CURLE_OK);
+    const auto seqs = [](const std::vector<RecordedRequest>& list) {
+        std::vector<int> out;
+        for (const RecordedRequest& r : list)
+            out.push_back(r.seq);
+        return out;
+    };
+    EXPECT_EQ(seqs(server->requestsFrom(1)), (std::vector<int>{2, 3}));
+    EXPECT_TRUE(server->requestsFrom(3).empty());
+    server->forgetRequestsBefore(2);
+    EXPECT_EQ(seqs(server->requests()), (std::vector<int>{3}));
+    EXPECT_EQ(seqs(server->requestsFrom(0)), (std::vector<int>{3}));
+    EXPECT_EQ(seqs(server->requestsFrom(2)), (std::vector<int>{3}));
+    server->forgetRequestsBefore(1); // already gone: nothing changes
+    EXPECT_TRUE(server->waitForRequests(3, std::chrono::milliseconds(0)));
+    ASSERT_EQ(post("a/four", formBody("{}", "h")).code, CURLE_OK);
+    EXPECT_EQ(seqs(server->requestsFrom(3)), (std::vector<int>{4}));
+    server->clearRequests(); // numbering starts again
+    ASSERT_EQ(post("a/five", formBody("{}", "h")).code, CURLE_OK);
+    EXPECT_EQ(seqs(server->requestsFrom(0)), (std::vector<int>{1}));
+}
+
 TEST_F(FixtureServerTest, FormIsParsedWhateverTheContentType) {
     const std::string param = R"({"a":"x y&z=%","n":1})";
     struct Case {

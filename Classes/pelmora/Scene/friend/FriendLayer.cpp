@@ -557,12 +557,13 @@ engine::Size FriendLayer::tableCellSizeForIndex(engine::TableView* table, ssize_
     return cellSizeForTable(table);
 }
 
-std::vector<FriendData> FriendLayer::currentList() const {
-    // Counted and read from the same list, so a row never reads past it.
+const std::vector<FriendData>& FriendLayer::currentList() const {
+    // Counted and read from the same list, so a row never reads past it; by reference, as
+    // each cell reads it.
+    static const std::vector<FriendData> kNone;
     if (_friendTypeNow == FRIEND_TYPE_FRIEND) return _friendDataList;
-    if (_friendTypeNow == FRIEND_TYPE_UNAPPROVED && _friendList)
-        return _friendList->getFriendUnApprovedList();
-    return {};
+    if (_friendTypeNow == FRIEND_TYPE_UNAPPROVED && _friendList) return _friendList->unapprovedList();
+    return kNone;
 }
 
 ssize_t FriendLayer::numberOfCellsInTableView(engine::TableView*) {
@@ -582,7 +583,7 @@ ssize_t FriendLayer::numberOfCellsInTableView(engine::TableView*) {
 engine::TableViewCell* FriendLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
     engine::TableViewCell* cell = table->dequeueCell();
     if (!cell) cell = engine::TableViewCell::create();
-    const std::vector<FriendData> list = currentList();
+    const std::vector<FriendData>& list = currentList();
     if (idx < 0 || static_cast<std::size_t>(idx) >= list.size()) {
         cell->removeAllChildren();
         return cell;

@@ -172,7 +172,7 @@ private:
     }
     bool send(engine::Ref* request, const char* apiPath);
     void closePopupAction(const char* id);
-    std::vector<FriendData> currentList() const;
+    const std::vector<FriendData>& currentList() const;
     float getScrollOffsetY() const;
     void setScrollOffsetY(float offset);
     void setFriendCaptionName(FRIEND_TYPE type);

@@ -37,6 +37,7 @@
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -839,7 +840,6 @@ void KeyquestAreaLayer::showNewWorldReleasedAnim() {
     if (!part) return; // stays locked until the next enter reply
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     part->setPosition(engine::Vec2(win.width / 2, _cellSizeCache[1].height / 2));
-    part->runAnimationsForSequenceNamed("Default Timeline", 0);
     part->setAnimCallback([this, part](const char*) {
         // The tutorial's end clears the flag, adds the world and sends the enter request
         // that unlocks the screen.
@@ -848,6 +848,11 @@ void KeyquestAreaLayer::showNewWorldReleasedAnim() {
         part->removeFromParent();
     });
     list->addChild(part);
+    // A layout without the timeline never reports its end, and the screen would stay locked for
+    // good: the end comes on the next frame instead.
+    if (!DispUtils::PartsRunSequenceNamed(part, "Default Timeline"))
+        part->runAction(
+            engine::CallFunc::create([part] { part->completedAnimationSequenceNamed("Default Timeline"); }));
 }
 
 void KeyquestAreaLayer::setQuestTab() {

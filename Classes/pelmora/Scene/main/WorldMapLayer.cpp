@@ -46,11 +46,13 @@
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
@@ -251,6 +253,15 @@ void WorldMapLayer::releaseWorldEffect(WorldId world) {
         effect->removeFromParent();
     });
     addChildObject(numbered("node_btn_switch%d", world), effect);
+    engine::LayoutAnimationManager* timelines = effect->getAnimationManager();
+    if (timelines && timelines->hasSequenceNamed("Default Timeline")) return;
+    // Without the timeline the switch button would stay grey and off for good: it is given its
+    // colour now and the effect ends on the next frame.
+    engine::log(engine::LogLevel::Error, "WorldMapLayer: the release effect has no timeline");
+    setNodeColor(button, engine::Color3B::WHITE);
+    setTextColor(label, engine::Color3B::WHITE);
+    effect->runAction(
+        engine::CallFunc::create([effect] { effect->completedAnimationSequenceNamed("Default Timeline"); }));
 }
 
 // ---- building the map

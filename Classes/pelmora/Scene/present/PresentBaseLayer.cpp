@@ -129,14 +129,18 @@ void PresentBaseLayer::setTabMode(int tab) {
     changeButtonImage(tab);
     ConfigPresent* present = ConfigPresent::getInstance();
     if (tab == kItemTab) {
-        _listGetFunc = [present] { return present->getPresentList(); };
+        _listGetFunc = [present]() -> const std::vector<ConfigPresent::PresentInfo>& {
+            return present->presents();
+        };
         _receiveOneApi = reqpath::ConfigPresentReceive::receiveOneEx;
         _receiveTogetherApi = reqpath::ConfigPresentReceiveTogether::receiveSelect;
         _isOrbTab = false;
         setNodeVisible("node_saleTogetherButton", false);
         setNodeVisible("node_receiveTogetherButton", true);
     } else if (tab == kOrbTab) {
-        _listGetFunc = [present] { return present->getOrbList(); };
+        _listGetFunc = [present]() -> const std::vector<ConfigPresent::PresentInfo>& {
+            return present->orbs();
+        };
         _receiveOneApi = reqpath::ConfigPresentReceive::receiveOneOrbEx;
         _receiveTogetherApi = reqpath::ConfigPresentReceiveTogether::receiveAllOrbEx;
         _isOrbTab = true;
@@ -202,9 +206,9 @@ void PresentBaseLayer::clickedTab(int tab) {
     if (!_listBox) return;
     setTabMode(tab);
     ConfigPresent* present = ConfigPresent::getInstance();
-    _listBox->setListGetFunc([this, tab, present] {
+    _listBox->setListGetFunc([this, tab, present]() -> const std::vector<ConfigPresent::PresentInfo>& {
         changeButtonTouchEnable(tab);
-        return tab == kItemTab ? present->getPresentList() : present->getOrbList();
+        return tab == kItemTab ? present->presents() : present->orbs();
     });
     _listBox->buildListView(listAreaSize());
     if (_listBox->getTableView()) _listBox->getTableView()->showListItem();

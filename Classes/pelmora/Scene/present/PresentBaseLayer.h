@@ -11,8 +11,8 @@
 #include "Classes/pelmora/navigation/PresentSceneParameter.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/present/PresentListBox.h"
 
-class PresentListBox;
 namespace engine {
 class ControlButton;
 class Sprite;
@@ -74,7 +74,7 @@ protected:
 
     int _nextSceneType = 0;
     PresentListBox* _listBox = nullptr; // child of _listBoxArea
-    std::function<std::vector<ConfigPresent::PresentInfo>()> _listGetFunc;
+    PresentListBox::ListGetFunc _listGetFunc;
     std::vector<_TabStruct> _tabList;
     std::string _receiveOneApi;
     std::string _receiveTogetherApi;

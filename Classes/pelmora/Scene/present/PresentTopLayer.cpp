@@ -174,7 +174,7 @@ void PresentTopLayer::receivePresent(ConfigPresent::PresentInfo info) {
 
 void PresentTopLayer::onClickedReceiveTogetherButton(engine::Ref*, unsigned int) {
     if (!_listGetFunc || _isConnecting) return;
-    const std::vector<ConfigPresent::PresentInfo> list = _listGetFunc();
+    const std::vector<ConfigPresent::PresentInfo>& list = _listGetFunc();
     if (list.empty()) return;
     playSE("11001");
     if (_receiveTogetherApi == reqpath::ConfigPresentReceiveTogether::receiveAllOrbEx) {

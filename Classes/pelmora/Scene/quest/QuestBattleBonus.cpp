@@ -211,8 +211,13 @@ void QuestBattleStageMission::runPrinceBonus(Done done) {
     part->setPosition(visibleCentre());
     _princeBonusStartTime = TimeUtil::getTime();
     DebugParam* table = tuning(getDebugParam());
-    part->setAnimCallback([this, part, done, table](const char* name) {
-        if (!name || std::string(name) != "score") return;
+    // A layout without "score" flies at the end of "start", and one without "start" at once: else
+    // the battle would wait on the banner for good.
+    engine::LayoutAnimationManager* timelines = part->getAnimationManager();
+    const bool hasScore = timelines && timelines->hasSequenceNamed("score");
+    const bool hasStart = timelines && timelines->hasSequenceNamed("start");
+    part->setAnimCallback([this, part, done, table, hasScore](const char* name) {
+        if (!name || (hasScore && std::string(name) != "score")) return;
         const engine::Vec2 aim =
             numScore() && numScore()->getParent()
                 ? numScore()->getParent()->convertToWorldSpace(numScore()->getPosition()) -
@@ -238,7 +243,10 @@ void QuestBattleStageMission::runPrinceBonus(Done done) {
         const char* running = manager ? manager->getRunningSequenceName() : nullptr;
         if (running && std::string(running) == "start") banner->runAnimationsForSequenceNamed("score", 0);
     });
-    part->runAnimationsForSequenceNamed("start", 0);
+    if (hasStart)
+        part->runAnimationsForSequenceNamed("start", 0);
+    else
+        part->runAction(engine::CallFunc::create([part] { part->completedAnimationSequenceNamed("score"); }));
     part->setVisible(true);
 }
 

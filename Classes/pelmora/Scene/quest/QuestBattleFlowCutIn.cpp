@@ -43,6 +43,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 
@@ -65,6 +66,14 @@ engine::Vec2 visibleCentre() {
 
 PartsBase* loadPart(const char* layout) {
     return dynamic_cast<PartsBase*>(PartsBase::loadUI(layout));
+}
+
+// A part whose layout plays no timeline never reports an end, and the battle would wait on it for
+// good: the end comes on the next frame instead.
+void endNextFrameWhenIdle(PartsBase* part) {
+    engine::LayoutAnimationManager* timelines = part->getAnimationManager();
+    if (timelines && timelines->getRunningSequenceName()) return;
+    part->runAction(engine::CallFunc::create([part] { part->completedAnimationSequenceNamed(nullptr); }));
 }
 
 // A member's card as the skill cut-ins show it.
@@ -307,6 +316,7 @@ void QuestBattleFlowCutIn::showBattleStartCutInSimply(const std::string& layout,
     });
     part->setPosition(visibleCentre());
     screenLayer()->addChild(part, kCutInZOrder, tag);
+    endNextFrameWhenIdle(part);
 }
 
 void QuestBattleFlowCutIn::presentTapClosingPart(PartsBase* part, int tag, CutInCallback done) {

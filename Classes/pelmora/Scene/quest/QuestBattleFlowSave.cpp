@@ -95,6 +95,10 @@ void QuestBattleFlowSave::saveQuestData(RestorePhase phase) {
     setRestorePhase(phase);
 }
 
+namespace {
+constexpr int kMaxResumedStageCount = 0x3fffffff;
+} // namespace
+
 bool QuestBattleFlowSave::restoreQuestData(const engine::ValueMap& data) {
     auto phase = data.find("restorePhase");
     if (phase == data.end()) {
@@ -109,7 +113,15 @@ bool QuestBattleFlowSave::restoreQuestData(const engine::ValueMap& data) {
     }
     setRestorePhase(phase->second.asInt());
     soul().setPlayerHP(floatOf(data, "playerHP"));
-    setStageCounter(intOf(data, "stageCounter"));
+    // The stages cleared, from the device's own file yet not trusted: a count below 0 or past
+    // the quest's stages would point the stage display before or past its list, and one near the
+    // int limit would count on past it. A record without stages bounds the count by that limit.
+    const int cleared = intOf(data, "stageCounter");
+    const int most = getStageNum() > 0 ? getStageNum() : kMaxResumedStageCount;
+    if (cleared < 0 || cleared > most)
+        engine::log(engine::LogLevel::Error, "QuestBattle: the resume file's stage count %d is not 0..%d",
+                    cleared, most);
+    setStageCounter(std::clamp(cleared, 0, most));
     attack().setGoldCounter(intOf(data, "goldNum"));
     boardFx().setItemCounter(intOf(data, "itemNum"));
     attack().monsterDamageSum() = intOf(data, "monsterDamageSum");

@@ -711,6 +711,7 @@ void QuestListLayer::tableCellTouched(engine::TableView*, engine::TableViewCell*
         _lessonParts->hideParts();
         _pageState = 1;
         config->isScoreMode = false;
+        config->setScoremodeId(0); // a score-mode play before leaves its stage behind
         config->returnSceneId = _sceneType;
         config->isPuzzleMission = false;
         config->puzzleMissionId = 0;
@@ -1072,6 +1073,7 @@ void QuestListLayer::chosenQuestGoesOn() {
     config->isRankingEvent = _selectedCell.questGroupType == 9;
     _pageState = 1;
     config->isScoreMode = false;
+    config->setScoremodeId(0); // a score-mode play before leaves its stage behind
     config->isPuzzleMission = false;
     config->puzzleMissionId = 0;
     config->returnSceneId = _sceneType;

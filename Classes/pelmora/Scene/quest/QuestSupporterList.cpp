@@ -119,6 +119,9 @@ void QuestSupporterList::setSceneParameter(QuestSupporterListParameter* paramete
     if (!parameter) return;
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->isScoreMode = parameter->isScoreMode;
+    // The score mode's stage is kept past its screens; a quest chosen outside the mode would
+    // start as that stage's play ("scoremodeId" of the battle start).
+    if (!parameter->isScoreMode) quest->setScoremodeId(0);
     quest->isPrinceStory = parameter->isPrinceStory;
     quest->isRankingEvent = parameter->isRankingEvent;
     quest->isPuzzleMission = parameter->isPuzzleMission;

@@ -465,31 +465,62 @@ void PartsBaseObj::convertMaskNode(const char* maskMember, const char* contentMe
 void PartsBaseObj::convertTileNode(engine::Sprite* sprite, engine::Node* area) {
     if (!sprite || !area || !sprite->getTexture()) return;
     engine::Texture2D* texture = sprite->getTexture();
-    float tileW = texture->getContentSize().width * sprite->getScaleX();
-    float tileH = texture->getContentSize().height * sprite->getScaleY();
+    // A picture that is not there draws as a placeholder at the size its layout gives the
+    // sprite; its stand-in texture's own size (a pixel) would tile the area pixel by pixel.
+    // (A placeholder its layout gives no size keeps the texture's.)
+    const engine::Size laidOut = sprite->getContentSize();
+    const bool placeholder = !sprite->getMissingArt().empty() && laidOut.width > 0 && laidOut.height > 0;
+    const engine::Size tileSize = placeholder ? laidOut : texture->getContentSize();
+    float tileW = tileSize.width * sprite->getScaleX();
+    float tileH = tileSize.height * sprite->getScaleY();
     const float rotation = sprite->getRotation();
     if (rotation == 90.f || rotation == 270.f) std::swap(tileW, tileH);
     if (tileW <= 0 || tileH <= 0) return; // an empty texture or a zero scale would never cover the area
     const engine::Size areaSize = area->getContentSize();
-    const int columns = static_cast<int>(std::ceil(areaSize.width / tileW)) + 1;
-    const int rows = static_cast<int>(std::ceil(areaSize.height / tileH)) + 1;
-    engine::SpriteBatchNode* batch = engine::SpriteBatchNode::createWithTexture(texture, columns * rows);
-    batch->setBlendFunc(sprite->getBlendFunc());
-    const float x0 = (areaSize.width - static_cast<float>(columns) * tileW) / 2;
-    const float y0 = (areaSize.height - static_cast<float>(rows) * tileH) / 2;
-    for (int c = 0; c < columns; ++c)
-        for (int r = 0; r < rows; ++r) {
-            engine::Sprite* tile = engine::Sprite::createWithTexture(texture);
-            tile->setScale(sprite->getScaleX(), sprite->getScaleY());
-            tile->setPosition(
-                engine::Vec2(x0 + static_cast<float>(c) * tileW, y0 + static_cast<float>(r) * tileH));
-            tile->setBlendFunc(sprite->getBlendFunc());
-            tile->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-            tile->setOpacity(sprite->getOpacity());
-            tile->setColor(sprite->getColor());
-            tile->setRotation(rotation);
-            batch->addChild(tile);
+    const double columnsWanted = std::ceil(areaSize.width / tileW) + 1;
+    const double rowsWanted = std::ceil(areaSize.height / tileH) + 1;
+    auto makeTile = [&] {
+        engine::Sprite* tile = engine::Sprite::createWithTexture(texture);
+        if (placeholder) {
+            tile->setTextureRect(engine::Rect(0, 0, tileSize.width, tileSize.height));
+            tile->setMissingArt(sprite->getMissingArt());
         }
+        tile->setBlendFunc(sprite->getBlendFunc());
+        tile->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        tile->setOpacity(sprite->getOpacity());
+        tile->setColor(sprite->getColor());
+        tile->setRotation(rotation);
+        return tile;
+    };
+    engine::Node* fill = nullptr;
+    if (columnsWanted * rowsWanted > kMaxTiles) {
+        // Mends unbounded work: a tiny picture over a big area would make a sprite per pixel
+        // (hundreds of thousands of nodes and a frame of a third of a second); past the bound
+        // one picture stretched over the area stands for the tiles.
+        engine::Sprite* stretched = makeTile();
+        const bool turned = rotation == 90.f || rotation == 270.f;
+        const float coverW = turned ? areaSize.height : areaSize.width; // what the picture's width spans
+        const float coverH = turned ? areaSize.width : areaSize.height;
+        stretched->setScale(coverW / tileSize.width, coverH / tileSize.height);
+        stretched->setPosition(engine::Vec2(areaSize.width / 2, areaSize.height / 2));
+        fill = stretched;
+    } else {
+        const int columns = static_cast<int>(columnsWanted);
+        const int rows = static_cast<int>(rowsWanted);
+        engine::SpriteBatchNode* batch = engine::SpriteBatchNode::createWithTexture(texture, columns * rows);
+        batch->setBlendFunc(sprite->getBlendFunc());
+        const float x0 = (areaSize.width - static_cast<float>(columns) * tileW) / 2;
+        const float y0 = (areaSize.height - static_cast<float>(rows) * tileH) / 2;
+        for (int c = 0; c < columns; ++c)
+            for (int r = 0; r < rows; ++r) {
+                engine::Sprite* tile = makeTile();
+                tile->setScale(sprite->getScaleX(), sprite->getScaleY());
+                tile->setPosition(
+                    engine::Vec2(x0 + static_cast<float>(c) * tileW, y0 + static_cast<float>(r) * tileH));
+                batch->addChild(tile);
+            }
+        fill = batch;
+    }
     engine::Sprite* stencil = engine::Sprite::create();
     stencil->setTextureRect(engine::Rect(0, 0, areaSize.width, areaSize.height));
     stencil->setColor(engine::Color3B(0, 0, 0));
@@ -497,7 +528,7 @@ void PartsBaseObj::convertTileNode(engine::Sprite* sprite, engine::Node* area) {
     engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
     clip->setAlphaThreshold(0.01f);
     clip->setInverted(false);
-    clip->addChild(batch);
+    clip->addChild(fill);
     area->addChild(clip);
     sprite->setVisible(false);
 }

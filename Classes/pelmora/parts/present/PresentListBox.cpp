@@ -75,7 +75,7 @@ engine::TableViewCell* PresentListBox::tableCellAtIndex(engine::TableView* table
     item->setCallbackOnReceive(_onReceive);
     item->drawNoItemText(_presentCount == 0);
     if (_presentCount > 0 && _listGetFunc) {
-        const std::vector<ConfigPresent::PresentInfo> list = _listGetFunc();
+        const std::vector<ConfigPresent::PresentInfo>& list = _listGetFunc();
         if (index >= 0 && static_cast<std::size_t>(index) < list.size())
             item->setItemInfo(list[static_cast<std::size_t>(index)]);
     }

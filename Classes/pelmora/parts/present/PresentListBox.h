@@ -20,7 +20,8 @@ class PresentListBox : public engine::Node,
 public:
     static constexpr int kCellTag = 1001;
     static constexpr float kCellWidth = 320, kCellHeight = 85;
-    using ListGetFunc = std::function<std::vector<ConfigPresent::PresentInfo>()>;
+    // The list is read by reference: it is asked for again for every cell filled.
+    using ListGetFunc = std::function<const std::vector<ConfigPresent::PresentInfo>&()>;
     using Callback = std::function<void(PresentListItem*)>;
 
     static PresentListBox* create();

@@ -98,4 +98,36 @@ TEST_F(ConfigPresentTest, AReplyWithoutTheListEmptiesTheBox) {
     }
 }
 
+// The request asks for one page: a longer reply is read up to what was asked, in reply order,
+// its orbs counted among the page; a page or less is read whole.
+TEST_F(ConfigPresentTest, AReplyLongerThanThePageIsReadUpToIt) {
+    struct Case {
+        std::string path;
+        int sent, kept;
+    } cases[] = {
+        {reqpath::ConfigPresent::listEx, 200, 200},
+        {reqpath::ConfigPresent::listEx, 1000, 200},
+        {reqpath::ConfigPresent::history, 51, 50},
+    };
+    ConfigPresent* present = ConfigPresent::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + " " + std::to_string(c.sent));
+        std::string list = "[";
+        for (int i = 1; i <= c.sent; ++i)
+            list += (i > 1 ? "," : "") + std::string(R"({"presentId":)") + std::to_string(i) +
+                    R"(,"objectType":)" + (i % 2 ? "2" : "7") + "}";
+        list += "]";
+        const std::string reply = c.path == reqpath::ConfigPresent::history
+                                      ? R"({"status":0,"result":)" + list + "}"
+                                      : R"({"status":0,"result":{"presentList":)" + list + "}}";
+        send(present, c.path, reply);
+        const std::vector<std::int64_t> items = ids(present->getPresentList());
+        const std::vector<std::int64_t> orbs = ids(present->getOrbList());
+        EXPECT_EQ(items.size() + orbs.size(), static_cast<std::size_t>(c.kept));
+        EXPECT_EQ(orbs.back(), c.kept % 2 ? c.kept - 1 : c.kept); // the page's last one
+        EXPECT_EQ(present->getPresentOffset(c.kept), c.kept - 1);
+        EXPECT_EQ(present->getPresentOffset(c.kept + 1), -1);
+    }
+}
+
 } // namespace

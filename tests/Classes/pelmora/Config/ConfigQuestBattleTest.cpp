@@ -2,9 +2,10 @@
 // supply and the damage-rate rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
-
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <tuple>
 
@@ -329,6 +330,40 @@ TEST_F(ConfigQuestBattleTest, ResumeMapOptionalAndOddKeys) {
     EXPECT_EQ(back.putBack().count("_battleMemberDataManager"), 1u);
 }
 
+// Piece chances and the hideout piece counts from a resume file are held within their ranges.
+TEST_F(ConfigQuestBattleTest, AResumedChanceOrCountOutOfRangeIsHeldInRange) {
+    ConfigQuest::getInstance()->questId = 1001;
+    ConfigQuestBattle battle;
+    battle.setup();
+    ValueMap map = battle.putBack();
+    const struct {
+        int saved, kept;
+    } cases[] = {
+        {2500, 2500},
+        {std::numeric_limits<int>::min(), 0},
+        {-1, 0},
+        {10001, 10000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        map["configPanelProbs"] =
+            Value(ValueVector{Value(ValueMap{{"panelType", Value(1)}, {"panelProb", Value(c.saved)}})});
+        map["hideoutPieceInfo"] = Value(ValueMap{{"_hideoutPieceInfo._appearCount", Value(c.saved)},
+                                                 {"_hideoutPieceInfo._eraseCount", Value(c.saved)}});
+        ConfigQuestBattle back;
+        ASSERT_TRUE(back.loadFromData(map));
+        ASSERT_EQ(back.configPanelProbs.size(), 1u);
+        EXPECT_EQ(back.configPanelProbs[0].panelProb, c.kept);
+        const int count = std::clamp(c.saved, 0, ConfigQuestBattle::kMaxResumedPeaceID);
+        EXPECT_EQ(back._hideoutPieceInfo._appearCount, count);
+        EXPECT_EQ(back._hideoutPieceInfo._eraseCount, count);
+    }
+    map["hideoutPieceInfo"] = Value(ValueMap{{"_hideoutPieceInfo._eraseCount", Value(INT_MAX)}});
+    ConfigQuestBattle back;
+    ASSERT_TRUE(back.loadFromData(map));
+    EXPECT_EQ(back._hideoutPieceInfo._eraseCount, ConfigQuestBattle::kMaxResumedPeaceID);
+}
+
 TEST(ConfigQuestBattleMembersTest, ReadersLeaveAbsentTargetsAndAppendToLists) {
     ValueMap map;
     savedmembers::writeIntMember("n", 7, map);
@@ -369,24 +404,28 @@ TEST_F(ConfigQuestBattleTest, DamagedResumeMapIsRefused) {
         EXPECT_FALSE(back.loadFromData(map));
         EXPECT_EQ(back.getStageNum(), 0);
     }
-    // The next piece id counts up from the saved one, so it must leave room below INT_MAX.
-    struct PeaceId {
-        int saved;
+    // The next piece id counts up from the saved one, so it must leave room below INT_MAX;
+    // one out of range refuses the file.
+    const struct {
+        Value saved;
         bool loads;
-    } ids[] = {{ConfigQuestBattle::kFirstPeaceId, true},
-               {ConfigQuestBattle::kLastResumedPeaceId, true},
-               {ConfigQuestBattle::kFirstPeaceId - 1, false},
-               {-5, false},
-               {ConfigQuestBattle::kLastResumedPeaceId + 1, false},
-               {INT_MAX, false}};
-    for (const PeaceId& id : ids) {
-        SCOPED_TRACE(id.saved);
+    } ids[] = {{Value(ConfigQuestBattle::kFirstPeaceID), true},
+               {Value(5000), true},
+               {Value(ConfigQuestBattle::kMaxResumedPeaceID), true},
+               {Value(ConfigQuestBattle::kFirstPeaceID - 1), false},
+               {Value(-5), false},
+               {Value(ConfigQuestBattle::kMaxResumedPeaceID + 1), false},
+               {Value(INT_MAX), false},
+               {Value(1e20), false}};
+    for (const auto& id : ids) {
+        SCOPED_TRACE(id.saved.asDouble());
         ValueMap map = good;
-        map["genPeaceID"] = Value(id.saved);
+        map["genPeaceID"] = id.saved;
         ConfigQuestBattle back;
         EXPECT_EQ(back.loadFromData(map), id.loads);
         if (id.loads) {
-            EXPECT_EQ(back.generatePeaceID(), id.saved);
+            EXPECT_EQ(back.generatePeaceID(), id.saved.asInt());
+            EXPECT_EQ(back.generatePeaceID(), id.saved.asInt() + 1);
         }
     }
 }

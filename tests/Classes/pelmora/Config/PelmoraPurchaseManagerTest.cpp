@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "Classes/pelmora/sdk/PaidOrderJournal.h"
 #include "Classes/pelmora/sdk/PayManager.h"
 #include "engine/scene/Director.h"
+#include "tests/support/DamagedFile.h"
 #include "tests/support/FakeJava.h"
 #include "tests/support/GameRequestFixture.h"
 
@@ -512,6 +514,120 @@ TEST_F(PelmoraPurchaseManagerTest, AnOrderLeftPayingOrPaidByAKillIsReconciledOnc
         PelmoraPurchaseManager::destroyInstance();
         manager()->setCalledClass(&shop);
     }
+}
+
+// A journal that held a paid order, damaged at rest before the next start in every way the
+// device can leave it: nothing throws, the SDK is asked for the orders it still holds, and the
+// order's receipt goes once with the SDK's trade number; the confirmed order is finished at the
+// SDK, so a later ask brings nothing back.
+TEST_F(PelmoraPurchaseManagerTest, AJournalDamagedAtRestStillSendsThePaidOrdersReceiptOnce) {
+    std::vector<std::string> held;
+    int heldQueries = 0;
+    std::vector<std::string> finished;
+    java.on(PACKAGE_CLASS_NAME, "queryHeldOrders", "()V", [&](const engine::JniCall&) {
+        ++heldQueries;
+        std::string list;
+        for (const std::string& no : held)
+            list += std::string(list.empty() ? "" : ",") + R"({"out_trade_no":")" + no +
+                    R"(","korimo_trade_no":"K1","amount":600,"coin_count":65,"order_text":"60"})";
+        const std::string json = R"({"orders":[)" + list + "]}";
+        engine::Director::getInstance()->performFunctionInMainThread([json] {
+            CKorimoSdk::callback(CALLBACKTYPE_HeldOrders, CKorimoSdk::kSuccessCode, json.c_str());
+        });
+        return engine::JniValue();
+    });
+    java.on(PACKAGE_CLASS_NAME, "finishOrder", "(Ljava/lang/String;)V", [&](const engine::JniCall& call) {
+        finished.push_back(call.arg(0).asString());
+        std::erase(held, call.arg(0).asString());
+        return engine::JniValue();
+    });
+    for (const auto& c : testsupport::kDamageCases) {
+        SCOPED_TRACE(c.name);
+        server->reset();
+        pays.clear();
+        clearStore();
+        PaidOrderJournal::takeDamage();
+        answerStart();
+        buy();
+        ASSERT_EQ(pays.size(), 1u);
+        // Paid on the SDK's thread, then killed before the main thread saw it.
+        PaidOrderJournal::notePaySuccess(R"({"out_trade_no":"O1","korimo_trade_no":"K1"})");
+        held = {"O1"};
+        manager()->setCalledClass(nullptr);
+        PelmoraPurchaseManager::destroyInstance();
+        PayManager::destroyInstance();
+        for (const std::string& f : PaidOrderJournal::files())
+            testsupport::damageFile(f, c.kind);
+
+        server->reset();
+        answerPut(0);
+        heldQueries = 0;
+        finished.clear();
+        RecordingShop home;
+        manager()->setCalledClass(&home);
+        EXPECT_NO_THROW(manager()->registerKeptOrder());
+        waitIdle();
+        waitIdle();
+        // A later entry sends nothing more.
+        manager()->registerKeptOrder();
+        waitIdle();
+        EXPECT_EQ(heldQueries, 1);
+        const auto sent = puts();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(paymentField(sent[0], "outTradeNo"), "O1");
+        EXPECT_EQ(paymentField(sent[0], "orderNo"), "K1");
+        EXPECT_EQ(finished, std::vector<std::string>{"O1"});
+        EXPECT_EQ(manager()->keptOrderCount(), 0);
+        EXPECT_TRUE(PaidOrderJournal::entries().empty());
+        manager()->setCalledClass(nullptr);
+        PelmoraPurchaseManager::destroyInstance();
+        manager()->setCalledClass(&shop);
+    }
+}
+
+// The SDK's list arrives after the order was confirmed by another road in the same run (the
+// answer about it as paying): it is not sent again.
+TEST_F(PelmoraPurchaseManagerTest, AHeldOrderConfirmedInThisRunIsNotSentAgain) {
+    java.on(PACKAGE_CLASS_NAME, "queryOrder", "(Ljava/lang/String;)V", [&](const engine::JniCall& call) {
+        const std::string json =
+            R"({"out_trade_no":")" + call.arg(0).asString() + R"(","korimo_trade_no":"K1"})";
+        engine::Director::getInstance()->performFunctionInMainThread([json] {
+            CKorimoSdk::callback(CALLBACKTYPE_QueryOrder, CKorimoSdk::kSuccessCode, json.c_str());
+        });
+        return engine::JniValue();
+    });
+    std::string heldJson;
+    java.on(PACKAGE_CLASS_NAME, "queryHeldOrders", "()V", [&](const engine::JniCall&) {
+        // Answered late, after the registration below.
+        heldJson = R"({"orders":[{"out_trade_no":"O1","korimo_trade_no":"K1"}]})";
+        return engine::JniValue();
+    });
+    answerStart();
+    buy();
+    ASSERT_EQ(pays.size(), 1u);
+    // The newer copy would have held the paid mark; the older one says paying.
+    const std::vector<std::string> files = PaidOrderJournal::files();
+    ASSERT_TRUE(std::filesystem::exists(files[1]));
+    PaidOrderJournal::notePaySuccess(R"({"out_trade_no":"O1","korimo_trade_no":"K1"})");
+    testsupport::damageFile(files[2], testsupport::Damage::Flipped);
+    manager()->setCalledClass(nullptr);
+    PelmoraPurchaseManager::destroyInstance();
+    PayManager::destroyInstance();
+
+    server->reset();
+    answerPut(0);
+    RecordingShop home;
+    manager()->setCalledClass(&home);
+    manager()->registerKeptOrder();
+    waitIdle();
+    waitIdle();
+    ASSERT_EQ(puts().size(), 1u);
+    ASSERT_FALSE(heldJson.empty());
+    CKorimoSdk::callback(CALLBACKTYPE_HeldOrders, CKorimoSdk::kSuccessCode, heldJson.c_str());
+    waitIdle();
+    EXPECT_EQ(puts().size(), 1u);
+    EXPECT_EQ(manager()->keptOrderCount(), 0);
+    manager()->setCalledClass(nullptr);
 }
 
 // Back in the foreground before the SDK answered: the purchase ends on the failure road, but

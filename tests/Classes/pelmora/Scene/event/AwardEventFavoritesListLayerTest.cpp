@@ -481,12 +481,14 @@ TEST_F(AwardFavouritesTest, TheBackKeyOverTheCategoryChoiceLeavesTheScreenFree) 
                    layer->getPrince(0) != nullptr;
         },
         5s));
+    // The refresh's reply and downloads come in real time: waited for, not counted in frames.
+    ASSERT_NE(layer->getLoadingLayerModule(), nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return layer->getLoadingLayerModule()->getLoadingPart() == nullptr; }, 5s))
+        << "the cover is down";
     frames(30);
     EXPECT_FALSE(layer->getVoteProcess()->getIsVoting());
     ASSERT_EQ(layer->getShownRows().size(), 1u);
     EXPECT_EQ(layer->getShownRows().front().voteCount, 5);
-    ASSERT_NE(layer->getLoadingLayerModule(), nullptr);
-    EXPECT_EQ(layer->getLoadingLayerModule()->getLoadingPart(), nullptr) << "the cover is down";
     EXPECT_EQ(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(), false);
     EXPECT_TRUE(manager->types.empty());
     // And the screen votes again.

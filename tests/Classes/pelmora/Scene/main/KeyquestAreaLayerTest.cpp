@@ -49,6 +49,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StartupRoadFixture.h"
 
@@ -1051,6 +1052,24 @@ TEST_F(KeyquestRoadTest, ANewlyReleasedWorldScrollsTheMainListOnceUnderALockThat
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "quest/keyquest/enter"),
               2); // on arrival, after the show
     EXPECT_FALSE(area->isScheduled("scrollingCallbackOnTimer"));
+}
+
+TEST_F(KeyquestRoadTest, ANewWorldShowWithoutItsTimelineStillLiftsTheLock) {
+    const testsupport::LayoutWithoutTimelines show(KeyquestAreaLayer::kNewWorldReleasedLayout,
+                                                   {"Default Timeline"});
+    ASSERT_TRUE(show.ok());
+    startServer("main-road");
+    skipDownload();
+    reachHome();
+    ConfigQuest::getInstance()->setHasNewReleasedWorldFlag(true);
+    KeyquestAreaLayer* area = openKeyquestArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return area->isInputLocked(); }, 10s));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return !area->isInputLocked() && !ConfigQuest::getInstance()->getHasNewReleasedWorldFlag(); },
+        10s))
+        << "the show that plays no timeline still ends";
+    EXPECT_TRUE(settled(area));
 }
 
 TEST_F(KeyquestRoadTest, KeyItemsOpenAKeyquestThatThenLeadsToItsAreaGroup) {

@@ -2,7 +2,9 @@
 // group, one button per visible country, grey without the player's status, open counts
 // capped at 99, and one page unless the second map is reached.
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -29,6 +31,7 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -381,11 +384,18 @@ TEST_F(WorldMapLayerTest, AWorldThreeMoveThatFindsNoAreaGivesTheMapBack) {
 }
 
 // An accepted "world/common/add" plays the release effect; a refused one leaves the world
-// closed: grey, no effect, the map still taking taps.
-class WorldMapReleaseTest : public WorldMapLayerTest, public ::testing::WithParamInterface<int> {};
+// closed: grey, no effect, the map still taking taps. An effect whose layout plays no timeline
+// still gives the button back.
+class WorldMapReleaseTest : public WorldMapLayerTest,
+                            public ::testing::WithParamInterface<std::tuple<int, bool>> {};
 
 TEST_P(WorldMapReleaseTest, AReleasedWorldIsAddedOnArrivalOnlyWhenTheServerAcceptsIt) {
-    const int status = GetParam();
+    const auto [status, withoutTimeline] = GetParam();
+    std::optional<testsupport::LayoutWithoutTimelines> effect;
+    if (withoutTimeline) {
+        effect.emplace("ccbi/parts/anim/country/AreaAdd", std::vector<std::string>{"Default Timeline"});
+        ASSERT_TRUE(effect->ok());
+    }
     startServer("main-road");
     server->setReply("world/common/add", R"({"status":)" + std::to_string(status) + R"(,"result":{}})");
     TAccount account; // past the first-run tutorial
@@ -415,6 +425,8 @@ TEST_P(WorldMapReleaseTest, AReleasedWorldIsAddedOnArrivalOnlyWhenTheServerAccep
         ASSERT_TRUE(pumpUntil([&] { return layer->isWorldAdded(WORLD_ID_2); }, 10s));
         EXPECT_EQ(added(), 1);
         EXPECT_EQ(layer->getObject("_switchToWorld2Button")->getColor(), engine::Color3B::WHITE);
+        EXPECT_TRUE(
+            dynamic_cast<engine::ControlButton*>(layer->getObject("_switchToWorld2Button"))->isEnabled());
         EXPECT_EQ(layer->getObject("node_btn_switch2")->getChildrenCount(), 2u); // the effect is gone
     } else {
         ASSERT_TRUE(pumpUntil([&] { return added() == 1 && idle(); }, 10s));
@@ -427,7 +439,9 @@ TEST_P(WorldMapReleaseTest, AReleasedWorldIsAddedOnArrivalOnlyWhenTheServerAccep
     ConfigTutorialState::destroyInstance();
 }
 
-INSTANTIATE_TEST_SUITE_P(AcceptedOrRefused, WorldMapReleaseTest, ::testing::Values(0, 10));
+INSTANTIATE_TEST_SUITE_P(AcceptedOrRefused, WorldMapReleaseTest,
+                         ::testing::Values(std::make_tuple(0, false), std::make_tuple(10, false),
+                                           std::make_tuple(0, true)));
 
 // ---- the map's section tutorial
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -748,6 +749,22 @@ TEST_F(QuestBattleSkillTest, AResumedUltimateBattleKeepsEachPrincesSkillUses) {
         ASSERT_NE(leader()->getSkillMeterNode(), nullptr);
         EXPECT_EQ(leader()->getSkillMeterNode()->isLocked(), c.locked);
         EXPECT_FALSE(other()->getSkillMeterNode()->isLocked());
+    }
+}
+
+// The stages cleared, from a resume file, stay within the quest's stages.
+TEST_F(QuestBattleSkillTest, AResumedStageCountOutOfRangeIsHeldInRange) {
+    const engine::ValueMap saved = battle->serializeForData(RESTORE_PHASE_READY);
+    const int stages = battle->getStageNum();
+    const struct {
+        int saved, kept;
+    } cases[] = {{0, 0}, {stages, stages}, {-4, 0}, {INT_MAX, stages}, {stages + 1, stages}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        engine::ValueMap data = saved;
+        data["stageCounter"] = engine::Value(c.saved);
+        ASSERT_TRUE(battle->restoreQuestData(data));
+        EXPECT_EQ(battle->getStageCounter(), c.kept);
     }
 }
 

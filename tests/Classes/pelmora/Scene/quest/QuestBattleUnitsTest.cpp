@@ -47,6 +47,7 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LayoutWithoutTimelines.h"
 
 namespace {
 constexpr int kSmallFigureDirection = 1;
@@ -472,6 +473,35 @@ TEST_F(QuestBattleUnitsTest, PrinceBonusSkipsWhenEmptyAndOtherwiseFliesIntoTheSc
     EXPECT_EQ(battle->getScore(), 160);
 }
 
+// A banner whose layout lacks "start" or "score" still flies, or the battle would wait on it.
+TEST_F(QuestBattleUnitsTest, PrinceBonusWithoutItsTimelinesStillFliesIntoTheScore) {
+    battle->addPrince(princeData(100, 50, 10));
+    battle->setPlayerHPMax(100);
+    battle->setPlayerHP(100);
+    auto* label = engine::Label::createWithSystemFont("0", "Arial", 12);
+    battle->addChild(label);
+    battle->giveScoreLabel(label);
+    battle->setChain(2);
+    std::int64_t score = 0;
+    for (const char* dropped : {"start", "score"}) {
+        SCOPED_TRACE(dropped);
+        const testsupport::LayoutWithoutTimelines layout("ccbi/parts/quest/puzzleMission/PrinceBonus",
+                                                         {dropped});
+        ASSERT_TRUE(layout.ok());
+        battle->settingPrinceBonus();
+        auto* banner = dynamic_cast<PartsBase*>(battle->princeBonus());
+        ASSERT_NE(banner, nullptr);
+        int done = 0;
+        battle->runPrinceBonus([&done] { ++done; });
+        for (int i = 0; i < 600 && done == 0; ++i)
+            frames(1);
+        EXPECT_EQ(done, 1);
+        EXPECT_FALSE(banner->isVisible());
+        score += 160;
+        EXPECT_EQ(battle->getScore(), score);
+    }
+}
+
 TEST_F(QuestBattleUnitsTest, RoyalAttackFillsOneSlotPerOwnPrinceAndLeavesTheSupporterOut) {
     engine::Texture2D* shared = registerPicture("images/prince/pri_10001_full.png");
     ASSERT_NE(shared, nullptr);
@@ -869,5 +899,19 @@ TEST_F(QuestBattleUnitsTest, TheSimpleStartCutInCallsBackAtOnceWithoutItsPartAnd
         frames(1);
     EXPECT_EQ(done, 2);
     frames(2);
+    EXPECT_EQ(battle->getChildByTag(10017), nullptr);
+}
+
+TEST_F(QuestBattleUnitsTest, TheSimpleStartCutInWhoseLayoutPlaysNoTimelineStillCallsBack) {
+    const testsupport::LayoutWithoutTimelines layout("ccbi/parts/quest/animationText/QuestFinalBattle",
+                                                     {"Default Timeline"});
+    ASSERT_TRUE(layout.ok());
+    int done = 0;
+    battle->showBattleStartCutInSimply("ccbi/parts/quest/animationText/QuestFinalBattle", 10017,
+                                       [&done] { ++done; });
+    ASSERT_NE(battle->getChildByTag(10017), nullptr);
+    EXPECT_EQ(done, 0);
+    frames(3);
+    EXPECT_EQ(done, 1);
     EXPECT_EQ(battle->getChildByTag(10017), nullptr);
 }

@@ -379,6 +379,9 @@ TEST_F(PartyRoadTest, TheCaptionBackReturnsToTheSupporterChoice) {
 TEST_F(PartyRoadTest, SupporterTapPartyStartAndLoadingReachTheBattle) {
     startServer("startup");
     recordScreen(SCENE_QUEST_BATTLE);
+    // A score-mode play earlier in the session leaves its stage behind: this normal quest's
+    // battle start still names none.
+    beforeSupporterChoice = [] { ConfigQuest::getInstance()->setScoremodeId(1); };
     reachSupporterChoice();
 
     // The held lists are empty and never fetched: the screen asks once, then shows the friend.

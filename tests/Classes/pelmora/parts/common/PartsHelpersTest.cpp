@@ -103,22 +103,61 @@ TEST_F(PartsCompositionTest, CentresARowOfNodes) {
 }
 
 TEST_F(PartsCompositionTest, TilesASpriteOverAnArea) {
-    auto* area = engine::Node::create();
-    area->setContentSize(engine::Size(100, 100));
-    scene->addChild(area);
-    engine::Sprite* tile = engine::Sprite::create("images/ui/test_8x4.png");
-    ASSERT_NE(tile, nullptr);
-    tile->setScale(30.f / 8, 30.f / 4); // a 30 x 30 tile
-    area->addChild(tile);
-    PartsBaseObj::convertTileNode(tile, area);
-    EXPECT_FALSE(tile->isVisible());
-    engine::ClippingNode* clip = nullptr;
-    for (engine::Node* c : area->getChildren())
-        if (auto* cn = dynamic_cast<engine::ClippingNode*>(c)) clip = cn;
-    ASSERT_NE(clip, nullptr);
-    auto* batch = dynamic_cast<engine::SpriteBatchNode*>(clip->getChildren().at(0));
-    ASSERT_NE(batch, nullptr);
-    EXPECT_EQ(batch->getChildren().size(), 25u);
+    struct Case {
+        const char* what;
+        float areaW, areaH;
+        bool missing;  // the sprite's picture is not there: its layout size tiles
+        float laidOut; // the size its layout gives a missing picture
+        float scaleX, scaleY;
+        std::size_t tiles; // 0: one stretched picture instead
+    } cases[] = {
+        {"a 30 x 30 tile of a real picture", 100, 100, false, 0, 30.f / 8, 30.f / 4, 25},
+        {"a missing picture tiles at its layout size", 520, 760, true, 64, 1, 1, 10 * 13},
+        // Without a size its stand-in's pixel would tile: one stretched picture instead.
+        {"a missing picture of no size", 300, 500, true, 0, 1, 1, 0},
+        {"a tiny picture over a big area is one stretched picture", 520, 760, false, 0, 0.25f, 0.5f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* area = engine::Node::create();
+        area->setContentSize(engine::Size(c.areaW, c.areaH));
+        scene->addChild(area);
+        engine::Sprite* tile = nullptr;
+        if (c.missing) {
+            tile = engine::Sprite::create();
+            tile->setContentSize(engine::Size(c.laidOut, c.laidOut)); // as the layout gives it
+            tile->setMissingArt("images/ui/not_there.png");
+        } else {
+            tile = engine::Sprite::create("images/ui/test_8x4.png");
+        }
+        ASSERT_NE(tile, nullptr);
+        tile->setScale(c.scaleX, c.scaleY);
+        area->addChild(tile);
+        PartsBaseObj::convertTileNode(tile, area);
+        EXPECT_FALSE(tile->isVisible());
+        engine::ClippingNode* clip = nullptr;
+        for (engine::Node* n : area->getChildren())
+            if (auto* cn = dynamic_cast<engine::ClippingNode*>(n)) clip = cn;
+        ASSERT_NE(clip, nullptr);
+        ASSERT_EQ(clip->getChildren().size(), 1u);
+        engine::Node* fill = clip->getChildren().at(0);
+        if (c.tiles > 0) {
+            auto* batch = dynamic_cast<engine::SpriteBatchNode*>(fill);
+            ASSERT_NE(batch, nullptr);
+            EXPECT_EQ(batch->getChildren().size(), c.tiles);
+            if (c.missing) {
+                auto* first = dynamic_cast<engine::Sprite*>(batch->getChildren().at(0));
+                ASSERT_NE(first, nullptr);
+                EXPECT_EQ(first->getContentSize().width, 64.f); // the placeholder keeps the layout's size
+                EXPECT_EQ(first->getMissingArt(), "images/ui/not_there.png");
+            }
+        } else {
+            auto* stretched = dynamic_cast<engine::Sprite*>(fill);
+            ASSERT_NE(stretched, nullptr);
+            EXPECT_FLOAT_EQ(stretched->getContentSize().width * stretched->getScaleX(), c.areaW);
+            EXPECT_FLOAT_EQ(stretched->getContentSize().height * stretched->getScaleY(), c.areaH);
+        }
+    }
 }
 
 TEST_F(PartsCompositionTest, ClipsContentByAMask) {

@@ -105,7 +105,9 @@ TEST_F(PresentListItemTest, TheListBoxShowsOneTextCellWhenEmptyAndKeepsItsScroll
     for (int i = 1; i <= 10; ++i)
         many += (i > 1 ? "," : "") + std::string(R"({"objectType":2,"presentId":)") + std::to_string(i) + "}";
     box(many + "]");
-    listBox->setListGetFunc([] { return ConfigPresent::getInstance()->getPresentList(); });
+    listBox->setListGetFunc([]() -> const std::vector<ConfigPresent::PresentInfo>& {
+        return ConfigPresent::getInstance()->presents();
+    });
     listBox->buildListView(engine::Size(320, 300)); // 850 high in 300
     EXPECT_EQ(listBox->getScrollOffsetY(), 0);
     listBox->setScrollOffsetY(-5); // nothing

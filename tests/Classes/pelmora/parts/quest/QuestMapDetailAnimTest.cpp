@@ -53,6 +53,7 @@
 #include "tests/support/FixtureServer.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/GameRequestFixture.h"
+#include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/Scenario.h"
 
 namespace {
@@ -338,6 +339,21 @@ TEST_F(QuestMapDetailAnimTest, AreaOpeningRevealsTheAreaAndRegistersTheViewOnce)
     map->showAreaAnim(); // a second opening sends nothing more
     seconds(1.2f);
     frames(30);
+    EXPECT_EQ(sent(kRegister), 1);
+}
+
+TEST_F(QuestMapDetailAnimTest, AnAreaOpeningWithoutItsTimelineStillRevealsTheAreaAndGoesOn) {
+    server->setReply(kRegister,
+                     R"({"status":0,"result":{"accountId":100001,"areaEffectId":2,"viewStatus":1}})");
+    enter();
+    const testsupport::LayoutWithoutTimelines layout("ccbi/parts/anim/country/AreaAdd", {"Default Timeline"});
+    ASSERT_TRUE(layout.ok());
+    ASSERT_TRUE(map->showNewAreaOpenedAnim());
+    frames(3);
+    EXPECT_TRUE(button(2)->isVisible());
+    EXPECT_EQ(map->getObject("node_area_effect")->getChildrenCount(), 0u);
+    EXPECT_EQ(ends, 1);
+    ASSERT_TRUE(pumpUntil([&] { return !scenes.changes.empty(); }, 10s));
     EXPECT_EQ(sent(kRegister), 1);
 }
 
