@@ -17,6 +17,9 @@
 #include <thread>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "Classes/PelmoraApplication.h"
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigTerms.h"
@@ -25,6 +28,7 @@
 #include "Classes/pelmora/data/PlayerTableReaders.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/TextMetrics.h"
 #include "engine/base/Clock.h"
@@ -95,10 +99,71 @@ struct Options {
     long seed = -1;                      // --fast: the random numbers' seed; -1: the fixed one
     long hostile = -1;                   // the embedded server's hostile seed; -1: none
     std::string damagedLayout;           // a layout made unreadable in a copy of the resources
+    long damageSeed = -1;                // seed:N: the N-th (mod count) of the layouts the road reads
     bool damageByCut = false;            // cut to half its bytes instead of removed
     bool leaveCheck = false;             // once the journey ends or fails: can the player leave?
     bool listLayouts = false;            // a line for each layout the run reads, the first time
 };
+
+// The layouts the same road reads when nothing is damaged, sorted by name: the host walks it
+// once more as it is, in a folder of its own beside the data, and lists them.
+std::vector<std::string> layoutsOfTheRoad(int argc, char** argv, const Options& o) {
+    namespace fs = std::filesystem;
+    const fs::path listing = fs::path(o.dataDir) / "layout-listing";
+    std::error_code ec;
+    fs::remove_all(listing, ec);
+    std::vector<std::string> args{"/proc/self/exe"};
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--damage-layout" || a == "--data-dir" || a == "--snapshot" || a == "--labels") {
+            ++i; // and its value
+            continue;
+        }
+        if (a == "--leave-check" || a == "--list-layouts" || a == "--dump" || a == "--dump-json") continue;
+        args.push_back(a);
+    }
+    args.insert(args.end(), {"--list-layouts", "--data-dir", listing.string()});
+    std::vector<char*> cargs;
+    for (std::string& a : args)
+        cargs.push_back(a.data());
+    cargs.push_back(nullptr);
+    int out[2];
+    if (pipe(out) != 0) return {};
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) {
+        close(out[0]);
+        close(out[1]);
+        return {};
+    }
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        execv("/proc/self/exe", cargs.data());
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) != 0;) {
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(out[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    fs::remove_all(listing, ec);
+    std::set<std::string> names;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.compare(0, 7, "layout ") == 0) names.insert(line.substr(7));
+    return {names.begin(), names.end()};
+}
 
 // Copies the resources into the data folder and removes or cuts the named layout there; the
 // copy becomes the resources of the run.
@@ -154,10 +219,13 @@ void usage() {
         "  --damage-layout PATH[:cut]  the layout PATH (under the resources, as\n"
         "                 ccbi/scene/main/WorldMap.ccbi) removed, or cut to half its bytes,\n"
         "                 in a copy of the resources in the data folder, as a damaged\n"
-        "                 download leaves it\n"
-        "  --leave-check  once the journey is done or fails, the back key (three times) and\n"
-        "                 then the global menu's home button are tried on the screen it ends\n"
-        "                 on: prints leave: ok FROM TO, or leave: stranded FROM and exits 4\n"
+        "                 download leaves it; seed:N[:cut] damages the N-th (mod their\n"
+        "                 count) of the layouts the road reads, by name, found by a first\n"
+        "                 walk of the road as it is\n"
+        "  --leave-check  once the journey is done or fails, the back key (three times),\n"
+        "                 the global menu's home button and then taps in the middle are\n"
+        "                 tried on the screen it ends on: prints leave: ok FROM TO, or\n"
+        "                 leave: stranded FROM and exits 4\n"
         "  --list-layouts prints layout NAME for each layout the run reads, the first time\n");
 }
 
@@ -276,6 +344,19 @@ bool parse(int argc, char** argv, Options& o) {
                 path.resize(path.size() - 4);
                 o.damageByCut = true;
             }
+            if (path.compare(0, 5, "seed:") == 0) {
+                const std::string digits = path.substr(5);
+                char* end = nullptr;
+                errno = 0;
+                const long n = std::strtol(digits.c_str(), &end, 10);
+                if (digits.empty() || errno != 0 || *end != '\0' || n < 0 || n > 0xffffffffL) {
+                    std::fprintf(stderr,
+                                 "pelmora: --damage-layout seed:N takes a seed from 0 to 4294967295\n");
+                    return false;
+                }
+                o.damageSeed = n;
+                continue;
+            }
             // The path names a file of the resources, never one beside them.
             const std::filesystem::path p(path);
             bool inside = !path.empty() && p.is_relative();
@@ -373,6 +454,14 @@ engine::Node* findVisibleNamed(engine::Node* node, const std::string& name) {
     return nullptr;
 }
 
+const TutorialMessageParts* findVisibleGuide(engine::Node* node) {
+    if (!node || !node->isVisible()) return nullptr;
+    if (auto* guide = dynamic_cast<const TutorialMessageParts*>(node)) return guide;
+    for (engine::Node* child : node->getChildren())
+        if (const TutorialMessageParts* hit = findVisibleGuide(child)) return hit;
+    return nullptr;
+}
+
 engine::Node* findFirstButton(engine::Node* node) {
     if (!node || !node->isVisible()) return nullptr;
     if (dynamic_cast<engine::ControlButton*>(node)) return node;
@@ -383,6 +472,8 @@ engine::Node* findFirstButton(engine::Node* node) {
 
 // The player on the screen the run ends on: the back key up to three times, then the global
 // menu's home button. Home itself counts as a screen the player can leave (its footer).
+constexpr int kLeaveTaps = 150;
+
 int checkLeave(long& frame, bool realtime) {
     auto pump = [&](int n) {
         for (int i = 0; i < n; ++i, ++frame) {
@@ -433,6 +524,29 @@ int checkLeave(long& frame, bool realtime) {
     }
     if (left()) {
         std::printf("leave: ok %d %d\n", from, currentScreenType());
+        return 0;
+    }
+    // A screen that goes on by taps (a story, an animation waiting for a touch, a first-run
+    // guide): the player reads on as shown, an error popup's button first, then where the
+    // guide lets a touch through, else in the middle.
+    const engine::Size win = director->getWinSize();
+    for (int tap = 0; tap < kLeaveTaps && !left(); ++tap) {
+        engine::Node* button = nullptr;
+        for (const char* name : {"PopupSceneNotOpened", "PopupTutorialButtonMissing"})
+            if (!button) button = findFirstButton(findVisibleNamed(director->getRunningScene(), name));
+        const TutorialMessageParts* guide = button ? nullptr : findVisibleGuide(director->getRunningScene());
+        if (button) {
+            tapNode(button);
+        } else if (guide && !guide->getTouchEnableAreas().empty()) {
+            const engine::Rect& area = guide->getTouchEnableAreas().front();
+            engine::input::tap(area.getMidX(), area.getMidY());
+        } else {
+            engine::input::tap(win.width / 2, win.height / 2);
+        }
+        pump(20);
+    }
+    if (left()) {
+        std::printf("leave: ok %d %d (by taps)\n", from, currentScreenType());
         return 0;
     }
     std::printf("leave: stranded %d %s\n", from,
@@ -576,6 +690,17 @@ int hostMain(int argc, char** argv) {
     settings.dataDir = o.dataDir;
     engine::FileUtils::getInstance()->createDirectory(o.dataDir);
     engine::FileUtils::getInstance()->setWritablePath(o.dataDir);
+    if (o.damageSeed >= 0) {
+        const std::vector<std::string> layouts = layoutsOfTheRoad(argc, argv, o);
+        if (layouts.empty()) {
+            std::fprintf(stderr, "pelmora: --damage-layout seed:%ld: the road reads no layout\n",
+                         o.damageSeed);
+            return 2;
+        }
+        o.damagedLayout = layouts[static_cast<std::size_t>(o.damageSeed) % layouts.size()];
+        std::printf("seed %ld: layout %zu of %zu\n", o.damageSeed,
+                    static_cast<std::size_t>(o.damageSeed) % layouts.size() + 1, layouts.size());
+    }
     if (!o.damagedLayout.empty() && !damageLayout(o)) return 2;
     if (o.listLayouts) {
         // Each name printed once: the hostile walk's list of the layouts a road opens.

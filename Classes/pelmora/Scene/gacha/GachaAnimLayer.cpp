@@ -345,7 +345,12 @@ void GachaAnimLayer::runAnimation() {
         engine::log(engine::LogLevel::Error, "GachaAnimLayer: %s cannot be read", path.c_str());
         _isAnimating = false;
         ++_animStep;
-        if (_animStep == 1) runAnimation();
+        if (_animStep == 1) {
+            runAnimation();
+            return;
+        }
+        // No result to show: the skip stays offered, as after a result without its still frame.
+        setNodeVisible("node_skip", true);
         return;
     }
     _playingLayout = path;

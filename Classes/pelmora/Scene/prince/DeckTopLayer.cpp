@@ -62,6 +62,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/renderer/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 
 namespace {
@@ -754,7 +755,16 @@ void DeckTopLayer::onClickedAutoEditButton(engine::Ref* sender, unsigned int) {
     playSe("11001");
     if (dynamic_cast<PrinceAutoSelectPopup*>(getChildByTag(kOptionPopupTag))) return;
     PrinceAutoSelectPopup* popup = PrinceAutoSelectPopup::createFromFile();
-    if (!popup) return;
+    if (!popup && tutorialFinished()) return;
+    if (!popup) {
+        // The tutorial's step goes on without the popup; its OK step says it is missing.
+        engine::log(engine::LogLevel::Error, "DeckTopLayer: the automatic choice's popup cannot be read");
+        if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) button->setEnabled(false);
+        ConfigTutorialInfo* tutorial = ConfigTutorialInfo::getInstance();
+        tutorial->setNextTutorialSceneData();
+        startTutorial(tutorial->getTutorialIndex() - 1);
+        return;
+    }
     popup->setTag(kOptionPopupTag);
     if (TUserDeck* current = currentDeck()) nameBeforeEdit = current->deckName;
     popup->setYesCallback([this](PrinceAutoSelectPopup* chosen) {
@@ -1103,7 +1113,20 @@ void DeckTopLayer::startTutorial(int step) {
     case 17: {
         auto* popup = dynamic_cast<PrinceAutoSelectPopup*>(getChildByTag(kOptionPopupTag));
         engine::ControlButton* ok = popup ? popup->getOkBtn() : nullptr;
-        if (!ok) break;
+        if (!ok) {
+            // No OK to point at: the error popup's button takes the step the OK would.
+            // The guide lets every touch through to the popup until the next step.
+            const engine::Size window = engine::Director::getInstance()->getWinSize();
+            parts->clearTouchEnableArea();
+            parts->setTouchEnableArea(engine::Rect(0, 0, window.width, window.height), false);
+            parts->setWindowVisible(false);
+            showPartNotShown([this] {
+                ConfigTutorialInfo* tutorial = ConfigTutorialInfo::getInstance();
+                tutorial->setNextTutorialSceneData();
+                startTutorial(tutorial->getTutorialIndex() - 1);
+            });
+            break;
+        }
         const engine::Rect area = worldRect(ok);
         parts->clearTouchEnableArea();
         parts->setTouchEnableArea(area, false);

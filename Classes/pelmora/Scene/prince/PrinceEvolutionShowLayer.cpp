@@ -719,6 +719,7 @@ void PrinceEvolutionShowLayer::receiveEvolution() {
     parameter->rarity = PartsBaseReader::getDataInt(result, "rarity");
     parameter->name = evolved.name;
     parameter->shortDetail = evolved.shortDetail;
+    _evolved = true;
     setIsMovePage(true);
     ApplicationManager::getInstance()->changeSceneExec(
         SceneBuildInfo(SCENE_PRINCE_EVOLUTION_ANIM, parameter));

@@ -8,6 +8,7 @@
 
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/prince/evolution/PrinceEvolutionPopup.h"
@@ -129,6 +130,8 @@ public:
     const std::vector<EvolutionPrinceInfo>& getTargets() const { return _targets; }
     int getSelectedIndex() const { return _selectedIndex; }
     bool isSending() const { return _isSending; }
+    // After the evolution the shown prince is no more: the way on is the prince menu.
+    int sceneAfterDroppedChange() const override { return _evolved ? SCENE_PRINCE_TOP : 0; }
 
     // --- guides: the screen's one-time explanation and beginner lesson 10's steps ---
     // The lesson is guided now, and (n not negative) its guided step is still below n.
@@ -174,6 +177,7 @@ private:
     int _storiesRead = 0;
     // An evolution is on its way: the evolve button, the popup's confirm and back wait for it.
     bool _isSending = false;
+    bool _evolved = false;               // the evolution is done: this screen's data is gone
     bool _lessonAfterPopupClose = false; // a check's popup is shown; its close resumes the lesson
     engine::RefPtr<ConfigBeginnerLesson> _beginnerLesson; // made on first use; this screen is its delegate
     engine::RefPtr<MStoryTextLoader> _lessonTextLoader;   // made on first use

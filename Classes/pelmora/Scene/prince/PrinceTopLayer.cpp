@@ -248,7 +248,7 @@ void PrinceTopLayer::wireMainMenus() {
         _isBusy = true;
         playSound("11001");
         engine::Director::getInstance()->getEventDispatcher()->setEnabled(false);
-        _afterRequestAction = [this, toList] { leaveTo(toList); };
+        _afterRequestAction = [this, toList] { leaveBusy(toList); };
         ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(SCENE_PRINCE_TOP, this, 3);
     });
     _mainMenus->setCallbackOnClickedGoodbyeButton([this] {
@@ -263,11 +263,17 @@ void PrinceTopLayer::wireMainMenus() {
 
 bool PrinceTopLayer::leave(const char* sound, Input input, std::function<void()> change) {
     if (_isBusy) return false;
-    _isBusy = true;
+    lockForLeave(_isBusy, true);
     playSound(sound);
     if (input == Input::Off) engine::Director::getInstance()->getEventDispatcher()->setEnabled(false);
     leaveTo(std::move(change));
     return true;
+}
+
+void PrinceTopLayer::leaveBusy(std::function<void()> change) {
+    // Busy since the tap: free again if the next screen cannot be built.
+    lockForLeave([this] { _isBusy = false; });
+    leaveTo(std::move(change));
 }
 
 bool PrinceTopLayer::menuSelected(int sceneType) {
@@ -293,7 +299,7 @@ void PrinceTopLayer::onClickedNewStoryButton(engine::Ref*, unsigned int) {
     playSound("11001");
     auto toList = [this] {
         ConfigNaviVoice::getInstance()->setIsPlayNaviVoice(true);
-        leaveTo([] {
+        leaveBusy([] {
             auto* parameter = new NewStoryListLayerParameter();
             parameter->beforeSceneId = SCENE_PRINCE_TOP;
             parameter->isReturnToPrince = true;
@@ -318,7 +324,7 @@ void PrinceTopLayer::onClickedFavoritePrinceButton(engine::Ref*, unsigned int) {
     const int openLevel = PelmoraAppConfig::getAsInt(APP_CONFIG_FAVORITE_PRINCE_OPEN_LEVEL, 0);
     if (level >= openLevel || !_btnFavoritePrince) {
         _isBusy = true;
-        leaveTo([] {
+        leaveBusy([] {
             engine::UserDefault::getInstance()->setIntegerForKey(kFavoriteReturnKey, 0);
             changeSceneNow(SCENE_FAVORITE_PRINCE);
         });

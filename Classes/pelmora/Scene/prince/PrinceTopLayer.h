@@ -98,6 +98,8 @@ private:
     // The leaving pattern: refused while busy; the sound, input off where asked, the change
     // stored and the caption hidden. False when refused.
     bool leave(const char* sound, Input input, std::function<void()> change);
+    // A leave taken while already busy (after a request): the busy lock is recorded with it.
+    void leaveBusy(std::function<void()> change);
     void wireMainMenus();
     // The favourite button's locked look below the open level.
     void lockFavoriteButton();

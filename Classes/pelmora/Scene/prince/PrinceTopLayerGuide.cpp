@@ -25,8 +25,6 @@
 namespace {
 
 constexpr int kTutorialIndexDeck = 14;
-// The notice that a part of the screen could not be shown.
-constexpr const char* kPartNotShownText = "10991";
 constexpr int kTutorialIndexTraining = 21;
 constexpr const char* kLessonSceneName = "SCENE_PRINCE_TOP";
 constexpr const char* kLessonThreeNextScene = "SCENE_QUEST_WORLDMAP";
@@ -73,12 +71,7 @@ void PrinceTopLayer::setTutorialParts() {
         engine::log(engine::LogLevel::Error, "PrinceTopLayer: the tutorial's button is not there (%s)",
                     PrinceTopMainMenus::kLayout);
         parts->removeFromParent();
-        viewSingleButtonPopup(langText(kPartNotShownText), langText("10001"),
-                              engine::CallFunc::create([this, next] {
-                                  hidePopup(false);
-                                  next();
-                              }),
-                              "PopupTutorialButtonMissing");
+        showPartNotShown(next);
         return;
     }
 

@@ -1447,7 +1447,7 @@ void PrinceTrainingTopLayer::showScenarioMemoryPlayConfirmPopup(std::int64_t mem
                                                                 const std::function<void()>& onCancel) {
     ScenarioMemoryPlayConfirmPopup* popup = ScenarioMemoryPlayConfirmPopup::openOn(
         this, kStoryOfferName, memoryPieceId, storyId, [this, memoryPieceId, storyId] {
-            _state = STATE_LEAVING;
+            markLeaving();
             changeSceneWithRotation([memoryPieceId, storyId] {
                 ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
                     SCENE_MEMOPI_SCENARIO_TOP,
@@ -1695,7 +1695,7 @@ void PrinceTrainingTopLayer::pressedBack(Caption*) {
 }
 
 void PrinceTrainingTopLayer::notifyCaptionEndComplete(Caption*) {
-    _state = STATE_LEAVING;
+    markLeaving();
     if (_nextSceneType == SCENE_PRINCE_DETAIL) {
         ApplicationManager::getInstance()->changePreviousScene();
         return;
@@ -1725,7 +1725,7 @@ void PrinceTrainingTopLayer::changeToPrinceDetail(long userCardId,
         userCardId, isMaterial ? PrinceDetailLayerParameter::kOpenReasonTrainingMaterial
                                : PrinceDetailLayerParameter::kOpenReasonTraining);
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_PRINCE_DETAIL, parameter));
-    _state = STATE_LEAVING;
+    markLeaving();
 }
 
 void PrinceTrainingTopLayer::changeToMemopiDetail(long userMemoryPieceId, bool flag) {
@@ -1733,7 +1733,7 @@ void PrinceTrainingTopLayer::changeToMemopiDetail(long userMemoryPieceId, bool f
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
         SCENE_MEMOPI_DETAIL,
         MemopiDetailLayerParameter::createParameterByUserMemoryPiece(userMemoryPieceId, false, flag)));
-    _state = STATE_LEAVING;
+    markLeaving();
 }
 
 void PrinceTrainingTopLayer::changeToPrinceTrainingAnimScene() {
@@ -1751,6 +1751,12 @@ void PrinceTrainingTopLayer::changeToPrinceTrainingAnimScene() {
         parameter->hasNewStory = result.isNewStory;
     }
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_PRINCE_TRAINING_ANIM, parameter));
+    markLeaving();
+}
+
+void PrinceTrainingTopLayer::markLeaving() {
+    // Whatever the screen was doing is over: should the next screen not be built, it is idle.
+    if (_state != STATE_LEAVING) lockForLeave([this] { _state = STATE_IDLE; });
     _state = STATE_LEAVING;
 }
 
@@ -1761,7 +1767,7 @@ void PrinceTrainingTopLayer::changeToPrinceGoodbyeScene() {
     parameter->scrollOffsetY = 0;
     parameter->isMergeOnEnter = true;
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_PRINCE_GOODBY, parameter));
-    _state = STATE_LEAVING;
+    markLeaving();
 }
 
 void PrinceTrainingTopLayer::backupParameter() {

@@ -176,6 +176,8 @@ public:
     void changeToPrinceDetail(long userCardId, const std::vector<std::int64_t>& materialUserCardIds);
     void changeToPrinceTrainingAnimScene();
     void changeToPrinceGoodbyeScene();
+    // The leaving state, recorded for the leave.
+    void markLeaving();
     void backupParameter();
     void restoreParameter();
     bool isPrinceIconTouchable() const;

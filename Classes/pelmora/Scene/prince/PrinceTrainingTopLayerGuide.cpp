@@ -188,6 +188,17 @@ void PrinceTrainingTopLayer::setTutorialPartsSelectItem(TutorialMessageParts* pa
     if (!parts || !_cardThumbnailView || !_cardThumbnailView->getThumbnailViewItem(gridIndex, 0)) {
         engine::log(engine::LogLevel::Error, "PrinceTrainingTopLayer: no grid item %d to point at",
                     gridIndex);
+        // The item could not be built: the error popup's button chooses its card, as the
+        // guided tap would, so the lesson goes on.
+        if (parts && _sortedCardContainer && gridIndex < _sortedCardContainer->getCardCount()) {
+            const TUserCard card = _sortedCardContainer->getUserCard(gridIndex);
+            showPartNotShown([this, card] {
+                if (_state == STATE_TUTORIAL_BASE)
+                    touchedTutorialPartsBaseCard(card);
+                else if (_state == STATE_TUTORIAL_MATERIAL)
+                    touchedTutorialPartsMaterialCard(card);
+            });
+        }
         return;
     }
     const engine::Rect rect = _cardThumbnailView->getThumbnailViewItemWorldSpaceRect(gridIndex, 0);

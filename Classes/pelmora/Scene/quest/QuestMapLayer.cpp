@@ -1266,6 +1266,23 @@ engine::Rect QuestMapLayer::getTutorialTouchRect() {
 void QuestMapLayer::setTutorialLastScene(int c, TutorialMessageParts* parts) {
     if (!parts) return;
     const engine::Rect rect = getTutorialTouchRect();
+    if (rect.size.width <= 0 || rect.size.height <= 0) {
+        // The area or the menu button the guide points at was not read: the error popup's
+        // button leads on to the tutorial base, as tapping it would.
+        engine::log(engine::LogLevel::Error, "QuestMapLayer: the tutorial's button is not there");
+        parts->removeFromParent();
+        const bool area = ConfigTutorialInfo::getInstance()->getTutorialIndex() == 6;
+        showPartNotShown([this, area] {
+            if (area) {
+                ApplicationManager::getInstance()->changeSceneExec(
+                    SceneBuildInfo(SCENE_TUTORIAL_BASE, nullptr));
+                return;
+            }
+            _nextSceneType = 135;
+            leaveByCaption();
+        });
+        return;
+    }
     parts->setTouchEnableArea(rect, true);
     parts->createGuideArrow();
     parts->setArrowAdjustPosition(rect, 0, 0);

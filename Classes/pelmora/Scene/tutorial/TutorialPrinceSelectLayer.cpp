@@ -36,6 +36,8 @@ void TutorialPrinceSelectLayer::onEnter() {
     _page = dynamic_cast<TutorialPrinceSelectDetailPage*>(PartsBase::loadUI(kPageLayout));
     if (!_page) {
         engine::log(engine::LogLevel::Error, "TutorialPrinceSelectLayer: %s is no prince page", kPageLayout);
+        // No choice to show: the first offered prince is taken, so the tutorial goes on.
+        showPartNotShown([this] { choose(candidates().front().cardId); });
         return;
     }
     _page->setName("prince-page");

@@ -149,7 +149,9 @@ void TutorialQuestBattleCommon::showReadyEffect() {
             ++_guideRow;
     }
     resetTutorialParts();
-    if (getGuideWait() == GuideWait::End) {
+    // Without its overlay the guide can neither show a message nor wait for its tap: the
+    // scripted battle ends as when its guide is through, instead of waiting for good.
+    if (getGuideWait() == GuideWait::End || (!_overlay && getGuideWait() != GuideWait::NotStarted)) {
         // The ready step is still being set up: the field falls on the next frame.
         execDelay(0.f, [this] { defeatTheField(); });
     }
@@ -244,7 +246,7 @@ void TutorialQuestBattleCommon::ensureOverlay() {
     _overlay = TutorialMessageParts::createMsgParts();
     if (!_overlay) {
         engine::log(engine::LogLevel::Error,
-                    "%s: the guide overlay cannot be read; the guide only gates touches", getTypeName());
+                    "%s: the guide overlay cannot be read; the battle ends without its guide", getTypeName());
         return;
     }
     _overlay->setTag(kGuideOverlayTag);

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/core/JavaBridges.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/pelmora/navigation/ResourceDownloadLayerParameter.h"
 #include "Classes/pelmora/navigation/StartPelmoraLayerParameter.h"
@@ -375,7 +376,13 @@ void PelmoraCoreLayer::sceneChangeDropped(int sceneType) {
     const bool startUp = shown == 0 || shown == SCENE_PUBLISHER || shown == SCENE_TERMS ||
                          shown == SCENE_RIRE_MESSAAGE || shown == SCENE_RIRE_MESSAAGE_ZH ||
                          shown == SCENE_OPENING_MOVIE;
-    const int next = startUp ? int(SCENE_PUBLISHER) : sceneAfterDroppedChange();
+    int next = startUp ? int(SCENE_PUBLISHER) : sceneAfterDroppedChange();
+    // In the first-run tutorial a screen's way on is its guide's next step, which this change
+    // was: the title takes the player back to the tutorial's last check point (and checks the
+    // downloaded files on the way).
+    const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
+    if (next == 0 && shown != SCENE_APP_TOP && account.accountId != 0 && account.registerStatus == 0)
+        next = SCENE_APP_TOP;
     CallFunc* action = next == 0 ? closeAction() : CallFunc::create([this, next] {
         playDecideSE();
         hidePopup(false);
@@ -388,6 +395,16 @@ void PelmoraCoreLayer::sceneChangeDropped(int sceneType) {
     else
         viewSingleButtonPopup_SysBtnDisable2(text(kSceneNotOpenedText), text("10001"), action,
                                              "PopupSceneNotOpened");
+}
+
+void PelmoraCoreLayer::showPartNotShown(std::function<void()> next) {
+    viewSingleButtonPopup_SysBtnDisable2(text(kPartNotShownText), text("10001"),
+                                         CallFunc::create([this, next = std::move(next)] {
+                                             playDecideSE();
+                                             hidePopup(false);
+                                             if (next) next();
+                                         }),
+                                         kPartNotShownPopup);
 }
 
 // --- deferred scene changes ---

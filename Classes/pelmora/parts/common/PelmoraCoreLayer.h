@@ -241,6 +241,11 @@ public:
     // Where the popup's button then leads a screen that has no way back of its own (an ended
     // animation or battle); 0: the screen stays, the player's again.
     virtual int sceneAfterDroppedChange() const { return 0; }
+    // A step of the screen's guide whose part could not be read: the popup says so and its
+    // button (the only way to close it) goes on as the step would have.
+    static constexpr const char* kPartNotShownText = "10991";
+    static constexpr const char* kPartNotShownPopup = "PopupTutorialButtonMissing";
+    void showPartNotShown(std::function<void()> next);
 
     // --- failures ---
     bool isRequestRetriable(const std::string& apiPath);
@@ -305,10 +310,11 @@ public:
     bool backKeyReturnsToTitle = false;
     bool backKeyDisabled = false;
     int lastErrorCode = 0;
-    Caption* caption = nullptr;               // child of the layer
-    PelmoraGlobalMenu* globalMenu = nullptr;  // child of the layer
-    PelmoraStatusBar* statusBar = nullptr;    // child of the layer
-    PelmoraPopupBase* currentPopup = nullptr; // child of the layer
+    Caption* caption = nullptr;                     // child of the layer
+    CaptionDelegate* captionlessDelegate = nullptr; // the caption's delegate when it could not be read
+    PelmoraGlobalMenu* globalMenu = nullptr;        // child of the layer
+    PelmoraStatusBar* statusBar = nullptr;          // child of the layer
+    PelmoraPopupBase* currentPopup = nullptr;       // child of the layer
     // A failed call left its cover up for the retry its error popup offers; the popup's close
     // without that retry takes it down.
     bool requestCoverLeft = false;

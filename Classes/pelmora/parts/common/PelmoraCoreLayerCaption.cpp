@@ -188,7 +188,13 @@ bool PelmoraCoreLayer::hasCaptionEntry(int sceneType) {
 void PelmoraCoreLayer::setCaption(int sceneType, bool underStatusBar, CaptionDelegate* delegate) {
     if (!caption) {
         caption = readCaption();
-        if (!caption) return;
+        if (!caption) {
+            // Without its layout the caption never plays its start or end: its delegate hears
+            // of both from showCaption / hideCaption, so a screen that leaves through it still
+            // leaves.
+            captionlessDelegate = delegate;
+            return;
+        }
         const engine::Size win = engine::Director::getInstance()->getWinSize();
         caption->setPosition(engine::Vec2(win.width / 2, win.height - (underStatusBar ? 39.f : 10.f)));
         // Just below the status bar when the screen has one, over the screen's own parts.
@@ -205,13 +211,23 @@ void PelmoraCoreLayer::setCaption(int sceneType, bool underStatusBar, CaptionDel
 }
 
 void PelmoraCoreLayer::showCaption() {
-    if (!caption) return;
+    if (!caption) {
+        if (CaptionDelegate* delegate = captionlessDelegate)
+            scheduleOnce([delegate](float) { delegate->notifyCaptionStartComplete(nullptr); }, 0.0f,
+                         "captionStartWithoutLayout");
+        return;
+    }
     caption->setVisible(true);
     caption->show();
 }
 
 void PelmoraCoreLayer::hideCaption() {
-    if (caption) caption->hide();
+    if (caption) {
+        caption->hide();
+    } else if (CaptionDelegate* delegate = captionlessDelegate) {
+        scheduleOnce([delegate](float) { delegate->notifyCaptionEndComplete(nullptr); }, 0.0f,
+                     "captionEndWithoutLayout");
+    }
 }
 
 void PelmoraCoreLayer::setCaptionEnable(bool enable) {

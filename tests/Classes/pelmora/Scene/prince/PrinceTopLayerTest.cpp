@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PrinceListAllLayerParameter.h"
+#include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/TurnTableView.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
@@ -224,6 +226,61 @@ TEST_F(PrinceTopTest, TheFavouriteButtonOpensFromItsLevel) {
         layer = nullptr;
         frames(2);
     }
+}
+
+// The next screen could not be built: whichever way the top left, its busy lock comes off with
+// the error, and the back button leaves again.
+TEST_F(PrinceTopTest, ALeaveWhoseScreenIsNotBuiltFreesTheTopAgain) {
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const std::vector<Case> cases = {
+        {"menu button", [&] { tapMenu(PrinceTopMainMenus::kTrainingButton); }},
+        {"favourite", [&] { layer->onClickedFavoritePrinceButton(nullptr, 32); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(open(), nullptr);
+        c.leave();
+        ASSERT_TRUE(left());
+        manager->types.clear();
+        manager->parameters.clear();
+        layer->sceneChangeDropped(SCENE_PRINCE_TRAINING_TOP);
+        EXPECT_FALSE(layer->isBusy());
+        ASSERT_NE(layer->getCurrentPopup(), nullptr);
+        EXPECT_EQ(layer->getCurrentPopup()->getName(), "PopupSceneNotOpened");
+        layer->hidePopup(false);
+        frames(2);
+        layer->pressedBack(nullptr);
+        ASSERT_TRUE(left());
+        EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
+        manager->types.clear();
+        manager->parameters.clear();
+        engine::Director::getInstance()->getEventDispatcher()->setEnabled(true);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
+// Without the caption's layout its end never plays: the leave it waits for goes on all the same.
+TEST_F(PrinceTopTest, TheTopLeavesWithoutItsCaption) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    const std::string layout = std::string(Caption::kLayout) + ".ccbi";
+    std::ifstream in(std::string(src ? src : ".") + "/resources/" + layout, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    testsupport::TempDir damaged("damaged-layouts");
+    damaged.write(layout, bytes.substr(0, bytes.size() / 2));
+    engine::FileUtils::getInstance()->addSearchPath(damaged.path() + "/", true);
+    engine::FileUtils::getInstance()->purgeCachedEntries();
+
+    ASSERT_NE(open(), nullptr);
+    frames(5);
+    layer->pressedBack(nullptr);
+    ASSERT_TRUE(left());
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
 }
 
 // A listed member bound again holds the new node, and the old one is released.
