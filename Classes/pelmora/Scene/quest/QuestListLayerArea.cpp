@@ -64,7 +64,7 @@ std::int64_t now() {
 }
 
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 using cnlang::lang;
