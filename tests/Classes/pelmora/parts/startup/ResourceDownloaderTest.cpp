@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/startup/ResourceDownloader.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
@@ -125,11 +126,14 @@ TEST_F(ResourceDownloaderTest, DecisionTable) {
     list({entry("missing.cpk", "cccc", 10), entry("same.cpk", "aaaa", 10), entry("changed.cpk", "BBBB", 10),
           entry("unrecorded.cpk", "dddd", 10), entry("newer.cpk", "eeee", 10, R"(,"targetAppVer":"6.2")"),
           entry("exact.cpk", "ffff", 10, R"(,"targetAppVer":"6.1.9")"),
-          entry("pri_00001.cpk", "", 10, R"(,"pri_res":"1")")});
+          entry("pri_00001.cpk", "", 10, R"(,"pri_res":"1")"),
+          R"({"file":"nopath.cpk","md5":"abab","size":10})",
+          R"({"file":"nosize.cpk","md5":"abab","path":"m/"})"});
     check();
     EXPECT_EQ(downloader()->getState(), ResourceDownloader::LIST_READY);
     // Missing, MD5 differing (case counts), unrecorded and the app's own version; the newer
-    // app's file is skipped; a prince file without an MD5 is taken only when missing.
+    // app's file is skipped; a prince file without an MD5 is taken only when missing; an entry
+    // without a path or a size is not taken.
     EXPECT_EQ(targets(),
               (std::vector<std::string>{"missing.cpk", "changed.cpk", "unrecorded.cpk", "exact.cpk"}));
     // Outdated copies are gone before the player agrees; up-to-date ones stay.
@@ -159,9 +163,11 @@ TEST_F(ResourceDownloaderTest, EverythingCurrentFinishesAndForceTakesAll) {
 TEST_F(ResourceDownloaderTest, DownloadsRecordTheListsMd5AndTheVersion) {
     const std::string m1 = serve("one.cpk", "first file");
     const std::string m2 = serve("two.cpk", "second");
-    list({entry("one.cpk", m1, 10), entry("two.cpk", m2, 6)});
+    const std::string m3 = serve("terms_html.cpk", "<p>terms</p>");
+    list({entry("one.cpk", m1, 10), entry("two.cpk", m2, 6), entry("terms_html.cpk", m3, 12)});
+    PelmoraOptionManager::getInstance()->setCNUserAgreement(true, true);
     check();
-    ASSERT_EQ(targets().size(), 2u);
+    ASSERT_EQ(targets().size(), 3u);
     downloader()->requestDownloadResource();
     ASSERT_TRUE(pump(
         [&] {
@@ -174,6 +180,8 @@ TEST_F(ResourceDownloaderTest, DownloadsRecordTheListsMd5AndTheVersion) {
     EXPECT_EQ(ConfigAllFileData::getInstance()->getMD5ValueWithFileName("one.cpk"), m1);
     EXPECT_EQ(ConfigAllFileData::getInstance()->getMD5ValueWithFileName("two.cpk"), m2);
     EXPECT_EQ(PlatformUtils::getResourceVersion(), "1");
+    EXPECT_FALSE(PelmoraOptionManager::getInstance()->getCNUserAgreement())
+        << "new terms pages: the player agrees again";
     // The stored list is a JSON object that a fresh reader takes back.
     ConfigAllFileData::destroyInstance();
     ConfigAllFileData::getInstance()->loadResListJson();
@@ -205,6 +213,13 @@ TEST_F(ResourceDownloaderTest, FailuresAndTheirCodes) {
         {"list is not an object",
          [](ResourceDownloaderTest& t) { t.server->setReply("/json/json_6009_uo.json", "[]"); }, false,
          ResourceDownloader::ERROR_LIST_NOT_OBJECT, nullptr},
+        // A document without its list compares nothing, so no local copy is dropped.
+        {"list without assetslist",
+         [](ResourceDownloaderTest& t) {
+             t.local("kept.cpk", "aaaa");
+             t.server->setReply("/json/json_6009_uo.json", R"({"assets":[]})");
+         },
+         false, ResourceDownloader::ERROR_LIST_NOT_OBJECT, nullptr},
         {"list not downloaded",
          [](ResourceDownloaderTest& t) {
              fixture::Fault f;
@@ -256,6 +271,9 @@ TEST_F(ResourceDownloaderTest, FailuresAndTheirCodes) {
             EXPECT_FALSE(exists(c.notRecorded));
         }
         EXPECT_FALSE(std::filesystem::exists(dir + "pelmora/escape.cpk"));
+        if (std::string(c.what) == "list without assetslist") {
+            EXPECT_TRUE(exists("kept.cpk"));
+        }
     }
 }
 
