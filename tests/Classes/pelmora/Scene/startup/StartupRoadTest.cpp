@@ -55,6 +55,13 @@ std::vector<std::string> apiCalls(const fixture::FixtureServer& server) {
     return out;
 }
 
+// The popup's buttons, in the order they were added.
+void collectButtons(engine::Node* node, std::vector<PopupButton*>& out) {
+    if (auto* b = dynamic_cast<PopupButton*>(node)) out.push_back(b);
+    for (engine::Node* child : node->getChildren())
+        collectButtons(child, out);
+}
+
 class StartupRoadTest : public StartupRoadFixture {};
 
 TEST_F(StartupRoadTest, ExistingAccountReachesHomeInRoadOrder) {
@@ -121,6 +128,37 @@ TEST_F(StartupRoadTest, NewAccountResumesTheTutorialAtItsCheckPoint) {
         EXPECT_EQ(ConfigTutorialInfo::getInstance()->getTutorialIndex(), c.index) << c.checkPoint;
     }
     ConfigTutorialInfo::resetInstance();
+}
+
+// Player data of another account than the one logged in: the road stops under its popup,
+// whose button opens the title afresh, waiting for a tap.
+TEST_F(StartupRoadTest, AnotherAccountsDataLeadsBackToAFreshTitle) {
+    startServer("startup");
+    server->setReply(
+        "load/data/user/account",
+        R"({"status":0,"result":"{\"user\":{\"TAccount\":{\"meta\":[\"accountId\",\"registerStatus\"],\"records\":[[\"100002\",\"1\"]]}}}"})");
+    recordScreen(SCENE_TOP_PAGE);
+    openTitle();
+    tapAndLogIn();
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return title() && title()->getCurrentPopup() &&
+                   title()->getCurrentPopup()->getName() == "invalid-user-account";
+        },
+        15s));
+    frames(30);
+    EXPECT_EQ(apiCalls(*server).back(), "load/data/user/raid") << "nothing after the data load";
+    engine::RefPtr<StartPelmoraLayer> first(title());
+    std::vector<PopupButton*> buttons;
+    collectButtons(first->getCurrentPopup(), buttons);
+    ASSERT_EQ(buttons.size(), 1u);
+    server->clearRequests();
+    buttons[0]->pressedButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return title() && title() != first.get() && idle(); }, 10s));
+    frames(60);
+    EXPECT_EQ(apiCalls(*server), std::vector<std::string>{"freedata/status/result"})
+        << "no login without a tap";
+    EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(StartupRoadTest, TapBeforeFreeDataStartsNoLogin) {
@@ -328,13 +366,6 @@ TEST_F(StartupRoadTest, AFailingAssetListShowsTheBrokenResourcePopup) {
 } // namespace
 
 namespace {
-
-// The popup's buttons, in the order they were added.
-void collectButtons(engine::Node* node, std::vector<PopupButton*>& out) {
-    if (auto* b = dynamic_cast<PopupButton*>(node)) out.push_back(b);
-    for (engine::Node* child : node->getChildren())
-        collectButtons(child, out);
-}
 
 class DownloadSceneTest : public StartupRoadFixture {
 protected:
