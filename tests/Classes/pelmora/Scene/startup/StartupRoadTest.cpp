@@ -15,6 +15,7 @@
 #include "Classes/pelmora/navigation/StartPelmoraLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
+#include "Classes/pelmora/resource/ResourceManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -361,6 +362,47 @@ TEST_F(StartupRoadTest, AFailingAssetListShowsTheBrokenResourcePopup) {
         frames(10);
         EXPECT_EQ(std::count(opened.begin(), opened.end(), SCENE_TOP_PAGE), 0);
     }
+}
+
+// The broken-resource popup's one way on: the archives that would not bind are deleted, the
+// sound ones stay, and the title opens afresh.
+TEST_F(StartupRoadTest, TheBrokenResourcePopupDeletesTheBrokenArchivesAndOpensTheTitle) {
+    startServer("startup");
+    recordScreen(SCENE_TOP_PAGE);
+    const std::string archive = testsupport::listedMainArchive(*server, dir);
+    ASSERT_FALSE(archive.empty());
+    const std::string broken = std::filesystem::path(archive).replace_filename("maincn_c.cpk").string();
+    fltest::writeFile(broken, "not an archive");
+    auto listed = [](const char* file) {
+        return engine::Value(engine::ValueMap{{"file", engine::Value(file)},
+                                              {"md5", engine::Value("0123456789abcdef0123456789abcdef")},
+                                              {"path", engine::Value("main/")}});
+    };
+    ASSERT_TRUE(ConfigAllFileData::getInstance()->CreateJsonFileWithList(
+        {listed("maincn_a.cpk"), listed("maincn_c.cpk")}));
+    fixture::Fault f;
+    f.replyStatus = 2;
+    server->setFault("download/assets", f);
+    auto* parameter = new StartPelmoraLayerParameter();
+    parameter->bindResourcesTiming = 1;
+    openTitle(parameter);
+    ASSERT_EQ(ResourceManager::getInstance()->getBrokenFiles().size(), 1u);
+    tapAndLogIn();
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return title() && title()->getCurrentPopup() &&
+                   title()->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+        },
+        15s));
+    engine::RefPtr<StartPelmoraLayer> first(title());
+    std::vector<PopupButton*> buttons;
+    collectButtons(first->getCurrentPopup(), buttons);
+    ASSERT_EQ(buttons.size(), 1u);
+    buttons[0]->pressedButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return title() && title() != first.get() && idle(); }, 10s));
+    EXPECT_FALSE(std::filesystem::exists(broken));
+    EXPECT_TRUE(std::filesystem::exists(archive));
+    EXPECT_TRUE(opened.empty());
 }
 
 } // namespace
