@@ -160,6 +160,31 @@ TEST_F(ResourceDownloaderTest, EverythingCurrentFinishesAndForceTakesAll) {
     EXPECT_EQ(targets(), std::vector<std::string>{"a.cpk"});
 }
 
+// A check started again while the first one's document is still on its way takes the second
+// document only: the first one's late outcome is dropped.
+TEST_F(ResourceDownloaderTest, ACheckStartedAgainDropsTheEarlierDocument) {
+    list({entry("old.cpk", "aaaa", 10)});
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(800);
+    slow.count = 1;
+    server->setFault("/json/json_6009_uo.json", slow);
+    downloader()->requestResoruceList(ResourceDownloader::ALL, ResourceDownloader::NORMAL);
+    ASSERT_TRUE(pump(
+        [&] {
+            for (const fixture::RecordedRequest& r : server->requests())
+                if (r.path == "/json/json_6009_uo.json") return true;
+            return false;
+        },
+        5s));
+    list({entry("new.cpk", "bbbb", 10)});
+    check();
+    EXPECT_EQ(targets(), std::vector<std::string>{"new.cpk"});
+    // The first document arrives late and changes nothing.
+    pump([] { return false; }, 2s);
+    EXPECT_EQ(downloader()->getState(), ResourceDownloader::LIST_READY);
+    EXPECT_EQ(targets(), std::vector<std::string>{"new.cpk"});
+}
+
 TEST_F(ResourceDownloaderTest, DownloadsRecordTheListsMd5AndTheVersion) {
     const std::string m1 = serve("one.cpk", "first file");
     const std::string m2 = serve("two.cpk", "second");
