@@ -2,6 +2,9 @@
 
 #include <cjson/cJSON.h>
 
+#include <utility>
+
+#include "Classes/zelklib/network/LogRedaction.h"
 #include "Classes/zelklib/platform/GameHooks.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Log.h"
@@ -22,6 +25,23 @@ bool holdsNul(const char* data, std::size_t size) {
     return false;
 }
 
+bool logsDebug() {
+    return engine::getLogLevel() <= engine::LogLevel::Debug;
+}
+
+// What parseBody made on the worker; the first reply built on it takes the document.
+class ParsedBody final : public engine::PreparedBody {
+public:
+    ~ParsedBody() override {
+        if (document) cJSON_Delete(document);
+    }
+    bool taken = false;
+    bool nul = false;
+    cJSON* document = nullptr;
+    std::string logText;
+    bool hasLogText = false;
+};
+
 std::string languageText(const std::string& key) {
     const auto& lookup = GameHooks::get().languageText;
     return lookup ? lookup(key) : key;
@@ -31,6 +51,18 @@ std::string languageText(const std::string& key) {
 HttpResponseCommon::HttpResponseCommon(engine::HttpResponse* response) : _response(response) {
     if (!response) return;
     _responseCode = response->getResponseCode();
+    if (auto* parsed = dynamic_cast<ParsedBody*>(response->getPreparedBody()); parsed && !parsed->taken) {
+        parsed->taken = true;
+        if (parsed->nul) {
+            engine::log(engine::LogLevel::Error, "reply refused: a text in it holds a NUL character");
+            return;
+        }
+        _document = std::exchange(parsed->document, nullptr);
+        _isObject = _document && cJSON_IsObject(_document);
+        _logText = std::move(parsed->logText);
+        _hasLogText = parsed->hasLogText;
+        return;
+    }
     const std::vector<char>* body = response->getResponseData();
     if (body->empty()) return;
     if (holdsNul(body->data(), body->size())) {
@@ -43,6 +75,30 @@ HttpResponseCommon::HttpResponseCommon(engine::HttpResponse* response) : _respon
 
 HttpResponseCommon::~HttpResponseCommon() {
     if (_document) cJSON_Delete(_document);
+}
+
+std::unique_ptr<engine::PreparedBody> HttpResponseCommon::parseBody(const std::vector<char>& body) {
+    auto parsed = std::make_unique<ParsedBody>();
+    if (body.empty()) return parsed;
+    if (holdsNul(body.data(), body.size())) {
+        parsed->nul = true;
+        return parsed;
+    }
+    parsed->document = CCJSONConverter::parse(body.data(), body.size());
+    if (parsed->document && logsDebug()) {
+        parsed->logText = LogRedaction::redactedJson(parsed->document);
+        parsed->hasLogText = true;
+    }
+    return parsed;
+}
+
+std::string HttpResponseCommon::takeLogText() {
+    if (!_document || !logsDebug()) return "";
+    if (_hasLogText) {
+        _hasLogText = false;
+        return std::move(_logText);
+    }
+    return LogRedaction::redactedJson(_document);
 }
 
 cJSON* HttpResponseCommon::moveJsonObject() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/SerialThread.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -30,6 +31,13 @@ CCJSONConverter* CCJSONConverter::getInstance() {
 void CCJSONConverter::destroyInstance() {
     if (s_jsonConverter) s_jsonConverter->release();
     s_jsonConverter = nullptr;
+}
+
+void CCJSONConverter::deleteAside(cJSON* tree) {
+    if (!tree) return;
+    // Stopped at exit after what is queued: nothing is left unfreed.
+    static engine::SerialThread s_freeing("json free");
+    s_freeing.post([tree] { cJSON_Delete(tree); });
 }
 
 namespace {
