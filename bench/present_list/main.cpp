@@ -20,6 +20,7 @@
 #include "Classes/pelmora/parts/present/PresentListBox.h"
 #include "Classes/pelmora/parts/present/PresentListItem.h"
 #include "Classes/zelklib/network/HttpResponseCommon.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/network/HttpResponse.h"
 #include "engine/platform/FileUtils.h"
@@ -87,6 +88,7 @@ Figures run(int presents, engine::Scene* scene) {
 
     const auto start = Clock::now();
     ConfigPresent::getInstance()->sendCompletedHandler(nullptr, response.get());
+    response.reset(); // the client lets it go once its callback returns
     box->buildListView(engine::Size(PresentListBox::kCellWidth, 420));
     director->mainLoop();
     f.replyFrame = since(start);
@@ -101,6 +103,7 @@ Figures run(int presents, engine::Scene* scene) {
         f.longestScroll = std::max(f.longestScroll, since(frame));
         ++f.scrollFrames;
     }
+    CCJSONConverter::waitForDeletesAside(); // the rows cut off the reply, freed on their own thread
     f.residentKb = residentKb();
     box->removeFromParent();
     director->mainLoop();

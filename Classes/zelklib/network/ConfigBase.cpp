@@ -418,8 +418,7 @@ void ConfigBase::sendCompletedHandler(engine::Ref*, engine::HttpResponse* respon
     PayingSend::replied(this);
     s_refused.erase(this);
     HttpResponseCommon reply(response);
-    if (reply.getJsonObject())
-        engine::log(engine::LogLevel::Debug, "\n服务器返回:\n%s", reply.takeLogText().c_str());
+    reply.writeToLog();
 
     if (m_directGet) {
         m_responseCode = reply.getResponseCode();

@@ -37,10 +37,14 @@ public:
     }
     bool taken = false;
     bool nul = false;
+    bool logged = false;
     cJSON* document = nullptr;
-    std::string logText;
-    bool hasLogText = false;
 };
+
+// Secrets left out.
+void writeDocument(const cJSON* document) {
+    engine::log(engine::LogLevel::Debug, "\n服务器返回:\n%s", LogRedaction::redactedJson(document).c_str());
+}
 
 std::string languageText(const std::string& key) {
     const auto& lookup = GameHooks::get().languageText;
@@ -59,8 +63,7 @@ HttpResponseCommon::HttpResponseCommon(engine::HttpResponse* response) : _respon
         }
         _document = std::exchange(parsed->document, nullptr);
         _isObject = _document && cJSON_IsObject(_document);
-        _logText = std::move(parsed->logText);
-        _hasLogText = parsed->hasLogText;
+        _logged = parsed->logged;
         return;
     }
     const std::vector<char>* body = response->getResponseData();
@@ -85,20 +88,16 @@ std::unique_ptr<engine::PreparedBody> HttpResponseCommon::parseBody(const std::v
         return parsed;
     }
     parsed->document = CCJSONConverter::parse(body.data(), body.size());
+    // A big reply's line takes as long to write as its parse: not in a frame either.
     if (parsed->document && logsDebug()) {
-        parsed->logText = LogRedaction::redactedJson(parsed->document);
-        parsed->hasLogText = true;
+        writeDocument(parsed->document);
+        parsed->logged = true;
     }
     return parsed;
 }
 
-std::string HttpResponseCommon::takeLogText() {
-    if (!_document || !logsDebug()) return "";
-    if (_hasLogText) {
-        _hasLogText = false;
-        return std::move(_logText);
-    }
-    return LogRedaction::redactedJson(_document);
+void HttpResponseCommon::writeToLog() const {
+    if (_document && !_logged && logsDebug()) writeDocument(_document);
 }
 
 cJSON* HttpResponseCommon::moveJsonObject() {

@@ -36,12 +36,11 @@ public:
     bool getLoginAble() const;
     std::string getStringObject(const std::string& name) const;
 
-    // The document as the log shows it, secrets left out; "" without one or when the log
-    // drops debug lines. Made on the worker with the parse when it was there.
-    std::string takeLogText();
+    // Writes the document to the debug log, secrets left out, unless parseBody already did.
+    void writeToLog() const;
 
     // The constructor's parse of a body, for the HTTP client's worker (a request's body
-    // reader): a big reply is then not parsed in the frame that receives it.
+    // reader): a big reply is then neither parsed nor logged in the frame that receives it.
     static std::unique_ptr<engine::PreparedBody> parseBody(const std::vector<char>& body);
 
 private:
@@ -51,6 +50,5 @@ private:
     engine::HttpResponse* _response = nullptr;
     bool _isObject = false;
     std::int64_t _responseCode = 0;
-    std::string _logText;
-    bool _hasLogText = false;
+    bool _logged = false;
 };

@@ -1,6 +1,9 @@
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 
 #include <cjson/cJSON.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <array>
 #include <charconv>
@@ -33,11 +36,27 @@ void CCJSONConverter::destroyInstance() {
     s_jsonConverter = nullptr;
 }
 
+namespace {
+// Stopped at exit after what is queued: nothing is left unfreed.
+engine::SerialThread& freeingThread() {
+    static engine::SerialThread s_freeing("json free");
+    return s_freeing;
+}
+} // namespace
+
+void CCJSONConverter::waitForDeletesAside() {
+    freeingThread().waitForQueued();
+}
+
 void CCJSONConverter::deleteAside(cJSON* tree) {
     if (!tree) return;
-    // Stopped at exit after what is queued: nothing is left unfreed.
-    static engine::SerialThread s_freeing("json free");
-    s_freeing.post([tree] { cJSON_Delete(tree); });
+    freeingThread().post([tree] {
+        cJSON_Delete(tree);
+#ifdef __GLIBC__
+        // The freed pages go back to the system (glibc keeps a thread's arena else).
+        malloc_trim(0);
+#endif
+    });
 }
 
 namespace {

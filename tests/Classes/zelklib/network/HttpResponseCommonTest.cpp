@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Classes/zelklib/network/HttpResponseCommon.h"
+#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/network/HttpResponse.h"
 
@@ -102,19 +104,30 @@ TEST(HttpResponseCommon, ARepliedTextWithANulIsRefused) {
         }
 }
 
-// The worker's document goes to the first reply built on the response, with the log text
-// made from it; a second reply parses the body again and reads the same.
-TEST(HttpResponseCommon, TheWorkersDocumentIsTakenOnce) {
+// The worker's document goes to the first reply built on the response; the worker wrote it
+// to the log, secrets left out. A second reply parses the body again and logs it itself.
+TEST(HttpResponseCommon, TheWorkersDocumentIsTakenOnceAndLoggedOnce) {
+    const engine::LogLevel level = engine::getLogLevel();
+    engine::setLogLevel(engine::LogLevel::Debug);
+    std::vector<std::string> lines;
+    const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
+        if (line.find("\"n\":\"1\"") != std::string::npos) lines.push_back(line);
+    });
     const std::string body = R"({"status":0,"requestTokenKey":"T","loginKey":"K","n":"1"})";
     engine::RefPtr<engine::HttpResponse> raw = responseOf(body, true);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].find("\"K\""), std::string::npos) << lines[0];
     HttpResponseCommon first(raw.get());
+    first.writeToLog();
+    EXPECT_EQ(lines.size(), 1u);
     HttpResponseCommon second(raw.get());
-    for (HttpResponseCommon* r : {&first, &second}) {
+    second.writeToLog();
+    engine::removeLogSink(sink);
+    engine::setLogLevel(level);
+    EXPECT_EQ(lines.size(), 2u);
+    for (const HttpResponseCommon* r : {&first, &second}) {
         EXPECT_EQ(r->getResultCode(), 0);
         EXPECT_EQ(r->getStringObject("n"), "1");
-        const std::string log = r->takeLogText();
-        EXPECT_NE(log.find("\"n\":\"1\""), std::string::npos) << log;
-        EXPECT_EQ(log.find("\"K\""), std::string::npos) << log;
     }
     EXPECT_NE(first.getJsonObject(), second.getJsonObject());
 }
