@@ -261,8 +261,9 @@ TEST_F(SavedBattleTest, DiscardOfAScoreOrPuzzleBattleSendsItsOwnFinishScoringNot
         title()->saveDataDiscardConfirm();
         pressSecondButton();
         ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+        const std::vector<fixture::RecordedRequest> requests = server->requests();
         const fixture::RecordedRequest* finish = nullptr;
-        for (const fixture::RecordedRequest& r : server->requests())
+        for (const fixture::RecordedRequest& r : requests)
             if (r.apiPath == c.path) finish = &r;
         ASSERT_NE(finish, nullptr);
         EXPECT_FALSE(sent("quest/battle/retire"));

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/startup/ResourceDownloader.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/network/HttpClient.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "file-magic-pro/FileInstaller.h"
 #include "file-magic-pro/MD5.h"
@@ -306,8 +308,13 @@ TEST_F(ResourceDownloaderTest, SizeMessageAndDigests) {
     list({entry("a.cpk", "aaaa", 1000)});
     check();
     EXPECT_EQ(downloader()->getDownloadMainResourceTotalSize(), 1000);
-    // Without the language file the text is its id; the size itself is checked below.
-    EXPECT_FALSE(downloader()->getDownloadResourceMessage().empty());
+    // Below a hundredth of a megabyte the message still says 0.01.
+    std::filesystem::create_directories(dir + "lang/pelmora/data/appv6009");
+    std::ofstream(dir + "lang/pelmora/data/appv6009/language_cn.ini") << "01440=Download %.2f MB?\n";
+    engine::FileUtils::getInstance()->addSearchPath(dir + "lang/", true);
+    CCINIParserManager::destroyInstance();
+    EXPECT_EQ(downloader()->getDownloadResourceMessage(), "Download 0.01 MB?");
+    CCINIParserManager::destroyInstance();
     std::ofstream(dir + "digest.bin", std::ios::binary) << "abc";
     EXPECT_EQ(ResourceDownloader::getMD5(dir + "digest.bin"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(ResourceDownloader::getMD5(dir + "none.bin"), "");
