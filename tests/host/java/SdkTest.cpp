@@ -18,6 +18,7 @@
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/sound/Adx2Manager.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/jni/JniEntryPoints.h"
 #include "tests/host/java/JavaSideTestSupport.h"
@@ -250,11 +251,18 @@ TEST_F(SdkTest, RoleAndBiReports) {
     EXPECT_EQ("0", bi[0].args[3].asString()); // no account row yet: the empty record
     EXPECT_EQ("0", bi[0].args[7].asString());
 
+    std::string logged;
+    const int sink =
+        engine::addLogSink([&](engine::LogLevel, const std::string& line) { logged += line + "\n"; });
     login()->sendBIAction("a", "b");
     EXPECT_TRUE(sdk()->calls("SendBIAction").empty());
+    EXPECT_EQ(logged, "") << "nothing sent, nothing said";
     login()->_bSendBI = true;
-    login()->sendBIAction("a", "b");
+    login()->sendBIAction("a", "secret-parameter");
     EXPECT_EQ(1u, sdk()->calls("SendBIAction").size());
+    engine::removeLogSink(sink);
+    EXPECT_NE(logged.find("LoginManager::sendBIAction serverId=1"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("secret-parameter"), std::string::npos);
 }
 
 TEST_F(SdkTest, ChooseServerIsMarkedEvenWithoutTheJavaMethod) {
