@@ -207,6 +207,24 @@ TEST_F(SdkTest, PayPassesTheOrderAndComparesTheResult) {
     ASSERT_TRUE(pumpUntil([&] { return paid == 1; }));
 }
 
+// A paid order reported after a failure report of the same payment is still handed on: the
+// player paid, and the purchase flow delivers it.
+TEST_F(SdkTest, ASuccessAfterAFailureReportOfTheSameOrderStillReachesThePurchase) {
+    s.payOutcome = host::HostSettings::Outcome::Fail;
+    reRegister(s);
+    std::vector<std::string> order;
+    PelmoraPurchaseManager::getInstance()->setCurrGameNo("ORD-5");
+    PayManager::GetInstance()->setPaySuccessCallBack(
+        [&](SDKPayment p) { order.push_back("paid " + p.tradeNo); });
+    PayManager::GetInstance()->setPayFailCallBack([&] { order.push_back("pay failed"); });
+    PayManager::GetInstance()->Pay(6, 60, "ORD-5", "p", "i", "e", 1, "s", "u");
+    ASSERT_TRUE(pumpUntil([&] { return order.size() == 1; }));
+    sdk()->callback("Pay", CKorimoSdk::kSuccessCode, R"({"out_trade_no":"ORD-5","korimo_trade_no":"KT77"})");
+    ASSERT_TRUE(pumpUntil([&] { return order.size() == 2; }));
+    EXPECT_EQ((std::vector<std::string>{"pay failed", "paid KT77"}), order);
+    EXPECT_FALSE(PayManager::GetInstance()->isPaying());
+}
+
 TEST_F(SdkTest, PayFailureRunsTheFailureCallback) {
     s.payOutcome = host::HostSettings::Outcome::Cancel;
     reRegister(s);
