@@ -26,8 +26,9 @@ CommonSingleButtonPopup* createWithoutLayout() {
     button->setName("btn_single_ok");
     button->setPreferredSize(engine::Size(120, 40));
     button->setPosition(engine::Vec2(0, -50));
-    button->addTargetWithActionForControlEvents(popup, cccontrol_selector(CommonSingleButtonPopup::onClickedOkButton),
-                                                engine::Control::EventType::TOUCH_UP_INSIDE);
+    button->addTargetWithActionForControlEvents(
+        popup, cccontrol_selector(CommonSingleButtonPopup::onClickedOkButton),
+        engine::Control::EventType::TOUCH_UP_INSIDE);
     popup->addChild(button);
     popup->onAssignCCBMemberVariable(popup, "_titleLabel", message);
     popup->onAssignCCBMemberVariable(popup, "_buttonLabel", caption);
