@@ -333,13 +333,10 @@ void LoadingLayerModule::showPrinceLoadingLayerWithTipsCategory(TipsPlaceType pl
 
 void LoadingLayerModule::hideLoadingLayer(Callback callback, float fadeIn, float fadeOut) {
     m_finishCallback = std::move(callback);
-    // A cover whose layout could not be read still ends, or the screen waiting on it (a story's
-    // opening among them) would wait for good.
-    if (!m_fade) {
-        if (m_finishCallback && m_layer)
-            m_layer->scheduleOnce([this](float) { onFinishedLoadingLayer(); }, 0.f, "hideLoadingLayer");
-        return;
-    }
+    // Without a cover the callback waits for a later one. A cover whose layout could not be read
+    // still has its fade and ends with it: the screen waiting on it (a story's opening among
+    // them) waited for good.
+    if (!m_fade) return;
     auto finished = engine::CallFunc::create([this] { onFinishedLoadingLayer(); });
     if (fadeIn != 0 || fadeOut != 0) {
         auto hidePart = engine::CallFunc::create([this] {
