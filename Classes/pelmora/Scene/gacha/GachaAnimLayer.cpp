@@ -408,13 +408,8 @@ void GachaAnimLayer::revealMemory(PartsBase* part) {
             star->runAnimationsForSequenceNamed("PrinceAppearTimeLine", 0);
         });
         setNodeVisible("node_skip", false);
-        if (!DispUtils::PartsRunSequenceNamed(firstGet, "FirstGetTimeline")) {
-            // Its end would never come: the draw stayed animating with the skip hidden. It ends
-            // on the next frame instead (with the part, should the frame go first).
-            firstGet->scheduleOnce(
-                [firstGet](float) { firstGet->completedAnimationSequenceNamed("FirstGetTimeline"); }, 0.f,
-                "GachaAnimLayer.noFirstGet");
-        }
+        // Without the timeline its end never came: the draw stayed animating with the skip hidden.
+        DispUtils::PartsRunSequenceOrEnd(firstGet, "FirstGetTimeline");
     } else if (rare >= 5) {
         star->setNodeVisible("node_memory_appear", true);
         star->setNodeVisible("node_first_get", false);
