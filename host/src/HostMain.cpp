@@ -516,6 +516,16 @@ int checkLeave(long& frame, bool realtime) {
         engine::input::keyBack();
         pump(150);
     }
+    // The back key's last try may have left an error popup over the menu (its way led to a
+    // screen that cannot be built): the player closes it first.
+    for (const char* name : {"PopupSceneNotOpened", "PopupTutorialButtonMissing"}) {
+        if (left()) break;
+        engine::Node* popup = findVisibleNamed(director->getRunningScene(), name);
+        if (engine::Node* button = popup ? findFirstButton(popup) : nullptr) {
+            tapNode(button);
+            pump(60);
+        }
+    }
     if (!left()) {
         if (engine::Node* home = findVisibleNamed(director->getRunningScene(), "btn_top")) {
             tapNode(home);
