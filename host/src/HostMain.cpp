@@ -27,6 +27,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/data/PlayerTableReaders.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -462,6 +463,14 @@ const TutorialMessageParts* findVisibleGuide(engine::Node* node) {
     return nullptr;
 }
 
+PelmoraPopupBase* findOpenPopup(engine::Node* node) {
+    if (!node || !node->isVisible()) return nullptr;
+    if (auto* popup = dynamic_cast<PelmoraPopupBase*>(node); popup && popup->isOpen()) return popup;
+    for (engine::Node* child : node->getChildren())
+        if (PelmoraPopupBase* hit = findOpenPopup(child)) return hit;
+    return nullptr;
+}
+
 engine::Node* findFirstButton(engine::Node* node) {
     if (!node || !node->isVisible()) return nullptr;
     if (dynamic_cast<engine::ControlButton*>(node)) return node;
@@ -531,6 +540,18 @@ int checkLeave(long& frame, bool realtime) {
             tapNode(home);
             pump(300);
         }
+    }
+    // A back key that asks first (leave the studio: leave or stay): each of its buttons in turn.
+    for (std::size_t button = 0; button < 3 && !left(); ++button) {
+        engine::input::keyBack();
+        pump(60);
+        PelmoraPopupBase* question = findOpenPopup(director->getRunningScene());
+        if (!question) continue;
+        if (question->getButtonLabels().size() > button)
+            question->pressButton(button);
+        else
+            question->close();
+        pump(150);
     }
     if (left()) {
         std::printf("leave: ok %d %d\n", from, currentScreenType());
