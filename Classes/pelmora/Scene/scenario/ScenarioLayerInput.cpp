@@ -1358,11 +1358,13 @@ void ScenarioLayer::showChoicesPopup(int kind) {
         engine::log(engine::LogLevel::Error, "ScenarioLayer: %s could not be read; the first choice is taken",
                     kChoicesPopupLayout);
         const std::int64_t unit = line->unitId;
-        showPartNotShown([this, unit] {
-            _configScenario->choiceUnitId = unit;
-            _configScenario->choiceNumber = 1;
-            goOnWithChoice();
-        });
+        showPartNotShown(
+            [this, unit] {
+                _configScenario->choiceUnitId = unit;
+                _configScenario->choiceNumber = 1;
+                goOnWithChoice();
+            },
+            kStoryPartNotShownText);
         return;
     }
     _choicesPopup = popup;

@@ -411,8 +411,8 @@ void PelmoraCoreLayer::sceneChangeDropped(int sceneType) {
                                              "PopupSceneNotOpened");
 }
 
-void PelmoraCoreLayer::showPartNotShown(std::function<void()> next) {
-    viewSingleButtonPopup_SysBtnDisable2(text(kPartNotShownText), text("10001"),
+void PelmoraCoreLayer::showPartNotShown(std::function<void()> next, const char* textKey) {
+    viewSingleButtonPopup_SysBtnDisable2(text(textKey), text("10001"),
                                          CallFunc::create([this, next = std::move(next)] {
                                              playDecideSE();
                                              hidePopup(false);
