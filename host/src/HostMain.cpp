@@ -224,7 +224,8 @@ void usage() {
         "                 count) of the layouts the road reads, by name, found by a first\n"
         "                 walk of the road as it is\n"
         "  --leave-check  once the journey is done or fails, the back key (three times),\n"
-        "                 the global menu's home button and then taps in the middle are\n"
+        "                 the global menu's home button, the buttons of a question the\n"
+        "                 back key asks and then taps in the middle are\n"
         "                 tried on the screen it ends on: prints leave: ok FROM TO, or\n"
         "                 leave: stranded FROM and exits 4\n"
         "  --list-layouts prints layout NAME for each layout the run reads, the first time\n");
