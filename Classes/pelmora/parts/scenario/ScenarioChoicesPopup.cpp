@@ -258,7 +258,9 @@ void ScenarioChoicesPopup::showEvolutionConfirmPopup(int n) {
 void ScenarioChoicesPopup::confirmedWithoutConfirmation() {
     engine::log(engine::LogLevel::Error, "ScenarioChoicesPopup: %s could not be read; the choice stands",
                 ScenarioChoiceConfirmation::kLayout);
-    touchUpRightBtn(nullptr);
+    // On the next frame, as the confirmation's yes would come: the button's handler ends first
+    // (the reader may free this popup as it reads on), and the choice's unit is set by then.
+    scheduleOnce([this](float) { touchUpRightBtn(nullptr); }, 0.f, "ScenarioChoicesPopup.noConfirmation");
 }
 
 // A confirmation that cannot open must not leave the player without the choices.
