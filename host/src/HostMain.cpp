@@ -542,18 +542,6 @@ int checkLeave(long& frame, bool realtime) {
             pump(300);
         }
     }
-    // A back key that asks first (leave the studio: leave or stay): each of its buttons in turn.
-    for (std::size_t button = 0; button < 3 && !left(); ++button) {
-        engine::input::keyBack();
-        pump(60);
-        PelmoraPopupBase* question = findOpenPopup(director->getRunningScene());
-        if (!question) continue;
-        if (question->getButtonLabels().size() > button)
-            question->pressButton(button);
-        else
-            question->close();
-        pump(150);
-    }
     if (left()) {
         std::printf("leave: ok %d %d\n", from, currentScreenType());
         return 0;
@@ -579,6 +567,24 @@ int checkLeave(long& frame, bool realtime) {
     }
     if (left()) {
         std::printf("leave: ok %d %d (by taps)\n", from, currentScreenType());
+        return 0;
+    }
+    // Last, a back key that asks first (leave the studio: leave or stay): each of its buttons in
+    // turn. After the taps, so that a question whose answer ends a play (a date's pause) is not
+    // taken for a way out while the play goes on by taps.
+    for (std::size_t button = 0; button < 3 && !left(); ++button) {
+        engine::input::keyBack();
+        pump(60);
+        PelmoraPopupBase* question = findOpenPopup(director->getRunningScene());
+        if (!question) continue;
+        if (question->getButtonLabels().size() > button)
+            question->pressButton(button);
+        else
+            question->close();
+        pump(150);
+    }
+    if (left()) {
+        std::printf("leave: ok %d %d (by its question)\n", from, currentScreenType());
         return 0;
     }
     std::printf("leave: stranded %d %s\n", from,
