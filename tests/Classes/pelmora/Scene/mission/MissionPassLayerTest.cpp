@@ -17,6 +17,7 @@
 #include "Classes/pelmora/parts/mission/MissionPassItem.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/2d/Label.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
@@ -244,6 +245,39 @@ TEST_F(MissionPassLayerTest, ASecondPressWhileReceivingLeavesTheButtonsFree) {
     EXPECT_EQ(receives, 1u);
     EXPECT_FALSE(layer->isBusyWithPopup());
     EXPECT_EQ(normalStatuses(), (std::vector<int>{2, 1}));
+}
+
+// The screen shown again with tracks that cannot be paired keeps the rows it drew; the rest
+// of the reply is still drawn.
+TEST_F(MissionPassLayerTest, TracksThatCannotBePairedKeepTheRowsAsTheyWere) {
+    const struct {
+        const char* what;
+        std::string normal, premium;
+    } cases[] = {
+        {"both empty", "[]", "[]"},
+        {"no normal track", "[]", track({{11, 1}})},
+        {"of different lengths", track({{1, 2}}), track({{11, 0}, {12, 0}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->setReply("mission/pass/top", topReply(track({{1, 1}, {2, 1}}), track({{11, 0}, {12, 0}})));
+        ASSERT_NE(open(), nullptr);
+        ASSERT_EQ(normalStatuses(), (std::vector<int>{1, 1}));
+        std::string again = topReply(c.normal, c.premium);
+        again.replace(again.find("250"), 3, "777");
+        server->setReply("mission/pass/top", again);
+        engine::RefPtr<MissionPassLayer> keep(layer);
+        layer->removeFromParent();
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        auto* total = dynamic_cast<engine::Label*>(layer->getObject("total_mission_point_text"));
+        ASSERT_NE(total, nullptr);
+        pumpUntil([&] { return total->getString() == "777pt"; }, 5s);
+        EXPECT_EQ(total->getString(), "777pt");
+        EXPECT_EQ(normalStatuses(), (std::vector<int>{1, 1}));
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
 }
 
 TEST_F(MissionPassLayerTest, TheHelpPopupSitsAboveEverySibling) {
