@@ -90,15 +90,55 @@ TEST_F(MissionPanelAnimeLayerTest, ACompletedSheetEndsOnItsCompleteReward) {
     EXPECT_EQ(manager->types, (std::vector<int>{19}));
 }
 
-TEST_F(MissionPanelAnimeLayerTest, TheBackKeyDuringTheChainLeavesAndResets) {
-    sheet("nn-------");
-    ASSERT_NE(open(), nullptr);
-    layer->keyBackClicked(nullptr); // before the popups: the base back, nothing
-    EXPECT_TRUE(manager->types.empty());
-    ASSERT_NE(touchEffect(), nullptr);
-    layer->keyBackClicked(nullptr);
-    EXPECT_EQ(manager->types, (std::vector<int>{19}));
-    EXPECT_EQ(ConfigMissionPanel::getInstance()->getNewClearCount(), 0);
+// The back key leaves for the panel screen once, whatever the chain is doing: before the
+// popups (nothing else would lead off the screen) the new clears stay for the next visit;
+// during the chain they are reset, and a popup closing after its OK goes no further.
+TEST_F(MissionPanelAnimeLayerTest, TheBackKeyLeavesOnceAndOnlyTheChainResets) {
+    const struct {
+        const char* what;
+        const char* marks;
+        bool touch;
+        int oks;         // OKs answered in full first
+        bool okThenBack; // the back key while the popup closes after an OK
+        int newClearsLeft;
+    } cases[] = {
+        {"no new clear", "c--------", false, 0, false, 0},
+        {"before the popups", "nn-------", false, 0, false, 2},
+        {"during the chain", "nn-------", true, 0, false, 0},
+        {"while a popup closes", "nn-------", true, 0, true, 0},
+        {"while the complete reward closes", "cccccccnn", true, 2, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->types.clear();
+        sheet(c.marks);
+        ASSERT_NE(open(), nullptr);
+        if (c.touch) {
+            ASSERT_NE(touchEffect(), nullptr);
+        }
+        for (int i = 0; i < c.oks; ++i)
+            ok();
+        if (c.okThenBack) {
+            ASSERT_NE(popup(), nullptr);
+            popup()->onClickedOkButton(nullptr, 32);
+            frames(2);
+        }
+        ASSERT_LE(manager->types.size(), 1u); // the complete reward's OK leaves by itself
+        layer->keyBackClicked(nullptr);
+        layer->keyBackClicked(nullptr);
+        frames(60);
+        EXPECT_EQ(manager->types, (std::vector<int>{19}));
+        EXPECT_EQ(ConfigMissionPanel::getInstance()->getNewClearCount(), c.newClearsLeft);
+        if (c.okThenBack) {
+            EXPECT_TRUE(!popup() || !popup()->isOpen()) << "the chain went on after the leave";
+        }
+        if (!c.touch) {
+            EXPECT_EQ(touchEffect(), nullptr) << "no chain starts on the way out";
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
 }
 
 } // namespace
