@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigMissionPanel.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/missionPanel/MissionClearEffectParts.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelRewardGetPopup.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/RecordedScreenFixture.h"
 
@@ -28,12 +30,15 @@ protected:
         std::string list;
         for (std::size_t i = 0; i < marks.size(); ++i) {
             const char m = marks[i];
-            list += std::string(i ? "," : "") + R"({"clearStatus":")" + (m == '-' ? "1" : "2") +
-                    R"(","isNewClear":")" + (m == 'n' ? "1" : "0") + R"(","condText":"Mission\\n)" +
-                    std::to_string(i) + R"("})";
+            list +=
+                std::string(i ? "," : "") + R"({"clearStatus":")" + (m == '-' ? "1" : "2") +
+                R"(","isNewClear":")" + (m == 'n' ? "1" : "0") + R"(","condText":"Mission\\n)" +
+                std::to_string(i) +
+                R"(","missionRewardDtoList":[{"rewardList":[{"gameObjectType":"3","objectId":0,"amount":)" +
+                std::to_string(100 * (i + 1)) + "}]}]}";
         }
         ConfigMissionPanel::getInstance()->setup(CCJSONConverter::getInstance()->dictionaryFrom(
-            (R"({"status":0,"result":[{"missionGroupClearRewardList":[{"gameObjectType":"1","objectId":77,"amount":1}],"missionList":[)" +
+            (R"({"status":0,"result":[{"missionGroupClearRewardList":[{"gameObjectType":"3","objectId":0,"amount":999}],"missionList":[)" +
              list + "]}]}")
                 .c_str()));
     }
@@ -61,6 +66,22 @@ protected:
         if (MissionPanelRewardGetPopup* shown = popup()) shown->onClickedOkButton(nullptr, 32);
         frames(30);
     }
+    // The shown popup's title, condition and reward lines.
+    std::vector<std::string> lines() {
+        std::vector<std::string> out;
+        for (const char* name : {"_titleLabel", "_titleDetailLabel", "_presentDetailLabel"}) {
+            auto* label = dynamic_cast<engine::Label*>(find(popup(), name));
+            out.push_back(label ? label->getString() : "<none>");
+        }
+        return out;
+    }
+    static engine::Node* find(engine::Node* node, const std::string& name) {
+        if (!node) return nullptr;
+        if (node->getName() == name) return node;
+        for (engine::Node* child : node->getChildren())
+            if (engine::Node* found = find(child, name)) return found;
+        return nullptr;
+    }
     MissionPanelAnimeLayer* layer = nullptr;
 };
 
@@ -78,14 +99,19 @@ TEST_F(MissionPanelAnimeLayerTest, OnePopupPerNewClearThenThePanelScreen) {
     EXPECT_EQ(ConfigMissionPanel::getInstance()->getNewClearCount(), 0);
 }
 
+// Each new clear's popup: its condition on one line and its first reward; the complete
+// popup: its own title, no condition, the sheet's reward.
 TEST_F(MissionPanelAnimeLayerTest, ACompletedSheetEndsOnItsCompleteReward) {
     sheet("ccccnnccc");
     ASSERT_NE(open(), nullptr);
     ASSERT_NE(touchEffect(), nullptr);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Mission cleared", "Mission4", "You received 500 gold."}));
     ok();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Mission cleared", "Mission5", "You received 600 gold."}));
     ok();
     EXPECT_TRUE(manager->types.empty()); // the complete reward is shown
     ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Panel complete", "", "You received 999 gold."}));
     ok();
     EXPECT_EQ(manager->types, (std::vector<int>{19}));
 }
