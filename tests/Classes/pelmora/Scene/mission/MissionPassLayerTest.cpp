@@ -308,8 +308,9 @@ TEST_F(MissionPassLayerTest, ARewardThatCannotBeReceivedOpensItsPopupAndSendsNot
         const std::size_t sent = server->requests().size();
         press(rewardItem(0, c.member));
         EXPECT_EQ(server->requests().size(), sent);
-        PelmoraPopupBase* popup = layer->getCurrentPopup();
-        ASSERT_NE(popup, nullptr);
+        // Held: the closed popup leaves the screen.
+        engine::RefPtr<PelmoraPopupBase> popup(layer->getCurrentPopup());
+        ASSERT_TRUE(popup);
         const std::vector<std::string> texts = popup->getTexts();
         const std::string expected = CCINIParserManager::getInstance()->getCNLang(c.text);
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;

@@ -201,8 +201,9 @@ TEST_F(MissionPanelSheetPartsTest, ANotMetLinkTellsWhyOverThePopup) {
     ASSERT_NE(popup, nullptr);
     popup->onClickedOkButton(nullptr, 32);
     frames(30);
-    PelmoraPopupBase* message = layer->getCurrentPopup();
-    ASSERT_NE(message, nullptr);
+    // Held: the closed message leaves the screen.
+    engine::RefPtr<PelmoraPopupBase> message(layer->getCurrentPopup());
+    ASSERT_TRUE(message);
     ASSERT_TRUE(message->isOpen());
     const std::vector<std::string> texts = message->getTexts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), CCINIParserManager::getInstance()->getCNLang("02214")),
