@@ -164,22 +164,26 @@ TEST_F(InformationPopupTest, ANoticeLinkUsesAnOpenBoardElseTheTopmostElseABoardO
     ASSERT_TRUE(settle());
 }
 
-TEST_F(InformationPopupTest, WithOnlyTheSecondLinkTheOneButtonRunsItUnderItsLabel) {
+// With only the second link set the one button is still the first one's: its label and its
+// action.
+TEST_F(InformationPopupTest, WithOnlyTheSecondLinkTheOneButtonIsStillTheFirst) {
     InformationDetailLayout* layout = InformationDetailLayout::createFromFile();
     ASSERT_TRUE(layout);
     lastBuilt->addChild(layout);
     InformationDetailDto d;
     d.title = "A\\nB";
     d.actionUrl2 = "SCENE_GACHA_TOP";
+    d.actionLabel = "Shop";
     d.actionLabel2 = "去扭蛋";
     layout->setDispData(d, false, false, false);
     int first = 0, second = 0;
     layout->setCallbackOnActionButton([&] { ++first; });
     layout->setCallbackOnActionButton2([&] { ++second; });
     layout->btnEvent(layout->getObject("_under_button"), PartsBase::kTouchUpInside);
-    EXPECT_EQ(first, 0);
-    EXPECT_EQ(second, 1);
-    EXPECT_EQ(layout->getText("_node_under_button_text"), "去扭蛋");
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_TRUE(layout->getNodeVisible("_node_under_button_1"));
+    EXPECT_EQ(layout->getText("_node_under_button_text"), "Shop");
     EXPECT_EQ(layout->getText("_titleLabel"), "A\nB");
     EXPECT_FALSE(layout->getObject("_returnButtonNode")->isVisible());
     layout->hideWebView();
