@@ -16,6 +16,7 @@
 
 namespace {
 constexpr const char* kChangeNextKey = "AdventLoginBonus.changeNext";
+constexpr const char* kFinishSceneKey = "AdventLoginBonus.finishScene";
 constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
 } // namespace
 
@@ -204,7 +205,7 @@ void AdventLoginBonus::createPrinceMessage(const std::string& text) {
     _quoteTextNode->addChild(_messageLabel);
     _messageLabel->setCallbackOnFinish([this](CharByCharLabel*) {
         _waitingNext = true;
-        scheduleOnce([this](float) { doNext(); }, kNextDelay, kChangeNextKey);
+        scheduleOnce([this](float elapsed) { changeNext(elapsed); }, kNextDelay, kChangeNextKey);
     });
     _messageLabel->start();
     if (text.empty()) return;
@@ -262,5 +263,14 @@ void AdventLoginBonus::doNext() {
         doNext();
         return;
     }
+    unschedule(kFinishSceneKey);
+    if (_endAnimationCallback) _endAnimationCallback();
+}
+
+void AdventLoginBonus::changeNext(float) {
+    doNext();
+}
+
+void AdventLoginBonus::finishScene(float) {
     if (_endAnimationCallback) _endAnimationCallback();
 }

@@ -28,6 +28,8 @@ public:
         _endAnimationCallback = std::move(callback);
     }
     void doNext() override;
+    void changeNext(float elapsed);
+    void finishScene(float elapsed);
 
     // "box.a.png" gives "box_2.png": the opened box.
     static std::string openedBoxImage(const std::string& boxImage);
