@@ -470,6 +470,38 @@ TEST_F(InformationPopupTest, EachDetailReplyIsKeptUnderTheNoticeOrGroupItAnswers
     }
 }
 
+// A detail request that fails leaves nothing queued behind it: the next reply is kept under
+// its own notice, and the failed group is asked for again.
+TEST_F(InformationPopupTest, AFailedDetailLeavesTheNextReplyItsOwnKey) {
+    server->setHandler(
+        "account/information/detail", [](const fixture::RecordedRequest&) -> std::optional<fixture::Reply> {
+            return fixture::Reply::json(
+                R"({"status":0,"result":{"informationId":201,"title":"t","body":"notice 201"}})");
+        });
+    fixture::Fault down;
+    down.httpStatus = 500;
+    down.count = 1;
+    server->setFault("account/information/detail", down);
+    open();
+    const int before = sent("account/information/detail");
+    popup->showMissionListDetail(7, false);
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(pumpUntil([&] { return sent("account/information/detail") == before + 1 && settle(); }, 5s));
+    frames(2);
+    popup->showInformationDetail(201, false, false, false);
+    ASSERT_TRUE(pumpUntil([&] { return sent("account/information/detail") == before + 2 && settle(); }, 5s));
+    frames(2);
+    ASSERT_NE(detail(), nullptr);
+    EXPECT_EQ(detail()->getBody(), "notice 201");
+    popup->showMissionListDetail(7, false); // not kept: asked for again
+    ASSERT_TRUE(pumpUntil([&] { return sent("account/information/detail") == before + 3 && settle(); }, 5s));
+    popup->showInformationDetail(201, false, false, false); // kept under its own key
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(sent("account/information/detail"), before + 3);
+    ASSERT_NE(detail(), nullptr);
+    EXPECT_EQ(detail()->getBody(), "notice 201");
+}
+
 // Which notices a tab lists now: the tab's visible types, the display period with both ends
 // included, the hours after the player's game start, the display control and the hidden class.
 TEST_F(InformationPopupTest, ANoticeIsListedOnlyOnItsTabWithinItsPeriodAndHours) {
