@@ -109,6 +109,42 @@ TEST_F(InformationPopupTest, OneListRequestPerOpeningAndDetailsKeptUntilTheClose
     EXPECT_EQ(sent("account/information/detail"), 3);
 }
 
+// With details held off a reply is kept but not shown; shown again later, it needs no request.
+TEST_F(InformationPopupTest, ADetailHeldOffIsKeptButNotShown) {
+    open();
+    popup->enableDetail = false;
+    popup->showInformationDetail(101, true, false, false);
+    ASSERT_TRUE(pumpUntil([&] { return sent("account/information/detail") == 1 && settle(); }, 5s));
+    frames(2);
+    EXPECT_EQ(detail(), nullptr);
+    popup->enableDetail = true;
+    popup->showInformationDetail(101, true, false, false);
+    ASSERT_TRUE(settle());
+    EXPECT_NE(detail(), nullptr);
+    EXPECT_EQ(sent("account/information/detail"), 1);
+}
+
+// The close button answers only while the board is open (or closed), never during its
+// timelines; a close runs the closed callback once.
+TEST_F(InformationPopupTest, TheCloseButtonWaitsForTheTimelines) {
+    int closed = 0;
+    popup->setCallbackOnClosed([&] { ++closed; });
+    popup->showInformationPopup();
+    popup->openPopup();
+    ASSERT_EQ(popup->getPopupStatus(), InformationPopup::OPENING);
+    popup->onClickedCloseButton(nullptr, 32);
+    EXPECT_EQ(popup->getPopupStatus(), InformationPopup::OPENING);
+    ASSERT_TRUE(pumpUntil([&] { return popup->isOpen(); }, 5s));
+    popup->onClickedCloseButton(nullptr, 32);
+    EXPECT_EQ(popup->getPopupStatus(), InformationPopup::CLOSING);
+    popup->onClickedCloseButton(nullptr, 32);
+    EXPECT_EQ(popup->getPopupStatus(), InformationPopup::CLOSING);
+    ASSERT_TRUE(pumpUntil([&] { return popup->getPopupStatus() == InformationPopup::CLOSED; }, 5s));
+    frames(5);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(PelmoraOptionManager::getInstance()->getInformationOpenTime().empty());
+}
+
 TEST_F(InformationPopupTest, ATouchedNoticeWithADetailOpensItWithTheWayBack) {
     FakeWebView web;
     open();
