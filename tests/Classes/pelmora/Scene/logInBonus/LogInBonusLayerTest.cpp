@@ -367,6 +367,50 @@ TEST_F(LogInBonusLayerTest, AnAdventOpeningTakesOneTapThenTheCalendarRunsToItsEn
     }
 }
 
+// The strip shows one cell per day up to ten; a second reward of today shows its extra part;
+// the last day ends without the cursor.
+TEST_F(LogInBonusLayerTest, TheCalendarShowsUpToTenDaysAndTodaysSecondReward) {
+    struct Case {
+        int days;
+        int todayRewards;
+        int cellsShown;
+    } cases[] = {{12, 1, 10}, {3, 2, 3}, {1, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.days << " days");
+        opened.clear();
+        EventLoginBonusData e = event(1);
+        e.isAdvent = true;
+        e.loginBonusList.assign(static_cast<std::size_t>(c.days), {BonusItemData(3, 10, 0, "", "")});
+        for (int i = 1; i < c.todayRewards; ++i)
+            e.loginBonusList[0].push_back(BonusItemData(3, 5, 0, "", ""));
+        LogInBonusLayer* l = open(parameterOf(LogInBonusParameter::ADVENT, {e}), 2);
+        ASSERT_TRUE(l);
+        auto* calendar = shown<AdventLoginBonus>(l);
+        ASSERT_TRUE(calendar);
+        int cells = 0;
+        for (int i = 1; i <= AdventLoginBonus::kCells; ++i) {
+            engine::Node* cell = calendar->getObject(("ccb_present" + std::to_string(i)).c_str());
+            ASSERT_NE(cell, nullptr) << i;
+            if (cell->isVisible()) {
+                EXPECT_LE(i, c.cellsShown) << "only the first days are shown";
+                ++cells;
+            }
+        }
+        EXPECT_EQ(cells, c.cellsShown);
+        engine::Node* extra = calendar->getObject("node_today_additional_item");
+        ASSERT_NE(extra, nullptr);
+        EXPECT_EQ(extra->isVisible(), c.todayRewards > 1);
+        ASSERT_TRUE(pumpUntil([&] { return calendar->isFinished(); }, 5s));
+        if (c.days == 1) {
+            engine::Node* cursor = calendar->getObject("node_cursor");
+            ASSERT_NE(cursor, nullptr);
+            EXPECT_FALSE(cursor->isVisible());
+        }
+        tap();
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    }
+}
+
 // The box names come from the reply: a safe one is shown as it is on the day cells and opened on
 // today's and tomorrow's rewards; one that would leave the resources shows no box at all.
 TEST_F(LogInBonusLayerTest, TheCalendarShowsOnlyBoxNamesThatStayInTheResources) {
