@@ -15,6 +15,7 @@
 #include "Classes/pelmora/parts/logInBonus/LoginBonusItem.h"
 #include "Classes/pelmora/parts/logInBonus/advent/AdventLoginBonus.h"
 #include "Classes/pelmora/parts/logInBonus/advent/AdventLoginBonusOpening.h"
+#include "Classes/pelmora/parts/logInBonus/beginner/BeginnerLogInBonus.h"
 #include "Classes/pelmora/parts/logInBonus/countAdvent/CountAdventlLoginBonus.h"
 #include "Classes/pelmora/parts/logInBonus/normal/NormalLogInBonus.h"
 #include "Classes/pelmora/parts/logInBonus/total/EventLoginBonusTarget.h"
@@ -784,6 +785,34 @@ TEST_F(LogInBonusLayerTest, TheSeriesDayRunsOverTheCycleAndTheRewardOverTheList)
         EXPECT_EQ(series->getOutReturn()->isVisible(), c.outReturn);
         EXPECT_EQ(series->getOut()->isVisible(), !c.outReturn);
         opened.clear();
+        tap();
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    }
+}
+
+// The beginner's day: the count of logins, never below day 1.
+TEST_F(LogInBonusLayerTest, TheBeginnersDayIsTheLoginCountFromOne) {
+    const struct {
+        int count;
+        const char* day;
+    } cases[] = {{0, "1"}, {-3, "1"}, {1, "1"}, {7, "7"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        opened.clear();
+        LogInBonusParameter p = parameterOf(LogInBonusParameter::BEGINNER);
+        p.info.beginner.isExist = true;
+        p.info.beginner.totalLoginCount = c.count;
+        LogInBonusLayer* l = open(p);
+        ASSERT_TRUE(l);
+        auto* beginner = shown<BeginnerLogInBonus>(l);
+        ASSERT_TRUE(beginner);
+        for (BeginnerLogInBonusScene* scene : {static_cast<BeginnerLogInBonusScene*>(beginner->getIn()),
+                                               static_cast<BeginnerLogInBonusScene*>(beginner->getOut())}) {
+            ASSERT_TRUE(scene);
+            ASSERT_TRUE(scene->getDayLabel());
+            EXPECT_EQ(scene->getDayLabel()->getString(), c.day);
+        }
+        ASSERT_TRUE(pumpUntil([&] { return l->isSkipEnabled(); }, 5s));
         tap();
         ASSERT_TRUE(reach(SCENE_TOP_PAGE));
     }
