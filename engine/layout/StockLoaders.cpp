@@ -1,5 +1,7 @@
 #include "engine/layout/StockLoaders.h"
 
+#include "engine/2d/ClippingNode.h"
+#include "engine/base/Log.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Layer.h"
 
@@ -63,10 +65,74 @@ void LayerColorLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent, const
     }
 }
 
+ClippingNodeLoader* ClippingNodeLoader::loader() {
+    auto* l = new ClippingNodeLoader();
+    l->autorelease();
+    return l;
+}
+
+Node* ClippingNodeLoader::createNode(Node*, LayoutReader*) {
+    return ClippingNode::create();
+}
+
+LayoutPropertyType ClippingNodeLoader::propertyTypeOf(const std::string& name) const {
+    if (name == "stencil") return LayoutPropertyType::String;
+    if (name == "alphaThreshold") return LayoutPropertyType::Float;
+    if (name == "inverted") return LayoutPropertyType::Check;
+    return NodeLoader::propertyTypeOf(name);
+}
+
+void ClippingNodeLoader::onHandlePropTypeString(Node* node, Node* parent, const char* name,
+                                                const std::string& value, LayoutReader* reader) {
+    if (std::string(name) == "stencil") {
+        _stencilNames[node] = value;
+    } else {
+        NodeLoader::onHandlePropTypeString(node, parent, name, value, reader);
+    }
+}
+
+void ClippingNodeLoader::onHandlePropTypeFloat(Node* node, Node* parent, const char* name, float value,
+                                               LayoutReader* reader) {
+    if (auto* clip = dynamic_cast<ClippingNode*>(node); clip && std::string(name) == "alphaThreshold") {
+        clip->setAlphaThreshold(value);
+    } else {
+        NodeLoader::onHandlePropTypeFloat(node, parent, name, value, reader);
+    }
+}
+
+void ClippingNodeLoader::onHandlePropTypeCheck(Node* node, Node* parent, const char* name, bool value,
+                                               LayoutReader* reader) {
+    if (auto* clip = dynamic_cast<ClippingNode*>(node); clip && std::string(name) == "inverted") {
+        clip->setInverted(value);
+    } else {
+        NodeLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
+    }
+}
+
+void ClippingNodeLoader::onLoaded(Node* node, LayoutReader* reader) {
+    NodeLoader::onLoaded(node, reader);
+    auto it = _stencilNames.find(node);
+    if (it == _stencilNames.end()) return;
+    const std::string stencilName = it->second;
+    _stencilNames.erase(it);
+    auto* clip = dynamic_cast<ClippingNode*>(node);
+    Node* stencil = clip ? clip->getChildByName(stencilName) : nullptr;
+    if (!stencil) {
+        log(LogLevel::Error, "layout: ClippingNode \"%s\": no child \"%s\" to clip with; it clips nothing",
+            node->getName().c_str(), stencilName.c_str());
+        return;
+    }
+    stencil->retain();
+    clip->removeChild(stencil, false);
+    clip->setStencil(stencil);
+    stencil->release();
+}
+
 void registerStockNodeLoaders(NodeLoaderLibrary* library) {
     library->registerNodeLoader("Node", NodeLoader::loader());
     library->registerNodeLoader("Layer", LayerLoader::loader());
     library->registerNodeLoader("LayerColor", LayerColorLoader::loader());
+    library->registerNodeLoader("ClippingNode", ClippingNodeLoader::loader());
 }
 
 } // namespace engine

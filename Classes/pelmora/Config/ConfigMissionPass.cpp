@@ -36,6 +36,7 @@ void ConfigMissionPass::setup(const engine::ValueMap& reply) {
     if (result.empty()) return;
     if (result.count("missionPassRewardGroupId"))
         missionPassRewardGroupId = PartsBaseReader::getDataInt(result, "missionPassRewardGroupId");
+    // Read whole: a total past 32 bits would show clamped in a field that holds 64.
     if (result.count("totalMissionPoint"))
         totalMissionPoint = PartsBaseReader::getDataLL(result, "totalMissionPoint");
     if (result.count("missionPassRewardType"))

@@ -98,16 +98,19 @@ void ConfigPresentSaleOrbAll::setup(const engine::ValueMap& reply) {
 }
 
 namespace {
-// 56: not sold, and the reply's gold and sold ids are applied as for a sale; any other
-// refusal sold nothing and changes nothing. The sale-all reply has no outcome to read.
+// 56: not sold, and the reply's gold and sold ids are applied as for a sale. Any other
+// refusal sold nothing and is left to the error road: claimed here it reached the screen as
+// an answer with nothing to show, and the player's sale ended without a word.
+// The sale-all reply has no outcome to read.
 [[maybe_unused]] const bool kReadsRefusalConfigPresentSaleOrbOne =
     refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
         auto* self = dynamic_cast<ConfigPresentSaleOrbOne*>(&request);
         if (!self) return false;
-        if (request.ConfigBase::getResultCode() == kStatusNotSold)
-            self->setup(reply);
-        else
+        if (request.ConfigBase::getResultCode() != kStatusNotSold) {
             self->isSold = false;
+            return false;
+        }
+        self->setup(reply);
         return true;
     });
 } // namespace

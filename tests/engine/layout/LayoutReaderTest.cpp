@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/2d/ClippingNode.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/LayoutReader.h"
@@ -381,6 +382,35 @@ TEST_F(LayoutReaderTest, FirstRegistrationStandsAndReplacementIsUsedNext) {
 
     library->unregisterNodeLoader("TestPopup");
     EXPECT_FALSE(library->hasNodeLoader("TestPopup"));
+}
+
+// A clipping node takes the child its "stencil" names as its stencil, out of its children;
+// a name no child has leaves it without one, logged.
+TEST_F(LayoutReaderTest, AClippingNodeClipsWithTheChildItNames) {
+    const std::string doc = R"({"pelmoraLayout": 1, "root": {"class": "Node", "children": [
+        {"class": "ClippingNode", "properties": {"name": "bar", "stencil": "cover", "alphaThreshold": 0.5,
+         "inverted": true}, "children": [
+            {"class": "Node", "properties": {"name": "fill"}},
+            {"class": "LayerColor", "properties": {"name": "cover", "contentSize": [20, 4]}}]},
+        {"class": "ClippingNode", "properties": {"name": "lost", "stencil": "nothing"}, "children": [
+            {"class": "Node", "properties": {"name": "fill"}}]}]}})";
+    auto* reader = new LayoutReader(library);
+    Node* root = reader->readNodeGraphFromData(doc, nullptr, Size::ZERO);
+    reader->release();
+    ASSERT_NE(root, nullptr);
+    auto* bar = dynamic_cast<ClippingNode*>(root->getChildByName("bar"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->getStencil(), nullptr);
+    EXPECT_EQ(bar->getStencil()->getName(), "cover");
+    EXPECT_EQ(bar->getStencil()->getContentSize(), Size(20, 4));
+    EXPECT_EQ(bar->getChildByName("cover"), nullptr);
+    EXPECT_NE(bar->getChildByName("fill"), nullptr);
+    EXPECT_FLOAT_EQ(bar->getAlphaThreshold(), 0.5f);
+    EXPECT_TRUE(bar->isInverted());
+    auto* lost = dynamic_cast<ClippingNode*>(root->getChildByName("lost"));
+    ASSERT_NE(lost, nullptr);
+    EXPECT_EQ(lost->getStencil(), nullptr);
+    EXPECT_TRUE(logged("no child \"nothing\""));
 }
 
 TEST_F(LayoutReaderTest, UnreadableFilesGiveNullOrAPlaceholder) {

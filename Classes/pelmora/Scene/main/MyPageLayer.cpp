@@ -821,6 +821,8 @@ void MyPageLayer::setupSubButtonCallbacks() {
             if (globalMenu) globalMenu->runAnimation(PelmoraGlobalMenu::ALL_MODE_OPEN);
             ui->setupPrinceAllModeView();
             allPrinceMode = true;
+            // With the HUD hidden a notice that answers late stays off the screen.
+            if (informationPopup) informationPopup->enableDetail = false;
             // A prince of character type 4 can be neither dragged nor zoomed: one finger.
             multiTouchAllowed = CharacterTypeUtil::getType(currentDispCardId()) != CharacterType(4);
             setTutorialArrowVisible(false);
@@ -840,6 +842,7 @@ void MyPageLayer::setupSubButtonCallbacks() {
         if (globalMenu) globalMenu->runAnimation(PelmoraGlobalMenu::ALL_MODE_CLOSE);
         ui->setupClosePrinceModeView();
         allPrinceMode = false;
+        if (informationPopup) informationPopup->enableDetail = true;
         multiTouchAllowed = false;
         setTutorialArrowVisible(true);
     });

@@ -212,7 +212,8 @@ void MissionPassLayer::eventConnectionError(std::string apiPath, engine::Ref* re
 
 void MissionPassLayer::drawScreen() {
     std::vector<MissionPassCellData> rows = buildRows(*_passData, _lastReceivableRowIndex);
-    if (!rows.empty() || _passData->getNormalRewardList().empty()) _rows = std::move(rows);
+    // Tracks that cannot be paired (an empty normal track too) keep the rows as they were.
+    if (!rows.empty()) _rows = std::move(rows);
     drawFinals();
     setText("total_mission_point_text", pointText(_passData->getTotalMissionPoint()));
     setupDateInfo();

@@ -134,7 +134,7 @@ void MissionPanelAnimeLayer::showMission(MissionPanelRewardGetPopup* popup, int 
 
 void MissionPanelAnimeLayer::showRewardPopup() {
     ConfigMissionPanel* panel = ConfigMissionPanel::getInstance();
-    if (panel->getNewClearCount() <= 0) return;
+    if (panel->getNewClearCount() <= 0 || isLeaving()) return;
     // A second touch while the chain runs starts no second chain.
     if (getChildByTag(kRewardPopupTag)) return;
     const ConfigMissionPanel::MissionInfo* missions = panel->getMissionList();
@@ -163,6 +163,9 @@ void MissionPanelAnimeLayer::nextReward(MissionPanelRewardGetPopup* popup) {
 }
 
 void MissionPanelAnimeLayer::chainStep(MissionPanelRewardGetPopup* popup) {
+    // The back key left while this popup was closing: the chain is skipped, or it would
+    // change the scene a second time or bring the complete reward back during the fade.
+    if (isLeaving()) return;
     ConfigMissionPanel* panel = ConfigMissionPanel::getInstance();
     const ConfigMissionPanel::MissionInfo* missions = panel->getMissionList();
     for (int j = _nextRewardIndex; j < panel->getMissionCount(); ++j) {
@@ -178,7 +181,7 @@ void MissionPanelAnimeLayer::chainStep(MissionPanelRewardGetPopup* popup) {
     }
     popup->setCallback(once([popup] { popup->setOkButtonEnable(true); }),
                        engine::CallFunc::create([popup] { popup->removeFromParent(); }));
-    popup->setCallbackOnOk([](MissionPanelRewardGetPopup* shown) {
+    popup->setCallbackOnOk([this](MissionPanelRewardGetPopup* shown) {
         sound("11001");
         shown->close();
         toPanelScreen();
@@ -191,8 +194,11 @@ void MissionPanelAnimeLayer::chainStep(MissionPanelRewardGetPopup* popup) {
     popup->open();
 }
 
-void MissionPanelAnimeLayer::toPanelScreen() {
-    ConfigMissionPanel::getInstance()->resetNewClear();
+void MissionPanelAnimeLayer::toPanelScreen(bool resetClears) {
+    if (isLeaving()) return;
+    // Nothing to give back: the mark alone lets a dropped change be tried again.
+    lockForLeave([] {});
+    if (resetClears) ConfigMissionPanel::getInstance()->resetNewClear();
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_MISSION_PANEL, nullptr));
 }
 
@@ -203,6 +209,10 @@ void MissionPanelAnimeLayer::keyBackClicked(engine::Event*) {
     }
     if (!getChildByTag(kRewardPopupTag)) {
         PelmoraCoreLayer::pressedBack(nullptr);
+        // The base back does nothing, and this screen has no caption, menu or shown OK: with
+        // no chain to come (no new clear, or its effect or popup unreadable) the player could
+        // never leave. The panel screen is where the presentation ends; the clears stay.
+        toPanelScreen(false);
         return;
     }
     toPanelScreen();

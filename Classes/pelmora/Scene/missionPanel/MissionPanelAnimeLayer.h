@@ -44,7 +44,8 @@ private:
     void chainStep(MissionPanelRewardGetPopup* popup);
     // The popup of mission i: its condition without line markers and its first reward.
     void showMission(MissionPanelRewardGetPopup* popup, int index);
-    static void toPanelScreen();
+    // To the panel screen, once; `resetClears` false keeps the new clears for the next visit.
+    void toPanelScreen(bool resetClears = true);
 
     std::function<void()> _pendingExit;
     engine::RefPtr<MissionPanelSheetAnime> _sheetAnime;

@@ -42,6 +42,9 @@ public:
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override { PelmoraCoreLayer::onExitTransitionDidStart(); }
     void keyBackClicked(engine::Event* event) override;
+    // The box itself takes no touches: those its parts leave go on to what lies below.
+    bool onTouchBegan(engine::Touch*, engine::Event*) override { return false; }
+    void onTouchEnded(engine::Touch*, engine::Event*) override {}
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;

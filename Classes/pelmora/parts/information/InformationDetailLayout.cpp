@@ -53,7 +53,7 @@ void InformationDetailLayout::btnEvent(engine::Ref* sender, unsigned int) {
     const std::string& name = button->getName();
     Callback callback;
     if (name == "_under_button")
-        callback = _singleRunsSecond ? _callbackOnActionButton2 : _callbackOnActionButton;
+        callback = _callbackOnActionButton;
     else if (name == "_under_button_left")
         callback = _callbackOnActionButton;
     else if (name == "_under_button_right")
@@ -95,13 +95,11 @@ int InformationDetailLayout::calcUnderButtonNum(const InformationDetailDto& deta
 
 void InformationDetailLayout::setButtons(const InformationDetailDto& detail, bool disableAction) {
     const int buttons = calcUnderButtonNum(detail);
-    // Only the second link set: the one button shows and runs it, not the empty first one.
-    _singleRunsSecond = buttons == 1 && detail.actionUrl.empty();
     setNodeVisible("_node_button", buttons > 0);
     if (buttons == 1) {
         setNodeVisible("_node_under_button_1", true);
         setNodeVisible("_node_under_button_2", false);
-        setText("_node_under_button_text", _singleRunsSecond ? detail.actionLabel2 : detail.actionLabel);
+        setText("_node_under_button_text", detail.actionLabel);
     } else if (buttons == 2) {
         setNodeVisible("_node_under_button_1", false);
         setNodeVisible("_node_under_button_2", true);

@@ -60,5 +60,4 @@ private:
     Callback _callbackOnActionButton;
     Callback _callbackOnActionButton2;
     // With only the second link, the one button runs it (under its own label).
-    bool _singleRunsSecond = false;
 };

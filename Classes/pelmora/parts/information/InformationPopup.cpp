@@ -550,6 +550,10 @@ void InformationPopup::eventConnectionStart(std::string apiPath) {
     if (_delegate) _delegate->eventConnectionStart(apiPath);
 }
 void InformationPopup::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    // A detail that failed gets no reply: left queued, its entry would file every later reply
+    // under the wrong key (a notice kept as the group asked before it). A retry's reply finds
+    // no entry and is filed by what it names, as any reply without one.
+    if (apiPath == reqpath::ConfigInformation::detail && !_askedDetails.empty()) _askedDetails.pop_front();
     if (_delegate) _delegate->eventConnectionError(apiPath, request);
 }
 void InformationPopup::eventConnectionReview() {

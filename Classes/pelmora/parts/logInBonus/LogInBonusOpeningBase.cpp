@@ -16,7 +16,6 @@ engine::SEL_CCControlHandler LogInBonusOpeningBase::onResolveCCBCCControlSelecto
     static constexpr handlertable::Button<LogInBonusOpeningBase> kButtons[] = {
         // The only button selector these nodes answer.
         {"onClickedSkip:", &LogInBonusOpeningBase::onClickedSkip},
-        {"onClickedSkip", &LogInBonusOpeningBase::onClickedSkip},
     };
     return handlertable::find(kButtons, name);
 }

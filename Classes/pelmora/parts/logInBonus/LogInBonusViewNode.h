@@ -46,7 +46,7 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     // The series' wait frames a small icon ("_s") on the tab; the beginner's shows it as is.
     void setItemGraph(const std::string& path, bool frameSmallIcons);
-    engine::Sprite* getItemSprite() const { return _itemSprite; }
+    virtual engine::Sprite* getItemSprite() const { return _itemSprite; }
     engine::Sprite* getGetImageSprite() const { return _getImageSprite; }
     // The wait part loops: its timeline's end finishes nothing.
     void completedAnimationSequenceNamed(const char* name) override {

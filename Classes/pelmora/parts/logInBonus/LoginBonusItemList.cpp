@@ -55,12 +55,13 @@ void LoginBonusItemList::setData(const std::vector<ItemInfo>& items) {
         engine::Node* parent = icon->getParent();
         if (!parent) continue;
         engine::Sprite* picture = engine::Sprite::createWithTexture(texture);
-        engine::Sprite* frame = engine::Sprite::create(LoginBonusItem::kFrameImage);
-        if (!picture || !frame) continue;
+        if (!picture) continue;
         picture->setPosition(icon->getPosition());
         picture->setScale(0.68f);
         picture->setName(std::to_string(i));
         parent->addChild(picture, INT_MAX - 1);
+        engine::Sprite* frame = engine::Sprite::create(LoginBonusItem::kFrameImage);
+        if (!frame) continue;
         frame->setPosition(icon->getPosition());
         frame->setScale(icon->getScale());
         frame->setName(std::to_string(i));

@@ -53,7 +53,7 @@ bool MissionClearNotification::showNotificationPopup(int type, std::function<voi
     popup->setCallbackOnButton([this, popup] {
         commonpopup::playCue("11001");
         popup->close();
-        if (_callback) _callback();
+        runCallback();
     });
     m_layer->addChild(popup, kPopupZOrder);
     popup->open();
@@ -68,6 +68,13 @@ bool MissionClearNotification::keyBackClicked(engine::Event*) {
     if (popup->getState() == PelmoraPopupBase::kClosing) return true;
     commonpopup::playCue("11002");
     popup->close();
-    if (_callback) _callback();
+    runCallback();
     return true;
+}
+
+void MissionClearNotification::runCallback() {
+    // Run a copy: the host's step may show the next notice, which replaces the stored
+    // callback while it is still running and would free the closure under itself.
+    std::function<void()> step = _callback;
+    if (step) step();
 }

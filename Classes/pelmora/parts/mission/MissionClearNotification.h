@@ -33,5 +33,7 @@ public:
     bool keyBackClicked(engine::Event* event);
 
 private:
+    void runCallback();
+
     std::function<void()> _callback;
 };

@@ -142,7 +142,10 @@ void MissionListCell::setTitle(const ConfigMission::MissionInfo& info) {
     if (_listType == MISSION_LIST_EVENT || _listType == MISSION_LIST_NORMAL) {
         if (!_titleLabel) return;
         const float fontSize = _titleLabel->getSystemFontSize();
-        const float width = _titleLabel->getMaxLineWidth();
+        // A layout gives the title its width as dimensions and no maximum line width: a width
+        // of 0 would put every title, however short, in the small size.
+        const float width = _titleLabel->getMaxLineWidth() > 0 ? _titleLabel->getMaxLineWidth()
+                                                               : _titleLabel->getDimensions().width;
         if (fontSize > 0 &&
             static_cast<float>(TextLabelUtil::utf8StrLength(info.title.c_str())) > 2.0f * width / fontSize)
             _titleLabel->setSystemFontSize(9);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Classes/pelmora/data/MMissionPassRewardDao.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 
@@ -43,6 +45,25 @@ TEST(ConfigMissionPassTest, KeysOnlyWhenPresentAndListsOnlyFromAFilledRewardMap)
     EXPECT_EQ(pass->getTotalMissionPoint(), 7);
     EXPECT_EQ(pass->getBgImageId(), "bg.png");
     MMissionPassRewardDao::destroyInstance();
+}
+
+// The total keeps its sign and every bit the reply gives, past 32 bits too.
+TEST(ConfigMissionPassTest, TheTotalIsReadWhole) {
+    const struct {
+        const char* json;
+        long long total;
+    } cases[] = {
+        {"-5", -5},
+        {"2147483647", 2147483647LL},
+        {"3000000000", 3000000000LL},
+        {"-3000000000", -3000000000LL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        auto pass = engine::RefPtr<ConfigMissionPass>(ConfigMissionPass::create());
+        pass->setup(reply((std::string(R"({"result":{"totalMissionPoint":)") + c.json + "}}").c_str()));
+        EXPECT_EQ(pass->getTotalMissionPoint(), c.total);
+    }
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "tests/Classes/pelmora/Config/PresentRequestFixture.h"
 
@@ -54,6 +57,35 @@ TEST_F(ConfigPresentSaleOrbTest, SellingOneKeepsTheGoldItIsNotGiven) {
     send(sale, reqpath::ConfigPresentSaleOrb::saleOneOrb, R"({"status":0})");
     EXPECT_FALSE(sale->isSold);
     EXPECT_EQ(account().gold, 700);
+}
+
+// Status 56 is the sale's own answer: not sold, the reply still applied. Any other refusal
+// takes the error road and changes nothing.
+TEST_F(ConfigPresentSaleOrbTest, OnlyTheNotSoldRefusalIsTheSalesAnswer) {
+    const struct {
+        const char* what;
+        const char* reply;
+        const char* event;
+        int gold;
+        int orbs;
+    } cases[] = {
+        {"not sold", R"({"status":56,"result":{"afterGold":800,"presentIdList":[2]}})",
+         "end account/present/saleOneOrb", 800, 4},
+        {"another refusal", R"({"status":99,"errorMsg":"no","result":{"afterGold":900,"presentIdList":[3]}})",
+         "error account/present/saleOneOrb", 800, 4},
+    };
+    ConfigPresentSaleOrbOne* sale = ConfigPresentSaleOrbOne::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sale->setPresentData(2);
+        sale->isSold = true;
+        const std::vector<std::string> events =
+            send(sale, reqpath::ConfigPresentSaleOrb::saleOneOrb, c.reply);
+        EXPECT_EQ(events, (std::vector<std::string>{c.event}));
+        EXPECT_FALSE(sale->isSold);
+        EXPECT_EQ(account().gold, c.gold);
+        EXPECT_EQ(ConfigPresent::getInstance()->getOrbCount(), c.orbs);
+    }
 }
 
 } // namespace

@@ -43,7 +43,8 @@ struct Row {
 };
 // The rows whose screens read no status: their refusal is told as an error.
 bool toError(const std::string& path) {
-    return path == "guild/invite/candidates" || path == "event/bp/getPurchase";
+    return path == "guild/invite/candidates" || path == "event/bp/getPurchase" ||
+           path == "account/present/saleOneOrb";
 }
 
 std::string guildState(ConfigBase*) {

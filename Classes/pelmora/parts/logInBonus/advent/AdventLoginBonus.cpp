@@ -16,6 +16,7 @@
 
 namespace {
 constexpr const char* kChangeNextKey = "AdventLoginBonus.changeNext";
+constexpr const char* kFinishSceneKey = "AdventLoginBonus.finishScene";
 constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
 } // namespace
 
@@ -27,17 +28,49 @@ AdventLoginBonus::~AdventLoginBonus() {
     memberbinding::release(_quoteTextNode);
 }
 
+const layoutmembers::Contract* AdventLoginBonus::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("ccb_today_item", PartsBase),     LAYOUT_MEMBER("ccb_tommorow_item", PartsBase),
+        LAYOUT_MEMBER("ccb_present1", PartsBase),       LAYOUT_MEMBER("ccb_present2", PartsBase),
+        LAYOUT_MEMBER("ccb_present3", PartsBase),       LAYOUT_MEMBER("ccb_present4", PartsBase),
+        LAYOUT_MEMBER("ccb_present5", PartsBase),       LAYOUT_MEMBER("ccb_present6", PartsBase),
+        LAYOUT_MEMBER("ccb_present7", PartsBase),       LAYOUT_MEMBER("ccb_present8", PartsBase),
+        LAYOUT_MEMBER("ccb_present9", PartsBase),       LAYOUT_MEMBER("ccb_present10", PartsBase),
+        LAYOUT_MEMBER("node_quote_text", engine::Node),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/logInBonus/advent/AdventLoginBonus",
+                                                   kMembers, false);
+    return &kContract;
+}
+
+namespace {
+// The field keeps the node the member table let through (none when it refused it).
+template <class T> void keep(T*& field, engine::Node* node) {
+    T* typed = dynamic_cast<T*>(node);
+    if (typed) typed->retain();
+    if (field) field->release();
+    field = typed;
+}
+} // namespace
+
 bool AdventLoginBonus::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    if (target == this && name) {
-        PELMORA_BIND_MEMBER("ccb_today_item", _todayItem)
-        PELMORA_BIND_MEMBER("ccb_tommorow_item", _tomorrowItem)
-        PELMORA_BIND_MEMBER("node_quote_text", _quoteTextNode)
-        for (int i = 0; i < kCells; ++i) {
-            const std::string cell = "ccb_present" + std::to_string(i + 1);
-            PELMORA_BIND_MEMBER(cell, _presentCells[static_cast<std::size_t>(i)])
-        }
+    // The base checks each listed member's kind and notes it for the check after loading.
+    if (!LogInBonusBaseNode::onAssignCCBMemberVariable(target, name, node)) return false;
+    if (target != this || !name) return true;
+    const std::string_view member = name;
+    engine::Node* taken = getObject(name);
+    if (member == "ccb_today_item") {
+        keep(_todayItem, taken);
+    } else if (member == "ccb_tommorow_item") {
+        keep(_tomorrowItem, taken);
+    } else if (member == "node_quote_text") {
+        keep(_quoteTextNode, taken);
+    } else {
+        for (int i = 0; i < kCells; ++i)
+            if (member == "ccb_present" + std::to_string(i + 1))
+                keep(_presentCells[static_cast<std::size_t>(i)], taken);
     }
-    return LogInBonusBaseNode::onAssignCCBMemberVariable(target, name, node);
+    return true;
 }
 
 engine::SEL_CallFuncN AdventLoginBonus::onResolveCCBCCCallFuncSelector(engine::Ref*, const char* name) {
@@ -172,7 +205,7 @@ void AdventLoginBonus::createPrinceMessage(const std::string& text) {
     _quoteTextNode->addChild(_messageLabel);
     _messageLabel->setCallbackOnFinish([this](CharByCharLabel*) {
         _waitingNext = true;
-        scheduleOnce([this](float) { doNext(); }, kNextDelay, kChangeNextKey);
+        scheduleOnce([this](float elapsed) { changeNext(elapsed); }, kNextDelay, kChangeNextKey);
     });
     _messageLabel->start();
     if (text.empty()) return;
@@ -230,5 +263,14 @@ void AdventLoginBonus::doNext() {
         doNext();
         return;
     }
+    unschedule(kFinishSceneKey);
+    if (_endAnimationCallback) _endAnimationCallback();
+}
+
+void AdventLoginBonus::changeNext(float) {
+    doNext();
+}
+
+void AdventLoginBonus::finishScene(float) {
     if (_endAnimationCallback) _endAnimationCallback();
 }

@@ -22,11 +22,14 @@ public:
     EmotionalPrince* getPrince() const { return _prince; }
     void onEnterTransitionDidFinish() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    const layoutmembers::Contract* memberContract() const override;
     engine::SEL_CallFuncN onResolveCCBCCCallFuncSelector(engine::Ref* target, const char* name) override;
     void setEndAnimationCallback(std::function<void()> callback) override {
         _endAnimationCallback = std::move(callback);
     }
     void doNext() override;
+    void changeNext(float elapsed);
+    void finishScene(float elapsed);
 
     // "box.a.png" gives "box_2.png": the opened box.
     static std::string openedBoxImage(const std::string& boxImage);

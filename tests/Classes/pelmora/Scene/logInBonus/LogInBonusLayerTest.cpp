@@ -15,6 +15,7 @@
 #include "Classes/pelmora/parts/logInBonus/LoginBonusItem.h"
 #include "Classes/pelmora/parts/logInBonus/advent/AdventLoginBonus.h"
 #include "Classes/pelmora/parts/logInBonus/advent/AdventLoginBonusOpening.h"
+#include "Classes/pelmora/parts/logInBonus/beginner/BeginnerLogInBonus.h"
 #include "Classes/pelmora/parts/logInBonus/countAdvent/CountAdventlLoginBonus.h"
 #include "Classes/pelmora/parts/logInBonus/normal/NormalLogInBonus.h"
 #include "Classes/pelmora/parts/logInBonus/total/EventLoginBonusTarget.h"
@@ -364,6 +365,50 @@ TEST_F(LogInBonusLayerTest, AnAdventOpeningTakesOneTapThenTheCalendarRunsToItsEn
         tap();
         ASSERT_TRUE(reach(SCENE_TOP_PAGE));
         EXPECT_EQ(eventsLeft(), 1u);
+    }
+}
+
+// The strip shows one cell per day up to ten; a second reward of today shows its extra part;
+// the last day ends without the cursor.
+TEST_F(LogInBonusLayerTest, TheCalendarShowsUpToTenDaysAndTodaysSecondReward) {
+    struct Case {
+        int days;
+        int todayRewards;
+        int cellsShown;
+    } cases[] = {{12, 1, 10}, {3, 2, 3}, {1, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.days << " days");
+        opened.clear();
+        EventLoginBonusData e = event(1);
+        e.isAdvent = true;
+        e.loginBonusList.assign(static_cast<std::size_t>(c.days), {BonusItemData(3, 10, 0, "", "")});
+        for (int i = 1; i < c.todayRewards; ++i)
+            e.loginBonusList[0].push_back(BonusItemData(3, 5, 0, "", ""));
+        LogInBonusLayer* l = open(parameterOf(LogInBonusParameter::ADVENT, {e}), 2);
+        ASSERT_TRUE(l);
+        auto* calendar = shown<AdventLoginBonus>(l);
+        ASSERT_TRUE(calendar);
+        int cells = 0;
+        for (int i = 1; i <= AdventLoginBonus::kCells; ++i) {
+            engine::Node* cell = calendar->getObject(("ccb_present" + std::to_string(i)).c_str());
+            ASSERT_NE(cell, nullptr) << i;
+            if (cell->isVisible()) {
+                EXPECT_LE(i, c.cellsShown) << "only the first days are shown";
+                ++cells;
+            }
+        }
+        EXPECT_EQ(cells, c.cellsShown);
+        engine::Node* extra = calendar->getObject("node_today_additional_item");
+        ASSERT_NE(extra, nullptr);
+        EXPECT_EQ(extra->isVisible(), c.todayRewards > 1);
+        ASSERT_TRUE(pumpUntil([&] { return calendar->isFinished(); }, 5s));
+        if (c.days == 1) {
+            engine::Node* cursor = calendar->getObject("node_cursor");
+            ASSERT_NE(cursor, nullptr);
+            EXPECT_FALSE(cursor->isVisible());
+        }
+        tap();
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
     }
 }
 
@@ -740,6 +785,34 @@ TEST_F(LogInBonusLayerTest, TheSeriesDayRunsOverTheCycleAndTheRewardOverTheList)
         EXPECT_EQ(series->getOutReturn()->isVisible(), c.outReturn);
         EXPECT_EQ(series->getOut()->isVisible(), !c.outReturn);
         opened.clear();
+        tap();
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    }
+}
+
+// The beginner's day: the count of logins, never below day 1.
+TEST_F(LogInBonusLayerTest, TheBeginnersDayIsTheLoginCountFromOne) {
+    const struct {
+        int count;
+        const char* day;
+    } cases[] = {{0, "1"}, {-3, "1"}, {1, "1"}, {7, "7"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        opened.clear();
+        LogInBonusParameter p = parameterOf(LogInBonusParameter::BEGINNER);
+        p.info.beginner.isExist = true;
+        p.info.beginner.totalLoginCount = c.count;
+        LogInBonusLayer* l = open(p);
+        ASSERT_TRUE(l);
+        auto* beginner = shown<BeginnerLogInBonus>(l);
+        ASSERT_TRUE(beginner);
+        for (BeginnerLogInBonusScene* scene : {static_cast<BeginnerLogInBonusScene*>(beginner->getIn()),
+                                               static_cast<BeginnerLogInBonusScene*>(beginner->getOut())}) {
+            ASSERT_TRUE(scene);
+            ASSERT_TRUE(scene->getDayLabel());
+            EXPECT_EQ(scene->getDayLabel()->getString(), c.day);
+        }
+        ASSERT_TRUE(pumpUntil([&] { return l->isSkipEnabled(); }, 5s));
         tap();
         ASSERT_TRUE(reach(SCENE_TOP_PAGE));
     }

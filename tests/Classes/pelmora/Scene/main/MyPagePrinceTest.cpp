@@ -40,6 +40,7 @@
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/main/Mypage/CompensationPopup.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPagePrinceCutin.h"
@@ -722,8 +723,8 @@ TEST_F(MyPagePrinceTest, TheAllPrinceModeWaitsForTheOpenLeftColumnToClose) {
 }
 
 // The way into the all-prince mode and back, each step freed by the end of the HUD's own
-// timeline: the hideout and story pair leaves the screen and comes back, and the home takes
-// the next press.
+// timeline: the hideout and story pair leaves the screen and comes back, notices are held
+// off meanwhile, and the home takes the next press.
 TEST_F(MyPagePrinceTest, TheAllPrinceModeAndBackEachEndWithTheHudsTimeline) {
     ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
     MyPageLayer* layer = home();
@@ -734,14 +735,19 @@ TEST_F(MyPagePrinceTest, TheAllPrinceModeAndBackEachEndWithTheHudsTimeline) {
     auto storyShown = [&] { return screen.intersectsRect(ui->getButtonRectPrinceStoryButton()); };
     ASSERT_TRUE(storyShown());
 
+    ASSERT_NE(layer->informationPopup, nullptr);
+    EXPECT_TRUE(layer->informationPopup->enableDetail);
+
     ui->getCallbackExpand()(ui);
     EXPECT_TRUE(layer->allPrinceMode);
     EXPECT_TRUE(layer->uiLocked);
+    EXPECT_FALSE(layer->informationPopup->enableDetail) << "no notice over the hidden HUD";
     ASSERT_TRUE(pumpUntil([&] { return !layer->uiLocked; }, 3s)) << "the HUD's timeline ends";
     EXPECT_FALSE(storyShown());
 
     ui->getCallbackConstract()(ui);
     EXPECT_FALSE(layer->allPrinceMode);
+    EXPECT_TRUE(layer->informationPopup->enableDetail);
     EXPECT_TRUE(layer->uiLocked);
     ASSERT_TRUE(pumpUntil([&] { return !layer->uiLocked; }, 3s)) << "the HUD's timeline ends";
     EXPECT_TRUE(storyShown());

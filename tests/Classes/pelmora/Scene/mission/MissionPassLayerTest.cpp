@@ -5,18 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <string>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MMissionPassRewardDao.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/mission/MissionPassCell.h"
 #include "Classes/pelmora/parts/mission/MissionPassItem.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/2d/Label.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
@@ -168,13 +172,14 @@ protected:
         frames(15);
         return layer;
     }
-    MissionPassItem* normalItem(ssize_t row) {
+    MissionPassItem* normalItem(ssize_t row) { return rewardItem(row, "normal_reward"); }
+    MissionPassItem* rewardItem(ssize_t row, const char* member) {
         auto* table = dynamic_cast<PelmoraTableView*>(NodeUtilityFind(layer, "missionPassList"));
         if (!table) return nullptr;
         engine::TableViewCell* cell = table->cellAtIndex(row);
         auto* passCell =
             cell ? dynamic_cast<MissionPassCell*>(cell->getChildByTag(MissionPassLayer::kCellTag)) : nullptr;
-        return passCell ? dynamic_cast<MissionPassItem*>(passCell->getObject("normal_reward")) : nullptr;
+        return passCell ? dynamic_cast<MissionPassItem*>(passCell->getObject(member)) : nullptr;
     }
     static engine::Node* NodeUtilityFind(engine::Node* node, const std::string& name) {
         if (!node) return nullptr;
@@ -244,6 +249,117 @@ TEST_F(MissionPassLayerTest, ASecondPressWhileReceivingLeavesTheButtonsFree) {
     EXPECT_EQ(receives, 1u);
     EXPECT_FALSE(layer->isBusyWithPopup());
     EXPECT_EQ(normalStatuses(), (std::vector<int>{2, 1}));
+}
+
+// The screen shown again with tracks that cannot be paired keeps the rows it drew; the rest
+// of the reply is still drawn.
+TEST_F(MissionPassLayerTest, TracksThatCannotBePairedKeepTheRowsAsTheyWere) {
+    const struct {
+        const char* what;
+        std::string normal, premium;
+    } cases[] = {
+        {"both empty", "[]", "[]"},
+        {"no normal track", "[]", track({{11, 1}})},
+        {"of different lengths", track({{1, 2}}), track({{11, 0}, {12, 0}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->setReply("mission/pass/top", topReply(track({{1, 1}, {2, 1}}), track({{11, 0}, {12, 0}})));
+        ASSERT_NE(open(), nullptr);
+        ASSERT_EQ(normalStatuses(), (std::vector<int>{1, 1}));
+        std::string again = topReply(c.normal, c.premium);
+        again.replace(again.find("250"), 3, "777");
+        server->setReply("mission/pass/top", again);
+        engine::RefPtr<MissionPassLayer> keep(layer);
+        layer->removeFromParent();
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        auto* total = dynamic_cast<engine::Label*>(layer->getObject("total_mission_point_text"));
+        ASSERT_NE(total, nullptr);
+        pumpUntil([&] { return total->getString() == "777pt"; }, 5s);
+        EXPECT_EQ(total->getString(), "777pt");
+        EXPECT_EQ(normalStatuses(), (std::vector<int>{1, 1}));
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
+// A pressed reward that cannot be received opens a popup and sends nothing: a premium one
+// without the pass offers the pass whatever its status; with the pass, or on the normal
+// track, one not receivable tells why. The back key closes it and frees the buttons.
+TEST_F(MissionPassLayerTest, ARewardThatCannotBeReceivedOpensItsPopupAndSendsNothing) {
+    const struct {
+        const char* what;
+        int passType;
+        const char* member;
+        int status;
+        const char* text;
+    } cases[] = {
+        {"premium, receivable, no pass", 0, "premium_reward", 1, "10435"},
+        {"premium, received, no pass", 0, "premium_reward", 2, "10435"},
+        {"premium, not reached, pass", 1, "premium_reward", 0, "10431"},
+        {"normal, received", 1, "normal_reward", 2, "10432"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->setReply("mission/pass/top", topReply(track({{1, c.status}, {2, 0}}),
+                                                      track({{11, c.status}, {12, 0}}), c.passType));
+        ASSERT_NE(open(), nullptr);
+        const std::size_t sent = server->requests().size();
+        press(rewardItem(0, c.member));
+        EXPECT_EQ(server->requests().size(), sent);
+        // Held: the closed popup leaves the screen.
+        engine::RefPtr<PelmoraPopupBase> popup(layer->getCurrentPopup());
+        ASSERT_TRUE(popup);
+        const std::vector<std::string> texts = popup->getTexts();
+        const std::string expected = CCINIParserManager::getInstance()->getCNLang(c.text);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
+        layer->keyBackClicked(nullptr);
+        frames(15);
+        EXPECT_FALSE(popup->isOpen());
+        EXPECT_FALSE(layer->isBusyWithPopup());
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
+// The received popup goes first on the back key, with the OK cue; the next press leaves.
+TEST_F(MissionPassLayerTest, TheBackKeyTakesTheReceivedPopupBeforeLeaving) {
+    server->setReply("mission/pass/receive", R"({"status":0,"result":{"missionPassRewardIdList":["1"]}})");
+    ASSERT_NE(open(), nullptr);
+    press(normalItem(0));
+    ASSERT_NE(layer->getChildByName(MissionPassLayer::kReceivedPopupName), nullptr);
+    EXPECT_EQ(normalStatuses(), (std::vector<int>{2, 1}));
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(layer->getChildByName(MissionPassLayer::kReceivedPopupName), nullptr);
+    EXPECT_TRUE(manager->types.empty());
+    layer->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_EQ(manager->types, (std::vector<int>{200}));
+}
+
+// A single receive reloads the list where the player had scrolled it.
+TEST_F(MissionPassLayerTest, AReceiveKeepsTheListWhereItWasScrolled) {
+    std::vector<std::pair<int, int>> normal, premium;
+    for (int i = 1; i <= 12; ++i) {
+        reward(i, 0, i * 100);
+        reward(100 + i, 1, i * 100);
+        normal.push_back({i, 1});
+        premium.push_back({100 + i, 0});
+    }
+    server->setReply("mission/pass/top", topReply(track(normal), track(premium)));
+    server->setReply("mission/pass/receive", R"({"status":0,"result":{"missionPassRewardIdList":["3"]}})");
+    ASSERT_NE(open(), nullptr);
+    auto* table = dynamic_cast<PelmoraTableView*>(NodeUtilityFind(layer, "missionPassList"));
+    ASSERT_NE(table, nullptr);
+    const float top = table->minContainerOffset().y;
+    ASSERT_LT(top, -3 * MissionPassLayer::kRowHeight) << "the list must scroll";
+    const float scrolled = top + 2 * MissionPassLayer::kRowHeight;
+    table->setContentOffset(engine::Vec2(0, scrolled), false);
+    press(normalItem(2));
+    EXPECT_EQ(normalStatuses()[2], 2);
+    EXPECT_FLOAT_EQ(table->getContentOffset().y, scrolled);
 }
 
 TEST_F(MissionPassLayerTest, TheHelpPopupSitsAboveEverySibling) {

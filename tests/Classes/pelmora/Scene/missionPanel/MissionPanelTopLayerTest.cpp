@@ -14,6 +14,7 @@
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/navigation/MissionPanelRewardDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelButton.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelParts.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelRewardParts.h"
@@ -97,6 +98,25 @@ TEST_F(MissionPanelTopLayerTest, TheBackKeyClosesPopupsFirstThenLeavesForHome) {
     frames(30);
     EXPECT_EQ(manager->types, (std::vector<int>{9}));
     EXPECT_TRUE(ConfigMissionPanel::getInstance()->getReturnPanel());
+}
+
+// An open notice closes first on the back key; one present but closed lets the key go on.
+TEST_F(MissionPanelTopLayerTest, TheBackKeyClosesAnOpenNoticeAndPassesAClosedOne) {
+    ASSERT_NE(open(), nullptr);
+    InformationPopup* notice = InformationPopup::createFromFile();
+    ASSERT_NE(notice, nullptr);
+    notice->setName("InformationPopup");
+    layer->addChild(notice);
+    notice->openPopup();
+    frames(30);
+    ASSERT_TRUE(notice->isOpen());
+    layer->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_EQ(notice->getPopupStatus(), InformationPopup::CLOSED);
+    EXPECT_TRUE(manager->types.empty());
+    layer->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_EQ(manager->types, (std::vector<int>{9}));
 }
 
 TEST_F(MissionPanelTopLayerTest, TheRewardDetailShowsTheCardOfItsParameter) {

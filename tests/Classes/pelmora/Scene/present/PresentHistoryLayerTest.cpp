@@ -6,8 +6,12 @@
 
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/parts/common/PelmoraLoading.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/present/PresentListBox.h"
+#include "Classes/pelmora/parts/present/PresentListItem.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Config/PresentRequestFixture.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/Scenario.h"
@@ -54,6 +58,65 @@ TEST_F(PresentHistoryLayerTest, BothTabsComeFromOneReplyAndTheListButtonLeavesOn
     EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PRESENT_TOP}));
     EXPECT_EQ(manager->last.tab, 0);
     EXPECT_EQ(manager->last.returnSceneType, SCENE_SCORE_MODE_TOP);
+}
+
+// A history that cannot be read shows the one empty-list cell, which opens nothing, under the
+// error popup.
+TEST_F(PresentHistoryLayerTest, AFailedHistoryShowsTheEmptyListUnderTheErrorPopup) {
+    ConfigPresent::getInstance()->fromJSON(
+        R"({"status":0,"result":{"presentList":[{"presentId":1,"objectType":7}]}})");
+    fixture::Fault down;
+    down.httpStatus = 500;
+    server->setFault("account/present/history", down);
+    layer = dynamic_cast<PresentHistoryLayer*>(PartsBase::loadUI(PresentHistoryLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    layer->setSceneParameter(&parameter);
+    addToScene(layer);
+    waitIdle();
+    frames(10);
+    PresentListBox* list = layer->getListBox();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getPresentCount(), 0);
+    ASSERT_EQ(list->numberOfCellsInTableView(list->getTableView()), 1);
+    engine::TableViewCell* cell = list->tableCellAtIndex(list->getTableView(), 0);
+    auto* empty = dynamic_cast<PresentListItem*>(cell->getChildByTag(PresentListBox::kCellTag));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->isTextShown());
+    layer->onTouchedCell(empty);
+    EXPECT_EQ(layer->getChildByName("PresentDetailPopup"), nullptr);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr) << "the error is told";
+    EXPECT_TRUE(layer->getCurrentPopup()->isOpen());
+    server->clearFault("account/present/history");
+}
+
+// A history row opens its read-only detail; the back key closes it before it leaves.
+TEST_F(PresentHistoryLayerTest, ARowOpensItsDetailWhichTheBackKeyClosesFirst) {
+    server->setReply("account/present/history", R"({"status":0,"result":[{"presentId":6,"objectType":2}]})");
+    layer = dynamic_cast<PresentHistoryLayer*>(PartsBase::loadUI(PresentHistoryLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    layer->setSceneParameter(&parameter);
+    addToScene(layer);
+    waitIdle();
+    frames(3);
+    layer->onClickedItemTab(nullptr, 0);
+    PresentListBox* list = layer->getListBox();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getPresentCount(), 1);
+    engine::TableViewCell* cell = list->tableCellAtIndex(list->getTableView(), 0);
+    auto* row = dynamic_cast<PresentListItem*>(cell->getChildByTag(PresentListBox::kCellTag));
+    ASSERT_NE(row, nullptr);
+    layer->onTouchedCell(row);
+    auto* detail = dynamic_cast<PelmoraPopupBase*>(layer->getChildByName("PresentDetailPopup"));
+    ASSERT_NE(detail, nullptr);
+    frames(30);
+    ASSERT_TRUE(detail->isOpen());
+    layer->keyBackClicked(nullptr);
+    EXPECT_FALSE(detail->isOpen());
+    frames(30);
+    EXPECT_TRUE(manager->types.empty()) << "the key only closed the detail";
+    layer->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_EQ(manager->types, (std::vector<int>{SCENE_SCORE_MODE_TOP}));
 }
 
 // Another screen part's download on the shared preloader when the history is left: the cover

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Config/ConfigPresentReceive.h"
 #include "Classes/pelmora/Config/ConfigPresentReceiveDirectWarehouse.h"
 #include "Classes/pelmora/Config/ConfigPresentReceiveTogether.h"
+#include "Classes/pelmora/Config/ConfigPresentSaleOrb.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/MAppConfig.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
@@ -476,6 +477,48 @@ TEST_F(PresentTopLayerTest, SellingAllOrbsReloadsTheBoxAndShowsNoReceiveResult) 
     EXPECT_EQ(child<PresentReceiveTogetherPopup>("PresentReceiveTogetherPopup"), nullptr);
     EXPECT_FALSE(popupSays("The present could not be received."));
     EXPECT_EQ(cells(), 2); // the server's box again
+}
+
+// Selling the chosen orb: nothing is sent without a choice that is still in the box; a sale
+// empties the choice, refusals leave it; every answer gives the buttons back.
+TEST_F(PresentTopLayerTest, SellingTheChosenOrbIsSentOnceForAPresentStillInTheBox) {
+    const struct {
+        const char* what;
+        std::int64_t chosen;
+        const char* reply; // none: nothing is sent
+        bool soldCleared;
+    } cases[] = {
+        {"no choice", 0, nullptr, false},
+        {"a present no longer in the box", 9, nullptr, false},
+        {"sold", 1, R"({"status":0,"result":{"afterGold":900,"presentIdList":[1]}})", true},
+        {"not sold", 2, R"({"status":56,"result":{"presentIdList":[]}})", false},
+        {"refused", 2, R"({"status":99,"errorMsg":"closed","result":{}})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->setReply("account/present/listEx",
+                         R"({"status":0,"result":{"presentList":[{"presentId":1,"objectType":7},)"
+                         R"({"presentId":2,"objectType":7}]}})");
+        if (c.reply) server->setReply("account/present/saleOneOrb", c.reply);
+        ASSERT_NE(open(PresentBaseLayer::kOrbTab), nullptr);
+        ConfigPresent::PresentInfo info;
+        info.presentId = c.chosen;
+        layer->setSelectedOrbPresent(info);
+        const int before = count("account/present/saleOneOrb");
+        layer->onClickedChooseSaleButton(nullptr, 0);
+        layer->onClickedChooseSaleButton(nullptr, 0); // a second tap before the answer
+        waitIdle();
+        frames(10);
+        EXPECT_EQ(count("account/present/saleOneOrb") - before, c.reply ? 1 : 0);
+        EXPECT_FALSE(layer->isConnecting()) << "the buttons come back";
+        if (c.reply) {
+            layer->onClickedChooseSaleButton(nullptr, 0);
+            waitIdle();
+            EXPECT_EQ(count("account/present/saleOneOrb") - before, c.soldCleared ? 1 : 2)
+                << "a sold orb is no longer chosen";
+        }
+        close();
+    }
 }
 
 TEST_F(PresentTopLayerTest, ABoxReopenedAfterTheFirstGetSaysThePresentWasReceivedFirst) {

@@ -109,6 +109,42 @@ TEST_F(InformationPopupTest, OneListRequestPerOpeningAndDetailsKeptUntilTheClose
     EXPECT_EQ(sent("account/information/detail"), 3);
 }
 
+// With details held off a reply is kept but not shown; shown again later, it needs no request.
+TEST_F(InformationPopupTest, ADetailHeldOffIsKeptButNotShown) {
+    open();
+    popup->enableDetail = false;
+    popup->showInformationDetail(101, true, false, false);
+    ASSERT_TRUE(pumpUntil([&] { return sent("account/information/detail") == 1 && settle(); }, 5s));
+    frames(2);
+    EXPECT_EQ(detail(), nullptr);
+    popup->enableDetail = true;
+    popup->showInformationDetail(101, true, false, false);
+    ASSERT_TRUE(settle());
+    EXPECT_NE(detail(), nullptr);
+    EXPECT_EQ(sent("account/information/detail"), 1);
+}
+
+// The close button answers only while the board is open (or closed), never during its
+// timelines; a close runs the closed callback once.
+TEST_F(InformationPopupTest, TheCloseButtonWaitsForTheTimelines) {
+    int closed = 0;
+    popup->setCallbackOnClosed([&] { ++closed; });
+    popup->showInformationPopup();
+    popup->openPopup();
+    ASSERT_EQ(popup->getPopupStatus(), InformationPopup::OPENING);
+    popup->onClickedCloseButton(nullptr, 32);
+    EXPECT_EQ(popup->getPopupStatus(), InformationPopup::OPENING);
+    ASSERT_TRUE(pumpUntil([&] { return popup->isOpen(); }, 5s));
+    popup->onClickedCloseButton(nullptr, 32);
+    EXPECT_EQ(popup->getPopupStatus(), InformationPopup::CLOSING);
+    popup->onClickedCloseButton(nullptr, 32);
+    EXPECT_EQ(popup->getPopupStatus(), InformationPopup::CLOSING);
+    ASSERT_TRUE(pumpUntil([&] { return popup->getPopupStatus() == InformationPopup::CLOSED; }, 5s));
+    frames(5);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(PelmoraOptionManager::getInstance()->getInformationOpenTime().empty());
+}
+
 TEST_F(InformationPopupTest, ATouchedNoticeWithADetailOpensItWithTheWayBack) {
     FakeWebView web;
     open();
@@ -164,22 +200,26 @@ TEST_F(InformationPopupTest, ANoticeLinkUsesAnOpenBoardElseTheTopmostElseABoardO
     ASSERT_TRUE(settle());
 }
 
-TEST_F(InformationPopupTest, WithOnlyTheSecondLinkTheOneButtonRunsItUnderItsLabel) {
+// With only the second link set the one button is still the first one's: its label and its
+// action.
+TEST_F(InformationPopupTest, WithOnlyTheSecondLinkTheOneButtonIsStillTheFirst) {
     InformationDetailLayout* layout = InformationDetailLayout::createFromFile();
     ASSERT_TRUE(layout);
     lastBuilt->addChild(layout);
     InformationDetailDto d;
     d.title = "A\\nB";
     d.actionUrl2 = "SCENE_GACHA_TOP";
+    d.actionLabel = "Shop";
     d.actionLabel2 = "去扭蛋";
     layout->setDispData(d, false, false, false);
     int first = 0, second = 0;
     layout->setCallbackOnActionButton([&] { ++first; });
     layout->setCallbackOnActionButton2([&] { ++second; });
     layout->btnEvent(layout->getObject("_under_button"), PartsBase::kTouchUpInside);
-    EXPECT_EQ(first, 0);
-    EXPECT_EQ(second, 1);
-    EXPECT_EQ(layout->getText("_node_under_button_text"), "去扭蛋");
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_TRUE(layout->getNodeVisible("_node_under_button_1"));
+    EXPECT_EQ(layout->getText("_node_under_button_text"), "Shop");
     EXPECT_EQ(layout->getText("_titleLabel"), "A\nB");
     EXPECT_FALSE(layout->getObject("_returnButtonNode")->isVisible());
     layout->hideWebView();
@@ -464,6 +504,38 @@ TEST_F(InformationPopupTest, EachDetailReplyIsKeptUnderTheNoticeOrGroupItAnswers
         ASSERT_TRUE(settle());
         EXPECT_EQ(sent("account/information/detail"), before + 2);
     }
+}
+
+// A detail request that fails leaves nothing queued behind it: the next reply is kept under
+// its own notice, and the failed group is asked for again.
+TEST_F(InformationPopupTest, AFailedDetailLeavesTheNextReplyItsOwnKey) {
+    server->setHandler(
+        "account/information/detail", [](const fixture::RecordedRequest&) -> std::optional<fixture::Reply> {
+            return fixture::Reply::json(
+                R"({"status":0,"result":{"informationId":201,"title":"t","body":"notice 201"}})");
+        });
+    fixture::Fault down;
+    down.httpStatus = 500;
+    down.count = 1;
+    server->setFault("account/information/detail", down);
+    open();
+    const int before = sent("account/information/detail");
+    popup->showMissionListDetail(7, false);
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(pumpUntil([&] { return sent("account/information/detail") == before + 1 && settle(); }, 5s));
+    frames(2);
+    popup->showInformationDetail(201, false, false, false);
+    ASSERT_TRUE(pumpUntil([&] { return sent("account/information/detail") == before + 2 && settle(); }, 5s));
+    frames(2);
+    ASSERT_NE(detail(), nullptr);
+    EXPECT_EQ(detail()->getBody(), "notice 201");
+    popup->showMissionListDetail(7, false); // not kept: asked for again
+    ASSERT_TRUE(pumpUntil([&] { return sent("account/information/detail") == before + 3 && settle(); }, 5s));
+    popup->showInformationDetail(201, false, false, false); // kept under its own key
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(sent("account/information/detail"), before + 3);
+    ASSERT_NE(detail(), nullptr);
+    EXPECT_EQ(detail()->getBody(), "notice 201");
 }
 
 // Which notices a tab lists now: the tab's visible types, the display period with both ends

@@ -72,6 +72,18 @@ TEST_F(LoginBonusItemListTest, SlotsShowTheirRewardsAndSmallIconsAreFramedOnce) 
     }
 }
 
+// A small icon whose frame cannot be made keeps its picture over the tab.
+TEST_F(LoginBonusItemListTest, ASmallIconWithoutItsFrameKeepsItsPicture) {
+    engine::TextureCache::getInstance()->removeTextureForKey("images/ui/fra_00012.png");
+    list->setData({{5, "images/ui/ite_01002_s.png"}});
+    EXPECT_TRUE(slot(1)->isVisible());
+    ASSERT_EQ(laidOver(1), 1);
+    for (engine::Node* child : icon(1)->getParent()->getChildren())
+        if (child->getName() == "0") {
+            EXPECT_FLOAT_EQ(child->getScale(), 0.68f) << "the picture, not a frame";
+        }
+}
+
 TEST_F(LoginBonusItemListTest, NoDayOrLessGreysNothing) {
     list->setData({{1, "images/ui/ite_01001.png"}});
     for (int n : {0, -3}) {

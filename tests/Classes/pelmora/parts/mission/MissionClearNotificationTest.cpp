@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,33 @@ TEST_F(MissionClearNotificationTest, OnlyTheAskedTypeIsShownAndNothingReportedSh
     EXPECT_EQ(closed, 0);
     EXPECT_FALSE(MissionClearNotification::showAnyOn(nullptr, nullptr));
     EXPECT_FALSE(MissionClearNotification::keyBackClickedOn(nullptr, nullptr));
+}
+
+// What the running step holds, read only through these: its own captures may be gone.
+std::weak_ptr<int> runningStepHold;
+bool holdAliveAfterNextNotice = false;
+
+// A step that shows the next notice replaces the stored callback while it runs; what it
+// captured must live until it returns.
+TEST_F(MissionClearNotificationTest, AStepThatShowsTheNextNoticeKeepsItsOwnCapturesUntilItEnds) {
+    MissionClearNotification* module = MissionClearNotification::findOn(host);
+    ASSERT_NE(module, nullptr);
+    ConfigReward::getInstance()->setMeetPrinceCompFlg(true);
+    ConfigReward::getInstance()->setPrinceMemoriesCompFlg(true);
+    auto hold = std::make_shared<int>(1);
+    runningStepHold = hold;
+    holdAliveAfterNextNotice = false;
+    ASSERT_TRUE(module->showNotificationPopup(MissionClearNotification::MEET_PRINCE, [module, hold] {
+        module->showNotificationPopup(MissionClearNotification::PRINCE_MEMORIES, [] {});
+        holdAliveAfterNextNotice = !runningStepHold.expired();
+    }));
+    hold.reset();
+    seconds(0.5f);
+    EXPECT_TRUE(MissionClearNotification::keyBackClickedOn(host, nullptr));
+    EXPECT_TRUE(holdAliveAfterNextNotice);
+    EXPECT_TRUE(runningStepHold.expired()) << "the replaced step is let go once it ends";
+    seconds(0.5f);
+    EXPECT_EQ(shownText(), "all memories");
 }
 
 // The notice's label, given as another kind or left out of the layout, is reported as the

@@ -9,10 +9,14 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 
 namespace {
 
@@ -62,6 +66,46 @@ TEST_F(MissionHowToPlayPopupTest, WithoutADestinationOnlyTheBackButtonStandsAndA
     popup->onClickedOkButton(nullptr, 32);
     EXPECT_EQ(cancel, 1);
     EXPECT_EQ(ok, 2);
+}
+
+// A tap outside the frame cancels while the popup is opening or open, even after the back
+// button has answered; inside the frame, or once it is closing, it does nothing.
+TEST_F(MissionHowToPlayPopupTest, ATapOutsideTheFrameCancelsOnlyWhileThePopupIsUp) {
+    const struct {
+        const char* what;
+        bool backPressed, closing, inside;
+        bool touchCancels;
+    } cases[] = {
+        {"open", false, false, false, true},
+        {"open after the back button", true, false, false, true},
+        {"inside the frame", false, false, true, false},
+        {"closing", false, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MissionHowToPlayPopup* popup = MissionHowToPlayPopup::createPopup();
+        ASSERT_NE(popup, nullptr);
+        scene->addChild(popup);
+        int cancels = 0;
+        popup->setCallbackOnCancel([&cancels](MissionHowToPlayPopup*) { ++cancels; });
+        popup->open();
+        seconds(1.0f);
+        ASSERT_TRUE(popup->isOpen());
+        if (c.backPressed) popup->onClickedCancelButton(nullptr, 32);
+        if (c.closing) popup->close();
+        engine::Node* frame = popup->getFrame();
+        ASSERT_NE(frame, nullptr);
+        const engine::Vec2 centre = frame->getParent()->convertToWorldSpace(frame->getPosition());
+        engine::Touch touch;
+        touch.setTouchInfo(0, c.inside ? centre
+                                       : engine::Vec2(centre.x, centre.y + frame->getContentSize().height));
+        SoundCues cues;
+        popup->onTouchEnded(&touch, nullptr);
+        EXPECT_EQ(cancels, (c.backPressed ? 1 : 0) + (c.touchCancels ? 1 : 0));
+        EXPECT_EQ(cues.started(),
+                  c.touchCancels ? std::vector<std::string>{"11002"} : std::vector<std::string>{});
+        popup->removeFromParent();
+    }
 }
 
 TEST_F(MissionHowToPlayPopupTest, AMemberOfAnotherKindOrLeftOutIsReportedAndStaysEmpty) {

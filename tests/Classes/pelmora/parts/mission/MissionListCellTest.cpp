@@ -10,6 +10,7 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/parts/mission/MissionGroupListCell.h"
 #include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
@@ -137,6 +138,103 @@ TEST_F(MissionListCellTest, AGroupRowWithoutMissionsIsMaskedAndOnlyEventGroupsLi
     EXPECT_FALSE(visible(normal, "_rewardListButtonNode"));
     EXPECT_TRUE(normal->getNewFlag());
     EXPECT_EQ(text(normal, "_underText"), "Beginner");
+}
+
+// A daily row's tag: the three known kinds take their own text, any other keeps the
+// layout's.
+TEST_F(MissionListCellTest, ADailyRowKeepsTheLayoutsTagForAnUnknownKind) {
+    const struct {
+        int tagType;
+        const char* text;
+    } cases[] = {{1, "Daily"}, {0, ""}, {4, ""}, {-1, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tagType);
+        MissionListCell* cell = MissionListCell::createByType(MISSION_LIST_DAILY_WEEKLY);
+        ASSERT_NE(cell, nullptr);
+        scene->addChild(cell);
+        ConfigMission::MissionInfo info;
+        info.title = "Log in";
+        info.tagType = c.tagType;
+        cell->setData(info);
+        EXPECT_EQ(text(cell, "missionTypeLabel"), c.text);
+        EXPECT_TRUE(visible(cell, "missionIconNode"));
+    }
+}
+
+// The count beside the reward: none for the kinds that have no count, and for a memory
+// piece only when it is a material; a row without a count shows the mask instead.
+TEST_F(MissionListCellTest, TheRewardCountOnlyForKindsThatHaveOne) {
+    MMemoryPiece piece;
+    piece.memoryPieceId = 501;
+    piece.deckAssignType = 1;
+    MMemoryPieceDao::updateEntity(piece);
+    MMemoryPiece material;
+    material.memoryPieceId = 502;
+    MMemoryPieceDao::updateEntity(material);
+    const struct {
+        const char* what;
+        int objectType;
+        std::int64_t objectId;
+        bool counted;
+    } cases[] = {
+        {"stones", 3, 0, true},
+        {"style", 15, 0, false},
+        {"kind 1", 1, 0, false},
+        {"kind 26", 26, 0, false},
+        {"a piece", 16, 501, false},
+        {"a material", 16, 502, true},
+        {"an unknown piece", 16, 9, true}, // the empty row reads as a material
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MissionListCell* cell = MissionListCell::createByType(MISSION_LIST_NORMAL);
+        ASSERT_NE(cell, nullptr);
+        scene->addChild(cell);
+        ConfigMission::MissionInfo info;
+        info.objectType = c.objectType;
+        info.objectId = c.objectId;
+        info.amount = 1200;
+        cell->setData(info);
+        EXPECT_EQ(visible(cell, "rewardAmount"), c.counted);
+        EXPECT_EQ(visible(cell, "rewardAmountBg"), c.counted);
+        EXPECT_EQ(visible(cell, "rewardMask"), !c.counted);
+        if (c.counted) {
+            EXPECT_EQ(text(cell, "rewardAmount").rfind("1,200", 0), 0u) << text(cell, "rewardAmount");
+        }
+    }
+    MMemoryPieceDao::destroyInstance();
+}
+
+// An event or normal title longer than twice its width over the font size drops to the
+// small size; one that fits keeps the layout's.
+TEST_F(MissionListCellTest, OnlyALongTitleDropsToTheSmallSize) {
+    for (MissionListType type : {MISSION_LIST_NORMAL, MISSION_LIST_EVENT}) {
+        SCOPED_TRACE(type);
+        MissionListCell* probe = MissionListCell::createByType(type);
+        ASSERT_NE(probe, nullptr);
+        auto* label = dynamic_cast<engine::Label*>(probe->getObject("missionLabel"));
+        ASSERT_NE(label, nullptr);
+        const float layoutSize = label->getSystemFontSize();
+        ASSERT_GT(layoutSize, 9.0f);
+        const int limit = static_cast<int>(2 * label->getDimensions().width / layoutSize);
+        ASSERT_GT(limit, 1);
+        const struct {
+            int length;
+            float size;
+        } cases[] = {{1, layoutSize}, {limit, layoutSize}, {limit + 1, 9.0f}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.length);
+            MissionListCell* cell = MissionListCell::createByType(type);
+            ASSERT_NE(cell, nullptr);
+            scene->addChild(cell);
+            ConfigMission::MissionInfo info;
+            info.title = std::string(static_cast<std::size_t>(c.length), 'a');
+            cell->setData(info);
+            auto* title = dynamic_cast<engine::Label*>(cell->getObject("missionLabel"));
+            ASSERT_NE(title, nullptr);
+            EXPECT_FLOAT_EQ(title->getSystemFontSize(), c.size);
+        }
+    }
 }
 
 // A bound member of another kind is reported as the assertion line of the cell's source.

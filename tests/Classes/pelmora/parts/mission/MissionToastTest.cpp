@@ -10,6 +10,10 @@
 #include <string>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/2d/ClippingNode.h"
+#include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/TempDir.h"
@@ -77,6 +81,63 @@ TEST_F(MissionToastTest, NoticesFollowOneAnotherUntilTheQueueIsEmpty) {
     EXPECT_EQ(toast->getQueuedCount(), 0u);
     seconds(3.0f);
     EXPECT_TRUE(toast->getChildren().empty());
+}
+
+// A notice from the app's layout: the title on one line, the bar's share from the display
+// start, the count, which remaining-time label shows, and the stamp of a completed mission
+// once the bar has grown.
+TEST_F(MissionToastTest, ANoticeShowsItsTitleBarCountTimeAndStamp) {
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    const struct {
+        const char* what;
+        std::string title;
+        bool complete;
+        std::int64_t end;
+        const char* line;
+        bool timeGroup, longTime, attention, stamp;
+    } cases[] = {
+        {"two days left", "Win", false, now + 2 * 86400 + 30, "Win", true, true, false, false},
+        {"an hour left", "Win", false, now + 3600 + 30, "Win", true, false, true, false},
+        {"no end date", "Win", false, 0, "Win", false, false, false, false},
+        {"complete", "Win\nagain", true, now + 3600, "Wi\u2026", false, false, false,
+         true}, // the mark takes the line's last place
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MissionToast* toast = MissionToast::create();
+        ASSERT_NE(toast, nullptr);
+        scene->addChild(toast);
+        MissionResult r;
+        r.title = c.title;
+        r.dispStartCount = 2;
+        r.beforeCount = 4;
+        r.afterCount = c.complete ? 6 : 5;
+        r.needCount = 6;
+        r.isComplete = c.complete;
+        r.missionEndDate = c.end;
+        toast->startShow({r});
+        auto* notice = dynamic_cast<PartsBase*>(toast->getChildByTag(MissionToast::kShownTag));
+        ASSERT_NE(notice, nullptr);
+        auto* title = dynamic_cast<engine::Label*>(notice->getObject("missionLabel"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->getString(), c.line);
+        auto* mask = dynamic_cast<engine::ClippingNode*>(notice->getObject("maskNode"));
+        ASSERT_NE(mask, nullptr) << "the bar is a clipping node";
+        ASSERT_NE(mask->getStencil(), nullptr);
+        EXPECT_FLOAT_EQ(mask->getStencil()->getScaleX(), 0.5f);
+        auto* count = dynamic_cast<engine::Label*>(notice->getObject("progressLabel"));
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->getString(), c.complete ? "6/6" : "5/6");
+        EXPECT_EQ(notice->getObject("nodeRemainTime")->isVisible(), c.timeGroup);
+        if (c.timeGroup) {
+            EXPECT_EQ(notice->getObject("remainTime")->isVisible(), c.longTime);
+            EXPECT_EQ(notice->getObject("remainTimeAttention")->isVisible(), c.attention);
+        }
+        seconds(1.8f); // the bar grows from the timeline's callback, for a second
+        EXPECT_FLOAT_EQ(mask->getStencil()->getScaleX(), c.complete ? 1.0f : 0.75f);
+        EXPECT_EQ(!notice->getObject("nodeClear")->getChildren().empty(), c.stamp);
+        toast->removeFromParent();
+    }
 }
 
 // A screen left while a notice is on display takes the toast with it: the notice's callbacks

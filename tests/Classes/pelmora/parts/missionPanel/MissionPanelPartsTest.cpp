@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelButton.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
@@ -70,10 +71,11 @@ TEST_F(MissionPanelPartsTest, TapsTheClearAnimationAndTheRewardName) {
 }
 
 // The reward picture lies under "images/ui/", in a subfolder too; only a name that would leave
-// the folder is refused.
+// the folder is refused. A cleared panel adds its get mark with the picture, refused or not.
 TEST_F(MissionPanelPartsTest, TheRewardPictureMayLieInASubfolderOfItsFolder) {
     testsupport::TempDir tmp{"pelmora-panel-reward"};
-    for (const char* name : {"images/ui/plain.png", "images/ui/sub/inner.png", "images/outside.png"}) {
+    for (const char* name : {"images/ui/plain.png", "images/ui/sub/inner.png", "images/outside.png",
+                             MissionPanelParts::kGetImage}) {
         std::filesystem::create_directories(std::filesystem::path(tmp.path() + "/" + name).parent_path());
         std::vector<unsigned char> rgba(8 * 8 * 4, 255);
         engine::Image image;
@@ -85,14 +87,35 @@ TEST_F(MissionPanelPartsTest, TheRewardPictureMayLieInASubfolderOfItsFolder) {
         {tmp.path() + "/", std::string(src ? src : ".") + "/resources/"});
     struct Case {
         const char* name;
-        bool shown;
-    } cases[] = {{"plain.png", true}, {"sub/inner.png", true}, {"../outside.png", false}, {"", false}};
+        int state;
+        std::size_t added;
+    } cases[] = {
+        {"plain.png", 1, 1}, {"sub/inner.png", 1, 1}, {"../outside.png", 1, 0},
+        {"", 1, 0},          {"plain.png", 2, 2},     {"../outside.png", 2, 1},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        MissionPanelParts* p = panel(1);
+        SCOPED_TRACE(testing::Message() << c.name << " in state " << c.state);
+        MissionPanelParts* p = panel(c.state);
         const std::size_t before = p->getChildrenCount();
         p->setRewardImage(c.name);
-        EXPECT_EQ(p->getChildrenCount(), before + (c.shown ? 1 : 0));
+        EXPECT_EQ(p->getChildrenCount(), before + c.added);
+    }
+}
+
+// Type 0 is the OK button; any other the notice button.
+TEST_F(MissionPanelPartsTest, TheButtonTypeChoosesItsLabel) {
+    for (int type : {0, 1, 2}) {
+        SCOPED_TRACE(type);
+        auto* button = dynamic_cast<MissionPanelButton*>(PartsBase::loadUI(MissionPanelButton::kLayout));
+        ASSERT_NE(button, nullptr);
+        scene->addChild(button);
+        button->setButtonType(type);
+        engine::Node* ok = NodeUtility::findByName(button, "_okButtonNode");
+        engine::Node* notice = NodeUtility::findByName(button, "_attensionButtonNode");
+        ASSERT_NE(ok, nullptr);
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(ok->isVisible(), type == 0);
+        EXPECT_EQ(notice->isVisible(), type != 0);
     }
 }
 

@@ -8,13 +8,17 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/TempDir.h"
@@ -39,6 +43,8 @@ protected:
         MCard card;
         card.cardId = 10001;
         card.name = "Alto";
+        card.attr = 1;
+        card.rare = 3;
         MCardDao::updateEntity(card);
     }
     void TearDown() override {
@@ -99,6 +105,33 @@ TEST_F(MissionPanelRewardGetPopupTest, OkIsPressedOnceUntilEnabledAgain) {
     auto* text = dynamic_cast<engine::Label*>(NodeUtility::findByName(popup, "_presentDetailLabel"));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getString(), "You got Potion x2!");
+}
+
+// A prince reward adds its attribute icon and, right of it, its stars; the next reward of
+// another kind on the same popup takes them away.
+TEST_F(MissionPanelRewardGetPopupTest, APrincesIconAndStarsGoWithTheNextReward) {
+    MissionPanelRewardGetPopup* popup = MissionPanelRewardGetPopup::createPopup();
+    ASSERT_NE(popup, nullptr);
+    scene->addChild(popup);
+    engine::Node* added = NodeUtility::findByName(popup, "_cardPartsAddNode");
+    ASSERT_NE(added, nullptr);
+    std::vector<unsigned char> pixels(12 * 10 * 4, 255);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(pixels.data(), 12, 10));
+    ASSERT_NE(engine::TextureCache::getInstance()->addImage(&image,
+                                                            PelmoraResourceUtil::getCardAttrImagePath(1, 1)),
+              nullptr);
+    popup->setRewardInfo(10001, GameObjectType(1), 1);
+    ASSERT_EQ(added->getChildrenCount(), 2u);
+    engine::Node* icon = added->getChildren()[0];
+    engine::Node* stars = added->getChildren()[1];
+    EXPECT_EQ(icon->getPosition(), engine::Vec2::ZERO);
+    EXPECT_EQ(icon->getContentSize().width, 12);
+    EXPECT_EQ(stars->getPosition(), engine::Vec2(icon->getContentSize().width, 0));
+    popup->setRewardInfo(10001, GameObjectType(1), 1);
+    EXPECT_EQ(added->getChildrenCount(), 2u) << "the same prince again: one icon and one set of stars";
+    popup->setRewardInfo(7, GameObjectType(2), 2);
+    EXPECT_EQ(added->getChildrenCount(), 0u);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <string>
 
@@ -12,7 +14,9 @@
 #include "Classes/pelmora/Config/ConfigMissionPanel.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelAchievementPopup.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelButton.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelParts.h"
@@ -181,6 +185,38 @@ TEST_F(MissionPanelSheetPartsTest, LinksOfTheAchievementPopup) {
     EXPECT_EQ(scenes.changes.size(), 3u);
     popup->onTouchEnded(nullptr, nullptr);
     EXPECT_EQ(popup->getState(), PelmoraPopupBase::kClosing);
+}
+
+// A mission not yet open to the player says so over the achievement popup, which stays;
+// the message's button closes only the message.
+TEST_F(MissionPanelSheetPartsTest, ANotMetLinkTellsWhyOverThePopup) {
+    layer = PelmoraCoreLayer::create();
+    scene->addChild(layer);
+    std::array<Mission, 9> missions{mission("1", false, "NOT_MET")};
+    MissionPanelSheetParts* s = sheet();
+    ASSERT_NE(s, nullptr);
+    s->setTopLayerPointer(layer);
+    s->setPanelView(missions.data(), 1, true);
+    MissionPanelAchievementPopup* popup = tap(s, 0);
+    ASSERT_NE(popup, nullptr);
+    popup->onClickedOkButton(nullptr, 32);
+    frames(30);
+    // Held: the closed message leaves the screen.
+    engine::RefPtr<PelmoraPopupBase> message(layer->getCurrentPopup());
+    ASSERT_TRUE(message);
+    ASSERT_TRUE(message->isOpen());
+    const std::vector<std::string> texts = message->getTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), CCINIParserManager::getInstance()->getCNLang("02214")),
+              texts.end());
+    EXPECT_EQ(message->getButtonLabels(),
+              (std::vector<std::string>{CCINIParserManager::getInstance()->getCNLang("10001")}));
+    EXPECT_EQ(layer->getChildByName(MissionPanelSheetParts::kPopupName), popup);
+    EXPECT_TRUE(scenes.changes.empty());
+    layer->hidePopup(false);
+    frames(30);
+    EXPECT_FALSE(message->isOpen());
+    EXPECT_EQ(layer->getChildByName(MissionPanelSheetParts::kPopupName), popup);
+    EXPECT_TRUE(popup->isOpen());
 }
 
 TEST_F(MissionPanelSheetPartsTest, TheHoldersSetTheSheetUpForTheirScreens) {

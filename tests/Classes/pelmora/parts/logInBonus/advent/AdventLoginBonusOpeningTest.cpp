@@ -1,10 +1,14 @@
 // The advent openings read from the app's layouts: a member of another kind than the opening
-// needs is reported with the opening's own source and stays empty; the others are bound.
+// needs is reported with the opening's own source and stays empty; the others are bound. The
+// calendar day reports a member its layout leaves out or gives of another kind.
 #include "Classes/pelmora/parts/logInBonus/advent/AdventLoginBonusOpening.h"
+#include "Classes/pelmora/parts/logInBonus/advent/AdventLoginBonus.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "engine/platform/FileUtils.h"
 
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
@@ -53,6 +57,39 @@ TEST_F(AdventLoginBonusOpeningTest, AMemberOfAnotherKindIsReportedAndStaysEmpty)
         auto* part = PartsBase::loadUI(layout);
         EXPECT_NE(dynamic_cast<AdventOpeningBase*>(part), nullptr) << layout;
         EXPECT_TRUE(asserts.lines().empty()) << layout << ": the app's layout binds every member";
+    }
+}
+
+TEST_F(AdventLoginBonusOpeningTest, TheCalendarDayReportsAMemberLeftOutOrOfAnotherKind) {
+    constexpr const char* kDay = "ccbi/parts/loginbonus/advent/AdventLoginBonus";
+    auto* files = engine::FileUtils::getInstance();
+    const std::string plain =
+        files->getStringFromFile(files->fullPathForFilename(std::string(kDay) + ".ccbi"));
+    ASSERT_FALSE(plain.empty());
+    struct Case {
+        const char* what;
+        std::string doc;
+        const char* member; // empty in the part afterwards
+        std::size_t reports;
+    } cases[] = {
+        {"as laid out", plain, "", 0},
+        {"a day cell left out", layoutWithoutMember(kDay, "ccb_present7"), "ccb_present7", 1},
+        {"the quote area left out", layoutWithoutMember(kDay, "node_quote_text"), "node_quote_text", 1},
+        {"today's item of another kind", layoutWithMemberAs(kDay, "ccb_today_item", "Sprite"),
+         "ccb_today_item", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.doc.empty());
+        LogLines asserts("Classes/pelmora/parts/logInBonus/advent/AdventLoginBonus "
+                         "function:onAssignCCBMemberVariable line:");
+        auto* day = dynamic_cast<AdventLoginBonus*>(readLayoutText(c.doc));
+        ASSERT_NE(day, nullptr);
+        EXPECT_EQ(asserts.lines().size(), c.reports);
+        if (*c.member) {
+            EXPECT_EQ(day->getObject(c.member), nullptr);
+        }
+        EXPECT_NE(day->getObject("ccb_tommorow_item"), nullptr);
     }
 }
 
