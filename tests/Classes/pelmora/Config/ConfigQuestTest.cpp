@@ -4,6 +4,7 @@
 
 #include <cjson/cJSON.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <functional>
@@ -286,6 +287,95 @@ TEST_F(ConfigQuestTest, PlayStartAndFinishBodies) {
     EXPECT_EQ(member(finish, "cn_ai"), "3");
     EXPECT_TRUE(quest->storyPrinceChoiceMap.empty());
     EXPECT_EQ(TQuestStatusDao::selectById(42, 1001).playStatus, 2);
+}
+
+// The player's retry after a lost reply sends the body the first send made: its prince card
+// id and story choices were handed over by that build, not lost with the reply.
+TEST_F(ConfigQuestTest, APlayStartOrFinishSentAgainAfterALostReplySendsTheSameBody) {
+    struct Case {
+        ConfigQuest::ApiType type;
+        const char* key;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {ConfigQuest::PLAY_START, "userCardId", "\"4000000004\""},
+        {ConfigQuest::PLAY_FINISH, "storyPrinceChoiceList", R"(["1","2"])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        quest->questId = 3000000003LL;
+        quest->pendingUserCardId = 4000000004LL;
+        quest->userCardId = 4000000004LL;
+        quest->storyPrinceChoiceMap = {{20, 2}, {10, 1}};
+        const std::string& path = ConfigQuest::pathOf(c.type);
+        fixture::Fault drop;
+        drop.kind = fixture::FaultKind::Drop;
+        drop.count = 1;
+        server->setFault(path, drop);
+        server->clearRequests();
+        rec.events.clear();
+        quest->sendApi(c.type);
+        ASSERT_TRUE(pumpUntil([&] { return !rec.events.empty(); }, 20s));
+        EXPECT_EQ(rec.events.back(), "error " + path);
+
+        rec.events.clear();
+        quest->setRetryFlg(true);
+        ASSERT_TRUE(quest->retryRequest());
+        ASSERT_TRUE(pumpUntil([&] { return !rec.events.empty(); }, 10s));
+        EXPECT_EQ(rec.events.back(), "end " + path);
+        auto reqs = server->requests();
+        ASSERT_EQ(reqs.size(), 2u);
+        EXPECT_EQ(member(reqs[0], c.key), c.expected);
+        EXPECT_EQ(member(reqs[1], c.key), c.expected);
+        EXPECT_EQ(quest->userCardId, 4000000004LL);
+
+        // A send of its own builds anew: what the first one handed over is gone.
+        server->clearRequests();
+        quest->sendApi(c.type);
+        ASSERT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+        engine::Director::getInstance()->mainLoop();
+        reqs = server->requests();
+        ASSERT_EQ(reqs.size(), 1u);
+        EXPECT_NE(member(reqs[0], c.key), c.expected);
+    }
+}
+
+// The two stamina counts go only with tickets; a start without a prince card clears the id
+// the later bodies of the quest send.
+TEST_F(ConfigQuestTest, PlayStartBodyKeysByTicketAndPrinceCard) {
+    const struct {
+        const char* name;
+        int tickets, items, coins;
+        std::int64_t pending;
+        std::vector<const char*> keys;
+    } cases[] = {
+        {"no tickets, two stamina items", 0, 2, 3, 0, {"questId", "deckId"}},
+        {"tickets and both counts",
+         1,
+         2,
+         3,
+         7,
+         {"questId", "deckId", "userCardId", "useTicketNum", "useStaminaItemNum", "useCoinToStaminaNum"}},
+        {"tickets alone", 2, 0, 0, 0, {"questId", "deckId", "useTicketNum"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        quest->userCardId = 99;
+        quest->pendingUserCardId = c.pending;
+        quest->useTicketNum = c.tickets;
+        quest->useStaminaItemNum = c.items;
+        quest->useCoinToStaminaNum = c.coins;
+        const ValueMap body = quest->putBackPlayStart();
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : body)
+            keys.push_back(key);
+        std::sort(keys.begin(), keys.end());
+        std::vector<std::string> expected(c.keys.begin(), c.keys.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(keys, expected);
+        EXPECT_EQ(quest->userCardId, c.pending);
+        EXPECT_EQ(quest->pendingUserCardId, 0);
+    }
 }
 
 TEST_F(ConfigQuestTest, BattleStartBodies) {
@@ -1685,6 +1775,35 @@ TEST_F(ConfigQuestUltimateTest, StartTakesTodaysThemeAndCountsPlaysUpToTheLimit)
     auto specialStart = send(ConfigQuest::ULTIMATE_START);
     EXPECT_EQ(member(specialStart, "scoremodeUltimateId"), "21");
     EXPECT_EQ(member(specialStart, "questId"), "\"2003\"");
+}
+
+// The play limit only stops the count: the start's battle data is read all the same. A
+// challenge quest is marked as one whatever kind builds its body.
+TEST_F(ConfigQuestUltimateTest, AStartAtThePlayLimitIsStillReadAndAnyKindMarksAChallengeQuest) {
+    auto battleStart =
+        fixture::Scenario::readFile(fixture::Scenario::path("quest") + "/api/quest/battle/start.json");
+    ASSERT_TRUE(battleStart);
+    server->setReply("scoremodeultimate/play/start", *battleStart);
+    TScoremodeUltimateRecode record;
+    record.accountId = 42;
+    record.ultimateId = 3;
+    record.todayPlayCount = 2;
+    TScoremodeUltimateRecodeDao::updateEntity(record);
+    quest->questId = 1001;
+    send(ConfigQuest::ULTIMATE_START);
+    EXPECT_EQ(TScoremodeUltimateRecodeDao::selectAll().front().todayPlayCount, 2);
+    EXPECT_EQ(quest->stageList.size(), 3u);
+    EXPECT_FALSE(quest->monsterList.empty());
+    EXPECT_EQ(quest->exp, 30);
+
+    for (auto kind : {ConfigQuest::BATTLE_START, ConfigQuest::SUMMARY}) {
+        SCOPED_TRACE(kind);
+        quest->isUltimate = quest->isScoreMode = false;
+        quest->apiType = kind;
+        quest->putBack();
+        EXPECT_TRUE(quest->isUltimate);
+        EXPECT_TRUE(quest->isScoreMode);
+    }
 }
 
 TEST_F(ConfigQuestUltimateTest, FinishBodyAndItsTwoCodes) {
