@@ -141,19 +141,29 @@ TEST_F(ScenarioPrinceChoiceTest, TheGridOffersReleasedPrincesByKanaNameFourARow)
     EXPECT_EQ(p->getScrollBar(), nullptr);
 }
 
-TEST_F(ScenarioPrinceChoiceTest, AFinalChoiceShortensTheGridEveryTimeButMovesTheSearchOnce) {
+// The sub-title and the lower search belong to a final choice's first display; the grid is
+// shortened on every final display.
+TEST_F(ScenarioPrinceChoiceTest, AFinalChoiceShortensTheGridEveryTimeButMovesTheSearchOnlyOnItsFirstDisplay) {
     offer(1, 101, "a");
-    ScenarioPrinceChoice* p = picker(true, false);
-    ASSERT_NE(p, nullptr);
-    const float fullHeight = p->getTableView()->getViewSize().height;
-    const float searchY = p->getObject("_nodeSearch")->getPositionY();
-    EXPECT_FALSE(p->getObject("_txtSubTitle")->isVisible());
+    ScenarioPrinceChoice* plain = picker(true, false);
+    ASSERT_NE(plain, nullptr);
+    const float fullHeight = plain->getTableView()->getViewSize().height;
+    const float searchY = plain->getObject("_nodeSearch")->getPositionY();
+    EXPECT_FALSE(plain->getObject("_txtSubTitle")->isVisible());
+    // Final only from the second display on: a table view stood already.
+    plain->setDispData(line, true, true);
+    EXPECT_FLOAT_EQ(plain->getTableView()->getViewSize().height, fullHeight - 26);
+    EXPECT_FLOAT_EQ(plain->getObject("_nodeSearch")->getPositionY(), searchY);
+    EXPECT_FALSE(plain->getObject("_txtSubTitle")->isVisible());
+
+    ScenarioPrinceChoice* once = picker(true, true);
+    ASSERT_NE(once, nullptr);
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        p->setDispData(line, true, true);
-        EXPECT_FLOAT_EQ(p->getTableView()->getViewSize().height, fullHeight - 26);
-        EXPECT_FLOAT_EQ(p->getObject("_nodeSearch")->getPositionY(), searchY - 13);
-        EXPECT_TRUE(p->getObject("_txtSubTitle")->isVisible());
+        if (i) once->setDispData(line, true, true);
+        EXPECT_FLOAT_EQ(once->getTableView()->getViewSize().height, fullHeight - 26);
+        EXPECT_FLOAT_EQ(once->getObject("_nodeSearch")->getPositionY(), searchY - 13);
+        EXPECT_TRUE(once->getObject("_txtSubTitle")->isVisible());
     }
 }
 
