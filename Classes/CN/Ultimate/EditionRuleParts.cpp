@@ -130,5 +130,5 @@ void GachaPopupConfirmZaDu::setIconImage(int, std::int64_t) {
 void GachaPopupConfirmZaDu::btnEvent(engine::Ref* sender, unsigned int event) {
     if (!dynamic_cast<engine::ControlButton*>(sender)) return;
     if (event != kTouchUpInside && event != kTouchUpOutside) return;
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
 }

@@ -37,7 +37,7 @@ std::string lang2(const char* id, const std::string& a, const std::string& b) {
     return CCINIParserManager::getInstance()->getCNLang(id, "2", a.c_str(), b.c_str());
 }
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 // The first reward of an offer; null when it has none.
 const ValueMap* firstItem(const ValueMap& row) {

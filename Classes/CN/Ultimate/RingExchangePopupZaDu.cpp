@@ -15,7 +15,7 @@ namespace {
 
 using cnlang::lang;
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 bool isPrince(GameObjectType type, std::int64_t id) {
     return type == GameObjectType::Card && MCardDao::selectById(id).enhanceType == 0;

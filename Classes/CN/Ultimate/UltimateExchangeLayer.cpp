@@ -45,7 +45,7 @@ namespace {
 
 using cnlang::lang;
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 const ValueMap* firstItem(const ValueMap& row) {
     const ValueVector& items = R::getDataVec(row, "exchangeItems");

@@ -295,7 +295,7 @@ std::vector<std::map<std::string, std::string>> SNSWebViewLayer::htmlToValueVect
 }
 
 void SNSWebViewLayer::pressedBack(Caption*) {
-    PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
     captionEndAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
     hideCaption();
 }

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/logic/CardVoiceLogic.h"
 #include "Classes/pelmora/logic/FavoritePrinceLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -46,15 +47,10 @@ engine::LayoutAnimationManager* AwardEventEndAnimLayer::getAnimationManager() {
 
 void AwardEventEndAnimLayer::runAnimationsForSequenceNamed(const char* name, float delay) {
     const std::string sequence = name ? name : "";
+    // Each step of the show waits on its timeline's end; a layout without the timeline would
+    // hold the screen for good (the skip is off while rewards wait). The end comes next frame.
     const auto start = [this, sequence] {
-        engine::LayoutAnimationManager* manager = getAnimationManager();
-        if (manager && manager->hasSequenceNamed(sequence)) {
-            manager->runAnimationsForSequenceNamedTweenDuration(sequence.c_str(), 0);
-            return;
-        }
-        // Each step of the show waits on its timeline's end; a layout without the timeline would
-        // hold the screen for good (the skip is off while rewards wait). The end comes next frame.
-        runAction(engine::CallFunc::create([this] { completedAnimationSequenceNamed(nullptr); }));
+        DispUtils::PartsRunSequenceOrEnd(this, sequence, {.end = nullptr});
     };
     if (delay > 0) {
         runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(start),

@@ -55,7 +55,7 @@ constexpr const char* kBoardName = "puzzleNode";
 const scoremode::OrbRecoveryTexts kRecoveryTexts{"00445", "00446", "00447", "00448", "00449"};
 
 void se(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 using cnlang::lang;

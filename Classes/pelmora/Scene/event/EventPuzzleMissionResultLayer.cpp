@@ -41,7 +41,7 @@ PelmoraSoundManager* sound() {
 }
 
 void se(const char* cue) {
-    sound()->playSE(cue, false, 1.0f);
+    sound()->playSE(cue, false, 0.0f);
 }
 
 void changeScene(int type, SceneParameter* parameter) {

@@ -47,7 +47,7 @@ const std::string& pieceMember(std::size_t index) {
 constexpr int kTutorialTag = 101;
 
 void se(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 using cnlang::lang;

@@ -134,7 +134,7 @@ void EventPuzzleMissionStill::btnEvent(engine::Ref* sender, unsigned int event) 
     if (!sender || getIsMovePage()) return;
     auto* button = dynamic_cast<engine::ControlButton*>(sender);
     if (!button || (event != kTouchUpInside && event != kTouchUpOutside)) return;
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     if (button->getName() == "btn_select" && _callbackOnClick) _callbackOnClick(this);
 }
 

@@ -63,7 +63,7 @@ constexpr const char* kEventFaces[] = {"node_event_quest", "node_escort_select_p
                                        "node_escort_present", "node_event_prologue", "node_event_waiting"};
 
 void se(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 using cnlang::lang;

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/data/QuestRankingDtos.h"
 #include "Classes/pelmora/logic/ScoreAttackLogic.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/quest/AreaScoreBadgePopup.h"
 #include "Classes/pelmora/parts/quest/QuestScoreBadgePopup.h"
@@ -72,9 +73,7 @@ void EventScoreAttackResultLayer::onEnter() {
     setCaption(SCENE_SCORE_ATTACK_RESULT, true, this);
     dispData();
     // A layout without an opening timeline has nothing to wait for.
-    engine::LayoutAnimationManager* opening = getAnimationManager();
-    if (!opening || !opening->getRunningSequenceName())
-        runAction(engine::CallFunc::create([this] { completedAnimationSequenceNamed(""); }));
+    DispUtils::PartsRunSequenceOrEnd(this, "", {.end = "", .start = DispUtils::SequenceStart::kAnyRunning});
 }
 
 void EventScoreAttackResultLayer::onEnterTransitionDidFinish() {

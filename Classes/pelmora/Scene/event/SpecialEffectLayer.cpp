@@ -246,12 +246,7 @@ void SpecialEffectLayer::runEndAnimation(float) {
     });
     const char* leave = princeIndex + 1 < static_cast<int>(_parameter.cardList.size()) ? "princeOut" : "end";
     // Without the timeline its end never came and the card never left: it ends on the next frame.
-    if (!DispUtils::PartsRunSequenceNamed(basePart, leave)) {
-        const std::string sequence = leave;
-        PartsBase* part = basePart;
-        runAction(engine::CallFunc::create(
-            [part, sequence] { part->completedAnimationSequenceNamed(sequence.c_str()); }));
-    }
+    DispUtils::PartsRunSequenceOrEnd(basePart, leave);
 }
 
 void SpecialEffectLayer::processNextScene() {

@@ -56,7 +56,7 @@ int JewelExchangeLayer::_currentTab = -1;
 namespace {
 
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 constexpr int kStyle = 15;
@@ -84,7 +84,7 @@ JewelExchangeLayer* JewelExchangeLayer::createWithSpriteBuilderFile(const char* 
 }
 
 JewelExchangeLayer::JewelExchangeLayer()
-    : JewelExchangeLayerBase({SCENE_JEWEL_EXCHANGE, 5, kExchangeResult, kExchangeSetResult, 1.0f}) {}
+    : JewelExchangeLayerBase({SCENE_JEWEL_EXCHANGE, 5, kExchangeResult, kExchangeSetResult, 0.0f}) {}
 
 JewelExchangeLayer::~JewelExchangeLayer() {
     ConfigJewelExchangeTop::destroyInstance();

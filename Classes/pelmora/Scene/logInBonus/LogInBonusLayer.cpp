@@ -156,7 +156,7 @@ void LogInBonusLayer::onTouchEnded(engine::Touch*, engine::Event*) {
     if (_touchHandled || _returned || !_bonusNode) return;
     if (_bonusNode->isFinished() || _skipEnabled) {
         _touchHandled = true;
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         nextScene();
     } else if (_bonusNode->isNext()) {
         _bonusNode->doNext();

@@ -39,15 +39,6 @@ constexpr unsigned kAllCardKinds = 7;
 constexpr unsigned kPictureKind = 1;
 constexpr const char* kDefaultTimeline = "Default Timeline";
 
-// Each stage of the show waits on its timeline's end; a layout without the timeline would hold
-// the show (and the way to the game) for good: the end comes on the next frame instead.
-void runOrEnd(PartsBase* part, const char* name) {
-    if (DispUtils::PartsRunSequenceNamed(part, name)) return;
-    const std::string sequence = name;
-    part->runAction(engine::CallFunc::create(
-        [part, sequence] { part->completedAnimationSequenceNamed(sequence.c_str()); }));
-}
-
 PelmoraSoundManager* sound() {
     return PelmoraSoundManager::getInstance();
 }
@@ -228,7 +219,7 @@ void LoginJackLayer::startOpening() {
     part->setAnimCallback([this](const char*) {
         if (_state == 1 || _state == 2) nextState();
     });
-    runOrEnd(part, kDefaultTimeline);
+    DispUtils::PartsRunSequenceOrEnd(part, kDefaultTimeline);
     scaleForFullScreen(dynamic_cast<engine::Sprite*>(part->getObject("_background")));
 }
 
@@ -249,7 +240,7 @@ void LoginJackLayer::startPrinceInfo() {
         schedule(schedule_selector(LoginJackLayer::waitVoice), kVoicePollSeconds);
     });
     part->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) { nextPrinceInfo(); });
-    runOrEnd(part, kDefaultTimeline);
+    DispUtils::PartsRunSequenceOrEnd(part, kDefaultTimeline);
 
     setBackground(part, entry().backgroundImageId);
     if (auto* background = dynamic_cast<engine::Sprite*>(part->getObject("_background"))) {
@@ -336,7 +327,7 @@ void LoginJackLayer::startTransitionEffect() {
     _transitionPart->setAnimCallback([this](const char* name) {
         const std::string sequence = name ? name : "";
         if (sequence == "IN") {
-            runOrEnd(_transitionPart.get(), "OUT");
+            DispUtils::PartsRunSequenceOrEnd(_transitionPart.get(), "OUT");
             nextState();
         } else if (sequence == "OUT" && _transitionPart) {
             PartsBase* done = _transitionPart.get();
@@ -345,7 +336,7 @@ void LoginJackLayer::startTransitionEffect() {
             done->removeFromParent();
         }
     });
-    runOrEnd(_transitionPart.get(), "IN");
+    DispUtils::PartsRunSequenceOrEnd(_transitionPart.get(), "IN");
     addChild(_transitionPart.get());
 }
 
@@ -365,7 +356,7 @@ void LoginJackLayer::startMemopiInfo() {
         nextState();
         return;
     }
-    runOrEnd(part, kDefaultTimeline);
+    DispUtils::PartsRunSequenceOrEnd(part, kDefaultTimeline);
     const ConfigLoginJack::LoginjackMemopiInfo& memopi = list[static_cast<std::size_t>(_entryIndex)];
     part->setImg("memopi", MemopiResourceManager::getInstance()->getMemopiImagePath(memopi.memoryPieceId));
     part->setText("memopiText", memopi.text);
@@ -390,7 +381,7 @@ void LoginJackLayer::endMemopiInfo() {
         nextMemopiInfo();
         return;
     }
-    runOrEnd(part, kDefaultTimeline);
+    DispUtils::PartsRunSequenceOrEnd(part, kDefaultTimeline);
     const long memoryPieceId =
         static_cast<long>(entry().memopiList.at(static_cast<std::size_t>(_entryIndex)).memoryPieceId);
     createMemopi(memoryPieceId);
@@ -469,7 +460,7 @@ void LoginJackLayer::startClosingMemopi() {
     part->setCallbackOnClickBtn([this, part](PartsBase*, engine::Ref*, unsigned int) {
         if (_state == 5 && _currentPart == part) nextState();
     });
-    runOrEnd(part, "END");
+    DispUtils::PartsRunSequenceOrEnd(part, "END");
 }
 
 void LoginJackLayer::startClosing() {

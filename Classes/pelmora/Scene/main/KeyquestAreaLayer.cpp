@@ -850,9 +850,7 @@ void KeyquestAreaLayer::showNewWorldReleasedAnim() {
     list->addChild(part);
     // A layout without the timeline never reports its end, and the screen would stay locked for
     // good: the end comes on the next frame instead.
-    if (!DispUtils::PartsRunSequenceNamed(part, "Default Timeline"))
-        part->runAction(
-            engine::CallFunc::create([part] { part->completedAnimationSequenceNamed("Default Timeline"); }));
+    DispUtils::PartsRunSequenceOrEnd(part, "Default Timeline");
 }
 
 void KeyquestAreaLayer::setQuestTab() {

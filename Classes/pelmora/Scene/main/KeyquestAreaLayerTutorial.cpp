@@ -23,7 +23,7 @@ constexpr const char* kLessonScene = "SCENE_KEYQUEST_AREA";
 constexpr int kOverlayZOrder = 2147483643;
 
 void playConfirm() {
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
 }
 
 // The overlay under the tag, when it is one.

@@ -44,7 +44,7 @@ std::int64_t NewStoryListLayer::s_pastPopupUserCardId = 0;
 namespace {
 using cnlang::lang;
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 // The layout members this screen binds; any other name is left to the layout.

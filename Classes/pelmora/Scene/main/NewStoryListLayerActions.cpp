@@ -68,7 +68,7 @@
 namespace {
 using cnlang::lang;
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 constexpr const char* kShowLoadingKey = "story_list_show_loading";
 constexpr const char* kConnectionEndKey = "story_list_connection_end";

@@ -39,7 +39,7 @@
 namespace {
 using cnlang::lang;
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 bool hasEvolutionRow(std::int64_t cardId) {

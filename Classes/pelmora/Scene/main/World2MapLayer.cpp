@@ -52,7 +52,7 @@ constexpr unsigned int kTouchUpInside = 32;
 const engine::Color3B kUnopenedTint(60, 60, 60);
 
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 void storeCurrentWorld(int world) {

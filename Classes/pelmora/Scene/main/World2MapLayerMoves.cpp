@@ -32,7 +32,7 @@ constexpr unsigned int kTouchUpInside = 32;
 constexpr float kStripRightMargin = 14.0f;
 
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 using cnlang::lang;

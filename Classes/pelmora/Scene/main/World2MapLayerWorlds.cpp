@@ -37,7 +37,7 @@ constexpr unsigned int kTouchUpInside = 32;
 constexpr int kCleared = 2;
 
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 using cnlang::lang;

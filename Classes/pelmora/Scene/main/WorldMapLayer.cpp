@@ -5,6 +5,7 @@
 #include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/ResourceNames.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 
 #include <algorithm>
@@ -253,15 +254,15 @@ void WorldMapLayer::releaseWorldEffect(WorldId world) {
         effect->removeFromParent();
     });
     addChildObject(numbered("node_btn_switch%d", world), effect);
-    engine::LayoutAnimationManager* timelines = effect->getAnimationManager();
-    if (timelines && timelines->hasSequenceNamed("Default Timeline")) return;
     // Without the timeline the switch button would stay grey and off for good: it is given its
     // colour now and the effect ends on the next frame.
-    engine::log(engine::LogLevel::Error, "WorldMapLayer: the release effect has no timeline");
+    if (DispUtils::PartsRunSequenceOrEnd(effect, "Default Timeline",
+                                         {.end = std::nullopt,
+                                          .start = DispUtils::SequenceStart::kAutoPlayed,
+                                          .who = "WorldMapLayer's release effect"}))
+        return;
     setNodeColor(button, engine::Color3B::WHITE);
     setTextColor(label, engine::Color3B::WHITE);
-    effect->runAction(
-        engine::CallFunc::create([effect] { effect->completedAnimationSequenceNamed("Default Timeline"); }));
 }
 
 // ---- building the map

@@ -43,7 +43,7 @@ void MissionPanelRewardDetailLayer::keyBackClicked(engine::Event*) {
 }
 
 void MissionPanelRewardDetailLayer::pressedBack(Caption*) {
-    PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
     PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
     leave([] { ApplicationManager::getInstance()->changePreviousScene(); });
 }

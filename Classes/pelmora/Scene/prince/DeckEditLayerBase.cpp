@@ -55,7 +55,7 @@ ConfigSortMemopi DeckEditLayerBase::memopiSortOf(const sortdefault::SortDefault&
 }
 
 void DeckEditLayerBase::play(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 std::string DeckEditLayerBase::lang(const char* id) {

@@ -69,7 +69,7 @@ bool hideSortSearchPopup(engine::Node* screen) {
     for (const auto& entry : kPopups) {
         PartsBase* popup = entry.kind(screen->getChildByName(entry.name));
         if (!popup) continue;
-        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         popup->hide(0);
         return true;
     }

@@ -131,11 +131,11 @@ void PrinceEvolutionAnimLayer::runAnimation() {
     if (index == 0) {
         fillForm(part);
         sound->stopSENoWait(true);
-        sound->playSE("16003", false, 1.0f);
+        sound->playSE("16003", false, 0.0f);
     } else {
         fillResult(part);
         sound->stopSENoWait(true);
-        sound->playSE("16005", false, 1.0f);
+        sound->playSE("16005", false, 0.0f);
         playEvolvedVoice();
     }
     if (engine::LayoutAnimationManager* manager = part->getAnimationManager()) manager->setDelegate(this);
@@ -279,7 +279,7 @@ void PrinceEvolutionAnimLayer::openNewStoryList() {
 void PrinceEvolutionAnimLayer::btnEvent(engine::Ref* sender, unsigned int event) {
     if (!sender || getIsMovePage()) return;
     if (!dynamic_cast<engine::ControlButton*>(sender) || (event != 32 && event != 64)) return;
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     if (animationIndex == 1) {
         endAnimation();
         return;
@@ -340,7 +340,7 @@ void PrinceEvolutionAnimLayer::showHideoutVoicePopup(engine::Node* parent) {
     popup->setCallBackOnOk([self](GachaStoryPopup* p) {
         if (self->getIsMovePage()) return;
         ConfigPrinceEvolution::getInstance()->gethideoutVoiceList().clear();
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         p->close();
         self->backToIndex();
     });
@@ -357,7 +357,7 @@ void PrinceEvolutionAnimLayer::keyBackClicked(engine::Event* event) {
     engine::Node* confirm = scene ? scene->getChildByName(kNewStoryConfirmName) : nullptr;
     if (auto* popup = dynamic_cast<GachaPopupBase*>(confirm)) {
         if (getIsMovePage()) return;
-        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         popup->hide(0);
         backToIndex();
         return;

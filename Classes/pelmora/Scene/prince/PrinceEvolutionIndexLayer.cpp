@@ -51,7 +51,7 @@
 
 namespace {
 void play(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 constexpr int kMaterialEnhanceType = 0; // enhance type of a card that can be trained and evolved

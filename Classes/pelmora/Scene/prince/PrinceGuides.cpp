@@ -124,7 +124,7 @@ void openDistributionPopup(PelmoraCoreLayer* screen, bool received, const char* 
     }
     popup->setName(name);
     popup->setCallbackOnButton([popup] {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         popup->close();
     });
     popup->setCallbackOnClose(engine::CallFunc::create([onClosed] {
@@ -139,7 +139,7 @@ bool closeDistributionPopup(PelmoraCoreLayer* screen, const char* name, const ch
     for (const char* each : {name, receivedName}) {
         auto* popup = dynamic_cast<PelmoraSingleButtonPopupBase*>(screen->getChildByName(each));
         if (!popup) continue;
-        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         popup->close();
         return true;
     }

@@ -38,7 +38,7 @@ constexpr int kShortageDispType = 8;
 const engine::Size kCellSize(300, 85);
 
 void play(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 using cnlang::lang;

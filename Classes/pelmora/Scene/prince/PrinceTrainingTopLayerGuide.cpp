@@ -53,7 +53,7 @@ constexpr const char* kMemopiIntroFirstKey = "PrinceTrainingTopLayer.memopiIntro
 constexpr const char* kMemopiIntroSecondKey = "PrinceTrainingTopLayer.memopiIntroSecond";
 
 void play(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 bool tutorialFinished() {

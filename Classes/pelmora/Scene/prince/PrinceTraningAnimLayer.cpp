@@ -169,7 +169,7 @@ void PrinceTraningAnimLayer::leave() {
 void PrinceTraningAnimLayer::btnEvent(engine::Ref* sender, unsigned int event) {
     if (getIsMovePage() || inputBlocked()) return;
     if (!dynamic_cast<engine::ControlButton*>(sender) || (event != 32 && event != 64)) return;
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     if (_animIndex >= 0 && _animIndex < kAllPlayed) {
         endAnimation();
         return;
@@ -239,13 +239,13 @@ void PrinceTraningAnimLayer::showPrinceNewStoryPopup() {
     engine::RefPtr<PrinceTraningAnimLayer> self(this);
     popup->setCallbackOnCancel([self] {
         if (self->getIsMovePage()) return;
-        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         self->leave();
     });
     const std::int64_t storyId = story.storyId;
     popup->setCallbackOnOk([self, userCardId, storyId] {
         if (self->getIsMovePage()) return;
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         self->setIsMovePage(true);
         ScenarioSecondLayerParameter parameter;
         parameter.userCardId = userCardId;
@@ -265,7 +265,7 @@ void PrinceTraningAnimLayer::keyBackClicked(engine::Event*) {
     engine::Node* parent = getParent();
     if (parent && dynamic_cast<GachaPopupBase*>(parent->getChildByName(kQuestionName))) {
         if (getIsMovePage()) return;
-        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         leave();
         return;
     }

@@ -215,7 +215,6 @@ void QuestBattleStageMission::runPrinceBonus(Done done) {
     // the battle would wait on the banner for good.
     engine::LayoutAnimationManager* timelines = part->getAnimationManager();
     const bool hasScore = timelines && timelines->hasSequenceNamed("score");
-    const bool hasStart = timelines && timelines->hasSequenceNamed("start");
     part->setAnimCallback([this, part, done, table, hasScore](const char* name) {
         if (!name || (hasScore && std::string(name) != "score")) return;
         const engine::Vec2 aim =
@@ -243,10 +242,7 @@ void QuestBattleStageMission::runPrinceBonus(Done done) {
         const char* running = manager ? manager->getRunningSequenceName() : nullptr;
         if (running && std::string(running) == "start") banner->runAnimationsForSequenceNamed("score", 0);
     });
-    if (hasStart)
-        part->runAnimationsForSequenceNamed("start", 0);
-    else
-        part->runAction(engine::CallFunc::create([part] { part->completedAnimationSequenceNamed("score"); }));
+    DispUtils::PartsRunSequenceOrEnd(part, "start", {.end = "score"});
     part->setVisible(true);
 }
 

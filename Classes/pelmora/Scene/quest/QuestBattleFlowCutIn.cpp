@@ -68,14 +68,6 @@ PartsBase* loadPart(const char* layout) {
     return dynamic_cast<PartsBase*>(PartsBase::loadUI(layout));
 }
 
-// A part whose layout plays no timeline never reports an end, and the battle would wait on it for
-// good: the end comes on the next frame instead.
-void endNextFrameWhenIdle(PartsBase* part) {
-    engine::LayoutAnimationManager* timelines = part->getAnimationManager();
-    if (timelines && timelines->getRunningSequenceName()) return;
-    part->runAction(engine::CallFunc::create([part] { part->completedAnimationSequenceNamed(nullptr); }));
-}
-
 // A member's card as the skill cut-ins show it.
 std::int64_t displayCardIdOf(const QuestPlayer* player) {
     const ConfigPlayer* config = player ? player->getConfig() : nullptr;
@@ -316,7 +308,10 @@ void QuestBattleFlowCutIn::showBattleStartCutInSimply(const std::string& layout,
     });
     part->setPosition(visibleCentre());
     screenLayer()->addChild(part, kCutInZOrder, tag);
-    endNextFrameWhenIdle(part);
+    // A part whose layout plays no timeline never reports an end, and the battle would wait on it
+    // for good: the end comes on the next frame instead.
+    DispUtils::PartsRunSequenceOrEnd(part, "",
+                                     {.end = nullptr, .start = DispUtils::SequenceStart::kAnyRunning});
 }
 
 void QuestBattleFlowCutIn::presentTapClosingPart(PartsBase* part, int tag, CutInCallback done) {

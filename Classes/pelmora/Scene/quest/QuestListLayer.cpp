@@ -99,7 +99,7 @@ namespace {
 [[maybe_unused]] const bool kLimitStatusRefusalsRead = refusalscreens::add({QuestListLayer::kApiLimitStatus});
 using cnlang::lang;
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 std::int64_t me() {
     return PlatformUtils::getAccountId<long long>();

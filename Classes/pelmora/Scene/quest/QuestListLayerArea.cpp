@@ -64,7 +64,7 @@ std::int64_t now() {
 }
 
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 using cnlang::lang;
@@ -266,9 +266,7 @@ void QuestListLayer::dispSuddenQuestPopup() {
             held->removeFromParentAndCleanup(true);
         });
         // Without an "end" timeline its end never came and the popup stayed, dead, over the list.
-        if (!DispUtils::PartsRunSequenceNamed(part, "end"))
-            part->runAction(
-                engine::CallFunc::create([held] { held->completedAnimationSequenceNamed("end"); }));
+        DispUtils::PartsRunSequenceOrEnd(part, "end");
     });
     ConfigQuest* config = ConfigQuest::getInstance();
     const MQuest& quest = MQuestDao::selectById(config->suddenQuestId);

@@ -40,7 +40,7 @@ using cnlang::lang;
 
 engine::CallFunc* QuestListLayer::closeAndContinue(const char* cue) {
     return engine::CallFunc::create([this, cue] {
-        if (cue) PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+        if (cue) PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
         hidePopup(false);
         dispPopup();
     });
@@ -86,12 +86,12 @@ bool QuestListLayer::showNewRingPrincePopup() {
     if (!popup) return false;
     popup->setName(kNewRingPrincePopupName);
     popup->setCallbackOnSelect([](NewRingPrincePopup* shown) {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_GACHA_EXCHANGE, nullptr));
         shown->close();
     });
     popup->setCallbackOnClose([this](NewRingPrincePopup* shown) {
-        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         shown->close();
         dispPopup();
     });

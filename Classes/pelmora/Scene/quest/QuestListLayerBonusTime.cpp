@@ -32,7 +32,7 @@ namespace {
 constexpr int kBonusHoursChosen = 1;
 
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 bool isCandidateEvent(const MPlanEvent& e, std::int64_t now) {

@@ -53,7 +53,7 @@ const char* const kPanelNodes[] = {"node_tabs", "supporter_list_tab", "node_edit
                                    "node_update_frame", "node_no_support_message"};
 
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 using cnlang::lang;

@@ -99,7 +99,7 @@ constexpr const char* kCharaDetailMotionName = "CharaDetailMotion";
 
 using cnlang::lang;
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 float heightOf(engine::Node* node) {
     return node ? node->getContentSize().height : 0.0f;

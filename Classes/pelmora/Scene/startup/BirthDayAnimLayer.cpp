@@ -214,10 +214,10 @@ void BirthDayAnimLayer::onTouchEnded(engine::Touch*, engine::Event*) {
     if (_currentType != PRINCE || !_messageParts) return;
     PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
     if (_messageParts->isVisible()) {
-        sound->playSE("14005", false, 1.0f);
+        sound->playSE("14005", false, 0.0f);
         handleScreenTapped();
     } else {
-        sound->playSE("11001", false, 1.0f);
+        sound->playSE("11001", false, 0.0f);
         _messageParts->setVisible(true);
     }
 }
@@ -230,7 +230,7 @@ void BirthDayAnimLayer::handleScreenTapped() {
         nextBtnGo();
         return;
     }
-    PelmoraSoundManager::getInstance()->playSE("14005", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("14005", false, 0.0f);
     _messageParts->messageFinish();
 }
 

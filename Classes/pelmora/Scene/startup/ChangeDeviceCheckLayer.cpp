@@ -28,7 +28,7 @@ std::string text(const char* key) {
     return CCINIParserManager::getInstance()->getCNLang(key);
 }
 void playBack() {
-    PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
 }
 void toTitle() {
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_APP_TOP, nullptr));

@@ -260,7 +260,7 @@ bool PrincePickerDetailPage::onTouchBegan(engine::Touch* touch, engine::Event*) 
     _scroll.handleTouchBegan(touch->getLocation(), _dragValue);
     if (_highDetail) {
         scalePicture(kPressScale);
-        PelmoraSoundManager::getInstance()->playSE("11005", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11005", false, 0.0f);
         if (engine::ParticleSystem* heart = engine::ParticleSystem::create(kHeartParticle)) {
             heart->setAutoRemoveOnFinish(true);
             heart->setPosition(convertToNodeSpace(touch->getLocation()));

@@ -151,7 +151,7 @@ void PrincePickerLayer::backToSelector(long) {
 
 void PrincePickerLayer::onClickBackButton(engine::Ref*, unsigned int) {
     if (!_backEnabled) return;
-    PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
     backToSelector(_detailPage ? _detailPage->getCardId() : 0);
 }
 

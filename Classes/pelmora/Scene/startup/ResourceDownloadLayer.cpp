@@ -197,7 +197,7 @@ void ResourceDownloadLayer::showFailure() {
     }
     viewDoubleButtonPopup_SysBtnDisable(
         message, text("02833"), engine::CallFunc::create([this] {
-            PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+            PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
             hidePopup(false);
             downloader()->start(ResourceDownloader::ALL,
                                 static_cast<ResourceDownloader::DownloadMode>(_parameter.downloadMode));

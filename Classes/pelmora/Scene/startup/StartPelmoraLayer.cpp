@@ -690,7 +690,7 @@ void StartPelmoraLayer::loadData() {
         LoginManager::GetInstance()->sendUserInfoToBI();
         if (!isValidAccount(PlatformUtils::getAccountId<long long>())) {
             viewSingleButtonPopup(text("01447"), text("10001"), engine::CallFunc::create([this] {
-                                      PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+                                      PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
                                       hidePopup(false);
                                       changeTo(SCENE_APP_TOP);
                                   }),
@@ -992,7 +992,7 @@ void StartPelmoraLayer::openPlayerInfoPopup(int area) {
         p->close();
     });
     popup->setCallbackOnLeft([](CommonEditPopup* p) {
-        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         p->close();
     });
     popup->setEdittingTag(account ? 101 : 102);
@@ -1064,7 +1064,7 @@ void StartPelmoraLayer::onClickedResource(engine::Ref*, unsigned int) {
     popup->setCallbackOnRecover([this](CN_GGMenuPopup*) { cleanDownloadedArchives(kRepair); });
     popup->setCallbackOnDeleteCache([this](CN_GGMenuPopup*) { cleanDownloadedArchives(kCacheDeletion); });
     popup->setCallbackOnBack([](CN_GGMenuPopup* menu) {
-        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         menu->close();
         menu->removeFromParentAndCleanup(true);
         s_IsAlreadyTouched = false;

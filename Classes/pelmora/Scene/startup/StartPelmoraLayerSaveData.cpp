@@ -185,13 +185,13 @@ void StartPelmoraLayer::showSaveDataQuestion(bool discard) {
 
 void StartPelmoraLayer::saveDataRestoreConfirm() {
     if (!getCurrentPopup()) return;
-    PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
     showSaveDataQuestion(false);
 }
 
 void StartPelmoraLayer::saveDataDiscardConfirm() {
     if (!getCurrentPopup()) return;
-    PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
     showSaveDataQuestion(true);
 }
 

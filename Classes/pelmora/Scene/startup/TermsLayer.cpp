@@ -204,7 +204,7 @@ void TermsLayer::showWebView(std::string html) {
 }
 
 void TermsLayer::switchTo(TermsAnimType type, const char* sound) {
-    if (sound) PelmoraSoundManager::getInstance()->playSE(sound, false, 1.0f);
+    if (sound) PelmoraSoundManager::getInstance()->playSE(sound, false, 0.0f);
     closeFrame();
     setTermsAnimType(type);
     runAnimation(type);

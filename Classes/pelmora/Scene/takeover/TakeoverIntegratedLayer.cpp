@@ -136,7 +136,7 @@ void TakeoverIntegratedLayer::offerSnsLink() {
     if (!popup) return;
     auto leaveTo = [](int sceneType) {
         return [sceneType](SNSPleasePopup* p) {
-            PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+            PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
             p->close();
             ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, nullptr));
         };
@@ -144,7 +144,7 @@ void TakeoverIntegratedLayer::offerSnsLink() {
     popup->setCallBackOnOk(leaveTo(SCENE_SNS_INTEGRATION));
     popup->setCallBackOnTerms(leaveTo(SCENE_SNS_INTEGRATION_TERMS));
     popup->setCallBackOnCancel([](SNSPleasePopup* p) {
-        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         p->close();
     });
     viewCustomPopup(popup, "SNSPleasePopup");
@@ -176,7 +176,7 @@ void TakeoverIntegratedLayer::showCommonPopup(const char* name) {
 void TakeoverIntegratedLayer::pressedBack(Caption*) {
     if (_isLeaving) return;
     _isLeaving = true;
-    PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
     setCaptionEnable(false);
     hideCaption();
 }
@@ -198,7 +198,7 @@ void TakeoverIntegratedLayer::keyBackClicked(engine::Event*) {
     if (auto* error =
             dynamic_cast<TakeoverInputErrorPopup*>(getChildByName(TakeoverPassConfigNode::kInputErrorPopup));
         error && error->isOpen()) {
-        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         error->close();
         return;
     }

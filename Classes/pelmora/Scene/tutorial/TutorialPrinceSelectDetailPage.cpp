@@ -46,7 +46,7 @@ TutorialPrinceSelectDetailPage::onResolveCCBCCControlSelector(engine::Ref* targe
 void TutorialPrinceSelectDetailPage::onEnter() {
     PrincePickerDetailPage::onEnter();
     setCallbackOnClickedSelfyBtn([this] {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         const MVoice& voice =
             CardVoiceLogic::findVoiceAtRandom(getCardId(), static_cast<CardVoiceType>(kSelfyVoiceType));
         PelmoraSoundManager::getInstance()->playVOICE(voice.voiceFileId.c_str());

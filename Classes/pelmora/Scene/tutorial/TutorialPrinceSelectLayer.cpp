@@ -50,7 +50,7 @@ void TutorialPrinceSelectLayer::onEnter() {
 void TutorialPrinceSelectLayer::choose(long cardId) {
     if (_chosen || cardId <= 0) return;
     _chosen = true;
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     ConfigTutorialInfo::getInstance()->setSelectPrinceCardId(cardId);
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TUTORIAL_BASE, nullptr));
 }

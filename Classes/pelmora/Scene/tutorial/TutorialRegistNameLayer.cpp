@@ -99,7 +99,7 @@ void TutorialRegistNameLayer::setOkEnabled(bool enabled) {
 
 void TutorialRegistNameLayer::showRefusal(const std::string& textKey) {
     viewSingleButtonPopup(lang(textKey.c_str()), lang("10001"), engine::CallFunc::create([this] {
-                              PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+                              PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
                               hidePopup(false);
                           }),
                           "pelmora-popup-TutorialRegistName");
@@ -112,12 +112,12 @@ void TutorialRegistNameLayer::onClickedOkButton(engine::Ref*, unsigned int) {
     for (const std::string* name : {&nickname, &characterName}) {
         const std::string refusal = checkName(*name);
         if (!refusal.empty()) {
-            PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+            PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
             showRefusal(refusal);
             return;
         }
     }
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     if (!_request) _request = ConfigTutorialRegistName::create();
     _request->setNames(nickname, characterName);
     _request->setDelegate(this);

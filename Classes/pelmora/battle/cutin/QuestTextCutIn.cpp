@@ -36,12 +36,9 @@ void QuestTextCutIn::buildViews() {
     addChild(_parts);
     // A layout that plays no timeline never reports an end, and the battle would wait on this
     // cut-in for good (automatic play gives no tap): the end comes on the next frame instead.
-    engine::LayoutAnimationManager* timelines = _parts->getAnimationManager();
-    if (_look.endsAfterTimeline && (!timelines || !timelines->getRunningSequenceName())) {
-        PartsBase* parts = _parts;
-        parts->runAction(
-            engine::CallFunc::create([parts] { parts->completedAnimationSequenceNamed(nullptr); }));
-    }
+    if (_look.endsAfterTimeline)
+        DispUtils::PartsRunSequenceOrEnd(_parts, "",
+                                         {.end = nullptr, .start = DispUtils::SequenceStart::kAnyRunning});
     // The text comes out of black: root and part each tinted with their own action.
     const auto fromBlack = [this](engine::Node* n) {
         n->setCascadeColorEnabled(true);

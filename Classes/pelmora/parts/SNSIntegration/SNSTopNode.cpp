@@ -24,7 +24,7 @@ void changeTo(int type) {
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
 }
 void playConfirm() {
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
 }
 template <class T> bool bindAs(engine::RefPtr<T>& slot, engine::Node* node, const std::string& name) {
     slot = dynamic_cast<T*>(node);

@@ -12,7 +12,7 @@ constexpr const char* kRowOnImage = "images/ui/btn_00005.png";
 constexpr const char* kRowOffImage = "images/ui/btn_00246.png";
 
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 } // namespace
 

@@ -32,12 +32,12 @@ CommonRemindPopup* CommonRemindPopup::openBeforeSpending(engine::Node* anchor, c
     remind->setName("pelmora-popup-CommonRemindPopup");
     remind->setDisplayText(text);
     remind->setCallbackOnSelect([spend = std::move(spend)](CommonRemindPopup* chosen) {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         chosen->close();
         if (spend) spend();
     });
     remind->setCallbackOnClose([](CommonRemindPopup* closed) {
-        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         closed->close();
     });
     remind->show(anchor);

@@ -16,6 +16,7 @@
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteBatchNode.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/renderer/GLNode.h"
@@ -98,6 +99,38 @@ bool DispUtils::PartsRunSequenceNamed(PartsBase* part, const std::string& name) 
     return true;
 }
 
+bool DispUtils::PartsRunSequenceOrEnd(engine::Node* part, engine::LayoutAnimationManagerDelegate* delegate,
+                                      engine::LayoutAnimationManager* manager, const std::string& name,
+                                      const SequenceOrEnd& how) {
+    if (!part || !delegate) return false;
+    if (!manager) manager = dynamic_cast<engine::LayoutAnimationManager*>(part->getUserObject());
+    const std::string sequence = name.empty() ? "Default Timeline" : name;
+    switch (how.start) {
+    case SequenceStart::kRun:
+        if (manager && manager->hasSequenceNamed(sequence)) {
+            manager->runAnimationsForSequenceNamedTweenDuration(sequence.c_str(), 0);
+            return true;
+        }
+        break;
+    case SequenceStart::kAutoPlayed:
+        if (manager && manager->hasSequenceNamed(sequence)) return true;
+        break;
+    case SequenceStart::kAnyRunning:
+        if (manager && manager->getRunningSequenceName()) return true;
+        break;
+    }
+    const std::string who = how.who ? how.who : part->getName().empty() ? "a part" : part->getName();
+    const bool any = how.start == SequenceStart::kAnyRunning;
+    engine::log(engine::LogLevel::Warn, "DispUtils: %s has no timeline \"%s\"", who.c_str(),
+                any ? "(any)" : sequence.c_str());
+    // Copied: the caller's strings may be gone by the next frame.
+    const bool null = how.end.has_value() && !*how.end;
+    const std::string end = !how.end.has_value() ? sequence : null ? std::string() : std::string(*how.end);
+    part->runAction(engine::CallFunc::create(
+        [delegate, end, null] { delegate->completedAnimationSequenceNamed(null ? nullptr : end.c_str()); }));
+    return false;
+}
+
 engine::Node* DispUtils::PartsGetRootNode(PartsBase* part) {
     if (!part) return nullptr;
     engine::LayoutAnimationManager* manager = part->getAnimationManager();
@@ -117,15 +150,7 @@ PartsBase* DispUtils::PartsLoadUI(engine::Node* parent, const char* path, const 
         PartsRemove(part);
     });
     if (parent) parent->addChild(part);
-    if (!PartsRunSequenceNamed(part, sequence)) {
-        // No timeline would ever end the part: it ends on the next frame, so that whoever waits
-        // for it goes on.
-        const std::string timeline = sequence.empty() ? "Default Timeline" : sequence;
-        engine::log(engine::LogLevel::Warn, "DispUtils: %s has no timeline \"%s\"", path, timeline.c_str());
-        part->scheduleOnce(
-            [part, timeline](float) { part->completedAnimationSequenceNamed(timeline.c_str()); }, 0,
-            "DispUtils.noTimeline");
-    }
+    PartsRunSequenceOrEnd(part, sequence, {.end = std::nullopt, .start = SequenceStart::kRun, .who = path});
     return part;
 }
 

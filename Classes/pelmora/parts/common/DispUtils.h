@@ -3,6 +3,7 @@
 // the side-fade shader, blend and opacity over children, hit tests of points.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/math/Geometry.h"
@@ -11,6 +12,8 @@ class PartsBase;
 namespace engine {
 class ClippingNode;
 class Label;
+class LayoutAnimationManager;
+class LayoutAnimationManagerDelegate;
 class Node;
 class ParticleSystem;
 class RenderTexture;
@@ -39,6 +42,36 @@ public:
     static void PartsRemove(PartsBase* part);
     // Whether the part had the timeline and it now runs.
     static bool PartsRunSequenceNamed(PartsBase* part, const std::string& name);
+
+    // How the timeline that PartsRunSequenceOrEnd waits on gets going.
+    enum class SequenceStart {
+        kRun,        // it is run there
+        kAutoPlayed, // the layout started it on its own: it is only looked for
+        kAnyRunning, // whichever the layout started on its own: one must be running (name unused)
+    };
+    // Designated fields name every field before the last one given (std::nullopt for the default
+    // end): the build refuses a gap.
+    struct SequenceOrEnd {
+        // What the part is told has ended when the timeline is missing; unset, the timeline's
+        // name ("Default Timeline" for none). Set to nullptr, nullptr is told.
+        std::optional<const char*> end;
+        SequenceStart start = SequenceStart::kRun;
+        const char* who = nullptr; // names the part in the log line; unset, its node name
+    };
+    // Someone waits for the timeline's end in the part's completedAnimationSequenceNamed. When the
+    // part has the timeline it runs (see start) and this returns true. Otherwise a layout without
+    // it (damaged or older) would hold the waiter for good: that is logged and the end reaches the
+    // part once, on the next frame, through an action of its own, so that a part freed or
+    // cleaned up before then is not called.
+    template <class Part>
+    static bool PartsRunSequenceOrEnd(Part* part, const std::string& name, const SequenceOrEnd& how = {}) {
+        return PartsRunSequenceOrEnd(part, part, part ? part->getAnimationManager() : nullptr, name, how);
+    }
+    // The same for a node that is its own timelines' delegate; a null manager is looked for in
+    // the node's user object.
+    static bool PartsRunSequenceOrEnd(engine::Node* part, engine::LayoutAnimationManagerDelegate* delegate,
+                                      engine::LayoutAnimationManager* manager, const std::string& name,
+                                      const SequenceOrEnd& how);
     static engine::Node* PartsGetRootNode(PartsBase* part);
     static PartsBase* PartsLoadUI(engine::Node* parent, const char* path, const std::string& sequence,
                                   const std::function<void(PartsBase*)>& callback);

@@ -597,7 +597,7 @@ std::string PelmoraCoreLayer::getApiErrorMsg(std::string, int statusCode, int er
 }
 
 void PelmoraCoreLayer::playDecideSE() {
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
 }
 
 bool PelmoraCoreLayer::closeChildPopup(const std::string& name) {
@@ -674,7 +674,7 @@ void PelmoraCoreLayer::eventConnectionError(std::string apiPath, engine::Ref* re
 
     if (resultCode == 10001) {
         viewSingleButtonPopup(message, text("00187"), CallFunc::create([] {
-                                  PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+                                  PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
                                   PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
                                   changeTo(kSceneScoreModeUltimateMain);
                               }),
@@ -838,7 +838,7 @@ constexpr const char* kDefaultUpdateUrl = "https://update.kolvex.com/app/update/
 
 CallFunc* PelmoraCoreLayer::updateApplicationAction() {
     return CallFunc::create([] {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         LoginManager* login = LoginManager::GetInstance();
         if (login->isTaTChannel()) {
             login->doTaTUpdata();

@@ -35,7 +35,7 @@ bool SortFilterCellNode::onAssignCCBMemberVariable(engine::Ref*, const char* nam
 }
 
 void SortFilterCellNode::playPress() {
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
 }
 
 std::string SortFilterCellNode::lang(const char* id) {

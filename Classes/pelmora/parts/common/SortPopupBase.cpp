@@ -28,7 +28,7 @@ void SortPopupBase::onEnter() {
 }
 
 void SortPopupBase::play(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 engine::SEL_CCControlHandler SortPopupBase::sharedHandler(const char* name) {

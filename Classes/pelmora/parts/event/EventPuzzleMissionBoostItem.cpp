@@ -31,7 +31,7 @@ constexpr const char* kStonePopup = "not-enough-stone-popup";
 constexpr const char* kConfirmPopup = "confirm-popup";
 
 void se(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 using cnlang::lang;

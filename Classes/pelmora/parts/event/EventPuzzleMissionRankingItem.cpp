@@ -69,7 +69,7 @@ void EventPuzzleMissionRankingItem::updateHeartButtonEnabled(OrbSendableStatusTy
 
 void EventPuzzleMissionRankingItem::onClickedHeartButton(engine::Ref*, unsigned int) {
     if (!_heartCallback) return;
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     _heartCallback(this);
 }
 

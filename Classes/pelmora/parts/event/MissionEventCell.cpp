@@ -39,7 +39,7 @@ void MissionEventCell::btnEvent(engine::Ref* sender, unsigned int event) {
     auto* button = dynamic_cast<engine::ControlButton*>(sender);
     if (!button || (event != kTouchUpInside && event != kTouchUpOutside)) return;
     if (button->getName() == "btn_hint") {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         if (_hintCallback) _hintCallback(MPuzzleMissionHintDao::selectById(_hintId).hintText);
         return;
     }

@@ -20,7 +20,7 @@
 
 namespace {
 void playConfirm() {
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
 }
 } // namespace
 

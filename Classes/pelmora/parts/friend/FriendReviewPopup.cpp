@@ -20,7 +20,7 @@ void FriendReviewPopup::btnEvent(engine::Ref* sender, unsigned int event) {
     if (getIsMovePage()) return;
     auto* button = dynamic_cast<engine::ControlButton*>(sender);
     if (!button || (event != kTouchUpInside && event != kTouchUpOutside)) return;
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     engine::RefPtr<FriendReviewPopup> keep(this);
     if (button->getName() == "btn_ok") {
         button->setEnabled(false);

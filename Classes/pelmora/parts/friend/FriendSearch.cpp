@@ -82,7 +82,7 @@ void FriendSearch::setSearchBtnEnabled(bool enabled) {
 
 void FriendSearch::press(engine::Ref* sender, const char* sound, const Callback& callback) {
     if (!dynamic_cast<engine::ControlButton*>(sender)) return;
-    PelmoraSoundManager::getInstance()->playSE(sound, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(sound, false, 0.0f);
     if (!callback) return;
     engine::RefPtr<FriendSearch> keep(this); // the screen may remove the page meanwhile
     Callback run = callback;

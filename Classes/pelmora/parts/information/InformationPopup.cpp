@@ -164,7 +164,7 @@ void InformationPopup::completedAnimationSequenceNamed(const char* name) {
 
 void InformationPopup::onClickedCloseButton(engine::Ref*, unsigned int) {
     if (_popupStatus != OPEN && _popupStatus != CLOSED) return;
-    PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
     closePopup();
 }
 
@@ -184,25 +184,25 @@ bool InformationPopup::isDelayedPending() const {
 // ---- tabs and lists
 
 void InformationPopup::onClickedInformationTabButton(engine::Ref*, unsigned int) {
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     _tabType = INFORMATION;
     showInformationList();
 }
 
 void InformationPopup::onClickedMalfunctionTabButton(engine::Ref*, unsigned int) {
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     _tabType = MALFUNCTION;
     showInformationList();
 }
 
 void InformationPopup::onClickedEventTabButton(engine::Ref*, unsigned int) {
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     _tabType = EVENT;
     showEventBannerList();
 }
 
 void InformationPopup::onClickedTwiiterButton(engine::Ref*, unsigned int) {
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     ReviewInterface::openWebView(PelmoraAppConfig::getAsString(APP_CONFIG_ORVANEL_TWITTER_URL, "").c_str());
 }
 
@@ -388,7 +388,7 @@ void InformationPopup::updateEventBannerContentToList() {
     });
     list->setCallbackOnCellTouched([this](long long, MBanner banner) {
         if (!enableTouchCell() || isDelayedPending()) return;
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         execDelayed([this, banner] { callBannerAction(parentLayer(), banner.actionUrl, banner.actionParam); },
                     0.01f);
     });
@@ -440,15 +440,15 @@ void InformationPopup::updateContentToDetail(const DetailKey& key) {
     layout->setName(kDetailName);
     layout->setDispData(detail, _detailShowReturn, _detailDisableAction, _detailExtraFlag);
     layout->setCallbackOnActionButton([this, detail] {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         callBannerAction(parentLayer(), detail.actionUrl, detail.actionParam);
     });
     layout->setCallbackOnActionButton2([this, detail] {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         callBannerAction(parentLayer(), detail.actionUrl2, detail.actionParam2);
     });
     layout->setCallbackOnReturnButton([this] {
-        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         removeDetailWebView();
         showInformationPopup();
     });
@@ -479,7 +479,7 @@ void InformationPopup::callBannerAction(PelmoraCoreLayer* layer, const std::stri
 }
 
 void InformationPopup::interfaceClickedMotion(const InformationListItemDto& item) {
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     if (item.detailButtonFlg == 1) {
         const int id = item.informationId;
         execDelayed([this, id] { showInformationDetail(id, true, false, false); }, 0.01f);

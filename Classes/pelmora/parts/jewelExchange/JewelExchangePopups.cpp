@@ -32,7 +32,7 @@ constexpr const char* kOrbImage = "images/ui/ite_94000033.png";
 
 using cnlang::lang;
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 template <class P> P* prepare(const char* layout, const char* name) {

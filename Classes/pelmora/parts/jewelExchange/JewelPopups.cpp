@@ -66,7 +66,7 @@ void JewelDetailPopup::setDispData(long itemId) {
 void JewelDetailPopup::onClickedBack(engine::Ref*, unsigned int event) {
     if (event != PartsBase::kTouchUpInside || getIsMovePage()) return;
     setIsMovePage(true);
-    PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
     if (callbackOnBack) callbackOnBack(this);
 }
 

@@ -140,7 +140,7 @@ void JewelRewardPopup::tick() {
     if (countUpStep < countUpSteps) {
         ++countUpStep;
         setDispJewelResultInfo(countUpStep);
-        PelmoraSoundManager::getInstance()->playSE("13012", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("13012", false, 0.0f);
         return;
     }
     unschedule(kTickKey);
@@ -155,7 +155,7 @@ void JewelRewardPopup::onClickedOk(engine::Ref*, unsigned int event) {
         setDispJewelResultInfo(countUpSteps);
         PelmoraSoundManager::getInstance()->stopSENoWait(true);
     }
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     if (callbackOnOk) callbackOnOk(this);
 }
 

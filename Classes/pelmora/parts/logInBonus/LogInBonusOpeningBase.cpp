@@ -24,6 +24,6 @@ engine::SEL_CCControlHandler LogInBonusOpeningBase::onResolveCCBCCControlSelecto
 void LogInBonusOpeningBase::onClickedSkip(engine::Ref*, unsigned int) {
     if (_skipped) return;
     _skipped = true;
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     if (_skipCallback) _skipCallback();
 }

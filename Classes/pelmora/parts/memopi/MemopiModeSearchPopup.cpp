@@ -12,7 +12,7 @@ const std::pair<const char*, int> kRarityButtons[] = {
     {"_btnRarity3", 3}, {"_btnRarity4", 4}, {"_btnRarity5", 5}};
 
 void play(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 int rarityOfButton(const std::string& name) {

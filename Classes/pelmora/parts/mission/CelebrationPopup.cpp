@@ -165,25 +165,16 @@ void CelebrationPopup::setRemainTime(std::int64_t end) {
                                                    CCINIParserManager::getInstance()->getCNLang(unit)));
 }
 
-namespace {
 // A layout without the timeline never reports its end: the offer would keep its buttons off, or
 // stay over the screen swallowing every touch, for good. Its end comes on the next frame instead.
-void runTimelineOrEnd(CelebrationPopup* popup, const char* name) {
-    if (DispUtils::PartsRunSequenceNamed(popup, name)) return;
-    const std::string sequence = name;
-    popup->runAction(engine::CallFunc::create(
-        [popup, sequence] { popup->completedAnimationSequenceNamed(sequence.c_str()); }));
-}
-} // namespace
-
 void CelebrationPopup::openPopup() {
     _isOpened = true;
-    runTimelineOrEnd(this, "start");
+    DispUtils::PartsRunSequenceOrEnd(this, "start");
 }
 
 void CelebrationPopup::closePopup() {
     _isOpened = false;
-    runTimelineOrEnd(this, "end");
+    DispUtils::PartsRunSequenceOrEnd(this, "end");
 }
 
 void CelebrationPopup::completedAnimationSequenceNamed(const char* sequence) {

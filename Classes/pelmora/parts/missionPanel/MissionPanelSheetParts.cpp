@@ -24,7 +24,7 @@ namespace {
 using cnlang::lang;
 
 void sound(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 } // namespace

@@ -173,7 +173,7 @@ void CommonEditPopup::onClickedRightButton(engine::Ref*, unsigned int) {
     error->setTextString(getErrorString(result).c_str());
     error->setButtonCaption(lang("10001").c_str());
     error->setCallbackOnOk([](CommonSingleButtonPopup* p) {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         p->close();
     });
     error->setPosition(engine::Vec2(0, 0));

@@ -156,7 +156,7 @@ void PlayerInfoBirthdaySetPopup::onClickedOkButton(engine::Ref*, unsigned int) {
             error->setTextString(lang("02245").c_str());
             error->setButtonCaption(lang("10001").c_str());
             error->setCallbackOnOk([](CommonSingleButtonPopup* p) {
-                PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+                PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
                 p->close();
             });
             error->setName(kErrorPopupName);

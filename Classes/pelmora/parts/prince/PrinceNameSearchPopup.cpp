@@ -221,7 +221,7 @@ void PrinceNameSearchPopup::onClickedRowButton(engine::Ref* sender, unsigned int
     if (!button) return;
     const int row = kanaRowOfButton(button->getName());
     if (row < 0) return;
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     pressedToggleButton(_selectedKanaRowList, static_cast<KanaRowType>(row), button->getName());
 }
 
@@ -293,7 +293,7 @@ void PrinceNameSearchPopup::btnEvent(engine::Ref* sender, unsigned int event) {
     if (!button || (event != kTouchUpInside && event != kTouchUpOutside)) return;
     const std::string& name = button->getName();
     if (name == "_btnOk") {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         setIsMovePage(true);
         if (_callbackOnClick) {
             const std::int64_t index = getItemListIndex(_selectedName);
@@ -301,14 +301,14 @@ void PrinceNameSearchPopup::btnEvent(engine::Ref* sender, unsigned int event) {
         }
         hide(0);
     } else if (name == "_btnReset") {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         _selectedName.clear();
         resetSelectKanaRowButton();
         resetInputTextField();
         _dispNameList = _allNameList;
         refleshTableView();
     } else if (name == "btn_filter_ok") {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         filter();
     }
 }

@@ -84,7 +84,7 @@ void PrinceSortPopupModule::openNoCardPopup() {
     PelmoraPopupBase* popup = PelmoraPopupBaseUtil::createSingleButtonPopup(
         "", lang->getCNLang("02321"), lang->getCNLang("10001"),
         [](PelmoraPopupBase* p) {
-            PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+            PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
             p->close();
         },
         kNoCardPopupName, PartsBaseObj::_color3BMain);
@@ -105,28 +105,28 @@ bool PrinceSortPopupModule::keyBackClicked(engine::Event*) {
     }
     if (auto* list = dynamic_cast<PrinceGallerySelectPopup*>(
             m_layer->getChildByName(PrinceGallerySelectPopup::kNodeName))) {
-        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         list->hide(0);
         showSortPopupAgain();
         return true;
     }
     if (auto* search =
             dynamic_cast<PrinceNameSearchPopup*>(m_layer->getChildByName(PrinceNameSearchPopup::kNodeName))) {
-        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         search->hide(0);
         showSortPopupAgain();
         return true;
     }
     if (auto* event =
             dynamic_cast<EventSkillSearchPopup*>(m_layer->getChildByName(EventSkillSearchPopup::kNodeName))) {
-        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         event->hide(0);
         showSortPopupAgain();
         return true;
     }
     if (auto* country = dynamic_cast<PrinceCountrySearchPopup*>(
             m_layer->getChildByName(PrinceCountrySearchPopup::kNodeName))) {
-        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         country->hide(0);
         showSortPopupAgain();
         return true;

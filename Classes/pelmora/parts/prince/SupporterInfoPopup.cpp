@@ -103,7 +103,7 @@ void SupporterInfoPopup::btnEvent(engine::Ref* sender, unsigned int event) {
             _callbackOnClose(this);
             return;
         }
-        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         hide(0);
     } else if (name == "btn_skill_detail") {
         if (_callbackOnSkillDetail) _callbackOnSkillDetail(this);
@@ -256,7 +256,7 @@ void SupporterInfoPopup::callbackOnMemopiClicked(MemopiThumbnailViewItem* item, 
 }
 
 void SupporterInfoPopup::switchTab() {
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     _isPrinceTab = !_isPrinceTab;
     setNodeVisible("node_prince", _isPrinceTab);
     setNodeVisible("node_memopi", !_isPrinceTab);

@@ -21,7 +21,7 @@
 
 namespace {
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 using cnlang::lang;
 bool isReleased(unsigned int event) {

@@ -231,7 +231,7 @@ void QuestListItem::updateTapHold(float dt) {
     holdFired = true;
     holdTime = 0;
     if (touchMoved) return;
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     setIsMovePage(true);
     PrinceDetailLayerParameter::changeToOwnPrince(userCardId);
 }

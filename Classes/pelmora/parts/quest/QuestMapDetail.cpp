@@ -80,7 +80,7 @@ constexpr int kTagCrown = 110;
 const engine::Color3B kGrey(122, 122, 122);
 
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 std::string buttonName(int number) {

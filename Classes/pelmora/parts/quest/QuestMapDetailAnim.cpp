@@ -344,12 +344,14 @@ void QuestMapDetail::showAreaAnim() {
     part->setCallFuncCcb([this](engine::Node*, PartsBase*) { revealNewArea(); });
     part->setCallFuncCcb2([](engine::Node*, PartsBase*) { playSE("17040"); });
     part->setAnimCallback([this, holder, part](const char*) { finishAreaAnim(holder, part); });
-    if (DispUtils::PartsRunSequenceNamed(part, kTimeline)) return;
     // A layout without the timeline would never reveal the area nor end the opening, and the map
     // would wait for good: the area appears now and the opening ends on the next frame.
-    engine::log(engine::LogLevel::Error, "QuestMapDetail: the area opening has no timeline");
+    if (DispUtils::PartsRunSequenceOrEnd(part, kTimeline,
+                                         {.end = std::nullopt,
+                                          .start = DispUtils::SequenceStart::kRun,
+                                          .who = "QuestMapDetail's area opening"}))
+        return;
     revealNewArea();
-    part->runAction(engine::CallFunc::create([part] { part->completedAnimationSequenceNamed(kTimeline); }));
 }
 
 void QuestMapDetail::finishAreaAnim(engine::Node* holder, engine::Node* part) {

@@ -36,7 +36,7 @@ void QuestMemberRestrictionPopup::btnEvent(engine::Ref* sender, unsigned int eve
     const std::string name = takeReleasedButton(this, sender, event, {"btn_center"});
     if (name.empty()) return;
     if (name == "btn_center") {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         if (callbackOnCenter) callbackOnCenter(this);
     }
     hide(0);

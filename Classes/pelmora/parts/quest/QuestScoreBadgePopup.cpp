@@ -16,7 +16,7 @@ constexpr int kRows = 3;
 constexpr const char* kRevealKey = "QuestScoreBadgePopup.reveal";
 
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 std::string member(const char* format, int a) {
     char buf[64];

@@ -17,7 +17,7 @@ namespace {
 constexpr std::int64_t kScoreReference = 999999999;
 
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 } // namespace
 

@@ -24,7 +24,7 @@ const engine::Color3B kEnabledColour(255, 255, 255);
 const engine::Color3B kDisabledColour(128, 128, 128);
 
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 using cnlang::lang;
 } // namespace

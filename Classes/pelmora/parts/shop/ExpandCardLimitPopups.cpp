@@ -119,7 +119,7 @@ void ShopUseCoinPopup::updateDispInfo() {
 
 void ShopUseCoinPopup::onClickedUpButton(engine::Ref*, unsigned int) {
     if (getIsMovePage() || _useCoin >= _haveCoin || calcCardMax(_useCoin + 1) > maxCardLimit()) return;
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     _cardMaxAfter = calcCardMax(_useCoin + 1);
     ++_useCoin;
     updateDispInfo();
@@ -127,7 +127,7 @@ void ShopUseCoinPopup::onClickedUpButton(engine::Ref*, unsigned int) {
 
 void ShopUseCoinPopup::onClickedDownButton(engine::Ref*, unsigned int) {
     if (getIsMovePage() || _useCoin <= 1) return;
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     --_useCoin;
     _cardMaxAfter = calcCardMax(_useCoin);
     updateDispInfo();
@@ -136,7 +136,7 @@ void ShopUseCoinPopup::onClickedDownButton(engine::Ref*, unsigned int) {
 void ShopUseCoinPopup::onClickedExpandWarehouseButton(engine::Ref*, unsigned int) {
     if (getIsMovePage()) return;
     setIsMovePage(true); // answered once
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     if (_onExpandWarehouse) _onExpandWarehouse(this);
 }
 

@@ -24,7 +24,7 @@ void ShopCoinSaleBanner::btnEvent(engine::Ref* sender, unsigned int event) {
         return;
     button->setEnabled(false);
     if (button->getName() == "btn_banner") {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         if (onTap) onTap();
     }
     PartsBase::hide(0);

@@ -30,7 +30,7 @@ std::string ChangeDeviceErrorPopup::getMessage() const {
 void ChangeDeviceErrorPopup::onClickedBackButton(engine::Ref*, unsigned int) {
     engine::RefPtr<ChangeDeviceErrorPopup> self(this);
     close();
-    PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
     auto callback = _onBack;
     if (callback) callback();
 }

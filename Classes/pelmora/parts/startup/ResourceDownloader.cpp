@@ -321,7 +321,8 @@ void ResourceDownloader::startDownload() {
     _totalSize = 0;
     for (const engine::Value& v : _downloadList) {
         auto it = mapOf(v).find("size");
-        if (it != mapOf(v).end()) _totalSize += it->second.asInt();
+        // A negative size would make room that is not there: it counts as nothing, as in the message.
+        if (it != mapOf(v).end()) _totalSize += std::max(0, it->second.asInt());
     }
     _downloadedCount = 0;
     // Equal is not enough: the files need room beside what the system keeps.

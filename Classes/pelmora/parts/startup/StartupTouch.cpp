@@ -13,7 +13,7 @@ void showTouchEffect(CoreLayer* layer, engine::Touch* touch) {
 }
 
 void playConfirmSound() {
-    PelmoraSoundManager::getInstance()->playSE(kConfirmSound, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(kConfirmSound, false, 0.0f);
 }
 
 } // namespace startup

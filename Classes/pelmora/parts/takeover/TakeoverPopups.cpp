@@ -37,7 +37,7 @@ void TakeoverInputErrorPopup::disp(const char* message) {
 }
 
 void TakeoverInputErrorPopup::onClickedBackButton(engine::Ref*, unsigned int) {
-    PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
     close();
 }
 

@@ -62,7 +62,7 @@ void PrinceWarehouseAnswerPopup::invokeButtonEventCancel() {
 void PrinceWarehouseAnswerPopup::answer(bool ok) {
     if (getIsMovePage()) return;
     setIsMovePage(true); // answered once
-    PelmoraSoundManager::getInstance()->playSE(ok ? "11001" : "11002", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(ok ? "11001" : "11002", false, 0.0f);
     if (ok)
         answerOk();
     else

@@ -20,7 +20,7 @@ void PrinceWarehouseButton::onEnter() {
 
 void PrinceWarehouseButton::btnEvent(engine::Ref*, unsigned int event) {
     if (event != kTouchUpInside && event != kTouchUpOutside) return;
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     if (PrinceWarehouseModule* module = PrinceWarehouseModule::findOn(_screenLayer))
         module->openWarehousePopup(PrinceWarehouseItem::DISP_TYPE_JUMP, -1);
 }

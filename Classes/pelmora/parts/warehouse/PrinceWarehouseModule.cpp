@@ -34,7 +34,7 @@ constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
 
 using cnlang::lang;
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 } // namespace

@@ -79,10 +79,10 @@ void PrinceWarehouseNameEditPopup::btnEvent(engine::Ref* sender, unsigned int ev
     button->setEnabled(false);
     const std::string& name = button->getName();
     if (name == "_okButton") {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         if (_onOk) _onOk(this);
     } else if (name == "_cancelButton") {
-        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         if (_onCancel) _onCancel(this);
     }
 }

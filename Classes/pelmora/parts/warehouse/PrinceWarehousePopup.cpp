@@ -207,7 +207,7 @@ void PrinceWarehousePopup::onClickedAllButton(engine::Ref*, unsigned int) {
 }
 
 void PrinceWarehousePopup::onClickedCloseButton(engine::Ref*, unsigned int) {
-    PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
     engine::RefPtr<engine::Node> keep(this);
     if (_onClosed) _onClosed(this);
     removeFromParent();

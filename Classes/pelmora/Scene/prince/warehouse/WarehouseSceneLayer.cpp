@@ -18,7 +18,7 @@ WarehouseSceneLayer::WarehouseSceneLayer() {
 }
 
 void WarehouseSceneLayer::play(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 bool WarehouseSceneLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/MFacilityLevelCustomDao.h"
 #include "Classes/pelmora/data/MFacilityLevelDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
@@ -226,10 +227,9 @@ void FacilityInvestAnimation::setFacility(int facilityId, int beforeLevel, int a
 
 void FacilityInvestAnimation::runAnimation(const std::function<void()>& callback) {
     _onFinished = callback;
-    auto* manager = dynamic_cast<engine::LayoutAnimationManager*>(getUserObject());
     // Without a "start" timeline nothing would ever end and the screen would wait for ever.
-    if (!manager || !manager->hasSequenceNamed("start"))
-        scheduleOnce([this](float) { completedAnimationSequenceNamed("start"); }, 0, "noTimeline");
+    DispUtils::PartsRunSequenceOrEnd(this, "start",
+                                     {.end = std::nullopt, .start = DispUtils::SequenceStart::kAutoPlayed});
 }
 
 void FacilityInvestAnimation::completedAnimationSequenceNamed(const char* name) {

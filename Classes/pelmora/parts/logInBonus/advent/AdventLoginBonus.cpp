@@ -49,7 +49,7 @@ engine::SEL_CallFuncN AdventLoginBonus::onResolveCCBCCCallFuncSelector(engine::R
 }
 
 void AdventLoginBonus::callbackGetTiming(engine::Node*) {
-    PelmoraSoundManager::getInstance()->playSE("17002", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("17002", false, 0.0f);
 }
 
 std::string AdventLoginBonus::openedBoxImage(const std::string& boxImage) {
@@ -217,7 +217,7 @@ void AdventLoginBonus::doNext() {
             setNodeVisible(shown, true);
         if (_tomorrowItem) _tomorrowItem->setVisible(true);
         runAnimationsForSequenceNamedTweenDuration("OutTimeline", 0.f);
-        PelmoraSoundManager::getInstance()->playSE("17003", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("17003", false, 0.0f);
         return;
     }
     if (_messageLabel && !_messageLabel->isDisplayedAll()) {

@@ -64,7 +64,7 @@ void AdventLoginBonusOpening::onEnter() {
 
 void AdventLoginBonusOpening::onEnterTransitionDidFinish() {
     AdventOpeningBase::onEnterTransitionDidFinish();
-    PelmoraSoundManager::getInstance()->playSE("17015", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("17015", false, 0.0f);
 }
 
 void AdventLoginBonusOpening::completedAnimationSequenceNamed(const char* name) {
@@ -80,7 +80,7 @@ void AdventLoginBonusOpening::doNext() {
     _nextReady = false;
     PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
     sound->stopSENoWait(true);
-    sound->playSE("11001", false, 1.0f);
+    sound->playSE("11001", false, 0.0f);
     if (_endAnimationCallback) _endAnimationCallback();
 }
 
@@ -122,7 +122,7 @@ void AdventLoginBonusOpeningSpecial::onEnter() {
     setNodeVisible("node_bk_background", black);
     setTitleImage();
     setNodeVisible("_ccbTouchAnnounce", false);
-    PelmoraSoundManager::getInstance()->playSE("17002", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("17002", false, 0.0f);
     runAnimationsForSequenceNamedTweenDuration("start", 0.f);
 }
 
@@ -190,7 +190,7 @@ void AdventLoginBonusOpeningSpecial::playRightPrinceMessage() {
 
 void AdventLoginBonusOpeningSpecial::doNext() {
     _nextReady = false;
-    PelmoraSoundManager::getInstance()->playSE("14005", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("14005", false, 0.0f);
     if (!_rightMessageDone)
         playRightPrinceMessage();
     else if (_endAnimationCallback)

@@ -62,7 +62,7 @@ void BeginnerLogInBonusSimple::createPopup() {
     PopupCustomBtnSetting button;
     button.label = CCINIParserManager::getInstance()->getCNLang("02136");
     button.action = engine::CallFunc::create([this, alive] {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         if (!alive.expired() && _callback) _callback->execute();
     });
     popup->addItemButtonGroupSettingsDefault(button);

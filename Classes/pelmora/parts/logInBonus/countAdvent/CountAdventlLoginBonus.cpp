@@ -112,7 +112,7 @@ void CountAdventlLoginBonus::onEnter() {
     setText("txt_date",
             PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02137"), e.endDate));
     setTextColor("txt_date", convertColor(static_cast<EventDateTextColorType>(e.eventDateTextColorType)));
-    PelmoraSoundManager::getInstance()->playSE("16004", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("16004", false, 0.0f);
 }
 
 void CountAdventlLoginBonus::onEnterTransitionDidFinish() {
@@ -200,9 +200,9 @@ void CountAdventlLoginBonus::doNext() {
     };
     if (_messageStep == 0) {
         runAnimationsForSequenceNamedTweenDuration("next", 0.f);
-        sound->playSE("17002", false, 1.0f);
+        sound->playSE("17002", false, 0.0f);
         _messageStep = 1;
-        sound->playSE("11001", false, 1.0f);
+        sound->playSE("11001", false, 0.0f);
         return;
     }
     // One line a tap; a step whose prince is left out passes on to the next at once.
@@ -232,14 +232,14 @@ void CountAdventlLoginBonus::doNext() {
         }
         if (!shown) ++_messageStep;
     }
-    sound->playSE("11001", false, 1.0f);
+    sound->playSE("11001", false, 0.0f);
 }
 
 void CountAdventlLoginBonus::onClickedSkipButton(engine::Ref*, unsigned int) {
     PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
     sound->stopSENoWait(true);
     sound->stopVOICENoWait(true);
-    sound->playSE("11001", false, 1.0f);
+    sound->playSE("11001", false, 0.0f);
     if (_skipCallback) _skipCallback();
 }
 
@@ -264,13 +264,13 @@ engine::SEL_CCControlHandler CountdownAnimation::onResolveCCBCCControlSelector(e
 }
 
 void CountdownAnimation::callFunc1(engine::Node*) {
-    PelmoraSoundManager::getInstance()->playSE("17016", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("17016", false, 0.0f);
 }
 void CountdownAnimation::callFunc2(engine::Node*) {
-    PelmoraSoundManager::getInstance()->playSE("13019", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("13019", false, 0.0f);
 }
 void CountdownAnimation::callFunc3(engine::Node*) {
-    PelmoraSoundManager::getInstance()->playSE("15004", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("15004", false, 0.0f);
 }
 void CountdownAnimation::callFuncEnd(engine::Node*) {
     if (_endAnimationCallback) _endAnimationCallback();
@@ -279,6 +279,6 @@ void CountdownAnimation::callFuncEnd(engine::Node*) {
 void CountdownAnimation::onClickedSkipButton(engine::Ref*, unsigned int) {
     PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
     sound->stopSENoWait(true);
-    sound->playSE("11001", false, 1.0f);
+    sound->playSE("11001", false, 0.0f);
     if (_skipCallback) _skipCallback();
 }

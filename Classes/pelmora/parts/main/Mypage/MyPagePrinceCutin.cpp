@@ -46,8 +46,7 @@ void MyPagePrinceCutin::runStartAnimation(Callback voiceCallback) {
 
 void MyPagePrinceCutin::runEndAnimation(Callback endCallback) {
     m_endCallback = std::move(endCallback);
-    if (!DispUtils::PartsRunSequenceNamed(this, "end"))
-        runAction(engine::CallFunc::create([this] { completedAnimationSequenceNamed("end"); }));
+    DispUtils::PartsRunSequenceOrEnd(this, "end");
 }
 
 void MyPagePrinceCutin::playCutinVoice(engine::Node*) {

@@ -193,7 +193,7 @@ void BadgeGetRewardPopup::setDispData(const AreaGroupStatusData& status,
 }
 
 void BadgeGetRewardPopup::onClickedCancelButton(engine::Ref*, unsigned int) {
-    PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
     if (isCancelled) return;
     isCancelled = true;
     if (onCancel) onCancel(this);

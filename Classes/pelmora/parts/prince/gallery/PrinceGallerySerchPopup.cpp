@@ -12,7 +12,7 @@ constexpr const char* kUnsetImage = "images/ui/btn_00255.png";
 constexpr const char* kSetImage = "images/ui/btn_00254.png";
 
 void play(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 using cnlang::lang;

@@ -118,12 +118,12 @@ void SelectListPopup::btnEvent(engine::Ref* sender, unsigned int event) {
     if (!button || getIsMovePage() || (event != kTouchUpInside && event != kTouchUpOutside)) return;
     const std::string& name = button->getName();
     if (name == "_btnOk") {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         setIsMovePage(true); // one answer
         answer();
         hide(0);
     } else if (handlesButton(name)) {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         pressButton(name);
     }
 }

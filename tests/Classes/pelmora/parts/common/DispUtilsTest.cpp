@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -92,6 +94,100 @@ TEST_F(DispUtilsPartsTest, PartsThatPlayOnceRemoveThemselves) {
     EXPECT_EQ(calls, (std::vector<PartsBase*>{silent}));
     frames(2);
     EXPECT_EQ(calls.size(), 1u);
+}
+
+// Whoever waits for a timeline's end goes on when the layout lacks it: the end comes on the next
+// frame, once, under the name the waiter expects.
+TEST_F(DispUtilsPartsTest, ATimelineRunsOrItsEndComesOnTheNextFrame) {
+    using Start = DispUtils::SequenceStart;
+    struct Case {
+        const char* label;
+        const char* name;
+        DispUtils::SequenceOrEnd how;
+        bool prestart;                   // "start" already runs, as a layout's own timeline would
+        bool runs;                       // the helper's answer: the timeline is there
+        const char* running;             // what runs right after the call
+        std::optional<std::string> told; // the end told on the next frame; nullopt for nothing
+        bool toldNull = false;
+    };
+    const Case cases[] = {
+        {"has it", "start", {}, false, true, "start", std::nullopt},
+        {"lacks it", "gone", {}, false, false, nullptr, "gone"},
+        {"no name", "", {}, false, false, nullptr, "Default Timeline"},
+        {"another end", "gone", {.end = "score"}, false, false, nullptr, "score"},
+        {"a null end", "gone", {.end = nullptr}, false, false, nullptr, std::nullopt, true},
+        {"started by its layout",
+         "start",
+         {.end = std::nullopt, .start = Start::kAutoPlayed},
+         false,
+         true,
+         nullptr,
+         std::nullopt},
+        {"not in its layout",
+         "gone",
+         {.end = std::nullopt, .start = Start::kAutoPlayed},
+         false,
+         false,
+         nullptr,
+         "gone"},
+        {"one plays", "", {.end = "", .start = Start::kAnyRunning}, true, true, "start", std::nullopt},
+        {"none plays", "", {.end = "", .start = Start::kAnyRunning}, false, false, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto* part = dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/common/TestPart"));
+        ASSERT_NE(part, nullptr);
+        scene->addChild(part);
+        std::vector<std::optional<std::string>> told;
+        part->setAnimCallback([&told](const char* name) {
+            told.push_back(name ? std::optional<std::string>(name) : std::nullopt);
+        });
+        if (c.prestart) DispUtils::PartsRunSequenceNamed(part, "start");
+        LogLines logged("has no timeline");
+        EXPECT_EQ(DispUtils::PartsRunSequenceOrEnd(part, c.name, c.how), c.runs);
+        const char* running = part->getAnimationManager()->getRunningSequenceName();
+        EXPECT_EQ(running ? std::string(running) : "", c.running ? std::string(c.running) : "");
+        EXPECT_EQ(logged.lines().size(), c.runs ? 0u : 1u);
+        EXPECT_TRUE(told.empty()) << "never within the call";
+        frames(1);
+        const bool expected = c.told.has_value() || c.toldNull;
+        ASSERT_EQ(told.size(), expected ? 1u : 0u);
+        if (expected) {
+            EXPECT_EQ(told[0], c.told);
+        }
+        frames(2);
+        EXPECT_EQ(told.size(), expected ? 1u : 0u) << "once";
+        part->removeFromParent();
+    }
+}
+
+// The end is an action of the part's own: a part gone before the next frame is not called.
+TEST_F(DispUtilsPartsTest, APartGoneBeforeTheNextFrameIsNotToldItsEnd) {
+    struct Waiter : engine::LayoutAnimationManagerDelegate {
+        int ends = 0;
+        void completedAnimationSequenceNamed(const char*) override { ++ends; }
+    };
+    for (const bool cleanedUp : {true, false}) {
+        SCOPED_TRACE(cleanedUp ? "removed" : "freed");
+        Waiter waiter;
+        engine::RefPtr<engine::Node> part(engine::Node::create());
+        scene->addChild(part.get());
+        EXPECT_FALSE(DispUtils::PartsRunSequenceOrEnd(part.get(), &waiter, nullptr, "gone", {}));
+        part->removeFromParent();
+        if (!cleanedUp) part = nullptr;
+        frames(2);
+        EXPECT_EQ(waiter.ends, 0);
+    }
+    // A part freed with its end pending: nothing reaches it (ASan sees any touch of it).
+    auto* freed = dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/common/TestPart"));
+    ASSERT_NE(freed, nullptr);
+    scene->addChild(freed);
+    int ends = 0;
+    freed->setAnimCallback([&ends](const char*) { ++ends; });
+    DispUtils::PartsRunSequenceOrEnd(freed, "gone");
+    freed->removeFromParent();
+    frames(2);
+    EXPECT_EQ(ends, 0);
 }
 
 TEST_F(DispUtilsPartsTest, BlendAndOpacityReachTheChildrenTheyShould) {

@@ -218,6 +218,13 @@ TEST_F(ResourceDownloaderTest, FailuresAndTheirCodes) {
              t.freeStorage(10);
          },
          true, ResourceDownloader::ERROR_STORAGE, "a.cpk"},
+        {"a negative size makes no room",
+         [](ResourceDownloaderTest& t) {
+             t.list({entry("a.cpk", t.serve("a.cpk", "0123456789"), 10),
+                     entry("b.cpk", t.serve("b.cpk", "b"), -100)});
+             t.freeStorage(10);
+         },
+         true, ResourceDownloader::ERROR_STORAGE, "a.cpk"},
         {"file missing on the server",
          [](ResourceDownloaderTest& t) { t.list({entry("gone.cpk", "abcd", 4)}); }, true,
          ResourceDownloader::ERROR_FILE_DOWNLOAD, "gone.cpk"},
