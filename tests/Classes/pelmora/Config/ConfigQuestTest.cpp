@@ -45,6 +45,7 @@
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/data/quest/TScoremodeRecodeDao.h"
 #include "Classes/pelmora/data/quest/TSuddenQuestStatusDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TGetStillDao.h"
@@ -994,6 +995,31 @@ TEST_F(ConfigQuestTest, AScoreModeFinishKeepsNoScoresOfTheBattleBefore) {
     ConfigScoreMode::destroyInstance();
 }
 
+// A score-mode finish is a high score only above the week's best from before it, which the
+// same reply then raises to the new score.
+TEST_F(ConfigQuestTest, AScoreModeFinishIsAHighScoreOnlyAboveTheWeeksBestBeforeIt) {
+    const struct {
+        long long score;
+        bool high;
+    } cases[] = {{1200, true}, {1000, false}, {900, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.score);
+        quest->isScoreMode = true;
+        quest->scoremodeId = 3;
+        ConfigScoreMode::setWeekHighScore(1000);
+        quest->apiType = ConfigQuest::SCOREMODE_FINISH;
+        const std::string score = std::to_string(c.score);
+        quest->fromJSON(R"({"status":0,"result":{"scoreReviced":)" + score +
+                        R"(,"scoremodeRecodeList":[{"accountId":"42","scoremodeId":3,"recodeType":0,)"
+                        R"("recodeTermType":2,"recodeParam":)" +
+                        score + "}]}}");
+        EXPECT_EQ(quest->getIsHighScore(), c.high);
+        EXPECT_EQ(ConfigScoreMode::getWeekHighScore(), c.score) << "the reply's record is stored";
+    }
+    ConfigScoreMode::destroyInstance();
+    TScoremodeRecodeDao::destroyInstance();
+}
+
 // Item counts a finish adds to an owned item (stage buffs, puzzle-mission medals, a score-mode
 // item): a reply's count at the int's limit keeps the column at it instead of overflowing.
 TEST_F(ConfigQuestTest, ItemCountsOfAFinishStopAtTheIntsLimit) {
@@ -1513,6 +1539,40 @@ TEST_F(ConfigQuestTest, SupportDeckUpdateSendsOnlyChangedSlots) {
         update->fromJSON(R"({"status":0,"result":{}})");
         EXPECT_EQ(calls, 1); // once per setting
     }
+}
+
+// A support change whose first send was refused is sent again from the error popup: the
+// retry carries the same slots, and only its success calls the setting's callback.
+TEST_F(ConfigQuestTest, ASupportChangeSentAgainAfterARefusalSendsTheSameSlotsAndCallsBackOnce) {
+    const std::string path = reqpath::ConfigSupportDeckUpdate::exec;
+    fixture::Fault refused;
+    refused.replyStatus = 10;
+    refused.count = 1;
+    server->setFault("account/attribute-support/exec", refused);
+    server->clearRequests();
+    Owned<ConfigSupportDeckUpdate> update(new ConfigSupportDeckUpdate());
+    update->userCardIdList = {0, 7000000001LL, 0, 0, 0, 0, 0};
+    update->userMemoryPieceIdList = {0, 6, 0, 0, 0, 0, 0};
+    int calls = 0;
+    update->setCallback([&](const ValueMap&) { ++calls; });
+    update->setDelegate(&rec);
+    rec.events.clear();
+    update->sendTo(path, false, false);
+    ASSERT_TRUE(pumpUntil([&] { return !rec.events.empty(); }, 10s));
+    EXPECT_EQ(rec.events.back(), "error " + path);
+    EXPECT_EQ(calls, 0);
+
+    rec.events.clear();
+    ASSERT_TRUE(update->retryRequest());
+    ASSERT_TRUE(pumpUntil([&] { return !rec.events.empty(); }, 10s));
+    EXPECT_EQ(rec.events.back(), "end " + path);
+    EXPECT_EQ(calls, 1);
+    const auto sent = server->requests();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(member(sent[1], "attributeSupportRequestList"), member(sent[0], "attributeSupportRequestList"));
+    EXPECT_EQ(member(sent[1], "attributeSupportRequestList"),
+              R"([{"attributeSupportType":1,"userCardId":7000000001,"userMemoryPieceId":6}])");
+    update->setDelegate(nullptr);
 }
 
 TEST_F(ConfigQuestTest, WorldRequests) {
