@@ -123,9 +123,12 @@ TEST_F(QuestStatusLogicTest, TheShiftGroupStepsEveryDayAtTheZoneMidnight) {
     EXPECT_EQ(after, before); // three groups: back to the first after three days
     // Account 1000001 on day 19000 (counted from the zone's midnight): ((2 + 1) mod 3) + 1.
     EXPECT_EQ(QuestStatusLogic::getShiftGroupSeq(1000001, 19000LL * 86400 - 32400), 1);
-    // A zone offset at the end of the range counts as a day, never overflowing the sum.
+    // An offset of more than a day counts as it is: 180000 s moves day 19000 to 19002.
+    config("system_timezone_offset", "180000");
+    EXPECT_EQ(QuestStatusLogic::getShiftGroupSeq(1000001, 19000LL * 86400), 3);
+    // One at the end of the range saturates the sum instead of overflowing it.
     config("system_timezone_offset", "9223372036854775807");
-    EXPECT_EQ(QuestStatusLogic::getShiftGroupSeq(1000001, 19000LL * 86400), 2); // day 19001
+    EXPECT_EQ(QuestStatusLogic::getShiftGroupSeq(1000001, 19000LL * 86400), 2); // day 106751991167300
 }
 
 // A reply's account id and a master split count at the 64-bit ends: no remainder traps and no
