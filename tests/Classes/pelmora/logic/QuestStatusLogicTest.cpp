@@ -10,7 +10,9 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupOpenConditionWeekDao.h"
 #include "Classes/pelmora/data/quest/MQuestRootDao.h"
 #include "Classes/pelmora/data/quest/MTermQuestEffectDao.h"
@@ -107,6 +109,36 @@ TEST_F(QuestStatusLogicTest, ThePlayableWindowIncludesBothEnds) {
     EXPECT_TRUE(QuestStatusLogic::isPlayable(g));
     now += 1;
     EXPECT_FALSE(QuestStatusLogic::isPlayable(g));
+}
+
+// An event's group is playable up to the event's last second; a quest without its row, or whose
+// group has none, is not playable.
+TEST_F(QuestStatusLogicTest, AnEventGroupEndsWithItsEventAndAQuestNeedsItsRows) {
+    MQuestGroup g = group(610, 0);
+    g.planEventId = 7;
+    MQuestGroupDao::updateEntity(g);
+    status(610, 1);
+    MPlanEvent event;
+    event.planEventId = 7;
+    event.planEventStartDate = "2023-11-01 00:00:00";
+    event.planEventEndDate = "2023-11-14 22:13:20";
+    MPlanEventDao::updateEntity(event);
+    MQuest quest;
+    quest.questId = 6101;
+    quest.questGroupId = 610;
+    MQuestDao::updateEntity(quest);
+    quest.questId = 6102;
+    quest.questGroupId = 699; // no such group
+    MQuestDao::updateEntity(quest);
+    EXPECT_TRUE(QuestStatusLogic::isPlayable(g));
+    EXPECT_TRUE(QuestStatusLogic::isPlayableByQuestId(6101));
+    EXPECT_FALSE(QuestStatusLogic::isPlayableByQuestId(6102));
+    EXPECT_FALSE(QuestStatusLogic::isPlayableByQuestId(6199));
+    now += 1;
+    EXPECT_FALSE(QuestStatusLogic::isPlayable(g));
+    EXPECT_FALSE(QuestStatusLogic::isPlayableByQuestId(6101));
+    MPlanEventDao::destroyInstance();
+    MQuestDao::destroyInstance();
 }
 
 TEST_F(QuestStatusLogicTest, TheShiftGroupStepsEveryDayAtTheZoneMidnight) {
