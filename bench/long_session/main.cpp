@@ -1,7 +1,7 @@
 // One long process: the tour, then the main road's battle twenty times more from home, in a
 // fast run. Each frame is timed with the host's own work on it (reading the server's requests,
 // the journey's step); the scene's nodes are counted apart from that time. Printed: the
-// tour's longest frame and largest scene, each later battle's frame cost and the resident
+// tour's longest frames and largest scene, each later battle's frame cost and the resident
 // memory after it. The last line is the twentieth battle's frame cost over the first's (the
 // median frame of each, which a busy machine's odd slow frame moves least): a frame whose
 // cost grows with the process's age makes it rise above 1.
@@ -202,6 +202,7 @@ int main() {
     double longest = 0;
     long longestAt = 0, largest = 0, largestAt = 0;
     int largestScreen = -1, longestScreen = -1;
+    std::vector<const Frame*> tourFrames;
     std::vector<Battle> battles;
     std::vector<double> inBattle;
     long lastResident = 0, lastHeap = 0;
@@ -211,6 +212,7 @@ int main() {
         if (f.heapKb > 0) lastHeap = f.heapKb;
         if (f.frame <= tourEnd) {
             // The first frame is the launch's, timed from before it.
+            if (i > 0) tourFrames.push_back(&f);
             if (i > 0 && f.seconds > longest) {
                 longest = f.seconds;
                 longestAt = f.frame;
@@ -245,6 +247,14 @@ int main() {
     std::printf("tour_frames: %ld\n", tourEnd);
     std::printf("tour_longest_frame_ms: %.2f (frame %ld, screen %d, after \"%s\")\n", longest * 1000,
                 longestAt, longestScreen, lastLineBy(log, longestAt).c_str());
+    // The next ones too: what a mend of the longest leaves on top.
+    const std::size_t shown = std::min<std::size_t>(8, tourFrames.size());
+    std::partial_sort(tourFrames.begin(), tourFrames.begin() + static_cast<long>(shown), tourFrames.end(),
+                      [](const Frame* a, const Frame* b) { return a->seconds > b->seconds; });
+    for (std::size_t i = 1; i < shown; ++i)
+        std::printf("tour_long_frame_ms: %.2f (frame %ld, screen %d, after \"%s\")\n",
+                    tourFrames[i]->seconds * 1000, tourFrames[i]->frame, tourFrames[i]->screen,
+                    lastLineBy(log, tourFrames[i]->frame).c_str());
     std::printf("tour_largest_scene_nodes: %ld (frame %ld, screen %d)\n", largest, largestAt, largestScreen);
     for (std::size_t i = 0; i < battles.size(); ++i)
         std::printf("battle %2zu: %ld frames, mean %.4f ms, median %.4f ms a frame, resident %.1f MB after "

@@ -1,5 +1,6 @@
 // The present box's list with a small and a big list reply (100 and 100,000 presents): the
-// reply's frame (its parse, the box copy read from it, the list view built, one frame), then
+// reply's parse on a thread of its own, as the HTTP client's worker does it, then the frame
+// that delivers it (the request layer's reply handler, the list view built, one frame), then
 // the list scrolled from top to bottom at 30 points a frame, each frame timed. Printed per
 // size: the reply's frame, the longest scrolling frame, the cells the list holds and the
 // resident memory after. The last line is the longest frame of the big list over the small's.
@@ -11,14 +12,17 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigPresent.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/present/PresentListBox.h"
 #include "Classes/pelmora/parts/present/PresentListItem.h"
+#include "Classes/zelklib/network/HttpResponseCommon.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/network/HttpResponse.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EngineShutdown.h"
@@ -44,7 +48,7 @@ long residentKb() {
 
 // A list reply as the server writes it: presents of the item kinds, a few orbs among them.
 std::string replyOf(int presents) {
-    std::string text = R"({"status":0,"result":{"presentList":[)";
+    std::string text = R"({"status":0,"serverTime":"2026-12-01 10:20:30","result":{"presentList":[)";
     for (int i = 1; i <= presents; ++i) {
         if (i > 1) text += ',';
         text += R"({"presentId":")" + std::to_string(i) + R"(","accountId":"100001","message":"A present )" +
@@ -70,10 +74,21 @@ Figures run(int presents, engine::Scene* scene) {
     scene->addChild(box);
     engine::Director* director = engine::Director::getInstance();
 
+    engine::RefPtr<engine::HttpResponse> response(new engine::HttpResponse(nullptr));
+    response->release();
+    response->setSucceed(true);
+    response->setResponseCode(200);
+    response->setResponseData(std::vector<char>(reply.begin(), reply.end()));
+    std::thread worker([&] {
+        const auto start = Clock::now();
+        response->setPreparedBody(HttpResponseCommon::parseBody(*response->getResponseData()));
+        f.parse = since(start);
+    });
+    worker.join();
+
     const auto start = Clock::now();
-    cJSON* document = CCJSONConverter::parse(reply.data(), reply.size()); // as the reply arrives
-    f.parse = since(start);
-    ConfigPresent::getInstance()->fromJSON(document);
+    ConfigPresent::getInstance()->sendCompletedHandler(nullptr, response.get());
+    response.reset(); // the client lets it go once its callback returns
     box->buildListView(engine::Size(PresentListBox::kCellWidth, 420));
     director->mainLoop();
     f.replyFrame = since(start);
@@ -88,6 +103,7 @@ Figures run(int presents, engine::Scene* scene) {
         f.longestScroll = std::max(f.longestScroll, since(frame));
         ++f.scrollFrames;
     }
+    CCJSONConverter::waitForDeletesAside(); // the rows cut off the reply, freed on their own thread
     f.residentKb = residentKb();
     box->removeFromParent();
     director->mainLoop();
@@ -120,11 +136,11 @@ int main() {
     const Figures small = run(100, scene);
     const Figures big = run(100000, scene);
     for (const auto& [name, f] : {std::pair{"100", small}, std::pair{"100000", big}})
-        std::printf(
-            "presents %s: reply frame %.2f ms (parse %.2f ms), longest scrolling frame %.3f ms over %ld "
-            "frames, %ld cells, resident %.1f MB\n",
-            name, f.replyFrame * 1000, f.parse * 1000, f.longestScroll * 1000, f.scrollFrames, f.cells,
-            static_cast<double>(f.residentKb) / 1024);
+        std::printf("presents %s: reply frame %.2f ms (parse on the worker %.2f ms), longest scrolling frame "
+                    "%.3f ms over %ld "
+                    "frames, %ld cells, resident %.1f MB\n",
+                    name, f.replyFrame * 1000, f.parse * 1000, f.longestScroll * 1000, f.scrollFrames,
+                    f.cells, static_cast<double>(f.residentKb) / 1024);
     const double longestSmall = std::max(small.replyFrame, small.longestScroll);
     const double longestBig = std::max(big.replyFrame, big.longestScroll);
     LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();

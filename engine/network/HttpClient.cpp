@@ -73,6 +73,7 @@ struct Result {
     std::vector<char> body;
     std::vector<char> header;
     std::string error;
+    std::unique_ptr<PreparedBody> prepared;
 };
 
 } // namespace
@@ -137,6 +138,7 @@ struct Delivery {
         response->setResponseData(std::move(result.body));
         response->setResponseHeader(std::move(result.header));
         response->setErrorBuffer(result.error);
+        response->setPreparedBody(std::move(result.prepared));
         // A copy: the callback may set another one on its request.
         ccHttpRequestCallback callback = req->getCallback();
         if (callback) callback(s_instance, response);
@@ -295,6 +297,15 @@ void HttpClient::Worker::run() {
             std::lock_guard<std::mutex> lock(queueMutex);
             queue.pop_front();
             queued.fetch_sub(1, std::memory_order_release);
+        }
+        if (const HttpBodyReader& reader = item.request->getBodyReader()) {
+            try {
+                result.prepared = reader(result.body);
+            } catch (const std::exception& e) {
+                // The callback then reads the body itself.
+                log(LogLevel::Error, "HttpClient: the body reader of %s failed: %s",
+                    item.request->getUrl().c_str(), e.what());
+            }
         }
         auto delivery = std::make_shared<Delivery>(item.request, std::move(result), alive);
         Director::getInstance()->performFunctionInMainThread(

@@ -3,6 +3,7 @@
 // user data for the caller, and the callback that gets the reply on the main thread.
 // A request must not be changed once it has been sent.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,14 @@ namespace engine {
 
 class HttpClient;
 class HttpResponse;
+class PreparedBody;
 
 using ccHttpRequestCallback = std::function<void(HttpClient*, HttpResponse*)>;
+// Runs on the client's worker once the transfer is over (the body may be empty), before the
+// reply goes to the main thread: what it makes of the body (a parse) reaches the callback
+// with the response instead of stalling the frame that delivers it. It may touch nothing
+// the main thread uses.
+using HttpBodyReader = std::function<std::unique_ptr<PreparedBody>(const std::vector<char>& body)>;
 
 class HttpRequest : public Ref {
 public:
@@ -52,6 +59,9 @@ public:
     void setResponseCallback(const ccHttpRequestCallback& callback) { _callback = callback; }
     const ccHttpRequestCallback& getCallback() const { return _callback; }
 
+    void setBodyReader(HttpBodyReader reader) { _bodyReader = std::move(reader); }
+    const HttpBodyReader& getBodyReader() const { return _bodyReader; }
+
     // Sent once on a connection of its own: a kept-alive connection the server has already
     // closed would otherwise make the transport send the request a second time unasked,
     // which a request that spends what was paid for must never be.
@@ -73,6 +83,7 @@ private:
     std::string _tag;
     void* _userData = nullptr;
     ccHttpRequestCallback _callback;
+    HttpBodyReader _bodyReader;
     bool _sendOnce = false;
     std::size_t _bodyLimit = kDefaultBodyLimit;
 };

@@ -2,6 +2,7 @@
 // A fresh writable folder and settings file per test; no account logged in.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -41,6 +42,19 @@ protected:
     void writeFile(const std::string& name, const std::string& bytes) { scratch->write(name, bytes); }
     std::string readFile(const std::string& name) { return scratch->read(name); }
     engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
+    // How many times `write` replaced the settings file.
+    template <class F> std::uint64_t storeFileReplacements(F&& write) {
+        const std::string file = engine::UserDefault::getXMLFilePath();
+        const std::uint64_t before = engine::FileUtils::changeNoticeCount(file);
+        write();
+        return engine::FileUtils::changeNoticeCount(file) - before;
+    }
+    // Drops the store with whatever it has not written, so the next read sees only the file.
+    void reloadStoreFromFile() {
+        engine::UserDefault::setCrashAfterStepForTesting(engine::UserDefault::SaveStep::TempWritten);
+        engine::UserDefault::destroyInstance();
+        engine::UserDefault::setCrashAfterStepForTesting(engine::UserDefault::SaveStep::None);
+    }
 
     std::unique_ptr<testsupport::TempDir> scratch;
     std::string dir; // ends with "/"

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/data/MItem.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -97,7 +98,8 @@ void cutList(cJSON* list, std::size_t limit, const char* what) {
         list->child = nullptr;
     }
     item->prev = nullptr;
-    cJSON_Delete(item); // with the elements after it
+    // With the elements after it; off the frame that reads the reply.
+    CCJSONConverter::deleteAside(item);
 }
 } // namespace
 

@@ -79,6 +79,8 @@ bool ConfigSortMemopi::isSaveButtonEnable(int sceneType, const std::string& name
 }
 
 void ConfigSortMemopi::saveNowData() {
+    // Every value asks for a flush; the file is replaced once, with all of them.
+    const PelmoraOptionManager::FlushBatch batch;
     PelmoraOptionManager* store = PelmoraOptionManager::getInstance();
     const int scene = sortstore::currentSceneType();
     const sortstore::KeyOf key = [&](const char* name) { return createDataNameKey(scene, name, 0, 0); };

@@ -90,6 +90,8 @@ bool ConfigSortPrince::isSaveButtonEnable(int sceneType, const std::string& name
 }
 
 void ConfigSortPrince::saveNowData() {
+    // Every value asks for a flush; the file is replaced once, with all of them.
+    const PelmoraOptionManager::FlushBatch batch;
     PelmoraOptionManager* store = PelmoraOptionManager::getInstance();
     const int scene = currentSceneType();
     const long box = static_cast<long>(warehouseId);

@@ -60,7 +60,26 @@ void PelmoraOptionManager::destroyInstance() {
     s_pelmoraOptionManager = nullptr;
 }
 
+namespace {
+thread_local int t_batchDepth = 0;
+thread_local bool t_flushHeld = false;
+} // namespace
+
 void PelmoraOptionManager::flush() {
+    if (t_batchDepth > 0) {
+        t_flushHeld = true;
+        return;
+    }
+    CNUserDefault::flush();
+}
+
+PelmoraOptionManager::FlushBatch::FlushBatch() {
+    ++t_batchDepth;
+}
+
+PelmoraOptionManager::FlushBatch::~FlushBatch() {
+    if (--t_batchDepth > 0 || !t_flushHeld) return;
+    t_flushHeld = false;
     CNUserDefault::flush();
 }
 

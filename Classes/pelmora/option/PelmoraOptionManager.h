@@ -35,7 +35,19 @@ public:
     static void destroyInstance();
     virtual ~PelmoraOptionManager() = default;
     bool init() { return true; }
+    // Held while a FlushBatch of this thread is open.
     void flush();
+
+    // While one is open on this thread (nested ones count as one), flush requests are held
+    // and done once when the outermost closes: a save of many values replaces the file
+    // once, so a crash keeps all of it or none of it.
+    class FlushBatch {
+    public:
+        FlushBatch();
+        ~FlushBatch();
+        FlushBatch(const FlushBatch&) = delete;
+        FlushBatch& operator=(const FlushBatch&) = delete;
+    };
 
     // Volumes: 0.5 each until either is first set, which pins the other at 0.5.
     bool isBGMVolumeKeyExist();

@@ -11,7 +11,6 @@
 
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/network/HttpResponseCommon.h"
-#include "Classes/zelklib/network/LogRedaction.h"
 #include "Classes/zelklib/network/PayingSend.h"
 #include "Classes/zelklib/network/RefusalReaders.h"
 #include "Classes/zelklib/network/RequestPlatform.h"
@@ -425,9 +424,7 @@ void ConfigBase::sendCompletedHandler(engine::Ref*, engine::HttpResponse* respon
     PayingSend::replied(this);
     s_refused.erase(this);
     HttpResponseCommon reply(response);
-    if (reply.getJsonObject())
-        engine::log(engine::LogLevel::Debug, "\n服务器返回:\n%s",
-                    LogRedaction::redactedJson(reply.getJsonObject()).c_str());
+    reply.writeToLog();
 
     if (m_directGet) {
         m_responseCode = reply.getResponseCode();

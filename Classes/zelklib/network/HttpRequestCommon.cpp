@@ -114,6 +114,7 @@ bool HttpRequestCommon::request(const std::string& apiPath, const std::string& b
         req->setSendOnce(true);
     }
     req->setResponseCallback([this](engine::HttpClient* c, engine::HttpResponse* r) { myCallBack(c, r); });
+    req->setBodyReader(&HttpResponseCommon::parseBody);
 
     RequestQueue* entry = enqueue(apiPath, target, replyCallback, startCallback, endCallback);
 
@@ -149,6 +150,7 @@ bool HttpRequestCommon::requestForGet(const std::string& baseUrl, const std::str
     req->setBodyLimit(kReplyBodyLimit);
     req->setResponseCallback(
         [this](engine::HttpClient* c, engine::HttpResponse* r) { myCallBackForResource(c, r); });
+    req->setBodyReader(&HttpResponseCommon::parseBody);
 
     RequestQueue* entry = enqueue(apiPath, target, replyCallback, startCallback, endCallback);
 

@@ -2,6 +2,9 @@
 
 #include <cjson/cJSON.h>
 
+#include <utility>
+
+#include "Classes/zelklib/network/LogRedaction.h"
 #include "Classes/zelklib/platform/GameHooks.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Log.h"
@@ -22,6 +25,27 @@ bool holdsNul(const char* data, std::size_t size) {
     return false;
 }
 
+bool logsDebug() {
+    return engine::getLogLevel() <= engine::LogLevel::Debug;
+}
+
+// What parseBody made on the worker; the first reply built on it takes the document.
+class ParsedBody final : public engine::PreparedBody {
+public:
+    ~ParsedBody() override {
+        if (document) cJSON_Delete(document);
+    }
+    bool taken = false;
+    bool nul = false;
+    bool logged = false;
+    cJSON* document = nullptr;
+};
+
+// Secrets left out.
+void writeDocument(const cJSON* document) {
+    engine::log(engine::LogLevel::Debug, "\n服务器返回:\n%s", LogRedaction::redactedJson(document).c_str());
+}
+
 std::string languageText(const std::string& key) {
     const auto& lookup = GameHooks::get().languageText;
     return lookup ? lookup(key) : key;
@@ -31,6 +55,17 @@ std::string languageText(const std::string& key) {
 HttpResponseCommon::HttpResponseCommon(engine::HttpResponse* response) : _response(response) {
     if (!response) return;
     _responseCode = response->getResponseCode();
+    if (auto* parsed = dynamic_cast<ParsedBody*>(response->getPreparedBody()); parsed && !parsed->taken) {
+        parsed->taken = true;
+        if (parsed->nul) {
+            engine::log(engine::LogLevel::Error, "reply refused: a text in it holds a NUL character");
+            return;
+        }
+        _document = std::exchange(parsed->document, nullptr);
+        _isObject = _document && cJSON_IsObject(_document);
+        _logged = parsed->logged;
+        return;
+    }
     const std::vector<char>* body = response->getResponseData();
     if (body->empty()) return;
     if (holdsNul(body->data(), body->size())) {
@@ -43,6 +78,26 @@ HttpResponseCommon::HttpResponseCommon(engine::HttpResponse* response) : _respon
 
 HttpResponseCommon::~HttpResponseCommon() {
     if (_document) cJSON_Delete(_document);
+}
+
+std::unique_ptr<engine::PreparedBody> HttpResponseCommon::parseBody(const std::vector<char>& body) {
+    auto parsed = std::make_unique<ParsedBody>();
+    if (body.empty()) return parsed;
+    if (holdsNul(body.data(), body.size())) {
+        parsed->nul = true;
+        return parsed;
+    }
+    parsed->document = CCJSONConverter::parse(body.data(), body.size());
+    // A big reply's line takes as long to write as its parse: not in a frame either.
+    if (parsed->document && logsDebug()) {
+        writeDocument(parsed->document);
+        parsed->logged = true;
+    }
+    return parsed;
+}
+
+void HttpResponseCommon::writeToLog() const {
+    if (_document && !_logged && logsDebug()) writeDocument(_document);
 }
 
 cJSON* HttpResponseCommon::moveJsonObject() {

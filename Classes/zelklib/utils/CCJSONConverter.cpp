@@ -1,6 +1,9 @@
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 
 #include <cjson/cJSON.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <array>
 #include <charconv>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/SerialThread.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -30,6 +34,29 @@ CCJSONConverter* CCJSONConverter::getInstance() {
 void CCJSONConverter::destroyInstance() {
     if (s_jsonConverter) s_jsonConverter->release();
     s_jsonConverter = nullptr;
+}
+
+namespace {
+// Stopped at exit after what is queued: nothing is left unfreed.
+engine::SerialThread& freeingThread() {
+    static engine::SerialThread s_freeing("json free");
+    return s_freeing;
+}
+} // namespace
+
+void CCJSONConverter::waitForDeletesAside() {
+    freeingThread().waitForQueued();
+}
+
+void CCJSONConverter::deleteAside(cJSON* tree) {
+    if (!tree) return;
+    freeingThread().post([tree] {
+        cJSON_Delete(tree);
+#ifdef __GLIBC__
+        // The freed pages go back to the system (glibc keeps a thread's arena else).
+        malloc_trim(0);
+#endif
+    });
 }
 
 namespace {

@@ -20,6 +20,11 @@ public:
     // keep their exact digits on the item (its valuestring: cJSON leaves a number's empty and
     // frees it with the item). The tree reads as cJSON's own otherwise; delete it with cJSON_Delete.
     static cJSON* parse(const char* text, std::size_t length);
+    // cJSON_Delete on a thread of its own, for a tree big enough to stall the frame that
+    // lets it go (the rows of a reply cut to its page). Null is ignored.
+    static void deleteAside(cJSON* tree);
+    // Returns once every tree handed to deleteAside before the call is freed.
+    static void waitForDeletesAside();
     // The exact value of a number item parse (or getObjJson) kept digits for.
     static bool exactInteger(const cJSON* item, std::int64_t* value);
 

@@ -227,6 +227,41 @@ TEST_F(HttpClientTest, ABodyPastTheRequestsLimitEndsTheTransfer) {
     EXPECT_EQ(replies[2].body.size(), 1048576u);
 }
 
+// What a request's body reader makes of the body on the worker reaches the callback with the
+// response, on the main thread, whatever the status.
+TEST_F(HttpClientTest, TheBodyReaderRunsOnTheWorkerAndItsWorkComesWithTheReply) {
+    const std::thread::id mainThread = std::this_thread::get_id();
+    struct Seen : engine::PreparedBody {
+        std::string body;
+        std::thread::id thread;
+    };
+    std::vector<std::string> delivered;
+    for (const std::string path : {"/echo", "/missing"}) {
+        auto* request = new HttpRequest();
+        request->setUrl(server.url(path));
+        request->setRequestType(HttpRequest::Type::GET);
+        request->setBodyReader([](const std::vector<char>& body) -> std::unique_ptr<engine::PreparedBody> {
+            auto seen = std::make_unique<Seen>();
+            seen->body.assign(body.begin(), body.end());
+            seen->thread = std::this_thread::get_id();
+            return seen;
+        });
+        request->setResponseCallback([&](HttpClient*, HttpResponse* response) {
+            EXPECT_EQ(std::this_thread::get_id(), mainThread);
+            delivered.push_back(text(response->getResponseData()));
+            const auto* seen = dynamic_cast<const Seen*>(response->getPreparedBody());
+            ASSERT_NE(seen, nullptr);
+            EXPECT_NE(seen->thread, mainThread);
+            EXPECT_EQ(seen->body, text(response->getResponseData()));
+        });
+        HttpClient::getInstance()->send(request);
+        request->release();
+    }
+    ASSERT_TRUE(nettest::pumpUntil([&] { return delivered.size() >= 2; }, 5000ms));
+    EXPECT_EQ(delivered[0], "GET body=");
+    EXPECT_EQ(delivered[1], "no such page");
+}
+
 TEST_F(HttpClientTest, FailuresAreReportedAsFailures) {
     nettest::RawServer truncated("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly part");
     nettest::RawServer hangUp("");

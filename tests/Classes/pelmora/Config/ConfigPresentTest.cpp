@@ -3,13 +3,19 @@
 // count texts and dates as the cells show them, and a stored item row.
 #include "Classes/pelmora/Config/ConfigPresent.h"
 
+#include <cjson/cJSON.h>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <thread>
 
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "tests/Classes/pelmora/Config/PresentRequestFixture.h"
 
 namespace {
@@ -128,6 +134,35 @@ TEST_F(ConfigPresentTest, AReplyLongerThanThePageIsReadUpToIt) {
         EXPECT_EQ(present->getPresentOffset(c.kept), c.kept - 1);
         EXPECT_EQ(present->getPresentOffset(c.kept + 1), -1);
     }
+}
+
+// cJSON's frees on the main thread while the hooks are in.
+std::thread::id g_mainThread;
+std::atomic<int> g_mainFrees{0};
+void countedFree(void* p) {
+    if (std::this_thread::get_id() == g_mainThread) ++g_mainFrees;
+    std::free(p);
+}
+
+// The rows past the page are freed on a thread of their own, not in the frame that reads the reply.
+TEST_F(ConfigPresentTest, TheRowsCutOffAReplyAreFreedOffTheMainThread) {
+    std::string list;
+    for (int i = 1; i <= 1000; ++i)
+        list +=
+            (i > 1 ? "," : "") + std::string(R"({"presentId":)") + std::to_string(i) + R"(,"objectType":2})";
+    ConfigPresent* present = ConfigPresent::getInstance();
+    CCJSONConverter::waitForDeletesAside();
+    g_mainThread = std::this_thread::get_id();
+    g_mainFrees = 0;
+    cJSON_Hooks hooks{std::malloc, countedFree};
+    cJSON_InitHooks(&hooks);
+    send(present, reqpath::ConfigPresent::listEx, R"({"status":0,"result":{"presentList":[)" + list + "]}}");
+    CCJSONConverter::waitForDeletesAside();
+    cJSON_InitHooks(nullptr);
+    EXPECT_EQ(present->getPresentList().size(), 200u);
+    // Each of the 800 cut holds five allocations (the object, two members and their names):
+    // the main thread frees no more than the 200 kept and the reply's frame around them.
+    EXPECT_LT(g_mainFrees, 800 * 5);
 }
 
 } // namespace

@@ -54,7 +54,9 @@ TEST_F(ConfigSortMemopiStoreTest, EverySavedValueComesBackUnderItsScreenOnly) {
     state.setSelectFilterTab(false);
     state.setSelectHighPriorityMembar(false);
     state.setSelectGrowLimit(true);
-    state.saveNowData();
+    // Every value is written with a flush: one replacement of the file holds them all.
+    EXPECT_EQ(storeFileReplacements([&] { state.saveNowData(); }), 1u);
+    reloadStoreFromFile();
 
     ConfigSortMemopi back(SortType::Level, true, true);
     back.loadSaveData();

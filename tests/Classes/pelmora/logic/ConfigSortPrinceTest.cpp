@@ -117,7 +117,9 @@ TEST_F(ConfigSortPrinceTest, SavedValuesComeBackInTheirRanges) {
     state.setSelectFilterTab(false);
     state.setSelectHighPriorityMembar(true);
     state.setSelectGrowLimit(true);
-    state.saveNowData();
+    // 56 values, each written with a flush: one replacement of the file holds them all.
+    EXPECT_EQ(storeFileReplacements([&] { state.saveNowData(); }), 1u);
+    reloadStoreFromFile();
 
     ConfigSortPrince loaded(SortType::GotDate, false, false);
     loaded.loadSaveData();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include <string>
 #include <utility>
@@ -54,6 +55,36 @@ TEST_F(OptionTest, DefaultsOfAFreshInstallation) {
     EXPECT_FALSE(o->getCNAIBattleOn());
     EXPECT_FALSE(o->getCNUserAgreement());
     EXPECT_TRUE(o->getAwardShowPrinceSwipeEnable());
+}
+
+// Flushes asked for inside nested batches are done once, when the outermost closes; a
+// batch that asked for none writes nothing.
+TEST_F(OptionTest, ABatchHoldsItsFlushesUntilTheOutermostCloses) {
+    auto* o = PelmoraOptionManager::getInstance();
+    EXPECT_EQ(storeFileReplacements([&] {
+                  const PelmoraOptionManager::FlushBatch batch;
+                  o->setVoiceVolume(0.3f, false);
+              }),
+              0u);
+    std::uint64_t inside = 0;
+    EXPECT_EQ(storeFileReplacements([&] {
+                  const PelmoraOptionManager::FlushBatch outer;
+                  inside = storeFileReplacements([&] {
+                      const PelmoraOptionManager::FlushBatch inner;
+                      o->setBGMVolume(0.8f, true);
+                      o->setSkillCutIn(false, true);
+                  });
+                  o->setSEVolume(0.2f, true);
+              }),
+              1u);
+    EXPECT_EQ(inside, 0u);
+    reloadStoreFromFile();
+    EXPECT_FLOAT_EQ(o->getVoiceVolume(), 0.3f);
+    EXPECT_FLOAT_EQ(o->getBGMVolume(), 0.8f);
+    EXPECT_FLOAT_EQ(o->getSEVolume(), 0.2f);
+    EXPECT_FALSE(o->getSkillCutIn());
+    // Outside a batch a flush is done at once.
+    EXPECT_EQ(storeFileReplacements([&] { o->setSkillCutIn(true, true); }), 1u);
 }
 
 // Every way the store can change shows at the next read of the automatic-play mode.

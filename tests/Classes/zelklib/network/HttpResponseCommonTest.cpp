@@ -2,12 +2,24 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Classes/zelklib/network/HttpResponseCommon.h"
+#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/network/HttpResponse.h"
 
 namespace {
+
+// A reply of the HTTP client; onWorker: with what the request's body reader made of it.
+engine::RefPtr<engine::HttpResponse> responseOf(const std::string& body, bool onWorker) {
+    engine::RefPtr<engine::HttpResponse> raw(new engine::HttpResponse(nullptr));
+    raw->release();
+    raw->setResponseData(std::vector<char>(body.begin(), body.end()));
+    raw->setResponseCode(200);
+    if (onWorker) raw->setPreparedBody(HttpResponseCommon::parseBody(*raw->getResponseData()));
+    return raw;
+}
 
 struct Case {
     const char* body;
@@ -31,24 +43,21 @@ TEST(HttpResponseCommon, Readers) {
         {"{\"status\":0", 4, -1, false, false, true, ""},
         {"[1]", 4, -1, false, false, true, ""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.body);
-        engine::RefPtr<engine::HttpResponse> raw(new engine::HttpResponse(nullptr));
-        raw->release();
-        std::string body = c.body;
-        raw->setResponseData(std::vector<char>(body.begin(), body.end()));
-        raw->setResponseCode(200);
-        HttpResponseCommon r(raw.get());
-        EXPECT_EQ(r.getResultCode(), c.status);
-        EXPECT_EQ(r.getErrorCode(), c.errorCode);
-        EXPECT_EQ(r.getRetryAble(), c.retryAble);
-        EXPECT_EQ(r.getCloseAble(), c.closeAble);
-        EXPECT_EQ(r.getLoginAble(), c.loginAble);
-        if (*c.errorMsg) {
-            EXPECT_EQ(r.getErrorMSG(), c.errorMsg);
+    for (const auto& c : cases)
+        for (bool onWorker : {false, true}) {
+            SCOPED_TRACE(std::string(c.body) + (onWorker ? " (parsed on the worker)" : ""));
+            engine::RefPtr<engine::HttpResponse> raw = responseOf(c.body, onWorker);
+            HttpResponseCommon r(raw.get());
+            EXPECT_EQ(r.getResultCode(), c.status);
+            EXPECT_EQ(r.getErrorCode(), c.errorCode);
+            EXPECT_EQ(r.getRetryAble(), c.retryAble);
+            EXPECT_EQ(r.getCloseAble(), c.closeAble);
+            EXPECT_EQ(r.getLoginAble(), c.loginAble);
+            if (*c.errorMsg) {
+                EXPECT_EQ(r.getErrorMSG(), c.errorMsg);
+            }
+            EXPECT_EQ(r.getResponseCode(), 200);
         }
-        EXPECT_EQ(r.getResponseCode(), 200);
-    }
 }
 
 TEST(HttpResponseCommon, MovedDocumentIsTheCallersAndReadersFallBack) {
@@ -85,16 +94,42 @@ TEST(HttpResponseCommon, ARepliedTextWithANulIsRefused) {
         {"another escape", R"({"status":0,"result":{"orderNo":"O\u00311"}})", false},
         {"a plain reply", R"({"status":0,"result":{"orderNo":"O1"}})", false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        engine::RefPtr<engine::HttpResponse> raw(new engine::HttpResponse(nullptr));
-        raw->release();
-        raw->setResponseData(std::vector<char>(c.body.begin(), c.body.end()));
-        raw->setResponseCode(200);
-        HttpResponseCommon r(raw.get());
-        EXPECT_EQ(r.isObject(), !c.refused);
-        EXPECT_EQ(r.getResultCode(), c.refused ? 4 : 0);
+    for (const auto& c : cases)
+        for (bool onWorker : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (onWorker ? " (parsed on the worker)" : ""));
+            engine::RefPtr<engine::HttpResponse> raw = responseOf(c.body, onWorker);
+            HttpResponseCommon r(raw.get());
+            EXPECT_EQ(r.isObject(), !c.refused);
+            EXPECT_EQ(r.getResultCode(), c.refused ? 4 : 0);
+        }
+}
+
+// The worker's document goes to the first reply built on the response; the worker wrote it
+// to the log, secrets left out. A second reply parses the body again and logs it itself.
+TEST(HttpResponseCommon, TheWorkersDocumentIsTakenOnceAndLoggedOnce) {
+    const engine::LogLevel level = engine::getLogLevel();
+    engine::setLogLevel(engine::LogLevel::Debug);
+    std::vector<std::string> lines;
+    const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
+        if (line.find("\"n\":\"1\"") != std::string::npos) lines.push_back(line);
+    });
+    const std::string body = R"({"status":0,"requestTokenKey":"T","loginKey":"K","n":"1"})";
+    engine::RefPtr<engine::HttpResponse> raw = responseOf(body, true);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].find("\"K\""), std::string::npos) << lines[0];
+    HttpResponseCommon first(raw.get());
+    first.writeToLog();
+    EXPECT_EQ(lines.size(), 1u);
+    HttpResponseCommon second(raw.get());
+    second.writeToLog();
+    engine::removeLogSink(sink);
+    engine::setLogLevel(level);
+    EXPECT_EQ(lines.size(), 2u);
+    for (const HttpResponseCommon* r : {&first, &second}) {
+        EXPECT_EQ(r->getResultCode(), 0);
+        EXPECT_EQ(r->getStringObject("n"), "1");
     }
+    EXPECT_NE(first.getJsonObject(), second.getJsonObject());
 }
 
 } // namespace

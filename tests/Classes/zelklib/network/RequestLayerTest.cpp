@@ -1,4 +1,5 @@
 // The request layer end to end against the fixture game server over loopback.
+#include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -7,7 +8,9 @@
 #include "engine/base/Scheduler.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -524,6 +527,44 @@ TEST_F(RequestLayerTest, StartNoticeAfterOneSecondOnly) {
     r->setDelegate(&rec);
     sendAndWait(r.get(), "p", true);
     EXPECT_EQ(rec.events, (std::vector<std::string>{"start p", "end p"}));
+}
+
+// cJSON's allocations, counted by thread while the hooks are in.
+std::thread::id g_mainThread;
+std::atomic<int> g_mainAllocations{0};
+std::atomic<int> g_otherAllocations{0};
+void* countedMalloc(std::size_t size) {
+    ++(std::this_thread::get_id() == g_mainThread ? g_mainAllocations : g_otherAllocations);
+    return std::malloc(size);
+}
+
+// A reply is parsed (and its log text made) on the HTTP client's worker: the frame that
+// delivers it makes no cJSON item of its own, and the request still reads every member.
+TEST_F(RequestLayerTest, AReplyIsParsedOnTheWorkerNotInTheFrameThatDeliversIt) {
+    std::string list;
+    for (int i = 0; i < 300; ++i)
+        list += (i ? "," : "") + std::to_string(i);
+    server->setReply("p", R"({"status":0,"result":{"list":[)" + list + "]}}");
+    engine::RefPtr<TestRequest> r(new TestRequest());
+    r->release();
+    Recorder rec;
+    r->setDelegate(&rec);
+    g_mainThread = std::this_thread::get_id();
+    g_mainAllocations = 0;
+    g_otherAllocations = 0;
+    cJSON_Hooks hooks{countedMalloc, std::free};
+    cJSON_InitHooks(&hooks);
+    ASSERT_TRUE(r->sendTo("p"));
+    const int atSend = g_mainAllocations;
+    const bool replied = pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s);
+    engine::Director::getInstance()->mainLoop();
+    cJSON_InitHooks(nullptr);
+    ASSERT_TRUE(replied);
+    EXPECT_EQ(g_mainAllocations - atSend, 0);
+    EXPECT_GT(g_otherAllocations, 300);
+    EXPECT_EQ(rec.events, std::vector<std::string>{"end p"});
+    ASSERT_EQ(r->setups, 1);
+    EXPECT_EQ(r->reply["result"].asValueMap()["list"].asValueVector().size(), 300u);
 }
 
 TEST_F(RequestLayerTest, SecretsNeverReachTheLog) {
