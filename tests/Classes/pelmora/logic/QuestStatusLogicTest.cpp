@@ -111,6 +111,24 @@ TEST_F(QuestStatusLogicTest, ThePlayableWindowIncludesBothEnds) {
     EXPECT_FALSE(QuestStatusLogic::isPlayable(g));
 }
 
+// World 3's groups start at the configured date, its second included; without a date they
+// count as started.
+TEST_F(QuestStatusLogicTest, WorldThreeStartsAtItsOpenDate) {
+    const struct {
+        const char* date;
+        bool active;
+    } cases[] = {{"", true},
+                 {"2023-11-14 22:13:20", true},
+                 {"2023-11-14 22:13:21", false},
+                 {"2020-01-01 00:00:00", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        MAppConfigDao::destroyInstance();
+        config("world3_quest_group_open_date", c.date);
+        EXPECT_EQ(QuestStatusLogic::isActiveWorld3QuestGroup(), c.active);
+    }
+}
+
 // An event's group is playable up to the event's last second; a quest without its row, or whose
 // group has none, is not playable.
 TEST_F(QuestStatusLogicTest, AnEventGroupEndsWithItsEventAndAQuestNeedsItsRows) {
