@@ -46,6 +46,26 @@ std::int64_t int64Of(const ValueMap& m, const char* key) {
     return std::atoll(textOf(m, key).c_str());
 }
 
+ValueVector saveForm(const std::vector<SkillData>& skills) {
+    ValueVector out;
+    out.reserve(skills.size());
+    for (const SkillData& data : skills)
+        out.emplace_back(data.serialize());
+    return out;
+}
+
+// The skills of a saved list, each read back whole. An element that is no map is damaged
+// resume data: read as a skill it would be a default one of the battle skill's division and
+// take the battle skill's place, so it is left out.
+std::vector<SkillData> savedSkills(const ValueMap& map, const char* key) {
+    std::vector<SkillData> out;
+    auto it = map.find(key);
+    if (it == map.end() || it->second.getType() != Value::Type::VECTOR) return out;
+    for (const Value& v : it->second.asValueVector())
+        if (v.getType() == Value::Type::MAP) out.push_back(SkillData::createWithSaveData(v.asValueMap()));
+    return out;
+}
+
 // (attackMotionType, attackMotionEffectId) for a card row: the style's own motion when the
 // shown style is no card, else the shown card's.
 std::pair<int, int> attackMotion(const TUserCard& card) {
@@ -211,8 +231,8 @@ ValueMap ConfigPlayer::putBack() {
     valuemapof::put(map, "isTwinkleAvatar", Value(isTwinkleAvatar ? 1 : 0));
     valuemapof::put(map, "isLove", Value(isLove ? 1 : 0));
     valuemapof::put(map, "dearnessLevel", Value(dearnessLevel));
-    valuemapof::put(map, "skills", Value(skills));
-    valuemapof::put(map, "memopiSkills", Value(memopiSkills));
+    valuemapof::put(map, "skills", Value(saveForm(skills)));
+    valuemapof::put(map, "memopiSkills", Value(saveForm(memopiSkills)));
     valuemapof::put(map, "userMemoryPiece", Value(userMemoryPiece.toValueMap()));
     valuemapof::put(map, "_userMemoryPieceHp", Value(_userMemoryPieceHp));
     valuemapof::put(map, "_userMemoryPieceAttackPoint", Value(_userMemoryPieceAttackPoint));
@@ -234,11 +254,10 @@ void ConfigPlayer::setupCardSkillList(const std::list<TUserCardSkill>& list) {
 
 void ConfigPlayer::setupCardSkillList(const ValueMap& map) {
     skills.clear();
-    auto it = map.find("skills");
-    if (it == map.end() || it->second.getType() != Value::Type::VECTOR) return;
-    skills = it->second.asValueVector();
-    for (const Value& v : skills)
-        if (v.getType() == Value::Type::MAP) keepDivisionCopy(SkillData::createWithSaveData(v.asValueMap()));
+    for (SkillData& data : savedSkills(map, "skills")) {
+        keepDivisionCopy(data);
+        skills.push_back(std::move(data));
+    }
 }
 
 void ConfigPlayer::keepDivisionCopy(const SkillData& data) {
@@ -250,16 +269,13 @@ void ConfigPlayer::keepDivisionCopy(const SkillData& data) {
 
 void ConfigPlayer::appendCardSkill(const SkillData& data) {
     keepDivisionCopy(data);
-    skills.push_back(Value(data.serialize()));
+    skills.push_back(data);
 }
 
 std::vector<SkillData> ConfigPlayer::getHiddenSkills() const {
     std::vector<SkillData> out;
-    for (const Value& v : skills) {
-        if (v.getType() != Value::Type::MAP) continue;
-        SkillData data = SkillData::createWithSaveData(v.asValueMap());
-        if (data.skillDivision == 3) out.push_back(std::move(data));
-    }
+    for (const SkillData& data : skills)
+        if (data.skillDivision == 3) out.push_back(data);
     return out;
 }
 
@@ -289,19 +305,18 @@ void ConfigPlayer::setupMemopiSkillList(const TUserMemoryPiece& piece) {
         friendFlg ? piece.userMemoryPieceId != 0 : TUserMemoryPieceDao::isById(piece.userMemoryPieceId);
     if (!usable) return;
     if (MemopiSkillLogic::hasNormalSkill(piece))
-        appendMemopiSkill(kMemopiSkillDivisionNormal, MemopiSkillLogic::getNormalSkill(piece));
+        setupMemopiSkillList(kMemopiSkillDivisionNormal, MemopiSkillLogic::getNormalSkill(piece));
     if (MemopiSkillLogic::hasSpecialSkill(piece))
-        appendMemopiSkill(kMemopiSkillDivisionSpecial, MemopiSkillLogic::getSpecialSkill(piece));
+        setupMemopiSkillList(kMemopiSkillDivisionSpecial, MemopiSkillLogic::getSpecialSkill(piece));
     if (MemopiSkillLogic::isExtraSkillReleased(piece))
-        appendMemopiSkill(kMemopiSkillDivisionExtra, MemopiSkillLogic::getExtraSkill(piece));
+        setupMemopiSkillList(kMemopiSkillDivisionExtra, MemopiSkillLogic::getExtraSkill(piece));
 }
 
-void ConfigPlayer::appendMemopiSkill(MemopiSkillDivisionType division, const MCardSkill& skill) {
-    const SkillData data = SkillData::create(skill, division);
-    if (!data.effects.empty()) memopiSkills.push_back(Value(data.serialize()));
+void ConfigPlayer::setupMemopiSkillList(MemopiSkillDivisionType division, const MCardSkill& skill) {
+    SkillData data = SkillData::create(skill, division);
+    if (!data.effects.empty()) memopiSkills.push_back(std::move(data));
 }
 
 void ConfigPlayer::setupMemopiSkillList(const ValueMap& map) {
-    memopiSkills.clear();
-    if (auto it = map.find("memopiSkills"); it != map.end()) memopiSkills = it->second.asValueVector();
+    memopiSkills = savedSkills(map, "memopiSkills");
 }

@@ -48,6 +48,8 @@ public:
     void setUserMemoryPiece(const TUserMemoryPiece& piece);
     void setupUserMemoryPiece(const engine::ValueMap& map);
     void setupMemopiSkillList(const TUserMemoryPiece& piece);
+    // One memory-piece skill; only a skill with effects is kept.
+    void setupMemopiSkillList(MemopiSkillDivisionType division, const MCardSkill& skill);
     void setupMemopiSkillList(const engine::ValueMap& map);
 
     std::int64_t getCardId() const { return cardId; }
@@ -83,19 +85,16 @@ public:
     int _userMemoryPieceHp = 0;
     int _userMemoryPieceAttackPoint = 0;
     int _userMemoryPieceRecoveryPoint = 0;
-    // The skills in their SkillData map form, as the battle units and the resume data
-    // read them.
-    engine::ValueVector skills;
+    // The card's skills in list order; their map form goes only into the resume data.
+    std::vector<SkillData> skills;
     SkillData specificSkill; // division 1, the battle skill
     SkillData leaderSkill;   // division 2
-    engine::ValueVector memopiSkills;
+    std::vector<SkillData> memopiSkills;
 
 private:
     // Keeps the battle and leader skills' copies up to date as a skill joins the list.
     void appendCardSkill(const SkillData& data);
     void keepDivisionCopy(const SkillData& data);
-    // Only a skill with effects is kept.
-    void appendMemopiSkill(MemopiSkillDivisionType division, const MCardSkill& skill);
     // The map shared by the deck and supporter builds (name, ids, style, stats, motion).
     engine::ValueMap cardMap(std::int64_t cardMasterId, const TUserCard& card, std::int64_t bonus) const;
 };

@@ -141,15 +141,19 @@ ValueMap ConfigQuest::putBack() {
     if (isUltimate) isScoreMode = true;
     switch (apiType) {
     case PLAY_START:
-        return putBackPlayStart();
+    case PLAY_FINISH:
+        // Both bodies hand over what they send (the prince's card id, the story choices): a
+        // re-send built anew would go without them, and the server never hear the choices.
+        if (isResending() && _sentBodyType == apiType) return _sentBody;
+        _sentBody = apiType == PLAY_START ? putBackPlayStart() : putBackPlayFinish();
+        _sentBodyType = apiType;
+        return _sentBody;
     case BATTLE_START:
     case SCOREMODE_START:
         return putBackBattleStart();
     case BATTLE_FINISH:
     case SCOREMODE_FINISH:
         return putBackBattleFinish();
-    case PLAY_FINISH:
-        return putBackPlayFinish();
     case BATTLE_RETIRE:
         return putBackBattleRetire();
     case PUZZLE_MISSION_START:

@@ -187,6 +187,10 @@ public:
     virtual void setTurnCount(int v) { turnCount = v; }
     virtual int getMaxDamage() const { return maxDamage; }
     virtual void setMaxDamage(int v) { maxDamage = v; }
+    virtual const std::vector<QuestBadgeRewardDto>& getQuestBadgeRewardDtoList() const {
+        return questBadgeRewardDtoList;
+    }
+    virtual const std::vector<AreaBagdeReward>& getAreaBagdeRewardList() const { return areaBagdeRewardList; }
     virtual int getEventCoinTotal() const { return eventCoinTotal; }
     virtual void setEventCoinTotal(int v) { eventCoinTotal = v; }
     virtual bool getIsGiveUp() const { return isGiveUp; }
@@ -373,10 +377,6 @@ public:
     // The badges a score attack's finish brought.
     std::vector<QuestBadgeRewardDto> questBadgeRewardDtoList;
     std::vector<AreaBagdeReward> areaBagdeRewardList;
-    virtual const std::vector<QuestBadgeRewardDto>& getQuestBadgeRewardDtoList() const {
-        return questBadgeRewardDtoList;
-    }
-    virtual const std::vector<AreaBagdeReward>& getAreaBagdeRewardList() const { return areaBagdeRewardList; }
     // The high score, the badges and the area's badge count of a score-attack finish.
     void applyScoreAttackResult(const engine::ValueMap& result);
     void applyPuzzleMissionResult(const engine::ValueMap& result);
@@ -479,4 +479,7 @@ private:
     engine::ValueVector stageSummaries(bool lotteryIdAsInt = false) const;
     static ConfigQuest* s_instance;
     std::int64_t score = 0;
+    // The last play-start or play-finish body built, for its re-sends.
+    engine::ValueMap _sentBody;
+    ApiType _sentBodyType = NONE;
 };

@@ -32,13 +32,14 @@ void ConfigQuestContinue::setup(const engine::ValueMap& reply) {
     auto r = reply.find("result");
     if (r == reply.end() || r->second.getType() != engine::Value::Type::MAP) return;
     const engine::ValueMap& result = r->second.asValueMap();
-    // Balances: kept within [0, 2^31) as they are read.
+    // Balances as the server gives them; one past the int's range stops at its limit instead
+    // of wrapping into another balance.
     if (result.count("coin")) {
-        coin = PartsBaseReader::getDataCount(result, "coin");
+        coin = PartsBaseReader::getDataInt(result, "coin");
         _hasCoin = true;
     }
     if (result.count("fcoin")) {
-        fCoin = PartsBaseReader::getDataCount(result, "fcoin");
+        fCoin = PartsBaseReader::getDataInt(result, "fcoin");
         _hasFCoin = true;
     }
     if (!result.empty() && !hasBalances())

@@ -163,6 +163,7 @@ void ConfigQuest::setupPlayStart(const ValueMap& reply) {
 void ConfigQuest::setupPlayFinish(const ValueMap& reply) {
     logMap("play finish reply", reply);
     const ValueMap& result = getMap(reply, "result");
+    nowOpenAreaIds.clear();
     if (!result.empty()) {
         isOpenedNewObject = getInt(result, "isOpenedNewObject");
         compRewardList.clear();
@@ -176,7 +177,6 @@ void ConfigQuest::setupPlayFinish(const ValueMap& reply) {
             row.setup(asMap(v));
             TSelectedStoryPrinceChoiceDao::updateEntity(row);
         }
-        nowOpenAreaIds.clear();
         if (has(result, "nowOpenAreaIds")) {
             hasNewOpenedArea = true;
             for (const Value& v : getVec(result, "nowOpenAreaIds"))
@@ -355,6 +355,8 @@ void ConfigQuest::updateUserData(const ValueMap& reply, bool withRewards) {
         case 1: {
             TUserCard card;
             card.setup(getMap(r, "card"));
+            // A card without its id is a damaged entry: stored, it would be a card under the
+            // key 0 that no screen can show or part with, and its book row a prince never met.
             if (card.userCardId == 0) break;
             TUserCardDao::updateEntity(card);
             if (!TUserCardBookDao::isById(account, card.cardId)) {
@@ -379,6 +381,8 @@ void ConfigQuest::updateUserData(const ValueMap& reply, bool withRewards) {
         }
         case 3: {
             TAccount row = TAccountDao::selectById(account);
+            // Without the player's own row there is nothing to add to: the null row stored
+            // would be an account 0 holding only this reward.
             if (row.accountId == 0) break;
             saturate::addTo(row.gold, getLL(r, "c"));
             // Only a configured positive limit caps; a missing entry must not wipe the gold.
@@ -397,7 +401,7 @@ void ConfigQuest::updateUserData(const ValueMap& reply, bool withRewards) {
         }
         case 9: {
             TAccount row = TAccountDao::selectById(account);
-            if (row.accountId == 0) break;
+            if (row.accountId == 0) break; // as for gold: no account 0 made of one reward
             saturate::addTo(row.freeGachaPoint, getInt(r, "c"));
             TAccountDao::updateEntity(row);
             break;

@@ -282,7 +282,7 @@ void ConfigScenario::applyCardStory(const engine::ValueMap& result) {
             if (!has(result, "characterSun") || !has(result, "characterMoon")) {
                 engine::log(engine::LogLevel::Warn, "%s: the card's sun and moon totals are missing",
                             kFinishPath.c_str());
-            } else if (TUserCardDao::isById(id)) {
+            } else if (TUserCardDao::isById(id)) { // a card not held: no null row stored under id 0
                 TUserCard card = TUserCardDao::selectById(id);
                 card.characterSun = R::getDataInt(result, "characterSun");
                 card.characterMoon = R::getDataInt(result, "characterMoon");
@@ -372,13 +372,13 @@ void ConfigScenario::applyCardStory(const engine::ValueMap& result) {
 }
 
 namespace {
-// 4: the server had the reading already; it is recorded as for 0.
+// 4: the server had the reading already; it is recorded as for 0. Any other refusal takes
+// the error road: the reader must not go on as if the reading were recorded.
 [[maybe_unused]] const bool kReadsRefusalConfigScenario =
     refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
         auto* self = dynamic_cast<ConfigScenario*>(&request);
-        if (!self) return false;
-        const int code = request.ConfigBase::getResultCode();
-        if (code == 4) self->setup(reply);
+        if (!self || request.ConfigBase::getResultCode() != 4) return false;
+        self->setup(reply);
         return true;
     });
 } // namespace

@@ -67,6 +67,17 @@ public:
 
     engine::ValueMap putBack() override;
     virtual bool sendTo(const char* path);
+    virtual engine::ValueMap getvalueMapResult() const { return valueMapResult; }
+    virtual void setvalueMapResult(engine::ValueMap map) { valueMapResult = std::move(map); }
+    virtual engine::ValueMap getuserCardStoryStatus() const { return userCardStoryStatus; }
+    virtual void setuserCardStoryStatus(engine::ValueMap map) { userCardStoryStatus = std::move(map); }
+    virtual engine::ValueMap getnewUserCardStoryStatus() const { return newUserCardStoryStatus; }
+    virtual void setnewUserCardStoryStatus(engine::ValueMap map) { newUserCardStoryStatus = std::move(map); }
+    virtual std::int64_t getNewStoryId() const { return newStoryId; }
+    virtual std::int64_t getSavedChoiceUnitId() const { return savedChoiceUnitId; }
+    virtual void setSavedChoiceUnitId(std::int64_t unitId) { savedChoiceUnitId = unitId; }
+    virtual std::list<std::int64_t> getReleasedStyleIds() const { return releasedStyleIds; }
+    virtual void setReleasedStyleIds(std::list<std::int64_t> ids) { releasedStyleIds = std::move(ids); }
     void setup(const engine::ValueMap& reply) override;
     void resetData();
     std::string getUserName() const;
@@ -77,18 +88,7 @@ public:
     void clearShowSweetStoryPopup() { showSweetStoryPopup = false; }
     bool hasStoryCompleteReward() const { return !storyCompleteRewards.empty(); }
     CompleteReward popNextStoryCompleteReward();
-    std::list<std::int64_t> getReleasedStyleIds() const { return releasedStyleIds; }
-    void setReleasedStyleIds(std::list<std::int64_t> ids) { releasedStyleIds = std::move(ids); }
     void clearReleasedStyleIdList() { releasedStyleIds.clear(); }
-    std::int64_t getNewStoryId() const { return newStoryId; }
-    std::int64_t getSavedChoiceUnitId() const { return savedChoiceUnitId; }
-    void setSavedChoiceUnitId(std::int64_t unitId) { savedChoiceUnitId = unitId; }
-    engine::ValueMap getvalueMapResult() const { return valueMapResult; }
-    void setvalueMapResult(engine::ValueMap map) { valueMapResult = std::move(map); }
-    engine::ValueMap getuserCardStoryStatus() const { return userCardStoryStatus; }
-    void setuserCardStoryStatus(engine::ValueMap map) { userCardStoryStatus = std::move(map); }
-    engine::ValueMap getnewUserCardStoryStatus() const { return newUserCardStoryStatus; }
-    void setnewUserCardStoryStatus(engine::ValueMap map) { newUserCardStoryStatus = std::move(map); }
 
     // One saved-answer entry, "<id>-<unit>-<answer>,".
     static std::string choiceEntry(std::int64_t id, std::int64_t unitId, int answer);

@@ -103,6 +103,7 @@ void ConfigScoreMode::setup(const ValueMap& reply) {
         row.lastOrbModSec = getInt(user, "lastOrbModSec");
         row.titleId = getInt(user, "titleId");
         row.titlePoint = getCountLL(user, "titlePoint");
+        // Only over the player's own row: the null row's copy would be stored as an account 0.
         if (row.accountId != 0) TAccountDao::updateEntity(row);
     }
     if (has(r, "progressAmount")) progressAmount = getCountLL(r, "progressAmount");
@@ -172,6 +173,7 @@ bool ConfigScoreMode::applyCommon(const ValueMap& r) {
         row.lastOrbRecoveryTime = getStr(user, "lastOrbRecoveryTime");
         row.lastOrbModSec = getInt(user, "lastOrbModSec");
         row.titleId = getInt(user, "titleId");
+        // Only over the player's own row: the null row's copy would be stored as an account 0.
         if (row.accountId != 0) TAccountDao::updateEntity(row);
     }
     if (has(r, "progressAmount")) progressAmount = getCountLL(r, "progressAmount");
@@ -276,6 +278,7 @@ void ConfigScoreMode::updateTitleToTAccount() {
     TAccount row = TAccountDao::selectById(me());
     row.titleId = getInt(user, "titleId");
     row.titlePoint = getCountLL(user, "titlePoint");
+    // As above: no account 0 made of a title.
     if (row.accountId != 0) TAccountDao::updateEntity(row);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -90,21 +91,24 @@ void ConfigSupporterList::setupSupportList(const engine::ValueMap& reply) {
     }
 }
 
-ConfigSupporterList::Owned ConfigSupporterList::readList(const engine::ValueVector& elements, bool friends) {
-    Owned out;
+template <class T>
+std::vector<engine::RefPtr<T>> ConfigSupporterList::readList(const engine::ValueVector& elements) {
+    constexpr bool friends = std::is_same_v<T, ConfigFriend>;
+    std::vector<engine::RefPtr<T>> out;
     for (const engine::Value& e : elements) {
         if (e.getType() != engine::Value::Type::MAP || e.asValueMap().empty()) continue;
-        // A friend list's entries are friends, read by the friend entry's own reader.
-        engine::RefPtr<ConfigSupporter> s(friends ? new ConfigFriend() : new ConfigSupporter());
+        engine::RefPtr<T> s(new T());
         s->release(); // the list's reference is the only one
         s->isFriend = friends;
         s->setup(e.asValueMap());
         out.push_back(s);
     }
-    std::sort(out.begin(), out.end(),
-              [](const engine::RefPtr<ConfigSupporter>& a, const engine::RefPtr<ConfigSupporter>& b) {
-                  return compareSupporterData(a.get(), b.get());
-              });
+    std::sort(out.begin(), out.end(), [](const engine::RefPtr<T>& a, const engine::RefPtr<T>& b) {
+        if constexpr (friends)
+            return compareFriendData(a.get(), b.get());
+        else
+            return compareSupporterData(a.get(), b.get());
+    });
     return out;
 }
 
@@ -174,8 +178,8 @@ void ConfigSupporterList::setupCommonSupportList(const engine::ValueMap& result)
         clearSupporterListByTab(e.tab);
         clearFriendListByTab(e.tab);
         clearFriendListShowByTab(e.tab);
-        _supporterListByTab[e.tab] = readList(e.supporters ? *e.supporters : none, false);
-        _friendListByTab[e.tab] = readList(e.friends ? *e.friends : none, true);
+        _supporterListByTab[e.tab] = readList<ConfigSupporter>(e.supporters ? *e.supporters : none);
+        _friendListByTab[e.tab] = readList<ConfigFriend>(e.friends ? *e.friends : none);
         _friendShowListByTab[e.tab] = view(_friendListByTab[e.tab]);
     }
     _commonListTime = TimeUtil::getTime();
@@ -188,16 +192,16 @@ void ConfigSupporterList::setupLimitSupportList(const engine::ValueMap& result, 
         clearLimitSupporterListByTab(t, g);
         clearLimitFriendListByTab(t, g);
         clearLimitFriendShowListByTab(t, g);
-        if (e.supporters) _limitSupporterLists[t][g] = readList(*e.supporters, false);
-        if (e.friends) _limitFriendLists[t][g] = readList(*e.friends, true);
+        if (e.supporters) _limitSupporterLists[t][g] = readList<ConfigSupporter>(*e.supporters);
+        if (e.friends) _limitFriendLists[t][g] = readList<ConfigFriend>(*e.friends);
         auto f = _limitFriendLists[t].find(g);
-        _limitFriendShowLists[t][g] = f == _limitFriendLists[t].end() ? List{} : view(f->second);
+        _limitFriendShowLists[t][g] = f == _limitFriendLists[t].end() ? FriendList{} : view(f->second);
     }
     _limitListTimes.emplace(g, TimeUtil::getTime());
 }
 
-ConfigSupporterList::List ConfigSupporterList::view(const Owned& owned) {
-    List out;
+template <class T> std::vector<T*> ConfigSupporterList::view(const std::vector<engine::RefPtr<T>>& owned) {
+    std::vector<T*> out;
     for (const auto& s : owned)
         out.push_back(s.get());
     return out;
@@ -206,11 +210,11 @@ ConfigSupporterList::List ConfigSupporterList::view(const Owned& owned) {
 ConfigSupporterList::List ConfigSupporterList::getSupporterListByTab(int tab) const {
     return validTab(tab) ? view(_supporterListByTab[tab]) : List{};
 }
-ConfigSupporterList::List ConfigSupporterList::getFriendListByTab(int tab) const {
-    return validTab(tab) ? view(_friendListByTab[tab]) : List{};
+ConfigSupporterList::FriendList ConfigSupporterList::getFriendListByTab(int tab) const {
+    return validTab(tab) ? view(_friendListByTab[tab]) : FriendList{};
 }
-ConfigSupporterList::List ConfigSupporterList::getFriendShowListByTab(int tab) const {
-    return validTab(tab) ? _friendShowListByTab[tab] : List{};
+ConfigSupporterList::FriendList ConfigSupporterList::getFriendShowListByTab(int tab) const {
+    return validTab(tab) ? _friendShowListByTab[tab] : FriendList{};
 }
 
 namespace {
@@ -226,13 +230,13 @@ ConfigSupporterList::List ConfigSupporterList::getLimitSupporterList(int tab, st
     auto* l = findPair(_limitSupporterLists, tab, g);
     return l ? view(*l) : List{};
 }
-ConfigSupporterList::List ConfigSupporterList::getLimitFriendList(int tab, std::int64_t g) const {
+ConfigSupporterList::FriendList ConfigSupporterList::getLimitFriendList(int tab, std::int64_t g) const {
     auto* l = findPair(_limitFriendLists, tab, g);
-    return l ? view(*l) : List{};
+    return l ? view(*l) : FriendList{};
 }
-ConfigSupporterList::List ConfigSupporterList::getLimitFriendShowList(int tab, std::int64_t g) const {
+ConfigSupporterList::FriendList ConfigSupporterList::getLimitFriendShowList(int tab, std::int64_t g) const {
     auto* l = findPair(_limitFriendShowLists, tab, g);
-    return l ? *l : List{};
+    return l ? *l : FriendList{};
 }
 bool ConfigSupporterList::isExistLimitSupporterList(int tab, std::int64_t g) const {
     return findPair(_limitSupporterLists, tab, g) != nullptr;
@@ -299,7 +303,7 @@ bool ConfigSupporterList::compareSupporterData(const ConfigSupporter* a, const C
     return DateUtil::timeValueOf(a->lastPlayTime) > DateUtil::timeValueOf(b->lastPlayTime);
 }
 
-bool ConfigSupporterList::compareFriendData(const ConfigSupporter* a, const ConfigSupporter* b) {
+bool ConfigSupporterList::compareFriendData(const ConfigFriend* a, const ConfigFriend* b) {
     return compareSupporterData(a, b);
 }
 

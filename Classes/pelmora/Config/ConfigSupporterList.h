@@ -16,6 +16,7 @@ public:
     static constexpr int kTabCount = 7;
     enum ApiType : std::int32_t { SUPPORT_LIST = 0 };
     using List = std::vector<ConfigSupporter*>;
+    using FriendList = std::vector<ConfigFriend*>;
 
     static ConfigSupporterList* getInstance();
     // Tests: drops the instance; the next getInstance starts clean.
@@ -37,11 +38,11 @@ public:
 
     // Copies of the held lists, in order; empty for a tab outside 0-6.
     List getSupporterListByTab(int tab) const;
-    List getFriendListByTab(int tab) const;
-    List getFriendShowListByTab(int tab) const;
+    FriendList getFriendListByTab(int tab) const;
+    FriendList getFriendShowListByTab(int tab) const;
     List getLimitSupporterList(int tab, std::int64_t questGroupId) const;
-    List getLimitFriendList(int tab, std::int64_t questGroupId) const;
-    List getLimitFriendShowList(int tab, std::int64_t questGroupId) const;
+    FriendList getLimitFriendList(int tab, std::int64_t questGroupId) const;
+    FriendList getLimitFriendShowList(int tab, std::int64_t questGroupId) const;
     bool isExistLimitSupporterList(int tab, std::int64_t questGroupId) const;
     bool isExistLimitFriendList(int tab, std::int64_t questGroupId) const;
     bool isExistLimitFriendShowList(int tab, std::int64_t questGroupId) const;
@@ -66,7 +67,7 @@ public:
 
     // Most recently active first.
     static bool compareSupporterData(const ConfigSupporter* a, const ConfigSupporter* b);
-    static bool compareFriendData(const ConfigSupporter* a, const ConfigSupporter* b);
+    static bool compareFriendData(const ConfigFriend* a, const ConfigFriend* b);
 
     // A friend used in a finished battle, with its time of use.
     void addUsedSupporter(const ConfigSupporter& supporter);
@@ -87,30 +88,31 @@ public:
 
 private:
     using Owned = std::vector<engine::RefPtr<ConfigSupporter>>;
+    using OwnedFriends = std::vector<engine::RefPtr<ConfigFriend>>;
 
 public:
     // Per-attribute holders the supporter panel's attribute filter reads; the maps do not own.
     Owned _attrSupporterList;
-    Owned _attrFriendList;
+    OwnedFriends _attrFriendList;
     std::map<int, List> _attrSupporterMap;
-    std::map<int, List> _attrFriendMap;
-    std::map<int, List> _attrFriendShowMap;
+    std::map<int, FriendList> _attrFriendMap;
+    std::map<int, FriendList> _attrFriendShowMap;
 
 private:
-    static List view(const Owned& owned);
+    template <class T> static std::vector<T*> view(const std::vector<engine::RefPtr<T>>& owned);
     static bool validTab(int tab) { return tab >= 0 && tab < kTabCount; }
-    static Owned readList(const engine::ValueVector& elements, bool friends);
+    // A friend list's entries are friends (T = ConfigFriend), read by the friend entry's own reader.
+    template <class T> static std::vector<engine::RefPtr<T>> readList(const engine::ValueVector& elements);
     // True (and logged) when the reply lists more than the screen's lists hold.
     static bool tooLong(const engine::ValueMap& result);
     bool _replyRefused = false; // set by setup, read by fromJSON
 
     static ConfigSupporterList* s_instance;
     std::array<Owned, kTabCount> _supporterListByTab;
-    // Friend lists hold ConfigFriend entries, handed out as supporters.
     Owned _npcSupporterList;
-    std::array<Owned, kTabCount> _friendListByTab;
-    std::array<List, kTabCount> _friendShowListByTab;
+    std::array<OwnedFriends, kTabCount> _friendListByTab;
+    std::array<FriendList, kTabCount> _friendShowListByTab;
     std::array<std::map<std::int64_t, Owned>, kTabCount> _limitSupporterLists;
-    std::array<std::map<std::int64_t, Owned>, kTabCount> _limitFriendLists;
-    std::array<std::map<std::int64_t, List>, kTabCount> _limitFriendShowLists;
+    std::array<std::map<std::int64_t, OwnedFriends>, kTabCount> _limitFriendLists;
+    std::array<std::map<std::int64_t, FriendList>, kTabCount> _limitFriendShowLists;
 };

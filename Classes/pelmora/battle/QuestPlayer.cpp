@@ -40,11 +40,10 @@ int intOf(const engine::ValueMap& map, const char* key) {
 }
 
 // The skill button's skill: the first card skill of division 1, the one the button fires.
-const engine::ValueMap* specificSkill(const ConfigPlayer* config) {
+const SkillData* specificSkill(const ConfigPlayer* config) {
     if (!config) return nullptr;
-    for (const engine::Value& v : config->skills)
-        if (v.getType() == engine::Value::Type::MAP && intOf(v.asValueMap(), "skillDivision") == 1)
-            return &v.asValueMap();
+    for (const SkillData& skill : config->skills)
+        if (skill.skillDivision == 1) return &skill;
     return nullptr;
 }
 } // namespace
@@ -180,11 +179,11 @@ QuestSkill::SkillCorrectInfo QuestPlayer::getSkillCorrect(SkillSlotKind slot, Sk
 
 void QuestPlayer::applyEventSkill(std::int64_t questGroupId) {
     if (!_config) return;
-    for (const engine::Value& v : _config->skills)
-        if (intOf(v.asValueMap(), "skillDivision") == 3) applyEventSkill(3, v.asValueMap(), questGroupId);
-    for (const engine::Value& v : _config->memopiSkills)
-        if (intOf(v.asValueMap(), "memopiSkillDivision") == 1)
-            applyEventSkill(4 + _playerIndex, v.asValueMap(), questGroupId);
+    for (const SkillData& skill : _config->skills)
+        if (skill.skillDivision == 3) applyEventSkill(3, skill.serialize(), questGroupId);
+    for (const SkillData& skill : _config->memopiSkills)
+        if (skill.memopiSkillDivision == 1)
+            applyEventSkill(4 + _playerIndex, skill.serialize(), questGroupId);
 }
 
 void QuestPlayer::applyEventSkill(SkillSlotKind slot, const engine::ValueMap& skill,
@@ -274,8 +273,8 @@ void QuestPlayer::removeSkillByTargetKindWithSlotKind(SkillTargetKind kind, Skil
 
 float QuestPlayer::getSkillMaxValue() const {
     if (!_config) return 0.0f;
-    const engine::ValueMap* skill = specificSkill(_config);
-    const int n = (skill ? intOf(*skill, "activeConditionNum") : 0) + getSkillValueByTargetKind(21);
+    const SkillData* skill = specificSkill(_config);
+    const int n = (skill ? skill->activeConditionNum : 0) + getSkillValueByTargetKind(21);
     return std::max(1.0f, static_cast<float>(n));
 }
 

@@ -30,6 +30,7 @@
 #include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
 
@@ -232,7 +233,8 @@ int KeyquestLogic::calculateQuestLimitCount(int keyquestId) {
     if (!MKeyquestOpenItemDao::isById(keyquestId)) return 0;
     const int playable = MKeyquestOpenItemDao::selectById(keyquestId).playableCount;
     if (playable <= 0 || !TKeyquestStatusDao::isById(accountId(), keyquestId)) return 0;
-    return playable - TKeyquestStatusDao::selectById(accountId(), keyquestId).playCount;
+    // The play count comes from the player data: the difference saturates instead of overflowing.
+    return saturate::sub(playable, TKeyquestStatusDao::selectById(accountId(), keyquestId).playCount);
 }
 
 std::int64_t KeyquestLogic::findLongestQuestEndDate(int keyquestId) {

@@ -147,10 +147,9 @@ int QuestStatusLogic::getNewWorldReleasedTutorialId(WorldId world) {
 
 int QuestStatusLogic::getShiftGroupSeq(std::int64_t account, std::int64_t at) {
     const std::int64_t n = PelmoraAppConfig::getAsInt64(APP_CONFIG_ACCOUNT_SPLIT_COUNT, 0);
-    // A zone lies within a day of UTC; a wilder setting must not overflow the sum.
-    const std::int64_t offset = std::clamp<std::int64_t>(
-        PelmoraAppConfig::getAsInt64(APP_CONFIG_SYSTEM_TIMEZONE_OFFSET, 32400), -86400, 86400);
-    const std::int64_t days = (at + offset) / 86400;
+    const std::int64_t offset = PelmoraAppConfig::getAsInt64(APP_CONFIG_SYSTEM_TIMEZONE_OFFSET, 32400);
+    // The offset is a master value: the sum saturates instead of overflowing.
+    const std::int64_t days = saturate::add(at, offset) / 86400;
     // The account id comes from a reply and n from a master row: the sums saturate.
     const std::int64_t sum = saturate::add(modOrSelf(account, n), modOrSelf(days, n));
     return static_cast<int>(saturate::add(modOrSelf(sum, n), 1));

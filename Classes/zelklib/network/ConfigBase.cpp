@@ -311,13 +311,19 @@ bool ConfigBase::retryRequest() {
     if (!m_sender) return false;
     if (!admitSend(this, "a re-send")) return false;
     if (!m_directGet && PayingSend::isPaying(this)) PayingSend::sent(this);
-    m_sender();
+    resend();
     return !m_refusalPending;
+}
+
+void ConfigBase::resend() {
+    m_resending = true;
+    m_sender();
+    m_resending = false;
 }
 
 void ConfigBase::checkRetryRequest(float) {
     scheduler()->unschedule(schedule_selector(ConfigBase::checkRetryRequest), this);
-    if (m_sender) m_sender();
+    if (m_sender) resend();
 }
 
 void ConfigBase::checkRequestTime(float dt) {

@@ -80,6 +80,10 @@ public:
     ConfigBaseDelegate* m_completionListener = nullptr;
 
 protected:
+    // True while putBack builds the body of a re-send of the last send (a retry, or the wait
+    // for the transport): a body that hands over what it sends must send it again.
+    bool isResending() const { return m_resending; }
+
     // The outcome and flags of the last request of `other`, for a record copied from it. The
     // reference count stays; so do the delegate, the completion listener and the sender, which
     // belong to the object that sent (a copied delegate would outlive its screen, a copied
@@ -104,12 +108,14 @@ protected:
     bool m_closeAble = false;
     bool m_loginAble = false;
     bool m_refusalPending = false;
+    bool m_resending = false;
 
 private:
     // True (and the error road taken in the next frame) when the body holds a number at the
     // 64-bit limit, which is how the readers keep one that did not fit: never sent so.
     bool refuseUnfitBody(const engine::ValueMap& body);
     void sendPost();
+    void resend();
     void sendGet(const std::string& baseUrl);
     void startRequestTimer();
     void routeError(HttpResponseCommon& reply, bool retry);

@@ -145,7 +145,7 @@ protected:
         SkillData skill;
         skill.name = "skill" + std::to_string(index);
         skill.skillDivision = 1;
-        config->skills.emplace_back(skill.serialize());
+        config->skills.push_back(skill);
         config->specificSkill = skill; // as the configuration keeps its battle skill
         configs.push_back(config);
         QuestPlayer* p = QuestPlayer::create(index, config);

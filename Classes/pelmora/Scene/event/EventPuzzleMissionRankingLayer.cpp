@@ -140,6 +140,13 @@ void EventPuzzleMissionRankingLayer::eventConnectionEnd(std::string apiPath, eng
         eventConnectionError(apiPath, request);
         return;
     }
+    // A refused gift sent nothing: its error, never the heart marked as sent. Only the invalid
+    // receiver has a road of its own.
+    if (apiPath == reqpath::ConfigScoreModeOrbPresent::send && _lastResultCode != 0 &&
+        _lastResultCode != kInvalidReceiver) {
+        eventConnectionError(apiPath, request);
+        return;
+    }
     static const replytable::Row<EventPuzzleMissionRankingLayer> kReturning[] = {
         {reqpath::ConfigPuzzleMissionRanking::ranking, &EventPuzzleMissionRankingLayer::rankingReply},
         {reqpath::ConfigScoreModeOrbPresent::send, &EventPuzzleMissionRankingLayer::sendReply},

@@ -225,6 +225,8 @@ PelmoraCoreLayer::SceneCallback World2MapLayer::menuCallback() {
         const int target = type;
         _captionEndAction = [this, target] { changeScene(target, nullptr); };
         hideCaption();
+        // Without a caption (its layout unreadable) no hiding ends: the choice would be lost and
+        // the player held on the map.
         if (!caption) notifyCaptionEndComplete(nullptr);
         return true;
     };
@@ -517,7 +519,7 @@ void World2MapLayer::pressedBack(Caption*) {
             SceneBuildInfo(SCENE_KEYQUEST_AREA, nullptr));
     };
     hideCaption();
-    if (!caption) notifyCaptionEndComplete(nullptr);
+    if (!caption) notifyCaptionEndComplete(nullptr); // as for the menu: no caption, no end to wait for
 }
 
 void World2MapLayer::keyBackClicked(engine::Event*) {

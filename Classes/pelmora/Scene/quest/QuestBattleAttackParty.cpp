@@ -417,11 +417,8 @@ void waitMember(QuestPlayer* player) {
 namespace {
 SkillData skillOfDivision(const QuestPlayer* player, SkillDivisionType division) {
     if (!player || !player->getConfig()) return {};
-    for (const engine::Value& v : player->getConfig()->skills) {
-        if (v.getType() != engine::Value::Type::MAP) continue;
-        SkillData skill = SkillData::createWithSaveData(v.asValueMap());
+    for (const SkillData& skill : player->getConfig()->skills)
         if (skill.skillDivision == static_cast<int>(division)) return skill;
-    }
     return {};
 }
 } // namespace

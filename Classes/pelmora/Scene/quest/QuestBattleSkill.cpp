@@ -56,11 +56,8 @@ SkillData QuestBattleSkill::getActiveSkill(const QuestPlayer* player) {
     SkillData skill;
     const ConfigPlayer* config = player ? player->getConfig() : nullptr;
     if (!config) return skill;
-    for (const engine::Value& v : config->skills) {
-        if (v.getType() != engine::Value::Type::MAP) continue;
-        SkillData candidate = SkillData::createWithSaveData(v.asValueMap());
+    for (const SkillData& candidate : config->skills)
         if (candidate.skillDivision == kSkillDivisionSpecific) return candidate;
-    }
     return skill;
 }
 
@@ -232,11 +229,8 @@ namespace {
 bool leaderSkillNamed(const QuestPlayer* player) {
     const ConfigPlayer* config = player ? player->getConfig() : nullptr;
     if (!config) return false;
-    for (const engine::Value& v : config->skills) {
-        if (v.getType() != engine::Value::Type::MAP) continue;
-        const SkillData skill = SkillData::createWithSaveData(v.asValueMap());
+    for (const SkillData& skill : config->skills)
         if (skill.skillDivision == static_cast<int>(SkillDivisionType::Leader)) return !skill.name.empty();
-    }
     return false;
 }
 } // namespace

@@ -128,9 +128,7 @@ void QuestBattleStageStart::beginMemoryPieceSkillEffectAll() {
     std::vector<Entry> entries;
     for (QuestPlayer* p : getPlayerList()) {
         if (!p || !p->getConfig()) continue;
-        for (const engine::Value& v : p->getConfig()->memopiSkills) {
-            if (v.getType() != engine::Value::Type::MAP) continue;
-            const SkillData skill = SkillData::createWithSaveData(v.asValueMap());
+        for (const SkillData& skill : p->getConfig()->memopiSkills) {
             if (skill.memopiSkillDivision == 1) continue; // special skills wait for their turn
             const SkillSlotKind slot =
                 (skill.memopiSkillDivision == 0 ? kMemopiNormalSlot : kMemopiExtraSlot) + p->getPlayerIndex();

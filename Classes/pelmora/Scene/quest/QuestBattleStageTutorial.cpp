@@ -39,9 +39,7 @@ bool partyOwnSkillHas(const std::vector<QuestPlayer*>& party,
     for (const QuestPlayer* player : party) {
         const ConfigPlayer* config = player ? player->getConfig() : nullptr;
         if (!config) continue;
-        for (const engine::Value& v : config->skills) {
-            if (v.getType() != engine::Value::Type::MAP) continue;
-            const SkillData skill = SkillData::createWithSaveData(v.asValueMap());
+        for (const SkillData& skill : config->skills) {
             if (skill.skillDivision != static_cast<int>(SkillDivisionType::Specific)) continue;
             for (const SkillEffectData& effect : skill.effects)
                 if (test(effect)) return true;

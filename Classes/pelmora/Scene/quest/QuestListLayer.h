@@ -67,6 +67,7 @@ public:
     void onEnterTransitionDidFinish() override;
     void buildViews() override;
     void startPreloadResource() override;
+    bool isFinishedPreloadResource() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;

@@ -162,6 +162,13 @@ void QuestListLayer::startPreloadResource() {
     if (registered) preloader->download(nullptr, true, true);
 }
 
+// The fading change waits on it: without it the list came in before its background arrived and
+// showed none for the visit.
+bool QuestListLayer::isFinishedPreloadResource() {
+    ResourcePreloader* preloader = getResourcePreloader();
+    return !preloader || preloader->isFinished();
+}
+
 void QuestListLayer::setAreaBackgroundFile(long areaId) {
     const MDetailAreaChange change = DetailAreaChangeLogic::getAreaChangeDetail(areaId);
     if (hasClearedTriggerQuest(static_cast<long>(change.triggerQuestId))) {

@@ -154,7 +154,7 @@ std::vector<ConfigSupporter*> QuestListLayer::getSupporterList() {
     std::vector<ConfigSupporter*> result;
     if (!_supporterListApi) _supporterListApi = ConfigSupporterList::getInstance();
     const int tab = _supporterListApi->_currentTab;
-    const ConfigSupporterList::List friends = _supporterListApi->getFriendShowListByTab(tab);
+    const ConfigSupporterList::FriendList friends = _supporterListApi->getFriendShowListByTab(tab);
     const ConfigSupporterList::List others = _supporterListApi->getSupporterListByTab(tab);
     const long q = currentQuestId();
     const bool updateEnabled = PelmoraAppConfig::getAsBool(APP_CONFIG_SUPPORT_UPDATE_ENABLE_FLG, false);
@@ -417,7 +417,7 @@ void QuestListLayer::SupportListFilter() {
     std::vector<ConfigSupporter*> list;
     if (!_supporterListApi) _supporterListApi = ConfigSupporterList::getInstance();
     if (_attributeFilter >= 1 && _attributeFilter <= 5) {
-        auto take = [&](const std::map<int, ConfigSupporterList::List>& holder) {
+        auto take = [&](const auto& holder) {
             auto it = holder.find(_attributeFilter);
             if (it == holder.end()) return;
             for (ConfigSupporter* s : it->second) {

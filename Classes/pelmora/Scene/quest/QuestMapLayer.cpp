@@ -308,10 +308,10 @@ void QuestMapLayer::onEnter() {
 
     // The first-run tutorial leads the map itself. A pending section tutorial would take the
     // tutorial's check point reply ("tutorial/exec/start") and the first-run tutorial would
-    // never go on; an area story would take the new player off the tutorial's road.
+    // never go on.
     const bool forcedTutorial = !ConfigTutorialState::getInstance()->isForceTutorialFinished();
     _sectionTutorialId = forcedTutorial ? -1 : getEnableFromMapToQuestListSectionTutorialId();
-    if (!forcedTutorial && row.playStoryId >= 1 && _sectionTutorialId == -1 &&
+    if (row.playStoryId >= 1 && _sectionTutorialId == -1 &&
         DateUtil::isStillValidNow(TimeSyncLogic::getInstance()->getSyncedUnixTime(), row.storyStartDate,
                                   row.storyEndDate)) {
         if (readNewStory(row.playStoryId)) {

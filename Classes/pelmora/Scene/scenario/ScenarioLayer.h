@@ -240,6 +240,7 @@ public:
     void storyFinishedFunction();
     void sendStoryFinish();
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void changeScene(int sceneType);
     bool showNextPrinceStoryPopup();
     bool createNextPrinceStoryPopup(std::int64_t cardId, int cardStorySeqNo, bool isNew);

@@ -632,6 +632,17 @@ void ScenarioLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request
     (void)request;
 }
 
+void ScenarioLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    // A report that did not go through leaves the end to be taken again: once its popup is
+    // closed a tap at the last line sends it anew, so the reader never holds the player on a
+    // screen with nothing left to press.
+    if (apiPath == ConfigScenario::kFinishPath) {
+        _isStoryFinishSent = false;
+        _isTouchEnabled = true;
+    }
+}
+
 void ScenarioLayer::scenarioFinishReply(engine::Ref*) {
     if (_isFinishReplied) return;
     _isFinishReplied = true;

@@ -35,10 +35,6 @@ public:
 
     void setConnectionEventLister(INetworkManager* listener) { _connectionListener = listener; }
     void setWaitEventListener(IWaitManager* listener) { _waitListener = listener; }
-    std::int64_t getStoryId() const { return _storyId; }
-    void setStoryId(std::int64_t storyId) { _storyId = storyId; }
-    bool getMemopiMode() const { return _memopiMode; }
-    void setMemopiMode(bool mode) { _memopiMode = mode; }
 
     void loadStoryText(std::int64_t unitId, const std::function<void()>& callback, bool nonResource);
     void loadResources(std::int64_t unitId, const std::function<void()>& callback);
@@ -83,6 +79,10 @@ public:
     void waitPushScene(const SceneBuildInfo& info) override;
     void waitPopScene() override;
     void waitChangePreviousScene() override;
+    virtual std::int64_t getStoryId() const { return _storyId; }
+    virtual void setStoryId(std::int64_t storyId) { _storyId = storyId; }
+    virtual bool getMemopiMode() const { return _memopiMode; }
+    virtual void setMemopiMode(bool mode) { _memopiMode = mode; }
 
 private:
     ScenarioLayerResourcePreloader() = default;

@@ -53,21 +53,12 @@ std::string intText(int v) {
 }
 
 // The skill button's skill: the last card skill of division 1.
-const engine::ValueMap* activeSkill(const ConfigPlayer* config) {
-    const engine::ValueMap* found = nullptr;
+const SkillData* activeSkill(const ConfigPlayer* config) {
+    const SkillData* found = nullptr;
     if (!config) return nullptr;
-    for (const engine::Value& v : config->skills) {
-        if (v.getType() != engine::Value::Type::MAP) continue;
-        auto it = v.asValueMap().find("skillDivision");
-        if (it != v.asValueMap().end() && it->second.asInt() == 1) found = &v.asValueMap();
-    }
+    for (const SkillData& skill : config->skills)
+        if (skill.skillDivision == 1) found = &skill;
     return found;
-}
-
-std::string textOf(const engine::ValueMap* map, const char* key) {
-    if (!map) return {};
-    auto it = map->find(key);
-    return it == map->end() ? std::string() : it->second.asString();
 }
 } // namespace
 
@@ -243,11 +234,11 @@ void QuestBattleSkillList::fillRow(PartsBase* row, QuestPlayer* player) {
     row->setText("_txtAvailable", "MAX/" + intText(static_cast<int>(max)));
     row->setNodeVisible("_txtAvailable", need == 0);
     row->setNodeVisible("_needInfoNode", need > 0);
-    const engine::ValueMap* skill = activeSkill(config);
-    row->setText("_txtSkillName", textOf(skill, "name"));
+    const SkillData* skill = activeSkill(config);
+    row->setText("_txtSkillName", skill ? skill->name : std::string());
     if (auto* description = dynamic_cast<engine::Label*>(row->getObject("_txtSkillDescription")))
         description->setString(
-            TextLabelUtil::getEllipsisString(description, textOf(skill, "description"), 2));
+            TextLabelUtil::getEllipsisString(description, skill ? skill->description : std::string(), 2));
 }
 
 void QuestBattleSkillList::scrollViewDidScroll(engine::ScrollView* view) {

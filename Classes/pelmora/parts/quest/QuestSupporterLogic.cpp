@@ -44,7 +44,7 @@ std::vector<ConfigSupporter*> QuestSupporterLogic::getQuestSupporter(bool) {
     }
     const int tab = lists->_currentTab;
     const MQuestGroup& group = groupOf(questId);
-    ConfigSupporterList::List friends;
+    ConfigSupporterList::FriendList friends;
     ConfigSupporterList::List supporters;
     if (isLimitedGroup(group)) {
         if (lists->isExistLimitFriendShowList(tab, group.questGroupId))

@@ -167,9 +167,8 @@ void ScenarioPrinceChoice::setDispData(const MStoryText& line, bool openAllChoic
     if (!_rowTemplate)
         engine::log(engine::LogLevel::Error, "ScenarioPrinceChoice: %s cannot be read", kRowLayout);
     setText("_txtTitle", line.textString);
-    if (onceChoice && !_subTitleShown) {
+    if (onceChoice && !_tableView) {
         // Only the first display moves the search down, however often the grid is rebuilt.
-        _subTitleShown = true;
         setNodeVisible("_txtSubTitle", true);
         if (engine::Node* search = getObject("_nodeSearch"))
             search->setPositionY(search->getPositionY() - kOnceChoiceSearchDrop);
@@ -334,7 +333,8 @@ void ScenarioPrinceChoice::setupScrollBar() {
         _scrollBar->removeFromParent();
         _scrollBar = nullptr;
     }
-    _tableView->stopAllActions();
+    // The scroll view moves by a scheduled step, not by actions: stopping actions stops nothing.
+    _tableView->forceStopScrolling(false);
 }
 
 void ScenarioPrinceChoice::scrollViewDidScroll(engine::ScrollView* view) {

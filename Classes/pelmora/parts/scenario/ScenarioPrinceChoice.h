@@ -134,7 +134,6 @@ private:
     MStoryText _storyText;
     bool _openAllChoices = false;
     bool _onceChoice = false;
-    bool _subTitleShown = false;
     engine::RefPtr<PartsBase> _rowTemplate; // never shown: the cells' places in a row
     std::vector<PrincechoiceData> _choiceDataList;
     std::vector<std::vector<PrincechoiceData>> _cellDataList;

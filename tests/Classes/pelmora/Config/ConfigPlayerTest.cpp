@@ -127,6 +127,35 @@ TEST_F(ConfigPlayerTest, DeckSlotSupporterAndRoundTrip) {
     EXPECT_EQ(back.userMemoryPiece.userMemoryPieceId, 900);
 }
 
+// Saved skills are read back as skills; an element of the saved lists that is no map is
+// damaged resume data and is left out, so it cannot take the battle skill's place.
+TEST_F(ConfigPlayerTest, SavedSkillListsAreReadBackAsSkillsWithoutDamagedElements) {
+    SkillData battle;
+    battle.name = "Storm";
+    battle.skillDivision = 1;
+    battle.activeConditionNum = 6;
+    SkillData piece;
+    piece.name = "Glow";
+    piece.skillDivision = 3;
+    piece.memopiSkillDivision = 2;
+    const ValueMap saved{
+        {"skills", Value(engine::ValueVector{Value(battle.serialize()), Value(7)})},
+        {"memopiSkills", Value(engine::ValueVector{Value("x"), Value(piece.serialize())})},
+    };
+    ConfigPlayer back;
+    back.setupCardSkillList(saved);
+    back.setupMemopiSkillList(saved);
+    EXPECT_EQ(back.skills, std::vector<SkillData>{battle});
+    EXPECT_EQ(back.specificSkill, battle);
+    EXPECT_EQ(back.memopiSkills, std::vector<SkillData>{piece});
+
+    // Read again, each list is replaced, not added to.
+    back.setupCardSkillList(saved);
+    back.setupMemopiSkillList(saved);
+    EXPECT_EQ(back.skills.size(), 1u);
+    EXPECT_EQ(back.memopiSkills.size(), 1u);
+}
+
 // A twinkle-form card without a chosen style wears the form of the side its balance leans to,
 // the base card when even; without evolution rows leading to those forms it wears none.
 TEST_F(ConfigPlayerTest, ATwinkleCardWithoutAStyleWearsTheFormItsBalanceLeansTo) {
@@ -281,7 +310,7 @@ TEST_F(ConfigPlayerTest, SkillsCarryTheirEffectsInTheirSavedForm) {
     ConfigPlayer player;
     player.setupCardSkillList(entries);
     ASSERT_EQ(player.skills.size(), 1u);
-    const SkillData skill = SkillData::createWithSaveData(player.skills[0].asValueMap());
+    const SkillData skill = player.skills[0];
     EXPECT_EQ(skill.name, "skill 1");
     EXPECT_EQ(skill.activeConditionNum, 8);
     EXPECT_EQ(skill.skillDivision, 1);
@@ -295,7 +324,7 @@ TEST_F(ConfigPlayerTest, SkillsCarryTheirEffectsInTheirSavedForm) {
     TUserMemoryPieceDao::updateEntity(piece);
     player.setupMemopiSkillList(piece);
     ASSERT_EQ(player.memopiSkills.size(), 1u);
-    const SkillData normal = SkillData::createWithSaveData(player.memopiSkills[0].asValueMap());
+    const SkillData normal = player.memopiSkills[0];
     EXPECT_EQ(normal.skillDivision, 3);
     EXPECT_EQ(normal.memopiSkillDivision, 0);
     EXPECT_EQ(normal.effects, skill.effects);

@@ -184,7 +184,7 @@ TEST_F(ConfigQuestBattleTest, APaidContinuesBalancesBeyondTheirFieldsAreKeptAtTh
     EXPECT_EQ(battle.getTCoinSum(), INT_MAX);
     EXPECT_EQ(TCoinDao::selectById(PlatformUtils::getAccountId<long long>()).coin, INT_MAX);
     answer->fromJSON(R"({"status":0,"result":{"coin":-1,"fcoin":3}})");
-    EXPECT_EQ(answer->getCoin(), 0); // a balance is never below 0
+    EXPECT_EQ(answer->getCoin(), -1); // as the server gives it: only the field's range is kept
     ConfigQuestContinue::destroyInstance();
 }
 

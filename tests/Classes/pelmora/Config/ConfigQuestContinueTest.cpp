@@ -21,6 +21,7 @@ TEST(ConfigQuestContinueTest, BodyAndBalances) {
         {R"({"status":0,"result":{"coin":0}})", 0, 7, false},
         {R"({"status":0})", 0, 7, false},
         {R"({"status":0,"result":{"coin":0,"fcoin":0}})", 0, 0, true},
+        {R"({"status":0,"result":{"coin":-5,"fcoin":3000000000}})", -5, 2147483647, true},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.reply);

@@ -296,6 +296,93 @@ TEST_F(ConfigQuestPlayTest, PlayFinishStatusesAndNewAreaBookkeeping) {
     reply(ConfigQuest::PLAY_FINISH, R"({"questGroupList": [{"questGroupId": "102", "playStatus": 4}]})");
     EXPECT_EQ(quest->newAreaPopupFlag, 1);
     EXPECT_TRUE(quest->openAreaStoryQuestGroupIdList.empty());
+
+    // A finish without a result map leaves none of the last finish's areas to open again.
+    quest->nowOpenAreaIds = {Value("2")};
+    quest->apiType = ConfigQuest::PLAY_FINISH;
+    quest->fromJSON(R"({"status":0})");
+    EXPECT_TRUE(quest->nowOpenAreaIds.empty());
+}
+
+// A timed group announces a new area only within its dates; an event country's group does
+// so even after a cleared story area, which keeps an ordinary group's popup down.
+TEST_F(ConfigQuestPlayTest, TimedAndEventCountryGroupsAnnounceANewAreaWithinTheirDates) {
+    const char* open = "2000-01-01 00:00:00";
+    const char* late = "2100-01-01 00:00:00";
+    const char* gone = "2001-01-01 00:00:00";
+    const struct {
+        const char* name;
+        int type;
+        std::int64_t planEventId;
+        const char* end;
+        int popup;
+        std::int64_t areaId;
+    } cases[] = {
+        {"timed group within its dates", 21, 0, late, 0, 5},
+        {"timed group past its end", 21, 0, gone, 0, 0},
+        {"event country within its dates", 9, 8, late, 1, 5},
+        {"event country of type 14", 14, 8, late, 1, 5},
+        {"event country past its end", 9, 8, gone, 0, 0},
+        {"event group of a country without an event", 9, 0, late, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MAreaGroupDao::destroyInstance();
+        MAreaGroup country;
+        country.areaGroupId = 2;
+        country.planEventId = c.planEventId;
+        MAreaGroupDao::updateEntity(country);
+        area(1, 1, 1); // a story area, cleared first in the reply
+        area(5, 2, 0);
+        group(101, 1, 0);
+        MQuestGroup g;
+        g.questGroupId = 105;
+        g.areaId = 5;
+        g.questGroupType = c.type;
+        g.compType = 1;
+        g.playableStartDate = open;
+        g.playableEndDate = c.end;
+        MQuestGroupDao::updateEntity(g);
+        TQuestGroupStatusDao::destroyInstance();
+        quest->newAreaPopupFlag = 0;
+        quest->newAreaId = 0;
+        reply(ConfigQuest::PLAY_FINISH, R"({"questGroupList": [
+            {"questGroupId": "101", "clearQuestCount": 2, "playStatus": 2},
+            {"questGroupId": "105", "clearQuestCount": 0, "playStatus": 0}]})");
+        EXPECT_EQ(quest->newAreaPopupFlag, c.popup);
+        EXPECT_EQ(quest->newAreaId, c.areaId);
+        EXPECT_EQ(quest->newAreaQuestGroupId, c.areaId ? 105 : 0);
+        quest->newAreaQuestGroupId = 0;
+    }
+}
+
+// Stamina is taken only as a whole; the coin row is written whatever the stamina keys.
+TEST_F(ConfigQuestPlayTest, HealResultStaminaOnlyWholeAndCoinsAlways) {
+    const struct {
+        const char* name;
+        const char* heal;
+        int stamina;
+        std::int64_t fCoin;
+    } cases[] = {
+        {"all three stamina keys",
+         R"({"stamina": 55, "lastStaminaModSec": 30, "lastStaminaUpdDate": "2030-01-01 00:00:00", "fcoin": 3})",
+         55, 3},
+        {"stamina without its date", R"({"stamina": 55, "lastStaminaModSec": 30, "fcoin": 4})", 12, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAccount account = TAccountDao::selectById(42);
+        account.stamina = 12;
+        TAccountDao::updateEntity(account);
+        TCoin coin;
+        coin.accountId = 42;
+        coin.coin = 7;
+        TCoinDao::updateEntity(coin);
+        reply(ConfigQuest::PLAY_START, std::string(R"({"healResultDto": )") + c.heal + "}");
+        EXPECT_EQ(TAccountDao::selectById(42).stamina, c.stamina);
+        EXPECT_EQ(TCoinDao::selectById(42).fCoin, c.fCoin);
+        EXPECT_EQ(TCoinDao::selectById(42).coin, 7);
+    }
 }
 
 TEST_F(ConfigQuestPlayTest, QuestRewards) {
@@ -326,6 +413,11 @@ TEST_F(ConfigQuestPlayTest, QuestRewards) {
     reply(ConfigQuest::PLAY_FINISH, R"({"questRewardList": [
         {"o": 1, "card": {"userCardId": "9000000004", "cardId": "10005"}}]})");
     EXPECT_EQ(TUserCardBookDao::selectById(42, 10005).welcomePartyOpenFlg, 0);
+
+    // A card entry without its id stores neither a card under the key 0 nor a book row.
+    reply(ConfigQuest::PLAY_FINISH, R"({"questRewardList": [{"o": 1, "card": {"cardId": "10006"}}]})");
+    EXPECT_FALSE(TUserCardDao::isById(0));
+    EXPECT_FALSE(TUserCardBookDao::isById(42, 10006));
 }
 
 TEST_F(ConfigQuestPlayTest, AFirstClearMarksOtherCountriesAndListsTheQuestsItOpens) {

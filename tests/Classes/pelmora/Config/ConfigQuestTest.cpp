@@ -4,6 +4,7 @@
 
 #include <cjson/cJSON.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <functional>
@@ -44,6 +45,7 @@
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/data/quest/TScoremodeRecodeDao.h"
 #include "Classes/pelmora/data/quest/TSuddenQuestStatusDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TGetStillDao.h"
@@ -286,6 +288,95 @@ TEST_F(ConfigQuestTest, PlayStartAndFinishBodies) {
     EXPECT_EQ(member(finish, "cn_ai"), "3");
     EXPECT_TRUE(quest->storyPrinceChoiceMap.empty());
     EXPECT_EQ(TQuestStatusDao::selectById(42, 1001).playStatus, 2);
+}
+
+// The player's retry after a lost reply sends the body the first send made: its prince card
+// id and story choices were handed over by that build, not lost with the reply.
+TEST_F(ConfigQuestTest, APlayStartOrFinishSentAgainAfterALostReplySendsTheSameBody) {
+    struct Case {
+        ConfigQuest::ApiType type;
+        const char* key;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {ConfigQuest::PLAY_START, "userCardId", "\"4000000004\""},
+        {ConfigQuest::PLAY_FINISH, "storyPrinceChoiceList", R"(["1","2"])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        quest->questId = 3000000003LL;
+        quest->pendingUserCardId = 4000000004LL;
+        quest->userCardId = 4000000004LL;
+        quest->storyPrinceChoiceMap = {{20, 2}, {10, 1}};
+        const std::string& path = ConfigQuest::pathOf(c.type);
+        fixture::Fault drop;
+        drop.kind = fixture::FaultKind::Drop;
+        drop.count = 1;
+        server->setFault(path, drop);
+        server->clearRequests();
+        rec.events.clear();
+        quest->sendApi(c.type);
+        ASSERT_TRUE(pumpUntil([&] { return !rec.events.empty(); }, 20s));
+        EXPECT_EQ(rec.events.back(), "error " + path);
+
+        rec.events.clear();
+        quest->setRetryFlg(true);
+        ASSERT_TRUE(quest->retryRequest());
+        ASSERT_TRUE(pumpUntil([&] { return !rec.events.empty(); }, 10s));
+        EXPECT_EQ(rec.events.back(), "end " + path);
+        auto reqs = server->requests();
+        ASSERT_EQ(reqs.size(), 2u);
+        EXPECT_EQ(member(reqs[0], c.key), c.expected);
+        EXPECT_EQ(member(reqs[1], c.key), c.expected);
+        EXPECT_EQ(quest->userCardId, 4000000004LL);
+
+        // A send of its own builds anew: what the first one handed over is gone.
+        server->clearRequests();
+        quest->sendApi(c.type);
+        ASSERT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+        engine::Director::getInstance()->mainLoop();
+        reqs = server->requests();
+        ASSERT_EQ(reqs.size(), 1u);
+        EXPECT_NE(member(reqs[0], c.key), c.expected);
+    }
+}
+
+// The two stamina counts go only with tickets; a start without a prince card clears the id
+// the later bodies of the quest send.
+TEST_F(ConfigQuestTest, PlayStartBodyKeysByTicketAndPrinceCard) {
+    const struct {
+        const char* name;
+        int tickets, items, coins;
+        std::int64_t pending;
+        std::vector<const char*> keys;
+    } cases[] = {
+        {"no tickets, two stamina items", 0, 2, 3, 0, {"questId", "deckId"}},
+        {"tickets and both counts",
+         1,
+         2,
+         3,
+         7,
+         {"questId", "deckId", "userCardId", "useTicketNum", "useStaminaItemNum", "useCoinToStaminaNum"}},
+        {"tickets alone", 2, 0, 0, 0, {"questId", "deckId", "useTicketNum"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        quest->userCardId = 99;
+        quest->pendingUserCardId = c.pending;
+        quest->useTicketNum = c.tickets;
+        quest->useStaminaItemNum = c.items;
+        quest->useCoinToStaminaNum = c.coins;
+        const ValueMap body = quest->putBackPlayStart();
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : body)
+            keys.push_back(key);
+        std::sort(keys.begin(), keys.end());
+        std::vector<std::string> expected(c.keys.begin(), c.keys.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(keys, expected);
+        EXPECT_EQ(quest->userCardId, c.pending);
+        EXPECT_EQ(quest->pendingUserCardId, 0);
+    }
 }
 
 TEST_F(ConfigQuestTest, BattleStartBodies) {
@@ -904,6 +995,31 @@ TEST_F(ConfigQuestTest, AScoreModeFinishKeepsNoScoresOfTheBattleBefore) {
     ConfigScoreMode::destroyInstance();
 }
 
+// A score-mode finish is a high score only above the week's best from before it, which the
+// same reply then raises to the new score.
+TEST_F(ConfigQuestTest, AScoreModeFinishIsAHighScoreOnlyAboveTheWeeksBestBeforeIt) {
+    const struct {
+        long long score;
+        bool high;
+    } cases[] = {{1200, true}, {1000, false}, {900, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.score);
+        quest->isScoreMode = true;
+        quest->scoremodeId = 3;
+        ConfigScoreMode::setWeekHighScore(1000);
+        quest->apiType = ConfigQuest::SCOREMODE_FINISH;
+        const std::string score = std::to_string(c.score);
+        quest->fromJSON(R"({"status":0,"result":{"scoreReviced":)" + score +
+                        R"(,"scoremodeRecodeList":[{"accountId":"42","scoremodeId":3,"recodeType":0,)"
+                        R"("recodeTermType":2,"recodeParam":)" +
+                        score + "}]}}");
+        EXPECT_EQ(quest->getIsHighScore(), c.high);
+        EXPECT_EQ(ConfigScoreMode::getWeekHighScore(), c.score) << "the reply's record is stored";
+    }
+    ConfigScoreMode::destroyInstance();
+    TScoremodeRecodeDao::destroyInstance();
+}
+
 // Item counts a finish adds to an owned item (stage buffs, puzzle-mission medals, a score-mode
 // item): a reply's count at the int's limit keeps the column at it instead of overflowing.
 TEST_F(ConfigQuestTest, ItemCountsOfAFinishStopAtTheIntsLimit) {
@@ -1425,6 +1541,40 @@ TEST_F(ConfigQuestTest, SupportDeckUpdateSendsOnlyChangedSlots) {
     }
 }
 
+// A support change whose first send was refused is sent again from the error popup: the
+// retry carries the same slots, and only its success calls the setting's callback.
+TEST_F(ConfigQuestTest, ASupportChangeSentAgainAfterARefusalSendsTheSameSlotsAndCallsBackOnce) {
+    const std::string path = reqpath::ConfigSupportDeckUpdate::exec;
+    fixture::Fault refused;
+    refused.replyStatus = 10;
+    refused.count = 1;
+    server->setFault("account/attribute-support/exec", refused);
+    server->clearRequests();
+    Owned<ConfigSupportDeckUpdate> update(new ConfigSupportDeckUpdate());
+    update->userCardIdList = {0, 7000000001LL, 0, 0, 0, 0, 0};
+    update->userMemoryPieceIdList = {0, 6, 0, 0, 0, 0, 0};
+    int calls = 0;
+    update->setCallback([&](const ValueMap&) { ++calls; });
+    update->setDelegate(&rec);
+    rec.events.clear();
+    update->sendTo(path, false, false);
+    ASSERT_TRUE(pumpUntil([&] { return !rec.events.empty(); }, 10s));
+    EXPECT_EQ(rec.events.back(), "error " + path);
+    EXPECT_EQ(calls, 0);
+
+    rec.events.clear();
+    ASSERT_TRUE(update->retryRequest());
+    ASSERT_TRUE(pumpUntil([&] { return !rec.events.empty(); }, 10s));
+    EXPECT_EQ(rec.events.back(), "end " + path);
+    EXPECT_EQ(calls, 1);
+    const auto sent = server->requests();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(member(sent[1], "attributeSupportRequestList"), member(sent[0], "attributeSupportRequestList"));
+    EXPECT_EQ(member(sent[1], "attributeSupportRequestList"),
+              R"([{"attributeSupportType":1,"userCardId":7000000001,"userMemoryPieceId":6}])");
+    update->setDelegate(nullptr);
+}
+
 TEST_F(ConfigQuestTest, WorldRequests) {
     MQuestGroup group;
     group.questGroupId = 5001;
@@ -1685,6 +1835,35 @@ TEST_F(ConfigQuestUltimateTest, StartTakesTodaysThemeAndCountsPlaysUpToTheLimit)
     auto specialStart = send(ConfigQuest::ULTIMATE_START);
     EXPECT_EQ(member(specialStart, "scoremodeUltimateId"), "21");
     EXPECT_EQ(member(specialStart, "questId"), "\"2003\"");
+}
+
+// The play limit only stops the count: the start's battle data is read all the same. A
+// challenge quest is marked as one whatever kind builds its body.
+TEST_F(ConfigQuestUltimateTest, AStartAtThePlayLimitIsStillReadAndAnyKindMarksAChallengeQuest) {
+    auto battleStart =
+        fixture::Scenario::readFile(fixture::Scenario::path("quest") + "/api/quest/battle/start.json");
+    ASSERT_TRUE(battleStart);
+    server->setReply("scoremodeultimate/play/start", *battleStart);
+    TScoremodeUltimateRecode record;
+    record.accountId = 42;
+    record.ultimateId = 3;
+    record.todayPlayCount = 2;
+    TScoremodeUltimateRecodeDao::updateEntity(record);
+    quest->questId = 1001;
+    send(ConfigQuest::ULTIMATE_START);
+    EXPECT_EQ(TScoremodeUltimateRecodeDao::selectAll().front().todayPlayCount, 2);
+    EXPECT_EQ(quest->stageList.size(), 3u);
+    EXPECT_FALSE(quest->monsterList.empty());
+    EXPECT_EQ(quest->exp, 30);
+
+    for (auto kind : {ConfigQuest::BATTLE_START, ConfigQuest::SUMMARY}) {
+        SCOPED_TRACE(kind);
+        quest->isUltimate = quest->isScoreMode = false;
+        quest->apiType = kind;
+        quest->putBack();
+        EXPECT_TRUE(quest->isUltimate);
+        EXPECT_TRUE(quest->isScoreMode);
+    }
 }
 
 TEST_F(ConfigQuestUltimateTest, FinishBodyAndItsTwoCodes) {

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardQuestStatusDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
@@ -34,12 +35,13 @@ protected:
         scenario->resetChoiceInfo();
     }
     void TearDown() override {
-        for (auto destroy : {&ConfigScenario::destroyInstance, &ConfigQuest::destroyInstance,
-                             &ConfigReward::destroyInstance, &PelmoraOptionManager::destroyInstance,
-                             &TUserCardDao::destroyInstance, &TUserCardStoryStatusDao::destroyInstance,
-                             &TUserPrinceStyleDao::destroyInstance, &MStoryDao::destroyInstance,
-                             &TGetStillDao::destroyInstance, &TSelectedChoiceDao::destroyInstance,
-                             &TStoryStatusDao::destroyInstance, &TAccountDao::destroyInstance})
+        for (auto destroy :
+             {&ConfigScenario::destroyInstance, &ConfigQuest::destroyInstance, &ConfigReward::destroyInstance,
+              &PelmoraOptionManager::destroyInstance, &TUserCardDao::destroyInstance,
+              &TUserCardStoryStatusDao::destroyInstance, &TUserCardQuestStatusDao::destroyInstance,
+              &TUserPrinceStyleDao::destroyInstance, &MStoryDao::destroyInstance,
+              &TGetStillDao::destroyInstance, &TSelectedChoiceDao::destroyInstance,
+              &TStoryStatusDao::destroyInstance, &TAccountDao::destroyInstance})
             destroy();
         CoreTest::TearDown();
     }
@@ -205,6 +207,52 @@ TEST_F(ConfigScenarioTest, ACardStoryReplyWritesItsTablesAndQueuesItsRewards) {
     EXPECT_EQ(TUserPrinceStyleDao::selectById(kAccount, 44).status, 2);
     EXPECT_EQ(choiceInfo(), "9-1-1,") << "the reported answer leaves the device, the others stay";
     EXPECT_EQ(scenario->choiceUserCardId, 0) << "the reading is over";
+}
+
+// What a card story's reply brings is written under the player's own account; what it does
+// not bring stays from the reply before: the new story's id, the released styles.
+TEST_F(ConfigScenarioTest, CardStoryRepliesWriteTheirStatusesAndKeepWhatTheNextOneLacks) {
+    userCard(5000001, 10001);
+    TUserCardStoryStatus met;
+    met.userCardId = 5000001;
+    met.cardId = 10001;
+    met.cardStorySeqNo = 3;
+    met.accountId = kAccount;
+    met.playStatus = 0;
+    TUserCardStoryStatusDao::updateEntity(met);
+    scenario->choiceStoryId = 7001;
+    scenario->choiceUserCardId = 5000001;
+    ASSERT_TRUE(scenario->fromJSON(R"({"status":0,"result":{
+        "newStoryStatus":{"accountId":"100001","storyId":"7002","playStatus":0},
+        "newUserCardQuestStatus":{"userCardId":"5000001","cardId":"10001","cardStorySeqNo":3,"questId":"900"},
+        "meetStoryUserCardStoryStatusList":[
+            {"userCardId":"5000001","cardId":"10001","cardStorySeqNo":3,"playStatus":2},
+            {"userCardId":"5000002","cardId":"10002","cardStorySeqNo":1,"playStatus":1}],
+        "releasedStyleIdList":[44]}})"));
+    EXPECT_EQ(scenario->getNewStoryId(), 7002);
+    EXPECT_TRUE(TStoryStatusDao::isById(kAccount, 7002));
+    EXPECT_EQ(TUserCardQuestStatusDao::selectById(5000001, 10001, 3, 900).accountId, kAccount);
+    EXPECT_EQ(TUserCardStoryStatusDao::selectById(5000001, 10001, 3).playStatus, 2);
+    ASSERT_TRUE(TUserCardStoryStatusDao::isById(5000002, 10002, 1));
+    EXPECT_EQ(TUserCardStoryStatusDao::selectById(5000002, 10002, 1).accountId, kAccount);
+
+    // The next reply: an empty new story and no completion, yet the completion flags are read.
+    scenario->choiceStoryId = 7002;
+    scenario->choiceUserCardId = 5000001;
+    ASSERT_TRUE(scenario->fromJSON(
+        R"({"status":0,"result":{"newStoryStatus":{},"releasedStyleIdList":[45],"meetPrinceCompFlg":1}})"));
+    EXPECT_EQ(scenario->getNewStoryId(), 7002);
+    EXPECT_EQ(scenario->getReleasedStyleIds(), (std::list<std::int64_t>{44, 45}));
+    EXPECT_TRUE(ConfigReward::getInstance()->getMeetPrinceCompFlg());
+    scenario->clearReleasedStyleIdList();
+    EXPECT_TRUE(scenario->getReleasedStyleIds().empty());
+
+    // A story read without a card leaves the completion flags alone.
+    ConfigReward::destroyInstance();
+    scenario->choiceStoryId = 7003;
+    scenario->choiceUserCardId = 0;
+    ASSERT_TRUE(scenario->fromJSON(R"({"status":0,"result":{"meetPrinceCompFlg":1}})"));
+    EXPECT_FALSE(ConfigReward::getInstance()->getMeetPrinceCompFlg());
 }
 
 TEST_F(ConfigScenarioTest, AReadingTheServerDidNotTakeChangesNothingAndKeepsTheAnswer) {

@@ -352,6 +352,36 @@ std::string friends(std::size_t n) {
 
 // A list longer than the screen lists is refused as unreadable (the request layer's error
 // road), and the lists held before stay.
+// The NPC list takes over the caller's reference of each supporter; a new list lets the old
+// ones go and a clear lets the last ones go.
+TEST_F(ConfigSupporterListTest, TheNpcListHoldsOnlyItsLatestSupporters) {
+    ConfigSupporterList* list = ConfigSupporterList::getInstance();
+    auto made = [](int n) {
+        ConfigSupporterList::List out;
+        for (int i = 0; i < n; ++i)
+            out.push_back(new ConfigSupporter());
+        return out;
+    };
+    const ConfigSupporterList::List first = made(3);
+    for (ConfigSupporter* s : first)
+        s->retain(); // the test's own look at them
+    list->setNpcSupporterList(first);
+    for (ConfigSupporter* s : first)
+        EXPECT_EQ(s->getReferenceCount(), 2u);
+    const ConfigSupporterList::List second = made(2);
+    second.front()->retain();
+    list->setNpcSupporterList(second);
+    for (ConfigSupporter* s : first) {
+        EXPECT_EQ(s->getReferenceCount(), 1u) << "let go by the list";
+        s->release();
+    }
+    EXPECT_EQ(list->getNpcSupporterList(), second);
+    EXPECT_EQ(second.front()->getReferenceCount(), 2u);
+    list->clearNpcSupporterList();
+    EXPECT_EQ(second.front()->getReferenceCount(), 1u);
+    second.front()->release();
+}
+
 TEST_F(ConfigSupporterListTest, ListsLongerThanTheScreenAreRefused) {
     ConfigSupporterList* list = ConfigSupporterList::getInstance();
     const struct {

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "tests/support/CoreTestSupport.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
@@ -140,6 +141,57 @@ TEST_F(MStoryTextLoaderTest, EveryEventReachesTheListeners) {
     loader->eventConnectionEnd(MStoryTextLoader::kPath, nullptr);
     loader->waitPopScene();
     EXPECT_EQ(completed, 2);
+}
+
+// Against the fixture server: only a loader's last request reaches it, none reaches a loader
+// that is gone, and a unit that did not arrive completes nothing.
+using namespace std::chrono_literals;
+class MStoryTextLoaderRequestTest : public requestfixture::GameRequestTest {};
+
+TEST_F(MStoryTextLoaderRequestTest, OnlyTheLastRequestReachesTheLoaderAndNoneALoaderGone) {
+    server->setReply(
+        "load/data/storyText",
+        R"({"status":0,"result":{"storyTextList":[{"unitId":"700101","seqNo":1,"textString":"a"}]}})");
+    engine::RefPtr<MStoryTextLoader> loader(MStoryTextLoader::create());
+    int completed = 0;
+    loader->setCallbackOnComplete([&](const std::vector<MStoryText>&) { ++completed; });
+    loader->loadTextUnit(700101);
+    engine::RefPtr<ConfigStoryTextLoad> first(loader->getRequest());
+    EXPECT_TRUE(loader->isLoading());
+    loader->loadTextUnit(700102);
+    EXPECT_EQ(first->getDelegate(), nullptr) << "the first request no longer reports to the loader";
+    EXPECT_EQ(loader->getRequest()->getDelegate(), loader.get());
+    ASSERT_TRUE(pumpUntil([&] { return server->requests().size() == 2 && completed > 0; }, 10s));
+    waitIdle();
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(loader->isLoading());
+    const auto sent = server->requests();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(requestfixture::ownFields(sent[1]), R"({"unitId":"700102"})");
+
+    // Gone while its request is on its way: the reply finds nobody to call.
+    loader->loadTextUnit(700103);
+    engine::RefPtr<ConfigStoryTextLoad> orphan(loader->getRequest());
+    loader = nullptr;
+    engine::AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(orphan->getDelegate(), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return server->requests().size() == 3; }, 10s));
+    waitIdle();
+    EXPECT_EQ(completed, 1);
+
+    // A unit that did not arrive: still loading, nothing completed.
+    fixture::Fault drop;
+    drop.kind = fixture::FaultKind::Drop;
+    server->setFault("load/data/storyText", drop);
+    engine::RefPtr<MStoryTextLoader> failing(MStoryTextLoader::create());
+    int errors = 0;
+    failing->setCallbackOnComplete([&](const std::vector<MStoryText>&) { ++completed; });
+    failing->setCallbackOnError([&] { ++errors; });
+    failing->loadTextUnit(700104);
+    ASSERT_TRUE(pumpUntil([&] { return errors > 0; }, 20s));
+    EXPECT_TRUE(failing->isLoading());
+    EXPECT_EQ(completed, 1);
+    failing->getRequest()->setDelegate(nullptr);
 }
 
 } // namespace

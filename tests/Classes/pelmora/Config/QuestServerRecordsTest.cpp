@@ -80,6 +80,14 @@ TEST(QuestServerRecords, StaminaItemBodyAndReply) {
     EXPECT_EQ(TUserItemDao::selectById(42, 3001).num, 4);
     EXPECT_EQ(TAccountDao::selectById(42).stamina, 60);
     EXPECT_EQ(TAccountDao::selectById(42).lastStaminaUpdDate, ""); // absent: stored empty
+
+    // An empty "user" map is no answer: the stamina stays; a present one without "stamina"
+    // stores 0.
+    recovery.fromJSON(R"({"status":0,"result":{"user":{}}})");
+    EXPECT_EQ(TAccountDao::selectById(42).stamina, 60);
+    EXPECT_FALSE(TUserItemDao::isById(42, 0));
+    recovery.fromJSON(R"({"status":0,"result":{"user":{"itemId":"3001","count":3}}})");
+    EXPECT_EQ(TAccountDao::selectById(42).stamina, 0);
     TAccountDao::destroyInstance();
     TUserItemDao::destroyInstance();
     PlatformUtils::resetForTests();

@@ -33,12 +33,11 @@ QuestSkill::SkillCorrectInfo rec(int type, int kind, int val) {
     return r;
 }
 
-engine::ValueMap skill(int division, int activeConditionNum, engine::ValueVector effects,
-                       int memopiDivision = 0) {
-    return engine::ValueMap{{"skillDivision", division},
-                            {"activeConditionNum", activeConditionNum},
-                            {"memopiSkillDivision", memopiDivision},
-                            {"effects", std::move(effects)}};
+SkillData skill(int division, int activeConditionNum, engine::ValueVector effects, int memopiDivision = 0) {
+    return SkillData::createWithSaveData(engine::ValueMap{{"skillDivision", division},
+                                                          {"activeConditionNum", activeConditionNum},
+                                                          {"memopiSkillDivision", memopiDivision},
+                                                          {"effects", std::move(effects)}});
 }
 
 engine::Value effect(int type, int param, engine::ValueVector applyParams) {

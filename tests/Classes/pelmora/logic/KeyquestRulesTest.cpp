@@ -3,6 +3,7 @@
 // opening chapter cleared.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -144,12 +145,16 @@ TEST_F(KeyquestRulesTest, AnOpenedKeyquestIsPlayableUntilItsLimitAndItsPlays) {
         int playCount;
         int playableCount;
         bool playable;
+        int left; // the plays left the cell shows
     } cases[] = {
-        {3600, 2, 3, true},  // plays left
-        {3600, 3, 3, false}, // every play used
-        {3600, 9, 0, true},  // no play limit
-        {0, 0, 3, true},     // the limit itself still counts
-        {-60, 0, 3, false},  // past the limit
+        {3600, 2, 3, true, 1},   // plays left
+        {3600, 3, 3, false, 0},  // every play used
+        {3600, 9, 0, true, 0},   // no play limit
+        {0, 0, 3, true, 3},      // the limit itself still counts
+        {-60, 0, 3, false, 3},   // past the limit
+        {3600, 5, 3, false, -2}, // more plays counted than allowed
+        // A count from the player data at the int's end: the difference stops at the limit.
+        {3600, INT_MIN + 1, 3, true, INT_MAX},
     };
     for (const Case& c : cases) {
         item.playableCount = c.playableCount;
@@ -162,6 +167,7 @@ TEST_F(KeyquestRulesTest, AnOpenedKeyquestIsPlayableUntilItsLimitAndItsPlays) {
         TKeyquestStatusDao::updateEntity(status);
         EXPECT_EQ(KeyquestLogic::isPlayable(k), c.playable)
             << "limit " << c.limitOffset << " plays " << c.playCount << "/" << c.playableCount;
+        EXPECT_EQ(KeyquestLogic::calculateQuestLimitCount(20), c.left) << "plays " << c.playCount;
     }
 }
 

@@ -8,7 +8,9 @@
 
 #include "Classes/pelmora/data/MPuzzleBonusEffectDao.h"
 #include "Classes/pelmora/data/MPuzzleMissionDao.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeck.h"
@@ -180,6 +182,63 @@ TEST_F(PuzzleMissionRulesTest, DecksAgainstLimitations) {
         << "no such mission";
     EXPECT_TRUE(PuzzleMissionLimitationLogic::isLeaderLimitation(mission(50, 13, "").puzzleMissionId));
     EXPECT_FALSE(PuzzleMissionLimitationLogic::isLeaderLimitation(mission(51, 6, "").puzzleMissionId));
+}
+
+// Leader-skill limitations read the leader's first leader skill only; skill-class limitations
+// need a battle skill of that class.
+TEST_F(PuzzleMissionRulesTest, SkillLimitationsReadTheCardsSkills) {
+    // Skill 1: a leader skill with an effect of type 57; skill 2: one of type 3; skill 3: a
+    // battle skill of class 1.
+    for (auto [skillId, classification] : {std::pair{1, 0}, {2, 0}, {3, 1}}) {
+        MCardSkill skill;
+        skill.skillId = skillId;
+        skill.classificationId = classification;
+        MCardSkillDao::updateEntity(skill);
+    }
+    for (auto [skillId, type] : {std::pair{1, 57}, {2, 3}}) {
+        MCardSkillEffect effect;
+        effect.skillId = skillId;
+        effect.skillEffectSeqNo = 1;
+        effect.skillType = type;
+        MCardSkillEffectDao::updateEntity(effect);
+    }
+    auto skill = [](std::int64_t id, SkillDivisionType division) {
+        TUserCardSkill s;
+        s.skillId = id;
+        s.skillDivision = static_cast<int>(division);
+        return s;
+    };
+    const struct {
+        const char* what;
+        int type;
+        std::vector<TUserCardSkill> skills;
+        bool matched;
+    } cases[] = {
+        {"leader skill of type 57", 13, {skill(1, SkillDivisionType::Leader)}, true},
+        {"only the second leader skill fits",
+         13,
+         {skill(2, SkillDivisionType::Leader), skill(1, SkillDivisionType::Leader)},
+         false},
+        {"no leader skill", 13, {skill(3, SkillDivisionType::Specific)}, false},
+        {"a leader skill of another limitation", 15, {skill(1, SkillDivisionType::Leader)}, false},
+        {"a battle skill of class 1", 16, {skill(3, SkillDivisionType::Specific)}, true},
+        {"a battle skill of another class", 17, {skill(3, SkillDivisionType::Specific)}, false},
+        {"no battle skill", 16, {skill(1, SkillDivisionType::Leader)}, false},
+    };
+    int id = 60;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        mission(id, c.type, "1");
+        TUserDeck d = deck({{1, 5}});
+        TUserCard card = TUserCardDao::selectById(1);
+        card.skillJson.assign(c.skills.begin(), c.skills.end());
+        TUserCardDao::updateEntity(card);
+        d.deckCardList.front().leaderFlg = 1;
+        std::vector<std::int64_t> offending;
+        EXPECT_EQ(PuzzleMissionLimitationLogic::isMatchLimitation(id, d, offending), c.matched);
+        ++id;
+    }
+    MCardSkillDao::destroyInstance();
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupOpenConditionWeekDao.h"
 #include "Classes/pelmora/data/quest/MQuestRootDao.h"
 #include "Classes/pelmora/data/quest/MTermQuestEffectDao.h"
@@ -109,6 +111,54 @@ TEST_F(QuestStatusLogicTest, ThePlayableWindowIncludesBothEnds) {
     EXPECT_FALSE(QuestStatusLogic::isPlayable(g));
 }
 
+// World 3's groups start at the configured date, its second included; without a date they
+// count as started.
+TEST_F(QuestStatusLogicTest, WorldThreeStartsAtItsOpenDate) {
+    const struct {
+        const char* date;
+        bool active;
+    } cases[] = {{"", true},
+                 {"2023-11-14 22:13:20", true},
+                 {"2023-11-14 22:13:21", false},
+                 {"2020-01-01 00:00:00", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        MAppConfigDao::destroyInstance();
+        config("world3_quest_group_open_date", c.date);
+        EXPECT_EQ(QuestStatusLogic::isActiveWorld3QuestGroup(), c.active);
+    }
+}
+
+// An event's group is playable up to the event's last second; a quest without its row, or whose
+// group has none, is not playable.
+TEST_F(QuestStatusLogicTest, AnEventGroupEndsWithItsEventAndAQuestNeedsItsRows) {
+    MQuestGroup g = group(610, 0);
+    g.planEventId = 7;
+    MQuestGroupDao::updateEntity(g);
+    status(610, 1);
+    MPlanEvent event;
+    event.planEventId = 7;
+    event.planEventStartDate = "2023-11-01 00:00:00";
+    event.planEventEndDate = "2023-11-14 22:13:20";
+    MPlanEventDao::updateEntity(event);
+    MQuest quest;
+    quest.questId = 6101;
+    quest.questGroupId = 610;
+    MQuestDao::updateEntity(quest);
+    quest.questId = 6102;
+    quest.questGroupId = 699; // no such group
+    MQuestDao::updateEntity(quest);
+    EXPECT_TRUE(QuestStatusLogic::isPlayable(g));
+    EXPECT_TRUE(QuestStatusLogic::isPlayableByQuestId(6101));
+    EXPECT_FALSE(QuestStatusLogic::isPlayableByQuestId(6102));
+    EXPECT_FALSE(QuestStatusLogic::isPlayableByQuestId(6199));
+    now += 1;
+    EXPECT_FALSE(QuestStatusLogic::isPlayable(g));
+    EXPECT_FALSE(QuestStatusLogic::isPlayableByQuestId(6101));
+    MPlanEventDao::destroyInstance();
+    MQuestDao::destroyInstance();
+}
+
 TEST_F(QuestStatusLogicTest, TheShiftGroupStepsEveryDayAtTheZoneMidnight) {
     config("account_split_count", "3");
     // 15:00 UTC is midnight nine hours east.
@@ -123,9 +173,12 @@ TEST_F(QuestStatusLogicTest, TheShiftGroupStepsEveryDayAtTheZoneMidnight) {
     EXPECT_EQ(after, before); // three groups: back to the first after three days
     // Account 1000001 on day 19000 (counted from the zone's midnight): ((2 + 1) mod 3) + 1.
     EXPECT_EQ(QuestStatusLogic::getShiftGroupSeq(1000001, 19000LL * 86400 - 32400), 1);
-    // A zone offset at the end of the range counts as a day, never overflowing the sum.
+    // An offset of more than a day counts as it is: 180000 s moves day 19000 to 19002.
+    config("system_timezone_offset", "180000");
+    EXPECT_EQ(QuestStatusLogic::getShiftGroupSeq(1000001, 19000LL * 86400), 3);
+    // One at the end of the range saturates the sum instead of overflowing it.
     config("system_timezone_offset", "9223372036854775807");
-    EXPECT_EQ(QuestStatusLogic::getShiftGroupSeq(1000001, 19000LL * 86400), 2); // day 19001
+    EXPECT_EQ(QuestStatusLogic::getShiftGroupSeq(1000001, 19000LL * 86400), 2); // day 106751991167300
 }
 
 // A reply's account id and a master split count at the 64-bit ends: no remainder traps and no

@@ -31,6 +31,11 @@ TEST(ScenarioLogicTest, OnlyTheLinesOwnDelayOfThatKindDelaysIt) {
     delay.delayEffectType = DELAY_EFFECT_SE;
     delay.delayTime = 1500;
     MStoryEffectDelayDao::updateEntity(delay);
+    // A later row for the same line and kind is not the one that applies.
+    MStoryEffectDelay later = delay;
+    later.storyEffectDelayId = 2;
+    later.delayTime = 4000;
+    MStoryEffectDelayDao::updateEntity(later);
     MStoryText line;
     line.unitId = 700101;
     line.seqNo = 2;

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/MQuestGroupCustomDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MDetailMapEffectDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupBadgeDao.h"
 #include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupBadgeStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/logic/QuestMapDetailLogic.h"
 #include "Classes/pelmora/logic/ScoreAttackLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -109,6 +113,59 @@ TEST_F(ScoreAttackRulesTest, BadgeProgressIsCappedPerGroupButNotPerAreaGroup) {
     ScoreAttackLogic::getAreaBadgeProgress(owned, total, 7);
     EXPECT_EQ(owned, 2) << "the server's count";
     EXPECT_EQ(total, 6);
+}
+
+// A badge's condition text by its type, the count with thousands separators; any other type
+// or a missing badge leaves both texts empty.
+TEST_F(ScoreAttackRulesTest, ABadgesConditionTextFollowsItsType) {
+    writeFile(CCINIParserManager::kLanguageFile, "01723=Clear it\n01724=Score over\n");
+    CCINIParserManager::destroyInstance();
+    for (auto [id, type, count] : {std::tuple{1, 1, 0LL}, {2, 2, 1500000LL}, {3, 7, 5LL}}) {
+        MQuestGroupBadge b;
+        b.questGroupBadgeId = id;
+        b.clearConditionType = type;
+        b.clearNeedCount = count;
+        MQuestGroupBadgeDao::updateEntity(b);
+    }
+    const struct {
+        int badgeId;
+        const char* text;
+        const char* count;
+    } cases[] = {{1, "Clear it", ""}, {2, "Score over", "1,500,000"}, {3, "", ""}, {99, "", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.badgeId);
+        std::string text = "old", count = "old";
+        ScoreAttackLogic::getConditionalText(text, count, c.badgeId);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(count, c.count);
+    }
+    CCINIParserManager::destroyInstance();
+}
+
+// An area's groups by their root sequence, equal ones in key order; the high score is the
+// player's group row's, 0 without one.
+TEST_F(ScoreAttackRulesTest, AnAreasGroupsComeBySequenceAndTheHighScoreFromThePlayersRow) {
+    for (auto [id, area, seq] : {std::tuple{7LL, 1LL, 2}, {3LL, 1LL, 1}, {5LL, 1LL, 2}, {9LL, 2LL, 0}}) {
+        MQuestGroup g;
+        g.questGroupId = id;
+        g.areaId = area;
+        g.questRootSeqNo = seq;
+        MQuestGroupDao::updateEntity(g);
+    }
+    std::vector<std::int64_t> ids;
+    for (const MQuestGroup& g : MQuestGroupCustomDao::selectByAreaId(1))
+        ids.push_back(g.questGroupId);
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{3, 5, 7}));
+    EXPECT_TRUE(MQuestGroupCustomDao::selectByAreaId(4).empty());
+
+    TQuestGroupStatus row;
+    row.accountId = kAccount;
+    row.questGroupId = 7;
+    row.score = 4200;
+    TQuestGroupStatusDao::updateEntity(row);
+    EXPECT_EQ(ScoreAttackLogic::getHighScore(7), 4200);
+    EXPECT_EQ(ScoreAttackLogic::getHighScore(5), 0);
+    TQuestGroupStatusDao::destroyInstance();
 }
 
 TEST_F(ScoreAttackRulesTest, MapEffectsComeByPriorityAndMatchTheirTimingAndQuest) {

@@ -158,7 +158,8 @@ TEST_F(EventPuzzleMissionRankingLayerTest, AnOrbGiftIsSentOnceAndDisablesTheHear
 }
 
 // The gift's answer for the other rows and the receiver: a reached day limit turns off every
-// heart of both lists; a receiver who can take no more is marked so and told with its own popup.
+// heart of both lists; a receiver who can take no more is marked so and told with its own popup;
+// a refused gift sent nothing and leaves the heart as it was, with the error shown.
 TEST_F(EventPuzzleMissionRankingLayerTest, AGiftsAnswerMarksTheDayLimitAndAnInvalidReceiver) {
     struct Case {
         const char* name;
@@ -169,6 +170,7 @@ TEST_F(EventPuzzleMissionRankingLayerTest, AGiftsAnswerMarksTheDayLimitAndAnInva
     const Case cases[] = {
         {"a plain gift", R"({"status":0,"result":{}})", ORB_ALREADY_SENT, ORB_SENDABLE, true},
         {"invalid receiver", R"({"status":87,"result":{}})", ORB_INVALID_RECEIVED, ORB_SENDABLE, false},
+        {"refused", R"({"status":10,"result":{}})", ORB_SENDABLE, ORB_SENDABLE, false},
         // last: the flag stays with the day
         {"day limit reached", R"({"status":0,"result":{"orbSendDayLimitFlg":true}})", ORB_ALREADY_SENT,
          ORB_ALREADY_SENT, true},

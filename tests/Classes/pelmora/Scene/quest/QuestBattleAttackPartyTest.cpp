@@ -33,10 +33,10 @@ protected:
         config->hp = 100;
         config->attackPoint = 10;
         // Room enough in the gauge for every charge below.
-        config->skills.emplace_back(engine::ValueMap{{"skillDivision", 1},
-                                                     {"activeConditionNum", 100},
-                                                     {"memopiSkillDivision", 0},
-                                                     {"effects", engine::ValueVector{}}});
+        SkillData gauge;
+        gauge.skillDivision = 1;
+        gauge.activeConditionNum = 100;
+        config->skills.push_back(gauge);
         configs.push_back(config);
         engine::RefPtr<QuestPlayer> p(QuestPlayer::create(static_cast<int>(party.size()), config));
         party.push_back(p);

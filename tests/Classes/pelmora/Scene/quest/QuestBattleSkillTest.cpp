@@ -648,8 +648,8 @@ TEST_F(QuestBattleSkillTest, SkillRunsItsEffectsInOrderAndImitatesTheLastUser) {
     EXPECT_EQ(done, 1);
 
     // The other prince's skill is recorded as the last one used.
-    leader()->getConfig()->skills.push_back(Value(skillOf({effect(1, 25, 1, 0, {2})}).serialize()));
-    other()->getConfig()->skills.push_back(Value(skillOf({effect(2, 15, 1, 0, {2})}).serialize()));
+    leader()->getConfig()->skills.push_back(skillOf({effect(1, 25, 1, 0, {2})}));
+    other()->getConfig()->skills.push_back(skillOf({effect(2, 15, 1, 0, {2})}));
     done = 0;
     battle->execPlayerSkill(SKILL_SLOT_ACTIVE, other(), false, QuestBattle::getActiveSkill(other()),
                             [&done] { ++done; });
@@ -671,8 +671,7 @@ TEST_F(QuestBattleSkillTest, SkillRunsItsEffectsInOrderAndImitatesTheLastUser) {
 }
 
 TEST_F(QuestBattleSkillTest, TapOnTheSkillPieceRunsTheSkill) {
-    leader()->getConfig()->skills.push_back(
-        Value(skillOf({effect(1, 25, 1, 0, {2}), effect(6, 30)}, "strike").serialize()));
+    leader()->getConfig()->skills.push_back(skillOf({effect(1, 25, 1, 0, {2}), effect(6, 30)}, "strike"));
     battle->setShowSkillCutIn(false);
     battle->setupReadyMode();
     QuestSkillPeace* piece = leader()->getSkillMeterNode();
@@ -2096,7 +2095,7 @@ TEST_F(QuestBattleSkillTest, TheLeaderSkillNeedsANameAndTheVictoryVoiceKeepsItsS
         SkillData lead;
         lead.name = name;
         lead.skillDivision = static_cast<int>(SkillDivisionType::Leader);
-        leader()->getConfig()->skills = {engine::Value(lead.serialize())};
+        leader()->getConfig()->skills = {lead};
         EXPECT_EQ(battle->hasLeaderSkill(), *name != 0) << name;
     }
     for (const bool twinkle : {false, true}) {
@@ -2134,7 +2133,7 @@ TEST_F(QuestBattleSkillTest, TheOpeningCutInsOfLeaderAndFriendFollowEachOtherAnd
             SkillData lead;
             lead.name = on ? "Crown" : "";
             lead.skillDivision = static_cast<int>(SkillDivisionType::Leader);
-            return ValueVector{Value(lead.serialize())};
+            return std::vector<SkillData>{lead};
         };
         ASSERT_NE(battle->getFriendPlayer(), nullptr);
         battle->getLeaderPlayer()->getConfig()->skills = name(c.leader);
@@ -2649,7 +2648,7 @@ TEST_F(QuestBattleSkillTest, OpeningSkillsRunFromTheirSlotsAndEndOnce) {
     for (int division : {0, 1, 2}) {
         SkillData skill = skillOf({deferred, deferred});
         skill.memopiSkillDivision = division;
-        member->getConfig()->memopiSkills.push_back(Value(skill.serialize()));
+        member->getConfig()->memopiSkills.push_back(skill);
     }
     battle->beginMemoryPieceSkillEffectAll();
     frames(60);

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapScreens.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
@@ -42,6 +43,7 @@
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -138,6 +140,51 @@ protected:
         return topLayer<QuestListLayer>();
     }
 };
+
+// A country's unread story in its period is read before its map, with the map to come back
+// to; back on the map with the story read, its notice opens once.
+TEST_F(QuestMapLayerTest, AnUnreadCountryStoryIsReadBeforeItsMapAndItsNoticeFollows) {
+    std::int64_t storyAsked = 0;
+    int nextScene = 0;
+    recordScreen(SCENE_SCENARIO_SECOND_TOP, [&](SceneParameter* parameter) {
+        if (auto* p = dynamic_cast<ScenarioSecondLayerParameter*>(parameter)) {
+            storyAsked = p->storyId;
+            nextScene = p->nextSceneType;
+        }
+    });
+    reachHome({SCENE_SELECT_SUPPORTER});
+    ASSERT_FALSE(HasFatalFailure());
+    MAreaGroup country = MAreaGroupDao::selectById(1);
+    country.playStoryId = 7301;
+    country.storyStartDate = "2000-01-01 00:00:00";
+    country.storyEndDate = "2100-01-01 00:00:00";
+    country.informationId = 5;
+    MAreaGroupDao::updateEntity(country);
+    ConfigQuest::getInstance()->areaGroupId = 1;
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
+    ASSERT_TRUE(reach(SCENE_SCENARIO_SECOND_TOP));
+    ASSERT_TRUE(pumpUntil([&] { return idle(); }, 10s));
+    EXPECT_EQ(storyAsked, 7301);
+    EXPECT_EQ(nextScene, SCENE_QUEST_MAP_DETAIL);
+
+    TStoryStatus read;
+    read.accountId = kAccount;
+    read.storyId = 7301;
+    read.playStatus = 2;
+    TStoryStatusDao::updateEntity(read);
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
+    ASSERT_TRUE(reach(SCENE_QUEST_MAP_DETAIL));
+    ASSERT_TRUE(pumpUntil([&] { return topLayer<QuestMapLayer>() && idle(); }, 10s));
+    QuestMapLayer* map = topLayer<QuestMapLayer>();
+    EXPECT_NE(map->getChildByName("InformationPopup"), nullptr) << "the notice after the story";
+
+    // Another visit: the notice was shown once.
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return topLayer<QuestMapLayer>() != map && topLayer<QuestMapLayer>() && idle(); }, 10s));
+    EXPECT_EQ(topLayer<QuestMapLayer>()->getChildByName("InformationPopup"), nullptr);
+    TStoryStatusDao::destroyInstance();
+}
 
 // The remembered area per country: a new choice replaces its country's entry and moves it
 // to the back, the other countries keep theirs; before the forced tutorial ends every

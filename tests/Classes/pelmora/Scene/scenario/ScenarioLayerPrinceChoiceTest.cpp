@@ -4,8 +4,11 @@
 #include <string>
 
 #include "Classes/pelmora/core/CNUserDefault.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/MStoryPrinceChoiceDao.h"
+#include "Classes/pelmora/data/story/TSelectedStoryPrinceChoiceDao.h"
 #include "Classes/pelmora/parts/scenario/ScenarioPrinceChoice.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
 
 namespace {
@@ -94,6 +97,44 @@ TEST_F(ScenarioLayerPrinceChoiceTest, AConfirmedPrinceLeadsOnAndIsTakenWithoutAs
     EXPECT_EQ(reader()->getPrinceChoice(), nullptr);
     EXPECT_EQ(ConfigQuest::getInstance()->storyPrinceChoiceMap[kChoiceUnit], kChoiceId);
     EXPECT_EQ(ConfigScenario::getInstance()->getSavedChoiceUnitId(), kChoiceUnit);
+}
+
+// A story that refers to an earlier story's prince choice continues with the prince chosen
+// there, at the lowest row of that prince at this line, without asking.
+TEST_F(ScenarioLayerPrinceChoiceTest, AStoryReferringToAnEarlierChoiceTakesItsPrinceWithoutAsking) {
+    constexpr std::int64_t kEarlierUnit = 600001;
+    princeChoiceRoad();
+    MStoryPrinceChoice later;
+    later.choicePrinceStoryId = kChoiceId + 4;
+    later.textUnitId = kChoiceUnit;
+    later.cardId = 10001;
+    later.nextTextUnitId = 700101; // would read the question again
+    MStoryPrinceChoiceDao::updateEntity(later);
+    MStoryPrinceChoice earlier;
+    earlier.choicePrinceStoryId = 50;
+    earlier.textUnitId = kEarlierUnit;
+    earlier.cardId = 10001;
+    MStoryPrinceChoiceDao::updateEntity(earlier);
+    TSelectedStoryPrinceChoice chosen;
+    chosen.accountId = PlatformUtils::getAccountId<long long>();
+    chosen.choicePrinceStoryId = 50;
+    chosen.textUnitId = kEarlierUnit;
+    TSelectedStoryPrinceChoiceDao::updateEntity(chosen);
+    MStory story = MStoryDao::selectById(kStory);
+    story.choiceReferUnitId = kEarlierUnit;
+    MStoryDao::updateEntity(story);
+
+    ASSERT_NE(openReader(), nullptr);
+    bool asked = false;
+    for (int i = 0; i < 20 && text() != "c"; ++i) {
+        pumpUntil([&] { return reader() && reader()->isTouchEnabled(); }, 5s);
+        asked = asked || reader()->getPrinceChoice() != nullptr;
+        tapScreen();
+    }
+    ASSERT_TRUE(pumpUntil([&] { return text() == "c"; }, 10s));
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(ConfigQuest::getInstance()->storyPrinceChoiceMap[kChoiceUnit], kChoiceId);
+    TSelectedStoryPrinceChoiceDao::destroyInstance();
 }
 
 } // namespace

@@ -504,18 +504,35 @@ TEST_F(ScenarioLayerTest, TheNextStoryIsOfferedOnlyAfterTheReport) {
     EXPECT_TRUE(offer()->getNodeVisible("node_title_scenario"));
 }
 
-TEST_F(ScenarioLayerTest, AReportTheServerRefusesKeepsTheAnswer) {
+// A refused report is an error, not an end: the reader stays with the reply's popup, the
+// answer stays on the device, and once the popup is closed the end can be taken again.
+TEST_F(ScenarioLayerTest, AReportTheServerRefusesKeepsTheAnswerAndTheEndCanBeTakenAgain) {
     startRoad();
-    server->setReply("quest/story/finish", R"({"status":10,"result":{"storyId":"7001","status":2}})");
+    fixture::Fault refused;
+    refused.replyStatus = 10;
+    refused.result = R"({"storyId":"7001","status":2})";
+    refused.count = 1;
+    server->setFault("quest/story/finish", refused);
     ScenarioLayer* r = openReader();
     ASSERT_NE(r, nullptr);
     answerFirstChoice();
     skipToTheEnd();
     ASSERT_TRUE(pumpUntil([&] { return count("quest/story/finish") == 1; }, 10s));
-    frames(30);
+    ASSERT_TRUE(pumpUntil([&] { return reader() && reader()->getCurrentPopup(); }, 10s))
+        << "the refusal is shown, not taken for an end";
+    EXPECT_EQ(currentType(), SCENE_SCENARIO_PLAY_TOP);
     EXPECT_EQ(TStoryStatusDao::selectById(kAccount, kStory).playStatus, 1) << "still opened, not read";
     EXPECT_EQ(TUserCardStoryStatusDao::selectById(kUserCard, 10001, 1).playStatus, 0);
     EXPECT_EQ(PelmoraOptionManager::getInstance()->getChoiceInfo(), "5000001-700101-1,");
+
+    PelmoraPopupBase* popup = reader()->getCurrentPopup();
+    ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 5s));
+    popup->pressButton(0);
+    ASSERT_TRUE(pumpUntil([&] { return reader() && !reader()->getCurrentPopup(); }, 5s));
+    skipToTheEnd();
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE, 20s));
+    EXPECT_EQ(count("quest/story/finish"), 2);
+    EXPECT_EQ(TStoryStatusDao::selectById(kAccount, kStory).playStatus, 2);
 }
 
 TEST_F(ScenarioLayerTest, ALostReplyIsSentAgainOnceWithTheSameBody) {

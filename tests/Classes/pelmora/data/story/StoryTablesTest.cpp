@@ -15,6 +15,7 @@
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 #include "Classes/pelmora/data/UserDataManager.h"
 #include "Classes/pelmora/data/card/MCardStoryCustomDao.h"
+#include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/story/MCardStillCustomDao.h"
 #include "Classes/pelmora/data/story/MCardStillDao.h"
 #include "Classes/pelmora/data/story/MCorrelationStoryCardDao.h"
@@ -37,6 +38,7 @@
 #include "Classes/pelmora/data/story/MStoryMobCustomDao.h"
 #include "Classes/pelmora/data/story/MStoryMobDao.h"
 #include "Classes/pelmora/data/story/MStoryPrinceChoiceDao.h"
+#include "Classes/pelmora/data/story/MStoryQuestGroupCustomDao.h"
 #include "Classes/pelmora/data/story/MStoryQuestGroupDao.h"
 #include "Classes/pelmora/data/story/MStoryStillDao.h"
 #include "Classes/pelmora/data/story/MStoryTextEffectDao.h"
@@ -85,6 +87,7 @@ std::vector<Table> storyTables() {
         table<TSelectedChoiceDao>("TSelectedChoice", Home::User, 5),
         table<TGetStillDao>("TGetStill", Home::User, 2),
         table<MStoryMovieDao>("MStoryMovie", Home::Master, 9),
+        table<MCardStoryDao>("MCardStory", Home::Master, 8),
     };
 }
 
@@ -402,6 +405,15 @@ TEST(StoryTables, QueriesYieldTheirRowsInKeyOrder) {
     EXPECT_EQ("1", collect(MCardStoryCustomDao::selectByStoryId(10, 7001),
                            [](const MCardStory& r) { return std::to_string(r.cardStorySeqNo); }));
     cardtest::clear<MCardStoryDao>();
+
+    // The quest groups of a story, in key order; none for a story without any.
+    load<MStoryQuestGroupDao>(
+        R"({"meta":["storyId","questGroupId"],"records":[["8","30"],["7","20"],["7","10"]]})");
+    EXPECT_EQ("10,20", collect(MStoryQuestGroupCustomDao::selectByStoryId(7),
+                               [](const MStoryQuestGroup& r) { return std::to_string(r.questGroupId); }));
+    EXPECT_EQ("", collect(MStoryQuestGroupCustomDao::selectByStoryId(9),
+                          [](const MStoryQuestGroup& r) { return std::to_string(r.questGroupId); }));
+    cardtest::clear<MStoryQuestGroupDao>();
 }
 
 TEST(StoryTables, PlayerTablesAreReplacedWholeWhateverTheFlags) {

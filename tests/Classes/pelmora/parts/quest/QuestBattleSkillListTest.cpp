@@ -35,11 +35,12 @@ protected:
         config->attr = 2;
         config->hp = 500;
         config->name = "Prince";
-        config->skills.emplace_back(engine::ValueMap{{"skillDivision", 1},
-                                                     {"activeConditionNum", 6},
-                                                     {"name", "Storm"},
-                                                     {"description", "Hits hard."},
-                                                     {"effects", engine::ValueVector{}}});
+        SkillData storm;
+        storm.skillDivision = 1;
+        storm.activeConditionNum = 6;
+        storm.name = "Storm";
+        storm.description = "Hits hard.";
+        config->skills.push_back(storm);
     }
     void TearDown() override {
         players.clear();

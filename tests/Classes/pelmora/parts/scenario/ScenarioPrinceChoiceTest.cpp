@@ -75,6 +75,34 @@ protected:
         row.nextTextUnitId = 990000 + choiceId;
         MStoryPrinceChoiceDao::updateEntity(row);
     }
+    // The world centre of the first prince's select button.
+    static engine::Vec2 firstButtonCentre(ScenarioPrinceChoice* p) {
+        engine::TableViewCell* row = p->getTableView()->cellAtIndex(0);
+        EXPECT_NE(row, nullptr);
+        if (!row || row->getChildren().empty()) return {};
+        auto* cell = dynamic_cast<ScenarioPrinceChoiceCell*>(row->getChildren().front());
+        engine::Node* button = cell ? cell->getObject("btn_select") : nullptr;
+        EXPECT_NE(button, nullptr);
+        if (!button) return {};
+        return button->convertToWorldSpace(
+            engine::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
+    }
+    // One finger down at `from`, moved to and lifted at `to`.
+    static void drag(engine::Vec2 from, engine::Vec2 to) {
+        engine::Touch touch;
+        std::vector<engine::Touch*> touches{&touch};
+        engine::EventTouch event;
+        event.setTouches(touches);
+        const std::pair<engine::EventTouch::EventCode, engine::Vec2> steps[] = {
+            {engine::EventTouch::EventCode::BEGAN, from},
+            {engine::EventTouch::EventCode::MOVED, to},
+            {engine::EventTouch::EventCode::ENDED, to}};
+        for (const auto& [code, point] : steps) {
+            touch.setTouchInfo(0, point);
+            event.setEventCode(code);
+            engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+        }
+    }
     static void chosenBefore(int choiceId) {
         TSelectedStoryPrinceChoice chosen;
         chosen.accountId = kAccount;
@@ -141,19 +169,29 @@ TEST_F(ScenarioPrinceChoiceTest, TheGridOffersReleasedPrincesByKanaNameFourARow)
     EXPECT_EQ(p->getScrollBar(), nullptr);
 }
 
-TEST_F(ScenarioPrinceChoiceTest, AFinalChoiceShortensTheGridEveryTimeButMovesTheSearchOnce) {
+// The sub-title and the lower search belong to a final choice's first display; the grid is
+// shortened on every final display.
+TEST_F(ScenarioPrinceChoiceTest, AFinalChoiceShortensTheGridEveryTimeButMovesTheSearchOnlyOnItsFirstDisplay) {
     offer(1, 101, "a");
-    ScenarioPrinceChoice* p = picker(true, false);
-    ASSERT_NE(p, nullptr);
-    const float fullHeight = p->getTableView()->getViewSize().height;
-    const float searchY = p->getObject("_nodeSearch")->getPositionY();
-    EXPECT_FALSE(p->getObject("_txtSubTitle")->isVisible());
+    ScenarioPrinceChoice* plain = picker(true, false);
+    ASSERT_NE(plain, nullptr);
+    const float fullHeight = plain->getTableView()->getViewSize().height;
+    const float searchY = plain->getObject("_nodeSearch")->getPositionY();
+    EXPECT_FALSE(plain->getObject("_txtSubTitle")->isVisible());
+    // Final only from the second display on: a table view stood already.
+    plain->setDispData(line, true, true);
+    EXPECT_FLOAT_EQ(plain->getTableView()->getViewSize().height, fullHeight - 26);
+    EXPECT_FLOAT_EQ(plain->getObject("_nodeSearch")->getPositionY(), searchY);
+    EXPECT_FALSE(plain->getObject("_txtSubTitle")->isVisible());
+
+    ScenarioPrinceChoice* once = picker(true, true);
+    ASSERT_NE(once, nullptr);
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        p->setDispData(line, true, true);
-        EXPECT_FLOAT_EQ(p->getTableView()->getViewSize().height, fullHeight - 26);
-        EXPECT_FLOAT_EQ(p->getObject("_nodeSearch")->getPositionY(), searchY - 13);
-        EXPECT_TRUE(p->getObject("_txtSubTitle")->isVisible());
+        if (i) once->setDispData(line, true, true);
+        EXPECT_FLOAT_EQ(once->getTableView()->getViewSize().height, fullHeight - 26);
+        EXPECT_FLOAT_EQ(once->getObject("_nodeSearch")->getPositionY(), searchY - 13);
+        EXPECT_TRUE(once->getObject("_txtSubTitle")->isVisible());
     }
 }
 
@@ -228,28 +266,8 @@ TEST_F(ScenarioPrinceChoiceTest, ADragOfTenPointsStillPicksThePrinceAndALongerOn
     } cases[] = {{0, 0, true}, {10, 0, true}, {0, -10, true}, {10.5f, 0, false}, {0, 10.5f, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
-        engine::TableViewCell* row = p->getTableView()->cellAtIndex(0);
-        ASSERT_NE(row, nullptr);
-        ASSERT_FALSE(row->getChildren().empty());
-        auto* cell = dynamic_cast<ScenarioPrinceChoiceCell*>(row->getChildren().front());
-        ASSERT_NE(cell, nullptr);
-        engine::Node* button = cell->getObject("btn_select");
-        ASSERT_NE(button, nullptr);
-        const engine::Vec2 at = button->convertToWorldSpace(
-            engine::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
-        engine::Touch touch;
-        std::vector<engine::Touch*> touches{&touch};
-        engine::EventTouch event;
-        event.setTouches(touches);
-        const std::pair<engine::EventTouch::EventCode, engine::Vec2> steps[] = {
-            {engine::EventTouch::EventCode::BEGAN, at},
-            {engine::EventTouch::EventCode::MOVED, at + engine::Vec2(c.dx, c.dy)},
-            {engine::EventTouch::EventCode::ENDED, at + engine::Vec2(c.dx, c.dy)}};
-        for (const auto& [code, point] : steps) {
-            touch.setTouchInfo(0, point);
-            event.setEventCode(code);
-            engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
-        }
+        const engine::Vec2 at = firstButtonCentre(p);
+        drag(at, at + engine::Vec2(c.dx, c.dy));
         frames(1);
         ScenarioPrinceChoiceConfirmPopup* popup = confirmPopup();
         EXPECT_EQ(popup != nullptr, c.picks);
@@ -257,6 +275,25 @@ TEST_F(ScenarioPrinceChoiceTest, ADragOfTenPointsStillPicksThePrinceAndALongerOn
         p->getTableView()->setContentOffset(p->getTableView()->minContainerOffset(), false);
         frames(1);
     }
+}
+
+// A prince scrolled up out of the grid's view takes no tap where its button still lies.
+TEST_F(ScenarioPrinceChoiceTest, APrinceScrolledOutOfTheGridTakesNoTap) {
+    for (int i = 0; i < 40; ++i)
+        offer(100 + i, 2000 + i, "k" + std::to_string(100 + i));
+    ScenarioPrinceChoice* p = picker();
+    ASSERT_NE(p, nullptr);
+    frames(1);
+    engine::TableView* table = p->getTableView();
+    const float rowHeight = p->tableCellSizeForIndex(table, 0).height;
+    table->setContentOffset(table->minContainerOffset() + engine::Vec2(0, rowHeight * 0.6f), false);
+    frames(1);
+    const engine::Vec2 at = firstButtonCentre(p);
+    const engine::Vec2 inTable = table->convertToNodeSpace(at);
+    ASSERT_GT(inTable.y, table->getViewSize().height) << "the button's centre lies above the grid";
+    drag(at, at);
+    frames(1);
+    EXPECT_EQ(confirmPopup(), nullptr);
 }
 
 } // namespace
