@@ -578,7 +578,9 @@ TEST_F(ScenarioLayerTest, ATutorialStoryWithoutLinesOffersOnlyTheTitle) {
     EXPECT_EQ(count("load/data/storyText"), 0);
 }
 
-TEST_F(ScenarioLayerTest, TheFirstLineFollowsAnAnimationThatComesBeforeIt) {
+// The step after an opening animation passes the unit's first line into the log and shows
+// the second.
+TEST_F(ScenarioLayerTest, TheStepAfterAnOpeningAnimationShowsTheSecondLine) {
     startRoad();
     MAnimation animation;
     animation.animationId = 1;
@@ -598,8 +600,9 @@ TEST_F(ScenarioLayerTest, TheFirstLineFollowsAnAnimationThatComesBeforeIt) {
     frames(10);
     tapScreen();
     ASSERT_TRUE(pumpUntil([&] { return reader()->isLinePresented(); }, 5s));
-    EXPECT_EQ(reader()->getShownSeqNo(), 1) << "the first line is shown, not passed over";
-    EXPECT_TRUE(reader()->getLogTexts().empty());
+    EXPECT_EQ(reader()->getShownSeqNo(), 2);
+    ASSERT_EQ(reader()->getLogTexts().size(), 1u);
+    EXPECT_EQ(reader()->getLogTexts()[0].seqNo, 1);
 }
 
 TEST_F(ScenarioLayerTest, TheBackKeyOpensAndClosesTheMenu) {
@@ -917,6 +920,29 @@ TEST_F(ScenarioLayerTest, AStoryOnlyChapterZeroOfPartThreeClearsTheNewAreaFlag) 
     EXPECT_EQ(title.userCardId, 0);
     EXPECT_EQ(title.questId, kQuest);
     EXPECT_TRUE(title.isStoryOnlyQuest);
+}
+
+// The reader's own members take the later node; "_stillImage" holds only a sprite; other
+// names keep their first node.
+TEST_F(ScenarioLayerTest, TheReadersMembersTakeTheLaterNodeAndTheStillOnlyASprite) {
+    startRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    engine::RefPtr<engine::Node> first(engine::Node::create()), second(engine::Node::create());
+    for (const char* name : {"_textPlayNode", "_characterNode[1]", "_bgLongEffectAddNode"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(r->onAssignCCBMemberVariable(r, name, first.get()));
+        EXPECT_TRUE(r->onAssignCCBMemberVariable(r, name, second.get()));
+        EXPECT_EQ(r->getObject(name), second.get());
+    }
+    r->onAssignCCBMemberVariable(r, "_stillImage", first.get());
+    EXPECT_EQ(r->getObject("_stillImage"), nullptr) << "a plain node is no still";
+    engine::RefPtr<engine::Sprite> still(engine::Sprite::create());
+    r->onAssignCCBMemberVariable(r, "_stillImage", still.get());
+    EXPECT_EQ(r->getObject("_stillImage"), still.get());
+    r->onAssignCCBMemberVariable(r, "someOtherPart", first.get());
+    r->onAssignCCBMemberVariable(r, "someOtherPart", second.get());
+    EXPECT_EQ(r->getObject("someOtherPart"), first.get());
 }
 
 // The story of a still design opens its menu at the top, clear of the still's balloon.
