@@ -922,6 +922,36 @@ TEST_F(ScenarioLayerTest, AStoryOnlyChapterZeroOfPartThreeClearsTheNewAreaFlag) 
     EXPECT_TRUE(title.isStoryOnlyQuest);
 }
 
+// After the love limit break popup, the quest being played decides whether its end is
+// reported: its after-story counts, not that of the quest the reader was opened with.
+TEST_F(ScenarioLayerTest, TheLoveLimitPopupGoesOnByThePlayedQuestsAfterStory) {
+    startRoad();
+    constexpr std::int64_t kOpenedWith = 4501, kPlayed = 4502;
+    MQuest opened;
+    opened.questId = kOpenedWith;
+    MQuestDao::updateEntity(opened);
+    MQuest played;
+    played.questId = kPlayed;
+    played.questAfterStoryId = kStory;
+    MQuestDao::updateEntity(played);
+    auto* parameter = new ScenarioSecondLayerParameter();
+    parameter->userCardId = kUserCard;
+    parameter->storyId = kStory;
+    parameter->questId = kOpenedWith;
+    parameter->nextSceneType = SCENE_TOP_PAGE;
+    app->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_SECOND_TOP, parameter));
+    ASSERT_TRUE(pumpUntil([&] { return reader() && reader()->isLinePresented(); }, 20s));
+    ConfigQuest::getInstance()->questId = kPlayed;
+    ConfigScenario::getInstance()->showSecretStoryPopup = true;
+    server->clearRequests();
+    reader()->eventConnectionEnd(ConfigScenario::kFinishPath, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return named("btn_ok") != nullptr; }, 5s));
+    frames(30);
+    tapNode("btn_ok");
+    ASSERT_TRUE(pumpUntil([&] { return count("quest/play/finish") == 1; }, 10s));
+    EXPECT_EQ(named("btn_ok"), nullptr) << "the popup is gone";
+}
+
 // The reader's own members take the later node; "_stillImage" holds only a sprite; other
 // names keep their first node.
 TEST_F(ScenarioLayerTest, TheReadersMembersTakeTheLaterNodeAndTheStillOnlyASprite) {
