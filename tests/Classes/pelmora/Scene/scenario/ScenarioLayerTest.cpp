@@ -922,6 +922,32 @@ TEST_F(ScenarioLayerTest, AStoryOnlyChapterZeroOfPartThreeClearsTheNewAreaFlag) 
     EXPECT_TRUE(title.isStoryOnlyQuest);
 }
 
+// With the window hidden a tap only brings it back, with the button sound; the line stays.
+TEST_F(ScenarioLayerTest, ATapOnTheHiddenWindowShowsItWithoutAStep) {
+    startRoad();
+    SoundCues cues({{1, "11001", 500, false, 1, 0}, {2, "14005", 500, false, 1, 0}});
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    const std::string before = text();
+    r->onClickedHideButton(nullptr, PartsBase::kTouchUpInside);
+    frames(5);
+    ASSERT_FALSE(r->getNodeVisible("_uiBaseNode"));
+    auto played = [](const char* cue) {
+        int n = 0;
+        for (const auto& p : middleware::inspect::soundPlaybacks())
+            n += p.cue == cue;
+        return n;
+    };
+    const int buttonSounds = played("11001");
+    tapScreen();
+    frames(10);
+    EXPECT_TRUE(r->getNodeVisible("_uiBaseNode"));
+    EXPECT_EQ(text(), before) << "no step";
+    EXPECT_EQ(played("11001"), buttonSounds + 1);
+    EXPECT_EQ(played("14005"), 0);
+    EXPECT_TRUE(r->getLogTexts().empty());
+}
+
 // After the love limit break popup, the quest being played decides whether its end is
 // reported: its after-story counts, not that of the quest the reader was opened with.
 TEST_F(ScenarioLayerTest, TheLoveLimitPopupGoesOnByThePlayedQuestsAfterStory) {
