@@ -1075,6 +1075,56 @@ TEST_F(ScenarioLayerTest, TheQuestClearMarkStandsOverAMainQuestsAfterStory) {
     }
 }
 
+// The chapter-clear effect follows the last quest of the group: its after-story, or its
+// before-story in a group of type 17.
+TEST_F(ScenarioLayerTest, TheClearEffectFollowsTheGroupsLastQuest) {
+    startRoad();
+    constexpr std::int64_t kQuest = 4601, kGroup = 460;
+    struct Case {
+        const char* label;
+        int groupType;
+        std::int64_t before, after;
+        bool lastQuestIsOurs;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {"after-story of the last quest", 0, 0, kStory, true, true},
+        {"type 17: its before-story", 17, kStory, 0, true, true},
+        {"type 17: the after-story does not count", 17, 0, kStory, true, false},
+        {"type 0: the before-story does not count", 0, kStory, 0, true, false},
+        {"another quest comes last", 0, 0, kStory, false, false},
+    };
+    auto prepare = [&](const Case& c) {
+        MQuest quest;
+        quest.questId = kQuest;
+        quest.questGroupId = kGroup;
+        quest.questBeforeStoryId = c.before;
+        quest.questAfterStoryId = c.after;
+        MQuestDao::updateEntity(quest);
+        MQuest later;
+        later.questId = kQuest + 1;
+        later.questGroupId = c.lastQuestIsOurs ? kGroup + 1 : kGroup;
+        MQuestDao::updateEntity(later);
+        MQuestGroup group;
+        group.questGroupId = kGroup;
+        group.questGroupType = c.groupType;
+        MQuestGroupDao::updateEntity(group);
+    };
+    prepare(cases.front());
+    auto* parameter = new ScenarioSecondLayerParameter();
+    parameter->userCardId = kUserCard;
+    parameter->storyId = kStory;
+    parameter->questId = kQuest;
+    parameter->nextSceneType = SCENE_TOP_PAGE;
+    app->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_SECOND_TOP, parameter));
+    ASSERT_TRUE(pumpUntil([&] { return reader() && reader()->isLinePresented(); }, 20s));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        prepare(c);
+        EXPECT_EQ(reader()->isShowClearEffect(), c.shown);
+    }
+}
+
 // The gacha exchange opens on its first tab keeping its place; the chapter list is gone back to
 // as it was left.
 TEST_F(ScenarioLayerTest, TheExchangeAndTheChapterListGetTheirParameters) {
