@@ -986,16 +986,18 @@ void ScenarioLayer::updateBackground(const MStoryText& line) {
         background->setVisible(false);
         return;
     }
+    // The ".jpg" first; one that is missing or does not load gives way to the ".png".
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    const std::string path = files->isFileExist(jpg) ? jpg : files->isFileExist(png) ? png : std::string();
-    if (path.empty()) {
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    engine::Texture2D* texture = nullptr;
+    for (const std::string* path : {&jpg, &png})
+        if (!texture && files->isFileExist(*path)) texture = cache->addImage(*path);
+    if (!texture) {
         background->setVisible(false);
         return;
     }
-    if (DefineFunc::getInstance()->isFullScreen())
-        setImgFullScreen("_backgroundImage", path.c_str(), 1.7f);
-    else
-        setImg(background, path.c_str());
+    if (DefineFunc::getInstance()->isFullScreen()) background->setScale(1.7f);
+    setImg(background, texture);
     background->setVisible(true);
 }
 

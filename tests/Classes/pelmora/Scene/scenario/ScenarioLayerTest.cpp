@@ -755,33 +755,48 @@ TEST_F(ScenarioLayerTest, TheBackgroundComesOnlyFromTheBackgroundsFolder) {
     const std::string picture = "images/hideout/room/default/hideout_bg_001_day.png";
     std::filesystem::create_directories(extra.path() + "/images/backgrounds");
     std::filesystem::copy_file(resources + picture, extra.path() + "/images/backgrounds/bg_only_png.png");
+    // A damaged ".jpg" beside a good ".png", and one with nothing to fall back on.
+    std::filesystem::copy_file(resources + picture, extra.path() + "/images/backgrounds/bg_damaged.png");
+    for (const char* name : {"bg_damaged.jpg", "bg_damaged_only.jpg"})
+        std::ofstream(extra.path() + "/images/backgrounds/" + name) << "not a picture";
     // The same picture beside the folder, where a name with ".." would reach it.
     std::filesystem::create_directories(extra.path() + "/images/hideout/room/default");
     std::filesystem::copy_file(resources + picture, extra.path() + "/" + picture);
     const std::vector<std::string> searchPaths = engine::FileUtils::getInstance()->getSearchPaths();
     engine::FileUtils::getInstance()->addSearchPath(extra.path() + "/", true);
     server->setHandler("load/data/storyText", nullptr);
-    server->setReply("load/data/storyText",
-                     R"({"status":0,"result":{"storyTextList":[)"
-                     R"({"unitId":"700101","seqNo":1,"textString":"a","backgroundImageId":"bg_only_png"},)"
-                     R"({"unitId":"700101","seqNo":2,"textString":"b","backgroundImageId":"bg_missing"},)"
-                     R"({"unitId":"700101","seqNo":3,"textString":"c","backgroundImageId":"bg_only_png"},)"
-                     R"({"unitId":"700101","seqNo":4,"textString":"d",)"
-                     R"("backgroundImageId":"../hideout/room/default/hideout_bg_001_day"},)"
-                     R"({"unitId":"700101","seqNo":5,"textString":"e"}]}})");
+    server->setReply(
+        "load/data/storyText",
+        R"({"status":0,"result":{"storyTextList":[)"
+        R"({"unitId":"700101","seqNo":1,"textString":"a","backgroundImageId":"bg_only_png"},)"
+        R"({"unitId":"700101","seqNo":2,"textString":"b","backgroundImageId":"bg_missing"},)"
+        R"({"unitId":"700101","seqNo":3,"textString":"c","backgroundImageId":"bg_only_png"},)"
+        R"({"unitId":"700101","seqNo":4,"textString":"d",)"
+        R"("backgroundImageId":"../hideout/room/default/hideout_bg_001_day"},)"
+        R"({"unitId":"700101","seqNo":5,"textString":"e","backgroundImageId":"bg_damaged"},)"
+        R"({"unitId":"700101","seqNo":6,"textString":"f","backgroundImageId":"bg_only_png"},)"
+        R"({"unitId":"700101","seqNo":7,"textString":"g","backgroundImageId":"bg_damaged_only"},)"
+        R"({"unitId":"700101","seqNo":8,"textString":"h"}]}})");
     ScenarioLayer* r = openReader();
     ASSERT_NE(r, nullptr);
     ASSERT_TRUE(engine::FileUtils::getInstance()->isFileExist(
         "images/backgrounds/" + std::string("../hideout/room/default/") + "hideout_bg_001_day.png"))
         << "the name outside the folder does name a file";
     EXPECT_TRUE(r->getNodeVisible("_backgroundImage")) << "found as .png";
-    for (const auto& [line, shown] : {std::pair{"b", false}, {"c", true}, {"d", false}}) {
+    for (const auto& [line, shown] :
+         {std::pair{"b", false}, {"c", true}, {"d", false}, {"e", true}, {"f", true}, {"g", false}}) {
         SCOPED_TRACE(line);
         stepTo(line);
         ASSERT_EQ(text(), line);
         // The background changes as the line's screen change ends.
         pumpUntil([&, shown = shown] { return r->getNodeVisible("_backgroundImage") == shown; }, 3s);
         EXPECT_EQ(r->getNodeVisible("_backgroundImage"), shown);
+        if (std::string(line) == "e") {
+            auto* background = dynamic_cast<engine::Sprite*>(r->getObject("_backgroundImage"));
+            ASSERT_TRUE(background && background->getTexture());
+            EXPECT_NE(background->getTexture()->getPath().find("bg_damaged.png"), std::string::npos)
+                << "the .png stands in for the damaged .jpg";
+        }
     }
     engine::FileUtils::getInstance()->setSearchPaths(searchPaths);
 }
