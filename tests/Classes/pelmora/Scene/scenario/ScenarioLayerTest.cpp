@@ -605,6 +605,49 @@ TEST_F(ScenarioLayerTest, TheStepAfterAnOpeningAnimationShowsTheSecondLine) {
     EXPECT_EQ(reader()->getLogTexts()[0].seqNo, 1);
 }
 
+// Two animations that start as line 1 is left both play, over a window that their flag hides
+// or keeps, and both go as line 2 is left.
+class ScenarioStoryAnimationTest : public ScenarioLayerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ScenarioStoryAnimationTest, AnimationsOfOneLineStartTogetherAndGoAtTheirEndLine) {
+    MAnimation animation;
+    animation.animationId = 1;
+    animation.animationPath = "ccbi/parts/anim/scenario/storystart2.ccbi";
+    const int flag = GetParam();
+    startRoad();
+    MAnimationDao::updateEntity(animation);
+    const std::string row = R"({"unitId":"700101","startSeqNo":1,"endSeqNo":2,"animationId":"1",)"
+                            R"("frameVisibleFlg":)" +
+                            std::to_string(flag) + "}";
+    const std::string reply = R"({"status":0,"result":{"storyTextList":[)"
+                              R"({"unitId":"700101","seqNo":1,"textString":"a"},)"
+                              R"({"unitId":"700101","seqNo":2,"textString":"b"},)"
+                              R"({"unitId":"700101","seqNo":3,"textString":"c"}],"animationList":[)" +
+                              row + "," + row + "]}}";
+    server->setHandler("load/data/storyText",
+                       [reply](const fixture::RecordedRequest&) -> std::optional<fixture::Reply> {
+                           return fixture::Reply::json(reply);
+                       });
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    engine::Node* holder = r->getObject("_frontStoryAnimationNode");
+    ASSERT_NE(holder, nullptr);
+    tapScreen();
+    ASSERT_TRUE(pumpUntil([&] { return r->isPlayingAnimation(); }, 5s));
+    EXPECT_EQ(holder->getChildrenCount(), 2u);
+    EXPECT_EQ(r->getNodeVisible("_textPlayNode"), flag == 1);
+    EXPECT_FALSE(r->getNodeVisible("_menuButton"));
+    EXPECT_EQ(text(), "a");
+    stepTo("b");
+    ASSERT_EQ(text(), "b");
+    EXPECT_EQ(holder->getChildrenCount(), 2u) << "kept until their end line is left";
+    stepTo("c");
+    ASSERT_EQ(text(), "c");
+    EXPECT_EQ(holder->getChildrenCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameFlag, ScenarioStoryAnimationTest, ::testing::Values(0, 1));
+
 TEST_F(ScenarioLayerTest, TheBackKeyOpensAndClosesTheMenu) {
     startRoad();
     ScenarioLayer* r = openReader();
