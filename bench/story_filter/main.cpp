@@ -9,8 +9,8 @@
 #include <iterator>
 #include <vector>
 
-#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/zelklib/data/CollectionFilter.h"
 
 namespace {
 

@@ -15,7 +15,18 @@ std::int64_t dateOf(const engine::ValueMap& row) {
     const std::string text = PartsBaseReader::getDataStr(row, "updDate");
     return text.empty() ? 0 : DateUtil::timeValueOf(text);
 }
+
+const engine::ValueMap& elementMap(const engine::Value& v) {
+    static const engine::ValueMap empty;
+    return v.getType() == engine::Value::Type::MAP ? v.asValueMap() : empty;
+}
 } // namespace
+
+MemoryPieceStory::MemoryPieceStory(const engine::ValueMap& row)
+    : userMemoryPieceId(PartsBaseReader::getDataLL(row, "userMemoryPieceId")),
+      memoryPieceId(PartsBaseReader::getDataLL(row, "memoryPieceId")),
+      storyId(PartsBaseReader::getDataLL(row, "storyId")),
+      playStatus(PartsBaseReader::getDataInt(row, "playStatus")), updDate(dateOf(row)) {}
 
 ConfigPrinceStoryList* ConfigPrinceStoryList::getInstance() {
     if (!s_instance) {
@@ -45,35 +56,28 @@ void ConfigPrinceStoryList::setup(const engine::ValueMap& reply) {
         return;
     }
     const engine::ValueMap& result = it->second.asValueMap();
+    // Every element gives an entry; one that is not an object reads as an empty one.
     for (const engine::Value& v : PartsBaseReader::getDataVec(result, "cardStoryStatusList")) {
-        if (v.getType() != engine::Value::Type::MAP) continue;
-        const engine::ValueMap& row = v.asValueMap();
+        const engine::ValueMap& row = elementMap(v);
+        TUserCardStoryStatusInfo info(PartsBaseReader::getDataInt(row, "isMeetStoryWithChoices"),
+                                      PartsBaseReader::getDataInt(row, "isReadBackFlg"),
+                                      PartsBaseReader::getDataInt(row, "hasAdditionalReward"));
         // The ids come in the entry's "tUserCardStoryStatus"; an entry without one has none.
-        const engine::ValueMap& status = PartsBaseReader::getDataMap(row, "tUserCardStoryStatus");
-        TUserCardStoryStatusInfo info;
-        info.userCardId = PartsBaseReader::getDataLL(status, "userCardId");
-        info.cardId = PartsBaseReader::getDataLL(status, "cardId");
-        info.cardStorySeqNo = PartsBaseReader::getDataInt(status, "cardStorySeqNo");
-        info.updDate = dateOf(status);
-        info.isMeetStoryWithChoices = PartsBaseReader::getDataInt(row, "isMeetStoryWithChoices") == 1;
-        info.isReadBackFlg = PartsBaseReader::getDataInt(row, "isReadBackFlg") == 1;
-        info.hasAdditionalReward = PartsBaseReader::getDataInt(row, "hasAdditionalReward") == 1;
+        auto statusIt = row.find("tUserCardStoryStatus");
+        if (statusIt != row.end() && statusIt->second.getType() == engine::Value::Type::MAP) {
+            const engine::ValueMap& status = statusIt->second.asValueMap();
+            info.userCardId = PartsBaseReader::getDataLL(status, "userCardId");
+            info.cardId = PartsBaseReader::getDataLL(status, "cardId");
+            info.cardStorySeqNo = PartsBaseReader::getDataInt(status, "cardStorySeqNo");
+            info.updDate = dateOf(status);
+        }
         // The level the owned card has as the list arrives.
         if (TUserCardDao::isById(info.userCardId))
             info.cardLevel = TUserCardDao::selectById(info.userCardId).cardLevel;
         _princeStoryInfoList.push_back(info);
     }
-    for (const engine::Value& v : PartsBaseReader::getDataVec(result, "memoryPieceStoryList")) {
-        if (v.getType() != engine::Value::Type::MAP) continue;
-        const engine::ValueMap& row = v.asValueMap();
-        MemoryPieceStory story;
-        story.userMemoryPieceId = PartsBaseReader::getDataLL(row, "userMemoryPieceId");
-        story.memoryPieceId = PartsBaseReader::getDataLL(row, "memoryPieceId");
-        story.storyId = PartsBaseReader::getDataLL(row, "storyId");
-        story.playStatus = PartsBaseReader::getDataInt(row, "playStatus");
-        story.updDate = dateOf(row);
-        _memoryPieceStoryList.push_back(story);
-    }
+    for (const engine::Value& v : PartsBaseReader::getDataVec(result, "memoryPieceStoryList"))
+        _memoryPieceStoryList.emplace_back(elementMap(v));
     rebuildAdditionalRewards();
 }
 
@@ -81,8 +85,8 @@ void ConfigPrinceStoryList::rebuildAdditionalRewards() {
     _additionalRewards.clear();
     for (const TUserCardStoryStatusInfo& info : _princeStoryInfoList)
         if (info.isReadBackFlg || info.hasAdditionalReward)
-            _additionalRewards.push_back(
-                {info.cardId, info.cardStorySeqNo, info.isReadBackFlg, info.hasAdditionalReward});
+            _additionalRewards.emplace_back(info.cardId, info.cardStorySeqNo, info.isReadBackFlg,
+                                            info.hasAdditionalReward);
 }
 
 const AdditionalReward* ConfigPrinceStoryList::findAdditionalReward(std::int64_t cardId,

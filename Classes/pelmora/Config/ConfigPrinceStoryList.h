@@ -10,6 +10,10 @@
 
 class MemoryPieceStory {
 public:
+    MemoryPieceStory() = default;
+    // One element of "memoryPieceStoryList".
+    explicit MemoryPieceStory(const engine::ValueMap& row);
+
     std::int64_t userMemoryPieceId = 0;
     std::int64_t memoryPieceId = 0;
     std::int64_t storyId = 0;
@@ -19,6 +23,9 @@ public:
 
 // The two flags of a card story that the story lists show.
 struct AdditionalReward {
+    AdditionalReward(std::int64_t cardId, int cardStorySeqNo, bool isReadBackFlg, bool hasAdditionalReward)
+        : cardId(cardId), cardStorySeqNo(cardStorySeqNo), isReadBackFlg(isReadBackFlg),
+          hasAdditionalReward(hasAdditionalReward) {}
     std::int64_t cardId = 0;
     int cardStorySeqNo = 0;
     bool isReadBackFlg = false;
@@ -35,10 +42,11 @@ public:
     bool request();
     void setup(const engine::ValueMap& reply) override;
 
-    const std::vector<TUserCardStoryStatusInfo>& getPrinceStoryInfoList() const {
+    // Copies, so that a caller holding one is not changed by the next reply.
+    virtual std::vector<TUserCardStoryStatusInfo> getPrinceStoryInfoList() const {
         return _princeStoryInfoList;
     }
-    const std::vector<MemoryPieceStory>& getMemoryPieceStoryList() const { return _memoryPieceStoryList; }
+    virtual std::vector<MemoryPieceStory> getMemoryPieceStoryList() const { return _memoryPieceStoryList; }
     // From the first listed entry of that card story; false when the reply did not flag it.
     bool getIsReadBackFlgByCardIdAndCardStorySeqNo(std::int64_t cardId, int cardStorySeqNo) const;
     bool getHasAdditionalRewardByCardIdAndCardStorySeqNo(std::int64_t cardId, int cardStorySeqNo) const;

@@ -1,7 +1,7 @@
 #pragma once
 // The banners of one banner group, in key order (callers sort them by priority).
-#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/MBannerDao.h"
+#include "Classes/zelklib/data/CollectionFilter.h"
 
 class MBannerCustomDao {
 public:

@@ -2,8 +2,8 @@
 // Searches of the voice-actor links by voice actor and by card, in key order.
 #include <cstdint>
 
-#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/MCvInsideDao.h"
+#include "Classes/zelklib/data/CollectionFilter.h"
 
 class MCvInsideCustomDao {
 public:

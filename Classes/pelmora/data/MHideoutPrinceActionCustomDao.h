@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/HideoutTypes.h"
 #include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
+#include "Classes/zelklib/data/CollectionFilter.h"
 
 class MHideoutPrinceActionCustomDao {
 public:

@@ -21,5 +21,4 @@ public:
     CardSelectCondtion statusCondition;            // the status row of the card book and gacha picker
     CardSelectCondtion battleSkillCondition;
     LeaderSkillSelectCondition leaderSkillCondition;
-    bool trailingFlag = false; // nothing reads it; the pickers carry it through unchanged
 };

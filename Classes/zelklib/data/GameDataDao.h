@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/zelklib/data/CollectionFilter.h"
 #include "Classes/zelklib/data/DataManagerBase.h"
 #include "Classes/zelklib/data/IGameDataRepository.h"
 #include "Classes/zelklib/data/RecordSchema.h"
@@ -87,10 +88,12 @@ public:
     // Every row in ascending key order, in place. A walk must not run across a change of the
     // same table (updateEntity, deleteEntity, a load): adding or removing a key moves the
     // sorted order, and the walk's iterators then point at the wrong rows. Copy the keys first.
-    static std::pair<const_iterator, const_iterator> selectAll() {
+    static std::pair<const_iterator, const_iterator> selectRange() {
         const EntityMap& e = getInstance()->_entities;
         return {e.begin(), e.end()};
     }
+    // The same rows as a view: filter, count, collectTo, and a range loop over the records.
+    static TableRecords<Derived> selectAll() { return TableRecords<Derived>(selectRange()); }
     // Copies of the rows the predicate takes, in ascending key order.
     static std::vector<Record> select(const std::function<bool(const Record&)>& predicate) {
         std::vector<Record> rows;

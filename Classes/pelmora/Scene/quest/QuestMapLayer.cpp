@@ -29,7 +29,6 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
-#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
@@ -40,6 +39,7 @@
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/navigation/QuestSupporterListParameter.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/data/CollectionFilter.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/CNLang.h"

@@ -99,12 +99,9 @@ ScenarioLayer* ScenarioLayer::create() {
 ScenarioLayer* ScenarioLayer::createWithSpriteBuilderFile(const char* file,
                                                           ScenarioLayerParameter* parameter) {
     std::string path = file ? file : kLayout;
-    if (parameter && parameter->storyId > 0 && MStoryDao::isById(parameter->storyId)) {
-        const std::string designed = StoryDesignVersionLogic::findScenarioLayerCcbFile(
+    if (parameter && parameter->storyId > 0)
+        path = StoryDesignVersionLogic::findScenarioLayerCcbFile(
             designOf(MStoryDao::selectById(parameter->storyId)));
-        // A design without its own layout here reads the first design's.
-        if (engine::FileUtils::getInstance()->isFileExist(designed + ".ccbi")) path = designed;
-    }
     return screenlayout::read<ScenarioLayer>(path.c_str(), kLayout, "ScenarioLayer");
 }
 
@@ -168,7 +165,30 @@ bool ScenarioLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, en
         layoutmembers::reportAssertion("Classes/pelmora/Scene/scenario/ScenarioLayer", __LINE__);
         return false;
     }
+    if (memberContract()->find(name) && getObject(name)) forgetMember(name);
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+const layoutmembers::Contract* ScenarioLayer::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER_OPTIONAL("_characterBaseNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_characterNode[0]", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_characterNode[1]", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_characterNode[2]", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_stillBalloon", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_stillTextArea", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_textPlayNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_stillImage", engine::Sprite),
+        LAYOUT_MEMBER_OPTIONAL("_logButtonNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_cutinPartsAddNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_frontCutinPartsAddNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_frontSendItemEffectNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_frontStoryAnimationNode", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("_bgLongEffectAddNode", engine::Node),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/Scene/scenario/ScenarioLayer", kMembers,
+                                                   false);
+    return &kContract;
 }
 
 engine::SEL_CCControlHandler ScenarioLayer::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -442,9 +462,6 @@ void ScenarioLayer::startPlayScenario() {
     _currentTextIndex = 0;
     if (checkStartStoryAnimation(_shownSeqNo)) {
         _storyAnimationState = 1;
-        // The unit's first line comes after the animation, not past it: stepping on from
-        // index 0 would log that line without ever showing it to the player.
-        _firstLineAfterAnimation = true;
     } else if (!_storyTexts.empty()) {
         showStoryTextLine(_storyTexts.front());
     }
@@ -460,13 +477,6 @@ void ScenarioLayer::nextBtnGo() {
     if (_storyAnimationState == 1) {
         _storyAnimationState = 0;
         checkEndStoryAnimation(_shownSeqNo);
-        if (_firstLineAfterAnimation) {
-            _firstLineAfterAnimation = false;
-            if (!_storyTexts.empty()) {
-                showStoryTextLine(_storyTexts.front());
-                return;
-            }
-        }
         nextStoryText();
     }
 }
@@ -678,9 +688,9 @@ bool ScenarioLayer::hasSendItemSeqNextCcbAnim(const MStoryText& line) const {
 void ScenarioLayer::getAppearedCharaIds(const MStoryText& line) {
     for (const std::string* image :
          {&line.leftCharaImageId, &line.centerCharaImageId, &line.rightCharaImageId}) {
+        if (image->empty()) continue;
         const std::int64_t id = gamedata::parseDecimal(image->c_str());
-        if (id > 0 &&
-            std::find(_appearedCharaIds.begin(), _appearedCharaIds.end(), id) == _appearedCharaIds.end())
+        if (std::find(_appearedCharaIds.begin(), _appearedCharaIds.end(), id) == _appearedCharaIds.end())
             _appearedCharaIds.push_back(id);
     }
 }
@@ -976,16 +986,18 @@ void ScenarioLayer::updateBackground(const MStoryText& line) {
         background->setVisible(false);
         return;
     }
+    // The ".jpg" first; one that is missing or does not load gives way to the ".png".
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    const std::string path = files->isFileExist(jpg) ? jpg : files->isFileExist(png) ? png : std::string();
-    if (path.empty()) {
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    engine::Texture2D* texture = nullptr;
+    for (const std::string* path : {&jpg, &png})
+        if (!texture && files->isFileExist(*path)) texture = cache->addImage(*path);
+    if (!texture) {
         background->setVisible(false);
         return;
     }
-    if (DefineFunc::getInstance()->isFullScreen())
-        setImgFullScreen("_backgroundImage", path.c_str(), 1.7f);
-    else
-        setImg(background, path.c_str());
+    if (DefineFunc::getInstance()->isFullScreen()) background->setScale(1.7f);
+    setImg(background, texture);
     background->setVisible(true);
 }
 

@@ -65,6 +65,9 @@ public:
     void buildViews() override;
     void setSceneParameter(ScenarioLayerParameter* parameter);
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    // The reader's own layout members: a later binding of one replaces the earlier node, and
+    // "_stillImage" takes only a sprite.
+    const layoutmembers::Contract* memberContract() const override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
@@ -330,7 +333,6 @@ private:
     int _currentTextIndex = 0;
     int _shownSeqNo = 0;
     int _storyAnimationState = 0;
-    bool _firstLineAfterAnimation = false;
     std::string _userName;
     MStoryTextSendItem _sendItem;
     std::vector<MStoryTextAnimation> _storyAnimations;

@@ -276,9 +276,8 @@ void ScenarioLayer::stopAutoPlay() {
     if (!_isAutoPlay) return;
     _isAutoPlay = false;
     if (!PelmoraSoundManager::getInstance()->isPlayingVOICE()) Screen::keepScreen(false);
+    // Only a pending step: a poll already waiting for the voice still takes its step.
     unschedule(schedule_selector(ScenarioLayer::autoNextTalk));
-    // A poll waiting for the voice must not take one more step after auto-play is off.
-    unschedule(schedule_selector(ScenarioLayer::waitAutoNextTalk));
     setAutoButtonLabel();
 }
 
@@ -666,6 +665,9 @@ void ScenarioLayer::scenarioFinishReply(engine::Ref*) {
                 if (!isRelease(e) || p->getIsMovePage()) return;
                 sound("11001");
                 if (_configScenario->getReleasedStyleIds().empty()) {
+                    // Left in place at the top z-order, the popup would cover whatever the
+                    // continuation shows next (its popups, the next screen's offers) and take a
+                    // second press into a second continuation.
                     p->removeFromParentAndCleanup(true);
                     continueAfterFinishReply();
                     return;
@@ -839,7 +841,8 @@ void ScenarioLayer::continueAfterFinishReply() {
         runAction(engine::CallFunc::create([quest] { quest->sendApi(ConfigQuest::BATTLE_START); }));
     } else if (questId == 0) {
         changeScene(next);
-    } else if (MQuestDao::isById(questId) && MQuestDao::selectById(questId).questAfterStoryId != 0) {
+    } else if (MQuestDao::selectById(quest->questId).questAfterStoryId != 0) {
+        // The quest that is being played decides, not the one the reader was opened with.
         quest->setDelegate(this);
         runAction(engine::CallFunc::create([quest] { quest->sendApi(ConfigQuest::PLAY_FINISH); }));
     } else {
@@ -1024,14 +1027,16 @@ void ScenarioLayer::changeScene(int sceneType) {
         LoginSequenceManager::getInstance()->resumeSequence(this);
         return;
     case SCENE_GACHA_PRINCE:
-        // Back to the gacha's contents that opened the prologue, with the same gacha.
+        // Back to the gacha's contents that opened the prologue, with the same gacha: without
+        // its parameter the screen has no gacha of its own (its rates cannot even open).
         app->changeSceneExec(SceneBuildInfo(
             sceneType, _sceneParameter ? new GachaPrinceLayerParameter(_sceneParameter->gachaId,
                                                                        _sceneParameter->gachaRewardDto)
                                        : nullptr));
         return;
     case SCENE_PARTY_ANIM:
-        // The welcome party hands back to the after-battle chain that brought the story.
+        // The welcome party hands back to the after-battle chain that brought the story; without
+        // its caller it would not, and the rest of the quest's results would be lost.
         app->changeSceneExec(SceneBuildInfo(
             sceneType, new PartyAnimLayerParameter(PartyAnimLayerParameter::kCallerQuestResult)));
         return;

@@ -2,8 +2,8 @@
 // The cards that count as another prince's card, searched by that prince.
 #include <cstdint>
 
-#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
+#include "Classes/zelklib/data/CollectionFilter.h"
 
 class MAlternativeCardCustomDao {
 public:

@@ -3,8 +3,8 @@
 // readable date is left out), in key order.
 #include <cstdint>
 
-#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/zelklib/data/CollectionFilter.h"
 
 class MCardCustomDao {
 public:

@@ -2,9 +2,9 @@
 // Searches of the evolution tables by columns other than their keys.
 #include <cstdint>
 
-#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MEvolutionSacrificeDao.h"
+#include "Classes/zelklib/data/CollectionFilter.h"
 
 class MCardEvolutionCustomDao {
 public:

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/card/MCardStory.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "Classes/zelklib/data/CollectionFilter.h"
 
 class MCardStoryCustomDao {
 public:

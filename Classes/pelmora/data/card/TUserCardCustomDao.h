@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
+#include "Classes/zelklib/data/CollectionFilter.h"
 
 class TUserCardWarehouseStatusCustomDao {
 public:

@@ -4,6 +4,12 @@
 
 class TUserCardStoryStatusInfo {
 public:
+    TUserCardStoryStatusInfo() = default;
+    // The reply's three flags; only the value 1 counts. The numbers start at 0.
+    TUserCardStoryStatusInfo(int isMeetStoryWithChoices, int isReadBackFlg, int hasAdditionalReward)
+        : isMeetStoryWithChoices(isMeetStoryWithChoices == 1), isReadBackFlg(isReadBackFlg == 1),
+          hasAdditionalReward(hasAdditionalReward == 1) {}
+
     std::int64_t userCardId = 0;
     std::int64_t cardId = 0;
     int cardLevel = 0; // of the owned card when the list arrived; 0 without one

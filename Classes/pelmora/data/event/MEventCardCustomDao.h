@@ -2,8 +2,8 @@
 // Event card queries of the event screens: lazy views in key order, nothing copied.
 #include <cstdint>
 
-#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/event/MEventCardDao.h"
+#include "Classes/zelklib/data/CollectionFilter.h"
 
 class MEventCardCustomDao {
 public:

@@ -2,8 +2,8 @@
 // Reward queries of the event screens: lazy views in key order, nothing copied.
 #include <cstdint>
 
-#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/event/MEventGuildPointRewardDao.h"
+#include "Classes/zelklib/data/CollectionFilter.h"
 
 class MEventGuildPointRewardCustomDao {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The princes nominated in one award event, in key order: a lazy view, nothing copied.
-#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/event/MNominatedCardDao.h"
+#include "Classes/zelklib/data/CollectionFilter.h"
 
 class MNominatedCardCustomDao {
 public:

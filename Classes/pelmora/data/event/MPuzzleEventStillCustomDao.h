@@ -3,8 +3,8 @@
 // nothing copied.
 #include <cstdint>
 
-#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/event/MPuzzleEventStillDao.h"
+#include "Classes/zelklib/data/CollectionFilter.h"
 
 class MPuzzleEventStillCustomDao {
 public:

@@ -3,8 +3,8 @@
 // (the personal and the guild one share these columns).
 #include <cstdint>
 
-#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/event/EventTypes.h"
+#include "Classes/zelklib/data/CollectionFilter.h"
 
 template <class Dao>
 CollectionFilter<typename Dao::const_iterator>

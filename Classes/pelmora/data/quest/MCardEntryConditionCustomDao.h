@@ -2,8 +2,8 @@
 // Searches of the entry condition table by columns other than its key.
 #include <cstdint>
 
-#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/quest/MCardEntryConditionDao.h"
+#include "Classes/zelklib/data/CollectionFilter.h"
 
 class MCardEntryConditionCustomDao {
 public:

@@ -2,8 +2,8 @@
 // The stills of a card and the cards of a still, in key order.
 #include <cstdint>
 
-#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/story/MCardStillDao.h"
+#include "Classes/zelklib/data/CollectionFilter.h"
 
 class MCardStillCustomDao {
 public:

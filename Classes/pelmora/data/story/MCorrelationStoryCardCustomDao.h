@@ -1,8 +1,8 @@
 #pragma once
 // The princes of a correlation group's relation, by cardSeqNo.
 
-#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/story/MCorrelationStoryCardDao.h"
+#include "Classes/zelklib/data/CollectionFilter.h"
 
 class MCorrelationStoryCardCustomDao {
 public:

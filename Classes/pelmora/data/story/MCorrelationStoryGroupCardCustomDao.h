@@ -1,8 +1,8 @@
 #pragma once
 // The princes of a correlation story group's set, by groupSeqNo.
 
-#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/story/MCorrelationStoryGroupCardDao.h"
+#include "Classes/zelklib/data/CollectionFilter.h"
 
 class MCorrelationStoryGroupCardCustomDao {
 public:

@@ -3,8 +3,8 @@
 // at that very second counts), in key order.
 #include <cstdint>
 
-#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/story/MCorrelationStoryGroupDao.h"
+#include "Classes/zelklib/data/CollectionFilter.h"
 
 class MCorrelationStoryGroupCustomDao {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 // The texts of a correlation group's relation, by textSeqNo.
 
-#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/story/MCorrelationTextDao.h"
+#include "Classes/zelklib/data/CollectionFilter.h"
 
 class MCorrelationTextCustomDao {
 public:

@@ -2,8 +2,8 @@
 // The event story rows that name a story, in key order (the first tells its event).
 #include <cstdint>
 
-#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/story/MEventStoryDao.h"
+#include "Classes/zelklib/data/CollectionFilter.h"
 
 class MEventStoryCustomDao {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 // Searches of the story headers by columns other than the key, in key order.
 
-#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/zelklib/data/CollectionFilter.h"
 
 class MStoryCustomDao {
 public:

@@ -2,8 +2,8 @@
 // Minor speakers by the name the script lines write, in key order.
 #include <string>
 
-#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/story/MStoryMobDao.h"
+#include "Classes/zelklib/data/CollectionFilter.h"
 
 class MStoryMobCustomDao {
 public:

@@ -2,8 +2,8 @@
 // The quest groups of a story, in key order.
 #include <cstdint>
 
-#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/story/MStoryQuestGroupDao.h"
+#include "Classes/zelklib/data/CollectionFilter.h"
 
 class MStoryQuestGroupCustomDao {
 public:

@@ -2,8 +2,8 @@
 // The stills of a story and the stories of a still, in key order.
 #include <cstdint>
 
-#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/story/MStoryStillDao.h"
+#include "Classes/zelklib/data/CollectionFilter.h"
 
 class MStoryStillCustomDao {
 public:

@@ -247,4 +247,101 @@ TEST_F(ConfigPrinceStoryTest, NewRelationStoriesAreTheFirstUnreadOfGroupsWithThe
     TUserCardBookDao::destroyInstance();
 }
 
+// Main chapters: the first root's chapter is its first main group and two copies titled by the
+// chapter's later stories; other roots keep their main groups by place, none of place 99; a root
+// with nothing kept adds no chapter. Built once there is a chapter, not before.
+TEST_F(ConfigPrinceStoryTest, MainChaptersFromTheMainRoots) {
+    ConfigPrinceStory* state = ConfigPrinceStory::getInstance();
+    state->createMainStoryData();
+    EXPECT_TRUE(state->getMQuestGroupListMain().empty()) << "no main root yet";
+
+    auto root = [](std::int64_t id, int type, int seqNo) {
+        MQuestRoot r;
+        r.questRootId = id;
+        r.questRootType = type;
+        r.seqNo = seqNo;
+        MQuestRootDao::updateEntity(r);
+    };
+    auto group = [](std::int64_t id, std::int64_t rootId, int type, int place) {
+        MQuestGroup g;
+        g.questGroupId = id;
+        g.questRootId = rootId;
+        g.questGroupType = type;
+        g.questRootSeqNo = place;
+        MQuestGroupDao::updateEntity(g);
+    };
+    root(1, 0, 1);
+    root(2, 0, 3);
+    root(4, 0, 2);
+    root(5, 0, 4);
+    root(3, 6, 0);
+    group(101, 1, 5, 1); // no main group in the first root
+    group(201, 2, 17, 2);
+    group(202, 2, 0, 1);
+    group(203, 2, 0, 99);
+    group(204, 2, 2, 0);
+    group(401, 4, 2, 1);  // root 4: other kinds only
+    group(501, 5, 0, 99); // root 5: left out by place
+    group(301, 3, 0, 1);  // not a main root
+    for (const auto& [id, title] :
+         {std::pair<std::int64_t, const char*>{10000104, "second"}, {10000106, "third"}}) {
+        MStory story;
+        story.storyId = id;
+        story.storyTitle = title;
+        MStoryDao::updateEntity(story);
+    }
+    state->createMainStoryData();
+    const auto& chapters = state->getMQuestGroupListMain();
+    ASSERT_EQ(chapters.size(), 2u);
+    ASSERT_EQ(chapters[0].size(), 3u);
+    const struct {
+        int place;
+        const char* title;
+    } first[] = {{0, ""}, {2, "second"}, {3, "third"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(chapters[0][i].questGroupId, 0) << i;
+        EXPECT_EQ(chapters[0][i].questRootSeqNo, first[i].place) << i;
+        EXPECT_EQ(chapters[0][i].questGroupName, first[i].title) << i;
+    }
+    ASSERT_EQ(chapters[1].size(), 2u);
+    EXPECT_EQ(chapters[1][0].questGroupId, 202);
+    EXPECT_EQ(chapters[1][1].questGroupId, 201);
+
+    group(502, 5, 0, 1);
+    state->createMainStoryData();
+    EXPECT_EQ(state->getMQuestGroupListMain().size(), 2u) << "built once";
+    MQuestRootDao::destroyInstance();
+    MQuestGroupDao::destroyInstance();
+    MStoryDao::destroyInstance();
+}
+
+// A story tied to no quest group is clear by its own read status; one tied to a group
+// without quests is clear.
+TEST_F(ConfigPrinceStoryTest, ClearWithoutQuestsFollowsTheStoryOrTheEmptyGroup) {
+    ConfigPrinceStory* state = ConfigPrinceStory::getInstance();
+    MStoryQuestGroup tie;
+    tie.storyId = 7002;
+    tie.questGroupId = 999;
+    MStoryQuestGroupDao::updateEntity(tie);
+    const struct {
+        std::int64_t storyId;
+        int playStatus; // -1: no status row
+        bool clear;
+    } cases[] = {{7001, -1, false}, {7001, 1, false}, {7001, 2, true}, {7002, -1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.storyId) + " " + std::to_string(c.playStatus));
+        TStoryStatusDao::destroyInstance();
+        if (c.playStatus >= 0) {
+            TStoryStatus status;
+            status.accountId = kMe;
+            status.storyId = c.storyId;
+            status.playStatus = c.playStatus;
+            TStoryStatusDao::updateEntity(status);
+        }
+        MQuest open;
+        EXPECT_EQ(state->isCorrelativeStoryClear(c.storyId, open), c.clear);
+    }
+    TStoryStatusDao::destroyInstance();
+}
+
 } // namespace

@@ -6,8 +6,8 @@
 #include <list>
 #include <vector>
 
-#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/zelklib/data/CollectionFilter.h"
 
 namespace {
 
@@ -100,6 +100,23 @@ TEST_F(CollectionFilterTest, TwoViewsWalkAtOnceAndAgainAlike) {
             if (a.storyId == b.storyId) pairs.emplace_back(a.storyId, b.storyId);
     EXPECT_EQ(pairs.size(), 2u);
     EXPECT_EQ(ids(view), ids(view));
+}
+
+TEST_F(CollectionFilterTest, ATablesSelectAllIsTheUnfilteredView) {
+    for (std::int64_t id : {3, 1, 2})
+        story(id, static_cast<int>(id % 2));
+    EXPECT_EQ(ids(MStoryDao::selectAll()), (std::vector<std::int64_t>{1, 2, 3}));
+    EXPECT_EQ(MStoryDao::selectAll().count(), 3);
+    EXPECT_EQ(ids(MStoryDao::selectAll().collectTo<std::list<MStory>>()),
+              (std::vector<std::int64_t>{1, 2, 3}));
+    auto odd = MStoryDao::selectAll().filter([](const MStory& s) { return s.storyType == 1; });
+    EXPECT_EQ(ids(odd), (std::vector<std::int64_t>{1, 3}));
+    EXPECT_EQ(odd.filter([](const MStory& s) { return s.storyId > 1; }).count(), 1);
+    // A walk over row positions still reads it as a pair.
+    auto [it, end] = MStoryDao::selectAll();
+    ASSERT_TRUE(it != end);
+    EXPECT_EQ(it->second.storyId, 1);
+    EXPECT_EQ(std::distance(it, end), 3);
 }
 
 } // namespace

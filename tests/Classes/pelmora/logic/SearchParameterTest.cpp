@@ -47,8 +47,16 @@ TEST(SearchParameterTest, ResetPutsEveryRowBackToItsCaption) {
     expectDefaults(p);
     p.pageIndex = 3;
     p.pageCount = 5;
-    p.rarityCondition.label = "SSR";
-    p.rarityCondition.predicate = [](const MCard&) { return false; };
+    for (CardSelectCondtion* row :
+         {&p.rarityCondition, &p.attributeCondition, &p.ageCondition, &p.voiceActorCondition,
+          &p.princeNameCondition, &p.princeStatusCondition, &p.statusCondition, &p.battleSkillCondition}) {
+        row->label = row->subLabel = "set";
+        row->predicate = [](const MCard&) { return false; };
+        row->cardId = 9;
+    }
+    p.galleryStatusCondition.label = "set";
+    p.galleryStatusCondition.predicate = [](const MStill&) { return false; };
+    p.leaderSkillCondition.label = "set";
     p.leaderSkillCondition.predicate = [](const std::vector<MCardSkillEffect>&) { return true; };
     p.reset();
     expectDefaults(p);
@@ -60,6 +68,12 @@ TEST(SearchParameterTest, ACopyKeepsItsOwnTestAfterTheOriginalIsResetOrGone) {
     original->princeNameCondition.label = "Prince 7";
     original->princeNameCondition.cardId = wanted;
     original->princeNameCondition.predicate = [wanted](const MCard& c) { return c.cardId == wanted; };
+    original->galleryStatusCondition.label = "Held";
+    original->galleryStatusCondition.predicate = [wanted](const MStill& s) { return s.stillId == wanted; };
+    original->leaderSkillCondition.label = "Heal";
+    original->leaderSkillCondition.predicate = [wanted](const std::vector<MCardSkillEffect>& e) {
+        return static_cast<std::int64_t>(e.size()) == wanted;
+    };
     SearchParameter copy = *original;
     SearchParameter assigned;
     assigned = *original;
@@ -74,6 +88,15 @@ TEST(SearchParameterTest, ACopyKeepsItsOwnTestAfterTheOriginalIsResetOrGone) {
         ASSERT_TRUE(p->princeNameCondition.predicate);
         EXPECT_TRUE(p->princeNameCondition.predicate(seven));
         EXPECT_FALSE(p->princeNameCondition.predicate(eight));
+        MStill still;
+        still.stillId = 7;
+        EXPECT_EQ(p->galleryStatusCondition.label, "Held");
+        ASSERT_TRUE(p->galleryStatusCondition.predicate);
+        EXPECT_TRUE(p->galleryStatusCondition.predicate(still));
+        EXPECT_EQ(p->leaderSkillCondition.label, "Heal");
+        ASSERT_TRUE(p->leaderSkillCondition.predicate);
+        EXPECT_TRUE(p->leaderSkillCondition.predicate(std::vector<MCardSkillEffect>(7)));
+        EXPECT_FALSE(p->leaderSkillCondition.predicate({}));
     }
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "Classes/pelmora/Scene/scenario/ScenarioFader.h"
+#include "engine/2d/Sprite.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -71,6 +73,47 @@ TEST(ScenarioFaderTest, EachLineReportsItsEndOnceAndSwapsWhatChanged) {
     EXPECT_EQ(ended, 2);
     EXPECT_EQ(backgrounds, 1) << "the same background is not swapped";
     engine::AutoreleasePool::getInstance()->clear();
+}
+
+// On real nodes: a new background fades out for 0.25 s, is swapped, fades in for 0.25 s; the
+// mist switched on with it appears (at opacity 0) once the background is out; the line's end
+// is reported once, after the longest fade.
+class ScenarioFaderNodesTest : public EngineFixture {};
+
+TEST_F(ScenarioFaderNodesTest, ANewBackgroundFadesOutSwapsAndFadesInWithTheMistAfterIt) {
+    engine::Sprite* background = engine::Sprite::create();
+    engine::Sprite* mist = engine::Sprite::create();
+    scene->addChild(background);
+    scene->addChild(mist);
+    engine::RefPtr<ScenarioFader> fader(ScenarioFader::create());
+    fader->setBackground(background);
+    fader->setMoya(mist);
+    fader->setEmotionalPrinces({nullptr, nullptr, nullptr});
+    int ended = 0, swapped = 0;
+    fader->setFinishedAnimCallback([&](const MStoryText&) { ++ended; });
+    fader->setChangeBgCallback([&](const MStoryText&) { ++swapped; });
+    fader->setMStoryText(line("a", 0, "", 0));
+    fader->playAnimation();
+    frames(60);
+    ASSERT_EQ(ended, 1);
+    ended = swapped = 0;
+    mist->setVisible(false);
+
+    fader->setMStoryText(line("b", 1, "", 0));
+    fader->playAnimation();
+    frames(4); // 0.13 s at 30 frames a second
+    EXPECT_EQ(swapped, 0);
+    EXPECT_LT(background->getOpacity(), 255);
+    EXPECT_FALSE(mist->isVisible());
+    frames(5); // 0.3 s
+    EXPECT_EQ(swapped, 1);
+    EXPECT_TRUE(mist->isVisible());
+    EXPECT_EQ(ended, 0);
+    frames(60);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(swapped, 1);
+    EXPECT_EQ(background->getOpacity(), 255);
+    EXPECT_EQ(mist->getOpacity(), 255);
 }
 
 } // namespace

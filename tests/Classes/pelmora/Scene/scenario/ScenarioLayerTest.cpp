@@ -595,7 +595,9 @@ TEST_F(ScenarioLayerTest, ATutorialStoryWithoutLinesOffersOnlyTheTitle) {
     EXPECT_EQ(count("load/data/storyText"), 0);
 }
 
-TEST_F(ScenarioLayerTest, TheFirstLineFollowsAnAnimationThatComesBeforeIt) {
+// The step after an opening animation passes the unit's first line into the log and shows
+// the second.
+TEST_F(ScenarioLayerTest, TheStepAfterAnOpeningAnimationShowsTheSecondLine) {
     startRoad();
     MAnimation animation;
     animation.animationId = 1;
@@ -615,9 +617,53 @@ TEST_F(ScenarioLayerTest, TheFirstLineFollowsAnAnimationThatComesBeforeIt) {
     frames(10);
     tapScreen();
     ASSERT_TRUE(pumpUntil([&] { return reader()->isLinePresented(); }, 5s));
-    EXPECT_EQ(reader()->getShownSeqNo(), 1) << "the first line is shown, not passed over";
-    EXPECT_TRUE(reader()->getLogTexts().empty());
+    EXPECT_EQ(reader()->getShownSeqNo(), 2);
+    ASSERT_EQ(reader()->getLogTexts().size(), 1u);
+    EXPECT_EQ(reader()->getLogTexts()[0].seqNo, 1);
 }
+
+// Two animations that start as line 1 is left both play, over a window that their flag hides
+// or keeps, and both go as line 2 is left.
+class ScenarioStoryAnimationTest : public ScenarioLayerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ScenarioStoryAnimationTest, AnimationsOfOneLineStartTogetherAndGoAtTheirEndLine) {
+    MAnimation animation;
+    animation.animationId = 1;
+    animation.animationPath = "ccbi/parts/anim/scenario/storystart2.ccbi";
+    const int flag = GetParam();
+    startRoad();
+    MAnimationDao::updateEntity(animation);
+    const std::string row = R"({"unitId":"700101","startSeqNo":1,"endSeqNo":2,"animationId":"1",)"
+                            R"("frameVisibleFlg":)" +
+                            std::to_string(flag) + "}";
+    const std::string reply = R"({"status":0,"result":{"storyTextList":[)"
+                              R"({"unitId":"700101","seqNo":1,"textString":"a"},)"
+                              R"({"unitId":"700101","seqNo":2,"textString":"b"},)"
+                              R"({"unitId":"700101","seqNo":3,"textString":"c"}],"animationList":[)" +
+                              row + "," + row + "]}}";
+    server->setHandler("load/data/storyText",
+                       [reply](const fixture::RecordedRequest&) -> std::optional<fixture::Reply> {
+                           return fixture::Reply::json(reply);
+                       });
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    engine::Node* holder = r->getObject("_frontStoryAnimationNode");
+    ASSERT_NE(holder, nullptr);
+    tapScreen();
+    ASSERT_TRUE(pumpUntil([&] { return r->isPlayingAnimation(); }, 5s));
+    EXPECT_EQ(holder->getChildrenCount(), 2u);
+    EXPECT_EQ(r->getNodeVisible("_textPlayNode"), flag == 1);
+    EXPECT_FALSE(r->getNodeVisible("_menuButton"));
+    EXPECT_EQ(text(), "a");
+    stepTo("b");
+    ASSERT_EQ(text(), "b");
+    EXPECT_EQ(holder->getChildrenCount(), 2u) << "kept until their end line is left";
+    stepTo("c");
+    ASSERT_EQ(text(), "c");
+    EXPECT_EQ(holder->getChildrenCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameFlag, ScenarioStoryAnimationTest, ::testing::Values(0, 1));
 
 TEST_F(ScenarioLayerTest, TheBackKeyOpensAndClosesTheMenu) {
     startRoad();
@@ -769,33 +815,48 @@ TEST_F(ScenarioLayerTest, TheBackgroundComesOnlyFromTheBackgroundsFolder) {
     const std::string picture = "images/hideout/room/default/hideout_bg_001_day.png";
     std::filesystem::create_directories(extra.path() + "/images/backgrounds");
     std::filesystem::copy_file(resources + picture, extra.path() + "/images/backgrounds/bg_only_png.png");
+    // A damaged ".jpg" beside a good ".png", and one with nothing to fall back on.
+    std::filesystem::copy_file(resources + picture, extra.path() + "/images/backgrounds/bg_damaged.png");
+    for (const char* name : {"bg_damaged.jpg", "bg_damaged_only.jpg"})
+        std::ofstream(extra.path() + "/images/backgrounds/" + name) << "not a picture";
     // The same picture beside the folder, where a name with ".." would reach it.
     std::filesystem::create_directories(extra.path() + "/images/hideout/room/default");
     std::filesystem::copy_file(resources + picture, extra.path() + "/" + picture);
     const std::vector<std::string> searchPaths = engine::FileUtils::getInstance()->getSearchPaths();
     engine::FileUtils::getInstance()->addSearchPath(extra.path() + "/", true);
     server->setHandler("load/data/storyText", nullptr);
-    server->setReply("load/data/storyText",
-                     R"({"status":0,"result":{"storyTextList":[)"
-                     R"({"unitId":"700101","seqNo":1,"textString":"a","backgroundImageId":"bg_only_png"},)"
-                     R"({"unitId":"700101","seqNo":2,"textString":"b","backgroundImageId":"bg_missing"},)"
-                     R"({"unitId":"700101","seqNo":3,"textString":"c","backgroundImageId":"bg_only_png"},)"
-                     R"({"unitId":"700101","seqNo":4,"textString":"d",)"
-                     R"("backgroundImageId":"../hideout/room/default/hideout_bg_001_day"},)"
-                     R"({"unitId":"700101","seqNo":5,"textString":"e"}]}})");
+    server->setReply(
+        "load/data/storyText",
+        R"({"status":0,"result":{"storyTextList":[)"
+        R"({"unitId":"700101","seqNo":1,"textString":"a","backgroundImageId":"bg_only_png"},)"
+        R"({"unitId":"700101","seqNo":2,"textString":"b","backgroundImageId":"bg_missing"},)"
+        R"({"unitId":"700101","seqNo":3,"textString":"c","backgroundImageId":"bg_only_png"},)"
+        R"({"unitId":"700101","seqNo":4,"textString":"d",)"
+        R"("backgroundImageId":"../hideout/room/default/hideout_bg_001_day"},)"
+        R"({"unitId":"700101","seqNo":5,"textString":"e","backgroundImageId":"bg_damaged"},)"
+        R"({"unitId":"700101","seqNo":6,"textString":"f","backgroundImageId":"bg_only_png"},)"
+        R"({"unitId":"700101","seqNo":7,"textString":"g","backgroundImageId":"bg_damaged_only"},)"
+        R"({"unitId":"700101","seqNo":8,"textString":"h"}]}})");
     ScenarioLayer* r = openReader();
     ASSERT_NE(r, nullptr);
     ASSERT_TRUE(engine::FileUtils::getInstance()->isFileExist(
         "images/backgrounds/" + std::string("../hideout/room/default/") + "hideout_bg_001_day.png"))
         << "the name outside the folder does name a file";
     EXPECT_TRUE(r->getNodeVisible("_backgroundImage")) << "found as .png";
-    for (const auto& [line, shown] : {std::pair{"b", false}, {"c", true}, {"d", false}}) {
+    for (const auto& [line, shown] :
+         {std::pair{"b", false}, {"c", true}, {"d", false}, {"e", true}, {"f", true}, {"g", false}}) {
         SCOPED_TRACE(line);
         stepTo(line);
         ASSERT_EQ(text(), line);
         // The background changes as the line's screen change ends.
         pumpUntil([&, shown = shown] { return r->getNodeVisible("_backgroundImage") == shown; }, 3s);
         EXPECT_EQ(r->getNodeVisible("_backgroundImage"), shown);
+        if (std::string(line) == "e") {
+            auto* background = dynamic_cast<engine::Sprite*>(r->getObject("_backgroundImage"));
+            ASSERT_TRUE(background && background->getTexture());
+            EXPECT_NE(background->getTexture()->getPath().find("bg_damaged.png"), std::string::npos)
+                << "the .png stands in for the damaged .jpg";
+        }
     }
     engine::FileUtils::getInstance()->setSearchPaths(searchPaths);
 }
@@ -936,6 +997,85 @@ TEST_F(ScenarioLayerTest, AStoryOnlyChapterZeroOfPartThreeClearsTheNewAreaFlag) 
     EXPECT_TRUE(title.isStoryOnlyQuest);
 }
 
+// With the window hidden a tap only brings it back, with the button sound; the line stays.
+TEST_F(ScenarioLayerTest, ATapOnTheHiddenWindowShowsItWithoutAStep) {
+    startRoad();
+    SoundCues cues({{1, "11001", 500, false, 1, 0}, {2, "14005", 500, false, 1, 0}});
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    const std::string before = text();
+    r->onClickedHideButton(nullptr, PartsBase::kTouchUpInside);
+    frames(5);
+    ASSERT_FALSE(r->getNodeVisible("_uiBaseNode"));
+    auto played = [](const char* cue) {
+        int n = 0;
+        for (const auto& p : middleware::inspect::soundPlaybacks())
+            n += p.cue == cue;
+        return n;
+    };
+    const int buttonSounds = played("11001");
+    tapScreen();
+    frames(10);
+    EXPECT_TRUE(r->getNodeVisible("_uiBaseNode"));
+    EXPECT_EQ(text(), before) << "no step";
+    EXPECT_EQ(played("11001"), buttonSounds + 1);
+    EXPECT_EQ(played("14005"), 0);
+    EXPECT_TRUE(r->getLogTexts().empty());
+}
+
+// After the love limit break popup, the quest being played decides whether its end is
+// reported: its after-story counts, not that of the quest the reader was opened with.
+TEST_F(ScenarioLayerTest, TheLoveLimitPopupGoesOnByThePlayedQuestsAfterStory) {
+    startRoad();
+    constexpr std::int64_t kOpenedWith = 4501, kPlayed = 4502;
+    MQuest opened;
+    opened.questId = kOpenedWith;
+    MQuestDao::updateEntity(opened);
+    MQuest played;
+    played.questId = kPlayed;
+    played.questAfterStoryId = kStory;
+    MQuestDao::updateEntity(played);
+    auto* parameter = new ScenarioSecondLayerParameter();
+    parameter->userCardId = kUserCard;
+    parameter->storyId = kStory;
+    parameter->questId = kOpenedWith;
+    parameter->nextSceneType = SCENE_TOP_PAGE;
+    app->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_SECOND_TOP, parameter));
+    ASSERT_TRUE(pumpUntil([&] { return reader() && reader()->isLinePresented(); }, 20s));
+    ConfigQuest::getInstance()->questId = kPlayed;
+    ConfigScenario::getInstance()->showSecretStoryPopup = true;
+    server->clearRequests();
+    reader()->eventConnectionEnd(ConfigScenario::kFinishPath, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return named("btn_ok") != nullptr; }, 5s));
+    frames(30);
+    tapNode("btn_ok");
+    ASSERT_TRUE(pumpUntil([&] { return count("quest/play/finish") == 1; }, 10s));
+    EXPECT_EQ(named("btn_ok"), nullptr) << "the popup is gone";
+}
+
+// The reader's own members take the later node; "_stillImage" holds only a sprite; other
+// names keep their first node.
+TEST_F(ScenarioLayerTest, TheReadersMembersTakeTheLaterNodeAndTheStillOnlyASprite) {
+    startRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    engine::RefPtr<engine::Node> first(engine::Node::create()), second(engine::Node::create());
+    for (const char* name : {"_textPlayNode", "_characterNode[1]", "_bgLongEffectAddNode"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(r->onAssignCCBMemberVariable(r, name, first.get()));
+        EXPECT_TRUE(r->onAssignCCBMemberVariable(r, name, second.get()));
+        EXPECT_EQ(r->getObject(name), second.get());
+    }
+    r->onAssignCCBMemberVariable(r, "_stillImage", first.get());
+    EXPECT_EQ(r->getObject("_stillImage"), nullptr) << "a plain node is no still";
+    engine::RefPtr<engine::Sprite> still(engine::Sprite::create());
+    r->onAssignCCBMemberVariable(r, "_stillImage", still.get());
+    EXPECT_EQ(r->getObject("_stillImage"), still.get());
+    r->onAssignCCBMemberVariable(r, "someOtherPart", first.get());
+    r->onAssignCCBMemberVariable(r, "someOtherPart", second.get());
+    EXPECT_EQ(r->getObject("someOtherPart"), first.get());
+}
+
 // The story of a still design opens its menu at the top, clear of the still's balloon.
 TEST_F(ScenarioLayerTest, TheStillDesignOpensItsMenuAtTheTop) {
     startRoad();
@@ -1007,6 +1147,56 @@ TEST_F(ScenarioLayerTest, TheQuestClearMarkStandsOverAMainQuestsAfterStory) {
         prepare(c);
         reader()->setupQuestClearMark();
         EXPECT_EQ(reader()->getNodeVisible("_questClearMark"), c.shown);
+    }
+}
+
+// The chapter-clear effect follows the last quest of the group: its after-story, or its
+// before-story in a group of type 17.
+TEST_F(ScenarioLayerTest, TheClearEffectFollowsTheGroupsLastQuest) {
+    startRoad();
+    constexpr std::int64_t kQuest = 4601, kGroup = 460;
+    struct Case {
+        const char* label;
+        int groupType;
+        std::int64_t before, after;
+        bool lastQuestIsOurs;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {"after-story of the last quest", 0, 0, kStory, true, true},
+        {"type 17: its before-story", 17, kStory, 0, true, true},
+        {"type 17: the after-story does not count", 17, 0, kStory, true, false},
+        {"type 0: the before-story does not count", 0, kStory, 0, true, false},
+        {"another quest comes last", 0, 0, kStory, false, false},
+    };
+    auto prepare = [&](const Case& c) {
+        MQuest quest;
+        quest.questId = kQuest;
+        quest.questGroupId = kGroup;
+        quest.questBeforeStoryId = c.before;
+        quest.questAfterStoryId = c.after;
+        MQuestDao::updateEntity(quest);
+        MQuest later;
+        later.questId = kQuest + 1;
+        later.questGroupId = c.lastQuestIsOurs ? kGroup + 1 : kGroup;
+        MQuestDao::updateEntity(later);
+        MQuestGroup group;
+        group.questGroupId = kGroup;
+        group.questGroupType = c.groupType;
+        MQuestGroupDao::updateEntity(group);
+    };
+    prepare(cases.front());
+    auto* parameter = new ScenarioSecondLayerParameter();
+    parameter->userCardId = kUserCard;
+    parameter->storyId = kStory;
+    parameter->questId = kQuest;
+    parameter->nextSceneType = SCENE_TOP_PAGE;
+    app->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_SECOND_TOP, parameter));
+    ASSERT_TRUE(pumpUntil([&] { return reader() && reader()->isLinePresented(); }, 20s));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        prepare(c);
+        EXPECT_EQ(reader()->isShowClearEffect(), c.shown);
     }
 }
 

@@ -554,12 +554,12 @@ TEST_F(ScenarioStageTest, TheAnniversaryCutInWaitsForASwipeDown) {
     frames(framesPerSecond());
     tapScreen();
     engine::input::touchBegan(0, 160, 300);
-    engine::input::touchEnded(0, 160, 270); // 30 points: not enough
+    engine::input::touchEnded(0, 160, 250); // 50 points: not enough
     frames(10);
     EXPECT_EQ(text(), "swipe") << "a tap or a short drag waits on";
     engine::input::touchBegan(0, 160, 400);
-    engine::input::touchMoved(0, 160, 330);
-    engine::input::touchEnded(0, 160, 300);
+    engine::input::touchMoved(0, 160, 370);
+    engine::input::touchEnded(0, 160, 349); // 51 points
     ASSERT_TRUE(pumpUntil([&] { return presented("after"); }, 10s));
     EXPECT_FALSE(r->isWaitingSwipe());
 }

@@ -8,8 +8,11 @@
 
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/scenario/ScenarioLogListBox.h"
+#include "engine/2d/Sprite.h"
 #include "engine/events/Input.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/scene/EngineShutdown.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
@@ -138,6 +141,68 @@ TEST_F(ScenarioLogListBoxTest, ATouchMovedPastSixPointsIsNoTapUntilReset) {
     checker->resetFlag();
     EXPECT_FALSE(checker->wasMoved());
     checker->removeFromParent();
+}
+
+// One row reused for kinds in turn: the player's short lines move log and name down, narration
+// centres the log and leaves the name, a prince puts all three back where the layout had them.
+TEST_F(ScenarioLogListBoxTest, ARowPlacesItsLabelsByKindAndLineCount) {
+    engine::RefPtr<ScenarioLogListItem> row(ScenarioLogListItem::createNode());
+    ASSERT_TRUE(row);
+    engine::Node* name = row->getObject("_nameLabel");
+    engine::Node* log = row->getObject("_logLabel");
+    engine::Node* voice = row->getObject("btn_voice");
+    ASSERT_TRUE(name && log && voice);
+    const float name0 = name->getPositionY(), log0 = log->getPositionY(), voice0 = voice->getPositionY();
+    const float line = row->getLogLabelFontSize() + 2.f;
+    row->setCellSize(engine::Size(300, 80));
+    using K = ScenarioLogPrinceNode;
+    const struct {
+        K::DispType type;
+        const char* text;
+        float log, name, voice;
+    } steps[] = {
+        {K::PLAYER, "a", log0 - 2 * line, name0 - 2 * line, 40.f},
+        {K::NARRATION, "a\nb", 40.f + line, name0 - 2 * line, 40.f},
+        {K::PRINCE, "a", log0, name0, voice0},
+        {K::HIDDEN, "a\nb\nc", log0, name0, 40.f},
+        {K::UNKNOWN, "a\nb\nc\nd", log0, name0, voice0},
+        {K::PLAYER, "a\nb\nc\nd", log0 + line, name0 + line, 40.f},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(std::to_string(s.type) + " " + s.text);
+        row->setLogLabel(s.text, s.type);
+        EXPECT_FLOAT_EQ(log->getPositionY(), s.log);
+        EXPECT_FLOAT_EQ(name->getPositionY(), s.name);
+        EXPECT_FLOAT_EQ(voice->getPositionY(), s.voice);
+    }
+}
+
+// The speaker picture: hidden for the player, unnamed speakers and narration; the default
+// picture for another speaker and for a prince whose small picture is missing.
+TEST_F(ScenarioLogListBoxTest, TheSpeakerPictureFollowsTheKind) {
+    engine::RefPtr<ScenarioLogListItem> row(ScenarioLogListItem::createNode());
+    ASSERT_TRUE(row);
+    auto* icon = dynamic_cast<ScenarioLogPrinceNode*>(row->getObject("_princeIcon"));
+    ASSERT_NE(icon, nullptr);
+    auto* picture = dynamic_cast<engine::Sprite*>(icon->getChildByName("_cardImage"));
+    ASSERT_NE(picture, nullptr);
+    using K = ScenarioLogPrinceNode;
+    const struct {
+        K::DispType type;
+        bool shown;
+    } cases[] = {{K::PLAYER, false}, {K::HIDDEN, false}, {K::NARRATION, false},
+                 {K::UNKNOWN, true}, {K::PRINCE, true},  {K::MOB, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        icon->setVisible(!c.shown);
+        row->setCardIcon(987654321, c.type); // no picture of this card
+        EXPECT_EQ(icon->isVisible(), c.shown);
+        if (c.shown) {
+            ASSERT_NE(picture->getTexture(), nullptr);
+            EXPECT_EQ(picture->getTexture()->getPath(), engine::FileUtils::getInstance()->fullPathForFilename(
+                                                            ScenarioLogPrinceNode::kDefaultImage));
+        }
+    }
 }
 
 } // namespace

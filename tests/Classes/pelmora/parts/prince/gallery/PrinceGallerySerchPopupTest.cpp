@@ -113,8 +113,10 @@ TEST_F(PrinceGallerySerchPopupTest, OkKeepsTheSearchOnlyForTheStoryTypesAndAlway
     const struct {
         PrinceGallerySerchPopup::DispType type;
         bool storedPrince;
-    } cases[] = {{PrinceGallerySerchPopup::DISP_PRINCE_STORY, true},
-                 {PrinceGallerySerchPopup::DISP_GACHA_PICKER, false}};
+        bool storedChoice;
+    } cases[] = {{PrinceGallerySerchPopup::DISP_PRINCE_STORY, true, false},
+                 {PrinceGallerySerchPopup::DISP_PRINCE_CHOICE, false, true},
+                 {PrinceGallerySerchPopup::DISP_GACHA_PICKER, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         ConfigPrinceStory::destroyInstance();
@@ -130,8 +132,10 @@ TEST_F(PrinceGallerySerchPopupTest, OkKeepsTheSearchOnlyForTheStoryTypesAndAlway
         });
         press(popup, "btn_right");
         EXPECT_EQ(answers, 1);
-        const SearchParameter& kept = ConfigPrinceStory::getInstance()->getSearchParamPrince();
+        const SearchParameter kept = ConfigPrinceStory::getInstance()->getSearchParamPrince();
         EXPECT_EQ(kept.ageCondition.label, c.storedPrince ? "Twenty" : CardSelectLogic::kAgeCaption);
+        const SearchParameter choice = ConfigPrinceStory::getInstance()->getSearchParamStoryPrinceChoice();
+        EXPECT_EQ(choice.ageCondition.label, c.storedChoice ? "Twenty" : CardSelectLogic::kAgeCaption);
     }
 }
 

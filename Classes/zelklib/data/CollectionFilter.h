@@ -103,7 +103,61 @@ private:
     std::vector<std::shared_ptr<Predicate>> _predicates;
 };
 
+// A position of a table's rows read as its record.
+template <class MapIterator> class ProjectionIterator {
+public:
+    using Record = typename CollectionFilter<MapIterator>::Record;
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Record;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const Record*;
+    using reference = const Record&;
+
+    ProjectionIterator() = default;
+    explicit ProjectionIterator(MapIterator base) : base(base) {}
+    reference operator*() const { return base->second; }
+    pointer operator->() const { return &base->second; }
+    ProjectionIterator& operator++() {
+        ++base;
+        return *this;
+    }
+    ProjectionIterator operator++(int) {
+        ProjectionIterator old = *this;
+        ++base;
+        return old;
+    }
+    bool operator==(const ProjectionIterator& o) const { return base == o.base; }
+
+    MapIterator base{};
+};
+
+// Every record of a table in key order: what a table's selectAll() gives. It is also the
+// pair of row positions, so a walk over positions reads it as one; the views made from it
+// by filter() take the table's range afresh when they are walked.
+template <class Dao>
+class TableRecords : public std::pair<typename Dao::const_iterator, typename Dao::const_iterator> {
+public:
+    using MapIterator = typename Dao::const_iterator;
+    using View = CollectionFilter<MapIterator>;
+    using Record = typename View::Record;
+    using iterator = ProjectionIterator<MapIterator>;
+
+    explicit TableRecords(std::pair<MapIterator, MapIterator> range)
+        : std::pair<MapIterator, MapIterator>(range) {}
+
+    View filter(typename View::Predicate predicate) const { return all().filter(std::move(predicate)); }
+    long count() const { return static_cast<long>(std::distance(this->first, this->second)); }
+    template <class Container = std::vector<Record>> Container collectTo() const {
+        return Container(begin(), end());
+    }
+    iterator begin() const { return iterator(this->first); }
+    iterator end() const { return iterator(this->second); }
+
+private:
+    static View all() { return View(&Dao::selectRange); }
+};
+
 // The view of every row of a table class.
 template <class Dao> CollectionFilter<typename Dao::const_iterator> collectionOf() {
-    return CollectionFilter<typename Dao::const_iterator>(&Dao::selectAll);
+    return CollectionFilter<typename Dao::const_iterator>(&Dao::selectRange);
 }
