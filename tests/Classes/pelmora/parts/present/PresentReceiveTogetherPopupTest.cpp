@@ -2,11 +2,16 @@
 // scroll view past ten lines (nine with the notice), the amounts with their units.
 #include "Classes/pelmora/parts/present/PresentReceiveTogetherPopup.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "Classes/pelmora/Config/ConfigPresentReceiveTogether.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/present/PresentReceiveTogetherConfirmPopup.h"
 #include "engine/2d/Label.h"
+#include "engine/events/Input.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/present/PresentPartsTestBase.h"
 
 namespace {
@@ -95,9 +100,27 @@ TEST_F(PresentReceiveTogetherPopupTest, TheConfirmationKeepsTheChecksOfItsLastCl
                         &PresentReceiveTogetherConfirmPopup::onClickedSelectItemButton})
         (popup->*toggle)(nullptr, 0);
     EXPECT_EQ(popup->getSelectFlg(), 0u);
-    popup->onClickedOkButton(nullptr, 0); // nothing to receive
+    // The layout's one disabled button is OK; a tap on it receives nothing.
+    frames(10);
+    engine::ControlButton* okButton = nullptr;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+        if (auto* button = dynamic_cast<engine::ControlButton*>(node); button && !button->isEnabled())
+            okButton = button;
+        for (engine::Node* child : node->getChildren())
+            walk(child);
+    };
+    walk(popup);
+    ASSERT_NE(okButton, nullptr);
+    const engine::Size size = okButton->getContentSize();
+    const engine::Vec2 at = okButton->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    engine::input::tap(at.x, at.y);
+    frames(2);
     EXPECT_FALSE(ok);
     popup->onClickedSelectItemButton(nullptr, 0);
+    EXPECT_TRUE(okButton->isEnabled());
+    engine::input::tap(at.x, at.y);
+    frames(2);
+    EXPECT_TRUE(ok);
     frames(10);
     popup->close(); // cancelled: the checks are kept all the same
     frames(15);
@@ -105,6 +128,38 @@ TEST_F(PresentReceiveTogetherPopupTest, TheConfirmationKeepsTheChecksOfItsLastCl
     ASSERT_NE(again, nullptr);
     addToScene(again);
     EXPECT_EQ(again->getSelectFlg(), 8u);
+}
+
+TEST_F(PresentReceiveTogetherPopupTest, TheConfirmationOpensWithTheStoredMask) {
+    struct Case {
+        unsigned int stored;
+        bool okEnabled;
+    } cases[] = {
+        {0u, false}, {2u, true}, {0x18u, true}, // a bit the popup has no check for is kept as stored
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        PelmoraOptionManager::getInstance()->setPresentCategory(c.stored, true);
+        auto* popup = PresentReceiveTogetherConfirmPopup::createFromFile();
+        ASSERT_NE(popup, nullptr);
+        int cancels = 0;
+        popup->setCallbackOnCancel([&cancels] { ++cancels; });
+        addToScene(popup);
+        EXPECT_EQ(popup->getSelectFlg(), c.stored);
+        bool disabled = false;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+            if (auto* button = dynamic_cast<engine::ControlButton*>(node); button && !button->isEnabled())
+                disabled = true;
+            for (engine::Node* child : node->getChildren())
+                walk(child);
+        };
+        walk(popup);
+        EXPECT_EQ(disabled, !c.okEnabled);
+        popup->execBackKey(); // the back key is the cancel
+        EXPECT_EQ(cancels, 1);
+        popup->removeFromParent();
+        frames(1);
+    }
 }
 
 } // namespace
