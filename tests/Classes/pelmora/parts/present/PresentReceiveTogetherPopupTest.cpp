@@ -1,14 +1,17 @@
 // The receive summary's layout by the number of lines and the notice: the plain columns, the
-// scroll view past ten lines (nine with the notice), the amounts with their units.
+// scroll view past ten lines (nine with the notice), the amounts with their units; the
+// category confirmation and the upper-limit popup.
 #include "Classes/pelmora/parts/present/PresentReceiveTogetherPopup.h"
 
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Classes/pelmora/Config/ConfigPresentReceiveTogether.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/present/PresentReceiveTogetherConfirmPopup.h"
+#include "Classes/pelmora/parts/present/PresentUpperLimitPopup.h"
 #include "engine/2d/Label.h"
 #include "engine/events/Input.h"
 #include "engine/ui/ControlButton.h"
@@ -160,6 +163,34 @@ TEST_F(PresentReceiveTogetherPopupTest, TheConfirmationOpensWithTheStoredMask) {
         popup->removeFromParent();
         frames(1);
     }
+}
+
+// The plain OK and cancel popup, through the buttons its layout binds.
+TEST_F(PresentReceiveTogetherPopupTest, TheUpperLimitPopupsButtonsReachTheirCallbacks) {
+    auto* popup = PresentUpperLimitPopup::createFromFile();
+    ASSERT_NE(popup, nullptr);
+    addToScene(popup);
+    std::vector<engine::ControlButton*> buttons;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+        if (auto* button = dynamic_cast<engine::ControlButton*>(node)) buttons.push_back(button);
+        for (engine::Node* child : node->getChildren())
+            walk(child);
+    };
+    walk(popup);
+    ASSERT_EQ(buttons.size(), 2u);
+    for (engine::ControlButton* button : buttons) // no callbacks yet: nothing happens
+        button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    popup->execBackKey();
+    int oks = 0, cancels = 0;
+    popup->setCallbackOnOk([&oks] { ++oks; });
+    popup->setCallbackOnCancel([&cancels] { ++cancels; });
+    for (engine::ControlButton* button : buttons)
+        button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(oks, 1);
+    EXPECT_EQ(cancels, 1);
+    popup->execBackKey(); // the back key is the cancel
+    EXPECT_EQ(oks, 1);
+    EXPECT_EQ(cancels, 2);
 }
 
 } // namespace
