@@ -12,9 +12,11 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/present/PresentReceiveTogetherConfirmPopup.h"
 #include "Classes/pelmora/parts/present/PresentUpperLimitPopup.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
 #include "engine/events/Input.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/Classes/pelmora/parts/present/PresentPartsTestBase.h"
 
 namespace {
@@ -65,6 +67,46 @@ TEST_F(PresentReceiveTogetherPopupTest, TheLayoutFollowsTheLinesAndTheNotice) {
                 EXPECT_FLOAT_EQ(names->getChildren().back()->getPositionY(), -189);
             }
         }
+        popup->removeFromParent();
+    }
+}
+
+// Past the plain layout: the list grows 21 a line past ten, 23 more with the notice, and
+// opens at its top.
+TEST_F(PresentReceiveTogetherPopupTest, TheScrollListIsSizedAndPlacedByItsLines) {
+    struct Case {
+        int lines, left;
+    } cases[] = {{11, 0}, {10, 1}, {14, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lines << " lines, " << c.left << " left");
+        received(c.lines, c.left);
+        PresentReceiveTogetherPopup* popup = show();
+        ASSERT_NE(popup, nullptr);
+        engine::ScrollView* view = nullptr;
+        SpriteBuilderScrollBar* bar = nullptr;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+            if (auto* found = dynamic_cast<engine::ScrollView*>(node)) view = found;
+            if (auto* found = dynamic_cast<SpriteBuilderScrollBar*>(node)) bar = found;
+            for (engine::Node* child : node->getChildren())
+                walk(child);
+        };
+        walk(popup);
+        ASSERT_NE(view, nullptr);
+        const bool notice = c.left > 0;
+        const engine::Size shown = view->getViewSize();
+        const float hc = shown.height + 21.0f * static_cast<float>(c.lines - 10) + (notice ? 23 : 0);
+        engine::Node* container = view->getContainer();
+        ASSERT_NE(container, nullptr);
+        EXPECT_FLOAT_EQ(container->getContentSize().height, hc);
+        EXPECT_FLOAT_EQ(view->getContentOffset().y, shown.height - hc);
+        // The names column comes first; its top line sits under the icon (and the notice).
+        ASSERT_FALSE(container->getChildren().empty());
+        engine::Node* names = container->getChildren().front();
+        EXPECT_FLOAT_EQ(names->getPositionX(), 24);
+        EXPECT_FLOAT_EQ(names->getPositionY(), hc - (notice ? 70 : 45));
+        EXPECT_EQ(static_cast<int>(names->getChildrenCount()), c.lines);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FLOAT_EQ(bar->getPositionX(), shown.width - 3);
         popup->removeFromParent();
     }
 }
