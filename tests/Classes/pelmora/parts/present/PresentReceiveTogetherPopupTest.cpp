@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/pelmora/Config/ConfigPresentReceiveTogether.h"
+#include "Classes/pelmora/data/MMessageTemplateDao.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/present/PresentReceiveTogetherConfirmPopup.h"
 #include "Classes/pelmora/parts/present/PresentUpperLimitPopup.h"
@@ -109,6 +110,35 @@ TEST_F(PresentReceiveTogetherPopupTest, TheScrollListIsSizedAndPlacedByItsLines)
         EXPECT_FLOAT_EQ(bar->getPositionX(), shown.width - 3);
         popup->removeFromParent();
     }
+}
+
+TEST_F(PresentReceiveTogetherPopupTest, TheNoticeShowsTheTemplateOrNothing) {
+    MMessageTemplate row;
+    row.messageTemplateId = 1005;
+    row.message = "Box full\\nTry later"; // a backslash and n in the stored text
+    MMessageTemplateDao::getInstance()->updateEntity(row);
+    struct Case {
+        int templateId;
+        const char* text;
+    } cases[] = {{1005, "Box full\nTry later"}, {-1, ""}, {4242, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.templateId);
+        received(2, 1);
+        ConfigPresentReceiveTogether::getInstance()->messageTemplateId = c.templateId;
+        PresentReceiveTogetherPopup* popup = show();
+        ASSERT_NE(popup, nullptr);
+        engine::Node* holder = popup->getChildByName("base")->getChildByName("_messageNode");
+        ASSERT_NE(holder, nullptr);
+        EXPECT_TRUE(holder->isVisible());
+        engine::Label* notice = nullptr;
+        for (engine::Node* child : holder->getChildren())
+            if (auto* label = dynamic_cast<engine::Label*>(child)) notice = label;
+        ASSERT_NE(notice, nullptr); // placed even when empty
+        EXPECT_TRUE(notice->isVisible());
+        EXPECT_EQ(notice->getString(), c.text);
+        popup->removeFromParent();
+    }
+    MMessageTemplateDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 TEST_F(PresentReceiveTogetherPopupTest, AmountsCarryTheirUnits) {
