@@ -27,6 +27,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/data/PlayerTableReaders.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -223,7 +224,8 @@ void usage() {
         "                 count) of the layouts the road reads, by name, found by a first\n"
         "                 walk of the road as it is\n"
         "  --leave-check  once the journey is done or fails, the back key (three times),\n"
-        "                 the global menu's home button and then taps in the middle are\n"
+        "                 the global menu's home button, the buttons of a question the\n"
+        "                 back key asks and then taps in the middle are\n"
         "                 tried on the screen it ends on: prints leave: ok FROM TO, or\n"
         "                 leave: stranded FROM and exits 4\n"
         "  --list-layouts prints layout NAME for each layout the run reads, the first time\n");
@@ -462,6 +464,14 @@ const TutorialMessageParts* findVisibleGuide(engine::Node* node) {
     return nullptr;
 }
 
+PelmoraPopupBase* findOpenPopup(engine::Node* node) {
+    if (!node || !node->isVisible()) return nullptr;
+    if (auto* popup = dynamic_cast<PelmoraPopupBase*>(node); popup && popup->isOpen()) return popup;
+    for (engine::Node* child : node->getChildren())
+        if (PelmoraPopupBase* hit = findOpenPopup(child)) return hit;
+    return nullptr;
+}
+
 engine::Node* findFirstButton(engine::Node* node) {
     if (!node || !node->isVisible()) return nullptr;
     if (dynamic_cast<engine::ControlButton*>(node)) return node;
@@ -516,6 +526,16 @@ int checkLeave(long& frame, bool realtime) {
         engine::input::keyBack();
         pump(150);
     }
+    // The back key's last try may have left an error popup over the menu (its way led to a
+    // screen that cannot be built): the player closes it first.
+    for (const char* name : {"PopupSceneNotOpened", "PopupTutorialButtonMissing"}) {
+        if (left()) break;
+        engine::Node* popup = findVisibleNamed(director->getRunningScene(), name);
+        if (engine::Node* button = popup ? findFirstButton(popup) : nullptr) {
+            tapNode(button);
+            pump(60);
+        }
+    }
     if (!left()) {
         if (engine::Node* home = findVisibleNamed(director->getRunningScene(), "btn_top")) {
             tapNode(home);
@@ -547,6 +567,24 @@ int checkLeave(long& frame, bool realtime) {
     }
     if (left()) {
         std::printf("leave: ok %d %d (by taps)\n", from, currentScreenType());
+        return 0;
+    }
+    // Last, a back key that asks first (leave the studio: leave or stay): each of its buttons in
+    // turn. After the taps, so that a question whose answer ends a play (a date's pause) is not
+    // taken for a way out while the play goes on by taps.
+    for (std::size_t button = 0; button < 3 && !left(); ++button) {
+        engine::input::keyBack();
+        pump(60);
+        PelmoraPopupBase* question = findOpenPopup(director->getRunningScene());
+        if (!question) continue;
+        if (question->getButtonLabels().size() > button)
+            question->pressButton(button);
+        else
+            question->close();
+        pump(150);
+    }
+    if (left()) {
+        std::printf("leave: ok %d %d (by its question)\n", from, currentScreenType());
         return 0;
     }
     std::printf("leave: stranded %d %s\n", from,

@@ -14,4 +14,5 @@ public:
     void onEnterTransitionDidFinish() override;
     void eventConnectionEnd(std::string, engine::Ref*) override {}
     void btnEvent(engine::Ref* sender, unsigned int event) override;
+    int sceneAfterDroppedChange() const override { return SCENE_SCORE_MODE_ULTIMATE_MAIN; }
 };

@@ -75,6 +75,12 @@ int PelmoraSceneManager::getUnbuiltSceneCount() {
     return s_unbuiltSceneCount;
 }
 
+bool PelmoraSceneManager::goOnIfDropped(int unbuiltBefore, std::function<void()> way) {
+    if (s_unbuiltSceneCount == unbuiltBefore) return false;
+    if (PelmoraCoreLayer* layer = screenOnDisplay()) layer->setWayOnAfterDroppedChange(std::move(way));
+    return true;
+}
+
 namespace {
 // A change that makes no scene leaves its parameter to nobody, unless the history holds it.
 engine::Scene* freedUnlessShown(engine::Scene* scene, SceneParameter* parameter) {

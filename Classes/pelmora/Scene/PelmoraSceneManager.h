@@ -54,6 +54,10 @@ public:
     // two such changes apart (kept for the process, whichever manager was asked).
     static int getUnbuiltSceneType();
     static int getUnbuiltSceneCount();
+    // A chain of screens whose step's screen was just dropped (the count moved past
+    // `unbuiltBefore`): the error popup of the screen on display goes on with `way`. False when
+    // the change was not dropped.
+    static bool goOnIfDropped(int unbuiltBefore, std::function<void()> way);
     static std::string getPelmoraSceneTypeToString(int type);
     std::string getCurrentPelmoraSceneTypeToString() const {
         return getPelmoraSceneTypeToString(currentSceneType);

@@ -17,6 +17,7 @@ void AdwareManager::destroyInstance() {
 }
 
 void AdwareManager::addAdware(IAdwareObject* object) {
+    // A null pointer is not listed: the next report would call through it and crash.
     if (object) m_adwares.push_back(object);
 }
 

@@ -27,10 +27,6 @@ public:
     virtual void onSDKMinorExit();
     virtual void onDCMinorExit();
     virtual void onCloseAccount(const char* json);
-    // The answer about an order asked after a restart: code 10010 and the pay result when paid.
-    virtual void onQueryOrder(int code, const char* json);
-    // The paid orders the SDK still holds, asked when the journal could not be read.
-    virtual void onHeldOrders(int code, const char* json);
     virtual void onCheckFreeUrlCDNSuccess_01(const char* message);
     virtual void onCheckFreeUrlCDNFail_01(int code, const char* message);
     virtual void onCheckFreeUrlCDNSuccess_02(const char* message);
@@ -43,4 +39,8 @@ public:
     virtual void onCheckFreeUrlServerFail_02(int code, const char* message);
     virtual void onCheckFreeUrlServerSuccess_03(const char* message);
     virtual void onCheckFreeUrlServerFail_03(int code, const char* message);
+    // The answer about an order asked after a restart: code 10010 and the pay result when paid.
+    virtual void onQueryOrder(int code, const char* json);
+    // The paid orders the SDK still holds, asked when the journal could not be read.
+    virtual void onHeldOrders(int code, const char* json);
 };

@@ -94,5 +94,7 @@ void LoginManager::updateGameBIInfo(const std::string& a, const std::string& b, 
 
 void LoginManager::sendBIAction(const std::string& action, const std::string& parameter) {
     if (!_bSendBI) return;
+    // The parameter stays out of the log: it may carry the player's data.
+    engine::log(LogLevel::Info, "LoginManager::sendBIAction serverId=%d", RoleReportData::gameServerId());
     CKorimoSdk::SendBIAction(action.c_str(), parameter.c_str());
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -15,6 +16,12 @@ using engine::JniHelper;
 using engine::LogLevel;
 
 namespace {
+
+// A number of the return link, read as atoi reads it; any page can open the link, so a value
+// beyond the 32-bit range is held at its end instead of overflowing atoi.
+int linkNumber(const std::string& text) {
+    return saturate::clamp<int>(std::strtoll(text.c_str(), nullptr, 10));
+}
 
 bool oauthWebviewOpen = false;
 
@@ -85,8 +92,8 @@ void resumeWithIntent(const std::string& host, const std::string& path, const st
         } else {
             result.accountId = accountId;
             result.nickname = valueOf(values, "nickname");
-            result.lv = std::atoi(valueOf(values, "lv").c_str());
-            result.coin = std::atoi(valueOf(values, "coin").c_str());
+            result.lv = linkNumber(valueOf(values, "lv"));
+            result.coin = linkNumber(valueOf(values, "coin"));
         }
     }
     post("INTEGRATE_RESULT", &result);

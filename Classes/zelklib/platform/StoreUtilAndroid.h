@@ -12,6 +12,8 @@ public:
     // Calls the handler with state 0, then forgets the handler and the instance.
     static void destroyInstance();
 
+    virtual ~StoreUtilAndroid();
+
     void setCallback(StoreUtil* handler);
     virtual void callbackFunc(int state);
     void notifyNativeError(const char*) {}
@@ -19,8 +21,6 @@ public:
     void queryInventoryAsync() {}
     void polling() {}
     bool canMakePayments() { return true; }
-
-    virtual ~StoreUtilAndroid();
 
 private:
     StoreUtilAndroid() = default;

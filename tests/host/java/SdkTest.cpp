@@ -18,6 +18,7 @@
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/sound/Adx2Manager.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/jni/JniEntryPoints.h"
 #include "tests/host/java/JavaSideTestSupport.h"
@@ -206,6 +207,24 @@ TEST_F(SdkTest, PayPassesTheOrderAndComparesTheResult) {
     ASSERT_TRUE(pumpUntil([&] { return paid == 1; }));
 }
 
+// A paid order reported after a failure report of the same payment is still handed on: the
+// player paid, and the purchase flow delivers it.
+TEST_F(SdkTest, ASuccessAfterAFailureReportOfTheSameOrderStillReachesThePurchase) {
+    s.payOutcome = host::HostSettings::Outcome::Fail;
+    reRegister(s);
+    std::vector<std::string> order;
+    PelmoraPurchaseManager::getInstance()->setCurrGameNo("ORD-5");
+    PayManager::GetInstance()->setPaySuccessCallBack(
+        [&](SDKPayment p) { order.push_back("paid " + p.tradeNo); });
+    PayManager::GetInstance()->setPayFailCallBack([&] { order.push_back("pay failed"); });
+    PayManager::GetInstance()->Pay(6, 60, "ORD-5", "p", "i", "e", 1, "s", "u");
+    ASSERT_TRUE(pumpUntil([&] { return order.size() == 1; }));
+    sdk()->callback("Pay", CKorimoSdk::kSuccessCode, R"({"out_trade_no":"ORD-5","korimo_trade_no":"KT77"})");
+    ASSERT_TRUE(pumpUntil([&] { return order.size() == 2; }));
+    EXPECT_EQ((std::vector<std::string>{"pay failed", "paid KT77"}), order);
+    EXPECT_FALSE(PayManager::GetInstance()->isPaying());
+}
+
 TEST_F(SdkTest, PayFailureRunsTheFailureCallback) {
     s.payOutcome = host::HostSettings::Outcome::Cancel;
     reRegister(s);
@@ -250,11 +269,18 @@ TEST_F(SdkTest, RoleAndBiReports) {
     EXPECT_EQ("0", bi[0].args[3].asString()); // no account row yet: the empty record
     EXPECT_EQ("0", bi[0].args[7].asString());
 
+    std::string logged;
+    const int sink =
+        engine::addLogSink([&](engine::LogLevel, const std::string& line) { logged += line + "\n"; });
     login()->sendBIAction("a", "b");
     EXPECT_TRUE(sdk()->calls("SendBIAction").empty());
+    EXPECT_EQ(logged, "") << "nothing sent, nothing said";
     login()->_bSendBI = true;
-    login()->sendBIAction("a", "b");
+    login()->sendBIAction("a", "secret-parameter");
     EXPECT_EQ(1u, sdk()->calls("SendBIAction").size());
+    engine::removeLogSink(sink);
+    EXPECT_NE(logged.find("LoginManager::sendBIAction serverId=1"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("secret-parameter"), std::string::npos);
 }
 
 TEST_F(SdkTest, ChooseServerIsMarkedEvenWithoutTheJavaMethod) {

@@ -105,6 +105,32 @@ TEST_F(WebViewTest, RestoreResultIsDecoded) {
     EXPECT_FALSE(OAuthWebview::isOpen());
 }
 
+// The link's level and coins are outside input: read like atoi, held at the 32-bit ends.
+TEST_F(WebViewTest, RestoreNumbersBeyondTheirRangeAreHeldAtItsEnds) {
+    const struct {
+        const char* query;
+        int lv, coin;
+    } cases[] = {
+        {"accountId=5&lv=99999999999&coin=-99999999999", 2147483647, -2147483647 - 1},
+        {"accountId=5&lv=99999999999999999999999&coin=2147483647", 2147483647, 2147483647},
+        {"accountId=5&lv=12abc&coin=", 12, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        events.clear();
+        results.clear();
+        OAuthWebview::openWebview("https://portal.invalid/link");
+        java()->oauthResumeWithIntent("successRestore", "/", c.query);
+        java()->oauthResume();
+        ASSERT_TRUE(pumpUntil([&] { return !events.empty(); }));
+        settle();
+        ASSERT_EQ(1u, results.size());
+        EXPECT_EQ(1004, results[0].code);
+        EXPECT_EQ(c.lv, results[0].lv);
+        EXPECT_EQ(c.coin, results[0].coin);
+    }
+}
+
 TEST_F(WebViewTest, ReturnLinksAreAcceptedOnlyOnceWhileThePageIsOpen) {
     const struct {
         const char* name;

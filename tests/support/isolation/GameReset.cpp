@@ -106,6 +106,7 @@
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 #include "Classes/pelmora/data/UserDataManager.h"
+#include "Classes/pelmora/data/event/AwardEventContributionRankingDao.h"
 #include "Classes/pelmora/data/event/AwardEventVotesRankingDao.h"
 #include "Classes/pelmora/data/event/VotingRewardDao.h"
 #include "Classes/pelmora/data/guild/FacilityInvestHistoryDao.h"
@@ -234,6 +235,7 @@ void resetGame() {
     // the award vote's reward steps, vote ranking and category names
     VotingRewardDao::destroyInstance();
     AwardEventVotesRankingDao::destroyInstance();
+    AwardEventContributionRankingDao::destroyInstance();
     AwardCategoryNameDataManager::destroyInstance();
     AwardEventNominatedListLayer::resetSharedState();
     AwardEventTopLayer::resetSwipeHint();

@@ -67,7 +67,8 @@ bool EventTopScreenBase::playPendingStory() {
 }
 
 void EventTopScreenBase::handOverAfter(float delay, std::function<void()> change) {
-    _handedOver = true;
+    // Recorded: when the screen it hands over to cannot be built, back and the menus work again.
+    lockForLeave(_handedOver, true);
     runAction(engine::Sequence::create(engine::DelayTime::create(delay),
                                        engine::CallFunc::create(std::move(change)), nullptr));
 }

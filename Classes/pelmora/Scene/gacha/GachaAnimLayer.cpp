@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/gacha/GachaAnimLayer.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
 
 #include <algorithm>
 #include <climits>
@@ -196,9 +197,11 @@ void GachaAnimLayer::buildMemoryWall(PartsBase* opening) {
     opening->setVisible(false);
     engine::RefPtr<PartsBase> keep(opening);
     scheduleOnce(
-        [keep](float) {
+        [this, keep](float) {
             keep->setVisible(true);
-            keep->runAnimationsForSequenceNamed("Default Timeline", 0);
+            // Without the timeline no keyframe says the wall is up and every tap was refused:
+            // the wall stands as it is, and a tap ends the opening as in the prince draw.
+            if (!DispUtils::PartsRunSequenceNamed(keep.get(), "Default Timeline")) _isMemoryWallReady = true;
         },
         0.f, "GachaAnimLayer.memoryWall");
 }
@@ -404,8 +407,9 @@ void GachaAnimLayer::revealMemory(PartsBase* part) {
             setNodeVisible("node_skip", true);
             star->runAnimationsForSequenceNamed("PrinceAppearTimeLine", 0);
         });
-        firstGet->runAnimationsForSequenceNamed("FirstGetTimeline", 0);
         setNodeVisible("node_skip", false);
+        // Without the timeline its end never came: the draw stayed animating with the skip hidden.
+        DispUtils::PartsRunSequenceOrEnd(firstGet, "FirstGetTimeline");
     } else if (rare >= 5) {
         star->setNodeVisible("node_memory_appear", true);
         star->setNodeVisible("node_first_get", false);

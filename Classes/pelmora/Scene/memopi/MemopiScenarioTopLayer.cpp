@@ -28,6 +28,10 @@ void MemopiScenarioTopLayer::fillStartPart(PartsBase* part) {
     part->setText("txt_title", _story.storyTitle);
 }
 
+int MemopiScenarioTopLayer::readerReturnScene() const {
+    return _sceneParameter ? _sceneParameter->parentSceneType : 0;
+}
+
 void MemopiScenarioTopLayer::changeToReader() {
     auto* next = new MemopiScenarioLayerParameter();
     if (_sceneParameter) {

@@ -26,6 +26,7 @@ private:
     std::string startPartFile() const;
     void fillStartPart(PartsBase* part);
     void changeToReader();
+    int readerReturnScene() const;
     // The general tips cover, in landscape, with the story's load as its progress.
     void showOpeningCover();
 

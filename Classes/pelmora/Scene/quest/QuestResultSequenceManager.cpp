@@ -95,7 +95,12 @@ void QuestResultSequenceManager::wait(float seconds) {
 }
 
 void QuestResultSequenceManager::open(int sceneType, SceneParameter* parameter) {
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, parameter));
+    const int unbuilt = PelmoraSceneManager::getUnbuiltSceneCount();
+    if (ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, parameter))) return;
+    // The screen that handed the chain on has no way of its own left: once the player has read
+    // that this step could not be opened, the chain goes on without it.
+    PelmoraSceneManager::goOnIfDropped(unbuilt,
+                                       [] { QuestResultSequenceManager::getInstance()->nextSequence(0); });
 }
 
 // --- steps ---

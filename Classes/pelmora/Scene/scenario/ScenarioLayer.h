@@ -260,6 +260,8 @@ public:
     // --- choices and log
     void choicePopupCheck();
     void showChoicesPopup(int kind);
+    // The chosen line (ConfigScenario's choice) read on, or the date story finished.
+    void goOnWithChoice();
     // The date spots of the story before a date; false when there is nothing to offer.
     bool showDateSpotChoicesPopup();
     void placeLogButton(ScenarioChoicesPopup* popup);

@@ -1349,14 +1349,25 @@ void ScenarioLayer::showChoicesPopup(int kind) {
     const MStoryText* line = currentLine();
     if (!line) return;
     auto* popup = dynamic_cast<ScenarioChoicesPopup*>(PartsBase::loadUI(kChoicesPopupLayout));
-    if (!popup) {
-        engine::log(engine::LogLevel::Error, "ScenarioLayer: %s could not be read", kChoicesPopupLayout);
-        return;
-    }
-    _choicesPopup = popup;
     _configScenario->choiceStoryId = _sceneParameter ? _sceneParameter->storyId : 0;
     _configScenario->choiceUserCardId = kind == 3 ? 0 : (_sceneParameter ? _sceneParameter->userCardId : 0);
     _configScenario->isReadBackEndFlg = _sceneParameter && _sceneParameter->isReadBack;
+    if (!popup) {
+        // The reader waits on the choice with its taps, auto play and skip off: without the
+        // popup the player is told, and its button takes the first choice.
+        engine::log(engine::LogLevel::Error, "ScenarioLayer: %s could not be read; the first choice is taken",
+                    kChoicesPopupLayout);
+        const std::int64_t unit = line->unitId;
+        showPartNotShown(
+            [this, unit] {
+                _configScenario->choiceUnitId = unit;
+                _configScenario->choiceNumber = 1;
+                goOnWithChoice();
+            },
+            kStoryPartNotShownText);
+        return;
+    }
+    _choicesPopup = popup;
     popup->setDispData(*line, false, kind, isReadOver());
     popup->setScenarioChoicesPopupDelegate(this);
     popup->setCallbackOnClickedLogButton([this](ScenarioChoicesPopup*) {
@@ -1406,6 +1417,10 @@ bool ScenarioLayer::showDateSpotChoicesPopup() {
 
 void ScenarioLayer::touchUpRightBtn(ScenarioChoicesPopup* popup) {
     if (!popup || popup != _choicesPopup) return;
+    goOnWithChoice();
+}
+
+void ScenarioLayer::goOnWithChoice() {
     // The story before a date ends with the spot's confirmation; the finish reply goes on.
     if (isBeforeDateStory()) {
         if (_isStoryFinishSent) return;

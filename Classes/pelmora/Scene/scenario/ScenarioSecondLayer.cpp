@@ -65,6 +65,10 @@ int ScenarioSecondLayer::episodeNumber() const {
     return 0;
 }
 
+int ScenarioSecondLayer::readerReturnScene() const {
+    return _sceneParameter ? _sceneParameter->nextSceneType : 0;
+}
+
 void ScenarioSecondLayer::changeToReader() {
     auto* next = new ScenarioLayerParameter();
     if (_sceneParameter) {

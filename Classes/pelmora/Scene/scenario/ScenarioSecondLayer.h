@@ -25,6 +25,7 @@ private:
     std::string startPartFile() const;
     void fillStartPart(PartsBase* part);
     void changeToReader();
+    int readerReturnScene() const;
 
     ScenarioSecondLayerParameter* _sceneParameter = nullptr; // not owned
 };

@@ -20,7 +20,7 @@ void showStartPicture(PartsBaseObj& screen, const char* member, const std::strin
 // own virtual operation is goNextScene; what differs between them (the story id, the title
 // card, the reader to change to, the cover) the screen supplies as plain members:
 //   std::int64_t openingStoryId() const; std::string startPartFile() const;
-//   void fillStartPart(PartsBase*); void changeToReader();
+//   void fillStartPart(PartsBase*); void changeToReader(); int readerReturnScene() const;
 // and, when it differs from the defaults below, loadsOnlyAfterTutorial, isMemopiMode and
 // showOpeningCover. Built for ScenarioSecondLayer and MemopiScenarioTopLayer.
 template <class Screen> class StoryOpeningLayer : public PelmoraCoreLayer, public PartsBaseObj {
@@ -38,6 +38,12 @@ public:
     // Once: the change to the reader.
     virtual void goNextScene(float);
     static void removeEffectAction(engine::Node* node);
+    // The opening only leads on: when the reader cannot be built, where the reader would have
+    // returned (home when the story names nowhere).
+    int sceneAfterDroppedChange() const override {
+        const int back = screen().readerReturnScene();
+        return back > 0 ? back : int(SCENE_TOP_PAGE);
+    }
 
     bool isStoryLoaded() const { return _isStoryLoaded; }
     PartsBase* getStartAnimParts() const { return _startAnimParts.get(); }

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Scene/scoremode/ScoreModeCelebrationLayer.h"
 
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -70,6 +71,10 @@ void ScoreModeCelebrationLayer::btnEvent(engine::Ref* sender, unsigned int event
 
 void ScoreModeCelebrationLayer::keyBackClicked(engine::Event*) {
     if (engine::Node* back = getObject("btn_back")) btnEvent(back, PartsBase::kTouchUpInside);
+}
+
+int ScoreModeCelebrationLayer::sceneAfterDroppedChange() const {
+    return ConfigQuest::getInstance()->isUltimate ? SCENE_SCORE_MODE_ULTIMATE_MAIN : SCENE_SCORE_MODE_TOP;
 }
 
 void ScoreModeCelebrationLayer::changeOnce(int sceneType) {

@@ -21,6 +21,8 @@ public:
     bool isFinishedPreloadResource() override;
     void onEnterTransitionDidFinish() override;
     void keyBackClicked(engine::Event* event) override;
+    // The celebrations only lead on: when the next one cannot be built, the mode's top.
+    int sceneAfterDroppedChange() const override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;

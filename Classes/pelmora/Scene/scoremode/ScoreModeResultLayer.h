@@ -20,6 +20,8 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void keyBackClicked(engine::Event* event) override;
+    // The result only leads on: when its next screen cannot be built, the mode's top.
+    int sceneAfterDroppedChange() const override { return SCENE_SCORE_MODE_TOP; }
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,

@@ -60,6 +60,15 @@ bool changeTo(int type, SceneParameter* parameter = nullptr) {
     return ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, parameter));
 }
 
+// Home ends the sequence. When it cannot be built, the screen on display (a bonus, the login
+// jack, the birthday show) has handed the player on and has no way of its own left: the title
+// logs in afresh, and checks the downloaded files on the way.
+void changeToHome() {
+    const int unbuilt = PelmoraSceneManager::getUnbuiltSceneCount();
+    if (changeTo(SCENE_TOP_PAGE)) return;
+    PelmoraSceneManager::goOnIfDropped(unbuilt, [] { changeTo(SCENE_APP_TOP); });
+}
+
 } // namespace
 
 LoginSequenceManager* LoginSequenceManager::getInstance() {
@@ -160,7 +169,7 @@ void LoginSequenceManager::watchActionScreen() {
 
 void LoginSequenceManager::nextSequence(float) {
     if (_sequenceList.empty()) {
-        changeTo(SCENE_TOP_PAGE);
+        changeToHome();
         return;
     }
     LoginSequenceFunc front = _sequenceList.front();
@@ -416,7 +425,7 @@ void LoginSequenceManager::startMyPage() {
     if (isExistEventMovie() && !movie->getActionUrl().empty())
         BannerLogic::getBannerAction(movie->getActionUrl(), movie->getActionParam(), 0).execute(nullptr);
     else
-        changeTo(SCENE_TOP_PAGE);
+        changeToHome();
     ConfigLogInBonus::destroyInstance();
     ConfigLoginJack::destroyInstance();
     ConfigPlayMovieGet::destroyInstance();

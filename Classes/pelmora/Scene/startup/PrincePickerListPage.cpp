@@ -11,6 +11,7 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
@@ -103,10 +104,17 @@ void PrincePickerListPage::setupContents(std::vector<PrincePickerInfo> list) {
     _pageCount = (static_cast<int>(_list.size()) + kPerPage - 1) / kPerPage;
     engine::Node* holder = getObject("_pageController");
     if (_pageController) _pageController->removeFromParent();
-    _pageController = PageController::create();
-    _pageController->setConfig(PageControllerConfig{_pageCount, 10.f});
-    _pageController->setCurrentPage(0);
-    if (holder) holder->addChild(_pageController);
+    _pageController = nullptr;
+    // Without its holder the indicator would be owned by nobody and freed with the frame's
+    // pool while this page still pointed at it: a layout without one shows no dots.
+    if (holder) {
+        _pageController = PageController::create();
+        _pageController->setConfig(PageControllerConfig{_pageCount, 10.f});
+        _pageController->setCurrentPage(0);
+        holder->addChild(_pageController);
+    } else {
+        engine::log(engine::LogLevel::Warn, "PrincePickerListPage: no \"_pageController\"; no page dots");
+    }
     setupPage();
 }
 

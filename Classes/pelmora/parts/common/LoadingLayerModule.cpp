@@ -333,7 +333,10 @@ void LoadingLayerModule::showPrinceLoadingLayerWithTipsCategory(TipsPlaceType pl
 
 void LoadingLayerModule::hideLoadingLayer(Callback callback, float fadeIn, float fadeOut) {
     m_finishCallback = std::move(callback);
-    if (!m_part || !m_fade) return;
+    // Without a cover the callback waits for a later one. A cover whose layout could not be read
+    // still has its fade and ends with it: the screen waiting on it (a story's opening among
+    // them) waited for good.
+    if (!m_fade) return;
     auto finished = engine::CallFunc::create([this] { onFinishedLoadingLayer(); });
     if (fadeIn != 0 || fadeOut != 0) {
         auto hidePart = engine::CallFunc::create([this] {
@@ -342,7 +345,7 @@ void LoadingLayerModule::hideLoadingLayer(Callback callback, float fadeIn, float
         m_fade->runAction(engine::Sequence::create(engine::FadeTo::create(fadeIn, 255), hidePart,
                                                    engine::FadeTo::create(fadeOut, 0), finished, nullptr));
     } else {
-        m_part->setVisible(false);
+        if (m_part) m_part->setVisible(false);
         m_fade->runAction(engine::Sequence::create(engine::DelayTime::create(0), finished, nullptr));
     }
 }

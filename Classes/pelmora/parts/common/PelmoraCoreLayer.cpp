@@ -376,29 +376,43 @@ void PelmoraCoreLayer::sceneChangeDropped(int sceneType) {
     const bool startUp = shown == 0 || shown == SCENE_PUBLISHER || shown == SCENE_TERMS ||
                          shown == SCENE_RIRE_MESSAAGE || shown == SCENE_RIRE_MESSAAGE_ZH ||
                          shown == SCENE_OPENING_MOVIE;
+    std::function<void()> way = std::move(wayOnAfterDrop);
+    wayOnAfterDrop = nullptr;
+    if (startUp) way = nullptr;
     int next = startUp ? int(SCENE_PUBLISHER) : sceneAfterDroppedChange();
     // In the first-run tutorial a screen's way on is its guide's next step, which this change
     // was: the title takes the player back to the tutorial's last check point (and checks the
     // downloaded files on the way).
     const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
-    if (next == 0 && shown != SCENE_APP_TOP && account.accountId != 0 && account.registerStatus == 0)
-        next = SCENE_APP_TOP;
-    CallFunc* action = next == 0 ? closeAction() : CallFunc::create([this, next] {
-        playDecideSE();
-        hidePopup(false);
-        changeTo(next);
-    });
+    const bool firstRun = account.accountId != 0 && account.registerStatus == 0;
+    if (next == 0 && shown != SCENE_APP_TOP && firstRun) next = SCENE_APP_TOP;
+    // The way on this screen names is the screen that could not be built: home, or the popup
+    // would lead back to the same error for good.
+    if (!startUp && !firstRun && next == sceneType && next != SCENE_TOP_PAGE) next = SCENE_TOP_PAGE;
+    CallFunc* action = nullptr;
+    if (way)
+        action = CallFunc::create([this, way] {
+            playDecideSE();
+            hidePopup(false);
+            way();
+        });
+    else
+        action = next == 0 ? closeAction() : CallFunc::create([this, next] {
+            playDecideSE();
+            hidePopup(false);
+            changeTo(next);
+        });
     // A popup that leads elsewhere is left by its button only: closed by the back key it
     // would leave the player on a screen with no way on.
-    if (next == 0)
+    if (next == 0 && !way)
         viewSingleButtonPopup(text(kSceneNotOpenedText), text("10001"), action, "PopupSceneNotOpened");
     else
         viewSingleButtonPopup_SysBtnDisable2(text(kSceneNotOpenedText), text("10001"), action,
                                              "PopupSceneNotOpened");
 }
 
-void PelmoraCoreLayer::showPartNotShown(std::function<void()> next) {
-    viewSingleButtonPopup_SysBtnDisable2(text(kPartNotShownText), text("10001"),
+void PelmoraCoreLayer::showPartNotShown(std::function<void()> next, const char* textKey) {
+    viewSingleButtonPopup_SysBtnDisable2(text(textKey), text("10001"),
                                          CallFunc::create([this, next = std::move(next)] {
                                              playDecideSE();
                                              hidePopup(false);

@@ -241,11 +241,17 @@ public:
     // Where the popup's button then leads a screen that has no way back of its own (an ended
     // animation or battle); 0: the screen stays, the player's again.
     virtual int sceneAfterDroppedChange() const { return 0; }
+    // A chain of screens (the login sequence, a battle's result chain) whose step this screen
+    // handed the player on to could not be built: the popup's button goes on with the chain.
+    // Taken by the next dropped change only.
+    void setWayOnAfterDroppedChange(std::function<void()> way) { wayOnAfterDrop = std::move(way); }
     // A step of the screen's guide whose part could not be read: the popup says so and its
     // button (the only way to close it) goes on as the step would have.
     static constexpr const char* kPartNotShownText = "10991";
+    // The same outside the tutorial: a story that goes on without the part.
+    static constexpr const char* kStoryPartNotShownText = "10992";
     static constexpr const char* kPartNotShownPopup = "PopupTutorialButtonMissing";
-    void showPartNotShown(std::function<void()> next);
+    void showPartNotShown(std::function<void()> next, const char* textKey = kPartNotShownText);
 
     // --- failures ---
     bool isRequestRetriable(const std::string& apiPath);
@@ -350,6 +356,7 @@ protected:
 private:
     bool m_enterTransitionFinished = false;
     std::vector<std::function<void()>> leaveUndos;
+    std::function<void()> wayOnAfterDrop;
     void installPopupCallbacks(PelmoraPopupBase* popup);
     void dropCurrentPopup();
     PelmoraPopupBase* fillPopup(const std::string* title, const engine::Color3B& titleColor,

@@ -4,17 +4,46 @@
 
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
 #include "engine/base/Log.h"
+#include "engine/ui/ControlButton.h"
 
 CommonSingleButtonPopup* CommonSingleButtonPopup::create() {
     return engine::createAutoreleased<CommonSingleButtonPopup>();
 }
 
+namespace {
+// What the layout holds, built in code: the message above its one button, at the frame's centre.
+CommonSingleButtonPopup* createWithoutLayout() {
+    CommonSingleButtonPopup* popup = CommonSingleButtonPopup::create();
+    engine::Label* message = engine::Label::createWithSystemFont("", "", 12);
+    engine::Label* caption = engine::Label::createWithSystemFont("OK", "", 14);
+    auto* button = engine::ControlButton::create(caption, engine::Scale9Sprite::create());
+    if (!popup || !message || !caption || !button) return nullptr;
+    message->setPosition(engine::Vec2(0, 25));
+    popup->addChild(message);
+    button->setName("btn_single_ok");
+    button->setPreferredSize(engine::Size(120, 40));
+    button->setPosition(engine::Vec2(0, -50));
+    button->addTargetWithActionForControlEvents(
+        popup, cccontrol_selector(CommonSingleButtonPopup::onClickedOkButton),
+        engine::Control::EventType::TOUCH_UP_INSIDE);
+    popup->addChild(button);
+    popup->onAssignCCBMemberVariable(popup, "_titleLabel", message);
+    popup->onAssignCCBMemberVariable(popup, "_buttonLabel", caption);
+    return popup;
+}
+} // namespace
+
 CommonSingleButtonPopup* CommonSingleButtonPopup::createPopup() {
     auto* popup = dynamic_cast<CommonSingleButtonPopup*>(PartsBase::loadUI(kLayout));
     if (!popup) {
-        engine::log(engine::LogLevel::Error, "%s cannot be read as a one-button popup", kLayout);
-        return nullptr;
+        // A purchase's message among them: without it the shop stayed under its cover for good.
+        engine::log(engine::LogLevel::Error, "%s cannot be read as a one-button popup; built without it",
+                    kLayout);
+        popup = createWithoutLayout();
+        if (!popup) return nullptr;
     }
     popup->initPopup();
     popup->setCallback(nullptr, engine::CallFunc::create([popup] { popup->removeFromParent(); }));

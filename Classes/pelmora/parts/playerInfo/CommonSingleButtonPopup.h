@@ -14,7 +14,7 @@ public:
     static constexpr int kTopZOrder = 2147483647;
 
     static CommonSingleButtonPopup* create();
-    // Null (logged) when the layout cannot be read or its root is another class.
+    // Built without the layout (logged) when it cannot be read or its root is another class.
     static CommonSingleButtonPopup* createPopup();
     const char* getTypeName() const override { return "CommonSingleButtonPopup"; }
 
@@ -33,7 +33,7 @@ public:
     void setContainer(engine::Node* node);
 
     // The screens' shared pattern: a popup named `name` with the text and the callback, opened
-    // and added to `parent` at `zOrder`. Null (logged) when the layout cannot be read.
+    // and added to `parent` at `zOrder`; null only without a parent.
     static CommonSingleButtonPopup* showOn(engine::Node* parent, const char* text, Callback onOk,
                                            const char* name = kNodeName, int zOrder = kTopZOrder);
     // The back key over such a popup: presses the button of the child `name` of `parent`;

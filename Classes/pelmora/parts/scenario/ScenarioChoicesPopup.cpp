@@ -230,13 +230,11 @@ void ScenarioChoicesPopup::btnEvent(engine::Ref* sender, unsigned int event) {
 void ScenarioChoicesPopup::showEvolutionConfirmPopup(int n) {
     auto* confirmation =
         dynamic_cast<ScenarioChoiceConfirmation*>(PartsBase::loadUI(ScenarioChoiceConfirmation::kLayout));
+    ConfigScenario::getInstance()->choiceNumber = n;
     if (!confirmation) {
-        engine::log(engine::LogLevel::Error, "ScenarioChoicesPopup: %s could not be read",
-                    ScenarioChoiceConfirmation::kLayout);
-        backToChoices();
+        confirmedWithoutConfirmation();
         return;
     }
-    ConfigScenario::getInstance()->choiceNumber = n;
     auto* text = dynamic_cast<engine::Label*>(getObject(nameOf("txt_choices%d", n)));
     auto* icon = dynamic_cast<engine::Sprite*>(getObject(nameOf("img_SunSndMouth%d", n)));
     auto* points = dynamic_cast<engine::Label*>(getObject(nameOf("txt_SunSndMouth%d", n)));
@@ -255,6 +253,16 @@ void ScenarioChoicesPopup::showEvolutionConfirmPopup(int n) {
         scene->addChild(confirmation);
 }
 
+// Back on the choices, each tap would meet the same missing confirmation and the story would
+// never go on: the tapped choice stands, as the confirmation's yes would have it.
+void ScenarioChoicesPopup::confirmedWithoutConfirmation() {
+    engine::log(engine::LogLevel::Error, "ScenarioChoicesPopup: %s could not be read; the choice stands",
+                ScenarioChoiceConfirmation::kLayout);
+    // On the next frame, as the confirmation's yes would come: the button's handler ends first
+    // (the reader may free this popup as it reads on), and the choice's unit is set by then.
+    scheduleOnce([this](float) { touchUpRightBtn(nullptr); }, 0.f, "ScenarioChoicesPopup.noConfirmation");
+}
+
 // A confirmation that cannot open must not leave the player without the choices.
 void ScenarioChoicesPopup::backToChoices() {
     _isBusy = false;
@@ -271,9 +279,7 @@ void ScenarioChoicesPopup::showDateConfirmPopup(int n) {
     auto* confirmation =
         dynamic_cast<ScenarioChoiceConfirmation*>(PartsBase::loadUI(ScenarioChoiceConfirmation::kLayout));
     if (!confirmation) {
-        engine::log(engine::LogLevel::Error, "ScenarioChoicesPopup: %s could not be read",
-                    ScenarioChoiceConfirmation::kLayout);
-        backToChoices();
+        confirmedWithoutConfirmation();
         return;
     }
     confirmation->setIsDateSpot(true);

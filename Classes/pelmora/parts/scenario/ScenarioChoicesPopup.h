@@ -76,6 +76,7 @@ private:
     int selectedFlag(int k) const;
     void addDateSpotLabel(engine::Node* holder, int k, std::int64_t dateSpotId);
     void backToChoices();
+    void confirmedWithoutConfirmation();
 
     int _choicePointFlg = 0;
     std::int64_t _unitId = 0;

@@ -8,6 +8,7 @@
 
 #include "Classes/pelmora/Config/AwardCategoryNameDataManager.h"
 #include "Classes/pelmora/Config/ConfigAwardTop.h"
+#include "Classes/pelmora/data/event/AwardEventContributionRankingDao.h"
 #include "Classes/pelmora/data/event/AwardEventVotesRankingDao.h"
 #include "Classes/pelmora/data/event/TReceivedVotingRewardDao.h"
 #include "Classes/pelmora/data/event/VotingRewardDao.h"
@@ -93,6 +94,27 @@ TEST(AwardVoteStoresTest, AnElementThatIsNotAMapIsARowAtItsDefaults) {
     EXPECT_EQ(rows[0].ranking, 0);
     EXPECT_EQ(AwardCategoryNameDataManager::getInstance()->getCategoryName(VotingSubType{0}), "")
         << "the empty element came first, so its sub-type 0 keeps an empty name";
+}
+
+TEST(AwardVoteStoresTest, TheContributionRankingKeepsItsRowsApartAndItsDateThroughAReset) {
+    topReply(R"({"votesRankingList":[{"cardId":"7","ranking":1}]})");
+    using C = AwardEventContributionRankingDao;
+    EXPECT_TRUE(C::selectAll().empty()) << "the top reply fills the vote ranking only";
+    C::setRecordDate(1700000000123L);
+    C::resetEntities(CCJSONConverter::getInstance()
+                         ->dictionaryFrom(R"({"l":[{"cardId":"30","ranking":2},{"cardId":30,"ranking":5},
+                                                  {"cardId":"9","ranking":1}]})")
+                         .at("l")
+                         .asValueVector());
+    const auto rows = C::selectAll();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].cardId, 9) << "ascending card id";
+    EXPECT_EQ(C::selectById(30).ranking, 2) << "the first of two equal ids stays";
+    EXPECT_EQ(C::selectById(31).cardId, 0) << "absent: a row at its defaults";
+    EXPECT_FALSE(C::isById(31));
+    EXPECT_EQ(C::getRecordDate(), 1700000000123L) << "the rows' operations leave the date alone";
+    EXPECT_FALSE(AwardEventVotesRankingDao::isById(30));
+    EXPECT_TRUE(AwardEventVotesRankingDao::isById(7));
 }
 
 } // namespace

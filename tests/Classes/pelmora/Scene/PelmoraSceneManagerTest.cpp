@@ -391,6 +391,50 @@ TEST_F(SceneManagerTest, ADroppedChangeOfAScreenWithoutAWayBackLeadsWhereItSays)
     app->setSceneManager(old);
 }
 
+// The way on a screen names is the screen that could not be built: the popup leads home, or it
+// would lead to the same error for good. A chain that handed the player on (a result chain, the
+// login sequence) goes on instead, whatever the screen names.
+TEST_F(SceneManagerTest, ADroppedChangeLeadsHomeWhenTheWayOnFailedAndGoesOnWithAChain) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->setSearchPaths(
+        {std::string(src ? src : ".") + "/tests/fixtures/Classes/pelmora/"});
+    ApplicationManager* app = ApplicationManager::getInstance();
+    ISceneManager* old = app->getSceneManager();
+    app->setSceneManager(manager);
+    ASSERT_NE(manager->changeScene(SCENE_QUEST_BATTLE, nullptr), nullptr);
+    ASSERT_TRUE(settle(400));
+    TestScreen* battle = built.front();
+    battle->leadsTo = 18;
+    const int before = PelmoraSceneManager::getUnbuiltSceneCount();
+    EXPECT_EQ(manager->changeScene(18, nullptr), nullptr);
+    int chained = 0;
+    EXPECT_TRUE(PelmoraSceneManager::goOnIfDropped(before, [&] { ++chained; }));
+    frames(1);
+    ASSERT_NE(battle->getCurrentPopup(), nullptr);
+    frames(12);
+    battle->keyBackClicked(nullptr);
+    frames(12);
+    ASSERT_NE(battle->getCurrentPopup(), nullptr) << "left by its button only";
+    battle->getCurrentPopup()->pressButton(0);
+    frames(12);
+    EXPECT_EQ(chained, 1);
+    EXPECT_EQ(built.size(), 1u) << "the chain's step, not the screen's named way";
+    // The next dropped change has no chain: the named way is the one that failed, so home.
+    EXPECT_FALSE(
+        PelmoraSceneManager::goOnIfDropped(PelmoraSceneManager::getUnbuiltSceneCount(), [&] { ++chained; }));
+    EXPECT_EQ(manager->changeScene(18, nullptr), nullptr);
+    frames(1);
+    ASSERT_NE(battle->getCurrentPopup(), nullptr);
+    frames(12);
+    battle->getCurrentPopup()->pressButton(0);
+    frames(2);
+    ASSERT_TRUE(settle(400));
+    EXPECT_EQ(manager->getCurrentPelmoraSceneType(), SCENE_TOP_PAGE);
+    EXPECT_EQ(chained, 1);
+    app->clearSceneHistory();
+    app->setSceneManager(old);
+}
+
 // The first screen of the start-up chain cannot be built and nothing is on display: a bare
 // screen says so, and its button runs the chain again from the publisher logo.
 TEST_F(SceneManagerTest, AFirstScreenThatCannotBeBuiltLeavesABareScreenThatRetries) {

@@ -61,6 +61,7 @@ TEST(AdwareManager, ReportsReachObjectsInOrder) {
     auto* m = AdwareManager::getInstance();
     m->clearForTests();
     m->addAdware(&a);
+    m->addAdware(nullptr); // not listed: the reports below would crash on it
     m->addAdware(&b);
     m->setDebugMode(true);
     m->playGacha("12");

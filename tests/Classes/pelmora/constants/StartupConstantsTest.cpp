@@ -28,6 +28,11 @@
 #include "Classes/pelmora/Scene/event/EventRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventTopLayer.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
+#include "Classes/pelmora/Scene/prince/SupporterEditLayer.h"
+#include "Classes/pelmora/Scene/prince/warehouse/MemberReplaceLayer.h"
+#include "Classes/pelmora/Scene/prince/warehouse/PrinceWarehouseLayer.h"
 #include "Classes/pelmora/constants/LookupConstants.h"
 #include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -149,6 +154,31 @@ TEST(SortDefaultsTest, ScreensStartAsListed) {
     EXPECT_FALSE(goodbye.ascending);
     EXPECT_TRUE(sortdefault::ConfigCardEnhance::prince.membersFirst);
     EXPECT_NE(&sortdefault::DeckSelectAtOnceLayer::prince, &sortdefault::SupporterEditLayer::prince);
+}
+
+// The screens' working states are built from the defaults while the program starts, from
+// another file's constants: each must hold its screen's values when the first screen opens.
+TEST(SortDefaultsTest, WorkingStatesStartFromTheirScreensDefaults) {
+    const struct Case {
+        const char* what;
+        const ConfigSortPrince& state;
+        int sortType;
+        bool ascending, membersFirst;
+    } cases[] = {
+        {"warehouse", PrinceWarehouseLayer::g_configSort, 9, true, false},
+        {"farewell", PrinceGoodbyLayer::g_configSort, 6, false, false},
+        {"member replace, all", MemberReplaceLayer::g_configSortAll, 9, true, false},
+        {"member replace, warehouse", MemberReplaceLayer::g_configSortWarehouse, 9, true, false},
+        {"deck select at once", DeckSelectAtOnceLayer::g_configSortPrince, 0, false, true},
+        {"supporter edit", SupporterEditLayer::g_configSortPrince, 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(static_cast<int>(c.state.getSortType()), c.sortType);
+        EXPECT_EQ(c.state.isSelectAsc(), c.ascending);
+        EXPECT_EQ(c.state.isSelectHighPriorityMembar(), c.membersFirst);
+        EXPECT_EQ(c.state.getDefaultIsSelectAsc(), c.ascending);
+    }
 }
 
 TEST(LookupTest, MapsAnswerOrHaveNoEntry) {

@@ -8,6 +8,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
+#include "tests/file-magic-pro/FileLayerTestSupport.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -114,6 +115,42 @@ TEST_F(LocalCleanup, PacedDeletionReportsAndEnds) {
         (std::vector<std::vector<bool>>{{true, true, false}, {true, false, false}, {false, false, false}}),
         present);
     EXPECT_TRUE(root.exists("pelmora/main/maincn_a.cpk"));
+}
+
+// A bound archive is let go before its file is removed, by the launch's cleanup and by a paced
+// run alike: a binding left behind would keep reading a file that is gone.
+TEST_F(LocalCleanup, DeletingABoundArchiveReleasesItsBinding) {
+    auto* files = VireDarodAraCommon::getInstance();
+    ASSERT_TRUE(files->initialize());
+    root.write("packed/x.txt", "x");
+    const struct Case {
+        const char* what;
+        const char* archive;
+        std::function<void(ConfigAllFileData*)> clean;
+    } cases[] = {
+        {"launch cleanup", "pelmora/main/maincn_b.cpk",
+         [](ConfigAllFileData* d) {
+             d->loadResListJson();
+             d->BackupPreVersionJson();
+         }},
+        {"paced run", "pelmora/main/pri_1.cpk",
+         [](ConfigAllFileData* d) {
+             bool done = false;
+             d->cleanRes([&] { done = true; }, nullptr, nullptr, "pri_");
+             for (int i = 0; i < 20 && !done; ++i)
+                 engine::Director::getInstance()->mainLoop();
+         }},
+    };
+    root.write("json_6009_uo.json", R"({"assetslist":[{"file":"maincn_a.cpk","md5":"m","path":""}]})");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = root.file(c.archive);
+        ASSERT_TRUE(fltest::packArchive(root.file("packed"), path));
+        ASSERT_TRUE(files->bind(path.c_str(), 0));
+        c.clean(data());
+        EXPECT_FALSE(root.exists(c.archive));
+        EXPECT_FALSE(files->isBinded(path.c_str()));
+    }
 }
 
 TEST_F(LocalCleanup, PacedDeletionWithNothingToDo) {

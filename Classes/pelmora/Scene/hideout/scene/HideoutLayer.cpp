@@ -526,9 +526,16 @@ void HideoutLayer::pressedBack(HideoutCaption* caption) {
     PelmoraPopupBase* popup = getCurrentPopup();
     if (!popup || !popup->isOpen()) {
         playSE("11002");
-        if (_caption) _caption->hide();
-        _afterCaptionHidden = [] { changeScene(SCENE_TOP_PAGE); };
         lockControl(true);
+        if (!_caption) {
+            // Without its caption no hide would ever end and run the leave: home at once,
+            // and the room given back should home not open.
+            lockForLeave([this] { unlockControl(); });
+            changeScene(SCENE_TOP_PAGE);
+            return;
+        }
+        _caption->hide();
+        _afterCaptionHidden = [] { changeScene(SCENE_TOP_PAGE); };
         return;
     }
     const std::string name = popup->getName();

@@ -78,6 +78,9 @@ void DateQuestController::addView() {
     if (!loaded) {
         engine::log(engine::LogLevel::Error, "DateQuestController: %s could not be read",
                     DateQuestView::kLayout);
+        // Nothing to play and no way back: as a screen that could not be built, the error
+        // leads to the room.
+        sceneChangeDropped(SCENE_DATE_QUEST);
         return;
     }
     view = loaded;

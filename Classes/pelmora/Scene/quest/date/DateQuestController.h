@@ -22,6 +22,9 @@ public:
     static DateQuestController* create();
     ~DateQuestController() override;
     const char* getTypeName() const override { return "DateQuestController"; }
+    // The room, which offers to resume a date under way, when the puzzle or what follows it
+    // cannot be shown.
+    int sceneAfterDroppedChange() const override { return SCENE_HIDEOUT; }
 
     bool init() override;
     bool initModel();

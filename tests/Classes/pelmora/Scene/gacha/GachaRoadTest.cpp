@@ -83,6 +83,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -1823,6 +1824,41 @@ TEST_F(GachaMemoryWallTest, AFirstRareFivePieceShowsItsFirstGetBeforeItAppears) 
         EXPECT_FALSE(star->getNodeVisible("node_first_get"));
         EXPECT_EQ(star->getNodeVisible("node_new"), isNew);
     }
+}
+
+// Without the wall's timeline no keyframe says it is up, and without the first-get timeline
+// its end never comes: the draw still takes the tap, then shows the piece with the skip.
+TEST_F(GachaMemoryWallTest, ADrawWhoseLayoutsLackTheirTimelinesStillGoesOn) {
+    ASSERT_NE(openTop(), nullptr);
+    const testsupport::LayoutWithoutTimelines wall("ccbi/parts/anim/gacha/MemoryGatyastar5",
+                                                   {"Default Timeline"});
+    const testsupport::LayoutWithoutTimelines firstGet("ccbi/parts/anim/gacha/MemoryFirstGet",
+                                                       {"FirstGetTimeline"});
+    ASSERT_TRUE(wall.ok() && firstGet.ok());
+    MMemoryPiece piece;
+    piece.memoryPieceId = 7201;
+    piece.rare = 5;
+    piece.deckAssignType = 1;
+    MMemoryPieceDao::updateEntity(piece);
+    engine::ValueMap m;
+    m["memoryPieceId"] = engine::Value(7201);
+    m["isNew"] = engine::Value(1);
+    ConfigGacha* gacha = ConfigGacha::getInstance();
+    gacha->getResultList() = engine::ValueVector{engine::Value(m)};
+    gacha->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(15));
+    gacha->setGachaAnimeIndex(0);
+    app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_ANIM, nullptr));
+    GachaAnimLayer* anim = arrive<GachaAnimLayer>(SCENE_GACHA_ANIM);
+    ASSERT_NE(anim, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return anim->isMemoryWallReady(); }, 5s));
+    anim->btnEvent(anim->getObject("btn_dummy"), PartsBase::kTouchUpInside);
+    ASSERT_EQ(anim->getPlayingLayout(), "ccbi/parts/anim/gacha/MemoryResultStar5");
+    ASSERT_TRUE(pumpUntil([&] { return !anim->isAnimating() && anim->getNodeVisible("node_skip"); }, 5s));
+    engine::Node* holder = anim->getObject("node_anim");
+    auto* star = dynamic_cast<PartsBase*>((holder ? holder : anim)->getChildByTag(GachaAnimLayer::kAnimTag));
+    ASSERT_NE(star, nullptr);
+    EXPECT_TRUE(star->getNodeVisible("node_memory_appear"));
+    EXPECT_FALSE(star->getNodeVisible("node_first_get"));
 }
 
 } // namespace

@@ -154,10 +154,12 @@ TEST_F(ChangeDeviceTest, AccountIdsAreCheckedBeforeAnythingIsSent) {
         const char* account;
         bool sent;
         const char* migrationId; // as the request carries it
+        bool backKey = false;    // the error popup is left by the back key, not its button
     } cases[] = {
-        {"000123", true, "123"},  {"12a3", false, nullptr},
-        {"12 3", false, nullptr}, {"-123", false, nullptr},
-        {"+123", false, nullptr}, {"9999999999999999999", false, nullptr}, // beyond the largest id
+        {"000123", true, "123"},        {"12a3", false, nullptr},
+        {"12 3", false, nullptr, true}, {"-123", false, nullptr},
+        {"+123", false, nullptr},       {"9999999999999999999", false, nullptr}, // beyond the largest id
+        {"000123", true, "123", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.account);
@@ -189,8 +191,18 @@ TEST_F(ChangeDeviceTest, AccountIdsAreCheckedBeforeAnythingIsSent) {
             EXPECT_EQ(sent[0].paramValue("migrationAccountId").value_or(""), c.migrationId);
             EXPECT_EQ(sent[0].paramValue("password").value_or(""), "pw 1"); // the password goes as typed
         }
-        // Back leads to a fresh entry popup.
-        findButton(error, "Back")->sendActionsForControlEvents(32u);
+        // Back, by the button or the key, leads to a fresh entry popup on the same screen.
+        if (c.backKey) {
+            // Once the entry popup has finished closing: the key during its closing leaves for
+            // the title.
+            ASSERT_TRUE(pumpUntil(
+                [&] {
+                    return checkLayer()->getChildByName(ChangeDeviceCheckLayer::kEntryPopupName) == nullptr;
+                },
+                5s));
+            checkLayer()->keyBackClicked(nullptr);
+        } else
+            findButton(error, "Back")->sendActionsForControlEvents(32u);
         ChangeDeviceCheckPopup* fresh = nullptr;
         ASSERT_TRUE(pumpUntil(
             [&] {
@@ -199,7 +211,20 @@ TEST_F(ChangeDeviceTest, AccountIdsAreCheckedBeforeAnythingIsSent) {
             },
             5s));
         EXPECT_EQ(fresh->getAccountText(), "");
+        EXPECT_EQ(currentType(), SCENE_CHANGE_DEVICE_CHECK);
     }
+}
+
+// The back key while the entry popup is still closing after OK leaves for the title.
+TEST_F(ChangeDeviceTest, TheBackKeyWhileTheEntryCloses) {
+    startServer("change-device");
+    ChangeDeviceCheckPopup* entry = openCheckScreen();
+    ASSERT_NE(entry, nullptr);
+    type(entry, "12a3", "pw");
+    findButton(entry, "OK")->sendActionsForControlEvents(32u);
+    ASSERT_NE(checkLayer()->getChildByName(ChangeDeviceCheckLayer::kEntryPopupName), nullptr);
+    checkLayer()->keyBackClicked(nullptr);
+    EXPECT_TRUE(reach(SCENE_APP_TOP));
 }
 
 TEST_F(ChangeDeviceTest, ASuccessfulMoveWipesTheDeviceAndLeadsToTheTitle) {

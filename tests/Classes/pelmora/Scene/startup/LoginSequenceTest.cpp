@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -43,6 +44,34 @@ TEST_F(LoginSequenceTest, EventBonusesWithTodaysRewardThenBeginnerThenSeriesOpen
     ASSERT_TRUE(reach(SCENE_TOP_PAGE));
     EXPECT_EQ(kinds, (std::vector<int>{LogInBonusParameter::EVENT, LogInBonusParameter::ADVENT,
                                        LogInBonusParameter::BEGINNER, LogInBonusParameter::SERIES}));
+}
+
+// A failed login bonus stops the sequence under the title's popup; its resend, answered, goes
+// on to home.
+TEST_F(LoginSequenceTest, AFailedLoginBonusResentFromItsPopupGoesOnToHome) {
+    startServer("startup");
+    fixture::Fault fault;
+    fault.replyStatus = 2;
+    fault.count = 1;
+    fault.result = R"({"errorCode":105,"errorMsg":"x","retryAble":true,"closeAble":true,"loginAble":true})";
+    server->setFault("campaign/login-bonus", fault);
+    recordScreen(SCENE_TOP_PAGE);
+    openTitle();
+    tapAndLogIn();
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return title() && title()->getCurrentPopup() &&
+                   title()->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+        },
+        15s));
+    frames(30);
+    EXPECT_TRUE(opened.empty());
+    const std::vector<std::string> labels = title()->getCurrentPopup()->getButtonLabels();
+    ASSERT_EQ(labels.size(), 3u);
+    title()->getCurrentPopup()->pressButton(2);
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    const std::vector<std::string> calls = server->apiPaths();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "campaign/login-bonus"), 2);
 }
 
 // A bonus screen that cannot be built does not leave the title waiting: each bonus is passed by

@@ -105,6 +105,31 @@ TEST_F(PrincePickerTest, ListPagePagesFiveAtATimeWithoutWrapping) {
     }
 }
 
+// A layout without the dots' holder pages as well, with no indicator left pointing at a freed one.
+TEST_F(PrincePickerTest, ListPageWithoutItsDotsHolderPagesWithoutDots) {
+    for (long id = 101; id <= 107; ++id)
+        picture("pri_00" + std::to_string(id) + "_l.png");
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    std::string layout = engine::FileUtils::getInstance()->getStringFromFile(
+        std::string(src ? src : ".") +
+        "/resources/ccbi/parts/startup/princePicker/PrincePickerListPage.ccbi");
+    for (std::size_t at; (at = layout.find("\"_pageController\"")) != std::string::npos;)
+        layout.replace(at, 17, "\"_otherHolder\"");
+    files.write("ccbi/parts/startup/princePicker/PrincePickerListPage.ccbi", layout);
+    auto* page = load<PrincePickerListPage>("ccbi/parts/startup/princePicker/PrincePickerListPage");
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->getObject("_pageController"), nullptr);
+    page->setupContents(princes({101, 102, 103, 104, 105, 106}));
+    frames(2); // the frame's pool is emptied
+    page->setupContents(princes({101, 102, 103, 104, 105, 106, 107}));
+    frames(2);
+    EXPECT_EQ(page->getPageController(), nullptr);
+    page->changePage(1);
+    waitIdle([&] { return page->isBusy(); });
+    EXPECT_EQ(page->getCurrentPage(), 1);
+    EXPECT_EQ(visibleButtons(page), 2);
+}
+
 TEST_F(PrincePickerTest, ListPageTapPicksAndDragsChangeThePageOnlyPastAFifth) {
     for (long id = 101; id <= 107; ++id)
         picture("pri_00" + std::to_string(id) + "_l.png");

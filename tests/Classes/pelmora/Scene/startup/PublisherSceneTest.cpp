@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigTerms.h"
 #include "Classes/pelmora/Scene/startup/PublisherLayer.h"
 #include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
 #include "Classes/pelmora/navigation/StartPelmoraLayerParameter.h"
@@ -22,8 +23,9 @@ protected:
             if (auto* layer = dynamic_cast<PublisherLayer*>(child)) return layer;
         return nullptr;
     }
-    PublisherLayer* open() {
+    PublisherLayer* open(const std::function<void()>& beforeOpening = nullptr) {
         startServer("startup");
+        if (beforeOpening) beforeOpening();
         recordScreen(SCENE_APP_TOP, [this](SceneParameter* p) {
             if (auto* param = dynamic_cast<StartPelmoraLayerParameter*>(p)) title = *param;
         });
@@ -79,6 +81,44 @@ TEST_F(PublisherSceneTest, TheFirstOfTheSkipAndTheTimelinesEndIsTheOnlySceneChan
             EXPECT_EQ(nextAfterNotice, SCENE_OPENING_MOVIE);
         }
     }
+}
+
+// Whatever the terms version request makes of it, the logo goes on: the skip is offered once
+// the request is over, answered, failed or never sent.
+TEST_F(PublisherSceneTest, TheSkipIsOfferedOnceTheTermsRequestIsOverHoweverItEnds) {
+    const struct Case {
+        const char* what;
+        std::function<void(fixture::FixtureServer&)> arrange;
+    } cases[] = {
+        {"answered",
+         [](fixture::FixtureServer& s) {
+             ConfigTerms::setAddresses(s.baseUrl() + "terms/version.json",
+                                       s.baseUrl() + "terms/content.json");
+         }},
+        {"failed",
+         [](fixture::FixtureServer& s) {
+             ConfigTerms::setAddresses(s.baseUrl() + "terms/version.json",
+                                       s.baseUrl() + "terms/content.json");
+             fixture::Fault f;
+             f.httpStatus = 500;
+             s.setFault("/terms/version.json", f);
+         }},
+        {"no address", [](fixture::FixtureServer&) { ConfigTerms::setAddresses("", ""); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        ConfigTerms::destroyInstance();
+        engine::RefPtr<PublisherLayer> layer(open([&] { c.arrange(*server); }));
+        ASSERT_NE(layer.get(), nullptr);
+        ASSERT_NE(layer->getSkipButton(), nullptr);
+        // The button goes with the layer when its timeline ends first.
+        EXPECT_TRUE(
+            pumpUntil([&] { return layer->getSkipButton() && layer->getSkipButton()->isVisible(); }, 5s));
+        EXPECT_EQ(currentType(), SCENE_PUBLISHER);
+    }
+    ConfigTerms::setAddresses("", "");
 }
 
 } // namespace

@@ -50,7 +50,7 @@ protected:
         PlatformUtils::set64AccoutId("");
     }
     // A battle that rebuilds whole, for the discard's closing request.
-    void wholeSavedBattle(bool rankingEvent) {
+    void wholeSavedBattle(bool rankingEvent, const engine::ValueMap& extra = {}) {
         PlatformUtils::set64AccoutId("100001");
         using engine::Value;
         using engine::ValueMap;
@@ -64,7 +64,10 @@ protected:
             {"configStage", Value(ValueVector{})},
             {"configPanelProbs", Value(ValueVector{})},
             {"skillCorrect", Value(ValueVector{})}};
-        ASSERT_EQ(PelmoraSaveDataManager::getInstance()->saveQuestData(data),
+        ValueMap saved = data;
+        for (const auto& [key, value] : extra)
+            saved[key] = value;
+        ASSERT_EQ(PelmoraSaveDataManager::getInstance()->saveQuestData(saved),
                   PelmoraSaveDataManager::RESULT_SUCCESS);
         PlatformUtils::set64AccoutId("");
     }
@@ -211,6 +214,68 @@ TEST_F(SavedBattleTest, DiscardClosesTheBattleOnTheServerBeforeDroppingIt) {
         EXPECT_FALSE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
         EXPECT_FALSE(ConfigQuest::getInstance()->isRankingEvent);
         EXPECT_EQ(ConfigQuest::getInstance()->getDelegate(), nullptr);
+    }
+    ConfigQuest::destroyInstance();
+}
+
+// A discarded score battle or puzzle mission is closed by its own finish, scoring nothing.
+TEST_F(SavedBattleTest, DiscardOfAScoreOrPuzzleBattleSendsItsOwnFinishScoringNothing) {
+    using engine::Value;
+    using engine::ValueMap;
+    const ValueMap scoreMode{{"scoreModeInfo", Value(ValueMap{{"isScoreMode", Value(1)}})}};
+    ValueMap ultimate = scoreMode;
+    ultimate["IsScoreMode_Ultimate"] = Value(1);
+    ValueMap withGold = scoreMode;
+    withGold["goldNum"] = Value(40);
+    const ValueMap puzzle{
+        {"puzzleMissionInfo", Value(ValueMap{{"isPuzzleMission", Value(1)}, {"puzzleMissionId", Value(3)}})}};
+    const struct Case {
+        const char* what;
+        ValueMap extra;
+        const char* path;
+        const char* gold; // the gold sent, or null when it is left as it was
+        bool scoreZeroed;
+    } cases[] = {
+        {"score mode", scoreMode, "scoremode/play/finish", "25", true},
+        {"score mode with gold", withGold, "scoremode/play/finish", "0", true},
+        {"ultimate score mode", ultimate, "scoremodeultimate/play/finish", nullptr, true},
+        {"puzzle mission", puzzle, "puzzlemission/play/finish", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        startServer("startup");
+        server->setReply("load/static/master/stable", kMaster);
+        questRows(R"(\"1\",\"1\")", false);
+        server->setReply(c.path, R"({"status":0,"result":{}})");
+        recordScreen(SCENE_TOP_PAGE);
+        wholeSavedBattle(false, c.extra);
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        quest->setScore(777);
+        quest->setObtainGold(25);
+        quest->setDiscardFlg(false);
+        openTitle();
+        tapAndLogIn();
+        ASSERT_TRUE(pumpUntil([&] { return popupName() == "save-restore-confirm"; }, 15s));
+        title()->saveDataDiscardConfirm();
+        pressSecondButton();
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+        const std::vector<fixture::RecordedRequest> requests = server->requests();
+        const fixture::RecordedRequest* finish = nullptr;
+        for (const fixture::RecordedRequest& r : requests)
+            if (r.apiPath == c.path) finish = &r;
+        ASSERT_NE(finish, nullptr);
+        EXPECT_FALSE(sent("quest/battle/retire"));
+        EXPECT_EQ(finish->paramValue("discardFlg").value_or("?"), "true");
+        if (c.scoreZeroed) {
+            EXPECT_EQ(finish->paramValue("score").value_or("?"), "0");
+        }
+        if (c.gold) {
+            EXPECT_EQ(finish->paramValue("obtainGold").value_or("?"), c.gold);
+        }
+        EXPECT_FALSE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
+        EXPECT_FALSE(ConfigQuest::getInstance()->getDiscardFlg());
     }
     ConfigQuest::destroyInstance();
 }

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/navigation/StartPelmoraLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
+#include "Classes/pelmora/resource/ResourceManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -53,6 +54,13 @@ std::vector<std::string> apiCalls(const fixture::FixtureServer& server) {
     for (const std::string& p : server.apiPaths())
         if (!p.empty()) out.push_back(p);
     return out;
+}
+
+// The popup's buttons, in the order they were added.
+void collectButtons(engine::Node* node, std::vector<PopupButton*>& out) {
+    if (auto* b = dynamic_cast<PopupButton*>(node)) out.push_back(b);
+    for (engine::Node* child : node->getChildren())
+        collectButtons(child, out);
 }
 
 class StartupRoadTest : public StartupRoadFixture {};
@@ -121,6 +129,37 @@ TEST_F(StartupRoadTest, NewAccountResumesTheTutorialAtItsCheckPoint) {
         EXPECT_EQ(ConfigTutorialInfo::getInstance()->getTutorialIndex(), c.index) << c.checkPoint;
     }
     ConfigTutorialInfo::resetInstance();
+}
+
+// Player data of another account than the one logged in: the road stops under its popup,
+// whose button opens the title afresh, waiting for a tap.
+TEST_F(StartupRoadTest, AnotherAccountsDataLeadsBackToAFreshTitle) {
+    startServer("startup");
+    server->setReply(
+        "load/data/user/account",
+        R"({"status":0,"result":"{\"user\":{\"TAccount\":{\"meta\":[\"accountId\",\"registerStatus\"],\"records\":[[\"100002\",\"1\"]]}}}"})");
+    recordScreen(SCENE_TOP_PAGE);
+    openTitle();
+    tapAndLogIn();
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return title() && title()->getCurrentPopup() &&
+                   title()->getCurrentPopup()->getName() == "invalid-user-account";
+        },
+        15s));
+    frames(30);
+    EXPECT_EQ(apiCalls(*server).back(), "load/data/user/raid") << "nothing after the data load";
+    engine::RefPtr<StartPelmoraLayer> first(title());
+    std::vector<PopupButton*> buttons;
+    collectButtons(first->getCurrentPopup(), buttons);
+    ASSERT_EQ(buttons.size(), 1u);
+    server->clearRequests();
+    buttons[0]->pressedButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return title() && title() != first.get() && idle(); }, 10s));
+    frames(60);
+    EXPECT_EQ(apiCalls(*server), std::vector<std::string>{"freedata/status/result"})
+        << "no login without a tap";
+    EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(StartupRoadTest, TapBeforeFreeDataStartsNoLogin) {
@@ -325,16 +364,50 @@ TEST_F(StartupRoadTest, AFailingAssetListShowsTheBrokenResourcePopup) {
     }
 }
 
+// The broken-resource popup's one way on: the archives that would not bind are deleted, the
+// sound ones stay, and the title opens afresh.
+TEST_F(StartupRoadTest, TheBrokenResourcePopupDeletesTheBrokenArchivesAndOpensTheTitle) {
+    startServer("startup");
+    recordScreen(SCENE_TOP_PAGE);
+    const std::string archive = testsupport::listedMainArchive(*server, dir);
+    ASSERT_FALSE(archive.empty());
+    const std::string broken = std::filesystem::path(archive).replace_filename("maincn_c.cpk").string();
+    fltest::writeFile(broken, "not an archive");
+    auto listed = [](const char* file) {
+        return engine::Value(engine::ValueMap{{"file", engine::Value(file)},
+                                              {"md5", engine::Value("0123456789abcdef0123456789abcdef")},
+                                              {"path", engine::Value("main/")}});
+    };
+    ASSERT_TRUE(ConfigAllFileData::getInstance()->CreateJsonFileWithList(
+        {listed("maincn_a.cpk"), listed("maincn_c.cpk")}));
+    fixture::Fault f;
+    f.replyStatus = 2;
+    server->setFault("download/assets", f);
+    auto* parameter = new StartPelmoraLayerParameter();
+    parameter->bindResourcesTiming = 1;
+    openTitle(parameter);
+    ASSERT_EQ(ResourceManager::getInstance()->getBrokenFiles().size(), 1u);
+    tapAndLogIn();
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return title() && title()->getCurrentPopup() &&
+                   title()->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+        },
+        15s));
+    engine::RefPtr<StartPelmoraLayer> first(title());
+    std::vector<PopupButton*> buttons;
+    collectButtons(first->getCurrentPopup(), buttons);
+    ASSERT_EQ(buttons.size(), 1u);
+    buttons[0]->pressedButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return title() && title() != first.get() && idle(); }, 10s));
+    EXPECT_FALSE(std::filesystem::exists(broken));
+    EXPECT_TRUE(std::filesystem::exists(archive));
+    EXPECT_TRUE(opened.empty());
+}
+
 } // namespace
 
 namespace {
-
-// The popup's buttons, in the order they were added.
-void collectButtons(engine::Node* node, std::vector<PopupButton*>& out) {
-    if (auto* b = dynamic_cast<PopupButton*>(node)) out.push_back(b);
-    for (engine::Node* child : node->getChildren())
-        collectButtons(child, out);
-}
 
 class DownloadSceneTest : public StartupRoadFixture {
 protected:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "tests/support/StartupRoadFixture.h"
 
@@ -86,6 +87,36 @@ TEST_F(TitleConnectionErrorTest, LoginTransportFailuresMoveThroughThreeLinesThen
     popup->pressButton(labels.size() - 1);
     EXPECT_TRUE(reach(SCENE_TOP_PAGE));
     EXPECT_EQ(sent("account/login"), 5u);
+}
+
+// A cut login that may not be sent again by itself: no silent resend, but the next attempt
+// starts on a fresh line with a fresh count, and the popup offers the resend.
+TEST_F(TitleConnectionErrorTest, ALoginThatMayNotBeResentMovesOneLineAndShowsThePopupAtOnce) {
+    startServer("startup");
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(src ? src : ".") +
+                                                                 "/resources/");
+    ConfigEnvironment::setLocalServerBaseUrl(server->baseUrl());
+    MAppConfig noRetry;
+    noRetry.name = "do_not_retry_api";
+    noRetry.val = "quest/play/start,account/login";
+    MAppConfigDao::updateEntity(noRetry);
+    fixture::Fault cut;
+    cut.kind = fixture::FaultKind::CutOff;
+    server->setFault("account/login", cut);
+    ConfigAllFileData* lines = ConfigAllFileData::getInstance();
+    lines->addChangeLinesTimes(); // left over from an earlier failure
+    const int firstLine = lines->getSelectedServerListIndex();
+    openTitle();
+    tapAndLogIn();
+    PelmoraPopupBase* popup = waitForPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(sent("account/login"), 1u);
+    EXPECT_EQ(lines->getChangeLineTimes(), 0);
+    EXPECT_NE(lines->getSelectedServerListIndex(), firstLine);
+    const std::vector<std::string> labels = popup->getButtonLabels();
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.back(), lang("10266"));
 }
 
 // Server errors of the road, by group: the text shown, the third button and where it leads.

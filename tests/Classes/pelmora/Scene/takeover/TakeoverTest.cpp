@@ -28,6 +28,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FakeJava.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TempDir.h"
 #include <filesystem>
 #include <fstream>
 
@@ -82,6 +83,36 @@ TEST_F(TransferPasswordRulesTest, EveryFaultOnItsOwnLineThenTheClosingText) {
     // Without the two entries both limits are 0: any password is too long.
     MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
     EXPECT_EQ(TakeoverPassConfigNode::validatePassword("abc123"), "0254202544");
+}
+
+// The length rule's text takes the two limits, in order; a text the limits cannot be put in
+// safely is shown as it stands.
+TEST_F(TransferPasswordRulesTest, TheLengthTextTakesTheLimitsOnlyWhereItSafelyCan) {
+    MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+    setConfig(APP_CONFIG_TAKEOVER_PW_LENGTH_MIN, 6);
+    setConfig(APP_CONFIG_TAKEOVER_PW_LENGTH_MAX, 12);
+    const struct Case {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"Use %d to %d characters.", "Use 6 to 12 characters."},
+        {"%d%% to %d", "6% to 12"},
+        {"%d-%d-%d", "%d-%d-%d"}, // a third one would have no value
+        {"%s %d", "%s %d"},       // another conversion: as it stands
+        {"at most %d", "at most 6"},
+    };
+    testsupport::TempDir tmp("pw-texts");
+    const std::string dir = tmp.path() + "/lang/pelmora/data/appv6009";
+    std::filesystem::create_directories(dir);
+    engine::FileUtils::getInstance()->addSearchPath(tmp.path() + "/lang/", true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::ofstream(dir + "/language_cn.ini") << "02542=" << c.text << "\n02544=.\n";
+        engine::FileUtils::getInstance()->purgeCachedEntries();
+        CCINIParserManager::destroyInstance();
+        EXPECT_EQ(TakeoverPassConfigNode::validatePassword("ab12"), std::string(c.shown) + ".");
+    }
+    CCINIParserManager::destroyInstance();
 }
 
 class TakeoverTest : public StartupRoadFixture {

@@ -596,7 +596,7 @@ TEST_F(LoadingLayerTest, AWalkingCoverBackgroundNameThatLeavesItsFolderLoadsNoth
 
 // --- failures ---
 
-TEST_F(LoadingLayerTest, AnUnreadableLayoutLeavesNoPartAndHidesStillStoreTheirCallback) {
+TEST_F(LoadingLayerTest, AnUnreadableLayoutLeavesNoPartAndItsHideStillFinishes) {
     engine::FileUtils::getInstance()->setSearchPaths({"/nonexistent/"});
     int calls = 0;
     layer->showCurtainLoadingLayer();
@@ -604,9 +604,11 @@ TEST_F(LoadingLayerTest, AnUnreadableLayoutLeavesNoPartAndHidesStillStoreTheirCa
     EXPECT_NE(module->getFadeLayer(), nullptr);
     layer->openCurtainLoadingLayer([&] { ++calls; });
     EXPECT_FALSE(layer->showChibiMovingLoadingLayer("park", "prince1", false));
+    // The cover was asked for: its hide ends with the fade, or a screen waiting on it waits for good.
     layer->hideLoadingLayer([&] { ++calls; }, 0, 0);
     frames(2);
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(module->getFadeLayer(), nullptr);
 }
 
 } // namespace

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/startup/ResourceDownloader.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/network/HttpClient.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "file-magic-pro/FileInstaller.h"
 #include "file-magic-pro/MD5.h"
@@ -125,11 +128,14 @@ TEST_F(ResourceDownloaderTest, DecisionTable) {
     list({entry("missing.cpk", "cccc", 10), entry("same.cpk", "aaaa", 10), entry("changed.cpk", "BBBB", 10),
           entry("unrecorded.cpk", "dddd", 10), entry("newer.cpk", "eeee", 10, R"(,"targetAppVer":"6.2")"),
           entry("exact.cpk", "ffff", 10, R"(,"targetAppVer":"6.1.9")"),
-          entry("pri_00001.cpk", "", 10, R"(,"pri_res":"1")")});
+          entry("pri_00001.cpk", "", 10, R"(,"pri_res":"1")"),
+          R"({"file":"nopath.cpk","md5":"abab","size":10})",
+          R"({"file":"nosize.cpk","md5":"abab","path":"m/"})"});
     check();
     EXPECT_EQ(downloader()->getState(), ResourceDownloader::LIST_READY);
     // Missing, MD5 differing (case counts), unrecorded and the app's own version; the newer
-    // app's file is skipped; a prince file without an MD5 is taken only when missing.
+    // app's file is skipped; a prince file without an MD5 is taken only when missing; an entry
+    // without a path or a size is not taken.
     EXPECT_EQ(targets(),
               (std::vector<std::string>{"missing.cpk", "changed.cpk", "unrecorded.cpk", "exact.cpk"}));
     // Outdated copies are gone before the player agrees; up-to-date ones stay.
@@ -156,12 +162,39 @@ TEST_F(ResourceDownloaderTest, EverythingCurrentFinishesAndForceTakesAll) {
     EXPECT_EQ(targets(), std::vector<std::string>{"a.cpk"});
 }
 
+// A check started again while the first one's document is still on its way takes the second
+// document only: the first one's late outcome is dropped.
+TEST_F(ResourceDownloaderTest, ACheckStartedAgainDropsTheEarlierDocument) {
+    list({entry("old.cpk", "aaaa", 10)});
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(800);
+    slow.count = 1;
+    server->setFault("/json/json_6009_uo.json", slow);
+    downloader()->requestResoruceList(ResourceDownloader::ALL, ResourceDownloader::NORMAL);
+    ASSERT_TRUE(pump(
+        [&] {
+            for (const fixture::RecordedRequest& r : server->requests())
+                if (r.path == "/json/json_6009_uo.json") return true;
+            return false;
+        },
+        5s));
+    list({entry("new.cpk", "bbbb", 10)});
+    check();
+    EXPECT_EQ(targets(), std::vector<std::string>{"new.cpk"});
+    // The first document arrives late and changes nothing.
+    pump([] { return false; }, 2s);
+    EXPECT_EQ(downloader()->getState(), ResourceDownloader::LIST_READY);
+    EXPECT_EQ(targets(), std::vector<std::string>{"new.cpk"});
+}
+
 TEST_F(ResourceDownloaderTest, DownloadsRecordTheListsMd5AndTheVersion) {
     const std::string m1 = serve("one.cpk", "first file");
     const std::string m2 = serve("two.cpk", "second");
-    list({entry("one.cpk", m1, 10), entry("two.cpk", m2, 6)});
+    const std::string m3 = serve("terms_html.cpk", "<p>terms</p>");
+    list({entry("one.cpk", m1, 10), entry("two.cpk", m2, 6), entry("terms_html.cpk", m3, 12)});
+    PelmoraOptionManager::getInstance()->setCNUserAgreement(true, true);
     check();
-    ASSERT_EQ(targets().size(), 2u);
+    ASSERT_EQ(targets().size(), 3u);
     downloader()->requestDownloadResource();
     ASSERT_TRUE(pump(
         [&] {
@@ -174,6 +207,8 @@ TEST_F(ResourceDownloaderTest, DownloadsRecordTheListsMd5AndTheVersion) {
     EXPECT_EQ(ConfigAllFileData::getInstance()->getMD5ValueWithFileName("one.cpk"), m1);
     EXPECT_EQ(ConfigAllFileData::getInstance()->getMD5ValueWithFileName("two.cpk"), m2);
     EXPECT_EQ(PlatformUtils::getResourceVersion(), "1");
+    EXPECT_FALSE(PelmoraOptionManager::getInstance()->getCNUserAgreement())
+        << "new terms pages: the player agrees again";
     // The stored list is a JSON object that a fresh reader takes back.
     ConfigAllFileData::destroyInstance();
     ConfigAllFileData::getInstance()->loadResListJson();
@@ -205,6 +240,13 @@ TEST_F(ResourceDownloaderTest, FailuresAndTheirCodes) {
         {"list is not an object",
          [](ResourceDownloaderTest& t) { t.server->setReply("/json/json_6009_uo.json", "[]"); }, false,
          ResourceDownloader::ERROR_LIST_NOT_OBJECT, nullptr},
+        // A document without its list compares nothing, so no local copy is dropped.
+        {"list without assetslist",
+         [](ResourceDownloaderTest& t) {
+             t.local("kept.cpk", "aaaa");
+             t.server->setReply("/json/json_6009_uo.json", R"({"assets":[]})");
+         },
+         false, ResourceDownloader::ERROR_LIST_NOT_OBJECT, nullptr},
         {"list not downloaded",
          [](ResourceDownloaderTest& t) {
              fixture::Fault f;
@@ -256,6 +298,9 @@ TEST_F(ResourceDownloaderTest, FailuresAndTheirCodes) {
             EXPECT_FALSE(exists(c.notRecorded));
         }
         EXPECT_FALSE(std::filesystem::exists(dir + "pelmora/escape.cpk"));
+        if (std::string(c.what) == "list without assetslist") {
+            EXPECT_TRUE(exists("kept.cpk"));
+        }
     }
 }
 
@@ -263,8 +308,13 @@ TEST_F(ResourceDownloaderTest, SizeMessageAndDigests) {
     list({entry("a.cpk", "aaaa", 1000)});
     check();
     EXPECT_EQ(downloader()->getDownloadMainResourceTotalSize(), 1000);
-    // Without the language file the text is its id; the size itself is checked below.
-    EXPECT_FALSE(downloader()->getDownloadResourceMessage().empty());
+    // Below a hundredth of a megabyte the message still says 0.01.
+    std::filesystem::create_directories(dir + "lang/pelmora/data/appv6009");
+    std::ofstream(dir + "lang/pelmora/data/appv6009/language_cn.ini") << "01440=Download %.2f MB?\n";
+    engine::FileUtils::getInstance()->addSearchPath(dir + "lang/", true);
+    CCINIParserManager::destroyInstance();
+    EXPECT_EQ(downloader()->getDownloadResourceMessage(), "Download 0.01 MB?");
+    CCINIParserManager::destroyInstance();
     std::ofstream(dir + "digest.bin", std::ios::binary) << "abc";
     EXPECT_EQ(ResourceDownloader::getMD5(dir + "digest.bin"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(ResourceDownloader::getMD5(dir + "none.bin"), "");
