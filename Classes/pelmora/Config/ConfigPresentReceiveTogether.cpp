@@ -127,7 +127,7 @@ void ConfigPresentReceiveTogether::add(int entry, std::int64_t count) {
 void ConfigPresentReceiveTogether::writeTexts() {
     for (int i = 0; i < kReceiveInfoSize; ++i)
         receiveInfoStr[static_cast<std::size_t>(i)] =
-            R::longToStringWithComma(static_cast<long>(receiveInfo[static_cast<std::size_t>(i)]), false);
+            R::longToStringWithComma(receiveInfo[static_cast<std::size_t>(i)], false);
 }
 
 void ConfigPresentReceiveTogether::receiveSelected(const engine::ValueMap& reply) {

@@ -12,12 +12,12 @@
 const engine::ValueVector& PartsBaseReader::_retVec = palette::PartsBaseObj::_retVec;
 const engine::ValueMap& PartsBaseReader::_retMap = palette::PartsBaseObj::_retMap;
 
-std::string PartsBaseReader::longToStringWithComma(long value, bool withSign) {
+std::string PartsBaseReader::longToStringWithComma(long long value, bool withSign) {
     if (value == 0) return "0";
     const bool negative = value < 0;
     // The magnitude through unsigned arithmetic, so the most negative value stays exact.
-    unsigned long magnitude =
-        negative ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    unsigned long long magnitude =
+        negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
     std::string digits;
     int count = 0;
     while (magnitude > 0) {

@@ -10,7 +10,9 @@
 class PartsBaseReader {
 public:
     // Text helpers.
-    static std::string longToStringWithComma(long value, bool withSign);
+    // long long, not long: long is 32 bits on some device targets, and the totals of a
+    // receipt are 64-bit; a narrower parameter would show them wrapped.
+    static std::string longToStringWithComma(long long value, bool withSign);
     static std::string trim(const std::string& text);
     static std::string Dastrel_TrimSpaceString(const std::string& text);
     // 1 empty, 2 only spaces, 3 longer than maxLength UTF-16 units, 0 acceptable.

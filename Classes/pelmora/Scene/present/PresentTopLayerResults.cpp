@@ -215,16 +215,10 @@ void PresentTopLayer::createDidNotReceivePresentPopup(int messageTemplateId) {
     if (messageTemplateId == kGoldOrFull && !_isOrbTab) {
         if ((ConfigPresentReceiveTogether::getInstance()->selectCategory & 7) != 0)
             return createReceiveGuidePopup();
-        // A single receive: only its own present, when it is gold, is over the gold limit. A
-        // receive-together names no single present: any gold present still waiting is.
-        const bool together = _receiveMode == 1;
         const std::int64_t refused = ConfigPresentReceive::getInstance()->presentId;
         for (const ConfigPresent::PresentInfo& info : ConfigPresent::getInstance()->getPresentList()) {
-            if (!together && info.presentId != refused) continue;
-            if (info.objectType != 3 && info.objectType != 6) {
-                if (together) continue;
-                return;
-            }
+            if (info.presentId != refused) continue;
+            if (info.objectType != 3 && info.objectType != 6) return;
             const long limit = PelmoraAppConfig::getAsInt(APP_CONFIG_HAS_GOLD_LIMIT, 0);
             viewSingleButtonPopup(
                 lang("00844"),

@@ -72,8 +72,7 @@ PresentReceiveTogetherConfirmPopup::onResolveCCBCCControlSelector(engine::Ref* t
 
 void PresentReceiveTogetherConfirmPopup::onEnter() {
     PelmoraPopupBase::onEnter();
-    // Bits the popup does not know are not sent.
-    _mask = PelmoraOptionManager::getInstance()->getPresentCategory() & getDefualtFlg();
+    _mask = PelmoraOptionManager::getInstance()->getPresentCategory();
     for (int i = 0; i < 4; ++i)
         if (_checks[i]) _checks[i]->setVisible((_mask & (1u << i)) != 0);
     checkButtonState();
@@ -99,8 +98,7 @@ void PresentReceiveTogetherConfirmPopup::saveSettings() {
 }
 
 void PresentReceiveTogetherConfirmPopup::onClickedOkButton(engine::Ref*, unsigned int) {
-    // A mask of 0 receives nothing: the button is off then, and so is this.
-    if (_mask != 0 && _onOk) _onOk();
+    if (_onOk) _onOk();
 }
 
 void PresentReceiveTogetherConfirmPopup::onClickedCancelButton(engine::Ref*, unsigned int) {

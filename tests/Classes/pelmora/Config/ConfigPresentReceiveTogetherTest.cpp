@@ -100,6 +100,13 @@ TEST_F(ConfigPresentReceiveTogetherTest, ItemsAddUpAndRefusedElementsAreSkipped)
     EXPECT_EQ(together->getDidNotReceiveCount(), 0);
 }
 
+TEST_F(ConfigPresentReceiveTogetherTest, ATotalPastThirtyTwoBitsIsWrittenWhole) {
+    select(R"([{"presentId":1,"objectType":7,"count":2000000000},
+               {"presentId":2,"objectType":7,"count":2000000000}])");
+    EXPECT_EQ(together->getReceiveInfo()[25], 4000000000LL);
+    EXPECT_EQ(together->getReceiveInfoStr()[25], "4,000,000,000");
+}
+
 TEST_F(ConfigPresentReceiveTogetherTest, OnlyPrincesOfTheCardBoxGetABookRowAndAParty) {
     select(R"([{"presentId":1,"objectType":1,"count":2,"cardGameObjects":[
         {"masterObject":{"mCard":{"cardId":10001,"deckAssignType":1}},"tUserCard":{"userCardId":5,"cardId":10001},

@@ -196,20 +196,24 @@ TEST_F(PresentTopLayerTest, RefusedPresentsShowWhatTheirMessageSays) {
     struct Case {
         int id;
         int selectCategory;
-        std::int64_t single;  // the present of a single receive; 0 after a receive-together
+        std::int64_t single;  // the present id the single receive holds
+        bool together;        // after a receive-together
         const char* expected; // a popup text, the guide, or nothing
     } cases[] = {
-        {-1, 15, 7001, "The present could not be received."},
-        {1003, 15, 7001, "guide"},
-        {1005, 1, 7001, "guide"},    // princes ticked: the card box is full
-        {1005, 8, 7002, kGoldLimit}, // the refused present is gold
-        {1005, 8, 7001, ""},         // an item refused while a gold present waits: not the gold limit
-        {4242, 15, 7001, "The present could not be received."}, // no such template
-        {1005, 8, 0, kGoldLimit}, // only items ticked: a gold present waits over the gold limit
+        {-1, 15, 7001, false, "The present could not be received."},
+        {1003, 15, 7001, false, "guide"},
+        {1005, 1, 7001, false, "guide"},    // princes ticked: the card box is full
+        {1005, 8, 7002, false, kGoldLimit}, // the refused present is gold
+        {1005, 8, 7001, false, ""},         // an item refused while a gold present waits: not the gold limit
+        {4242, 15, 7001, false, "The present could not be received."}, // no such template
+        // After a receive-together the search still follows the single receive's present.
+        {1005, 8, 0, true, ""}, // no such present, though a gold one waits
+        {1005, 8, 7001, true, ""},
+        {1005, 8, 7002, true, kGoldLimit},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " after " << c.single);
-        if (c.single == 0 && layer->getReceiveMode() != 1) {
+        SCOPED_TRACE(testing::Message() << c.id << " after " << c.single << (c.together ? " together" : ""));
+        if (c.together && layer->getReceiveMode() != 1) {
             layer->onClickedReceiveTogetherButton(nullptr, 0); // receive mode together
             frames(10);
             layer->keyBackClicked(nullptr); // the confirmation's cancel

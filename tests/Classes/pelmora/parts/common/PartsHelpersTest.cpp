@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,15 @@
 
 TEST(PartsHelpersTest, NumbersWithSeparators) {
     struct Case {
-        long value;
+        long long value;
         bool sign;
         const char* expected;
     };
     for (Case c : {Case{0, true, "0"}, Case{999, false, "999"}, Case{1000, false, "1,000"},
                    Case{1234567, false, "1,234,567"}, Case{1234567, true, "+1,234,567"},
-                   Case{-1000, true, "-1,000"}, Case{-1234, false, "1,234"}, Case{100000, true, "+100,000"}})
+                   Case{-1000, true, "-1,000"}, Case{-1234, false, "1,234"}, Case{100000, true, "+100,000"},
+                   Case{3000000000LL, false, "3,000,000,000"}, // past 32 bits
+                   Case{INT64_MIN, true, "-9,223,372,036,854,775,808"}})
         EXPECT_EQ(PartsBaseObj::longToStringWithComma(c.value, c.sign), c.expected) << c.value;
 }
 
