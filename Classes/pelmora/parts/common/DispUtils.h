@@ -64,8 +64,14 @@ public:
     // part once, on the next frame, through an action of its own, so that a part freed or
     // cleaned up before then is not called.
     template <class Part>
-    static bool PartsRunSequenceOrEnd(Part* part, const std::string& name, const SequenceOrEnd& how = {}) {
+    static bool PartsRunSequenceOrEnd(Part* part, const std::string& name, const SequenceOrEnd& how) {
         return PartsRunSequenceOrEnd(part, part, part ? part->getAnimationManager() : nullptr, name, how);
+    }
+    // An overload, not a default argument: a nested struct's member initializers cannot give a
+    // default argument inside the class that holds it.
+    template <class Part>
+    static bool PartsRunSequenceOrEnd(Part* part, const std::string& name) {
+        return PartsRunSequenceOrEnd(part, name, SequenceOrEnd{});
     }
     // The same for a node that is its own timelines' delegate; a null manager is looked for in
     // the node's user object.
