@@ -69,8 +69,7 @@ public:
     }
     // An overload, not a default argument: a nested struct's member initializers cannot give a
     // default argument inside the class that holds it.
-    template <class Part>
-    static bool PartsRunSequenceOrEnd(Part* part, const std::string& name) {
+    template <class Part> static bool PartsRunSequenceOrEnd(Part* part, const std::string& name) {
         return PartsRunSequenceOrEnd(part, name, SequenceOrEnd{});
     }
     // The same for a node that is its own timelines' delegate; a null manager is looked for in
