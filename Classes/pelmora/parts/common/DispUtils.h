@@ -58,11 +58,11 @@ public:
         SequenceStart start = SequenceStart::kRun;
         const char* who = nullptr; // names the part in the log line; unset, its node name
     };
-    // Someone waits for the timeline's end in the part's completedAnimationSequenceNamed. When the
-    // part has the timeline it runs (see start) and this returns true. Otherwise a layout without
-    // it (damaged or older) would hold the waiter for good: that is logged and the end reaches the
-    // part once, on the next frame, through an action of its own, so that a part freed or
-    // cleaned up before then is not called.
+    // For a caller that goes on in the part's completedAnimationSequenceNamed. When the part has
+    // the timeline it runs (see start) and this returns true. Otherwise a layout without it
+    // (damaged or older) would never end it: that is logged and the end reaches the part once, on
+    // the next frame, through an action of its own, so that a part freed or cleaned up before
+    // then is not called.
     template <class Part>
     static bool PartsRunSequenceOrEnd(Part* part, const std::string& name, const SequenceOrEnd& how) {
         return PartsRunSequenceOrEnd(part, part, part ? part->getAnimationManager() : nullptr, name, how);
