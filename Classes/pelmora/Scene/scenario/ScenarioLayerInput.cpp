@@ -171,6 +171,12 @@ void ScenarioLayer::handleScreenTapped() {
         _isTouchEnabled = !isChoiceScene();
         return;
     }
+    // A choice line is never read past: a tap there comes only after its popup could not open,
+    // and asks for it again.
+    if (isChoiceScene()) {
+        choicePopupCheck();
+        return;
+    }
     if (!_isStillCameraMode) {
         // A missing effect row reads as its null row, which does not allow skipping.
         if (_cutinEffectId >= 1 && MStoryTextEffectDao::selectById(_cutinEffectId).skippableFlg != 1 &&
@@ -1208,7 +1214,9 @@ void ScenarioLayer::choicePopupCheck() {
     if (!line || _choicesPopup || line->choicePointFlg < 1 || line->choicePointFlg > 3) return;
     stopAutoPlay();
     setSkipButtonEnable(false);
-    _logTexts.push_back(*line);
+    // A check again after a popup that could not open lists the question once.
+    if (_logTexts.empty() || _logTexts.back().unitId != line->unitId || _logTexts.back().seqNo != line->seqNo)
+        _logTexts.push_back(*line);
     if (line->choicePointFlg == 1 || line->choicePointFlg == 3) {
         showChoicesPopup(line->choicePointFlg);
         return;
@@ -1289,7 +1297,11 @@ void ScenarioLayer::showPrinceChoicesPopup() {
         MQuestGroupDao::selectById(MQuestDao::selectById(questId).questGroupId).replayFlg == 0 &&
         _story.choiceChangeableType != 2;
     ScenarioPrinceChoice* picker = ScenarioPrinceChoice::createFromFile();
-    if (!picker) return;
+    if (!picker) {
+        engine::log(engine::LogLevel::Error, "ScenarioLayer: the prince choice could not be read");
+        choiceNotShown();
+        return;
+    }
     _princeChoice = picker;
     picker->setDispData(*line, isOpenAllChoices(), onceChoice);
     const std::int64_t unitId = line->unitId;
@@ -1351,8 +1363,8 @@ void ScenarioLayer::placeLogButton(ScenarioChoicesPopup* popup) {
                      getObject("_stillBalloon") && getNodeVisible("_stillBalloon");
     engine::Node* own = getObject(top ? "_topStoryLogButton" : "_storyLogButton");
     engine::Node* holder = popup->getObject("_logButtonNode");
-    if (!own || !holder) return;
-    if (own->getParent() && holder->getParent())
+    if (!own) return;
+    if (holder && own->getParent() && holder->getParent())
         holder->setPosition(holder->getParent()->convertToNodeSpace(
             own->getParent()->convertToWorldSpace(own->getPosition())));
     engine::Node* menu = getObject("_menuBaseNode");
@@ -1365,24 +1377,14 @@ void ScenarioLayer::showChoicesPopup(int kind) {
     const MStoryText* line = currentLine();
     if (!line) return;
     auto* popup = dynamic_cast<ScenarioChoicesPopup*>(PartsBase::loadUI(kChoicesPopupLayout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "ScenarioLayer: %s could not be read", kChoicesPopupLayout);
+        choiceNotShown();
+        return;
+    }
     _configScenario->choiceStoryId = _sceneParameter ? _sceneParameter->storyId : 0;
     _configScenario->choiceUserCardId = kind == 3 ? 0 : (_sceneParameter ? _sceneParameter->userCardId : 0);
     _configScenario->isReadBackEndFlg = _sceneParameter && _sceneParameter->isReadBack;
-    if (!popup) {
-        // The reader waits on the choice with its taps, auto play and skip off: without the
-        // popup the player is told, and its button takes the first choice.
-        engine::log(engine::LogLevel::Error, "ScenarioLayer: %s could not be read; the first choice is taken",
-                    kChoicesPopupLayout);
-        const std::int64_t unit = line->unitId;
-        showPartNotShown(
-            [this, unit] {
-                _configScenario->choiceUnitId = unit;
-                _configScenario->choiceNumber = 1;
-                goOnWithChoice();
-            },
-            kStoryPartNotShownText);
-        return;
-    }
     _choicesPopup = popup;
     popup->setDispData(*line, false, kind, isReadOver());
     popup->setScenarioChoicesPopupDelegate(this);
@@ -1394,6 +1396,13 @@ void ScenarioLayer::showChoicesPopup(int kind) {
     addChild(popup, kPopupZOrder - 2);
     updateBgmById(_reservedBgmId);
     _reservedBgmId.clear();
+}
+
+// The choice line holds the taps off until its popup is answered. Without a popup they come
+// back, or the reader could never be left: the player may hide the window, open the log or tap
+// the line, and each asks for the choice again. Nothing is chosen for the player.
+void ScenarioLayer::choiceNotShown() {
+    _isTouchEnabled = true;
 }
 
 bool ScenarioLayer::showDateSpotChoicesPopup() {

@@ -99,6 +99,24 @@ TEST_F(ScenarioLayerPrinceChoiceTest, AConfirmedPrinceLeadsOnAndIsTakenWithoutAs
     EXPECT_EQ(ConfigScenario::getInstance()->getSavedChoiceUnitId(), kChoiceUnit);
 }
 
+// A prince choice that cannot be shown leaves the reader on the question, free to be tapped
+// or left, and a later tap asks again.
+TEST_F(ScenarioLayerPrinceChoiceTest, APrinceChoiceThatCannotBeShownIsAskedForAgain) {
+    princeChoiceRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    cutLayout(std::string(ScenarioPrinceChoice::kLayout) + ".ccbi");
+    stepTo("who");
+    frames(30);
+    ASSERT_EQ(text(), "who");
+    EXPECT_EQ(r->getPrinceChoice(), nullptr);
+    EXPECT_TRUE(r->isTouchEnabled()) << "the player is not held on the question";
+    useGameLayouts();
+    tapScreen();
+    ASSERT_TRUE(pumpUntil([&] { return reader()->getPrinceChoice() != nullptr; }, 10s));
+    EXPECT_EQ(text(), "who");
+}
+
 // A story that refers to an earlier story's prince choice continues with the prince chosen
 // there, at the lowest row of that prince at this line, without asking.
 TEST_F(ScenarioLayerPrinceChoiceTest, AStoryReferringToAnEarlierChoiceTakesItsPrinceWithoutAsking) {

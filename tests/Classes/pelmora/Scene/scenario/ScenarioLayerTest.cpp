@@ -362,18 +362,31 @@ TEST_F(ScenarioLayerTest, ANewSpeakerPopsTheWindowAndTheReadLineBlinksItsArrow) 
 }
 
 // The choices' log button takes the look of the reader's: the top one when the reader's menu
-// carries its log button at the top.
+// carries its log button at the top, whether or not the popup has a holder to move.
 TEST_F(ScenarioLayerTest, TheChoicesLogButtonFollowsTheReadersOwn) {
-    startRoad();
-    ScenarioLayer* r = openReader();
-    ASSERT_NE(r, nullptr);
-    engine::Node* mark = engine::Node::create();
-    mark->setName("_logButtonNode");
-    r->getObject("_menuBaseNode")->addChild(mark);
-    stepTo("q");
-    ASSERT_TRUE(pumpUntil([&] { return r->getChoicesPopup() != nullptr; }, 10s));
-    EXPECT_TRUE(r->getChoicesPopup()->getNodeVisible("_topLogButton"));
-    EXPECT_FALSE(r->getChoicesPopup()->getNodeVisible("_logButton"));
+    const struct {
+        const char* name;
+        bool popupHolder;
+    } cases[] = {{"with the popup's holder", true}, {"without the popup's holder", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.popupHolder) layoutWithout("ccbi/scene/scenario/ScenarioChoicesPopup.ccbi", "_logButtonNode");
+        if (!server) startRoad();
+        ScenarioLayer* r = openReader();
+        ASSERT_NE(r, nullptr);
+        engine::Node* mark = engine::Node::create();
+        mark->setName("_logButtonNode");
+        r->getObject("_menuBaseNode")->addChild(mark);
+        stepTo("q");
+        ASSERT_TRUE(pumpUntil([&] { return r->getChoicesPopup() != nullptr; }, 10s));
+        EXPECT_EQ(r->getChoicesPopup()->getObject("_logButtonNode") != nullptr, c.popupHolder);
+        EXPECT_TRUE(r->getChoicesPopup()->getNodeVisible("_topLogButton"));
+        EXPECT_FALSE(r->getChoicesPopup()->getNodeVisible("_logButton"));
+        app->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE, 10s));
+        ASSERT_TRUE(pumpUntil([&] { return reader() == nullptr && idle(); }, 15s));
+        frames(30);
+    }
 }
 
 TEST_F(ScenarioLayerTest, AStoryWithoutTheStillDesignHasNoBalloonLabel) {
@@ -472,6 +485,41 @@ TEST_F(ScenarioLayerTest, TheSkipStopsAtTheChoice) {
         logged.push_back(l.textString);
     EXPECT_EQ(logged, (std::vector<std::string>{"a", "b", "q"}));
     EXPECT_EQ(count("quest/story/finish"), 0);
+}
+
+// Choices that cannot be shown choose nothing for the player: the reader stays on the
+// question, free to be tapped or left, and a later tap asks for the choices again.
+TEST_F(ScenarioLayerTest, ChoicesThatCannotBeShownAreAskedForAgainAndNeverTakenForThePlayer) {
+    startRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    cutLayout("ccbi/scene/scenario/ScenarioChoicesPopup.ccbi");
+    stepTo("q");
+    frames(30);
+    ASSERT_EQ(text(), "q");
+    EXPECT_EQ(r->getChoicesPopup(), nullptr);
+    EXPECT_TRUE(r->isTouchEnabled()) << "the player is not held on the question";
+    tapScreen();
+    frames(30);
+    EXPECT_EQ(text(), "q") << "a tap does not read past the question";
+    EXPECT_EQ(r->getChoicesPopup(), nullptr);
+    std::vector<std::string> logged;
+    for (const MStoryText& l : r->getLogTexts())
+        logged.push_back(l.textString);
+    EXPECT_EQ(logged, (std::vector<std::string>{"a", "b", "q"})) << "the question is listed once";
+    EXPECT_TRUE(ConfigScenario::getInstance()->choiceList.empty()) << "nothing chosen";
+
+    useGameLayouts();
+    ASSERT_TRUE(pumpUntil([&] { return reader()->isTouchEnabled(); }, 5s));
+    tapScreen();
+    ASSERT_TRUE(pumpUntil([&] { return named("btn_choices1") && reader()->getChoicesPopup(); }, 10s));
+    tapNode("btn_choices1");
+    ASSERT_TRUE(pumpUntil([&] { return confirmation() != nullptr; }, 5s));
+    frames(2);
+    tapNode("btn_Yes");
+    ASSERT_TRUE(pumpUntil([&] { return text() == "c"; }, 10s));
+    EXPECT_EQ(PelmoraOptionManager::getInstance()->getChoiceInfo(), "5000001-700101-1,");
+    EXPECT_EQ(ConfigScenario::getInstance()->characterSun, 3);
 }
 
 TEST_F(ScenarioLayerTest, TheNextStoryIsOfferedOnlyAfterTheReport) {

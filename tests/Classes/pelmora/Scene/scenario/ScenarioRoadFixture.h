@@ -5,6 +5,9 @@
 // "unitId" asked for, from the scenario's storyText files.
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +28,7 @@
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/common/PopupItemBase.h"
 #include "engine/events/Input.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/support/StartupRoadFixture.h"
 
 class ScenarioRoadFixture : public StartupRoadFixture {
@@ -38,6 +42,7 @@ protected:
         registerScenarioScreens();
         registered.insert(registered.end(),
                           {SCENE_TOP_PAGE, SCENE_SCENARIO_SECOND_TOP, SCENE_SCENARIO_PLAY_TOP});
+        gameSearchPaths = engine::FileUtils::getInstance()->getSearchPaths();
     }
     void TearDown() override {
         StartupRoadFixture::TearDown();
@@ -168,6 +173,27 @@ protected:
         return static_cast<int>(1.0 / engine::Director::getInstance()->getAnimationInterval() + 0.5);
     }
 
+    // A copy of the layout (its path under resources/) with one name changed in it, found
+    // before the game's own: the layout without the node or member of that name.
+    void layoutWithout(const std::string& layout, const std::string& name) {
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        std::ifstream in(std::string(src ? src : ".") + "/resources/" + layout, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string quoted = "\"" + name + "\"";
+        ASSERT_NE(text.find(quoted), std::string::npos) << layout << " has no " << name;
+        for (std::size_t at = text.find(quoted); at != std::string::npos; at = text.find(quoted, at))
+            text.replace(at, quoted.size(), "\"" + name + "Gone\"");
+        writeFile("changed/" + layout, text);
+        engine::FileUtils::getInstance()->addSearchPath(dir + "changed/", true);
+        engine::FileUtils::getInstance()->purgeCachedEntries();
+    }
+    // Only the game's own files again, after cutLayout or layoutWithout.
+    void useGameLayouts() {
+        engine::FileUtils::getInstance()->setSearchPaths(gameSearchPaths);
+        engine::FileUtils::getInstance()->purgeCachedEntries();
+    }
+
+    std::vector<std::string> gameSearchPaths;
     std::vector<std::string> unitsAsked;
     std::string failUnitOnce;
 };

@@ -230,6 +230,25 @@ TEST_F(ScenarioStageTest, AFrontCutInThatTapsMayNotPassHoldsAutoPlayUntilItGoes)
     ASSERT_TRUE(pumpUntil([&] { return text() == "end"; }, 10s)) << "and steps on by itself";
 }
 
+// With no holder in the reader's layout the front cut-in is not shown, and takes nothing it
+// could not give back: the window, auto-play and taps stay.
+TEST_F(ScenarioStageTest, AFrontCutInWithoutItsHolderLeavesTheReaderAsItWas) {
+    startRoad();
+    layoutWithout("ccbi/scene/scenario/ScenarioLayer.ccbi", "_frontCutinPartsAddNode");
+    PelmoraOptionManager::getInstance()->setAutoPlaySpeed(SCENARIO_AUTO_PLAY_SPEED_FAST, true);
+    effect(510, 2, 0, 1, 0, 1, kManga);
+    serve(row(1, "a") + "," + row(2, "front", cutin(510, 1)) + "," + row(3, "after") + "," + row(4, "end"));
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    r->onClickedAutoButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return presented("front"); }, 10s));
+    EXPECT_EQ(cutinPart(true), nullptr);
+    EXPECT_EQ(r->getCutinEffectId(), 0);
+    EXPECT_TRUE(r->getNodeVisible("_uiBaseNode"));
+    EXPECT_TRUE(r->isAutoPlay());
+    ASSERT_TRUE(pumpUntil([&] { return text() == "end"; }, 10s)) << "auto-play reads on";
+}
+
 TEST_F(ScenarioStageTest, TapsPlayTheStillsCameraMovesBeforeTheNextLine) {
     startRoad();
     auto move = [](int seqNo, int type, int ms) {

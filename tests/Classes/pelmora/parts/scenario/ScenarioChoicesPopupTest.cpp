@@ -6,15 +6,18 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/data/story/TSelectedChoiceDao.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/scenario/ScenarioChoiceConfirmation.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -203,6 +206,48 @@ TEST_F(ScenarioChoicesPopupTest, NoBringsTheChoicesBackAndTellsTheReaderNothing)
     EXPECT_EQ(ConfigScenario::getInstance()->getSaveEventChoiceNum(kStory, kUnit), 0) << "nothing saved";
     popup->setScenarioChoicesPopupDelegate(nullptr);
     popup->removeFromParent();
+}
+
+// Without its confirmation the tapped choice stands, and is kept on the device as the yes
+// keeps it; a date spot keeps nothing.
+TEST_F(ScenarioChoicesPopupTest, AChoiceWithoutItsConfirmationStandsAndIsKept) {
+    testsupport::TempDir damaged("pelmora-choices");
+    damaged.write(std::string(ScenarioChoiceConfirmation::kLayout) + ".ccbi", "{\"nodeGraph\":");
+    engine::FileUtils::getInstance()->addSearchPath(damaged.path() + "/", true);
+    engine::FileUtils::getInstance()->purgeCachedEntries();
+    const struct {
+        const char* name;
+        bool dateSpots;
+        int kept;
+    } cases[] = {{"an event choice", false, 2}, {"a date spot", true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        ConfigScenario* scenario = ConfigScenario::getInstance();
+        scenario->choiceStoryId = kStory;
+        scenario->choiceUserCardId = 0;
+        scenario->choiceUnitId = kUnit;
+        scenario->choiceNumber = 2;
+        ScenarioChoicesPopup* popup = nullptr;
+        if (c.dateSpots) {
+            popup = dynamic_cast<ScenarioChoicesPopup*>(PartsBase::loadUI(ScenarioChoicesPopup::kLayout));
+            ASSERT_NE(popup, nullptr);
+            addToScene(popup);
+            popup->setIsDateSpotMode(true);
+            popup->setDispData(std::vector<std::int64_t>{11, 12});
+        } else {
+            popup = open(3, true, false);
+            ASSERT_NE(popup, nullptr);
+        }
+        TellingDelegate reader;
+        popup->setScenarioChoicesPopupDelegate(&reader);
+        popup->btnEvent(popup->getObject("btn_choices2"), PartsBase::kTouchUpInside);
+        frames(2);
+        EXPECT_EQ(reader.yes, 1) << "the reader reads on";
+        EXPECT_EQ(ConfigScenario::getInstance()->getSaveEventChoiceNum(kStory, kUnit), c.kept);
+        popup->setScenarioChoicesPopupDelegate(nullptr);
+        popup->removeFromParent();
+    }
 }
 
 } // namespace
