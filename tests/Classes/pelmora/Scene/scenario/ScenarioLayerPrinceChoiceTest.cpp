@@ -99,6 +99,43 @@ TEST_F(ScenarioLayerPrinceChoiceTest, AConfirmedPrinceLeadsOnAndIsTakenWithoutAs
     EXPECT_EQ(ConfigScenario::getInstance()->getSavedChoiceUnitId(), kChoiceUnit);
 }
 
+// An archive reading asks every time and keeps nothing on the device; a story whose choice
+// may not be changed there offers only the princes chosen before (none here).
+TEST_F(ScenarioLayerPrinceChoiceTest, AnArchiveReadingAsksAndKeepsNothing) {
+    const struct {
+        const char* name;
+        int changeable;
+        std::size_t offered;
+    } cases[] = {{"a choice that may be changed", 0, 1}, {"a choice that may not be changed", 1, 0}};
+    princeChoiceRoad();
+    const std::string kept = "ScenarioPrinceChoice_" + std::to_string(kChoiceUnit);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MStory story = MStoryDao::selectById(kStory);
+        story.choiceChangeableType = c.changeable;
+        MStoryDao::updateEntity(story);
+        CNUserDefault::setStringForKey(kept.c_str(), std::to_string(kChoiceId).c_str());
+        ConfigScenario::destroyInstance();
+        ASSERT_NE(openReader(SCENE_STORY_ARCHIVE), nullptr);
+        stepTo("who");
+        ASSERT_TRUE(pumpUntil([&] { return reader()->getPrinceChoice() != nullptr; }, 10s))
+            << "the kept prince is not taken";
+        ScenarioPrinceChoice* picker = reader()->getPrinceChoice();
+        EXPECT_EQ(picker->getChoiceDataList().size(), c.offered);
+        EXPECT_EQ(ConfigScenario::getInstance()->getSavedChoiceUnitId(), 0);
+        if (c.offered > 0) {
+            picker->openConfirm(picker->getChoiceDataList().front());
+            auto* confirm = dynamic_cast<ScenarioPrinceChoiceConfirmPopup*>(
+                reader()->getChildByName(ScenarioPrinceChoice::kConfirmPopupName));
+            ASSERT_NE(confirm, nullptr);
+            confirm->onClickedOkButton(nullptr, 0);
+            ASSERT_TRUE(pumpUntil([&] { return text() == "c"; }, 10s));
+            EXPECT_EQ(ScenarioPrinceChoice::loadPrinceChoiceId(kChoiceUnit), kChoiceId) << "left as kept";
+        }
+        leaveToHome();
+    }
+}
+
 // A prince choice that cannot be shown leaves the reader on the question, free to be tapped
 // or left, and a later tap asks again.
 TEST_F(ScenarioLayerPrinceChoiceTest, APrinceChoiceThatCannotBeShownIsAskedForAgain) {

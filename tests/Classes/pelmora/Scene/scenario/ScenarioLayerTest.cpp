@@ -37,6 +37,7 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/MStoryTextEffectDao.h"
+#include "Classes/pelmora/data/story/TSelectedChoiceDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraLoadingConnect.h"
@@ -382,10 +383,7 @@ TEST_F(ScenarioLayerTest, TheChoicesLogButtonFollowsTheReadersOwn) {
         EXPECT_EQ(r->getChoicesPopup()->getObject("_logButtonNode") != nullptr, c.popupHolder);
         EXPECT_TRUE(r->getChoicesPopup()->getNodeVisible("_topLogButton"));
         EXPECT_FALSE(r->getChoicesPopup()->getNodeVisible("_logButton"));
-        app->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
-        ASSERT_TRUE(reach(SCENE_TOP_PAGE, 10s));
-        ASSERT_TRUE(pumpUntil([&] { return reader() == nullptr && idle(); }, 15s));
-        frames(30);
+        leaveToHome();
     }
 }
 
@@ -520,6 +518,88 @@ TEST_F(ScenarioLayerTest, ChoicesThatCannotBeShownAreAskedForAgainAndNeverTakenF
     ASSERT_TRUE(pumpUntil([&] { return text() == "c"; }, 10s));
     EXPECT_EQ(PelmoraOptionManager::getInstance()->getChoiceInfo(), "5000001-700101-1,");
     EXPECT_EQ(ConfigScenario::getInstance()->characterSun, 3);
+}
+
+// Where an answer is kept follows the choice's kind: a card's answer for a choice with points,
+// the story's for an event choice even on a card's story. A reading back adds no points.
+TEST_F(ScenarioLayerTest, TheChoiceKindDecidesWhereTheAnswerIsKeptAndAReadingBackAddsNoPoints) {
+    const struct {
+        const char* name;
+        int kind;
+        bool readBack;
+        int cardKept, storyKept, sun;
+    } cases[] = {
+        {"a choice with points", 1, false, 1, 0, 3},
+        {"an event choice on a card's story", 3, false, 0, 1, 3},
+        {"a reading back", 1, true, 1, 0, 0},
+    };
+    startRoad();
+    const std::string unit =
+        fixture::Scenario::readFile(fixture::Scenario::path("story-road") + "/api/load/data/storyText.1.json")
+            .value_or("");
+    const std::string after =
+        fixture::Scenario::readFile(fixture::Scenario::path("story-road") + "/api/load/data/storyText.2.json")
+            .value_or("");
+    ASSERT_NE(unit.find(R"("choicePointFlg": 1)"), std::string::npos);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string asked = unit;
+        asked.replace(asked.find(R"("choicePointFlg": 1)"), 19,
+                      "\"choicePointFlg\": " + std::to_string(c.kind));
+        server->setHandler(
+            "load/data/storyText",
+            [asked, after](const fixture::RecordedRequest& r) -> std::optional<fixture::Reply> {
+                return fixture::Reply::json(r.paramValue("unitId") == "700101" ? asked : after);
+            });
+        ConfigScenario::destroyInstance();
+        // A reading back offers only the answers given before.
+        TSelectedChoice given;
+        given.accountId = kAccount;
+        given.textUnitId = 700101;
+        given.selectedChoiceFlg1 = 1;
+        TSelectedChoiceDao::updateEntity(given);
+        ASSERT_NE(openReader(SCENE_TOP_PAGE, c.readBack), nullptr);
+        answerFirstChoice();
+        ConfigScenario* scenario = ConfigScenario::getInstance();
+        EXPECT_EQ(scenario->getSaveChoiceNum(kUserCard, 700101), c.cardKept);
+        EXPECT_EQ(scenario->getSaveEventChoiceNum(kStory, 700101), c.storyKept);
+        EXPECT_EQ(scenario->characterSun, c.sun);
+        EXPECT_EQ(scenario->characterMoon, 0);
+        leaveToHome();
+        PelmoraOptionManager::getInstance()->setChoiceInfo("", false);
+        PelmoraOptionManager::getInstance()->setEventChoiceInfo("", false);
+    }
+    TSelectedChoiceDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// A choice point flag past the three kinds is an ordinary line; and while the choices are
+// open, a second check adds nothing.
+TEST_F(ScenarioLayerTest, OnlyTheThreeChoiceKindsAskAndAnOpenChoiceIsNotAskedTwice) {
+    startRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    stepTo("q");
+    ASSERT_TRUE(pumpUntil([&] { return r->getChoicesPopup() != nullptr; }, 10s));
+    ScenarioChoicesPopup* open = r->getChoicesPopup();
+    const std::size_t logged = r->getLogTexts().size();
+    r->choicePopupCheck();
+    EXPECT_EQ(r->getChoicesPopup(), open);
+    EXPECT_EQ(r->getLogTexts().size(), logged);
+    leaveToHome();
+
+    server->setHandler(
+        "load/data/storyText", [](const fixture::RecordedRequest&) -> std::optional<fixture::Reply> {
+            return fixture::Reply::json(
+                R"({"status":0,"result":{"storyTextList":[)"
+                R"({"unitId":"700101","seqNo":1,"textString":"a"},)"
+                R"({"unitId":"700101","seqNo":2,"textString":"q","choicePointFlg":4,"choiceText1":"A"},)"
+                R"({"unitId":"700101","seqNo":3,"textString":"after"}]}})");
+        });
+    r = openReader();
+    ASSERT_NE(r, nullptr);
+    stepTo("after");
+    EXPECT_EQ(text(), "after");
+    EXPECT_EQ(r->getChoicesPopup(), nullptr);
 }
 
 TEST_F(ScenarioLayerTest, TheNextStoryIsOfferedOnlyAfterTheReport) {

@@ -89,13 +89,14 @@ protected:
     }
 
     // Opens scene 22 as the prince story list would for the card's first episode.
-    void openStory(int nextSceneType = SCENE_TOP_PAGE) {
+    void openStory(int nextSceneType = SCENE_TOP_PAGE, bool readBack = false) {
         auto* parameter = new ScenarioSecondLayerParameter();
         parameter->userCardId = kUserCard;
         parameter->storyId = kStory;
         parameter->cardId = 10001;
         parameter->cardStorySeqNo = 1;
         parameter->nextSceneType = nextSceneType;
+        parameter->isReadBack = readBack;
         app->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_SECOND_TOP, parameter));
     }
     template <class T> T* top() const {
@@ -107,8 +108,8 @@ protected:
     }
     ScenarioLayer* reader() const { return top<ScenarioLayer>(); }
     // Up to the reader showing its first line, ready for a tap.
-    ScenarioLayer* openReader() {
-        openStory();
+    ScenarioLayer* openReader(int nextSceneType = SCENE_TOP_PAGE, bool readBack = false) {
+        openStory(nextSceneType, readBack);
         if (!pumpUntil([&] { return reader() && reader()->isLinePresented() && reader()->isTouchEnabled(); },
                        std::chrono::seconds(20)))
             return nullptr;
@@ -191,6 +192,14 @@ protected:
     void useGameLayouts() {
         engine::FileUtils::getInstance()->setSearchPaths(gameSearchPaths);
         engine::FileUtils::getInstance()->purgeCachedEntries();
+    }
+
+    // Back home from the reader, ready to open a story again.
+    void leaveToHome() {
+        app->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE, std::chrono::seconds(15)));
+        ASSERT_TRUE(pumpUntil([&] { return reader() == nullptr && idle(); }, std::chrono::seconds(15)));
+        frames(30); // home's entry steps end
     }
 
     std::vector<std::string> gameSearchPaths;
