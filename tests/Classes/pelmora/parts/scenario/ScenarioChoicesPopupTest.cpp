@@ -208,6 +208,53 @@ TEST_F(ScenarioChoicesPopupTest, NoBringsTheChoicesBackAndTellsTheReaderNothing)
     popup->removeFromParent();
 }
 
+struct AnsweredDelegate : ScenarioChoiceConfirmationDelegate {
+    void touchUpRightBtn(ScenarioChoiceConfirmation*) override { ++yes; }
+    int yes = 0;
+};
+
+// Yes on a prince card's choice shows the points rising for 1.8 s before the asker is told; a
+// choice of no card, or a reading back, tells it at once.
+TEST_F(ScenarioChoicesPopupTest, YesTellsTheAskerAfterTheRiseOnlyForACardsChoice) {
+    const struct {
+        const char* name;
+        std::int64_t card;
+        bool readBack;
+        bool rises;
+    } cases[] = {{"a card's choice", 5, false, true},
+                 {"no card", 0, false, false},
+                 {"a card's choice read back", 5, true, false}};
+    const int perSecond =
+        static_cast<int>(1.0 / engine::Director::getInstance()->getAnimationInterval() + 0.5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        ConfigScenario* scenario = ConfigScenario::getInstance();
+        scenario->choiceUserCardId = c.card;
+        scenario->choiceStoryId = kStory;
+        scenario->choiceUnitId = kUnit;
+        scenario->choiceNumber = 1;
+        scenario->isReadBackEndFlg = c.readBack;
+        auto* confirmation =
+            dynamic_cast<ScenarioChoiceConfirmation*>(PartsBase::loadUI(ScenarioChoiceConfirmation::kLayout));
+        ASSERT_NE(confirmation, nullptr);
+        addToScene(confirmation);
+        AnsweredDelegate asker;
+        confirmation->setScenarioChoiceConfirmationDelegate(&asker);
+        confirmation->setDispData("left", nullptr, "+3", true);
+        frames(2);
+        confirmation->btnEvent(confirmation->getObject("btn_Yes"), PartsBase::kTouchUpInside);
+        frames(2);
+        if (c.rises) {
+            EXPECT_EQ(asker.yes, 0) << "the points rise first";
+            frames(perSecond * 17 / 10);
+            EXPECT_EQ(asker.yes, 0) << "still rising at 1.7 s";
+            frames(perSecond / 5);
+        }
+        EXPECT_EQ(asker.yes, 1);
+    }
+}
+
 // Without its confirmation the tapped choice stands, and is kept on the device as the yes
 // keeps it; a date spot keeps nothing.
 TEST_F(ScenarioChoicesPopupTest, AChoiceWithoutItsConfirmationStandsAndIsKept) {
