@@ -19,12 +19,17 @@
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/quest/MQuest.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/navigation/ScenarioLayerParameter.h"
 #include "Classes/pelmora/data/story/MCorrelationStoryCardDao.h"
 #include "Classes/pelmora/data/story/MCorrelationStoryGroupCardDao.h"
 #include "Classes/pelmora/data/story/MCorrelationStoryGroupDao.h"
 #include "Classes/pelmora/data/story/MCorrelationTextDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/MStoryExpendDao.h"
+#include "Classes/pelmora/data/story/MStoryQuestGroupDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/data/story/TUseStoryItemDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -498,6 +503,75 @@ TEST_F(PrinceCorrelativeDetailScreenTest, TheKeyUseIsSentOnceAndItsReplyOpensThe
     auto* row = dynamic_cast<QuestListItem*>(table->cellAtIndex(0)->getChildByTag(Layer::kItemTag));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->record.storyExpendId, 0) << "the rows are read again: no key due any more";
+}
+
+// A row whose battle was left without its finish: the finish is sent once and the screen
+// stays, or the quest's closing story is read.
+TEST_F(PrinceCorrelativeDetailScreenTest, ARowWhoseBattleWasLeftFinishesItOrReadsItsClosingStory) {
+    const struct {
+        const char* name;
+        std::int64_t closingStory;
+    } cases[] = {{"no closing story", 0}, {"a closing story", 901}};
+    server->setReply("quest/play/finish", R"({"status":0,"result":{}})");
+    TUserCardBook book;
+    book.accountId = kAccount;
+    book.cardId = 700; // the group's key prince: the row is open
+    TUserCardBookDao::updateEntity(book);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        groupStory(801, -1);
+        MStoryQuestGroup link;
+        link.storyId = 801;
+        link.questGroupId = 11;
+        MStoryQuestGroupDao::updateEntity(link);
+        MQuestGroup group;
+        group.questGroupId = 11;
+        MQuestGroupDao::updateEntity(group);
+        MQuest quest;
+        quest.questId = 111;
+        quest.questGroupId = 11;
+        quest.questSeqNo = 1;
+        quest.questAfterStoryId = c.closingStory;
+        MQuestDao::updateEntity(quest);
+        TQuestStatus left;
+        left.accountId = kAccount;
+        left.questId = 111;
+        left.playStatus = 3;
+        TQuestStatusDao::updateEntity(left);
+        std::vector<std::vector<std::int64_t>> opened; // storyId, questId, nextSceneType
+        history->seen = [&](int, SceneParameter* p) {
+            if (auto* scenario = dynamic_cast<ScenarioLayerParameter*>(p))
+                opened.push_back({scenario->storyId, scenario->questId, scenario->nextSceneType});
+        };
+        history->types.clear();
+        server->clearRequests();
+
+        Layer* layer = open();
+        ASSERT_NE(layer, nullptr);
+        PelmoraTableView* table = layer->getTableView();
+        ASSERT_NE(table, nullptr);
+        auto* row = dynamic_cast<QuestListItem*>(table->cellAtIndex(0)->getChildByTag(Layer::kItemTag));
+        ASSERT_NE(row, nullptr);
+        ASSERT_EQ(row->questId, 111);
+        layer->tableCellTouched(table, table->cellAtIndex(0));
+        frames(30);
+        if (c.closingStory == 0) {
+            ASSERT_TRUE(pumpUntil([&] { return count("quest/play/finish") >= 1; }, std::chrono::seconds(5)));
+            frames(30);
+            EXPECT_EQ(count("quest/play/finish"), 1);
+            EXPECT_TRUE(history->types.empty()) << "the screen stays";
+        } else {
+            EXPECT_EQ(count("quest/play/finish"), 0);
+            EXPECT_EQ(history->types, (std::vector<int>{SCENE_SCENARIO_PLAY_TOP}));
+            ASSERT_EQ(opened.size(), 1u);
+            EXPECT_EQ(opened.front(), (std::vector<std::int64_t>{901, 111, SCENE_PRINCE_CORRELATIVE_DETAIL}));
+        }
+        EXPECT_EQ(ConfigQuest::getInstance()->questId, 111);
+        history->seen = nullptr;
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(1);
+    }
 }
 
 TEST_F(PrinceCorrelativeDetailScreenTest, ALockedRowOpensNothingAndALeavingScreenTakesNoTouch) {
