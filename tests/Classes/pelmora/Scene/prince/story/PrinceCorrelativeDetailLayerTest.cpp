@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceCorrelativeDetailLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceCorrelativeStoryLayer.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -21,8 +23,6 @@
 #include "Classes/pelmora/data/quest/MQuest.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
-#include "Classes/pelmora/Config/ConfigQuest.h"
-#include "Classes/pelmora/navigation/ScenarioLayerParameter.h"
 #include "Classes/pelmora/data/story/MCorrelationStoryCardDao.h"
 #include "Classes/pelmora/data/story/MCorrelationStoryGroupCardDao.h"
 #include "Classes/pelmora/data/story/MCorrelationStoryGroupDao.h"
@@ -33,9 +33,13 @@
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/data/story/TUseStoryItemDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/QuestSupporterListParameter.h"
+#include "Classes/pelmora/navigation/ScenarioLayerParameter.h"
+#include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
+#include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/zelklib/network/ConfigBase.h"
@@ -567,6 +571,99 @@ TEST_F(PrinceCorrelativeDetailScreenTest, ARowWhoseBattleWasLeftFinishesItOrRead
             EXPECT_EQ(opened.front(), (std::vector<std::int64_t>{901, 111, SCENE_PRINCE_CORRELATIVE_DETAIL}));
         }
         EXPECT_EQ(ConfigQuest::getInstance()->questId, 111);
+        history->seen = nullptr;
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(1);
+    }
+}
+
+// Stamina bought with coins for a row's quest: the recovery's reply leads to the supporters as
+// a prince story's quest; a refused one is shown as an error and the screen stays.
+TEST_F(PrinceCorrelativeDetailScreenTest, StaminaBoughtForARowsQuestLeadsToTheSupportersOnlyWhenTaken) {
+    const struct {
+        const char* name;
+        const char* reply;
+        bool taken;
+    } cases[] = {
+        {"taken", R"({"status":0,"result":{}})", true},
+        {"refused",
+         R"({"status":2,"result":{"errorCode":2,"retryAble":false,"closeAble":true,"loginAble":false}})",
+         false},
+    };
+    TUserCardBook book;
+    book.accountId = kAccount;
+    book.cardId = 700; // the group's key prince: the row is open
+    TUserCardBookDao::updateEntity(book);
+    groupStory(801, -1);
+    MStoryQuestGroup link;
+    link.storyId = 801;
+    link.questGroupId = 11;
+    MStoryQuestGroupDao::updateEntity(link);
+    MQuestGroup group;
+    group.questGroupId = 11;
+    group.playCost = 10;
+    MQuestGroupDao::updateEntity(group);
+    MQuest quest;
+    quest.questId = 111;
+    quest.questGroupId = 11;
+    quest.questSeqNo = 1;
+    MQuestDao::updateEntity(quest);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAccount account;
+        account.accountId = kAccount;
+        account.stamina = 9;
+        account.staminaLimit = 50;
+        account.cardLimit = 100;
+        account.lastStaminaUpdDate = "2099-01-01 00:00:00"; // no point has come back since
+        TAccountDao::updateEntity(account);
+        TCoin coins;
+        coins.accountId = kAccount;
+        coins.coin = 5;
+        TCoinDao::updateEntity(coins);
+        server->setReply("sales/shop/recover/stamina", c.reply);
+        server->clearRequests();
+        history->types.clear();
+        std::vector<bool> princeStory;
+        history->seen = [&](int, SceneParameter* p) {
+            if (auto* supporters = dynamic_cast<QuestSupporterListParameter*>(p))
+                princeStory.push_back(supporters->isPrinceStory);
+        };
+
+        Layer* layer = open();
+        ASSERT_NE(layer, nullptr);
+        PelmoraTableView* table = layer->getTableView();
+        ASSERT_NE(table, nullptr);
+        layer->tableCellTouched(table, table->cellAtIndex(0));
+        auto* confirm = dynamic_cast<QuestStaminaRecoverConfirmPopup*>(
+            layer->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName));
+        ASSERT_NE(confirm, nullptr) << "stamina one short asks to recover it";
+        frames(30);
+        confirm->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+        CommonRemindPopup* remind = nullptr;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                remind = dynamic_cast<CommonRemindPopup*>(NodeUtility::findByName(
+                    engine::Director::getInstance()->getRunningScene(), "pelmora-popup-CommonRemindPopup"));
+                return remind != nullptr;
+            },
+            std::chrono::seconds(3)));
+        frames(30);
+        remind->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+        ASSERT_TRUE(
+            pumpUntil([&] { return count("sales/shop/recover/stamina") == 1; }, std::chrono::seconds(5)));
+        frames(30);
+        EXPECT_EQ(count("sales/shop/recover/stamina"), 1);
+        if (c.taken) {
+            EXPECT_EQ(history->types, (std::vector<int>{SCENE_SELECT_SUPPORTER}));
+            EXPECT_EQ(princeStory, (std::vector<bool>{true}));
+            EXPECT_TRUE(layer->getIsMovePage());
+        } else {
+            EXPECT_TRUE(history->types.empty());
+            EXPECT_FALSE(layer->getIsMovePage());
+            EXPECT_NE(layer->getCurrentPopup(), nullptr) << "the refusal is shown";
+        }
         history->seen = nullptr;
         screen->removeFromParent();
         screen = nullptr;
