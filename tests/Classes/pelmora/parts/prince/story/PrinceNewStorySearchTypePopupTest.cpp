@@ -15,6 +15,7 @@
 #include "Classes/pelmora/logic/CardSelectLogic.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/story/CardStorySearchParameter.h"
+#include "engine/events/Input.h"
 #include "tests/Classes/pelmora/parts/prince/PrincePartsFixture.h"
 
 namespace {
@@ -163,6 +164,18 @@ TEST_F(PrinceNewStorySearchTypePopupTest, TheBackKeyAndATouchOutsideCloseWithout
         EXPECT_EQ(popup->getParent(), nullptr);
     }
     EXPECT_TRUE(host.applied.empty());
+}
+
+// With nothing to list and no layer to say so, the press changes nothing: the popup still
+// hears the back key.
+TEST_F(PrinceNewStorySearchTypePopupTest, ANameListWithNothingToChooseLeavesThePopupListening) {
+    Popup* popup = opened(defaults());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->createTextSearchPopup(Popup::TEXT_SEARCH_PRINCE), nullptr);
+    const engine::RefPtr<Popup> keep(popup);
+    engine::input::keyBack();
+    frames(20);
+    EXPECT_EQ(popup->getParent(), nullptr) << "the back key closes it";
 }
 
 // The prince-name list's answer goes into the prince filter alone: a chosen name is taken, no
