@@ -602,6 +602,45 @@ TEST_F(ScenarioLayerTest, OnlyTheThreeChoiceKindsAskAndAnOpenChoiceIsNotAskedTwi
     EXPECT_EQ(r->getChoicesPopup(), nullptr);
 }
 
+// The log stops auto-play, which its close does not bring back; a release that ends a drag of
+// the list is no close, the next release is, and the screen may sleep again.
+TEST_F(ScenarioLayerTest, TheLogStopsAutoPlayAndADragIsNoClose) {
+    startRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    r->onClickedAutoButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(r->isAutoPlay());
+    ASSERT_TRUE(pumpUntil([&] { return reader()->isTouchEnabled(); }, 5s));
+    r->onClickedLogButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_NE(named("_closeButton"), nullptr);
+    EXPECT_FALSE(r->isAutoPlay());
+    Screen::keepScreen(true); // as a logged voice keeps it on
+    const std::string shown = text();
+    frames(3 * framesPerSecond());
+    EXPECT_EQ(text(), shown) << "nothing read on under the log";
+
+    engine::Node* area = named("_scrollArea");
+    ASSERT_NE(area, nullptr);
+    const engine::Size size = area->getContentSize();
+    const engine::Vec2 at = area->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    engine::input::touchBegan(0, at.x, at.y);
+    frames(1);
+    engine::input::touchMoved(0, at.x, at.y + 20);
+    frames(1);
+    engine::input::touchEnded(0, at.x, at.y + 20);
+    frames(2);
+    tapNode("_closeButton");
+    frames(2);
+    EXPECT_NE(named("_closeButton"), nullptr) << "the release after a drag leaves the log open";
+    tapNode("_closeButton");
+    frames(2);
+    EXPECT_EQ(named("_scrollArea"), nullptr) << "the next release closes it";
+    EXPECT_FALSE(Screen::isKeepScreen());
+    frames(3 * framesPerSecond());
+    EXPECT_FALSE(reader()->isAutoPlay());
+    EXPECT_EQ(text(), shown) << "nor after it";
+}
+
 TEST_F(ScenarioLayerTest, TheNextStoryIsOfferedOnlyAfterTheReport) {
     startRoad();
     TUserCardStoryStatus next;
