@@ -12,8 +12,8 @@
 #include "Classes/pelmora/data/story/MEventGroupDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
-#include "engine/actions/ActionInstant.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/prince/story/StoryListScreenFixture.h"
 
@@ -93,12 +93,14 @@ TEST_F(PrinceStoryLayerTest, TheBackClosesAnOpenPopupFirstAndLeavesOnceTheCaptio
         ASSERT_NE(layer, nullptr);
         frames(30);
         if (byKey) {
-            layer->viewSingleButtonPopup("note", "OK", engine::CallFunc::create([layer] { layer->hidePopup(false); }),
-                                         "");
-            ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); },
-                                  std::chrono::seconds(3)));
+            layer->viewSingleButtonPopup("note", "OK",
+                                         engine::CallFunc::create([layer] { layer->hidePopup(false); }), "");
+            ASSERT_TRUE(
+                pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); },
+                          std::chrono::seconds(3)));
             layer->keyBackClicked(nullptr);
-            ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, std::chrono::seconds(3)));
+            ASSERT_TRUE(
+                pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, std::chrono::seconds(3)));
             frames(30);
             EXPECT_TRUE(history->types.empty()) << "the popup went, the screen stays";
             layer->keyBackClicked(nullptr);
