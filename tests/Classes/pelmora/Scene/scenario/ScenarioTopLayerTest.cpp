@@ -17,6 +17,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -180,6 +181,33 @@ TEST_F(ScenarioTopLayerTest, TheNextChapterLineNamesWhatFollowsTheLastChapterOfA
     EXPECT_EQ(ScenarioTopLayer::nextChapterText(3), texts->getCNLang("01348"));
     root(2, 1, std::string(300, 'x'));
     EXPECT_LE(ScenarioTopLayer::nextChapterText(1).size(), 127u);
+}
+
+// A story of the first designs shows its title for 2 s, then goes on to its start screen with
+// what it was opened with.
+TEST_F(ScenarioTopLayerTest, WithoutTheFullAnimationTheStartScreenFollowsAfterTwoSeconds) {
+    root(1, 1, "One");
+    chapter(11, 1, 111, 0);
+    MStory story;
+    story.storyId = 111;
+    story.designVersion = DESIGN_VERSION_FIRST;
+    MStoryDao::updateEntity(story);
+    parameter.userCardId = 5000001;
+    open(110, 111, 11);
+    parameter.storyIds = {111, 112};
+    const int perSecond =
+        static_cast<int>(1.0 / engine::Director::getInstance()->getAnimationInterval() + 0.5);
+    frames(perSecond * 19 / 10);
+    EXPECT_TRUE(manager->types.empty()) << "still showing at 1.9 s";
+    frames(perSecond / 5);
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_SCENARIO_SECOND_TOP});
+    const ScenarioSecondLayerParameter& next = manager->last;
+    EXPECT_EQ(next.userCardId, 5000001);
+    EXPECT_EQ(next.questId, 110);
+    EXPECT_EQ(next.storyId, 111);
+    EXPECT_EQ(next.questGroupId, 11);
+    EXPECT_EQ(next.nextSceneType, SCENE_QUEST_LIST);
+    EXPECT_EQ(next.storyIds, (Ids{111, 112}));
 }
 
 TEST_F(ScenarioTopLayerTest, AStoryThatClosesAChapterPlaysTheClearThenGoesOn) {
