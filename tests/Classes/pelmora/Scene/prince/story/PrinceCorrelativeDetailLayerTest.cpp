@@ -343,6 +343,36 @@ protected:
         return sprite->getMissingArt();
     }
     static std::string card(std::int64_t id) { return PelmoraResourceUtil::getCardImagePath(id, 1); }
+    // Story 801 of the group, open (its key prince is in the book) but for one key of the
+    // two the player holds.
+    static void keyRowWithTwoKeys() {
+        TUserCardBook book;
+        book.accountId = kAccount;
+        book.cardId = 700; // the group's key prince
+        TUserCardBookDao::updateEntity(book);
+        MItem key;
+        key.itemId = kKeyItem;
+        key.itemType = 4;
+        key.itemName = "Key";
+        MItemDao::updateEntity(key);
+        TUserItem keys;
+        keys.accountId = kAccount;
+        keys.itemId = kKeyItem;
+        keys.num = 2;
+        TUserItemDao::updateEntity(keys);
+        MStoryExpend cost;
+        cost.expendSerialId = 7;
+        cost.expendType = 2;
+        cost.expendId = kKeyItem;
+        cost.expendCount = 1;
+        MStoryExpendDao::updateEntity(cost);
+        MStory s;
+        s.storyId = 801;
+        s.correlationStoryGroupId = 3;
+        s.correlationGroupId = 40;
+        s.expendSerialId = 7;
+        MStoryDao::updateEntity(s);
+    }
 
     std::int64_t savedServerTime = 0;
 };
@@ -459,32 +489,7 @@ TEST_F(PrinceCorrelativeDetailScreenTest, TheBackKeyReturnsToTheListAtItsPlaceOn
 // The key use spends the player's keys: its confirmation sends once however often it is
 // pressed, and the reply leaves the row no longer asking for a key.
 TEST_F(PrinceCorrelativeDetailScreenTest, TheKeyUseIsSentOnceAndItsReplyOpensTheRow) {
-    TUserCardBook book;
-    book.accountId = kAccount;
-    book.cardId = 700; // the group's key prince
-    TUserCardBookDao::updateEntity(book);
-    MItem key;
-    key.itemId = kKeyItem;
-    key.itemType = 4;
-    key.itemName = "Key";
-    MItemDao::updateEntity(key);
-    TUserItem keys;
-    keys.accountId = kAccount;
-    keys.itemId = kKeyItem;
-    keys.num = 2;
-    TUserItemDao::updateEntity(keys);
-    MStoryExpend cost;
-    cost.expendSerialId = 7;
-    cost.expendType = 2;
-    cost.expendId = kKeyItem;
-    cost.expendCount = 1;
-    MStoryExpendDao::updateEntity(cost);
-    MStory s;
-    s.storyId = 801;
-    s.correlationStoryGroupId = 3;
-    s.correlationGroupId = 40;
-    s.expendSerialId = 7;
-    MStoryDao::updateEntity(s);
+    keyRowWithTwoKeys();
     server->setReply("story/item/usekeyitem",
                      R"({"status":0,"result":{"tUseStoryItem":{"accountId":"5","storyId":"801"},)"
                      R"("tUserItem":{"accountId":"5","itemId":"90001","num":1}}})");
@@ -507,6 +512,36 @@ TEST_F(PrinceCorrelativeDetailScreenTest, TheKeyUseIsSentOnceAndItsReplyOpensThe
     auto* row = dynamic_cast<QuestListItem*>(table->cellAtIndex(0)->getChildByTag(Layer::kItemTag));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->record.storyExpendId, 0) << "the rows are read again: no key due any more";
+}
+
+// A refused key use is shown as an error: the keys, the rows and the key count stay as they were.
+TEST_F(PrinceCorrelativeDetailScreenTest, ARefusedKeyUseChangesNothing) {
+    keyRowWithTwoKeys();
+    server->setReply("story/item/usekeyitem",
+                     R"({"status":2,"result":{"errorCode":2,"retryAble":false,"closeAble":true,)"
+                     R"("loginAble":false}})");
+    Layer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    PelmoraTableView* table = layer->getTableView();
+    ASSERT_NE(table, nullptr);
+    const std::string keysShown = layer->getText("txt_key");
+    layer->tableCellTouched(table, table->cellAtIndex(0));
+    PelmoraPopupBase* ask = layer->getCurrentPopup();
+    ASSERT_NE(ask, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return ask->isOpen(); }, std::chrono::seconds(3)));
+    frames(30);
+    ask->pressButton(1);
+    ASSERT_TRUE(pumpUntil([&] { return count("story/item/usekeyitem") == 1; }, std::chrono::seconds(5)));
+    waitIdle(); // the reply is in
+    frames(30);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr) << "the refusal is shown";
+    EXPECT_FALSE(TUseStoryItemDao::isById(kAccount, 801));
+    EXPECT_EQ(TUserItemDao::selectById(kAccount, kKeyItem).num, 2);
+    EXPECT_EQ(layer->getText("txt_key"), keysShown);
+    auto* row = dynamic_cast<QuestListItem*>(table->cellAtIndex(0)->getChildByTag(Layer::kItemTag));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->record.storyExpendId, 7) << "the key is still due";
+    EXPECT_TRUE(history->types.empty());
 }
 
 // A row whose battle was left without its finish: the finish is sent once and the screen
@@ -561,6 +596,7 @@ TEST_F(PrinceCorrelativeDetailScreenTest, ARowWhoseBattleWasLeftFinishesItOrRead
         frames(30);
         if (c.closingStory == 0) {
             ASSERT_TRUE(pumpUntil([&] { return count("quest/play/finish") >= 1; }, std::chrono::seconds(5)));
+            waitIdle();
             frames(30);
             EXPECT_EQ(count("quest/play/finish"), 1);
             EXPECT_TRUE(history->types.empty()) << "the screen stays";
@@ -653,6 +689,7 @@ TEST_F(PrinceCorrelativeDetailScreenTest, StaminaBoughtForARowsQuestLeadsToTheSu
         remind->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
         ASSERT_TRUE(
             pumpUntil([&] { return count("sales/shop/recover/stamina") == 1; }, std::chrono::seconds(5)));
+        waitIdle();
         frames(30);
         EXPECT_EQ(count("sales/shop/recover/stamina"), 1);
         if (c.taken) {
