@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioTopLayerParameter.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -220,6 +221,25 @@ TEST_F(ScenarioTopLayerTest, AStoryThatClosesAChapterPlaysTheClearThenGoesOn) {
     EXPECT_TRUE(manager->types.empty()) << "the clear takes the place of the start screen";
     ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, std::chrono::seconds(5)));
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_QUEST_LIST}) << "a story-only quest leaves at once";
+}
+
+// The clear of a quest played in battle hands the result steps their turn back at the effect's
+// end instead of leaving.
+TEST_F(ScenarioTopLayerTest, AChapterClearAfterABattleGoesOnWithTheResultSteps) {
+    root(1, 1, "One");
+    root(2, 1, "Two");
+    chapter(11, 1, 0, 111);
+    chapter(12, 2, 0, 121);
+    int stepsRun = 0;
+    QuestResultSequenceManager::getInstance()->sequenceList = {[&] { ++stepsRun; }};
+    open(120, 121, 12, false);
+    ASSERT_TRUE(pumpUntil([&] { return layer->isClearAnimSet(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(stepsRun, 0) << "not before the effect's end";
+    ASSERT_TRUE(pumpUntil([&] { return stepsRun > 0; }, std::chrono::seconds(10)));
+    EXPECT_EQ(stepsRun, 1);
+    EXPECT_TRUE(manager->types.empty()) << "the next step decides where to go";
+    EXPECT_EQ(QuestResultSequenceManager::getInstance()->getNetworkListener(), layer);
+    QuestResultSequenceManager::destroyInstance();
 }
 
 // A clear effect whose file cannot be read still ends as the effect would: a story-only quest
