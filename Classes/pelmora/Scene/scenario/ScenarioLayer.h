@@ -264,7 +264,7 @@ public:
     // --- choices and log
     void choicePopupCheck();
     void showChoicesPopup(int kind);
-    // A choice whose popup could not open: the reader stays on the line, free to be left.
+    // A choice whose popup could not open: the player is told and the reading left for home.
     void choiceNotShown();
     // The chosen line (ConfigScenario's choice) read on, or the date story finished.
     void goOnWithChoice();

@@ -171,12 +171,6 @@ void ScenarioLayer::handleScreenTapped() {
         _isTouchEnabled = !isChoiceScene();
         return;
     }
-    // A choice line is never read past: a tap there comes only after its popup could not open,
-    // and asks for it again.
-    if (isChoiceScene()) {
-        choicePopupCheck();
-        return;
-    }
     if (!_isStillCameraMode) {
         // A missing effect row reads as its null row, which does not allow skipping.
         if (_cutinEffectId >= 1 && MStoryTextEffectDao::selectById(_cutinEffectId).skippableFlg != 1 &&
@@ -1214,9 +1208,7 @@ void ScenarioLayer::choicePopupCheck() {
     if (!line || _choicesPopup || line->choicePointFlg < 1 || line->choicePointFlg > 3) return;
     stopAutoPlay();
     setSkipButtonEnable(false);
-    // A check again after a popup that could not open lists the question once.
-    if (_logTexts.empty() || _logTexts.back().unitId != line->unitId || _logTexts.back().seqNo != line->seqNo)
-        _logTexts.push_back(*line);
+    _logTexts.push_back(*line);
     if (line->choicePointFlg == 1 || line->choicePointFlg == 3) {
         showChoicesPopup(line->choicePointFlg);
         return;
@@ -1398,11 +1390,13 @@ void ScenarioLayer::showChoicesPopup(int kind) {
     _reservedBgmId.clear();
 }
 
-// The choice line holds the taps off until its popup is answered. Without a popup they come
-// back, or the reader could never be left: the player may hide the window, open the log or tap
-// the line, and each asks for the choice again. Nothing is chosen for the player.
+// A choice line holds the taps, auto play and skip off until its popup answers, so without the
+// popup the reader could never be left, nor its check run again. Nothing is chosen for the
+// player: the player is told, and the reading is left for home unreported, to be read again.
 void ScenarioLayer::choiceNotShown() {
-    _isTouchEnabled = true;
+    showPartNotShown(
+        [] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr)); },
+        kStoryPartNotShownText);
 }
 
 bool ScenarioLayer::showDateSpotChoicesPopup() {

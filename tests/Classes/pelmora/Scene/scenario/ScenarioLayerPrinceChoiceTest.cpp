@@ -136,22 +136,24 @@ TEST_F(ScenarioLayerPrinceChoiceTest, AnArchiveReadingAsksAndKeepsNothing) {
     }
 }
 
-// A prince choice that cannot be shown leaves the reader on the question, free to be tapped
-// or left, and a later tap asks again.
-TEST_F(ScenarioLayerPrinceChoiceTest, APrinceChoiceThatCannotBeShownIsAskedForAgain) {
+// A prince choice that cannot be shown chooses no prince: the player is told, and the reading
+// is left for home.
+TEST_F(ScenarioLayerPrinceChoiceTest, APrinceChoiceThatCannotBeShownLeavesTheReading) {
     princeChoiceRoad();
     ScenarioLayer* r = openReader();
     ASSERT_NE(r, nullptr);
     cutLayout(std::string(ScenarioPrinceChoice::kLayout) + ".ccbi");
     stepTo("who");
-    frames(30);
-    ASSERT_EQ(text(), "who");
-    EXPECT_EQ(r->getPrinceChoice(), nullptr);
-    EXPECT_TRUE(r->isTouchEnabled()) << "the player is not held on the question";
-    useGameLayouts();
-    tapScreen();
-    ASSERT_TRUE(pumpUntil([&] { return reader()->getPrinceChoice() != nullptr; }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return reader()->getCurrentPopup() != nullptr; }, 5s));
     EXPECT_EQ(text(), "who");
+    EXPECT_EQ(r->getPrinceChoice(), nullptr);
+    PelmoraPopupBase* notice = r->getCurrentPopup();
+    EXPECT_EQ(notice->getName(), PelmoraCoreLayer::kPartNotShownPopup);
+    frames(20);
+    notice->pressButton(0);
+    EXPECT_TRUE(reach(SCENE_TOP_PAGE, 15s));
+    EXPECT_EQ(ScenarioPrinceChoice::loadPrinceChoiceId(kChoiceUnit), 0) << "no prince kept";
+    EXPECT_TRUE(ConfigQuest::getInstance()->storyPrinceChoiceMap.empty());
 }
 
 // A story that refers to an earlier story's prince choice continues with the prince chosen

@@ -485,39 +485,28 @@ TEST_F(ScenarioLayerTest, TheSkipStopsAtTheChoice) {
     EXPECT_EQ(count("quest/story/finish"), 0);
 }
 
-// Choices that cannot be shown choose nothing for the player: the reader stays on the
-// question, free to be tapped or left, and a later tap asks for the choices again.
-TEST_F(ScenarioLayerTest, ChoicesThatCannotBeShownAreAskedForAgainAndNeverTakenForThePlayer) {
+// Choices that cannot be shown choose nothing for the player: the player is told, and the
+// reading is left for home unreported, to be read again whole.
+TEST_F(ScenarioLayerTest, ChoicesThatCannotBeShownChooseNothingAndTheReadingIsLeft) {
     startRoad();
     ScenarioLayer* r = openReader();
     ASSERT_NE(r, nullptr);
     cutLayout("ccbi/scene/scenario/ScenarioChoicesPopup.ccbi");
     stepTo("q");
-    frames(30);
+    ASSERT_TRUE(pumpUntil([&] { return reader()->getCurrentPopup() != nullptr; }, 5s));
     ASSERT_EQ(text(), "q");
     EXPECT_EQ(r->getChoicesPopup(), nullptr);
-    EXPECT_TRUE(r->isTouchEnabled()) << "the player is not held on the question";
-    tapScreen();
-    frames(30);
-    EXPECT_EQ(text(), "q") << "a tap does not read past the question";
-    EXPECT_EQ(r->getChoicesPopup(), nullptr);
-    std::vector<std::string> logged;
-    for (const MStoryText& l : r->getLogTexts())
-        logged.push_back(l.textString);
-    EXPECT_EQ(logged, (std::vector<std::string>{"a", "b", "q"})) << "the question is listed once";
+    PelmoraPopupBase* notice = r->getCurrentPopup();
+    EXPECT_EQ(notice->getName(), PelmoraCoreLayer::kPartNotShownPopup);
+    EXPECT_EQ(notice->getTexts(),
+              std::vector<std::string>{CCINIParserManager::getInstance()->getCNLang("10992")});
     EXPECT_TRUE(ConfigScenario::getInstance()->choiceList.empty()) << "nothing chosen";
-
-    useGameLayouts();
-    ASSERT_TRUE(pumpUntil([&] { return reader()->isTouchEnabled(); }, 5s));
-    tapScreen();
-    ASSERT_TRUE(pumpUntil([&] { return named("btn_choices1") && reader()->getChoicesPopup(); }, 10s));
-    tapNode("btn_choices1");
-    ASSERT_TRUE(pumpUntil([&] { return confirmation() != nullptr; }, 5s));
-    frames(2);
-    tapNode("btn_Yes");
-    ASSERT_TRUE(pumpUntil([&] { return text() == "c"; }, 10s));
-    EXPECT_EQ(PelmoraOptionManager::getInstance()->getChoiceInfo(), "5000001-700101-1,");
-    EXPECT_EQ(ConfigScenario::getInstance()->characterSun, 3);
+    frames(20);
+    notice->pressButton(0);
+    EXPECT_TRUE(reach(SCENE_TOP_PAGE, 15s));
+    EXPECT_EQ(count("quest/story/finish"), 0) << "the story is not reported";
+    EXPECT_TRUE(PelmoraOptionManager::getInstance()->getChoiceInfo().empty());
+    EXPECT_EQ(ConfigScenario::getInstance()->characterSun, 0);
 }
 
 // Where an answer is kept follows the choice's kind: a card's answer for a choice with points,
