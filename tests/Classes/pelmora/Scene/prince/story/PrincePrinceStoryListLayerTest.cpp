@@ -16,6 +16,7 @@
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "tests/Classes/pelmora/Scene/prince/story/StoryListScreenFixture.h"
 
 namespace {
 
@@ -194,6 +195,16 @@ TEST_F(PrincePrinceStoryListLayerTest, ACardNotOwnedOpensOnlyReadEpisodesAndThos
     episode(100, 1);
     episode(100, 2, -1);
     EXPECT_EQ(shape(PrincePrinceStoryListLayer::buildRows(100, 0)), (Shape{"100/1o", "100/2ob"}));
+
+    // A selected user card that is gone still has its status rows read: its new episode is
+    // not finished, however the list is built without the card.
+    status(100, 2, 0, 31);
+    const PrincePrinceStoryListLayer::Rows gone = PrincePrinceStoryListLayer::buildRows(100, 31);
+    ASSERT_EQ(gone.cells.size(), 2u);
+    EXPECT_TRUE(gone.cells[0].isRead);
+    EXPECT_FALSE(gone.cells[1].isRead);
+    EXPECT_EQ(gone.cells[1].userCardId, 0) << "no user card to read it with";
+    TUserCardStoryStatusDao::destroyInstance();
 }
 
 TEST_F(PrincePrinceStoryListLayerTest, TheReaderIsTheUserCardThatHoldsTheEpisodeUnread) {
@@ -212,9 +223,10 @@ TEST_F(PrincePrinceStoryListLayerTest, TheReaderIsTheUserCardThatHoldsTheEpisode
     };
     const Case cases[] = {
         {"the selected card's new row", {{7, 0}}, 7, {7, 0}},
-        {"opened but not read counts as new", {{7, 1}}, 7, {7, 0}},
+        {"any row not new is a replay", {{7, 1}}, 7, {0, 1}},
         {"a read row is a replay", {{7, 2}}, 7, {0, 1}},
-        {"no selection: the last unread row", {{7, 0}, {9, 1}}, 0, {9, 0}},
+        {"no selection: the last new row", {{7, 0}, {9, 0}}, 0, {9, 0}},
+        {"no selection: a row not new is passed over", {{7, 0}, {9, 1}}, 0, {7, 0}},
         {"no selection: a card the player no longer has is skipped", {{7, 0}, {11, 0}}, 0, {7, 0}},
         {"no selection and no row", {}, 0, {0, 1}},
     };
@@ -232,6 +244,30 @@ TEST_F(PrincePrinceStoryListLayerTest, TheReaderIsTheUserCardThatHoldsTheEpisode
     e.cardStoryType = 1;
     EXPECT_EQ(PrincePrinceStoryListLayer::readerOf(e, 7), std::make_pair(std::int64_t{0}, 1))
         << "a quest-group episode is never reported from here";
+}
+
+} // namespace
+
+namespace {
+
+// The screen from its layout: its list, in "node_position", stands at "node_scroll"'s own y.
+class PrincePrinceStoryListScreenTest : public storylisttest::StoryListScreenTest {};
+
+TEST_F(PrincePrinceStoryListScreenTest, TheListStandsAtTheScrollNodesOwnHeight) {
+    PlatformUtils::set64AccoutId("5");
+    auto* layer =
+        dynamic_cast<PrincePrinceStoryListLayer*>(PartsBase::loadUI(PrincePrinceStoryListLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    screen = addToScene(layer);
+    frames(2);
+    engine::Node* position = layer->getObject("node_position");
+    engine::Node* scroll = layer->getObject("node_scroll");
+    ASSERT_TRUE(position && scroll);
+    engine::Node* table = position->getChildByName("story_table");
+    ASSERT_NE(table, nullptr);
+    EXPECT_FLOAT_EQ(table->getPositionX(), 0.f);
+    EXPECT_FLOAT_EQ(table->getPositionY(), scroll->getPositionY());
+    PlatformUtils::resetForTests();
 }
 
 } // namespace
