@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceCorrelativeDetailLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceCorrelativeStoryLayer.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
@@ -542,6 +543,74 @@ TEST_F(PrinceCorrelativeDetailScreenTest, ARefusedKeyUseChangesNothing) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->record.storyExpendId, 7) << "the key is still due";
     EXPECT_TRUE(history->types.empty());
+}
+
+// Without keys the coins stand in: with none the press offers the coin shop; with some it asks
+// once more and then sends the key use once, for coins and the whole cost.
+TEST_F(PrinceCorrelativeDetailScreenTest, CoinsStandInForMissingKeysOnlyAfterTheReminder) {
+    const struct {
+        const char* name;
+        std::int64_t coins;
+    } cases[] = {{"no coins", 0}, {"a coin", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        keyRowWithTwoKeys();
+        TUserItem none;
+        none.accountId = kAccount;
+        none.itemId = kKeyItem;
+        none.num = 0;
+        TUserItemDao::updateEntity(none);
+        MStoryExpend cost = MStoryExpendDao::selectById(7);
+        cost.expendCount = 2;
+        MStoryExpendDao::updateEntity(cost);
+        TCoin coins;
+        coins.accountId = kAccount;
+        coins.coin = c.coins;
+        TCoinDao::updateEntity(coins);
+        server->setReply("story/item/usekeyitem", R"({"status":0,"result":{}})");
+        server->clearRequests();
+        history->types.clear();
+
+        Layer* layer = open();
+        ASSERT_NE(layer, nullptr);
+        PelmoraTableView* table = layer->getTableView();
+        ASSERT_NE(table, nullptr);
+        layer->tableCellTouched(table, table->cellAtIndex(0));
+        PelmoraPopupBase* ask = layer->getCurrentPopup();
+        ASSERT_NE(ask, nullptr);
+        frames(30);
+        ask->pressButton(1);
+        frames(30);
+        if (c.coins == 0) {
+            PelmoraPopupBase* shop = layer->getCurrentPopup();
+            ASSERT_NE(shop, nullptr);
+            EXPECT_EQ(shop->getTexts(), std::vector<std::string>{cnlang::lang("01082")});
+            frames(30);
+            shop->pressButton(1);
+            frames(2);
+            EXPECT_EQ(history->types, std::vector<int>{SCENE_SHOP_COIN});
+            EXPECT_EQ(count("story/item/usekeyitem"), 0);
+        } else {
+            auto* remind = dynamic_cast<CommonRemindPopup*>(NodeUtility::findByName(
+                engine::Director::getInstance()->getRunningScene(), "pelmora-popup-CommonRemindPopup"));
+            ASSERT_NE(remind, nullptr) << "asked once more";
+            EXPECT_EQ(count("story/item/usekeyitem"), 0);
+            frames(30);
+            remind->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+            remind->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+            ASSERT_TRUE(
+                pumpUntil([&] { return count("story/item/usekeyitem") == 1; }, std::chrono::seconds(5)));
+            waitIdle();
+            EXPECT_EQ(count("story/item/usekeyitem"), 1);
+            const fixture::RecordedRequest sent = server->requests().back();
+            EXPECT_EQ(sent.paramValue("gameObjectType"), "5");
+            EXPECT_EQ(sent.paramValue("useCount"), "2");
+            EXPECT_EQ(sent.paramValue("storyId"), "801");
+        }
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(1);
+    }
 }
 
 // A row whose battle was left without its finish: the finish is sent once and the screen
