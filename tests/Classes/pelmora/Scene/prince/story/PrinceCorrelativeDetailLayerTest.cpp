@@ -684,17 +684,20 @@ TEST_F(PrinceCorrelativeDetailScreenTest, ARowWhoseBattleWasLeftFinishesItOrRead
 }
 
 // Stamina bought with coins for a row's quest: the recovery's reply leads to the supporters as
-// a prince story's quest; a refused one is shown as an error and the screen stays.
+// a prince story's quest; a refused one is shown as an error and the screen stays. The back key
+// takes the question away before it takes the screen.
 TEST_F(PrinceCorrelativeDetailScreenTest, StaminaBoughtForARowsQuestLeadsToTheSupportersOnlyWhenTaken) {
     const struct {
         const char* name;
         const char* reply;
         bool taken;
+        bool backKey = false;
     } cases[] = {
         {"taken", R"({"status":0,"result":{}})", true},
         {"refused",
          R"({"status":2,"result":{"errorCode":2,"retryAble":false,"closeAble":true,"loginAble":false}})",
          false},
+        {"the back key instead", R"({"status":0,"result":{}})", false, true},
     };
     TUserCardBook book;
     book.accountId = kAccount;
@@ -745,6 +748,25 @@ TEST_F(PrinceCorrelativeDetailScreenTest, StaminaBoughtForARowsQuestLeadsToTheSu
             layer->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName));
         ASSERT_NE(confirm, nullptr) << "stamina one short asks to recover it";
         frames(30);
+        if (c.backKey) {
+            layer->keyBackClicked(nullptr);
+            ASSERT_TRUE(
+                pumpUntil([&] { return !layer->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName); },
+                          std::chrono::seconds(3)));
+            EXPECT_TRUE(history->types.empty()) << "the screen stays";
+            EXPECT_FALSE(PrinceCorrelativeStoryLayer::_keepScrollOffsetY);
+            layer->keyBackClicked(nullptr);
+            EXPECT_TRUE(pumpUntil([&] { return PrinceCorrelativeStoryLayer::_keepScrollOffsetY; },
+                                  std::chrono::seconds(3)))
+                << "then the screen is left";
+            EXPECT_EQ(count("sales/shop/recover/stamina"), 0);
+            PrinceCorrelativeStoryLayer::_keepScrollOffsetY = false;
+            history->seen = nullptr;
+            screen->removeFromParent();
+            screen = nullptr;
+            frames(1);
+            continue;
+        }
         confirm->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
         CommonRemindPopup* remind = nullptr;
         ASSERT_TRUE(pumpUntil(
