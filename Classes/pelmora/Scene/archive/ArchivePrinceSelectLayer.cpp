@@ -145,6 +145,13 @@ bool ArchivePrinceSelectLayer::isBusy() const {
     return getIsMovePage() || !view || view->isMovingPage();
 }
 
+// The way back waits only for a leave or a page on its way: a missing page view (before the
+// release list's reply, or a layout without its area) keeps nobody here.
+bool ArchivePrinceSelectLayer::isBackHeld() const {
+    ImprovedPageView* view = getPageView();
+    return getIsMovePage() || (view && view->isMovingPage());
+}
+
 // ---- entering
 
 void ArchivePrinceSelectLayer::onEnter() {
@@ -620,7 +627,7 @@ void ArchivePrinceSelectLayer::leave(std::function<void()> action) {
 }
 
 void ArchivePrinceSelectLayer::pressedBack(Caption*) {
-    if (isBusy()) return;
+    if (isBackHeld()) return;
     playSE("11002");
     leave([] { ApplicationManager::getInstance()->changePreviousScene(); });
 }
@@ -634,7 +641,7 @@ void ArchivePrinceSelectLayer::notifyCaptionEndComplete(Caption*) {
 }
 
 void ArchivePrinceSelectLayer::keyBackClicked(engine::Event*) {
-    if (isBusy()) return;
+    if (isBackHeld()) return;
     PelmoraPopupBase* current = getCurrentPopup();
     if (current && current->isOpen()) {
         hidePopup(false);

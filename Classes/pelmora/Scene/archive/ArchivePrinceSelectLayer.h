@@ -103,6 +103,7 @@ private:
     void goToPage(long target, bool withNeighbours);
     void leave(std::function<void()> action);
     bool isBusy() const;
+    bool isBackHeld() const;
 
     static ViewState s_currentState;
     static long _pageIndex;
