@@ -62,7 +62,13 @@ protected:
         card.accountId = kAccount;
         card.cardLevel = 10;
         TUserCardDao::updateEntity(card);
-        ConfigPrinceStory::getInstance()->setSelectUserCardId(kUserCard);
+        ConfigPrinceStory::getInstance()->setUserCardId(kUserCard);
+        // The card story list's own selection names another prince: the episodes are not his.
+        TUserCard other = card;
+        other.userCardId = kUserCard + 1;
+        other.cardId = kCard + 1;
+        TUserCardDao::updateEntity(other);
+        ConfigPrinceStory::getInstance()->setSelectUserCardId(other.userCardId);
         account(50, 50);
         // 1 a story, 2 a quest chapter (its quest tells story 7102), 3 and 4 stories at levels 5, 30.
         episode(1, 0, 7001, 0);
