@@ -82,6 +82,8 @@ class ArchiveSearchLogic {
 public:
     ArchiveSearchLogic() = delete;
 
+    // Copies of the rows, not references: a master reload replaces the tables, and a list
+    // kept by a screen over it would point at freed rows.
     template <class Row> struct Listing {
         std::vector<Row> entries;
         int ownCount = 0;

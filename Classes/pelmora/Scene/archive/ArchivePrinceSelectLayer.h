@@ -112,6 +112,8 @@ private:
     std::array<ImprovedPageView*, 4> _pageViews{}; // by view; children of "_viewArea"
     std::array<int, 4> _listCounts{};
     std::array<int, 4> _ownCounts{};
+    // Row copies, not references: a master reload while the screen stands replaces the tables,
+    // and references kept here and in the pages would point at freed rows.
     std::vector<MCard> _cardList;
     std::vector<MStill> _stillList;
     std::vector<MMemoryPiece> _memopiList;
