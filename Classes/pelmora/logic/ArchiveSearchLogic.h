@@ -82,10 +82,9 @@ class ArchiveSearchLogic {
 public:
     ArchiveSearchLogic() = delete;
 
-    // Copies of the rows, not references: a master reload replaces the tables, and a list
-    // kept by a screen over it would point at freed rows.
+    // The rows as their tables keep them, not copies.
     template <class Row> struct Listing {
-        std::vector<Row> entries;
+        std::vector<const Row*> entries;
         int ownCount = 0;
     };
 
