@@ -57,7 +57,15 @@ TEST_F(PrinceVersionSelectViewTest, OnlyTheVersionOnScreenIsBuiltAndTheArrowsSta
 
     open(10011, true);
     EXPECT_EQ(view->getCurrentIndex(), 1);
-    EXPECT_NE(view->getBuiltPage(1), nullptr);
+    ASSERT_NE(view->getBuiltPage(1), nullptr);
+    // Its files are there at once: the prince stands on the page, though it answered before
+    // the page was added.
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            engine::Node* body = view->getBuiltPage(1)->getObject("_nodePrinceBody");
+            return body && body->getChildrenCount() == 1;
+        },
+        std::chrono::seconds(3)));
     EXPECT_EQ(view->getBuiltPage(0), nullptr);
     EXPECT_EQ(view->getBuiltPage(2), nullptr);
     EXPECT_TRUE(shown("_leftButton"));
