@@ -58,8 +58,7 @@ TEST_F(PrinceVersionSelectViewTest, OnlyTheVersionOnScreenIsBuiltAndTheArrowsSta
     open(10011, true);
     EXPECT_EQ(view->getCurrentIndex(), 1);
     ASSERT_NE(view->getBuiltPage(1), nullptr);
-    // Its files are there at once: the prince stands on the page, though it answered before
-    // the page was added.
+    // Once its files are in, the prince stands on the page.
     ASSERT_TRUE(pumpUntil(
         [&] {
             engine::Node* body = view->getBuiltPage(1)->getObject("_nodePrinceBody");
