@@ -165,7 +165,8 @@ TEST_F(CharacterControllerTest, HeWalksFromNodeToNode) {
 }
 
 TEST_F(CharacterControllerTest, ATapPlaysAReactionAndASuspendedOneStillEnds) {
-    weights("0", "0", "100"); // he stands and idles
+    weights("0", "0", "100");                   // he stands and idles
+    princeAction("tap2", ActionTriger::TAP, 3); // the second tap's, the first being excluded then
     ASSERT_TRUE(make());
     controller->startAction();
     frames(2);
@@ -190,6 +191,24 @@ TEST_F(CharacterControllerTest, ATapPlaysAReactionAndASuspendedOneStillEnds) {
     EXPECT_EQ(events["TapActionEnd"], 2);
     EXPECT_TRUE(controller->getView()->isTouchEnabled());
     EXPECT_NE(controller->getModel()->getState(), S::TAP);
+}
+
+// No reaction weighs anything: the tap ends at once, and he does not stay in it.
+TEST_F(CharacterControllerTest, ATapWithNothingToPlayEndsAtOnce) {
+    weights("0", "0", "100");
+    MHideoutPrinceAction row = MHideoutPrinceActionDao::selectById("tap");
+    row.probability = 0;
+    MHideoutPrinceActionDao::updateEntity(row);
+    ASSERT_TRUE(make());
+    controller->startAction();
+    frames(2);
+    send(engine::EventTouch::EventCode::BEGAN, princeCentre());
+    send(engine::EventTouch::EventCode::ENDED, princeCentre());
+    // Not on the end of whatever motion he played before: that may never come.
+    EXPECT_EQ(events["Tapped"], 1);
+    EXPECT_EQ(events["TapActionEnd"], 1);
+    EXPECT_NE(controller->getModel()->getState(), S::TAP);
+    EXPECT_TRUE(controller->getView()->isTouchEnabled());
 }
 
 TEST_F(CharacterControllerTest, ALongTapPicksHimUpAndADropLandsOnTheRouteBelow) {
