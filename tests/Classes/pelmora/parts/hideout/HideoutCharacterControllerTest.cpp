@@ -211,6 +211,20 @@ TEST_F(CharacterControllerTest, ATapWithNothingToPlayEndsAtOnce) {
     EXPECT_TRUE(controller->getView()->isTouchEnabled());
 }
 
+// Listeners set up a second time replace the first ones: each view event is handled once, so
+// the end of a tap pops one state, not two.
+TEST_F(CharacterControllerTest, ListenersSetUpAgainHandleEachEventOnce) {
+    ASSERT_TRUE(make());
+    controller->registerEventListeners();
+    const auto model = controller->getModel();
+    model->setState(S::WALK);
+    model->pushState(S::TAP);
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+        std::string(HideoutCharacterView::kEventPrefix) + "TapActionEnd");
+    EXPECT_EQ(events["TapActionEnd"], 1);
+    EXPECT_EQ(model->getState(), S::WALK);
+}
+
 TEST_F(CharacterControllerTest, ALongTapPicksHimUpAndADropLandsOnTheRouteBelow) {
     weights("0", "0", "100");
     ASSERT_TRUE(make());
@@ -459,6 +473,24 @@ TEST_F(CharacterControllerTest, AResumeEndsWhatTheSuspensionCutShort) {
     EXPECT_NE(controller->getView()->getPosition(), stood);
     EXPECT_EQ(model.getToPosition(), target);
     EXPECT_LT(controller->getView()->getPosition().distance(target), stood.distance(target));
+}
+
+// Weights that give him nothing to do: he chooses again once a frame, never inside the report
+// (which would recurse without end); a suspend in between drops the pending report.
+TEST_F(CharacterControllerTest, NothingToDoIsChosenAgainEachFrame) {
+    weights("0", "0", "0");
+    ASSERT_TRUE(make());
+    controller->startAction();
+    EXPECT_EQ(controller->getModel()->getState(), S::NONE);
+    EXPECT_EQ(events["FreeActionEnd"], 0);
+    frames(5);
+    EXPECT_GE(events["FreeActionEnd"], 4);
+    EXPECT_LE(events["FreeActionEnd"], 5);
+    controller->suspend();
+    events.clear();
+    frames(5);
+    EXPECT_EQ(events["FreeActionEnd"], 0);
+    EXPECT_EQ(controller->getModel()->getState(), S::SUSPEND);
 }
 
 // A walk to the right mirrors him; to the left or straight up he is drawn as he is.
