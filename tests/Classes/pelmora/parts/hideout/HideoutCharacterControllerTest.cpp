@@ -296,6 +296,14 @@ TEST_F(CharacterControllerTest, AWaitingPrinceShowsHisAlertAndATapAnswersIt) {
     frames(2);
     ASSERT_NE(controller->getView()->getActionAlertIcon(), nullptr);
     EXPECT_TRUE(controller->getView()->getActionAlertIcon()->isVisible());
+    // A popup over the waiting prince hides his alert; closing it shows the alert again.
+    controller->suspend();
+    EXPECT_FALSE(controller->getView()->getActionAlertIcon()->isVisible());
+    controller->resume();
+    EXPECT_EQ(controller->getModel()->getState(), S::TAP_WAIT);
+    frames(2);
+    ASSERT_NE(controller->getView()->getActionAlertIcon(), nullptr);
+    EXPECT_TRUE(controller->getView()->getActionAlertIcon()->isVisible());
     send(engine::EventTouch::EventCode::BEGAN, princeCentre());
     frames(8); // no long tap while he waits
     EXPECT_EQ(events["LongTapStart"], 0);
