@@ -1131,10 +1131,27 @@ TEST_F(HideoutLayerTest, AStartThatMetAnErrorGivesTheRoomBackOnceItsPopupCloses)
 
 namespace {
 
-// The voice banks loaded with the room: those of the cards that the prince's speaking tap rows
-// open, up to his dearness level; a silent row, another prince's, a higher level's or another
-// occasion's opens none.
-TEST_F(HideoutLayerTest, TheRoomLoadsTheVoiceBanksThatItsSpeakingTapRowsOpen) {
+// A layout without its caption bar is said once it is read, and the room goes on without it;
+// the room's own layout has it.
+TEST_F(HideoutLayerTest, ALayoutWithoutItsCaptionIsSaid) {
+    std::vector<std::string> lines;
+    const int sink =
+        engine::addLogSink([&lines](engine::LogLevel, const std::string& line) { lines.push_back(line); });
+    ASSERT_NE(openRoom(), nullptr);
+    engine::RefPtr<GateRoom> bare(engine::createAutoreleased<GateRoom>());
+    ASSERT_NE(bare.get(), nullptr);
+    bare->onNodeLoaded(bare.get(), nullptr);
+    waitIdle();
+    engine::removeLogSink(sink);
+    const std::string expected =
+        "Classes/pelmora/Scene/hideout/scene/HideoutLayer function:onAssignCCBMemberVariable line:214";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), expected), 1) << ::testing::PrintToString(lines);
+}
+
+// The banks loaded with the room: those of the cards that the prince's tap rows open, up to his
+// dearness level, silent rows too; another prince's, a higher level's or another occasion's
+// open none.
+TEST_F(HideoutLayerTest, TheRoomLoadsTheBanksThatItsTapRowsOpen) {
     const struct {
         const char* id;
         const char* character;
@@ -1171,7 +1188,7 @@ TEST_F(HideoutLayerTest, TheRoomLoadsTheVoiceBanksThatItsSpeakingTapRowsOpen) {
     for (std::int64_t card : {60501, 60502, 60503, 60504, 60505})
         for (const std::string& path : banks)
             if (path.find(std::to_string(card)) != std::string::npos) opened.insert(card);
-    EXPECT_EQ(opened, std::set<std::int64_t>{60501}) << ::testing::PrintToString(banks);
+    EXPECT_EQ(opened, (std::set<std::int64_t>{60501, 60502})) << ::testing::PrintToString(banks);
 }
 
 } // namespace
