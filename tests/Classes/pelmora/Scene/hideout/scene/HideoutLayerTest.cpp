@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -1194,6 +1196,25 @@ TEST_F(HideoutLayerTest, TheRoomLoadsTheBanksThatItsTapRowsOpen) {
 } // namespace
 
 namespace {
+
+// Stored points at the 64-bit limit with more accrued since: the fountain still holds points
+// and is collected, the sum kept at the limit rather than wrapped below 0.
+TEST_F(HideoutLayerTest, AFountainAtTheLimitIsStillCollected) {
+    server->setReply("hideout/information/top", R"({"status":0,"result":{"hasDateStatusInfoFlg":false}})");
+    server->setReply("hideout/information/getPoint", R"({"status":0,"result":{}})");
+    ASSERT_NE(openRoom(), nullptr);
+    ASSERT_TRUE(room->isControlEnabled());
+    HideoutApiResponseManager::getInstance()->recoveryCycleMilliSec = 60000;
+    TAccountHideout hideout = TAccountHideoutDao::selectById(100001);
+    hideout.dearnessFountainPoint = INT64_MAX;
+    hideout.dearnessFountainLastAdd = "2020-01-01 00:00:00.000+0900";
+    TAccountHideoutDao::updateEntity(hideout);
+    room->pressedDearnessFountain();
+    EXPECT_TRUE(
+        pumpUntil([&] { return count("hideout/information/getPoint") == 1; }, std::chrono::seconds(3)));
+    waitIdle();
+    HideoutApiResponseManager::getInstance()->recoveryCycleMilliSec = 0;
+}
 
 // The fountain: an empty one ignores the press without a call; a full one collects its
 // dreams and reports them, but only once the server accepted.
