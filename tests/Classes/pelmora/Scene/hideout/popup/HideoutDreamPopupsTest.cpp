@@ -25,7 +25,9 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/RecordedScreenFixture.h"
 
@@ -277,6 +279,37 @@ TEST_F(HideoutDreamPopupsTest, DuringTheFirstVisitTheGetDreamDecisionIsOff) {
     popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !ran.empty(); }, std::chrono::seconds(2)));
     EXPECT_EQ(ran, "cancelled");
+}
+
+// A layout that leaves the trigger out is reported once it is read; the popups' own layouts
+// name it and report nothing.
+TEST_F(HideoutDreamPopupsTest, ALayoutWithoutItsTriggerIsReported) {
+    const struct {
+        const char* layout;
+        const char* source;
+    } cases[] = {
+        {HideoutGiveDreamPopup::kLayout, "Classes/pelmora/Scene/hideout/popup/HideoutGiveDreamPopup"},
+        {HideoutDateStartConfirmPopup::kLayout,
+         "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup"},
+    };
+    auto* files = engine::FileUtils::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        const std::string whole =
+            files->getStringFromFile(files->fullPathForFilename(std::string(c.layout) + ".ccbi"));
+        const std::string leftOut = layoutWithoutMember(c.layout, "_triggerNode");
+        ASSERT_FALSE(leftOut.empty());
+        for (const auto& [doc, reports] : {std::pair{whole, 0}, std::pair{leftOut, 1}}) {
+            ErrorLines errors;
+            engine::RefPtr<engine::Node> popup(readLayoutText(doc));
+            ASSERT_NE(popup.get(), nullptr);
+            EXPECT_EQ(std::count_if(errors.lines.begin(), errors.lines.end(),
+                                    [&](const std::string& line) {
+                                        return ErrorLines::isMemberReport(line, c.source);
+                                    }),
+                      reports);
+        }
+    }
 }
 
 // A trigger or caption member of another kind is reported in the member assertion's form,
