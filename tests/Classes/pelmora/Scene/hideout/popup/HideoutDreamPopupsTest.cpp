@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDateReservePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGetDreamPopup.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer.h"
@@ -279,6 +280,39 @@ TEST_F(HideoutDreamPopupsTest, DuringTheFirstVisitTheGetDreamDecisionIsOff) {
     popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !ran.empty(); }, std::chrono::seconds(2)));
     EXPECT_EQ(ran, "cancelled");
+}
+
+// The date-item invitation runs its decision only from the decision button, once however often
+// it is pressed; every other way out runs the cancel only.
+TEST_F(HideoutDreamPopupsTest, TheDateItemInvitationDecidesOnlyOnItsButtonAndOnce) {
+    struct Case {
+        const char* road;
+        void (*leave)(HideoutDateReservePopup*);
+        const char* ran;
+    };
+    const Case cases[] = {
+        {"decision twice",
+         [](HideoutDateReservePopup* p) {
+             p->pressedDecision(nullptr, kUp);
+             p->pressedDecision(nullptr, kUp);
+         },
+         "decided"},
+        {"cancel button", [](HideoutDateReservePopup* p) { p->pressedCancel(nullptr, kUp); }, "cancelled"},
+        {"back key", [](HideoutDateReservePopup* p) { p->onKeyBackClicked(nullptr); }, "cancelled"},
+        {"touch outside", [](HideoutDateReservePopup* p) { p->onTouchedOutOfFrame(); }, "cancelled"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        engine::RefPtr<HideoutDateReservePopup> popup(openPopup<HideoutDateReservePopup>());
+        ASSERT_NE(popup.get(), nullptr);
+        std::string ran;
+        popup->_decisionCallback = [&ran] { ran += "decided"; };
+        popup->_cancelCallback = [&ran] { ran += "cancelled"; };
+        c.leave(popup.get());
+        ASSERT_TRUE(pumpUntil([&] { return !ran.empty(); }, std::chrono::seconds(3)));
+        frames(10);
+        EXPECT_EQ(ran, c.ran);
+    }
 }
 
 // A layout that leaves the trigger out is reported once it is read; the popups' own layouts
