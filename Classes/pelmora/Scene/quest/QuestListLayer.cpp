@@ -196,8 +196,13 @@ void QuestListLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     setNodeVisible("node_base", false);
 }
 
-bool QuestListLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+// The screen's own members take the node bound last and let the old one go; every other name
+// keeps the first node the map was given.
+bool QuestListLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (!name) return false;
+    if (target == static_cast<PelmoraCoreLayer*>(this) && memberContract()->find(name) && getObject(name))
+        forgetMember(name);
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
 // The members the screen reads by name; an empty one or one of another kind is logged and
@@ -498,8 +503,9 @@ void QuestListLayer::createTable() {
     _pageView = ImprovedPageView::create();
     _pageView->setTouchEnabled(false);
     _pageView->setContentSize(size);
-    // The page view keeps the table's (0, 0) anchor at the host's origin: centring it on the
-    // host as well would shift the rows by half the view off their place in this engine.
+    // The table's anchor is its centre, so the centred page view covers the host from its origin.
+    _pageView->setAnchorPoint(_questTable->getAnchorPoint());
+    _pageView->setPosition(engine::Vec2(size.width / 2, size.height / 2));
     _pageView->setName("quest_page_view");
     host->addChild(_pageView);
     engine::Layout* page = engine::Layout::create();

@@ -41,6 +41,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
@@ -531,6 +532,76 @@ TEST_F(QuestListRowsTest, MembersOfTheWrongKindAreReportedAndRowsCentreOnTheTabl
             EXPECT_FLOAT_EQ(item->getPositionX(), 200.f);
         }
     EXPECT_EQ(items, 2);
+}
+
+// The table fills its host from the host's origin, wherever the layout puts the host: the rows
+// stand at the middle of its width from its top down, and the scroll bar inside its edge.
+TEST_F(QuestListRowsTest, TheRowsFillTheHostFromItsOrigin) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    engine::RefPtr<engine::Node> root(engine::Node::create());
+    engine::Node* host = engine::Node::create();
+    host->setPosition(engine::Vec2(10, 20));
+    host->setContentSize(engine::Size(400, 300));
+    root->addChild(host);
+    layer->onAssignCCBMemberVariable(layer, "node_scroll", host);
+    std::vector<CellQuestStory> rows(6); // 510 points of rows in a 300-point view
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].questGroupId = static_cast<std::int64_t>(201 + i);
+    layer->setCellQuestStoryList(rows);
+    layer->createTable();
+    PelmoraTableView* table = layer->getQuestTable();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->getViewSize(), engine::Size(400, 300));
+    const engine::Vec2 origin = table->convertToWorldSpace(engine::Vec2::ZERO);
+    EXPECT_FLOAT_EQ(origin.x, 10.f);
+    EXPECT_FLOAT_EQ(origin.y, 20.f);
+    auto itemAt = [table](ssize_t i) {
+        engine::TableViewCell* cell = table->cellAtIndex(i);
+        engine::Node* item = cell ? cell->getChildByTag(QuestListLayer::kItemTag) : nullptr;
+        return item ? item->getParent()->convertToWorldSpace(item->getPosition()) : engine::Vec2(-1, -1);
+    };
+    for (ssize_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const engine::Vec2 at = itemAt(i);
+        EXPECT_FLOAT_EQ(at.x, 210.f);
+        EXPECT_FLOAT_EQ(at.y, 320.f - QuestListLayer::kCellHeight * static_cast<float>(i + 1));
+    }
+    SpriteBuilderScrollBar* bar = layer->_scrollBar;
+    ASSERT_NE(bar, nullptr);
+    const engine::Vec2 barAt = bar->getParent()->convertToWorldSpace(bar->getPosition());
+    EXPECT_FLOAT_EQ(barAt.x, 10.f + 400.f - 5.f);
+    EXPECT_FLOAT_EQ(barAt.y, 20.f + 5.f);
+    // The page view, which takes the touches of the supporter page, covers the host exactly.
+    EXPECT_EQ(layer->_pageView->getBoundingBox(), engine::Rect(0, 0, 400, 300));
+}
+
+// A member of the screen's own bound again takes the new node and lets the old one go; any
+// other name keeps the first node it was given.
+TEST_F(QuestListRowsTest, TheScreensOwnMembersTakeTheNodeBoundLast) {
+    for (const char* name : {"node_scroll", "node_talk", "_msgLabel"}) {
+        SCOPED_TRACE(name);
+        const bool label = std::string(name) == "_msgLabel";
+        engine::RefPtr<engine::Node> first(label ? engine::Label::create() : engine::Node::create());
+        engine::RefPtr<engine::Node> second(label ? engine::Label::create() : engine::Node::create());
+        const auto held = first->getReferenceCount();
+        EXPECT_TRUE(layer->onAssignCCBMemberVariable(layer, name, first.get()));
+        EXPECT_GT(first->getReferenceCount(), held);
+        EXPECT_TRUE(layer->onAssignCCBMemberVariable(layer, name, second.get()));
+        EXPECT_EQ(layer->getObject(name), second.get());
+        EXPECT_EQ(first->getReferenceCount(), held) << "the old node is let go";
+    }
+    engine::Node* first = engine::Node::create();
+    engine::Node* second = engine::Node::create();
+    layer->onAssignCCBMemberVariable(layer, "node_talkarea", first);
+    EXPECT_FALSE(layer->onAssignCCBMemberVariable(layer, "node_talkarea", second));
+    EXPECT_EQ(layer->getObject("node_talkarea"), first);
+    // Another target's member goes to the map as it is.
+    engine::Node* other = engine::Node::create();
+    layer->onAssignCCBMemberVariable(layer, "node_prince", first);
+    EXPECT_FALSE(layer->onAssignCCBMemberVariable(other, "node_prince", second));
+    EXPECT_EQ(layer->getObject("node_prince"), first);
 }
 
 // A tutorial handed over from the map points at the first row holding its playable quest;
