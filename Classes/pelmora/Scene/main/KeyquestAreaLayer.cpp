@@ -918,7 +918,13 @@ void KeyquestAreaLayer::switchToTab(KeyquestTabType tab) {
     runBackgroundAnimation(tab, true);
     s_keyquestTabType = tab;
     updateArrowIfExist();
-    if (const MKeyquestArea* area = firstAreaOfTab(tab)) {
+    // A tab that shows a sub-area keeps it: the tab's first top area would have a refresh list
+    // that area's rows as sub-area cells and the next enter request ask for it.
+    const ListboxView<MKeyquest>* shown = _listboxes[tab];
+    if (!isTopHierarchy(tab) && shown && !shown->getRows().empty()) {
+        _keyquestAreaId = shown->getRows().front().keyquestAreaId;
+        setCaptionName(_keyquestAreaId);
+    } else if (const MKeyquestArea* area = firstAreaOfTab(tab)) {
         _keyquestAreaId = area->keyquestAreaId;
         setCaptionName(_keyquestAreaId);
     }

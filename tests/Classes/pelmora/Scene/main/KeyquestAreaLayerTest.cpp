@@ -558,6 +558,18 @@ TEST_F(KeyquestRoadTest, AParentKeyquestOpensItsSubAreaAndBackComesUpAgain) {
     EXPECT_EQ(area->currentRows().front().keyquestId, 4);
     EXPECT_EQ(currentType(), SCENE_KEYQUEST_AREA);
 
+    // Another tab and back: the tab still shows the sub-area, and a refresh lists it again.
+    for (KeyquestTabType tab : {KEYQUEST_TAB_DAILY, KEYQUEST_TAB_MAIN}) {
+        area->pressedQuestTab(tab);
+        ASSERT_TRUE(pumpUntil(
+            [&] { return KeyquestAreaLayer::s_keyquestTabType == tab && !area->checkClickNg(true); }, 5s));
+    }
+    EXPECT_FALSE(area->isTopHierarchy(KEYQUEST_TAB_MAIN));
+    EXPECT_EQ(area->getKeyquestAreaId(), 5);
+    area->refreshCurrentList();
+    ASSERT_EQ(area->currentRows().size(), 1u);
+    EXPECT_EQ(area->currentRows().front().keyquestId, 4);
+
     // Back on a sub-area goes up a level instead of leaving.
     engine::input::keyBack();
     ASSERT_TRUE(
