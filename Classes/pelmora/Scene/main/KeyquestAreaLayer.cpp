@@ -382,10 +382,10 @@ void KeyquestAreaLayer::sectionTutorialStartReply() {
 }
 
 void KeyquestAreaLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    // A tutorial that cannot be started or finished must not keep the area closed.
+    // A tutorial that cannot be finished must not keep the area closed; every other failure,
+    // a tutorial start too, goes to the base's error popups and their retry.
     static const replytable::Row<KeyquestAreaLayer> kRows[] = {
         {ConfigSectionTutorial::kFinishPath, &KeyquestAreaLayer::sectionTutorialFinishFailed},
-        {ConfigSectionTutorial::kStartPath, &KeyquestAreaLayer::sectionTutorialFinishFailed},
     };
     if (replytable::dispatch(*this, kRows, apiPath)) return;
     PelmoraCoreLayer::eventConnectionError(apiPath, request);

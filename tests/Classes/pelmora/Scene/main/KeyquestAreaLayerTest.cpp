@@ -1275,16 +1275,19 @@ TEST_F(KeyquestTutorialTest, ATutorialWithoutItsStoryStillLetsTheAreaOpen) {
     EXPECT_EQ(count("quest/keyquest/enter"), 1u);
 }
 
-TEST_F(KeyquestTutorialTest, AStartRequestThatFailsStillLetsTheAreaOpen) {
+// A refused tutorial start is the base's to show, with its ways on (the title among them); the
+// area is not entered behind it.
+TEST_F(KeyquestTutorialTest, AStartRequestThatFailsShowsTheErrorPopupAndEntersNothing) {
     reachHomeWithTheTutorialDue(true);
     fixture::Fault refused;
     refused.replyStatus = 2;
     server->setFault("tutorial/exec/start", refused);
     KeyquestAreaLayer* area = enterArea();
     ASSERT_NE(area, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return area->isEntered(); }, 10s));
-    EXPECT_EQ(overlay(area), nullptr);
-    EXPECT_EQ(count("quest/keyquest/enter"), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return area->getCurrentPopup() && area->getCurrentPopup()->isOpen(); }, 10s));
+    frames(10);
+    EXPECT_EQ(count("quest/keyquest/enter"), 0u);
+    EXPECT_TRUE(area->checkClickNg(false)) << "taps wait for the first enter reply";
 }
 
 } // namespace

@@ -604,6 +604,25 @@ TEST_F(QuestListRowsTest, TheScreensOwnMembersTakeTheNodeBoundLast) {
     EXPECT_EQ(layer->getObject("node_prince"), first);
 }
 
+// A list built from the stored statuses after a lost status reply is not built again when the
+// silent re-send is answered: that answer only refreshes the tables.
+TEST_F(QuestListRowsTest, AStatusAnsweredAfterTheListWasBuiltOnlyRefreshesTheTables) {
+    layer->onLimitStatusReply(engine::ValueMap{}); // the lost reply's road
+    ASSERT_TRUE(layer->isScheduled(QuestListLayer::kRecievedKey));
+    const std::size_t listed = layer->getCellList().size();
+    layer->unschedule(QuestListLayer::kRecievedKey); // as once it has run
+    engine::ValueMap status;
+    status["accountId"] = engine::Value(std::to_string(kAccount));
+    status["questGroupId"] = engine::Value(207);
+    status["playStatus"] = engine::Value(2);
+    engine::ValueMap reply;
+    reply["tQuestGroupStatusList"] = engine::Value(engine::ValueVector{engine::Value(status)});
+    layer->onLimitStatusReply(reply);
+    EXPECT_FALSE(layer->isScheduled(QuestListLayer::kRecievedKey)) << "no second icon load and build";
+    EXPECT_EQ(layer->getCellList().size(), listed);
+    EXPECT_EQ(TQuestGroupStatusDao::selectById(kAccount, 207).playStatus, 2) << "the reply's rows are stored";
+}
+
 // A tutorial handed over from the map points at the first row holding its playable quest;
 // the first such tutorial in table order wins, finished or unplayable ones are passed over.
 TEST_F(QuestListRowsTest, TheMapTutorialIsTheFirstUnfinishedOneWithAPlayableListedQuest) {
@@ -775,6 +794,30 @@ TEST_F(QuestListRowsTest, AnEmptyAreaOffersOnlyTheWayBack) {
     ApplicationManager::getInstance()->setSceneManager(nullptr);
     manager->release();
     ConfigQuest::destroyInstance();
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    engine::shutdownEngine();
+}
+
+// The back key closes an arrival notice and the chain goes on; pressed again while the notice
+// is still closing, it does not run the chain a second time.
+TEST_F(QuestListRowsTest, TheBackKeyOnAClosingNoticeDoesNotRunTheChainAgain) {
+    startTestScene();
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") +
+                                                    "/tests/fixtures/Classes/pelmora/");
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    layer->_isBackKeyEnabled = true;
+    layer->viewSingleButtonPopup("notice", "OK", engine::CallFunc::create([] {}), "new-story");
+    PelmoraPopupBase* popup = layer->getCurrentPopup();
+    ASSERT_NE(popup, nullptr);
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(layer->_isPopupQueueDone) << "the chain went on and ran out";
+    layer->_isPopupQueueDone = false;
+    ASSERT_EQ(layer->getCurrentPopup(), popup);
+    ASSERT_FALSE(popup->isOpen());
+    layer->keyBackClicked(nullptr);
+    EXPECT_FALSE(layer->_isPopupQueueDone);
     LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
     engine::shutdownEngine();
 }
