@@ -251,10 +251,7 @@ void NewStoryListLayer::moveToSupporterChoice() {
 void NewStoryListLayer::showMemoryStoryConfirmPopup(std::int64_t memoryPieceId, std::int64_t storyId) {
     ScenarioMemoryPlayConfirmPopup::openOn(
         this, kMemoryStoryConfirmPopupName, memoryPieceId, storyId, [this, memoryPieceId, storyId] {
-            if (_sceneParameter) {
-                _sceneParameter->hasStartTab = true;
-                _sceneParameter->startTab = 2;
-            }
+            if (_sceneParameter) _sceneParameter->startTab = 2;
             changeSceneWithRotation([memoryPieceId, storyId] {
                 ApplicationManager::getInstance()->changeScene(
                     SCENE_MEMOPI_SCENARIO_TOP,

@@ -96,9 +96,11 @@ protected:
         card.cardId = 10;
         TUserCardDao::updateEntity(card);
     }
-    NewStoryListLayer* openList() {
+    NewStoryListLayer* openList(int startTab = 0) {
         auto* parameter = new NewStoryListLayerParameter();
         parameter->beforeSceneId = SCENE_TOP_PAGE;
+        parameter->hasStartTab = startTab != 0;
+        parameter->startTab = startTab;
         app->changeSceneExec(SceneBuildInfo(SCENE_NEW_STORY_LIST, parameter));
         if (!pumpUntil([&] { return screen() != nullptr; }, 10s)) return nullptr;
         return screen();
@@ -147,6 +149,29 @@ TEST_F(StoryListRoadTest, TheListIsBuiltFromTheCardStoryReplyAndGoesBackHome) {
     list->keyBackClicked(nullptr);
     EXPECT_EQ(list->getNextSceneType(), SCENE_TOP_PAGE);
     EXPECT_TRUE(reach(SCENE_TOP_PAGE));
+}
+
+// A start tab handed over (a banner's parameter among others) opens that tab; a number that
+// names no tab keeps the tab as it was, and a story button on no tab does not lock the list.
+TEST_F(StoryListRoadTest, OnlyAStartTabThatNamesATabIsTaken) {
+    start(kTwoStories);
+    struct Case {
+        int startTab;
+        StoryMode shown;
+    } cases[] = {
+        {STORY_MODE_CORRELATIVE, STORY_MODE_CORRELATIVE}, {7, STORY_MODE_PRINCE}, {-1, STORY_MODE_PRINCE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startTab);
+        NewStoryListLayer::s_currentStoryMode = STORY_MODE_PRINCE;
+        ASSERT_NE(openList(c.startTab), nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return screen() && screen()->isReady() && idle(); }, 10s));
+        EXPECT_EQ(NewStoryListLayer::s_currentStoryMode, c.shown);
+    }
+    NewStoryListLayer* list = screen();
+    NewStoryListLayer::s_currentStoryMode = static_cast<StoryMode>(7);
+    list->onClickedStory(nullptr, 0);
+    EXPECT_FALSE(list->_isLeaving);
+    NewStoryListLayer::s_currentStoryMode = STORY_MODE_PRINCE;
 }
 
 TEST_F(StoryListRoadTest, TheBackKeyClosesTheEmptyTabNoticeOnceAndThenLeaves) {
