@@ -1048,6 +1048,64 @@ TEST_F(KeyquestRoadTest, ThePlaysLeftStayWithinRangeWhateverTheServerCounts) {
     EXPECT_EQ(list->getCellList().front().remainingPlays, 2147483647);
 }
 
+// The list's return popups: plays up to a limit of at least one say the limit is reached, a
+// limit of 0 is no limit; the back key on the popup leaves as its button does.
+TEST_F(KeyquestRoadTest, APlayLimitReachedSendsThePlayerBackAndALimitOfZeroIsNone) {
+    startServer("main-road");
+    skipDownload();
+    registered.push_back(SCENE_KEYQUEST_QUEST_LIST);
+    reachHome();
+    openWindow60();
+    MKeyquest free;
+    free.keyquestId = 3;
+    free.keyquestAreaId = 1;
+    free.keyquestName = "Free key quest";
+    free.seqNo = -1;
+    free.dateActivationId = 60;
+    MKeyquestDao::updateEntity(free);
+    MKeyquestFreeTime window;
+    window.keyquestId = 3;
+    window.dateActivationId = 60;
+    MKeyquestFreeTimeDao::updateEntity(window);
+    MKeyquestOpenGroup link;
+    link.keyquestId = 3;
+    link.questGroupId = 101;
+    MKeyquestOpenGroupDao::updateEntity(link);
+    KeyquestAreaLayer* area = openKeyquestArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(settled(area));
+    ASSERT_TRUE(tapNode("keyquest_cell_0"));
+    ASSERT_TRUE(reach(SCENE_KEYQUEST_QUEST_LIST)) << currentType();
+    KeyquestQuestListLayer* list = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            list = screen<KeyquestQuestListLayer>();
+            return list && !list->getCellList().empty() && idle();
+        },
+        10s));
+    struct Case {
+        int playableCount, playCount;
+        bool reached;
+    } cases[] = {{0, 9, false}, {5, 4, false}, {5, 5, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.playableCount);
+        MKeyquestOpenItem limit;
+        limit.keyquestId = 3;
+        limit.playableCount = c.playableCount;
+        MKeyquestOpenItemDao::updateEntity(limit);
+        TKeyquestStatus status;
+        status.accountId = kAccount;
+        status.keyquestId = 3;
+        status.playCount = c.playCount;
+        TKeyquestStatusDao::updateEntity(status);
+        EXPECT_EQ(list->showReachLimitPopup(), c.reached);
+    }
+    ASSERT_NE(list->getCurrentPopup(), nullptr);
+    EXPECT_EQ(list->getCurrentPopup()->getName(), "KeyquestQuestListLayer-ReachLimitPopup");
+    list->keyBackClicked(nullptr);
+    EXPECT_TRUE(reach(SCENE_KEYQUEST_AREA)) << currentType();
+}
+
 TEST_F(KeyquestRoadTest, ANewlyReleasedWorldScrollsTheMainListOnceUnderALockThatTheNextEnterLifts) {
     startServer("main-road");
     skipDownload();
