@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/webAnim/WebAnimationTopLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -28,6 +30,8 @@
 #include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
 #include "Classes/pelmora/data/quest/MBonusEffectDao.h"
 #include "Classes/pelmora/data/quest/MDetailAreaChangeDao.h"
+#include "Classes/pelmora/data/quest/MOpenConditionDao.h"
+#include "Classes/pelmora/data/quest/MQuestConditionDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupBonusEffectTermDao.h"
 #include "Classes/pelmora/data/quest/MSuddenQuestGroupDao.h"
@@ -37,6 +41,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/common/PopupItemBase.h"
+#include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
@@ -48,6 +53,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/EngineFixture.h"
@@ -818,6 +824,62 @@ TEST_F(QuestListRowsTest, TheBackKeyOnAClosingNoticeDoesNotRunTheChainAgain) {
     ASSERT_FALSE(popup->isOpen());
     layer->keyBackClicked(nullptr);
     EXPECT_FALSE(layer->_isPopupQueueDone);
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    engine::shutdownEngine();
+}
+
+// A tap on a locked row names what it waits for: the first quest group it needs, else the
+// badges; a row that waits for neither only sounds.
+TEST_F(QuestListRowsTest, ALockedRowNamesTheGroupOrTheBadgesItWaitsFor) {
+    startTestScene();
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") +
+                                                    "/tests/fixtures/Classes/pelmora/");
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    MQuestGroup gate;
+    gate.questGroupId = 211;
+    gate.questGroupName = "Gate";
+    MQuestGroupDao::updateEntity(gate);
+    MOpenCondition open;
+    open.questGroupId = 210;
+    open.priority = 1;
+    open.conditionGroupId = 7;
+    MOpenConditionDao::updateEntity(open);
+    MQuestCondition needs;
+    needs.conditionGroupId = 7;
+    needs.needQuestGroupId = 211;
+    MQuestConditionDao::updateEntity(needs);
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    struct Case {
+        std::int64_t group;
+        std::string message; // "" no popup
+    } cases[] = {{210, "『Gate" + texts->getCNLang("01186")},
+                 {203, PelmoraFormat::format(texts->getCNLang("01189"), 3)},
+                 {212, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        layer->hidePopup(false);
+        engine::TableViewCell* cell = engine::TableViewCell::create();
+        QuestListItem* item = QuestListItem::createNode();
+        ASSERT_NE(item, nullptr);
+        item->setTag(QuestListLayer::kItemTag);
+        item->record.questGroupId = c.group;
+        item->record.isDisabled = true;
+        cell->addChild(item);
+        layer->tableCellTouched(nullptr, cell);
+        PelmoraPopupBase* popup = layer->getCurrentPopup();
+        if (c.message.empty()) {
+            EXPECT_TRUE(!popup || !popup->isOpen());
+            continue;
+        }
+        ASSERT_NE(popup, nullptr);
+        const std::vector<std::string> lines = popup->getTexts();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), texts->getCNLang("01185")), lines.end());
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.message), lines.end());
+    }
+    MOpenConditionDao::destroyInstance();
+    MQuestConditionDao::destroyInstance();
     LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
     engine::shutdownEngine();
 }
