@@ -17,6 +17,7 @@
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
@@ -24,12 +25,14 @@
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/logic/NewStoryLogic.h"
+#include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/common/PopupItemBase.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceNewStorySearchTypePopup.h"
+#include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/events/Input.h"
@@ -172,6 +175,46 @@ TEST_F(StoryListRoadTest, OnlyAStartTabThatNamesATabIsTaken) {
     list->onClickedStory(nullptr, 0);
     EXPECT_FALSE(list->_isLeaving);
     NewStoryListLayer::s_currentStoryMode = STORY_MODE_PRINCE;
+}
+
+// Stamina bought with stones: without stones the shop is offered and nothing is sent; with one
+// the reminder's confirmation sends the purchase once, however often it is pressed.
+TEST_F(StoryListRoadTest, TheCoinRecoveryOffersTheShopWithoutStonesAndPaysOnceWithThem) {
+    start(kTwoStories);
+    ASSERT_NE(openList(), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return screen() && screen()->isReady() && idle(); }, 10s));
+    NewStoryListLayer* list = screen();
+    server->setReply("sales/shop/recover/stamina", R"({"status":0,"result":{}})");
+    TCoin coins;
+    coins.accountId = 100001;
+    TCoinDao::updateEntity(coins);
+    auto confirmShown = [&] {
+        list->showQuestListRecoverStaminaPopup();
+        auto* confirm = dynamic_cast<QuestStaminaRecoverConfirmPopup*>(
+            list->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName));
+        if (!confirm || !pumpUntil([&] { return confirm->getState() == PelmoraPopupBase::kOpen; }, 2s))
+            return false;
+        confirm->okCallback(confirm);
+        return true;
+    };
+    ASSERT_TRUE(confirmShown());
+    frames(5);
+    EXPECT_EQ(named("pelmora-popup-CommonRemindPopup"), nullptr) << "no stones: the shop is offered";
+    ASSERT_NE(list->getCurrentPopup(), nullptr);
+    list->hidePopup(false);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return list->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName) == nullptr; }, 3s));
+
+    coins.fCoin = 1;
+    TCoinDao::updateEntity(coins);
+    ASSERT_TRUE(confirmShown());
+    auto* remind = dynamic_cast<CommonRemindPopup*>(named("pelmora-popup-CommonRemindPopup"));
+    ASSERT_NE(remind, nullptr);
+    remind->onClickedOkButton(nullptr, 0);
+    remind->onClickedOkButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return count("sales/shop/recover/stamina") == 1; }, 5s));
+    frames(30);
+    EXPECT_EQ(count("sales/shop/recover/stamina"), 1) << "no second purchase";
 }
 
 TEST_F(StoryListRoadTest, TheBackKeyClosesTheEmptyTabNoticeOnceAndThenLeaves) {
