@@ -27,6 +27,7 @@
 #include "Classes/pelmora/data/quest/MAreaBadgeQuestOpenConditionDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaEffectDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
 #include "Classes/pelmora/data/quest/MBonusEffectDao.h"
 #include "Classes/pelmora/data/quest/MDetailAreaChangeDao.h"
@@ -880,6 +881,64 @@ TEST_F(QuestListRowsTest, ALockedRowNamesTheGroupOrTheBadgesItWaitsFor) {
     }
     MOpenConditionDao::destroyInstance();
     MQuestConditionDao::destroyInstance();
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    engine::shutdownEngine();
+}
+
+// The new-area notice after the map: only on coming from the area map, consumed once looked at,
+// not for the area shown, and worded for an event country unless its group is of type 21.
+TEST_F(QuestListRowsTest, TheNewAreaNoticeComesOnceFromTheMapForAnotherArea) {
+    startTestScene();
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") +
+                                                    "/tests/fixtures/Classes/pelmora/");
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    MArea shown;
+    shown.areaId = kArea;
+    shown.areaGroupId = 3;
+    MAreaDao::updateEntity(shown);
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    struct Case {
+        const char* what;
+        int before;
+        std::int64_t newArea;
+        std::int64_t planEvent;
+        int groupType;
+        const char* text; // nullptr: no notice
+        int flagAfter;
+    } cases[] = {
+        {"not from the map", SCENE_TOP_PAGE, 6, 0, 0, nullptr, 1},
+        {"the area shown", SCENE_QUEST_MAP_DETAIL, kArea, 0, 0, nullptr, 0},
+        {"another area", SCENE_QUEST_MAP_DETAIL, 6, 0, 0, "01173", 0},
+        {"an event country", SCENE_QUEST_MAP_DETAIL, 6, 77, 0, "01174", 0},
+        {"an event country's type 21", SCENE_QUEST_MAP_DETAIL, 6, 77, 21, "01173", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        layer->hidePopup(false);
+        MAreaGroup country;
+        country.areaGroupId = 3;
+        country.planEventId = c.planEvent;
+        MAreaGroupDao::updateEntity(country);
+        MQuestGroup group = MQuestGroupDao::selectById(201);
+        group.questGroupType = c.groupType;
+        MQuestGroupDao::updateEntity(group);
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        quest->beforeSceneId = c.before;
+        quest->newAreaPopupFlag = 1;
+        quest->newAreaId = c.newArea;
+        quest->selectAreaId = kArea;
+        quest->newAreaQuestGroupId = 201;
+        EXPECT_EQ(layer->showNewAreaPopup(), c.text != nullptr);
+        EXPECT_EQ(quest->newAreaPopupFlag, c.flagAfter);
+        if (!c.text) continue;
+        ASSERT_NE(layer->getCurrentPopup(), nullptr);
+        EXPECT_EQ(layer->getCurrentPopup()->getName(), "new-story");
+        EXPECT_EQ(layer->getCurrentPopup()->getTexts(), std::vector<std::string>{texts->getCNLang(c.text)});
+    }
+    MAreaGroupDao::destroyInstance();
+    ConfigQuest::destroyInstance();
     LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
     engine::shutdownEngine();
 }
