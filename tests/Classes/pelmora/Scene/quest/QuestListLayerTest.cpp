@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigReward.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/webAnim/WebAnimationTopLayer.h"
@@ -20,6 +21,7 @@
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
+#include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -939,6 +941,57 @@ TEST_F(QuestListRowsTest, TheNewAreaNoticeComesOnceFromTheMapForAnotherArea) {
     }
     MAreaGroupDao::destroyInstance();
     ConfigQuest::destroyInstance();
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    engine::shutdownEngine();
+}
+
+// Items the server sent with the last battle: the first entry alone is shown and the list goes;
+// an entry that is no item shows nothing; an item outside its window shows as no item.
+TEST_F(QuestListRowsTest, OnlyTheFirstSentItemIsShownAndTheListIsEmptied) {
+    startTestScene();
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") +
+                                                    "/tests/fixtures/Classes/pelmora/");
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    MItem key;
+    key.itemId = 31;
+    key.itemName = "Key";
+    MItemDao::updateEntity(key);
+    MItem old = key; // its window ended before the test clock's now
+    old.itemId = 32;
+    old.itemName = "Old key";
+    old.validStartDate = "2001-01-01 00:00:00";
+    old.validEndDate = "2002-01-01 00:00:00";
+    MItemDao::updateEntity(old);
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    using Sent = ConfigReward::QuestSendItem;
+    struct Case {
+        const char* what;
+        std::vector<Sent> sent;
+        const char* shownName; // nullptr: nothing shown
+        int count;
+    } cases[] = {
+        {"two items", {{31, 2, 3}, {32, 2, 1}}, "Key", 3},
+        {"not an item first", {{7, 1, 5}, {31, 2, 1}}, nullptr, 0},
+        {"an item out of its window", {{32, 2, 2}}, "", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        layer->hidePopup(false);
+        ConfigReward::getInstance()->questSendItemList = c.sent;
+        EXPECT_EQ(layer->showQuestSendItemPopup(), c.shownName != nullptr);
+        EXPECT_TRUE(ConfigReward::getInstance()->questSendItemList.empty());
+        if (!c.shownName) continue;
+        ASSERT_NE(layer->getCurrentPopup(), nullptr);
+        EXPECT_EQ(layer->getCurrentPopup()->getName(), "QuestSendItemPopup");
+        const std::vector<std::string> lines = layer->getCurrentPopup()->getTexts();
+        const std::string line =
+            PelmoraFormat::format(texts->getCNLang("01177"), std::string(c.shownName), c.count);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    }
+    MItemDao::destroyInstance();
+    ConfigReward::destroyInstance();
     LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
     engine::shutdownEngine();
 }
