@@ -996,4 +996,28 @@ TEST_F(QuestListRowsTest, OnlyTheFirstSentItemIsShownAndTheListIsEmptied) {
     engine::shutdownEngine();
 }
 
+// A ranking quest given up with points leads to the give-up sequence, held until the screen has
+// entered; without points, or outside a ranking event, the give-up is forgotten and the list builds.
+TEST_F(QuestListRowsTest, AGiveUpWithPointsWaitsForTheEntryAndOneWithoutIsForgotten) {
+    struct Case {
+        bool ranking;
+        std::int64_t point;
+        bool sequence;
+    } cases[] = {{true, 120, true}, {true, 0, false}, {false, 120, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ranking) + "/" + std::to_string(c.point));
+        layer->release();
+        layer = new QuestListLayer();
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        quest->setIsGiveUp(true);
+        quest->isRankingEvent = c.ranking;
+        quest->setPoint(c.point);
+        EXPECT_EQ(layer->gotoRankingRewardAnim(), c.sequence);
+        EXPECT_EQ(layer->_isLeaving, c.sequence);
+        EXPECT_EQ(layer->_isGiveUpAnimPending, c.sequence) << "not entered yet: held";
+        EXPECT_EQ(quest->getIsGiveUp(), c.sequence);
+    }
+    ConfigQuest::destroyInstance();
+}
+
 } // namespace
