@@ -317,8 +317,7 @@ void MyPageLayer::startPreloadResource() {
         if (std::function<void()> cover = FavoritePrinceStudioLogic::getInstance()->getReturnLoaderFunc(this))
             cover();
     shownUserCardIds = findShownUserCardIdList();
-    // Also with no prince at all: the swipe hint would point at nobody.
-    if (shownUserCardIds.size() <= 1) {
+    if (shownUserCardIds.size() == 1) {
         swipeEnabled = false;
         setNodeVisible("node_swipe", false);
     }

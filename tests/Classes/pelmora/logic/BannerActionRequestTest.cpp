@@ -195,12 +195,17 @@ TEST(SpecialEffectLogicTest, CardsKeepTheirOrderAndNumbersReadTheSameAsNumbersOr
                                    engine::Value(engine::ValueMap{{"cardId", engine::Value("9000000001")},
                                                                   {"voiceId", engine::Value("x")},
                                                                   {"voiceText", engine::Value("b")}}),
-                                   engine::Value(engine::ValueMap{{"cardId", engine::Value(2)}})})}})}})}};
+                                   engine::Value(engine::ValueMap{{"cardId", engine::Value(2)}}),
+                                   engine::Value("not a card")})}})}})}};
     std::unique_ptr<SpecialEffectLayerParameter> parameter(SpecialEffectLogic::createLayerParameter(reply));
     ASSERT_NE(parameter, nullptr);
     EXPECT_EQ(parameter->commonCcbFile, "ccbi/common");
     EXPECT_EQ(parameter->baseCcbFile, "ccbi/base");
-    ASSERT_EQ(parameter->cardList.size(), 3u);
+    // One card per element, in place: the element that is no map reads as empty.
+    ASSERT_EQ(parameter->cardList.size(), 4u);
+    EXPECT_EQ(parameter->cardList[3].cardId, 0);
+    EXPECT_EQ(parameter->cardList[3].voiceId, 0);
+    EXPECT_EQ(parameter->cardList[3].voiceText, "");
     EXPECT_EQ(parameter->cardList[0].cardId, 9000000001LL);
     EXPECT_EQ(parameter->cardList[1].cardId, 9000000001LL);
     EXPECT_EQ(parameter->cardList[2].cardId, 2);

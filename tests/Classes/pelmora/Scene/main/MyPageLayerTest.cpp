@@ -1161,14 +1161,14 @@ TEST_F(MyPageEntryQueueTest, TheQuestRewardEffectShowsTheFirstRewardAndGoesOnWhe
 
 // The princes of the favourite set: none, one or three. The shown one is drawn from the
 // shared generator whenever there is one to draw (with none there is nothing to draw
-// from); swiping is on only with more than one.
-TEST_F(MyPageEntryQueueTest, TheShownPrinceIsDrawnAndOneOrNoneDisablesTheSwipe) {
+// from); exactly one turns swiping off (with none a swipe finds no prince to change).
+TEST_F(MyPageEntryQueueTest, TheShownPrinceIsDrawnAndExactlyOneDisablesTheSwipe) {
     struct Case {
         std::size_t count;
         bool swipe;
         int draws;
     };
-    for (const Case c : {Case{0, false, 0}, Case{1, false, 1}, Case{3, true, 1}}) {
+    for (const Case c : {Case{0, true, 0}, Case{1, false, 1}, Case{3, true, 1}}) {
         SCOPED_TRACE(c.count);
         TUserFavoritePrince favourite;
         favourite.accountId = 1;
