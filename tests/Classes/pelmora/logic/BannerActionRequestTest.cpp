@@ -1,10 +1,12 @@
 // Banner actions that ask the server first, end to end against the fixture server: what
 // they send, what the screen that ran them is told, and what opens once the reply is in.
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigCampaign.h"
 #include "Classes/pelmora/Config/ConfigLogInBonus.h"
 #include "Classes/pelmora/Config/ConfigTicketExchange.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
@@ -250,6 +252,31 @@ TEST_F(BannerActionRequestTest, TheExchangeListOpensItsSecondTabOnlyForExactlyOn
     EXPECT_EQ(manager->types.size(), 3u);
 }
 
+// A campaign whose top layout is known opens at once; another is fetched first and opens
+// with the layout the reply gave it.
+TEST_F(BannerActionRequestTest, ACampaignTopIsFetchedOnlyWhenItsLayoutIsUnknown) {
+    server->setReply(
+        "event/campaign-top/get",
+        R"({"status":0,"result":{"list":[{"campaignId":31,"topCcbPath":"ccbi/campaign/c31"}]}})");
+    run("SCENE_CAMPAIGN_TOP", "31");
+    EXPECT_TRUE(manager->types.empty()) << "not before the reply";
+    settle();
+    EXPECT_EQ(sent(), std::vector<std::string>{"event/campaign-top/get"});
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_CAMPAIGN_TOP});
+    ASSERT_NE(manager->last<CampaignTopLayerParameter>(), nullptr);
+    EXPECT_EQ(manager->last<CampaignTopLayerParameter>()->layoutPath, "ccbi/campaign/c31");
+    EXPECT_EQ(manager->last<CampaignTopLayerParameter>()->campaignId, 31);
+    EXPECT_EQ(NetworkHandleDelegate::getInstance()->target, nullptr);
+
+    server->clearRequests();
+    run("SCENE_CAMPAIGN_TOP", "31");
+    EXPECT_EQ(manager->types.size(), 2u) << "at once";
+    settle();
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(manager->last<CampaignTopLayerParameter>()->layoutPath, "ccbi/campaign/c31");
+    ConfigCampaign::destroyInstance();
+}
+
 TEST_F(BannerActionRequestTest, AnEndedTicketExchangeSaysSoAndStays) {
     fixture::Fault ended;
     ended.replyStatus = 69;
@@ -261,8 +288,21 @@ TEST_F(BannerActionRequestTest, AnEndedTicketExchangeSaysSoAndStays) {
     EXPECT_TRUE(manager->types.empty());
     ASSERT_NE(screen->getCurrentPopup(), nullptr);
     EXPECT_EQ(screen->getCurrentPopup()->getButtonLabels(), std::vector<std::string>{"确定"});
-
+    const std::vector<std::string> texts = screen->getCurrentPopup()->getTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "由于交换时间已结束\n无法交换。"), texts.end());
+    EXPECT_TRUE(screen->events.empty());
     screen->hidePopup(false);
+
+    // Any other refusal is the screen's error, not an empty exchange.
+    fixture::Fault refused;
+    refused.replyStatus = 68;
+    refused.count = 1;
+    server->setFault("exchange/object/grouplist", refused);
+    run("SCENE_TICKET_EXCHANGE", "7");
+    settle();
+    EXPECT_TRUE(manager->types.empty());
+    EXPECT_EQ(screen->events, std::vector<std::string>{"error exchange/object/grouplist"});
+
     server->setReply("exchange/object/grouplist", R"({"status":0,"result":{}})");
     run("SCENE_TICKET_EXCHANGE", "7");
     settle();
