@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/TAccountInviteDao.h"
 #include "Classes/pelmora/data/TIncentiveStatusDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
@@ -22,6 +23,7 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/friend/FriendReviewPopup.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -335,6 +337,53 @@ TEST_F(BannerActionRequestTest, AnIncentiveClaimOpensItsPageOnlyOnceTheServerHas
     EXPECT_EQ(screen->events, std::vector<std::string>{"end incentive/recieve"});
 }
 
+// The four address actions claim their incentive every time, each with its own id, and all
+// but one close an open notice board as soon as the claim is sent.
+TEST_F(BannerActionRequestTest, AddressActionsClaimTheirIncentiveAndMostCloseTheNoticeBoard) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    const std::string base = src ? src : ".";
+    engine::FileUtils::getInstance()->setSearchPaths(
+        {base + "/tests/fixtures/Classes/pelmora/", base + "/resources/"});
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader(); // the board's layout
+    server->setReply("incentive/recieve", R"({"status":0,"result":{}})");
+    struct Row {
+        const char* action;
+        const char* key;
+        int incentiveId;
+        bool closesBoard;
+    } rows[] = {
+        {"ORVANEL_LINE_INVITE_URL", "orvanel_line_invite_url", 1, true},
+        {"ORVANEL_TWITTER_URL", "orvanel_twitter_url", 6, false},
+        {"BRUNMIS_IOS_INSTALL_URL", "brunmis_ios_install_url", 4, true},
+        {"BRUNMIS_ANDROID_INSTALL_URL", "brunmis_android_install_url", 5, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.action);
+        MAppConfig url;
+        url.name = row.key;
+        url.val = std::string("https://a.invalid/") + row.key;
+        MAppConfigDao::updateEntity(url);
+        InformationPopup* board = InformationPopup::createFromFile();
+        ASSERT_NE(board, nullptr);
+        screen->addChild(board, InformationPopup::getDefaultZOrder());
+        board->openPopup();
+        ASSERT_NE(board->getPopupStatus(), InformationPopup::CLOSED);
+        opened.clear();
+        for (int claim = 0; claim < 2; ++claim) { // claimed before or not
+            run(row.action, "");
+            EXPECT_EQ(board->getPopupStatus() == InformationPopup::CLOSING ||
+                          board->getPopupStatus() == InformationPopup::CLOSED,
+                      row.closesBoard);
+            settle();
+            EXPECT_EQ(lastBody(),
+                      "{\"incentiveId\":" + std::to_string(row.incentiveId) + ",\"incentiveSeq\":1}");
+        }
+        EXPECT_EQ(opened, std::vector<std::string>(2, url.val));
+        board->removeFromParent();
+    }
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+}
+
 TEST_F(BannerActionRequestTest, TheQuestionnaireClaimsOnlyWithAnAddressAndBothNumbers) {
     server->setReply("incentive/recieve", R"({"status":0,"result":{}})");
     struct Row {
@@ -410,7 +459,7 @@ TEST_F(BannerActionRequestTest, AFailedIncentiveClaimOpensNothingAndTheNextTapCl
     EXPECT_FALSE(NetworkHandleDelegate::getInstance()->completion);
 }
 
-TEST_F(BannerActionRequestTest, TheInviteReviewEndsWithoutTheScreenAndLetsGoOfTheScreen) {
+TEST_F(BannerActionRequestTest, TheFriendReviewPopupReviewsWithoutTheScreenAndCopiesTheCode) {
     const char* src = std::getenv("PELMORA_SOURCE_DIR");
     const std::string base = src ? src : ".";
     engine::FileUtils::getInstance()->setSearchPaths(
@@ -435,6 +484,42 @@ TEST_F(BannerActionRequestTest, TheInviteReviewEndsWithoutTheScreenAndLetsGoOfTh
         EXPECT_TRUE(screen->events.empty());
         EXPECT_EQ(NetworkHandleDelegate::getInstance()->target, nullptr);
     }
+
+    // The copy button puts the player's invite code on the clipboard and says so, with one
+    // button that only closes the message.
+    TAccountInvite invite;
+    invite.accountId = 100001;
+    invite.inviteCode = "AB12CD";
+    TAccountInviteDao::updateEntity(invite);
+    std::vector<std::string> copied;
+    engine::JniRegistry::getInstance()->registerStaticMethod(
+        kReview, "copyToClipBorad", "(Ljava/lang/String;)V", [&copied](const engine::JniCall& c) {
+            copied.push_back(c.arg(0).asString());
+            return engine::JniValue();
+        });
+    server->clearRequests();
+    run("FriendReviewPopup", "");
+    FriendReviewPopup* popup = nullptr;
+    for (engine::Node* child : screen->getChildren())
+        if (auto* p = dynamic_cast<FriendReviewPopup*>(child)) popup = p;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLocalZOrder(), 2147483646);
+    ASSERT_TRUE(popup->getCallbackOnCopy());
+    popup->getCallbackOnCopy()(popup);
+    EXPECT_EQ(copied, std::vector<std::string>{"AB12CD"});
+    ASSERT_NE(screen->getCurrentPopup(), nullptr);
+    const std::vector<std::string> texts = screen->getCurrentPopup()->getTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), CCINIParserManager::getInstance()->getCNLang("01590")),
+              texts.end());
+    EXPECT_EQ(screen->getCurrentPopup()->getButtonLabels(),
+              std::vector<std::string>{CCINIParserManager::getInstance()->getCNLang("10001")});
+    testsupport::runFrames(10);
+    screen->getCurrentPopup()->pressButton(0);
+    testsupport::runFrames(10);
+    EXPECT_EQ(screen->getCurrentPopup(), nullptr);
+    EXPECT_TRUE(server->requests().empty());
+    EXPECT_TRUE(manager->types.empty());
+    TAccountInviteDao::getInstance()->resetEntities(nullptr, false, false);
     LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
 }
 
