@@ -40,6 +40,7 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
+#include "Classes/pelmora/parts/common/PelmoraLoadingConnect.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
@@ -52,6 +53,7 @@
 #include "engine/base/Random.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/NodeSearch.h"
@@ -1193,6 +1195,75 @@ TEST_F(MyPageEntryQueueTest, TheShownPrinceIsDrawnAndExactlyOneDisablesTheSwipe)
         layer->release();
     }
     TUserFavoritePrinceDao::destroyInstance();
+}
+
+// On entry the theme's music plays, the default cue when it names none, and a theme folder
+// that holds a notice board of its own gives the screen that board.
+TEST_F(MyPageEntryQueueTest, OnEntryTheThemesMusicAndNoticeBoardAreUsed) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    const std::string resources = std::string(src ? src : ".") + "/resources/";
+    testsupport::TempDir tmp("pelmora-theme-board");
+    const std::string themes = tmp.path() + "/themes/";
+    const std::string board = std::string(InformationPopup::kLayout) + ".ccbi";
+    std::ifstream in(resources + board);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t children = text.find("\"children\": [");
+    ASSERT_NE(children, std::string::npos);
+    text.insert(children + 13, R"({"class": "Node", "id": 99998, "properties": {"name": "themed_board"}},)");
+    std::filesystem::create_directories(std::filesystem::path(themes + "good/" + board).parent_path());
+    std::ofstream(themes + "good/" + board) << text;
+    SoundCues cues;
+    engine::FileUtils::getInstance()->setSearchPaths({resources, themes});
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    struct Case {
+        const char* bgm;
+        const char* themeId;
+        const char* played;
+        bool themedBoard;
+    } cases[] = {
+        {"", "good", "00002", true},
+        {"00077", "", "00077", false},
+        {"", "other", "00002", false}, // a folder without a board of its own
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.themeId);
+        PelmoraSoundManager::getInstance()->stopBGM();
+        MyPageLayer* layer = MyPageLayer::create();
+        ASSERT_NE(layer, nullptr);
+        layer->topBackground.bgm = c.bgm;
+        layer->topBackground.themeId = c.themeId;
+        scene->addChild(layer);
+        EXPECT_EQ(PelmoraSoundManager::getInstance()->getCurrentBgmCueName(), c.played);
+        ASSERT_NE(layer->informationPopup, nullptr);
+        EXPECT_EQ(findNamed(layer->informationPopup, "themed_board") != nullptr, c.themedBoard);
+        layer->removeFromParent();
+        frames(1);
+    }
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+}
+
+// Back from the photo studio, the screen is covered while the device turns back, before
+// anything is preloaded; from anywhere else it is not.
+TEST_F(MyPageEntryQueueTest, BackFromThePhotoStudioTheScreenIsCoveredBeforeThePreload) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    for (bool fromStudio : {true, false}) {
+        SCOPED_TRACE(fromStudio);
+        MyPageLayerParameter parameter;
+        parameter.isFromFavoritePrinceStudio = fromStudio;
+        MyPageLayer* layer = MyPageLayer::create();
+        layer->retain();
+        layer->setSceneParameter(&parameter);
+        layer->startPreloadResource();
+        int covers = 0;
+        for (engine::Node* child : layer->getChildren())
+            covers += dynamic_cast<PelmoraLoadingConnect*>(child) != nullptr;
+        EXPECT_EQ(covers, fromStudio ? 1 : 0);
+        layer->setSceneParameter(nullptr);
+        layer->release();
+    }
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
 }
 
 // The area stories that just opened: by area group, then by id, the first of each group a
