@@ -284,8 +284,23 @@ TEST_F(BannerActionRequestTest, AnEndedTicketExchangeSaysSoAndStays) {
     ended.replyStatus = 69;
     ended.count = 1;
     server->setFault("exchange/object/grouplist", ended);
+    // An open notice board makes way for the message.
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    const std::string base = src ? src : ".";
+    engine::FileUtils::getInstance()->setSearchPaths(
+        {base + "/tests/fixtures/Classes/pelmora/", base + "/resources/"});
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    InformationPopup* board = InformationPopup::createFromFile();
+    ASSERT_NE(board, nullptr);
+    screen->addChild(board, InformationPopup::getDefaultZOrder());
+    board->openPopup();
     run("SCENE_TICKET_EXCHANGE", "5000000007");
+    EXPECT_NE(board->getPopupStatus(), InformationPopup::CLOSING) << "not before the reply";
     settle();
+    EXPECT_TRUE(board->getPopupStatus() == InformationPopup::CLOSING ||
+                board->getPopupStatus() == InformationPopup::CLOSED);
+    board->removeFromParent();
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
     EXPECT_EQ(lastBody(), R"({"exchangeGroupId":5000000007})");
     EXPECT_TRUE(manager->types.empty());
     ASSERT_NE(screen->getCurrentPopup(), nullptr);
