@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Config/ConfigCompensation.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/EngineFixture.h"
@@ -69,9 +70,11 @@ TEST_F(CompensationPopupTest, ALongExplanationStartsAtItsTopWithTheScrollBarAtTh
 TEST_F(CompensationPopupTest, OkTappedTwicePlaysOnceAndClosesOnce) {
     SoundCues cues;
     int closed = 0;
-    CompensationPopup* popup = CompensationPopup::createPopup(CompensationDto(), [&closed] { ++closed; });
+    // Held here: the popup lets go of itself once closed.
+    engine::RefPtr<CompensationPopup> popup(
+        CompensationPopup::createPopup(CompensationDto(), [&closed] { ++closed; }));
     ASSERT_NE(popup, nullptr);
-    scene->addChild(popup);
+    scene->addChild(popup.get());
     engine::Node* ok = popup->getObject("btn_ok");
     ASSERT_NE(ok, nullptr);
     popup->btnEvent(ok, 1); // a touch going down: not a release
