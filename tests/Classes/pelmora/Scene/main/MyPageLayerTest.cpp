@@ -47,6 +47,7 @@
 #include "Classes/pelmora/parts/main/Mypage/MyPageBanner.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/base/Log.h"
@@ -727,6 +728,21 @@ TEST_F(MyPageLayerTest, BackKeyClosesThePopupOnTopOrAsksForTheTitle) {
     EXPECT_EQ(layer->entrySteps.size(), 1u);
     layer->entrySteps.clear();
     ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
+
+    // A message of the screen's purchases is answered with its own button: the key does not
+    // press it, and with nothing else open it asks for the title as ever.
+    int answered = 0;
+    layer->createSinglePopup("m", [&answered](CommonSingleButtonPopup*) { ++answered; });
+    frames(2);
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(answered, 0);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_EQ(layer->getCurrentPopup()->getName(), MyPageLayer::kReturnTitlePopup);
+    frames(30);
+    layer->keyBackClicked(nullptr); // closes the question
+    ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
+    layer->getParent()->removeChildByName(CommonSingleButtonPopup::kNodeName);
+    EXPECT_EQ(answered, 0);
 
     // While leaving for another screen the key does nothing.
     layer->touchBlocked = true;

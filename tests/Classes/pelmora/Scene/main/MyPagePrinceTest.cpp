@@ -49,6 +49,7 @@
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/ScrollingUtil.h"
+#include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -247,6 +248,50 @@ TEST_F(MyPagePrinceTest, TheThemeBackgroundReplacesThePictureOnlyWhenItLoads) {
     ASSERT_NE(image->getTexture(), nullptr);
     EXPECT_NE(image->getTexture()->getContentSize().width, 0);
     EXPECT_EQ(image->getContentSize().width, image->getTexture()->getContentSize().width);
+}
+
+// A touch on the prince shows hearts, the theme's own when its folder holds them; a theme
+// name that leads outside the resources is not followed. Beside the prince: coins.
+TEST_F(MyPagePrinceTest, TheHeartsOfATouchComeFromThePlainThemeFolderOnly) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    std::ifstream in(std::string(src ? src : ".") +
+                     "/resources/pelmora/images/effects/particles/particle_deleff_coin.plist");
+    const std::string plist(std::istreambuf_iterator<char>(in), {});
+    ASSERT_FALSE(plist.empty());
+    testsupport::TempDir dir("mypage-hearts");
+    const std::string heart = "images/effects/particles/pd_heart_mypage.plist";
+    dir.write("res/" + heart, plist);
+    dir.write("res/good/" + heart, plist);
+    dir.write("evil/" + heart, plist);
+    engine::FileUtils::getInstance()->addSearchPath(dir.path() + "/res/", true);
+    engine::Node* particles = layer->heartParticleNode ? layer->heartParticleNode : layer;
+    auto lastParticle = [particles]() -> std::string {
+        std::string file;
+        for (engine::Node* child : particles->getChildren())
+            if (auto* p = dynamic_cast<engine::ParticleSystem*>(child)) file = p->getPlistFile();
+        return file;
+    };
+    struct Case {
+        std::string themeId;
+        std::string shown;
+    } cases[] = {
+        {"good", "good/" + heart},
+        {"", heart},
+        {"../evil", heart},
+        {dir.path() + "/evil", heart},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.themeId);
+        layer->topBackground.themeId = c.themeId;
+        const engine::Vec2 at = princeCentre();
+        engine::input::touchBegan(0, at.x, at.y);
+        frames(1);
+        EXPECT_EQ(lastParticle(), c.shown);
+        engine::input::touchEnded(0, at.x, at.y);
+        frames(framesFor(1.2f)); // past the tap window
+    }
 }
 
 TEST_F(MyPagePrinceTest, ASwipeBeyondEightyPointsChangesThePrinceAndOneThatComesBackDoesNot) {
