@@ -32,6 +32,7 @@
 #include "Classes/pelmora/data/MTopBackgroundDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
@@ -1211,6 +1212,60 @@ TEST_F(MyPageEntryQueueTest, TheShownPrinceIsDrawnAndExactlyOneDisablesTheSwipe)
         layer->release();
     }
     TUserFavoritePrinceDao::destroyInstance();
+}
+
+// The greeting is due once per display card, time slot and local day; the day is recorded
+// when the check says so. The card voice type follows the theme's slot for a greeting only.
+TEST_F(MyPageEntryQueueTest, TheGreetingIsDueOncePerPrinceSlotAndDay) {
+    for (std::int64_t userCardId : {7, 8}) {
+        TUserCard card;
+        card.userCardId = userCardId;
+        card.cardId = 100 + userCardId;
+        TUserCardDao::updateEntity(card);
+    }
+    ConfigMypage::getInstance()->timeSlotVoiceDays.clear();
+    const std::int64_t noon = DateUtil::timeValueOf("2030-03-04 12:00:00");
+    std::int64_t nowMs = 0;
+    TimeSyncLogic::setDeviceClockForTesting([&nowMs] { return nowMs; });
+    MyPageLayer* layer = MyPageLayer::create();
+    layer->retain();
+    layer->shownUserCardIds = {7, 8};
+    struct Step {
+        int index;
+        int slot;
+        int day;
+        bool due;
+    } steps[] = {
+        {0, 2, 0, true}, {0, 2, 0, false}, {1, 2, 0, true}, {0, 2, 0, false},
+        {0, 3, 0, true}, {0, 2, 1, true},  {0, 0, 1, true}, {0, 0, 1, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::to_string(s.index) + " slot " + std::to_string(s.slot) + " day " +
+                     std::to_string(s.day));
+        nowMs = (noon + s.day * 86400LL) * 1000;
+        TimeSyncLogic::getInstance()->resetForTesting();
+        layer->shownIndex = s.index;
+        layer->topBackground.timeSlotType = s.slot;
+        layer->updateTimeSlotVoice();
+        EXPECT_EQ(layer->timeSlotVoiceDue, s.due);
+    }
+    const auto& days = ConfigMypage::getInstance()->timeSlotVoiceDays;
+    EXPECT_EQ(days.at(107).at(0), std::vector<std::string>{"2030-03-05"});
+    EXPECT_EQ(days.at(107).at(2), (std::vector<std::string>{"2030-03-04", "2030-03-05"}));
+    EXPECT_EQ(days.at(108).size(), 1u);
+
+    const struct {
+        int voiceType, slot, cardVoiceType;
+    } types[] = {{0, 1, 1}, {0, 2, 2}, {0, 3, 3}, {0, 0, 4}, {0, 4, 4}, {1, 1, 4}, {1, 3, 4}};
+    for (const auto& t : types) {
+        layer->topBackground.timeSlotType = t.slot;
+        EXPECT_EQ(layer->getVoiceType(t.voiceType), t.cardVoiceType) << t.voiceType << " " << t.slot;
+    }
+    layer->release();
+    ConfigMypage::getInstance()->timeSlotVoiceDays.clear();
+    TimeSyncLogic::setDeviceClockForTesting(nullptr);
+    TimeSyncLogic::getInstance()->resetForTesting();
+    TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 // On entry the theme's music plays, the default cue when it names none, and a theme folder
