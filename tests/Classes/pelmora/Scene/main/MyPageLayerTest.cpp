@@ -17,11 +17,15 @@
 #include "Classes/pelmora/Config/ConfigLoginJack.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
+#include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -51,6 +55,7 @@
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/layout/LayoutAnimationManager.h"
@@ -1212,6 +1217,71 @@ TEST_F(MyPageEntryQueueTest, TheShownPrinceIsDrawnAndExactlyOneDisablesTheSwipe)
         layer->release();
     }
     TUserFavoritePrinceDao::destroyInstance();
+}
+
+// Takes every scene change without building a screen.
+class ChangeRecorder : public PelmoraSceneManager {
+public:
+    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
+        types.push_back(type);
+        delete parameter;
+        return nullptr;
+    }
+    std::vector<int> types;
+};
+
+// A failed movie request lets the chain go on; a failed tutorial end takes the overlay away
+// without an error popup; the fetched campaign opens when the client now knows it, else the
+// chain goes on. Every failure frees the screen's touches.
+TEST_F(MyPageEntryQueueTest, FailedMovieAndTutorialEndAndTheFetchedCampaign) {
+    auto* recorder = new ChangeRecorder();
+    ApplicationManager::getInstance()->setSceneManager(recorder);
+    MyPageLayer* layer = MyPageLayer::create();
+    layer->retain();
+    int ran = 0;
+    auto waitingStep = [&ran] {
+        ++ran;
+        return true;
+    };
+    layer->entrySteps = {waitingStep};
+    layer->uiLocked = true;
+    layer->eventConnectionError(ConfigPlayMovieGet::RequestTag, nullptr);
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(layer->uiLocked);
+
+    TutorialMessageParts* overlay = TutorialMessageParts::create();
+    ASSERT_NE(overlay, nullptr);
+    layer->addChild(overlay, 0, TutorialMessageParts::kSectionTutorialTag);
+    layer->entrySteps = {waitingStep};
+    layer->uiLocked = true;
+    layer->eventConnectionError(ConfigSectionTutorial::kFinishPath, nullptr);
+    EXPECT_EQ(layer->getChildByTag(TutorialMessageParts::kSectionTutorialTag), nullptr);
+    EXPECT_EQ(layer->getCurrentPopup(), nullptr);
+    EXPECT_FALSE(layer->uiLocked);
+    EXPECT_EQ(ran, 1);
+
+    ConfigCampaign* campaigns = ConfigCampaign::getInstance();
+    campaigns->setup(engine::ValueMap{
+        {"result", engine::Value(engine::ValueMap{
+                       {"list", engine::Value(engine::ValueVector{engine::Value(engine::ValueMap{
+                                    {"campaignId", engine::Value(31)},
+                                    {"topCcbPath", engine::Value("ccbi/campaign/c31")}})})}})}});
+    ASSERT_TRUE(campaigns->isCampaignById(31));
+    campaigns->setExecuteCampaignId(99); // still unknown
+    layer->eventConnectionEnd(reqpath::ConfigCampaign::url, nullptr);
+    EXPECT_EQ(ran, 2);
+    EXPECT_TRUE(recorder->types.empty());
+    campaigns->setExecuteCampaignId(31);
+    layer->eventConnectionEnd(reqpath::ConfigCampaign::url, nullptr);
+    EXPECT_EQ(recorder->types, std::vector<int>{SCENE_CAMPAIGN_TOP});
+    EXPECT_EQ(campaigns->getExecuteCampaignId(), 0);
+    EXPECT_EQ(ran, 2);
+
+    layer->release();
+    ConfigCampaign::destroyInstance();
+    ApplicationManager::getInstance()->setSceneManager(nullptr);
+    recorder->release();
+    ApplicationManager::destroyInstance();
 }
 
 // The greeting is due once per display card, time slot and local day; the day is recorded
