@@ -44,6 +44,7 @@
 #include "Classes/pelmora/data/quest/MOpenConditionDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
+#include "Classes/pelmora/logic/SpecialEffectLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraLoadingConnect.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -599,6 +600,73 @@ TEST_F(MyPageLayerTest, AnUnknownCampaignActionAsksForTheCampaignsFirst) {
     EXPECT_EQ(ConfigCampaign::getInstance()->getExecuteCampaignId(), 987654);
     EXPECT_EQ(ConfigCampaign::getInstance()->getDelegate(), static_cast<INetworkManager*>(layer));
     ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
+}
+
+// The two story links are never reported as taken; every other link is, once, before it runs.
+TEST_F(MyPageLayerTest, StoryLinksGoUnreported) {
+    recordScreen(SCENE_SCENARIO_SECOND_TOP);
+    startServer("startup");
+    reachHome();
+    MyPageLayer* layer = home();
+    auto reported = [this] {
+        std::vector<std::string> ids;
+        for (const fixture::RecordedRequest& r : server->requests())
+            if (r.apiPath == ConfigMypageAction::API_UPDATE)
+                ids.push_back(r.paramValue("actionId").value_or("?"));
+        return ids;
+    };
+    server->clearRequests();
+    // No prince choice made: the choice story is no action at all, and stays unreported.
+    ConfigMypageAction::getInstance()->setMypageActionList(
+        {engine::Value(engine::ValueMap{{"actionUrl", engine::Value("CHOICE_BASED_SCENARIO")},
+                                        {"actionParam", engine::Value("77")},
+                                        {"mypageActionId", engine::Value(21)}}),
+         engine::Value(engine::ValueMap{{"actionUrl", engine::Value("SCENE_SCENARIO_SECOND_TOP")},
+                                        {"actionParam", engine::Value("78")},
+                                        {"mypageActionId", engine::Value(22)}})});
+    layer->entrySteps.clear();
+    EXPECT_FALSE(layer->checkMypageAction());
+    layer->executeNextAsyncFunction(); // the second, put in front
+    ASSERT_TRUE(reach(SCENE_SCENARIO_SECOND_TOP));
+    ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
+    EXPECT_TRUE(reported().empty());
+}
+
+// A special-effect home action opens the effect it carries itself, back to the home screen
+// afterwards, once it has been reported.
+TEST_F(MyPageLayerTest, AnEffectHomeActionOpensTheEffectItCarries) {
+    std::unique_ptr<SpecialEffectLayerParameter> seen;
+    recordScreen(SCENE_SPECIAL_EFFECT, [&seen](SceneParameter* p) {
+        if (auto* e = dynamic_cast<SpecialEffectLayerParameter*>(p))
+            seen = std::make_unique<SpecialEffectLayerParameter>(*e);
+    });
+    startServer("startup");
+    reachHome();
+    MyPageLayer* layer = home();
+    server->clearRequests();
+    ConfigMypageAction::getInstance()->setMypageActionList({engine::Value(engine::ValueMap{
+        {"actionUrl", engine::Value("SCENE_SPECIAL_EFFECT")},
+        {"mypageActionId", engine::Value(23)},
+        {"specialEffect", engine::Value(engine::ValueMap{
+                              {"commonCcbFile", engine::Value("ccbi/c")},
+                              {"baseCcbFile", engine::Value("ccbi/b")},
+                              {"cardList", engine::Value(engine::ValueVector{engine::Value(engine::ValueMap{
+                                               {"cardId", engine::Value(5)},
+                                               {"voiceId", engine::Value("7")},
+                                               {"voiceText", engine::Value("hi")}})})}})}})});
+    EXPECT_TRUE(layer->checkMypageAction());
+    ASSERT_TRUE(reach(SCENE_SPECIAL_EFFECT));
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen->commonCcbFile, "ccbi/c");
+    EXPECT_EQ(seen->baseCcbFile, "ccbi/b");
+    ASSERT_EQ(seen->cardList.size(), 1u);
+    EXPECT_EQ(seen->cardList[0].voiceId, 7);
+    EXPECT_EQ(seen->returnKind, SpecialEffectLayerParameter::kReturnHome);
+    std::vector<std::string> ids;
+    for (const fixture::RecordedRequest& r : server->requests())
+        if (r.apiPath == ConfigMypageAction::API_UPDATE)
+            ids.push_back(r.paramValue("actionId").value_or("?"));
+    EXPECT_EQ(ids, std::vector<std::string>{"23"});
 }
 
 // Home actions whose screen the manager refuses (the movie and the collaboration top are not
