@@ -45,6 +45,7 @@
 #include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPagePrinceCutin.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/pelmora/parts/main/Mypage/myPageShopSale.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -885,13 +886,32 @@ TEST_F(MyPagePrinceTest, TheTopSalePollActsOnlyOnTheKeyAndEndsWithAnEndedSale) {
 
     frames(framesFor(0.3f)); // key off: nothing
     EXPECT_EQ(layer->getCurrentPopup(), nullptr);
+    // The HUD's sale notice, shown.
+    std::function<myPageShopSale*(engine::Node*)> findNotice =
+        [&findNotice](engine::Node* node) -> myPageShopSale* {
+        if (auto* notice = dynamic_cast<myPageShopSale*>(node)) return notice;
+        for (engine::Node* child : node->getChildren())
+            if (myPageShopSale* found = findNotice(child)) return found;
+        return nullptr;
+    };
+    myPageShopSale* notice = findNotice(layer->getUiManager());
+    ASSERT_NE(notice, nullptr);
+    layer->getUiManager()->setMyPageShopSaleVisible(true, false);
     engine::UserDefault::getInstance()->setBoolForKey(MyPageLayer::kShopTopSaleKey, true);
     frames(framesFor(0.3f));
     ASSERT_NE(layer->getParent(), nullptr);
-    EXPECT_NE(
-        dynamic_cast<CommonSingleButtonPopup*>(layer->getParent()->getChildByName("CommonSingleButtonPopup")),
-        nullptr);
+    auto* ended =
+        dynamic_cast<CommonSingleButtonPopup*>(layer->getParent()->getChildByName("CommonSingleButtonPopup"));
+    ASSERT_NE(ended, nullptr);
+    ASSERT_NE(ended->getTitleLabel(), nullptr);
+    EXPECT_EQ(ended->getTitleLabel()->getString(), "活动已经结束");
     EXPECT_FALSE(layer->isScheduled(MyPageLayer::kShopTopSaleSchedule));
+    // Its OK hides the notice; the home stays.
+    EXPECT_TRUE(notice->isVisible());
+    ended->invokeClickOkButton();
+    EXPECT_FALSE(notice->isVisible());
+    frames(framesFor(0.5f));
+    EXPECT_EQ(home(), layer);
 
     // A receipt retry asks the manager once, 1000 s later, and never once cancelled. The idle
     // manager answers each ask with its warning.
@@ -915,6 +935,18 @@ TEST_F(MyPagePrinceTest, TheTopSalePollActsOnlyOnTheKeyAndEndsWithAnEndedSale) {
     clock->update(2000.0f);
     EXPECT_EQ(asks, 1);
     engine::removeLogSink(sink);
+
+    // A coin pack bought: its message, then the home built anew.
+    layer->getParent()->removeChildByName("CommonSingleButtonPopup");
+    layer->finishCoinPackBuy(nullptr);
+    auto* bought =
+        dynamic_cast<CommonSingleButtonPopup*>(layer->getParent()->getChildByName("CommonSingleButtonPopup"));
+    ASSERT_NE(bought, nullptr);
+    EXPECT_EQ(bought->getTitleLabel()->getString(), "购买成功");
+    engine::RefPtr<MyPageLayer> old(layer);
+    bought->invokeClickOkButton();
+    ASSERT_TRUE(pumpUntil([&] { return home() && home() != layer && idle(); }, 10s));
+    EXPECT_EQ(currentType(), SCENE_TOP_PAGE);
 }
 
 // The sale handed to the purchase manager under a cover: the order's fields on the wire and in
