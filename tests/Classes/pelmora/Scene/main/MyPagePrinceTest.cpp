@@ -293,6 +293,39 @@ TEST_F(MyPagePrinceTest, TheHeartsOfATouchComeFromThePlainThemeFolderOnly) {
         engine::input::touchEnded(0, at.x, at.y);
         frames(framesFor(1.2f)); // past the tap window
     }
+    // Beside the prince: coins, whatever the theme.
+    layer->topBackground.themeId = "good";
+    const engine::Vec2 beside = princeCentre() + engine::Vec2(0, 2000);
+    engine::input::touchBegan(0, beside.x, beside.y);
+    frames(1);
+    EXPECT_EQ(lastParticle(), "pelmora/images/effects/particles/particle_deleff_coin.plist");
+    EXPECT_FALSE(layer->princeTouched);
+    engine::input::touchEnded(0, beside.x, beside.y);
+    frames(2);
+}
+
+// The two effect nodes mark only a prince whose cut-in has been seen; hiding them always wins.
+TEST_F(MyPagePrinceTest, TheEffectNodesMarkOnlyAPrinceWhoseCutinWasSeen) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    ASSERT_NE(layer->princeBackEffectNode, nullptr);
+    ASSERT_NE(layer->princeFrontEffectNode, nullptr);
+    ASSERT_EQ(layer->shownUserCardIds.size(), 3u);
+    const std::vector<std::int64_t> saved = ConfigMypage::getInstance()->cutinShownPrinceIds;
+    ConfigMypage::getInstance()->cutinShownPrinceIds = {layer->shownUserCardIds[1]};
+    const int shown = layer->shownIndex;
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        layer->shownIndex = index;
+        layer->updatePrinceEffect(false);
+        EXPECT_EQ(layer->princeBackEffectNode->isVisible(), index == 1);
+        EXPECT_EQ(layer->princeFrontEffectNode->isVisible(), index == 1);
+        layer->updatePrinceEffect(true);
+        EXPECT_FALSE(layer->princeBackEffectNode->isVisible());
+        EXPECT_FALSE(layer->princeFrontEffectNode->isVisible());
+    }
+    layer->shownIndex = shown;
+    ConfigMypage::getInstance()->cutinShownPrinceIds = saved;
 }
 
 TEST_F(MyPagePrinceTest, ASwipeBeyondEightyPointsChangesThePrinceAndOneThatComesBackDoesNot) {
