@@ -17,13 +17,18 @@
 #include "Classes/pelmora/Config/ConfigMyPageShopSale.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
+#include "Classes/pelmora/Config/ConfigReward.h"
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MSaleDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardVoiceDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
@@ -1340,6 +1345,55 @@ TEST_F(MyPagePrinceTest, CompensationsFollowOneAnotherBeforeTheNextStepAndOkActs
     EXPECT_EQ(next, 1);
 }
 
+// The item a story sent: the first entry of the list only, named by its object (an item
+// outside its validity window shows as no item), in one popup whose button goes on once.
+TEST_F(MyPagePrinceTest, TheSentItemShowsTheFirstEntryAndGoesOnOnce) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome(false));
+    MyPageLayer* layer = home();
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    MItem rose;
+    rose.itemId = 501;
+    rose.itemName = "Rose";
+    rose.validStartDate = DateUtil::format("%Y-%m-%d %H:%M:%S", now - 3600);
+    rose.validEndDate = DateUtil::format("%Y-%m-%d %H:%M:%S", now + 3600);
+    MItemDao::updateEntity(rose);
+    MItem old = rose;
+    old.itemId = 502;
+    old.itemName = "Old";
+    old.validEndDate = DateUtil::format("%Y-%m-%d %H:%M:%S", now - 60);
+    MItemDao::updateEntity(old);
+    MCard prince;
+    prince.cardId = 90001;
+    prince.name = "Sir Test";
+    MCardDao::updateEntity(prince);
+    struct Case {
+        int objectType;
+        std::int64_t objectId;
+        const char* captionStart; // nullptr: no caption
+    } cases[] = {{2, 501, "Rose:"}, {2, 502, ":"}, {1, 90001, "Sir Test:"}, {15, 7, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.objectId);
+        ConfigReward::getInstance()->questSendItemList = {{c.objectId, c.objectType, 3}, {501, 2, 1}};
+        int next = 0;
+        countNextStep(layer, next);
+        ASSERT_TRUE(layer->showStorySendItemPopup());
+        EXPECT_TRUE(ConfigReward::getInstance()->questSendItemList.empty());
+        PelmoraPopupBase* popup = layer->getCurrentPopup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getName(), "StorySendItemPopup");
+        int captions = 0;
+        for (const std::string& line : popup->getTexts())
+            captions += c.captionStart && line.rfind(c.captionStart, 0) == 0;
+        EXPECT_EQ(captions, c.captionStart ? 1 : 0);
+        frames(framesFor(0.5f));
+        popup->pressButton(0);
+        popup->pressButton(0);
+        ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
+        EXPECT_EQ(next, 1);
+        EXPECT_FALSE(layer->showStorySendItemPopup()); // nothing left
+    }
+}
+
 // The collaboration reward notice: the fixed present (item 95002991, no count shown) on top of
 // the scene, offered again at each entry while its flag holds; closing it goes on.
 TEST_F(MyPagePrinceTest, TheCollaborationRewardShowsOnTopAtEachEntryWhileFlagged) {
@@ -1386,6 +1440,26 @@ TEST_F(MyPagePrinceTest, FriendPointsShowOnceAndAreConsumed) {
     layer->keyBackClicked(nullptr); // closes it as its button does
     EXPECT_EQ(next, 1);
     EXPECT_FALSE(layer->openGetFriendCoinPopup());
+
+    // One use and several have texts of their own, filled with the name, count and points.
+    const struct {
+        int count;
+        const char* text;
+    } cases[] = {{1, "fx used your supporter 1 time: 10 friend points for you."},
+                 {5, "fx and others used your supporter 5 times: 10 friend points for you."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        ConfigLogin::getInstance()->_supportCount = c.count;
+        ConfigLogin::getInstance()->_supportAmount = 10;
+        ConfigLogin::getInstance()->_supportName = "fx";
+        ASSERT_TRUE(layer->openGetFriendCoinPopup());
+        ASSERT_NE(layer->getCurrentPopup(), nullptr);
+        const std::vector<std::string> texts = layer->getCurrentPopup()->getTexts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.text), texts.end());
+        frames(framesFor(0.5f));
+        layer->keyBackClicked(nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
+    }
 }
 
 // The shown list from the tables alone.
