@@ -21,9 +21,12 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/Scene/party/ImprovePartyLayerParameter.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
@@ -45,6 +48,7 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/SpecialEffectLogic.h"
+#include "Classes/pelmora/navigation/PresentSceneParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraLoadingConnect.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -1297,6 +1301,106 @@ public:
     }
     std::vector<int> types;
 };
+
+// Keeps what each scene change was given, building nothing.
+class ParameterRecorder : public PelmoraSceneManager {
+public:
+    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
+        types.push_back(type);
+        parameters.emplace_back(parameter);
+        return nullptr;
+    }
+    template <class T> T* last() const {
+        return parameters.empty() ? nullptr : dynamic_cast<T*>(parameters.back().get());
+    }
+    std::vector<int> types;
+    std::vector<std::unique_ptr<SceneParameter>> parameters;
+};
+
+// What the HUD's buttons hand to the screens they open; a closed hideout or guild says so
+// instead, the hideout with the confirm sound.
+TEST_F(MyPageEntryQueueTest, TheHudButtonsOpenTheirScreensWithTheirArgumentsOrSayTheyAreClosed) {
+    SoundCues cues;
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    auto* recorder = new ParameterRecorder();
+    ApplicationManager::getInstance()->setSceneManager(recorder);
+    MyPageLayer* layer = MyPageLayer::create();
+    layer->retain(); // off the stage: its entry would send the home's requests
+    layer->uiLocked = false;
+    layer->onStoryPressed();
+    ASSERT_FALSE(recorder->types.empty());
+    ASSERT_EQ(recorder->types.back(), SCENE_NEW_STORY_LIST);
+    ASSERT_NE(recorder->last<NewStoryListLayerParameter>(), nullptr);
+    EXPECT_EQ(recorder->last<NewStoryListLayerParameter>()->beforeSceneId, SCENE_TOP_PAGE);
+    EXPECT_TRUE(recorder->last<NewStoryListLayerParameter>()->hasStartTab);
+    EXPECT_EQ(recorder->last<NewStoryListLayerParameter>()->startTab, 1);
+
+    layer->uiLocked = false;
+    layer->addChild(engine::Node::create(), 0, 101); // a section tutorial's overlay
+    layer->onPartyPressed();
+    EXPECT_EQ(layer->getChildByTag(101), nullptr);
+    ASSERT_EQ(recorder->types.size(), 2u);
+    ASSERT_EQ(recorder->types.back(), SCENE_PARTY_TOP);
+    auto* party = recorder->last<ImprovePartyLayerParameter>();
+    ASSERT_NE(party, nullptr);
+    EXPECT_TRUE(party->playVoice);
+    EXPECT_EQ(party->tabType, 2);
+    EXPECT_EQ(party->dispType, 0);
+    EXPECT_FLOAT_EQ(party->scrollOffset, 0.0f);
+
+    layer->uiLocked = false;
+    layer->onPresentPressed();
+    ASSERT_EQ(recorder->types.size(), 3u);
+    ASSERT_EQ(recorder->types.back(), SCENE_PRESENT_TOP);
+    auto* present = recorder->last<PresentSceneParameter>();
+    ASSERT_NE(present, nullptr);
+    EXPECT_EQ(present->tab, 0);
+    EXPECT_EQ(present->resumeMode, 0);
+    EXPECT_EQ(present->returnSceneType, SCENE_TOP_PAGE);
+
+    // Nothing opened by the server: both are closed.
+    const std::size_t changes = recorder->types.size();
+    cues.started();
+    const struct {
+        const char* name;
+        std::function<void()> press;
+        std::string title;
+        std::string button;
+        std::vector<std::string> sounds;
+    } closed[] = {
+        {"hideout",
+         [layer] { layer->onHideoutPressed(nullptr); },
+         CCINIParserManager::getInstance()->getCNLang("03004"),
+         "OK",
+         {"11001"}},
+        {"guild",
+         [layer] { layer->onCommunityPressed(); },
+         CCINIParserManager::getInstance()->getCNLang("00738"),
+         CCINIParserManager::getInstance()->getCNLang("10001"),
+         {}},
+    };
+    for (const auto& c : closed) {
+        SCOPED_TRACE(c.name);
+        layer->uiLocked = false;
+        c.press();
+        ASSERT_NE(layer->getCurrentPopup(), nullptr);
+        const std::vector<std::string> texts = layer->getCurrentPopup()->getTexts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.title), texts.end());
+        EXPECT_EQ(layer->getCurrentPopup()->getButtonLabels(), std::vector<std::string>{c.button});
+        EXPECT_EQ(cues.started(), c.sounds);
+        layer->hidePopup(false);
+        frames(30);
+    }
+    EXPECT_EQ(recorder->types.size(), changes);
+    layer->release();
+    ApplicationManager::getInstance()->setSceneManager(nullptr);
+    recorder->release();
+    ApplicationManager::destroyInstance();
+    CCINIParserManager::destroyInstance();
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+}
 
 // A failed movie request lets the chain go on; a failed tutorial end takes the overlay away
 // without an error popup; the fetched campaign opens when the client now knows it, else the
