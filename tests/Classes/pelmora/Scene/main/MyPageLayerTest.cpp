@@ -48,6 +48,7 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/SpecialEffectLogic.h"
+#include "Classes/pelmora/navigation/MemopiModeLayerParameter.h"
 #include "Classes/pelmora/navigation/PresentSceneParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraLoadingConnect.h"
@@ -563,7 +564,10 @@ TEST_F(MyPageLayerTest, ANewPlayersTutorialsRunInTurnAndLeaveTheMissionArrow) {
 // the HUD run their memory-mode timelines, and the screen leaves only once the HUD's ends.
 TEST_F(MyPageLayerTest, TheSwitchToMemoryModeLeavesWhenTheHudsTimelineEnds) {
     startServer("startup");
-    recordScreen(SCENE_MEMORY_MODE);
+    int returnScene = -1;
+    recordScreen(SCENE_MEMORY_MODE, [&returnScene](SceneParameter* p) {
+        if (auto* memory = dynamic_cast<MemopiModeLayerParameter*>(p)) returnScene = memory->returnSceneType;
+    });
     reachHome();
     ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked && idle(); }, 10s));
     MyPageLayer* layer = home();
@@ -580,7 +584,10 @@ TEST_F(MyPageLayerTest, TheSwitchToMemoryModeLeavesWhenTheHudsTimelineEnds) {
     // A carousel that is out closes with the HUD.
     carousel->runAnimation(MyPageBanner::DefaultTimeline);
     ASSERT_TRUE(pumpUntil([&] { return carousel->getState() == MyPageBanner::Opened; }, 5s));
+    layer->addChild(engine::Node::create(), 0, 101); // a section tutorial's overlay
+    server->clearRequests();
     layer->moveToMemopiMode();
+    EXPECT_EQ(layer->getChildByTag(101), nullptr) << "the overlay goes at once";
     EXPECT_EQ(left->getTabState(), MyPageLeftButtons::Locked);
     EXPECT_TRUE(layer->uiLocked);
     // (The bars' layouts have no memory-mode timeline to watch.)
@@ -589,6 +596,19 @@ TEST_F(MyPageLayerTest, TheSwitchToMemoryModeLeavesWhenTheHudsTimelineEnds) {
     EXPECT_TRUE(opened.empty()) << "nothing leaves before the HUD's timeline ends";
     ASSERT_TRUE(reach(SCENE_MEMORY_MODE));
     EXPECT_EQ(opened, std::vector<int>{SCENE_MEMORY_MODE});
+    EXPECT_EQ(returnScene, SCENE_TOP_PAGE);
+    // The switch is recorded in the action history once the change is under way.
+    const std::string action = CCINIParserManager::getInstance()->getCNLang("00741");
+    const std::string param = CCINIParserManager::getInstance()->getCNLang("00742");
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            for (const fixture::RecordedRequest& r : server->requests())
+                if (r.apiPath == "history/register/registerActionHistory" &&
+                    r.paramValue("action") == action && r.paramValue("param") == param)
+                    return true;
+            return false;
+        },
+        5s));
 }
 
 // A home action naming a campaign the client does not know asks for the campaigns and waits.
