@@ -358,6 +358,29 @@ TEST_F(MyPagePrinceTest, ASwipeBeyondEightyPointsChangesThePrinceAndOneThatComes
     EXPECT_FALSE(CNUserDefault::getBoolForKey(MyPageLayer::kShowPrincesSwipeKey, true));
 }
 
+// With the left column open, the third tap first closes it; the cut-in that follows plays,
+// but records nobody as seen (its tap count is spent by then).
+TEST_F(MyPagePrinceTest, ACutinBehindTheOpenLeftColumnPlaysAfterItClosesAndRecordsNobody) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    MyPageUiManager* ui = layer->getUiManager();
+    ASSERT_NE(ui, nullptr);
+    ConfigMypage::getInstance()->cutinShownPrinceIds.clear();
+    ui->setAnimationbackLeftTab(MyPageLeftButtons::Open);
+    ASSERT_TRUE(pumpUntil([&] { return ui->checkOpenedTab(); }, 5s));
+    const engine::Vec2 c = princeCentre();
+    for (int i = 0; i < 3; ++i) {
+        engine::input::tap(c.x, c.y);
+        frames(2);
+    }
+    EXPECT_TRUE(layer->cutinPlaying);
+    ASSERT_TRUE(pumpUntil([&] { return !ui->checkOpenedTab(); }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return !layer->cutinPlaying; }, 15s));
+    EXPECT_TRUE(ConfigMypage::getInstance()->cutinShownPrinceIds.empty());
+    EXPECT_FALSE(layer->princeBackEffectNode->isVisible());
+    EXPECT_EQ(layer->currentPrince()->getOpacity(), 255);
+}
+
 TEST_F(MyPagePrinceTest, TapsCountInAOneSecondWindowAndTheThirdPlaysTheCutin) {
     ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
     MyPageLayer* layer = home();
