@@ -381,6 +381,37 @@ TEST_F(MyPagePrinceTest, ACutinBehindTheOpenLeftColumnPlaysAfterItClosesAndRecor
     EXPECT_EQ(layer->currentPrince()->getOpacity(), 255);
 }
 
+// In the all-prince mode the cut-in hides the mode's controls, and afterwards the prince is
+// back in the middle at his base scale, however he had been dragged and zoomed.
+TEST_F(MyPagePrinceTest, AnAllPrinceCutinHidesTheModesControlsAndPutsThePrinceBack) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    MyPageUiManager* ui = layer->getUiManager();
+    ASSERT_NE(ui, nullptr);
+    ui->getCallbackExpand()(ui);
+    ASSERT_TRUE(pumpUntil([&] { return layer->allPrinceMode; }, 5s));
+    layer->uiLocked = false; // as the HUD's own timeline end does
+    engine::Node* controls = ui->getObject("node_all_prince_mode");
+    ASSERT_NE(controls, nullptr);
+    EmotionalPrince* prince = layer->currentPrince();
+    ASSERT_NE(prince, nullptr);
+    const float base = layer->princeBaseScale();
+    prince->setPosition(engine::Vec2(40, -30));
+    prince->setScale(base * 1.5f);
+    const engine::Vec2 c = princeCentre();
+    for (int i = 0; i < 3; ++i) {
+        engine::input::tap(c.x, c.y);
+        frames(2);
+    }
+    ASSERT_TRUE(layer->cutinPlaying);
+    EXPECT_FALSE(controls->isVisible()); // the taps showed them; the cut-in's start hides them
+    ASSERT_TRUE(pumpUntil([&] { return !layer->cutinPlaying; }, 15s));
+    EXPECT_TRUE(layer->allPrinceMode);
+    EXPECT_EQ(prince->getPosition(), engine::Vec2(0, 0));
+    EXPECT_FLOAT_EQ(prince->getScale(), base);
+    EXPECT_EQ(prince->getOpacity(), 255);
+}
+
 TEST_F(MyPagePrinceTest, TapsCountInAOneSecondWindowAndTheThirdPlaysTheCutin) {
     ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
     MyPageLayer* layer = home();
