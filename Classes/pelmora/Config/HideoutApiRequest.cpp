@@ -94,6 +94,8 @@ std::string HideoutApiRequest::toTag(ApiType type) {
 bool HideoutApiRequest::addTargetScene(PelmoraCoreLayer* scene) {
     if (!scene || std::find(targetScenes.begin(), targetScenes.end(), scene) != targetScenes.end())
         return false;
+    // A new screen at the address of one freed during a pass is alive.
+    goneScenes.erase(std::remove(goneScenes.begin(), goneScenes.end(), scene), goneScenes.end());
     targetScenes.push_back(scene);
     return true;
 }

@@ -86,4 +86,8 @@ private:
     std::vector<PelmoraCoreLayer*> targetScenes;
     bool failed = false;
     bool stubScheduled = false;
+    // Within an event pass: the screens freed during it, and whether the request goes after it.
+    int passDepth = 0;
+    std::vector<PelmoraCoreLayer*> goneScenes;
+    bool deleteAfterPass = false;
 };

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/data/TUserItem.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/zelklib/data/WholeNumber.h"
+#include "engine/base/Log.h"
 
 namespace {
 HideoutApiResponseManager* s_instance = nullptr;
@@ -74,32 +75,41 @@ bool readDtoVector(const char* key, std::vector<std::shared_ptr<Dto>>& out, cons
 }
 } // namespace
 
+namespace {
+// A member as a whole number within [lo, hi], kept at the limit and said, as every reply reader
+// does. A text counts by its leading decimal integer, as the variant's own conversion reads it
+// ("1e308" is 1, "2.5" is 2), and 0 when it starts with none.
+std::int64_t replyWhole(const engine::Value& v, std::int64_t lo, std::int64_t hi, const char* key) {
+    if (v.getType() != engine::Value::Type::STRING) return gamedata::wholeOf(v, lo, hi, "hideout reply", key);
+    const std::string& text = v.asString();
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
+    const std::size_t first = i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    const std::size_t digits = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        ++i;
+    if (i == digits) return gamedata::wholeOf(v, 0, 0, "hideout reply", key);
+    if (text.find_first_not_of(" \t\n\v\f\r", i) != std::string::npos)
+        engine::log(engine::LogLevel::Warn, "hideout reply: %s \"%.40s\" is read by its leading integer", key,
+                    text.c_str());
+    return gamedata::wholeOf(engine::Value(text.substr(first, i - first)), lo, hi, "hideout reply", key);
+}
+} // namespace
+
 bool readIntMember(const char* key, int& out, const engine::ValueMap& map) {
     const engine::Value* v = member(key, map);
     if (!v) return false;
-    // Kept within its field and said, as every reply reader does.
-    out = static_cast<int>(gamedata::wholeOf(*v, INT_MIN, INT_MAX, "hideout reply", key));
+    // Kept within its field, never wrapped to its low 32 bits.
+    out = static_cast<int>(replyWhole(*v, INT_MIN, INT_MAX, key));
     return true;
 }
 
 bool readInt64Member(const char* key, std::int64_t& out, const engine::ValueMap& map) {
     const engine::Value* v = member(key, map);
     if (!v) return false;
-    out = gamedata::wholeOf(*v, INT64_MIN, INT64_MAX, "hideout reply", key);
-    return true;
-}
-
-bool readCountMember(const char* key, int& out, const engine::ValueMap& map) {
-    const engine::Value* v = member(key, map);
-    if (!v) return false;
-    out = static_cast<int>(gamedata::wholeOf(*v, 0, INT_MAX, "hideout reply", key));
-    return true;
-}
-
-bool readCount64Member(const char* key, std::int64_t& out, const engine::ValueMap& map) {
-    const engine::Value* v = member(key, map);
-    if (!v) return false;
-    out = gamedata::wholeOf(*v, 0, INT64_MAX, "hideout reply", key);
+    out = replyWhole(*v, INT64_MIN, INT64_MAX, key);
     return true;
 }
 
@@ -136,8 +146,8 @@ std::shared_ptr<HideoutRewardDto> HideoutRewardDto::createWithSaveData(const eng
 bool HideoutRewardDto::deserialize(const engine::ValueMap& map) {
     readIntMember("objectType", objectType, map);
     readInt64Member("objectId", objectId, map);
-    readCountMember("rewardCount", rewardCount, map);
-    readCountMember("needDearnessLevel", needDearnessLevel, map);
+    readIntMember("rewardCount", rewardCount, map);
+    readIntMember("needDearnessLevel", needDearnessLevel, map);
     return true;
 }
 
@@ -188,17 +198,17 @@ void HideoutApiResponseManager::destroyInstance() {
 }
 
 bool HideoutApiResponseManager::setInfo(const engine::ValueMap& reply) {
-    readCount64Member("dearnessFountainLimit", dearnessFountainLimit, reply);
-    readCount64Member("recoveryCycleMilliSec", recoveryCycleMilliSec, reply);
+    readInt64Member("dearnessFountainLimit", dearnessFountainLimit, reply);
+    readInt64Member("recoveryCycleMilliSec", recoveryCycleMilliSec, reply);
     readBoolMember("hideoutQuestFlg", hideoutQuestFlg, reply);
     readBoolMember("dearnessPointSendFlg", dearnessPointSendFlg, reply);
     storeRowMember<TAccountHideout, TAccountHideoutDao>("tAccountHideout", reply);
     storeRowsMember<TAccountHideoutPrince, TAccountHideoutPrinceDao>("tAccountHideoutPrinceList", reply);
-    readCount64Member("getDearnessFountainPoint", getDearnessFountainPoint, reply);
-    readCountMember("beforeDearnessLevel", beforeDearnessLevel, reply);
-    readCountMember("afterDearnessLevel", afterDearnessLevel, reply);
-    readCount64Member("beforeTotalDearnessLevel", beforeTotalDearnessLevel, reply);
-    readCount64Member("afterTotalDearnessLevel", afterTotalDearnessLevel, reply);
+    readInt64Member("getDearnessFountainPoint", getDearnessFountainPoint, reply);
+    readIntMember("beforeDearnessLevel", beforeDearnessLevel, reply);
+    readIntMember("afterDearnessLevel", afterDearnessLevel, reply);
+    readInt64Member("beforeTotalDearnessLevel", beforeTotalDearnessLevel, reply);
+    readInt64Member("afterTotalDearnessLevel", afterTotalDearnessLevel, reply);
     if (member("hideoutRewardList", reply)) {
         hideoutRewardList.clear();
         readVectorOfSerializableObjectMember("hideoutRewardList", hideoutRewardList, reply);
@@ -209,7 +219,7 @@ bool HideoutApiResponseManager::setInfo(const engine::ValueMap& reply) {
     readInt64Member("presentItemId", presentItemId, reply);
     readSerializableObjectMember("presentBonusInfo", presentBonusInfo, reply);
     readSerializableObjectMember("presentBonusReward", presentBonusReward, reply);
-    readCountMember("limitDearnessLevel", limitDearnessLevel, reply);
+    readIntMember("limitDearnessLevel", limitDearnessLevel, reply);
     readInt64Member("hideoutClothesId", hideoutClothesId, reply);
     storeRowsMember<TAccountHideoutClothes, TAccountHideoutClothesDao>("tAccountHideoutClothesList", reply);
     storeRowMember<TAccountHideoutPrince, TAccountHideoutPrinceDao>("tAccountHideoutPrince", reply);
@@ -217,9 +227,9 @@ bool HideoutApiResponseManager::setInfo(const engine::ValueMap& reply) {
     readBoolMember("dateTodayFlg", dateTodayFlg, reply);
     storeRowMember<TAccountDateStatus, TAccountDateStatusDao>("tAccountDateStatus", reply);
     readSerializableObjectMember("datePresentDto", datePresentDto, reply);
-    readCountMember("feverNeedPiece", feverNeedPiece, reply);
-    readCountMember("rainbowNeedGoldPiece", rainbowNeedGoldPiece, reply);
-    readCountMember("goldAppearSeconds", goldAppearSeconds, reply);
+    readIntMember("feverNeedPiece", feverNeedPiece, reply);
+    readIntMember("rainbowNeedGoldPiece", rainbowNeedGoldPiece, reply);
+    readIntMember("goldAppearSeconds", goldAppearSeconds, reply);
     readBoolMember("hasDateStatusInfoFlg", hasDateStatusInfoFlg, reply);
     readBoolMember("dateReserveFlg", dateReserveFlg, reply);
     if (const engine::Value* v = member("dateReservePrince", reply)) dateReservePrince = v->asString();

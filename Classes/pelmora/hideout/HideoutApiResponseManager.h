@@ -43,9 +43,6 @@ public:
 // Readers of one reply member: false and the destination untouched when it is absent.
 bool readIntMember(const char* key, int& out, const engine::ValueMap& map);
 bool readInt64Member(const char* key, std::int64_t& out, const engine::ValueMap& map);
-// A quantity (a count, a level, a limit, a point total): the same, never below 0.
-bool readCountMember(const char* key, int& out, const engine::ValueMap& map);
-bool readCount64Member(const char* key, std::int64_t& out, const engine::ValueMap& map);
 bool readBoolMember(const char* key, bool& out, const engine::ValueMap& map);
 bool readSerializableObjectMember(const char* key, std::shared_ptr<HideoutRewardDto>& out,
                                   const engine::ValueMap& map);

@@ -13,6 +13,12 @@ bool exists(const std::string& path) {
     return !path.empty() && engine::FileUtils::getInstance()->isFileExist(path);
 }
 
+// A name "<season folder>/<atlas>" that stays in the clothes folder. An empty atlas (a clothes
+// id without a row) climbs nowhere: its path is formed, and is simply missing.
+bool staysInClothesFolder(const std::string& name, const std::string& atlas) {
+    return atlas.empty() ? SafePathJoin::isSafeRelativeFolder(name) : SafePathJoin::isSafeRelativeName(name);
+}
+
 HideoutSpineDressUpData bodyOnly(const std::string& characterId) {
     HideoutSpineDressUpData data;
     data.spineLoadDataList.push_back(HideoutSpineLoadDataFactory::createSpineLoadData(characterId));
@@ -43,14 +49,14 @@ HideoutSpineLoadDataFactory::createClothesAtlasSpineLoadDataByClothesId(std::int
                     static_cast<long long>(hideoutClothesId), name.c_str());
     };
     const std::string current = HideoutWork::getCurrentSeason().folderName.str() + "/" + atlas;
-    if (SafePathJoin::isSafeRelativeName(current)) {
+    if (staysInClothesFolder(current, atlas)) {
         const std::string path = PelmoraResourceUtil::getHideoutClothesSpineAtlasPath(current);
         if (exists(path)) return {"", path};
     } else {
         refused(current);
     }
     const std::string fallback = HideoutWork::getDefaultSeason().folderName.str() + "/" + atlas;
-    if (!SafePathJoin::isSafeRelativeName(fallback)) {
+    if (!staysInClothesFolder(fallback, atlas)) {
         // No layer: an empty atlas, which the list operations drop.
         refused(fallback);
         return {"", ""};

@@ -39,7 +39,9 @@ std::vector<MDearnessLevel> getCurrentCharacterEnabledDearnessLevelList() {
 std::int64_t calcDearnessFountainPoint(std::int64_t seconds) {
     const float cycle =
         static_cast<float>(HideoutApiResponseManager::getInstance()->recoveryCycleMilliSec) / 1000.0f;
-    if (cycle == 0.0f) return 0;
+    // A cycle the server sent as 0 or below accrues nothing: a negative one would count the
+    // stored points away and leave the fountain untappable.
+    if (cycle <= 0.0f) return 0;
     return static_cast<std::int64_t>(static_cast<float>(seconds) / cycle);
 }
 

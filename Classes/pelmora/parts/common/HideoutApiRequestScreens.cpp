@@ -11,11 +11,16 @@
 #include "engine/scene/Director.h"
 
 template <class F> void HideoutApiRequest::forEachScene(F&& f) {
-    // A handler may add or remove screens, or let one go: the pass runs over a copy and
-    // skips a screen that left the list meanwhile.
+    // A handler may add or remove screens: the pass runs over a copy, so a screen taken off
+    // meanwhile still gets this event. Only a screen freed meanwhile is left out, and a
+    // request whose last screen went is freed once the pass is over, not under it.
     const std::vector<PelmoraCoreLayer*> scenes = targetScenes;
+    ++passDepth;
     for (PelmoraCoreLayer* scene : scenes)
-        if (std::find(targetScenes.begin(), targetScenes.end(), scene) != targetScenes.end()) f(scene);
+        if (std::find(goneScenes.begin(), goneScenes.end(), scene) == goneScenes.end()) f(scene);
+    if (--passDepth > 0) return;
+    goneScenes.clear();
+    if (deleteAfterPass) delete this;
 }
 
 void HideoutApiRequest::showLoading() {
@@ -38,10 +43,16 @@ void HideoutApiRequest::hideLoading() {
 void HideoutApiRequest::screenGone(PelmoraCoreLayer* scene) {
     const std::vector<HideoutApiRequest*> requests = liveRequests();
     for (HideoutApiRequest* request : requests) {
-        if (!request->removeTargetScene(scene) || !request->targetScenes.empty()) continue;
+        if (!request->removeTargetScene(scene)) continue;
+        if (request->passDepth > 0) request->goneScenes.push_back(scene);
+        if (!request->targetScenes.empty()) continue;
         // The success road would run into the screen that went.
         request->successCallback = nullptr;
-        if (request->failed) delete request;
+        if (!request->failed) continue;
+        if (request->passDepth > 0)
+            request->deleteAfterPass = true;
+        else
+            delete request;
     }
 }
 

@@ -50,6 +50,8 @@ bool HideoutCharacterController::init() {
 
 void HideoutCharacterController::registerEventListeners() {
     unregisterEventListeners();
+    // The old listeners go: kept and added back beside the new ones, every view event would be
+    // handled twice after a second call (two actions started at each walk's end).
     _listeners.clear();
     using Handler = void (HideoutCharacterController::*)();
     const std::pair<const char*, Handler> handlers[] = {

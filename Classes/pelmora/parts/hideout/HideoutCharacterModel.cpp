@@ -274,8 +274,8 @@ std::shared_ptr<HideoutCharacterActionData> HideoutCharacterModel::speak(ActionT
         if (MVoiceDao::isById(row.voiceId) || row.hideoutPrinceActionId == _lastPrinceActionId)
             rows.push_back(row);
     if (rows.empty()) return nullptr;
+    // Weights summing to 0 draw the null row: its data is empty, which the view plays as none.
     const MHideoutPrinceAction row = W::getRandomPrinceActionByPrinceActionList(rows);
-    if (row.hideoutPrinceActionId.empty()) return nullptr; // weights summing to 0 draw nothing
     const MVoice& voice = MVoiceDao::selectById(row.voiceId);
     const MHideoutAction action = W::getHideoutActionMaster(row.hideoutActionId);
     return std::make_shared<HideoutCharacterActionData>(action.executeAnimation.str(), action.seCcb.str(),

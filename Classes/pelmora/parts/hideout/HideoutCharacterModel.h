@@ -91,7 +91,7 @@ public:
     ActionType getRandomActionTypeByActionTriger(ActionTriger triger) const;
     ActionType getRandomFreeActionType() const;
     void tap();
-    // Empty when no line with a voice is left.
+    // Empty when no line with a voice is left; empty data when the lines left weigh nothing.
     std::shared_ptr<HideoutCharacterActionData> getSpeakActionData(ActionTriger triger) const;
     std::shared_ptr<HideoutCharacterActionData> getSpecialSpeakActionData(ActionTriger triger) const;
     HideoutCharacterActionData getMotionData(ActionType type) const;

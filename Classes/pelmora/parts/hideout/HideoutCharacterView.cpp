@@ -256,7 +256,9 @@ void HideoutCharacterView::tap() {
 
 void HideoutCharacterView::tapAction() {
     const std::shared_ptr<HideoutCharacterActionData>& data = _model->_actionData;
-    if (!data) {
+    // Empty data is no reaction: played, its missing motion would never end and he would stay
+    // in the tap for good.
+    if (!data || data->actionType == ActionType::NONE) {
         dispatch("TapActionEnd");
         return;
     }

@@ -1,11 +1,14 @@
 #include "Classes/pelmora/parts/hideout/HideoutFurnitureNodeView.h"
 
 #include <cstring>
+#include <new>
 
 #include "Classes/pelmora/parts/hideout/HideoutZOrderNodeView.h"
+#include "Classes/zelklib/utils/Autoreleased.h"
 
 HideoutFurnitureNodeView* HideoutFurnitureNodeView::create() {
-    return engine::createAutoreleased<HideoutFurnitureNodeView>();
+    auto* view = new (std::nothrow) HideoutFurnitureNodeView();
+    return view ? autoreleased::ifInitialized(view, view->init()) : nullptr;
 }
 
 bool HideoutFurnitureNodeView::onAssignCCBCustomProperty(engine::Ref* target, const char* name,

@@ -1,7 +1,12 @@
 #include "Classes/pelmora/parts/hideout/HideoutZOrderNodeView.h"
 
+#include <new>
+
+#include "Classes/zelklib/utils/Autoreleased.h"
+
 HideoutZOrderNodeView* HideoutZOrderNodeView::create() {
-    return engine::createAutoreleased<HideoutZOrderNodeView>();
+    auto* view = new (std::nothrow) HideoutZOrderNodeView();
+    return view ? autoreleased::ifInitialized(view, view->init()) : nullptr;
 }
 
 void HideoutZOrderNodeView::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {

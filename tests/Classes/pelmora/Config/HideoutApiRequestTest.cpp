@@ -45,6 +45,7 @@ public:
     void eventConnectionError(std::string path, engine::Ref* request) override {
         events->push_back(name + " error " + path);
         lastFailed = request;
+        if (onError) onError();
     }
     using PelmoraCoreLayer::sendRetry;
     bool covered() const { return getLoadingLayerModule() && getLoadingLayerModule()->getFadeLayer(); }
@@ -52,6 +53,7 @@ public:
     std::string name;
     std::vector<std::string>* events = nullptr;
     std::function<void()> onEnd;
+    std::function<void()> onError;
     engine::Ref* lastFailed = nullptr;
 };
 
@@ -162,20 +164,50 @@ TEST_F(HideoutApiRequestTest, EveryScreenGetsTheEndOnceThenTheCallbackRuns) {
     server->setReply("hideout/date/top", R"({"status":0,"result":{"dateReservePrince":"c001"}})");
     RecordingLayer* room = addLayer("room");
     RecordingLayer* popup = addLayer("popup");
+    RecordingLayer* menu = addLayer("menu");
+    engine::AutoreleasePool::getInstance()->clear();
     HideoutApiRequest* request = HideoutApiRequest::create(Api::DateTop, Loading::None, {});
     EXPECT_FALSE(request->addTargetScene(nullptr));
     EXPECT_TRUE(request->addTargetScene(room));
     EXPECT_FALSE(request->addTargetScene(room));
     EXPECT_TRUE(request->addTargetScene(popup));
-    // The first screen takes the second off during the end event: the pass still reaches
-    // only screens that are registered, and the callback runs after it with the store filled.
-    room->onEnd = [request, popup] { request->removeTargetScene(popup); };
+    EXPECT_TRUE(request->addTargetScene(menu));
+    // During the end event the first screen takes the second off and lets the third go: the
+    // one taken off still gets this pass's event, the one freed does not, and the callback
+    // runs after the pass with the store filled.
+    room->onEnd = [request, popup, menu] {
+        request->removeTargetScene(popup);
+        menu->removeFromParent();
+    };
     request->successCallback = [this] {
         events.push_back("callback " + HideoutApiResponseManager::getInstance()->dateReservePrince);
     };
     request->sendRequest();
     waitIdle();
-    EXPECT_EQ(events, (std::vector<std::string>{"room end hideout/date/top", "callback c001"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"room end hideout/date/top", "popup end hideout/date/top",
+                                                "callback c001"}));
+    EXPECT_TRUE(HideoutApiRequest::liveRequests().empty());
+}
+
+TEST_F(HideoutApiRequestTest, AFailedCallWhoseLastScreenGoesDuringTheErrorGoesAfterThePass) {
+    fixture::Fault drop;
+    drop.kind = fixture::FaultKind::Drop;
+    server->setFault("hideout/information/present", drop);
+    RecordingLayer* room = addLayer("room");
+    RecordingLayer* popup = addLayer("popup");
+    engine::AutoreleasePool::getInstance()->clear();
+    HideoutApiRequest* request = HideoutApiRequest::create(Api::Present, Loading::Dim, {});
+    request->addTargetScene(room);
+    request->addTargetScene(popup);
+    // The room leaves the call and lets the popup go: the request, now without screens and
+    // not to be retried, goes once the pass has ended.
+    room->onError = [request, room, popup] {
+        request->removeTargetScene(room);
+        popup->removeFromParent();
+    };
+    request->sendRequest();
+    ASSERT_TRUE(pumpUntil([&] { return room->lastFailed != nullptr; }, 5s));
+    EXPECT_EQ(events, (std::vector<std::string>{"room error hideout/information/present"}));
     EXPECT_TRUE(HideoutApiRequest::liveRequests().empty());
 }
 

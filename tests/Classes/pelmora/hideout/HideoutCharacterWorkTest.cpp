@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "Classes/pelmora/data/MHideoutActionDao.h"
+#include "Classes/pelmora/data/MHideoutClothesDao.h"
+#include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
 #include "Classes/pelmora/data/MHideoutFurnitureDao.h"
 #include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
+#include "Classes/pelmora/data/TAccountHideoutClothesDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/data/TAccountHideoutPrinceDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/hideout/HideoutCharacterWork.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -111,6 +115,87 @@ TEST_F(HideoutCharacterWorkTest, TheLastRowSeasonLevelAndCardsKeepRowsOut) {
     EXPECT_EQ(drawn(ActionTriger::FREE, "a1"), (std::set<std::string>{""}));
     // A row of another trigger never counts.
     EXPECT_EQ(drawn(ActionTriger::TAP), (std::set<std::string>{""}));
+}
+
+// A row of a clothes group in the table is open only while the player owns the group and the
+// prince wears clothes of it; a group the table lacks sets no condition.
+TEST_F(HideoutCharacterWorkTest, AClothesRowNeedsItsGroupOwnedAndWorn) {
+    MHideoutPrinceActionDao::getInstance()->resetEntities(nullptr, false, false);
+    action(1, ActionType::IDLE, "idle_a");
+    MHideoutClothesGroup group;
+    group.hideoutClothesGroupId = 5;
+    MHideoutClothesGroupDao::updateEntity(group);
+    for (auto [clothes, groupId] : {std::pair{51, 5}, std::pair{61, 6}}) {
+        MHideoutClothes row;
+        row.hideoutClothesId = clothes;
+        row.hideoutClothesGroupId = groupId;
+        MHideoutClothesDao::updateEntity(row);
+    }
+    const struct {
+        const char* name;
+        std::int64_t rowGroup;
+        bool owned;
+        std::int64_t worn;
+        std::set<std::string> motions;
+    } cases[] = {
+        {"owned and worn", 5, true, 51, {"idle_a"}},
+        {"worn, not owned", 5, false, 51, {""}},
+        {"owned, other clothes worn", 5, true, 61, {""}},
+        {"owned, nothing recorded worn", 5, true, 0, {""}},
+        {"a group the table lacks", 7, false, 0, {"idle_a"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        princeAction("a1", ActionTriger::FREE, 1, 10);
+        MHideoutPrinceAction row = MHideoutPrinceActionDao::selectById("a1");
+        row.hideoutClothesGroupId = c.rowGroup;
+        MHideoutPrinceActionDao::updateEntity(row);
+        TAccountHideoutClothesDao::getInstance()->resetEntities(nullptr, false, false);
+        if (c.owned) {
+            TAccountHideoutClothes mine;
+            mine.accountId = 100001;
+            mine.hideoutClothesGroupId = 5;
+            TAccountHideoutClothesDao::updateEntity(mine);
+        }
+        TAccountHideoutPrince prince = TAccountHideoutPrinceDao::selectById(100001, std::string("c001"));
+        prince.hideoutClothesId = c.worn;
+        TAccountHideoutPrinceDao::updateEntity(prince);
+        EXPECT_EQ(drawn(ActionTriger::FREE), c.motions);
+    }
+    MHideoutPrinceActionDao::getInstance()->resetEntities(nullptr, false, false);
+    TAccountHideoutClothesDao::getInstance()->resetEntities(nullptr, false, false);
+    MHideoutClothesDao::getInstance()->resetEntities(nullptr, false, false);
+    MHideoutClothesGroupDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// The draw by trigger and type names its row and carries the row's voice, so that the row is
+// excluded next and the line can be spoken.
+TEST_F(HideoutCharacterWorkTest, TheDrawByTypeNamesItsRowAndVoice) {
+    MHideoutPrinceActionDao::getInstance()->resetEntities(nullptr, false, false);
+    action(1, ActionType::IDLE, "idle_a");
+    MVoice voice;
+    voice.voiceId = 7;
+    voice.voiceText = "hello";
+    voice.voiceFileId = "v7";
+    MVoiceDao::updateEntity(voice);
+    const struct {
+        std::int64_t voiceId;
+        const char *text, *file;
+    } cases[] = {{7, "hello", "v7"}, {99, "", ""}, {0, "", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.voiceId);
+        princeAction("a1", ActionTriger::FREE, 1, 10);
+        MHideoutPrinceAction row = MHideoutPrinceActionDao::selectById("a1");
+        row.voiceId = c.voiceId;
+        MHideoutPrinceActionDao::updateEntity(row);
+        const HideoutCharacterActionData data =
+            W::getRandomHideoutActionMotionDataByTrigerAndType(ActionTriger::FREE, ActionType::IDLE, "");
+        EXPECT_EQ(data.motionName, "idle_a");
+        EXPECT_EQ(data.hideoutPrinceActionId, "a1");
+        EXPECT_EQ(data.voiceText, c.text);
+        EXPECT_EQ(data.voiceFileId, c.file);
+    }
+    MHideoutPrinceActionDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 TEST_F(HideoutCharacterWorkTest, SpecialSpeakSharesTheDrawWhateverTheWeights) {

@@ -149,9 +149,45 @@ TEST(HideoutReplyStoreTest, RepliesChangeOnlyWhatTheyCarry) {
     EXPECT_EQ(store->presentItemId, 0);
 
     // A number past its field is kept at the limit, never wrapped to its low bits.
-    store->setInfo({{"afterDearnessLevel", Value(4294967297LL)}, {"presentItemId", Value("1e308")}});
+    store->setInfo({{"afterDearnessLevel", Value(4294967297LL)}, {"presentItemId", Value(1e308)}});
     EXPECT_EQ(store->afterDearnessLevel, INT_MAX);
     EXPECT_EQ(store->presentItemId, INT64_MAX);
+}
+
+// Numbers are stored as sent, negative ones too, within their field; a text counts by its
+// leading decimal integer, and as 0 when it starts with none.
+TEST(HideoutReplyStoreTest, NumbersAreReadAsSentAndTextsByTheirLeadingInteger) {
+    HideoutApiResponseManager* store = HideoutApiResponseManager::getInstance();
+    const struct {
+        Value given;
+        std::int64_t asInt64;
+        int asInt;
+    } cases[] = {
+        {Value(-60000), -60000, -60000},
+        {Value(-4294967297LL), -4294967297LL, INT_MIN},
+        {Value(-2.9), -2, -2},
+        {Value("42"), 42, 42},
+        {Value(" -7"), -7, -7},
+        {Value("1e308"), 1, 1},
+        {Value("2.5"), 2, 2},
+        {Value("12ab"), 12, 12},
+        {Value("99999999999999999999"), INT64_MAX, INT_MAX},
+        {Value("abc"), 0, 0},
+        {Value(".5"), 0, 0},
+        {Value(""), 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given.asString());
+        store->setInfo({{"recoveryCycleMilliSec", c.given}, {"limitDearnessLevel", c.given}});
+        EXPECT_EQ(store->recoveryCycleMilliSec, c.asInt64);
+        EXPECT_EQ(store->limitDearnessLevel, c.asInt);
+        HideoutRewardDto reward;
+        reward.deserialize({{"rewardCount", c.given}, {"objectId", c.given}});
+        EXPECT_EQ(reward.rewardCount, c.asInt);
+        EXPECT_EQ(reward.objectId, c.asInt64);
+    }
+    store->recoveryCycleMilliSec = 0;
+    store->limitDearnessLevel = 0;
 }
 
 // A flag given as a text is false only as "0" or "false"; the empty text is true.

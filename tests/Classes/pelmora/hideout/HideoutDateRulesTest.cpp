@@ -4,9 +4,11 @@
 
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MDatePresentDao.h"
 #include "Classes/pelmora/data/MDatePrinceDao.h"
 #include "Classes/pelmora/data/MDateSpotDao.h"
 #include "Classes/pelmora/data/MHideoutConfigDao.h"
@@ -79,6 +81,40 @@ TEST_F(HideoutDateRulesTest, TheDateWarningFollowsThePrinceAndTheTimeSlot) {
 }
 
 // The date's prince is the current one only when the player's date row names him.
+// A date's presents are the prince's own at that spot and time of day, by item id; an absent
+// row's number is 0.
+TEST_F(HideoutDateRulesTest, ADatesPresentsAreThePrincesAtThatSpotAndTime) {
+    const struct {
+        const char* character;
+        std::int64_t spot;
+        DateTimeType time;
+        std::int64_t item;
+        int seq;
+    } rows[] = {
+        {"c001", 3, DateTimeType::NIGHT, 52, 2},          {"c001", 3, DateTimeType::NIGHT, 51, 1},
+        {"c002", 3, DateTimeType::NIGHT, 53, 1},          {"c001", 4, DateTimeType::NIGHT, 54, 1},
+        {"c001", 3, static_cast<DateTimeType>(1), 55, 1},
+    };
+    for (const auto& r : rows) {
+        MDatePresent row;
+        row.characterId = r.character;
+        row.dateSpotId = r.spot;
+        row.dateTimeType = r.time;
+        row.itemId = r.item;
+        row.seqNo = r.seq;
+        MDatePresentDao::updateEntity(row);
+    }
+    std::vector<std::int64_t> items;
+    for (const MDatePresent& p : HideoutWork::getPresentListBy("c001", 3, DateTimeType::NIGHT))
+        items.push_back(p.itemId);
+    EXPECT_EQ(items, (std::vector<std::int64_t>{51, 52}));
+    EXPECT_EQ(HideoutWork::getDatePresentKindCount(3, DateTimeType::NIGHT), 2);
+    EXPECT_EQ(HideoutWork::getDatePresentKindCount(9, DateTimeType::NIGHT), 0);
+    EXPECT_EQ(HideoutWork::getDatePresentSeqNo("c001", 3, DateTimeType::NIGHT, 52), 2);
+    EXPECT_EQ(HideoutWork::getDatePresentSeqNo("c001", 3, DateTimeType::NIGHT, 53), 0);
+    MDatePresentDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
 TEST_F(HideoutDateRulesTest, TheDatePrinceIsTheCurrentOneOnlyByTheDateRow) {
     EXPECT_FALSE(HideoutWork::equalsCurrentPrinceAndDatePrince()); // no row
     TAccountDate date;

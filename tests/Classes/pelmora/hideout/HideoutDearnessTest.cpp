@@ -16,6 +16,7 @@
 #include "Classes/pelmora/data/MHideoutPrinceClothesDao.h"
 #include "Classes/pelmora/data/TAccountHideoutClothesDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
+#include "Classes/pelmora/data/TAccountHideoutPrinceDao.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -126,6 +127,45 @@ TEST_F(HideoutDearnessTest, OwnedClothesGroupsRaiseThePrincesLimit) {
     reset();
 }
 
+// A level's points and bonus come from the main table's row when it has one within the
+// prince's limit, else from the clothes table's row, else from neither.
+TEST_F(HideoutDearnessTest, APrincesLevelReadsTheMainTableFirst) {
+    MDearnessLevelDao::getInstance()->resetEntities(nullptr, false, false);
+    MDearnessLevelClothesQoroDao::getInstance()->resetEntities(nullptr, false, false);
+    HideoutApiResponseManager::getInstance()->limitDearnessLevel = 3;
+    level(2, 2, 100, "2026-01-01 00:00:00"); // bonus 300
+    level(4, 4, 400, "2026-01-01 00:00:00"); // past the limit
+    auto extra = [](std::int64_t id, int lv, std::int64_t exp, int bonus) {
+        MDearnessLevelClothesQoro row;
+        row.dearnessLevelId = id;
+        row.dearnessLevel = lv;
+        row.totalExp = exp;
+        row.dearnessQuestBonus = bonus;
+        MDearnessLevelClothesQoroDao::updateEntity(row);
+    };
+    extra(12, 2, 50, 999);
+    extra(14, 4, 450, 125);
+    extra(15, 5, 500, 250);
+    const struct {
+        int level;
+        std::int64_t points;
+        float percent;
+    } cases[] = {{2, 100, 3.f}, {4, 450, 6.f}, {5, 500, 2.5f}, {7, INT_MAX, 0.f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        TAccountHideoutPrince prince;
+        prince.accountId = 100001;
+        prince.characterId = "c001";
+        prince.dearnessLevel = c.level;
+        TAccountHideoutPrinceDao::updateEntity(prince);
+        EXPECT_EQ(HideoutWork::getDearnessLevelRequiredPoint(c.level), c.points);
+        EXPECT_FLOAT_EQ(HideoutWork::getCharacterDearnessBonusPercent("c001"), c.percent);
+    }
+    TAccountHideoutPrinceDao::getInstance()->resetEntities(nullptr, false, false);
+    MDearnessLevelDao::getInstance()->resetEntities(nullptr, false, false);
+    MDearnessLevelClothesQoroDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
 TEST_F(HideoutDearnessTest, TheFountainRefillsByItsCycle) {
     TAccountHideout hideout;
     hideout.accountId = 100001;
@@ -142,6 +182,7 @@ TEST_F(HideoutDearnessTest, TheFountainRefillsByItsCycle) {
         {"60 s", "2026-06-10 11:59:00.000+0900", 300000, 0},
         {"cycle 0", "2026-06-10 11:45:00.000+0900", 0, 0},
         {"in the future", "2026-06-10 13:00:00.000+0900", 300000, 0},
+        {"a negative cycle", "2026-06-10 11:45:00.000+0900", -300000, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -82,6 +82,7 @@ TEST_F(HideoutSeasonAndTimeSlotTest, SlotsAcrossMidnightAndTheSleepingSlot) {
     slot(1, "05:01", "21:59");
     slot(2, "22:00", "05:00");
     slot(3, "", "");
+    slot(4, "10:00", "14:00"); // inside the daytime slot, which comes first
     const struct {
         const char* now;
         std::int64_t slot;
@@ -97,6 +98,35 @@ TEST_F(HideoutSeasonAndTimeSlotTest, SlotsAcrossMidnightAndTheSleepingSlot) {
         EXPECT_EQ(HideoutWork::isItDaytimeNowByDateTimeSlot(), c.slot == 1);
     }
     EXPECT_EQ(HideoutWork::getSleepingTimeSlot().hideoutTimeSlotId, 3);
+}
+
+// On the day the clocks go forward, midnight and the slot bounds are those of the day's own
+// clock times, not an hour off by the daylight-saving flag of now.
+TEST_F(HideoutSeasonAndTimeSlotTest, SlotsOnTheDayTheClocksChange) {
+    const char* old = std::getenv("TZ");
+    const std::string oldTz = old ? old : "";
+    setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
+    tzset();
+    slot(1, "11:30", "12:30");
+    slot(2, "22:00", "05:00");
+    const struct {
+        const char* now;
+        std::int64_t slot;
+    } cases[] = {
+        {"2026-03-08 12:00:00", 1}, {"2026-03-08 23:00:00", 2}, {"2026-03-08 12:45:00", 0},
+        {"2026-11-01 12:00:00", 1}, {"2026-11-01 04:30:00", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.now);
+        at(c.now);
+        EXPECT_EQ(HideoutWork::getCurrentTimeSlot().hideoutTimeSlotId, c.slot);
+    }
+    if (old)
+        setenv("TZ", oldTz.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+    MHideoutTimeSlotDao::destroyInstance();
 }
 
 TEST_F(HideoutSeasonAndTimeSlotTest, ResourceNamesTakeTheSeasonFoldersAndTheSlotText) {

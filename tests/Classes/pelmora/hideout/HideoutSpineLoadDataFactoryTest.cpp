@@ -136,9 +136,14 @@ TEST_F(SpineLoadDataTest, APreviewWearsOneOutfitUnchecked) {
     EXPECT_EQ(atlases(F::createSpineSelectedDressUpData("c001", 0)), std::vector<std::string>{kBody});
     const HideoutSpineDressUpData hat = F::createSpineSelectedDressUpData("c001", 13);
     EXPECT_EQ(atlases(hat), (std::vector<std::string>{kBody, "images/hideout/clothes/summer/hat.atlas"}));
-    // In neither folder: the default season's path, for the loader to refuse.
+    // In neither folder: the default season's path, for the loader to refuse; an id without a
+    // row names the default folder's empty atlas name the same way.
     EXPECT_EQ(F::createClothesAtlasSpineLoadDataByClothesId(14).atlasPath,
               "images/hideout/clothes/default/pyjama.atlas");
+    EXPECT_EQ(F::createClothesAtlasSpineLoadDataByClothesId(99).atlasPath,
+              "images/hideout/clothes/default/.atlas");
+    EXPECT_EQ(atlases(F::createSpineSelectedDressUpData("c001", 99)),
+              (std::vector<std::string>{kBody, "images/hideout/clothes/default/.atlas"}));
     // Select always means what the current prince wears.
     const auto select = F::createClothesAtlasSpineLoadDataListByClothesType("c002", ClothesType::Select);
     ASSERT_EQ(select.size(), 1u);

@@ -1,15 +1,18 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup.h"
 
-#include <cstring>
-
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/hideout/HideoutUICharacterViewController.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
+
+namespace {
+constexpr const char* kMemberSource = "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup";
+} // namespace
 
 HideoutDateStartConfirmPopup* HideoutDateStartConfirmPopup::create() {
     return engine::createAutoreleased<HideoutDateStartConfirmPopup>();
@@ -23,18 +26,15 @@ HideoutDateStartConfirmPopup::~HideoutDateStartConfirmPopup() = default;
 
 bool HideoutDateStartConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                              engine::Node* node) {
-    if (target == this && name && std::strcmp(name, "_triggerNode") == 0) {
-        auto* trigger = dynamic_cast<PelmoraTriggerNode*>(node);
-        if (!trigger)
-            layoutmembers::reportAssertion("Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup",
-                                           __LINE__);
-        _triggerNode = trigger;
-        return true;
+    if (target == this && name) {
+        PELMORA_BIND_LISTED_MEMBER(kMemberSource, "_triggerNode", _triggerNode)
     }
     return AbstractPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
 
 void HideoutDateStartConfirmPopup::onNodeLoaded() {
+    static constexpr memberbinding::Required kRequired[] = {{"_triggerNode", __LINE__}};
+    memberbinding::reportLeftOut(kMemberSource, kRequired, _offeredMembers);
     _characterId = HideoutApiResponseManager::getInstance()->dateReservePrince;
     setupSpine();
     if (auto* info = dynamic_cast<engine::Label*>(getObject("_infoLabel")))

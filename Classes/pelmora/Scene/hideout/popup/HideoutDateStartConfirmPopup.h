@@ -2,6 +2,7 @@
 // Asks whether to go on today's promised date, with the date's prince in his chosen clothes
 // moving as the layout's timeline directs.
 #include <functional>
+#include <set>
 #include <string>
 
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDecisionPopupBase.h"
@@ -30,5 +31,6 @@ protected:
 private:
     HideoutUICharacterViewController* _princeView = nullptr; // under "_spineNode"
     engine::RefPtr<PelmoraTriggerNode> _triggerNode;
+    std::set<std::string> _offeredMembers; // the names the layout gave, for the check after loading
     std::string _characterId;
 };

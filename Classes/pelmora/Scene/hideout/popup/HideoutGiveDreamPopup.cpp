@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
@@ -18,6 +17,7 @@
 #include "Classes/pelmora/parts/common/CommonPressButton.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/layer/LayoutMembers.h"
@@ -31,6 +31,8 @@
 #include "engine/scene/Director.h"
 
 namespace {
+constexpr const char* kMemberSource = "Classes/pelmora/Scene/hideout/popup/HideoutGiveDreamPopup";
+
 std::int64_t rate() {
     return HideoutConfigWork::getItemToDearnessPointConversionRate();
 }
@@ -79,18 +81,15 @@ engine::SEL_CCControlHandler HideoutGiveDreamPopup::onResolveCCBCCControlSelecto
 
 bool HideoutGiveDreamPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                       engine::Node* node) {
-    if (target == this && name && std::strcmp(name, "_triggerNode") == 0) {
-        auto* trigger = dynamic_cast<PelmoraTriggerNode*>(node);
-        if (!trigger)
-            layoutmembers::reportAssertion("Classes/pelmora/Scene/hideout/popup/HideoutGiveDreamPopup",
-                                           __LINE__);
-        _triggerNode = trigger;
-        return true;
+    if (target == this && name) {
+        PELMORA_BIND_LISTED_MEMBER(kMemberSource, "_triggerNode", _triggerNode)
     }
     return AbstractPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
 
 void HideoutGiveDreamPopup::onNodeLoaded() {
+    static constexpr memberbinding::Required kRequired[] = {{"_triggerNode", __LINE__}};
+    memberbinding::reportLeftOut(kMemberSource, kRequired, _offeredMembers);
     _pointFormat = labelText(this, "_pointLabel");
     _dreamCountFormat = labelText(this, "_dreamCountLabel");
     _useDreamCountFormat = labelText(this, "_useDreamCountLabel");

@@ -3,6 +3,7 @@
 // level and gauge the gift reaches (never past his cap) and sends "hideout/information/send".
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "Classes/pelmora/Scene/hideout/popup/HideoutChoicePopupBase.h"
@@ -61,6 +62,7 @@ private:
 
     HideoutUICharacterViewController* _princeView = nullptr; // owned by the tree
     engine::RefPtr<PelmoraTriggerNode> _triggerNode;
+    std::set<std::string> _offeredMembers; // the names the layout gave, for the check after loading
     int _beforeLevel = 0;
     int _afterLevel = 0;
     std::int64_t _currentPoint = 0;

@@ -13,7 +13,6 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
-#include "Classes/pelmora/data/MHideoutPrinceActionCustomDao.h"
 #include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
 #include "Classes/pelmora/data/card/MCharacterDao.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
@@ -113,6 +112,8 @@ engine::SEL_CCControlHandler HideoutLayer::onResolveCCBCCControlSelector(engine:
 void HideoutLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
     (void)node;
     (void)loader;
+    // The layout must carry the caption bar; without it the room goes on without one.
+    if (!_caption) layoutmembers::reportAssertion("Classes/pelmora/Scene/hideout/scene/HideoutLayer", 214);
     if (!_isChibiLoadingShown)
         showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
     sendTop();
@@ -166,10 +167,13 @@ void HideoutLayer::startPreloadResource() {
     const std::string characterId = HideoutWork::getCurrentCharacterId();
     const int level = HideoutWork::getCurrentCharacterDearnessLevel();
     std::set<std::int64_t> opening;
-    // Only the tap rows that speak a line open a card's voice bank (a row without a voice has none).
-    for (const MHideoutPrinceAction& row :
-         MHideoutPrinceActionCustomDao::selectFilterForRequireVoice(ActionTriger::TAP, characterId, level)) {
-        if (row.openCardId <= 0) continue;
+    // Every tap row of the prince within his level opens its card's banks, whether or not it speaks.
+    const auto [begin, end] = MHideoutPrinceActionDao::selectAll();
+    for (auto it = begin; it != end; ++it) {
+        const MHideoutPrinceAction& row = it->second;
+        if (row.actionTriger != ActionTriger::TAP || row.openCardId <= 0 ||
+            row.characterId.view() != characterId || row.needDearnessLevel > level)
+            continue;
         if (opening.insert(row.openCardId).second)
             preloader->registerCard(static_cast<long>(row.openCardId), 6, false);
     }

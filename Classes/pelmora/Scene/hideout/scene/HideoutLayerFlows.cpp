@@ -60,6 +60,7 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include <algorithm>
@@ -401,8 +402,9 @@ void HideoutLayer::displayGiveDreamPopup() {
 
 void HideoutLayer::pressedDearnessFountain() {
     if (!_isControlEnabled || _isFountainDrawing) return;
-    const std::int64_t points =
-        HideoutWork::getDearnessFountainPoint() + HideoutWork::getSimulatedDearnessFountainPoint();
+    // Kept at the limit: stored points near it plus those accrued would wrap below 0.
+    const std::int64_t points = saturate::add(HideoutWork::getDearnessFountainPoint(),
+                                              HideoutWork::getSimulatedDearnessFountainPoint());
     if (_sectionTutorialId != kFountainTutorialId && points <= 0) return;
     playSE("11001");
     setUIVisible(false);

@@ -165,7 +165,8 @@ TEST_F(CharacterControllerTest, HeWalksFromNodeToNode) {
 }
 
 TEST_F(CharacterControllerTest, ATapPlaysAReactionAndASuspendedOneStillEnds) {
-    weights("0", "0", "100"); // he stands and idles
+    weights("0", "0", "100");                   // he stands and idles
+    princeAction("tap2", ActionTriger::TAP, 3); // the second tap's, the first being excluded then
     ASSERT_TRUE(make());
     controller->startAction();
     frames(2);
@@ -190,6 +191,38 @@ TEST_F(CharacterControllerTest, ATapPlaysAReactionAndASuspendedOneStillEnds) {
     EXPECT_EQ(events["TapActionEnd"], 2);
     EXPECT_TRUE(controller->getView()->isTouchEnabled());
     EXPECT_NE(controller->getModel()->getState(), S::TAP);
+}
+
+// No reaction weighs anything: the tap ends at once, and he does not stay in it.
+TEST_F(CharacterControllerTest, ATapWithNothingToPlayEndsAtOnce) {
+    weights("0", "0", "100");
+    MHideoutPrinceAction row = MHideoutPrinceActionDao::selectById("tap");
+    row.probability = 0;
+    MHideoutPrinceActionDao::updateEntity(row);
+    ASSERT_TRUE(make());
+    controller->startAction();
+    frames(2);
+    send(engine::EventTouch::EventCode::BEGAN, princeCentre());
+    send(engine::EventTouch::EventCode::ENDED, princeCentre());
+    // Not on the end of whatever motion he played before: that may never come.
+    EXPECT_EQ(events["Tapped"], 1);
+    EXPECT_EQ(events["TapActionEnd"], 1);
+    EXPECT_NE(controller->getModel()->getState(), S::TAP);
+    EXPECT_TRUE(controller->getView()->isTouchEnabled());
+}
+
+// Listeners set up a second time replace the first ones: each view event is handled once, so
+// the end of a tap pops one state, not two.
+TEST_F(CharacterControllerTest, ListenersSetUpAgainHandleEachEventOnce) {
+    ASSERT_TRUE(make());
+    controller->registerEventListeners();
+    const auto model = controller->getModel();
+    model->setState(S::WALK);
+    model->pushState(S::TAP);
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+        std::string(HideoutCharacterView::kEventPrefix) + "TapActionEnd");
+    EXPECT_EQ(events["TapActionEnd"], 1);
+    EXPECT_EQ(model->getState(), S::WALK);
 }
 
 TEST_F(CharacterControllerTest, ALongTapPicksHimUpAndADropLandsOnTheRouteBelow) {
@@ -259,6 +292,14 @@ TEST_F(CharacterControllerTest, AWaitingPrinceShowsHisAlertAndATapAnswersIt) {
     TAccountHideoutDao::updateEntity(hideout);
     ASSERT_TRUE(make());
     controller->startAction();
+    EXPECT_EQ(controller->getModel()->getState(), S::TAP_WAIT);
+    frames(2);
+    ASSERT_NE(controller->getView()->getActionAlertIcon(), nullptr);
+    EXPECT_TRUE(controller->getView()->getActionAlertIcon()->isVisible());
+    // A popup over the waiting prince hides his alert; closing it shows the alert again.
+    controller->suspend();
+    EXPECT_FALSE(controller->getView()->getActionAlertIcon()->isVisible());
+    controller->resume();
     EXPECT_EQ(controller->getModel()->getState(), S::TAP_WAIT);
     frames(2);
     ASSERT_NE(controller->getView()->getActionAlertIcon(), nullptr);
@@ -440,6 +481,24 @@ TEST_F(CharacterControllerTest, AResumeEndsWhatTheSuspensionCutShort) {
     EXPECT_NE(controller->getView()->getPosition(), stood);
     EXPECT_EQ(model.getToPosition(), target);
     EXPECT_LT(controller->getView()->getPosition().distance(target), stood.distance(target));
+}
+
+// Weights that give him nothing to do: he chooses again once a frame, never inside the report
+// (which would recurse without end); a suspend in between drops the pending report.
+TEST_F(CharacterControllerTest, NothingToDoIsChosenAgainEachFrame) {
+    weights("0", "0", "0");
+    ASSERT_TRUE(make());
+    controller->startAction();
+    EXPECT_EQ(controller->getModel()->getState(), S::NONE);
+    EXPECT_EQ(events["FreeActionEnd"], 0);
+    frames(5);
+    EXPECT_GE(events["FreeActionEnd"], 4);
+    EXPECT_LE(events["FreeActionEnd"], 5);
+    controller->suspend();
+    events.clear();
+    frames(5);
+    EXPECT_EQ(events["FreeActionEnd"], 0);
+    EXPECT_EQ(controller->getModel()->getState(), S::SUSPEND);
 }
 
 // A walk to the right mirrors him; to the left or straight up he is drawn as he is.

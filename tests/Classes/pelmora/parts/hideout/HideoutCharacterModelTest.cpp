@@ -195,6 +195,27 @@ TEST_F(CharacterModelTest, AfterCreationHeStandsAtTheStartWithUsableSpeeds) {
     }
 }
 
+// Before a piece of furniture means on its route node; furniture no node carries, on a start.
+TEST_F(CharacterModelTest, HeIsPutBeforeTheFurnitureOrElseOnAStart) {
+    const struct {
+        std::int64_t furnitureId;
+        const char* node;
+    } cases[] = {{10, "A"}, {20, nullptr}, {99, nullptr}}; // null: any start
+    auto m = make();
+    ASSERT_TRUE(m);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.furnitureId);
+        standAt(*m, "B", "D");
+        m->moveImmediatelyInFrontOfFurniture(c.furnitureId);
+        ASSERT_TRUE(m->_toNode);
+        if (c.node)
+            EXPECT_EQ(m->_toNode->_name, c.node);
+        else
+            EXPECT_TRUE(m->_toNode->_isStart) << m->_toNode->_name;
+        EXPECT_EQ(m->_fromNode, m->_toNode);
+    }
+}
+
 TEST_F(CharacterModelTest, ARoomWithoutRouteMarkersHasNoPrince) {
     EXPECT_FALSE(
         HideoutCharacterModel::create("c001", objectNode, objectNode, engine::Size(640, 800), false));
@@ -263,9 +284,17 @@ TEST_F(CharacterModelTest, SpeechNeedsAVoiceAndTapsStackOnce) {
         EXPECT_EQ(line->voiceFileId, "v7");
         EXPECT_EQ(line->motionName, "talk");
     }
-    // Weights summing to 0 draw no line.
+    // Weights summing to 0 draw the null row: empty data, and storing it excludes no row.
     princeAction("tap-talk", ActionTriger::TAP, 3, 0, 7);
-    EXPECT_EQ(m->getSpeakActionData(ActionTriger::TAP), nullptr);
+    auto none = m->getSpeakActionData(ActionTriger::TAP);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->actionType, ActionType::NONE);
+    EXPECT_EQ(none->motionName, "");
+    EXPECT_EQ(none->voiceText, "");
+    EXPECT_EQ(none->hideoutPrinceActionId, "");
+    m->_lastPrinceActionId = "tap-mute";
+    m->updateActionDataAndIgnorePrinceAction(none);
+    EXPECT_EQ(m->_lastPrinceActionId, "");
     princeAction("tap-talk", ActionTriger::TAP, 3, 10, 7);
 
     m->setState(S::WALK);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDateReservePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGetDreamPopup.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer.h"
@@ -25,7 +26,9 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/RecordedScreenFixture.h"
 
@@ -277,6 +280,70 @@ TEST_F(HideoutDreamPopupsTest, DuringTheFirstVisitTheGetDreamDecisionIsOff) {
     popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !ran.empty(); }, std::chrono::seconds(2)));
     EXPECT_EQ(ran, "cancelled");
+}
+
+// The date-item invitation runs its decision only from the decision button, once however often
+// it is pressed; every other way out runs the cancel only.
+TEST_F(HideoutDreamPopupsTest, TheDateItemInvitationDecidesOnlyOnItsButtonAndOnce) {
+    struct Case {
+        const char* road;
+        void (*leave)(HideoutDateReservePopup*);
+        const char* ran;
+    };
+    const Case cases[] = {
+        {"decision twice",
+         [](HideoutDateReservePopup* p) {
+             p->pressedDecision(nullptr, kUp);
+             p->pressedDecision(nullptr, kUp);
+         },
+         "decided"},
+        {"cancel button", [](HideoutDateReservePopup* p) { p->pressedCancel(nullptr, kUp); }, "cancelled"},
+        {"back key", [](HideoutDateReservePopup* p) { p->onKeyBackClicked(nullptr); }, "cancelled"},
+        {"touch outside", [](HideoutDateReservePopup* p) { p->onTouchedOutOfFrame(); }, "cancelled"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        engine::RefPtr<HideoutDateReservePopup> popup(openPopup<HideoutDateReservePopup>());
+        ASSERT_NE(popup.get(), nullptr);
+        std::string ran;
+        popup->_decisionCallback = [&ran] { ran += "decided"; };
+        popup->_cancelCallback = [&ran] { ran += "cancelled"; };
+        c.leave(popup.get());
+        ASSERT_TRUE(pumpUntil([&] { return !ran.empty(); }, std::chrono::seconds(3)));
+        frames(10);
+        EXPECT_EQ(ran, c.ran);
+    }
+}
+
+// A layout that leaves the trigger out is reported once it is read; the popups' own layouts
+// name it and report nothing.
+TEST_F(HideoutDreamPopupsTest, ALayoutWithoutItsTriggerIsReported) {
+    const struct {
+        const char* layout;
+        const char* source;
+    } cases[] = {
+        {HideoutGiveDreamPopup::kLayout, "Classes/pelmora/Scene/hideout/popup/HideoutGiveDreamPopup"},
+        {HideoutDateStartConfirmPopup::kLayout,
+         "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup"},
+    };
+    auto* files = engine::FileUtils::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        const std::string whole =
+            files->getStringFromFile(files->fullPathForFilename(std::string(c.layout) + ".ccbi"));
+        const std::string leftOut = layoutWithoutMember(c.layout, "_triggerNode");
+        ASSERT_FALSE(leftOut.empty());
+        for (const auto& [doc, reports] : {std::pair{whole, 0}, std::pair{leftOut, 1}}) {
+            ErrorLines errors;
+            engine::RefPtr<engine::Node> popup(readLayoutText(doc));
+            ASSERT_NE(popup.get(), nullptr);
+            EXPECT_EQ(std::count_if(errors.lines.begin(), errors.lines.end(),
+                                    [&](const std::string& line) {
+                                        return ErrorLines::isMemberReport(line, c.source);
+                                    }),
+                      reports);
+        }
+    }
 }
 
 // A trigger or caption member of another kind is reported in the member assertion's form,

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -1131,10 +1133,27 @@ TEST_F(HideoutLayerTest, AStartThatMetAnErrorGivesTheRoomBackOnceItsPopupCloses)
 
 namespace {
 
-// The voice banks loaded with the room: those of the cards that the prince's speaking tap rows
-// open, up to his dearness level; a silent row, another prince's, a higher level's or another
-// occasion's opens none.
-TEST_F(HideoutLayerTest, TheRoomLoadsTheVoiceBanksThatItsSpeakingTapRowsOpen) {
+// A layout without its caption bar is said once it is read, and the room goes on without it;
+// the room's own layout has it.
+TEST_F(HideoutLayerTest, ALayoutWithoutItsCaptionIsSaid) {
+    std::vector<std::string> lines;
+    const int sink =
+        engine::addLogSink([&lines](engine::LogLevel, const std::string& line) { lines.push_back(line); });
+    ASSERT_NE(openRoom(), nullptr);
+    engine::RefPtr<GateRoom> bare(engine::createAutoreleased<GateRoom>());
+    ASSERT_NE(bare.get(), nullptr);
+    bare->onNodeLoaded(bare.get(), nullptr);
+    waitIdle();
+    engine::removeLogSink(sink);
+    const std::string expected =
+        "Classes/pelmora/Scene/hideout/scene/HideoutLayer function:onAssignCCBMemberVariable line:214";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), expected), 1) << ::testing::PrintToString(lines);
+}
+
+// The banks loaded with the room: those of the cards that the prince's tap rows open, up to his
+// dearness level, silent rows too; another prince's, a higher level's or another occasion's
+// open none.
+TEST_F(HideoutLayerTest, TheRoomLoadsTheBanksThatItsTapRowsOpen) {
     const struct {
         const char* id;
         const char* character;
@@ -1171,12 +1190,31 @@ TEST_F(HideoutLayerTest, TheRoomLoadsTheVoiceBanksThatItsSpeakingTapRowsOpen) {
     for (std::int64_t card : {60501, 60502, 60503, 60504, 60505})
         for (const std::string& path : banks)
             if (path.find(std::to_string(card)) != std::string::npos) opened.insert(card);
-    EXPECT_EQ(opened, std::set<std::int64_t>{60501}) << ::testing::PrintToString(banks);
+    EXPECT_EQ(opened, (std::set<std::int64_t>{60501, 60502})) << ::testing::PrintToString(banks);
 }
 
 } // namespace
 
 namespace {
+
+// Stored points at the 64-bit limit with more accrued since: the fountain still holds points
+// and is collected, the sum kept at the limit rather than wrapped below 0.
+TEST_F(HideoutLayerTest, AFountainAtTheLimitIsStillCollected) {
+    server->setReply("hideout/information/top", R"({"status":0,"result":{"hasDateStatusInfoFlg":false}})");
+    server->setReply("hideout/information/getPoint", R"({"status":0,"result":{}})");
+    ASSERT_NE(openRoom(), nullptr);
+    ASSERT_TRUE(room->isControlEnabled());
+    HideoutApiResponseManager::getInstance()->recoveryCycleMilliSec = 60000;
+    TAccountHideout hideout = TAccountHideoutDao::selectById(100001);
+    hideout.dearnessFountainPoint = INT64_MAX;
+    hideout.dearnessFountainLastAdd = "2020-01-01 00:00:00.000+0900";
+    TAccountHideoutDao::updateEntity(hideout);
+    room->pressedDearnessFountain();
+    EXPECT_TRUE(
+        pumpUntil([&] { return count("hideout/information/getPoint") == 1; }, std::chrono::seconds(3)));
+    waitIdle();
+    HideoutApiResponseManager::getInstance()->recoveryCycleMilliSec = 0;
+}
 
 // The fountain: an empty one ignores the press without a call; a full one collects its
 // dreams and reports them, but only once the server accepted.
