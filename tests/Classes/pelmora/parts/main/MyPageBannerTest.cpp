@@ -423,6 +423,36 @@ TEST_F(MyPageBannerTest, TheBonusIconNeedsTheWholeParameterToNameTheEvent) {
         EXPECT_EQ(hasIcon(part), shown);
         part->removeFromParent();
     }
+
+    // A turn from the bonus banner to one without a bonus ends the icon's show; the icon stays.
+    MBanner b = MBannerDao::selectById(1);
+    b.actionParam = "12";
+    MBannerDao::updateEntity(b);
+    MyPageBanner* part = strip({1, 2});
+    ASSERT_NE(part, nullptr);
+    std::function<PartsBase*(engine::Node*)> icon = [&icon](engine::Node* node) -> PartsBase* {
+        for (engine::Node* child : node->getChildren()) {
+            if (auto* p = dynamic_cast<PartsBase*>(child); p && child->getTag() == 101) return p;
+            if (PartsBase* found = icon(child)) return found;
+        }
+        return nullptr;
+    };
+    auto running = [](PartsBase* p) {
+        engine::LayoutAnimationManager* timelines = p ? p->getAnimationManager() : nullptr;
+        const char* name = timelines ? timelines->getRunningSequenceName() : nullptr;
+        return std::string(name ? name : "");
+    };
+    ASSERT_EQ(shownBanner(part), 1);
+    PartsBase* shownIcon = icon(part);
+    ASSERT_NE(shownIcon, nullptr);
+    EXPECT_EQ(running(shownIcon), "start");
+    part->changeBanner();
+    ASSERT_TRUE(
+        testsupport::runFramesUntil([&] { return shownBanner(part) == 2; }, testsupport::framesIn(3)));
+    for (int i = 0; i < 60 && running(shownIcon) != "end"; ++i)
+        frames(1);
+    EXPECT_EQ(icon(part), shownIcon);
+    EXPECT_EQ(running(shownIcon), "end");
     MPlanEventDao::getInstance()->resetEntities(nullptr, false, false);
     TEventBonusEffectTimeDao::getInstance()->resetEntities(nullptr, false, false);
     MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
