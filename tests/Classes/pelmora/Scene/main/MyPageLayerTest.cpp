@@ -20,6 +20,7 @@
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
+#include "Classes/pelmora/Config/ConfigReward.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
@@ -58,6 +59,7 @@
 #include "Classes/pelmora/parts/main/Mypage/MyPageBanner.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
@@ -867,6 +869,30 @@ TEST_F(MyPageLayerTest, BackKeyClosesThePopupOnTopOrAsksForTheTitle) {
     ASSERT_EQ(buttons.size(), 2u);
     buttons[1]->pressedButton(nullptr, 0);
     ASSERT_TRUE(reach(SCENE_APP_TOP));
+}
+
+// The mission-clear notice takes the key before the notice board: one press, one closes.
+TEST_F(MyPageLayerTest, TheBackKeyClosesTheMissionNoticeBeforeTheNoticeBoard) {
+    startServer("startup");
+    reachHome();
+    ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked && idle(); }, 10s));
+    MyPageLayer* layer = home();
+    ASSERT_NE(layer->informationPopup, nullptr);
+    layer->informationPopup->openPopup();
+    ASSERT_TRUE(pumpUntil([&] { return layer->informationPopup->isOpen(); }, 5s));
+    ConfigReward::getInstance()->setMeetPrinceCompFlg(true);
+    int next = 0;
+    ASSERT_TRUE(MissionClearNotification::showAnyOn(layer, [&next] { ++next; }));
+    ASSERT_NE(layer->getChildByName(MissionClearNotification::kPopupName), nullptr);
+    frames(30);
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(next, 1);
+    EXPECT_TRUE(layer->informationPopup->isOpen());
+    ASSERT_TRUE(pumpUntil(
+        [&] { return layer->getChildByName(MissionClearNotification::kPopupName) == nullptr; }, 5s));
+    layer->keyBackClicked(nullptr);
+    EXPECT_FALSE(layer->informationPopup->isOpen());
+    ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
 }
 
 TEST_F(MyPageLayerTest, ClosedFunctionsExplainThemselvesAndAGuardedButtonActsOnce) {
