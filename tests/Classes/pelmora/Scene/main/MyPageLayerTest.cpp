@@ -895,6 +895,31 @@ TEST_F(MyPageLayerTest, TheBackKeyClosesTheMissionNoticeBeforeTheNoticeBoard) {
     ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
 }
 
+// With the quest reward effect shown, the key takes it the way its button does, and asks
+// nothing about the title.
+TEST_F(MyPageLayerTest, TheBackKeyTakesTheQuestRewardEffect) {
+    startServer("startup");
+    reachHome();
+    ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked && idle(); }, 10s));
+    MyPageLayer* layer = home();
+    int next = 0;
+    layer->entrySteps = {[&next] {
+        ++next;
+        return true;
+    }};
+    engine::ValueMap gold{{"o", engine::Value(3)}, {"i", engine::Value(0)}, {"c", engine::Value(50)}};
+    ASSERT_TRUE(layer->showQuestRewardEffectPopup(
+        {{"rewardDtoList", engine::Value(engine::ValueVector{engine::Value(gold)})}}));
+    engine::Node* scene = engine::Director::getInstance()->getRunningScene();
+    ASSERT_NE(findNamed(scene, "pelmora-popup-QuestRewardEffect"), nullptr);
+    frames(120); // opened
+    layer->keyBackClicked(nullptr);
+    frames(2);
+    EXPECT_EQ(next, 1);
+    EXPECT_EQ(findNamed(scene, "pelmora-popup-QuestRewardEffect"), nullptr);
+    EXPECT_EQ(layer->getCurrentPopup(), nullptr);
+}
+
 TEST_F(MyPageLayerTest, ClosedFunctionsExplainThemselvesAndAGuardedButtonActsOnce) {
     startServer("startup");
     recordScreen(SCENE_FRIEND);
