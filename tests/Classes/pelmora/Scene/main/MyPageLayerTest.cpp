@@ -51,6 +51,7 @@
 #include "Classes/pelmora/logic/SpecialEffectLogic.h"
 #include "Classes/pelmora/navigation/MemopiModeLayerParameter.h"
 #include "Classes/pelmora/navigation/PresentSceneParameter.h"
+#include "Classes/pelmora/navigation/StartPelmoraLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraLoadingConnect.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -918,6 +919,33 @@ TEST_F(MyPageLayerTest, TheBackKeyTakesTheQuestRewardEffect) {
     EXPECT_EQ(next, 1);
     EXPECT_EQ(findNamed(scene, "pelmora-popup-QuestRewardEffect"), nullptr);
     EXPECT_EQ(layer->getCurrentPopup(), nullptr);
+}
+
+// A battle resumed at the title before the login steps: the home's first step hides it and
+// sends the player back to the title to run them, with the flag spent.
+TEST_F(MyPageLayerTest, AResumedBattleSendsTheHomeBackToTheTitleFirst) {
+    startServer("startup");
+    reachHome();
+    ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked && idle(); }, 10s));
+    std::optional<StartPelmoraLayerParameter> seen;
+    recordScreen(SCENE_APP_TOP, [&seen](SceneParameter* p) {
+        if (auto* start = dynamic_cast<StartPelmoraLayerParameter*>(p)) seen = *start;
+    });
+    MyPageLayer* layer = home();
+    EXPECT_FALSE(layer->checkRestartTopPage()); // nothing resumed
+    ConfigQuest::getInstance()->isResumedFromSaveData = true;
+    EXPECT_TRUE(layer->checkRestartTopPage());
+    EXPECT_FALSE(ConfigQuest::getInstance()->isResumedFromSaveData);
+    EXPECT_TRUE(layer->uiLocked);
+    EXPECT_FALSE(layer->isVisible());
+    ASSERT_TRUE(reach(SCENE_APP_TOP));
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_TRUE(seen->isAutoLogin);
+    EXPECT_TRUE(seen->isSkipLoadData);
+    EXPECT_TRUE(seen->isReloadUserData);
+    EXPECT_TRUE(seen->isShowLoadingTips);
+    EXPECT_EQ(seen->bindResourcesTiming, 1);
+    EXPECT_FALSE(seen->isCheckSdkLoginOnEnter);
 }
 
 TEST_F(MyPageLayerTest, ClosedFunctionsExplainThemselvesAndAGuardedButtonActsOnce) {
