@@ -25,11 +25,13 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MSaleDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/MCardViewOptionDao.h"
 #include "Classes/pelmora/data/card/MCardVoiceDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
@@ -38,6 +40,7 @@
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/MemopiModeLogic.h"
 #include "Classes/pelmora/navigation/PrinceListAllLayerParameter.h"
 #include "Classes/pelmora/navigation/WarehouseLayerParameters.h"
@@ -331,6 +334,33 @@ TEST_F(MyPagePrinceTest, TheEffectNodesMarkOnlyAPrinceWhoseCutinWasSeen) {
     }
     layer->shownIndex = shown;
     ConfigMypage::getInstance()->cutinShownPrinceIds = saved;
+}
+
+// A prince with a view option for the home screen changes in at his own scale: 0.8 times
+// the option's fraction; the outgoing one rests at his.
+TEST_F(MyPagePrinceTest, APrinceChangeFollowsTheCardsViewOption) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    MAppConfig fraction;
+    fraction.name = "prince_image_scale_fraction";
+    fraction.val = "100";
+    MAppConfigDao::updateEntity(fraction);
+    const int from = layer->shownIndex;
+    const int to = layer->selectNextShownIndex();
+    const std::int64_t toCard =
+        CardStyleLogic::getDispCardId(layer->shownUserCardIds[static_cast<std::size_t>(to)]);
+    MCardViewOption option;
+    option.cardId = toCard;
+    option.situation = static_cast<CardViewSituationType>(1000);
+    option.resizeScale = 50;
+    MCardViewOptionDao::updateEntity(option);
+    swipe(100, 100);
+    ASSERT_EQ(layer->shownIndex, to);
+    frames(framesFor(1.2f));
+    EXPECT_FALSE(layer->princeChanging);
+    EXPECT_FLOAT_EQ(layer->emotionalPrinces[static_cast<std::size_t>(to)]->getScale(), 0.4f);
+    EXPECT_FLOAT_EQ(layer->emotionalPrinces[static_cast<std::size_t>(from)]->getScale(), 0.8f);
+    EXPECT_FLOAT_EQ(layer->princeBaseScale(), 0.4f);
 }
 
 TEST_F(MyPagePrinceTest, ASwipeBeyondEightyPointsChangesThePrinceAndOneThatComesBackDoesNot) {
