@@ -594,6 +594,14 @@ TEST_F(MyPageBannerTest, TheHudShowsTheBannerOverTheStripOnlyWithoutTheRaffleNot
         ui->showBannerOnBaneer();
         const bool later = std::string(c.image) == "banner/c.png";
         EXPECT_FALSE(over->isVisible() && later) << "not before its picture";
+        if (later) {
+            // Still coming: touches off, a press reports nothing.
+            std::vector<int> early;
+            over->setCallbackOnBannerTouch([&early](MBanner& row) { early.push_back(row.bannerId); });
+            EXPECT_FALSE(over->getEnableTouch());
+            over->invokeButtonEvent(MyPageBannerOnBanner::kButton);
+            EXPECT_TRUE(early.empty());
+        }
         for (int i = 0; i < 500 && !over->isImgLoaded(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             frames(1);
