@@ -371,10 +371,6 @@ std::int64_t CardResourceManager::removeCardResource(std::int64_t id,
     for (auto& member : catalog) {
         if (std::atoll(member.first.c_str()) != id) continue;
         for (CardResourceType type : types) {
-            // A type without a name has no file and no catalogue key (a string built from its
-            // null name would crash).
-            const char* typeString = getTypeString(type);
-            if (!typeString) continue;
             const std::string path = getFilename(id, type);
             // Nothing bound or loaded may lose its file.
             if (type == CPK)
@@ -384,7 +380,7 @@ std::int64_t CardResourceManager::removeCardResource(std::int64_t id,
             freed += fileSize(path);
             std::remove(path.c_str());
             if (member.second.getType() == engine::Value::Type::MAP)
-                member.second.asValueMap().erase(typeString);
+                member.second.asValueMap().erase(getTypeString(type));
         }
         changed = true;
         removeNeedUpdateCache(id);

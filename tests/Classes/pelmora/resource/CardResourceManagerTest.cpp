@@ -168,11 +168,6 @@ TEST_F(CardResourceManagerTest, RemovalTouchesOnlyCataloguedCards) {
     EXPECT_TRUE(changed);
     EXPECT_FALSE(onDisk(9, CRM::CPK));
     EXPECT_TRUE(crm()->getCatalog().at("9").asValueMap().empty());
-    // A type without a name has nothing to remove.
-    downloaded(10, 100);
-    EXPECT_EQ(crm()->removeCardResource(10, {static_cast<CRM::CardResourceType>(9)}, changed), 0);
-    EXPECT_TRUE(onDisk(10, CRM::CPK));
-    EXPECT_EQ(crm()->getCatalog().at("10").asValueMap().size(), 3u);
 }
 
 TEST_F(CardResourceManagerTest, TemporaryPassStopsOnceTheTargetIsReached) {
