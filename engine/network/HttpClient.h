@@ -47,9 +47,9 @@ public:
     const std::string& getCookieFilename() const { return _cookieFilename; }
 
     // "name=value" of the cookies in the cookie file that belong to the URL, joined
-    // by ";". A cookie belongs to a URL when the URL's host is its domain (or a
-    // sub-domain of a domain cookie), its path lies under the cookie's path, it has
-    // not expired, and a secure cookie only to an https URL.
+    // by ";", in file order. A cookie belongs to a URL when the URL's host is its domain
+    // (or a sub-domain of a domain cookie); a secure cookie only to an https URL. Path
+    // and expiry are not looked at.
     std::string getCookiesForUrl(const std::string& url);
 
     // Server certificates are always verified; this sets the file of trusted CA

@@ -253,6 +253,9 @@ void ConfigMypage::setup(const engine::ValueMap& reply) {
     serialCampaignViewFlg = PartsBaseReader::getDataBool(r, "serialCampaignViewFlg");
 }
 
+// Not plain setters: the hideout's replies reach the home flags through these (the hooks
+// above), and the hideout reads its own copy ORed with the home one. Set here only, a
+// hideout reply that clears a flag would leave the hideout's copy set and the flag read true.
 void ConfigMypage::setDateTodayFlg(bool flag) {
     dateTodayFlg = flag;
     HideoutWork::setDateTodayFlg(flag);

@@ -89,9 +89,8 @@ bool MemopiResourceManager::saveCatalog() {
     if (!text) return false;
     const std::string body(text);
     std::free(text);
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->createDirectory(getMemopiFolderPath());
-    return files->writeStringToFile(body, getMemopiCatalogFileName()); // temporary file, then rename
+    // Temporary file, then rename; without the memory-piece folder nothing is written.
+    return engine::FileUtils::getInstance()->writeStringToFile(body, getMemopiCatalogFileName());
 }
 
 bool MemopiResourceManager::raiseVersion(std::int64_t id) {

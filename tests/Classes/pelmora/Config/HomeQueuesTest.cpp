@@ -111,6 +111,9 @@ TEST_F(HomeQueuesTest, QueueTakesActionsInOrderAndKeepsItOnEmptyMaps) {
     a->sendTo(ConfigMypageAction::API_UPDATE);
     getReply(R"({"status":0,"result":{"actionList":[{"processType":2}]}})");
     EXPECT_TRUE(a->getMypageActionList().empty());
+    a->sendTo(ConfigMypageAction::API_GET);
+    getReply(R"({"status":0,"result":{"actionList":[{"processType":2}]}})");
+    EXPECT_EQ(a->getMypageActionList().size(), 1u);
 }
 
 TEST_F(HomeQueuesTest, MovieResetsWithoutResultAndStartsOverAfterDestroy) {

@@ -13,6 +13,8 @@ protected:
     void SetUp() override {
         ResourceTest::SetUp();
         MemopiResourceManager::destroyInstance();
+        // The app makes the folder at start.
+        std::filesystem::create_directories(mm()->getMemopiFolderPath());
     }
     void TearDown() override {
         MemopiResourceManager::destroyInstance();
@@ -149,6 +151,15 @@ TEST_F(MemopiResourceManagerTest, UpdateListSavesOnlyRaisedVersionsAndClearCache
     MemopiResourceManager::destroyInstance(); // the file says the same
     EXPECT_EQ(mm()->getCatalog().count("1"), 1u);
     EXPECT_EQ(mm()->getCatalog().count("2"), 0u);
+}
+
+// Without the memory-piece folder the catalogue is not written, and no folder is made.
+TEST_F(MemopiResourceManagerTest, ACatalogueWithoutItsFolderWritesNothing) {
+    piece(1, 1, 3);
+    std::filesystem::remove_all(mm()->getMemopiFolderPath());
+    mm()->updateList({1});
+    EXPECT_FALSE(std::filesystem::exists(mm()->getMemopiFolderPath()));
+    EXPECT_EQ(mm()->getCatalog().count("1"), 1u); // the working copy stays
 }
 
 } // namespace

@@ -33,8 +33,13 @@ TEST_F(ResourceBinderTest, ReleasesExactlyWhatItBound) {
         ResourceBinder a;
         EXPECT_FALSE(a.bindCpk(path("missing.cpk")));
         EXPECT_EQ(ResourceBinder::getBindPriorityCounter(), before);
-        EXPECT_TRUE(a.bindCpk(x));
+        // A file that is there but no archive uses up its priority and is not kept.
+        fltest::writeFile(path("broken.cpk"), "not an archive");
+        EXPECT_FALSE(a.bindCpk(path("broken.cpk")));
         EXPECT_EQ(ResourceBinder::getBindPriorityCounter(), before + 1);
+        EXPECT_TRUE(a.getBoundArchives().empty());
+        EXPECT_TRUE(a.bindCpk(x));
+        EXPECT_EQ(ResourceBinder::getBindPriorityCounter(), before + 2);
         EXPECT_TRUE(a.bindCpk(x));
         EXPECT_EQ(a.getBoundArchives().size(), 2u);
         EXPECT_EQ(count(x), 2);

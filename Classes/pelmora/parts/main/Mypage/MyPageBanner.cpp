@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/main/Mypage/MyPageBanner.h"
 
 #include <algorithm>
+#include <charconv>
 #include <ctime>
 #include <string>
 
@@ -214,7 +215,12 @@ void MyPageBanner::setupEventBonusTime() {
 
     const MPlanEvent* running = nullptr;
     if (banner.actionUrl == "SCENE_EVENT_TOP") {
-        const std::int64_t linked = std::atoll(banner.actionParam.c_str());
+        // The whole parameter as a decimal number; anything else links to no event.
+        std::int64_t linked = 0;
+        const char* first = banner.actionParam.data();
+        const char* last = first + banner.actionParam.size();
+        if (auto [end, ec] = std::from_chars(first, last, linked); ec != std::errc() || end != last)
+            linked = 0;
         const long long accountId = PlatformUtils::getAccountId<long long>();
         const int period = PelmoraAppConfig::getAsInt(APP_CONFIG_EVENT_BONUS_TIME_EFFECT_PERIOD, 0);
         auto [it, end] = MPlanEventDao::selectAll();
@@ -316,7 +322,9 @@ void MyPageBanner::runAnimation(AnimationType type) {
         return;
     }
     if ((type == Close || type == MemoryModeOpen) && m_state == Opening) {
-        // Closing while still opening: slide the content out instead of waiting.
+        // Closing while still opening: slide the content out instead of waiting. Without the
+        // content node nothing could end the slide: the state stays as it is rather than stick
+        // at Closing, from which no timeline may ever start again.
         engine::Node* content = getObject("node_content");
         if (!content) return;
         m_state = Closing;

@@ -42,16 +42,13 @@ public:
 
     virtual std::function<void()> getCallbackOnImgLoaded() const { return m_imgLoaded; }
     virtual void setCallbackOnImgLoaded(std::function<void()> callback) { m_imgLoaded = std::move(callback); }
-    virtual std::function<void()> getCallbackOnMoveTouch() const { return m_moveTouch; }
-    virtual void setCallbackOnMoveTouch(std::function<void()> callback) { m_moveTouch = std::move(callback); }
     virtual bool getEnableTouch() const { return m_touchEnabled; }
     virtual void setEnableTouch(bool enable) { m_touchEnabled = enable; }
+    std::function<void()> getCallbackOnMoveTouch() const { return m_moveTouch; }
+    void setCallbackOnMoveTouch(std::function<void()> callback) { m_moveTouch = std::move(callback); }
 
     void onEnter() override;
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
-        return nullptr;
-    }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void completedAnimationSequenceNamed(const char* sequence) override;
 

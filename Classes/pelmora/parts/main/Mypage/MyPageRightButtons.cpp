@@ -12,6 +12,7 @@
 #include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/base/Log.h"
 #include "engine/base/Selectors.h"
+#include "engine/ui/ControlButton.h"
 
 namespace {
 
@@ -236,7 +237,7 @@ void MyPageRightButtons::setTutorialArrowMemoryModeButton(TutorialMessageParts* 
 
 engine::Rect MyPageRightButtons::getMemoryModeButtonRect() const {
     if (!m_memopiMode || !m_memopiMode->getParent()) return engine::Rect();
-    engine::Node* button = m_memopiMode->getObject("_memoryModeButton");
+    auto* button = dynamic_cast<engine::ControlButton*>(m_memopiMode->getObject("_memoryModeButton"));
     if (!button) return engine::Rect();
     const engine::Vec2 centre = m_memopiMode->getParent()->convertToWorldSpace(m_memopiMode->getPosition());
     const engine::Size size = button->getContentSize();

@@ -20,10 +20,14 @@
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
+#include "Classes/pelmora/Config/ConfigReward.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/Scene/party/ImprovePartyLayerParameter.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
@@ -45,6 +49,9 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/SpecialEffectLogic.h"
+#include "Classes/pelmora/navigation/MemopiModeLayerParameter.h"
+#include "Classes/pelmora/navigation/PresentSceneParameter.h"
+#include "Classes/pelmora/navigation/StartPelmoraLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraLoadingConnect.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -53,6 +60,7 @@
 #include "Classes/pelmora/parts/main/Mypage/MyPageBanner.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
@@ -559,7 +567,10 @@ TEST_F(MyPageLayerTest, ANewPlayersTutorialsRunInTurnAndLeaveTheMissionArrow) {
 // the HUD run their memory-mode timelines, and the screen leaves only once the HUD's ends.
 TEST_F(MyPageLayerTest, TheSwitchToMemoryModeLeavesWhenTheHudsTimelineEnds) {
     startServer("startup");
-    recordScreen(SCENE_MEMORY_MODE);
+    int returnScene = -1;
+    recordScreen(SCENE_MEMORY_MODE, [&returnScene](SceneParameter* p) {
+        if (auto* memory = dynamic_cast<MemopiModeLayerParameter*>(p)) returnScene = memory->returnSceneType;
+    });
     reachHome();
     ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked && idle(); }, 10s));
     MyPageLayer* layer = home();
@@ -576,7 +587,10 @@ TEST_F(MyPageLayerTest, TheSwitchToMemoryModeLeavesWhenTheHudsTimelineEnds) {
     // A carousel that is out closes with the HUD.
     carousel->runAnimation(MyPageBanner::DefaultTimeline);
     ASSERT_TRUE(pumpUntil([&] { return carousel->getState() == MyPageBanner::Opened; }, 5s));
+    layer->addChild(engine::Node::create(), 0, 101); // a section tutorial's overlay
+    server->clearRequests();
     layer->moveToMemopiMode();
+    EXPECT_EQ(layer->getChildByTag(101), nullptr) << "the overlay goes at once";
     EXPECT_EQ(left->getTabState(), MyPageLeftButtons::Locked);
     EXPECT_TRUE(layer->uiLocked);
     // (The bars' layouts have no memory-mode timeline to watch.)
@@ -585,6 +599,19 @@ TEST_F(MyPageLayerTest, TheSwitchToMemoryModeLeavesWhenTheHudsTimelineEnds) {
     EXPECT_TRUE(opened.empty()) << "nothing leaves before the HUD's timeline ends";
     ASSERT_TRUE(reach(SCENE_MEMORY_MODE));
     EXPECT_EQ(opened, std::vector<int>{SCENE_MEMORY_MODE});
+    EXPECT_EQ(returnScene, SCENE_TOP_PAGE);
+    // The switch is recorded in the action history once the change is under way.
+    const std::string action = CCINIParserManager::getInstance()->getCNLang("00741");
+    const std::string param = CCINIParserManager::getInstance()->getCNLang("00742");
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            for (const fixture::RecordedRequest& r : server->requests())
+                if (r.apiPath == "history/register/registerActionHistory" &&
+                    r.paramValue("action") == action && r.paramValue("param") == param)
+                    return true;
+            return false;
+        },
+        5s));
 }
 
 // A home action naming a campaign the client does not know asks for the campaigns and waits.
@@ -843,6 +870,82 @@ TEST_F(MyPageLayerTest, BackKeyClosesThePopupOnTopOrAsksForTheTitle) {
     ASSERT_EQ(buttons.size(), 2u);
     buttons[1]->pressedButton(nullptr, 0);
     ASSERT_TRUE(reach(SCENE_APP_TOP));
+}
+
+// The mission-clear notice takes the key before the notice board: one press, one closes.
+TEST_F(MyPageLayerTest, TheBackKeyClosesTheMissionNoticeBeforeTheNoticeBoard) {
+    startServer("startup");
+    reachHome();
+    ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked && idle(); }, 10s));
+    MyPageLayer* layer = home();
+    ASSERT_NE(layer->informationPopup, nullptr);
+    layer->informationPopup->openPopup();
+    ASSERT_TRUE(pumpUntil([&] { return layer->informationPopup->isOpen(); }, 5s));
+    ConfigReward::getInstance()->setMeetPrinceCompFlg(true);
+    int next = 0;
+    ASSERT_TRUE(MissionClearNotification::showAnyOn(layer, [&next] { ++next; }));
+    ASSERT_NE(layer->getChildByName(MissionClearNotification::kPopupName), nullptr);
+    frames(30);
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(next, 1);
+    EXPECT_TRUE(layer->informationPopup->isOpen());
+    ASSERT_TRUE(pumpUntil(
+        [&] { return layer->getChildByName(MissionClearNotification::kPopupName) == nullptr; }, 5s));
+    layer->keyBackClicked(nullptr);
+    EXPECT_FALSE(layer->informationPopup->isOpen());
+    ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
+}
+
+// With the quest reward effect shown, the key takes it the way its button does, and asks
+// nothing about the title.
+TEST_F(MyPageLayerTest, TheBackKeyTakesTheQuestRewardEffect) {
+    startServer("startup");
+    reachHome();
+    ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked && idle(); }, 10s));
+    MyPageLayer* layer = home();
+    int next = 0;
+    layer->entrySteps = {[&next] {
+        ++next;
+        return true;
+    }};
+    engine::ValueMap gold{{"o", engine::Value(3)}, {"i", engine::Value(0)}, {"c", engine::Value(50)}};
+    ASSERT_TRUE(layer->showQuestRewardEffectPopup(
+        {{"rewardDtoList", engine::Value(engine::ValueVector{engine::Value(gold)})}}));
+    engine::Node* scene = engine::Director::getInstance()->getRunningScene();
+    ASSERT_NE(findNamed(scene, "pelmora-popup-QuestRewardEffect"), nullptr);
+    frames(120); // opened
+    layer->keyBackClicked(nullptr);
+    frames(2);
+    EXPECT_EQ(next, 1);
+    EXPECT_EQ(findNamed(scene, "pelmora-popup-QuestRewardEffect"), nullptr);
+    EXPECT_EQ(layer->getCurrentPopup(), nullptr);
+}
+
+// A battle resumed at the title before the login steps: the home's first step hides it and
+// sends the player back to the title to run them, with the flag spent.
+TEST_F(MyPageLayerTest, AResumedBattleSendsTheHomeBackToTheTitleFirst) {
+    startServer("startup");
+    reachHome();
+    ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked && idle(); }, 10s));
+    std::optional<StartPelmoraLayerParameter> seen;
+    recordScreen(SCENE_APP_TOP, [&seen](SceneParameter* p) {
+        if (auto* start = dynamic_cast<StartPelmoraLayerParameter*>(p)) seen = *start;
+    });
+    MyPageLayer* layer = home();
+    EXPECT_FALSE(layer->checkRestartTopPage()); // nothing resumed
+    ConfigQuest::getInstance()->isResumedFromSaveData = true;
+    EXPECT_TRUE(layer->checkRestartTopPage());
+    EXPECT_FALSE(ConfigQuest::getInstance()->isResumedFromSaveData);
+    EXPECT_TRUE(layer->uiLocked);
+    EXPECT_FALSE(layer->isVisible());
+    ASSERT_TRUE(reach(SCENE_APP_TOP));
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_TRUE(seen->isAutoLogin);
+    EXPECT_TRUE(seen->isSkipLoadData);
+    EXPECT_TRUE(seen->isReloadUserData);
+    EXPECT_TRUE(seen->isShowLoadingTips);
+    EXPECT_EQ(seen->bindResourcesTiming, 1);
+    EXPECT_FALSE(seen->isCheckSdkLoginOnEnter);
 }
 
 TEST_F(MyPageLayerTest, ClosedFunctionsExplainThemselvesAndAGuardedButtonActsOnce) {
@@ -1297,6 +1400,106 @@ public:
     }
     std::vector<int> types;
 };
+
+// Keeps what each scene change was given, building nothing.
+class ParameterRecorder : public PelmoraSceneManager {
+public:
+    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
+        types.push_back(type);
+        parameters.emplace_back(parameter);
+        return nullptr;
+    }
+    template <class T> T* last() const {
+        return parameters.empty() ? nullptr : dynamic_cast<T*>(parameters.back().get());
+    }
+    std::vector<int> types;
+    std::vector<std::unique_ptr<SceneParameter>> parameters;
+};
+
+// What the HUD's buttons hand to the screens they open; a closed hideout or guild says so
+// instead, the hideout with the confirm sound.
+TEST_F(MyPageEntryQueueTest, TheHudButtonsOpenTheirScreensWithTheirArgumentsOrSayTheyAreClosed) {
+    SoundCues cues;
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    auto* recorder = new ParameterRecorder();
+    ApplicationManager::getInstance()->setSceneManager(recorder);
+    MyPageLayer* layer = MyPageLayer::create();
+    layer->retain(); // off the stage: its entry would send the home's requests
+    layer->uiLocked = false;
+    layer->onStoryPressed();
+    ASSERT_FALSE(recorder->types.empty());
+    ASSERT_EQ(recorder->types.back(), SCENE_NEW_STORY_LIST);
+    ASSERT_NE(recorder->last<NewStoryListLayerParameter>(), nullptr);
+    EXPECT_EQ(recorder->last<NewStoryListLayerParameter>()->beforeSceneId, SCENE_TOP_PAGE);
+    EXPECT_TRUE(recorder->last<NewStoryListLayerParameter>()->hasStartTab);
+    EXPECT_EQ(recorder->last<NewStoryListLayerParameter>()->startTab, 1);
+
+    layer->uiLocked = false;
+    layer->addChild(engine::Node::create(), 0, 101); // a section tutorial's overlay
+    layer->onPartyPressed();
+    EXPECT_EQ(layer->getChildByTag(101), nullptr);
+    ASSERT_EQ(recorder->types.size(), 2u);
+    ASSERT_EQ(recorder->types.back(), SCENE_PARTY_TOP);
+    auto* party = recorder->last<ImprovePartyLayerParameter>();
+    ASSERT_NE(party, nullptr);
+    EXPECT_TRUE(party->playVoice);
+    EXPECT_EQ(party->tabType, 2);
+    EXPECT_EQ(party->dispType, 0);
+    EXPECT_FLOAT_EQ(party->scrollOffset, 0.0f);
+
+    layer->uiLocked = false;
+    layer->onPresentPressed();
+    ASSERT_EQ(recorder->types.size(), 3u);
+    ASSERT_EQ(recorder->types.back(), SCENE_PRESENT_TOP);
+    auto* present = recorder->last<PresentSceneParameter>();
+    ASSERT_NE(present, nullptr);
+    EXPECT_EQ(present->tab, 0);
+    EXPECT_EQ(present->resumeMode, 0);
+    EXPECT_EQ(present->returnSceneType, SCENE_TOP_PAGE);
+
+    // Nothing opened by the server: both are closed.
+    const std::size_t changes = recorder->types.size();
+    cues.started();
+    const struct {
+        const char* name;
+        std::function<void()> press;
+        std::string title;
+        std::string button;
+        std::vector<std::string> sounds;
+    } closed[] = {
+        {"hideout",
+         [layer] { layer->onHideoutPressed(nullptr); },
+         CCINIParserManager::getInstance()->getCNLang("03004"),
+         "OK",
+         {"11001"}},
+        {"guild",
+         [layer] { layer->onCommunityPressed(); },
+         CCINIParserManager::getInstance()->getCNLang("00738"),
+         CCINIParserManager::getInstance()->getCNLang("10001"),
+         {}},
+    };
+    for (const auto& c : closed) {
+        SCOPED_TRACE(c.name);
+        layer->uiLocked = false;
+        c.press();
+        ASSERT_NE(layer->getCurrentPopup(), nullptr);
+        const std::vector<std::string> texts = layer->getCurrentPopup()->getTexts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.title), texts.end());
+        EXPECT_EQ(layer->getCurrentPopup()->getButtonLabels(), std::vector<std::string>{c.button});
+        EXPECT_EQ(cues.started(), c.sounds);
+        layer->hidePopup(false);
+        frames(30);
+    }
+    EXPECT_EQ(recorder->types.size(), changes);
+    layer->release();
+    ApplicationManager::getInstance()->setSceneManager(nullptr);
+    recorder->release();
+    ApplicationManager::destroyInstance();
+    CCINIParserManager::destroyInstance();
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+}
 
 // A failed movie request lets the chain go on; a failed tutorial end takes the overlay away
 // without an error popup; the fetched campaign opens when the client now knows it, else the

@@ -17,14 +17,21 @@
 #include "Classes/pelmora/Config/ConfigMyPageShopSale.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
+#include "Classes/pelmora/Config/ConfigReward.h"
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MSaleDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/MCardViewOptionDao.h"
 #include "Classes/pelmora/data/card/MCardVoiceDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
@@ -33,6 +40,7 @@
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/MemopiModeLogic.h"
 #include "Classes/pelmora/navigation/PrinceListAllLayerParameter.h"
 #include "Classes/pelmora/navigation/WarehouseLayerParameters.h"
@@ -328,6 +336,33 @@ TEST_F(MyPagePrinceTest, TheEffectNodesMarkOnlyAPrinceWhoseCutinWasSeen) {
     ConfigMypage::getInstance()->cutinShownPrinceIds = saved;
 }
 
+// A prince with a view option for the home screen changes in at his own scale: 0.8 times
+// the option's fraction; the outgoing one rests at his.
+TEST_F(MyPagePrinceTest, APrinceChangeFollowsTheCardsViewOption) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    MAppConfig fraction;
+    fraction.name = "prince_image_scale_fraction";
+    fraction.val = "100";
+    MAppConfigDao::updateEntity(fraction);
+    const int from = layer->shownIndex;
+    const int to = layer->selectNextShownIndex();
+    const std::int64_t toCard =
+        CardStyleLogic::getDispCardId(layer->shownUserCardIds[static_cast<std::size_t>(to)]);
+    MCardViewOption option;
+    option.cardId = toCard;
+    option.situation = static_cast<CardViewSituationType>(1000);
+    option.resizeScale = 50;
+    MCardViewOptionDao::updateEntity(option);
+    swipe(100, 100);
+    ASSERT_EQ(layer->shownIndex, to);
+    frames(framesFor(1.2f));
+    EXPECT_FALSE(layer->princeChanging);
+    EXPECT_FLOAT_EQ(layer->emotionalPrinces[static_cast<std::size_t>(to)]->getScale(), 0.4f);
+    EXPECT_FLOAT_EQ(layer->emotionalPrinces[static_cast<std::size_t>(from)]->getScale(), 0.8f);
+    EXPECT_FLOAT_EQ(layer->princeBaseScale(), 0.4f);
+}
+
 TEST_F(MyPagePrinceTest, ASwipeBeyondEightyPointsChangesThePrinceAndOneThatComesBackDoesNot) {
     ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
     MyPageLayer* layer = home();
@@ -351,6 +386,60 @@ TEST_F(MyPagePrinceTest, ASwipeBeyondEightyPointsChangesThePrinceAndOneThatComes
     }
     EXPECT_FALSE(layer->uiLocked);
     EXPECT_FALSE(CNUserDefault::getBoolForKey(MyPageLayer::kShowPrincesSwipeKey, true));
+}
+
+// With the left column open, the third tap first closes it; the cut-in that follows plays,
+// but records nobody as seen (its tap count is spent by then).
+TEST_F(MyPagePrinceTest, ACutinBehindTheOpenLeftColumnPlaysAfterItClosesAndRecordsNobody) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    MyPageUiManager* ui = layer->getUiManager();
+    ASSERT_NE(ui, nullptr);
+    ConfigMypage::getInstance()->cutinShownPrinceIds.clear();
+    ui->setAnimationbackLeftTab(MyPageLeftButtons::Open);
+    ASSERT_TRUE(pumpUntil([&] { return ui->checkOpenedTab(); }, 5s));
+    const engine::Vec2 c = princeCentre();
+    for (int i = 0; i < 3; ++i) {
+        engine::input::tap(c.x, c.y);
+        frames(2);
+    }
+    EXPECT_TRUE(layer->cutinPlaying);
+    ASSERT_TRUE(pumpUntil([&] { return !ui->checkOpenedTab(); }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return !layer->cutinPlaying; }, 15s));
+    EXPECT_TRUE(ConfigMypage::getInstance()->cutinShownPrinceIds.empty());
+    EXPECT_FALSE(layer->princeBackEffectNode->isVisible());
+    EXPECT_EQ(layer->currentPrince()->getOpacity(), 255);
+}
+
+// In the all-prince mode the cut-in hides the mode's controls, and afterwards the prince is
+// back in the middle at his base scale, however he had been dragged and zoomed.
+TEST_F(MyPagePrinceTest, AnAllPrinceCutinHidesTheModesControlsAndPutsThePrinceBack) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    MyPageUiManager* ui = layer->getUiManager();
+    ASSERT_NE(ui, nullptr);
+    ui->getCallbackExpand()(ui);
+    ASSERT_TRUE(pumpUntil([&] { return layer->allPrinceMode; }, 5s));
+    layer->uiLocked = false; // as the HUD's own timeline end does
+    engine::Node* controls = ui->getObject("node_all_prince_mode");
+    ASSERT_NE(controls, nullptr);
+    EmotionalPrince* prince = layer->currentPrince();
+    ASSERT_NE(prince, nullptr);
+    const float base = layer->princeBaseScale();
+    prince->setPosition(engine::Vec2(40, -30));
+    prince->setScale(base * 1.5f);
+    const engine::Vec2 c = princeCentre();
+    for (int i = 0; i < 3; ++i) {
+        engine::input::tap(c.x, c.y);
+        frames(2);
+    }
+    ASSERT_TRUE(layer->cutinPlaying);
+    EXPECT_FALSE(controls->isVisible()); // the taps showed them; the cut-in's start hides them
+    ASSERT_TRUE(pumpUntil([&] { return !layer->cutinPlaying; }, 15s));
+    EXPECT_TRUE(layer->allPrinceMode);
+    EXPECT_EQ(prince->getPosition(), engine::Vec2(0, 0));
+    EXPECT_FLOAT_EQ(prince->getScale(), base);
+    EXPECT_EQ(prince->getOpacity(), 255);
 }
 
 TEST_F(MyPagePrinceTest, TapsCountInAOneSecondWindowAndTheThirdPlaysTheCutin) {
@@ -1340,6 +1429,55 @@ TEST_F(MyPagePrinceTest, CompensationsFollowOneAnotherBeforeTheNextStepAndOkActs
     EXPECT_EQ(next, 1);
 }
 
+// The item a story sent: the first entry of the list only, named by its object (an item
+// outside its validity window shows as no item), in one popup whose button goes on once.
+TEST_F(MyPagePrinceTest, TheSentItemShowsTheFirstEntryAndGoesOnOnce) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome(false));
+    MyPageLayer* layer = home();
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    MItem rose;
+    rose.itemId = 501;
+    rose.itemName = "Rose";
+    rose.validStartDate = DateUtil::format("%Y-%m-%d %H:%M:%S", now - 3600);
+    rose.validEndDate = DateUtil::format("%Y-%m-%d %H:%M:%S", now + 3600);
+    MItemDao::updateEntity(rose);
+    MItem old = rose;
+    old.itemId = 502;
+    old.itemName = "Old";
+    old.validEndDate = DateUtil::format("%Y-%m-%d %H:%M:%S", now - 60);
+    MItemDao::updateEntity(old);
+    MCard prince;
+    prince.cardId = 90001;
+    prince.name = "Sir Test";
+    MCardDao::updateEntity(prince);
+    struct Case {
+        int objectType;
+        std::int64_t objectId;
+        const char* captionStart; // nullptr: no caption
+    } cases[] = {{2, 501, "Rose:"}, {2, 502, ":"}, {1, 90001, "Sir Test:"}, {15, 7, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.objectId);
+        ConfigReward::getInstance()->questSendItemList = {{c.objectId, c.objectType, 3}, {501, 2, 1}};
+        int next = 0;
+        countNextStep(layer, next);
+        ASSERT_TRUE(layer->showStorySendItemPopup());
+        EXPECT_TRUE(ConfigReward::getInstance()->questSendItemList.empty());
+        PelmoraPopupBase* popup = layer->getCurrentPopup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getName(), "StorySendItemPopup");
+        int captions = 0;
+        for (const std::string& line : popup->getTexts())
+            captions += c.captionStart && line.rfind(c.captionStart, 0) == 0;
+        EXPECT_EQ(captions, c.captionStart ? 1 : 0);
+        frames(framesFor(0.5f));
+        popup->pressButton(0);
+        popup->pressButton(0);
+        ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
+        EXPECT_EQ(next, 1);
+        EXPECT_FALSE(layer->showStorySendItemPopup()); // nothing left
+    }
+}
+
 // The collaboration reward notice: the fixed present (item 95002991, no count shown) on top of
 // the scene, offered again at each entry while its flag holds; closing it goes on.
 TEST_F(MyPagePrinceTest, TheCollaborationRewardShowsOnTopAtEachEntryWhileFlagged) {
@@ -1386,6 +1524,26 @@ TEST_F(MyPagePrinceTest, FriendPointsShowOnceAndAreConsumed) {
     layer->keyBackClicked(nullptr); // closes it as its button does
     EXPECT_EQ(next, 1);
     EXPECT_FALSE(layer->openGetFriendCoinPopup());
+
+    // One use and several have texts of their own, filled with the name, count and points.
+    const struct {
+        int count;
+        const char* text;
+    } cases[] = {{1, "fx used your supporter 1 time: 10 friend points for you."},
+                 {5, "fx and others used your supporter 5 times: 10 friend points for you."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        ConfigLogin::getInstance()->_supportCount = c.count;
+        ConfigLogin::getInstance()->_supportAmount = 10;
+        ConfigLogin::getInstance()->_supportName = "fx";
+        ASSERT_TRUE(layer->openGetFriendCoinPopup());
+        ASSERT_NE(layer->getCurrentPopup(), nullptr);
+        const std::vector<std::string> texts = layer->getCurrentPopup()->getTexts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.text), texts.end());
+        frames(framesFor(0.5f));
+        layer->keyBackClicked(nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
+    }
 }
 
 // The shown list from the tables alone.

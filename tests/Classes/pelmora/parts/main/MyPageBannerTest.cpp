@@ -16,12 +16,15 @@
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MBannerDao.h"
 #include "Classes/pelmora/data/MBannerGroupDao.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/MPlanEvent.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TEventBonusEffectTime.h"
+#include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageBannerCellLayout.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageBannerOnBanner.h"
@@ -379,6 +382,82 @@ TEST_F(MyPageBannerTest, BonusHoursRunFromTheirStartForThePeriodWithinTheEvent) 
     }
 }
 
+// The bonus icon shows for a banner that links to a point event with running bonus hours; a
+// parameter that is no number (even one that starts with the event's id) links to none.
+TEST_F(MyPageBannerTest, TheBonusIconNeedsTheWholeParameterToNameTheEvent) {
+    MPlanEvent event;
+    event.planEventId = 12;
+    event.planEventType = 3;
+    event.bonusTimeType = 1;
+    event.planEventStartDate = "2030-01-01 00:00:00";
+    event.planEventEndDate = "2030-01-31 23:59:59";
+    MPlanEventDao::updateEntity(event);
+    TEventBonusEffectTime hours;
+    hours.accountId = 100001;
+    hours.planEventId = 12;
+    hours.firstTime = 12;
+    hours.secondTime = 22;
+    TEventBonusEffectTimeDao::updateEntity(hours);
+    MAppConfig period;
+    period.name = "event_bonus_time_effect_period";
+    period.val = "4";
+    MAppConfigDao::updateEntity(period);
+    nowMs = DateUtil::timeValueOf("2030-01-20 13:00:00") * 1000;
+    TimeSyncLogic::getInstance()->resetForTesting();
+    for (const auto& [param, shown] :
+         {std::pair{"12", true}, std::pair{"12abc", false}, std::pair{"x", false}}) {
+        SCOPED_TRACE(param);
+        MBanner b = MBannerDao::selectById(1);
+        b.actionUrl = "SCENE_EVENT_TOP";
+        b.actionParam = param;
+        MBannerDao::updateEntity(b);
+        MyPageBanner* part = strip({1});
+        ASSERT_NE(part, nullptr);
+        // The icon: a part under tag 101 somewhere in the strip (the effect node's child).
+        std::function<bool(engine::Node*)> hasIcon = [&hasIcon](engine::Node* node) {
+            for (engine::Node* child : node->getChildren())
+                if ((child->getTag() == 101 && dynamic_cast<PartsBase*>(child)) || hasIcon(child))
+                    return true;
+            return false;
+        };
+        EXPECT_EQ(hasIcon(part), shown);
+        part->removeFromParent();
+    }
+
+    // A turn from the bonus banner to one without a bonus ends the icon's show; the icon stays.
+    MBanner b = MBannerDao::selectById(1);
+    b.actionParam = "12";
+    MBannerDao::updateEntity(b);
+    MyPageBanner* part = strip({1, 2});
+    ASSERT_NE(part, nullptr);
+    std::function<PartsBase*(engine::Node*)> icon = [&icon](engine::Node* node) -> PartsBase* {
+        for (engine::Node* child : node->getChildren()) {
+            if (auto* p = dynamic_cast<PartsBase*>(child); p && child->getTag() == 101) return p;
+            if (PartsBase* found = icon(child)) return found;
+        }
+        return nullptr;
+    };
+    auto running = [](PartsBase* p) {
+        engine::LayoutAnimationManager* timelines = p ? p->getAnimationManager() : nullptr;
+        const char* name = timelines ? timelines->getRunningSequenceName() : nullptr;
+        return std::string(name ? name : "");
+    };
+    ASSERT_EQ(shownBanner(part), 1);
+    PartsBase* shownIcon = icon(part);
+    ASSERT_NE(shownIcon, nullptr);
+    EXPECT_EQ(running(shownIcon), "start");
+    part->changeBanner();
+    ASSERT_TRUE(
+        testsupport::runFramesUntil([&] { return shownBanner(part) == 2; }, testsupport::framesIn(3)));
+    for (int i = 0; i < 60 && running(shownIcon) != "end"; ++i)
+        frames(1);
+    EXPECT_EQ(icon(part), shownIcon);
+    EXPECT_EQ(running(shownIcon), "end");
+    MPlanEventDao::getInstance()->resetEntities(nullptr, false, false);
+    TEventBonusEffectTimeDao::getInstance()->resetEntities(nullptr, false, false);
+    MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
 TEST_F(MyPageBannerTest, ACellCopyShowsTheSameBannerAndReportsToTheSameCallback) {
     MBanner row;
     row.bannerId = 7;
@@ -515,6 +594,14 @@ TEST_F(MyPageBannerTest, TheHudShowsTheBannerOverTheStripOnlyWithoutTheRaffleNot
         ui->showBannerOnBaneer();
         const bool later = std::string(c.image) == "banner/c.png";
         EXPECT_FALSE(over->isVisible() && later) << "not before its picture";
+        if (later) {
+            // Still coming: touches off, a press reports nothing.
+            std::vector<int> early;
+            over->setCallbackOnBannerTouch([&early](MBanner& row) { early.push_back(row.bannerId); });
+            EXPECT_FALSE(over->getEnableTouch());
+            over->invokeButtonEvent(MyPageBannerOnBanner::kButton);
+            EXPECT_TRUE(early.empty());
+        }
         for (int i = 0; i < 500 && !over->isImgLoaded(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             frames(1);

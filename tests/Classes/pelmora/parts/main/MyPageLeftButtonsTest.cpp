@@ -142,6 +142,21 @@ TEST_F(MyPageLeftButtonsTest, TheTabActsOnlyWhenOpenOrClosedAndTheCallbackWaitsP
     EXPECT_EQ(ended, std::vector<std::string>{"open"});
     EXPECT_TRUE(column->checkOpenedTab());
 
+    // Closing: the waiting callback hears "close" once, then is gone.
+    std::vector<std::string> closed;
+    column->setAnimCallback([&closed](const char* name) { closed.push_back(name); });
+    tab();
+    EXPECT_EQ(column->getTabState(), MyPageLeftButtons::Closing);
+    frames(15);
+    EXPECT_EQ(column->getTabState(), MyPageLeftButtons::Closed);
+    EXPECT_EQ(closed, std::vector<std::string>{"close"});
+    tab();
+    frames(15);
+    EXPECT_EQ(closed.size(), 1u);
+    EXPECT_EQ(ended.size(), 1u);
+    tab(); // closed again for what follows
+    frames(15);
+
     column->lockAnimation();
     tab(); // locked: ignored
     EXPECT_EQ(column->getTabState(), MyPageLeftButtons::Locked);

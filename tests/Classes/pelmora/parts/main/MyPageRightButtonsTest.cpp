@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "engine/2d/Label.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -115,6 +118,32 @@ TEST_F(MyPageRightButtonsTest, NoNoticeAndNoOpenTimeShowsNAndTheButtonHidesItFir
     column->setupBadgeImage();
     press(column, "btn_information");
     EXPECT_EQ(badge("node_badge_information"), "-");
+}
+
+// A current notice newer than the board's last opening marks it "N", and the home state's
+// notice list is used up; an older one, or one not yet shown, leaves the badge hidden.
+TEST_F(MyPageRightButtonsTest, ANoticeNewerThanTheLastOpeningMarksTheBoard) {
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    const std::string opened = DateUtil::format("%Y-%m-%d %H:%M:%S", now - 3600);
+    PelmoraOptionManager::getInstance()->setInformationOpenTime(opened, false);
+    const struct {
+        const char* name;
+        std::int64_t start, display;
+        const char* badge;
+    } cases[] = {
+        {"started after the opening", now - 60, 0, "N"},
+        {"shown after the opening", now - 7200, now - 60, "N"},
+        {"started before the opening", now - 7200, 0, "-"},
+        {"not shown yet", now - 60, now + 60, "-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfigMypage::getInstance()->topInformationList = {
+            TopInformationListItemDto(1, c.start, now + 86400, c.display)};
+        column->setNotice();
+        EXPECT_EQ(badge("node_badge_information"), std::string(c.badge));
+        EXPECT_EQ(ConfigMypage::getInstance()->topInformationList.empty(), c.display <= now);
+    }
 }
 
 TEST_F(MyPageRightButtonsTest, TheMemoryModeButtonTakesOnePressAndHidesWithoutPieces) {

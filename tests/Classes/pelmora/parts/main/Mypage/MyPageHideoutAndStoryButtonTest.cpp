@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageHideoutAndStoryButton.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageHideoutButton.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPagePrinceCutin.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
@@ -133,6 +134,32 @@ TEST_F(MyPageHideoutAndStoryButtonTest, BothButtonsOfThePairLeaveAndComeBackWith
         EXPECT_EQ(onScreen(hideout), c.shown);
         EXPECT_EQ(storyOnScreen(), c.shown);
     }
+}
+
+// The prince cut-in from the app's layout: its voice point calls the voice callback, the end
+// of its "end" timeline the end callback once; a later start calls the end callback no more.
+TEST_F(MyPageHideoutAndStoryButtonTest, TheCutinCallsBackAtItsVoicePointAndItsEnd) {
+    auto* cutin = dynamic_cast<MyPagePrinceCutin*>(PartsBase::loadUI(MyPagePrinceCutin::kLayout));
+    ASSERT_NE(cutin, nullptr);
+    scene->addChild(cutin);
+    int voices = 0, ends = 0;
+    cutin->runStartAnimation([&voices] { ++voices; });
+    for (int i = 0; i < 300 && voices == 0; ++i)
+        frames(1);
+    EXPECT_EQ(voices, 1);
+    cutin->runEndAnimation([&ends] { ++ends; });
+    for (int i = 0; i < 300 && ends == 0; ++i)
+        frames(1);
+    EXPECT_EQ(ends, 1);
+    frames(30);
+    EXPECT_EQ(ends, 1);
+    cutin->runStartAnimation([&voices] { ++voices; });
+    for (int i = 0; i < 300 && voices == 1; ++i)
+        frames(1);
+    EXPECT_EQ(voices, 2);
+    frames(60);
+    EXPECT_EQ(ends, 1);
+    cutin->removeFromParent();
 }
 
 } // namespace

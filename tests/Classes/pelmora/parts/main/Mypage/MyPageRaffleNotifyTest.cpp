@@ -3,10 +3,16 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageRaffleNotify.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/base/Ref.h"
+#include "engine/events/Input.h"
 #include "engine/renderer/TextureCache.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 
 namespace {
 
@@ -73,6 +79,49 @@ TEST_F(MyPageRaffleNotifyTest, TheResultPictureIsReadOnlyFromTheResources) {
     }
     raffle->setupNotify(true, true, inside);
     EXPECT_NE(cache->getTextureForKey(inside), nullptr);
+}
+
+class RaffleRecorder : public PelmoraSceneManager {
+public:
+    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
+        types.push_back(type);
+        delete parameter;
+        return nullptr;
+    }
+    std::vector<int> types;
+};
+
+// A tap on a shown notice plays the confirm sound and asks for the raffle screen; a hidden
+// one takes the tap for nothing.
+TEST_F(MyPageRaffleNotifyTest, ATapOnAShownNoticeOpensTheRaffle) {
+    SoundCues cues;
+    auto* recorder = new RaffleRecorder();
+    ApplicationManager::getInstance()->setSceneManager(recorder);
+    // The notice alone, away from the HUD's other parts.
+    engine::RefPtr<MyPageRaffleNotify> notice(raffle);
+    notice->removeFromParent();
+    ui->removeFromParent();
+    ui = nullptr;
+    scene->addChild(notice.get());
+    notice->setPosition(engine::Vec2(100, 100));
+    frames(1);
+    const engine::Vec2 inside = notice->getParent()->convertToWorldSpace(notice->getPosition());
+    ASSERT_TRUE(notice->hitsTouchArea(inside));
+    int id = 1;
+    for (bool visible : {false, true}) {
+        SCOPED_TRACE(visible);
+        notice->setupNotify(visible, false, "");
+        cues.started();
+        engine::input::touchBegan(id, inside.x, inside.y);
+        engine::input::touchEnded(id, inside.x, inside.y);
+        ++id;
+        EXPECT_EQ(recorder->types, visible ? std::vector<int>{SCENE_RAFFLE_TOP} : std::vector<int>{});
+        EXPECT_EQ(cues.started(), visible ? std::vector<std::string>{"11001"} : std::vector<std::string>{});
+    }
+    notice->removeFromParent();
+    ApplicationManager::getInstance()->setSceneManager(nullptr);
+    recorder->release();
+    ApplicationManager::destroyInstance();
 }
 
 } // namespace

@@ -6,12 +6,14 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/parts/main/Mypage/CN_topShopLimitSale.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/parts/main/Mypage/myPageShopSale.h"
 #include "engine/2d/Label.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Input.h"
+#include "engine/platform/UserDefault.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -159,7 +161,14 @@ TEST_F(myPageShopSaleTest, OnlyATouchInsideAShownNoticeIsClaimed) {
         ++id;
         EXPECT_EQ(below, c.reachesBelow) << c.visible << " " << c.at.x;
         // A claimed touch opened the sale popup over the notice; it goes before the next case.
-        EXPECT_EQ(sale->getChildByName("pelmora-cn-shoptopsale") != nullptr, c.reachesBelow == 0);
+        auto* popup = dynamic_cast<CN_topShopLimitSale*>(sale->getChildByName("pelmora-cn-shoptopsale"));
+        EXPECT_EQ(popup != nullptr, c.reachesBelow == 0);
+        if (popup) {
+            // Its yes asks the home screen to buy.
+            engine::UserDefault::getInstance()->setBoolForKey("CN_ShopTopSale_Key", false);
+            popup->onClickedYes(nullptr, PartsBase::kTouchUpInside);
+            EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("CN_ShopTopSale_Key", false));
+        }
         sale->closeTopShopLimitSaleBase();
         frames(1);
     }
