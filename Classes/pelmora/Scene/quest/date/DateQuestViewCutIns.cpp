@@ -298,7 +298,7 @@ bool DateQuestView::onAssignCCBMemberVariable(engine::Ref* target, const char* n
     }
     static const char* const kBattleMembers[] = {"_questBackLayer", "_peaceBoard",  "_peaceLayer",
                                                  "_puzzleBoardDim", "_puzzleLayer", "_headerBar",
-                                                 "_menuButton",     "_feverMeter"};
+                                                 "_feverMeter"};
     for (const char* battle : kBattleMembers)
         if (member == battle) return QuestBattle::onAssignCCBMemberVariable(target, name, node);
     return false;
