@@ -111,11 +111,12 @@ PelmoraApplication::~PelmoraApplication() {
 
 bool PelmoraApplication::applicationDidFinishLaunching() {
     m_isOtherAudioPlaying = otherAudioPlaying();
-    VireDarodAraCommon::getInstance()->initialize();
+    VireDarodAraCommon* archives = VireDarodAraCommon::getInstance();
     VireDarodAraCommon::setCachePath(PlatformUtils::getDownloadResourcePath().c_str());
     VireDarodAraCommon::removeTemporaryDownloads();
     VireDarodAraCommon::setAssetsServerUrl(ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl());
     VireDarodAraCommon::registerDecryptFunction(kCpkDecryptAttribute, CpkDecryptFunction);
+    archives->initialize();
     initializeSound();
     overrideFileUtils();
     handOtherAudioToSoundManager();

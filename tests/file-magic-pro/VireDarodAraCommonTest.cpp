@@ -1,11 +1,13 @@
 // The archive front: bind counts, whole-file reads with decryption by attribute,
 // file groups.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/CpkDecryptFunction.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Widget.h"
+#include "middleware/inspect/Sound.h"
 #include "tests/file-magic-pro/FileLayerTestSupport.h"
 
 namespace {
@@ -152,6 +154,10 @@ TEST_F(VireDarodAraCommonTest, GroupsComeFromTheLastBoundArchiveThatHasThem) {
 TEST_F(VireDarodAraCommonTest, DeviceStringIsEmptyWithoutTheJavaClass) {
     EXPECT_EQ(VireDarodAraCommon::getDeviceString(), "");
     EXPECT_EQ(VireDarodAraCommon::getContext(), nullptr);
+    // So the start gave the sound library the buffering of every model but one, and room
+    // for 32 playbacks at once.
+    EXPECT_EQ(middleware::inspect::soundBufferingTimesMs(), std::make_pair(200, 150));
+    EXPECT_EQ(middleware::inspect::soundVirtualVoiceLimit(), 32);
 }
 
 } // namespace

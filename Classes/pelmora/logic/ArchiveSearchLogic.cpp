@@ -179,7 +179,7 @@ ArchiveSearchLogic::Listing<MCard> ArchiveSearchLogic::princeList(std::int64_t a
     }
     Listing<MCard> out;
     for (std::int64_t id : listed)
-        out.entries.push_back(MCardDao::selectById(id));
+        out.entries.push_back(&MCardDao::selectById(id));
     out.ownCount = static_cast<int>(owned.size());
     return out;
 }
@@ -231,7 +231,7 @@ ArchiveSearchLogic::stillList(std::int64_t accountId, const ArchiveStillSearchPa
             });
             if (!shows) continue;
         }
-        out.entries.push_back(still);
+        out.entries.push_back(&still);
         out.ownCount += owned ? 1 : 0;
     }
     return out;
@@ -255,7 +255,7 @@ ArchiveSearchLogic::memopiList(std::int64_t accountId, const ArchiveMemopiSearch
         if (!owned && (piece.bookViewType == 1 || parameter.onlyHave)) continue;
         if (!isSelected(parameter.raritySelection, static_cast<MemoryPieceRarityType>(piece.rare))) continue;
         if (byCharacter && !MemopiLogic::isRelation(piece.memoryPieceId, cardId, false)) continue;
-        out.entries.push_back(piece);
+        out.entries.push_back(&piece);
         out.ownCount += owned ? 1 : 0;
     }
     return out;

@@ -82,8 +82,9 @@ class ArchiveSearchLogic {
 public:
     ArchiveSearchLogic() = delete;
 
+    // The rows as their tables keep them, not copies.
     template <class Row> struct Listing {
-        std::vector<Row> entries;
+        std::vector<const Row*> entries;
         int ownCount = 0;
     };
 

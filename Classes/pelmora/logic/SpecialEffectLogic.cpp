@@ -24,7 +24,7 @@ SpecialEffectLogic::SpecialEffect SpecialEffectLogic::createSpecialEffect(engine
     auto list = map.find("cardList");
     if (list == map.end() || list->second.getType() != engine::Value::Type::VECTOR) return effect;
     for (const engine::Value& element : list->second.asValueVector()) {
-        if (element.getType() != engine::Value::Type::MAP) continue;
+        // An element that is no map reads as an empty one: a card of zeros.
         const engine::ValueMap card = element.asValueMap();
         SpecialEffectCard out;
         out.cardId = numberOf(card, "cardId");

@@ -136,10 +136,8 @@ bool ConfigBase::loadFrom(const std::string& fileName) {
 std::string ConfigBase::toJSON() {
     engine::ValueMap map = putBack();
     if (map.empty()) return "";
-    char* text = CCJSONConverter::getInstance()->strFrom(map);
-    std::string out = text ? text : "";
-    std::free(text);
-    return out;
+    // A request body: broken UTF-8 of a typed text must not make it no JSON.
+    return CCJSONConverter::requestText(map);
 }
 
 bool ConfigBase::fromJSON(const std::string& text) {
@@ -254,11 +252,7 @@ void ConfigBase::sendPost() {
         return;
     }
     std::string json;
-    if (!body.empty()) {
-        char* text = CCJSONConverter::getInstance()->strFrom(body);
-        json = text ? text : "";
-        std::free(text);
-    }
+    if (!body.empty()) json = CCJSONConverter::requestText(body);
     bool accepted = HttpRequestCommon::getInstance()->request(
         m_apiPath, json, m_directGet, this, httpresponse_selector(ConfigBase::sendCompletedHandler),
         callfunc_selector(ConfigBase::onConnectionStartCallback),

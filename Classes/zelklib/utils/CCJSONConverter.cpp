@@ -212,11 +212,8 @@ namespace {
 
 // The text is written straight from the map, byte for byte what cJSON's formatted print
 // gives for the tree convertDictionaryToJson builds (tabs, "key":\tvalue, ", " between
-// list items), without building that tree only to print it. One change from cJSON:
-// cJSON prints numbers with 15 significant digits, which silently changes ids and
-// counters of 16 or more digits, so numbers print as their exact text: integers with all
-// their digits, whole doubles as plain digits, others with the digits that read back the
-// same.
+// list items), without building that tree only to print it. Numbers follow cJSON's rule
+// with two mends (see appendNumber).
 
 // cJSON keeps texts as C strings: a text stops at its first NUL.
 // The bytes that end a stretch of text that goes over as it is: the NUL, the controls,
@@ -259,7 +256,7 @@ std::size_t utf8Length(const unsigned char* p, std::size_t& bad) {
     return n;
 }
 
-void appendString(std::string& out, const char* s) {
+void appendString(std::string& out, const char* s, bool mendUtf8) {
     out += '"';
     const char* run = s;
     bool broken = false;
@@ -271,11 +268,13 @@ void appendString(std::string& out, const char* s) {
         out.append(run, p);
         run = p + 1;
         if (c >= 0x80) {
-            // Bytes that are no UTF-8 would make the text no JSON: each broken sequence is
-            // written as U+FFFD.
+            // Bytes at or past 0x80 go over as they are, as cJSON writes them. A request
+            // body (mendUtf8) must be JSON a server's parser takes: there each broken
+            // UTF-8 sequence is written as U+FFFD.
             std::size_t bad = 0;
-            const std::size_t n = utf8Length(reinterpret_cast<const unsigned char*>(p), bad);
-            if (n) {
+            std::size_t n = utf8Length(reinterpret_cast<const unsigned char*>(p), bad);
+            if (n || !mendUtf8) {
+                n = n ? n : bad;
                 out.append(p, n);
                 p += n - 1;
             } else {
@@ -324,19 +323,24 @@ void appendString(std::string& out, const char* s) {
 }
 
 void appendNumber(std::string& out, const Value& value) {
-    // An int's double is whole and exact: its digits are the int's own.
+    char buf[32];
+    // An int's digits are those of its double's shortest text: no search needed.
     if (value.getType() == Value::Type::INTEGER) {
-        char buf[16];
         auto res = std::to_chars(buf, buf + sizeof buf, value.asInt());
         out.append(buf, res.ptr);
         return;
     }
-    // A 64-bit int with all its digits: past 2^53 its double would name another number.
+    // A 64-bit int past 2^53 with all its digits: its double would name another number
+    // (an id), and the parse reads such digits back exactly.
     if (value.getType() == Value::Type::INT64) {
-        char buf[24];
-        auto res = std::to_chars(buf, buf + sizeof buf, value.asInt64());
-        out.append(buf, res.ptr);
-        return;
+        const std::int64_t v = value.asInt64();
+        const std::uint64_t magnitude =
+            v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+        if (magnitude > kExactInDouble) {
+            auto res = std::to_chars(buf, buf + sizeof buf, v);
+            out.append(buf, res.ptr);
+            return;
+        }
     }
     const double d = value.asDouble();
     // Not finite: cJSON's own print, which has no number for it.
@@ -344,16 +348,24 @@ void appendNumber(std::string& out, const Value& value) {
         out += "null";
         return;
     }
-    out += value.getType() == Value::Type::DOUBLE ? value.asString() : Value(d).asString();
+    // cJSON's rule: 15 significant digits ("%1.15g"), 17 when those do not read back.
+    // cJSON takes the 15 when they read back within a relative epsilon, which names the
+    // neighbouring double at times (0.1 + 0.2 prints as 0.3, 9999999999999998 as 1e+16):
+    // here they must read back exactly, so no stored or sent number changes.
+    auto res = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
+    double back = 0;
+    std::from_chars(buf, res.ptr, back);
+    if (back != d) res = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 17);
+    out.append(buf, res.ptr);
 }
 
 bool printable(const Value& value) {
     return value.getType() != Value::Type::BYTE && value.getType() != Value::Type::INT_KEY_MAP;
 }
 
-void appendValue(std::string& out, const Value& value, std::size_t depth);
+void appendValue(std::string& out, const Value& value, std::size_t depth, bool mendUtf8);
 
-void appendObject(std::string& out, const ValueMap& map, std::size_t depth) {
+void appendObject(std::string& out, const ValueMap& map, std::size_t depth, bool mendUtf8) {
     out += "{\n";
     bool first = true;
     for (const auto& [key, value] : map) {
@@ -361,37 +373,37 @@ void appendObject(std::string& out, const ValueMap& map, std::size_t depth) {
         if (!first) out += ",\n";
         first = false;
         out.append(depth + 1, '\t');
-        appendString(out, key.c_str());
+        appendString(out, key.c_str(), mendUtf8);
         out += ":\t";
-        appendValue(out, value, depth + 1);
+        appendValue(out, value, depth + 1, mendUtf8);
     }
     if (!first) out += '\n';
     out.append(depth, '\t');
     out += '}';
 }
 
-void appendArray(std::string& out, const ValueVector& array, std::size_t depth) {
+void appendArray(std::string& out, const ValueVector& array, std::size_t depth, bool mendUtf8) {
     out += '[';
     bool first = true;
     for (const Value& value : array) {
         if (!printable(value)) continue;
         if (!first) out += ", ";
         first = false;
-        appendValue(out, value, depth + 1);
+        appendValue(out, value, depth + 1, mendUtf8);
     }
     out += ']';
 }
 
-void appendValue(std::string& out, const Value& value, std::size_t depth) {
+void appendValue(std::string& out, const Value& value, std::size_t depth, bool mendUtf8) {
     switch (value.getType()) {
     case Value::Type::MAP:
-        appendObject(out, value.asValueMap(), depth);
+        appendObject(out, value.asValueMap(), depth, mendUtf8);
         break;
     case Value::Type::VECTOR:
-        appendArray(out, value.asValueVector(), depth);
+        appendArray(out, value.asValueVector(), depth, mendUtf8);
         break;
     case Value::Type::STRING:
-        appendString(out, value.asString().c_str());
+        appendString(out, value.asString().c_str(), mendUtf8);
         break;
     case Value::Type::INTEGER:
     case Value::Type::INT64:
@@ -414,7 +426,13 @@ void appendValue(std::string& out, const Value& value, std::size_t depth) {
 } // namespace
 
 void CCJSONConverter::appendText(const ValueMap& dictionary, std::string& out) {
-    appendObject(out, dictionary, 0);
+    appendObject(out, dictionary, 0, false);
+}
+
+std::string CCJSONConverter::requestText(const ValueMap& dictionary) {
+    std::string out;
+    appendObject(out, dictionary, 0, true);
+    return out;
 }
 
 char* CCJSONConverter::strFrom(const ValueMap& dictionary) {

@@ -1,7 +1,7 @@
 #pragma once
 // JSON text <-> the engine's key-value maps, through cJSON. A JSON number becomes a
 // double, but an integer a double would round (past 2^53, within 64 bits) read from a text
-// by parse becomes a 64-bit integer with all its digits; integers print with all theirs.
+// by parse becomes a 64-bit integer with all its digits, and such integers print with all theirs.
 #include <cstddef>
 #include <cstdint>
 
@@ -38,6 +38,10 @@ public:
     char* strFrom(const engine::ValueMap& dictionary);
     // The same text as strFrom, appended to out. It keeps no state, so any thread may print.
     static void appendText(const engine::ValueMap& dictionary, std::string& out);
+    // The text of a request body: as strFrom, but each broken UTF-8 sequence of a text is
+    // written as U+FFFD, so a server's strict parser takes the body (a code typed in a box
+    // may hold any bytes). Stored files keep their bytes through strFrom.
+    static std::string requestText(const engine::ValueMap& dictionary);
     cJSON* convertDictionaryToJson(const engine::ValueMap& dictionary);
     cJSON* convertArrayToJson(const engine::ValueVector& array);
     // Null for the kinds JSON has no form for (byte, integer-keyed map).

@@ -145,6 +145,13 @@ bool ArchivePrinceSelectLayer::isBusy() const {
     return getIsMovePage() || !view || view->isMovingPage();
 }
 
+// The way back waits only for a leave or a page on its way: a missing page view (before the
+// release list's reply, or a layout without its area) keeps nobody here.
+bool ArchivePrinceSelectLayer::isBackHeld() const {
+    ImprovedPageView* view = getPageView();
+    return getIsMovePage() || (view && view->isMovingPage());
+}
+
 // ---- entering
 
 void ArchivePrinceSelectLayer::onEnter() {
@@ -265,20 +272,20 @@ void ArchivePrinceSelectLayer::orderChange(ViewState view) {
     // other views against the order their arrows show once the player switches tabs.
     const bool descending = s_orderStates[view] == DESCENDING;
     if (view == PRINCE) {
-        sortBy(_cardList, descending, [](const MCard& c) -> const std::string& { return c.kanaName; });
+        sortBy(_cardList, descending, [](const MCard* c) -> const std::string& { return c->kanaName; });
         _listCounts[PRINCE] = static_cast<int>(_cardList.size());
         std::vector<long> ids;
-        for (const MCard& c : _cardList)
-            ids.push_back(static_cast<long>(c.cardId));
+        for (const MCard* c : _cardList)
+            ids.push_back(static_cast<long>(c->cardId));
         _princePages = cut(ids, kPrincesPerPage);
     } else if (view == STILL) {
-        sortBy(_stillList, descending, [](const MStill& s) { return s.seqNo; });
+        sortBy(_stillList, descending, [](const MStill* s) { return s->seqNo; });
         _listCounts[STILL] = static_cast<int>(_stillList.size());
         _stillPages = cut(_stillList, kStillsPerPage);
     } else {
         // Equal book numbers go by id, in the same direction.
         sortBy(_memopiList, descending,
-               [](const MMemoryPiece& p) { return std::make_pair(p.bookNo, p.memoryPieceId); });
+               [](const MMemoryPiece* p) { return std::make_pair(p->bookNo, p->memoryPieceId); });
         _listCounts[MEMOPI] = static_cast<int>(_memopiList.size());
         _memopiPages = cut(_memopiList, kMemopisPerPage);
     }
@@ -594,8 +601,8 @@ void ArchivePrinceSelectLayer::onClickedStill(PrinceGalleryItem* item) {
     if (getIsMovePage() || !item) return;
     PrinceGalleryDetailLayerParameter parameter;
     parameter.stillId = item->getMStill().stillId;
-    for (const MStill& still : _stillList)
-        parameter.stillIds.push_back(still.stillId);
+    for (const MStill* still : _stillList)
+        parameter.stillIds.push_back(still->stillId);
     leave([parameter] {
         ApplicationManager::getInstance()->changeScene(SCENE_PRINCE_GALLERY_DETAIL, parameter);
     });
@@ -620,7 +627,7 @@ void ArchivePrinceSelectLayer::leave(std::function<void()> action) {
 }
 
 void ArchivePrinceSelectLayer::pressedBack(Caption*) {
-    if (isBusy()) return;
+    if (isBackHeld()) return;
     playSE("11002");
     leave([] { ApplicationManager::getInstance()->changePreviousScene(); });
 }
@@ -634,7 +641,7 @@ void ArchivePrinceSelectLayer::notifyCaptionEndComplete(Caption*) {
 }
 
 void ArchivePrinceSelectLayer::keyBackClicked(engine::Event*) {
-    if (isBusy()) return;
+    if (isBackHeld()) return;
     PelmoraPopupBase* current = getCurrentPopup();
     if (current && current->isOpen()) {
         hidePopup(false);

@@ -80,9 +80,9 @@ public:
     void onClickedMemopi(MemopiThumbnailViewItem* item);
 
     // The view's entries in shown order, and its owned and listed counts.
-    const std::vector<MCard>& getCardList() const { return _cardList; }
-    const std::vector<MStill>& getStillList() const { return _stillList; }
-    const std::vector<MMemoryPiece>& getMemopiList() const { return _memopiList; }
+    const std::vector<const MCard*>& getCardList() const { return _cardList; }
+    const std::vector<const MStill*>& getStillList() const { return _stillList; }
+    const std::vector<const MMemoryPiece*>& getMemopiList() const { return _memopiList; }
     const std::vector<std::vector<long>>& getPrincePages() const { return _princePages; }
     int getOwnCount(ViewState view) const { return _ownCounts[view]; }
     int getListCount(ViewState view) const { return _listCounts[view]; }
@@ -103,6 +103,7 @@ private:
     void goToPage(long target, bool withNeighbours);
     void leave(std::function<void()> action);
     bool isBusy() const;
+    bool isBackHeld() const;
 
     static ViewState s_currentState;
     static long _pageIndex;
@@ -111,12 +112,13 @@ private:
     std::array<ImprovedPageView*, 4> _pageViews{}; // by view; children of "_viewArea"
     std::array<int, 4> _listCounts{};
     std::array<int, 4> _ownCounts{};
-    std::vector<MCard> _cardList;
-    std::vector<MStill> _stillList;
-    std::vector<MMemoryPiece> _memopiList;
+    // The table rows themselves: the screen owns only the lists.
+    std::vector<const MCard*> _cardList;
+    std::vector<const MStill*> _stillList;
+    std::vector<const MMemoryPiece*> _memopiList;
     std::vector<std::vector<long>> _princePages;
-    std::vector<std::vector<MStill>> _stillPages;
-    std::vector<std::vector<MMemoryPiece>> _memopiPages;
+    std::vector<std::vector<const MStill*>> _stillPages;
+    std::vector<std::vector<const MMemoryPiece*>> _memopiPages;
     std::function<void()> _captionEndAction;
     ArchivePrinceSelectLayerParameter* _sceneParameter = nullptr; // not owned
     bool _listening = false;                                      // the release list's delegate

@@ -36,9 +36,9 @@
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
-#include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/pelmora/parts/common/ListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
@@ -362,7 +362,7 @@ void KeyquestAreaLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
 
 void KeyquestAreaLayer::enterReply() {
     _isEntered = true;
-    if (AbstractListboxView* list = currentListbox()) list->setScrollEnable(true);
+    if (ListboxView<MKeyquest>* list = currentListbox()) list->setScrollEnable(true);
     _isInputLocked = false;
     if (_enterConfig && (!_enterConfig->itemList.empty() || !_enterConfig->reservedList.empty()))
         showItemReceivePopup();
@@ -382,10 +382,10 @@ void KeyquestAreaLayer::sectionTutorialStartReply() {
 }
 
 void KeyquestAreaLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    // A tutorial that cannot be started or finished must not keep the area closed.
+    // A tutorial that cannot be finished must not keep the area closed; every other failure,
+    // a tutorial start too, goes to the base's error popups and their retry.
     static const replytable::Row<KeyquestAreaLayer> kRows[] = {
         {ConfigSectionTutorial::kFinishPath, &KeyquestAreaLayer::sectionTutorialFinishFailed},
-        {ConfigSectionTutorial::kStartPath, &KeyquestAreaLayer::sectionTutorialFinishFailed},
     };
     if (replytable::dispatch(*this, kRows, apiPath)) return;
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
@@ -402,7 +402,7 @@ void KeyquestAreaLayer::sectionTutorialFinishFailed() {
 bool KeyquestAreaLayer::checkClickNg(bool withList) {
     if (_captionEndAction) return true;
     if (withList)
-        if (AbstractListboxView* list = currentListbox()) {
+        if (ListboxView<MKeyquest>* list = currentListbox()) {
             // A finger held still is a tap in progress, not a scroll: the list reports its
             // cell touch while that finger is still down.
             const engine::TableView* table = list->getTableView();
@@ -420,7 +420,7 @@ void KeyquestAreaLayer::sceneChangeHide() {
     hideCaption();
     hideListbox();
     lockForLeave([this] {
-        if (AbstractListboxView* list = currentListbox()) {
+        if (ListboxView<MKeyquest>* list = currentListbox()) {
             list->showList();
             list->setScrollEnable(true);
         }
@@ -485,7 +485,7 @@ void KeyquestAreaLayer::keyBackClicked(engine::Event*) {
             return;
         }
         if (name == "KeyquestOpenPopup" || name == "FreeTimeNowPopup")
-            if (AbstractListboxView* list = currentListbox()) {
+            if (ListboxView<MKeyquest>* list = currentListbox()) {
                 _arrowKeyquestId = -1;
                 list->reloadData();
                 updateArrowIfExist();
@@ -604,10 +604,11 @@ void KeyquestAreaLayer::setBackground() {
 // The event tab's background is the picture of the first row of the level it shows.
 void KeyquestAreaLayer::setEventBackground() {
     auto* background = dynamic_cast<PartsBase*>(getObject("QuestBg"));
-    if (!background || !_listboxes[KEYQUEST_TAB_EVENT] || _rows[KEYQUEST_TAB_EVENT].empty()) return;
+    ListboxView<MKeyquest>* list = _listboxes[KEYQUEST_TAB_EVENT];
+    if (!background || !list || list->getRows().empty()) return;
     background->setImg("img_event_bg",
-                       PelmoraResourceUtil::getCheckImagePath(
-                           "images/backgrounds/", _rows[KEYQUEST_TAB_EVENT].front().backgroundImageFile));
+                       PelmoraResourceUtil::getCheckImagePath("images/backgrounds/",
+                                                              list->getRows().front().backgroundImageFile));
 }
 
 void KeyquestAreaLayer::runBackgroundAnimation(KeyquestTabType tab, bool open) {
@@ -626,15 +627,15 @@ bool KeyquestAreaLayer::isTopHierarchy(KeyquestTabType tab) const {
     return it == _isTopHierarchy.end() || it->second;
 }
 
-AbstractListboxView* KeyquestAreaLayer::currentListbox() const {
+ListboxView<MKeyquest>* KeyquestAreaLayer::currentListbox() const {
     auto it = _listboxes.find(s_keyquestTabType);
     return it == _listboxes.end() ? nullptr : it->second;
 }
 
 const std::vector<MKeyquest>& KeyquestAreaLayer::currentRows() const {
     static const std::vector<MKeyquest> kNone;
-    auto it = _rows.find(s_keyquestTabType);
-    return it == _rows.end() ? kNone : it->second;
+    const ListboxView<MKeyquest>* list = currentListbox();
+    return list ? list->getRows() : kNone;
 }
 
 std::vector<MKeyquest> KeyquestAreaLayer::getMKeyquestList(KeyquestTabType tab) {
@@ -665,8 +666,10 @@ int KeyquestAreaLayer::cellKind(KeyquestTabType tab, const MKeyquest& row) const
 }
 
 engine::Size KeyquestAreaLayer::cellSize(KeyquestTabType tab, long long index) {
-    const std::vector<MKeyquest>& rows = _rows[tab];
-    if (index < 0 || index >= static_cast<long long>(rows.size())) return engine::Size::ZERO;
+    const ListboxView<MKeyquest>* list = _listboxes[tab];
+    if (!list || index < 0 || index >= static_cast<long long>(list->getRows().size()))
+        return engine::Size::ZERO;
+    const std::vector<MKeyquest>& rows = list->getRows();
     const MKeyquest& row = rows[static_cast<std::size_t>(index)];
     const int kind = cellKind(tab, row);
     engine::Size size = _cellSizeCache[kind];
@@ -697,17 +700,17 @@ void KeyquestAreaLayer::createListbox() {
             isTopHierarchy(tab)
                 ? getMKeyquestList(tab)
                 : arrangeOpenedQuestToTop(KeyquestLogic::findActiveKeyquests(_keyquestAreaId));
-        _rows[tab] = rows;
         if (rows.empty()) continue;
-        AbstractListboxView* list = AbstractListboxView::create(area->getContentSize());
+        ListboxView<MKeyquest>* list = ListboxView<MKeyquest>::create(area->getContentSize());
         if (!list) continue;
         _listboxes[tab] = list;
+        list->setRows(rows);
         list->setCellCount(static_cast<long long>(rows.size()));
         list->setCallbackGetTagList([](int base) {
             return std::vector<int>{base, base + 1000, base + 2000, base + 3000};
         });
-        list->setCallbackCellTag([this, tab](long long index, int base) {
-            const std::vector<MKeyquest>& r = _rows[tab];
+        list->setCallbackCellTag([this, tab, list](long long index, int base) {
+            const std::vector<MKeyquest>& r = list->getRows();
             if (index < 0 || index >= static_cast<long long>(r.size())) return base;
             switch (cellKind(tab, r[static_cast<std::size_t>(index)])) {
             case 1:
@@ -722,11 +725,9 @@ void KeyquestAreaLayer::createListbox() {
         });
         list->setCallbackTableCellSizeForIndex(
             [this, tab](engine::TableView*, long long index) { return cellSize(tab, index); });
-        list->setCellNodeLoader([this, tab](long long index) -> engine::Node* {
-            const std::vector<MKeyquest>& r = _rows[tab];
-            if (index < 0 || index >= static_cast<long long>(r.size())) return nullptr;
-            KeyquestCellNode* cell =
-                KeyquestCellNode::createFromFile(r[static_cast<std::size_t>(index)], isTopHierarchy(tab));
+        // The form of each cell follows its row.
+        list->setCellLoader([this, tab](const MKeyquest& row) -> ListboxCell<MKeyquest>* {
+            KeyquestCellNode* cell = KeyquestCellNode::createFromFile(row, isTopHierarchy(tab));
             if (!cell) return nullptr;
             cell->setArrowDrawKeyquestId(_arrowKeyquestId);
             cell->setCallbackOnClickedInfoButton([this](const MKeyquest& k) {
@@ -741,20 +742,18 @@ void KeyquestAreaLayer::createListbox() {
             });
             return cell;
         });
-        // A reused cell shows the row it now stands for, under that row's name.
-        list->setCellNodeSetupper([this, tab](engine::Node* node, long long index) {
-            const std::vector<MKeyquest>& r = _rows[tab];
+        // A reused cell shows the row it now stands for, under that row's name; the list hands
+        // it the row.
+        list->setCellNodeSetupper([this, tab, list](engine::Node* node, long long index) {
             auto* cell = dynamic_cast<KeyquestCellNode*>(node);
-            if (!cell || index < 0 || index >= static_cast<long long>(r.size())) return;
+            if (!cell) return;
             cell->setIsTopHierarchy(isTopHierarchy(tab));
-            cell->setDispData(r[static_cast<std::size_t>(index)]);
+            list->setupCell(node, index);
             cell->setName(kCellNamePrefix + std::to_string(index));
         });
-        list->_setCallbackOnCellTouched([this, tab](long long index) {
-            const std::vector<MKeyquest>& r = _rows[tab];
-            if (index < 0 || index >= static_cast<long long>(r.size()) || checkClickNg(true)) return;
+        list->setCallbackOnCellTouched([this](long long, MKeyquest row) {
+            if (checkClickNg(true)) return;
             playSE(kSeConfirm);
-            const MKeyquest row = r[static_cast<std::size_t>(index)];
             selectKeyquest(row);
         });
         list->setCallbackCompletedShowList([this, tab] {
@@ -763,7 +762,7 @@ void KeyquestAreaLayer::createListbox() {
                 autoScrollMainStoryViewToTheBottom();
                 return;
             }
-            if (AbstractListboxView* l = _listboxes[tab]) l->setScrollEnable(true);
+            if (ListboxView<MKeyquest>* l = _listboxes[tab]) l->setScrollEnable(true);
         });
         _arrowKeyquestId = -1;
         list->reloadData();
@@ -785,7 +784,7 @@ void KeyquestAreaLayer::createListbox() {
         }
     }
     setNodeVisible("node_no_quest", true);
-    if (AbstractListboxView* list = currentListbox()) {
+    if (ListboxView<MKeyquest>* list = currentListbox()) {
         list->setVisible(true);
         list->showList();
         list->setScrollEnable(false);
@@ -795,7 +794,7 @@ void KeyquestAreaLayer::createListbox() {
 }
 
 void KeyquestAreaLayer::updateArrowIfExist() {
-    AbstractListboxView* list = currentListbox();
+    ListboxView<MKeyquest>* list = currentListbox();
     const std::vector<MKeyquest>& rows = currentRows();
     if (!_isLessonArrowMode || !list || rows.empty()) return;
     const std::vector<engine::Node*> cells = list->getRunningCellNodes();
@@ -817,7 +816,7 @@ QuestTabParts* KeyquestAreaLayer::tabPart(KeyquestTabType tab) const {
 }
 
 void KeyquestAreaLayer::autoScrollMainStoryViewToTheBottom() {
-    AbstractListboxView* list = _listboxes[KEYQUEST_TAB_MAIN];
+    ListboxView<MKeyquest>* list = _listboxes[KEYQUEST_TAB_MAIN];
     if (!list) return;
     _isInputLocked = true;
     list->setContentOffset(list->getMaxContentOffset(), true);
@@ -826,7 +825,7 @@ void KeyquestAreaLayer::autoScrollMainStoryViewToTheBottom() {
     unschedule("scrollingCallbackOnTimer");
     schedule(
         [this](float) {
-            AbstractListboxView* main = _listboxes[KEYQUEST_TAB_MAIN];
+            ListboxView<MKeyquest>* main = _listboxes[KEYQUEST_TAB_MAIN];
             if (main && main->isScrolling()) return;
             unschedule("scrollingCallbackOnTimer");
             showNewWorldReleasedAnim();
@@ -835,7 +834,7 @@ void KeyquestAreaLayer::autoScrollMainStoryViewToTheBottom() {
 }
 
 void KeyquestAreaLayer::showNewWorldReleasedAnim() {
-    AbstractListboxView* list = _listboxes[KEYQUEST_TAB_MAIN];
+    ListboxView<MKeyquest>* list = _listboxes[KEYQUEST_TAB_MAIN];
     auto* part = list ? dynamic_cast<PartsBase*>(PartsBase::loadUI(kNewWorldReleasedLayout)) : nullptr;
     if (!part) return; // stays locked until the next enter reply
     const engine::Size win = engine::Director::getInstance()->getWinSize();
@@ -864,7 +863,7 @@ void KeyquestAreaLayer::setQuestTab() {
             store->getStringForKey(s_tabSelectTimeKeys.at(tab).c_str(), kDefaultTabTime);
         bool badge = false;
         if (_listboxes[tab])
-            for (const MKeyquest& row : _rows[tab])
+            for (const MKeyquest& row : _listboxes[tab]->getRows())
                 if (KeyquestLogic::isNewBadgeCheck(row.keyquestId, tab, saved)) {
                     badge = true;
                     break;
@@ -888,7 +887,7 @@ void KeyquestAreaLayer::saveKeyquestTabTime(KeyquestTabType tab) {
 
 void KeyquestAreaLayer::pressedQuestTab(KeyquestTabType tab) {
     if (tab == s_keyquestTabType || checkClickNg(true)) return;
-    if (AbstractListboxView* list = currentListbox()) {
+    if (ListboxView<MKeyquest>* list = currentListbox()) {
         list->setCallbackCompletedHideList([this, tab] { switchToTab(tab); });
         list->hideList();
         list->setScrollEnable(false);
@@ -904,10 +903,10 @@ void KeyquestAreaLayer::pressedQuestTab(KeyquestTabType tab) {
 }
 
 void KeyquestAreaLayer::switchToTab(KeyquestTabType tab) {
-    AbstractListboxView* previous = currentListbox();
+    ListboxView<MKeyquest>* previous = currentListbox();
     if (previous) previous->setVisible(false);
     setNodeVisible("node_no_quest", true);
-    if (AbstractListboxView* next = _listboxes[tab]) {
+    if (ListboxView<MKeyquest>* next = _listboxes[tab]) {
         next->setVisible(true);
         next->showList();
         if (previous) previous->setScrollEnable(false);
@@ -919,14 +918,20 @@ void KeyquestAreaLayer::switchToTab(KeyquestTabType tab) {
     runBackgroundAnimation(tab, true);
     s_keyquestTabType = tab;
     updateArrowIfExist();
-    if (const MKeyquestArea* area = firstAreaOfTab(tab)) {
+    // A tab that shows a sub-area keeps it: the tab's first top area would have a refresh list
+    // that area's rows as sub-area cells and the next enter request ask for it.
+    const ListboxView<MKeyquest>* shown = _listboxes[tab];
+    if (!isTopHierarchy(tab) && shown && !shown->getRows().empty()) {
+        _keyquestAreaId = shown->getRows().front().keyquestAreaId;
+        setCaptionName(_keyquestAreaId);
+    } else if (const MKeyquestArea* area = firstAreaOfTab(tab)) {
         _keyquestAreaId = area->keyquestAreaId;
         setCaptionName(_keyquestAreaId);
     }
 }
 
 void KeyquestAreaLayer::hideListbox() {
-    if (AbstractListboxView* list = currentListbox()) {
+    if (ListboxView<MKeyquest>* list = currentListbox()) {
         list->hideList();
         list->setScrollEnable(false);
         list->setCallbackCompletedHideList(nullptr);
@@ -934,17 +939,15 @@ void KeyquestAreaLayer::hideListbox() {
 }
 
 void KeyquestAreaLayer::descendToSubArea(const MKeyquest& parent, int subAreaId) {
-    AbstractListboxView* list = currentListbox();
+    ListboxView<MKeyquest>* list = currentListbox();
     if (!list) return;
     const KeyquestTabType tab = s_keyquestTabType;
     list->setCallbackCompletedHideList([this, tab, parent, subAreaId] {
-        AbstractListboxView* l = _listboxes[tab];
+        ListboxView<MKeyquest>* l = _listboxes[tab];
         if (!l) return;
         _isTopHierarchy[tab] = false;
         _arrowKeyquestId = -1;
-        _rows[tab] = arrangeOpenedQuestToTop(KeyquestLogic::findActiveKeyquests(subAreaId));
-        l->setCellCount(static_cast<long long>(_rows[tab].size()));
-        l->reloadData();
+        l->resetRows(arrangeOpenedQuestToTop(KeyquestLogic::findActiveKeyquests(subAreaId)));
         l->showList();
         l->setScrollEnable(false);
         if (tab == KEYQUEST_TAB_EVENT) setEventBackground();
@@ -960,7 +963,7 @@ void KeyquestAreaLayer::descendToSubArea(const MKeyquest& parent, int subAreaId)
 }
 
 void KeyquestAreaLayer::goUpHierarchy() {
-    AbstractListboxView* list = currentListbox();
+    ListboxView<MKeyquest>* list = currentListbox();
     const std::vector<MKeyquest>& current = currentRows();
     if (!list || current.empty()) return;
     const MKeyquest first = current.front();
@@ -976,12 +979,10 @@ void KeyquestAreaLayer::goUpHierarchy() {
     if (upper == 0) top = true;
     _isTopHierarchy[tab] = top;
     list->setCallbackCompletedHideList([this, tab, rows, top, upper, first] {
-        AbstractListboxView* l = _listboxes[tab];
+        ListboxView<MKeyquest>* l = _listboxes[tab];
         if (!l) return;
         _arrowKeyquestId = -1;
-        _rows[tab] = top ? rows : arrangeOpenedQuestToTop(rows);
-        l->setCellCount(static_cast<long long>(_rows[tab].size()));
-        l->reloadData();
+        l->resetRows(top ? rows : arrangeOpenedQuestToTop(rows));
         l->showList();
         l->setScrollEnable(false);
         l->setScrollBarVisible(l->isNeedScrollBar());
@@ -1192,12 +1193,14 @@ void KeyquestAreaLayer::showWorldNotAddedPopup(int worldId) {
 }
 
 void KeyquestAreaLayer::refreshCurrentList() {
-    AbstractListboxView* list = currentListbox();
+    ListboxView<MKeyquest>* list = currentListbox();
     if (!list) return;
     const KeyquestTabType tab = s_keyquestTabType;
     if (!isTopHierarchy(tab)) {
-        _rows[tab] = arrangeOpenedQuestToTop(KeyquestLogic::findActiveKeyquests(_keyquestAreaId));
-        list->setCellCount(static_cast<long long>(_rows[tab].size()));
+        std::vector<MKeyquest> rows =
+            arrangeOpenedQuestToTop(KeyquestLogic::findActiveKeyquests(_keyquestAreaId));
+        list->setCellCount(static_cast<long long>(rows.size()));
+        list->setRows(std::move(rows));
     }
     _arrowKeyquestId = -1;
     list->reloadData();
@@ -1297,7 +1300,7 @@ void KeyquestAreaLayer::showItemReceivePopup() {
     popup->setCallbackOnOk([this, popup] {
         playSE(kSeConfirm);
         popup->close();
-        if (AbstractListboxView* list = currentListbox()) {
+        if (ListboxView<MKeyquest>* list = currentListbox()) {
             _arrowKeyquestId = -1;
             list->reloadData();
             updateArrowIfExist();

@@ -19,7 +19,7 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
-class AbstractListboxView;
+template <class T> class ListboxView;
 class ConfigBeginnerLesson;
 class InformationPopup;
 class ConfigKeyquestEnter;
@@ -128,7 +128,7 @@ public:
     // guide arrow keeps it.
     void updateArrowIfExist();
     void showNewWorldReleasedAnim();
-    AbstractListboxView* currentListbox() const;
+    ListboxView<MKeyquest>* currentListbox() const;
     const std::vector<MKeyquest>& currentRows() const;
     void descendToSubArea(const MKeyquest& parent, int subAreaId);
     void goUpHierarchy();
@@ -199,8 +199,8 @@ private:
     void onDistributionReply();
 
     std::function<void()> _captionEndAction;
-    std::map<KeyquestTabType, AbstractListboxView*> _listboxes; // children of "_keyquestListArea"
-    std::map<KeyquestTabType, std::vector<MKeyquest>> _rows;
+    // Each keeps its tab's rows; children of "_keyquestListArea".
+    std::map<KeyquestTabType, ListboxView<MKeyquest>*> _listboxes;
     std::map<int, engine::Size> _cellSizeCache;
     std::map<KeyquestTabType, bool> _isTopHierarchy;
     ConfigKeyquestEnter* _enterConfig = nullptr;    // owned

@@ -11,7 +11,7 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
-#include "Classes/pelmora/parts/common/AbstractListboxView.h"
+#include "Classes/pelmora/parts/common/ListboxView.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
@@ -145,14 +145,14 @@ void KeyquestAreaLayer::onSectionTutorialFinished() {
         quest->setHasNewReleasedWorldFlag(false);
         const int world = QuestStatusLogic::getLastReleasedWorldId();
         if (world > 2) {
-            AbstractListboxView* main = _listboxes[KEYQUEST_TAB_MAIN];
+            ListboxView<MKeyquest>* main = _listboxes[KEYQUEST_TAB_MAIN];
             if (!QuestStatusLogic::isWorldAdded(static_cast<WorldId>(world - 1)) && main) {
                 main->updateCellAtIndex(world - 1);
                 main->setContentOffset(main->getMinContentOffset(), true);
                 unschedule("scrollingBackCallbackOnTimer");
                 schedule(
                     [this](float) {
-                        AbstractListboxView* list = _listboxes[KEYQUEST_TAB_MAIN];
+                        ListboxView<MKeyquest>* list = _listboxes[KEYQUEST_TAB_MAIN];
                         if (list && list->isScrolling()) return;
                         unschedule("scrollingBackCallbackOnTimer");
                         requestEnterAPI();

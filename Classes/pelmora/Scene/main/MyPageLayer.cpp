@@ -59,7 +59,6 @@
 #include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/parts/mission/MissionClearNotification.h"
-#include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -317,8 +316,7 @@ void MyPageLayer::startPreloadResource() {
         if (std::function<void()> cover = FavoritePrinceStudioLogic::getInstance()->getReturnLoaderFunc(this))
             cover();
     shownUserCardIds = findShownUserCardIdList();
-    // Also with no prince at all: the swipe hint would point at nobody.
-    if (shownUserCardIds.size() <= 1) {
+    if (shownUserCardIds.size() == 1) {
         swipeEnabled = false;
         setNodeVisible("node_swipe", false);
     }
@@ -605,9 +603,6 @@ bool MyPageLayer::playSwitchUIEffect() {
 
 void MyPageLayer::keyBackClicked(engine::Event*) {
     if (touchBlocked) return;
-    // The purchase-end message sits on top of everything: the key answers it, rather than
-    // open the title question hidden under it.
-    if (CommonSingleButtonPopup::pressOkOf(getParent() ? getParent() : this)) return;
     if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
         const std::string name = popup->getName();
         PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);

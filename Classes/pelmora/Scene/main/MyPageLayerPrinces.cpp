@@ -304,8 +304,9 @@ bool MyPageLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
         princeTouched = false;
     } else {
         std::string heart = kHeartParticle;
-        if (!topBackground.themeId.empty()) {
-            const std::string themed = topBackground.themeId + "/" + heart;
+        // Only a plain folder name: the row's text must not lead the path outside the resources.
+        if (const std::string folder = resourcenames::folder(topBackground.themeId); !folder.empty()) {
+            const std::string themed = folder + heart;
             if (engine::FileUtils::getInstance()->isFileExist(themed)) heart = themed;
         }
         showParticle(heart, particles->convertToNodeSpace(location), particles);

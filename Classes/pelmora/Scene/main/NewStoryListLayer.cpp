@@ -148,6 +148,8 @@ bool NewStoryListLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name
         layoutmembers::reportAssertion("Classes/pelmora/Scene/main/NewStoryListLayer", __LINE__);
         return false;
     }
+    // A member bound again takes the new node; the old one is let go.
+    if (getObject(name)) forgetMember(name);
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
@@ -213,8 +215,15 @@ void NewStoryListLayer::onEnter() {
         s_memorySortType = STORY_SORT_UPDATE_DATE;
         s_currentStoryMode = STORY_MODE_PRINCE;
     } else if (_isOpenStartTab) {
-        s_currentStoryMode =
-            _sceneParameter ? static_cast<StoryMode>(_sceneParameter->startTab) : STORY_MODE_PRINCE;
+        // The start tab may come from a banner's parameter: a number that names no tab would
+        // stay the list's tab for every later visit, with no rows and a story button that
+        // leads nowhere. Such a number keeps the tab as it is.
+        const int start = _sceneParameter ? _sceneParameter->startTab : STORY_MODE_PRINCE;
+        if (start >= STORY_MODE_PRINCE && start <= STORY_MODE_SIDE)
+            s_currentStoryMode = static_cast<StoryMode>(start);
+        else
+            engine::log(engine::LogLevel::Warn, "NewStoryListLayer: start tab %d names no tab; kept %d",
+                        start, static_cast<int>(s_currentStoryMode));
     }
     ConfigPrinceStory::getInstance()->createNewCorrelativeStoryData();
     _correlativeStoryData = ConfigPrinceStory::getInstance()->getNewCorrelativeStoryList();
@@ -520,6 +529,8 @@ void NewStoryListLayer::scrollViewDidScroll(engine::ScrollView* view) {
 
 void NewStoryListLayer::onClickedStory(engine::Ref*, unsigned int) {
     if (_isConnecting || _isLeaving) return;
+    // Leaving only for a tab that leads somewhere: otherwise every later tap would be refused.
+    if (s_currentStoryMode < STORY_MODE_PRINCE || s_currentStoryMode > STORY_MODE_SIDE) return;
     _isLeaving = true;
     playSE("11001");
     changeScene();

@@ -251,10 +251,7 @@ void NewStoryListLayer::moveToSupporterChoice() {
 void NewStoryListLayer::showMemoryStoryConfirmPopup(std::int64_t memoryPieceId, std::int64_t storyId) {
     ScenarioMemoryPlayConfirmPopup::openOn(
         this, kMemoryStoryConfirmPopupName, memoryPieceId, storyId, [this, memoryPieceId, storyId] {
-            if (_sceneParameter) {
-                _sceneParameter->hasStartTab = true;
-                _sceneParameter->startTab = 2;
-            }
+            if (_sceneParameter) _sceneParameter->startTab = 2;
             changeSceneWithRotation([memoryPieceId, storyId] {
                 ApplicationManager::getInstance()->changeScene(
                     SCENE_MEMOPI_SCENARIO_TOP,
@@ -745,8 +742,9 @@ void NewStoryListLayer::keyBackClicked(engine::Event* event) {
             dynamic_cast<PartsBase*>(getChildByName(PrinceNewStorySearchTypePopup::kListPopupName))) {
         engine::LayoutAnimationManager* manager = list->getAnimationManager();
         if (!manager || !manager->getRunningSequenceName()) {
-            // The voice-actor and event lists opened under this name have no "btn_dummy": a
-            // key that invoked it there would be taken and leave the list open.
+            // The voice-actor and event lists opened under this name have no "btn_dummy" (their
+            // class closes on no such button): invoking it there would swallow the key with
+            // nothing done, so such a list is closed as the other search lists are.
             if (list->getObject("btn_dummy")) {
                 list->invokeButtonEvent("btn_dummy");
             } else {

@@ -261,11 +261,8 @@ bool World2MapLayer::calcAutoScrollOffset(int from, int to, int count, float vie
 void World2MapLayer::autoScrollTableView(int from, int to, bool animated) {
     if (!_tableView) return;
     const float viewWidth = _tableView->getViewSize().width;
-    const float left = -_tableView->getContentOffset().x;
-    auto onScreen = [&](int i) {
-        const float x = static_cast<float>(i) * kCellWidth;
-        return x >= left && x + kCellWidth <= left + viewWidth;
-    };
+    // On screen as the strip's buttons are: a cell the table shows, even in part.
+    auto onScreen = [this](int i) { return _tableView->cellAtIndex(i) != nullptr; };
     float x = 0;
     if (!calcAutoScrollOffset(from, to, static_cast<int>(_vignettes.size()), viewWidth,
                               _tableView->getContentSize().width, onScreen, x))

@@ -83,6 +83,9 @@ void WorldMapLayer::transferFinishedRoutine() {
 
 // ---- section tutorials
 
+// The overlay is this map's (scene 10), not that of whatever scene the manager has turned to: a
+// tap that leaves during the start reply's short wait would otherwise have the map's messages
+// recorded as another screen's tutorial read.
 void WorldMapLayer::setSectionTutorialParts(float) {
     const int option = _isWorldSwitchOpen ? 1 : 0;
     TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();

@@ -129,7 +129,7 @@ void PrinceStoryListLayer::onEnter() {
     princestory::showMenusHidingList(
         this, [this](int type) { _nextSceneType = type; }, [this] { hideList(); });
     setCaption(SCENE_PRINCE_STORY_LIST, true, this);
-    const std::int64_t userCardId = ConfigPrinceStory::getInstance()->getSelectUserCardId();
+    const std::int64_t userCardId = ConfigPrinceStory::getInstance()->getUserCardId();
     const std::list<CardEpisodeInfo> episodes =
         CardEpisodeLogic::findUserCardEpisodeList(TUserCardDao::selectById(userCardId), true);
     _episodes.assign(episodes.begin(), episodes.end());
@@ -163,7 +163,7 @@ engine::TableViewCell* PrinceStoryListLayer::tableCellAtIndex(engine::TableView*
     QuestListItem* item = nullptr;
     engine::TableViewCell* cell = princestory::questRowCell(table, kItemTag, _listItems, item);
     if (!item || idx < 0 || static_cast<std::size_t>(idx) >= _episodes.size()) return cell;
-    const TUserCard& card = TUserCardDao::selectById(ConfigPrinceStory::getInstance()->getSelectUserCardId());
+    const TUserCard& card = TUserCardDao::selectById(ConfigPrinceStory::getInstance()->getUserCardId());
     item->setQuestGroup(buildCell(_episodes[idx], idx > 0 ? &_episodes[idx - 1] : nullptr, card));
     item->onQuestInfoLoaded(table);
     return cell;
@@ -188,7 +188,7 @@ bool PrinceStoryListLayer::openEpisode(std::size_t index) {
     if (getIsMovePage() || index >= _episodes.size()) return false;
     playSE("11001");
     const CardEpisodeInfo& episode = _episodes[index];
-    const std::int64_t userCardId = ConfigPrinceStory::getInstance()->getSelectUserCardId();
+    const std::int64_t userCardId = ConfigPrinceStory::getInstance()->getUserCardId();
     if (episode.cardStoryType == 0) {
         openReader(episode.status == CardEpisodeInfo::OPEN ? userCardId : 0, episode.cardStoryTypeParam);
         return true;

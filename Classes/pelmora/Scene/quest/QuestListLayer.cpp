@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Config/ConfigAreaBadgeRankingInfo.h"
+#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
@@ -166,6 +167,7 @@ QuestListLayer::~QuestListLayer() {
         _badgeRankingInfo->release();
     }
     ConfigSectionTutorial::clearDelegate(this);
+    if (ConfigMypage::getInstance()->getDelegate() == this) ConfigMypage::getInstance()->setDelegate(nullptr);
     if (_attributeSupportApi) {
         _attributeSupportApi->setDelegate(nullptr);
         _attributeSupportApi->release();
@@ -196,8 +198,13 @@ void QuestListLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     setNodeVisible("node_base", false);
 }
 
-bool QuestListLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+// The screen's own members take the node bound last and let the old one go; every other name
+// keeps the first node the map was given.
+bool QuestListLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (!name) return false;
+    if (target == static_cast<PelmoraCoreLayer*>(this) && memberContract()->find(name) && getObject(name))
+        forgetMember(name);
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
 // The members the screen reads by name; an empty one or one of another kind is logged and
@@ -273,6 +280,7 @@ float QuestListLayer::getScaleForAttentionMessage(bool bannerShown, bool tabsSho
 
 void QuestListLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    if (m_rootNode) return;
     // A stamina recovery whose reply was lost: the stones and stamina shown are read again.
     _paidReload.listen(
         this, {reqpath::Paying::shopRecoverStamina, reqpath::ConfigStaminaItemRecovery::recover}, false);
@@ -280,6 +288,8 @@ void QuestListLayer::onEnter() {
     showGlobalMainMenu(true, 0.4f, 0.2f, menuCallback());
     showStatusBar(true, 0.5f, 0.2f, menuCallback(), true);
     setCaption(_sceneType, true, this);
+    // The area names the caption once its rows are set up.
+    if (caption) caption->setCaptionName("");
     if (_sceneParameter && _sceneParameter->beforeSceneId != 0)
         setBeforeSceneId(_sceneParameter->beforeSceneId);
     setNodeVisible("btn_banner", false);
@@ -299,6 +309,11 @@ void QuestListLayer::onLimitStatusReply(const engine::ValueMap& result) {
     storeRows<TQuestStatusDao, TQuestStatus>(result, "tQuestStatusList");
     storeRows<TQuestGroupStatusDao, TQuestGroupStatus>(result, "tQuestGroupStatusList");
     _isLimitStatusLoaded = true;
+    // Listed already from the stored statuses after a lost reply, the silent re-send's answer
+    // only refreshes the tables: building again would run the icons, the table and the
+    // arrival popups a second time.
+    if (_isListedFromLimitStatus) return;
+    _isListedFromLimitStatus = true;
     showGlobalMainMenu(true, 0.4f, 0.2f, menuCallback());
     showStatusBar(true, 0.5f, 0.2f, menuCallback(), true);
     setupTableContents();
@@ -320,6 +335,12 @@ void QuestListLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
     showCaption();
     _isEnterFinished = true;
+    // A give-up animation held for the transition would otherwise never run, and the screen,
+    // already leaving, would take no further scene change.
+    if (_isGiveUpAnimPending) {
+        _isGiveUpAnimPending = false;
+        QuestResultSequenceManager::getInstance()->startPointEventGiveupSequence(this);
+    }
 }
 
 void QuestListLayer::recievedEventQuestList(float) {
@@ -498,8 +519,9 @@ void QuestListLayer::createTable() {
     _pageView = ImprovedPageView::create();
     _pageView->setTouchEnabled(false);
     _pageView->setContentSize(size);
-    // The page view keeps the table's (0, 0) anchor at the host's origin: centring it on the
-    // host as well would shift the rows by half the view off their place in this engine.
+    // The table's anchor is its centre, so the centred page view covers the host from its origin.
+    _pageView->setAnchorPoint(_questTable->getAnchorPoint());
+    _pageView->setPosition(engine::Vec2(size.width / 2, size.height / 2));
     _pageView->setName("quest_page_view");
     host->addChild(_pageView);
     engine::Layout* page = engine::Layout::create();
@@ -907,7 +929,8 @@ void QuestListLayer::notifyCaptionEndComplete(Caption*) {
 void QuestListLayer::keyBackClicked(engine::Event* event) {
     if (!_isBackKeyEnabled) return;
     PelmoraPopupBase* popup = getCurrentPopup();
-    if (popup && popup->getName() != "popup_move_title") {
+    // A popup already closing has had its answer: its follow-up must not run twice.
+    if (popup && popup->isOpen() && popup->getName() != "popup_move_title") {
         const std::string name = popup->getName();
         hidePopup(false);
         if (name == "new-story" || name == "comp-story")
@@ -1165,6 +1188,8 @@ void QuestListLayer::supporterListFailed() {
 }
 
 void QuestListLayer::supporterInfoFailed() {
+    // The detail request turned the supporter buttons and the back key off; with no popup
+    // coming nothing else would turn them on, and the page could never be left.
     _isSupporterTouchEnabled = true;
     _isBackKeyEnabled = true;
 }

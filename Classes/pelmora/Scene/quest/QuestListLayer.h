@@ -263,6 +263,7 @@ public:
     CellQuestStory _selectedCell;
     bool _isEnterFinished = false;
     bool _isLeaving = false;
+    bool _isGiveUpAnimPending = false; // the give-up point animation waits for the transition
     bool _isPopupQueueDone = false;
     engine::RefPtr<PartsBase> _pendingRewardPart; // a prince reward while his files download
     PelmoraTableView* _questTable = nullptr;      // child of "node_scroll"
@@ -279,6 +280,7 @@ public:
     BeginnerLessonParts* _lessonParts = nullptr; // child of the screen once made
     bool _isBackKeyEnabled = true;
     bool _isLimitStatusLoaded = false;
+    bool _isListedFromLimitStatus = false;  // the rows were built and the icons asked for once
     CharByCharLabel* _talkLabel = nullptr;  // child of "node_talk"
     EmotionalPrince* _areaPrince = nullptr; // child of "node_prince"
     std::string _areaBackgroundFile;

@@ -155,6 +155,9 @@ bool QuestListLayer::gotoRankingRewardAnim() {
         return false;
     }
     _isLeaving = true;
-    QuestResultSequenceManager::getInstance()->startPointEventGiveupSequence(this);
+    if (_isEnterFinished)
+        QuestResultSequenceManager::getInstance()->startPointEventGiveupSequence(this);
+    else
+        _isGiveUpAnimPending = true;
     return true;
 }

@@ -144,10 +144,12 @@ void QuestListLayer::showChoosePopup(int slot, int first, int second, const MPla
     popup->setDispData(CCINIParserManager::getInstance()->getCNLang(isFirst ? "01182" : "01183"), hours,
                        isFirst ? second : first,
                        PelmoraAppConfig::getAsInt(APP_CONFIG_EVENT_BONUS_TIME_EFFECT_PERIOD, 0));
-    // The popup closes itself after a row's click.
+    // The choice closes before the setting popup opens (the popup's own close after the
+    // click then finds it closing).
     popup->setCallbackOnClick(
-        [this, isFirst, first, second, event, done](EventSelectBonusTimePopup*, int hour) {
+        [this, isFirst, first, second, event, done](EventSelectBonusTimePopup* p, int hour) {
             playSE("11001");
+            p->close();
             showChangePopup(isFirst ? hour : first, isFirst ? second : hour, event, done);
         });
     popup->setCallbackOnNoChange([this, isFirst, first, second, event, done](EventSelectBonusTimePopup* p) {

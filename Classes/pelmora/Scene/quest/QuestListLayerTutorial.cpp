@@ -208,11 +208,11 @@ void QuestListLayer::setFirstQuestSectionParts() {
                 p->setTouchEnableArea(engine::Rect(at.x + 50, at.y + 50, view.width, view.height), false);
                 p->initializeArrowMode();
                 p->createGuideArrow();
-                const engine::Vec2 top = _supporterListView->getParent()
-                                             ? _supporterListView->getParent()->convertToWorldSpace(at)
-                                             : at;
-                // The arrow points at the first supporter, whose info button would lead away.
-                float x = top.x;
+                // The arrow points at the first supporter, whose info button would lead away: the
+                // cell's world x, at the top of the list as the touch area places it.
+                float x = _supporterListView->getParent()
+                              ? _supporterListView->getParent()->convertToWorldSpace(at).x
+                              : at.x;
                 for (engine::Node* node : _supporterListView->getRunningCellNodes()) {
                     auto* cell = dynamic_cast<QuestSupporterListCell*>(node);
                     if (!cell) continue;
@@ -221,7 +221,7 @@ void QuestListLayer::setFirstQuestSectionParts() {
                                           : cell->getPosition().x;
                     break;
                 }
-                p->setArrowAdjustPosition(engine::Rect(x, top.y + view.height, 0, 0), 180, 0);
+                p->setArrowAdjustPosition(engine::Rect(x, at.y + view.height, 0, 0), 180, 0);
             }
             _isBackKeyEnabled = false;
             return;

@@ -264,6 +264,8 @@ public:
     // --- choices and log
     void choicePopupCheck();
     void showChoicesPopup(int kind);
+    // A choice whose popup could not open: the player is told and the reading left for home.
+    void choiceNotShown();
     // The chosen line (ConfigScenario's choice) read on, or the date story finished.
     void goOnWithChoice();
     // The date spots of the story before a date; false when there is nothing to offer.

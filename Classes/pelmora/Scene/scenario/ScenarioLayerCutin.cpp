@@ -180,22 +180,25 @@ void ScenarioLayer::updateCutinCcb(const MStoryText& line) {
         return;
     }
     attachCutinTimelines(part);
-    if (effect.showFrontViewFlg == 1) {
-        if (engine::Node* holder = getObject(kFrontHolder)) holder->addChild(part);
+    const bool front = effect.showFrontViewFlg == 1;
+    engine::Node* holder = getObject(front ? kFrontHolder : kBackHolder);
+    if (!holder) {
+        // Its holder is not in the layout: nothing to show it in. The window, auto-play and
+        // taps stay as they are, since no timeline's end would give them back.
+        engine::log(engine::LogLevel::Warn, "ScenarioLayer: cut-in %d: no %s to show it in", effectId,
+                    front ? kFrontHolder : kBackHolder);
+        part->setAnimCallback(nullptr);
+        _cutinTimelineIndex = 1;
+        return;
+    }
+    holder->addChild(part);
+    if (front) {
         setNodeVisible("_uiBaseNode", false);
         if (_isAutoPlay) {
             _isAutoPlayPausedByCutin = true;
             stopAutoPlay();
         }
         if (effect.skippableFlg == 0) _isTouchEnabled = false;
-    } else if (engine::Node* holder = getObject(kBackHolder)) {
-        holder->addChild(part);
-    }
-    if (!part->getParent()) {
-        // Neither holder is in the layout: nothing to show it in.
-        part->setAnimCallback(nullptr);
-        _cutinTimelineIndex = 1;
-        return;
     }
     _cutinEffectId = effectId;
     _cutinType = effect.unusualCutinType;

@@ -1289,7 +1289,11 @@ void ScenarioLayer::showPrinceChoicesPopup() {
         MQuestGroupDao::selectById(MQuestDao::selectById(questId).questGroupId).replayFlg == 0 &&
         _story.choiceChangeableType != 2;
     ScenarioPrinceChoice* picker = ScenarioPrinceChoice::createFromFile();
-    if (!picker) return;
+    if (!picker) {
+        engine::log(engine::LogLevel::Error, "ScenarioLayer: the prince choice could not be read");
+        choiceNotShown();
+        return;
+    }
     _princeChoice = picker;
     picker->setDispData(*line, isOpenAllChoices(), onceChoice);
     const std::int64_t unitId = line->unitId;
@@ -1351,8 +1355,8 @@ void ScenarioLayer::placeLogButton(ScenarioChoicesPopup* popup) {
                      getObject("_stillBalloon") && getNodeVisible("_stillBalloon");
     engine::Node* own = getObject(top ? "_topStoryLogButton" : "_storyLogButton");
     engine::Node* holder = popup->getObject("_logButtonNode");
-    if (!own || !holder) return;
-    if (own->getParent() && holder->getParent())
+    if (!own) return;
+    if (holder && own->getParent() && holder->getParent())
         holder->setPosition(holder->getParent()->convertToNodeSpace(
             own->getParent()->convertToWorldSpace(own->getPosition())));
     engine::Node* menu = getObject("_menuBaseNode");
@@ -1365,24 +1369,14 @@ void ScenarioLayer::showChoicesPopup(int kind) {
     const MStoryText* line = currentLine();
     if (!line) return;
     auto* popup = dynamic_cast<ScenarioChoicesPopup*>(PartsBase::loadUI(kChoicesPopupLayout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "ScenarioLayer: %s could not be read", kChoicesPopupLayout);
+        choiceNotShown();
+        return;
+    }
     _configScenario->choiceStoryId = _sceneParameter ? _sceneParameter->storyId : 0;
     _configScenario->choiceUserCardId = kind == 3 ? 0 : (_sceneParameter ? _sceneParameter->userCardId : 0);
     _configScenario->isReadBackEndFlg = _sceneParameter && _sceneParameter->isReadBack;
-    if (!popup) {
-        // The reader waits on the choice with its taps, auto play and skip off: without the
-        // popup the player is told, and its button takes the first choice.
-        engine::log(engine::LogLevel::Error, "ScenarioLayer: %s could not be read; the first choice is taken",
-                    kChoicesPopupLayout);
-        const std::int64_t unit = line->unitId;
-        showPartNotShown(
-            [this, unit] {
-                _configScenario->choiceUnitId = unit;
-                _configScenario->choiceNumber = 1;
-                goOnWithChoice();
-            },
-            kStoryPartNotShownText);
-        return;
-    }
     _choicesPopup = popup;
     popup->setDispData(*line, false, kind, isReadOver());
     popup->setScenarioChoicesPopupDelegate(this);
@@ -1394,6 +1388,15 @@ void ScenarioLayer::showChoicesPopup(int kind) {
     addChild(popup, kPopupZOrder - 2);
     updateBgmById(_reservedBgmId);
     _reservedBgmId.clear();
+}
+
+// A choice line holds the taps, auto play and skip off until its popup answers, so without the
+// popup the reader could never be left, nor its check run again. Nothing is chosen for the
+// player: the player is told, and the reading is left for home unreported, to be read again.
+void ScenarioLayer::choiceNotShown() {
+    showPartNotShown(
+        [] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr)); },
+        kStoryPartNotShownText);
 }
 
 bool ScenarioLayer::showDateSpotChoicesPopup() {

@@ -17,6 +17,7 @@ public:
 template <class T> class ListboxView : public AbstractListboxView {
 public:
     using CellLoader = std::function<ListboxCell<T>*()>;
+    using RowCellLoader = std::function<ListboxCell<T>*(const T&)>;
     using TouchCallback = std::function<void(long long, T)>;
 
     static ListboxView* create(const engine::Size& viewSize) {
@@ -54,11 +55,22 @@ public:
         setCellNodeLoader([loader = std::move(loader)]() -> engine::Node* {
             return loader ? dynamic_cast<engine::Node*>(loader()) : nullptr;
         });
-        setCellNodeSetupper([this](engine::Node* node, long long index) {
-            auto* cell = dynamic_cast<ListboxCell<T>*>(node);
-            if (cell && index >= 0 && index < static_cast<long long>(_rows.size()))
-                cell->setDispData(_rows[static_cast<std::size_t>(index)]);
+        setCellNodeSetupper([this](engine::Node* node, long long index) { setupCell(node, index); });
+    }
+    // A loader that makes the cell for its row (a list whose rows take cells of several forms);
+    // an index outside the rows gets no cell. Such a list gives its cell sizes itself.
+    void setCellLoader(RowCellLoader loader) {
+        setCellNodeLoader([this, loader = std::move(loader)](long long index) -> engine::Node* {
+            if (!loader || index < 0 || index >= static_cast<long long>(_rows.size())) return nullptr;
+            return dynamic_cast<engine::Node*>(loader(_rows[static_cast<std::size_t>(index)]));
         });
+        setCellNodeSetupper([this](engine::Node* node, long long index) { setupCell(node, index); });
+    }
+    // The list's own setup of a shown cell: the cell gets the row of its index.
+    void setupCell(engine::Node* node, long long index) {
+        auto* cell = dynamic_cast<ListboxCell<T>*>(node);
+        if (cell && index >= 0 && index < static_cast<long long>(_rows.size()))
+            cell->setDispData(_rows[static_cast<std::size_t>(index)]);
     }
     void setCallbackOnCellTouched(TouchCallback callback) {
         _setCallbackOnCellTouched([this, callback = std::move(callback)](long long index) {

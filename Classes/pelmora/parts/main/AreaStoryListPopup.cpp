@@ -323,11 +323,18 @@ void AreaStoryListPopup::setupMask(long questGroupId) {
     std::string lines[4];
     const std::vector<std::int64_t> needed = QuestOpenConditionCheckLogic::findNeedQuestGroupId(questGroupId);
     if (needed.empty()) {
-        for (auto [it, end] = MAreaBadgeQuestOpenConditionDao::selectAll(); it != end; ++it)
-            if (it->second.areaGroupId == area.areaGroupId && it->second.openQuestGroupId == questGroupId) {
-                lines[1] = PelmoraFormat::format(lang("02259"), it->second.needBadgeNum);
-                break;
-            }
+        for (auto [it, end] = MAreaBadgeQuestOpenConditionDao::selectAll(); it != end; ++it) {
+            if (it->second.areaGroupId != area.areaGroupId || it->second.openQuestGroupId != questGroupId)
+                continue;
+            // The text is also the count unit of the present lists (" pcs"), with no place for
+            // the number: then the number goes in front, or the lock would not say how many
+            // badges open it.
+            const std::string unit = lang("02259");
+            lines[1] = unit.find('%') == std::string::npos
+                           ? std::to_string(it->second.needBadgeNum) + unit
+                           : PelmoraFormat::format(unit, it->second.needBadgeNum);
+            break;
+        }
     } else if (MQuestGroupDao::isById(needed.front())) {
         const MQuestGroup& need = MQuestGroupDao::selectById(needed.front());
         const std::string name = "\xE3\x80\x8E" + need.questGroupName + "\xE3\x80\x8F"; // 『…』

@@ -135,7 +135,6 @@ engine::SEL_CCControlHandler QuestMapDetail::onResolveCCBCCControlSelector(engin
                                                                            const char* name) {
     static constexpr handlertable::Button<QuestMapDetail> kButtons[] = {
         {"btnEvent", &QuestMapDetail::btnEvent},
-        {"btnEvent:", &QuestMapDetail::btnEvent},
     };
     if (target != this) return nullptr;
     return handlertable::find(kButtons, name);
@@ -204,7 +203,8 @@ void QuestMapDetail::onEnter() {
 void QuestMapDetail::setupArea(const MArea& area, int number, std::int64_t now, bool eventCountry) {
     const MAreaEffect effect = currentAreaEffect(area, now);
     if (area.areaType == 4) {
-        if (engine::Node* figure = getObject("outdoor_prince_" + std::to_string(number))) {
+        if (auto* figure =
+                dynamic_cast<AreaStorySDPrince*>(getObject("outdoor_prince_" + std::to_string(number)))) {
             figure->setVisible(false);
             outdoorPrinceMap[area.areaId] = figure;
         }
@@ -222,6 +222,9 @@ void QuestMapDetail::setupArea(const MArea& area, int number, std::int64_t now, 
     bool revealPending = false;
     if (TAreaEffectStatusDao::isById(accountId, effect.areaEffectId) &&
         TAreaEffectStatusDao::selectById(accountId, effect.areaEffectId).viewStatus == 0) {
+        // The first row one priority below decides, as it does for the opening animation: a
+        // later hidden row of that priority taken here alone would hide the area for an opening
+        // that never plays, and the area could not be reached on this visit.
         const MAreaEffect before = previousAreaEffect(effect, now);
         revealPending = before.areaEffectId > 0 && before.areaIconVisible == 0 && effect.areaIconVisible == 1;
     }
@@ -851,8 +854,7 @@ void QuestMapDetail::areaStoryCardSetting() {
     for (const MQuestGroupAreaStoryAppearance& story : candidates) {
         if (used.count(story.clearShowAreaId)) continue;
         auto spot = outdoorPrinceMap.find(story.clearShowAreaId);
-        auto* figure =
-            spot == outdoorPrinceMap.end() ? nullptr : dynamic_cast<AreaStorySDPrince*>(spot->second);
+        AreaStorySDPrince* figure = spot == outdoorPrinceMap.end() ? nullptr : spot->second;
         if (!figure) continue;
         figure->setSpotVisible(true);
         figure->setClearVisible(false);

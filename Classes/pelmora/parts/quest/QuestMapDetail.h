@@ -238,7 +238,7 @@ public:
     std::int64_t openMainQuestAreaId = 0;
     float mapScale = 1.0f;
     int areaStoryCount = 0;
-    std::map<std::int64_t, engine::Node*> outdoorPrinceMap; // children of the layout
+    std::map<std::int64_t, AreaStorySDPrince*> outdoorPrinceMap; // children of the layout
     bool isTouchLocked = false;
     bool isDetailMapEffectApplied = false;
     std::int64_t accountId = 0;

@@ -121,7 +121,8 @@ void QuestMapDetail::setBeginnerLessonMapPosition(std::int64_t areaId) {
 }
 
 void QuestMapDetail::showAreaFocusIn(bool withPrinceAction, bool afterAreaOpen) {
-    engine::Node* button = getObject(areaButtonName(focusedAreaBtnId));
+    // The focused member is a button; a node of another kind gets no sequence (the fallback below).
+    engine::Node* button = dynamic_cast<engine::ControlButton*>(getObject(areaButtonName(focusedAreaBtnId)));
     if (engine::Action* sequence =
             createShowAreaFocusInSequence(button, withPrinceAction, afterAreaOpen, true)) {
         runAction(sequence);

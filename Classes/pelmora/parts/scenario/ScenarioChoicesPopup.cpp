@@ -258,6 +258,8 @@ void ScenarioChoicesPopup::showEvolutionConfirmPopup(int n) {
 void ScenarioChoicesPopup::confirmedWithoutConfirmation() {
     engine::log(engine::LogLevel::Error, "ScenarioChoicesPopup: %s could not be read; the choice stands",
                 ScenarioChoiceConfirmation::kLayout);
+    // Kept on the device as the yes keeps it, so that a later reading offers this choice.
+    if (!_isDateSpotMode) ConfigScenario::getInstance()->saveSelectInformation();
     // On the next frame, as the confirmation's yes would come: the button's handler ends first
     // (the reader may free this popup as it reads on), and the choice's unit is set by then.
     scheduleOnce([this](float) { touchUpRightBtn(nullptr); }, 0.f, "ScenarioChoicesPopup.noConfirmation");

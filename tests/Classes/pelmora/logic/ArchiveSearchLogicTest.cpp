@@ -87,10 +87,10 @@ protected:
         e.characterType = CharacterType::Moon;
         MCardEvolutionDao::updateEntity(e);
     }
-    static std::vector<std::int64_t> ids(const std::vector<MCard>& cards) {
+    static std::vector<std::int64_t> ids(const std::vector<const MCard*>& cards) {
         std::vector<std::int64_t> out;
-        for (const MCard& c : cards)
-            out.push_back(c.cardId);
+        for (const MCard* c : cards)
+            out.push_back(c->cardId);
         return out;
     }
     static void setSwitch(bool on) {
@@ -140,6 +140,8 @@ TEST_F(ArchiveSearchLogicTest, PrincesListOneMainCardPerPrinceUnderEachCondition
         const auto listing = ArchiveSearchLogic::princeList(kAccount, parameter, release);
         EXPECT_EQ(ids(listing.entries), c.listed);
         EXPECT_EQ(listing.ownCount, c.owned);
+        for (const MCard* listed : listing.entries)
+            EXPECT_EQ(listed, &MCardDao::selectById(listed->cardId)) << "the table's own row";
     }
     // A condition's predicate narrows the list.
     ArchiveSearchParameter parameter;
@@ -193,8 +195,8 @@ TEST_F(ArchiveSearchLogicTest, StillsOfAChosenPrinceIncludeItsOtherFormsAndAreOw
 
     auto listed = [](const ArchiveSearchLogic::Listing<MStill>& l) {
         std::vector<int> out;
-        for (const MStill& s : l.entries)
-            out.push_back(s.stillId);
+        for (const MStill* s : l.entries)
+            out.push_back(s->stillId);
         return out;
     };
     struct Case {
@@ -253,8 +255,8 @@ TEST_F(ArchiveSearchLogicTest, MemoryPiecesHiddenUntilHeldStayHiddenWhateverTheC
     hold(14, 1, 99); // another account's copy
     auto listed = [](const ArchiveSearchLogic::Listing<MMemoryPiece>& l) {
         std::vector<std::int64_t> out;
-        for (const MMemoryPiece& p : l.entries)
-            out.push_back(p.memoryPieceId);
+        for (const MMemoryPiece* p : l.entries)
+            out.push_back(p->memoryPieceId);
         return out;
     };
     struct Case {

@@ -1,16 +1,19 @@
 // Banner actions that ask the server first, end to end against the fixture server: what
 // they send, what the screen that ran them is told, and what opens once the reply is in.
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigCampaign.h"
 #include "Classes/pelmora/Config/ConfigLogInBonus.h"
 #include "Classes/pelmora/Config/ConfigTicketExchange.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/TAccountInviteDao.h"
 #include "Classes/pelmora/data/TIncentiveStatusDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
@@ -20,6 +23,7 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/friend/FriendReviewPopup.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -195,12 +199,17 @@ TEST(SpecialEffectLogicTest, CardsKeepTheirOrderAndNumbersReadTheSameAsNumbersOr
                                    engine::Value(engine::ValueMap{{"cardId", engine::Value("9000000001")},
                                                                   {"voiceId", engine::Value("x")},
                                                                   {"voiceText", engine::Value("b")}}),
-                                   engine::Value(engine::ValueMap{{"cardId", engine::Value(2)}})})}})}})}};
+                                   engine::Value(engine::ValueMap{{"cardId", engine::Value(2)}}),
+                                   engine::Value("not a card")})}})}})}};
     std::unique_ptr<SpecialEffectLayerParameter> parameter(SpecialEffectLogic::createLayerParameter(reply));
     ASSERT_NE(parameter, nullptr);
     EXPECT_EQ(parameter->commonCcbFile, "ccbi/common");
     EXPECT_EQ(parameter->baseCcbFile, "ccbi/base");
-    ASSERT_EQ(parameter->cardList.size(), 3u);
+    // One card per element, in place: the element that is no map reads as empty.
+    ASSERT_EQ(parameter->cardList.size(), 4u);
+    EXPECT_EQ(parameter->cardList[3].cardId, 0);
+    EXPECT_EQ(parameter->cardList[3].voiceId, 0);
+    EXPECT_EQ(parameter->cardList[3].voiceText, "");
     EXPECT_EQ(parameter->cardList[0].cardId, 9000000001LL);
     EXPECT_EQ(parameter->cardList[1].cardId, 9000000001LL);
     EXPECT_EQ(parameter->cardList[2].cardId, 2);
@@ -245,19 +254,72 @@ TEST_F(BannerActionRequestTest, TheExchangeListOpensItsSecondTabOnlyForExactlyOn
     EXPECT_EQ(manager->types.size(), 3u);
 }
 
+// A campaign whose top layout is known opens at once; another is fetched first and opens
+// with the layout the reply gave it.
+TEST_F(BannerActionRequestTest, ACampaignTopIsFetchedOnlyWhenItsLayoutIsUnknown) {
+    server->setReply(
+        "event/campaign-top/get",
+        R"({"status":0,"result":{"list":[{"campaignId":31,"topCcbPath":"ccbi/campaign/c31"}]}})");
+    run("SCENE_CAMPAIGN_TOP", "31");
+    EXPECT_TRUE(manager->types.empty()) << "not before the reply";
+    settle();
+    EXPECT_EQ(sent(), std::vector<std::string>{"event/campaign-top/get"});
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_CAMPAIGN_TOP});
+    ASSERT_NE(manager->last<CampaignTopLayerParameter>(), nullptr);
+    EXPECT_EQ(manager->last<CampaignTopLayerParameter>()->layoutPath, "ccbi/campaign/c31");
+    EXPECT_EQ(manager->last<CampaignTopLayerParameter>()->campaignId, 31);
+    EXPECT_EQ(NetworkHandleDelegate::getInstance()->target, nullptr);
+
+    server->clearRequests();
+    run("SCENE_CAMPAIGN_TOP", "31");
+    EXPECT_EQ(manager->types.size(), 2u) << "at once";
+    settle();
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(manager->last<CampaignTopLayerParameter>()->layoutPath, "ccbi/campaign/c31");
+    ConfigCampaign::destroyInstance();
+}
+
 TEST_F(BannerActionRequestTest, AnEndedTicketExchangeSaysSoAndStays) {
     fixture::Fault ended;
     ended.replyStatus = 69;
     ended.count = 1;
     server->setFault("exchange/object/grouplist", ended);
+    // An open notice board makes way for the message.
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    const std::string base = src ? src : ".";
+    engine::FileUtils::getInstance()->setSearchPaths(
+        {base + "/tests/fixtures/Classes/pelmora/", base + "/resources/"});
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    InformationPopup* board = InformationPopup::createFromFile();
+    ASSERT_NE(board, nullptr);
+    screen->addChild(board, InformationPopup::getDefaultZOrder());
+    board->openPopup();
     run("SCENE_TICKET_EXCHANGE", "5000000007");
+    EXPECT_NE(board->getPopupStatus(), InformationPopup::CLOSING) << "not before the reply";
     settle();
+    EXPECT_TRUE(board->getPopupStatus() == InformationPopup::CLOSING ||
+                board->getPopupStatus() == InformationPopup::CLOSED);
+    board->removeFromParent();
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
     EXPECT_EQ(lastBody(), R"({"exchangeGroupId":5000000007})");
     EXPECT_TRUE(manager->types.empty());
     ASSERT_NE(screen->getCurrentPopup(), nullptr);
     EXPECT_EQ(screen->getCurrentPopup()->getButtonLabels(), std::vector<std::string>{"确定"});
-
+    const std::vector<std::string> texts = screen->getCurrentPopup()->getTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "由于交换时间已结束\n无法交换。"), texts.end());
+    EXPECT_TRUE(screen->events.empty());
     screen->hidePopup(false);
+
+    // Any other refusal is the screen's error, not an empty exchange.
+    fixture::Fault refused;
+    refused.replyStatus = 68;
+    refused.count = 1;
+    server->setFault("exchange/object/grouplist", refused);
+    run("SCENE_TICKET_EXCHANGE", "7");
+    settle();
+    EXPECT_TRUE(manager->types.empty());
+    EXPECT_EQ(screen->events, std::vector<std::string>{"error exchange/object/grouplist"});
+
     server->setReply("exchange/object/grouplist", R"({"status":0,"result":{}})");
     run("SCENE_TICKET_EXCHANGE", "7");
     settle();
@@ -288,6 +350,53 @@ TEST_F(BannerActionRequestTest, AnIncentiveClaimOpensItsPageOnlyOnceTheServerHas
     EXPECT_EQ(lastBody(), R"({"incentiveId":6,"incentiveSeq":1})");
     EXPECT_EQ(opened, std::vector<std::string>{"https://t.invalid/pelmora"});
     EXPECT_EQ(screen->events, std::vector<std::string>{"end incentive/recieve"});
+}
+
+// The four address actions claim their incentive every time, each with its own id, and all
+// but one close an open notice board as soon as the claim is sent.
+TEST_F(BannerActionRequestTest, AddressActionsClaimTheirIncentiveAndMostCloseTheNoticeBoard) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    const std::string base = src ? src : ".";
+    engine::FileUtils::getInstance()->setSearchPaths(
+        {base + "/tests/fixtures/Classes/pelmora/", base + "/resources/"});
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader(); // the board's layout
+    server->setReply("incentive/recieve", R"({"status":0,"result":{}})");
+    struct Row {
+        const char* action;
+        const char* key;
+        int incentiveId;
+        bool closesBoard;
+    } rows[] = {
+        {"ORVANEL_LINE_INVITE_URL", "orvanel_line_invite_url", 1, true},
+        {"ORVANEL_TWITTER_URL", "orvanel_twitter_url", 6, false},
+        {"BRUNMIS_IOS_INSTALL_URL", "brunmis_ios_install_url", 4, true},
+        {"BRUNMIS_ANDROID_INSTALL_URL", "brunmis_android_install_url", 5, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.action);
+        MAppConfig url;
+        url.name = row.key;
+        url.val = std::string("https://a.invalid/") + row.key;
+        MAppConfigDao::updateEntity(url);
+        InformationPopup* board = InformationPopup::createFromFile();
+        ASSERT_NE(board, nullptr);
+        screen->addChild(board, InformationPopup::getDefaultZOrder());
+        board->openPopup();
+        ASSERT_NE(board->getPopupStatus(), InformationPopup::CLOSED);
+        opened.clear();
+        for (int claim = 0; claim < 2; ++claim) { // claimed before or not
+            run(row.action, "");
+            EXPECT_EQ(board->getPopupStatus() == InformationPopup::CLOSING ||
+                          board->getPopupStatus() == InformationPopup::CLOSED,
+                      row.closesBoard);
+            settle();
+            EXPECT_EQ(lastBody(),
+                      "{\"incentiveId\":" + std::to_string(row.incentiveId) + ",\"incentiveSeq\":1}");
+        }
+        EXPECT_EQ(opened, std::vector<std::string>(2, url.val));
+        board->removeFromParent();
+    }
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
 }
 
 TEST_F(BannerActionRequestTest, TheQuestionnaireClaimsOnlyWithAnAddressAndBothNumbers) {
@@ -365,7 +474,7 @@ TEST_F(BannerActionRequestTest, AFailedIncentiveClaimOpensNothingAndTheNextTapCl
     EXPECT_FALSE(NetworkHandleDelegate::getInstance()->completion);
 }
 
-TEST_F(BannerActionRequestTest, TheInviteReviewEndsWithoutTheScreenAndLetsGoOfTheScreen) {
+TEST_F(BannerActionRequestTest, TheFriendReviewPopupReviewsWithoutTheScreenAndCopiesTheCode) {
     const char* src = std::getenv("PELMORA_SOURCE_DIR");
     const std::string base = src ? src : ".";
     engine::FileUtils::getInstance()->setSearchPaths(
@@ -390,6 +499,42 @@ TEST_F(BannerActionRequestTest, TheInviteReviewEndsWithoutTheScreenAndLetsGoOfTh
         EXPECT_TRUE(screen->events.empty());
         EXPECT_EQ(NetworkHandleDelegate::getInstance()->target, nullptr);
     }
+
+    // The copy button puts the player's invite code on the clipboard and says so, with one
+    // button that only closes the message.
+    TAccountInvite invite;
+    invite.accountId = 100001;
+    invite.inviteCode = "AB12CD";
+    TAccountInviteDao::updateEntity(invite);
+    std::vector<std::string> copied;
+    engine::JniRegistry::getInstance()->registerStaticMethod(
+        kReview, "copyToClipBorad", "(Ljava/lang/String;)V", [&copied](const engine::JniCall& c) {
+            copied.push_back(c.arg(0).asString());
+            return engine::JniValue();
+        });
+    server->clearRequests();
+    run("FriendReviewPopup", "");
+    FriendReviewPopup* popup = nullptr;
+    for (engine::Node* child : screen->getChildren())
+        if (auto* p = dynamic_cast<FriendReviewPopup*>(child)) popup = p;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLocalZOrder(), 2147483646);
+    ASSERT_TRUE(popup->getCallbackOnCopy());
+    popup->getCallbackOnCopy()(popup);
+    EXPECT_EQ(copied, std::vector<std::string>{"AB12CD"});
+    ASSERT_NE(screen->getCurrentPopup(), nullptr);
+    const std::vector<std::string> texts = screen->getCurrentPopup()->getTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), CCINIParserManager::getInstance()->getCNLang("01590")),
+              texts.end());
+    EXPECT_EQ(screen->getCurrentPopup()->getButtonLabels(),
+              std::vector<std::string>{CCINIParserManager::getInstance()->getCNLang("10001")});
+    testsupport::runFrames(10);
+    screen->getCurrentPopup()->pressButton(0);
+    testsupport::runFrames(10);
+    EXPECT_EQ(screen->getCurrentPopup(), nullptr);
+    EXPECT_TRUE(server->requests().empty());
+    EXPECT_TRUE(manager->types.empty());
+    TAccountInviteDao::getInstance()->resetEntities(nullptr, false, false);
     LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
 }
 

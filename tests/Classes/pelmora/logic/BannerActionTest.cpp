@@ -23,9 +23,11 @@
 #include "Classes/pelmora/data/MGachaDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
+#include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/logic/IRewardAdBannerAction.h"
 #include "Classes/pelmora/navigation/MissionTopLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -34,6 +36,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/jni/JniRegistry.h"
@@ -454,6 +457,28 @@ TEST_F(BannerActionTest, ThePhotoStudioOpensAtItsLevel) {
         EXPECT_EQ(manager->types, row.open ? std::vector<int>{SCENE_FAVORITE_PRINCE} : std::vector<int>{});
         scene->removeChild(screen);
     }
+
+    // Open, with a favourite prince: the device turns, and once it has the studio opens, to
+    // come back to the home screen.
+    TUserFavoritePrince favourite;
+    favourite.accountId = 100001;
+    favourite.seqNo = 1;
+    TUserFavoritePrinceDao::updateEntity(favourite);
+    PelmoraCoreLayer* screen = addScreen(new PelmoraCoreLayer());
+    manager->types.clear();
+    const BannerAction action = BannerLogic::getBannerAction("SCENE_FAVORITE_PRINCE_STUDIO", "", 0);
+    EXPECT_EQ(action.type, BannerAction::SceneChange);
+    action.execute(screen);
+    EXPECT_EQ(screen->getCurrentPopup(), nullptr);
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_TRUE(manager->types.empty());
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ROTATED");
+    frames(1);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_FAVORITE_PRINCE_STUDIO});
+    ASSERT_NE(manager->last<FavoritePrinceStudioLayerParameter>(), nullptr);
+    EXPECT_EQ(manager->last<FavoritePrinceStudioLayerParameter>()->returnScene, SCENE_TOP_PAGE);
+    scene->removeChild(screen);
+    TUserFavoritePrinceDao::destroyInstance();
 }
 
 TEST_F(BannerActionTest, ThePartnerPageSaysWhetherThePartnerAppIsInstalled) {

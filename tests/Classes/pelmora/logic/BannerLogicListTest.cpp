@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MBannerDao.h"
 #include "Classes/pelmora/data/MBannerGroupDao.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
@@ -24,6 +26,7 @@
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
+#include "Classes/pelmora/logic/PaymentSalesLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
@@ -68,11 +71,32 @@ protected:
         MShopItemUnitConditionDao::getInstance()->resetEntities(nullptr, false, false);
         TShopBuyCountDao::getInstance()->resetEntities(nullptr, false, false);
         TIncentiveStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
     }
     void at(std::int64_t seconds) {
         nowMs = seconds * 1000;
         TimeSyncLogic::setDeviceClockForTesting([this] { return nowMs; });
         TimeSyncLogic::getInstance()->resetForTesting();
+    }
+    static void beginnerHours(const char* hours) {
+        MAppConfig row;
+        row.name = "beginner_term_hour";
+        row.val = hours;
+        MAppConfigDao::updateEntity(row);
+    }
+    static void sale(int id, int maxBuyCount) {
+        MSale s;
+        s.saleId = id;
+        s.maxBuyCount = maxBuyCount;
+        MSaleDao::updateEntity(s);
+    }
+    static void paymentItem(int id, int platformType, int packId, int saleId) {
+        MPaymentItem i;
+        i.paymentItemId = id;
+        i.platformType = platformType;
+        i.packId = packId;
+        i.saleId = saleId;
+        MPaymentItemDao::updateEntity(i);
     }
     static void group(int id, int sortOrder, int place = kPlace) {
         MBannerGroup g;
@@ -249,6 +273,94 @@ TEST_F(BannerListTest, GroupBannersByPriorityWithOrWithoutTheirDateWindow) {
     banner(3, 5, 0);
     EXPECT_EQ(ids(BannerLogic::getBannersFromGroupId(5, false)), (std::vector<int>{3, 1, 2}));
     EXPECT_EQ(ids(BannerLogic::getBannersFromGroupId(5, true)), (std::vector<int>{3, 2}));
+}
+
+// A shown item banner lets the group's next shown banner in too, for as long as each one let
+// in is an item banner; a hidden item banner lets nothing in.
+TEST_F(BannerListTest, ItemBannersLetTheGroupsNextShownBannerIn) {
+    TUserItem held;
+    held.accountId = 100001;
+    held.itemId = 7;
+    held.num = 1;
+    TUserItemDao::updateEntity(held);
+    group(1, 0);
+    banner(11, 1, 0, 3, "7");
+    banner(12, 1, 1, 3, "7");
+    banner(13, 1, 2, 0);
+    banner(14, 1, 3, 0);
+    group(2, 1);
+    banner(21, 2, 0, 0);
+    banner(22, 2, 1, 3, "7");
+    group(3, 2);
+    banner(31, 3, 0, 3, "8"); // not held: hidden
+    banner(32, 3, 1, 0);
+    banner(33, 3, 2, 0);
+    EXPECT_EQ(ids(BannerLogic::findBannerList(BANNER_PLACE_MYPAGE)), (std::vector<int>{11, 12, 13, 21, 32}));
+}
+
+// Packs: only each pack's first paid item (types 2 and 22) counts, pack 0 is skipped, and a
+// beginner item needs the beginner period.
+TEST_F(BannerListTest, PackConditionTakesTheFirstPackWhoseFirstItemSells) {
+    sale(50, 1);
+    sale(51, 1);
+    TSaleBuyCount soldOut;
+    soldOut.accountId = 100001;
+    soldOut.saleId = 50;
+    soldOut.buyCount = 1;
+    TSaleBuyCountDao::updateEntity(soldOut);
+    paymentItem(3, 1, 12, 51);  // another platform: not the pack's first
+    paymentItem(5, 2, 12, 50);  // pack 12's first: sold out
+    paymentItem(6, 2, 12, 51);  // on sale, but not the first
+    paymentItem(7, 2, 13, 51);  // pack 13's first
+    paymentItem(8, 22, 14, 51); // a beginner pack
+    paymentItem(9, 2, 15, 0);   // no sale
+    paymentItem(10, 2, 0, 51);  // pack 0
+    struct Case {
+        std::list<int> packs;
+        int id;
+    } cases[] = {
+        {{12, 13}, 7}, {{12}, 0}, {{13, 12}, 7}, {{0}, 0}, {{15, 14}, 8}, {{}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PaymentSalesLogic::findPackActivePaymentItemId(c.packs), c.id) << c.packs.size();
+    const DisplayControlType pack = static_cast<DisplayControlType>(6);
+    EXPECT_FALSE(BannerLogic::isVisibleBanner(pack, ""));
+    EXPECT_FALSE(BannerLogic::isVisibleBanner(pack, "0,12"));
+    EXPECT_TRUE(BannerLogic::isVisibleBanner(pack, "12,13"));
+    // Past the beginner period the beginner pack no longer sells.
+    beginnerHours("72");
+    const std::int64_t start = DateUtil::timeValueOf(kStart);
+    at(start + 72 * 3600 - 1);
+    EXPECT_EQ(PaymentSalesLogic::findPackActivePaymentItemId({14}), 8);
+    at(start + 72 * 3600);
+    EXPECT_EQ(PaymentSalesLogic::findPackActivePaymentItemId({14, 13}), 7);
+}
+
+// The beginner gacha banner: the home reply's flag and the beginner period, which is open
+// for ever without hours and closes that many hours after the account start.
+TEST_F(BannerListTest, TheBeginnerGachaBannerFollowsTheFlagAndThePeriod) {
+    const DisplayControlType gacha = static_cast<DisplayControlType>(2);
+    ConfigMypage* home = ConfigMypage::getInstance();
+    const bool saved = home->getIsBeginnerGachaExist();
+    const std::int64_t start = DateUtil::timeValueOf(kStart);
+    struct Case {
+        const char* hours;
+        bool flag;
+        std::int64_t after;
+        bool shown;
+    } cases[] = {
+        {"0", true, 1000LL * 86400, true},  {"0", false, 0, false},
+        {"72", true, 72 * 3600 - 1, true},  {"72", true, 72 * 3600, false},
+        {"-5", true, 1000LL * 86400, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hours) + " hours, " + std::to_string(c.after) + " s");
+        beginnerHours(c.hours);
+        home->setIsBeginnerGachaExist(c.flag);
+        at(start + c.after);
+        EXPECT_EQ(BannerLogic::isVisibleBanner(gacha, ""), c.shown);
+    }
+    home->setIsBeginnerGachaExist(saved);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <random>
@@ -156,23 +157,37 @@ TEST(CCJSONConverter, ParsedTreesKeepTheDigitsOfLargeIntegers) {
 namespace {
 
 // What the text was before the converter printed maps itself: cJSON's formatted print of
-// the converted tree, with every finite number swapped for its exact text. Stored resume
-// files and requests were written this way, so the two must agree byte for byte.
-void rawNumbers(cJSON* node) {
+// the converted tree. Stored resume files and requests were written this way, so the two
+// must agree byte for byte, but for two kinds of number: a 64-bit integer past 2^53 goes
+// with its exact digits, and a double whose cJSON text would read back as another double
+// with 17 digits.
+void exactNumbers(cJSON* node) {
     for (cJSON* child = node->child; child;) {
         cJSON* next = child->next;
         if (cJSON_IsNumber(child) && std::isfinite(child->valuedouble)) {
-            // A 64-bit integer's item keeps its exact digits beside the rounded double.
             std::int64_t exact = 0;
-            const std::string digits = CCJSONConverter::exactInteger(child, &exact)
-                                           ? std::to_string(static_cast<long long>(exact))
-                                           : Value(child->valuedouble).asString();
-            cJSON* raw = cJSON_CreateRaw(digits.c_str());
-            raw->string = child->string;
-            child->string = nullptr;
-            cJSON_ReplaceItemViaPointer(node, child, raw);
+            std::string digits;
+            if (CCJSONConverter::exactInteger(child, &exact)) {
+                digits = std::to_string(static_cast<long long>(exact));
+            } else {
+                cJSON* alone = cJSON_CreateNumber(child->valuedouble);
+                char* own = cJSON_PrintUnformatted(alone);
+                cJSON_Delete(alone);
+                if (std::strtod(own, nullptr) != child->valuedouble) {
+                    char buf[32];
+                    std::snprintf(buf, sizeof buf, "%1.17g", child->valuedouble);
+                    digits = buf;
+                }
+                std::free(own);
+            }
+            if (!digits.empty()) {
+                cJSON* raw = cJSON_CreateRaw(digits.c_str());
+                raw->string = child->string;
+                child->string = nullptr;
+                cJSON_ReplaceItemViaPointer(node, child, raw);
+            }
         } else if (cJSON_IsArray(child) || cJSON_IsObject(child)) {
-            rawNumbers(child);
+            exactNumbers(child);
         }
         child = next;
     }
@@ -180,7 +195,7 @@ void rawNumbers(cJSON* node) {
 
 std::string treePrint(const ValueMap& m) {
     cJSON* tree = CCJSONConverter::getInstance()->convertDictionaryToJson(m);
-    rawNumbers(tree);
+    exactNumbers(tree);
     char* text = cJSON_Print(tree);
     cJSON_Delete(tree);
     std::string out = text ? text : "";
@@ -257,12 +272,13 @@ TEST(CCJSONConverter, PrintsTheSameTextAsTheFormattedTree) {
     }
 }
 
-// Text typed into a box may be no UTF-8: the body stays JSON, each broken sequence becomes
-// U+FFFD, and well-formed text (up to four bytes a character) goes over unchanged.
-TEST(CCJSONConverter, TextThatIsNoUtf8IsWrittenAsValidJson) {
+// A stored text keeps its bytes, UTF-8 or not, as cJSON writes them. A request body must be
+// JSON a server takes (a code typed into a box may be no UTF-8): there each broken sequence
+// becomes U+FFFD, and well-formed text (up to four bytes a character) goes over unchanged.
+TEST(CCJSONConverter, BrokenUtf8IsKeptInStoredTextsAndMendedInRequests) {
     const struct {
         const char* in;
-        const char* out;
+        const char* request;
     } cases[] = {
         {"x\377\376\300\257y", "x\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbdy"}, // the gift code
         {"\xc3\xa9\xe6\x97\xa5\xf0\x9f\x98\x80", "\xc3\xa9\xe6\x97\xa5\xf0\x9f\x98\x80"},
@@ -275,20 +291,63 @@ TEST(CCJSONConverter, TextThatIsNoUtf8IsWrittenAsValidJson) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
-        const std::string text = print(ValueMap{{"serialCode", Value(c.in)}});
-        if (std::string(c.in) != c.out) {
-            EXPECT_EQ(text.find(c.in), std::string::npos) << "sent raw";
+        const ValueMap map{{"serialCode", Value(c.in)}};
+        // Stored: cJSON's own text, which reads back to the same bytes.
+        EXPECT_EQ(print(map), treePrint(map));
+        ValueMap back = CCJSONConverter::getInstance()->dictionaryFrom(print(map).c_str());
+        EXPECT_EQ(Value(c.in), back["serialCode"]);
+
+        const std::string body = CCJSONConverter::requestText(map);
+        if (std::string(c.in) != c.request) {
+            EXPECT_EQ(body.find(c.in), std::string::npos) << "sent raw";
         }
-        cJSON* parsed = cJSON_Parse(text.c_str());
-        ASSERT_NE(parsed, nullptr) << text;
+        cJSON* parsed = cJSON_Parse(body.c_str());
+        ASSERT_NE(parsed, nullptr) << body;
         const cJSON* code = cJSON_GetObjectItemCaseSensitive(parsed, "serialCode");
         ASSERT_TRUE(cJSON_IsString(code));
-        EXPECT_STREQ(code->valuestring, c.out);
+        EXPECT_STREQ(code->valuestring, c.request);
         cJSON_Delete(parsed);
     }
-    // A broken key is mended the same way.
-    const std::string key = print(ValueMap{{"k\xff", Value(1)}});
+    // A broken key is kept or mended the same way.
+    const ValueMap brokenKey{{"k\xff", Value(1)}};
+    EXPECT_NE(print(brokenKey).find("\"k\xff\""), std::string::npos);
+    const std::string key = CCJSONConverter::requestText(brokenKey);
     EXPECT_NE(key.find("\"k\xef\xbf\xbd\""), std::string::npos) << key;
+}
+
+// Numbers print by cJSON's rule (15 significant digits, 17 when those do not read back),
+// but only an exact read-back takes the 15, and a 64-bit integer past 2^53 keeps its digits.
+TEST(CCJSONConverter, NumbersPrintByCJsonsRuleAndReadBackExactly) {
+    const struct {
+        Value value;
+        const char* text;
+    } cases[] = {
+        {Value(1e15), "1e+15"},
+        {Value(1e20), "1e+20"},
+        {Value(1234567890123456.0), "1234567890123456"},
+        {Value(0.1), "0.1"},
+        {Value(-2.5e-300), "-2.5e-300"},
+        {Value(-0.0), "-0"},
+        {Value(3.0f), "3"},
+        {Value(-7), "-7"},
+        {Value(1000000000000000LL), "1e+15"},
+        {Value(9007199254740993LL), "9007199254740993"},
+        // cJSON would print these as 0.3 and 1e+16, which read back as other numbers.
+        {Value(0.1 + 0.2), "0.30000000000000004"},
+        {Value(9999999999999998.0), "9999999999999998"},
+        {Value(std::numeric_limits<double>::infinity()), "null"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string text = print(ValueMap{{"v", c.value}});
+        EXPECT_EQ("{\n\t\"v\":\t" + std::string(c.text) + "\n}", text);
+        if (std::string(c.text) == "null") continue;
+        ValueMap back = CCJSONConverter::getInstance()->dictionaryFrom(text.c_str());
+        if (c.value.getType() == Value::Type::INT64)
+            EXPECT_EQ(c.value.asInt64(), back["v"].asInt64());
+        else
+            EXPECT_EQ(c.value.asDouble(), back["v"].asDouble());
+    }
 }
 
 // Seeded random maps: nested lists and maps of every kind, with texts that need escapes.

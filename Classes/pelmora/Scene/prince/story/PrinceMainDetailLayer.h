@@ -20,7 +20,8 @@ public:
     using Row = std::vector<std::pair<std::int64_t, TStoryStatus>>;
 
     static PrinceMainDetailLayer* create();
-    PrinceMainDetailLayer() : PrinceQuestStoryListBase("chapter_table") {}
+    // No part tabs over this list: it stands at "node_scroll"'s own y.
+    PrinceMainDetailLayer() : PrinceQuestStoryListBase("chapter_table", princestory::ListY::OfScroll) {}
     const char* getTypeName() const override { return "PrinceMainDetailLayer"; }
 
     // 86 or 88, from the scene being built; set before the screen enters.

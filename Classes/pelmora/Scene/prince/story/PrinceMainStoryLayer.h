@@ -46,7 +46,7 @@ public:
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
 
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx);
+    virtual engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx);
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
     void scrollViewDidScroll(engine::ScrollView* view) override;
     void scrollViewDidZoom(engine::ScrollView*) override {}

@@ -165,9 +165,9 @@ PrincePrinceStoryListLayer::Rows PrincePrinceStoryListLayer::buildRows(std::int6
         cell.thumbnailLit = TUserCardBookDao::isById(account, e.cardId);
         cell.isNewStoryAllowed = previousRead;
         cell.isRead = true;
-        if (TUserCardStoryStatusDao::isById(card.userCardId, e.cardId, e.cardStorySeqNo)) {
+        if (TUserCardStoryStatusDao::isById(userCardId, e.cardId, e.cardStorySeqNo)) {
             const int status =
-                TUserCardStoryStatusDao::selectById(card.userCardId, e.cardId, e.cardStorySeqNo).playStatus;
+                TUserCardStoryStatusDao::selectById(userCardId, e.cardId, e.cardStorySeqNo).playStatus;
             cell.isRead = status != 0;
             clearRequirement = status == 0;
         }
@@ -203,8 +203,9 @@ std::pair<std::int64_t, int> PrincePrinceStoryListLayer::readerOf(const CardEpis
     std::int64_t u = 0;
     int replay = 1;
     if (e.cardStoryType != 0 || e.status != CardEpisodeInfo::OPEN) return {u, replay};
-    // A status row opened but not read yet (1) is reported like a new one (0): read as a
-    // replay it would never complete the episode.
+    // A status row opened but not read yet (1, as the server leaves an episode the player began)
+    // is taken as unread too: read as a replay, the reading would never be reported as the
+    // episode's first and the episode would stay unfinished for good.
     auto unread = [](int playStatus) { return playStatus == 0 || playStatus == 1; };
     if (selected > 0) {
         if (TUserCardStoryStatusDao::isById(selected, e.cardId, e.cardStorySeqNo) &&
@@ -267,7 +268,10 @@ void PrincePrinceStoryListLayer::createCellData() {
 }
 
 void PrincePrinceStoryListLayer::createTableView() {
-    if (!_tableView) _tableView = princestory::createListTable(*this, this, this, "story_table", _scrollBar);
+    // No part tabs over this list: it stands at "node_scroll"'s own y.
+    if (!_tableView)
+        _tableView = princestory::createListTable(*this, this, this, "story_table", _scrollBar,
+                                                  princestory::ListY::OfScroll);
 }
 
 engine::TableViewCell* PrincePrinceStoryListLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {

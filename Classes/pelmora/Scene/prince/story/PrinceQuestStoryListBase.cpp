@@ -48,7 +48,8 @@ void PrinceQuestStoryListBase::leaveWith(std::function<void()> action) {
 }
 
 void PrinceQuestStoryListBase::createTableView() {
-    if (!_tableView) _tableView = princestory::createListTable(*this, this, this, _tableName, _scrollBar);
+    if (!_tableView)
+        _tableView = princestory::createListTable(*this, this, this, _tableName, _scrollBar, _listY);
 }
 
 void PrinceQuestStoryListBase::showList() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/prince/story/PrinceStoryListScreen.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryScreenSupport.h"
 
 class QuestListItem;
 
@@ -30,7 +31,9 @@ public:
     PelmoraTableView* getTableView() const { return _tableView; }
 
 protected:
-    explicit PrinceQuestStoryListBase(const char* tableName) : _tableName(tableName) {}
+    explicit PrinceQuestStoryListBase(const char* tableName,
+                                      princestory::ListY listY = princestory::ListY::WhereScrollStands)
+        : _tableName(tableName), _listY(listY) {}
     // On entry, after the menus: the screen's rows and caption.
     virtual void enterList() = 0;
     // After the entering transition, once the caption shows.
@@ -47,6 +50,7 @@ protected:
 
 private:
     const char* _tableName;
+    princestory::ListY _listY;
     std::vector<QuestListItem*> _listItems; // children of the cells
     std::function<void()> _leaveAction;
 };

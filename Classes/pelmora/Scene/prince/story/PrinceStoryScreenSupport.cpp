@@ -153,7 +153,7 @@ namespace princestory {
 
 PelmoraTableView* createListTable(PartsBaseObj& screen, engine::TableViewDataSource* source,
                                   engine::TableViewDelegate* delegate, const char* name,
-                                  SpriteBuilderScrollBar*& scrollBar) {
+                                  SpriteBuilderScrollBar*& scrollBar, ListY y) {
     engine::Node* scroll = screen.getObject("node_scroll");
     engine::Node* position = screen.getObject("node_position");
     if (!scroll || !position) {
@@ -171,7 +171,7 @@ PelmoraTableView* createListTable(PartsBaseObj& screen, engine::TableViewDataSou
     const engine::Vec2 at = position->convertToNodeSpace(
         scroll->getParent() ? scroll->getParent()->convertToWorldSpace(scroll->getPosition())
                             : scroll->getPosition());
-    table->setPosition(engine::Vec2(0, at.y));
+    table->setPosition(engine::Vec2(0, y == ListY::OfScroll ? scroll->getPositionY() : at.y));
     table->setDirection(engine::ScrollView::Direction::VERTICAL);
     table->setDelegate(delegate);
     table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);

@@ -61,11 +61,13 @@ namespace princestory {
 
 // The list of a story screen: as wide as "node_scroll" and as high as it plus what "node_base"
 // has over "node_position", filled from the top, hidden, in "node_position" at the height where
-// "node_scroll" stands (the two may lie in different parents); with a scroll bar
-// when its rows are taller than the view. Null (logged) without those members.
+// "node_scroll" stands (the two may lie in different parents), or with ListY::OfScroll at
+// "node_scroll"'s own y; with a scroll bar when its rows are taller than the view. Null
+// (logged) without those members.
+enum class ListY { WhereScrollStands, OfScroll };
 PelmoraTableView* createListTable(PartsBaseObj& screen, engine::TableViewDataSource* source,
                                   engine::TableViewDelegate* delegate, const char* name,
-                                  SpriteBuilderScrollBar*& scrollBar);
+                                  SpriteBuilderScrollBar*& scrollBar, ListY y = ListY::WhereScrollStands);
 
 // A cell of a list of quest rows: a reused one, or a new one holding a fresh row (tagged,
 // appended to `made`). `item` is null (and the cell bare) when no row could be read.

@@ -84,7 +84,7 @@ void KeyquestCellNode::onClickedTrainingReleaseButton(engine::Ref*, unsigned int
     if (_callbackOnClickedTrainingReleaseButton) _callbackOnClickedTrainingReleaseButton(_keyquest);
 }
 
-void KeyquestCellNode::setDispData(const MKeyquest& row) {
+void KeyquestCellNode::setDispData(MKeyquest row) {
     _keyquest = row;
     const char* timeline = "idle";
     const std::string notice = KeyquestLogic::getNoticeMessage(row.keyquestId);
@@ -169,6 +169,8 @@ void KeyquestCellNode::setMainStory(const MKeyquest& row) {
         setText("txt_nowScene",
                 PelmoraFormat::format(text("02864"), MQuestRootDao::selectById(last.questRootId).seqNo,
                                       last.questRootSeqNo));
+        // A reused cell may have hidden the text for a world not open.
+        setNodeVisible("txt_nowScene", true);
         setNodeVisible("label_nowScene", true);
         return;
     }
@@ -179,13 +181,20 @@ void KeyquestCellNode::setMainStory(const MKeyquest& row) {
 
 void KeyquestCellNode::setEventQuest(const MKeyquest& row) {
     setKeyVisual(row.bannerImage);
+    // A reused cell would keep the earlier row's logo and bonus marks: a row without an event
+    // that has an introduction picture shows none of them.
+    setNodeVisible("img_logo", false);
+    setNodeVisible("ccb_point", false);
+    setNodeVisible("ccb_coin", false);
     auto [it, end] = MKeyquestOpenGroupDao::selectAll();
     for (; it != end; ++it) {
         if (it->second.keyquestId != row.keyquestId || !MPlanEventDao::isById(it->second.planEventId))
             continue;
         const MPlanEvent& event = MPlanEventDao::selectById(it->second.planEventId);
         if (event.introductionFile.empty()) continue;
-        setImg("img_logo", uiImagePath(event.introductionFile));
+        const std::string logo = uiImagePath(event.introductionFile);
+        setNodeVisible("img_logo", !logo.empty());
+        if (!logo.empty()) setImg("img_logo", logo);
         // The marks show while the player's bonus time of the event runs.
         const bool bonusTime = PlanEventLogic::isBonusTimeNow(event);
         setNodeVisible("ccb_point", event.planEventType == 3 && bonusTime);

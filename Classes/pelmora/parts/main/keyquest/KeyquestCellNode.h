@@ -6,12 +6,15 @@
 #include <string>
 
 #include "Classes/pelmora/data/MKeyquest.h"
+#include "Classes/pelmora/parts/common/ListboxView.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/layout/LayoutInterfaces.h"
 
 class MQuestGroup;
 
-class KeyquestCellNode : public PartsBase, public engine::LayoutNodeLoaderListener {
+class KeyquestCellNode : public PartsBase,
+                         public engine::LayoutNodeLoaderListener,
+                         public ListboxCell<MKeyquest> {
 public:
     static constexpr const char* kLayoutMain = "ccbi/parts/main/KeyquestCellNodeMain";
     static constexpr const char* kLayoutEvent = "ccbi/parts/main/KeyquestCellNodeEvent";
@@ -30,7 +33,8 @@ public:
                                                                const char* name) override;
 
     void setIsTopHierarchy(bool top) { _topHierarchy = top; }
-    void setDispData(const MKeyquest& row);
+    // Fills the cell with the row, every part of it anew.
+    void setDispData(MKeyquest row) override;
     void setArrowDrawKeyquestId(long id) { _arrowDrawKeyquestId = id; }
     int getCellKeyquestId() const { return _keyquest.keyquestId; }
     void setCallbackOnClickedInfoButton(std::function<void(const MKeyquest&)> f) {

@@ -52,9 +52,9 @@ void fillTrainingKey(const KeyquestPopupMembers& m, engine::Scale9Sprite* frame,
         m.setVisible("time_plan_node", true);
         m.setVisible("time_txt_node", true);
         m.setVisible("daily_txt_node", false);
-        // The row names a whole path: only one under the image folder is loaded.
-        if (const std::string image = resourcenames::inside("images/", k.popupImage); !image.empty())
-            if (engine::Sprite* info = m.sprite("_infoImageSprite")) info->setTexture(image);
+        // The row names a whole path, read as stored; one that could leave the resources is refused.
+        if (!k.popupImage.empty() && resourcenames::isPlainName(k.popupImage))
+            if (engine::Sprite* info = m.sprite("_infoImageSprite")) info->setTexture(k.popupImage);
         const bool single = slots.size() <= kColumnSlots;
         m.setVisible("_timePlanCenterNode", single);
         m.setVisible("_timePlanLeftNode", !single);

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/main/worldmap/AreaGroupStatusData.h"
+#include "engine/2d/Scale9Sprite.h"
 
 namespace engine {
 class Label;
@@ -46,14 +47,14 @@ public:
 
     engine::Label* getGaugeText() const { return gaugeText.get(); }
     engine::Node* getCompleteNode() const { return completeNode.get(); }
-    engine::Node* getGaugeBar() const { return gaugeBar.get(); }
+    engine::Scale9Sprite* getGaugeBar() const { return gaugeBar.get(); }
     engine::Node* getRewardNode(int i) const { return rewardNodes[static_cast<std::size_t>(i)].get(); }
 
 private:
     engine::RefPtr<engine::Sprite> countryNameLeftIcon;
     engine::RefPtr<engine::Sprite> countryNameRightIcon;
     engine::RefPtr<engine::Label> countryNameText;
-    engine::RefPtr<engine::Node> gaugeBar;
+    engine::RefPtr<engine::Scale9Sprite> gaugeBar; // a node of another kind leaves it null
     engine::RefPtr<engine::Label> gaugeText;
     std::vector<engine::RefPtr<engine::Node>> rewardNodes = std::vector<engine::RefPtr<engine::Node>>(3);
     engine::RefPtr<engine::Node> completeNode;

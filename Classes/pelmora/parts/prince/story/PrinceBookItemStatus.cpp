@@ -203,7 +203,7 @@ void PrinceBookItem::changeDispType(DispType type) {
 }
 
 void PrinceBookItem::reloadCard() {
-    if (TUserCardDao::isById(_card.userCardId)) _card = TUserCardDao::selectById(_card.userCardId);
+    _card = TUserCardDao::selectById(_card.userCardId);
 }
 
 void PrinceBookItem::setPrinceStatus() {
@@ -482,8 +482,7 @@ void PrinceBookItem::setSupportStatus(long supporterUserCardId) {
 }
 
 void PrinceBookItem::setBattleResultStatus(const TUserCard& card, bool isNew) {
-    // The card's own display starts from a bare tile, so the new mark goes on after it.
+    setNewIconVisible(isNew);
     setDispDataTuserCard(card, nullptr, nullptr);
     updateCardInfo(0);
-    setNewIconVisible(isNew);
 }

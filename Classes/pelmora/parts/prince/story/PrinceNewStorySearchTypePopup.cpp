@@ -14,6 +14,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 
 namespace {
@@ -142,16 +143,22 @@ PartsBase* PrinceNewStorySearchTypePopup::createTextSearchPopup(TextSearchPopupT
         list = CardSelectLogic::createEventNameConditionListByStoryStautsInfo(entries, false, {});
     PelmoraCoreLayer* layer = scene->getCoreLayer();
     if (list.empty()) {
+        // Paused only under the message whose button gives the touches back: without a core
+        // layer to show it, the popup would stay deaf for good.
+        if (!layer) {
+            engine::log(engine::LogLevel::Warn,
+                        "PrinceNewStorySearchTypePopup: nothing to choose, no layer to say so");
+            return nullptr;
+        }
         setListening(false);
-        if (layer)
-            layer->viewSingleButtonPopup(lang("02805"), lang("02806"), lang("10001"),
-                                         engine::CallFunc::create([this, layer] {
-                                             playSE("11001");
-                                             layer->hidePopup(false);
-                                             setListening(true);
-                                         }),
-                                         "", PartsBaseObj::_color3BMain);
-        if (layer) listenAgainWhenGone(layer->getCurrentPopup());
+        layer->viewSingleButtonPopup(lang("02805"), lang("02806"), lang("10001"),
+                                     engine::CallFunc::create([this, layer] {
+                                         playSE("11001");
+                                         layer->hidePopup(false);
+                                         setListening(true);
+                                     }),
+                                     "", PartsBaseObj::_color3BMain);
+        listenAgainWhenGone(layer->getCurrentPopup());
         return nullptr;
     }
     CardStorySelectCondition* slot = type == TEXT_SEARCH_PRINCE ? &princeCondition

@@ -12,6 +12,8 @@ PrinceStoryPopup* PrinceStoryPopup::create() {
 void PrinceStoryPopup::btnEvent(engine::Ref* sender, unsigned int event) {
     auto* button = dynamic_cast<engine::ControlButton*>(sender);
     if (!button || (event != kTouchUpInside && event != kTouchUpOutside)) return;
+    // A callback may take the part off its parent, which holds it: it stays alive to the end.
+    engine::RefPtr<PrinceStoryPopup> keep(this);
     button->setEnabled(false);
     const std::string name = button->getName();
     if (name == "btn_recieve") {
@@ -21,7 +23,8 @@ void PrinceStoryPopup::btnEvent(engine::Ref* sender, unsigned int event) {
         PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         if (Callback close = callbackOnClose) close(this);
     }
-    hide(0);
+    // Taken away by its callback: nothing left to close.
+    if (getParent()) hide(0);
 }
 
 void PrinceStoryPopup::completedAnimationSequenceNamed(const char* sequence) {

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/archive/ArchiveSearchPopups.h"
 #include "Classes/pelmora/parts/archive/top/ArchivePrinceSelectPage.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGalleryItem.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPage.h"
@@ -301,6 +302,28 @@ TEST_F(ArchivePrinceSelectLayerTest,
     EXPECT_FALSE(l->getIsMovePage());
     l->keyBackClicked(nullptr);
     EXPECT_TRUE(l->getIsMovePage());
+}
+
+// Without its release list the screen has no pages, and the way back still works: the back key
+// closes the refusal's popup first, then leaves.
+TEST_F(ArchivePrinceSelectLayerTest, WithoutItsPagesTheBackKeyStillClosesAPopupThenLeaves) {
+    server->setReply("card/archive/getNonReleaseList",
+                     R"({"status":2,"result":{"errorCode":2,"retryAble":false,"closeAble":true,)"
+                     R"("loginAble":false}})");
+    ASSERT_TRUE(pumpUntil([&] { return idle(); }, 10s));
+    auto* parameter = new ArchivePrinceSelectLayerParameter();
+    parameter->value = 1;
+    app->runWithSceneExec(SceneBuildInfo(SCENE_ARCHIVE_PRINCE_SELECT, parameter));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return layer() && layer()->getCurrentPopup() && layer()->getCurrentPopup()->isOpen(); }, 10s));
+    ArchivePrinceSelectLayer* l = layer();
+    EXPECT_EQ(l->getPageView(), nullptr);
+    l->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !l->getCurrentPopup() || !l->getCurrentPopup()->isOpen(); }, 5s));
+    EXPECT_FALSE(l->getIsMovePage()) << "the popup went first";
+    frames(10);
+    l->keyBackClicked(nullptr);
+    EXPECT_TRUE(l->getIsMovePage()) << "then the screen is left";
 }
 
 } // namespace

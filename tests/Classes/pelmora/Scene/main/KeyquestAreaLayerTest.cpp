@@ -558,6 +558,18 @@ TEST_F(KeyquestRoadTest, AParentKeyquestOpensItsSubAreaAndBackComesUpAgain) {
     EXPECT_EQ(area->currentRows().front().keyquestId, 4);
     EXPECT_EQ(currentType(), SCENE_KEYQUEST_AREA);
 
+    // Another tab and back: the tab still shows the sub-area, and a refresh lists it again.
+    for (KeyquestTabType tab : {KEYQUEST_TAB_DAILY, KEYQUEST_TAB_MAIN}) {
+        area->pressedQuestTab(tab);
+        ASSERT_TRUE(pumpUntil(
+            [&] { return KeyquestAreaLayer::s_keyquestTabType == tab && !area->checkClickNg(true); }, 5s));
+    }
+    EXPECT_FALSE(area->isTopHierarchy(KEYQUEST_TAB_MAIN));
+    EXPECT_EQ(area->getKeyquestAreaId(), 5);
+    area->refreshCurrentList();
+    ASSERT_EQ(area->currentRows().size(), 1u);
+    EXPECT_EQ(area->currentRows().front().keyquestId, 4);
+
     // Back on a sub-area goes up a level instead of leaving.
     engine::input::keyBack();
     ASSERT_TRUE(
@@ -1036,6 +1048,64 @@ TEST_F(KeyquestRoadTest, ThePlaysLeftStayWithinRangeWhateverTheServerCounts) {
     EXPECT_EQ(list->getCellList().front().remainingPlays, 2147483647);
 }
 
+// The list's return popups: plays up to a limit of at least one say the limit is reached, a
+// limit of 0 is no limit; the back key on the popup leaves as its button does.
+TEST_F(KeyquestRoadTest, APlayLimitReachedSendsThePlayerBackAndALimitOfZeroIsNone) {
+    startServer("main-road");
+    skipDownload();
+    registered.push_back(SCENE_KEYQUEST_QUEST_LIST);
+    reachHome();
+    openWindow60();
+    MKeyquest free;
+    free.keyquestId = 3;
+    free.keyquestAreaId = 1;
+    free.keyquestName = "Free key quest";
+    free.seqNo = -1;
+    free.dateActivationId = 60;
+    MKeyquestDao::updateEntity(free);
+    MKeyquestFreeTime window;
+    window.keyquestId = 3;
+    window.dateActivationId = 60;
+    MKeyquestFreeTimeDao::updateEntity(window);
+    MKeyquestOpenGroup link;
+    link.keyquestId = 3;
+    link.questGroupId = 101;
+    MKeyquestOpenGroupDao::updateEntity(link);
+    KeyquestAreaLayer* area = openKeyquestArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(settled(area));
+    ASSERT_TRUE(tapNode("keyquest_cell_0"));
+    ASSERT_TRUE(reach(SCENE_KEYQUEST_QUEST_LIST)) << currentType();
+    KeyquestQuestListLayer* list = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            list = screen<KeyquestQuestListLayer>();
+            return list && !list->getCellList().empty() && idle();
+        },
+        10s));
+    struct Case {
+        int playableCount, playCount;
+        bool reached;
+    } cases[] = {{0, 9, false}, {5, 4, false}, {5, 5, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.playableCount);
+        MKeyquestOpenItem limit;
+        limit.keyquestId = 3;
+        limit.playableCount = c.playableCount;
+        MKeyquestOpenItemDao::updateEntity(limit);
+        TKeyquestStatus status;
+        status.accountId = kAccount;
+        status.keyquestId = 3;
+        status.playCount = c.playCount;
+        TKeyquestStatusDao::updateEntity(status);
+        EXPECT_EQ(list->showReachLimitPopup(), c.reached);
+    }
+    ASSERT_NE(list->getCurrentPopup(), nullptr);
+    EXPECT_EQ(list->getCurrentPopup()->getName(), "KeyquestQuestListLayer-ReachLimitPopup");
+    list->keyBackClicked(nullptr);
+    EXPECT_TRUE(reach(SCENE_KEYQUEST_AREA)) << currentType();
+}
+
 TEST_F(KeyquestRoadTest, ANewlyReleasedWorldScrollsTheMainListOnceUnderALockThatTheNextEnterLifts) {
     startServer("main-road");
     skipDownload();
@@ -1263,16 +1333,19 @@ TEST_F(KeyquestTutorialTest, ATutorialWithoutItsStoryStillLetsTheAreaOpen) {
     EXPECT_EQ(count("quest/keyquest/enter"), 1u);
 }
 
-TEST_F(KeyquestTutorialTest, AStartRequestThatFailsStillLetsTheAreaOpen) {
+// A refused tutorial start is the base's to show, with its ways on (the title among them); the
+// area is not entered behind it.
+TEST_F(KeyquestTutorialTest, AStartRequestThatFailsShowsTheErrorPopupAndEntersNothing) {
     reachHomeWithTheTutorialDue(true);
     fixture::Fault refused;
     refused.replyStatus = 2;
     server->setFault("tutorial/exec/start", refused);
     KeyquestAreaLayer* area = enterArea();
     ASSERT_NE(area, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return area->isEntered(); }, 10s));
-    EXPECT_EQ(overlay(area), nullptr);
-    EXPECT_EQ(count("quest/keyquest/enter"), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return area->getCurrentPopup() && area->getCurrentPopup()->isOpen(); }, 10s));
+    frames(10);
+    EXPECT_EQ(count("quest/keyquest/enter"), 0u);
+    EXPECT_TRUE(area->checkClickNg(false)) << "taps wait for the first enter reply";
 }
 
 } // namespace

@@ -17,11 +17,15 @@
 #include "Classes/pelmora/Config/ConfigLoginJack.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
+#include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -32,6 +36,7 @@
 #include "Classes/pelmora/data/MTopBackgroundDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
@@ -39,19 +44,24 @@
 #include "Classes/pelmora/data/quest/MOpenConditionDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
+#include "Classes/pelmora/logic/SpecialEffectLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
+#include "Classes/pelmora/parts/common/PelmoraLoadingConnect.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageBanner.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/NodeSearch.h"
@@ -592,6 +602,73 @@ TEST_F(MyPageLayerTest, AnUnknownCampaignActionAsksForTheCampaignsFirst) {
     ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
 }
 
+// The two story links are never reported as taken; every other link is, once, before it runs.
+TEST_F(MyPageLayerTest, StoryLinksGoUnreported) {
+    recordScreen(SCENE_SCENARIO_SECOND_TOP);
+    startServer("startup");
+    reachHome();
+    MyPageLayer* layer = home();
+    auto reported = [this] {
+        std::vector<std::string> ids;
+        for (const fixture::RecordedRequest& r : server->requests())
+            if (r.apiPath == ConfigMypageAction::API_UPDATE)
+                ids.push_back(r.paramValue("actionId").value_or("?"));
+        return ids;
+    };
+    server->clearRequests();
+    // No prince choice made: the choice story is no action at all, and stays unreported.
+    ConfigMypageAction::getInstance()->setMypageActionList(
+        {engine::Value(engine::ValueMap{{"actionUrl", engine::Value("CHOICE_BASED_SCENARIO")},
+                                        {"actionParam", engine::Value("77")},
+                                        {"mypageActionId", engine::Value(21)}}),
+         engine::Value(engine::ValueMap{{"actionUrl", engine::Value("SCENE_SCENARIO_SECOND_TOP")},
+                                        {"actionParam", engine::Value("78")},
+                                        {"mypageActionId", engine::Value(22)}})});
+    layer->entrySteps.clear();
+    EXPECT_FALSE(layer->checkMypageAction());
+    layer->executeNextAsyncFunction(); // the second, put in front
+    ASSERT_TRUE(reach(SCENE_SCENARIO_SECOND_TOP));
+    ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
+    EXPECT_TRUE(reported().empty());
+}
+
+// A special-effect home action opens the effect it carries itself, back to the home screen
+// afterwards, once it has been reported.
+TEST_F(MyPageLayerTest, AnEffectHomeActionOpensTheEffectItCarries) {
+    std::unique_ptr<SpecialEffectLayerParameter> seen;
+    recordScreen(SCENE_SPECIAL_EFFECT, [&seen](SceneParameter* p) {
+        if (auto* e = dynamic_cast<SpecialEffectLayerParameter*>(p))
+            seen = std::make_unique<SpecialEffectLayerParameter>(*e);
+    });
+    startServer("startup");
+    reachHome();
+    MyPageLayer* layer = home();
+    server->clearRequests();
+    ConfigMypageAction::getInstance()->setMypageActionList({engine::Value(engine::ValueMap{
+        {"actionUrl", engine::Value("SCENE_SPECIAL_EFFECT")},
+        {"mypageActionId", engine::Value(23)},
+        {"specialEffect", engine::Value(engine::ValueMap{
+                              {"commonCcbFile", engine::Value("ccbi/c")},
+                              {"baseCcbFile", engine::Value("ccbi/b")},
+                              {"cardList", engine::Value(engine::ValueVector{engine::Value(engine::ValueMap{
+                                               {"cardId", engine::Value(5)},
+                                               {"voiceId", engine::Value("7")},
+                                               {"voiceText", engine::Value("hi")}})})}})}})});
+    EXPECT_TRUE(layer->checkMypageAction());
+    ASSERT_TRUE(reach(SCENE_SPECIAL_EFFECT));
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen->commonCcbFile, "ccbi/c");
+    EXPECT_EQ(seen->baseCcbFile, "ccbi/b");
+    ASSERT_EQ(seen->cardList.size(), 1u);
+    EXPECT_EQ(seen->cardList[0].voiceId, 7);
+    EXPECT_EQ(seen->returnKind, SpecialEffectLayerParameter::kReturnHome);
+    std::vector<std::string> ids;
+    for (const fixture::RecordedRequest& r : server->requests())
+        if (r.apiPath == ConfigMypageAction::API_UPDATE)
+            ids.push_back(r.paramValue("actionId").value_or("?"));
+    EXPECT_EQ(ids, std::vector<std::string>{"23"});
+}
+
 // Home actions whose screen the manager refuses (the movie and the collaboration top are not
 // in the program): the step hands on, and home stays shown and usable.
 TEST_F(MyPageLayerTest, AHomeActionWhoseScreenIsRefusedLeavesHomeUsable) {
@@ -725,6 +802,21 @@ TEST_F(MyPageLayerTest, BackKeyClosesThePopupOnTopOrAsksForTheTitle) {
     EXPECT_EQ(layer->entrySteps.size(), 1u);
     layer->entrySteps.clear();
     ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
+
+    // A message of the screen's purchases is answered with its own button: the key does not
+    // press it, and with nothing else open it asks for the title as ever.
+    int answered = 0;
+    layer->createSinglePopup("m", [&answered](CommonSingleButtonPopup*) { ++answered; });
+    frames(2);
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(answered, 0);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_EQ(layer->getCurrentPopup()->getName(), MyPageLayer::kReturnTitlePopup);
+    frames(30);
+    layer->keyBackClicked(nullptr); // closes the question
+    ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
+    layer->getParent()->removeChildByName(CommonSingleButtonPopup::kNodeName);
+    EXPECT_EQ(answered, 0);
 
     // While leaving for another screen the key does nothing.
     layer->touchBlocked = true;
@@ -1161,14 +1253,14 @@ TEST_F(MyPageEntryQueueTest, TheQuestRewardEffectShowsTheFirstRewardAndGoesOnWhe
 
 // The princes of the favourite set: none, one or three. The shown one is drawn from the
 // shared generator whenever there is one to draw (with none there is nothing to draw
-// from); swiping is on only with more than one.
-TEST_F(MyPageEntryQueueTest, TheShownPrinceIsDrawnAndOneOrNoneDisablesTheSwipe) {
+// from); exactly one turns swiping off (with none a swipe finds no prince to change).
+TEST_F(MyPageEntryQueueTest, TheShownPrinceIsDrawnAndExactlyOneDisablesTheSwipe) {
     struct Case {
         std::size_t count;
         bool swipe;
         int draws;
     };
-    for (const Case c : {Case{0, false, 0}, Case{1, false, 1}, Case{3, true, 1}}) {
+    for (const Case c : {Case{0, true, 0}, Case{1, false, 1}, Case{3, true, 1}}) {
         SCOPED_TRACE(c.count);
         TUserFavoritePrince favourite;
         favourite.accountId = 1;
@@ -1193,6 +1285,194 @@ TEST_F(MyPageEntryQueueTest, TheShownPrinceIsDrawnAndOneOrNoneDisablesTheSwipe) 
         layer->release();
     }
     TUserFavoritePrinceDao::destroyInstance();
+}
+
+// Takes every scene change without building a screen.
+class ChangeRecorder : public PelmoraSceneManager {
+public:
+    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
+        types.push_back(type);
+        delete parameter;
+        return nullptr;
+    }
+    std::vector<int> types;
+};
+
+// A failed movie request lets the chain go on; a failed tutorial end takes the overlay away
+// without an error popup; the fetched campaign opens when the client now knows it, else the
+// chain goes on. Every failure frees the screen's touches.
+TEST_F(MyPageEntryQueueTest, FailedMovieAndTutorialEndAndTheFetchedCampaign) {
+    auto* recorder = new ChangeRecorder();
+    ApplicationManager::getInstance()->setSceneManager(recorder);
+    MyPageLayer* layer = MyPageLayer::create();
+    layer->retain();
+    int ran = 0;
+    auto waitingStep = [&ran] {
+        ++ran;
+        return true;
+    };
+    layer->entrySteps = {waitingStep};
+    layer->uiLocked = true;
+    layer->eventConnectionError(ConfigPlayMovieGet::RequestTag, nullptr);
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(layer->uiLocked);
+
+    TutorialMessageParts* overlay = TutorialMessageParts::create();
+    ASSERT_NE(overlay, nullptr);
+    layer->addChild(overlay, 0, TutorialMessageParts::kSectionTutorialTag);
+    layer->entrySteps = {waitingStep};
+    layer->uiLocked = true;
+    layer->eventConnectionError(ConfigSectionTutorial::kFinishPath, nullptr);
+    EXPECT_EQ(layer->getChildByTag(TutorialMessageParts::kSectionTutorialTag), nullptr);
+    EXPECT_EQ(layer->getCurrentPopup(), nullptr);
+    EXPECT_FALSE(layer->uiLocked);
+    EXPECT_EQ(ran, 1);
+
+    ConfigCampaign* campaigns = ConfigCampaign::getInstance();
+    campaigns->setup(engine::ValueMap{
+        {"result", engine::Value(engine::ValueMap{
+                       {"list", engine::Value(engine::ValueVector{engine::Value(engine::ValueMap{
+                                    {"campaignId", engine::Value(31)},
+                                    {"topCcbPath", engine::Value("ccbi/campaign/c31")}})})}})}});
+    ASSERT_TRUE(campaigns->isCampaignById(31));
+    campaigns->setExecuteCampaignId(99); // still unknown
+    layer->eventConnectionEnd(reqpath::ConfigCampaign::url, nullptr);
+    EXPECT_EQ(ran, 2);
+    EXPECT_TRUE(recorder->types.empty());
+    campaigns->setExecuteCampaignId(31);
+    layer->eventConnectionEnd(reqpath::ConfigCampaign::url, nullptr);
+    EXPECT_EQ(recorder->types, std::vector<int>{SCENE_CAMPAIGN_TOP});
+    EXPECT_EQ(campaigns->getExecuteCampaignId(), 0);
+    EXPECT_EQ(ran, 2);
+
+    layer->release();
+    ConfigCampaign::destroyInstance();
+    ApplicationManager::getInstance()->setSceneManager(nullptr);
+    recorder->release();
+    ApplicationManager::destroyInstance();
+}
+
+// The greeting is due once per display card, time slot and local day; the day is recorded
+// when the check says so. The card voice type follows the theme's slot for a greeting only.
+TEST_F(MyPageEntryQueueTest, TheGreetingIsDueOncePerPrinceSlotAndDay) {
+    for (std::int64_t userCardId : {7, 8}) {
+        TUserCard card;
+        card.userCardId = userCardId;
+        card.cardId = 100 + userCardId;
+        TUserCardDao::updateEntity(card);
+    }
+    ConfigMypage::getInstance()->timeSlotVoiceDays.clear();
+    const std::int64_t noon = DateUtil::timeValueOf("2030-03-04 12:00:00");
+    std::int64_t nowMs = 0;
+    TimeSyncLogic::setDeviceClockForTesting([&nowMs] { return nowMs; });
+    MyPageLayer* layer = MyPageLayer::create();
+    layer->retain();
+    layer->shownUserCardIds = {7, 8};
+    struct Step {
+        int index;
+        int slot;
+        int day;
+        bool due;
+    } steps[] = {
+        {0, 2, 0, true}, {0, 2, 0, false}, {1, 2, 0, true}, {0, 2, 0, false},
+        {0, 3, 0, true}, {0, 2, 1, true},  {0, 0, 1, true}, {0, 0, 1, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::to_string(s.index) + " slot " + std::to_string(s.slot) + " day " +
+                     std::to_string(s.day));
+        nowMs = (noon + s.day * 86400LL) * 1000;
+        TimeSyncLogic::getInstance()->resetForTesting();
+        layer->shownIndex = s.index;
+        layer->topBackground.timeSlotType = s.slot;
+        layer->updateTimeSlotVoice();
+        EXPECT_EQ(layer->timeSlotVoiceDue, s.due);
+    }
+    const auto& days = ConfigMypage::getInstance()->timeSlotVoiceDays;
+    EXPECT_EQ(days.at(107).at(0), std::vector<std::string>{"2030-03-05"});
+    EXPECT_EQ(days.at(107).at(2), (std::vector<std::string>{"2030-03-04", "2030-03-05"}));
+    EXPECT_EQ(days.at(108).size(), 1u);
+
+    const struct {
+        int voiceType, slot, cardVoiceType;
+    } types[] = {{0, 1, 1}, {0, 2, 2}, {0, 3, 3}, {0, 0, 4}, {0, 4, 4}, {1, 1, 4}, {1, 3, 4}};
+    for (const auto& t : types) {
+        layer->topBackground.timeSlotType = t.slot;
+        EXPECT_EQ(layer->getVoiceType(t.voiceType), t.cardVoiceType) << t.voiceType << " " << t.slot;
+    }
+    layer->release();
+    ConfigMypage::getInstance()->timeSlotVoiceDays.clear();
+    TimeSyncLogic::setDeviceClockForTesting(nullptr);
+    TimeSyncLogic::getInstance()->resetForTesting();
+    TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// On entry the theme's music plays, the default cue when it names none, and a theme folder
+// that holds a notice board of its own gives the screen that board.
+TEST_F(MyPageEntryQueueTest, OnEntryTheThemesMusicAndNoticeBoardAreUsed) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    const std::string resources = std::string(src ? src : ".") + "/resources/";
+    testsupport::TempDir tmp("pelmora-theme-board");
+    const std::string themes = tmp.path() + "/themes/";
+    const std::string board = std::string(InformationPopup::kLayout) + ".ccbi";
+    std::ifstream in(resources + board);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t children = text.find("\"children\": [");
+    ASSERT_NE(children, std::string::npos);
+    text.insert(children + 13, R"({"class": "Node", "id": 99998, "properties": {"name": "themed_board"}},)");
+    std::filesystem::create_directories(std::filesystem::path(themes + "good/" + board).parent_path());
+    std::ofstream(themes + "good/" + board) << text;
+    SoundCues cues;
+    engine::FileUtils::getInstance()->setSearchPaths({resources, themes});
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    struct Case {
+        const char* bgm;
+        const char* themeId;
+        const char* played;
+        bool themedBoard;
+    } cases[] = {
+        {"", "good", "00002", true},
+        {"00077", "", "00077", false},
+        {"", "other", "00002", false}, // a folder without a board of its own
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.themeId);
+        PelmoraSoundManager::getInstance()->stopBGM();
+        MyPageLayer* layer = MyPageLayer::create();
+        ASSERT_NE(layer, nullptr);
+        layer->topBackground.bgm = c.bgm;
+        layer->topBackground.themeId = c.themeId;
+        scene->addChild(layer);
+        EXPECT_EQ(PelmoraSoundManager::getInstance()->getCurrentBgmCueName(), c.played);
+        ASSERT_NE(layer->informationPopup, nullptr);
+        EXPECT_EQ(findNamed(layer->informationPopup, "themed_board") != nullptr, c.themedBoard);
+        layer->removeFromParent();
+        frames(1);
+    }
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+}
+
+// Back from the photo studio, the screen is covered while the device turns back, before
+// anything is preloaded; from anywhere else it is not.
+TEST_F(MyPageEntryQueueTest, BackFromThePhotoStudioTheScreenIsCoveredBeforeThePreload) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    for (bool fromStudio : {true, false}) {
+        SCOPED_TRACE(fromStudio);
+        MyPageLayerParameter parameter;
+        parameter.isFromFavoritePrinceStudio = fromStudio;
+        MyPageLayer* layer = MyPageLayer::create();
+        layer->retain();
+        layer->setSceneParameter(&parameter);
+        layer->startPreloadResource();
+        int covers = 0;
+        for (engine::Node* child : layer->getChildren())
+            covers += dynamic_cast<PelmoraLoadingConnect*>(child) != nullptr;
+        EXPECT_EQ(covers, fromStudio ? 1 : 0);
+        layer->setSceneParameter(nullptr);
+        layer->release();
+    }
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
 }
 
 // The area stories that just opened: by area group, then by id, the first of each group a

@@ -45,10 +45,12 @@
 #include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPagePrinceCutin.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/pelmora/parts/main/Mypage/myPageShopSale.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/ScrollingUtil.h"
+#include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -247,6 +249,83 @@ TEST_F(MyPagePrinceTest, TheThemeBackgroundReplacesThePictureOnlyWhenItLoads) {
     ASSERT_NE(image->getTexture(), nullptr);
     EXPECT_NE(image->getTexture()->getContentSize().width, 0);
     EXPECT_EQ(image->getContentSize().width, image->getTexture()->getContentSize().width);
+}
+
+// A touch on the prince shows hearts, the theme's own when its folder holds them; a theme
+// name that leads outside the resources is not followed. Beside the prince: coins.
+TEST_F(MyPagePrinceTest, TheHeartsOfATouchComeFromThePlainThemeFolderOnly) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    std::ifstream in(std::string(src ? src : ".") +
+                     "/resources/pelmora/images/effects/particles/particle_deleff_coin.plist");
+    const std::string plist(std::istreambuf_iterator<char>(in), {});
+    ASSERT_FALSE(plist.empty());
+    testsupport::TempDir dir("mypage-hearts");
+    const std::string heart = "images/effects/particles/pd_heart_mypage.plist";
+    dir.write("res/" + heart, plist);
+    dir.write("res/good/" + heart, plist);
+    dir.write("evil/" + heart, plist);
+    engine::FileUtils::getInstance()->addSearchPath(dir.path() + "/res/", true);
+    engine::Node* particles = layer->heartParticleNode ? layer->heartParticleNode : layer;
+    auto lastParticle = [particles]() -> std::string {
+        std::string file;
+        for (engine::Node* child : particles->getChildren())
+            if (auto* p = dynamic_cast<engine::ParticleSystem*>(child)) file = p->getPlistFile();
+        return file;
+    };
+    struct Case {
+        std::string themeId;
+        std::string shown;
+    } cases[] = {
+        {"good", "good/" + heart},
+        {"", heart},
+        {"../evil", heart},
+        {dir.path() + "/evil", heart},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.themeId);
+        layer->topBackground.themeId = c.themeId;
+        const engine::Vec2 at = princeCentre();
+        engine::input::touchBegan(0, at.x, at.y);
+        frames(1);
+        EXPECT_EQ(lastParticle(), c.shown);
+        engine::input::touchEnded(0, at.x, at.y);
+        frames(framesFor(1.2f)); // past the tap window
+    }
+    // Beside the prince: coins, whatever the theme.
+    layer->topBackground.themeId = "good";
+    const engine::Vec2 beside = princeCentre() + engine::Vec2(0, 2000);
+    engine::input::touchBegan(0, beside.x, beside.y);
+    frames(1);
+    EXPECT_EQ(lastParticle(), "pelmora/images/effects/particles/particle_deleff_coin.plist");
+    EXPECT_FALSE(layer->princeTouched);
+    engine::input::touchEnded(0, beside.x, beside.y);
+    frames(2);
+}
+
+// The two effect nodes mark only a prince whose cut-in has been seen; hiding them always wins.
+TEST_F(MyPagePrinceTest, TheEffectNodesMarkOnlyAPrinceWhoseCutinWasSeen) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    ASSERT_NE(layer->princeBackEffectNode, nullptr);
+    ASSERT_NE(layer->princeFrontEffectNode, nullptr);
+    ASSERT_EQ(layer->shownUserCardIds.size(), 3u);
+    const std::vector<std::int64_t> saved = ConfigMypage::getInstance()->cutinShownPrinceIds;
+    ConfigMypage::getInstance()->cutinShownPrinceIds = {layer->shownUserCardIds[1]};
+    const int shown = layer->shownIndex;
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        layer->shownIndex = index;
+        layer->updatePrinceEffect(false);
+        EXPECT_EQ(layer->princeBackEffectNode->isVisible(), index == 1);
+        EXPECT_EQ(layer->princeFrontEffectNode->isVisible(), index == 1);
+        layer->updatePrinceEffect(true);
+        EXPECT_FALSE(layer->princeBackEffectNode->isVisible());
+        EXPECT_FALSE(layer->princeFrontEffectNode->isVisible());
+    }
+    layer->shownIndex = shown;
+    ConfigMypage::getInstance()->cutinShownPrinceIds = saved;
 }
 
 TEST_F(MyPagePrinceTest, ASwipeBeyondEightyPointsChangesThePrinceAndOneThatComesBackDoesNot) {
@@ -840,13 +919,32 @@ TEST_F(MyPagePrinceTest, TheTopSalePollActsOnlyOnTheKeyAndEndsWithAnEndedSale) {
 
     frames(framesFor(0.3f)); // key off: nothing
     EXPECT_EQ(layer->getCurrentPopup(), nullptr);
+    // The HUD's sale notice, shown.
+    std::function<myPageShopSale*(engine::Node*)> findNotice =
+        [&findNotice](engine::Node* node) -> myPageShopSale* {
+        if (auto* notice = dynamic_cast<myPageShopSale*>(node)) return notice;
+        for (engine::Node* child : node->getChildren())
+            if (myPageShopSale* found = findNotice(child)) return found;
+        return nullptr;
+    };
+    myPageShopSale* notice = findNotice(layer->getUiManager());
+    ASSERT_NE(notice, nullptr);
+    layer->getUiManager()->setMyPageShopSaleVisible(true, false);
     engine::UserDefault::getInstance()->setBoolForKey(MyPageLayer::kShopTopSaleKey, true);
     frames(framesFor(0.3f));
     ASSERT_NE(layer->getParent(), nullptr);
-    EXPECT_NE(
-        dynamic_cast<CommonSingleButtonPopup*>(layer->getParent()->getChildByName("CommonSingleButtonPopup")),
-        nullptr);
+    auto* ended =
+        dynamic_cast<CommonSingleButtonPopup*>(layer->getParent()->getChildByName("CommonSingleButtonPopup"));
+    ASSERT_NE(ended, nullptr);
+    ASSERT_NE(ended->getTitleLabel(), nullptr);
+    EXPECT_EQ(ended->getTitleLabel()->getString(), "活动已经结束");
     EXPECT_FALSE(layer->isScheduled(MyPageLayer::kShopTopSaleSchedule));
+    // Its OK hides the notice; the home stays.
+    EXPECT_TRUE(notice->isVisible());
+    ended->invokeClickOkButton();
+    EXPECT_FALSE(notice->isVisible());
+    frames(framesFor(0.5f));
+    EXPECT_EQ(home(), layer);
 
     // A receipt retry asks the manager once, 1000 s later, and never once cancelled. The idle
     // manager answers each ask with its warning.
@@ -870,6 +968,18 @@ TEST_F(MyPagePrinceTest, TheTopSalePollActsOnlyOnTheKeyAndEndsWithAnEndedSale) {
     clock->update(2000.0f);
     EXPECT_EQ(asks, 1);
     engine::removeLogSink(sink);
+
+    // A coin pack bought: its message, then the home built anew.
+    layer->getParent()->removeChildByName("CommonSingleButtonPopup");
+    layer->finishCoinPackBuy(nullptr);
+    auto* bought =
+        dynamic_cast<CommonSingleButtonPopup*>(layer->getParent()->getChildByName("CommonSingleButtonPopup"));
+    ASSERT_NE(bought, nullptr);
+    EXPECT_EQ(bought->getTitleLabel()->getString(), "购买成功");
+    engine::RefPtr<MyPageLayer> old(layer);
+    bought->invokeClickOkButton();
+    ASSERT_TRUE(pumpUntil([&] { return home() && home() != layer && idle(); }, 10s));
+    EXPECT_EQ(currentType(), SCENE_TOP_PAGE);
 }
 
 // The sale handed to the purchase manager under a cover: the order's fields on the wire and in

@@ -188,6 +188,20 @@ protected:
 
 // ---- which prince stories are listed
 
+// A member bound again takes the new node and lets the old one go; a name the screen does not
+// bind is refused.
+TEST_F(NewStoryListLayerTest, AMemberBoundAgainTakesTheNewNode) {
+    engine::RefPtr<engine::Node> first(engine::Node::create());
+    engine::RefPtr<engine::Node> second(engine::Node::create());
+    const auto held = first->getReferenceCount();
+    EXPECT_TRUE(layer->onAssignCCBMemberVariable(layer, "_nodeMsg", first.get()));
+    EXPECT_TRUE(layer->onAssignCCBMemberVariable(layer, "_nodeMsg", second.get()));
+    EXPECT_EQ(layer->getObject("_nodeMsg"), second.get());
+    EXPECT_EQ(first->getReferenceCount(), held);
+    EXPECT_FALSE(layer->onAssignCCBMemberVariable(layer, "_notAMember", first.get()));
+    EXPECT_EQ(layer->getObject("_notAMember"), nullptr);
+}
+
 TEST_F(NewStoryListLayerTest, OrdinaryStoriesAreListedOnceUnderTheHighestCopyOfAPrince) {
     cardStory(10, 1, 0, 0, 1001); // ordinary
     cardStory(10, 2, 0, 1, 1002); // sub type 1: every copy

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
@@ -24,12 +25,14 @@
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/logic/NewStoryLogic.h"
+#include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/common/PopupItemBase.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceNewStorySearchTypePopup.h"
+#include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/events/Input.h"
@@ -96,9 +99,11 @@ protected:
         card.cardId = 10;
         TUserCardDao::updateEntity(card);
     }
-    NewStoryListLayer* openList() {
+    NewStoryListLayer* openList(int startTab = 0) {
         auto* parameter = new NewStoryListLayerParameter();
         parameter->beforeSceneId = SCENE_TOP_PAGE;
+        parameter->hasStartTab = startTab != 0;
+        parameter->startTab = startTab;
         app->changeSceneExec(SceneBuildInfo(SCENE_NEW_STORY_LIST, parameter));
         if (!pumpUntil([&] { return screen() != nullptr; }, 10s)) return nullptr;
         return screen();
@@ -147,6 +152,69 @@ TEST_F(StoryListRoadTest, TheListIsBuiltFromTheCardStoryReplyAndGoesBackHome) {
     list->keyBackClicked(nullptr);
     EXPECT_EQ(list->getNextSceneType(), SCENE_TOP_PAGE);
     EXPECT_TRUE(reach(SCENE_TOP_PAGE));
+}
+
+// A start tab handed over (a banner's parameter among others) opens that tab; a number that
+// names no tab keeps the tab as it was, and a story button on no tab does not lock the list.
+TEST_F(StoryListRoadTest, OnlyAStartTabThatNamesATabIsTaken) {
+    start(kTwoStories);
+    struct Case {
+        int startTab;
+        StoryMode shown;
+    } cases[] = {
+        {STORY_MODE_CORRELATIVE, STORY_MODE_CORRELATIVE}, {7, STORY_MODE_PRINCE}, {-1, STORY_MODE_PRINCE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startTab);
+        NewStoryListLayer::s_currentStoryMode = STORY_MODE_PRINCE;
+        ASSERT_NE(openList(c.startTab), nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return screen() && screen()->isReady() && idle(); }, 10s));
+        EXPECT_EQ(NewStoryListLayer::s_currentStoryMode, c.shown);
+    }
+    NewStoryListLayer* list = screen();
+    NewStoryListLayer::s_currentStoryMode = static_cast<StoryMode>(7);
+    list->onClickedStory(nullptr, 0);
+    EXPECT_FALSE(list->_isLeaving);
+    NewStoryListLayer::s_currentStoryMode = STORY_MODE_PRINCE;
+}
+
+// Stamina bought with stones: without stones the shop is offered and nothing is sent; with one
+// the reminder's confirmation sends the purchase once, however often it is pressed.
+TEST_F(StoryListRoadTest, TheCoinRecoveryOffersTheShopWithoutStonesAndPaysOnceWithThem) {
+    start(kTwoStories);
+    ASSERT_NE(openList(), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return screen() && screen()->isReady() && idle(); }, 10s));
+    NewStoryListLayer* list = screen();
+    server->setReply("sales/shop/recover/stamina", R"({"status":0,"result":{}})");
+    TCoin coins;
+    coins.accountId = 100001;
+    TCoinDao::updateEntity(coins);
+    auto confirmShown = [&] {
+        list->showQuestListRecoverStaminaPopup();
+        auto* confirm = dynamic_cast<QuestStaminaRecoverConfirmPopup*>(
+            list->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName));
+        if (!confirm || !pumpUntil([&] { return confirm->getState() == PelmoraPopupBase::kOpen; }, 2s))
+            return false;
+        confirm->okCallback(confirm);
+        return true;
+    };
+    ASSERT_TRUE(confirmShown());
+    frames(5);
+    EXPECT_EQ(named("pelmora-popup-CommonRemindPopup"), nullptr) << "no stones: the shop is offered";
+    ASSERT_NE(list->getCurrentPopup(), nullptr);
+    list->hidePopup(false);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return list->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName) == nullptr; }, 3s));
+
+    coins.fCoin = 1;
+    TCoinDao::updateEntity(coins);
+    ASSERT_TRUE(confirmShown());
+    auto* remind = dynamic_cast<CommonRemindPopup*>(named("pelmora-popup-CommonRemindPopup"));
+    ASSERT_NE(remind, nullptr);
+    remind->onClickedOkButton(nullptr, 0);
+    remind->onClickedOkButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return count("sales/shop/recover/stamina") == 1; }, 5s));
+    frames(30);
+    EXPECT_EQ(count("sales/shop/recover/stamina"), 1) << "no second purchase";
 }
 
 TEST_F(StoryListRoadTest, TheBackKeyClosesTheEmptyTabNoticeOnceAndThenLeaves) {

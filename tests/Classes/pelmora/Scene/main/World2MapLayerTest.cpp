@@ -373,6 +373,43 @@ TEST_F(World2MapLayerTest, SwipesMoveAndATapOpensTheRoadToTheAreaMap) {
     EXPECT_EQ(ConfigQuest::getInstance()->areaGroupId, 11);
 }
 
+// A cell the strip shows only in part counts as on screen, as it does for its button.
+TEST_F(World2MapLayerTest, AStripCellShownInPartIsOnScreen) {
+    for (int i = 0; i < 10; ++i)
+        country(11 + i, 1 + i, true);
+    questGroup(20, 2001, 2);
+    PelmoraOptionManager::getInstance()->saveLatestAreaGroupId(20, true);
+    World2MapLayer::_currentAreaGroupIndexList[0] = 0;
+    World2MapLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(touchable());
+    PelmoraTableView* strip = layer->getTableView();
+    ASSERT_NE(strip, nullptr);
+    const float w = World2MapLayer::kCellWidth;
+    const float view = strip->getViewSize().width;
+    ASSERT_GE(view, 3 * w);
+    ASSERT_LT(view, 5 * w);
+    struct Case {
+        const char* what;
+        float left; // the strip's left edge in the content
+        int from, to;
+        float x; // the offset after the move
+    } cases[] = {
+        // Cell 3 half shown on the left, cell 4 after it shown: no scroll.
+        {"the next neighbour in part", 3.5f * w, 1, 2, -3.5f * w},
+        // Cell 5 half shown on the right, cell 4 before it shown: no scroll.
+        {"the previous neighbour in part", 5.5f * w - view, 9, 6, view - 5.5f * w},
+        // Nothing of cell 3 shown: back to the start of the strip.
+        {"the next neighbour out of sight", 4.25f * w, 1, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        strip->setContentOffset(engine::Vec2(-c.left, 0), false);
+        layer->autoScrollTableView(c.from, c.to, false);
+        EXPECT_FLOAT_EQ(strip->getContentOffset().x, c.x);
+    }
+}
+
 // A strip that fits its view does not scroll, yet its buttons still take taps.
 TEST_F(World2MapLayerTest, AStripThatFitsItsViewStillTakesTaps) {
     country(11, 1, true);

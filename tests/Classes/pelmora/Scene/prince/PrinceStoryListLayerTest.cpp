@@ -12,14 +12,17 @@
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
@@ -62,7 +65,13 @@ protected:
         card.accountId = kAccount;
         card.cardLevel = 10;
         TUserCardDao::updateEntity(card);
-        ConfigPrinceStory::getInstance()->setSelectUserCardId(kUserCard);
+        ConfigPrinceStory::getInstance()->setUserCardId(kUserCard);
+        // The card story list's own selection names another prince: the episodes are not his.
+        TUserCard other = card;
+        other.userCardId = kUserCard + 1;
+        other.cardId = kCard + 1;
+        TUserCardDao::updateEntity(other);
+        ConfigPrinceStory::getInstance()->setSelectUserCardId(other.userCardId);
         account(50, 50);
         // 1 a story, 2 a quest chapter (its quest tells story 7102), 3 and 4 stories at levels 5, 30.
         episode(1, 0, 7001, 0);
@@ -236,6 +245,63 @@ TEST_F(PrinceStoryListLayerTest, AnOpenChapterIsStartedOnlyWithinTheStaminaLimit
                   c.recoveryOffer);
         // Without leaving, the screen still takes the back key's popup close and stays.
         EXPECT_EQ(layer->getIsMovePage(), c.toSupporters);
+    }
+}
+
+// Stamina bought with coins for a chapter: its reply leads to the supporters with the chapter's
+// quest still set; a refused one is shown as an error and the screen stays.
+TEST_F(PrinceStoryListLayerTest, StaminaBoughtForAChapterLeadsOnOnlyWhenTaken) {
+    const struct {
+        const char* name;
+        const char* reply;
+        bool taken;
+    } cases[] = {
+        {"taken", R"({"status":0,"result":{}})", true},
+        {"refused",
+         R"({"status":2,"result":{"errorCode":2,"retryAble":false,"closeAble":true,"loginAble":false}})",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder->types.clear();
+        account(9, 50);
+        TCoin coins;
+        coins.accountId = kAccount;
+        coins.coin = 5;
+        TCoinDao::updateEntity(coins);
+        server->setReply("sales/shop/recover/stamina", c.reply);
+        server->clearRequests();
+        open();
+        ASSERT_TRUE(layer->openEpisode(1));
+        auto* confirm = dynamic_cast<QuestStaminaRecoverConfirmPopup*>(
+            layer->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName));
+        ASSERT_NE(confirm, nullptr);
+        frames(30);
+        confirm->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+        CommonRemindPopup* remind = nullptr;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                remind = dynamic_cast<CommonRemindPopup*>(NodeUtility::findByName(
+                    engine::Director::getInstance()->getRunningScene(), "pelmora-popup-CommonRemindPopup"));
+                return remind != nullptr;
+            },
+            std::chrono::seconds(3)));
+        frames(30);
+        remind->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+        ASSERT_TRUE(
+            pumpUntil([&] { return count("sales/shop/recover/stamina") == 1; }, std::chrono::seconds(5)));
+        waitIdle();
+        frames(30);
+        EXPECT_EQ(count("sales/shop/recover/stamina"), 1);
+        EXPECT_EQ(ConfigQuest::getInstance()->questId, 111);
+        if (c.taken) {
+            EXPECT_EQ(recorder->types, std::vector<int>{SCENE_SELECT_SUPPORTER});
+            EXPECT_TRUE(layer->getIsMovePage());
+        } else {
+            EXPECT_TRUE(recorder->types.empty());
+            EXPECT_FALSE(layer->getIsMovePage());
+            EXPECT_NE(layer->getCurrentPopup(), nullptr) << "the refusal is shown";
+        }
     }
 }
 

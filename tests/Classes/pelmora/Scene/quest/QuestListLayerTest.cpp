@@ -4,20 +4,24 @@
 
 #include <cstdlib>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigReward.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/webAnim/WebAnimationTopLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
+#include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -25,9 +29,12 @@
 #include "Classes/pelmora/data/quest/MAreaBadgeQuestOpenConditionDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaEffectDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
 #include "Classes/pelmora/data/quest/MBonusEffectDao.h"
 #include "Classes/pelmora/data/quest/MDetailAreaChangeDao.h"
+#include "Classes/pelmora/data/quest/MOpenConditionDao.h"
+#include "Classes/pelmora/data/quest/MQuestConditionDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupBonusEffectTermDao.h"
 #include "Classes/pelmora/data/quest/MSuddenQuestGroupDao.h"
@@ -37,16 +44,19 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/common/PopupItemBase.h"
+#include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/EngineFixture.h"
@@ -533,6 +543,95 @@ TEST_F(QuestListRowsTest, MembersOfTheWrongKindAreReportedAndRowsCentreOnTheTabl
     EXPECT_EQ(items, 2);
 }
 
+// The table fills its host from the host's origin, wherever the layout puts the host: the rows
+// stand at the middle of its width from its top down, and the scroll bar inside its edge.
+TEST_F(QuestListRowsTest, TheRowsFillTheHostFromItsOrigin) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    engine::RefPtr<engine::Node> root(engine::Node::create());
+    engine::Node* host = engine::Node::create();
+    host->setPosition(engine::Vec2(10, 20));
+    host->setContentSize(engine::Size(400, 300));
+    root->addChild(host);
+    layer->onAssignCCBMemberVariable(layer, "node_scroll", host);
+    std::vector<CellQuestStory> rows(6); // 510 points of rows in a 300-point view
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].questGroupId = static_cast<std::int64_t>(201 + i);
+    layer->setCellQuestStoryList(rows);
+    layer->createTable();
+    PelmoraTableView* table = layer->getQuestTable();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->getViewSize(), engine::Size(400, 300));
+    const engine::Vec2 origin = table->convertToWorldSpace(engine::Vec2::ZERO);
+    EXPECT_FLOAT_EQ(origin.x, 10.f);
+    EXPECT_FLOAT_EQ(origin.y, 20.f);
+    auto itemAt = [table](ssize_t i) {
+        engine::TableViewCell* cell = table->cellAtIndex(i);
+        engine::Node* item = cell ? cell->getChildByTag(QuestListLayer::kItemTag) : nullptr;
+        return item ? item->getParent()->convertToWorldSpace(item->getPosition()) : engine::Vec2(-1, -1);
+    };
+    for (ssize_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const engine::Vec2 at = itemAt(i);
+        EXPECT_FLOAT_EQ(at.x, 210.f);
+        EXPECT_FLOAT_EQ(at.y, 320.f - QuestListLayer::kCellHeight * static_cast<float>(i + 1));
+    }
+    SpriteBuilderScrollBar* bar = layer->_scrollBar;
+    ASSERT_NE(bar, nullptr);
+    const engine::Vec2 barAt = bar->getParent()->convertToWorldSpace(bar->getPosition());
+    EXPECT_FLOAT_EQ(barAt.x, 10.f + 400.f - 5.f);
+    EXPECT_FLOAT_EQ(barAt.y, 20.f + 5.f);
+    // The page view, which takes the touches of the supporter page, covers the host exactly.
+    EXPECT_EQ(layer->_pageView->getBoundingBox(), engine::Rect(0, 0, 400, 300));
+}
+
+// A member of the screen's own bound again takes the new node and lets the old one go; any
+// other name keeps the first node it was given.
+TEST_F(QuestListRowsTest, TheScreensOwnMembersTakeTheNodeBoundLast) {
+    for (const char* name : {"node_scroll", "node_talk", "_msgLabel"}) {
+        SCOPED_TRACE(name);
+        const bool label = std::string(name) == "_msgLabel";
+        engine::RefPtr<engine::Node> first(label ? engine::Label::create() : engine::Node::create());
+        engine::RefPtr<engine::Node> second(label ? engine::Label::create() : engine::Node::create());
+        const auto held = first->getReferenceCount();
+        EXPECT_TRUE(layer->onAssignCCBMemberVariable(layer, name, first.get()));
+        EXPECT_GT(first->getReferenceCount(), held);
+        EXPECT_TRUE(layer->onAssignCCBMemberVariable(layer, name, second.get()));
+        EXPECT_EQ(layer->getObject(name), second.get());
+        EXPECT_EQ(first->getReferenceCount(), held) << "the old node is let go";
+    }
+    engine::Node* first = engine::Node::create();
+    engine::Node* second = engine::Node::create();
+    layer->onAssignCCBMemberVariable(layer, "node_talkarea", first);
+    EXPECT_FALSE(layer->onAssignCCBMemberVariable(layer, "node_talkarea", second));
+    EXPECT_EQ(layer->getObject("node_talkarea"), first);
+    // Another target's member goes to the map as it is.
+    engine::Node* other = engine::Node::create();
+    layer->onAssignCCBMemberVariable(layer, "node_prince", first);
+    EXPECT_FALSE(layer->onAssignCCBMemberVariable(other, "node_prince", second));
+    EXPECT_EQ(layer->getObject("node_prince"), first);
+}
+
+// A list built from the stored statuses after a lost status reply is not built again when the
+// silent re-send is answered: that answer only refreshes the tables.
+TEST_F(QuestListRowsTest, AStatusAnsweredAfterTheListWasBuiltOnlyRefreshesTheTables) {
+    layer->onLimitStatusReply(engine::ValueMap{}); // the lost reply's road
+    ASSERT_TRUE(layer->isScheduled(QuestListLayer::kRecievedKey));
+    const std::size_t listed = layer->getCellList().size();
+    layer->unschedule(QuestListLayer::kRecievedKey); // as once it has run
+    engine::ValueMap status;
+    status["accountId"] = engine::Value(std::to_string(kAccount));
+    status["questGroupId"] = engine::Value(207);
+    status["playStatus"] = engine::Value(2);
+    engine::ValueMap reply;
+    reply["tQuestGroupStatusList"] = engine::Value(engine::ValueVector{engine::Value(status)});
+    layer->onLimitStatusReply(reply);
+    EXPECT_FALSE(layer->isScheduled(QuestListLayer::kRecievedKey)) << "no second icon load and build";
+    EXPECT_EQ(layer->getCellList().size(), listed);
+    EXPECT_EQ(TQuestGroupStatusDao::selectById(kAccount, 207).playStatus, 2) << "the reply's rows are stored";
+}
+
 // A tutorial handed over from the map points at the first row holding its playable quest;
 // the first such tutorial in table order wins, finished or unplayable ones are passed over.
 TEST_F(QuestListRowsTest, TheMapTutorialIsTheFirstUnfinishedOneWithAPlayableListedQuest) {
@@ -706,6 +805,219 @@ TEST_F(QuestListRowsTest, AnEmptyAreaOffersOnlyTheWayBack) {
     ConfigQuest::destroyInstance();
     LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
     engine::shutdownEngine();
+}
+
+// The back key closes an arrival notice and the chain goes on; pressed again while the notice
+// is still closing, it does not run the chain a second time.
+TEST_F(QuestListRowsTest, TheBackKeyOnAClosingNoticeDoesNotRunTheChainAgain) {
+    startTestScene();
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") +
+                                                    "/tests/fixtures/Classes/pelmora/");
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    layer->_isBackKeyEnabled = true;
+    layer->viewSingleButtonPopup("notice", "OK", engine::CallFunc::create([] {}), "new-story");
+    PelmoraPopupBase* popup = layer->getCurrentPopup();
+    ASSERT_NE(popup, nullptr);
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(layer->_isPopupQueueDone) << "the chain went on and ran out";
+    layer->_isPopupQueueDone = false;
+    ASSERT_EQ(layer->getCurrentPopup(), popup);
+    ASSERT_FALSE(popup->isOpen());
+    layer->keyBackClicked(nullptr);
+    EXPECT_FALSE(layer->_isPopupQueueDone);
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    engine::shutdownEngine();
+}
+
+// A tap on a locked row names what it waits for: the first quest group it needs, else the
+// badges; a row that waits for neither only sounds.
+TEST_F(QuestListRowsTest, ALockedRowNamesTheGroupOrTheBadgesItWaitsFor) {
+    startTestScene();
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") +
+                                                    "/tests/fixtures/Classes/pelmora/");
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    MQuestGroup gate;
+    gate.questGroupId = 211;
+    gate.questGroupName = "Gate";
+    MQuestGroupDao::updateEntity(gate);
+    MOpenCondition open;
+    open.questGroupId = 210;
+    open.priority = 1;
+    open.conditionGroupId = 7;
+    MOpenConditionDao::updateEntity(open);
+    MQuestCondition needs;
+    needs.conditionGroupId = 7;
+    needs.needQuestGroupId = 211;
+    MQuestConditionDao::updateEntity(needs);
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    struct Case {
+        std::int64_t group;
+        std::string message; // "" no popup
+    } cases[] = {{210, "『Gate" + texts->getCNLang("01186")},
+                 {203, PelmoraFormat::format(texts->getCNLang("01189"), 3)},
+                 {212, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        layer->hidePopup(false);
+        engine::TableViewCell* cell = engine::TableViewCell::create();
+        QuestListItem* item = QuestListItem::createNode();
+        ASSERT_NE(item, nullptr);
+        item->setTag(QuestListLayer::kItemTag);
+        item->record.questGroupId = c.group;
+        item->record.isDisabled = true;
+        cell->addChild(item);
+        layer->tableCellTouched(nullptr, cell);
+        PelmoraPopupBase* popup = layer->getCurrentPopup();
+        if (c.message.empty()) {
+            EXPECT_TRUE(!popup || !popup->isOpen());
+            continue;
+        }
+        ASSERT_NE(popup, nullptr);
+        const std::vector<std::string> lines = popup->getTexts();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), texts->getCNLang("01185")), lines.end());
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.message), lines.end());
+    }
+    MOpenConditionDao::destroyInstance();
+    MQuestConditionDao::destroyInstance();
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    engine::shutdownEngine();
+}
+
+// The new-area notice after the map: only on coming from the area map, consumed once looked at,
+// not for the area shown, and worded for an event country unless its group is of type 21.
+TEST_F(QuestListRowsTest, TheNewAreaNoticeComesOnceFromTheMapForAnotherArea) {
+    startTestScene();
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") +
+                                                    "/tests/fixtures/Classes/pelmora/");
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    MArea shown;
+    shown.areaId = kArea;
+    shown.areaGroupId = 3;
+    MAreaDao::updateEntity(shown);
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    struct Case {
+        const char* what;
+        int before;
+        std::int64_t newArea;
+        std::int64_t planEvent;
+        int groupType;
+        const char* text; // nullptr: no notice
+        int flagAfter;
+    } cases[] = {
+        {"not from the map", SCENE_TOP_PAGE, 6, 0, 0, nullptr, 1},
+        {"the area shown", SCENE_QUEST_MAP_DETAIL, kArea, 0, 0, nullptr, 0},
+        {"another area", SCENE_QUEST_MAP_DETAIL, 6, 0, 0, "01173", 0},
+        {"an event country", SCENE_QUEST_MAP_DETAIL, 6, 77, 0, "01174", 0},
+        {"an event country's type 21", SCENE_QUEST_MAP_DETAIL, 6, 77, 21, "01173", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        layer->hidePopup(false);
+        MAreaGroup country;
+        country.areaGroupId = 3;
+        country.planEventId = c.planEvent;
+        MAreaGroupDao::updateEntity(country);
+        MQuestGroup group = MQuestGroupDao::selectById(201);
+        group.questGroupType = c.groupType;
+        MQuestGroupDao::updateEntity(group);
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        quest->beforeSceneId = c.before;
+        quest->newAreaPopupFlag = 1;
+        quest->newAreaId = c.newArea;
+        quest->selectAreaId = kArea;
+        quest->newAreaQuestGroupId = 201;
+        EXPECT_EQ(layer->showNewAreaPopup(), c.text != nullptr);
+        EXPECT_EQ(quest->newAreaPopupFlag, c.flagAfter);
+        if (!c.text) continue;
+        ASSERT_NE(layer->getCurrentPopup(), nullptr);
+        EXPECT_EQ(layer->getCurrentPopup()->getName(), "new-story");
+        EXPECT_EQ(layer->getCurrentPopup()->getTexts(), std::vector<std::string>{texts->getCNLang(c.text)});
+    }
+    MAreaGroupDao::destroyInstance();
+    ConfigQuest::destroyInstance();
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    engine::shutdownEngine();
+}
+
+// Items the server sent with the last battle: the first entry alone is shown and the list goes;
+// an entry that is no item shows nothing; an item outside its window shows as no item.
+TEST_F(QuestListRowsTest, OnlyTheFirstSentItemIsShownAndTheListIsEmptied) {
+    startTestScene();
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") +
+                                                    "/tests/fixtures/Classes/pelmora/");
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    MItem key;
+    key.itemId = 31;
+    key.itemName = "Key";
+    MItemDao::updateEntity(key);
+    MItem old = key; // its window ended before the test clock's now
+    old.itemId = 32;
+    old.itemName = "Old key";
+    old.validStartDate = "2001-01-01 00:00:00";
+    old.validEndDate = "2002-01-01 00:00:00";
+    MItemDao::updateEntity(old);
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    using Sent = ConfigReward::QuestSendItem;
+    struct Case {
+        const char* what;
+        std::vector<Sent> sent;
+        const char* shownName; // nullptr: nothing shown
+        int count;
+    } cases[] = {
+        {"two items", {{31, 2, 3}, {32, 2, 1}}, "Key", 3},
+        {"not an item first", {{7, 1, 5}, {31, 2, 1}}, nullptr, 0},
+        {"an item out of its window", {{32, 2, 2}}, "", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        layer->hidePopup(false);
+        ConfigReward::getInstance()->questSendItemList = c.sent;
+        EXPECT_EQ(layer->showQuestSendItemPopup(), c.shownName != nullptr);
+        EXPECT_TRUE(ConfigReward::getInstance()->questSendItemList.empty());
+        if (!c.shownName) continue;
+        ASSERT_NE(layer->getCurrentPopup(), nullptr);
+        EXPECT_EQ(layer->getCurrentPopup()->getName(), "QuestSendItemPopup");
+        const std::vector<std::string> lines = layer->getCurrentPopup()->getTexts();
+        const std::string line =
+            PelmoraFormat::format(texts->getCNLang("01177"), std::string(c.shownName), c.count);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    }
+    MItemDao::destroyInstance();
+    ConfigReward::destroyInstance();
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    engine::shutdownEngine();
+}
+
+// A ranking quest given up with points leads to the give-up sequence, held until the screen has
+// entered; without points, or outside a ranking event, the give-up is forgotten and the list builds.
+TEST_F(QuestListRowsTest, AGiveUpWithPointsWaitsForTheEntryAndOneWithoutIsForgotten) {
+    struct Case {
+        bool ranking;
+        std::int64_t point;
+        bool sequence;
+    } cases[] = {{true, 120, true}, {true, 0, false}, {false, 120, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ranking) + "/" + std::to_string(c.point));
+        layer->release();
+        layer = new QuestListLayer();
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        quest->setIsGiveUp(true);
+        quest->isRankingEvent = c.ranking;
+        quest->setPoint(c.point);
+        EXPECT_EQ(layer->gotoRankingRewardAnim(), c.sequence);
+        EXPECT_EQ(layer->_isLeaving, c.sequence);
+        EXPECT_EQ(layer->_isGiveUpAnimPending, c.sequence) << "not entered yet: held";
+        EXPECT_EQ(quest->getIsGiveUp(), c.sequence);
+    }
+    ConfigQuest::destroyInstance();
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MAppConfig.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/quest/MNpcDao.h"
 #include "Classes/pelmora/data/quest/MQuestNpcDao.h"
@@ -25,8 +26,10 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
 #include "Classes/pelmora/parts/quest/NewRingPrincePopup.h"
+#include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/parts/quest/SupporterListTab.h"
 #include "Classes/pelmora/tutorial/BeginnerLessonParts.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/base/Clock.h"
 #include "engine/events/Touch.h"
@@ -497,6 +500,57 @@ TEST_F(QuestListSupporterPageTest, AnNpcOnlyQuestOffersItsNpcWithoutAskingTheSer
     EXPECT_TRUE(ConfigQuest::getInstance()->configSupporter.isNpc);
     MQuestNpcDao::getInstance()->resetEntities(nullptr, false, false);
     MNpcDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// Once the first-quest messages are read on the supporter page, the list takes touches and the
+// arrow points down at the first supporter, whose info button is off; the back key waits.
+TEST_F(QuestListSupporterPageTest, TheFirstQuestArrowPointsAtTheFirstSupporterFromTheTopOfTheList) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
+    QuestListLayer* list = openSupporterPage();
+    ASSERT_NE(list, nullptr);
+    AbstractListboxView* view = list->getSupporterListView();
+    const engine::Vec2 at = view->getPosition();
+    const engine::Size size = view->getViewSize();
+    // The page sits inside the scroll host, so the list's own position is not its world one.
+    ASSERT_NE(view->getParent()->convertToWorldSpace(at).y, at.y);
+    QuestSupporterListCell* first = nullptr;
+    for (engine::Node* node : view->getRunningCellNodes())
+        if ((first = dynamic_cast<QuestSupporterListCell*>(node))) break;
+    ASSERT_NE(first, nullptr);
+    const float cellX = first->getParent()->convertToWorldSpace(first->getPosition()).x;
+
+    MTutorial tutorial; // the supporter page's section tutorial, one line to read
+    tutorial.tutorialId = 120;
+    tutorial.storyUnitId = 9001;
+    MTutorialDao::updateEntity(tutorial);
+    server->setReply(
+        "load/data/storyText",
+        R"({"status":0,"result":{"storyTextList":[{"unitId":9001,"seqNo":1,"textString":"a"}]}})");
+    list->setFirstQuestSectionParts();
+    TutorialMessageParts* parts = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            parts = dynamic_cast<TutorialMessageParts*>(
+                list->getChildByTag(TutorialMessageParts::kSectionTutorialTag));
+            if (!parts) return false;
+            // Each message read in turn until the arrow shows.
+            const bool shown = parts->getGuideArrow(0) && parts->getGuideArrow(0)->isVisible();
+            if (!shown) parts->advanceMessage();
+            return shown;
+        },
+        10s));
+    engine::Node* arrow = parts->getGuideArrow(0);
+    const engine::Vec2 pointed = arrow->getPosition() + parts->getPosition();
+    EXPECT_FLOAT_EQ(pointed.x, cellX);
+    EXPECT_FLOAT_EQ(pointed.y, at.y + size.height);
+    EXPECT_FLOAT_EQ(arrow->getRotation(), 180.f);
+    const std::vector<engine::Rect>& areas = parts->getTouchEnableAreas();
+    ASSERT_FALSE(areas.empty());
+    EXPECT_EQ(areas.front(), engine::Rect(at.x + 50, at.y + 50, size.width, size.height));
+    auto* info = dynamic_cast<engine::ControlButton*>(first->getObject("btn_info"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(info->isEnabled());
+    EXPECT_FALSE(list->_isBackKeyEnabled);
 }
 
 } // namespace

@@ -99,6 +99,63 @@ TEST_F(ScenarioLayerPrinceChoiceTest, AConfirmedPrinceLeadsOnAndIsTakenWithoutAs
     EXPECT_EQ(ConfigScenario::getInstance()->getSavedChoiceUnitId(), kChoiceUnit);
 }
 
+// An archive reading asks every time and keeps nothing on the device; a story whose choice
+// may not be changed there offers only the princes chosen before (none here).
+TEST_F(ScenarioLayerPrinceChoiceTest, AnArchiveReadingAsksAndKeepsNothing) {
+    const struct {
+        const char* name;
+        int changeable;
+        std::size_t offered;
+    } cases[] = {{"a choice that may be changed", 0, 1}, {"a choice that may not be changed", 1, 0}};
+    princeChoiceRoad();
+    const std::string kept = "ScenarioPrinceChoice_" + std::to_string(kChoiceUnit);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MStory story = MStoryDao::selectById(kStory);
+        story.choiceChangeableType = c.changeable;
+        MStoryDao::updateEntity(story);
+        CNUserDefault::setStringForKey(kept.c_str(), std::to_string(kChoiceId).c_str());
+        ConfigScenario::destroyInstance();
+        ASSERT_NE(openReader(SCENE_STORY_ARCHIVE), nullptr);
+        stepTo("who");
+        ASSERT_TRUE(pumpUntil([&] { return reader()->getPrinceChoice() != nullptr; }, 10s))
+            << "the kept prince is not taken";
+        ScenarioPrinceChoice* picker = reader()->getPrinceChoice();
+        EXPECT_EQ(picker->getChoiceDataList().size(), c.offered);
+        EXPECT_EQ(ConfigScenario::getInstance()->getSavedChoiceUnitId(), 0);
+        if (c.offered > 0) {
+            picker->openConfirm(picker->getChoiceDataList().front());
+            auto* confirm = dynamic_cast<ScenarioPrinceChoiceConfirmPopup*>(
+                reader()->getChildByName(ScenarioPrinceChoice::kConfirmPopupName));
+            ASSERT_NE(confirm, nullptr);
+            confirm->onClickedOkButton(nullptr, 0);
+            ASSERT_TRUE(pumpUntil([&] { return text() == "c"; }, 10s));
+            EXPECT_EQ(ScenarioPrinceChoice::loadPrinceChoiceId(kChoiceUnit), kChoiceId) << "left as kept";
+        }
+        leaveToHome();
+    }
+}
+
+// A prince choice that cannot be shown chooses no prince: the player is told, and the reading
+// is left for home.
+TEST_F(ScenarioLayerPrinceChoiceTest, APrinceChoiceThatCannotBeShownLeavesTheReading) {
+    princeChoiceRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    cutLayout(std::string(ScenarioPrinceChoice::kLayout) + ".ccbi");
+    stepTo("who");
+    ASSERT_TRUE(pumpUntil([&] { return reader()->getCurrentPopup() != nullptr; }, 5s));
+    EXPECT_EQ(text(), "who");
+    EXPECT_EQ(r->getPrinceChoice(), nullptr);
+    PelmoraPopupBase* notice = r->getCurrentPopup();
+    EXPECT_EQ(notice->getName(), PelmoraCoreLayer::kPartNotShownPopup);
+    frames(20);
+    notice->pressButton(0);
+    EXPECT_TRUE(reach(SCENE_TOP_PAGE, 15s));
+    EXPECT_EQ(ScenarioPrinceChoice::loadPrinceChoiceId(kChoiceUnit), 0) << "no prince kept";
+    EXPECT_TRUE(ConfigQuest::getInstance()->storyPrinceChoiceMap.empty());
+}
+
 // A story that refers to an earlier story's prince choice continues with the prince chosen
 // there, at the lowest row of that prince at this line, without asking.
 TEST_F(ScenarioLayerPrinceChoiceTest, AStoryReferringToAnEarlierChoiceTakesItsPrinceWithoutAsking) {

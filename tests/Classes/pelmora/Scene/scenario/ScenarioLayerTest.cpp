@@ -37,6 +37,7 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/MStoryTextEffectDao.h"
+#include "Classes/pelmora/data/story/TSelectedChoiceDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraLoadingConnect.h"
@@ -362,18 +363,28 @@ TEST_F(ScenarioLayerTest, ANewSpeakerPopsTheWindowAndTheReadLineBlinksItsArrow) 
 }
 
 // The choices' log button takes the look of the reader's: the top one when the reader's menu
-// carries its log button at the top.
+// carries its log button at the top, whether or not the popup has a holder to move.
 TEST_F(ScenarioLayerTest, TheChoicesLogButtonFollowsTheReadersOwn) {
-    startRoad();
-    ScenarioLayer* r = openReader();
-    ASSERT_NE(r, nullptr);
-    engine::Node* mark = engine::Node::create();
-    mark->setName("_logButtonNode");
-    r->getObject("_menuBaseNode")->addChild(mark);
-    stepTo("q");
-    ASSERT_TRUE(pumpUntil([&] { return r->getChoicesPopup() != nullptr; }, 10s));
-    EXPECT_TRUE(r->getChoicesPopup()->getNodeVisible("_topLogButton"));
-    EXPECT_FALSE(r->getChoicesPopup()->getNodeVisible("_logButton"));
+    const struct {
+        const char* name;
+        bool popupHolder;
+    } cases[] = {{"with the popup's holder", true}, {"without the popup's holder", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.popupHolder) layoutWithout("ccbi/scene/scenario/ScenarioChoicesPopup.ccbi", "_logButtonNode");
+        if (!server) startRoad();
+        ScenarioLayer* r = openReader();
+        ASSERT_NE(r, nullptr);
+        engine::Node* mark = engine::Node::create();
+        mark->setName("_logButtonNode");
+        r->getObject("_menuBaseNode")->addChild(mark);
+        stepTo("q");
+        ASSERT_TRUE(pumpUntil([&] { return r->getChoicesPopup() != nullptr; }, 10s));
+        EXPECT_EQ(r->getChoicesPopup()->getObject("_logButtonNode") != nullptr, c.popupHolder);
+        EXPECT_TRUE(r->getChoicesPopup()->getNodeVisible("_topLogButton"));
+        EXPECT_FALSE(r->getChoicesPopup()->getNodeVisible("_logButton"));
+        leaveToHome();
+    }
 }
 
 TEST_F(ScenarioLayerTest, AStoryWithoutTheStillDesignHasNoBalloonLabel) {
@@ -472,6 +483,151 @@ TEST_F(ScenarioLayerTest, TheSkipStopsAtTheChoice) {
         logged.push_back(l.textString);
     EXPECT_EQ(logged, (std::vector<std::string>{"a", "b", "q"}));
     EXPECT_EQ(count("quest/story/finish"), 0);
+}
+
+// Choices that cannot be shown choose nothing for the player: the player is told, and the
+// reading is left for home unreported, to be read again whole.
+TEST_F(ScenarioLayerTest, ChoicesThatCannotBeShownChooseNothingAndTheReadingIsLeft) {
+    startRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    cutLayout("ccbi/scene/scenario/ScenarioChoicesPopup.ccbi");
+    stepTo("q");
+    ASSERT_TRUE(pumpUntil([&] { return reader()->getCurrentPopup() != nullptr; }, 5s));
+    ASSERT_EQ(text(), "q");
+    EXPECT_EQ(r->getChoicesPopup(), nullptr);
+    PelmoraPopupBase* notice = r->getCurrentPopup();
+    EXPECT_EQ(notice->getName(), PelmoraCoreLayer::kPartNotShownPopup);
+    EXPECT_EQ(notice->getTexts(),
+              std::vector<std::string>{CCINIParserManager::getInstance()->getCNLang("10992")});
+    EXPECT_TRUE(ConfigScenario::getInstance()->choiceList.empty()) << "nothing chosen";
+    frames(20);
+    notice->pressButton(0);
+    EXPECT_TRUE(reach(SCENE_TOP_PAGE, 15s));
+    EXPECT_EQ(count("quest/story/finish"), 0) << "the story is not reported";
+    EXPECT_TRUE(PelmoraOptionManager::getInstance()->getChoiceInfo().empty());
+    EXPECT_EQ(ConfigScenario::getInstance()->characterSun, 0);
+}
+
+// Where an answer is kept follows the choice's kind: a card's answer for a choice with points,
+// the story's for an event choice even on a card's story. A reading back adds no points.
+TEST_F(ScenarioLayerTest, TheChoiceKindDecidesWhereTheAnswerIsKeptAndAReadingBackAddsNoPoints) {
+    const struct {
+        const char* name;
+        int kind;
+        bool readBack;
+        int cardKept, storyKept, sun;
+    } cases[] = {
+        {"a choice with points", 1, false, 1, 0, 3},
+        {"an event choice on a card's story", 3, false, 0, 1, 3},
+        {"a reading back", 1, true, 1, 0, 0},
+    };
+    startRoad();
+    const std::string unit =
+        fixture::Scenario::readFile(fixture::Scenario::path("story-road") + "/api/load/data/storyText.1.json")
+            .value_or("");
+    const std::string after =
+        fixture::Scenario::readFile(fixture::Scenario::path("story-road") + "/api/load/data/storyText.2.json")
+            .value_or("");
+    ASSERT_NE(unit.find(R"("choicePointFlg": 1)"), std::string::npos);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string asked = unit;
+        asked.replace(asked.find(R"("choicePointFlg": 1)"), 19,
+                      "\"choicePointFlg\": " + std::to_string(c.kind));
+        server->setHandler(
+            "load/data/storyText",
+            [asked, after](const fixture::RecordedRequest& r) -> std::optional<fixture::Reply> {
+                return fixture::Reply::json(r.paramValue("unitId") == "700101" ? asked : after);
+            });
+        ConfigScenario::destroyInstance();
+        // A reading back offers only the answers given before.
+        TSelectedChoice given;
+        given.accountId = kAccount;
+        given.textUnitId = 700101;
+        given.selectedChoiceFlg1 = 1;
+        TSelectedChoiceDao::updateEntity(given);
+        ASSERT_NE(openReader(SCENE_TOP_PAGE, c.readBack), nullptr);
+        answerFirstChoice();
+        ConfigScenario* scenario = ConfigScenario::getInstance();
+        EXPECT_EQ(scenario->getSaveChoiceNum(kUserCard, 700101), c.cardKept);
+        EXPECT_EQ(scenario->getSaveEventChoiceNum(kStory, 700101), c.storyKept);
+        EXPECT_EQ(scenario->characterSun, c.sun);
+        EXPECT_EQ(scenario->characterMoon, 0);
+        leaveToHome();
+        PelmoraOptionManager::getInstance()->setChoiceInfo("", false);
+        PelmoraOptionManager::getInstance()->setEventChoiceInfo("", false);
+    }
+    TSelectedChoiceDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// A choice point flag past the three kinds is an ordinary line; and while the choices are
+// open, a second check adds nothing.
+TEST_F(ScenarioLayerTest, OnlyTheThreeChoiceKindsAskAndAnOpenChoiceIsNotAskedTwice) {
+    startRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    stepTo("q");
+    ASSERT_TRUE(pumpUntil([&] { return r->getChoicesPopup() != nullptr; }, 10s));
+    ScenarioChoicesPopup* open = r->getChoicesPopup();
+    const std::size_t logged = r->getLogTexts().size();
+    r->choicePopupCheck();
+    EXPECT_EQ(r->getChoicesPopup(), open);
+    EXPECT_EQ(r->getLogTexts().size(), logged);
+    leaveToHome();
+
+    server->setHandler(
+        "load/data/storyText", [](const fixture::RecordedRequest&) -> std::optional<fixture::Reply> {
+            return fixture::Reply::json(
+                R"({"status":0,"result":{"storyTextList":[)"
+                R"({"unitId":"700101","seqNo":1,"textString":"a"},)"
+                R"({"unitId":"700101","seqNo":2,"textString":"q","choicePointFlg":4,"choiceText1":"A"},)"
+                R"({"unitId":"700101","seqNo":3,"textString":"after"}]}})");
+        });
+    r = openReader();
+    ASSERT_NE(r, nullptr);
+    stepTo("after");
+    EXPECT_EQ(text(), "after");
+    EXPECT_EQ(r->getChoicesPopup(), nullptr);
+}
+
+// The log stops auto-play, which its close does not bring back; a release that ends a drag of
+// the list is no close, the next release is, and the screen may sleep again.
+TEST_F(ScenarioLayerTest, TheLogStopsAutoPlayAndADragIsNoClose) {
+    startRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    r->onClickedAutoButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(r->isAutoPlay());
+    ASSERT_TRUE(pumpUntil([&] { return reader()->isTouchEnabled(); }, 5s));
+    r->onClickedLogButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_NE(named("_closeButton"), nullptr);
+    EXPECT_FALSE(r->isAutoPlay());
+    Screen::keepScreen(true); // as a logged voice keeps it on
+    const std::string shown = text();
+    frames(3 * framesPerSecond());
+    EXPECT_EQ(text(), shown) << "nothing read on under the log";
+
+    engine::Node* area = named("_scrollArea");
+    ASSERT_NE(area, nullptr);
+    const engine::Size size = area->getContentSize();
+    const engine::Vec2 at = area->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    engine::input::touchBegan(0, at.x, at.y);
+    frames(1);
+    engine::input::touchMoved(0, at.x, at.y + 20);
+    frames(1);
+    engine::input::touchEnded(0, at.x, at.y + 20);
+    frames(2);
+    tapNode("_closeButton");
+    frames(2);
+    EXPECT_NE(named("_closeButton"), nullptr) << "the release after a drag leaves the log open";
+    tapNode("_closeButton");
+    frames(2);
+    EXPECT_EQ(named("_scrollArea"), nullptr) << "the next release closes it";
+    EXPECT_FALSE(Screen::isKeepScreen());
+    frames(3 * framesPerSecond());
+    EXPECT_FALSE(reader()->isAutoPlay());
+    EXPECT_EQ(text(), shown) << "nor after it";
 }
 
 TEST_F(ScenarioLayerTest, TheNextStoryIsOfferedOnlyAfterTheReport) {

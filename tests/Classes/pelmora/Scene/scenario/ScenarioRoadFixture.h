@@ -5,6 +5,9 @@
 // "unitId" asked for, from the scenario's storyText files.
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +28,7 @@
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/common/PopupItemBase.h"
 #include "engine/events/Input.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/support/StartupRoadFixture.h"
 
 class ScenarioRoadFixture : public StartupRoadFixture {
@@ -38,6 +42,7 @@ protected:
         registerScenarioScreens();
         registered.insert(registered.end(),
                           {SCENE_TOP_PAGE, SCENE_SCENARIO_SECOND_TOP, SCENE_SCENARIO_PLAY_TOP});
+        gameSearchPaths = engine::FileUtils::getInstance()->getSearchPaths();
     }
     void TearDown() override {
         StartupRoadFixture::TearDown();
@@ -84,13 +89,14 @@ protected:
     }
 
     // Opens scene 22 as the prince story list would for the card's first episode.
-    void openStory(int nextSceneType = SCENE_TOP_PAGE) {
+    void openStory(int nextSceneType = SCENE_TOP_PAGE, bool readBack = false) {
         auto* parameter = new ScenarioSecondLayerParameter();
         parameter->userCardId = kUserCard;
         parameter->storyId = kStory;
         parameter->cardId = 10001;
         parameter->cardStorySeqNo = 1;
         parameter->nextSceneType = nextSceneType;
+        parameter->isReadBack = readBack;
         app->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_SECOND_TOP, parameter));
     }
     template <class T> T* top() const {
@@ -102,8 +108,8 @@ protected:
     }
     ScenarioLayer* reader() const { return top<ScenarioLayer>(); }
     // Up to the reader showing its first line, ready for a tap.
-    ScenarioLayer* openReader() {
-        openStory();
+    ScenarioLayer* openReader(int nextSceneType = SCENE_TOP_PAGE, bool readBack = false) {
+        openStory(nextSceneType, readBack);
         if (!pumpUntil([&] { return reader() && reader()->isLinePresented() && reader()->isTouchEnabled(); },
                        std::chrono::seconds(20)))
             return nullptr;
@@ -168,6 +174,35 @@ protected:
         return static_cast<int>(1.0 / engine::Director::getInstance()->getAnimationInterval() + 0.5);
     }
 
+    // A copy of the layout (its path under resources/) with one name changed in it, found
+    // before the game's own: the layout without the node or member of that name.
+    void layoutWithout(const std::string& layout, const std::string& name) {
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        std::ifstream in(std::string(src ? src : ".") + "/resources/" + layout, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string quoted = "\"" + name + "\"";
+        ASSERT_NE(text.find(quoted), std::string::npos) << layout << " has no " << name;
+        for (std::size_t at = text.find(quoted); at != std::string::npos; at = text.find(quoted, at))
+            text.replace(at, quoted.size(), "\"" + name + "Gone\"");
+        writeFile("changed/" + layout, text);
+        engine::FileUtils::getInstance()->addSearchPath(dir + "changed/", true);
+        engine::FileUtils::getInstance()->purgeCachedEntries();
+    }
+    // Only the game's own files again, after cutLayout or layoutWithout.
+    void useGameLayouts() {
+        engine::FileUtils::getInstance()->setSearchPaths(gameSearchPaths);
+        engine::FileUtils::getInstance()->purgeCachedEntries();
+    }
+
+    // Back home from the reader, ready to open a story again.
+    void leaveToHome() {
+        app->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE, std::chrono::seconds(15)));
+        ASSERT_TRUE(pumpUntil([&] { return reader() == nullptr && idle(); }, std::chrono::seconds(15)));
+        frames(30); // home's entry steps end
+    }
+
+    std::vector<std::string> gameSearchPaths;
     std::vector<std::string> unitsAsked;
     std::string failUnitOnce;
 };

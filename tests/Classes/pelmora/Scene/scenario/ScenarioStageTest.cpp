@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <memory>
 
@@ -228,6 +229,25 @@ TEST_F(ScenarioStageTest, AFrontCutInThatTapsMayNotPassHoldsAutoPlayUntilItGoes)
     EXPECT_EQ(cutinPart(true), nullptr);
     EXPECT_TRUE(r->isAutoPlay()) << "auto-play comes back with the cut-in gone";
     ASSERT_TRUE(pumpUntil([&] { return text() == "end"; }, 10s)) << "and steps on by itself";
+}
+
+// With no holder in the reader's layout the front cut-in is not shown, and takes nothing it
+// could not give back: the window, auto-play and taps stay.
+TEST_F(ScenarioStageTest, AFrontCutInWithoutItsHolderLeavesTheReaderAsItWas) {
+    startRoad();
+    layoutWithout("ccbi/scene/scenario/ScenarioLayer.ccbi", "_frontCutinPartsAddNode");
+    PelmoraOptionManager::getInstance()->setAutoPlaySpeed(SCENARIO_AUTO_PLAY_SPEED_FAST, true);
+    effect(510, 2, 0, 1, 0, 1, kManga);
+    serve(row(1, "a") + "," + row(2, "front", cutin(510, 1)) + "," + row(3, "after") + "," + row(4, "end"));
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    r->onClickedAutoButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return presented("front"); }, 10s));
+    EXPECT_EQ(cutinPart(true), nullptr);
+    EXPECT_EQ(r->getCutinEffectId(), 0);
+    EXPECT_TRUE(r->getNodeVisible("_uiBaseNode"));
+    EXPECT_TRUE(r->isAutoPlay());
+    ASSERT_TRUE(pumpUntil([&] { return text() == "end"; }, 10s)) << "auto-play reads on";
 }
 
 TEST_F(ScenarioStageTest, TapsPlayTheStillsCameraMovesBeforeTheNextLine) {
@@ -539,6 +559,34 @@ TEST_F(ScenarioStageTest, MissingPiecesOfAScriptArePassedOver) {
     frames(framesPerSecond());
     tapWhenReady();
     EXPECT_TRUE(pumpUntil([&] { return count("quest/story/finish") == 1; }, 10s)) << "read to its end";
+}
+
+// The prince's own cut-in names its layout after the centre prince's card, and stands alone
+// on the stage in the middle of the screen.
+TEST_F(ScenarioStageTest, ThePrincesOwnCutInIsNamedAfterTheCentrePrince) {
+    startRoad();
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    std::ifstream manga(std::string(src ? src : ".") + "/resources/" + kManga + ".ccbi", std::ios::binary);
+    writeFile("named/ccbi/parts/anim/scenario/ScenarioCutin10001.ccbi",
+              std::string((std::istreambuf_iterator<char>(manga)), std::istreambuf_iterator<char>()));
+    engine::FileUtils::getInstance()->addSearchPath(dir + "named/", true);
+    engine::FileUtils::getInstance()->purgeCachedEntries();
+    effect(523, 2, 1, 0, 18, 1, "ccbi/parts/anim/scenario/ScenarioCutin%lld");
+    serve(row(1, "a") + "," + row(2, "own", R"("centerCharaImageId":"10001",)" + cutin(523, 1)) + "," +
+          row(3, "end"));
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    readTo("own");
+    PartsBase* part = cutinPart(false);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(r->getCutinType(), 18);
+    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+    const engine::Size size = engine::Director::getInstance()->getVisibleSize();
+    EXPECT_FLOAT_EQ(part->getPositionX(), origin.x + size.width / 2);
+    EXPECT_FLOAT_EQ(part->getPositionY(), origin.y + size.height / 2);
+    EmotionalPrince* centre = r->getEmotionalPrince(1);
+    ASSERT_NE(centre, nullptr) << "the line's prince is loaded";
+    EXPECT_FALSE(centre->isVisible()) << "but the cut-in stands alone";
 }
 
 TEST_F(ScenarioStageTest, TheAnniversaryCutInWaitsForASwipeDown) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioTopLayerParameter.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -17,6 +18,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -182,6 +184,33 @@ TEST_F(ScenarioTopLayerTest, TheNextChapterLineNamesWhatFollowsTheLastChapterOfA
     EXPECT_LE(ScenarioTopLayer::nextChapterText(1).size(), 127u);
 }
 
+// A story of the first designs shows its title for 2 s, then goes on to its start screen with
+// what it was opened with.
+TEST_F(ScenarioTopLayerTest, WithoutTheFullAnimationTheStartScreenFollowsAfterTwoSeconds) {
+    root(1, 1, "One");
+    chapter(11, 1, 111, 0);
+    MStory story;
+    story.storyId = 111;
+    story.designVersion = DESIGN_VERSION_FIRST;
+    MStoryDao::updateEntity(story);
+    parameter.userCardId = 5000001;
+    open(110, 111, 11);
+    parameter.storyIds = {111, 112};
+    const int perSecond =
+        static_cast<int>(1.0 / engine::Director::getInstance()->getAnimationInterval() + 0.5);
+    frames(perSecond * 19 / 10);
+    EXPECT_TRUE(manager->types.empty()) << "still showing at 1.9 s";
+    frames(perSecond / 5);
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_SCENARIO_SECOND_TOP});
+    const ScenarioSecondLayerParameter& next = manager->last;
+    EXPECT_EQ(next.userCardId, 5000001);
+    EXPECT_EQ(next.questId, 110);
+    EXPECT_EQ(next.storyId, 111);
+    EXPECT_EQ(next.questGroupId, 11);
+    EXPECT_EQ(next.nextSceneType, SCENE_QUEST_LIST);
+    EXPECT_EQ(next.storyIds, (Ids{111, 112}));
+}
+
 TEST_F(ScenarioTopLayerTest, AStoryThatClosesAChapterPlaysTheClearThenGoesOn) {
     root(1, 1, "One");
     root(2, 1, "Two");
@@ -192,6 +221,25 @@ TEST_F(ScenarioTopLayerTest, AStoryThatClosesAChapterPlaysTheClearThenGoesOn) {
     EXPECT_TRUE(manager->types.empty()) << "the clear takes the place of the start screen";
     ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, std::chrono::seconds(5)));
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_QUEST_LIST}) << "a story-only quest leaves at once";
+}
+
+// The clear of a quest played in battle hands the result steps their turn back at the effect's
+// end instead of leaving.
+TEST_F(ScenarioTopLayerTest, AChapterClearAfterABattleGoesOnWithTheResultSteps) {
+    root(1, 1, "One");
+    root(2, 1, "Two");
+    chapter(11, 1, 0, 111);
+    chapter(12, 2, 0, 121);
+    int stepsRun = 0;
+    QuestResultSequenceManager::getInstance()->sequenceList = {[&] { ++stepsRun; }};
+    open(120, 121, 12, false);
+    ASSERT_TRUE(pumpUntil([&] { return layer->isClearAnimSet(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(stepsRun, 0) << "not before the effect's end";
+    ASSERT_TRUE(pumpUntil([&] { return stepsRun > 0; }, std::chrono::seconds(10)));
+    EXPECT_EQ(stepsRun, 1);
+    EXPECT_TRUE(manager->types.empty()) << "the next step decides where to go";
+    EXPECT_EQ(QuestResultSequenceManager::getInstance()->getNetworkListener(), layer);
+    QuestResultSequenceManager::destroyInstance();
 }
 
 // A clear effect whose file cannot be read still ends as the effect would: a story-only quest

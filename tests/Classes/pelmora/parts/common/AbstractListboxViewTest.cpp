@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
+#include "Classes/pelmora/parts/common/ListboxView.h"
 
 #include <gtest/gtest.h>
 
@@ -169,4 +170,49 @@ TEST_F(AbstractListboxViewTest, BarSettingsOutliveAReloadAndHidingReachesEveryRo
     for (engine::Node* row : list->getRunningCellNodes())
         EXPECT_FALSE(row->getParent()->isVisible());
     EXPECT_FALSE(list->getTableView()->isVisible());
+}
+
+namespace {
+
+// A cell that takes its row for its name; its form (height) was chosen from its row.
+class NamedCell : public engine::Node, public ListboxCell<std::string> {
+public:
+    void setDispData(std::string row) override { setName(row); }
+};
+
+} // namespace
+
+// A typed list whose cells are made for their rows: each shown cell gets the row of its index,
+// rows set anew reach the cells, and a tap reports its row.
+TEST_F(AbstractListboxViewTest, ATypedListMakesEachCellForItsRowAndFillsItWithIt) {
+    auto* typed = ListboxView<std::string>::create(engine::Size(200, 120));
+    ASSERT_NE(typed, nullptr);
+    typed->setPosition(engine::Vec2(0, 100));
+    scene->addChild(typed);
+    std::vector<std::string> made;
+    typed->setCellLoader([&](const std::string& row) -> ListboxCell<std::string>* {
+        made.push_back(row);
+        auto* cell = engine::createAutoreleased<NamedCell>();
+        cell->setContentSize(engine::Size(200, 40));
+        return cell;
+    });
+    typed->setCallbackTableCellSizeForIndex(
+        [](engine::TableView*, long long) { return engine::Size(200, 40); });
+    typed->setCallbackOnCellTouched(
+        [this](long long i, std::string row) { log.push_back("touched " + std::to_string(i) + " " + row); });
+    typed->resetRows({"a", "b"});
+    frames(1);
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[0], "a");
+    EXPECT_EQ(made[1], "b");
+    ASSERT_EQ(typed->getRunningCellNodes().size(), 2u);
+    EXPECT_EQ(typed->getRunningCellNodes()[1]->getName(), "b");
+    typed->resetRows({"c", "d", "e"});
+    frames(1);
+    const std::vector<engine::Node*> cells = typed->getRunningCellNodes();
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_EQ(cells[0]->getName(), "c");
+    EXPECT_EQ(cells[2]->getName(), "e");
+    engine::input::tap(100, 160); // the second row from the top
+    EXPECT_EQ(log, (std::vector<std::string>{"touched 1 d"}));
 }

@@ -8,12 +8,14 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/quest/MAreaBadgeQuestOpenConditionDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupCustomDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MOpenConditionDao.h"
 #include "Classes/pelmora/data/quest/MQuestConditionDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearanceDao.h"
+#include "Classes/pelmora/data/quest/MQuestRootDao.h"
 #include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/parts/main/AreaStoryListPopup.h"
@@ -60,7 +62,8 @@ protected:
              {&MQuestGroupDao::destroyInstance, &MAreaDao::destroyInstance, &MAreaGroupDao::destroyInstance,
               &MQuestGroupAreaStoryAppearanceDao::destroyInstance, &TQuestGroupStatusDao::destroyInstance,
               &MOpenConditionDao::destroyInstance, &MQuestConditionDao::destroyInstance,
-              &TAreaGroupStatusDao::destroyInstance, &MCardDao::destroyInstance})
+              &TAreaGroupStatusDao::destroyInstance, &MCardDao::destroyInstance,
+              &MQuestRootDao::destroyInstance})
             destroy();
         engine::UserDefault::destroyInstance();
         engine::UserDefault::setXMLFilePath("");
@@ -177,6 +180,74 @@ TEST_F(AreaStoryListPopupTest, LowerAreaFollowsTheProgressAndTheLock) {
     EXPECT_EQ(text(popup, "release_txt2"), "Read");
     EXPECT_EQ(text(popup, "release_txt3"), "\xE3\x80\x8EGate\xE3\x80\x8F");
     EXPECT_EQ(text(popup, "release_txt4"), "Not open yet");
+}
+
+// The four lock lines by the type of the first quest group needed: a main-road group names
+// its part and chapter, area groups name the country's detail, other types say nothing.
+TEST_F(AreaStoryListPopupTest, TheLockLinesFollowTheNeededGroupsType) {
+    story(1003);
+    MOpenCondition condition;
+    condition.questGroupId = 1003;
+    condition.conditionGroupId = 7;
+    MOpenConditionDao::updateEntity(condition);
+    MQuestCondition needs;
+    needs.conditionGroupId = 7;
+    needs.needQuestGroupId = 900;
+    MQuestConditionDao::updateEntity(needs);
+    MQuestRoot root;
+    root.questRootId = 55;
+    root.questRootName = "Dawn";
+    root.partNo = 3;
+    MQuestRootDao::updateEntity(root);
+    AreaStoryListPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    const std::string gate = "\xE3\x80\x8EGate\xE3\x80\x8F";
+    const struct {
+        int type;
+        std::int64_t rootId;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {0, 55, {"Part 3", "Clear chapter Dawn-4 first.", gate, "Not open yet"}},
+        {17, 55, {"Part 3", "Clear chapter Dawn-4 first.", gate, "Not open yet"}},
+        {0, 56, {"", "", "", ""}}, // no such root
+        {12, 0, {"the north", "Open", gate, "Not open yet"}},
+        {20, 0, {"the north", "Open", gate, "Not open yet"}},
+        {14, 0, {"", "the north", gate, "Not open yet"}},
+        {21, 0, {"", "the north", gate, "Not open yet"}},
+        {23, 0, {"the north", "Read", gate, "Not open yet"}},
+        {5, 0, {"", "", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        MQuestGroup need;
+        need.questGroupId = 900;
+        need.questGroupType = c.type;
+        need.questGroupName = "Gate";
+        need.questRootId = c.rootId;
+        need.questRootSeqNo = 4;
+        MQuestGroupDao::updateEntity(need);
+        popup->refreshPrinceInfo(1003);
+        EXPECT_TRUE(popup->getNodeVisible("no_released_mask_node"));
+        EXPECT_EQ((std::vector<std::string>{text(popup, "release_txt1"), text(popup, "release_txt2"),
+                                            text(popup, "release_txt3"), text(popup, "release_txt4")}),
+                  c.lines);
+    }
+    // A needed group that is gone leaves the lines empty; the mask still shows.
+    MQuestGroupDao::getInstance()->resetEntities(nullptr, false, false);
+    story(1003);
+    popup->refreshPrinceInfo(1003);
+    EXPECT_TRUE(popup->getNodeVisible("no_released_mask_node"));
+    EXPECT_EQ(text(popup, "release_txt3"), "");
+    // Nothing needed but badges of the country: their count on the second line.
+    MAreaBadgeQuestOpenCondition badges;
+    badges.areaGroupId = kAreaGroup;
+    badges.openQuestGroupId = 1003;
+    badges.needBadgeNum = 6;
+    MAreaBadgeQuestOpenConditionDao::updateEntity(badges);
+    popup->refreshPrinceInfo(1003);
+    EXPECT_EQ((std::vector<std::string>{text(popup, "release_txt1"), text(popup, "release_txt2"),
+                                        text(popup, "release_txt3"), text(popup, "release_txt4")}),
+              (std::vector<std::string>{"", "6 pcs", "", ""}));
 }
 
 TEST_F(AreaStoryListPopupTest, AnAppearingPrinceShowsOnlyWithItsLoadedPicture) {

@@ -248,6 +248,50 @@ TEST_F(MyPageBannerTest, TheTapRectangleStartsAtTheNodesPositionWhateverItsAncho
     EXPECT_TRUE(tapped.empty());
 }
 
+// A tap is a touch that starts in the touch area, is never dragged past 7 points along the
+// pages' axis, and ends inside the banner.
+TEST_F(MyPageBannerTest, OnlyATouchThatStaysATapAndEndsOnTheBannerRunsIt) {
+    MyPageBanner* part = strip({1});
+    ASSERT_NE(part, nullptr);
+    engine::Node* touchArea = engine::Node::create();
+    touchArea->setContentSize(engine::Size(300, 100));
+    engine::Node* banner = engine::Node::create();
+    banner->setContentSize(engine::Size(100, 100));
+    part->addChild(touchArea);
+    part->addChild(banner);
+    // Bound twice with the same node, the part still holds it once.
+    const unsigned before = banner->getReferenceCount();
+    part->onAssignCCBMemberVariable(part, "node_banner", banner);
+    part->onAssignCCBMemberVariable(part, "node_banner", banner);
+    EXPECT_EQ(banner->getReferenceCount(), before + 1);
+    part->onAssignCCBMemberVariable(part, "node_touch_banner", touchArea);
+    const engine::Vec2 o = part->convertToWorldSpace(engine::Vec2::ZERO);
+    struct Case {
+        const char* name;
+        std::vector<float> xs; // began, moved…, ended (y stays at 50)
+        bool runs;
+    } cases[] = {
+        {"still, on the banner", {50, 50}, true},
+        {"still, beside the banner", {150, 150}, false},
+        {"a few points", {50, 53, 56, 56}, true},
+        {"dragged past the threshold", {50, 55, 58, 58}, false},
+        {"dragged away and back", {50, 150, 50}, false},
+        {"started outside the touch area", {350, 50}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tapped.clear();
+        engine::input::touchBegan(0, o.x + c.xs.front(), o.y + 50);
+        for (std::size_t i = 1; i + 1 < c.xs.size(); ++i) {
+            engine::input::touchMoved(0, o.x + c.xs[i], o.y + 50);
+            frames(1);
+        }
+        engine::input::touchEnded(0, o.x + c.xs.back(), o.y + 50);
+        seconds(1.0f);
+        EXPECT_EQ(tapped, c.runs ? std::vector<int>{1} : std::vector<int>{});
+    }
+}
+
 TEST_F(MyPageBannerTest, NoPicturesOrNoBanners) {
     MyPageBanner* part = strip({3});
     ASSERT_NE(part, nullptr);

@@ -6,15 +6,18 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/data/story/TSelectedChoiceDao.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/scenario/ScenarioChoiceConfirmation.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -203,6 +206,95 @@ TEST_F(ScenarioChoicesPopupTest, NoBringsTheChoicesBackAndTellsTheReaderNothing)
     EXPECT_EQ(ConfigScenario::getInstance()->getSaveEventChoiceNum(kStory, kUnit), 0) << "nothing saved";
     popup->setScenarioChoicesPopupDelegate(nullptr);
     popup->removeFromParent();
+}
+
+struct AnsweredDelegate : ScenarioChoiceConfirmationDelegate {
+    void touchUpRightBtn(ScenarioChoiceConfirmation*) override { ++yes; }
+    int yes = 0;
+};
+
+// Yes on a prince card's choice shows the points rising for 1.8 s before the asker is told; a
+// choice of no card, or a reading back, tells it at once.
+TEST_F(ScenarioChoicesPopupTest, YesTellsTheAskerAfterTheRiseOnlyForACardsChoice) {
+    const struct {
+        const char* name;
+        std::int64_t card;
+        bool readBack;
+        bool rises;
+    } cases[] = {{"a card's choice", 5, false, true},
+                 {"no card", 0, false, false},
+                 {"a card's choice read back", 5, true, false}};
+    const int perSecond =
+        static_cast<int>(1.0 / engine::Director::getInstance()->getAnimationInterval() + 0.5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        ConfigScenario* scenario = ConfigScenario::getInstance();
+        scenario->choiceUserCardId = c.card;
+        scenario->choiceStoryId = kStory;
+        scenario->choiceUnitId = kUnit;
+        scenario->choiceNumber = 1;
+        scenario->isReadBackEndFlg = c.readBack;
+        auto* confirmation =
+            dynamic_cast<ScenarioChoiceConfirmation*>(PartsBase::loadUI(ScenarioChoiceConfirmation::kLayout));
+        ASSERT_NE(confirmation, nullptr);
+        addToScene(confirmation);
+        AnsweredDelegate asker;
+        confirmation->setScenarioChoiceConfirmationDelegate(&asker);
+        confirmation->setDispData("left", nullptr, "+3", true);
+        frames(2);
+        confirmation->btnEvent(confirmation->getObject("btn_Yes"), PartsBase::kTouchUpInside);
+        frames(2);
+        if (c.rises) {
+            EXPECT_EQ(asker.yes, 0) << "the points rise first";
+            frames(perSecond * 17 / 10);
+            EXPECT_EQ(asker.yes, 0) << "still rising at 1.7 s";
+            frames(perSecond / 5);
+        }
+        EXPECT_EQ(asker.yes, 1);
+    }
+}
+
+// Without its confirmation the tapped choice stands, and is kept on the device as the yes
+// keeps it; a date spot keeps nothing.
+TEST_F(ScenarioChoicesPopupTest, AChoiceWithoutItsConfirmationStandsAndIsKept) {
+    testsupport::TempDir damaged("pelmora-choices");
+    damaged.write(std::string(ScenarioChoiceConfirmation::kLayout) + ".ccbi", "{\"nodeGraph\":");
+    engine::FileUtils::getInstance()->addSearchPath(damaged.path() + "/", true);
+    engine::FileUtils::getInstance()->purgeCachedEntries();
+    const struct {
+        const char* name;
+        bool dateSpots;
+        int kept;
+    } cases[] = {{"an event choice", false, 2}, {"a date spot", true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        ConfigScenario* scenario = ConfigScenario::getInstance();
+        scenario->choiceStoryId = kStory;
+        scenario->choiceUserCardId = 0;
+        scenario->choiceUnitId = kUnit;
+        scenario->choiceNumber = 2;
+        ScenarioChoicesPopup* popup = nullptr;
+        if (c.dateSpots) {
+            popup = dynamic_cast<ScenarioChoicesPopup*>(PartsBase::loadUI(ScenarioChoicesPopup::kLayout));
+            ASSERT_NE(popup, nullptr);
+            addToScene(popup);
+            popup->setIsDateSpotMode(true);
+            popup->setDispData(std::vector<std::int64_t>{11, 12});
+        } else {
+            popup = open(3, true, false);
+            ASSERT_NE(popup, nullptr);
+        }
+        TellingDelegate reader;
+        popup->setScenarioChoicesPopupDelegate(&reader);
+        popup->btnEvent(popup->getObject("btn_choices2"), PartsBase::kTouchUpInside);
+        frames(2);
+        EXPECT_EQ(reader.yes, 1) << "the reader reads on";
+        EXPECT_EQ(ConfigScenario::getInstance()->getSaveEventChoiceNum(kStory, kUnit), c.kept);
+        popup->setScenarioChoicesPopupDelegate(nullptr);
+        popup->removeFromParent();
+    }
 }
 
 } // namespace

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceCorrelativeDetailLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceCorrelativeStoryLayer.h"
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -19,18 +22,25 @@
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/quest/MQuest.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/data/story/MCorrelationStoryCardDao.h"
 #include "Classes/pelmora/data/story/MCorrelationStoryGroupCardDao.h"
 #include "Classes/pelmora/data/story/MCorrelationStoryGroupDao.h"
 #include "Classes/pelmora/data/story/MCorrelationTextDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/MStoryExpendDao.h"
+#include "Classes/pelmora/data/story/MStoryQuestGroupDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/data/story/TUseStoryItemDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/QuestSupporterListParameter.h"
+#include "Classes/pelmora/navigation/ScenarioLayerParameter.h"
+#include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
+#include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/zelklib/network/ConfigBase.h"
@@ -334,6 +344,36 @@ protected:
         return sprite->getMissingArt();
     }
     static std::string card(std::int64_t id) { return PelmoraResourceUtil::getCardImagePath(id, 1); }
+    // Story 801 of the group, open (its key prince is in the book) but for one key of the
+    // two the player holds.
+    static void keyRowWithTwoKeys() {
+        TUserCardBook book;
+        book.accountId = kAccount;
+        book.cardId = 700; // the group's key prince
+        TUserCardBookDao::updateEntity(book);
+        MItem key;
+        key.itemId = kKeyItem;
+        key.itemType = 4;
+        key.itemName = "Key";
+        MItemDao::updateEntity(key);
+        TUserItem keys;
+        keys.accountId = kAccount;
+        keys.itemId = kKeyItem;
+        keys.num = 2;
+        TUserItemDao::updateEntity(keys);
+        MStoryExpend cost;
+        cost.expendSerialId = 7;
+        cost.expendType = 2;
+        cost.expendId = kKeyItem;
+        cost.expendCount = 1;
+        MStoryExpendDao::updateEntity(cost);
+        MStory s;
+        s.storyId = 801;
+        s.correlationStoryGroupId = 3;
+        s.correlationGroupId = 40;
+        s.expendSerialId = 7;
+        MStoryDao::updateEntity(s);
+    }
 
     std::int64_t savedServerTime = 0;
 };
@@ -450,32 +490,7 @@ TEST_F(PrinceCorrelativeDetailScreenTest, TheBackKeyReturnsToTheListAtItsPlaceOn
 // The key use spends the player's keys: its confirmation sends once however often it is
 // pressed, and the reply leaves the row no longer asking for a key.
 TEST_F(PrinceCorrelativeDetailScreenTest, TheKeyUseIsSentOnceAndItsReplyOpensTheRow) {
-    TUserCardBook book;
-    book.accountId = kAccount;
-    book.cardId = 700; // the group's key prince
-    TUserCardBookDao::updateEntity(book);
-    MItem key;
-    key.itemId = kKeyItem;
-    key.itemType = 4;
-    key.itemName = "Key";
-    MItemDao::updateEntity(key);
-    TUserItem keys;
-    keys.accountId = kAccount;
-    keys.itemId = kKeyItem;
-    keys.num = 2;
-    TUserItemDao::updateEntity(keys);
-    MStoryExpend cost;
-    cost.expendSerialId = 7;
-    cost.expendType = 2;
-    cost.expendId = kKeyItem;
-    cost.expendCount = 1;
-    MStoryExpendDao::updateEntity(cost);
-    MStory s;
-    s.storyId = 801;
-    s.correlationStoryGroupId = 3;
-    s.correlationGroupId = 40;
-    s.expendSerialId = 7;
-    MStoryDao::updateEntity(s);
+    keyRowWithTwoKeys();
     server->setReply("story/item/usekeyitem",
                      R"({"status":0,"result":{"tUseStoryItem":{"accountId":"5","storyId":"801"},)"
                      R"("tUserItem":{"accountId":"5","itemId":"90001","num":1}}})");
@@ -498,6 +513,290 @@ TEST_F(PrinceCorrelativeDetailScreenTest, TheKeyUseIsSentOnceAndItsReplyOpensThe
     auto* row = dynamic_cast<QuestListItem*>(table->cellAtIndex(0)->getChildByTag(Layer::kItemTag));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->record.storyExpendId, 0) << "the rows are read again: no key due any more";
+}
+
+// A refused key use is shown as an error: the keys, the rows and the key count stay as they were.
+TEST_F(PrinceCorrelativeDetailScreenTest, ARefusedKeyUseChangesNothing) {
+    keyRowWithTwoKeys();
+    server->setReply("story/item/usekeyitem",
+                     R"({"status":2,"result":{"errorCode":2,"retryAble":false,"closeAble":true,)"
+                     R"("loginAble":false}})");
+    Layer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    PelmoraTableView* table = layer->getTableView();
+    ASSERT_NE(table, nullptr);
+    const std::string keysShown = layer->getText("txt_key");
+    layer->tableCellTouched(table, table->cellAtIndex(0));
+    PelmoraPopupBase* ask = layer->getCurrentPopup();
+    ASSERT_NE(ask, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return ask->isOpen(); }, std::chrono::seconds(3)));
+    frames(30);
+    ask->pressButton(1);
+    ASSERT_TRUE(pumpUntil([&] { return count("story/item/usekeyitem") == 1; }, std::chrono::seconds(5)));
+    waitIdle(); // the reply is in
+    frames(30);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr) << "the refusal is shown";
+    EXPECT_FALSE(TUseStoryItemDao::isById(kAccount, 801));
+    EXPECT_EQ(TUserItemDao::selectById(kAccount, kKeyItem).num, 2);
+    EXPECT_EQ(layer->getText("txt_key"), keysShown);
+    auto* row = dynamic_cast<QuestListItem*>(table->cellAtIndex(0)->getChildByTag(Layer::kItemTag));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->record.storyExpendId, 7) << "the key is still due";
+    EXPECT_TRUE(history->types.empty());
+}
+
+// Without keys the coins stand in: with none the press offers the coin shop; with some it asks
+// once more and then sends the key use once, for coins and the whole cost.
+TEST_F(PrinceCorrelativeDetailScreenTest, CoinsStandInForMissingKeysOnlyAfterTheReminder) {
+    const struct {
+        const char* name;
+        std::int64_t coins;
+    } cases[] = {{"no coins", 0}, {"a coin", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        keyRowWithTwoKeys();
+        TUserItem none;
+        none.accountId = kAccount;
+        none.itemId = kKeyItem;
+        none.num = 0;
+        TUserItemDao::updateEntity(none);
+        MStoryExpend cost = MStoryExpendDao::selectById(7);
+        cost.expendCount = 2;
+        MStoryExpendDao::updateEntity(cost);
+        TCoin coins;
+        coins.accountId = kAccount;
+        coins.coin = c.coins;
+        TCoinDao::updateEntity(coins);
+        server->setReply("story/item/usekeyitem", R"({"status":0,"result":{}})");
+        server->clearRequests();
+        history->types.clear();
+
+        Layer* layer = open();
+        ASSERT_NE(layer, nullptr);
+        PelmoraTableView* table = layer->getTableView();
+        ASSERT_NE(table, nullptr);
+        layer->tableCellTouched(table, table->cellAtIndex(0));
+        PelmoraPopupBase* ask = layer->getCurrentPopup();
+        ASSERT_NE(ask, nullptr);
+        frames(30);
+        ask->pressButton(1);
+        frames(30);
+        if (c.coins == 0) {
+            PelmoraPopupBase* shop = layer->getCurrentPopup();
+            ASSERT_NE(shop, nullptr);
+            EXPECT_EQ(shop->getTexts(), std::vector<std::string>{cnlang::lang("01082")});
+            frames(30);
+            shop->pressButton(1);
+            frames(2);
+            EXPECT_EQ(history->types, std::vector<int>{SCENE_SHOP_COIN});
+            EXPECT_EQ(count("story/item/usekeyitem"), 0);
+        } else {
+            auto* remind = dynamic_cast<CommonRemindPopup*>(NodeUtility::findByName(
+                engine::Director::getInstance()->getRunningScene(), "pelmora-popup-CommonRemindPopup"));
+            ASSERT_NE(remind, nullptr) << "asked once more";
+            EXPECT_EQ(count("story/item/usekeyitem"), 0);
+            frames(30);
+            remind->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+            remind->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+            ASSERT_TRUE(
+                pumpUntil([&] { return count("story/item/usekeyitem") == 1; }, std::chrono::seconds(5)));
+            waitIdle();
+            EXPECT_EQ(count("story/item/usekeyitem"), 1);
+            const fixture::RecordedRequest sent = server->requests().back();
+            EXPECT_EQ(sent.paramValue("gameObjectType"), "5");
+            EXPECT_EQ(sent.paramValue("useCount"), "2");
+            EXPECT_EQ(sent.paramValue("storyId"), "801");
+        }
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(1);
+    }
+}
+
+// A row whose battle was left without its finish: the finish is sent once and the screen
+// stays, or the quest's closing story is read.
+TEST_F(PrinceCorrelativeDetailScreenTest, ARowWhoseBattleWasLeftFinishesItOrReadsItsClosingStory) {
+    const struct {
+        const char* name;
+        std::int64_t closingStory;
+    } cases[] = {{"no closing story", 0}, {"a closing story", 901}};
+    server->setReply("quest/play/finish", R"({"status":0,"result":{}})");
+    TUserCardBook book;
+    book.accountId = kAccount;
+    book.cardId = 700; // the group's key prince: the row is open
+    TUserCardBookDao::updateEntity(book);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        groupStory(801, -1);
+        MStoryQuestGroup link;
+        link.storyId = 801;
+        link.questGroupId = 11;
+        MStoryQuestGroupDao::updateEntity(link);
+        MQuestGroup group;
+        group.questGroupId = 11;
+        MQuestGroupDao::updateEntity(group);
+        MQuest quest;
+        quest.questId = 111;
+        quest.questGroupId = 11;
+        quest.questSeqNo = 1;
+        quest.questAfterStoryId = c.closingStory;
+        MQuestDao::updateEntity(quest);
+        TQuestStatus left;
+        left.accountId = kAccount;
+        left.questId = 111;
+        left.playStatus = 3;
+        TQuestStatusDao::updateEntity(left);
+        std::vector<std::vector<std::int64_t>> opened; // storyId, questId, nextSceneType
+        history->seen = [&](int, SceneParameter* p) {
+            if (auto* scenario = dynamic_cast<ScenarioLayerParameter*>(p))
+                opened.push_back({scenario->storyId, scenario->questId, scenario->nextSceneType});
+        };
+        history->types.clear();
+        server->clearRequests();
+
+        Layer* layer = open();
+        ASSERT_NE(layer, nullptr);
+        PelmoraTableView* table = layer->getTableView();
+        ASSERT_NE(table, nullptr);
+        auto* row = dynamic_cast<QuestListItem*>(table->cellAtIndex(0)->getChildByTag(Layer::kItemTag));
+        ASSERT_NE(row, nullptr);
+        ASSERT_EQ(row->questId, 111);
+        layer->tableCellTouched(table, table->cellAtIndex(0));
+        frames(30);
+        if (c.closingStory == 0) {
+            ASSERT_TRUE(pumpUntil([&] { return count("quest/play/finish") >= 1; }, std::chrono::seconds(5)));
+            waitIdle();
+            frames(30);
+            EXPECT_EQ(count("quest/play/finish"), 1);
+            EXPECT_TRUE(history->types.empty()) << "the screen stays";
+        } else {
+            EXPECT_EQ(count("quest/play/finish"), 0);
+            EXPECT_EQ(history->types, (std::vector<int>{SCENE_SCENARIO_PLAY_TOP}));
+            ASSERT_EQ(opened.size(), 1u);
+            EXPECT_EQ(opened.front(), (std::vector<std::int64_t>{901, 111, SCENE_PRINCE_CORRELATIVE_DETAIL}));
+        }
+        EXPECT_EQ(ConfigQuest::getInstance()->questId, 111);
+        history->seen = nullptr;
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(1);
+    }
+}
+
+// Stamina bought with coins for a row's quest: the recovery's reply leads to the supporters as
+// a prince story's quest; a refused one is shown as an error and the screen stays. The back key
+// takes the question away before it takes the screen.
+TEST_F(PrinceCorrelativeDetailScreenTest, StaminaBoughtForARowsQuestLeadsToTheSupportersOnlyWhenTaken) {
+    const struct {
+        const char* name;
+        const char* reply;
+        bool taken;
+        bool backKey = false;
+    } cases[] = {
+        {"taken", R"({"status":0,"result":{}})", true},
+        {"refused",
+         R"({"status":2,"result":{"errorCode":2,"retryAble":false,"closeAble":true,"loginAble":false}})",
+         false},
+        {"the back key instead", R"({"status":0,"result":{}})", false, true},
+    };
+    TUserCardBook book;
+    book.accountId = kAccount;
+    book.cardId = 700; // the group's key prince: the row is open
+    TUserCardBookDao::updateEntity(book);
+    groupStory(801, -1);
+    MStoryQuestGroup link;
+    link.storyId = 801;
+    link.questGroupId = 11;
+    MStoryQuestGroupDao::updateEntity(link);
+    MQuestGroup group;
+    group.questGroupId = 11;
+    group.playCost = 10;
+    MQuestGroupDao::updateEntity(group);
+    MQuest quest;
+    quest.questId = 111;
+    quest.questGroupId = 11;
+    quest.questSeqNo = 1;
+    MQuestDao::updateEntity(quest);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAccount account;
+        account.accountId = kAccount;
+        account.stamina = 9;
+        account.staminaLimit = 50;
+        account.cardLimit = 100;
+        account.lastStaminaUpdDate = "2099-01-01 00:00:00"; // no point has come back since
+        TAccountDao::updateEntity(account);
+        TCoin coins;
+        coins.accountId = kAccount;
+        coins.coin = 5;
+        TCoinDao::updateEntity(coins);
+        server->setReply("sales/shop/recover/stamina", c.reply);
+        server->clearRequests();
+        history->types.clear();
+        std::vector<bool> princeStory;
+        history->seen = [&](int, SceneParameter* p) {
+            if (auto* supporters = dynamic_cast<QuestSupporterListParameter*>(p))
+                princeStory.push_back(supporters->isPrinceStory);
+        };
+
+        Layer* layer = open();
+        ASSERT_NE(layer, nullptr);
+        PelmoraTableView* table = layer->getTableView();
+        ASSERT_NE(table, nullptr);
+        layer->tableCellTouched(table, table->cellAtIndex(0));
+        auto* confirm = dynamic_cast<QuestStaminaRecoverConfirmPopup*>(
+            layer->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName));
+        ASSERT_NE(confirm, nullptr) << "stamina one short asks to recover it";
+        frames(30);
+        if (c.backKey) {
+            layer->keyBackClicked(nullptr);
+            ASSERT_TRUE(
+                pumpUntil([&] { return !layer->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName); },
+                          std::chrono::seconds(3)));
+            EXPECT_TRUE(history->types.empty()) << "the screen stays";
+            EXPECT_FALSE(PrinceCorrelativeStoryLayer::_keepScrollOffsetY);
+            layer->keyBackClicked(nullptr);
+            EXPECT_TRUE(pumpUntil([&] { return PrinceCorrelativeStoryLayer::_keepScrollOffsetY; },
+                                  std::chrono::seconds(3)))
+                << "then the screen is left";
+            EXPECT_EQ(count("sales/shop/recover/stamina"), 0);
+            PrinceCorrelativeStoryLayer::_keepScrollOffsetY = false;
+            history->seen = nullptr;
+            screen->removeFromParent();
+            screen = nullptr;
+            frames(1);
+            continue;
+        }
+        confirm->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+        CommonRemindPopup* remind = nullptr;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                remind = dynamic_cast<CommonRemindPopup*>(NodeUtility::findByName(
+                    engine::Director::getInstance()->getRunningScene(), "pelmora-popup-CommonRemindPopup"));
+                return remind != nullptr;
+            },
+            std::chrono::seconds(3)));
+        frames(30);
+        remind->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+        ASSERT_TRUE(
+            pumpUntil([&] { return count("sales/shop/recover/stamina") == 1; }, std::chrono::seconds(5)));
+        waitIdle();
+        frames(30);
+        EXPECT_EQ(count("sales/shop/recover/stamina"), 1);
+        if (c.taken) {
+            EXPECT_EQ(history->types, (std::vector<int>{SCENE_SELECT_SUPPORTER}));
+            EXPECT_EQ(princeStory, (std::vector<bool>{true}));
+            EXPECT_TRUE(layer->getIsMovePage());
+        } else {
+            EXPECT_TRUE(history->types.empty());
+            EXPECT_FALSE(layer->getIsMovePage());
+            EXPECT_NE(layer->getCurrentPopup(), nullptr) << "the refusal is shown";
+        }
+        history->seen = nullptr;
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(1);
+    }
 }
 
 TEST_F(PrinceCorrelativeDetailScreenTest, ALockedRowOpensNothingAndALeavingScreenTakesNoTouch) {

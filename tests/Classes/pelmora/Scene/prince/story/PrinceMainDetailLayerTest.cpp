@@ -21,6 +21,7 @@
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
 #include "tests/support/RecordedScreenFixture.h"
 
@@ -280,6 +281,20 @@ TEST_F(PrinceMainDetailLayerTest, TheFirstChapterShowsItsThreeRowsAsReadAndOpens
     EXPECT_EQ(recorder->top.questGroupId, 0);
     EXPECT_TRUE(recorder->top.storyIds.empty());
     EXPECT_EQ(recorder->top.nextSceneType, SCENE_PRINCE_MAIN_DETAIL);
+}
+
+// The chapter list, in "node_position", stands at "node_scroll"'s own y (no part tabs here).
+TEST_F(PrinceMainDetailLayerTest, TheListStandsAtTheScrollNodesOwnHeight) {
+    mainRootWithFourChapters();
+    PrinceMainDetailLayerParameter parameter;
+    parameter.questRootId = 2;
+    open(SCENE_PRINCE_MAIN_DETAIL, &parameter);
+    PelmoraTableView* table = layer->getTableView();
+    engine::Node* scroll = layer->getObject("node_scroll");
+    ASSERT_TRUE(table && scroll);
+    EXPECT_EQ(table->getParent(), layer->getObject("node_position"));
+    EXPECT_FLOAT_EQ(table->getPositionX(), 0.f);
+    EXPECT_FLOAT_EQ(table->getPositionY(), scroll->getPositionY());
 }
 
 TEST_F(PrinceMainDetailLayerTest, ARowOpensItsStoryWithTheFollowingOnesOrTheTitleSceneAlone) {

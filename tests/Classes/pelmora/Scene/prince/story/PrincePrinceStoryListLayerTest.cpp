@@ -7,15 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryListLayer.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "tests/Classes/pelmora/Scene/prince/story/StoryListScreenFixture.h"
 
 namespace {
 
@@ -194,6 +198,16 @@ TEST_F(PrincePrinceStoryListLayerTest, ACardNotOwnedOpensOnlyReadEpisodesAndThos
     episode(100, 1);
     episode(100, 2, -1);
     EXPECT_EQ(shape(PrincePrinceStoryListLayer::buildRows(100, 0)), (Shape{"100/1o", "100/2ob"}));
+
+    // A selected user card that is gone still has its status rows read: its new episode is
+    // not finished, however the list is built without the card.
+    status(100, 2, 0, 31);
+    const PrincePrinceStoryListLayer::Rows gone = PrincePrinceStoryListLayer::buildRows(100, 31);
+    ASSERT_EQ(gone.cells.size(), 2u);
+    EXPECT_TRUE(gone.cells[0].isRead);
+    EXPECT_FALSE(gone.cells[1].isRead);
+    EXPECT_EQ(gone.cells[1].userCardId, 0) << "no user card to read it with";
+    TUserCardStoryStatusDao::destroyInstance();
 }
 
 TEST_F(PrincePrinceStoryListLayerTest, TheReaderIsTheUserCardThatHoldsTheEpisodeUnread) {
@@ -232,6 +246,101 @@ TEST_F(PrincePrinceStoryListLayerTest, TheReaderIsTheUserCardThatHoldsTheEpisode
     e.cardStoryType = 1;
     EXPECT_EQ(PrincePrinceStoryListLayer::readerOf(e, 7), std::make_pair(std::int64_t{0}, 1))
         << "a quest-group episode is never reported from here";
+}
+
+} // namespace
+
+namespace {
+
+// The screen from its layout: its list, in "node_position", stands at "node_scroll"'s own y.
+class PrincePrinceStoryListScreenTest : public storylisttest::StoryListScreenTest {};
+
+TEST_F(PrincePrinceStoryListScreenTest, TheListStandsAtTheScrollNodesOwnHeight) {
+    PlatformUtils::set64AccoutId("5");
+    auto* layer =
+        dynamic_cast<PrincePrinceStoryListLayer*>(PartsBase::loadUI(PrincePrinceStoryListLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    screen = addToScene(layer);
+    frames(2);
+    engine::Node* position = layer->getObject("node_position");
+    engine::Node* scroll = layer->getObject("node_scroll");
+    ASSERT_TRUE(position && scroll);
+    engine::Node* table = position->getChildByName("story_table");
+    ASSERT_NE(table, nullptr);
+    EXPECT_FLOAT_EQ(table->getPositionX(), 0.f);
+    EXPECT_FLOAT_EQ(table->getPositionY(), scroll->getPositionY());
+    PlatformUtils::resetForTests();
+}
+
+// A row opens the reader once: for the selected card's new episode with that card and as a
+// first reading; for a read one as a replay of the story alone.
+TEST_F(PrincePrinceStoryListScreenTest, ARowOpensItsEpisodeOnceForTheCardThatHoldsItUnread) {
+    PlatformUtils::set64AccoutId("5");
+    const struct {
+        const char* name;
+        int playStatus;
+        std::int64_t reader;
+        int replay;
+        std::vector<std::int64_t> storyIds;
+    } cases[] = {{"a new episode", 0, 7, 0, {}}, {"a read episode", 2, 0, 1, {1001}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MCardStory story;
+        story.cardId = 100;
+        story.cardStorySeqNo = 1;
+        story.cardStoryTotalSeqNo = 1;
+        story.cardStoryTypeParam = 1001;
+        MCardStoryDao::updateEntity(story);
+        MStory text;
+        text.storyId = 1001;
+        MStoryDao::updateEntity(text);
+        TUserCard card;
+        card.userCardId = 7;
+        card.cardId = 100;
+        card.accountId = 5;
+        card.cardLevel = 10;
+        TUserCardDao::updateEntity(card);
+        TUserCardStoryStatus status;
+        status.userCardId = 7;
+        status.cardId = 100;
+        status.cardStorySeqNo = 1;
+        status.playStatus = c.playStatus;
+        TUserCardStoryStatusDao::updateEntity(status);
+        TStoryStatus read;
+        read.accountId = 5;
+        read.storyId = 1001;
+        read.playStatus = c.playStatus == 2 ? 2 : 0;
+        TStoryStatusDao::updateEntity(read);
+        ConfigPrinceStory::getInstance()->setSelectCardId(100);
+        ConfigPrinceStory::getInstance()->setSelectUserCardId(7);
+        std::vector<ScenarioSecondLayerParameter> opened;
+        history->types.clear();
+        history->seen = [&](int, SceneParameter* p) {
+            if (auto* next = dynamic_cast<ScenarioSecondLayerParameter*>(p)) opened.push_back(*next);
+        };
+        auto* layer =
+            dynamic_cast<PrincePrinceStoryListLayer*>(PartsBase::loadUI(PrincePrinceStoryListLayer::kLayout));
+        ASSERT_NE(layer, nullptr);
+        screen = addToScene(layer);
+        frames(2);
+        layer->readStory(0);
+        layer->readStory(0);
+        ASSERT_EQ(history->types, std::vector<int>{SCENE_SCENARIO_SECOND_TOP}) << "one change";
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].userCardId, c.reader);
+        EXPECT_EQ(opened[0].cardStoryKind, c.replay);
+        EXPECT_EQ(opened[0].storyId, 1001);
+        EXPECT_EQ(opened[0].cardId, 100);
+        EXPECT_EQ(opened[0].cardStorySeqNo, 1);
+        EXPECT_EQ(opened[0].cardStoryUserCardId, 7);
+        EXPECT_EQ(opened[0].nextSceneType, SCENE_PRINCE_PRINCE_STORY_LIST);
+        EXPECT_EQ(opened[0].storyIds, c.storyIds);
+        history->seen = nullptr;
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(1);
+    }
+    PlatformUtils::resetForTests();
 }
 
 } // namespace

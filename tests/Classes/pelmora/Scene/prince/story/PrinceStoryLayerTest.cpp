@@ -11,7 +11,9 @@
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/data/story/MEventGroupDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/prince/story/StoryListScreenFixture.h"
 
@@ -77,6 +79,39 @@ TEST_F(PrinceStoryLayerTest, EachRowOpensItsListOnceWithWhatThatListNeeds) {
                   c.scene == SCENE_PRINCE_GENERAL_STORY_LIST ? 6 : 0);
         history->seen = nullptr;
         close();
+    }
+}
+
+// The back key takes an open popup away first; then it, like the caption's back, leaves for the
+// screen before only once the caption has hidden.
+TEST_F(PrinceStoryLayerTest, TheBackClosesAnOpenPopupFirstAndLeavesOnceTheCaptionHasHidden) {
+    for (bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "the back key" : "the caption's back");
+        history->types.clear();
+        cameFrom(SCENE_TOP_PAGE, SCENE_PRINCE_STORY);
+        Layer* layer = open();
+        ASSERT_NE(layer, nullptr);
+        frames(30);
+        if (byKey) {
+            layer->viewSingleButtonPopup("note", "OK",
+                                         engine::CallFunc::create([layer] { layer->hidePopup(false); }), "");
+            ASSERT_TRUE(
+                pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); },
+                          std::chrono::seconds(3)));
+            layer->keyBackClicked(nullptr);
+            ASSERT_TRUE(
+                pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, std::chrono::seconds(3)));
+            frames(30);
+            EXPECT_TRUE(history->types.empty()) << "the popup went, the screen stays";
+            layer->keyBackClicked(nullptr);
+        } else {
+            layer->pressedBack(nullptr);
+        }
+        EXPECT_TRUE(history->types.empty()) << "the caption hides first";
+        ASSERT_TRUE(pumpUntil([&] { return !history->types.empty(); }, std::chrono::seconds(3)));
+        EXPECT_EQ(history->types, (std::vector<int>{SCENE_TOP_PAGE}));
+        close();
+        ApplicationManager::getInstance()->clearSceneHistory();
     }
 }
 

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/data/quest/MKeyquestFreeTimeDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestOpenItemDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MQuestRootDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
@@ -307,6 +308,77 @@ TEST_F(KeyquestCellNodeEventTest, ARefilledCellWithoutAKeyVisualHidesThePictureB
     EXPECT_FALSE(shown(eventCell.get(), "img_keyVisual"));
     eventCell->setDispData(withPicture);
     EXPECT_TRUE(shown(eventCell.get(), "img_keyVisual"));
+}
+
+// A reused event cell for a row whose events have no introduction picture keeps neither the
+// logo nor the bonus marks of the row before.
+TEST_F(KeyquestCellNodeEventTest, AReusedCellKeepsNoLogoOrBonusMarkOfTheRowBefore) {
+    keyquest(5, 10);
+    keyquest(6, 10);
+    event(78, 3, "logo_point_ev.png");
+    event(79, 3, "");
+    eventLink(5, 501, 78);
+    eventLink(6, 601, 79);
+    group(501, 5001);
+    group(601, 6001);
+    const MKeyquest withLogo = MKeyquestDao::selectById(5);
+    engine::RefPtr<KeyquestCellNode> eventCell(KeyquestCellNode::createFromFile(withLogo, true));
+    ASSERT_NE(eventCell.get(), nullptr);
+    for (const char* name : {"img_logo", "ccb_point", "ccb_coin"})
+        ASSERT_NE(eventCell->getObject(name), nullptr) << name;
+    eventCell->setDispData(withLogo);
+    EXPECT_TRUE(shown(eventCell.get(), "img_logo"));
+    // As while the event's bonus time ran.
+    eventCell->getObject("ccb_point")->setVisible(true);
+    eventCell->getObject("ccb_coin")->setVisible(true);
+    eventCell->setDispData(MKeyquestDao::selectById(6));
+    for (const char* name : {"img_logo", "ccb_point", "ccb_coin"})
+        EXPECT_FALSE(shown(eventCell.get(), name)) << name;
+    eventCell->setDispData(withLogo);
+    EXPECT_TRUE(shown(eventCell.get(), "img_logo"));
+}
+
+// A main-story cell reused for an open world with a cleared chapter shows the chapter again
+// after it showed a world not yet open.
+TEST_F(KeyquestCellNodeEventTest, AReusedMainStoryCellShowsTheChapterOfAnOpenWorldAgain) {
+    MQuestRoot root;
+    root.questRootId = 31;
+    root.partNo = 1;
+    root.seqNo = 2;
+    MQuestRootDao::updateEntity(root);
+    MQuestGroup cleared;
+    cleared.questGroupId = 3101;
+    cleared.questRootId = 31;
+    cleared.questRootSeqNo = 4;
+    MQuestGroupDao::updateEntity(cleared);
+    TQuestGroupStatus status;
+    status.accountId = kAccount;
+    status.questGroupId = 3101;
+    status.playStatus = 2;
+    TQuestGroupStatusDao::updateEntity(status);
+    MKeyquest worldOne;
+    worldOne.keyquestId = 11;
+    worldOne.worldId = 1;
+    MKeyquest worldTwo = worldOne; // no quest group of world 2 is open: not added
+    worldTwo.keyquestId = 12;
+    worldTwo.worldId = 2;
+    MKeyquestDao::updateEntity(worldOne);
+    MKeyquestDao::updateEntity(worldTwo);
+    engine::RefPtr<KeyquestCellNode> mainCell(KeyquestCellNode::createFromFile(worldOne, true));
+    ASSERT_NE(mainCell.get(), nullptr);
+    ASSERT_NE(mainCell->getObject("txt_nowScene"), nullptr);
+    struct Case {
+        const MKeyquest* row;
+        bool chapter;
+    } cases[] = {{&worldOne, true}, {&worldTwo, false}, {&worldOne, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row->worldId);
+        mainCell->setDispData(*c.row);
+        EXPECT_EQ(shown(mainCell.get(), "txt_nowScene"), c.chapter);
+        EXPECT_EQ(shown(mainCell.get(), "label_nowScene"), c.chapter);
+        EXPECT_EQ(shown(mainCell.get(), "node_not_open"), !c.chapter);
+    }
+    MQuestRootDao::destroyInstance();
 }
 
 // A reused cell never keeps the picture of the row it showed before: a row without a picture,

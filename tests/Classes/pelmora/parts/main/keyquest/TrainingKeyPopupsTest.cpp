@@ -103,14 +103,15 @@ TEST_F(TrainingKeyPopupsTest, SlotsFillOneColumnUpToThreeAndTwoColumnsFromFour) 
     }
 }
 
-// The key quest's picture is a path from a master row: one outside the image folder is never
-// read, one inside is (here missing, so drawn as the placeholder naming it).
-TEST_F(TrainingKeyPopupsTest, ThePopupPictureIsReadOnlyFromTheImageFolder) {
+// The key quest's picture is a path from a master row, read as stored (here missing, so drawn
+// as the placeholder naming it); one that could leave the resources is never read.
+TEST_F(TrainingKeyPopupsTest, ThePopupPictureIsReadAsStoredUnlessItLeavesTheResources) {
     slots(1);
     const struct {
         const char* image;
         const char* read; // the name the sprite tried, "" none (it keeps the layout's)
     } cases[] = {{"images/ui/popup_31.png", "images/ui/popup_31.png"},
+                 {"pelmora/images/keyquest/popup_32.png", "pelmora/images/keyquest/popup_32.png"},
                  {"../../etc/passwd", ""},
                  {"/tmp/x.png", ""},
                  {"images/../../x.png", ""}};

@@ -271,6 +271,14 @@ TEST_F(PrinceBookItemTest, LockReloadsReadTheTableAsItIsNow) {
         EXPECT_EQ(shown(), c.ex);
         EXPECT_EQ(item->isBattleMembers(), c.userCardId == 5);
     }
+
+    // A prince gone from the table since it was shown (sold, merged) keeps no lock of its old copy.
+    const TUserCard gone = own(6, 101, 1);
+    show(6);
+    TUserCardDao::deleteEntity(gone);
+    item->updateLockStatus_wemdolq();
+    EXPECT_EQ(shown(), Marks{});
+    EXPECT_EQ(item->getTUserCard().userCardId, 0) << "the table's empty record";
 }
 
 TEST_F(PrinceBookItemTest, DisplayTypesShowTheirMarksOnlyInATableView) {
@@ -339,11 +347,12 @@ TEST_F(PrinceBookItemTest, TheStatusLineFollowsTheSortAndAResultCardShowsItsNewM
         EXPECT_EQ(value(), c.value);
     }
 
-    // A battle result's new card keeps its mark over the card's own display; an old one has none.
+    // A battle result's card: the new mark goes on first, and the card's own display, which
+    // starts from a bare tile, takes it off again.
     for (bool isNew : {true, false, true}) {
         SCOPED_TRACE(isNew);
         item->setBattleResultStatus(card, isNew);
-        EXPECT_EQ(visible("ccb_new"), isNew);
+        EXPECT_FALSE(visible("ccb_new"));
         EXPECT_EQ(value(), "12");
         EXPECT_EQ(item->getTUserCard().userCardId, 7);
     }

@@ -10,11 +10,15 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusInfo.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/story/CardStorySearchParameter.h"
+#include "engine/events/Input.h"
 #include "tests/Classes/pelmora/parts/prince/PrincePartsFixture.h"
 
 namespace {
@@ -24,10 +28,11 @@ using Popup = PrinceNewStorySearchTypePopup;
 class Host : public INewStorySearchPopupScene {
 public:
     std::vector<TUserCardStoryStatusInfo> getStoryStatusInfoList() override { return entries; }
-    PelmoraCoreLayer* getCoreLayer() override { return nullptr; }
+    PelmoraCoreLayer* getCoreLayer() override { return core; }
     void applySearchParameter(CardStorySearchParameter p) override { applied.push_back(p); }
     std::vector<CardStorySearchParameter> applied;
     std::vector<TUserCardStoryStatusInfo> entries;
+    PelmoraCoreLayer* core = nullptr; // none, as a screen without a core layer
 };
 
 class PrinceNewStorySearchTypePopupTest : public PrincePartsFixture {
@@ -163,6 +168,46 @@ TEST_F(PrinceNewStorySearchTypePopupTest, TheBackKeyAndATouchOutsideCloseWithout
         EXPECT_EQ(popup->getParent(), nullptr);
     }
     EXPECT_TRUE(host.applied.empty());
+}
+
+// With nothing to list and no layer to say so, the press changes nothing: the popup still
+// hears the back key.
+TEST_F(PrinceNewStorySearchTypePopupTest, ANameListWithNothingToChooseLeavesThePopupListening) {
+    Popup* popup = opened(defaults());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->createTextSearchPopup(Popup::TEXT_SEARCH_PRINCE), nullptr);
+    const engine::RefPtr<Popup> keep(popup);
+    engine::input::keyBack();
+    frames(20);
+    EXPECT_EQ(popup->getParent(), nullptr) << "the back key closes it";
+}
+
+// With nothing to list the screen says so; the popup hears nothing under the message, and its
+// button gives the popup its input back.
+TEST_F(PrinceNewStorySearchTypePopupTest, ANameListWithNothingToChooseSaysSoOverThePausedPopup) {
+    auto* core = PelmoraCoreLayer::create();
+    ASSERT_NE(core, nullptr);
+    scene->addChild(core);
+    host.core = core;
+    Popup* popup = opened(defaults());
+    ASSERT_NE(popup, nullptr);
+    const engine::RefPtr<Popup> keep(popup);
+    popup->onClickFilterPrince(nullptr, PartsBase::kTouchUpInside);
+    PelmoraPopupBase* message = core->getCurrentPopup();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->getTexts(), (std::vector<std::string>{cnlang::lang("02805"), cnlang::lang("02806")}));
+    EXPECT_EQ(message->getButtonLabels(), (std::vector<std::string>{cnlang::lang("10001")}));
+    frames(30);
+    ASSERT_TRUE(message->isOpen());
+    engine::input::keyBack();
+    frames(30);
+    EXPECT_NE(popup->getParent(), nullptr) << "the popup does not hear it";
+    if (core->getCurrentPopup()) core->getCurrentPopup()->pressButton(0);
+    frames(30);
+    engine::input::keyBack();
+    frames(20);
+    EXPECT_EQ(popup->getParent(), nullptr) << "the back key reaches the popup again";
+    host.core = nullptr;
 }
 
 // The prince-name list's answer goes into the prince filter alone: a chosen name is taken, no

@@ -153,6 +153,22 @@ TEST_F(PrinceStoryPopupsTest, AStoryPartButtonPressedInsideOrOutsideRunsOnceAndT
     EXPECT_EQ(received, 1);
     again->btnEvent(receive, 1); // a touch down is no press
     EXPECT_EQ(received, 1);
+
+    // A callback that takes the part away, its parent holding the only reference, is the last
+    // use of it.
+    auto* taken =
+        dynamic_cast<PrinceStoryPopup*>(PartsBase::loadUI("ccbi/parts/prince/story/PrinceStoryPopup"));
+    ASSERT_NE(taken, nullptr);
+    scene->addChild(taken);
+    frames(1);
+    int closed = 0;
+    taken->setCallbackOnClose([&](PrinceStoryPopup* p) {
+        ++closed;
+        p->removeFromParent();
+    });
+    taken->btnEvent(taken->getObject("btn_close"), PartsBase::kTouchUpInside);
+    frames(15);
+    EXPECT_EQ(closed, 1);
 }
 
 } // namespace
