@@ -206,8 +206,12 @@ void DateQuestView::execGetReadyToStartFever() {
 
 void DateQuestView::execTimeUp() {
     changeAnimationInterval(1.0 / 30.0);
-    DateTurnResultCutIn* cutIn = DateTurnResultCutIn::create(model ? model->datePoint : 0,
-                                                             [](int) { post(kEventEndOfShowingResult); });
+    DateTurnResultCutIn* cutIn = nullptr;
+    {
+        FullColour colour(*this);
+        cutIn = DateTurnResultCutIn::create(model ? model->datePoint : 0,
+                                            [](int) { post(kEventEndOfShowingResult); });
+    }
     if (!cutIn) {
         post(kEventEndOfShowingResult);
         return;
