@@ -641,6 +641,21 @@ TEST_F(DateQuestControllerTest, HelpPagesCloseBeforeTheTutorialFinishIsSent) {
     EXPECT_EQ(count("tutorial/exec/finish"), 1);
 }
 
+// A tutorial without help pages: the date starts at once and the tutorial stays unfinished, so
+// the next date asks again.
+TEST_F(DateQuestControllerTest, WithoutHelpPagesTheDateStartsAndTheTutorialStaysOpen) {
+    MTutorial tutorial;
+    tutorial.tutorialId = Model::kDateTutorialId;
+    MTutorialDao::updateEntity(tutorial);
+    MHowtoInfoDao::getInstance()->resetEntities(nullptr, false, false);
+    controller = DateQuestController::create();
+    addToScene(controller);
+    ASSERT_TRUE(pumpUntil([&] { return model() && model()->state == Model::DateQuestState::Ready; }, 10s));
+    EXPECT_EQ(view()->getChildByName(View::kTutorialName), nullptr);
+    frames(10);
+    EXPECT_EQ(count("tutorial/exec/finish"), 0);
+}
+
 TEST_F(DateQuestControllerTest, OnlyATapOnAPieceOfAnOpenBoardStartsATurn) {
     ASSERT_NE(open(), nullptr);
     PeaceView* piece = view()->findPieceView(model()->pieceInfoList.front().pieceId);
