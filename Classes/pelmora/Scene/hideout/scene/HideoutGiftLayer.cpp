@@ -219,8 +219,14 @@ void HideoutGiftLayer::displayDetailPopup(HideoutGiftPageItem* item) {
 void HideoutGiftLayer::updateBonusView() {
     HideoutApiResponseManager* replies = HideoutApiResponseManager::getInstance();
     const std::shared_ptr<HideoutRewardDto> info = replies->presentBonusInfo;
-    // No bonus named: the view keeps what it shows.
-    if (!info) return;
+    if (!info) {
+        // No bonus named: nothing can be claimed. Left as the layout has it, the button would
+        // send a claim for a bonus the reply does not have, and get only an error back.
+        setNodeVisible("_clearNode", false);
+        setNodeVisible("_bonusBadge", false);
+        setBtnEnable("_receiveButton", false);
+        return;
+    }
     const int n = replies->presentBonusNumerator;
     const int d = replies->presentBonusDenominator;
     setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(info->objectType, info->objectId));

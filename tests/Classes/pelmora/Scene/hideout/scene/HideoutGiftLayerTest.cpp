@@ -194,18 +194,11 @@ TEST_F(HideoutGiftLayerTest, AnExplanationWithoutItsMasterRowLeavesTheScreenUsab
     EXPECT_EQ(count("tutorial/exec/start"), 0);
 }
 
-// Without a bonus named the bonus view keeps what it showed.
-TEST_F(HideoutGiftLayerTest, NoBonusNamedKeepsTheBonusView) {
-    ASSERT_NE(open(6, 5), nullptr);
-    const bool button = enabled("_receiveButton");
-    const bool badge = layer->getObject("_bonusBadge")->isVisible();
-    const std::string progress = textOf("_bonusProgressLabel");
+TEST_F(HideoutGiftLayerTest, NoBonusNamedOffersNothingToClaim) {
     HideoutApiResponseManager::getInstance()->presentBonusInfo = nullptr;
-    HideoutApiResponseManager::getInstance()->presentBonusNumerator = 0;
-    layer->updateBonusView();
-    EXPECT_EQ(enabled("_receiveButton"), button);
-    EXPECT_EQ(layer->getObject("_bonusBadge")->isVisible(), badge);
-    EXPECT_EQ(textOf("_bonusProgressLabel"), progress);
+    ASSERT_NE(open(6, 5), nullptr);
+    EXPECT_FALSE(enabled("_receiveButton"));
+    EXPECT_FALSE(layer->getObject("_bonusBadge")->isVisible());
 }
 
 TEST_F(HideoutGiftLayerTest, ThirteenGiftsMakeTwoPagesFilledAsTheyComeNear) {
