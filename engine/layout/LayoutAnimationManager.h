@@ -103,6 +103,9 @@ public:
     float getSequenceDuration(const std::string& name) const;
     void setAutoPlaySequenceName(const std::string& name) { _autoPlaySequence = name; }
     const std::string& getAutoPlaySequenceName() const { return _autoPlaySequence; }
+    // The name of the controller the document's timelines answer to; kept, not acted on.
+    void setDocumentControllerName(const std::string& name) { _documentControllerName = name; }
+    const std::string& getDocumentControllerName() const { return _documentControllerName; }
 
     // Starts a timeline from its beginning; the values at time 0 apply at once. An
     // unknown name is logged and changes nothing.
@@ -151,6 +154,7 @@ private:
     Node* _rootNode = nullptr; // not retained: it holds us
     std::vector<LayoutSequence> _sequences;
     std::string _autoPlaySequence;
+    std::string _documentControllerName;
     int _running = -1; // index into _sequences
     std::string _runningName;
     double _elapsed = 0;

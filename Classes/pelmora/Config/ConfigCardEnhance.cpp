@@ -268,6 +268,8 @@ void ConfigCardEnhance::setup(const engine::ValueMap& reply) {
                 stack.setup(*first);
                 TUserCardDao::updateEntity(stack);
             } else if (TUserCardDao::isById(id)) {
+                // The style the used-up card wore is let go first: otherwise its row would go on
+                // naming a card that no longer exists as its wearer (a stale stored row).
                 CardStyleLogic::releaseStyleOf(id);
                 TUserCardDao::deleteEntity(TUserCardDao::selectById(id));
             }

@@ -82,23 +82,22 @@ bool VoiceArchiveDetailLayer::onAssignCCBMemberVariable(engine::Ref*, const char
 engine::SEL_CCControlHandler VoiceArchiveDetailLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                     const char* name) {
     if (target != this || !name) return nullptr;
+    // Each selector carries its own tab, whatever the name of the button it is bound to.
+    static const engine::SEL_CCControlHandler kByTab[] = {
+        cccontrol_selector(VoiceArchiveDetailLayer::onClickTab0),
+        cccontrol_selector(VoiceArchiveDetailLayer::onClickTab1),
+        cccontrol_selector(VoiceArchiveDetailLayer::onClickTab2),
+        cccontrol_selector(VoiceArchiveDetailLayer::onClickTab3),
+    };
     for (const auto& [selector, tab] : kTabSelectors)
-        if (std::string_view(name) == selector)
-            return cccontrol_selector(VoiceArchiveDetailLayer::onClickTab);
+        if (std::string_view(name) == selector) return kByTab[tab];
     return nullptr;
 }
 
-void VoiceArchiveDetailLayer::onClickTab(engine::Ref* sender, unsigned int) {
-    auto* button = dynamic_cast<engine::Node*>(sender);
-    if (!button) return;
-    for (const TabGroup& group : kGroups)
-        for (std::size_t tab = 0; tab < group.buttons.size(); ++tab)
-            if (button->getName() == group.buttons[tab]) {
-                if (static_cast<int>(tab) == _currentTab) return;
-                sound()->playSE("11001", false, 0.0f);
-                changeTab(static_cast<int>(tab));
-                return;
-            }
+void VoiceArchiveDetailLayer::selectTab(int tab) {
+    if (tab == _currentTab) return;
+    sound()->playSE("11001", false, 0.0f);
+    changeTab(tab);
 }
 
 void VoiceArchiveDetailLayer::setParameter(VoiceArchiveDetailLayerParameter* parameter) {

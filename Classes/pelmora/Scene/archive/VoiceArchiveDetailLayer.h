@@ -52,7 +52,12 @@ public:
     void pressedBack(Caption* caption) override;
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
-    void onClickTab(engine::Ref* sender, unsigned int event);
+    // The tab selectors, one per tab number: nothing for the tab shown, else "11001" and the tab.
+    void selectTab(int tab);
+    void onClickTab0(engine::Ref*, unsigned int) { selectTab(0); }
+    void onClickTab1(engine::Ref*, unsigned int) { selectTab(1); }
+    void onClickTab2(engine::Ref*, unsigned int) { selectTab(2); }
+    void onClickTab3(engine::Ref*, unsigned int) { selectTab(3); }
 
     const std::vector<TabEntry>& getTabEntries() const { return _tabEntries; }
     int getCurrentTab() const { return _currentTab; }

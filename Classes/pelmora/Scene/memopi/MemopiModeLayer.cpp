@@ -225,6 +225,7 @@ void MemopiModeLayer::releaseFocus() {
 
 void MemopiModeLayer::reloadForMode(MemoryModeSelectedType mode) {
     se("11001");
+    dropPendingRefresh();
     changeModeButton(mode);
     refreshMemopiData(mode);
     const std::vector<std::int64_t> ids = loadList();

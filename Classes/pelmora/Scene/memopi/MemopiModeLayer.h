@@ -145,6 +145,7 @@ public:
     void startScheduleRefresh();
     void resumeScheduleRefresh();
     void endScheduleRefresh();
+    void dropPendingRefresh();
     void checkRefresh();
     void refreshMemopiFromTime();
     bool changeEffectFromAutoRefresh(int i, bool normal, long newId);
@@ -196,6 +197,7 @@ private:
     bool touchArmed = false;
     int fullScreenIndex = -1;
     int refreshingIndex = -1;
+    int refreshGeneration = 0; // bumped by a mode change: a picture loading for an older one is dropped
     double lastRefreshTime = 0;
     int refreshCursor = 0;
     bool attentionShown = false;

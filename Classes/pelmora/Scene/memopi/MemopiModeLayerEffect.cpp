@@ -119,6 +119,13 @@ void MemopiModeLayer::endScheduleRefresh() {
     ScheduleUtil::unschedule(this, modeNames::CHECK_REFRESH);
 }
 
+// A mode change while a picture loads for an automatic change: that change is dropped, or it
+// would put a random piece into the player's own set, saved by the next edit.
+void MemopiModeLayer::dropPendingRefresh() {
+    ++refreshGeneration;
+    endScheduleRefresh();
+}
+
 void MemopiModeLayer::checkRefresh() {
     if (TimeUtil::getTime() - lastRefreshTime > kRefreshInterval) refreshMemopiFromTime();
 }
@@ -132,7 +139,8 @@ void MemopiModeLayer::refreshSlot(bool normal) {
     lastRefreshTime = TimeUtil::getTime();
     if (!loader) loader = new MemopiLoader();
     // The cursor is read when the picture is ready, not now.
-    loader->load(newId, [this, normal, newId](std::int64_t) {
+    loader->load(newId, [this, normal, newId, generation = refreshGeneration](std::int64_t) {
+        if (generation != refreshGeneration) return;
         changeEffectFromAutoRefresh(normal ? refreshCursor : refreshCursor - kSlotCount, normal,
                                     static_cast<long>(newId));
     });

@@ -185,6 +185,8 @@ void MemopiModeLayer::refreshMemopiImage() {
 }
 
 void MemopiModeLayer::clearMemopiImage() {
+    // An automatic change under way goes with the wall: its slot takes taps again.
+    refreshingIndex = -1;
     for (int i = 0; i < kSlotCount; ++i)
         for (bool normal : {true, false})
             for (bool twin : {false, true}) {

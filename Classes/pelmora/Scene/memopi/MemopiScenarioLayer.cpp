@@ -21,6 +21,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/Touch.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/SceneDump.h"
 #include "engine/ui/ControlButton.h"
 
@@ -152,6 +153,8 @@ void MemopiScenarioLayer::playStartAnim() {
             return;
         }
         part->setAnimCallback([this](const char*) { endStartAnim(false); });
+        if (engine::LayoutAnimationManager* timelines = part->getAnimationManager())
+            timelines->setDocumentControllerName("Default Timeline");
         part->setTag(kStartAnimTag);
         for (const char* sprite : {"memopi_img_1", "memopi_img_2", "memopi_img_3"})
             part->setImg(sprite, path);

@@ -248,7 +248,7 @@ public:
     // A step of the screen's guide whose part could not be read: the popup says so and its
     // button (the only way to close it) goes on as the step would have.
     static constexpr const char* kPartNotShownText = "10991";
-    // The same outside the tutorial: a story that goes on without the part.
+    // The same in a story: a part it cannot go on without, so the reading closes.
     static constexpr const char* kStoryPartNotShownText = "10992";
     static constexpr const char* kPartNotShownPopup = "PopupTutorialButtonMissing";
     void showPartNotShown(std::function<void()> next, const char* textKey = kPartNotShownText);

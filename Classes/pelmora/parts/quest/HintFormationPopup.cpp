@@ -112,7 +112,10 @@ void HintFormationPopup::setDispData(const BadgeQuestReferenceDeck& deck, int in
         return engine::Size(280, tall ? 180 : 148);
     };
     dataSource->cellAtIndexCallback = [d](engine::TableView* table, ssize_t i) -> engine::TableViewCell* {
-        auto* cell = static_cast<engine::TableViewCell*>(scoreattack::rowCell(table, kRowLayout, -4));
+        auto* cell = static_cast<engine::TableViewCell*>(
+            scoreattack::rowCell(table, kRowLayout, -4, [](const engine::Node* n) {
+                return dynamic_cast<const HintFormationCell*>(n) != nullptr;
+            }));
         if (!cell) return nullptr;
         auto* row = dynamic_cast<HintFormationCell*>(cell->getChildByTag(scoreattack::kRowTag));
         if (row && i >= 0 && i < static_cast<ssize_t>(d->cardList.size()))

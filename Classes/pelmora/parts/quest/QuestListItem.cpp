@@ -494,7 +494,9 @@ void QuestListItem::setExchangeItemIcom() {
     std::vector<MQuestGroupCompItem> items;
     auto [begin, end] = MQuestGroupCompItemDao::selectAll();
     for (auto it = begin; it != end; ++it)
-        if (it->second.questGroupId == groupId) items.push_back(it->second);
+        // Only the four places of the row are shown.
+        if (it->second.questGroupId == groupId && it->second.seqNo >= 1 && it->second.seqNo <= 4)
+            items.push_back(it->second);
     std::stable_sort(
         items.begin(), items.end(),
         [](const MQuestGroupCompItem& a, const MQuestGroupCompItem& b) { return a.seqNo < b.seqNo; });

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -37,12 +38,11 @@ using cnlang::lang;
 bool loads(const std::string& path) {
     return !path.empty() && engine::TextureCache::getInstance()->addImage(path) != nullptr;
 }
-// A table's image id under "images/ui/", never joined twice. An empty id names no picture:
-// the row shows the fallback icon without asking for the folder.
+// A table's image id under "images/ui/". An empty id names no picture, and one that would
+// leave the folder is refused (unsafe input): either shows the fallback icon.
 std::string uiImage(const std::string& id) {
-    if (id.empty()) return kFallbackIcon;
-    if (id.rfind(kUiDir, 0) == 0) return id;
-    return kUiDir + id;
+    const std::string path = id.empty() ? std::string() : resourcenames::join(kUiDir, id);
+    return path.empty() ? std::string(kFallbackIcon) : path;
 }
 bool isLoveStory(const CellQuestStory& r) {
     return MCardStoryDao::selectById(r.cardId, r.cardStorySeqNo).cardStorySubType == kLoveStorySubType;

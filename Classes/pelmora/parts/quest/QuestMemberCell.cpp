@@ -253,6 +253,7 @@ void QuestMemberCell::setSpecialUpEffectDisp(std::int64_t questGroupId) {
         return;
     }
     holder->setVisible(true);
+    // An earlier call without kinds hid the badge; nothing else would show it again.
     badge->setVisible(true);
     if (kinds.size() == 1) {
         showSpecialUp(badge, *kinds.begin(), false);
@@ -311,6 +312,7 @@ void QuestMemberCell::touched(bool longPress) {
 }
 
 bool QuestMemberCell::touchBegan(const engine::Vec2& location) {
+    // A hidden slot would otherwise take taps on its empty place and run its press callback.
     if (!isVisible()) return false;
     const engine::Rect box = getBoundingBox();
     const float midX = box.getMidX();

@@ -76,6 +76,31 @@ void QuestMemberTableCell::fillMember(QuestMemberCell* cell, int index, DispType
                                       ThumbnailViewItemDelegate* memberDelegate,
                                       ThumbnailViewItemDelegate* supporterDelegate) {
     const int deckNo = _deck.deckNo;
+    std::vector<TUserDeckCard> cards = _deck.deckCardList;
+    std::stable_sort(cards.begin(), cards.end(),
+                     [](const TUserDeckCard& a, const TUserDeckCard& b) { return a.slotNo < b.slotNo; });
+    const bool hasCard = index < static_cast<int>(cards.size());
+    if (hasCard) {
+        // Every sorted card takes its place in turn, a sixth one the supporter's place too,
+        // which the supporter then takes over below once the forced tutorial is done.
+        const TUserDeckCard card = cards[static_cast<size_t>(index)];
+        std::int64_t pieceId = 0;
+        for (const TUserDeckMemoryPiece& piece : _deck.deckMemoryPieceList)
+            if (piece.slotNo == card.slotNo) {
+                pieceId = piece.userMemoryPieceId;
+                break;
+            }
+        cell->setDispData(
+            card, pieceId, dispType, _questGroupId,
+            [this, deckNo, card](bool longPress) {
+                if (longPress) {
+                    if (longTappedCallback) longTappedCallback(deckNo, card.userCardId, false);
+                } else if (tappedCallback) {
+                    tappedCallback(deckNo, card.slotNo);
+                }
+            },
+            memberDelegate);
+    }
     if (index == kSlotCount) {
         if (ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
             cell->setDispDataFriend(
@@ -89,34 +114,12 @@ void QuestMemberTableCell::fillMember(QuestMemberCell* cell, int index, DispType
         }
         return;
     }
-    std::vector<TUserDeckCard> cards = _deck.deckCardList;
-    std::stable_sort(cards.begin(), cards.end(),
-                     [](const TUserDeckCard& a, const TUserDeckCard& b) { return a.slotNo < b.slotNo; });
-    if (index >= static_cast<int>(cards.size())) {
-        cell->setDispDataNoMember(
-            [this, deckNo, index](bool) {
-                if (tappedCallback) tappedCallback(deckNo, index + 1);
-            },
-            false, false, nullptr);
-        return;
-    }
-    const TUserDeckCard card = cards[static_cast<size_t>(index)];
-    std::int64_t pieceId = 0;
-    for (const TUserDeckMemoryPiece& piece : _deck.deckMemoryPieceList)
-        if (piece.slotNo == card.slotNo) {
-            pieceId = piece.userMemoryPieceId;
-            break;
-        }
-    cell->setDispData(
-        card, pieceId, dispType, _questGroupId,
-        [this, deckNo, card](bool longPress) {
-            if (longPress) {
-                if (longTappedCallback) longTappedCallback(deckNo, card.userCardId, false);
-            } else if (tappedCallback) {
-                tappedCallback(deckNo, card.slotNo);
-            }
+    if (hasCard) return;
+    cell->setDispDataNoMember(
+        [this, deckNo, index](bool) {
+            if (tappedCallback) tappedCallback(deckNo, index + 1);
         },
-        memberDelegate);
+        false, false, nullptr);
 }
 
 // --- the edition's cell ---

@@ -132,8 +132,8 @@ QuestRoadBonus* QuestRoadBonus::createReward(const engine::ValueMap& reward, con
     const auto type = static_cast<GameObjectType>(o);
     part->setupData(ConfigEvent::getItemName(type, static_cast<long>(c), static_cast<long>(i)),
                     ConfigEvent::getImageName(type, static_cast<long>(i)));
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    part->setPosition(engine::Vec2(win.width / 2, win.height / 2));
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    part->setPosition(engine::Vec2(visible.width / 2, visible.height / 2));
     part->_taken = std::move(taken);
     return part;
 }

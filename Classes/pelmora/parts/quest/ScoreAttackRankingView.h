@@ -42,6 +42,8 @@ bool installList(PartsBase* owner, PelmoraTableViewDataSource* dataSource,
 // Takes out the list and scroll bar an earlier installList put in, before their data source
 // and delegate are deleted: the table would read them freed.
 void removeList(PartsBase* owner);
-// The reused cell of a list, or a new one holding a row from `layout` under kRowTag.
-engine::Node* rowCell(engine::Node* table, const char* layout, float rowShift);
+// The reused cell of a list, or a new one holding a row from `layout` under kRowTag when the
+// layout's root is of the list's row class (`isRow`); a root of another class is left out.
+engine::Node* rowCell(engine::Node* table, const char* layout, float rowShift,
+                      bool (*isRow)(const engine::Node*));
 } // namespace scoreattack

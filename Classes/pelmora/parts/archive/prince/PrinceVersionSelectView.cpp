@@ -53,12 +53,9 @@ void PrinceVersionSelectPage::setCardInfo(long id) {
     if (engine::Node* center = getObject("_nodeCenter"))
         center->setPosition(engine::Vec2(0, -0.5f * getContentSize().height));
     _preloader->registerCard(id, ResourcePreloader::FLAG_CPK, false);
-    // The preloader is the page's own: it cancels what is left when the page goes.
-    _preloader->download(
-        [this, id] {
-            if (getParent()) resourceLoaded(id);
-        },
-        false, true);
+    // The preloader is the page's own: it cancels what is left when the page goes. Files already
+    // present answer at once, before the page is added: it is built all the same.
+    _preloader->download([this, id] { resourceLoaded(id); }, false, true);
     if (!_preloader->isFinished()) showLoading();
 }
 

@@ -55,10 +55,10 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    const OkCallback& getCallbackOnClickedOk() const { return _onOk; }
-    void setCallbackOnClickedOk(const OkCallback& callback) { _onOk = callback; }
-    const CancelCallback& getCallbackOnClickedCancel() const { return _onCancel; }
-    void setCallbackOnClickedCancel(const CancelCallback& callback) { _onCancel = callback; }
+    virtual const OkCallback& getCallbackOnClickedOk() const { return _onOk; }
+    virtual void setCallbackOnClickedOk(const OkCallback& callback) { _onOk = callback; }
+    virtual const CancelCallback& getCallbackOnClickedCancel() const { return _onCancel; }
+    virtual void setCallbackOnClickedCancel(const CancelCallback& callback) { _onCancel = callback; }
 
     void setBaseCardId(long id, bool isCard);
     void onClickedOk(engine::Ref* sender, unsigned int event);

@@ -59,9 +59,11 @@ void ArchivePrinceSelectPageItem::setDispInfo(long cardId) {
     }
     auto* name = getObjectAs<engine::Label>("_nodeName");
     if (!name) return;
+    // The layout's own squeeze, read before any name changes it: a short name gets it back.
+    if (_layoutNameScaleX < 0.f) _layoutNameScaleX = name->getScaleX();
     name->setString(card.name);
     const float scale = nameScaleFor(name->getContentSize().width);
-    if (scale > 0.f) name->setScaleX(scale);
+    name->setScaleX(scale > 0.f ? scale : _layoutNameScaleX);
 }
 
 ArchivePrinceSelectPage* ArchivePrinceSelectPage::create() {

@@ -31,6 +31,7 @@ public:
 private:
     long _cardId = 0;
     Callback _onClicked;
+    float _layoutNameScaleX = -1.f; // the name's scale as the layout set it; read at the first fill
 };
 
 class ArchivePrinceSelectPage : public PartsBase {

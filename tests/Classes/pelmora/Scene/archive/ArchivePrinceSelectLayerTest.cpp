@@ -24,6 +24,7 @@
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPage.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/2d/Label.h"
 #include "engine/ui/LayoutWidget.h"
 #include "tests/support/StartupRoadFixture.h"
 
@@ -324,6 +325,29 @@ TEST_F(ArchivePrinceSelectLayerTest, WithoutItsPagesTheBackKeyStillClosesAPopupT
     frames(10);
     l->keyBackClicked(nullptr);
     EXPECT_TRUE(l->getIsMovePage()) << "then the screen is left";
+}
+
+// A short name takes the layout's own squeeze back after a long one filled the same slot.
+TEST_F(ArchivePrinceSelectLayerTest, AShortNameAfterALongOneHasTheLayoutsScale) {
+    card(301, "l");
+    MCard longName = MCardDao::selectById(301);
+    longName.name = "PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP";
+    MCardDao::updateEntity(longName);
+    card(302, "s");
+    MCard shortName = MCardDao::selectById(302);
+    shortName.name = "P";
+    MCardDao::updateEntity(shortName);
+    engine::RefPtr<ArchivePrinceSelectPageItem> item(ArchivePrinceSelectPageItem::createFromFile());
+    ASSERT_TRUE(item);
+    auto* name = dynamic_cast<engine::Label*>(item->getObject("_nodeName"));
+    ASSERT_NE(name, nullptr);
+    const float layout = name->getScaleX();
+    item->setDispInfo(301);
+    ASSERT_GE(name->getContentSize().width, 60.f);
+    EXPECT_FLOAT_EQ(name->getScaleX(), 42.f / name->getContentSize().width);
+    item->setDispInfo(302);
+    ASSERT_LT(name->getContentSize().width, 46.f);
+    EXPECT_FLOAT_EQ(name->getScaleX(), layout);
 }
 
 } // namespace

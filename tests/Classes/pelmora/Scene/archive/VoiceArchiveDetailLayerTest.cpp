@@ -111,6 +111,31 @@ TEST_F(VoiceArchiveDetailLayerTest, TheTabGroupFollowsTheNumberOfForms) {
     EXPECT_EQ(layer->getShownId(), 30002);
 }
 
+// Each tab selector selects its own tab, whatever button it is bound to; the tab shown already
+// changes nothing.
+TEST_F(VoiceArchiveDetailLayerTest, EachTabSelectorSelectsItsOwnTab) {
+    const std::pair<const char*, int> selectors[] = {
+        {"onClickTab4Base", 0},     {"onClickTab4Evolved1", 1}, {"onClickTab4Evolved2", 2},
+        {"onClickTab4Evolved3", 3}, {"onClickTab3Base", 0},     {"onClickTab3Evolved1", 1},
+        {"onClickTab3Evolved2", 2}, {"onClickTab2Base", 0},     {"onClickTab2Evolved", 1},
+    };
+    make(ArchiveType::Card, 10001);
+    engine::Node stray; // a button of any name
+    stray.setName("someButton");
+    for (const auto& [name, tab] : selectors) {
+        SCOPED_TRACE(name);
+        const engine::SEL_CCControlHandler handler = layer->onResolveCCBCCControlSelector(layer, name);
+        ASSERT_NE(handler, nullptr);
+        layer->changeTab(tab == 0 ? 1 : 0);
+        (layer->*handler)(&stray, PartsBase::kTouchUpInside);
+        EXPECT_EQ(layer->getCurrentTab(), tab);
+        (layer->*handler)(&stray, PartsBase::kTouchUpInside); // the tab shown: nothing
+        EXPECT_EQ(layer->getCurrentTab(), tab);
+    }
+    EXPECT_EQ(layer->onResolveCCBCCControlSelector(layer, "onClickTab5Base"), nullptr);
+    EXPECT_EQ(layer->onResolveCCBCCControlSelector(nullptr, "onClickTab4Base"), nullptr);
+}
+
 TEST_F(VoiceArchiveDetailLayerTest, ASecretFormNotMetShowsNoPictureAndBackShowsTheBaseFormInTheDetail) {
     ApplicationManager* app = ApplicationManager::getInstance();
     app->pushSceneExec(SceneBuildInfo(SCENE_ARCHIVE_PRINCE_DETAIL, nullptr));

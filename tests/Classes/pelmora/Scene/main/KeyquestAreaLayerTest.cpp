@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
@@ -25,6 +26,7 @@
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
@@ -1104,6 +1106,72 @@ TEST_F(KeyquestRoadTest, APlayLimitReachedSendsThePlayerBackAndALimitOfZeroIsNon
     EXPECT_EQ(list->getCurrentPopup()->getName(), "KeyquestQuestListLayer-ReachLimitPopup");
     list->keyBackClicked(nullptr);
     EXPECT_TRUE(reach(SCENE_KEYQUEST_AREA)) << currentType();
+}
+
+// A key quest of an event leads to the event while the event's screens may be shown: a puzzle
+// mission (type 6) to its top with the scan pending, another event to the event top; once the
+// event is over its area group's map, or the key quest's list without one.
+TEST_F(KeyquestRoadTest, AnEventKeyquestLeadsToItsEventWhileItIsShown) {
+    struct Case {
+        const char* what;
+        int eventType;
+        bool shown;
+        std::int64_t areaGroup;
+        int scene;
+    } cases[] = {
+        {"a puzzle mission", 6, true, 1, SCENE_PUZZLE_MISSION_TOP},
+        {"another event", 3, true, 1, SCENE_EVENT_TOP},
+        {"an event over, with a map", 3, false, 1, SCENE_QUEST_MAP_DETAIL},
+        {"an event over, no map", 3, false, 0, SCENE_KEYQUEST_QUEST_LIST},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!first) {
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        startServer("main-road");
+        skipDownload();
+        bool scanPending = false;
+        recordScreen(SCENE_PUZZLE_MISSION_TOP, [&](SceneParameter* p) {
+            auto* parameter = dynamic_cast<EventPuzzleMissionTopLayerParameter*>(p);
+            scanPending = parameter && parameter->scanPending;
+        });
+        recordScreen(SCENE_EVENT_TOP);
+        recordScreen(SCENE_QUEST_MAP_DETAIL);
+        recordScreen(SCENE_KEYQUEST_QUEST_LIST);
+        reachHome();
+        openWindow60();
+        MPlanEvent event;
+        event.planEventId = 880;
+        event.planEventType = c.eventType;
+        event.planEventStartDate = "2000-01-01 00:00:00";
+        event.planEventEndDate = "2000-01-02 00:00:00";
+        event.planEventShowEndDate = c.shown ? "2099-01-01 00:00:00" : "2000-01-03 00:00:00";
+        MPlanEventDao::updateEntity(event);
+        MKeyquest k;
+        k.keyquestId = 3;
+        k.keyquestAreaId = 1;
+        k.dateActivationId = 60;
+        MKeyquestDao::updateEntity(k);
+        MKeyquestOpenGroup link;
+        link.keyquestId = 3;
+        link.questGroupId = 101;
+        link.planEventId = 880;
+        link.areaGroupId = c.areaGroup;
+        MKeyquestOpenGroupDao::updateEntity(link);
+        KeyquestAreaLayer* area = openKeyquestArea();
+        ASSERT_NE(area, nullptr);
+        ASSERT_TRUE(settled(area));
+        opened.clear();
+        area->moveQuestListScene(k);
+        ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }, 5s));
+        EXPECT_EQ(opened.front(), c.scene);
+        EXPECT_EQ(scanPending, c.scene == SCENE_PUZZLE_MISSION_TOP);
+        EXPECT_EQ(ConfigQuest::getInstance()->keyquestId, 3);
+    }
 }
 
 TEST_F(KeyquestRoadTest, ANewlyReleasedWorldScrollsTheMainListOnceUnderALockThatTheNextEnterLifts) {

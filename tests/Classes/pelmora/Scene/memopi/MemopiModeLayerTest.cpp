@@ -321,6 +321,26 @@ TEST_F(MemopiModeLayerTest, RandomModeSwapsOneNormalSlotAfterAnotherEveryFiveSec
     EXPECT_EQ(layer->getRefreshingIndex(), -1);
 }
 
+// My-set pressed while an automatic change runs: the player's own set stands, unchanged by the
+// change, and its slots take taps.
+TEST_F(MemopiModeLayerTest, MySetDuringAnAutomaticChangeKeepsTheSetAndItsTaps) {
+    MemopiModeLogic::saveNormalMemoryPieceData({101, 102, 0, 0, 0});
+    MemopiModeLogic::saveHighMemoryPieceData({201, 0, 0, 0, 0});
+    storeMode(MemoryModeSelectedType::Random);
+    ASSERT_NE(open(), nullptr);
+    testsupport::runFrames(seconds(4.8));
+    ASSERT_TRUE(pumpUntil([&] { return layer->getRefreshingIndex() == 0; }, 1s));
+    press("mysetButton");
+    ASSERT_TRUE(reachState(State::MySet));
+    frames(seconds(1.0));
+    EXPECT_EQ(layer->getRefreshingIndex(), -1);
+    EXPECT_FALSE(layer->isAutoRefresh(frameOf(0))) << "its slot takes taps again";
+    const std::vector<std::int64_t> mine = {101, 102, 0, 0, 0};
+    EXPECT_EQ(layer->getNormalPieceIds(), mine);
+    testsupport::runFrames(seconds(6.0));
+    EXPECT_EQ(layer->getNormalPieceIds(), mine) << "nothing changes by itself";
+}
+
 TEST_F(MemopiModeLayerTest, EditingMovesAPieceFromItsOldSlotSavesAndReportsTheSelection) {
     MemopiModeLogic::saveNormalMemoryPieceData({101, 102, 0, 0, 0});
     MemopiModeLogic::saveHighMemoryPieceData({0, 0, 0, 0, 0});

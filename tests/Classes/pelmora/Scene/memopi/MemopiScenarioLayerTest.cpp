@@ -16,6 +16,7 @@
 #include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "engine/2d/Label.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
@@ -221,7 +222,12 @@ TEST_F(MemopiScenarioLayerTest, AReadStoryIsReportedOnceAndTheClosingAnimationLe
     ASSERT_TRUE(reach(SCENE_MEMOPI_DETAIL));
     ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
     handedType = 0;
-    ASSERT_NE(openReading(SCENE_MEMOPI_DETAIL), nullptr);
+    open(SCENE_MEMOPI_DETAIL);
+    ASSERT_TRUE(pumpUntil([&] { return reader() && reader()->isStartAnimShowing(); }, 20s));
+    auto* opening = dynamic_cast<PartsBase*>(reader()->getChildByTag(MemopiScenarioLayer::kStartAnimTag));
+    ASSERT_TRUE(opening && opening->getAnimationManager());
+    EXPECT_EQ(opening->getAnimationManager()->getDocumentControllerName(), "Default Timeline");
+    ASSERT_NE(afterOpening(), nullptr);
     EXPECT_TRUE(reader()->getNodeVisible("_uiBaseNode"));
     readToEnd();
     server->clearRequests();

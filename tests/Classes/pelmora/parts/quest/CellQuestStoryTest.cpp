@@ -4,15 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/MAppConfig.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MQuestGroup.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/card/MCardStory.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusInfo.h"
 #include "Classes/pelmora/data/quest/MQuestPlayLimitCountDao.h"
 #include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Ref.h"
+#include "engine/platform/FileUtils.h"
 
 namespace {
 
@@ -113,6 +121,47 @@ TEST(CellQuestStoryTest, PlaysLeftUnderALimitNeverGoBelowNothing) {
     PlatformUtils::resetForTests();
     CCINIParserManager::destroyInstance();
     engine::AutoreleasePool::getInstance()->clear();
+}
+
+// A timed group's remaining time is shown only within the configured number of hours (none
+// configured: always), in whole hours or minutes.
+TEST(CellQuestStoryTest, TheRemainingTimeShowsOnlyWithinTheConfiguredHours) {
+    TimeSyncLogic::getInstance()->setServerTime("2026-06-15 12:00:00");
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+    CCINIParserManager::destroyInstance();
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    ASSERT_NE(texts->getCNLang("02667"), "");
+    const std::string hour = PelmoraFormat::format(texts->getCNLang("02666"), 1);
+    const std::string minutes = PelmoraFormat::format(texts->getCNLang("02667"), 30);
+    struct Case {
+        const char* maxHours; // "" none configured
+        const char* end;
+        std::string text;
+    } cases[] = {
+        {"1", "2026-06-15 13:30:00", ""},      {"2", "2026-06-15 13:30:00", hour},
+        {"", "2026-06-15 13:30:00", hour},     {"1", "2026-06-15 12:30:00", minutes},
+        {"2", "2026-06-15 12:30:00", minutes}, {"", "2026-06-15 12:30:00", minutes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.maxHours) + " " + c.end);
+        MAppConfigDao::destroyInstance();
+        if (*c.maxHours) {
+            MAppConfig row;
+            row.name = PelmoraAppConfig::getConfigKeyString(APP_CONFIG_QUEST_REMAIN_TIME_MAX_HOURS);
+            row.val = c.maxHours;
+            MAppConfigDao::updateEntity(row);
+        }
+        MQuestGroup group;
+        group.questGroupId = 601;
+        group.questGroupType = 16;
+        group.joinConditionType = 0;
+        group.playableStartDate = "2026-06-01 00:00:00";
+        group.playableEndDate = c.end;
+        EXPECT_EQ(CellQuestStory::mQuestToCell(group).remainTimeText, c.text);
+    }
+    MAppConfigDao::destroyInstance();
+    CCINIParserManager::destroyInstance();
 }
 
 } // namespace

@@ -137,6 +137,68 @@ TEST_F(QuestListItemTest, AQuestRowIconNeverComesFromTheFormerRow) {
     }
 }
 
+// The exchange items fill the four places by their number; a number outside 1 to 4 is not shown.
+TEST_F(QuestListItemTest, OnlyExchangeItemsNumberedOneToFourAreShown) {
+    testsupport::TempDir art{"exchange-item-art"};
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    std::ifstream in(std::string(src ? src : ".") + "/tests/fixtures/jigsaw/board-2x2-piece0.png",
+                     std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* name :
+         {"images/ui/ex_0.png", "images/ui/ex_1.png", "images/ui/ex_2.png", "images/ui/ex_9.png"})
+        art.write(name, png);
+    engine::FileUtils::getInstance()->addSearchPath(art.path() + "/", true);
+    for (int seq : {9, 2, 0, 1}) {
+        MQuestGroupCompItem comp;
+        comp.questGroupCompItemId = 60 + seq;
+        comp.questGroupId = 101;
+        comp.seqNo = seq;
+        comp.itemImageId = "ex_" + std::to_string(seq) + ".png";
+        MQuestGroupCompItemDao::updateEntity(comp);
+    }
+    item->questId = 1001;
+    item->setExchangeItemIcom();
+    const auto dump = [&](int n) {
+        engine::Node* node = item->getObject("_imgExchangeItem" + std::to_string(n));
+        return node && node->isVisible() ? engine::dumpSceneText(node) : std::string();
+    };
+    EXPECT_NE(dump(1).find("images/ui/ex_1.png"), std::string::npos) << dump(1);
+    EXPECT_NE(dump(2).find("images/ui/ex_2.png"), std::string::npos) << dump(2);
+    EXPECT_EQ(dump(3), "");
+    EXPECT_EQ(dump(4), "");
+    MQuestGroupCompItemDao::destroyInstance();
+}
+
+// Story rows take their icon from "images/ui/" and the row's image id; an id that would leave
+// the folder is refused and the fallback icon shows.
+TEST_F(QuestListItemTest, AStoryRowsIconNeverLeavesTheImageFolder) {
+    testsupport::TempDir art{"story-icon-art"};
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    std::ifstream in(std::string(src ? src : ".") + "/tests/fixtures/jigsaw/board-2x2-piece0.png",
+                     std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* name : {"images/ui/que_main.png", "images/ui/que_00006.png", "images/secret.png"})
+        art.write(name, png);
+    engine::FileUtils::getInstance()->addSearchPath(art.path() + "/", true);
+    struct Case {
+        const char* imageId;
+        const char* shown;
+    } cases[] = {{"que_main.png", "images/ui/que_main.png"},
+                 {"../secret.png", "images/ui/que_00006.png"},
+                 {"", "images/ui/que_00006.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.imageId);
+        CellQuestStory r = row(CellQuestStory::DISP_MAIN_STORY);
+        r.imageId = c.imageId;
+        fill(r);
+        engine::Node* icon = item->getObject("_img_quest_icon");
+        ASSERT_NE(icon, nullptr);
+        const std::string drawn = engine::dumpSceneText(icon);
+        EXPECT_NE(drawn.find(c.shown), std::string::npos) << drawn;
+        EXPECT_EQ(drawn.find("secret"), std::string::npos) << drawn;
+    }
+}
+
 // The tutorial's arrow points down at the row from the middle of the screen, one at a time,
 // and raises the row above the rows after it.
 TEST_F(QuestListItemTest, AnObtainedItemsImageNameNeverLeavesTheImageFolders) {

@@ -208,6 +208,52 @@ TEST_F(QuestMemberTableCellCNTest, SupporterSlotIsEmptyOnlyAtTheTutorialsPartySt
     ConfigTutorialInfo::resetInstance();
 }
 
+// Each of a deck's cards takes a place of the row in slot order, a sixth one the supporter's
+// place, which the supporter takes over only once the first-run tutorial is over.
+TEST_F(QuestMemberTableCellCNTest, ASixthCardTakesTheSupportersPlaceUntilTheTutorialIsOver) {
+    TUserDeck six;
+    six.deckNo = 1;
+    for (int slot = 1; slot <= 6; ++slot) {
+        MCard master;
+        master.cardId = 20 + slot;
+        MCardDao::updateEntity(master);
+        TUserCard owned;
+        owned.userCardId = 600 + slot;
+        owned.cardId = 20 + slot;
+        TUserCardDao::updateEntity(owned);
+        TUserDeckCard c;
+        c.slotNo = 7 - slot; // listed backwards
+        c.userCardId = 600 + (7 - slot);
+        six.deckCardList.push_back(c);
+    }
+    for (bool finished : {false, true}) {
+        SCOPED_TRACE(finished);
+        if (finished) {
+            PlatformUtils::set64AccoutId("42");
+            TAccount account;
+            account.accountId = 42;
+            account.registerStatus = 1;
+            TAccountDao::updateEntity(account);
+            ASSERT_TRUE(ConfigTutorialState::getInstance()->isForceTutorialFinished());
+        }
+        auto* full = dynamic_cast<QuestMemberTableCell*>(PartsBase::loadUI(QuestMemberTableCell::kLayout));
+        ASSERT_NE(full, nullptr);
+        scene->addChild(full);
+        full->setDispData(six, 0, 101, nullptr, nullptr);
+        for (int i = 1; i <= 6; ++i) {
+            auto* member = dynamic_cast<QuestMemberCell*>(full->getObject("ccb_member" + std::to_string(i)));
+            ASSERT_NE(member, nullptr) << i;
+            if (i == 6 && finished) {
+                EXPECT_TRUE(member->isSupporterCell);
+            } else {
+                EXPECT_FALSE(member->isSupporterCell) << i;
+                EXPECT_EQ(member->cardId, 20 + i) << i;
+            }
+        }
+        full->removeFromParent();
+    }
+}
+
 TEST_F(QuestMemberTableCellCNTest, DelegatesAreHeldUntilTheCellIsComplete) {
     engine::RefPtr<ThumbnailViewItemDelegate> member(ThumbnailViewItemDelegate::create());
     engine::RefPtr<ThumbnailViewItemDelegate> supporter(ThumbnailViewItemDelegate::create());

@@ -3,8 +3,13 @@
 
 #include <string>
 
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MWebAnimation.h"
 #include "Classes/pelmora/parts/webAnim/WebAnimCell.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
 namespace {
 
@@ -22,6 +27,52 @@ TEST(WebAnimCellNewPeriod, TheMarksShowFromTheStartToTheSameClockTimeTwoDaysOn) 
             DateUtil::isStillValidNow(t0 + c.hoursLater * 3600, start, WebAnimCell::newPeriodEnd(start)),
             c.shown)
             << c.hoursLater;
+}
+
+// A row from its layout: the prologue button needs a prologue area, the date shows only with a
+// text, and each new mark follows its own flag while the show start is within two days.
+class WebAnimCellTest : public AppLayoutPartsFixture {};
+
+TEST_F(WebAnimCellTest, TheRowShowsItsPrologueDateAndEachNewMarkByItsOwnFlag) {
+    const struct {
+        const char* name;
+        int prequelArea;
+        const char* date;
+        int movieNew, prequelNew;
+        int startedHoursAgo;
+        bool prologue, dateShown, movieMark, prequelMark;
+    } cases[] = {
+        {"a new movie", 3, "2026/03/10", 1, 0, 1, true, true, true, false},
+        {"a new prologue, no date", 3, "", 0, 1, 1, true, false, false, true},
+        {"no prologue area", 0, "2026/03/10", 1, 1, 1, false, true, true, true},
+        {"new flags past two days", 3, "2026/03/10", 1, 1, 49, true, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::RefPtr<WebAnimCell> cell(dynamic_cast<WebAnimCell*>(PartsBase::loadUI(WebAnimCell::kLayout)));
+        ASSERT_TRUE(cell);
+        MWebAnimation record;
+        record.title = "T";
+        record.prequelAreaId = c.prequelArea;
+        record.displayUpdDate = c.date;
+        record.animationNewFlag = c.movieNew;
+        record.prequelNewFlag = c.prequelNew;
+        record.showStartDate =
+            DateUtil::format("%Y-%m-%d %H:%M:%S", TimeSyncLogic::getInstance()->getSyncedUnixTime() -
+                                                      std::int64_t{c.startedHoursAgo} * 3600);
+        cell->setDispData(record);
+        auto visible = [&](const char* name) {
+            engine::Node* node = NodeUtility::findByName(cell.get(), name);
+            return node && node->isVisible();
+        };
+        auto* prologue =
+            dynamic_cast<engine::ControlButton*>(NodeUtility::findByName(cell.get(), "btnPrologue"));
+        ASSERT_NE(prologue, nullptr);
+        EXPECT_EQ(prologue->isEnabled(), c.prologue);
+        EXPECT_EQ(visible("dateNode"), c.dateShown);
+        EXPECT_EQ(visible("newMovieNode"), c.movieMark);
+        EXPECT_EQ(visible("newNode"), c.prequelMark);
+    }
 }
 
 } // namespace

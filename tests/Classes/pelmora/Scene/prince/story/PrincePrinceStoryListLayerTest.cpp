@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryListLayer.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
@@ -340,6 +341,37 @@ TEST_F(PrincePrinceStoryListScreenTest, ARowOpensItsEpisodeOnceForTheCardThatHol
         screen = nullptr;
         frames(1);
     }
+    PlatformUtils::resetForTests();
+}
+
+// The new stories of the card open once the caption has hidden, with the card and the tab of
+// the prince stories; a second press meanwhile opens nothing more.
+TEST_F(PrincePrinceStoryListScreenTest, TheNewStoriesOpenOnceAfterTheCaption) {
+    PlatformUtils::set64AccoutId("5");
+    std::vector<NewStoryListLayerParameter> opened;
+    history->seen = [&](int, SceneParameter* p) {
+        if (auto* next = dynamic_cast<NewStoryListLayerParameter*>(p)) opened.push_back(*next);
+    };
+    auto* layer =
+        dynamic_cast<PrincePrinceStoryListLayer*>(PartsBase::loadUI(PrincePrinceStoryListLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    screen = addToScene(layer);
+    frames(30);
+    layer->gotoNewStoryScene(7, 100, 2);
+    layer->gotoNewStoryScene(8, 101, 3);
+    EXPECT_TRUE(history->types.empty()) << "the caption hides first";
+    ASSERT_TRUE(pumpUntil([&] { return !history->types.empty(); }, std::chrono::seconds(3)));
+    frames(10);
+    EXPECT_EQ(history->types, std::vector<int>{SCENE_NEW_STORY_LIST});
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].beforeSceneId, SCENE_PRINCE_PRINCE_STORY_LIST);
+    EXPECT_TRUE(opened[0].isReturnToPrince);
+    EXPECT_EQ(opened[0].userCardId, 7);
+    EXPECT_EQ(opened[0].cardId, 100);
+    EXPECT_EQ(opened[0].cardStorySeqNo, 2);
+    EXPECT_FALSE(opened[0].hasStartTab);
+    EXPECT_EQ(opened[0].startTab, 5);
+    history->seen = nullptr;
     PlatformUtils::resetForTests();
 }
 

@@ -4,9 +4,12 @@
 
 #include <vector>
 
+#include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
+#include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/Classes/pelmora/Scene/archive/ArchiveTestRows.h"
 #include "tests/support/RecordedScreenFixture.h"
 
@@ -57,7 +60,14 @@ TEST_F(PrinceVersionSelectViewTest, OnlyTheVersionOnScreenIsBuiltAndTheArrowsSta
 
     open(10011, true);
     EXPECT_EQ(view->getCurrentIndex(), 1);
-    EXPECT_NE(view->getBuiltPage(1), nullptr);
+    ASSERT_NE(view->getBuiltPage(1), nullptr);
+    // Once its files are in, the prince stands on the page.
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            engine::Node* body = view->getBuiltPage(1)->getObject("_nodePrinceBody");
+            return body && body->getChildrenCount() == 1;
+        },
+        std::chrono::seconds(3)));
     EXPECT_EQ(view->getBuiltPage(0), nullptr);
     EXPECT_EQ(view->getBuiltPage(2), nullptr);
     EXPECT_TRUE(shown("_leftButton"));
@@ -88,6 +98,46 @@ TEST_F(PrinceVersionSelectViewTest, APrinceOfOneVersionHasNoArrowsAndEmptyCallba
     EXPECT_FALSE(shown("_rightButton"));
     view->onClickedOk(nullptr, 0);
     view->onClickedCancel(nullptr, 0);
+}
+
+// A version's picture is white when met or owned, else grey with why: an earlier form not met
+// or a style not owned "01745", an evolved form not met "01744".
+TEST_F(PrinceVersionSelectViewTest, AVersionNotMetIsGreyWithWhy) {
+    archivetest::card(10001);
+    archivetest::met(10001);
+    archivetest::card(10002);
+    archivetest::card(10003);
+    archivetest::evolution(10001, CharacterType::Sun, 10003);
+    TUserPrinceStyle owned;
+    owned.accountId = PlatformUtils::getAccountId<long long>();
+    owned.princeStyleId = 900001;
+    TUserPrinceStyleDao::updateEntity(owned);
+    const struct {
+        long id;
+        bool grey;
+        const char* why;
+    } cases[] = {
+        {10001, false, nullptr},  {10002, true, "01745"},  {10003, true, "01744"},
+        {900001, false, nullptr}, {900002, true, "01745"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto* page =
+            dynamic_cast<PrinceVersionSelectPage*>(PartsBase::loadUI(PrinceVersionSelectPage::kLayout));
+        ASSERT_NE(page, nullptr);
+        addToScene(page);
+        page->setCardInfo(c.id);
+        engine::Node* body = page->getObject("_nodePrinceBody");
+        ASSERT_NE(body, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return body->getChildrenCount() == 1; }, std::chrono::seconds(3)));
+        const engine::Color3B colour = body->getChildren().at(0)->getColor();
+        EXPECT_EQ(colour == PartsBaseObj::_color3BGray, c.grey);
+        EXPECT_EQ(page->getNodeVisible("_textNotMeet"), c.why != nullptr);
+        if (c.why) {
+            EXPECT_EQ(page->getText("_textNotMeet"), cnlang::lang(c.why));
+        }
+        page->removeFromParent();
+    }
 }
 
 } // namespace
