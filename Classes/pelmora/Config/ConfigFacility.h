@@ -7,8 +7,9 @@
 #include "Classes/pelmora/data/guild/FacilityLevelupStatus.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
-// "guild/facility/invest". The level and points before and after are this reply's alone; the
-// material spent leaves the player's items only when both points came.
+// "guild/facility/invest". The level and points before and after are the last reply's that
+// carried them; the material spent leaves the player's items only when both points came in
+// this reply.
 class ConfigFacilityInvest : public ConfigBase {
 public:
     engine::ValueMap putBack() override;

@@ -55,10 +55,11 @@ void HideoutGauge::cropBar(engine::Sprite* sprite, float fullWidth, int value) {
 int HideoutGauge::progressPermyriad(long long points, long long base, long long next) {
     // Two levels needing the same total would divide by zero.
     if (next == base) return kFull;
-    // Reply points anywhere in 64 bits: the share is worked in doubles, so nothing wraps.
-    const float share = static_cast<float>((static_cast<double>(points) - static_cast<double>(base)) /
-                                           (static_cast<double>(next) - static_cast<double>(base)));
-    const float value = std::clamp(share * static_cast<float>(kFull), 0.0f, static_cast<float>(kFull));
+    // Reply points anywhere in 64 bits: the differences are taken in doubles, so nothing wraps;
+    // the share itself is single precision.
+    const float done = static_cast<float>(static_cast<double>(points) - static_cast<double>(base));
+    const float span = static_cast<float>(static_cast<double>(next) - static_cast<double>(base));
+    const float value = std::clamp(done / span * static_cast<float>(kFull), 0.0f, static_cast<float>(kFull));
     return static_cast<int>(value);
 }
 

@@ -7,9 +7,11 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectPopup.h"
 #include "Classes/pelmora/parts/common/ListboxView.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/layout/LayoutInterfaces.h"
 
 class HideoutLifeTimeSelectItem : public PartsBase,
-                                  public ListboxCell<std::shared_ptr<HideoutLifeTimeSelectItemData>> {
+                                  public ListboxCell<std::shared_ptr<HideoutLifeTimeSelectItemData>>,
+                                  public engine::LayoutNodeLoaderListener {
 public:
     static constexpr const char* kLayout = "ccbi/parts/hideout/HideoutLifeTimeSelectItem";
     static HideoutLifeTimeSelectItem* create();
@@ -19,6 +21,7 @@ public:
     void setDispData(std::shared_ptr<HideoutLifeTimeSelectItemData> data) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
+    void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
     void pressedSelect(engine::Ref* sender, unsigned int event);
 
     const std::shared_ptr<HideoutLifeTimeSelectItemData>& getData() const { return _data; }

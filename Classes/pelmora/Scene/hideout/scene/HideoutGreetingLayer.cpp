@@ -122,14 +122,14 @@ void HideoutGreetingLayer::completedAnimationSequenceNamed(const char* name) {
             hideoutmessage::handOver(finishCallback, this, true);
             return;
         }
-        sendGreeting();
+        sendGreeting(true);
     } else if (std::strcmp(name, "good_night_effect") == 0) {
-        sendGreeting();
+        sendGreeting(false);
     }
 }
 
-void HideoutGreetingLayer::sendGreeting() {
-    const bool morning = _type == Type::GoodMorning;
+// The greeting sent is the one whose effect ended, whatever greeting the layer was shown for.
+void HideoutGreetingLayer::sendGreeting(bool morning) {
     HideoutApiRequest* request = HideoutApiRequest::create(
         morning ? HideoutApiRequest::ApiType::GoodMorning : HideoutApiRequest::ApiType::GoodNight,
         HideoutApiRequest::LoadingType::Dim,

@@ -37,7 +37,7 @@ protected:
     void backKey() override;
 
 private:
-    void sendGreeting();
+    void sendGreeting(bool morning);
     Type _type = Type::GoodMorning;
     engine::RefPtr<PartsBase> _ccbGoodMorningEffect;
 };

@@ -171,7 +171,13 @@ double DateQuestModel::getRemainTurnTime() const {
 }
 
 void DateQuestModel::doLogicAfterPieceTapped(int pieceId) {
-    if (state != DateQuestState::Playing) return;
+    if (state != DateQuestState::Playing) {
+        // Refused (a pause came between the tap and its event): the last tap's choice must not
+        // be played again as this one's.
+        erasablePieceIds.clear();
+        lastErasedCount = 0;
+        return;
+    }
     touchEnabled = false;
     setupErasablePieceIds(pieceId);
 }

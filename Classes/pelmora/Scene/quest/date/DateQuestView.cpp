@@ -41,6 +41,12 @@ namespace {
 using State = DateQuestModel::DateQuestState;
 using Fever = DateQuestModel::FeverPhase;
 
+// Pieces take the board's own scale, the inverse of the content scale factor.
+float pieceScale() {
+    const float factor = engine::Director::getInstance()->getContentScaleFactor();
+    return factor > 0 ? 1.0f / factor : 1.0f;
+}
+
 constexpr float kDimSeconds = 0.15f;
 constexpr float kFrame = 1.0f / 30.0f;
 constexpr float kEntryPrinceSeconds = 18 * kFrame;
@@ -238,7 +244,8 @@ PeaceView* DateQuestView::makePieceView(const DateQuestModel::PieceInfo& info) {
     view->setPosition(cellPosition(info.column, info.row));
     if (model->peaceBoard)
         view->applyProperPeaceSize(
-            engine::Size(model->peaceBoard->peaceContentWidth, model->peaceBoard->peaceContentHeight), 1.0f);
+            engine::Size(model->peaceBoard->peaceContentWidth, model->peaceBoard->peaceContentHeight),
+            pieceScale());
     // Shown by the slide-in, or by the refill's fall.
     view->setVisible(false);
     view->applyDatePiece(info.kind);
@@ -399,6 +406,8 @@ void DateQuestView::execStartTurn() {
 }
 
 void DateQuestView::execPieceDisappearingEffect() {
+    // A tap the model refused chose nothing: the tap ends here, or the board would stay busy and
+    // take no tap again.
     if (!model || model->erasablePieceIds.empty()) {
         busy = false;
         return;
@@ -480,7 +489,7 @@ void DateQuestView::peaceFallDown(PeaceView* view, float delay) {
     if (duration <= 0.0f) duration = kDefaultFillSeconds;
     const int columns = model && model->peaceBoard ? model->peaceBoard->column : 1;
     const float wait = delay + static_cast<float>(std::max(columns - 1, 0)) * kFallColumnDelay;
-    // Lands with the small hop of every piece move, then counts the refill down.
+    // Counted down when it arrives, before the small hop of every piece move.
     const float hopSeconds = tuning && tuning->has("PeaceMoveJumpDuration")
                                  ? tuning->getAsFloat("PeaceMoveJumpDuration")
                                  : kHopSeconds;
@@ -490,8 +499,8 @@ void DateQuestView::peaceFallDown(PeaceView* view, float delay) {
     view->stopAllActions();
     view->runAction(
         engine::Sequence::create(engine::DelayTime::create(wait), engine::MoveTo::create(duration, target),
-                                 engine::JumpTo::create(std::max(hopSeconds, 0.0f), target, hopHeight, 1),
-                                 engine::CallFunc::create([this] { onFallEnded(); })));
+                                 engine::CallFunc::create([this] { onFallEnded(); }),
+                                 engine::JumpTo::create(std::max(hopSeconds, 0.0f), target, hopHeight, 1)));
 }
 
 void DateQuestView::onFallEnded() {
@@ -538,7 +547,8 @@ void DateQuestView::changePiece(const DateQuestModel::PieceInfo& info, bool play
     view->applyDatePiece(info.kind);
     if (model->peaceBoard)
         view->applyProperPeaceSize(
-            engine::Size(model->peaceBoard->peaceContentWidth, model->peaceBoard->peaceContentHeight), 1.0f);
+            engine::Size(model->peaceBoard->peaceContentWidth, model->peaceBoard->peaceContentHeight),
+            pieceScale());
     view->applyDatePieceTwinkleEffect(info.kind);
 }
 
@@ -567,6 +577,7 @@ void DateQuestView::updateCountMeter() {
 }
 
 void DateQuestView::updateFeverMeter(double remaining) {
+    // A limit of 0 or less would divide by zero: the meter stays as it is.
     if (!model || model->feverPhase != Fever::Fever || model->setting.limitTime <= 0) return;
     const float d = std::clamp(
         static_cast<float>((model->setting.limitTime - remaining) / model->setting.limitTime), 0.0f, 1.0f);

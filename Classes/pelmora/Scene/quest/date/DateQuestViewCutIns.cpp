@@ -206,8 +206,12 @@ void DateQuestView::execGetReadyToStartFever() {
 
 void DateQuestView::execTimeUp() {
     changeAnimationInterval(1.0 / 30.0);
-    DateTurnResultCutIn* cutIn = DateTurnResultCutIn::create(model ? model->datePoint : 0,
-                                                             [](int) { post(kEventEndOfShowingResult); });
+    DateTurnResultCutIn* cutIn = nullptr;
+    {
+        FullColour colour(*this);
+        cutIn = DateTurnResultCutIn::create(model ? model->datePoint : 0,
+                                            [](int) { post(kEventEndOfShowingResult); });
+    }
     if (!cutIn) {
         post(kEventEndOfShowingResult);
         return;
@@ -298,7 +302,7 @@ bool DateQuestView::onAssignCCBMemberVariable(engine::Ref* target, const char* n
     }
     static const char* const kBattleMembers[] = {"_questBackLayer", "_peaceBoard",  "_peaceLayer",
                                                  "_puzzleBoardDim", "_puzzleLayer", "_headerBar",
-                                                 "_menuButton",     "_feverMeter"};
+                                                 "_feverMeter"};
     for (const char* battle : kBattleMembers)
         if (member == battle) return QuestBattle::onAssignCCBMemberVariable(target, name, node);
     return false;

@@ -25,7 +25,9 @@ TEST(HideoutGaugeProgressTest, PermyriadInsideTheLevel) {
                           // Two levels of equal total (and a broken table below the base).
                           Case{100, 100, 100, 10000}, Case{120, 100, 90, 0},
                           // Points outside the level stay on the bar.
-                          Case{-5, 0, 100, 0}, Case{1LL << 40, 0, 100, 10000}}) {
+                          Case{-5, 0, 100, 0}, Case{1LL << 40, 0, 100, 10000},
+                          // Differences past 2^24 are single precision: 16777216 / 33554436.
+                          Case{16777217, 0, 33554435, 4999}}) {
         EXPECT_EQ(HideoutGauge::progressPermyriad(c.points, c.base, c.next), c.expected)
             << c.points << " in " << c.base << ".." << c.next;
     }

@@ -102,6 +102,36 @@ TEST_F(HideoutGreetingLayerTest, AGreetingThatWasNotTakenLeavesTheOverlayWithout
     EXPECT_EQ(finished, 1);
 }
 
+// The call follows the effect that ended, not the greeting the layer was shown for.
+TEST_F(HideoutGreetingLayerTest, TheEffectThatEndedNamesTheCall) {
+    TAccountHideout state;
+    state.accountId = PlatformUtils::getAccountId<long long>();
+    state.goodMorningFlg = 1;
+    TAccountHideoutDao::updateEntity(state);
+    const struct {
+        HideoutGreetingLayer::Type shown;
+        const char* effect;
+        const char* path;
+    } cases[] = {
+        {HideoutGreetingLayer::Type::GoodMorning, "good_night_effect", "hideout/information/goodNight"},
+        {HideoutGreetingLayer::Type::GoodNight, "good_morning_effect", "hideout/information/goodMorning"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.effect);
+        server->setReply(c.path, R"({"status":0,"result":{}})");
+        server->clearRequests();
+        finished = 0;
+        engine::RefPtr<HideoutGreetingLayer> layer = show(c.shown);
+        ASSERT_NE(layer.get(), nullptr);
+        layer->completedAnimationSequenceNamed(c.effect);
+        ASSERT_TRUE(pumpUntil([&] { return finished == 1; }, 5s));
+        EXPECT_EQ(count(c.path), 1);
+        EXPECT_EQ(server->apiPaths().size(), 1u);
+        if (layer->getParent()) layer->removeFromParent();
+        frames(2);
+    }
+}
+
 TEST_F(HideoutGreetingLayerTest, GoodMorningIsSentOnlyWhileThePrinceIsAwakeAndMayBeGreeted) {
     struct Case {
         const char* what;

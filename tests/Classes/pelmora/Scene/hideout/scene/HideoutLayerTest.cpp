@@ -672,6 +672,10 @@ TEST_F(HideoutRoomDateTest, ARefusedReservationLeavesTheAskWithoutInput) {
     ASSERT_NE(ask.get(), nullptr);
     ask->pressedDateAsk(nullptr, PartsBase::kTouchUpInside);
     EXPECT_FALSE(ask->isInputEnabled());
+    // A second press and the back key while it is on its way do nothing.
+    ask->pressedDateAsk(nullptr, PartsBase::kTouchUpInside);
+    ask->keyBackClicked(nullptr);
+    EXPECT_NE(ask->getParent(), nullptr);
     ASSERT_TRUE(pumpUntil([&] { return count("hideout/date/reserve") >= 1; }, std::chrono::seconds(5)));
     waitIdle();
     frames(3);

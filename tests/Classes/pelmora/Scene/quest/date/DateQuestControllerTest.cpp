@@ -309,6 +309,30 @@ TEST_F(DateQuestControllerTest, GoingToTheBackgroundPausesPlayAndTheBackKeyResum
     EXPECT_FALSE(view()->isBusy());
 }
 
+// A tap whose piece event comes after the pause opened is dropped: the board ends the tap, the
+// previous tap's pieces and hearts do not play again, and play stays paused under its menu.
+TEST_F(DateQuestControllerTest, ATapOvertakenByThePauseIsDropped) {
+    ASSERT_NE(open(), nullptr);
+    tapPiece(); // the first tap starts play
+    ASSERT_TRUE(
+        pumpUntil([&] { return model()->state == Model::DateQuestState::Playing && !view()->isBusy(); }, 5s));
+    const int points = model()->datePoint;
+    PeaceView* piece = view()->findPieceView(model()->pieceInfoList.front().pieceId);
+    ASSERT_NE(piece, nullptr);
+    const engine::Vec2 centre = piece->getParent()->convertToWorldSpace(piece->getPosition());
+    events.clear();
+    engine::input::tap(centre.x, centre.y);
+    int value = DateQuestController::kAppEnteredBackground;
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("APP_STATE_CHANGE", &value);
+    ASSERT_EQ(model()->state, Model::DateQuestState::Menu);
+    frames(30);
+    EXPECT_EQ(std::count(events.begin(), events.end(), std::string(View::kEventPieceTapped)), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), std::string(View::kEventPieceVanished)), 0);
+    EXPECT_EQ(model()->state, Model::DateQuestState::Menu);
+    EXPECT_EQ(model()->datePoint, points);
+    EXPECT_FALSE(view()->isBusy());
+}
+
 // The options come from the pause menu and always lead back to it; while they are open the
 // view's back key does nothing.
 TEST_F(DateQuestControllerTest, TheOptionsLeadBackToTheMenuAndTheBackKeyWaitsForThem) {
@@ -615,6 +639,21 @@ TEST_F(DateQuestControllerTest, HelpPagesCloseBeforeTheTutorialFinishIsSent) {
     ASSERT_TRUE(pumpUntil([&] { return model()->state == Model::DateQuestState::Ready; }, 10s));
     EXPECT_EQ(view()->getChildByName(View::kTutorialName), nullptr);
     EXPECT_EQ(count("tutorial/exec/finish"), 1);
+}
+
+// A tutorial without help pages: the date starts at once and the tutorial stays unfinished, so
+// the next date asks again.
+TEST_F(DateQuestControllerTest, WithoutHelpPagesTheDateStartsAndTheTutorialStaysOpen) {
+    MTutorial tutorial;
+    tutorial.tutorialId = Model::kDateTutorialId;
+    MTutorialDao::updateEntity(tutorial);
+    MHowtoInfoDao::getInstance()->resetEntities(nullptr, false, false);
+    controller = DateQuestController::create();
+    addToScene(controller);
+    ASSERT_TRUE(pumpUntil([&] { return model() && model()->state == Model::DateQuestState::Ready; }, 10s));
+    EXPECT_EQ(view()->getChildByName(View::kTutorialName), nullptr);
+    frames(10);
+    EXPECT_EQ(count("tutorial/exec/finish"), 0);
 }
 
 TEST_F(DateQuestControllerTest, OnlyATapOnAPieceOfAnOpenBoardStartsATurn) {

@@ -174,6 +174,11 @@ TEST_F(DateQuestModelTest, RainbowGrantCountsGoldenPiecesAcrossTaps) {
 }
 
 TEST_F(DateQuestModelTest, TapsOutsidePlayingChangeNothing) {
+    // A tap taken in play leaves its choice; a refused one after it chooses nothing.
+    model->state = Model::DateQuestState::Playing;
+    model->doLogicAfterPieceTapped(at(0, 0).pieceId);
+    ASSERT_FALSE(model->erasablePieceIds.empty());
+    model->datePoint = 0;
     for (auto state : {Model::DateQuestState::Idle, Model::DateQuestState::Ready,
                        Model::DateQuestState::TimeUp, Model::DateQuestState::ResultShown,
                        Model::DateQuestState::EndingShown, Model::DateQuestState::Menu}) {
@@ -182,6 +187,8 @@ TEST_F(DateQuestModelTest, TapsOutsidePlayingChangeNothing) {
         model->doLogicAfterPieceTapped(at(0, 0).pieceId);
         EXPECT_EQ(model->datePoint, 0);
         EXPECT_TRUE(model->touchEnabled);
+        EXPECT_TRUE(model->erasablePieceIds.empty());
+        EXPECT_EQ(model->lastErasedCount, 0);
     }
 }
 
