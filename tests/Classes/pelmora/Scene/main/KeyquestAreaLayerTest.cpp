@@ -243,6 +243,24 @@ protected:
         open.week = std::vector<int>(7, 1);
         MDateActivationConditionDao::updateEntity(open);
     }
+    // Key quest 3 of area 1: free in window 60, opened by quest group 101.
+    static void addFreeKeyquest3() {
+        MKeyquest free;
+        free.keyquestId = 3;
+        free.keyquestAreaId = 1;
+        free.keyquestName = "Free key quest";
+        free.seqNo = -1;
+        free.dateActivationId = 60;
+        MKeyquestDao::updateEntity(free);
+        MKeyquestFreeTime window;
+        window.keyquestId = 3;
+        window.dateActivationId = 60;
+        MKeyquestFreeTimeDao::updateEntity(window);
+        MKeyquestOpenGroup link;
+        link.keyquestId = 3;
+        link.questGroupId = 101;
+        MKeyquestOpenGroupDao::updateEntity(link);
+    }
     void reachHome() {
         openTitle();
         tapAndLogIn();
@@ -1007,21 +1025,7 @@ TEST_F(KeyquestRoadTest, ThePlaysLeftStayWithinRangeWhateverTheServerCounts) {
     registered.push_back(SCENE_KEYQUEST_QUEST_LIST);
     reachHome();
     openWindow60();
-    MKeyquest free;
-    free.keyquestId = 3;
-    free.keyquestAreaId = 1;
-    free.keyquestName = "Free key quest";
-    free.seqNo = -1;
-    free.dateActivationId = 60;
-    MKeyquestDao::updateEntity(free);
-    MKeyquestFreeTime window;
-    window.keyquestId = 3;
-    window.dateActivationId = 60;
-    MKeyquestFreeTimeDao::updateEntity(window);
-    MKeyquestOpenGroup link;
-    link.keyquestId = 3;
-    link.questGroupId = 101;
-    MKeyquestOpenGroupDao::updateEntity(link);
+    addFreeKeyquest3();
 
     KeyquestAreaLayer* area = openKeyquestArea();
     ASSERT_NE(area, nullptr);
@@ -1058,21 +1062,7 @@ TEST_F(KeyquestRoadTest, APlayLimitReachedSendsThePlayerBackAndALimitOfZeroIsNon
     registered.push_back(SCENE_KEYQUEST_QUEST_LIST);
     reachHome();
     openWindow60();
-    MKeyquest free;
-    free.keyquestId = 3;
-    free.keyquestAreaId = 1;
-    free.keyquestName = "Free key quest";
-    free.seqNo = -1;
-    free.dateActivationId = 60;
-    MKeyquestDao::updateEntity(free);
-    MKeyquestFreeTime window;
-    window.keyquestId = 3;
-    window.dateActivationId = 60;
-    MKeyquestFreeTimeDao::updateEntity(window);
-    MKeyquestOpenGroup link;
-    link.keyquestId = 3;
-    link.questGroupId = 101;
-    MKeyquestOpenGroupDao::updateEntity(link);
+    addFreeKeyquest3();
     KeyquestAreaLayer* area = openKeyquestArea();
     ASSERT_NE(area, nullptr);
     ASSERT_TRUE(settled(area));

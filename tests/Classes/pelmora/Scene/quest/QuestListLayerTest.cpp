@@ -107,6 +107,15 @@ protected:
         PlatformUtils::set64AccoutId("");
         CoreTest::TearDown();
     }
+    // A running scene that reads the game's layouts and the fixtures.
+    void startWithLayouts() {
+        startTestScene();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") +
+                                                        "/tests/fixtures/Classes/pelmora/");
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    }
     static void group(std::int64_t id, int seqNo, int type, int status, bool cleared, bool inWindow) {
         MQuestGroup g;
         g.questGroupId = id;
@@ -810,12 +819,7 @@ TEST_F(QuestListRowsTest, AnEmptyAreaOffersOnlyTheWayBack) {
 // The back key closes an arrival notice and the chain goes on; pressed again while the notice
 // is still closing, it does not run the chain a second time.
 TEST_F(QuestListRowsTest, TheBackKeyOnAClosingNoticeDoesNotRunTheChainAgain) {
-    startTestScene();
-    const char* src = std::getenv("PELMORA_SOURCE_DIR");
-    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
-    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") +
-                                                    "/tests/fixtures/Classes/pelmora/");
-    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    startWithLayouts();
     layer->_isBackKeyEnabled = true;
     layer->viewSingleButtonPopup("notice", "OK", engine::CallFunc::create([] {}), "new-story");
     PelmoraPopupBase* popup = layer->getCurrentPopup();
@@ -834,12 +838,7 @@ TEST_F(QuestListRowsTest, TheBackKeyOnAClosingNoticeDoesNotRunTheChainAgain) {
 // A tap on a locked row names what it waits for: the first quest group it needs, else the
 // badges; a row that waits for neither only sounds.
 TEST_F(QuestListRowsTest, ALockedRowNamesTheGroupOrTheBadgesItWaitsFor) {
-    startTestScene();
-    const char* src = std::getenv("PELMORA_SOURCE_DIR");
-    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
-    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") +
-                                                    "/tests/fixtures/Classes/pelmora/");
-    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    startWithLayouts();
     MQuestGroup gate;
     gate.questGroupId = 211;
     gate.questGroupName = "Gate";
@@ -890,12 +889,7 @@ TEST_F(QuestListRowsTest, ALockedRowNamesTheGroupOrTheBadgesItWaitsFor) {
 // The new-area notice after the map: only on coming from the area map, consumed once looked at,
 // not for the area shown, and worded for an event country unless its group is of type 21.
 TEST_F(QuestListRowsTest, TheNewAreaNoticeComesOnceFromTheMapForAnotherArea) {
-    startTestScene();
-    const char* src = std::getenv("PELMORA_SOURCE_DIR");
-    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
-    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") +
-                                                    "/tests/fixtures/Classes/pelmora/");
-    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    startWithLayouts();
     MArea shown;
     shown.areaId = kArea;
     shown.areaGroupId = 3;
@@ -948,12 +942,7 @@ TEST_F(QuestListRowsTest, TheNewAreaNoticeComesOnceFromTheMapForAnotherArea) {
 // Items the server sent with the last battle: the first entry alone is shown and the list goes;
 // an entry that is no item shows nothing; an item outside its window shows as no item.
 TEST_F(QuestListRowsTest, OnlyTheFirstSentItemIsShownAndTheListIsEmptied) {
-    startTestScene();
-    const char* src = std::getenv("PELMORA_SOURCE_DIR");
-    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
-    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") +
-                                                    "/tests/fixtures/Classes/pelmora/");
-    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    startWithLayouts();
     MItem key;
     key.itemId = 31;
     key.itemName = "Key";
