@@ -429,7 +429,9 @@ void ResourcePreloader::completion(bool bind, const std::list<DownloadCardInfo>&
     HideoutPrinceCpkManager::getInstance()->hideoutPrinceBind(hideoutCharacterIds);
     if (callback) callback();
     if (isBusy()) return;
-    if (showLoadingOnDownload) {
+    // An overlay still up counts too: a download without one, started while an earlier
+    // one's finish was waiting, cancels that finish, and the overlay would stay for good.
+    if (showLoadingOnDownload || loadingLayer) {
         // The overlay stays a moment so that the full bar is seen. A timer of this object
         // rather than an action on the running scene: the destructor can cancel it, where
         // the scene's action would call a freed preloader.

@@ -193,6 +193,32 @@ TEST_F(ResourcePreloaderTest, AFinishStillWaitingDoesNotEndTheNextDownload) {
     pre->release();
 }
 
+// A download without the overlay, started in the moment the one before keeps its overlay
+// up, takes that overlay away when it finishes.
+TEST_F(ResourcePreloaderTest, ADownloadWithoutTheOverlayStillTakesAnEarlierOneAway) {
+    auto* director = engine::Director::getInstance();
+    director->runWithScene(engine::Scene::create());
+    director->stepFrames(1);
+    ResourcePreloader::setLoadingMaker(
+        [](std::function<float()>) -> engine::Node* { return engine::Node::create(); });
+    card(42, 1, 1);
+    cardFile(42, CardResourceManager::CPK);
+    card(43, 1, 1);
+    auto* pre = new ResourcePreloader();
+    pre->registerCard(43, ResourcePreloader::FLAG_ALL, false);
+    bool first = false;
+    pre->download([&] { first = true; }, true, false);
+    ASSERT_TRUE(pre->getLoadingLayer());
+    ASSERT_TRUE(pumpUntil([&] { return first; }));
+    ASSERT_TRUE(pre->getLoadingLayer()) << "the full bar stays a moment";
+    pre->registerCard(42, ResourcePreloader::FLAG_ALL, false); // on disk: nothing to fetch
+    pre->download(nullptr, false, false);
+    ASSERT_TRUE(pumpUntil([&] { return pre->isFinished() && !pre->getLoadingLayer(); }));
+    ResourcePreloader::setLoadingMaker(nullptr);
+    pre->release();
+    engine::shutdownEngine();
+}
+
 // Two downloads in flight: the first one's end does not finish the preloader while the
 // second is still coming.
 TEST_F(ResourcePreloaderTest, TheFirstOfTwoDownloadsDoesNotFinishThePreloader) {
