@@ -43,9 +43,10 @@ void HideoutApiRequest::hideLoading() {
 void HideoutApiRequest::screenGone(PelmoraCoreLayer* scene) {
     const std::vector<HideoutApiRequest*> requests = liveRequests();
     for (HideoutApiRequest* request : requests) {
-        if (!request->removeTargetScene(scene)) continue;
+        // Recorded during a pass even when it was taken off first: the pass's copy still holds it.
+        const bool removed = request->removeTargetScene(scene);
         if (request->passDepth > 0) request->goneScenes.push_back(scene);
-        if (!request->targetScenes.empty()) continue;
+        if (!removed || !request->targetScenes.empty()) continue;
         // The success road would run into the screen that went.
         request->successCallback = nullptr;
         if (!request->failed) continue;

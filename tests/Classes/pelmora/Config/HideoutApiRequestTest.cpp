@@ -165,6 +165,7 @@ TEST_F(HideoutApiRequestTest, EveryScreenGetsTheEndOnceThenTheCallbackRuns) {
     RecordingLayer* room = addLayer("room");
     RecordingLayer* popup = addLayer("popup");
     RecordingLayer* menu = addLayer("menu");
+    RecordingLayer* board = addLayer("board");
     engine::AutoreleasePool::getInstance()->clear();
     HideoutApiRequest* request = HideoutApiRequest::create(Api::DateTop, Loading::None, {});
     EXPECT_FALSE(request->addTargetScene(nullptr));
@@ -172,12 +173,15 @@ TEST_F(HideoutApiRequestTest, EveryScreenGetsTheEndOnceThenTheCallbackRuns) {
     EXPECT_FALSE(request->addTargetScene(room));
     EXPECT_TRUE(request->addTargetScene(popup));
     EXPECT_TRUE(request->addTargetScene(menu));
-    // During the end event the first screen takes the second off and lets the third go: the
-    // one taken off still gets this pass's event, the one freed does not, and the callback
-    // runs after the pass with the store filled.
-    room->onEnd = [request, popup, menu] {
+    EXPECT_TRUE(request->addTargetScene(board));
+    // During the end event the first screen takes the second off and lets the third go, and
+    // takes the fourth off and then lets it go: the one taken off still gets this pass's
+    // event, the ones freed do not, and the callback runs after the pass with the store filled.
+    room->onEnd = [request, popup, menu, board] {
         request->removeTargetScene(popup);
         menu->removeFromParent();
+        request->removeTargetScene(board);
+        board->removeFromParent();
     };
     request->successCallback = [this] {
         events.push_back("callback " + HideoutApiResponseManager::getInstance()->dateReservePrince);
