@@ -193,7 +193,7 @@ public:
     // No page move under way, the thumbnail on the page shown and the screen not leaving.
     bool thumbnailTouchAllowed(const ThumbnailViewItem* item) const;
     // The day's rotation of the bonus effects: by account and server day, split count apart.
-    static int bonusRotationIndex(std::int64_t accountId, std::int64_t serverTime);
+    static std::int64_t bonusRotationIndex(std::int64_t accountId, std::int64_t serverTime);
     std::list<MBonusEffect> getBonusEffectList(std::int64_t accountId, std::int64_t questGroupId);
     // The arrows show only with a page to turn to.
     virtual void setSwipeBtn();

@@ -442,7 +442,7 @@ TEST_F(SupporterEditLayerTest, TheBackKeyRetriesAFailedSaveInsteadOfLeaving) {
     EXPECT_TRUE(layer->hasCaptionEndAction()) << "the retried save still leaves";
 }
 
-TEST_F(SupporterEditLayerTest, AFailedSaveClosedWithoutRetryLeavesOkWorking) {
+TEST_F(SupporterEditLayerTest, AfterAFailedSaveOkStaysHeldAndTheNextSavedEditLeaves) {
     ASSERT_NE(open(), nullptr);
     slots({kAttr1, 0, 0, 0, 0, 0, 0});
     server->setReply(kPath, R"({"status":2,"errorCode":500,"result":{}})");
@@ -454,7 +454,7 @@ TEST_F(SupporterEditLayerTest, AFailedSaveClosedWithoutRetryLeavesOkWorking) {
                    layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
         },
         5s));
-    EXPECT_FALSE(layer->getIsSaving());
+    EXPECT_TRUE(layer->getIsSaving()) << "the press of OK is kept";
     layer->hidePopup(false); // the error popup's close button: no retry
     frames(30);
 
@@ -462,11 +462,18 @@ TEST_F(SupporterEditLayerTest, AFailedSaveClosedWithoutRetryLeavesOkWorking) {
     server->setReply(kPath, R"({"status":0,"result":{}})");
     layer->onClickedOkButton(nullptr, 0);
     waitIdle();
-    EXPECT_EQ(server->requests().size(), sent + 1) << "OK sends again";
-    EXPECT_EQ(
+    EXPECT_EQ(server->requests().size(), sent) << "a further OK is ignored";
+    EXPECT_FALSE(layer->hasCaptionEndAction());
+
+    // The automatic edit saves at once; with OK pressed before, its success leaves.
+    layer->execAutoMemberSelect(ConfigSortPrince::EditTarget::Prince,
+                                ConfigSortPrince::AutoEditType::StatusAll, static_cast<CardAttr>(1));
+    waitIdle();
+    EXPECT_EQ(server->requests().size(), sent + 1);
+    EXPECT_NE(
         TAccountByAttributeSupportDao::selectById(kAccount, static_cast<AttributeSupportType>(0)).userCardId,
-        kAttr1);
-    EXPECT_TRUE(layer->hasCaptionEndAction()) << "and the screen leaves after it";
+        0);
+    EXPECT_TRUE(layer->hasCaptionEndAction()) << "the screen leaves after the later successful save";
 }
 
 TEST_F(SupporterEditLayerTest, ThePrincesShortDetailLeadsToItsSkillsOrItsDetailScreen) {

@@ -26,6 +26,7 @@
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/MPuzzleMissionDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -40,6 +41,7 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/event/MPuzzleMissionHintDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
@@ -60,6 +62,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/event/EventPuzzleMissionBoostItem.h"
+#include "Classes/pelmora/parts/event/MissionEventCell.h"
 #include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
@@ -74,6 +77,8 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "engine/2d/Label.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/ControlButton.h"
@@ -411,11 +416,16 @@ TEST_F(PartyPartsTest, BonusRotationFollowsTheAccountAndTheServerDay) {
     const std::int64_t day100 = 100 * 86400 - 32400; // day 100 in the default time zone
     const struct {
         const char* split;
-        int expected;
-    } cases[] = {{"7", 1}, {"0", 12 + 100 + 1}, {"-1", 1}, {"5", (12 % 5 + 100 % 5) % 5 + 1}};
+        std::int64_t accountId;
+        std::int64_t expected;
+    } cases[] = {{"7", 12, 1},
+                 {"0", 12, 12 + 100 + 1},
+                 {"-1", 12, 1},
+                 {"5", 12, (12 % 5 + 100 % 5) % 5 + 1},
+                 {"0", 5000000000, 5000000000 + 100 + 1}}; // an account id past the int range
     for (const auto& c : cases) {
         config("account_split_count", c.split);
-        EXPECT_EQ(QuestMemberLayer::bonusRotationIndex(12, day100), c.expected) << c.split;
+        EXPECT_EQ(QuestMemberLayer::bonusRotationIndex(c.accountId, day100), c.expected) << c.split;
     }
 }
 
@@ -1468,6 +1478,62 @@ TEST_F(PartyPartsTest, ThePuzzleMissionPanelFollowsTheStillStatus) {
         layer->removeFromParent();
         layer = nullptr;
     }
+}
+
+// The mission row decides between the reminder and the mission's own panel: an id the master
+// does not hold is no mission.
+TEST_F(PartyPartsTest, ThePuzzleMissionPanelShowsTheMissionRowOrTheReminder) {
+    fillDeck({{}});
+    MPuzzleMissionHint hint;
+    hint.puzzleMissionHintId = 2;
+    MPuzzleMissionHintDao::updateEntity(hint);
+    for (std::int64_t target : {50, 12345}) {
+        MPuzzleMission m;
+        m.puzzleMissionId = target == 50 ? 3 : 4;
+        m.descText = "Beat it";
+        m.targetValue = target;
+        m.recordingType = 2;
+        m.pieceType = 1;
+        m.puzzleMissionHintId = 2;
+        MPuzzleMissionDao::updateEntity(m);
+    }
+    const struct {
+        const char* name;
+        int missionId;
+        const char* timeline;
+        const char* needed; // "" when the cell shows no progress
+    } cases[] = {
+        {"no mission", 0, "remind_member", ""},
+        {"a mission the master lacks", 9, "remind_member", ""},
+        {"a mission", 3, "information_member", "7/50"},
+        {"a mission past 9999", 4, "information_member", "7\n/12345"},
+    };
+    for (const auto& c : cases) {
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        quest->isPuzzleMission = true;
+        quest->setPuzzleMissionId(c.missionId);
+        ConfigEvent::getInstance()->puzzleMissionProgressAmount = 7;
+        ASSERT_NE(open(), nullptr) << c.name;
+        layer->setupMissionCell();
+        auto* cell = dynamic_cast<MissionEventCell*>(layer->getObject("ccb_mission"));
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(cell->isVisible()) << c.name;
+        const char* running = cell->getAnimationManager()->getRunningSequenceName();
+        ASSERT_NE(running, nullptr) << c.name;
+        EXPECT_STREQ(running, c.timeline) << c.name;
+        const bool shown = *c.needed != '\0';
+        EXPECT_EQ(cell->getNodeVisible("node_hint"), shown) << c.name;
+        EXPECT_EQ(cell->getNodeVisible("node_whole_event"), shown) << c.name;
+        if (shown) {
+            auto* needed = dynamic_cast<engine::Label*>(cell->getObject("txt_needed_point"));
+            ASSERT_NE(needed, nullptr);
+            EXPECT_EQ(needed->getString(), c.needed) << c.name;
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+    }
+    MPuzzleMissionDao::getInstance()->resetEntities(nullptr, false, false);
+    MPuzzleMissionHintDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 // The popups the back key closes before the screen's own back: each one goes, the screen stays.
