@@ -667,7 +667,7 @@ void DeckTopLayer::sendDeckSave(const TUserDeck& deck, int targetDeckNo, std::fu
         if (deckUpdate->getDelegate() == this) deckUpdate->setDelegate(nullptr);
         deckUpdate->release();
     }
-    requestedMainDeckNo = 0;
+    mainDeckRequestHeld = false;
     deckUpdate = engine::createAutoreleased<ConfigDeckUpdate>();
     deckUpdate->retain();
     deckUpdate->setDelegate(this);
@@ -684,13 +684,9 @@ void DeckTopLayer::onClickedAssignMainButton(engine::Ref*, unsigned int) {
     if (!current) return;
     playSe("11001");
     nameBeforeEdit = current->deckName;
-    const int mainNo = sceneParameter->deckIndex + 1;
-    mainFlagsBeforeSave.clear();
-    for (const TUserDeck& deck : userDecks)
-        mainFlagsBeforeSave.emplace_back(deck.deckNo, deck.mainDeckFlg);
-    applyMainDeck(mainNo);
+    applyMainDeck(sceneParameter->deckIndex + 1);
     sendDeckSave(*current, 0, nullptr);
-    requestedMainDeckNo = mainNo;
+    mainDeckRequestHeld = true;
     mainDeckSavePending = true;
     refreshLeaderAfterSave = true;
 }
@@ -850,17 +846,6 @@ void DeckTopLayer::restoreAfterFailedSave() {
             setText("_deckNameLabel", *nameBeforeEdit);
         }
     }
-    // The server kept the old main deck: put the flags changed before sending back.
-    if (mainDeckSavePending) {
-        for (const auto& [deckNo, flag] : mainFlagsBeforeSave)
-            for (TUserDeck& deck : userDecks)
-                if (deck.deckNo == deckNo && deck.mainDeckFlg != flag) {
-                    deck.mainDeckFlg = flag;
-                    TUserDeckDao::updateEntity(deck);
-                }
-        if (TUserDeck* current = currentDeck()) setMainDeckBtn(*current);
-    }
-    mainFlagsBeforeSave.clear();
     refreshLeaderAfterSave = false;
     mainDeckSavePending = false;
 }
@@ -889,21 +874,20 @@ void DeckTopLayer::cardDeckExecReply(const std::string& apiPath, engine::Ref* re
         eventConnectionError(apiPath, request);
         return;
     }
+    if (mainDeckRequestHeld) {
+        // The failure cleared both flags, but a retry of the main-deck save that succeeds
+        // still moves the leader: without this the account's leader data would stay the old
+        // deck's and the button would not show the new main deck.
+        refreshLeaderAfterSave = true;
+        mainDeckSavePending = true;
+        mainDeckRequestHeld = false;
+    }
     if (refreshLeaderAfterSave) {
         // Without favourites the home screen shows the main deck's princes: rebuild them.
         auto [begin, end] = TUserFavoritePrinceDao::selectAll();
         if (begin == end) ConfigMypage::getInstance()->cutinShownPrinceIds.clear();
         AccountLogic::updateLeaderCardInfo();
         refreshLeaderAfterSave = false;
-    }
-    if (requestedMainDeckNo != 0) {
-        // A retried main-deck save after a failure put the old flags back: set them again.
-        if (!mainDeckSavePending) {
-            applyMainDeck(requestedMainDeckNo);
-            AccountLogic::updateLeaderCardInfo();
-        }
-        requestedMainDeckNo = 0;
-        mainDeckSavePending = true;
     }
     if (mainDeckSavePending) {
         if (TUserDeck* current = currentDeck()) setMainDeckBtn(*current);
@@ -946,6 +930,8 @@ void DeckTopLayer::cardDeckExecFailed() {
             page->reloadTexture();
             page->setVisible(true);
         }
+    // The automatic selection hid the balloon until its download ends; a failed one never
+    // gets there, and the page shown again would keep no balloon.
     showBalloon(true);
 }
 
@@ -992,7 +978,6 @@ void DeckTopLayer::showMemopiSimpleDetailPopup(long userMemoryPieceId) {
     if (!popup) return;
     popup->setName(kMemopiDetailPopupName);
     popup->callbackOnDetail = [this, userMemoryPieceId](MemopiSimpleDetailPopup*) {
-        if (getIsMovePage()) return;
         playSe("11001");
         setIsMovePage(true);
         leaveWith([userMemoryPieceId] {
@@ -1114,7 +1099,8 @@ void DeckTopLayer::startTutorial(int step) {
         auto* popup = dynamic_cast<PrinceAutoSelectPopup*>(getChildByTag(kOptionPopupTag));
         engine::ControlButton* ok = popup ? popup->getOkBtn() : nullptr;
         if (!ok) {
-            // No OK to point at: the error popup's button takes the step the OK would.
+            // No OK to point at: with the menus off and the back key ignored the first run
+            // would be stuck here, so the error popup's button takes the step the OK would.
             // The guide lets every touch through to the popup until the next step.
             const engine::Size window = engine::Director::getInstance()->getWinSize();
             parts->clearTouchEnableArea();
@@ -1203,7 +1189,9 @@ void DeckTopLayer::requestTutorialFinish(float) {
 void DeckTopLayer::tutorialRequestEnded() {
     auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag));
     if (!parts) return;
-    // A section overlay whose finish failed would only keep covering the screen.
+    // Also on a failure: the section overlay's window is hidden once its lines are read, so
+    // it takes no tap that could send again, and kept it would swallow every touch of the
+    // screen for good.
     if (sectionTutorialActive) {
         parts->removeFromParent();
         return;

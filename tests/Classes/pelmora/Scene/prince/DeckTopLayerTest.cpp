@@ -311,7 +311,8 @@ TEST_F(DeckTopTest, ANewMainDeckWithoutFavouritesRebuildsTheHomePrinces) {
     ConfigMypage::destroyInstance();
 }
 
-TEST_F(DeckTopTest, AFailedMainDeckSavePutsTheOldMainDeckBackUntilARetrySucceeds) {
+TEST_F(DeckTopTest, AFailedMainDeckSaveKeepsTheChangedFlagsAndARetryMovesTheLeader) {
+    ConfigMypage::getInstance()->cutinShownPrinceIds = {10001};
     ASSERT_NE(open(2), nullptr);
     server->setReply("card/deck/exec",
                      R"({"status":2,"result":{"errorCode":2,"errorMsg":"10024","retryAble":true,)"
@@ -320,13 +321,12 @@ TEST_F(DeckTopTest, AFailedMainDeckSavePutsTheOldMainDeckBackUntilARetrySucceeds
     layer->keyBackClicked(nullptr); // the save is on its way: leaving now would lose its answer
     EXPECT_FALSE(layer->getIsMovePage());
     waitIdle();
-    // The server kept deck 1 as the main deck; the table and the button say so again.
+    // The flags were changed before sending and stay so; the name is kept, the leader untouched.
     EXPECT_EQ(stored(3).deckName, "Deck 3");
-    EXPECT_EQ(stored(3).mainDeckFlg, 0);
-    EXPECT_EQ(stored(1).mainDeckFlg, 1);
-    EXPECT_EQ(layer->getUserDecks()[2].mainDeckFlg, 0);
-    EXPECT_TRUE(layer->getNodeVisible("_assignMainButton"));
-    EXPECT_FALSE(layer->getNodeVisible("_mainMemberIcon"));
+    EXPECT_EQ(stored(3).mainDeckFlg, 1);
+    EXPECT_EQ(stored(1).mainDeckFlg, 0);
+    EXPECT_EQ(layer->getUserDecks()[2].mainDeckFlg, 1);
+    EXPECT_FALSE(ConfigMypage::getInstance()->cutinShownPrinceIds.empty());
 
     PelmoraPopupBase* popup = layer->getCurrentPopup();
     ASSERT_NE(popup, nullptr);
@@ -337,13 +337,15 @@ TEST_F(DeckTopTest, AFailedMainDeckSavePutsTheOldMainDeckBackUntilARetrySucceeds
     server->clearRequests();
     ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 5s));
     popup->pressButton(labels.size() - 1);
-    ASSERT_TRUE(pumpUntil([&] { return stored(3).mainDeckFlg == 1; }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return !server->apiPaths().empty(); }, 5s));
     waitIdle();
+    frames(5);
     EXPECT_EQ(lastBody(), R"({"deckList":[],"mainDeckId":3})");
-    EXPECT_EQ(stored(3).mainDeckFlg, 1);
-    EXPECT_EQ(stored(1).mainDeckFlg, 0);
+    EXPECT_TRUE(ConfigMypage::getInstance()->cutinShownPrinceIds.empty())
+        << "the retried save moves the leader";
     EXPECT_FALSE(layer->getNodeVisible("_assignMainButton"));
     EXPECT_TRUE(layer->getNodeVisible("_mainMemberIcon"));
+    ConfigMypage::destroyInstance();
 }
 
 TEST_F(DeckTopTest, WaysOutLockTheScreenExceptTheSupportDeck) {
@@ -472,6 +474,14 @@ TEST_F(DeckTopTest, AMemoryPiecesShortDetailBearsTheSkillNameAndGivesWayToTheSki
     ASSERT_TRUE(pumpUntil([&] { return detail() == nullptr; }, 2s));
     EXPECT_NE(layer->getChildByName(DeckTopLayer::kMemopiSkillPopupName), nullptr);
     EXPECT_FALSE(layer->getIsMovePage());
+
+    // Its detail button leaves for the memory piece's screen whatever the input lock says.
+    layer->showMemopiSimpleDetailPopup(6000000001L);
+    ASSERT_NE(detail(), nullptr);
+    layer->setIsMovePage(true);
+    detail()->invokeButtonEvent("btn_detail");
+    ASSERT_TRUE(left());
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_MEMOPI_DETAIL});
 }
 
 TEST_F(DeckTopTest, LeaderSkillButtonOpensTheLeadersSkillsOnlyWithALeader) {
@@ -576,6 +586,39 @@ TEST_F(DeckTopTest, TheSectionTutorialPlaysAndItsFinishFreesTheScreen) {
     layer->onClickedAssignMainButton(nullptr, 32);
     waitIdle();
     EXPECT_EQ(lastApiPath(), "card/deck/exec");
+}
+
+// Once its lines are read the section overlay's window is hidden and takes no tap: a failed
+// finish takes it off too, or it would cover the screen for good.
+TEST_F(DeckTopTest, AFailedSectionFinishUncoversTheScreen) {
+    const int id = ConfigTutorialState::getTutorialIdBySceneType(SCENE_DECK_TOP, 0);
+    ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_DECK_TOP, 0, false);
+    MTutorial row;
+    row.tutorialId = id;
+    row.storyUnitId = 9002;
+    MTutorialDao::updateEntity(row);
+    server->setReply(
+        "load/data/storyText",
+        R"({"status":0,"result":{"storyTextList":[{"unitId":9002,"seqNo":1,"textString":"decks"}]}})");
+    server->setReply("tutorial/exec/finish", R"({"status":2,"result":{}})");
+    ASSERT_NE(open(1), nullptr);
+    TutorialMessageParts* parts = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            parts = dynamic_cast<TutorialMessageParts*>(layer->getChildByTag(DeckTopLayer::kTutorialTag));
+            return parts && parts->isWindowVisible();
+        },
+        5s));
+    engine::RefPtr<TutorialMessageParts> held(parts);
+    for (int i = 0; i < 10 && parts->isWindowVisible(); ++i) {
+        parts->advanceMessage();
+        frames(5);
+    }
+    waitIdle();
+    frames(5);
+    EXPECT_EQ(lastApiPath(), "tutorial/exec/finish");
+    EXPECT_EQ(layer->getChildByTag(DeckTopLayer::kTutorialTag), nullptr);
+    EXPECT_FALSE(ConfigTutorialState::getInstance()->isSectionTutorialFinished(id));
 }
 
 TEST_F(DeckTopTest, ASectionTutorialWithoutLinesLeavesTheScreenUsable) {
