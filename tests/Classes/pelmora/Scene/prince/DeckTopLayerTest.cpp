@@ -659,6 +659,77 @@ TEST_F(DeckTopTest, FirstRunCheckpointRequestsHoldTheMessageUntilAnswered) {
     }
 }
 
+// Checkpoint c sends its start with id c, and its finish with id c - 1 only from 2 on; no
+// checkpoint sends nothing.
+TEST_F(DeckTopTest, CheckpointRequestsFollowTheCheckpointOfTheStep) {
+    ConfigTutorialInfo* info = ConfigTutorialInfo::getInstance();
+    auto indexWith = [&](auto accept) {
+        for (int index = 1; index <= ConfigTutorialInfo::kStepCount; ++index) {
+            info->setNextTutorialIndex(index);
+            if (accept(info->getTutorialNowCheckPointId())) return index;
+        }
+        return 0;
+    };
+    const int first = indexWith([](int c) { return c == 1; });
+    const int later = indexWith([](int c) { return c >= 2; });
+    ASSERT_NE(first, 0);
+    ASSERT_NE(later, 0);
+    info->setNextTutorialIndex(later);
+    const int c = info->getTutorialNowCheckPointId();
+    const struct {
+        const char* name;
+        int index;
+        std::vector<std::string> sent; // path and tutorial id of each request
+    } cases[] = {
+        {"no checkpoint", ConfigTutorialInfo::kStepCount + 1, {}},
+        {"checkpoint 1", first, {"tutorial/exec/start {\"tutorialId\":1}"}},
+        {"a later checkpoint",
+         later,
+         {"tutorial/exec/start {\"tutorialId\":" + std::to_string(c) + "}",
+          "tutorial/exec/finish {\"cardId\":0,\"tutorialId\":" + std::to_string(c - 1) + "}"}},
+    };
+    server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
+    server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
+    ASSERT_NE(open(0), nullptr);
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        server->clearRequests();
+        info->setNextTutorialIndex(k.index);
+        layer->requestTutorialStart(0);
+        for (int i = 0; i < 3; ++i) {
+            waitIdle();
+            frames(30);
+        }
+        std::vector<std::string> sent;
+        const std::vector<std::string> paths = server->apiPaths();
+        const auto requests = server->requests();
+        for (std::size_t i = 0; i < requests.size() && i < paths.size(); ++i)
+            sent.push_back(paths[i] + " " + requestfixture::ownFields(requests[i]));
+        EXPECT_EQ(sent, k.sent);
+    }
+}
+
+// A failed checkpoint request of the first run keeps the overlay and gives it its taps back.
+TEST_F(DeckTopTest, AFailedFirstRunCheckpointKeepsTheOverlayWithItsTaps) {
+    TAccount account = TAccountDao::selectById(kAccount);
+    account.registerStatus = 0;
+    TAccountDao::updateEntity(account);
+    ConfigTutorialInfo* info = ConfigTutorialInfo::getInstance();
+    info->setNextTutorialIndex(15); // step 14: the message, then the checkpoint's start
+    if (info->getTutorialNowCheckPointId() < 1) GTEST_SKIP() << "step 14 has no checkpoint here";
+    server->setReply("tutorial/exec/start", R"({"status":2,"result":{}})");
+    ASSERT_NE(open(0), nullptr);
+    auto* parts = dynamic_cast<TutorialMessageParts*>(layer->getChildByTag(DeckTopLayer::kTutorialTag));
+    ASSERT_NE(parts, nullptr);
+    EXPECT_FALSE(parts->getCallbackEnable());
+    ASSERT_TRUE(pumpUntil([&] { return !server->apiPaths().empty(); }, 3s));
+    waitIdle();
+    frames(5);
+    EXPECT_EQ(lastApiPath(), "tutorial/exec/start");
+    EXPECT_EQ(layer->getChildByTag(DeckTopLayer::kTutorialTag), parts);
+    EXPECT_TRUE(parts->getCallbackEnable());
+}
+
 TEST_F(DeckTopTest, DuringTheFirstRunTutorialTheBackKeyIsIgnored) {
     TAccount account = TAccountDao::selectById(kAccount);
     account.registerStatus = 0;
