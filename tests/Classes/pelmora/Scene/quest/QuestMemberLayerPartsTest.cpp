@@ -1012,6 +1012,24 @@ TEST_F(PartyPartsTest, TheBackgroundFollowsTheClearedAreaEffect) {
     ASSERT_NE(open(), nullptr);
     layer->setupBackgroundFile(area);
     EXPECT_EQ(layer->getBackgroundFile(), "bg_effect");
+
+    // The highest priority with a cleared trigger decides, even with no image of its own; one
+    // whose trigger is not cleared is passed over.
+    effect.targetPriority = 5;
+    MAreaEffectDao::updateEntity(effect);
+    MAreaEffect top = effect;
+    top.areaEffectId = 2;
+    top.targetPriority = 9;
+    top.questBackgroundImageFile = "";
+    for (const auto& [trigger, expected] :
+         {std::pair<std::int64_t, const char*>{1001, "bg_area"}, {1002, "bg_effect"}}) {
+        top.triggerQuestId = trigger;
+        MAreaEffectDao::updateEntity(top);
+        layer->removeFromParent();
+        ASSERT_NE(open(), nullptr);
+        layer->setupBackgroundFile(area);
+        EXPECT_EQ(layer->getBackgroundFile(), expected) << "trigger " << trigger;
+    }
 }
 
 // The beginner lesson on its own quest: a message guide's lines play one after another in
