@@ -182,6 +182,17 @@ TEST_F(DeckSelectAtOnceBaseTest, WithoutDecksNothingPagesAndWithoutItsAreaNoPage
     EXPECT_TRUE(willChange.empty());
 }
 
+// A page turn before any start index: the index -1 has no cell, its neighbours get theirs.
+TEST_F(DeckSelectAtOnceBaseTest, APageTurnBeforeAStartIndexMakesTheNeighboursCells) {
+    decks({0, 0, 0});
+    ASSERT_NE(open(), nullptr);
+    ASSERT_EQ(pager->getCurrentIndex(), -1);
+    pager->onPageTurned();
+    EXPECT_EQ(cells(), 2);
+    EXPECT_NE(pager->getProxyAt(1)->getCell(), nullptr) << "(-1 - 1 + 3) mod 3";
+    EXPECT_NE(pager->getProxyAt(0)->getCell(), nullptr) << "(-1 + 1 + 3) mod 3";
+}
+
 // Two decks page in a loop of four pages: every page the player can reach has its deck's
 // proxy, and what the owner draws reaches both pages of the deck.
 TEST_F(DeckSelectAtOnceBaseTest, TwoDecksKeepTheirProxiesReachableOnEveryPage) {
