@@ -25,9 +25,11 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/MemopiThumbnailView.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PageController.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PrinceThumbnailView.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceBase.h"
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceTableCellProxy.h"
@@ -645,3 +647,30 @@ TEST_F(DeckSelectAtOnceLayerTest, APrinceSortThatWouldShowNothingIsRefusedAndThe
     DeckSelectAtOnceLayer::g_configSortPrince.overwriteAndSave(
         DeckSelectAtOnceLayer::s_defaultConfigSortPrince);
 }
+
+namespace {
+// Without memory pieces the memory-piece grid has no cell at all (not even its reset cell) and
+// its tab says so; the prince grid always keeps its reset cell.
+TEST_F(DeckSelectAtOnceLayerTest, NoMemoryPieceLeavesAnEmptyGridWithItsNotice) {
+    for (const bool pieces : {true, false}) {
+        SCOPED_TRACE(pieces ? "with pieces" : "without pieces");
+        if (!pieces) TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserDeckDao::updateEntity(makeDeck(1, {{1, kA}}));
+        ASSERT_NE(open(1, 0, true, false), nullptr);
+        frames(5);
+        ASSERT_NE(layer->getMemopiView(), nullptr);
+        EXPECT_EQ(layer->getMemopiView()->getThumbnailViewItem(0, 0) != nullptr, pieces);
+        ASSERT_NE(layer->getObject("node_memopi_info"), nullptr);
+        EXPECT_EQ(layer->getObject("node_memopi_info")->isVisible(), !pieces);
+        layer->switchTab();
+        frames(5);
+        ASSERT_NE(layer->getPrinceView(), nullptr);
+        EXPECT_NE(layer->getPrinceView()->getThumbnailViewItem(0, 0), nullptr) << "the reset cell";
+        EXPECT_FALSE(layer->getObject("node_memopi_info")->isVisible());
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(1);
+    }
+}
+} // namespace
