@@ -118,6 +118,8 @@ public:
     void showTotalStatus(const DeckTotalStatus& status);
     void pageScrollStarted(std::int64_t newPage, std::int64_t previousPage);
     void pageTurned();
+    // With two decks the deck's one cell goes to the page that comes on screen.
+    void placeCellOnPage(std::int64_t pageIndex, int deckIndex);
     void pressedArrow(int step);
     // The deck shown first: ConfigQuest's deck number, else the last main deck, else page 0.
     static int firstShownIndex(const std::vector<TUserDeck>& decks, int deckNo);

@@ -77,6 +77,7 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -1647,4 +1648,30 @@ TEST_F(PartyPartsTest, AnAutomaticSaveOfTheMainDeckRebuildsTheHomePrincesWithout
     ConfigMypage::destroyInstance();
 }
 
+} // namespace
+
+namespace {
+// Two decks loop over four pages, two of them copies without a cell: the page that comes on
+// screen always carries the shown deck's party.
+TEST_F(PartyPartsTest, WithTwoDecksEveryPageTurnedToShowsItsParty) {
+    fillDeck({{}});
+    TUserDeck second = TUserDeckCustomDao::selectByDeckNo(1);
+    second.deckNo = 2;
+    second.mainDeckFlg = 0;
+    TUserDeckDao::updateEntity(second);
+    ASSERT_NE(open(), nullptr);
+    frames(30);
+    for (int turn = 0; turn < 4; ++turn) {
+        SCOPED_TRACE(turn);
+        LoopPageView* view = layer->getPageView();
+        ASSERT_NE(view, nullptr);
+        engine::Layout* page = view->getPage(view->getCurPageIndex());
+        ASSERT_NE(page, nullptr);
+        auto* cell = dynamic_cast<QuestMemberTableCell*>(page->getChildByTag(QuestMemberLayer::kCellTag));
+        ASSERT_NE(cell, nullptr) << "an empty page on screen";
+        EXPECT_EQ(layer->getShownDeckIndex(), turn % 2);
+        view->scrollToPage(view->getCurPageIndex() + 1);
+        frames(120);
+    }
+}
 } // namespace
