@@ -32,9 +32,11 @@
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
+#include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/SupporterEditList.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
@@ -722,4 +724,28 @@ TEST_F(SupporterEditTutorialTest, AFinishedSectionShowsNoOverlay) {
     EXPECT_EQ(overlay(), nullptr);
 }
 
+} // namespace
+
+namespace {
+// The back key takes an open sort popup of either tab off and leaves the screen where it is.
+TEST_F(SupporterEditLayerTest, TheBackKeyTakesTheSortPopupOfEitherTabOff) {
+    ASSERT_NE(open(), nullptr);
+    for (const bool princes : {true, false}) {
+        SCOPED_TRACE(princes ? "princes" : "memory pieces");
+        if (SupporterEditLayer::s_isPrinceTab != princes) layer->switchTab();
+        layer->onClickedSortButton(nullptr, 0);
+        auto open = [&] {
+            for (engine::Node* child : layer->getChildren())
+                if (princes ? dynamic_cast<PrinceSortPopup*>(child) != nullptr
+                            : dynamic_cast<MemopiSortPopup*>(child) != nullptr)
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(open());
+        layer->keyBackClicked(nullptr);
+        frames(30);
+        EXPECT_FALSE(open());
+        EXPECT_FALSE(layer->hasCaptionEndAction()) << "the screen stays";
+    }
+}
 } // namespace
