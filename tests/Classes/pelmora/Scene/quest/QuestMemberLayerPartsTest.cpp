@@ -1675,3 +1675,24 @@ TEST_F(PartyPartsTest, WithTwoDecksEveryPageTurnedToShowsItsParty) {
     }
 }
 } // namespace
+
+namespace {
+// "btn_switch" swaps the skill and status views on a release inside or outside the button only.
+TEST_F(PartyPartsTest, TheSwitchButtonTogglesTheViewsOnARelease) {
+    fillDeck({{}});
+    ASSERT_NE(open(), nullptr);
+    auto* button = dynamic_cast<engine::ControlButton*>(layer->getObject("btn_switch"));
+    ASSERT_NE(button, nullptr);
+    const struct {
+        unsigned int event;
+        bool toggles;
+    } cases[] = {{PartsBase::kTouchUpInside, true}, {PartsBase::kTouchUpOutside, true}, {1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        const bool status = layer->getObject("node_status_root")->isVisible();
+        layer->btnEvent(button, c.event);
+        EXPECT_EQ(layer->getObject("node_status_root")->isVisible(), status != c.toggles);
+        EXPECT_EQ(layer->getObject("node_skill_root")->isVisible(), status == c.toggles);
+    }
+}
+} // namespace
