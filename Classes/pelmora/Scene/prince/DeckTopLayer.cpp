@@ -437,7 +437,12 @@ void DeckTopLayer::buildMemberDisplay() {
     pageDelegate->onTap = createMemopiTouchedCallback();
     pageDelegate->onLongTap = createMemopiLongTouchedCallback();
 
-    for (const TUserDeck& deck : userDecks) {
+    // Two decks: the loop page view would copy both pages to have a neighbour on each side,
+    // and a copy is a plain layout without the deck's members (only widgets are cloned), so
+    // every other turn would show an empty page. Each deck gets two pages of its own instead.
+    const std::size_t pages = userDecks.size() == 2 ? 4 : userDecks.size();
+    for (std::size_t n = 0; n < pages; ++n) {
+        const TUserDeck& deck = userDecks[n % userDecks.size()];
         DeckTopMembersLayout* page = DeckTopMembersLayout::create();
         page->setTouchEnabled(true);
         page->setContentSize(size);
@@ -505,7 +510,8 @@ void DeckTopLayer::pageTurned() {
 void DeckTopLayer::pressedArrow(int step) {
     if (getIsMovePage() || !pagingDisplay || pagingDisplay->isMovingPage()) return;
     const ssize_t target = pagingDisplay->getCurPageIndex() + step;
-    if (target < 0 || target >= static_cast<ssize_t>(userDecks.size())) return;
+    // Bounded by the pages: with two decks there are four, and the one shown may be the third.
+    if (target < 0 || target >= static_cast<ssize_t>(pagingDisplay->getPages().size())) return;
     pagingDisplay->scrollToPage(target);
 }
 
@@ -827,6 +833,13 @@ void DeckTopLayer::execAutoMemberSelect(ConfigSortPrince::EditTarget target,
                     page->setSpriteScale(kSpriteScale);
                     page->reloadTexture();
                     page->setVisible(true);
+                    // With two decks the deck's other page shows the new members too.
+                    for (engine::Layout* other : pagingDisplay->getPages())
+                        if (auto* twin = dynamic_cast<DeckTopMembersLayout*>(other);
+                            twin && twin != page && twin->getDeckNo() == page->getDeckNo()) {
+                            twin->setUserDeck(userDecks[static_cast<size_t>(d)], pageDelegate);
+                            twin->setSpriteScale(kSpriteScale);
+                        }
                 }
             showBalloon(true);
             hideLoadingLayer(0, 0);

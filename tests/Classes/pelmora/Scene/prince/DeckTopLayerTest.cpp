@@ -1004,3 +1004,45 @@ TEST(TurnTableObjectContainerTest, ReplacingTheBodyDetachesTheOldOne) {
 }
 
 } // namespace
+
+namespace {
+// Two decks loop over four pages of their own: each turn, by swipe or arrow, lands on a page of
+// the deck the screen names, and an automatic selection redraws both pages of its deck.
+TEST_F(DeckTopTest, TwoDecksShowTheirOwnPageOnEveryTurn) {
+    TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
+    deck(1, "Deck 1", {5000000001LL, 5000000002LL}, true);
+    deck(2, "Deck 2", {}, false);
+    ASSERT_NE(open(0), nullptr);
+    frames(30);
+    DeckTopPagingDisplay* view = layer->getPagingDisplay();
+    ASSERT_NE(view, nullptr);
+    for (int turn = 0; turn < 4; ++turn) {
+        SCOPED_TRACE(turn);
+        auto* page = dynamic_cast<DeckTopMembersLayout*>(view->getPage(view->getCurPageIndex()));
+        ASSERT_NE(page, nullptr) << "a page without members";
+        EXPECT_EQ(page->getDeckNo(), parameter->deckIndex + 1);
+        EXPECT_EQ(parameter->deckIndex, turn % 2);
+        layer->pressedArrow(1);
+        ASSERT_TRUE(pumpUntil([&] { return !view->isMovingPage(); }, 3s));
+        frames(30);
+    }
+    EXPECT_EQ(view->getPages().size(), 4u);
+
+    ASSERT_EQ(parameter->deckIndex, 0);
+    layer->pressedArrow(1);
+    ASSERT_TRUE(pumpUntil([&] { return !view->isMovingPage(); }, 3s));
+    frames(30);
+    ASSERT_EQ(parameter->deckIndex, 1);
+    server->setReply("card/deck/exec", kSaved);
+    layer->execAutoMemberSelect(ConfigSortPrince::EditTarget::Prince,
+                                ConfigSortPrince::AutoEditType::StatusAll, static_cast<CardAttr>(0));
+    waitIdle();
+    ASSERT_TRUE(pumpUntil([&] { return layer->getNodeVisible("_serifArea"); }, 5s));
+    const std::size_t built = stored(2).deckCardList.size();
+    ASSERT_GT(built, 0u);
+    for (engine::Layout* p : view->getPages())
+        if (auto* page = dynamic_cast<DeckTopMembersLayout*>(p); page && page->getDeckNo() == 2) {
+            EXPECT_EQ(page->getAssignedSlots().size(), built);
+        }
+}
+} // namespace
