@@ -821,6 +821,13 @@ TEST_F(DeckTopPageTest, PointsMapToSlotsAsTheRowCountsThem) {
     const std::pair<float, int> cases[] = {{10, 1}, {200, 2}, {250, 3}, {320, 4}, {400, 5}, {630, 5}};
     for (const auto& [x, slot] : cases)
         EXPECT_EQ(page->pointToSlotNo(engine::Vec2(x, 100)), slot) << x;
+
+    // No slots configured: the same rules, the first giving slot 1 and the others at most 0.
+    config("card_deck_max_cards_count", "0");
+    page->setUserDeck(TUserDeck(), nullptr);
+    const std::pair<float, int> none[] = {{10, 1}, {320, 0}, {630, 0}};
+    for (const auto& [x, slot] : none)
+        EXPECT_EQ(page->pointToSlotNo(engine::Vec2(x, 100)), slot) << x;
 }
 
 TEST_F(DeckTopPageTest, AHeldSlotIsALongTapOnceAndACancelledTouchIsNone) {
