@@ -1003,6 +1003,12 @@ TEST(TurnTableObjectContainerTest, ReplacingTheBodyDetachesTheOldOne) {
     container->setBodyObject(second);
     EXPECT_EQ(first->getParent(), nullptr);
     EXPECT_EQ(container->getBodyObject(), second);
+    // The same body again, owned by the container alone once the pool is drained: it is taken
+    // off and put back, alive.
+    engine::AutoreleasePool::getInstance()->clear();
+    container->setBodyObject(second);
+    EXPECT_EQ(container->getBodyObject(), second);
+    EXPECT_EQ(second->getParent(), container);
     container->setBodyObject(nullptr);
     EXPECT_EQ(container->getBodyObject(), nullptr);
     EXPECT_TRUE(container->getChildren().empty());
