@@ -143,6 +143,9 @@ bool DeckTopMembersLayout::onTouchBegan(engine::Touch* touch, engine::Event* eve
         _touchStart = location;
         _touchStartTick = getTick();
         _moved = false;
+        // A long tap whose touch was cancelled never reached the end that clears the flag:
+        // left set it would swallow this touch's tap.
+        _longTapped = false;
         schedule([this](float dt) { checkLongPressed(dt); }, kLongPressKey);
     }
     return hit;

@@ -861,6 +861,25 @@ TEST_F(DeckTopPageTest, AHeldSlotIsALongTapOnceAndACancelledTouchIsNone) {
         EXPECT_EQ(taps, c.taps);
         page->removeFromParent();
     }
+
+    // A long tap whose touch is then cancelled does not swallow the next touch's tap.
+    DeckTopMembersLayout* page = DeckTopMembersLayout::create();
+    page->setContentSize(engine::Size(640, 240));
+    page->setTouchEnabled(true);
+    page->setUserDeck(TUserDeck(), nullptr);
+    engine::Director::getInstance()->getRunningScene()->addChild(page);
+    int longTaps = 0, taps = 0;
+    page->setCallbackOnLongTapped([&longTaps](int, int) { ++longTaps; });
+    page->setCallbackOnSelected([&taps](int, int) { ++taps; });
+    engine::input::touchBegan(0, 320, 120);
+    engine::clock::advance(0.6);
+    frames(2);
+    engine::input::touchCancelled(0, 320, 120);
+    engine::input::touchBegan(0, 320, 120);
+    engine::input::touchEnded(0, 320, 120);
+    EXPECT_EQ(longTaps, 1);
+    EXPECT_EQ(taps, 1) << "the next tap selects its slot";
+    page->removeFromParent();
     engine::clock::useWallTime();
 }
 
