@@ -879,6 +879,19 @@ TEST_F(DeckTopPageTest, AHeldSlotIsALongTapOnceAndACancelledTouchIsNone) {
     engine::input::touchEnded(0, 320, 120);
     EXPECT_EQ(longTaps, 1);
     EXPECT_EQ(taps, 1) << "the next tap selects its slot";
+
+    // A move of more than 10 points is neither a tap nor, held on, a long tap; 10 is still a tap.
+    for (const auto& [dx, counts] : {std::pair<float, bool>{20, false}, {10, true}}) {
+        SCOPED_TRACE(dx);
+        longTaps = taps = 0;
+        engine::input::touchBegan(0, 320, 120);
+        engine::input::touchMoved(0, 320 + dx, 120);
+        engine::clock::advance(counts ? 0 : 0.6);
+        frames(2);
+        engine::input::touchEnded(0, 320 + dx, 120);
+        EXPECT_EQ(longTaps, 0);
+        EXPECT_EQ(taps, counts ? 1 : 0);
+    }
     page->removeFromParent();
     engine::clock::useWallTime();
 }
