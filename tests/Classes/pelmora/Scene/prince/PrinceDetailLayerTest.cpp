@@ -1235,3 +1235,35 @@ TEST_F(PrinceDetailGuildTest, WithdrawingWithNoInvitationLeftSendsNothing) {
 }
 
 } // namespace
+
+namespace {
+// The profile's button shows only when cutting to three lines changed the text: a short
+// profile that itself ends in "…" keeps it hidden.
+TEST_F(PrinceDetailTest, TheProfileButtonShowsOnlyForACutProfile) {
+    std::string longText;
+    for (int i = 0; i < 60; ++i)
+        longText += "A long profile line. ";
+    const struct {
+        const char* name;
+        std::string detail;
+        bool button;
+    } cases[] = {{"short", "Short.", false},
+                 {"short, ending in an ellipsis", "Wait\xE2\x80\xA6", false},
+                 {"long", longText, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MCard card = MCardDao::selectById(10001);
+        card.detail = c.detail;
+        MCardDao::updateEntity(card);
+        ASSERT_NE(open(0, 1001), nullptr);
+        auto* label = dynamic_cast<engine::Label*>(layer->getObject("_profileDetailLabel"));
+        ASSERT_NE(label, nullptr);
+        label->setDimensions(300, 0); // the box the profile is cut to
+        layer->refreshProfileView();
+        engine::Node* button = layer->getObject("_profileDetailButtonNode");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->isVisible(), c.button);
+        close();
+    }
+}
+} // namespace
