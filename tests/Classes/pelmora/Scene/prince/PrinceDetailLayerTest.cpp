@@ -583,13 +583,13 @@ TEST_F(PrinceDetailStyleTest, TheLooksAreTheOtherFormsThenTheReleasedOutfitsHigh
     EXPECT_FALSE(layer->getNodeVisible("_node_tab_btn_right2"));
 }
 
-// An alternative card lists the outfits of its main card; a row without a main card (0) maps
-// to nothing and the prince keeps its own outfits.
+// An alternative card lists the outfits of its main card, whatever the row names as main card
+// (0 names no card: no outfit then); a card without a row keeps its own.
 TEST_F(PrinceDetailStyleTest, AnAlternativeCardListsItsMainCardsOutfits) {
     struct Case {
         std::int64_t mainCardId;
         std::vector<std::int64_t> ids;
-    } cases[] = {{555, {100, 20100, 401}}, {0, {100, 20100, 301}}};
+    } cases[] = {{555, {100, 20100, 401}}, {0, {100, 20100}}};
     outfit(301);
     outfit(401, 555);
     for (const Case& c : cases) {
