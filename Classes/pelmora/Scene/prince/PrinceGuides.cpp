@@ -83,6 +83,9 @@ void removeOverlay(PelmoraCoreLayer* screen, int tag) {
         shown->removeFromParent();
 }
 
+// The next step waits for the record's answer: it sends on the same request object, and sent
+// while this record is on its way it would overwrite it (the object re-sends what it holds
+// when the transport is busy), so the step would never be recorded.
 void recordLessonStep(ConfigBeginnerLesson* request, std::function<void()>& pending,
                       std::function<void()> then) {
     BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();

@@ -1651,10 +1651,14 @@ void PrinceTrainingTopLayer::tutorialFinishError(engine::Ref*) {
     princeguides::removeSectionTutorial(this);
 }
 
+// The distribution state covers the whole screen (and refuses the back key) until its reply:
+// after a failure nothing else would take the cover off.
 void PrinceTrainingTopLayer::distributionError(engine::Ref*) {
     if (_state == STATE_LESSON_DISTRIBUTION) _state = STATE_IDLE;
 }
 
+// The held step still runs: no answer will come for it, and without it the lesson would stay
+// in its guide state with the back key refused.
 void PrinceTrainingTopLayer::lessonStepError(engine::Ref*) {
     princeguides::lessonStepAnswered(_afterLessonRecord);
 }
@@ -1689,6 +1693,7 @@ void PrinceTrainingTopLayer::pressedBack(Caption*) {
     play("11002");
     CardMaterialLogic::merge(nullptr);
     int back = _trainingParameter ? _trainingParameter->beforeSceneId : SCENE_PRINCE_TOP;
+    // An opener that left the field unset (0) would send the player to no screen at all.
     if (back == SCENE_LAST || back <= 0) back = SCENE_PRINCE_TOP;
     _nextSceneType = back;
     hideCaption();
