@@ -203,6 +203,8 @@ private:
     PrinceDetailLayerParameter* _parameter = nullptr; // the history's, not owned
     bool _limitBreakBgRaised = false;
     bool _frameLayoutMoved = false;
+    bool _heartButtonsMoved = false;
+    bool _selfyLowered = false;
     PrinceDetailLayerParameter* _ownParameter = nullptr; // used without one, owned
     EmotionalPrince* _emotionalPrince = nullptr;         // a child of "_fullPrinceAnchor"
     engine::Sprite* _stillSprite = nullptr;              // a child of "_fullPrinceAnchor"

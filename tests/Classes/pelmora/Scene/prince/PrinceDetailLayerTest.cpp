@@ -1267,3 +1267,16 @@ TEST_F(PrinceDetailTest, TheProfileButtonShowsOnlyForACutProfile) {
     }
 }
 } // namespace
+
+namespace {
+// Building the scene again (a second entry) leaves the small figure where the first put it.
+TEST_F(PrinceDetailTest, ASecondSetUpMovesTheSmallFigureNoFurther) {
+    ASSERT_NE(open(0, 1001), nullptr);
+    engine::Node* selfy = layer->getObject("_selfyNode");
+    ASSERT_NE(selfy, nullptr);
+    const float y = selfy->getPositionY();
+    layer->setupScene();
+    frames(2);
+    EXPECT_FLOAT_EQ(selfy->getPositionY(), y);
+}
+} // namespace
