@@ -52,6 +52,8 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/events/Touch.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
@@ -1089,5 +1091,34 @@ TEST_F(DeckTopTest, TwoDecksShowTheirOwnPageOnEveryTurn) {
         if (auto* page = dynamic_cast<DeckTopMembersLayout*>(p); page && page->getDeckNo() == 2) {
             EXPECT_EQ(page->getAssignedSlots().size(), built);
         }
+}
+} // namespace
+
+namespace {
+// A touch that ends outside the window answers no; inside the window, or without a no
+// callable, it does nothing.
+TEST_F(DeckTopPageTest, AutoSelectPopupAnswersNoToATouchOutsideItsWindow) {
+    PrinceAutoSelectPopup* popup = PrinceAutoSelectPopup::createFromFile();
+    ASSERT_NE(popup, nullptr);
+    engine::Director::getInstance()->getRunningScene()->addChild(popup);
+    popup->setPosition(engine::Vec2(320, 480));
+    auto* window = dynamic_cast<engine::Scale9Sprite*>(popup->getObject("img_windowOpen"));
+    ASSERT_NE(window, nullptr);
+    const engine::Size size = window->getContentSize();
+    auto end = [&](float x, float y) {
+        engine::Touch t;
+        t.setTouchInfo(0, engine::Vec2(x, y));
+        popup->onTouchEnded(&t, nullptr);
+    };
+    int no = 0;
+    popup->setNoCallback([&] { ++no; });
+    end(320, 480);
+    EXPECT_EQ(no, 0) << "inside the window";
+    end(320 + size.width / 2 + 1, 480);
+    EXPECT_EQ(no, 1) << "outside it";
+    popup->setNoCallback(nullptr);
+    end(320 + size.width / 2 + 1, 480); // nothing to call
+    EXPECT_EQ(no, 1);
+    popup->removeFromParent();
 }
 } // namespace
