@@ -535,7 +535,7 @@ void PrinceTrainingTopLayer::createCardThumbnailView() {
             touchedTutorialPartsBaseCard(card);
         else if (_state == STATE_TUTORIAL_MATERIAL)
             touchedTutorialPartsMaterialCard(card);
-        else if (ConfigTutorialState::getInstance()->isForceTutorialFinished())
+        else
             touchedThumbnailCard(card);
     };
     hooks.doubleTap = [this](const TUserCard& card) { doubleTouchedThumbnailCard(card); };
@@ -548,9 +548,6 @@ void PrinceTrainingTopLayer::createCardThumbnailView() {
                     PrinceThumbnailViewItem::Status::createTrainingStatus(
                         card.userCardId, selection().baseUserCardId, selection().materialUserCardIds,
                         static_cast<int>(_sortedCardContainer->getCurrentSortType()), true);
-                // The first-run tutorial takes single touches only.
-                if (!ConfigTutorialState::getInstance()->isForceTutorialFinished())
-                    status.doubleTapEnabled = status.longTapEnabled = false;
                 item->setStatus(status);
                 item->setName("thumb_" + std::to_string(static_cast<long long>(card.userCardId)));
             });
