@@ -308,7 +308,10 @@ PrinceTrainingTopLayer* PrinceTrainingTopLayer::create() {
 PrinceTrainingTopLayer::PrinceTrainingTopLayer() {
     PrinceWarehouseModule::installOn(this);
     // The back key on the sort popup keeps the player's choices, as its OK button does.
-    if (PrinceSortPopupModule* sort = PrinceSortPopupModule::installOn(this)) sort->setKeyBackApplies(true);
+    if (PrinceSortPopupModule* sort = PrinceSortPopupModule::installOn(this)) {
+        sort->setKeyBackApplies(true);
+        sort->setPopupPlacement(kPopupZOrder, names::PrinceListAllLayer::PRINCE_SORT_POPUP);
+    }
     MissionClearNotification::installOn(this);
 }
 

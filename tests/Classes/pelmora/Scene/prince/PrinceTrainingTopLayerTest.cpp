@@ -1421,6 +1421,8 @@ TEST_F(PrinceTrainingTopLayerTest, TheBackKeyOnThePrinceSortPopupKeepsTheChosenO
     PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(layer);
     ASSERT_NE(module, nullptr);
     ASSERT_NE(module->getSortPopup(), nullptr);
+    EXPECT_EQ(module->getSortPopup()->getName(), "pelmora-popup-PrinceSortPopup");
+    EXPECT_EQ(module->getSortPopup()->getLocalZOrder(), 2147483646);
     module->getSortPopup()->selectExclusiveBtn(chosen);
     layer->keyBackClicked(nullptr);
     frames(3);
