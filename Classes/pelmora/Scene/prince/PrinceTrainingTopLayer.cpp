@@ -1098,7 +1098,9 @@ void PrinceTrainingTopLayer::showPrinceTrainingPopup() {
             changeToPrinceGoodbyeScene();
             return;
         }
-        // The spent masters are queued for the merge only once the server took the training.
+        // The spent masters are queued for the merge only once the server took the training:
+        // queued before, a refused or lost training would still hand them to the next merge,
+        // which would spend materials the player still owns.
         _pendingSpentCardIds.clear();
         if (ConfigTutorialState::getInstance()->isForceTutorialFinished())
             _pendingSpentCardIds = princetraining::spentMaterialCardIds(selection().materialUserCardIds);
