@@ -1099,8 +1099,8 @@ void PrinceTrainingTopLayer::showPrinceTrainingPopup() {
             return;
         }
         // The spent masters are queued for the merge only once the server took the training:
-        // queued before, a refused or lost training would still hand them to the next merge,
-        // which would spend materials the player still owns.
+        // the merge's reply updates and deletes the player's rows of those cards, and queued
+        // before, a refused or lost training would still hand cards the player kept to it.
         _pendingSpentCardIds.clear();
         if (ConfigTutorialState::getInstance()->isForceTutorialFinished())
             _pendingSpentCardIds = princetraining::spentMaterialCardIds(selection().materialUserCardIds);
