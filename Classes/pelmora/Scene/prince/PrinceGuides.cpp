@@ -137,12 +137,13 @@ void openDistributionPopup(PelmoraCoreLayer* screen, bool received, const char* 
     if (!popup->isOpen()) popup->open();
 }
 
-bool closeDistributionPopup(PelmoraCoreLayer* screen, const char* name, const char* receivedName) {
+bool closeDistributionPopup(PelmoraCoreLayer* screen, const char* name, const char* receivedName,
+                            const char* cue) {
     if (!screen) return false;
     for (const char* each : {name, receivedName}) {
         auto* popup = dynamic_cast<PelmoraSingleButtonPopupBase*>(screen->getChildByName(each));
         if (!popup) continue;
-        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
+        if (cue) PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
         popup->close();
         return true;
     }

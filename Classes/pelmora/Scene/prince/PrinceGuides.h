@@ -55,6 +55,8 @@ bool lessonReplied(const std::string& apiPath, std::function<void()>& pending,
 void openDistributionPopup(PelmoraCoreLayer* screen, bool received, const char* name,
                            const std::function<void()>& onClosed);
 // The back key on an open hand-out popup of one of those names: closed, true.
-bool closeDistributionPopup(PelmoraCoreLayer* screen, const char* name, const char* receivedName);
+// `cue` plays first (none when null).
+bool closeDistributionPopup(PelmoraCoreLayer* screen, const char* name, const char* receivedName,
+                            const char* cue = "11002");
 
 } // namespace princeguides

@@ -1678,7 +1678,9 @@ void PrinceTrainingTopLayer::keyBackClicked(engine::Event*) {
         warehouse && warehouse->keyBackClicked(nullptr))
         return;
     if (MissionClearNotification::keyBackClickedOn(this, nullptr)) return;
-    if (princeguides::closeDistributionPopup(this, kDistributionReceivedName, kDistributionName)) return;
+    // The training screen closes them without a sound of its own.
+    if (princeguides::closeDistributionPopup(this, kDistributionReceivedName, kDistributionName, nullptr))
+        return;
     if (auto* sort = PrinceSortPopupModule::findOn(this); sort && sort->keyBackClicked(nullptr)) return;
     if (keyBackMemopiSortPopup()) return;
     if (currentPopup && currentPopup->isOpen()) {
