@@ -1401,6 +1401,8 @@ void PrinceTrainingTopLayer::showTrainingMemopiCutIn(long userMemoryPieceId,
         return;
     }
     cutIn->setImg("memopi", MemopiResourceManager::getInstance()->getMemopiImagePath(memoryPieceId));
+    // Once: every timeline end fires the callback, and onEnd changes the scene; a second
+    // change would be asked for while the first is on its way.
     bool ended = false;
     engine::Node* held = cutIn;
     cutIn->setAnimCallback([onEnd, ended, held](const char*) mutable {
@@ -1587,6 +1589,8 @@ void PrinceTrainingTopLayer::showTrainingPrinceCutIn(long userCardId, const std:
     }
     cutIn->setImg("img_selfy", "images/ui/btn_00023.png");
     if (figure) cutIn->addChildObject("img_selfy", figure);
+    // Once: every timeline end fires the callback, and onEnd changes the scene; a second
+    // change would be asked for while the first is on its way.
     bool ended = false;
     cutIn->setAnimCallback([onEnd, ended](const char*) mutable {
         if (ended) return;
