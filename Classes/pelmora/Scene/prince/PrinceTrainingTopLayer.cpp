@@ -1401,8 +1401,8 @@ void PrinceTrainingTopLayer::showTrainingMemopiCutIn(long userMemoryPieceId,
         return;
     }
     cutIn->setImg("memopi", MemopiResourceManager::getInstance()->getMemopiImagePath(memoryPieceId));
-    // Once: every timeline end fires the callback, and onEnd changes the scene; a second
-    // change would be asked for while the first is on its way.
+    // Once: every timeline end fires the callback, and onEnd opens the result; a second end
+    // would open a second result popup over the first.
     bool ended = false;
     engine::Node* held = cutIn;
     cutIn->setAnimCallback([onEnd, ended, held](const char*) mutable {
