@@ -17,17 +17,22 @@
 
 namespace princeguides {
 
-TutorialMessageParts* showSectionTutorial(PelmoraCoreLayer* screen, int sceneType, int option) {
+TutorialMessageParts* showSectionTutorial(PelmoraCoreLayer* screen, int sceneType, int option, bool reuse) {
     if (!screen) return nullptr;
-    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    TutorialMessageParts* parts =
+        reuse ? dynamic_cast<TutorialMessageParts*>(screen->getChildByTag(kSectionTag)) : nullptr;
     if (!parts) {
-        engine::log(engine::LogLevel::Error, "%s: the section overlay cannot be read", screen->getTypeName());
-        return nullptr;
+        parts = TutorialMessageParts::createMsgParts();
+        if (!parts) {
+            engine::log(engine::LogLevel::Error, "%s: the section overlay cannot be read",
+                        screen->getTypeName());
+            return nullptr;
+        }
+        parts->setTag(kSectionTag);
+        screen->addChild(parts, kGuideZOrder);
     }
     parts->setWindowVisible(false);
-    parts->setTag(kSectionTag);
     parts->setWaitManager(screen);
-    screen->addChild(parts, kGuideZOrder);
     parts->setCallbackSectionInitialError([](TutorialMessageParts* shown) { shown->removeFromParent(); });
     parts->setCallbackSetNextMessage([](TutorialMessageParts* shown) { shown->setNextStoryImage(); });
     parts->setCallbackMessageFinish([screen, sceneType, option](TutorialMessageParts* shown) {

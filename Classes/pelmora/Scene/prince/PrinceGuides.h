@@ -20,7 +20,9 @@ constexpr float kSectionDelay = 0.1f;
 // Lays the screen's explanation of that option over it: its lines are fetched, each next line
 // shows its image, and reading the last one sends the section's finish with the screen as
 // delegate. A section without a script takes its overlay away again.
-TutorialMessageParts* showSectionTutorial(PelmoraCoreLayer* screen, int sceneType, int option);
+// `reuse`: an overlay already under the section tag is set up again instead of a new one.
+TutorialMessageParts* showSectionTutorial(PelmoraCoreLayer* screen, int sceneType, int option,
+                                          bool reuse = false);
 // The finish answered (or failed): the explanation is taken away.
 void removeSectionTutorial(PelmoraCoreLayer* screen);
 // The explanation of that option: started on the server first when it never was (the start

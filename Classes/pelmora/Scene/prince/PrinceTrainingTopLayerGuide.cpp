@@ -579,8 +579,8 @@ void PrinceTrainingTopLayer::scheduleMemopiIntroSecondGuide() {
 }
 
 void PrinceTrainingTopLayer::showMemopiIntroSecondGuide(float) {
-    // The first guide's overlay gives way to the explanation, which finishes the section.
-    princeguides::removeSectionTutorial(this);
-    if (TutorialMessageParts* parts = princeguides::showSectionTutorial(this, SCENE_PRINCE_TRAINING_TOP, 2))
+    // The first guide's overlay carries on with the explanation, which finishes the section.
+    if (TutorialMessageParts* parts =
+            princeguides::showSectionTutorial(this, SCENE_PRINCE_TRAINING_TOP, 2, true))
         parts->setArrowVisible(false, 0);
 }
