@@ -1962,8 +1962,9 @@ void PrinceTrainingTopLayer::drawGetExp() {
     setText("txt_expForNext", format("%lld", static_cast<long long>(next)));
     setNodeVisible("txt_expForNext", next >= 1);
     setNodeVisible("img_next_level_exp", next >= 1);
-    setText("txt_lvBefore", format("%d", before));
-    setText("txt_lvAfter", format("%d", after));
+    // format hands its value on as a long long: "%d" would read it as an int (undefined).
+    setText("txt_lvBefore", format("%lld", before));
+    setText("txt_lvAfter", format("%lld", after));
     setTextColor("txt_lvAfter", after > before ? _color3BGreen : _color3BWhite);
 }
 

@@ -92,6 +92,7 @@ bool PrinceTraningAnimLayer::isFinishedPreloadResource() {
 void PrinceTraningAnimLayer::onEnter() {
     PurgeUtil::purgeCachedDataWithoutFont();
     PelmoraCoreLayer::onEnter();
+    if (m_rootNode) return; // a wrapper of a layout the base read itself: nothing of the screen's
     _animFileList = animFileList(_parameter ? *_parameter : PrinceTraningAnimLayerParameter());
     runAnimation();
 }
