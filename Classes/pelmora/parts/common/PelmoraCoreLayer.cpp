@@ -520,8 +520,7 @@ bool PelmoraCoreLayer::isResponseHashCheckError(engine::Ref* request) {
 
 std::string PelmoraCoreLayer::getApiErrorMsg(engine::Ref* request) {
     auto* config = dynamic_cast<ConfigBase*>(request);
-    if (!config) return "";
-    std::string message = config->getErrorMSG();
+    std::string message = config ? config->getErrorMSG() : std::string();
     engine::log(engine::LogLevel::Info, "errorMsg = %s", message.c_str());
     return message;
 }
@@ -852,7 +851,6 @@ constexpr const char* kDefaultUpdateUrl = "https://update.kolvex.com/app/update/
 
 CallFunc* PelmoraCoreLayer::updateApplicationAction() {
     return CallFunc::create([] {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         LoginManager* login = LoginManager::GetInstance();
         if (login->isTaTChannel()) {
             login->doTaTUpdata();

@@ -33,8 +33,9 @@ PelmoraPopupBase* readPopup(const char* layout) {
     reader->release();
     auto* popup = dynamic_cast<PelmoraPopupBase*>(root);
     if (popup) return popup;
-    // Without its layout the popup is built bare, so that an error still reaches the player
-    // with its texts and buttons.
+    // Without its layout the popup is built bare rather than not at all: showing nothing would
+    // strand the player, since the notices that lead back to the title (master update, date
+    // change, load failure) go on only from their popup's button.
     engine::log(engine::LogLevel::Error, "PelmoraCoreLayer: no popup from %s; built without it", layout);
     return PelmoraPopupBase::create();
 }
