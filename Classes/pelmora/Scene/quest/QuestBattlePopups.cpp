@@ -156,7 +156,7 @@ void QuestBattlePopups::popupBattleMenu(bool retreatAllowed) {
     }
     _menuPopup = menu;
     const ConfigQuest* quest = ConfigQuest::getInstance();
-    menu->setScore(getConfig() ? static_cast<long>(getConfig()->scoreModeInfo.score) : 0);
+    menu->setScore(getConfig() ? static_cast<long>(getConfig()->getScore()) : 0);
     if (mode == QuestBattleMenuPopup::MODE_PUZZLE_MISSION) {
         // The quest state keeps the event's high score with the last mission result.
         menu->setHiscore(

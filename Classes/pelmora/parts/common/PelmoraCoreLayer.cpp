@@ -798,10 +798,14 @@ void rotateThen(engine::Node* layer, int permitMask, int orientation, std::funct
         if (auto* app = engine::Application::getInstance()) app->setClearFrameBuffer();
         change();
     });
-    layer->runAction(engine::Sequence::create(engine::DelayTime::create(kMoveDelay), CallFunc::create([=] {
-                                                  Screen::setPermitOrientationMask(permitMask);
-                                                  Screen::setOrientation(orientation);
-                                              })));
+    // A schedule, not an action: a deferred change or a silent re-send stops the layer's
+    // actions, and a dropped request would leave the screen hidden with no "ROTATED" to come.
+    layer->scheduleOnce(
+        [=](float) {
+            Screen::setPermitOrientationMask(permitMask);
+            Screen::setOrientation(orientation);
+        },
+        kMoveDelay, "rotate-then-change");
 }
 } // namespace
 

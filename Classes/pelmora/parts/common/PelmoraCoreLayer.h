@@ -316,10 +316,10 @@ public:
     bool backKeyReturnsToTitle = false;
     bool backKeyDisabled = false;
     int lastErrorCode = 0;
-    Caption* caption = nullptr;                     // child of the layer
-    CaptionDelegate* captionlessDelegate = nullptr; // the caption's delegate when it could not be read
     PelmoraGlobalMenu* globalMenu = nullptr;        // child of the layer
     PelmoraStatusBar* statusBar = nullptr;          // child of the layer
+    Caption* caption = nullptr;                     // child of the layer
+    CaptionDelegate* captionlessDelegate = nullptr; // the caption's delegate when it could not be read
     PelmoraPopupBase* currentPopup = nullptr;       // child of the layer
     // A failed call left its cover up for the retry its error popup offers; the popup's close
     // without that retry takes it down.
@@ -330,13 +330,13 @@ public:
     std::function<void()> retryCallback;
     engine::EventListenerTouchOneByOne* touchListener = nullptr;
     bool multiTouchAllowed = false;
+    GameDataLogic* gameDataLogic = nullptr; // retained
     bool maintenancePending = false;
     engine::EventListenerCustom* changeDateListener = nullptr;
-    bool popupAllowed = true;
-    GameDataLogic* gameDataLogic = nullptr;                                    // retained
-    std::unordered_map<std::string, PelmoraCoreLayerModule*> layerModules{10}; // owned
     ResourcePreloader* resourcePreloader = nullptr;                            // owned
+    std::unordered_map<std::string, PelmoraCoreLayerModule*> layerModules{10}; // owned
     ConfigCommonSimpleApi* actionHistoryRequest = nullptr;                     // owned
+    bool popupAllowed = true;
 
 protected:
     // The standard button actions (autoreleased, for the popups above).

@@ -1001,6 +1001,27 @@ TEST_F(PelmoraCoreLayerTest, LandscapeMoveWaitsForTheRotation) {
     Screen::resetForTests();
 }
 
+// The layer's actions stopped within the delay (a deferred change, a silent re-send) still
+// let the turn be asked for, so the hidden screen moves on.
+TEST_F(PelmoraCoreLayerTest, LandscapeMoveSurvivesTheLayersActionsBeingStopped) {
+    testsupport::FakeJava java;
+    std::vector<int> requested;
+    java.on("com/kolvex/zelklib/Screen", "setRequestedOrientation", "(I)V",
+            [&requested](const engine::JniCall& call) {
+                requested.push_back(call.arg(0).asInt());
+                return engine::JniValue();
+            });
+    engine::Director::getInstance()->getOpenGLView()->setFrameSize(1136, 640);
+    layer->toAppTopPage(0);
+    frames(1);
+    layer->stopAllActions();
+    seconds(0.2f);
+    EXPECT_EQ(requested, (std::vector<int>{1, 1})) << "the turn to portrait was asked for";
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ROTATED");
+    EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneAppTop}));
+    Screen::resetForTests();
+}
+
 // Each move turns the screen only from the other orientation; a square frame is neither, so
 // both moves run at once on it.
 TEST_F(PelmoraCoreLayerTest, MovesTurnOnlyFromTheOtherOrientation) {
