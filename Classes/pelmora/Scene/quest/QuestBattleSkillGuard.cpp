@@ -591,6 +591,8 @@ void QuestBattleSkillGuard::invokeApplyPeaceStatusSkill_65_68(const SkillCorrect
                                                          std::min(board().questAttrToPeaceColorType(p(1)), 4),
                                                          p(3), p(4), p(5), p(8) > 0, p(6), p(7))
             : board().getApplyStatusPeaceListByAll(status, p(3), p(4), p(5), p(8) > 0, p(6), p(7));
+    // Recorded before the effect starts: without the board's dim layer the effect ends at once
+    // and its completion goes on with the battle, which would save and play on without them.
     std::vector<int> ids;
     for (const engine::Vec2& cell : cells)
         if (PeaceView* piece = board().getPeaceFromMatrix(cell)) ids.push_back(piece->getID());
