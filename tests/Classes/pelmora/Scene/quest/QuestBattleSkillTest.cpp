@@ -1000,6 +1000,35 @@ TEST_F(QuestBattleSkillTest, StartSkillsStoreDeferredBoardChangesAndStatuses) {
         EXPECT_EQ(value, 1) << id; // the attack status
 }
 
+// Type 65 lays the recovery status, 68 the attack status; an active skill with a timing
+// only calls its completion and stores nothing.
+TEST_F(QuestBattleSkillTest, StatusSkillsByTypeSlotAndTiming) {
+    struct Case {
+        int type, timing;
+        SkillSlotKind slot;
+        bool deferred;
+        int status; // marked at once, 0 for none
+    } cases[] = {
+        {65, 0, SKILL_SLOT_ACTIVE, false, 2},
+        {68, 0, SKILL_SLOT_ACTIVE, false, 1},
+        {65, 5, SKILL_SLOT_ACTIVE, false, 0},
+        {65, 5, SKILL_SLOT_LEADER, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << "/" << c.timing << "/" << c.slot);
+        config->configPeaceSkillStatus = ConfigPeaceSkillStatus();
+        config->skillCorrect = {};
+        auto status = effect(c.type, 50, 2, 0, {3});
+        status.skillEffectTargets = {c.timing};
+        EXPECT_EQ(run(status, 120, c.slot), 1);
+        EXPECT_EQ(config->isApplyPeaceStatusWhenMoveStage(), c.deferred);
+        const auto marks = battle->getPeaceSkillStatusMap();
+        EXPECT_EQ(marks.empty(), c.status == 0);
+        for (const auto& [id, value] : marks)
+            EXPECT_EQ(value, c.status) << id;
+    }
+}
+
 // Skipping the effects skips neither the enemies' defence change nor the seal cure; the cure
 // leaves an unsealed prince as it was.
 TEST_F(QuestBattleSkillTest, TheDefenceChangeAndTheSealCureIgnoreSkippedEffects) {
