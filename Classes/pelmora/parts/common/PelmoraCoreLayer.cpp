@@ -625,7 +625,9 @@ void PelmoraCoreLayer::sendRetry(engine::Ref* request) {
     auto* config = dynamic_cast<ConfigBase*>(request);
     if (!config) return;
     // The request keeps the delegate it was sent with, so a data loader or a login
-    // sequence that sent it continues its own flow; only an orphan comes to the screen.
+    // sequence that sent it continues its own flow: taken over by the screen, whose handlers
+    // do nothing with it, the retried reply would end there and that flow would hang.
+    // Only an orphan comes to the screen.
     if (!config->getDelegate()) config->setDelegate(this);
     config->setRetryFlg(true);
     config->retryRequest();
