@@ -567,6 +567,7 @@ TEST_F(PelmoraCoreLayerTest, TrebleButtonsTakeThePositivePictureFirstAndTheNegat
         {true, false, true, {"btn_00004.png", "btn_00007.png"}},
         {false, false, true, {"btn_00007.png"}},
         {true, false, false, {"btn_00004.png"}},
+        {false, false, false, {"btn_00007.png"}}, // no button would hold the player: the close
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.first) + std::to_string(c.second) + std::to_string(c.third));
