@@ -4,6 +4,7 @@
 // the next server line, shows one standard popup at a time, guards against a second
 // finger and moves to the title, download and maintenance screens.
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -368,5 +369,10 @@ private:
     // The single-button popups: one button under what the popup shows, then open.
     void openSingleButtonPopup(PelmoraPopupBase* popup, const PopupCustomBtnSetting& button,
                                const engine::Size& size, PopupBackKey backKey = PopupBackKey::Closes);
+    // The standard one-button family: the label and action on the popup's default button,
+    // of the default width or of the one given, then open.
+    void openDefaultButtonPopup(PelmoraPopupBase* popup, const std::string& label, engine::CallFunc* action,
+                                std::optional<float> width = std::nullopt,
+                                PopupBackKey backKey = PopupBackKey::Closes);
     void deferChange(std::function<void()> change);
 };
