@@ -397,7 +397,7 @@ void QuestBattleSkillGuard::execGuardSkill(SkillSlotKind, QuestMonster*,
         });
     if (circle) {
         char text[16];
-        std::snprintf(text, sizeof text, "%d", gt != 0 ? stored - extra : std::min(stored, 9));
+        std::snprintf(text, sizeof text, "%d", gt != 0 ? saturate::sub(stored, extra) : std::min(stored, 9));
         circle->setText("_count", text);
         circle->setText("_postfix", ConfigQuestBattle::getChangeGuardTypeUnit(gt));
         TextLabelUtil::centering(circle, {"_prefix", "_count", "_postfix"});
@@ -436,11 +436,12 @@ void QuestBattleSkillGuard::invokeGuardReduceSkill(const std::string& file, floa
             if (onDone) onDone();
         });
     if (circle) {
-        const int before = guardType != 0 ? count - extra : std::min(count, 9);
+        // Counts and reductions come from skill data: kept within the int range.
+        const int before = guardType != 0 ? saturate::sub(count, extra) : std::min(count, 9);
         char text[16];
         std::snprintf(text, sizeof text, "%d", before);
         circle->setText("_count_before", text);
-        std::snprintf(text, sizeof text, "%d", std::max(before - reduce, 0));
+        std::snprintf(text, sizeof text, "%d", std::max(saturate::sub(before, reduce), 0));
         circle->setText("_count_after", text);
         circle->setText("_postfix", ConfigQuestBattle::getChangeGuardTypeUnit(guardType));
         // The count after the cut takes the place of the count before it.
