@@ -2012,6 +2012,27 @@ TEST_F(QuestBattleSkillTest, AutoPlayDropsItsTracedChainWhenAFeverStarts) {
     EXPECT_EQ(erased, group);
 }
 
+// A bomb that comes onto the board while a chain is traced is taken at the next step: the
+// trace ends there instead of running to the chain's last piece.
+TEST_F(QuestBattleSkillTest, AutoPlayTakesABombThatAppearsDuringATrace) {
+    enableAutoPlay();
+    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    AutoBattleController controller(battle.get(), nullptr, nullptr, nullptr, nullptr, nullptr);
+    controller.update();
+    ASSERT_EQ(battle->getSelTargetPeaceCount(), 1);
+    const int traced = battle->getSelectedPeaceList().front()->column;
+    PeaceView* bomb = nullptr;
+    for (PeaceView* p : battle->getPeaceViewList())
+        if (p && p->column != traced && !bomb) bomb = p;
+    ASSERT_NE(bomb, nullptr);
+    battle->changePeace(bomb, battle->getPeaceLibWithKind(PIECE_KIND_BOMB), false);
+    ASSERT_EQ(battle->getBombPeaceNum(), 1);
+    controller.update();
+    EXPECT_EQ(battle->getSelTargetPeaceCount(), 0) << "the trace ended with the bomb";
+    frames(120);
+    EXPECT_EQ(battle->getBombPeaceNum(), 0);
+}
+
 // A puzzle mission's turn ends with the bombs left on the board paid into the score by the
 // turn's highest chain, then every enemy knocked out and the stage cleared.
 TEST_F(QuestBattleSkillTest, TheMissionTurnsEndPaysTheBombsAndDefeatsEveryEnemy) {
