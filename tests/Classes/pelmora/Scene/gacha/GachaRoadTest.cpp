@@ -34,12 +34,14 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
 #include "Classes/pelmora/data/MGachaDao.h"
 #include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
 #include "Classes/pelmora/data/MStampCardDao.h"
 #include "Classes/pelmora/data/MStampCardDetailDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -844,6 +846,45 @@ TEST_F(GachaRoadTest, AnUnlistedDrawStatusIsAnErrorAndNeverShowsTheLastResults) 
     top->onCellDraw(drawOf("1101"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
     ASSERT_TRUE(reach(SCENE_GACHA_ANIM));
     EXPECT_EQ(count(kDraw), 2);
+}
+
+// With "banshu_gacha_limit" on, an error gives the prince cells their draw buttons back at
+// once; not while a draw is still out, whose buttons wait for its answer.
+TEST_F(GachaRoadTest, TheBanshuSwitchGivesThePrinceCellsButtonsBackOnAnError) {
+    GachaLayer* top = openTop();
+    ASSERT_NE(top, nullptr);
+    MAppConfig banshu;
+    banshu.name = PelmoraAppConfig::getConfigKeyString(APP_CONFIG_BANSHU_GACHA_LIMIT);
+    banshu.val = "1";
+    MAppConfigDao::updateEntity(banshu);
+    struct SwitchOff {
+        MAppConfig row;
+        ~SwitchOff() { MAppConfigDao::deleteEntity(row); }
+    } switchOff{banshu};
+    auto* cell = dynamic_cast<GachaPrinceNormal*>(top->getCellPart(0, 0));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->getBtnEnable("btn_normal"));
+
+    // Another request fails while the draw is out.
+    server->setReply(kDraw, R"({"status":2,"result":{}})");
+    cell->setEnableBtn(false);
+    top->onCellDraw(drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
+    top->eventConnectionError(kList, nullptr);
+    EXPECT_TRUE(top->isGachaRequesting());
+    EXPECT_FALSE(cell->getBtnEnable("btn_normal"));
+    EXPECT_EQ(enables, std::vector<bool>{false});
+
+    // The draw is refused and offered no retry: everything back while its popup is up.
+    ASSERT_TRUE(pumpUntil([&] { return popupOf(top) != nullptr; }, 15s));
+    EXPECT_FALSE(top->isGachaRequesting());
+    EXPECT_TRUE(cell->getBtnEnable("btn_normal"));
+    EXPECT_EQ(enables, (std::vector<bool>{false, true}));
+
+    // Any other request's error, no draw out.
+    cell->setEnableBtn(false);
+    top->eventConnectionError("mission/beginner-lesson/getDistributeItem", nullptr);
+    EXPECT_TRUE(cell->getBtnEnable("btn_normal"));
+    EXPECT_EQ(count(kDraw), 1);
 }
 
 } // namespace
