@@ -46,6 +46,7 @@
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
@@ -1769,6 +1770,79 @@ TEST(GachaDreamAnimTest, TheVoiceLineBreaksAfterItsPositionPlusTwentyOne) {
     EXPECT_EQ(GachaDreamAnim::voiceTextOf("\xe5\xa4\xa2\xe5\xa4\xa2", -20), "\xe5\xa4\xa2\n\xe5\xa4\xa2")
         << "counted in characters, not bytes";
     EXPECT_EQ(GachaDreamAnim::voiceTextOf(thirty, 2147483647), thirty) << "a break point past the int limit";
+}
+
+} // namespace
+
+// Which results the draw animation reveals, and how.
+namespace {
+
+class GachaAnimShowTest : public GachaRoadTest {
+protected:
+    GachaAnimLayer* enterAnim(int mode, const engine::ValueVector& results) {
+        ConfigGacha* gacha = ConfigGacha::getInstance();
+        gacha->getResultList() = results;
+        gacha->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(mode));
+        gacha->setGachaAnimeIndex(0);
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_ANIM, nullptr));
+        return arrive<GachaAnimLayer>(SCENE_GACHA_ANIM);
+    }
+    static engine::Value resultOf(const char* key, std::int64_t id) {
+        engine::ValueMap m;
+        m[key] = engine::Value(static_cast<long long>(id));
+        return engine::Value(m);
+    }
+};
+
+// An event draw of only styles, an exchange of only memory pieces: no layout is chosen for
+// them, and the show ends as after its last result instead of waiting for a tap it refuses.
+TEST_F(GachaAnimShowTest, AShowWithoutLayoutsEndsAsAfterItsLastResult) {
+    ASSERT_NE(openTop(), nullptr);
+    MPrinceStyle style;
+    style.princeStyleId = 8801;
+    MPrinceStyleDao::updateEntity(style);
+    MMemoryPiece piece;
+    piece.memoryPieceId = 7301;
+    piece.rare = 3;
+    piece.deckAssignType = 1;
+    MMemoryPieceDao::updateEntity(piece);
+    struct Case {
+        int mode;
+        const char* key;
+        std::int64_t id;
+    } cases[] = {{8, "princeStyleId", 8801},
+                 {9, "princeStyleId", 8801},
+                 {11, "memoryPieceId", 7301},
+                 {13, "memoryPieceId", 7301}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        GachaAnimLayer* anim = enterAnim(c.mode, {resultOf(c.key, c.id), resultOf(c.key, c.id)});
+        ASSERT_NE(anim, nullptr);
+        EXPECT_TRUE(anim->getAnimLayoutList().empty());
+        ASSERT_TRUE(pumpUntil([&] { return topLayer<GachaAnimLayer>() != anim; }, 5s)) << "the show leaves";
+        ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
+    }
+}
+
+// In a memory-piece gacha, a drawn card is no memory piece: it is revealed as a prince, by
+// its own name, not as an empty memory piece.
+TEST_F(GachaAnimShowTest, AMemoryGachasCardIsRevealedAsAPrince) {
+    ASSERT_NE(openTop(), nullptr);
+    MCard card;
+    card.cardId = 5301;
+    card.name = "Card 5301";
+    card.rare = 3;
+    MCardDao::updateEntity(card);
+    GachaAnimLayer* anim = enterAnim(15, {resultOf("cardId", 5301)});
+    ASSERT_NE(anim, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return anim->isMemoryWallReady(); }, 5s));
+    anim->btnEvent(anim->getObject("btn_dummy"), PartsBase::kTouchUpInside);
+    ASSERT_EQ(anim->getPlayingLayout(), "ccbi/parts/anim/gacha/MemoryResultStar3");
+    engine::Node* holder = anim->getObject("node_anim");
+    auto* star = dynamic_cast<PartsBase*>((holder ? holder : anim)->getChildByTag(GachaAnimLayer::kAnimTag));
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->getText("txt_name"), "Card 5301");
+    EXPECT_TRUE(anim->getNodeVisible("node_skip"));
 }
 
 } // namespace
