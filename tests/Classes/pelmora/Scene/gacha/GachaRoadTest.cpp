@@ -849,6 +849,31 @@ TEST_F(GachaRoadTest, AnUnlistedDrawStatusIsAnErrorAndNeverShowsTheLastResults) 
     EXPECT_EQ(count(kDraw), 2);
 }
 
+// A list naming both an undecided choice and an undecided pickup opens the choice, with its
+// candidates in order; the pickup is left for a later list.
+TEST_F(GachaRoadTest, AnUndecidedChoiceGoesBeforeAnUndecidedPickup) {
+    startServer("gacha-both-undecided");
+    server->setReply("/json/json_6009_uo.json", R"({"assetslist": []})");
+    openTitle();
+    tapAndLogIn();
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    ASSERT_TRUE(pumpUntil([&] { return named("btn_quest") && idle(); }, 10s));
+    app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
+    ASSERT_NE(arrive<GachaSelectLayer>(SCENE_GACHA_SELECT), nullptr);
+    EXPECT_EQ(count(kList), 1);
+    ConfigGacha* gacha = ConfigGacha::getInstance();
+    EXPECT_EQ(gacha->getGachaConditionId(), 88);
+    const auto candidates = gacha->getSelectCardDtoList();
+    ASSERT_EQ(candidates.size(), 2u);
+    EXPECT_EQ(candidates[0].cardId, 20003);
+    EXPECT_EQ(candidates[0].seqNo, 1);
+    EXPECT_EQ(candidates[1].cardId, 20004);
+    EXPECT_EQ(candidates[1].seqNo, 2);
+    ConfigGachaList* lists = ConfigGachaList::getInstance();
+    EXPECT_TRUE(lists->getUndecidedChoicePrinceInfo().empty());
+    EXPECT_FALSE(lists->getUndecidedCustomPrinceInfo().empty()) << "left for a later list";
+}
+
 // With "banshu_gacha_limit" on, an error gives the prince cells their draw buttons back at
 // once; not while a draw is still out, whose buttons wait for its answer.
 TEST_F(GachaRoadTest, TheBanshuSwitchGivesThePrinceCellsButtonsBackOnAnError) {
@@ -1821,6 +1846,26 @@ TEST_F(GachaAnimShowTest, AShowWithoutLayoutsEndsAsAfterItsLastResult) {
         EXPECT_TRUE(anim->getAnimLayoutList().empty());
         ASSERT_TRUE(pumpUntil([&] { return topLayer<GachaAnimLayer>() != anim; }, 5s)) << "the show leaves";
         ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
+    }
+}
+
+// Modes the screen does not animate leave for the title without showing anything.
+TEST_F(GachaAnimShowTest, ModesWithoutAnimationLeaveForTheTitle) {
+    for (int mode : {7, 20}) {
+        SCOPED_TRACE(mode);
+        ASSERT_NE(openTop(), nullptr);
+        MCard card;
+        card.cardId = 5302;
+        card.rare = 5;
+        MCardDao::updateEntity(card);
+        ConfigGacha* gacha = ConfigGacha::getInstance();
+        gacha->getResultList() = engine::ValueVector{resultOf("cardId", 5302)};
+        gacha->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(mode));
+        gacha->setGachaAnimeIndex(0);
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_ANIM, nullptr));
+        ASSERT_TRUE(reach(SCENE_APP_TOP));
+        frames(10);
+        EXPECT_EQ(topLayer<GachaAnimLayer>(), nullptr);
     }
 }
 
