@@ -1415,16 +1415,19 @@ TEST_F(GachaPickupResultTest, ARefusedDecisionIsNotSentAgainAndTheChoiceComesBac
     ASSERT_NE(confirmOf(layer), nullptr);
     frames(30);
     pressOk(confirmOf(layer));
-    ASSERT_TRUE(pumpUntil([&] { return !layer->isSent(); }, 15s));
+    // The refusal is said: its error popup, with no retry; the choice stays sent until it closes.
+    ASSERT_TRUE(
+        pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 15s));
     frames(30);
     EXPECT_EQ(count(kDecide), 1) << "never re-sent behind the player's back";
-    if (PelmoraPopupBase* popup = layer->getCurrentPopup()) {
-        const std::vector<std::string> labels = popup->getButtonLabels();
-        EXPECT_EQ(std::find(labels.begin(), labels.end(), "Retry"), labels.end()) << "no retry";
-        const auto close = std::find(labels.begin(), labels.end(), "Close");
-        ASSERT_NE(close, labels.end()) << ::testing::PrintToString(labels);
-        popup->pressButton(static_cast<std::size_t>(close - labels.begin()));
-    }
+    EXPECT_TRUE(layer->isSent());
+    PelmoraPopupBase* popup = layer->getCurrentPopup();
+    const std::vector<std::string> labels = popup->getButtonLabels();
+    EXPECT_EQ(std::find(labels.begin(), labels.end(), "Retry"), labels.end()) << "no retry";
+    const auto close = std::find(labels.begin(), labels.end(), "Close");
+    ASSERT_NE(close, labels.end()) << ::testing::PrintToString(labels);
+    popup->pressButton(static_cast<std::size_t>(close - labels.begin()));
+    ASSERT_TRUE(pumpUntil([&] { return !layer->isSent(); }, 5s));
     frames(30);
     EXPECT_EQ(topLayer<PickupResultPrinceSelectLayer>(), layer);
     ASSERT_TRUE(pumpUntil([&] { return confirmOf(layer) == nullptr; }, 5s));
