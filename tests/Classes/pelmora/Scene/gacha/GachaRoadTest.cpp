@@ -1670,6 +1670,38 @@ TEST_F(GachaGuideTest, ThePrinceTabsIntroductionLocksTheTabsUntilItIsRead) {
     EXPECT_EQ(overlay(top, GachaLayer::kTutorialTag), nullptr);
 }
 
+// A finish the server refuses shows no error popup: the introduction goes and the tabs unlock.
+TEST_F(GachaGuideTest, ARefusedFinishShowsNoPopupAndUnlocksTheTabs) {
+    GachaLayer* top = openTop("gacha-shop", [this] {
+        introductionLines();
+        server->setReply(
+            "load/data/storyText",
+            R"({"status":0,"result":{"storyTextList":[{"unitId":9001,"seqNo":1,"textString":"hi"}]}})");
+    });
+    ASSERT_NE(top, nullptr);
+    fixture::Fault refuse;
+    refuse.replyStatus = 2;
+    server->setFault("tutorial/exec/finish", refuse);
+    TutorialMessageParts* parts = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            parts = overlay(top, GachaLayer::kTutorialTag);
+            return parts && !parts->getMessageList().empty();
+        },
+        5s));
+    for (int i = 0; i < 4 && count("tutorial/exec/finish") == 0; ++i) {
+        parts->advanceMessage();
+        frames(2);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return !top->isSectionTutorial() && idle(); }, 5s));
+    frames(30);
+    EXPECT_EQ(count("tutorial/exec/finish"), 1);
+    EXPECT_EQ(overlay(top, GachaLayer::kTutorialTag), nullptr);
+    EXPECT_FALSE(popupOf(top) && popupOf(top)->isOpen()) << "no error popup";
+    tapTab(top, "btn_friend");
+    ASSERT_TRUE(pumpUntil([&] { return top->getGachaMode() == 3 && idle(); }, 10s));
+}
+
 TEST_F(GachaGuideTest, AnIntroductionWithoutItsLinesLocksNothing) {
     GachaLayer* top = openTop();
     ASSERT_NE(top, nullptr);
