@@ -172,6 +172,24 @@ TEST_F(GuildEntryInboxLayerTest, RejectingAsksTwiceAndTheBackKeyReloadsOnlyTheLi
     frames(20);
     EXPECT_EQ(rows(), 1u);
     EXPECT_EQ(memberCount(), "2/20");
+
+    // A rejection whose reply carries a member stores it like an acceptance; the screen's
+    // count label is left as it was.
+    server->setReply("guild/entry/reject",
+                     R"({"status":0,"result":{"accountId":"301","nickName":"Cobalt"}})");
+    askFirst();
+    press(0);
+    frames(20);
+    press(1);
+    answered();
+    ASSERT_NE(ownPopup(), nullptr);
+    EXPECT_EQ(ownPopup()->getName(), GuildEntryInboxLayer::kRejectedPopupName);
+    EXPECT_TRUE(GuildMemberDao::getInstance()->containsAccountId(301));
+    EXPECT_EQ(GuildBasisDao::getInstance()->find().memberCount, 3);
+    ownPopup()->pressButton(0);
+    frames(20);
+    EXPECT_EQ(rows(), 0u);
+    EXPECT_EQ(memberCount(), "2/20");
 }
 
 TEST_F(GuildEntryInboxLayerTest, ARefusedAnswerLeavesListStoresAndCount) {
