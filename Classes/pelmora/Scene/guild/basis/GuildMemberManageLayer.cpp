@@ -237,8 +237,10 @@ void GuildMemberManageLayer::movePrinceDetailScene(const GuildMemberDto& member)
 
 void GuildMemberManageLayer::afterRoleDone() {
     // A master who has handed the mastership over has nothing left to manage here.
+    // Its reply is in; left waiting on someone else's request, the former master would stay
+    // here with the master's buttons.
     if (_sentRole == 1) {
-        leave(changeToPrevious);
+        leaveAnyway(changeToPrevious);
         return;
     }
     reloadList();

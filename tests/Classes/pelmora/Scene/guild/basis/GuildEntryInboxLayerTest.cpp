@@ -193,23 +193,33 @@ TEST_F(GuildEntryInboxLayerTest, RejectingAsksTwiceAndTheBackKeyReloadsOnlyTheLi
 }
 
 TEST_F(GuildEntryInboxLayerTest, ARefusedAnswerLeavesListStoresAndCount) {
-    server->setReply("guild/entry/accept",
-                     R"({"status":10,"result":{"errorCode":10,"errorMsg":"gone","closeAble":true}})");
-    loadGuild(guild(2));
-    ASSERT_NE(open(), nullptr);
-    askFirst();
-    press(1);
-    answered();
-    PelmoraPopupBase* error = ownPopup();
-    ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->getName(), "");
-    EXPECT_EQ(error->getButtonLabels(), std::vector<std::string>{"Cancel"});
-    error->pressButton(0);
-    frames(20);
-    EXPECT_EQ(rows(), 2u);
-    EXPECT_EQ(memberCount(), "2/20");
-    EXPECT_FALSE(GuildMemberDao::getInstance()->containsAccountId(300));
-    EXPECT_EQ(guildPaths(), std::vector<std::string>{"guild/entry/accept"});
+    for (bool accept : {true, false}) {
+        const std::string path = accept ? "guild/entry/accept" : "guild/entry/reject";
+        SCOPED_TRACE(path);
+        server->setReply(path,
+                         R"({"status":10,"result":{"errorCode":10,"errorMsg":"gone","closeAble":true}})");
+        server->clearRequests();
+        loadGuild(guild(2));
+        ASSERT_NE(open(), nullptr);
+        askFirst();
+        if (!accept) {
+            press(0);
+            frames(20);
+        }
+        press(1);
+        answered();
+        PelmoraPopupBase* error = ownPopup();
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->getName(), "");
+        EXPECT_EQ(error->getButtonLabels(), std::vector<std::string>{"Cancel"});
+        error->pressButton(0);
+        frames(20);
+        EXPECT_EQ(rows(), 2u);
+        EXPECT_EQ(GuildEntryInboxDao::getInstance()->findAll().size(), 2u);
+        EXPECT_EQ(memberCount(), "2/20");
+        EXPECT_FALSE(GuildMemberDao::getInstance()->containsAccountId(300));
+        EXPECT_EQ(guildPaths(), std::vector<std::string>{path});
+    }
 }
 
 } // namespace

@@ -221,6 +221,7 @@ TEST_F(GuildInvitationSearchResultLayerTest, ARefusedSearchOrInvitationShowsItsE
         ASSERT_NE(error, nullptr);
         EXPECT_NE(error->getName(), GuildInvitationSearchResultLayer::kQuestionPopupName);
         EXPECT_NE(error->getName(), GuildInvitationSearchResultLayer::kInvitedPopupName);
+        EXPECT_EQ(error->getButtonLabels(), std::vector<std::string>{"OK"}); // the screen's own
 
         if (c.invites)
             EXPECT_TRUE(shown(row("Clove"), "_inviteButton"));
