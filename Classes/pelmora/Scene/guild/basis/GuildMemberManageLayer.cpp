@@ -150,7 +150,8 @@ void GuildMemberManageLayer::showTab(Tab tab) {
                         [this](const GuildMemberDto& m) { doDismissMember(m); });
                 return cell;
             });
-            std::vector<GuildMemberDto> rows = GuildMemberDao::getInstance()->findAll();
+            const auto& rowsStored = GuildMemberDao::getInstance()->findAll();
+            std::vector<GuildMemberDto> rows(rowsStored.begin(), rowsStored.end());
             list->resetRows(std::move(rows));
             list->fitScrollToRows();
             _listArea->addChild(list.get());
@@ -166,7 +167,8 @@ void GuildMemberManageLayer::showTab(Tab tab) {
 void GuildMemberManageLayer::reloadList() {
     for (auto& list : _lists) {
         if (!list) continue;
-        std::vector<GuildMemberDto> rows = GuildMemberDao::getInstance()->findAll();
+        const auto& rowsStored = GuildMemberDao::getInstance()->findAll();
+        std::vector<GuildMemberDto> rows(rowsStored.begin(), rowsStored.end());
         list->resetRows(std::move(rows));
     }
 }

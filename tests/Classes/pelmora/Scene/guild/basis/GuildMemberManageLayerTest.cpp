@@ -48,7 +48,7 @@ protected:
         EXPECT_FALSE(layer->hasPendingChange());
     }
     using Roles = std::vector<std::pair<std::int64_t, int>>;
-    static Roles rolesOf(const std::vector<GuildMemberDto>& members) {
+    template <class Members> static Roles rolesOf(const Members& members) {
         Roles out;
         for (const GuildMemberDto& m : members)
             out.emplace_back(m.accountId, m.guildRole);
