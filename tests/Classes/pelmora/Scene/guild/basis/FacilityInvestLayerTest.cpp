@@ -112,11 +112,22 @@ TEST_F(FacilityInvestLayerTest, TheAddButtonsFollowTheStock) {
         SCOPED_TRACE(c.counted);
         layer->getModel()->clear();
         layer->getModel()->addMaterial(c.counted);
-        std::vector<bool> enabled;
-        for (std::size_t i = 0; i < 6; ++i)
+        std::vector<bool> enabled, controls;
+        for (std::size_t i = 0; i < 6; ++i) {
             enabled.push_back(layer->getAddButton(i)->isAddEnabled());
+            auto* control =
+                dynamic_cast<engine::ControlButton*>(guildscreen::find(layer->getAddButton(i), "_addButton"));
+            controls.push_back(control && control->isEnabled());
+        }
         EXPECT_EQ(enabled, c.enabled);
+        EXPECT_EQ(controls, c.enabled); // the button itself follows
     }
+    std::vector<std::string> labels;
+    for (std::size_t i = 0; i < 6; ++i) {
+        auto* label = dynamic_cast<engine::Label*>(guildscreen::find(layer->getAddButton(i), "_buttonLabel"));
+        labels.push_back(label ? label->getString() : "<none>");
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"+10", "+100", "+1,000", "+10,000", "+100,000", "All"}));
     layer->getModel()->clear();
     layer->getModel()->addMaterial(45);
     layer->getAddButton(5)->onClickedAddButton(nullptr, 32); // all that is left
