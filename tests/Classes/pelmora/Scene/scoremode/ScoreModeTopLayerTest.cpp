@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Scene/scoremode/ScoreModeTopLayer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -47,6 +48,33 @@ TEST(ScoreModeTopRules, TheTimeLeftInTheRankingWeek) {
         EXPECT_EQ(ScoreModeTopLayer::remainTimeText(remaining), c.text) << c.local;
     }
     CCINIParserManager::destroyInstance();
+}
+
+// In a zone with summer time the week still ends at the next Monday 00:00 on the wall clock,
+// in the weeks the clocks go forward or back too.
+TEST(ScoreModeTopRules, TheRankingWeekEndsAtLocalMondayMidnightAcrossAClockChange) {
+    const char* old = std::getenv("TZ");
+    const std::string kept = old ? old : "";
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    struct Case {
+        const char* local;
+        std::int64_t remaining;
+    } cases[] = {
+        {"2024-03-30 10:00:00", 37 * 3600}, // the night to Sunday is an hour short
+        {"2024-03-31 10:00:00", 14 * 3600},
+        {"2024-10-26 10:00:00", 39 * 3600}, // the night to Sunday is an hour long
+        {"2024-10-27 10:00:00", 14 * 3600},
+        {"2024-05-08 12:00:00", 5 * 86400 - 43200},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScoreModeTopLayer::rankingRemaining(DateUtil::timeValueOf(c.local)), c.remaining)
+            << c.local;
+    if (old)
+        setenv("TZ", kept.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 class ScoreModeTopLayerTest : public ScreenTest {
