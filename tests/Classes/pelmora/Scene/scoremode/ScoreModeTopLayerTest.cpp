@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MAppConfig.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
@@ -148,6 +149,37 @@ TEST_F(ScoreModeTopLayerTest, TheInfoReplyBuildsTheFriendListWithItsSendAllRow) 
     EXPECT_FALSE(layer->isUltimateAllowed());
     EXPECT_EQ(layer->getText("txt_ultimateChallengeLimit"),
               "20" + CCINIParserManager::getInstance()->getCNLang("10267"));
+}
+
+// The tab a player starts on follows the guild membership; the ultimate challenge opens at the
+// minimum level itself.
+TEST_F(ScoreModeTopLayerTest, TheFirstTabAndTheUltimateEntryByPlayer) {
+    struct Case {
+        bool member;
+        int level;
+        int tab;
+        bool ultimate;
+    } cases[] = {{false, 19, ScoreModeTopLayer::kTabFriend, false},
+                 {true, 20, ScoreModeTopLayer::kTabGuild, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        GuildBelongingDao::getInstance()->setJoinedGuild(c.member);
+        account(5, c.level);
+        layer = dynamic_cast<ScoreModeTopLayer*>(PartsBase::loadUI(ScoreModeTopLayer::kLayout));
+        ASSERT_NE(layer, nullptr);
+        addToScene(layer);
+        EXPECT_EQ(layer->getCurrentTab(), c.tab);
+        EXPECT_EQ(layer->isUltimateAllowed(), c.ultimate);
+        auto* button = dynamic_cast<engine::ControlButton*>(layer->getObject("btn_ultimateChallenge"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->isEnabled(), c.ultimate);
+        EXPECT_EQ(layer->getNodeVisible("txt_ultimateChallengeLimit"), !c.ultimate);
+        waitIdle();
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+    GuildBelongingDao::getInstance()->setJoinedGuild(false);
 }
 
 TEST_F(ScoreModeTopLayerTest, TheOrbGiftsOutcomes) {
