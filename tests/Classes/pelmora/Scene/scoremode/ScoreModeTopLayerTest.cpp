@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Classes/pelmora/Scene/scoremode/ScoreModeScreens.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -180,6 +181,29 @@ TEST_F(ScoreModeTopLayerTest, TheFirstTabAndTheUltimateEntryByPlayer) {
         frames(2);
     }
     GuildBelongingDao::getInstance()->setJoinedGuild(false);
+}
+
+// The back key: the play history before today's mission, then the mission, then the screen.
+TEST_F(ScoreModeTopLayerTest, TheBackKeyClosesThePlayHistoryBeforeTheMissionThenLeaves) {
+    ASSERT_NE(open(true), nullptr);
+    engine::Node* parent = layer->getParent();
+    const char* kHistory = "pelmora-popup-ScoreModePlayHistoryPopup";
+    const char* kMission = "pelmora-popup-ScoreModeDairyMissonPopup";
+    ASSERT_NE(layer->getChildByName(kMission), nullptr);
+    ASSERT_NE(scoremodescreen::openPopup<ScoreModePlayHistoryPopup>(layer), nullptr);
+    frames(30);
+    ASSERT_NE(parent->getChildByName(kHistory), nullptr);
+    layer->keyBackClicked(nullptr);
+    pumpUntil([&] { return parent->getChildByName(kHistory) == nullptr; }, 3s);
+    EXPECT_EQ(parent->getChildByName(kHistory), nullptr);
+    EXPECT_NE(layer->getChildByName(kMission), nullptr);
+    frames(10);
+    layer->keyBackClicked(nullptr);
+    pumpUntil([&] { return layer->getChildByName(kMission) == nullptr; }, 3s);
+    EXPECT_EQ(layer->getChildByName(kMission), nullptr);
+    EXPECT_FALSE(layer->getIsMovePage());
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(layer->getIsMovePage()); // leaving for the key-quest areas
 }
 
 TEST_F(ScoreModeTopLayerTest, TheOrbGiftsOutcomes) {
