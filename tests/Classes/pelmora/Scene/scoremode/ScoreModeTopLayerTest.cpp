@@ -307,6 +307,51 @@ TEST_F(ScoreModeTopLayerTest, TheSendAllIsSentOnceAndItsOutcome) {
     }
 }
 
+// After a gift's notice, by its button or the back key: the cleared missions when the reply
+// brought rewards, whose right button leads to the missions; nothing more without them.
+TEST_F(ScoreModeTopLayerTest, AGiftsNoticeLeadsToTheClearedMissionsWhenThereAreRewards) {
+    const char* kMission = "pelmora-popup-ScoreModeDairyMissonPopup";
+    for (bool byBackKey : {false, true})
+        for (bool rewards : {true, false}) {
+            SCOPED_TRACE(std::string(byBackKey ? "back key" : "button") + (rewards ? ", rewards" : ""));
+            server->reset();
+            manager->types.clear();
+            ASSERT_NE(open(), nullptr);
+            server->setReply(
+                "scoremode/orb/send",
+                R"({"status":0,"result":{"targetAccountId":"100002","ScoremodeAccountDto":{"orb":5}}})");
+            giveOrb();
+            waitIdle();
+            ASSERT_TRUE(popupOpen());
+            ASSERT_EQ(layer->getCurrentPopup()->getName(), "orb-present");
+            ConfigScoreMode::getInstance()->setMissionClearRewardList(
+                rewards
+                    ? engine::ValueVector{engine::Value(engine::ValueMap{{"missionId", engine::Value(1)}})}
+                    : engine::ValueVector{});
+            if (byBackKey)
+                layer->keyBackClicked(nullptr);
+            else
+                layer->getCurrentPopup()->pressButton(0);
+            frames(30);
+            engine::RefPtr<ScoreModeDairyMissonPopup> cleared(
+                dynamic_cast<ScoreModeDairyMissonPopup*>(layer->getParent()->getChildByName(kMission)));
+            EXPECT_EQ(cleared.get() != nullptr, rewards);
+            if (cleared) {
+                cleared->btnEvent(cleared->getObject("btn_right"), PartsBase::kTouchUpInside);
+                pumpUntil([&] { return !manager->types.empty(); }, 3s);
+                EXPECT_EQ(manager->types, std::vector<int>{SCENE_MISSION_TOP});
+                if (cleared->getParent()) cleared->removeFromParent();
+            } else {
+                EXPECT_TRUE(manager->types.empty());
+            }
+            ConfigScoreMode::getInstance()->setMissionClearRewardList({});
+            layer->removeFromParent();
+            layer = nullptr;
+            server->clearReply("scoremode/orb/send");
+            ScoreModeTopLayer::_isDispTodaysMission = true;
+        }
+}
+
 TEST_F(ScoreModeTopLayerTest, AHeartTouchThatBeganOutsideTheListDoesNothing) {
     ASSERT_NE(open(), nullptr);
     ScoreModeItem* row = layer->findRowPart(kFriend);
