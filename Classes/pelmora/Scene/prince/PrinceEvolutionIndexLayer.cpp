@@ -140,6 +140,8 @@ PrinceEvolutionIndexLayer::PrinceEvolutionIndexLayer() {
     PrinceWarehouseModule::installOn(this);
     PrinceSortPopupModule::installOn(this);
     _cardContainer = new SortedCardContainer();
+    _beginnerLesson = engine::RefPtr<ConfigBeginnerLesson>(ConfigBeginnerLesson::create());
+    if (_beginnerLesson) _beginnerLesson->setDelegate(this);
 }
 
 PrinceEvolutionIndexLayer::~PrinceEvolutionIndexLayer() {
@@ -291,9 +293,6 @@ void PrinceEvolutionIndexLayer::setupBeginnerLesson() {
         lesson->findNowTargetGuideInfo(kLessonSceneName, false);
     if (step.seq == 0) return;
     auto report = [this](std::function<void()> then) {
-        if (!_beginnerLesson)
-            _beginnerLesson = engine::RefPtr<ConfigBeginnerLesson>(ConfigBeginnerLesson::create());
-        if (_beginnerLesson) _beginnerLesson->setDelegate(this);
         princeguides::recordLessonStep(_beginnerLesson.get(), _afterLessonRecord, std::move(then));
     };
     if (step.guideType == BeginnerLessonInfoRepository::kGuideTypeText) {

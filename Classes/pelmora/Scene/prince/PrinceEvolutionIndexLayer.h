@@ -111,7 +111,7 @@ private:
     engine::TableView* _tableView = nullptr;              // held by the scene graph
     SpriteBuilderScrollBar* _scrollBar = nullptr;         // held by the scene graph
     engine::RefPtr<MStoryTextLoader> _storyTextLoader;    // made on first use
-    engine::RefPtr<ConfigBeginnerLesson> _beginnerLesson; // made on first use; this screen is its delegate
+    engine::RefPtr<ConfigBeginnerLesson> _beginnerLesson; // made with the screen, which is its delegate
     std::function<void()> _afterLessonRecord;             // runs once the lesson step's record is answered
     engine::EventListenerCustom* _protectionCacheListener =
         nullptr; // held by the dispatcher, while on the stage
