@@ -260,7 +260,10 @@ void PrinceEvolutionIndexLayer::lessonStepError() {
 }
 
 void PrinceEvolutionIndexLayer::setSectionTutorialParts(float) {
-    princeguides::showSectionTutorial(this, SCENE_PRINCE_EVOLUTION_INDEX, 0);
+    // This screen's explanation shows no story image per line.
+    if (TutorialMessageParts* parts =
+            princeguides::showSectionTutorial(this, SCENE_PRINCE_EVOLUTION_INDEX, 0))
+        parts->setCallbackSetNextMessage(nullptr);
 }
 
 bool PrinceEvolutionIndexLayer::hasBeginnerLessonTargetCard() const {
