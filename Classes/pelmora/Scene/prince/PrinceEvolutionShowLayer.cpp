@@ -803,7 +803,7 @@ void PrinceEvolutionShowLayer::keyBackClicked(engine::Event* event) {
     if (princeguides::closeDistributionPopup(this, kDistributionName, kDistributionReceivedName)) return;
     if (auto* popup =
             dynamic_cast<LimitedStoryDetailPopup*>(getChildByName(LimitedStoryDetailPopup::kNodeName))) {
-        popup->removeFromParent();
+        popup->close();
         return;
     }
     pressedBack(nullptr);

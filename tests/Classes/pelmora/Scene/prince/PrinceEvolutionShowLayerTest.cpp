@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/quest/MKeyquestAreaDao.h"
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
 #include "Classes/pelmora/parts/prince/PrinceTrainingListItem.h"
+#include "Classes/pelmora/parts/prince/evolution/LimitedStoryDetailPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 
 #include <algorithm>
@@ -1086,4 +1087,23 @@ TEST_F(PrinceEvolutionEndTest, NewHideoutVoicesAreListedAndTheirOkEmptiesTheList
     EXPECT_TRUE(ConfigPrinceEvolution::getInstance()->gethideoutVoiceList().empty());
 }
 
+} // namespace
+
+namespace {
+// The back key closes the limited story's text as its own close does (hidden, then gone) and
+// leaves the screen where it is.
+TEST_F(PrinceEvolutionTest, TheBackKeyClosesTheLimitedStoryText) {
+    ASSERT_NE(open(), nullptr);
+    frames(30);
+    LimitedStoryDetailPopup* popup = LimitedStoryDetailPopup::createPopup();
+    ASSERT_NE(popup, nullptr);
+    popup->setName(LimitedStoryDetailPopup::kNodeName);
+    layer->addChild(popup);
+    frames(30);
+    layer->keyBackClicked(nullptr);
+    EXPECT_NE(layer->getChildByName(LimitedStoryDetailPopup::kNodeName), nullptr) << "it closes first";
+    EXPECT_TRUE(pumpUntil([&] { return !layer->getChildByName(LimitedStoryDetailPopup::kNodeName); }, 3s));
+    frames(30);
+    EXPECT_TRUE(manager->types.empty()) << "the screen stays";
+}
 } // namespace
