@@ -186,7 +186,9 @@ std::string expToNextLevel(std::int64_t cardId, int cardLevel, int maxCardLevel,
     const int levelUpId = MCardDao::selectById(cardId).levelUpId;
     // The level comes from the reply: the next one stays at the int's top.
     const int total = MCardLevelUpExpDao::selectById(levelUpId, saturate::add(afterLevel, 1)).totalExp;
-    if (cardLevel < maxCardLevel && total != 0) return comma(total - afterExp);
+    // "afterExp" comes from the reply: the difference is kept within 64 bits.
+    if (cardLevel < maxCardLevel && total != 0)
+        return comma(saturate::sub(static_cast<std::int64_t>(total), afterExp));
     return "--";
 }
 

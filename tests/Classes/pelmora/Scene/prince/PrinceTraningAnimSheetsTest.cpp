@@ -2,8 +2,11 @@
 // still needed, the next story each sheet chooses, the skills, and the skill sheet that has
 // nothing to show.
 #include "Classes/pelmora/Scene/prince/PrinceTraningAnimSheets.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include <string>
 
@@ -111,6 +114,9 @@ TEST_F(PrinceTraningAnimSheetsTest, ExperienceStillNeeded) {
     for (const Case& c : cases)
         EXPECT_EQ(sheet::expToNextLevel(kCard, c.cardLevel, c.maxCardLevel, c.afterLevel, 320), c.shown)
             << c.cardLevel << "/" << c.maxCardLevel;
+    // An experience from the reply at the bottom of 64 bits: the difference stays at the top.
+    EXPECT_EQ(sheet::expToNextLevel(kCard, 3, 20, 3, std::numeric_limits<std::int64_t>::min()),
+              PartsBaseReader::longToStringWithComma(std::numeric_limits<long>::max(), false));
 }
 
 TEST_F(PrinceTraningAnimSheetsTest, EachSheetChoosesItsNextStory) {
