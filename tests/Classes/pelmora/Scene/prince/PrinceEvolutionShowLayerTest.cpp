@@ -9,6 +9,9 @@
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestAreaDao.h"
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/parts/prince/PrinceTrainingListItem.h"
 #include "Classes/pelmora/parts/prince/evolution/LimitedStoryDetailPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
@@ -1105,5 +1108,47 @@ TEST_F(PrinceEvolutionTest, TheBackKeyClosesTheLimitedStoryText) {
     EXPECT_TRUE(pumpUntil([&] { return !layer->getChildByName(LimitedStoryDetailPopup::kNodeName); }, 3s));
     frames(30);
     EXPECT_TRUE(manager->types.empty()) << "the screen stays";
+}
+} // namespace
+
+namespace {
+// A sort choice that would list no prince is refused with its message: the list and the saved
+// settings stay as they were.
+TEST_F(PrinceEvolutionTest, TheIndexRefusesASortThatWouldListNothing) {
+    gold(5000);
+    auto* index =
+        dynamic_cast<PrinceEvolutionIndexLayer*>(PartsBase::loadUI(PrinceEvolutionIndexLayer::kLayout));
+    ASSERT_NE(index, nullptr);
+    addToScene(index);
+    frames(1);
+    const int listed = index->getListedCount();
+    ASSERT_GT(listed, 0);
+    const ConfigSortPrince before = PrinceEvolutionIndexLayer::g_configSort;
+    PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(index);
+    ASSERT_NE(module, nullptr);
+    auto* sortButton = dynamic_cast<engine::ControlButton*>(index->getObject("btn_sort"));
+    ASSERT_NE(sortButton, nullptr);
+    index->btnEvent(sortButton, 32);
+    PrinceSortPopup* popup = module->getSortPopup();
+    ASSERT_NE(popup, nullptr);
+    auto press = [](PartsBaseObj* obj, const char* name) {
+        auto* button = dynamic_cast<engine::ControlButton*>(obj->getObject(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    };
+    press(popup->getFilterNode(), "_btnRare7"); // no prince of that rarity
+    press(popup, "_okButton");
+    frames(30);
+    EXPECT_EQ(module->getSortPopup(), nullptr);
+    EXPECT_EQ(index->getListedCount(), listed);
+    EXPECT_EQ(PrinceEvolutionIndexLayer::g_configSort.getPrinceSortRareType(),
+              before.getPrinceSortRareType());
+    PelmoraPopupBase* message = index->getCurrentPopup();
+    ASSERT_NE(message, nullptr);
+    ASSERT_FALSE(message->getTexts().empty());
+    EXPECT_EQ(message->getTexts().front(), CCINIParserManager::getInstance()->getCNLang("00944"));
+    index->removeFromParent();
+    frames(2);
+    PrinceEvolutionIndexLayer::g_configSort.overwriteAndSave(PrinceEvolutionIndexLayer::s_defaultConfigSort);
 }
 } // namespace
