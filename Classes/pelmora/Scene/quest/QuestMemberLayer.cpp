@@ -1048,11 +1048,12 @@ void QuestMemberLayer::leaveThroughCaption(std::function<void()> change) {
 }
 
 void QuestMemberLayer::pressedBack(Caption*) {
+    // Once leaving, a second press would cue and leave again: ignored, nothing is lost.
     if (!_controlsEnabled || getIsMovePage()) return;
     setIsMovePage(true);
     playSe("11002");
     const int previous = ApplicationManager::getInstance()->getPreviousSceneId();
-    if (previous == SCENE_QUEST_LIST || previous == SCENE_KEYQUEST_QUEST_LIST) {
+    if (backsToQuestLists() && (previous == SCENE_QUEST_LIST || previous == SCENE_KEYQUEST_QUEST_LIST)) {
         leaveThroughCaption([previous] {
             ApplicationManager::getInstance()->backToParentSceneExec(
                 SceneBuildInfo(previous, new QuestListLayerParameter(0, 1, false)));
@@ -1082,7 +1083,7 @@ void QuestMemberLayer::keyBackClicked(engine::Event*) {
         if (name == "OutOfQuestPlayableTimePopup") {
             leaveThroughCaption([] { changeTo(SCENE_TOP_PAGE); });
         } else if (name == "SupportUserCardChangedPopup") {
-            playSe("11002");
+            if (cuesBeforeCardChangedButton()) playSe("11002");
             popup->execSingleButtonPressed();
         } else if (name == "ResultDataErrorPopup") {
             popup->execSingleButtonPressed();

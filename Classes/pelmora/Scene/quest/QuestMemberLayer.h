@@ -304,6 +304,11 @@ protected:
     // background, the unquitable mark and the repetition-ticket mode; without it the
     // restriction warning shows with its parent.
     virtual bool dressesForTheQuest() const { return true; }
+    // The back key on "SupportUserCardChangedPopup" cues before pressing its button (whose own
+    // action cues too); false: the button's cue alone.
+    virtual bool cuesBeforeCardChangedButton() const { return true; }
+    // The caption's back returns to a quest list it came from, else to the supporter choice.
+    virtual bool backsToQuestLists() const { return true; }
     // A start refusal that means the chosen supporter's card changed: back to the supporters.
     virtual bool isSupporterCardChanged(int code) const { return code == 88 || code == 71; }
     // A long press on the supporter: his card alone, or the whole record with its closeness.

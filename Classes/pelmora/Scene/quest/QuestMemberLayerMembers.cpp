@@ -70,6 +70,8 @@ void QuestMemberLayer::setLeaderSkill(const std::vector<TUserDeckCard>& slots) {
 }
 
 void QuestMemberLayer::showPrinceSimpleDetailPopup(long userCardId, bool supporter) {
+    // An id the player lacks would show the table's empty card, and its detail button would
+    // open the detail screen for a card that is not there.
     if (!TUserCardDao::isById(userCardId)) return;
     showPrinceSimpleDetailPopup(TUserCardDao::selectById(userCardId), supporter);
 }
@@ -110,6 +112,7 @@ void QuestMemberLayer::showPrinceSimpleDetailPopup(const ConfigSupporter& suppor
 }
 
 void QuestMemberLayer::showPrinceSkillPopup(long userCardId, bool isSupporter) {
+    // As above: the table's empty card has no skills to show.
     if (!isSupporter && !TUserCardDao::isById(userCardId)) return;
     PrinceSkillPopup* popup = PrinceSkillPopup::createPopup();
     if (!popup) return;

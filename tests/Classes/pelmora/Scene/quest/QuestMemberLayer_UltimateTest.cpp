@@ -32,6 +32,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 
 namespace {
 
@@ -376,6 +377,28 @@ protected:
     }
     QuestMemberLayer_Ultimate* layer = nullptr;
 };
+
+// The supporter's card changed (71): the back key on its popup cues once, as its button does,
+// and the screen goes back to the challenge's supporters.
+TEST_F(QuestMemberLayer_UltimateScreen, TheBackKeyOnTheChangedSupporterCuesOnce) {
+    server->setReply("scoremodeultimate/play/start", R"({"status":71,"result":{}})");
+    ASSERT_NE(open(), nullptr);
+    layer->sendApiPlayStart();
+    pumpUntil(
+        [&] {
+            PelmoraPopupBase* p = layer->getCurrentPopup();
+            return p && p->getState() == PelmoraPopupBase::kOpen;
+        },
+        std::chrono::seconds(5));
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    ASSERT_EQ(layer->getCurrentPopup()->getName(), "SupportUserCardChangedPopup");
+    SoundCues sound;
+    layer->keyBackClicked(nullptr);
+    frames(5);
+    EXPECT_EQ(sound.started(), std::vector<std::string>{"11002"});
+    pumpUntil([&] { return !manager->types.empty(); }, std::chrono::seconds(3));
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_SELECT_SUPPORTER_ULTIMATE});
+}
 
 TEST_F(QuestMemberLayer_UltimateScreen, TheShownDecksTotalsRaiseOnlyTheAttributeTheQuestRaises) {
     ASSERT_NE(open(), nullptr);
