@@ -309,6 +309,9 @@ protected:
     virtual bool cuesBeforeCardChangedButton() const { return true; }
     // The caption's back returns to a quest list it came from, else to the supporter choice.
     virtual bool backsToQuestLists() const { return true; }
+    // The skill popup shows one area chosen by the card's own skills; false: as the popup sets
+    // itself up.
+    virtual bool choosesSkillAreaByCard() const { return false; }
     // A start refusal that means the chosen supporter's card changed: back to the supporters.
     virtual bool isSupporterCardChanged(int code) const { return code == 88 || code == 71; }
     // A long press on the supporter: his card alone, or the whole record with its closeness.

@@ -120,6 +120,13 @@ void QuestMemberLayer::showPrinceSkillPopup(long userCardId, bool isSupporter) {
     const TUserCard card = isSupporter ? ConfigQuest::getInstance()->configSupporter.supportCardDto
                                        : TUserCardDao::selectById(userCardId);
     popup->setupSkillInfo(static_cast<long>(card.cardId), card, isSupporter);
+    // The challenge's screen shows one area by the card's own skills, the first test deciding.
+    if (choosesSkillAreaByCard()) {
+        if (CardSkillLogic::findLeaderSkill(card).empty())
+            popup->dispOneData(PrinceSkillPopup::BattleSkill);
+        else if (CardSkillLogic::findSpecificSkill(card).empty())
+            popup->dispOneData(PrinceSkillPopup::LeaderSkill);
+    }
     popup->setCallbackOnClose([](PrinceSkillPopup* shown) {
         PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         shown->close();

@@ -57,6 +57,7 @@ protected:
     bool dressesForTheQuest() const override { return false; }
     bool cuesBeforeCardChangedButton() const override { return false; }
     bool backsToQuestLists() const override { return false; }
+    bool choosesSkillAreaByCard() const override { return true; }
     // Only 71 is the supporter's changed card here; 88 goes to the common error handling.
     bool isSupporterCardChanged(int code) const override { return code == 71; }
     // The whole record on the challenge's own cells while the closeness switch is on; the card

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardSkill.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
 #include "Classes/pelmora/data/quest/MDetailAreaChangeDao.h"
@@ -398,6 +399,36 @@ TEST_F(QuestMemberLayer_UltimateScreen, TheBackKeyOnTheChangedSupporterCuesOnce)
     EXPECT_EQ(sound.started(), std::vector<std::string>{"11002"});
     pumpUntil([&] { return !manager->types.empty(); }, std::chrono::seconds(3));
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_SELECT_SUPPORTER_ULTIMATE});
+}
+
+// The skill popup of the challenge's screen shows one area by the card's own skills: no leader
+// skill, the battle skill's; a leader skill alone, the leader skill's.
+TEST_F(QuestMemberLayer_UltimateScreen, TheSkillPopupShowsTheAreaOfTheCardsOwnSkills) {
+    struct Case {
+        const char* what;
+        std::vector<int> divisions; // the card's skills by division
+        bool battleArea;
+    } cases[] = {{"neither skill", {}, true}, {"a leader skill alone", {2}, false}};
+    ASSERT_NE(open(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TUserCard card = TUserCardDao::selectById(5000011);
+        card.skillJson.clear();
+        for (int division : c.divisions) {
+            TUserCardSkill skill;
+            skill.skillId = 9000 + division;
+            skill.skillDivision = division;
+            skill.skillLevel = 1;
+            card.skillJson.push_back(skill);
+        }
+        TUserCardDao::updateEntity(card);
+        layer->showPrinceSkillPopup(5000011, false);
+        auto* popup = dynamic_cast<PrinceSkillPopup*>(layer->getChildByName(PrinceSkillPopup::kNodeName));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getNodeVisible("node_battle_skill"), c.battleArea);
+        EXPECT_EQ(popup->getNodeVisible("node_leader_skill"), !c.battleArea);
+        popup->removeFromParent();
+    }
 }
 
 TEST_F(QuestMemberLayer_UltimateScreen, TheShownDecksTotalsRaiseOnlyTheAttributeTheQuestRaises) {
