@@ -180,7 +180,8 @@ void QuestMemberLayer::onEnter() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     const MQuest& mQuest = MQuestDao::selectById(quest->questId);
     const MQuestGroup& group = MQuestGroupDao::selectById(mQuest.questGroupId);
-    EventEffectController::getInstance()->setShowEventEffect(true, mQuest.questGroupId);
+    if (dressesForTheQuest())
+        EventEffectController::getInstance()->setShowEventEffect(true, mQuest.questGroupId);
     // A wrapper of a layout the base layer read itself: the screen's nodes are not its own.
     if (m_rootNode) return;
 
@@ -191,7 +192,7 @@ void QuestMemberLayer::onEnter() {
     };
     showGlobalMainMenu(true, 0.4f, 0.2f, guard);
     showStatusBar(true, 0.5f, 0.2f, guard, true);
-    if (quest->isScoreMode) setDispTitle();
+    if (quest->isScoreMode && dressesForTheQuest()) setDispTitle();
     setNodeVisible("node_debug", false);
     setCaption(captionSceneType(), true, this);
 
@@ -837,6 +838,7 @@ void QuestMemberLayer::requestPlayStart(float) {
 void QuestMemberLayer::sendApiBattleStart() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->setDelegate(this);
+    // A give-up left set by the last play would report this battle as given up.
     quest->setIsGiveUp(false);
     quest->sendApi(ConfigQuest::BATTLE_START);
 }
@@ -845,6 +847,8 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
     if (apiPath == ConfigDeckUpdate::RequestTag) _deckSaveOnItsWay = false;
     ConfigQuest* quest = ConfigQuest::getInstance();
     const bool isQuest = request == quest;
+    // A start reply without the battle's data would start a battle on nothing: every party
+    // screen, the challenge's too, stops here for the title.
     if (isQuest && quest->sendResultDataErrorIfExist()) {
         const std::string message =
             PelmoraFormat::format(lang("01236"), kResultDataErrorCode) + lang("01237");
@@ -869,6 +873,7 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
             return;
         }
         if (isSupporterCardChanged(code)) {
+            // Both supporter choices read this list: kept, it would offer the changed card again.
             ConfigSupporterList::getInstance()->_forceRefresh = true;
             auto* action = engine::CallFunc::create([this] {
                 playSe("11002");

@@ -301,8 +301,8 @@ protected:
     // the section tutorial's own (the challenge's party).
     virtual bool lessonArrowReusesOverlay() const { return true; }
     // Whether the entry dresses the screen for its quest: the caption's quest name, the area's
-    // background, the unquitable mark and the repetition-ticket mode; without it the
-    // restriction warning shows with its parent.
+    // background, the event bonus marks, the score mode's title, the unquitable mark and the
+    // repetition-ticket mode; without it the restriction warning shows with its parent.
     virtual bool dressesForTheQuest() const { return true; }
     // The back key on "SupportUserCardChangedPopup" cues before pressing its button (whose own
     // action cues too); false: the button's cue alone.

@@ -29,6 +29,7 @@
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/MUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
+#include "Classes/pelmora/parts/common/EventEffectController.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
@@ -429,6 +430,13 @@ TEST_F(QuestMemberLayer_UltimateScreen, TheSkillPopupShowsTheAreaOfTheCardsOwnSk
         EXPECT_EQ(popup->getNodeVisible("node_leader_skill"), !c.battleArea);
         popup->removeFromParent();
     }
+}
+
+// The challenge's screen is not dressed as a quest's: no event bonus marks switched on.
+TEST_F(QuestMemberLayer_UltimateScreen, TheEntryLeavesTheEventMarksOff) {
+    EventEffectController::getInstance()->setShowEventEffect(false, -1);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_FALSE(EventEffectController::getInstance()->isShow());
 }
 
 TEST_F(QuestMemberLayer_UltimateScreen, TheShownDecksTotalsRaiseOnlyTheAttributeTheQuestRaises) {
