@@ -980,7 +980,7 @@ void QuestMemberLayer::leaveForStoryBeforeBattle(const MQuest& played) {
     ConfigQuest* quest = ConfigQuest::getInstance();
     const std::int64_t storyId = played.questBeforeStoryId;
     const std::int64_t userCardId = quest->getUserCardId();
-    const int scene = storyBeforeBattleScene(played, userCardId);
+    const int scene = storySceneBeforeBattle(played, userCardId);
     setIsMovePage(true);
     quest->setDelegate(nullptr);
     auto* manager = ApplicationManager::getInstance();

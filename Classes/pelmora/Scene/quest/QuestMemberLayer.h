@@ -312,6 +312,10 @@ protected:
     // The skill popup shows one area chosen by the card's own skills; false: as the popup sets
     // itself up.
     virtual bool choosesSkillAreaByCard() const { return false; }
+    // The story screen shown before the battle (the ordinary party screen's rule).
+    virtual int storySceneBeforeBattle(const MQuest& played, std::int64_t userCardId) const {
+        return storyBeforeBattleScene(played, userCardId);
+    }
     // A start refusal that means the chosen supporter's card changed: back to the supporters.
     virtual bool isSupporterCardChanged(int code) const { return code == 88 || code == 71; }
     // A long press on the supporter: his card alone, or the whole record with its closeness.

@@ -276,6 +276,45 @@ TEST_F(QuestMemberLayer_UltimateRules, TheMusicKeyFollowsTheAreaGroupsMusicEffec
     EXPECT_EQ(plain->areaMusicKey(), "77") << "the chosen effect keeps the music";
 }
 
+// The challenge's story before the battle: the group's type alone decides a first story.
+TEST_F(QuestMemberLayer_UltimateRules, TheStoryScreenOfABeforeStory) {
+    struct Case {
+        const char* name;
+        std::int64_t userCardId;
+        std::int64_t storyId;
+        int groupType;
+        int excludeType;
+        int scene;
+    };
+    const Case cases[] = {
+        {"a prince's own quest", 9, 70, 0, 0, SCENE_SCENARIO_SECOND_TOP},
+        {"not the group's first story", 0, 71, 0, 0, SCENE_SCENARIO_PLAY_TOP},
+        {"first story of a type-0 group", 0, 70, 0, 0, SCENE_SCENARIO},
+        {"first story, opening left out: still the story top", 0, 70, 0, 3, SCENE_SCENARIO},
+        {"first story of group type 17", 0, 70, 17, 0, SCENE_SCENARIO_SECOND_TOP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MQuestGroup group;
+        group.questGroupId = 101;
+        group.questGroupType = c.groupType;
+        group.directionExcludeType = c.excludeType;
+        MQuestGroupDao::updateEntity(group);
+        MQuest first;
+        first.questId = 1000;
+        first.questGroupId = 101;
+        first.questSeqNo = 1;
+        first.questBeforeStoryId = 70;
+        MQuestDao::updateEntity(first);
+        MQuest played = first;
+        played.questId = 1001;
+        played.questSeqNo = 2;
+        played.questBeforeStoryId = c.storyId;
+        if (c.storyId == 70) played = first;
+        EXPECT_EQ(QuestMemberLayer_Ultimate::challengeStoryScene(played, c.userCardId), c.scene);
+    }
+}
+
 TEST_F(QuestMemberLayer_UltimateRules, TodaysThemeInWords) {
     theme("2", 3, false);
     EXPECT_EQ(QuestMemberLayer_Ultimate::getTodayTheme(), "周一:自己成员至少含有3种属性王子");
