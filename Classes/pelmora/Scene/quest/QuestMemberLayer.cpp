@@ -594,10 +594,13 @@ void QuestMemberLayer::pressedArrow(int step) {
 }
 
 void QuestMemberLayer::btnEvent(engine::Ref* sender, unsigned int event) {
-    if (getIsMovePage() || !_controlsEnabled || (_pageView && _pageView->isMovingPage())) return;
+    if (getIsMovePage() || !_controlsEnabled) return;
     auto* button = dynamic_cast<engine::ControlButton*>(sender);
     if (!button || (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside)) return;
     const std::string& name = button->getName();
+    // The shown deck changes only when a turn has ended: started or edited mid-turn, it would
+    // be the deck the player is turning away from.
+    if ((name == "btn_start" || name == "btn_deck") && _pageView && _pageView->isMovingPage()) return;
     if (name == "btn_start")
         pressedStartButton();
     else if (name == "btn_deck")

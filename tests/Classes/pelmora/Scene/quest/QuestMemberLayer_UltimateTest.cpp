@@ -32,6 +32,7 @@
 #include "Classes/pelmora/parts/common/EventEffectController.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
@@ -544,6 +545,23 @@ TEST_F(QuestMemberLayer_UltimateScreen, ASupportersIncreaseCountsOnlyWhenItMay) 
 }
 
 // The hint to change the deck shows exactly while the deck shown breaks the day's theme.
+// While a deck page turns, the start waits for the turn's end; the switch between status and
+// skills still answers.
+TEST_F(QuestMemberLayer_UltimateScreen, WhileAPageTurnsOnlyTheStartAndTheDeckWait) {
+    ASSERT_NE(open(), nullptr);
+    ASSERT_NE(layer->getPageView(), nullptr);
+    layer->getPageView()->scrollToPage(layer->getPageView()->getCurPageIndex() + 1);
+    ASSERT_TRUE(layer->getPageView()->isMovingPage());
+    server->clearRequests();
+    const bool statusShown = layer->getNodeVisible("node_status_root");
+    layer->btnEvent(layer->getObject("btn_switch"), PartsBase::kTouchUpInside);
+    EXPECT_NE(layer->getNodeVisible("node_status_root"), statusShown);
+    layer->btnEvent(layer->getObject("btn_start"), PartsBase::kTouchUpInside);
+    frames(2);
+    EXPECT_TRUE(server->apiPaths().empty());
+    EXPECT_FALSE(layer->getIsMovePage());
+}
+
 TEST_F(QuestMemberLayer_UltimateScreen, TheHintToChangeTheDeckFollowsTheDaysTheme) {
     const std::int64_t ms = DateUtil::timeValueOf("2026-06-01 12:00:00") * 1000; // a Monday
     TimeSyncLogic::setDeviceClockForTesting([ms] { return ms; });
