@@ -51,7 +51,6 @@ const std::set<std::string_view>& listed() {
         reqpath::Paying::objectExchange,
         reqpath::Paying::objectMultipleExchange,
         reqpath::Paying::decideChoiceGacha,
-        reqpath::PickupResultPrinceSelectLayer::decideCustomGacha,
         reqpath::Paying::playGacha,
         // Guild: each screen shows a refusal of its requests in its own popup.
         reqpath::Guild::entryAccept,
