@@ -180,7 +180,8 @@ void QuestMemberLayer::onEnter() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     const MQuest& mQuest = MQuestDao::selectById(quest->questId);
     const MQuestGroup& group = MQuestGroupDao::selectById(mQuest.questGroupId);
-    EventEffectController::getInstance()->setShowEventEffect(true, mQuest.questGroupId);
+    if (dressesForTheQuest())
+        EventEffectController::getInstance()->setShowEventEffect(true, mQuest.questGroupId);
     // A wrapper of a layout the base layer read itself: the screen's nodes are not its own.
     if (m_rootNode) return;
 
@@ -191,7 +192,7 @@ void QuestMemberLayer::onEnter() {
     };
     showGlobalMainMenu(true, 0.4f, 0.2f, guard);
     showStatusBar(true, 0.5f, 0.2f, guard, true);
-    if (quest->isScoreMode) setDispTitle();
+    if (quest->isScoreMode && dressesForTheQuest()) setDispTitle();
     setNodeVisible("node_debug", false);
     setCaption(captionSceneType(), true, this);
 
@@ -609,10 +610,13 @@ void QuestMemberLayer::pressedArrow(int step) {
 }
 
 void QuestMemberLayer::btnEvent(engine::Ref* sender, unsigned int event) {
-    if (getIsMovePage() || !_controlsEnabled || (_pageView && _pageView->isMovingPage())) return;
+    if (getIsMovePage() || !_controlsEnabled) return;
     auto* button = dynamic_cast<engine::ControlButton*>(sender);
     if (!button || (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside)) return;
     const std::string& name = button->getName();
+    // The shown deck changes only when a turn has ended: started or edited mid-turn, it would
+    // be the deck the player is turning away from.
+    if ((name == "btn_start" || name == "btn_deck") && _pageView && _pageView->isMovingPage()) return;
     if (name == "btn_start")
         pressedStartButton();
     else if (name == "btn_deck")
@@ -853,6 +857,7 @@ void QuestMemberLayer::requestPlayStart(float) {
 void QuestMemberLayer::sendApiBattleStart() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->setDelegate(this);
+    // A give-up left set by the last play would report this battle as given up.
     quest->setIsGiveUp(false);
     quest->sendApi(ConfigQuest::BATTLE_START);
 }
@@ -861,6 +866,8 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
     if (apiPath == ConfigDeckUpdate::RequestTag) _deckSaveOnItsWay = false;
     ConfigQuest* quest = ConfigQuest::getInstance();
     const bool isQuest = request == quest;
+    // A start reply without the battle's data would start a battle on nothing: every party
+    // screen, the challenge's too, stops here for the title.
     if (isQuest && quest->sendResultDataErrorIfExist()) {
         const std::string message =
             PelmoraFormat::format(lang("01236"), kResultDataErrorCode) + lang("01237");
@@ -885,6 +892,7 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
             return;
         }
         if (isSupporterCardChanged(code)) {
+            // Both supporter choices read this list: kept, it would offer the changed card again.
             ConfigSupporterList::getInstance()->_forceRefresh = true;
             auto* action = engine::CallFunc::create([this] {
                 playSe("11002");
@@ -991,7 +999,7 @@ void QuestMemberLayer::leaveForStoryBeforeBattle(const MQuest& played) {
     ConfigQuest* quest = ConfigQuest::getInstance();
     const std::int64_t storyId = played.questBeforeStoryId;
     const std::int64_t userCardId = quest->getUserCardId();
-    const int scene = storyBeforeBattleScene(played, userCardId);
+    const int scene = storySceneBeforeBattle(played, userCardId);
     setIsMovePage(true);
     quest->setDelegate(nullptr);
     auto* manager = ApplicationManager::getInstance();
@@ -1064,11 +1072,12 @@ void QuestMemberLayer::leaveThroughCaption(std::function<void()> change) {
 }
 
 void QuestMemberLayer::pressedBack(Caption*) {
+    // Once leaving, a second press would cue and leave again: ignored, nothing is lost.
     if (!_controlsEnabled || getIsMovePage()) return;
     setIsMovePage(true);
     playSe("11002");
     const int previous = ApplicationManager::getInstance()->getPreviousSceneId();
-    if (previous == SCENE_QUEST_LIST || previous == SCENE_KEYQUEST_QUEST_LIST) {
+    if (backsToQuestLists() && (previous == SCENE_QUEST_LIST || previous == SCENE_KEYQUEST_QUEST_LIST)) {
         leaveThroughCaption([previous] {
             ApplicationManager::getInstance()->backToParentSceneExec(
                 SceneBuildInfo(previous, new QuestListLayerParameter(0, 1, false)));
@@ -1098,7 +1107,7 @@ void QuestMemberLayer::keyBackClicked(engine::Event*) {
         if (name == "OutOfQuestPlayableTimePopup") {
             leaveThroughCaption([] { changeTo(SCENE_TOP_PAGE); });
         } else if (name == "SupportUserCardChangedPopup") {
-            playSe("11002");
+            if (cuesBeforeCardChangedButton()) playSe("11002");
             popup->execSingleButtonPressed();
         } else if (name == "ResultDataErrorPopup") {
             popup->execSingleButtonPressed();

@@ -303,9 +303,21 @@ protected:
     // the section tutorial's own (the challenge's party).
     virtual bool lessonArrowReusesOverlay() const { return true; }
     // Whether the entry dresses the screen for its quest: the caption's quest name, the area's
-    // background, the unquitable mark and the repetition-ticket mode; without it the
-    // restriction warning shows with its parent.
+    // background, the event bonus marks, the score mode's title, the unquitable mark and the
+    // repetition-ticket mode; without it the restriction warning shows with its parent.
     virtual bool dressesForTheQuest() const { return true; }
+    // The back key on "SupportUserCardChangedPopup" cues before pressing its button (whose own
+    // action cues too); false: the button's cue alone.
+    virtual bool cuesBeforeCardChangedButton() const { return true; }
+    // The caption's back returns to a quest list it came from, else to the supporter choice.
+    virtual bool backsToQuestLists() const { return true; }
+    // The skill popup shows one area chosen by the card's own skills; false: as the popup sets
+    // itself up.
+    virtual bool choosesSkillAreaByCard() const { return false; }
+    // The story screen shown before the battle (the ordinary party screen's rule).
+    virtual int storySceneBeforeBattle(const MQuest& played, std::int64_t userCardId) const {
+        return storyBeforeBattleScene(played, userCardId);
+    }
     // A start refusal that means the chosen supporter's card changed: back to the supporters.
     virtual bool isSupporterCardChanged(int code) const { return code == 88 || code == 71; }
     // A long press on the supporter: his card alone, or the whole record with its closeness.

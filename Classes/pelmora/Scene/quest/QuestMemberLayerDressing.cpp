@@ -121,9 +121,13 @@ void QuestMemberLayer::startPreloadResource() {
     if (supporter.cardId != 0)
         preloader->registerCard(static_cast<long>(CardStyleLogic::getDispCardId(supporter)),
                                 ResourcePreloader::FLAG_CPK, false);
-    const std::int64_t areaId = MQuestGroupDao::selectById(ConfigQuest::getInstance()->questGroupId).areaId;
-    setupBackgroundFile(MAreaDao::selectById(areaId));
-    if (!_backgroundFile.empty()) preloader->registerBackgroundImage(_backgroundFile);
+    // A screen that shows no area background has none to fetch.
+    if (dressesForTheQuest()) {
+        const std::int64_t areaId =
+            MQuestGroupDao::selectById(ConfigQuest::getInstance()->questGroupId).areaId;
+        setupBackgroundFile(MAreaDao::selectById(areaId));
+        if (!_backgroundFile.empty()) preloader->registerBackgroundImage(_backgroundFile);
+    }
     preloader->download(nullptr, true, true);
 }
 

@@ -71,6 +71,8 @@ void QuestMemberLayer::setLeaderSkill(const std::vector<TUserDeckCard>& slots) {
 }
 
 void QuestMemberLayer::showPrinceSimpleDetailPopup(long userCardId, bool supporter) {
+    // An id the player lacks would show the table's empty card, and its detail button would
+    // open the detail screen for a card that is not there.
     if (!TUserCardDao::isById(userCardId)) return;
     showPrinceSimpleDetailPopup(TUserCardDao::selectById(userCardId), supporter);
 }
@@ -111,6 +113,7 @@ void QuestMemberLayer::showPrinceSimpleDetailPopup(const ConfigSupporter& suppor
 }
 
 void QuestMemberLayer::showPrinceSkillPopup(long userCardId, bool isSupporter) {
+    // As above: the table's empty card has no skills to show.
     if (!isSupporter && !TUserCardDao::isById(userCardId)) return;
     PrinceSkillPopup* popup = PrinceSkillPopup::createPopup();
     if (!popup) return;
@@ -118,6 +121,13 @@ void QuestMemberLayer::showPrinceSkillPopup(long userCardId, bool isSupporter) {
     const TUserCard card = isSupporter ? ConfigQuest::getInstance()->configSupporter.supportCardDto
                                        : TUserCardDao::selectById(userCardId);
     popup->setupSkillInfo(static_cast<long>(card.cardId), card, isSupporter);
+    // The challenge's screen shows one area by the card's own skills, the first test deciding.
+    if (choosesSkillAreaByCard()) {
+        if (CardSkillLogic::findLeaderSkill(card).empty())
+            popup->dispOneData(PrinceSkillPopup::BattleSkill);
+        else if (CardSkillLogic::findSpecificSkill(card).empty())
+            popup->dispOneData(PrinceSkillPopup::LeaderSkill);
+    }
     popup->setCallbackOnClose([](PrinceSkillPopup* shown) {
         PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         shown->close();

@@ -9,7 +9,9 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/quest/MQuest.h"
 #include "Classes/pelmora/data/ultimate/MUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
 #include "Classes/zelklib/network/ConfigBase.h"
@@ -191,6 +193,16 @@ void QuestMemberLayer_Ultimate::backToSupporters(int) {
         ApplicationManager::getInstance()->backToParentSceneExec(
             SceneBuildInfo(SCENE_SELECT_SUPPORTER_ULTIMATE, nullptr));
     });
+}
+
+int QuestMemberLayer_Ultimate::challengeStoryScene(const MQuest& played, std::int64_t userCardId) {
+    if (userCardId != 0) return SCENE_SCENARIO_SECOND_TOP;
+    if (!isFirstStoryInQuestGroup(played.questGroupId, played.questBeforeStoryId))
+        return SCENE_SCENARIO_PLAY_TOP;
+    // The story top is given the parameter it reads (a ScenarioTopLayerParameter): a
+    // ScenarioLayerParameter would leave it without its story.
+    return MQuestGroupDao::selectById(played.questGroupId).questGroupType != 0 ? SCENE_SCENARIO_SECOND_TOP
+                                                                               : SCENE_SCENARIO;
 }
 
 void QuestMemberLayer_Ultimate::sendApiPlayStart() {

@@ -33,6 +33,10 @@ public:
     bool checkDeck(int deckIndex, QuestMemberRestrictionPopup::RestrictionInvalidInfo* info) override;
     // Plays left today: the season's limit less today's count, never below 0.
     static int playsLeft();
+    // The story screen before the battle: a prince's own quest, or the group's first story in a
+    // group of a type other than 0, on the second story screen; the first story of a type-0
+    // group on the story top; any later story on the play screen.
+    static int challengeStoryScene(const MQuest& played, std::int64_t userCardId);
 
     void onEnter() override;
     void sendApiPlayStart() override;
@@ -55,6 +59,13 @@ protected:
     std::string areaMusicKey() override;
     bool lessonArrowReusesOverlay() const override { return false; }
     bool dressesForTheQuest() const override { return false; }
+    bool cuesBeforeCardChangedButton() const override { return false; }
+    bool backsToQuestLists() const override { return false; }
+    bool choosesSkillAreaByCard() const override { return true; }
+    int storySceneBeforeBattle(const MQuest& played, std::int64_t userCardId) const override {
+        return challengeStoryScene(played, userCardId);
+    }
+
     // Only 71 is the supporter's changed card here; 88 goes to the common error handling.
     bool isSupporterCardChanged(int code) const override { return code == 71; }
     // The whole record on the challenge's own cells while the closeness switch is on; the card

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardSkill.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
 #include "Classes/pelmora/data/quest/MDetailAreaChangeDao.h"
@@ -28,10 +29,13 @@
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/MUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
+#include "Classes/pelmora/parts/common/EventEffectController.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 
 namespace {
 
@@ -273,6 +277,45 @@ TEST_F(QuestMemberLayer_UltimateRules, TheMusicKeyFollowsTheAreaGroupsMusicEffec
     EXPECT_EQ(plain->areaMusicKey(), "77") << "the chosen effect keeps the music";
 }
 
+// The challenge's story before the battle: the group's type alone decides a first story.
+TEST_F(QuestMemberLayer_UltimateRules, TheStoryScreenOfABeforeStory) {
+    struct Case {
+        const char* name;
+        std::int64_t userCardId;
+        std::int64_t storyId;
+        int groupType;
+        int excludeType;
+        int scene;
+    };
+    const Case cases[] = {
+        {"a prince's own quest", 9, 70, 0, 0, SCENE_SCENARIO_SECOND_TOP},
+        {"not the group's first story", 0, 71, 0, 0, SCENE_SCENARIO_PLAY_TOP},
+        {"first story of a type-0 group", 0, 70, 0, 0, SCENE_SCENARIO},
+        {"first story, opening left out: still the story top", 0, 70, 0, 3, SCENE_SCENARIO},
+        {"first story of group type 17", 0, 70, 17, 0, SCENE_SCENARIO_SECOND_TOP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MQuestGroup group;
+        group.questGroupId = 101;
+        group.questGroupType = c.groupType;
+        group.directionExcludeType = c.excludeType;
+        MQuestGroupDao::updateEntity(group);
+        MQuest first;
+        first.questId = 1000;
+        first.questGroupId = 101;
+        first.questSeqNo = 1;
+        first.questBeforeStoryId = 70;
+        MQuestDao::updateEntity(first);
+        MQuest played = first;
+        played.questId = 1001;
+        played.questSeqNo = 2;
+        played.questBeforeStoryId = c.storyId;
+        if (c.storyId == 70) played = first;
+        EXPECT_EQ(QuestMemberLayer_Ultimate::challengeStoryScene(played, c.userCardId), c.scene);
+    }
+}
+
 TEST_F(QuestMemberLayer_UltimateRules, TodaysThemeInWords) {
     theme("2", 3, false);
     EXPECT_EQ(QuestMemberLayer_Ultimate::getTodayTheme(), "周一:自己成员至少含有3种属性王子");
@@ -377,6 +420,65 @@ protected:
     QuestMemberLayer_Ultimate* layer = nullptr;
 };
 
+// The supporter's card changed (71): the back key on its popup cues once, as its button does,
+// and the screen goes back to the challenge's supporters.
+TEST_F(QuestMemberLayer_UltimateScreen, TheBackKeyOnTheChangedSupporterCuesOnce) {
+    server->setReply("scoremodeultimate/play/start", R"({"status":71,"result":{}})");
+    ASSERT_NE(open(), nullptr);
+    layer->sendApiPlayStart();
+    pumpUntil(
+        [&] {
+            PelmoraPopupBase* p = layer->getCurrentPopup();
+            return p && p->getState() == PelmoraPopupBase::kOpen;
+        },
+        std::chrono::seconds(5));
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    ASSERT_EQ(layer->getCurrentPopup()->getName(), "SupportUserCardChangedPopup");
+    SoundCues sound;
+    layer->keyBackClicked(nullptr);
+    frames(5);
+    EXPECT_EQ(sound.started(), std::vector<std::string>{"11002"});
+    pumpUntil([&] { return !manager->types.empty(); }, std::chrono::seconds(3));
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_SELECT_SUPPORTER_ULTIMATE});
+}
+
+// The skill popup of the challenge's screen shows one area by the card's own skills: no leader
+// skill, the battle skill's; a leader skill alone, the leader skill's.
+TEST_F(QuestMemberLayer_UltimateScreen, TheSkillPopupShowsTheAreaOfTheCardsOwnSkills) {
+    struct Case {
+        const char* what;
+        std::vector<int> divisions; // the card's skills by division
+        bool battleArea;
+    } cases[] = {{"neither skill", {}, true}, {"a leader skill alone", {2}, false}};
+    ASSERT_NE(open(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TUserCard card = TUserCardDao::selectById(5000011);
+        card.skillJson.clear();
+        for (int division : c.divisions) {
+            TUserCardSkill skill;
+            skill.skillId = 9000 + division;
+            skill.skillDivision = division;
+            skill.skillLevel = 1;
+            card.skillJson.push_back(skill);
+        }
+        TUserCardDao::updateEntity(card);
+        layer->showPrinceSkillPopup(5000011, false);
+        auto* popup = dynamic_cast<PrinceSkillPopup*>(layer->getChildByName(PrinceSkillPopup::kNodeName));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getNodeVisible("node_battle_skill"), c.battleArea);
+        EXPECT_EQ(popup->getNodeVisible("node_leader_skill"), !c.battleArea);
+        popup->removeFromParent();
+    }
+}
+
+// The challenge's screen is not dressed as a quest's: no event bonus marks switched on.
+TEST_F(QuestMemberLayer_UltimateScreen, TheEntryLeavesTheEventMarksOff) {
+    EventEffectController::getInstance()->setShowEventEffect(false, -1);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_FALSE(EventEffectController::getInstance()->isShow());
+}
+
 TEST_F(QuestMemberLayer_UltimateScreen, TheShownDecksTotalsRaiseOnlyTheAttributeTheQuestRaises) {
     ASSERT_NE(open(), nullptr);
     ASSERT_EQ(layer->getShownDeckIndex(), 1);
@@ -443,6 +545,23 @@ TEST_F(QuestMemberLayer_UltimateScreen, ASupportersIncreaseCountsOnlyWhenItMay) 
 }
 
 // The hint to change the deck shows exactly while the deck shown breaks the day's theme.
+// While a deck page turns, the start waits for the turn's end; the switch between status and
+// skills still answers.
+TEST_F(QuestMemberLayer_UltimateScreen, WhileAPageTurnsOnlyTheStartAndTheDeckWait) {
+    ASSERT_NE(open(), nullptr);
+    ASSERT_NE(layer->getPageView(), nullptr);
+    layer->getPageView()->scrollToPage(layer->getPageView()->getCurPageIndex() + 1);
+    ASSERT_TRUE(layer->getPageView()->isMovingPage());
+    server->clearRequests();
+    const bool statusShown = layer->getNodeVisible("node_status_root");
+    layer->btnEvent(layer->getObject("btn_switch"), PartsBase::kTouchUpInside);
+    EXPECT_NE(layer->getNodeVisible("node_status_root"), statusShown);
+    layer->btnEvent(layer->getObject("btn_start"), PartsBase::kTouchUpInside);
+    frames(2);
+    EXPECT_TRUE(server->apiPaths().empty());
+    EXPECT_FALSE(layer->getIsMovePage());
+}
+
 TEST_F(QuestMemberLayer_UltimateScreen, TheHintToChangeTheDeckFollowsTheDaysTheme) {
     const std::int64_t ms = DateUtil::timeValueOf("2026-06-01 12:00:00") * 1000; // a Monday
     TimeSyncLogic::setDeviceClockForTesting([ms] { return ms; });
