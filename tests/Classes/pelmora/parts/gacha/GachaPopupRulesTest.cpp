@@ -141,6 +141,18 @@ TEST_F(GachaContentsPartsTest, RatesListWithoutRewardKeysHoldsOnlyTheClosingLine
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(reading(part), std::vector<std::string>{text("02016")});
     EXPECT_EQ(part->getScrollBar(), nullptr) << "a list that fits has no scroll bar";
+    // It opens with its heading at the top of the view, not at the bottom.
+    auto* scroll = dynamic_cast<engine::ScrollView*>(part->getObject("scroll_rules"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->getContentOffset().y, scroll->getViewSize().height - part->getListHeight());
+    // Keys of another kind read as empty lists: their headings stay.
+    ValueMap nulls;
+    nulls["gachaRewardList"] = Value();
+    nulls["gachaRewardGroupList"] = Value();
+    GachaPopupRules* third = rules(nulls, false);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(reading(third),
+              (std::vector<std::string>{text("02020"), text("02019"), text("02018"), text("02016")}));
     // A rates list the server sent empty shows the headings and no rate.
     ValueMap empty;
     empty["gachaRewardGroupList"] = Value(ValueVector{});
