@@ -391,6 +391,26 @@ TEST_F(GachaInfoBlockTouchTest, ATapCountsOnlyWhenTheFingerMovedTenPointsOrLess)
     EXPECT_EQ(details, 1);
 }
 
+// The memory block forwards every touch to "btn_skill_detail", enabled or not: one disabled
+// during a touch still hears its end and does not stay pushed.
+TEST_F(GachaInfoBlockTouchTest, TheMemorySkillButtonHearsTheEndOfATouchAfterItWasDisabled) {
+    auto* memory = dynamic_cast<GachaMemoryInfo*>(PartsBase::loadUI(GachaMemoryInfo::kLayout));
+    ASSERT_NE(memory, nullptr);
+    scene->addChild(memory);
+    auto* skill = dynamic_cast<engine::ControlButton*>(memory->getObject("btn_skill_detail"));
+    ASSERT_NE(skill, nullptr);
+    skill->setEnabled(true);
+    const engine::Vec2 at = skill->getParent()->convertToWorldSpace(skill->getPosition());
+    engine::Touch touch;
+    touch.setTouchInfo(1, at);
+    ASSERT_TRUE(memory->onTouchBeganButton(&touch, nullptr));
+    ASSERT_TRUE(skill->isPushed());
+    skill->setEnabled(false);
+    memory->onTouchEndedButton(&touch, nullptr);
+    EXPECT_FALSE(skill->isPushed());
+    EXPECT_FALSE(skill->isHighlighted());
+}
+
 TEST_F(GachaInfoBlockTouchTest, ATouchBegunOutsideTheListIsNotClaimed) {
     auto* prince = dynamic_cast<GachaPrinceInfo*>(PartsBase::loadUI(GachaPrinceInfo::kLayout));
     ASSERT_NE(prince, nullptr);
