@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/UserDataManager.h"
 #include "Classes/pelmora/logic/VersionLogic.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
+#include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
 
@@ -62,7 +63,12 @@ void ConfigLogin::setup(const engine::ValueMap& reply) {
         return m == result.end() ? 0 : m->second.asInt();
     };
 
-    long long id = std::atoll(text("accountId").c_str());
+    // The server's text read within 64 bits; a longer number stops at the limit.
+    bool overflowed = false;
+    const long long id = gamedata::parseDecimal(text("accountId").c_str(), &overflowed);
+    if (overflowed)
+        engine::log(engine::LogLevel::Error, "login: accountId %s is past the 64-bit range; kept at %lld",
+                    text("accountId").c_str(), id);
     std::string accountIdText = std::to_string(id);
     PlatformUtils::saveUserKeyData(accountIdText, PlatformUtils::getUUID());
     PlatformUtils::loadUserKeyData();

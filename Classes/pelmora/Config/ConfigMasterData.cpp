@@ -57,7 +57,8 @@ void ConfigMasterData::setup(const engine::ValueMap& reply) {
                                            ? 0
                                            : gamedata::wholeOf(server->second, INT64_MIN, INT64_MAX,
                                                                "master data", "serverMasterAllVersion");
-    const std::string versionText = std::to_string(static_cast<long long>(serverVersion));
+    // The setting keeps the server's value as sent, in its string form.
+    const std::string versionText = server == reply.end() ? std::string() : server->second.asString();
     const bool savedCopyCurrent = result == reply.end() && server != reply.end();
     PelmoraSaveMasterAllDataManager* saved = PelmoraSaveMasterAllDataManager::getInstance();
 

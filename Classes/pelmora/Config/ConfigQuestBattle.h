@@ -144,6 +144,18 @@ public:
     };
     bool isScoreMode() const { return scoreModeInfo.isScoreMode; }
     std::int64_t getWeeklyHiscore() const { return scoreModeInfo.weeklyHiscore; }
+    std::int64_t getScore() const { return scoreModeInfo.score; }
+    void setScore(std::int64_t score) { scoreModeInfo.score = score; }
+    std::int64_t getWeakAttackCnt() const { return scoreModeInfo.weakAttackCnt; }
+    void setWeakAttackCnt(std::int64_t count) { scoreModeInfo.weakAttackCnt = count; }
+    std::int64_t getMaxChain() const { return scoreModeInfo.maxChain; }
+    void setMaxChain(std::int64_t chain) { scoreModeInfo.maxChain = chain; }
+    std::int64_t getUseSkillCnt() const { return scoreModeInfo.useSkillCnt; }
+    void setUseSkillCnt(std::int64_t count) { scoreModeInfo.useSkillCnt = count; }
+    std::int64_t getRecoveryPoint() const { return scoreModeInfo.recoveryPoint; }
+    void setRecoveryPoint(std::int64_t point) { scoreModeInfo.recoveryPoint = point; }
+    std::int64_t getBombUseCnt() const { return scoreModeInfo.bombUseCnt; }
+    void setBombUseCnt(std::int64_t count) { scoreModeInfo.bombUseCnt = count; }
     void setErasePanelCnt(int count) { scoreModeInfo.erasePanelCnt = count; }
     int getErasePanelCnt() const { return scoreModeInfo.erasePanelCnt; }
     void setUseSkillCntSum(std::int64_t count) { scoreModeInfo.useSkillCntSum = count; }

@@ -67,8 +67,12 @@ std::int64_t ConfigQuestBattle::getBombUseScore() const {
 }
 
 std::int64_t ConfigQuestBattle::getStageTotalScore() const {
-    return getMaxChainScore() + getUseSkillScore() + getWeakAttackScore() + getRecoveryPointScore() +
-           getBombUseScore();
+    // Each term may already stand at the 64-bit limit: the sum stops there too.
+    std::int64_t total = getMaxChainScore();
+    for (std::int64_t term :
+         {getUseSkillScore(), getWeakAttackScore(), getRecoveryPointScore(), getBombUseScore()})
+        total = saturate::add(total, term);
+    return total;
 }
 
 void ConfigQuestBattle::resetStageScore() {

@@ -160,7 +160,8 @@ int ConfigQuestBattle::setChangeGuard(int skillType, int skillEffectId, ChangeGu
     }
     SkillCorrectInfo& entry = guards[skillType];
     const int old = entry.val;
-    entry.val = type == 0 ? count + old - (old > 0 ? 1 : 0) : count;
+    // Counts come from the master's skill parameters: the top-up stops at the int range.
+    entry.val = type == 0 ? saturate::clamp<int>(std::int64_t{count} + old - (old > 0 ? 1 : 0)) : count;
     return entry.val;
 }
 
@@ -320,7 +321,8 @@ bool ConfigQuestBattle::hasPoisonByPeaceGuardAll() const {
 int ConfigQuestBattle::getPoisonByPeaceGuardCount() const {
     int sum = 0;
     eachActive(skillCorrect, POISON_BY_PEACE_GUARD, [&](int, const SkillCorrectInfo& r) {
-        if (!r.params.empty()) saturate::addTo(sum, r.params.front()); // 64-bit counts of skill data
+        // 64-bit counts of skill data; a count below 1 (a damaged resume file) guards nothing.
+        if (!r.params.empty() && r.params.front() > 0) saturate::addTo(sum, r.params.front());
     });
     return sum;
 }
@@ -331,7 +333,13 @@ void ConfigQuestBattle::decPoisonByPeaceGuardCount(int n) {
         for (auto& [type, r] : skillCorrect[static_cast<std::size_t>(slot)]) {
             if (remaining <= 0) break;
             if (r.targetKind != POISON_BY_PEACE_GUARD || !r.isActive() || r.params.empty()) continue;
-            const int guard = static_cast<int>(r.params.front());
+            // A resumed count is taken within the int range; one below 1 is used up and takes
+            // nothing from the poison, which would otherwise raise what is left to guard.
+            const int guard = saturate::clamp<int>(r.params.front());
+            if (guard <= 0) {
+                removeSkillByTargetKindWithSlotKind(POISON_BY_PEACE_GUARD, slot);
+                continue;
+            }
             if (remaining >= guard) {
                 remaining -= guard;
                 removeSkillByTargetKindWithSlotKind(POISON_BY_PEACE_GUARD, slot);

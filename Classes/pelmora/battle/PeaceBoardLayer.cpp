@@ -76,8 +76,7 @@ std::vector<PeaceBoardLayer::Cell> PeaceBoardLayer::rowWalk() const {
     std::vector<Cell> cells;
     const int oddStep = oddRowColumnUnit > 0 ? oddRowColumnUnit : 1;
     const int evenStep = evenRowColumnUnit > 0 ? evenRowColumnUnit : 1;
-    // Every row: the odd rows hold the odd columns' cells, whatever the step within a column.
-    for (int y = 0; y < row; ++y) {
+    for (int y = 0; y < row; y += columnRowUnit()) {
         const bool odd = y % 2 == 1;
         for (int x = odd ? oddColumnStartIndex : evenColumnStartIndex; x < column;
              x += odd ? oddStep : evenStep) {

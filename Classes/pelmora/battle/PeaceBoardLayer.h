@@ -38,8 +38,8 @@ public:
     // Column by column (x ascending, y from the column's start by evenColumnRowUnit): the
     // order of hit tests, slide-in, resume text and patterns. Steps below 1 walk by 1.
     std::vector<Cell> columnWalk() const;
-    // Row by row (every y, x from the row's start by its column unit): the
-    // order in which a new board is filled.
+    // Row by row (y by evenColumnRowUnit, x from the row's start by its column unit): the
+    // order in which a new board is filled. Steps below 1 walk by 1.
     std::vector<Cell> rowWalk() const;
     int columnRowUnit() const { return evenColumnRowUnit > 0 ? evenColumnRowUnit : 1; }
 

@@ -115,6 +115,8 @@ int writeQuestFile(const std::string& path, const engine::ValueMap& map) {
 int parseBody(const unsigned char* body, std::size_t n, engine::ValueMap& map) {
     cJSON* tree = CCJSONConverter::parse(reinterpret_cast<const char*>(body), n);
     if (!tree) return PelmoraSaveDataManager::RESULT_DAMAGED;
+    // A body that is JSON but no object is damaged too: read as a success it would hand back an
+    // empty map, and the caller would take a lost save for a good one.
     if (!cJSON_IsObject(tree)) {
         cJSON_Delete(tree);
         return PelmoraSaveDataManager::RESULT_DAMAGED;

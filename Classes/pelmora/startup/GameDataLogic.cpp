@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/UserDataManager.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
+#include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
@@ -97,7 +98,8 @@ void GameDataLogic::sendDifferential() {
     masterRequest->setIsUpdate(true);
     std::string version =
         engine::UserDefault::getInstance()->getStringForKey(ConfigMasterData::kMasterAllVersionKey, "");
-    if (!version.empty()) masterRequest->setMasterAllVer(std::atoll(version.c_str()));
+    // The setting holds the server's text as sent: read within 64 bits.
+    if (!version.empty()) masterRequest->setMasterAllVer(gamedata::parseDecimal(version.c_str()));
     masterRequest->sendTo(reqpath::GameDataLogic::masterStableDynamic, false, false);
 }
 

@@ -234,8 +234,9 @@ bool ConfigBase::sendTo(const std::string& apiPath, bool retry, bool directGet) 
     m_apiPath = apiPath;
     m_retryFlg = retry;
     m_directGet = directGet;
-    // Only game-server replies carry the digest; a direct GET of another service must not
-    // report a mismatch to the game server.
+    // Only game-server replies carry the digest: a direct GET of another service (the terms,
+    // a notice) has none, and checked it would mark the next game-server requests as sent
+    // after a tampered reply when nothing was wrong.
     m_checkDigest = !directGet;
     m_sender = [this] { sendPost(); };
     if (!directGet && PayingSend::isPaying(this)) PayingSend::sent(this);

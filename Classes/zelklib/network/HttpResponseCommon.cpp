@@ -154,7 +154,7 @@ bool HttpResponseCommon::getLoginAble() const {
     const cJSON* r = result();
     if (!r) return true;
     const cJSON* l = cJSON_GetObjectItemCaseSensitive(r, "loginAble");
-    if (!l) return true;
+    if (!cJSON_IsBool(l)) return true; // missing or of the wrong type
     // A false loginAble counts only together with closeAble or retryAble.
     if (getCloseAble() || getRetryAble() || cJSON_IsTrue(l)) return cJSON_IsTrue(l);
     return true;

@@ -29,13 +29,16 @@ public:
     void startAutoScrollTo(ssize_t index);
     void autoScrolling(float dt);
 
-    std::function<void(std::int64_t page, int moveCode)> pageChangedCallback;
-    std::function<void(std::int64_t newPage, std::int64_t previousPage)> pageChangeStartCallback;
-
 protected:
     float axisOf(const engine::Vec2& p) const { return getDirection() == Direction::VERTICAL ? p.y : p.x; }
 
     ScrollingUtil autoScroller;
+
+public:
+    std::function<void(std::int64_t page, int moveCode)> pageChangedCallback;
+    std::function<void(std::int64_t newPage, std::int64_t previousPage)> pageChangeStartCallback;
+
+protected:
     ScrollingUtil touchScroller;
     std::int64_t lastNotifiedPage = -1;
 };

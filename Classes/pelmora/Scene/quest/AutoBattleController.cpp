@@ -233,37 +233,37 @@ void AutoBattleController::update() {
 float AutoBattleController::updatePuzzle() {
     const float hp = _battle->getPlayerHpRate();
     const bool groupSelect = _battle->isGroupSelect();
+    if (_pendingPieces.empty() && isUseSkill() && !groupSelect && hp <= kSkillHpRate) {
+        for (QuestPlayer* prince : _battle->getPlayerList()) {
+            if (!prince || !prince->isSkillMax() || prince->hasSkillTargetKind(kSealKind) ||
+                prince->hasSkillTargetKind(kParalysisKind))
+                continue;
+            _battle->onExecPlayerSkill(prince, QuestBattle::ownSkillOf(prince));
+            return -1.0f;
+        }
+    }
+    // Recovery, hideout and bomb pieces are taken at any step, a chain being traced or not.
+    if (PeaceView* recovery = getFirstPieceOf(PIECE_KIND_RECOVERY); recovery && hp <= kSkillHpRate) {
+        _battle->selectPiece(recovery);
+        _battle->addRecoveryPeaceCounter(_battle->getSelTargetPeaceCount());
+        finalizePuzzle();
+        return -1.0f;
+    }
+    if (PeaceView* hideout = getFirstPieceOf(PIECE_KIND_HIDEOUT)) {
+        _battle->selectPiece(hideout);
+        engine::Vec2 at(static_cast<float>(hideout->column), static_cast<float>(hideout->row));
+        _battle->executeCommand(QuestBattle::COMMAND_HIDEOUT_PIECE, &at);
+        finalizePuzzle();
+        return -1.0f;
+    }
+    if (PeaceView* bomb = getBombPiece()) {
+        _battle->selectPiece(bomb);
+        engine::Vec2 at(static_cast<float>(bomb->column), static_cast<float>(bomb->row));
+        _battle->executeCommand(QuestBattle::COMMAND_BOMB, &at);
+        finalizePuzzle();
+        return -1.0f;
+    }
     if (_pendingPieces.empty()) {
-        if (isUseSkill() && !groupSelect && hp <= kSkillHpRate) {
-            for (QuestPlayer* prince : _battle->getPlayerList()) {
-                if (!prince || !prince->isSkillMax() || prince->hasSkillTargetKind(kSealKind) ||
-                    prince->hasSkillTargetKind(kParalysisKind))
-                    continue;
-                _battle->onExecPlayerSkill(prince, QuestBattle::ownSkillOf(prince));
-                return -1.0f;
-            }
-        }
-        if (PeaceView* recovery = getFirstPieceOf(PIECE_KIND_RECOVERY); recovery && hp <= kSkillHpRate) {
-            _battle->selectPiece(recovery);
-            _battle->addRecoveryPeaceCounter(_battle->getSelTargetPeaceCount());
-            finalizePuzzle();
-            return -1.0f;
-        }
-        if (PeaceView* hideout = getFirstPieceOf(PIECE_KIND_HIDEOUT)) {
-            _battle->selectPiece(hideout);
-            engine::Vec2 at(static_cast<float>(hideout->column), static_cast<float>(hideout->row));
-            _battle->executeCommand(QuestBattle::COMMAND_HIDEOUT_PIECE, &at);
-            finalizePuzzle();
-            return -1.0f;
-        }
-        if (PeaceView* bomb = getBombPiece()) {
-            _battle->selectPiece(bomb);
-            engine::Vec2 at(static_cast<float>(bomb->column), static_cast<float>(bomb->row));
-            _battle->executeCommand(QuestBattle::COMMAND_BOMB, &at);
-            finalizePuzzle();
-            return -1.0f;
-        }
-
         // Every group is listed only for the flick line and the rainbows; otherwise the
         // target group's members are all the move reads.
         std::vector<int> chain;
@@ -777,6 +777,8 @@ void AutoBattleController::targetOfSets(const ColourSets& sets, std::vector<int>
         const int* cells = halves.cellOf.data() + half * 64;
         for (int color = 0; color < kSetColours; ++color) {
             const std::uint64_t set = sets.ofColour[half][static_cast<std::size_t>(color)];
+            // The attack table learns every colour on the board, as scoring each group does.
+            if (set) partyAttackOf(color);
             int cellsLeft = bitCount(set);
             for (std::uint64_t left = set; left && !cannotWin(color, cellsLeft);) {
                 // Grown a ring of cells at a time.
@@ -946,8 +948,10 @@ int AutoBattleController::selectTargetGroupIndex(const std::vector<PieceGroup>& 
     int best = -1;
     int bestScore = 0;
     for (std::size_t i = 0; i < groups.size(); ++i) {
-        if (groups[i].members.size() < 3) continue;
+        // Every group is scored, so the attack table learns each colour it meets; only groups
+        // of three or more can be the target.
         const int score = calculateSortScore(groups[i].colorType, static_cast<int>(groups[i].members.size()));
+        if (groups[i].members.size() < 3) continue;
         if (best < 0 || score > bestScore) {
             best = static_cast<int>(i);
             bestScore = score;

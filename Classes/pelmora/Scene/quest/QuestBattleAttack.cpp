@@ -547,7 +547,7 @@ void QuestBattleAttack::doKnockBackMonsterByTurnEnd(Done done) {
 QuestBattleAttack::DamageDispType QuestBattleAttack::countDamageDispType(int attribute,
                                                                          const QuestMonster* monster) {
     if (QuestBattleBoard::isAdvantageAttr(attribute, monster->getAttr())) {
-        if (getConfig()) ++getConfig()->scoreModeInfo.weakAttackCnt;
+        if (getConfig()) getConfig()->setWeakAttackCnt(getConfig()->getWeakAttackCnt() + 1);
         return DAMAGE_DISP_ADVANTAGE;
     }
     return QuestBattleBoard::isDisadvantageAttr(attribute, monster->getAttr()) ? DAMAGE_DISP_DISADVANTAGE

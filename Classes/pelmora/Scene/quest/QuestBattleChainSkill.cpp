@@ -206,7 +206,7 @@ void QuestBattleChain::doBombPeaceEffect(const engine::Vec2& cell) {
         screenLayer(), board(), _selectedPeaceList, bomb, "13032",
         [this, bomb] { return board().getBombRangePeaceList(bomb); },
         [this](bool beforeErase) {
-            if (beforeErase && getConfig()) ++getConfig()->scoreModeInfo.bombUseCnt;
+            if (beforeErase && getConfig()) getConfig()->setBombUseCnt(getConfig()->getBombUseCnt() + 1);
         });
     _lastSelectedPeace = bomb;
 }

@@ -146,7 +146,7 @@ bool QuestBattleController::init(int sceneType) {
     if (!CoreCCBLayer::init()) return false;
     if (!initModel(sceneType)) return false;
     if (!initView(sceneType)) return false;
-    registerEventListeners();
+    if (_model && _view) registerEventListeners();
     return true;
 }
 

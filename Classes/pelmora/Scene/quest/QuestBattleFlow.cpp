@@ -694,6 +694,8 @@ void QuestBattle::resumeQuestBattleEnemyTurn() {
         monster->decrementTurnCount();
         due = due || monster->getRemainTurnCount() <= 0;
     }
+    // The attack mode, as a turn's end sets it: the state was saved in the player's turn, and
+    // left in that mode the board would take a new chain while the enemies act.
     setQuestMode(QUEST_MODE_ATTACK);
     scheduleMonsterAttackCheck(due ? 0.5f : 0.2f);
 }
@@ -705,7 +707,7 @@ void QuestBattle::resumeQuestBattleStageEnd() {
         setupPartTwoLastBossNextStage();
         return;
     }
-    if (isTwelfthLastBossFirstForm()) {
+    if (_config && _config->isTwelfthLastBossBattle(false)) {
         setupTwelfthLastBossWithdrew();
         return;
     }

@@ -137,7 +137,7 @@ bool QuestBattleFlowSave::restoreQuestData(const engine::ValueMap& data) {
         static_cast<QuestBattleSkillGuard::ChangeGuardState>(intOf(data, "changeGuardState")));
     if (getConfig()) {
         if (isScoreModeBattle() || isPuzzleMissionBattle())
-            display().setNumScoreString(getConfig()->scoreModeInfo.score);
+            display().setNumScoreString(getConfig()->getScore());
         else if (getConfig()->isRankingEventBattle())
             display().setNumScoreString(getConfig()->getRankingPointBase());
         else if (getConfig()->isScoreAttack)

@@ -122,11 +122,11 @@ engine::Rect QuestBattleGauges::getMenuButtonRect() const {
 // --- score label ---
 
 std::int64_t QuestBattleGauges::getScore() const {
-    return getConfig() ? getConfig()->scoreModeInfo.score : 0;
+    return getConfig() ? getConfig()->getScore() : 0;
 }
 
 void QuestBattleGauges::setNumScore(std::int64_t score) {
-    if (getConfig()) getConfig()->scoreModeInfo.score = score;
+    if (getConfig()) getConfig()->setScore(score);
     if (numScore()) numScore()->setString(withCommas(score));
 }
 
@@ -134,7 +134,7 @@ void QuestBattleGauges::setNumScoreWithAnim(std::int64_t current, std::int64_t a
                                             bool commit) {
     if (added == 0) return;
     if (commit) {
-        if (getConfig()) getConfig()->scoreModeInfo.score = current + added;
+        if (getConfig()) getConfig()->setScore(current + added);
         if (getPuzzleMissionLogic()) getPuzzleMissionLogic()->recordValue(PUZZLE_MEASUREMENT_SCORE, added);
     }
     if (!numScore()) return;
@@ -171,9 +171,9 @@ QuestBattleScoreReport* QuestBattleGauges::createScoreReport(int stageIndex, std
     }
     ConfigQuestBattle& config = *getConfig();
     if (config.isScoreMode()) {
-        const std::int64_t old = config.scoreModeInfo.score;
+        const std::int64_t old = config.getScore();
         const std::int64_t total = config.getStageTotalScore();
-        config.scoreModeInfo.score = old + total;
+        config.setScore(old + total);
         QuestBattleScoreReport* report =
             QuestBattleScoreReport::createScoreMode([this, old, total, next](int) {
                 // The total is in the score already: the label only counts up.

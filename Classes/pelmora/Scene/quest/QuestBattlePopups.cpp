@@ -156,7 +156,7 @@ void QuestBattlePopups::popupBattleMenu(bool retreatAllowed) {
     }
     _menuPopup = menu;
     const ConfigQuest* quest = ConfigQuest::getInstance();
-    menu->setScore(getConfig() ? static_cast<long>(getConfig()->scoreModeInfo.score) : 0);
+    menu->setScore(getConfig() ? static_cast<long>(getConfig()->getScore()) : 0);
     if (mode == QuestBattleMenuPopup::MODE_PUZZLE_MISSION) {
         // The quest state keeps the event's high score with the last mission result.
         menu->setHiscore(
@@ -246,7 +246,7 @@ PelmoraPopupBase* QuestBattlePopups::popupRepetitionTicketRetire() {
     return popup;
 }
 
-void QuestBattlePopups::popupRetireConfirm(Done onCancel) {
+void QuestBattlePopups::popupRetireConfirm(Done onCancel, Done onMissing) {
     PelmoraPopupBase* popup = nullptr;
     if (isPuzzleMissionBattle())
         popup = popupPuzzleMissionRetire();
@@ -257,7 +257,16 @@ void QuestBattlePopups::popupRetireConfirm(Done onCancel) {
     else
         popup = popupCommon({text("01302"), text("01303"), text("01301")}, 12);
     _retireConfirmPopup = popup;
-    if (!popup) return;
+    if (!popup) {
+        // The menu has closed and the battle is paused: with nothing open the player would
+        // be held for good. The caller's road for it, else the question's no: back to where
+        // it was asked.
+        if (onMissing)
+            onMissing();
+        else if (onCancel)
+            onCancel();
+        return;
+    }
     addTwoButtons(popup);
     popup->setCallback(nullptr, engine::CallFunc::create([this, popup, onCancel] {
                            const int tag = popup->getTag();
@@ -286,7 +295,11 @@ void QuestBattlePopups::popupTips() {
                                 : TipsLogic::getTipsWithCateogory(place).tipsText;
     PelmoraPopupBase* popup = popupCommonWithCaption(text("01292"), {tip}, 16);
     _tipsPopup = popup;
-    if (!popup) return;
+    if (!popup) {
+        // Without the tips the battle would stop here: its button's road is taken at once.
+        closeTipsAndRetire();
+        return;
+    }
     popup->setName(kTipsName);
     addOneButton(popup, 0);
     popup->setBasePosition(engine::Vec2(0, quarterBelow()));
@@ -319,7 +332,12 @@ void QuestBattlePopups::closeTipsAndRetire() {
 void QuestBattlePopups::popupContinueConfirm() {
     QuestContinueConfirmPopup* popup = QuestContinueConfirmPopup::createPopup();
     _continueConfirmPopup = popup;
-    if (!popup) return;
+    if (!popup) {
+        // Nothing to ask the continue with: the lost battle goes on to its end, as a
+        // confirmed retire does, rather than stopping with nothing on the screen.
+        finish().applyGameOver();
+        return;
+    }
     popup->setCallbackOnOk([](QuestContinueConfirmPopup* p) {
         playSE("11001");
         p->setTag(kPopupTagPositive);
@@ -362,7 +380,10 @@ void QuestBattlePopups::popupContinueConfirm() {
                            } else if (tag == kPopupTagPositive) {
                                popupStoneBuyConfirm();
                            } else if (tag == kPopupTagNegative) {
-                               popupRetireConfirm([this] { popupContinueConfirm(); });
+                               // No retire question: the continue was declined, the battle
+                               // ends (asking the continue again would never let it end).
+                               popupRetireConfirm([this] { popupContinueConfirm(); },
+                                                  [this] { finish().applyGameOver(); });
                            }
                            popup->release();
                        }));
@@ -373,7 +394,11 @@ void QuestBattlePopups::popupContinueConfirm() {
 
 void QuestBattlePopups::popupStoneBuyConfirm() {
     PelmoraPopupBase* popup = popupCommon({text("01295"), text("01296")}, 16);
-    if (!popup) return;
+    if (!popup) {
+        // Back to the continue question rather than nothing on a paused battle.
+        popupContinueConfirm();
+        return;
+    }
     addTwoButtons(popup);
     popup->setCallback(nullptr, engine::CallFunc::create([this, popup] {
                            const int tag = popup->getTag();

@@ -51,7 +51,8 @@ public:
     PelmoraPopupBase* popupCommonWithCaption(const std::string& caption,
                                              const std::vector<std::string>& lines, int fontSize);
     void popupBattleMenu(bool retreatAllowed);
-    void popupRetireConfirm(Done onCancel = nullptr);
+    // Without its popup the question goes on by onMissing, else by onCancel.
+    void popupRetireConfirm(Done onCancel = nullptr, Done onMissing = nullptr);
     PelmoraPopupBase* popupPuzzleMissionRetire();
     PelmoraPopupBase* popupRepetitionTicketRetire();
     void popupOption(Done onClose);

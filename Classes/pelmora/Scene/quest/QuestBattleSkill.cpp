@@ -135,7 +135,7 @@ void QuestBattleSkill::onExecPlayerSkill(QuestPlayer* player, const SkillData& s
 
     player->resetSkillValue();
     if (getConfig()) {
-        ++getConfig()->scoreModeInfo.useSkillCnt;
+        getConfig()->setUseSkillCnt(getConfig()->getUseSkillCnt() + 1);
         getConfig()->setUseSkillCntSum(getConfig()->getUseSkillCntSum() + 1);
     }
     if (PuzzleMissionLogic* logic = getPuzzleMissionLogic()) logic->recordValue(PUZZLE_MEASUREMENT_SKILL, 1);

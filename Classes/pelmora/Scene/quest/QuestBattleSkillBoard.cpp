@@ -443,7 +443,7 @@ void QuestBattleSkillBoard::popSkillEraseRecoveryPoints() {
     const int value = soul().getPopRecoveryPointValue(1, &shown);
     if (!shown) return;
     if (isPuzzleMissionBattle())
-        gauges().setNumScoreWithAnim(getConfig() ? getConfig()->scoreModeInfo.score : 0, value, 0.5f, true);
+        gauges().setNumScoreWithAnim(getConfig() ? getConfig()->getScore() : 0, value, 0.5f, true);
     else
         display().popRecoveryPointEffect(value);
 }
@@ -564,7 +564,7 @@ void QuestBattleSkillBoard::applySkillEraseBombPeace(float delay, const char* so
             if (!bomb) continue;
             skills().startSkillEffectPart(screenLayer(), kDefaultCircle, board().getPeacePosition(bomb),
                                           nullptr);
-            if (getConfig()) ++getConfig()->scoreModeInfo.bombUseCnt;
+            if (getConfig()) getConfig()->setBombUseCnt(getConfig()->getBombUseCnt() + 1);
             board().removePeace(bomb);
             ++n;
         }

@@ -397,7 +397,7 @@ void QuestBattleSkillGuard::execGuardSkill(SkillSlotKind, QuestMonster*,
         });
     if (circle) {
         char text[16];
-        std::snprintf(text, sizeof text, "%d", gt != 0 ? stored - extra : std::min(stored, 9));
+        std::snprintf(text, sizeof text, "%d", gt != 0 ? saturate::sub(stored, extra) : std::min(stored, 9));
         circle->setText("_count", text);
         circle->setText("_postfix", ConfigQuestBattle::getChangeGuardTypeUnit(gt));
         TextLabelUtil::centering(circle, {"_prefix", "_count", "_postfix"});
@@ -436,11 +436,12 @@ void QuestBattleSkillGuard::invokeGuardReduceSkill(const std::string& file, floa
             if (onDone) onDone();
         });
     if (circle) {
-        const int before = guardType != 0 ? count - extra : std::min(count, 9);
+        // Counts and reductions come from skill data: kept within the int range.
+        const int before = guardType != 0 ? saturate::sub(count, extra) : std::min(count, 9);
         char text[16];
         std::snprintf(text, sizeof text, "%d", before);
         circle->setText("_count_before", text);
-        std::snprintf(text, sizeof text, "%d", std::max(before - reduce, 0));
+        std::snprintf(text, sizeof text, "%d", std::max(saturate::sub(before, reduce), 0));
         circle->setText("_count_after", text);
         circle->setText("_postfix", ConfigQuestBattle::getChangeGuardTypeUnit(guardType));
         // The count after the cut takes the place of the count before it.
@@ -591,6 +592,8 @@ void QuestBattleSkillGuard::invokeApplyPeaceStatusSkill_65_68(const SkillCorrect
                                                          std::min(board().questAttrToPeaceColorType(p(1)), 4),
                                                          p(3), p(4), p(5), p(8) > 0, p(6), p(7))
             : board().getApplyStatusPeaceListByAll(status, p(3), p(4), p(5), p(8) > 0, p(6), p(7));
+    // Recorded before the effect starts: without the board's dim layer the effect ends at once
+    // and its completion goes on with the battle, which would save and play on without them.
     std::vector<int> ids;
     for (const engine::Vec2& cell : cells)
         if (PeaceView* piece = board().getPeaceFromMatrix(cell)) ids.push_back(piece->getID());

@@ -313,7 +313,8 @@ void QuestBattleSoul::execRecoveryToPlayerHP(float amount, Done done) {
     // within their fields' range.
     effects().showNumTextInfo(saturate::clamp<int>(amount), middle, kRecoveryDigits, 0, 0, nullptr);
     if (getConfig())
-        saturate::addTo(getConfig()->scoreModeInfo.recoveryPoint, saturate::clamp<std::int64_t>(amount));
+        getConfig()->setRecoveryPoint(
+            saturate::add(getConfig()->getRecoveryPoint(), saturate::clamp<std::int64_t>(amount)));
 }
 
 void QuestBattleSoul::execRecoveryToScore(float amount, Done done) {
@@ -327,7 +328,7 @@ void QuestBattleSoul::execRecoveryToScore(float amount, Done done) {
         (getDebugParam() ? getDebugParam() : DebugParam::getInstance())->getAsFloat("MissionRecoveryRate");
     const float points = cc * (rate * amount) * 10.0f;
     const std::int64_t added = saturate::clamp<std::int64_t>(points);
-    if (getConfig()) saturate::addTo(getConfig()->scoreModeInfo.recoveryPoint, added);
+    if (getConfig()) getConfig()->setRecoveryPoint(saturate::add(getConfig()->getRecoveryPoint(), added));
     effects().showNumTextInfo(saturate::clamp<int>(points), middle, kRecoveryDigits, 0, 0,
                               [this, added, done] {
                                   gauges().setNumScoreWithAnim(gauges().getScore(), added, 0.5f, true);

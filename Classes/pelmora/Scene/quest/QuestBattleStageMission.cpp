@@ -99,7 +99,7 @@ void QuestBattleStageMission::showPuzzleMissionBonus(const std::vector<PeaceView
     execDelay(1.1f, [this, score, bonus] {
         if (PartsBase* burst = DispUtils::PartsLoadUI(screenLayer(), kBonusBurst, nullptr))
             burst->setPosition(score);
-        const std::int64_t current = getConfig() ? getConfig()->scoreModeInfo.score : 0;
+        const std::int64_t current = getConfig() ? getConfig()->getScore() : 0;
         gauges().setNumScoreWithAnim(current, bonus, 0.5f, true);
     });
 }

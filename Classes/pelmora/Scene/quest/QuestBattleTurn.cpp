@@ -128,7 +128,7 @@ void QuestBattleTurn::onTurnTimeUp() {
     if (const auto& config = getConfig()) {
         config->addScoreAttackTurnCount(1);
         const int maxChain = chain().getMaxChain();
-        if (config->scoreModeInfo.maxChain < maxChain) config->scoreModeInfo.maxChain = maxChain;
+        if (config->getMaxChain() < maxChain) config->setMaxChain(maxChain);
     }
     // The turn is spent here, not in the turn result, which a resumed battle runs again.
     for (QuestMonster* monster : getMonsterList())

@@ -520,8 +520,7 @@ bool PelmoraCoreLayer::isResponseHashCheckError(engine::Ref* request) {
 
 std::string PelmoraCoreLayer::getApiErrorMsg(engine::Ref* request) {
     auto* config = dynamic_cast<ConfigBase*>(request);
-    if (!config) return "";
-    std::string message = config->getErrorMSG();
+    std::string message = config ? config->getErrorMSG() : std::string();
     engine::log(engine::LogLevel::Info, "errorMsg = %s", message.c_str());
     return message;
 }
@@ -626,7 +625,9 @@ void PelmoraCoreLayer::sendRetry(engine::Ref* request) {
     auto* config = dynamic_cast<ConfigBase*>(request);
     if (!config) return;
     // The request keeps the delegate it was sent with, so a data loader or a login
-    // sequence that sent it continues its own flow; only an orphan comes to the screen.
+    // sequence that sent it continues its own flow: taken over by the screen, whose handlers
+    // do nothing with it, the retried reply would end there and that flow would hang.
+    // Only an orphan comes to the screen.
     if (!config->getDelegate()) config->setDelegate(this);
     config->setRetryFlg(true);
     config->retryRequest();
@@ -799,10 +800,14 @@ void rotateThen(engine::Node* layer, int permitMask, int orientation, std::funct
         if (auto* app = engine::Application::getInstance()) app->setClearFrameBuffer();
         change();
     });
-    layer->runAction(engine::Sequence::create(engine::DelayTime::create(kMoveDelay), CallFunc::create([=] {
-                                                  Screen::setPermitOrientationMask(permitMask);
-                                                  Screen::setOrientation(orientation);
-                                              })));
+    // A schedule, not an action: a deferred change or a silent re-send stops the layer's
+    // actions, and a dropped request would leave the screen hidden with no "ROTATED" to come.
+    layer->scheduleOnce(
+        [=](float) {
+            Screen::setPermitOrientationMask(permitMask);
+            Screen::setOrientation(orientation);
+        },
+        kMoveDelay, "rotate-then-change");
 }
 } // namespace
 
@@ -852,7 +857,6 @@ constexpr const char* kDefaultUpdateUrl = "https://update.kolvex.com/app/update/
 
 CallFunc* PelmoraCoreLayer::updateApplicationAction() {
     return CallFunc::create([] {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         LoginManager* login = LoginManager::GetInstance();
         if (login->isTaTChannel()) {
             login->doTaTUpdata();

@@ -4,6 +4,7 @@
 // the next server line, shows one standard popup at a time, guards against a second
 // finger and moves to the title, download and maintenance screens.
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -316,10 +317,10 @@ public:
     bool backKeyReturnsToTitle = false;
     bool backKeyDisabled = false;
     int lastErrorCode = 0;
-    Caption* caption = nullptr;                     // child of the layer
-    CaptionDelegate* captionlessDelegate = nullptr; // the caption's delegate when it could not be read
     PelmoraGlobalMenu* globalMenu = nullptr;        // child of the layer
     PelmoraStatusBar* statusBar = nullptr;          // child of the layer
+    Caption* caption = nullptr;                     // child of the layer
+    CaptionDelegate* captionlessDelegate = nullptr; // the caption's delegate when it could not be read
     PelmoraPopupBase* currentPopup = nullptr;       // child of the layer
     // A failed call left its cover up for the retry its error popup offers; the popup's close
     // without that retry takes it down.
@@ -330,13 +331,13 @@ public:
     std::function<void()> retryCallback;
     engine::EventListenerTouchOneByOne* touchListener = nullptr;
     bool multiTouchAllowed = false;
+    GameDataLogic* gameDataLogic = nullptr; // retained
     bool maintenancePending = false;
     engine::EventListenerCustom* changeDateListener = nullptr;
-    bool popupAllowed = true;
-    GameDataLogic* gameDataLogic = nullptr;                                    // retained
-    std::unordered_map<std::string, PelmoraCoreLayerModule*> layerModules{10}; // owned
     ResourcePreloader* resourcePreloader = nullptr;                            // owned
+    std::unordered_map<std::string, PelmoraCoreLayerModule*> layerModules{10}; // owned
     ConfigCommonSimpleApi* actionHistoryRequest = nullptr;                     // owned
+    bool popupAllowed = true;
 
 protected:
     // The standard button actions (autoreleased, for the popups above).
@@ -368,5 +369,10 @@ private:
     // The single-button popups: one button under what the popup shows, then open.
     void openSingleButtonPopup(PelmoraPopupBase* popup, const PopupCustomBtnSetting& button,
                                const engine::Size& size, PopupBackKey backKey = PopupBackKey::Closes);
+    // The standard one-button family: the label and action on the popup's default button,
+    // of the default width or of the one given, then open.
+    void openDefaultButtonPopup(PelmoraPopupBase* popup, const std::string& label, engine::CallFunc* action,
+                                std::optional<float> width = std::nullopt,
+                                PopupBackKey backKey = PopupBackKey::Closes);
     void deferChange(std::function<void()> change);
 };

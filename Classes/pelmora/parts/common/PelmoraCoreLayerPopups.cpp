@@ -33,8 +33,9 @@ PelmoraPopupBase* readPopup(const char* layout) {
     reader->release();
     auto* popup = dynamic_cast<PelmoraPopupBase*>(root);
     if (popup) return popup;
-    // Without its layout the popup is built bare, so that an error still reaches the player
-    // with its texts and buttons.
+    // Without its layout the popup is built bare rather than not at all: showing nothing would
+    // strand the player, since the notices that lead back to the title (master update, date
+    // change, load failure) go on only from their popup's button.
     engine::log(engine::LogLevel::Error, "PelmoraCoreLayer: no popup from %s; built without it", layout);
     return PelmoraPopupBase::create();
 }
@@ -140,23 +141,31 @@ void PelmoraCoreLayer::openSingleButtonPopup(PelmoraPopupBase* popup, const Popu
     openPopup(popup, backKey);
 }
 
+void PelmoraCoreLayer::openDefaultButtonPopup(PelmoraPopupBase* popup, const std::string& label,
+                                              CallFunc* action, std::optional<float> width,
+                                              PopupBackKey backKey) {
+    if (!popup) return;
+    const PopupCustomBtnSetting setting{label, "", action}; // the picture is the popup's default
+    if (width)
+        popup->addItemButtonGroupSettingsWidth(setting, *width);
+    else
+        popup->addItemButtonGroupSettingsDefault(setting);
+    openPopup(popup, backKey);
+}
+
 void PelmoraCoreLayer::viewSingleButtonPopup(std::string message, std::string buttonLabel, CallFunc* action,
                                              std::string name) {
-    openSingleButtonPopup(fillPopup(nullptr, kMainColour, message, &name),
-                          {buttonLabel, PelmoraPopupBase::kDefaultButtonImage, action}, kDefaultButton);
+    openDefaultButtonPopup(fillPopup(nullptr, kMainColour, message, &name), buttonLabel, action);
 }
 
 void PelmoraCoreLayer::viewSingleButtonPopup(std::string message, std::string buttonLabel, float buttonWidth,
                                              CallFunc* action, std::string name) {
-    openSingleButtonPopup(fillPopup(nullptr, kMainColour, message, &name),
-                          {buttonLabel, PelmoraPopupBase::kDefaultButtonImage, action},
-                          engine::Size(buttonWidth, PelmoraPopupBase::kButtonHeight));
+    openDefaultButtonPopup(fillPopup(nullptr, kMainColour, message, &name), buttonLabel, action, buttonWidth);
 }
 
 void PelmoraCoreLayer::viewSingleButtonPopup(std::string title, std::string message, std::string buttonLabel,
                                              CallFunc* action, std::string name, engine::Color3B titleColor) {
-    openSingleButtonPopup(fillPopup(&title, titleColor, message, &name),
-                          {buttonLabel, PelmoraPopupBase::kDefaultButtonImage, action}, kDefaultButton);
+    openDefaultButtonPopup(fillPopup(&title, titleColor, message, &name), buttonLabel, action);
 }
 
 void PelmoraCoreLayer::viewSingleButtonPopupWithTitleImage(std::string title, std::string message,
@@ -179,8 +188,7 @@ void PelmoraCoreLayer::viewSingleButtonPopupWithTitleImage(std::string title, st
         titleItem->addChild(rightImage);
     }
     popup->addItemString(message, kMainColour, kFont, 12);
-    openSingleButtonPopup(popup, {buttonLabel, PelmoraPopupBase::kDefaultButtonImage, action},
-                          kDefaultButton);
+    openDefaultButtonPopup(popup, buttonLabel, action);
 }
 
 void PelmoraCoreLayer::viewSingleButtonPopupCustom(std::string title, std::string message,
@@ -194,8 +202,7 @@ void PelmoraCoreLayer::viewSingleButtonPopupCustom(std::string title, std::strin
         line->getLabel()->setString(message);
         line->setHorizontalAlignment(alignment);
     }
-    openSingleButtonPopup(popup, {buttonLabel, PelmoraPopupBase::kDefaultButtonImage, action},
-                          kDefaultButton);
+    openDefaultButtonPopup(popup, buttonLabel, action);
 }
 
 void PelmoraCoreLayer::viewSingleButtonPopupWithList(const std::string& message,
@@ -212,8 +219,7 @@ void PelmoraCoreLayer::viewSingleButtonPopupWithList(const std::string& message,
         item->setTopSpacing(2);
         item->setDimensions(engine::Size(270, height));
     }
-    openSingleButtonPopup(popup, {buttonLabel, PelmoraPopupBase::kDefaultButtonImage, action},
-                          kDefaultButton);
+    openDefaultButtonPopup(popup, buttonLabel, action);
 }
 
 void PelmoraCoreLayer::viewNoButtonPopup(std::string title, std::string message, std::string name,
@@ -233,16 +239,14 @@ void PelmoraCoreLayer::viewNoButtonPopup_SysBtnDisable(std::string title, std::s
 void PelmoraCoreLayer::viewSingleButtonPopup_SysBtnDisable(std::string title, std::string message,
                                                            std::string buttonLabel, CallFunc* action,
                                                            std::string name, engine::Color3B titleColor) {
-    openSingleButtonPopup(fillPopup(&title, titleColor, message, &name),
-                          {buttonLabel, PelmoraPopupBase::kDefaultButtonImage, action}, kDefaultButton,
-                          PopupBackKey::Disabled);
+    openDefaultButtonPopup(fillPopup(&title, titleColor, message, &name), buttonLabel, action, std::nullopt,
+                           PopupBackKey::Disabled);
 }
 
 void PelmoraCoreLayer::viewSingleButtonPopup_SysBtnDisable2(std::string message, std::string buttonLabel,
                                                             CallFunc* action, std::string name) {
-    openSingleButtonPopup(fillPopup(nullptr, kMainColour, message, &name),
-                          {buttonLabel, PelmoraPopupBase::kDefaultButtonImage, action}, kDefaultButton,
-                          PopupBackKey::Disabled);
+    openDefaultButtonPopup(fillPopup(nullptr, kMainColour, message, &name), buttonLabel, action, std::nullopt,
+                           PopupBackKey::Disabled);
 }
 
 void PelmoraCoreLayer::viewSingleButtonPopup_SysBtnReturnTop(std::string message, std::string buttonLabel,

@@ -301,10 +301,14 @@ void ResourcePreloader::registerEventImages() {
 
 void ResourcePreloader::registerEventImages(long planEventId) {
     const MPlanEvent& event = MPlanEventDao::selectById(planEventId);
-    if (!event.backgroundImgFile.empty())
-        queueImage("", "", resourcenames::join("images/backgrounds/", event.backgroundImgFile));
-    if (!event.introductionFile.empty())
-        queueImage("", "", resourcenames::join("images/ui/", event.introductionFile));
+    // A refused file name joins to "": queue nothing rather than the bare cache folder.
+    auto queueIn = [this](const char* folder, const std::string& file) {
+        if (file.empty()) return;
+        const std::string path = resourcenames::join(folder, file);
+        if (!path.empty()) queueImage("", "", path);
+    };
+    queueIn("images/backgrounds/", event.backgroundImgFile);
+    queueIn("images/ui/", event.introductionFile);
     // The id is the server's text: it must name a file under images/ui/.
     const std::string& imageId = ConfigEvent::getInstance()->getEventImageId();
     std::string eventImage;

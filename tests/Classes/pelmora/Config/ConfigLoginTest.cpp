@@ -61,6 +61,9 @@ TEST_F(ConfigLoginTest, LoginReplyFields) {
     EXPECT_EQ(login._supportAmount, 30);
     EXPECT_EQ(login._supportName, "old");
     EXPECT_EQ(login._masterVersion, "m2");
+    // An id past the 64-bit range stops at the limit.
+    ASSERT_TRUE(login.fromJSON(R"({"result":{"accountId":"99999999999999999999"}})"));
+    EXPECT_EQ(PlatformUtils::getAccountId<std::string>(), "9223372036854775807");
     for (const char* bi :
          {R"({"result":{"cnSendBi":2}})", R"({"result":{"cnSendBi":0}})", R"({"result":{"x":1}})"}) {
         login.fromJSON(bi);

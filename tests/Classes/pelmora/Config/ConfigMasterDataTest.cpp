@@ -241,11 +241,16 @@ TEST_F(MasterDataTest, VersionZeroOrNegativeWritesNoFile) {
         EXPECT_TRUE(MMasterVersionDao::isById(id++));
         EXPECT_FALSE(fs::exists(savedFile()));
     }
-    // A fraction or a text with a tail is read as its whole number.
+    // A text with a tail, or with leading zeros, is read as its whole number; the setting keeps
+    // the text as sent, which the loader reads back as that number.
     EXPECT_FALSE(
         apply(R"({"serverMasterAllVersion":"12ab","result":)" + quoted(versionsGroup(R"([8,"h",8])")) + "}"));
-    EXPECT_EQ(setting(), "12");
+    EXPECT_EQ(setting(), "12ab");
+    EXPECT_EQ(std::atoll(setting().c_str()), 12);
     EXPECT_TRUE(fs::exists(savedFile()));
+    EXPECT_FALSE(
+        apply(R"({"serverMasterAllVersion":"0013","result":)" + quoted(versionsGroup(R"([9,"i",9])")) + "}"));
+    EXPECT_EQ(setting(), "0013");
     engine::RefPtr<ConfigMasterData> m(new ConfigMasterData());
     m->release();
     m->setMasterAllVer(-3);

@@ -66,6 +66,13 @@ TEST_F(ConfigQuestBattleScoreTest, CoefficientsWeighDamageAndStageStatistics) {
     EXPECT_EQ(battle.calcScoreByDamage(100000000), std::numeric_limits<std::int64_t>::max());
     battle.scoreModeInfo.scoremodeId = 11;
     EXPECT_EQ(battle.calcScoreByDamage(100000000), std::numeric_limits<std::int64_t>::min());
+    // A stage score at the limit with another one on top: the total stays at the limit.
+    coefficient(9, 10, ConfigQuestBattle::COEFFICIENT_RECOVERY, 1000000000000000LL);
+    coefficient(10, 10, ConfigQuestBattle::COEFFICIENT_BOMB_USE, 10000);
+    battle.scoreModeInfo.scoremodeId = 10;
+    battle.setRecoveryPoint(100000000);
+    battle.setBombUseCnt(5);
+    EXPECT_EQ(battle.getStageTotalScore(), std::numeric_limits<std::int64_t>::max());
 }
 
 TEST_F(ConfigQuestBattleScoreTest, ScoreAttackTotalsAndContinues) {

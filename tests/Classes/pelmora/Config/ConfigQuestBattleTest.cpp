@@ -809,6 +809,24 @@ TEST(ConfigQuestBattleSkillTest, PoisonGuardsAreConsumedInOrder) {
     EXPECT_TRUE(battle.hasPoisonByPeaceGuardAll());
 }
 
+// Counts read back from a damaged resume file: below 1 they guard nothing and take nothing
+// from the poison; past the int range they are taken at its limit.
+TEST(ConfigQuestBattleSkillTest, ResumedPoisonGuardCountsOutOfRange) {
+    ConfigQuestBattle battle;
+    battle.setSkillSlotPoisonByPeaceGuard(0, 1, 5, 1);
+    battle.setSkillSlotPoisonByPeaceGuard(1, 1, 5, 1);
+    battle.setSkillSlotPoisonByPeaceGuard(2, 1, 5, 4);
+    battle.skillCorrect[0].at(1).params = {-3};
+    battle.skillCorrect[1].at(1).params = {4294967297LL};
+    EXPECT_EQ(battle.getPoisonByPeaceGuardCount(), std::numeric_limits<int>::max());
+    battle.decPoisonByPeaceGuardCount(5);
+    EXPECT_FALSE(battle.skillCorrect[0].at(1).isActive());
+    EXPECT_EQ(battle.skillCorrect[1].at(1).params,
+              (std::vector<std::int64_t>{std::numeric_limits<int>::max() - 5}));
+    EXPECT_EQ(battle.skillCorrect[2].at(1).params, (std::vector<std::int64_t>{4}))
+        << "the poison was guarded";
+}
+
 TEST(ConfigQuestBattleSkillTest, ChangeGuardsExcludeEachOther) {
     ConfigQuestBattle battle;
     EXPECT_EQ(battle.setChangeGuard(82, 9, 0, 3), 3);
@@ -825,6 +843,10 @@ TEST(ConfigQuestBattleSkillTest, ChangeGuardsExcludeEachOther) {
     EXPECT_FALSE(battle.hasChangeGuard(83, -1));
     EXPECT_EQ(battle.decChangeGuardCount(50, 1), 0);
     EXPECT_EQ(ConfigQuestBattle::getChangeGuardTypeUnit(1), "chain");
+    // A master count at the int limit topped up stops there.
+    ASSERT_GT(battle.setChangeGuard(82, 9, 0, 3), 1);
+    EXPECT_EQ(battle.setChangeGuard(82, 9, 0, std::numeric_limits<int>::max()),
+              std::numeric_limits<int>::max());
 }
 
 TEST(ConfigQuestBattleSkillTest, ChargesAndTurnDamage) {

@@ -11,6 +11,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
@@ -77,8 +78,20 @@ TEST_F(AutoBattleAnalysisTest, GroupsAndTheTargetGroup) {
     EXPECT_EQ(groups[0].members, (std::vector<int>{0, 12}));
     EXPECT_EQ(groups[1].colorType, 1);
     EXPECT_EQ(groups[1].members, (std::vector<int>{2}));
-    // A pair is never the target.
+    // A pair is never the target; scored all the same, its colours enter the attack table.
     EXPECT_EQ(ai.selectTargetGroupIndex(groups), -1);
+    EXPECT_EQ(ai.getPartyAttackTable(), (std::map<int, int>{{0, 0}, {1, 0}}));
+    // The same through the board's own search: a lone piece of colour 7 is learned too.
+    std::vector<engine::RefPtr<PeaceView>> held;
+    std::vector<PeaceView*> board;
+    for (const auto& [x, y, colour] : {std::tuple{0, 0, 2}, {1, 1, 2}, {2, 0, 2}, {4, 4, 7}}) {
+        engine::RefPtr<PeaceView> piece(PeaceView::create());
+        piece->column = x, piece->row = y, piece->colorType = colour;
+        board.push_back(piece.get());
+        held.push_back(piece);
+    }
+    EXPECT_EQ(ai.getBoardTargetGroup(board).size(), 3u);
+    EXPECT_EQ(ai.getPartyAttackTable().count(7), 1u);
 
     ai.loadPartyColorAndAttack(std::map<int, int>{{0, 120}});
     EXPECT_EQ(ai.calculateSortScore(0, 3), 1000000120 + 3000000);

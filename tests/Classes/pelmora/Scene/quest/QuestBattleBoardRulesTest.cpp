@@ -73,19 +73,31 @@ TEST_F(QuestBattleBoardRulesTest, BoardWalksVisitTheThirtyNineCells) {
     EXPECT_FALSE(board->columnWalk().empty());
 }
 
-// The layer's own geometry steps two rows within a column: filling row by row must still
-// reach the odd rows, so both walks give the same cells.
-TEST_F(QuestBattleBoardRulesTest, DefaultBoardWalksAgreeOnTheCells) {
-    PeaceBoardLayer* plain = PeaceBoardLayer::create();
-    std::vector<Cell> byRow = plain->rowWalk();
-    std::vector<Cell> byColumn = plain->columnWalk();
-    auto less = [](const Cell& a, const Cell& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; };
-    std::sort(byRow.begin(), byRow.end(), less);
-    std::sort(byColumn.begin(), byColumn.end(), less);
-    EXPECT_EQ(byRow.size(), 15u); // 6 columns, rows 0 to 4, column + row even
-    EXPECT_EQ(byRow, byColumn);
-    for (const Cell& c : byRow)
-        EXPECT_TRUE(plain->isCell(c.x, c.y)) << c.x << "," << c.y;
+// The fill walks the rows by the column's row step and each row by its column step.
+TEST_F(QuestBattleBoardRulesTest, RowWalkStepsByTheBoardsUnits) {
+    struct Case {
+        int rowStep, oddStep, evenStep;
+        std::size_t cells;
+        int lastX, lastY;
+    } cases[] = {{1, 2, 2, 39, 6, 10},
+                 {2, 2, 2, 24, 6, 10},
+                 {0, 2, 2, 39, 6, 10},
+                 {1, 3, 2, 34, 6, 10},
+                 {3, 2, 2, 14, 5, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rowStep << "/" << c.oddStep << "/" << c.evenStep);
+        board->evenColumnRowUnit = c.rowStep;
+        board->oddRowColumnUnit = c.oddStep;
+        board->evenRowColumnUnit = c.evenStep;
+        const std::vector<Cell> cells = board->rowWalk();
+        ASSERT_EQ(cells.size(), c.cells);
+        EXPECT_EQ(cells.back(), (Cell{c.lastX, c.lastY}));
+        for (std::size_t i = 1; i < cells.size(); ++i) {
+            const int step = c.rowStep > 0 ? c.rowStep : 1;
+            EXPECT_EQ(cells[i].y % step, 0) << cells[i].x << "," << cells[i].y;
+            EXPECT_TRUE(cells[i].y > cells[i - 1].y || cells[i].x > cells[i - 1].x) << "row by row";
+        }
+    }
 }
 
 TEST_F(QuestBattleBoardRulesTest, NeighboursAreTwoRowsApartOrOneDiagonal) {

@@ -14,7 +14,9 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleView.h"
 #include "Classes/pelmora/battle/GatheringDreamQuestBattleWork.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
@@ -160,6 +162,33 @@ const std::vector<std::string> kNewBattleChain = {
     "sectionTutorial",
     "execReady",
 };
+
+// The battle's card resources are fetched only for a registered player; with nothing started
+// the scene change is not held.
+TEST_F(QuestBattleControllerTest, PreloadOnlyForARegisteredPlayer) {
+    struct Case {
+        bool row;
+        int registerStatus;
+        bool started;
+    } cases[] = {{false, 0, false}, {true, 0, false}, {true, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.row << "/" << c.registerStatus);
+        TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+        if (c.row) {
+            TAccount account;
+            account.registerStatus = c.registerStatus;
+            TAccountDao::updateEntity(account);
+        }
+        QuestBattleController* controller = open(SCENE_QUEST_BATTLE);
+        ASSERT_NE(controller, nullptr);
+        controller->startPreloadResource();
+        EXPECT_EQ(!controller->getResourcePreloader()->isInitial(), c.started);
+        frames(3);
+        EXPECT_TRUE(controller->isFinishedPreloadResource());
+        controller->removeFromParent();
+    }
+    TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+}
 
 TEST_F(QuestBattleControllerTest, NewBattleRunsTheWholeChainWithinOneEvent) {
     QuestBattleController* c = open(SCENE_QUEST_BATTLE);

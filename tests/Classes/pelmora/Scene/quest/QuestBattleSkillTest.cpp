@@ -1000,6 +1000,35 @@ TEST_F(QuestBattleSkillTest, StartSkillsStoreDeferredBoardChangesAndStatuses) {
         EXPECT_EQ(value, 1) << id; // the attack status
 }
 
+// Type 65 lays the recovery status, 68 the attack status; an active skill with a timing
+// only calls its completion and stores nothing.
+TEST_F(QuestBattleSkillTest, StatusSkillsByTypeSlotAndTiming) {
+    struct Case {
+        int type, timing;
+        SkillSlotKind slot;
+        bool deferred;
+        int status; // marked at once, 0 for none
+    } cases[] = {
+        {65, 0, SKILL_SLOT_ACTIVE, false, 2},
+        {68, 0, SKILL_SLOT_ACTIVE, false, 1},
+        {65, 5, SKILL_SLOT_ACTIVE, false, 0},
+        {65, 5, SKILL_SLOT_LEADER, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << "/" << c.timing << "/" << c.slot);
+        config->configPeaceSkillStatus = ConfigPeaceSkillStatus();
+        config->skillCorrect = {};
+        auto status = effect(c.type, 50, 2, 0, {3});
+        status.skillEffectTargets = {c.timing};
+        EXPECT_EQ(run(status, 120, c.slot), 1);
+        EXPECT_EQ(config->isApplyPeaceStatusWhenMoveStage(), c.deferred);
+        const auto marks = battle->getPeaceSkillStatusMap();
+        EXPECT_EQ(marks.empty(), c.status == 0);
+        for (const auto& [id, value] : marks)
+            EXPECT_EQ(value, c.status) << id;
+    }
+}
+
 // Skipping the effects skips neither the enemies' defence change nor the seal cure; the cure
 // leaves an unsealed prince as it was.
 TEST_F(QuestBattleSkillTest, TheDefenceChangeAndTheSealCureIgnoreSkippedEffects) {
@@ -1981,6 +2010,27 @@ TEST_F(QuestBattleSkillTest, AutoPlayDropsItsTracedChainWhenAFeverStarts) {
     for (const PeaceView* p : board)
         if (p->erasing) erased.insert(p);
     EXPECT_EQ(erased, group);
+}
+
+// A bomb that comes onto the board while a chain is traced is taken at the next step: the
+// trace ends there instead of running to the chain's last piece.
+TEST_F(QuestBattleSkillTest, AutoPlayTakesABombThatAppearsDuringATrace) {
+    enableAutoPlay();
+    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    AutoBattleController controller(battle.get(), nullptr, nullptr, nullptr, nullptr, nullptr);
+    controller.update();
+    ASSERT_EQ(battle->getSelTargetPeaceCount(), 1);
+    const int traced = battle->getSelectedPeaceList().front()->column;
+    PeaceView* bomb = nullptr;
+    for (PeaceView* p : battle->getPeaceViewList())
+        if (p && p->column != traced && !bomb) bomb = p;
+    ASSERT_NE(bomb, nullptr);
+    battle->changePeace(bomb, battle->getPeaceLibWithKind(PIECE_KIND_BOMB), false);
+    ASSERT_EQ(battle->getBombPeaceNum(), 1);
+    controller.update();
+    EXPECT_EQ(battle->getSelTargetPeaceCount(), 0) << "the trace ended with the bomb";
+    frames(120);
+    EXPECT_EQ(battle->getBombPeaceNum(), 0);
 }
 
 // A puzzle mission's turn ends with the bombs left on the board paid into the score by the

@@ -1835,6 +1835,37 @@ TEST_F(QuestBattleServerTest, MenuPausesGivingUpAsksFirstAndEndsWithTheRetire) {
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/battle/retire"});
 }
 
+// The battle's text popups cannot be read (a damaged download): giving up from the menu
+// brings the menu back instead of leaving a paused battle with nothing open, and the tips'
+// road goes on to the retire.
+TEST_F(QuestBattleServerTest, WithoutItsPopupLayoutTheBattleIsNotLeftPaused) {
+    enter();
+    battle->realPopups = true;
+    battle->execReady();
+    battle->keyBackClicked(nullptr);
+    ASSERT_TRUE(giveupEnabled(menu()));
+
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    const std::string base = src ? src : ".";
+    testsupport::TempDir damaged("battle-popup-layout");
+    damaged.write("ccbi/parts/common/PelmoraPopupBase.ccbi", "not a layout");
+    engine::FileUtils::getInstance()->setSearchPaths(
+        {damaged.path() + "/", base + "/resources/", base + "/tests/fixtures/Classes/pelmora/"});
+    engine::FileUtils::getInstance()->purgeCachedEntries();
+
+    menu()->pressedGiveup(nullptr, 32);
+    EXPECT_EQ(battle->getRetireConfirmPopup(), nullptr);
+    ASSERT_TRUE(giveupEnabled(menu())) << "the menu is back";
+    EXPECT_EQ(battle->getPauseCount(), 1);
+    menu()->pressedResume(nullptr, 32);
+    EXPECT_EQ(battle->getPauseCount(), 0);
+
+    battle->popupTips();
+    EXPECT_EQ(battle->getTipsPopup(), nullptr);
+    ASSERT_TRUE(pumpUntil([this] { return !sceneManager->built.empty(); }, 10s));
+    EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/battle/retire"});
+}
+
 // Closing the tips popup with section tutorials played and not yet reported: each report goes
 // first, oldest first, each after the answer to the one before, and the retire only after the
 // last answer.

@@ -567,6 +567,7 @@ TEST_F(PelmoraCoreLayerTest, TrebleButtonsTakeThePositivePictureFirstAndTheNegat
         {true, false, true, {"btn_00004.png", "btn_00007.png"}},
         {false, false, true, {"btn_00007.png"}},
         {true, false, false, {"btn_00004.png"}},
+        {false, false, false, {"btn_00007.png"}}, // no button would hold the player: the close
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.first) + std::to_string(c.second) + std::to_string(c.third));
@@ -578,6 +579,51 @@ TEST_F(PelmoraCoreLayerTest, TrebleButtonsTakeThePositivePictureFirstAndTheNegat
         layer->hidePopup(false);
         seconds(0.3f);
     }
+}
+
+// List lines come under the message at size 10, left-aligned, 2 apart and 270 wide;
+// an empty list leaves only the message and the button.
+TEST_F(PelmoraCoreLayerTest, ListPopupLinesUnderTheMessage) {
+    for (const std::vector<std::string>& lines : {std::vector<std::string>{}, {"one", "two"}}) {
+        SCOPED_TRACE(lines.size());
+        layer->viewSingleButtonPopupWithList("message", "ok", lines, nullptr, "list");
+        ASSERT_NE(popup(), nullptr);
+        EXPECT_EQ(popup()->getName(), "list");
+        std::vector<float> sizes{12.f};
+        sizes.insert(sizes.end(), lines.size(), 10.f);
+        EXPECT_EQ(textSizes(popup()), sizes);
+        EXPECT_EQ(labels(), (std::vector<std::string>{"ok"}));
+        std::size_t line = 0;
+        for (PopupItemBase* item : popup()->getItems()) {
+            auto* text = dynamic_cast<PopupItemString*>(item);
+            if (!text || text->getString() == "message") continue;
+            EXPECT_EQ(text->getString(), lines[line++]);
+            EXPECT_EQ(text->getTopSpacing(), 2.f);
+            EXPECT_EQ(text->getLabel()->getHorizontalAlignment(), engine::TextHAlignment::LEFT);
+            EXPECT_EQ(text->getLabel()->getDimensions().width, 270.f);
+        }
+        EXPECT_EQ(line, lines.size());
+        seconds(0.3f);
+        layer->hidePopup(false);
+        seconds(0.3f);
+    }
+}
+
+// A caller's popup offered while another is open is not shown and stays the caller's.
+TEST_F(PelmoraCoreLayerTest, CallersPopupRefusedWhileAnotherIsOpen) {
+    layer->viewSingleButtonPopup("first", "ok", nullptr, "one");
+    engine::RefPtr<PelmoraPopupBase> own(PelmoraPopupBase::create());
+    own->initPopup();
+    layer->viewCustomPopup(own.get(), "mine");
+    EXPECT_EQ(popup()->getName(), "one");
+    EXPECT_EQ(own->getParent(), nullptr);
+    seconds(0.3f);
+    layer->hidePopup(false); // closing: the caller's popup replaces it at once
+    layer->viewCustomPopup(own.get(), "mine");
+    EXPECT_EQ(popup(), own.get());
+    EXPECT_EQ(own->getParent(), layer);
+    EXPECT_EQ(own->getName(), "mine");
+    EXPECT_TRUE(own->isOpen());
 }
 
 // Only the titled double-button popup turns a backslash and "n" into a break (and CR LF into LF).
@@ -748,6 +794,9 @@ TEST_F(PelmoraCoreLayerTest, DateChangeNoticeLeadsToTitleWhenClosed) {
     seconds(0.3f);
     EXPECT_EQ(popup(), nullptr);
     EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneAppTop}));
+    // The notice comes once per layer.
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ConfigBase_EventChangeDate");
+    EXPECT_EQ(popup(), nullptr);
 }
 
 TEST_F(PelmoraCoreLayerTest, MasterUpdateReturnsToTheTitleKeepingOrReloadingThePlayersData) {
@@ -948,6 +997,27 @@ TEST_F(PelmoraCoreLayerTest, LandscapeMoveWaitsForTheRotation) {
     EXPECT_TRUE(Screen::isPermittedOrientation(1));
     EXPECT_FALSE(Screen::isPermittedOrientation(3));
     EXPECT_TRUE(sceneManager->built.empty());
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ROTATED");
+    EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneAppTop}));
+    Screen::resetForTests();
+}
+
+// The layer's actions stopped within the delay (a deferred change, a silent re-send) still
+// let the turn be asked for, so the hidden screen moves on.
+TEST_F(PelmoraCoreLayerTest, LandscapeMoveSurvivesTheLayersActionsBeingStopped) {
+    testsupport::FakeJava java;
+    std::vector<int> requested;
+    java.on("com/kolvex/zelklib/Screen", "setRequestedOrientation", "(I)V",
+            [&requested](const engine::JniCall& call) {
+                requested.push_back(call.arg(0).asInt());
+                return engine::JniValue();
+            });
+    engine::Director::getInstance()->getOpenGLView()->setFrameSize(1136, 640);
+    layer->toAppTopPage(0);
+    frames(1);
+    layer->stopAllActions();
+    seconds(0.2f);
+    EXPECT_EQ(requested, (std::vector<int>{1, 1})) << "the turn to portrait was asked for";
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ROTATED");
     EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneAppTop}));
     Screen::resetForTests();

@@ -432,6 +432,14 @@ TEST_F(ResourcePreloaderTest, KeyQuestAndEventImagesAreQueuedOnceInOrder) {
     pre->registerEventImages(10); // no such event: nothing
     ASSERT_EQ(pre->getDownloadTargets().size(), 5u);
     EXPECT_EQ(pre->getDownloadTargets().back().path, cache + "images/ui/ev_intro.png");
+    // File names that would leave their folder queue nothing, not the bare cache folder.
+    MPlanEvent unsafe;
+    unsafe.planEventId = 11, unsafe.backgroundImgFile = "../bg.png",
+    unsafe.introductionFile = "a/../../b.png";
+    MPlanEventDao::updateEntity(unsafe);
+    pre->registerEventImages(11);
+    EXPECT_EQ(pre->getDownloadTargets().size(), 5u);
+    MPlanEventDao::deleteEntity(unsafe);
     MPlanEventDao::deleteEntity(event);
     pre->release();
 }
