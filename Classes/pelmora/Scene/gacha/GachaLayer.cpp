@@ -545,12 +545,20 @@ void GachaLayer::endDrawError() {
 
 // --- draws ---
 
-void GachaLayer::onCellDraw(const ValueMap& record, int type, CellEnable enable) {
-    if (_isGachaRequesting) return;
+void GachaLayer::onCellDraw(const ValueMap& record, int type, CellEnable enable, const void* cell) {
+    if (_isGachaRequesting) {
+        // Another draw is out: this one is not sent. Its cell, which took the draw as handed
+        // over, gets its buttons back, or they would stay off until the list is built again;
+        // the drawing cell's stay off until its answer.
+        engine::log(engine::LogLevel::Warn, "GachaLayer: a draw asked for while another is out is not sent");
+        if (cell && cell != _drawingCellId && enable) enable(true);
+        return;
+    }
     ConfigGacha* gacha = ConfigGacha::getInstance();
     gacha->setReturnGachaId(idOf(record, "gachaId"));
     gacha->setDelegate(this);
     _drawingCell = std::move(enable);
+    _drawingCellId = cell;
     if (_drawingCell) _drawingCell(false);
     _isGachaRequesting = true;
     gacha->sendApiGacha(static_cast<ConfigGacha::ApiTypeGacha>(type), record);
@@ -840,9 +848,12 @@ engine::RefPtr<engine::Node> GachaLayer::createCellPart(int mode, ssize_t index)
                                      : ConfigGacha::API_TYPE_GACHA_PLAY;
     auto draw = [this, drawType](engine::ValueMap& record, GachaPrinceNormal* cell) {
         engine::RefPtr<GachaPrinceNormal> held(cell);
-        onCellDraw(record, drawType, [held](bool on) {
-            if (held) held->setEnableBtn(on);
-        });
+        onCellDraw(
+            record, drawType,
+            [held](bool on) {
+                if (held) held->setEnableBtn(on);
+            },
+            cell);
     };
     GachaPrinceNormal* part = nullptr;
     if (mode == 0 && (subType == 10 || subType == 90 || subType == 99)) {
@@ -875,9 +886,12 @@ engine::RefPtr<engine::Node> GachaLayer::createCellPart(int mode, ssize_t index)
         friendCell->setDispData(group);
         friendCell->setCbGacha([this, drawType](engine::ValueMap& record, GachaFriendNormal* cell) {
             engine::RefPtr<GachaFriendNormal> held(cell);
-            onCellDraw(record, drawType, [held](bool on) {
-                if (held) held->setEnableBtn(on);
-            });
+            onCellDraw(
+                record, drawType,
+                [held](bool on) {
+                    if (held) held->setEnableBtn(on);
+                },
+                cell);
         });
         friendCell->setHeaderInfoId(R::getDataInt(first, "headerInformationId"));
         friendCell->setNodeInfoCallback(informationCallback(nullptr));
@@ -892,9 +906,12 @@ engine::RefPtr<engine::Node> GachaLayer::createCellPart(int mode, ssize_t index)
         event->setName("event_gacha_node");
         event->setCbGacha([this, drawType](engine::ValueMap& record, GachaEventCountComplete* cell) {
             engine::RefPtr<GachaEventCountComplete> held(cell);
-            onCellDraw(record, drawType, [held](bool on) {
-                if (held) held->setEnableBtn(on);
-            });
+            onCellDraw(
+                record, drawType,
+                [held](bool on) {
+                    if (held) held->setEnableBtn(on);
+                },
+                cell);
         });
         event->setTableView(table);
         event->setHeaderInfoId(R::getDataInt(first, "headerInformationId"));

@@ -78,7 +78,8 @@ public:
 
     // A cell's draw: the request record ({"gachaId"}) is sent once with this type (0 prince
     // and memory piece, 4 event, 3 friend point); `enable` turns the cell's buttons.
-    void onCellDraw(const engine::ValueMap& record, int type, CellEnable enable);
+    // `cell` tells the drawing cell from another one (null: unknown).
+    void onCellDraw(const engine::ValueMap& record, int type, CellEnable enable, const void* cell = nullptr);
 
     void setButtonInit();
     void setButtonStatus();
@@ -192,6 +193,7 @@ private:
     bool _isReady = false;
     int _listAllRequests = 0;
     CellEnable _drawingCell;
+    const void* _drawingCellId = nullptr;
     // The list of one tab. Only the current tab's is built; the saved place outlives the
     // rebuilds, so coming back to a tab finds the player where they were.
     struct TabList {

@@ -147,7 +147,7 @@ void ShopTopLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     auto hook = [this](PelmoraSceneType type) {
         _pendingTarget = type;
-        if (caption) caption->hide();
+        hideCaptionThenLeave();
         return true;
     };
     showGlobalMainMenu(true, 0.4f, 0.2f, hook);
@@ -245,12 +245,16 @@ void ShopTopLayer::showSaleIcons() {
     setMember("_salesIconBeginner2", true);
 }
 
-void ShopTopLayer::leaveFor(int sceneType) {
-    _pendingTarget = sceneType;
+void ShopTopLayer::hideCaptionThenLeave() {
     if (caption)
         caption->hide();
-    else
+    else // without a caption no end of its hiding would come, and the screen could never be left
         scheduleOnce([this](float) { notifyCaptionEndComplete(nullptr); }, 0.0f, "captionEndFallback");
+}
+
+void ShopTopLayer::leaveFor(int sceneType) {
+    _pendingTarget = sceneType;
+    hideCaptionThenLeave();
     runTimeline("end");
 }
 

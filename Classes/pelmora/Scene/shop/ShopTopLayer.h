@@ -52,6 +52,7 @@ public:
 
 private:
     void leaveFor(int sceneType);
+    void hideCaptionThenLeave();
     void setMember(const char* name, bool visible);
     void runTimeline(const char* name);
     bool monthCardOn() const { return _monthCard; }

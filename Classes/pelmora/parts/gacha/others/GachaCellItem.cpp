@@ -3,8 +3,6 @@
 
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
-#include "Classes/pelmora/data/MCvDao.h"
-#include "Classes/pelmora/data/MCvInsideDao.h"
 #include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
 #include "Classes/pelmora/data/MItem.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
@@ -30,15 +28,6 @@ namespace {
 
 std::string commas(long value) {
     return PartsBaseObj::longToStringWithComma(value, false);
-}
-
-// The first voice actor linked to the card, in table order; empty when none.
-std::string voiceActor(std::int64_t cardId) {
-    auto [it, end] = MCvInsideDao::selectAll();
-    for (; it != end; ++it) {
-        if (it->second.cardId == cardId) return MCvDao::selectById(it->second.cvId).cvName;
-    }
-    return "";
 }
 
 void runIdle(PartsBase* cell, const char* member) {
@@ -147,10 +136,11 @@ void GachaCellItem::setDispDataRingMultiple(const RingExchangeMultiDto& dto) {
 }
 
 void GachaCellItem::showVoiceActor(std::int64_t cardId, bool showNode) {
-    const std::string actor = voiceActor(cardId);
-    if (!actor.empty()) setText("txt_cv", "CV:" + actor);
-    setNodeVisible("txt_cv", !actor.empty());
-    setNodeVisible("node_voice", showNode || !actor.empty());
+    // A link to an actor row that is missing or has no name still shows "CV:".
+    const std::optional<std::string> actor = gachaparts::voiceActorName(cardId);
+    if (actor) setText("txt_cv", "CV:" + *actor);
+    setNodeVisible("txt_cv", actor.has_value());
+    setNodeVisible("node_voice", showNode || actor.has_value());
 }
 
 void GachaCellItem::setDispDataCard(const engine::ValueMap& data) {
@@ -176,9 +166,8 @@ void GachaCellItem::setDispDataCard(const engine::ValueMap& data) {
         setText("txt_cureValue", commas(card.limitBreakMaxRecoveryPoint));
     }
     if (card.deckAssignType == 1) {
-        const std::string actor = voiceActor(card.cardId);
-        if (!actor.empty()) {
-            setText("txt_cv", "CV:" + actor);
+        if (const std::optional<std::string> actor = gachaparts::voiceActorName(card.cardId)) {
+            setText("txt_cv", "CV:" + *actor);
             setNodeVisible("txt_cv", true);
         }
         setNodeVisible("node_voice", true);

@@ -30,7 +30,9 @@ void GachaCellResultOk::onEnter() {
     if (!button) return;
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     dispatcher->removeEventListenersForTarget(button);
-    touchforwarding::listenButton(this, dispatcher, this, true);
+    // A cell a list takes off and puts back enters again: one listener, not one per entry.
+    if (_touchListener) dispatcher->removeEventListener(_touchListener.get());
+    _touchListener = touchforwarding::listenButton(this, dispatcher, this, true);
 }
 
 bool GachaCellResultOk::onTouchBeganButton(engine::Touch* touch, engine::Event* event) {

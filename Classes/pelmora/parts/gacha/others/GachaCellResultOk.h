@@ -2,6 +2,7 @@
 // The OK row of a result list: opens the screen it was told to, or first the quest's
 // after-story. One touch listener drives its button and the list beneath.
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/events/EventListenerTouch.h"
 
 namespace engine {
 class Event;
@@ -31,4 +32,6 @@ public:
 private:
     int _nextSceneType = 9;                  // the home screen
     engine::TableView* _tableView = nullptr; // not owned
+    // The cell's one listener, held so that entering again replaces it.
+    engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener;
 };

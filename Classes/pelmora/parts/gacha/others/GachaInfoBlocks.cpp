@@ -48,10 +48,11 @@ bool GachaInfoBlock::isTap(engine::Ref* sender, unsigned int event) {
            (event == kTouchUpInside || event == kTouchUpOutside);
 }
 
-template <class F> void GachaInfoBlock::eachButton(F f) {
+template <class F> void GachaInfoBlock::eachButton(F f, bool listeners) {
     for (const Forwarded& b : forwardedButtons()) {
         auto* button = getObjectAs<engine::ControlButton>(b.name);
-        if (!button || (b.onlyWhileEnabled && !button->isEnabled())) continue;
+        const bool onlyWhileEnabled = listeners ? b.keepsListenerWhileDisabled : b.forwardedOnlyWhileEnabled;
+        if (!button || (onlyWhileEnabled && !button->isEnabled())) continue;
         f(button);
     }
 }
@@ -60,10 +61,12 @@ void GachaInfoBlock::onEnter() {
     PartsBase::onEnter();
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     engine::ControlButton* first = nullptr;
-    eachButton([&](engine::ControlButton* button) {
-        dispatcher->removeEventListenersForTarget(button);
-        if (!first) first = button;
-    });
+    eachButton(
+        [&](engine::ControlButton* button) {
+            dispatcher->removeEventListenersForTarget(button);
+            if (!first) first = button;
+        },
+        true);
     if (!first) return;
     touchforwarding::listenButton(this, dispatcher, first, false);
 }
@@ -107,11 +110,11 @@ GachaPrinceInfo* GachaPrinceInfo::create() {
 GachaPrinceInfo::~GachaPrinceInfo() = default;
 
 std::vector<GachaInfoBlock::Forwarded> GachaPrinceInfo::forwardedButtons() const {
-    return {{"btn_prologue", false},
-            {"btn_voice", false},
-            {"btn_skill_detail", false},
-            {"btn_release", true},
-            {"btn_info", false}};
+    return {{"btn_prologue", false, false},
+            {"btn_voice", false, false},
+            {"btn_skill_detail", false, false},
+            {"btn_release", true, true},
+            {"btn_info", false, false}};
 }
 
 void GachaPrinceInfo::btnEvent(engine::Ref* sender, unsigned int event) {
@@ -208,7 +211,7 @@ GachaStyleInfo* GachaStyleInfo::create() {
 GachaStyleInfo::~GachaStyleInfo() = default;
 
 std::vector<GachaInfoBlock::Forwarded> GachaStyleInfo::forwardedButtons() const {
-    return {{"btn_voice", false}, {"btn_release", true}};
+    return {{"btn_voice", false, false}, {"btn_release", true, true}};
 }
 
 void GachaStyleInfo::btnEvent(engine::Ref* sender, unsigned int event) {
@@ -251,7 +254,8 @@ GachaMemoryInfo* GachaMemoryInfo::create() {
 GachaMemoryInfo::~GachaMemoryInfo() = default;
 
 std::vector<GachaInfoBlock::Forwarded> GachaMemoryInfo::forwardedButtons() const {
-    return {{"btn_detail", false}, {"btn_skill_detail", true}};
+    // "btn_skill_detail" keeps its listeners while disabled, yet every touch is forwarded to it.
+    return {{"btn_detail", false, false}, {"btn_skill_detail", true, false}};
 }
 
 void GachaMemoryInfo::btnEvent(engine::Ref* sender, unsigned int event) {

@@ -38,7 +38,8 @@ public:
 protected:
     struct Forwarded {
         const char* name;
-        bool onlyWhileEnabled;
+        bool keepsListenerWhileDisabled; // its own listeners go only when it is enabled
+        bool forwardedOnlyWhileEnabled;  // a touch reaches it only while it is enabled
     };
     // The buttons the listener drives, in order; the first carries the listener.
     virtual std::vector<Forwarded> forwardedButtons() const = 0;
@@ -49,7 +50,9 @@ protected:
     bool _isTouchMoved = false;
 
 private:
-    template <class F> void eachButton(F f);
+    // The block's buttons that take a forwarded touch now; `listeners`: those whose own
+    // listeners go when the block enters.
+    template <class F> void eachButton(F f, bool listeners = false);
     engine::TableView* _tableView = nullptr; // not owned
 };
 

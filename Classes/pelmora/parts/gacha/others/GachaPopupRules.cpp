@@ -71,9 +71,9 @@ void GachaPopupRules::setDispDataPrince(std::int64_t, const ValueMap& gachaData,
 
     // The engine's y grows upward: rows are laid from the bottom line to the top heading.
     title("02016", kTitleFontSize, true, 0, 20);
-    const auto groups = gachaData.find("gachaRewardList");
-    if (groups != gachaData.end() && groups->second.getType() == Value::Type::VECTOR) {
-        const engine::ValueVector& list = groups->second.asValueVector();
+    // A key of another kind reads as an empty list: the heading stays.
+    if (gachaData.count("gachaRewardList")) {
+        const engine::ValueVector& list = R::getDataVec(gachaData, "gachaRewardList");
         for (auto g = list.rbegin(); g != list.rend(); ++g) {
             const ValueMap& group = asMap(*g);
             const engine::ValueVector& rewards = R::getDataVec(group, "GachaRewardDtoList");
@@ -109,9 +109,8 @@ void GachaPopupRules::setDispDataPrince(std::int64_t, const ValueMap& gachaData,
         }
         title(memoryPiece ? "02017" : "02018", kTitleFontSize, true, 0, 20);
     }
-    const auto rates = gachaData.find("gachaRewardGroupList");
-    if (rates != gachaData.end() && rates->second.getType() == Value::Type::VECTOR) {
-        const engine::ValueVector& list = rates->second.asValueVector();
+    if (gachaData.count("gachaRewardGroupList")) {
+        const engine::ValueVector& list = R::getDataVec(gachaData, "gachaRewardGroupList");
         // A list the server sent empty has no rates to show.
         const engine::ValueVector empty;
         const engine::ValueVector& rows =
@@ -130,8 +129,9 @@ void GachaPopupRules::setDispDataPrince(std::int64_t, const ValueMap& gachaData,
         title("02020", kHeadingFontSize, false, 0, 0);
     }
     scroll->setContentSize(engine::Size(scroll->getContentSize().width, static_cast<float>(_listHeight)));
-    // The list opens at its top; only a list taller than its view scrolls (and has a bar).
-    const float top = std::min(0.0f, scroll->getViewSize().height - static_cast<float>(_listHeight));
+    // The list opens with its top at the view's top, a short one too (the offset (0, -H) held
+    // within the view's bounds); only a list taller than its view scrolls (and has a bar).
+    const float top = scroll->getViewSize().height - static_cast<float>(_listHeight);
     scroll->setContentOffset(engine::Vec2(0, top), false);
     if (scroll->getContentOffset().y >= 0) return;
     _scrollBar = SpriteBuilderScrollBar::createFromFile();

@@ -167,7 +167,8 @@ void RingExchangePopup::setDispData(int cost, int owned, GameObjectType type, st
 }
 
 bool RingExchangePopup::canExchange() const {
-    // A negative price is no offer: the confirmation would show a negative or wrapped ring count.
+    // A negative price is damaged data, no offer: the confirmation would show a negative or
+    // wrapped ring count, and the exchange (a paying request) sent with it could grant rings.
     return _cost >= 0;
 }
 
@@ -216,7 +217,12 @@ void RingExchangePopup::onClickedPlusButton(engine::Ref*, unsigned int) {
 }
 
 void RingExchangePopup::onClickedOkButton(engine::Ref*, unsigned int) {
-    if (_busy || !_onOk || !canExchange()) return;
+    if (_busy || !_onOk) return;
+    if (!canExchange()) {
+        engine::log(engine::LogLevel::Error,
+                    "RingExchangePopup: the price %d is negative; the exchange is not sent", _cost);
+        return;
+    }
     _busy = true; // one answer: no second OK, no cancel after it
     std::function<void()> callback = _onOk;
     callback();

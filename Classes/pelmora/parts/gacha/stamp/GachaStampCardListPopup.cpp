@@ -78,6 +78,8 @@ void GachaStampCardListPopup::setup(std::int64_t stampCardId) {
     setupTableView();
     if (!_view) return;
     auto* decision = getObjectAs<engine::ControlButton>("_decisionButton");
+    // Set up again: the earlier listener goes, or it would outlive the popup.
+    if (_touchListener) getEventDispatcher()->removeEventListener(_touchListener);
     _touchListener = engine::EventListenerTouchOneByOne::create();
     _touchListener->setSwallowTouches(true);
     _touchListener->onTouchBegan = [decision](engine::Touch* t, engine::Event* e) {

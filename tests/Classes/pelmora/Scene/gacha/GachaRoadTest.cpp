@@ -218,6 +218,24 @@ TEST_F(GachaRoadTest, ADrawIsSentOnceAndItsResultsLeadToTheResultListAndBack) {
     EXPECT_EQ(topLayer<GachaLayer>()->getReturnGachaIdShown(), 1102);
 }
 
+// A draw confirmed on another cell while a draw is out is not sent, and that cell gets its
+// buttons back; the drawing cell's stay off.
+TEST_F(GachaRoadTest, ADrawOfAnotherCellWhileOneIsOutIsNotSentAndGivesItsButtonsBack) {
+    GachaLayer* top = openTop();
+    ASSERT_NE(top, nullptr);
+    const int first = 0, second = 0;
+    std::vector<bool> other;
+    top->onCellDraw(drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder(), &first);
+    top->onCellDraw(drawOf("1101"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder(), &first);
+    top->onCellDraw(
+        drawOf("1101"), ConfigGacha::API_TYPE_GACHA_PLAY, [&](bool on) { other.push_back(on); }, &second);
+    EXPECT_EQ(enables, std::vector<bool>{false});
+    EXPECT_EQ(other, std::vector<bool>{true});
+    ASSERT_TRUE(reach(SCENE_GACHA_ANIM));
+    EXPECT_EQ(count(kDraw), 1);
+    EXPECT_EQ(ConfigGacha::getInstance()->getReturnGachaId(), 1102);
+}
+
 // Every pickup-custom prince of the prince list is loaded once, unseen, for his face anchor
 // before the lists show; the pictures go again once measured.
 TEST_F(GachaRoadTest, ThePickupPrincesFaceAnchorsAreTakenBeforeTheListsShow) {

@@ -300,6 +300,18 @@ TEST_F(GachaCellItemTest, AStyleShowsItsRingGrantOrItsVoiceActor) {
             EXPECT_EQ(cell->getText("txt_cv"), "CV:Ren");
         cell->removeFromParent();
     }
+    // A link whose actor row is missing is still a link: "CV:" with an empty name.
+    MCvDao::getInstance()->resetEntities(nullptr, false, false);
+    GachaCellItem* unnamed = makeCell();
+    ASSERT_NE(unnamed, nullptr);
+    engine::ValueMap first;
+    first["princeStyleId"] = engine::Value(30007LL);
+    first["duplicateFlg"] = engine::Value(false);
+    unnamed->setDispDataStyle(first);
+    EXPECT_TRUE(unnamed->getNodeVisible("txt_cv"));
+    EXPECT_TRUE(unnamed->getNodeVisible("node_voice"));
+    EXPECT_EQ(unnamed->getText("txt_cv"), "CV:");
+    unnamed->removeFromParent();
     MPrinceStyleDao::getInstance()->resetEntities(nullptr, false, false);
     MCvInsideDao::getInstance()->resetEntities(nullptr, false, false);
     MCvDao::getInstance()->resetEntities(nullptr, false, false);

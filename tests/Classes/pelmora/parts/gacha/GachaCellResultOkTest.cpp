@@ -7,7 +7,10 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Input.h"
 #include "engine/events/Touch.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
@@ -75,4 +78,30 @@ TEST_F(GachaCellResultOkTest, OnlyATouchOnOkIsClaimed) {
     beside.setTouchInfo(1, centre + engine::Vec2(box.size.width + 50, 0));
     EXPECT_FALSE(cell->onTouchBeganButton(&beside, nullptr));
     EXPECT_TRUE(scenes.changes.empty());
+}
+
+// Taken off and put back, the cell keeps one listener: a touch beside OK is declined once.
+TEST_F(GachaCellResultOkTest, EnteringAgainKeepsOneListener) {
+    GachaCellResultOk* cell = makeCell();
+    ASSERT_NE(cell, nullptr);
+    engine::RefPtr<GachaCellResultOk> keep(cell);
+    for (int i = 0; i < 3; ++i) {
+        cell->removeFromParentAndCleanup(false);
+        scene->addChild(cell);
+    }
+    auto* button = dynamic_cast<engine::ControlButton*>(cell->getObject("btn_ok"));
+    ASSERT_NE(button, nullptr);
+    const engine::Rect box = button->getBoundingBox();
+    const engine::Vec2 beside = button->getParent()->convertToWorldSpace(
+        engine::Vec2(box.origin.x + box.size.width + 50, box.origin.y + box.size.height / 2));
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->setRecordingTouchTakers(true);
+    engine::input::touchBegan(0, beside.x, beside.y);
+    const engine::EventDispatcher::TouchTakers takers = dispatcher->takeTouchTakers();
+    dispatcher->setRecordingTouchTakers(false);
+    engine::input::touchEnded(0, beside.x, beside.y);
+    int declined = 0;
+    for (const auto& node : takers.declined)
+        declined += node.get() == cell;
+    EXPECT_EQ(declined, 1);
 }

@@ -141,6 +141,18 @@ TEST_F(GachaContentsPartsTest, RatesListWithoutRewardKeysHoldsOnlyTheClosingLine
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(reading(part), std::vector<std::string>{text("02016")});
     EXPECT_EQ(part->getScrollBar(), nullptr) << "a list that fits has no scroll bar";
+    // It opens with its heading at the top of the view, not at the bottom.
+    auto* scroll = dynamic_cast<engine::ScrollView*>(part->getObject("scroll_rules"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->getContentOffset().y, scroll->getViewSize().height - part->getListHeight());
+    // Keys of another kind read as empty lists: their headings stay.
+    ValueMap nulls;
+    nulls["gachaRewardList"] = Value();
+    nulls["gachaRewardGroupList"] = Value();
+    GachaPopupRules* third = rules(nulls, false);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(reading(third),
+              (std::vector<std::string>{text("02020"), text("02019"), text("02018"), text("02016")}));
     // A rates list the server sent empty shows the headings and no rate.
     ValueMap empty;
     empty["gachaRewardGroupList"] = Value(ValueVector{});
@@ -377,6 +389,26 @@ TEST_F(GachaInfoBlockTouchTest, ATapCountsOnlyWhenTheFingerMovedTenPointsOrLess)
     EXPECT_EQ(closes, 1) << "the back key presses the close button even after a scroll";
     tap(memory, "btn_detail", 0);
     EXPECT_EQ(details, 1);
+}
+
+// The memory block forwards every touch to "btn_skill_detail", enabled or not: one disabled
+// during a touch still hears its end and does not stay pushed.
+TEST_F(GachaInfoBlockTouchTest, TheMemorySkillButtonHearsTheEndOfATouchAfterItWasDisabled) {
+    auto* memory = dynamic_cast<GachaMemoryInfo*>(PartsBase::loadUI(GachaMemoryInfo::kLayout));
+    ASSERT_NE(memory, nullptr);
+    scene->addChild(memory);
+    auto* skill = dynamic_cast<engine::ControlButton*>(memory->getObject("btn_skill_detail"));
+    ASSERT_NE(skill, nullptr);
+    skill->setEnabled(true);
+    const engine::Vec2 at = skill->getParent()->convertToWorldSpace(skill->getPosition());
+    engine::Touch touch;
+    touch.setTouchInfo(1, at);
+    ASSERT_TRUE(memory->onTouchBeganButton(&touch, nullptr));
+    ASSERT_TRUE(skill->isPushed());
+    skill->setEnabled(false);
+    memory->onTouchEndedButton(&touch, nullptr);
+    EXPECT_FALSE(skill->isPushed());
+    EXPECT_FALSE(skill->isHighlighted());
 }
 
 TEST_F(GachaInfoBlockTouchTest, ATouchBegunOutsideTheListIsNotClaimed) {

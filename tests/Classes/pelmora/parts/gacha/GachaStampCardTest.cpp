@@ -16,7 +16,10 @@
 #include "Classes/pelmora/parts/gacha/stamp/GachaStampCardItem.h"
 #include "Classes/pelmora/parts/gacha/stamp/GachaStampCardListPopup.h"
 #include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Input.h"
 #include "engine/layout/LayoutAnimationManager.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
@@ -220,6 +223,33 @@ TEST_F(GachaStampCardTest, TheListHasACardPerLoopAndNoneWithoutItsRow) {
     scene->addChild(empty);
     empty->setup(999);
     EXPECT_TRUE(empty->getCards().empty()) << "no card row, no rows";
+}
+
+// Set up twice, the list keeps one listener: once it is gone, none of its listeners is left
+// to hear a touch (the one a second set-up forgot would reach the freed popup).
+TEST_F(GachaStampCardTest, AListSetUpTwiceLeavesNoListenerBehind) {
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    // The listeners of no node (fixed priority) that let a touch beside everything go on.
+    auto nodeless = [&] {
+        dispatcher->setRecordingTouchTakers(true);
+        engine::input::touchBegan(0, -500, -500);
+        const engine::EventDispatcher::TouchTakers takers = dispatcher->takeTouchTakers();
+        dispatcher->setRecordingTouchTakers(false);
+        engine::input::touchEnded(0, -500, -500);
+        int n = 0;
+        for (const auto& node : takers.declined)
+            n += node == nullptr;
+        return n;
+    };
+    const int before = nodeless();
+    GachaStampCardListPopup* list = GachaStampCardListPopup::createFromCcb();
+    ASSERT_NE(list, nullptr);
+    scene->addChild(list);
+    list->setup(kCard);
+    list->setup(kCard);
+    list->removeFromParent();
+    frames(2);
+    EXPECT_EQ(nodeless(), before);
 }
 
 // The back key closes the open list with the back cue, the decision button with the confirm
