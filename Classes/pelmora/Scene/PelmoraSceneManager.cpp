@@ -66,6 +66,12 @@ bool isMapScreen(int type) {
 
 PelmoraSceneManager::~PelmoraSceneManager() {
     if (pendingChange.scene) pendingChange.scene->release();
+    // A fade still running, or its finishing tick, would call into the freed manager.
+    engine::Director::getInstance()->getScheduler()->unschedule("onSceneChangeFinished", this);
+    if (auto* fade = static_cast<TransitionFadeCustom*>(runningFade.get())) {
+        fade->setBetweenScenesCallback(nullptr);
+        fade->setExitCallback(nullptr);
+    }
 }
 
 int PelmoraSceneManager::getUnbuiltSceneType() {
@@ -194,6 +200,7 @@ void PelmoraSceneManager::execSceneChange(const SceneChangeInfo& info) {
         info.presenter(info.scene);
         return;
     }
+    runningFade = fade;
     fade->setBetweenScenesCallback([this] { changeState = CHANGE_FADING_IN; });
     fade->setExitCallback([this] {
         engine::Director::getInstance()->getScheduler()->schedule(
@@ -204,6 +211,7 @@ void PelmoraSceneManager::execSceneChange(const SceneChangeInfo& info) {
 }
 
 void PelmoraSceneManager::onSceneChangeFinished(float) {
+    runningFade = nullptr;
     int previous = changeState;
     changeState = CHANGE_IDLE;
     if (previous == CHANGE_PENDING) {
