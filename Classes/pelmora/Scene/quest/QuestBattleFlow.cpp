@@ -359,7 +359,8 @@ void QuestBattle::setupHeadUpDisplay() {
 }
 
 void QuestBattle::render(float dt) {
-    _skillFullSePlayed = false; // several gauges filling in one frame make one sound
+    // Cleared by every frame update: several gauges filling in one frame make one sound.
+    _skillFullSePlayed = false;
     if (_questMode == QUEST_MODE_PLAYER_TURN) {
         updateTurnTimer();
         if (_groupSelect && _turnTimer)

@@ -1076,9 +1076,11 @@ TEST_F(QuestBattleTest, CutInsWithTheirArtOrSwitchedOffStillEnd) {
             c.id, [&done](int) { ++done; }, 0));
         EXPECT_EQ(done, c.doneAtOnce ? 1 : 0);
         EXPECT_EQ(battle->getChildByTag(c.id) != nullptr, c.shownAtOnce);
-        if (c.shownAtOnce) { // a second one of the same id is refused and never reports
+        if (c.shownAtOnce) { // a second one of the same id is refused, and reports 0 at once
+            int refused = -1;
             EXPECT_FALSE(battle->showCutIn(
-                c.id, [&done](int) { done += 100; }, 0));
+                c.id, [&refused](int result) { refused = result; }, 0));
+            EXPECT_EQ(refused, 0);
         }
         for (int i = 0; i < 600 && done == 0; ++i)
             frames(1);
