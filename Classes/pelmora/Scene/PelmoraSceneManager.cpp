@@ -128,7 +128,9 @@ engine::Scene* PelmoraSceneManager::pushScene(int type, SceneParameter* paramete
 engine::Layer* PelmoraSceneManager::createTopLayer(int type, SceneParameter* parameter) {
     engine::TextureCache* textures = engine::TextureCache::getInstance();
     if (PurgeUtil::hasCachedTextures()) PurgeUtil::purgeTexturesByDifference(textures->getTextures());
-    // The screen being built reads the current type; a type the program does not hold gives it back.
+    // The screen being built reads the current type. A type that builds nothing gives it back to
+    // the screen still on display: left pointing at a screen that is not there, the manager
+    // would send the next back road and history there and strand the player.
     const int shownType = currentSceneType;
     currentSceneType = type;
     currentSceneUnbuilt = true;
