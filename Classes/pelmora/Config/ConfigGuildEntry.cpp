@@ -1,7 +1,6 @@
 #include "Classes/pelmora/Config/ConfigGuildEntry.h"
 
 #include "Classes/pelmora/Config/GuildRequestFields.h"
-#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/guild/GuildBasisDao.h"
 #include "Classes/pelmora/data/guild/GuildEntryInboxDao.h"
@@ -52,19 +51,14 @@ engine::ValueMap ConfigGuildEntryReply::putBack() {
     return {{"guildEntryId", idText(guildEntryId)}};
 }
 
-bool ConfigGuildEntryReply::sendTo(const std::string& apiPath, bool retry, bool directGet) {
-    sentPath = apiPath;
-    return ConfigBase::sendTo(apiPath, retry, directGet);
-}
-
 void ConfigGuildEntryReply::setup(const engine::ValueMap& reply) {
     GuildEntryInboxDao::getInstance()->remove(guildEntryId);
     GuildEntryOutboxDao::getInstance()->remove(guildEntryId);
-    // A reject's reply may carry a "result" too: it is no new member.
     const engine::ValueMap* r = resultOf(reply);
-    if (!r || sentPath != reqpath::Guild::entryAccept) return;
+    if (!r) return;
     GuildMemberDto member;
     member.setup(*r);
+    // An empty "result" names nobody: no member to add, the count stays.
     if (member.accountId == 0) return;
     GuildMemberDao::getInstance()->update(member);
     GuildBasis guild = GuildBasisDao::getInstance()->find();

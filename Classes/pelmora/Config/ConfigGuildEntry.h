@@ -42,14 +42,11 @@ public:
 };
 
 // "guild/entry/accept" or "guild/entry/reject": the request leaves both boxes whatever the
-// answer; only an accepted one with its member adds that member.
+// answer; a reply of either path that carries its member adds that member.
 class ConfigGuildEntryReply : public ConfigBase {
 public:
     engine::ValueMap putBack() override;
     void setup(const engine::ValueMap& reply) override;
-    // Keeps the path: an accept and a reject read their replies apart.
-    bool sendTo(const std::string& apiPath, bool retry = false, bool directGet = false) override;
 
     std::int64_t guildEntryId = 0;
-    std::string sentPath;
 };

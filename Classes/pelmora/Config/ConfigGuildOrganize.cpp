@@ -76,7 +76,8 @@ void ConfigGuildMemberRoleUpdate::setup(const engine::ValueMap& reply) {
     int role = 0;
     if (guildRole == 1) {
         // A copy: each update takes the member out of the table and puts it back.
-        const std::vector<GuildMemberDto> all = members->findAll();
+        const auto& allStored = members->findAll();
+        const std::vector<GuildMemberDto> all(allStored.begin(), allStored.end());
         for (GuildMemberDto member : all) {
             if (member.guildRole != 1) continue;
             member.guildRole = 0;

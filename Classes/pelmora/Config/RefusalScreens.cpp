@@ -51,10 +51,11 @@ const std::set<std::string_view>& listed() {
         reqpath::Paying::objectExchange,
         reqpath::Paying::objectMultipleExchange,
         reqpath::Paying::decideChoiceGacha,
-        reqpath::PickupResultPrinceSelectLayer::decideCustomGacha,
         reqpath::Paying::playGacha,
-        // Guild.
+        // Guild: each screen shows a refusal of its requests in its own popup.
         reqpath::Guild::entryAccept,
+        reqpath::Guild::entryReject,
+        reqpath::Guild::entryCandidates,
         reqpath::Guild::entryComment,
         reqpath::Guild::entry,
         reqpath::Guild::facilityInvest,
@@ -62,9 +63,13 @@ const std::set<std::string_view>& listed() {
         reqpath::Guild::inviteAccept,
         reqpath::Guild::inviteAwaiting,
         reqpath::Guild::inviteCancel,
+        reqpath::Guild::inviteCandidates,
         reqpath::Guild::create,
+        reqpath::Guild::edit,
         reqpath::Guild::leave,
+        reqpath::Guild::dissolve,
         reqpath::Guild::role,
+        reqpath::Guild::dismiss,
         reqpath::Guild::validateCreation,
         // Hideout (its requests hand a refusal to the screens as an error themselves).
         reqpath::HideoutApiRequest::dateTop,

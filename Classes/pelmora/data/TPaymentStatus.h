@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "Classes/pelmora/data/PurchasePlatformType.h"
 #include "Classes/zelklib/data/RecordSchema.h"
 
 class TPaymentStatus {
 public:
     std::int64_t accountId = 0;
-    int platformType = 0; // PurchasePlatformType
+    PurchasePlatformType platformType = static_cast<PurchasePlatformType>(0);
     int paymentItemId = 0;
     std::string productId;
     int status = 0;

@@ -4,7 +4,8 @@
 #include "Classes/pelmora/data/TPaymentStatus.h"
 #include "Classes/zelklib/data/GameDataDao.h"
 
-class TPaymentStatusDao : public GameDataDao<TPaymentStatusDao, TPaymentStatus, std::int64_t, int> {
+class TPaymentStatusDao
+    : public GameDataDao<TPaymentStatusDao, TPaymentStatus, std::int64_t, PurchasePlatformType> {
 public:
     static Key keyOf(const TPaymentStatus& r) { return Key(r.accountId, r.platformType); }
     // A player table is always replaced whole; single rows change through updateEntity.

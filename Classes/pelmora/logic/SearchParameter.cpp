@@ -16,4 +16,5 @@ void SearchParameter::reset() {
     leaderSkillCondition = LeaderSkillSelectCondition();
     leaderSkillCondition.label = CardSelectLogic::kLeaderSkillCaption;
     leaderSkillCondition.subLabel = CardSelectLogic::kLeaderSkillCaption;
+    trailingFlag = false;
 }

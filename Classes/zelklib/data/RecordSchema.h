@@ -10,8 +10,8 @@
 //
 // Field kinds: int, std::int64_t, std::string, bool, enumerations (sent as
 // decimal strings), std::vector<int> and std::vector<SubRecord> for the "...Json"
-// columns ({"l": [...]}). An int that the server sends as decimal text is a
-// textColumn.
+// columns ({"l": [...]}). An int or an enumeration that the server sends as decimal
+// text is a textColumn.
 #include <cjson/cJSON.h>
 
 #include <climits>
@@ -354,13 +354,16 @@ RecordColumn<typename gamedata::MemberOf<decltype(Member)>::Record> amountColumn
             true};
 }
 
-// An int32 column that JSON delivers as decimal text.
+// An int32 column, or a 32-bit enumeration, that JSON delivers as decimal text.
 template <auto Member>
 RecordColumn<typename gamedata::MemberOf<decltype(Member)>::Record> textColumn(const char* name) {
     using R = typename gamedata::MemberOf<decltype(Member)>::Record;
-    return {name, [](R& r, const cJSON* item) { r.*Member = gamedata::readTextIntJson(item); },
-            [](R& r, const engine::Value& v) { gamedata::readValue(r.*Member, v); },
-            [](const R& r) { return engine::Value(r.*Member); }, gamedata::ColumnKind::TextInt};
+    using T = typename gamedata::MemberOf<decltype(Member)>::Type;
+    static_assert(std::is_same_v<T, int> || (std::is_enum_v<T> && sizeof(T) == sizeof(int)));
+    return {
+        name, [](R& r, const cJSON* item) { r.*Member = static_cast<T>(gamedata::readTextIntJson(item)); },
+        [](R& r, const engine::Value& v) { gamedata::readValue(r.*Member, v); },
+        [](const R& r) { return engine::Value(static_cast<int>(r.*Member)); }, gamedata::ColumnKind::TextInt};
 }
 
 template <class R> class RecordSchema {

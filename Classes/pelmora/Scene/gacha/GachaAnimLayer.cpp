@@ -262,7 +262,25 @@ void GachaAnimLayer::onEnter() {
 
 void GachaAnimLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
-    scheduleOnce([this](float) { moveNextScene(); }, 0.1f, kMoveNextKey);
+    scheduleOnce(
+        [this](float) {
+            if (_hasNoLayouts)
+                endShowWithoutLayouts();
+            else
+                moveNextScene();
+        },
+        0.1f, kMoveNextKey);
+}
+
+// Results for which no layout was chosen (modes 8 and 9 with only styles, 11 and 13 with
+// only memory pieces): the show ends as after its last result. Left waiting, the screen
+// would refuse every tap and skip at a step that has nothing to play, and could never be left.
+void GachaAnimLayer::endShowWithoutLayouts() {
+    if (getIsMovePage()) return;
+    gacha()->setGachaAnimeIndex(_animCount - 1);
+    setNextSceneGacha();
+    _animStep = 2;
+    setPresentBox();
 }
 
 void GachaAnimLayer::onExit() {
@@ -308,7 +326,10 @@ void GachaAnimLayer::setupAnimCcb(int mode, int rarity, int memoryRarity) {
         changeTo(SCENE_APP_TOP, nullptr);
         return;
     }
-    if (opening.nothing) return; // nothing to open on: the show ends as after its last result
+    if (opening.nothing) {
+        _hasNoLayouts = _animCount > 0; // the show ends once the entering is done
+        return;
+    }
     _animLayoutList.push_back(opening.layout);
     _isMemoryMode = mode == 15 || mode == 16;
     _animLayoutList.push_back(_isMemoryMode ? kMemoryStarBase : kResultStarBase);
@@ -328,7 +349,7 @@ void GachaAnimLayer::runAnimation() {
     }
     const std::string& entry = _animLayoutList[static_cast<std::size_t>(_animStep)];
     std::string path = entry;
-    bool memory = _isMemoryMode;
+    bool memory = _isMemoryMode; // the piece is resolved below, or the mode shows pieces
     if (entry.find("GachaResultStar") != std::string::npos) {
         if (MCardDao::isById(idOf(_currentResult, "cardId"))) {
             path = gacharules::princeResultLayout(MCardDao::selectById(idOf(_currentResult, "cardId")).rare);
@@ -368,7 +389,7 @@ void GachaAnimLayer::runAnimation() {
         PelmoraSoundManager::getInstance()->stopSENoWait(true);
         if (!_isMemoryMode) playSE("15001");
         if (_isMemoryMode) buildMemoryWall(part);
-    } else if (memory) {
+    } else if (memory && MMemoryPieceDao::isById(idOf(_currentResult, "memoryPieceId"))) {
         revealMemory(part);
     } else {
         revealPrince(part);

@@ -103,6 +103,7 @@ private:
     bool isWorthStop(const engine::ValueMap& result) const;
     void collectMemoryWall(int mode);
     void buildMemoryWall(PartsBase* opening);
+    void endShowWithoutLayouts();
 
     int _nextSceneType = 54;
     int _animStep = 0;
@@ -113,6 +114,7 @@ private:
     bool _hasStyleResult = false;
     bool _isMemoryMode = false;
     bool _isMemoryWallReady = false;
+    bool _hasNoLayouts = false; // setupAnimCcb chose none for the results there are
     int _shownIndex = -1;
     engine::ValueVector _animResultList;
     std::string _playingLayout;

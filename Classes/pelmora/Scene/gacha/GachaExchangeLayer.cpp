@@ -44,7 +44,7 @@
 #include "engine/events/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Control.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 
 using engine::Value;
@@ -70,12 +70,6 @@ constexpr Holding kHoldings[] = {{"label_ring", 50000001, 999999},
 
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
-}
-std::string withComma(long long n) {
-    std::string digits = std::to_string(n);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(static_cast<std::size_t>(i), ",");
-    return digits;
 }
 } // namespace
 
@@ -249,7 +243,8 @@ void GachaExchangeLayer::setTab() {
 void GachaExchangeLayer::setupPieceData() {
     for (const Holding& h : kHoldings) {
         const int n = UserItemLogic::itemCount(h.itemId);
-        setText(h.label, withComma(std::min(n, h.cap)) + (n > h.cap ? "+" : ""));
+        setText(h.label,
+                PartsBaseReader::longToStringWithComma(std::min(n, h.cap), false) + (n > h.cap ? "+" : ""));
     }
 }
 
@@ -397,7 +392,7 @@ void GachaExchangeLayer::listReply(const std::string& apiPath, engine::Ref* requ
 // --- leaving ---
 
 void GachaExchangeLayer::btnEvent(engine::Ref* sender, unsigned int event) {
-    auto* button = dynamic_cast<engine::Control*>(sender);
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
     if (!button || (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside)) return;
     playSE("11001");
     if (button->getName() == "btn_banner" && _banner.bannerId != 0)

@@ -483,13 +483,14 @@ void GachaLayer::eventConnectionError(std::string apiPath, engine::Ref* request)
     static const replytable::Row<GachaLayer, const std::string&, engine::Ref*> kRows[] = {
         {ConfigSectionTutorial::kFinishPath, &GachaLayer::tutorialFinishError},
         {ConfigSectionTutorial::kStartPath, &GachaLayer::tutorialStartError},
-        {reqpath::Paying::playGacha, &GachaLayer::playGachaError},
         {ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ, &GachaLayer::lessonStepError},
     };
-    if (apiPath != ConfigSectionTutorial::kFinishPath)
-        engine::log(engine::LogLevel::Info, "gacha limit = %d , banshu = %d",
-                    PelmoraAppConfig::getAsBool(APP_CONFIG_BANSHU_GACHA_LIMIT, false) ? 1 : 0,
+    if (apiPath != ConfigSectionTutorial::kFinishPath) {
+        const bool banshu = PelmoraAppConfig::getAsBool(APP_CONFIG_BANSHU_GACHA_LIMIT, false);
+        engine::log(engine::LogLevel::Info, "gacha limit = %d , banshu = %d", banshu ? 1 : 0,
                     PelmoraAppConfig::getAsBool(APP_CONFIG_CHINESIZE, false) ? 1 : 0);
+        if (banshu) giveDrawButtonsBack(apiPath, request);
+    }
     if (!replytable::dispatch(*this, kRows, apiPath, apiPath, request))
         PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
@@ -505,17 +506,28 @@ void GachaLayer::tutorialStartError(const std::string& apiPath, engine::Ref* req
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 
-void GachaLayer::playGachaError(const std::string& apiPath, engine::Ref* request) {
-    const bool banshu = PelmoraAppConfig::getAsBool(APP_CONFIG_BANSHU_GACHA_LIMIT, false);
-    auto* config = dynamic_cast<ConfigBase*>(request);
-    const int code = config ? config->getResultCode() : 4;
-    // A paying request without usable reply is offered no retry; a refusal keeps the server's.
-    const bool retryOffered = config && code != 4 && code != 0 && config->getRetryAble();
-    if (gacharules::drawErrorReEnablesAtOnce(banshu, retryOffered)) {
-        _isGachaRequesting = false;
-        if (_drawingCell) _drawingCell(true);
+// "banshu_gacha_limit": an error gives the prince cells their draw buttons back at once.
+void GachaLayer::giveDrawButtonsBack(const std::string& apiPath, engine::Ref* request) {
+    const bool draw = apiPath == reqpath::Paying::playGacha;
+    if (draw) {
+        auto* config = dynamic_cast<ConfigBase*>(request);
+        const int code = config ? config->getResultCode() : 4;
+        // A paying request without usable reply is offered no retry; a refusal keeps the server's.
+        const bool retryOffered = config && code != 4 && code != 0 && config->getRetryAble();
+        // A retry sends the draw again: its buttons stay off until that answer (a second tap
+        // would charge twice).
+        if (!gacharules::drawErrorReEnablesAtOnce(true, retryOffered)) return;
+    } else if (_isGachaRequesting) {
+        // Another request failed while a draw is still out: its buttons stay off until its
+        // answer, or a second tap would charge twice.
+        return;
     }
-    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    _isGachaRequesting = false;
+    for (auto& [index, node] : _lists[ConfigGacha::GACHA_MODE_PRINCE].cellMap)
+        if (auto* prince = dynamic_cast<GachaPrinceNormal*>(node.get())) prince->setEnableBtn(true);
+    // The drawing cell of another tab is no prince cell: without this its buttons would stay
+    // off until the list is built again.
+    if (draw && _drawingCell) _drawingCell(true);
 }
 
 void GachaLayer::lessonStepError(const std::string& apiPath, engine::Ref* request) {
@@ -1164,7 +1176,8 @@ void GachaLayer::touchGachaBanner() {
 void GachaLayer::leaveByCaption(int) {
     if (caption)
         hideCaption();
-    else
+    else // without a caption no end of its hiding would come: the screen, guarded by
+         // isMovePage, could never be left
         notifyCaptionEndComplete(nullptr);
 }
 

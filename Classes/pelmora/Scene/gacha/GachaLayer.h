@@ -67,7 +67,7 @@ public:
     // Each calls the base class's error popup where the request shows one.
     void tutorialFinishError(const std::string& apiPath, engine::Ref* request);
     void tutorialStartError(const std::string& apiPath, engine::Ref* request);
-    void playGachaError(const std::string& apiPath, engine::Ref* request);
+    void giveDrawButtonsBack(const std::string& apiPath, engine::Ref* request);
     void lessonStepError(const std::string& apiPath, engine::Ref* request);
 
     void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}

@@ -358,14 +358,17 @@ engine::TableViewCell* GachaPrinceLayer::tableCellAtIndex(engine::TableView* tab
             _sceneParameter ? _sceneParameter->gachaId : ConfigGacha::getInstance()->getGachaId();
         std::string name = MGachaDao::selectById(id).headerImageId;
         if (name.empty()) name = ConfigGacha::getInstance()->getStepUpBackgroundImageId();
-        // Centred in the banner row: at half the view's height the banner would stand above its
-        // row, cut off at the top of the list.
-        const engine::Vec2 middle(table->getViewSize().width * 0.5f, 280 * 0.5f);
+        // Each picture stands on the row's bottom, at half its own height: at half the view's
+        // height it would stand above its row, cut off at the top of the list.
+        const float middleX = table->getViewSize().width * 0.5f;
+        auto place = [middleX](engine::Sprite* sprite) {
+            sprite->setPosition(engine::Vec2(middleX, sprite->getContentSize().height * 0.5f));
+        };
         if (isPlainFileName(name)) {
             if (engine::Texture2D* texture =
                     engine::TextureCache::getInstance()->addImage(resourcenames::join("images/ui/", name))) {
                 engine::Sprite* banner = engine::Sprite::createWithTexture(texture);
-                banner->setPosition(middle);
+                place(banner);
                 cell->addChild(banner);
             }
         } else if (!name.empty()) {
@@ -374,7 +377,7 @@ engine::TableViewCell* GachaPrinceLayer::tableCellAtIndex(engine::TableView* tab
         }
         if (engine::Sprite* frame = engine::Sprite::create("images/ui/dec_00003.png")) {
             frame->setScaleX(1.33f);
-            frame->setPosition(middle);
+            place(frame);
             cell->addChild(frame);
         }
         break;
@@ -654,7 +657,8 @@ void GachaPrinceLayer::playPrologue(const ValueMap& info) {
         parameter->gachaId = _sceneParameter->gachaId;
         parameter->gachaRewardDto = _sceneParameter->gachaRewardDto;
     }
-    _isLeaving = true;
+    lockForLeave(_isLeaving, true);
+    lockForLeave(_sceneChangeAsked, true);
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_PLAY_TOP, parameter));
 }
 
@@ -742,20 +746,22 @@ void GachaPrinceLayer::setupGuideArrow(engine::TableViewCell* cell) {
 
 // --- leaving ---
 
+// A later way out while the caption hides picks the destination again; once the change is
+// asked for, nothing more.
 void GachaPrinceLayer::leaveTo(int sceneType) {
-    if (_isLeaving) return;
-    _isLeaving = true;
+    if (_sceneChangeAsked) return;
+    if (!_isLeaving) lockForLeave(_isLeaving, true);
     _nextSceneType = sceneType;
     if (caption)
         hideCaption();
     else
-        // Without a caption no end of its hiding would ever come: the screen, already
-        // leaving, would take no further way out. Change at once instead.
+        // Without a caption no end of its hiding would ever come, and the screen could never
+        // be left. Change at once instead.
         notifyCaptionEndComplete(nullptr);
 }
 
 void GachaPrinceLayer::pressedBack(Caption*) {
-    if (_isLeaving) return;
+    if (_sceneChangeAsked) return;
     playSE("11002");
     ConfigGacha::getInstance()->setReturnGachaId(ConfigGacha::getInstance()->getGachaId());
     leaveTo(SCENE_GACHA_TOP);
@@ -766,6 +772,9 @@ void GachaPrinceLayer::notifyCaptionStartComplete(Caption* c) {
 }
 
 void GachaPrinceLayer::notifyCaptionEndComplete(Caption*) {
+    // One change: a caption hidden again after its end would ask for a second.
+    if (_sceneChangeAsked) return;
+    lockForLeave(_sceneChangeAsked, true);
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
 }
 

@@ -118,8 +118,10 @@ public:
     PelmoraTableView* getTableView() const { return _tableView; }
     const engine::ValueVector& getStyleList() const { return _styleList; }
 
-private:
+    // What the global main menu and the status bar call with the picked scene type.
     SceneCallback menuCallback();
+
+private:
     bool isMemoryMode() const;
     void openRates();
     void playPrologue(const engine::ValueMap& info);
@@ -141,7 +143,8 @@ private:
     engine::EventListenerTouchOneByOne* _touchListener = nullptr;
     bool _isTouchInList = false;
     bool _canOpenRules = true;
-    bool _isLeaving = false;
+    bool _isLeaving = false;        // a way out was taken: no prologue any more
+    bool _sceneChangeAsked = false; // the scene change went out: no way out any more
     std::deque<MStoryText> _lessonTexts;
     bool _showGuideArrow = false;
     MStoryTextLoader* _storyTextLoader = nullptr;    // retained

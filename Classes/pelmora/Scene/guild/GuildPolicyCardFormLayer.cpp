@@ -72,7 +72,7 @@ void GuildPolicyCardFormLayer::onClickedFormButton(engine::Ref*, unsigned int ev
 }
 
 void GuildPolicyCardFormLayer::keyBackClicked(engine::Event*) {
-    if (currentPopup) {
+    if (currentPopup && currentPopup->isOpen()) {
         const std::string name = currentPopup->getName();
         hidePopup(true);
         popupClosedByBackKey(name);

@@ -437,7 +437,12 @@ void DeckTopLayer::buildMemberDisplay() {
     pageDelegate->onTap = createMemopiTouchedCallback();
     pageDelegate->onLongTap = createMemopiLongTouchedCallback();
 
-    for (const TUserDeck& deck : userDecks) {
+    // Two decks: the loop page view would copy both pages to have a neighbour on each side,
+    // and a copy is a plain layout without the deck's members (only widgets are cloned), so
+    // every other turn would show an empty page. Each deck gets two pages of its own instead.
+    const std::size_t pages = userDecks.size() == 2 ? 4 : userDecks.size();
+    for (std::size_t n = 0; n < pages; ++n) {
+        const TUserDeck& deck = userDecks[n % userDecks.size()];
         DeckTopMembersLayout* page = DeckTopMembersLayout::create();
         page->setTouchEnabled(true);
         page->setContentSize(size);
@@ -505,7 +510,8 @@ void DeckTopLayer::pageTurned() {
 void DeckTopLayer::pressedArrow(int step) {
     if (getIsMovePage() || !pagingDisplay || pagingDisplay->isMovingPage()) return;
     const ssize_t target = pagingDisplay->getCurPageIndex() + step;
-    if (target < 0 || target >= static_cast<ssize_t>(userDecks.size())) return;
+    // Bounded by the pages: with two decks there are four, and the one shown may be the third.
+    if (target < 0 || target >= static_cast<ssize_t>(pagingDisplay->getPages().size())) return;
     pagingDisplay->scrollToPage(target);
 }
 
@@ -667,7 +673,7 @@ void DeckTopLayer::sendDeckSave(const TUserDeck& deck, int targetDeckNo, std::fu
         if (deckUpdate->getDelegate() == this) deckUpdate->setDelegate(nullptr);
         deckUpdate->release();
     }
-    requestedMainDeckNo = 0;
+    mainDeckRequestHeld = false;
     deckUpdate = engine::createAutoreleased<ConfigDeckUpdate>();
     deckUpdate->retain();
     deckUpdate->setDelegate(this);
@@ -684,13 +690,9 @@ void DeckTopLayer::onClickedAssignMainButton(engine::Ref*, unsigned int) {
     if (!current) return;
     playSe("11001");
     nameBeforeEdit = current->deckName;
-    const int mainNo = sceneParameter->deckIndex + 1;
-    mainFlagsBeforeSave.clear();
-    for (const TUserDeck& deck : userDecks)
-        mainFlagsBeforeSave.emplace_back(deck.deckNo, deck.mainDeckFlg);
-    applyMainDeck(mainNo);
+    applyMainDeck(sceneParameter->deckIndex + 1);
     sendDeckSave(*current, 0, nullptr);
-    requestedMainDeckNo = mainNo;
+    mainDeckRequestHeld = true;
     mainDeckSavePending = true;
     refreshLeaderAfterSave = true;
 }
@@ -831,6 +833,13 @@ void DeckTopLayer::execAutoMemberSelect(ConfigSortPrince::EditTarget target,
                     page->setSpriteScale(kSpriteScale);
                     page->reloadTexture();
                     page->setVisible(true);
+                    // With two decks the deck's other page shows the new members too.
+                    for (engine::Layout* other : pagingDisplay->getPages())
+                        if (auto* twin = dynamic_cast<DeckTopMembersLayout*>(other);
+                            twin && twin != page && twin->getDeckNo() == page->getDeckNo()) {
+                            twin->setUserDeck(userDecks[static_cast<size_t>(d)], pageDelegate);
+                            twin->setSpriteScale(kSpriteScale);
+                        }
                 }
             showBalloon(true);
             hideLoadingLayer(0, 0);
@@ -850,17 +859,6 @@ void DeckTopLayer::restoreAfterFailedSave() {
             setText("_deckNameLabel", *nameBeforeEdit);
         }
     }
-    // The server kept the old main deck: put the flags changed before sending back.
-    if (mainDeckSavePending) {
-        for (const auto& [deckNo, flag] : mainFlagsBeforeSave)
-            for (TUserDeck& deck : userDecks)
-                if (deck.deckNo == deckNo && deck.mainDeckFlg != flag) {
-                    deck.mainDeckFlg = flag;
-                    TUserDeckDao::updateEntity(deck);
-                }
-        if (TUserDeck* current = currentDeck()) setMainDeckBtn(*current);
-    }
-    mainFlagsBeforeSave.clear();
     refreshLeaderAfterSave = false;
     mainDeckSavePending = false;
 }
@@ -889,21 +887,20 @@ void DeckTopLayer::cardDeckExecReply(const std::string& apiPath, engine::Ref* re
         eventConnectionError(apiPath, request);
         return;
     }
+    if (mainDeckRequestHeld) {
+        // The failure cleared both flags, but a retry of the main-deck save that succeeds
+        // still moves the leader: without this the account's leader data would stay the old
+        // deck's and the button would not show the new main deck.
+        refreshLeaderAfterSave = true;
+        mainDeckSavePending = true;
+        mainDeckRequestHeld = false;
+    }
     if (refreshLeaderAfterSave) {
         // Without favourites the home screen shows the main deck's princes: rebuild them.
         auto [begin, end] = TUserFavoritePrinceDao::selectAll();
         if (begin == end) ConfigMypage::getInstance()->cutinShownPrinceIds.clear();
         AccountLogic::updateLeaderCardInfo();
         refreshLeaderAfterSave = false;
-    }
-    if (requestedMainDeckNo != 0) {
-        // A retried main-deck save after a failure put the old flags back: set them again.
-        if (!mainDeckSavePending) {
-            applyMainDeck(requestedMainDeckNo);
-            AccountLogic::updateLeaderCardInfo();
-        }
-        requestedMainDeckNo = 0;
-        mainDeckSavePending = true;
     }
     if (mainDeckSavePending) {
         if (TUserDeck* current = currentDeck()) setMainDeckBtn(*current);
@@ -946,6 +943,8 @@ void DeckTopLayer::cardDeckExecFailed() {
             page->reloadTexture();
             page->setVisible(true);
         }
+    // The automatic selection hid the balloon until its download ends; a failed one never
+    // gets there, and the page shown again would keep no balloon.
     showBalloon(true);
 }
 
@@ -992,7 +991,6 @@ void DeckTopLayer::showMemopiSimpleDetailPopup(long userMemoryPieceId) {
     if (!popup) return;
     popup->setName(kMemopiDetailPopupName);
     popup->callbackOnDetail = [this, userMemoryPieceId](MemopiSimpleDetailPopup*) {
-        if (getIsMovePage()) return;
         playSe("11001");
         setIsMovePage(true);
         leaveWith([userMemoryPieceId] {
@@ -1114,7 +1112,8 @@ void DeckTopLayer::startTutorial(int step) {
         auto* popup = dynamic_cast<PrinceAutoSelectPopup*>(getChildByTag(kOptionPopupTag));
         engine::ControlButton* ok = popup ? popup->getOkBtn() : nullptr;
         if (!ok) {
-            // No OK to point at: the error popup's button takes the step the OK would.
+            // No OK to point at: with the menus off and the back key ignored the first run
+            // would be stuck here, so the error popup's button takes the step the OK would.
             // The guide lets every touch through to the popup until the next step.
             const engine::Size window = engine::Director::getInstance()->getWinSize();
             parts->clearTouchEnableArea();
@@ -1203,7 +1202,9 @@ void DeckTopLayer::requestTutorialFinish(float) {
 void DeckTopLayer::tutorialRequestEnded() {
     auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag));
     if (!parts) return;
-    // A section overlay whose finish failed would only keep covering the screen.
+    // Also on a failure: the section overlay's window is hidden once its lines are read, so
+    // it takes no tap that could send again, and kept it would swallow every touch of the
+    // screen for good.
     if (sectionTutorialActive) {
         parts->removeFromParent();
         return;

@@ -157,9 +157,8 @@ private:
     ConfigDeckUpdate* deckUpdate = nullptr; // retained
     bool refreshLeaderAfterSave = false;
     bool mainDeckSavePending = false;
-    bool _saveOnItsWay = false;                           // a deck save (or its retry) is on its way
-    std::vector<std::pair<int, int>> mainFlagsBeforeSave; // deckNo, mainDeckFlg before a main-deck save
-    int requestedMainDeckNo = 0;                          // the main deck the held request asks for; 0 none
+    bool _saveOnItsWay = false;       // a deck save (or its retry) is on its way
+    bool mainDeckRequestHeld = false; // the held request is a main-deck save (a retry may send it again)
     bool deckChanged = false;
     std::vector<TUserDeck> userDecks; // by deckNo, one per page
     MVoice serifVoice;

@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceDetailLayer.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "Classes/DefineFunc.h"
@@ -645,9 +646,17 @@ void PrinceDetailLayer::refreshCardStatus() {
 }
 
 void PrinceDetailLayer::refreshProfileView() {
-    // The button that opens the whole text shows only when three lines did not hold it.
-    setNodeVisible("_profileDetailButtonNode",
-                   setEllipsisTextWithIsTextOverBoxWidth("_profileDetailLabel", _mCard.detail, 3));
+    // The button that opens the whole text shows only when the cut to three lines changed the
+    // text: a profile that itself ends in "…" and fits is not cut.
+    bool cut = false;
+    if (auto* label = dynamic_cast<engine::Label*>(getObject("_profileDetailLabel"))) {
+        const std::string whole =
+            TextLabelUtil::getEllipsisString(label, _mCard.detail, std::numeric_limits<int>::max());
+        const std::string shown = TextLabelUtil::getEllipsisString(label, _mCard.detail, 3);
+        label->setString(shown);
+        cut = shown != whole;
+    }
+    setNodeVisible("_profileDetailButtonNode", cut);
     setNodeVisible("img_heart_center", _isLove);
     setNodeVisible("img_crown_center", !_isLove);
     setNodeVisible("_dearnessLevelCenterLabel", _dearnessLevel > 0);

@@ -95,9 +95,7 @@ std::vector<std::int64_t> PrinceDetailLayer::buildStyleIdList() const {
     }
     std::int64_t owner = base;
     const MAlternativeCard& alternative = MAlternativeCardDao::selectById(base);
-    // A row whose main card is empty (0) maps to no card: taken as it is, the prince would
-    // list the outfits of card 0, that is none of its own.
-    if (alternative.cardId == base && alternative.mainCardId != 0) owner = alternative.mainCardId;
+    if (alternative.cardId == base) owner = alternative.mainCardId;
     std::vector<std::int64_t> outfits;
     ConfigCardReleaseInfo* release = ConfigCardReleaseInfo::getInstance();
     auto [it, end] = MPrinceStyleDao::selectAll();

@@ -604,10 +604,14 @@ void PrinceListAllLayer::sectionTutorialStartReply() {
 
 void PrinceListAllLayer::sectionTutorialFinishReply() {
     removeTutorialParts();
-    // The memory-piece introduction also covers the prince menu's pointer to this list.
-    if (_sectionTutorialOption == 1 &&
-        !ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_PRINCE_TOP, 3))
+    // The memory-piece introduction also covers the prince menu's pointer to this list. Once
+    // a visit: its own reply comes here too, and a reply that does not mark it finished would
+    // otherwise send it again and again while the list is shown.
+    if (_sectionTutorialOption == 1 && !_menuPointerFinishSent &&
+        !ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_PRINCE_TOP, 3)) {
+        _menuPointerFinishSent = true;
         ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(SCENE_PRINCE_TOP, this, 3);
+    }
 }
 
 void PrinceListAllLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

@@ -137,6 +137,7 @@ private:
     std::unique_ptr<SortedMemopiContainer> _sortedMemopiContainer;
     std::unique_ptr<MemopiThumbnailView> _memopiThumbnailView;
     int _sectionTutorialOption = kNoTutorial;
+    bool _menuPointerFinishSent = false; // the prince menu's pointer finish went out this visit
 
     // Replies, one member per request path.
     void sectionTutorialStartReply();

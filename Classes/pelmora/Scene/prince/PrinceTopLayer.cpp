@@ -395,6 +395,9 @@ void PrinceTopLayer::tutorialFinishError(const std::string&, engine::Ref*) {
 
 void PrinceTopLayer::lessonStepError(const std::string& apiPath, engine::Ref* request) {
     PrinceScreenLayer::eventConnectionError(apiPath, request);
+    // The follow-up frees the buttons (the lesson set the screen busy until the step is
+    // recorded): an error popup closed without its retry would otherwise leave the screen
+    // busy with every way out refused for good.
     runAfterRequestAction();
 }
 

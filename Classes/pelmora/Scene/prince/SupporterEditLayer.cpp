@@ -518,8 +518,6 @@ void SupporterEditLayer::execAutoMemberSelect(ConfigSortPrince::EditTarget targe
 
 void SupporterEditLayer::sendEditSupportApi() {
     if (!isSupportMemopiHasPrince()) {
-        // Nothing went out, so OK must work again once the slots are fixed.
-        isSaving = false;
         viewSingleButtonPopup(kMemopiWithoutPrinceMessage, kOkLabel,
                               engine::CallFunc::create([this] { hidePopup(false); }), "");
         return;
@@ -529,7 +527,6 @@ void SupporterEditLayer::sendEditSupportApi() {
         removeSupportCardBySlotNo(slot);
         removeSupportMemoryPieceByUseSlotNo(slot);
     }
-    _leavesOnRetry = false;
     setAllGlobalMenuEnable(false, false);
     if (supportDeckUpdate) {
         if (supportDeckUpdate->getDelegate() == this) supportDeckUpdate->setDelegate(nullptr);
@@ -584,9 +581,7 @@ void SupporterEditLayer::supportDeckUpdateReply() {
     refreshSupportMember();
     redraw();
     setAllGlobalMenuEnable(true, false);
-    const bool leave = isSaving || _leavesOnRetry;
-    _leavesOnRetry = false;
-    if (leave) changePreviousScene();
+    if (isSaving) changePreviousScene();
 }
 
 void SupporterEditLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
@@ -596,7 +591,6 @@ void SupporterEditLayer::eventConnectionError(std::string apiPath, engine::Ref* 
     setAllGlobalMenuEnable(true, false);
     static const replytable::Row<SupporterEditLayer> kRows[] = {
         {ConfigSectionTutorial::kFinishPath, &SupporterEditLayer::tutorialFinishError},
-        {reqpath::ConfigSupportDeckUpdate::exec, &SupporterEditLayer::deckUpdateError},
     };
     replytable::dispatch(*this, kRows, apiPath);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
@@ -605,13 +599,6 @@ void SupporterEditLayer::eventConnectionError(std::string apiPath, engine::Ref* 
 // The finish is the tutorial's last step: a failed one must not leave the screen covered.
 void SupporterEditLayer::tutorialFinishError() {
     removeTutorialParts();
-}
-
-void SupporterEditLayer::deckUpdateError() {
-    // A save the player leaves unretried must not lock OK: the press is released here,
-    // and only a retry of this very request still leaves when it succeeds.
-    _leavesOnRetry = isSaving;
-    isSaving = false;
 }
 
 void SupporterEditLayer::backupParameter() {

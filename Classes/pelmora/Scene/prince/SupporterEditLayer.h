@@ -59,7 +59,6 @@ public:
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void tutorialFinishError();
-    void deckUpdateError();
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
@@ -150,7 +149,6 @@ private:
     std::vector<std::int64_t> supportUserCardIds;
     std::vector<std::int64_t> supportUserMemoryPieceIds;
     bool isSaving = false;
-    bool _leavesOnRetry = false; // the failed save came from OK: its retry still leaves
     SupportSelectType supportSelectType = SupportSelectType::None;
 
     // Replies, one member per request path.

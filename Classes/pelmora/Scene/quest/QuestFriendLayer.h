@@ -38,6 +38,7 @@ public:
 
 private:
     ConfigFriendApproach* _configFriendApproach = nullptr; // owned
-    EmotionalPrince* _emotionalPrince = nullptr;           // child of "nodePrince"
+    // Held: a layout without "nodePrince" leaves it nowhere else, and the next set-up removes it.
+    engine::RefPtr<EmotionalPrince> _emotionalPrince;
     bool _isRequesting = false;
 };

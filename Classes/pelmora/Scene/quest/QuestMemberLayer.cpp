@@ -376,6 +376,21 @@ void QuestMemberLayer::createTableView() {
     _shownDeckIndex = shown;
     if (_deckList.empty()) return; // no deck: no page to show, an empty party that cannot start
     _pageView->scrollToPageImmediately(shown);
+    placeCellOnPage(_pageView->getCurPageIndex(), shown);
+}
+
+// Two decks: the loop page view copies both pages to have a neighbour on each side, and a
+// copy carries no cell (only widgets are cloned), so every other page turn would show an
+// empty party. The deck's cell moves to the page the view is going to.
+void QuestMemberLayer::placeCellOnPage(std::int64_t pageIndex, int deckIndex) {
+    if (!_pageView || _deckList.size() != 2 || deckIndex < 0 || deckIndex >= static_cast<int>(_cells.size()))
+        return;
+    engine::Layout* page = _pageView->getPage(pageIndex);
+    QuestMemberTableCell* cell = _cells[static_cast<size_t>(deckIndex)];
+    if (!page || !cell || cell->getParent() == page) return;
+    engine::RefPtr<QuestMemberTableCell> keep(cell);
+    cell->removeFromParentAndCleanup(false);
+    page->addChild(cell);
 }
 
 QuestMemberTableCell* QuestMemberLayer::createQuestMemberCell(const TUserDeck& deck,
@@ -574,6 +589,7 @@ void QuestMemberLayer::pageScrollStarted(std::int64_t newPage, std::int64_t prev
     if (newPage == previousPage || n == 0) return;
     _isPaging = true;
     _pendingDeckIndex = newPage > previousPage ? (_shownDeckIndex + 1) % n : (_shownDeckIndex - 1 + n) % n;
+    placeCellOnPage(newPage, _pendingDeckIndex);
     if (_pageView) _pageView->setTouchEnabled(false);
 }
 

@@ -118,6 +118,8 @@ public:
     void showTotalStatus(const DeckTotalStatus& status);
     void pageScrollStarted(std::int64_t newPage, std::int64_t previousPage);
     void pageTurned();
+    // With two decks the deck's one cell goes to the page that comes on screen.
+    void placeCellOnPage(std::int64_t pageIndex, int deckIndex);
     void pressedArrow(int step);
     // The deck shown first: ConfigQuest's deck number, else the last main deck, else page 0.
     static int firstShownIndex(const std::vector<TUserDeck>& decks, int deckNo);
@@ -193,7 +195,7 @@ public:
     // No page move under way, the thumbnail on the page shown and the screen not leaving.
     bool thumbnailTouchAllowed(const ThumbnailViewItem* item) const;
     // The day's rotation of the bonus effects: by account and server day, split count apart.
-    static int bonusRotationIndex(std::int64_t accountId, std::int64_t serverTime);
+    static std::int64_t bonusRotationIndex(std::int64_t accountId, std::int64_t serverTime);
     std::list<MBonusEffect> getBonusEffectList(std::int64_t accountId, std::int64_t questGroupId);
     // The arrows show only with a page to turn to.
     virtual void setSwipeBtn();

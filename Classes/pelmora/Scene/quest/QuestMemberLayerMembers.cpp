@@ -29,6 +29,7 @@
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 
 namespace {
@@ -220,18 +221,21 @@ void QuestMemberLayer::changeSceneToPrinceDetail(long userCardId) {
     PrinceDetailLayerParameter::changeToOwnPrince(userCardId);
 }
 
-int QuestMemberLayer::bonusRotationIndex(std::int64_t accountId, std::int64_t serverTime) {
+std::int64_t QuestMemberLayer::bonusRotationIndex(std::int64_t accountId, std::int64_t serverTime) {
     const std::int64_t m = PelmoraAppConfig::getAsInt(APP_CONFIG_ACCOUNT_SPLIT_COUNT, 0);
     const std::int64_t offset = PelmoraAppConfig::getAsInt(APP_CONFIG_SYSTEM_TIMEZONE_OFFSET, 32400);
-    const std::int64_t day = (serverTime + offset) / 86400;
-    // A split count of 0 has no modulus; -1 makes every remainder 0.
-    if (m == 0) return static_cast<int>(accountId + day + 1);
-    return static_cast<int>(((accountId % m) + (day % m)) % m + 1);
+    const std::int64_t day = saturate::add(serverTime, offset) / 86400;
+    // A split count of 0 has no modulus; -1 makes every remainder 0. Kept in 64 bits: an
+    // account id past the int range would wrap into another (or a negative) index.
+    if (m == 0) return saturate::add(saturate::add(accountId, day), 1);
+    return ((accountId % m) + (day % m)) % m + 1;
 }
 
 std::list<MBonusEffect> QuestMemberLayer::getBonusEffectList(std::int64_t accountId,
                                                              std::int64_t questGroupId) {
-    const int k = bonusRotationIndex(accountId, TimeSyncLogic::getInstance()->getSyncedUnixTime());
+    // The shared rule takes the index as an int (and does not read it): kept at its limits.
+    const int k = saturate::clamp<int>(
+        bonusRotationIndex(accountId, TimeSyncLogic::getInstance()->getSyncedUnixTime()));
     std::list<MBonusEffect> effects;
     std::set<int> seen;
     for (const MQuestGroupBonusEffectTerm& term :

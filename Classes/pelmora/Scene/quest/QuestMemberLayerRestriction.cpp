@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
+#include "Classes/pelmora/data/MPuzzleMissionDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -307,8 +308,8 @@ void QuestMemberLayer::setupMissionCell() {
     cell->setVisible(quest->isPuzzleMission && !isMissionCellHiddenByStillStatus());
     if (!cell->isVisible()) return;
     setNodeVisible("node_mission", true);
-    const int missionId = quest->getPuzzleMissionId();
-    if (missionId == 0) {
+    const MPuzzleMission& mission = MPuzzleMissionDao::selectById(quest->getPuzzleMissionId());
+    if (mission.puzzleMissionId == 0) {
         cell->runAnimationsForSequenceNamed("remind_member", 0.f);
         cell->hideRewardInfoTitle();
         cell->hideRecordingTypeRibbon();
@@ -316,7 +317,7 @@ void QuestMemberLayer::setupMissionCell() {
         return;
     }
     cell->runAnimationsForSequenceNamed("information_member", 0.f);
-    cell->setMission(missionId, ConfigEvent::getInstance()->puzzleMissionProgressAmount,
+    cell->setMission(mission.puzzleMissionId, ConfigEvent::getInstance()->puzzleMissionProgressAmount,
                      [this](const std::string& hint) {
                          EventHintPopup* popup = EventHintPopup::createMissionHint(hint);
                          if (!popup) return;

@@ -599,12 +599,16 @@ std::int64_t ScoreModeTopLayer::rankingRemaining(std::int64_t nowSeconds) {
     const std::time_t now = static_cast<std::time_t>(nowSeconds);
     std::tm local{};
     localtime_r(&now, &local);
-    std::tm midnightTm = local;
-    midnightTm.tm_hour = 0;
-    midnightTm.tm_min = 0;
-    midnightTm.tm_sec = 0;
-    const std::int64_t midnight = static_cast<std::int64_t>(std::mktime(&midnightTm));
-    return midnight + weekEndAfterMidnight(local.tm_wday) - nowSeconds;
+    // The next Monday 00:00 as the local calendar has it: counted in whole days of 86400 s
+    // from a midnight taken with now's summer-time flag, a week with a clock change would end
+    // an hour off.
+    std::tm weekEnd = local;
+    weekEnd.tm_mday += static_cast<int>(weekEndAfterMidnight(local.tm_wday) / 86400);
+    weekEnd.tm_hour = 0;
+    weekEnd.tm_min = 0;
+    weekEnd.tm_sec = 0;
+    weekEnd.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&weekEnd)) - nowSeconds;
 }
 
 void ScoreModeTopLayer::showRankingRemainTime() {

@@ -1,8 +1,9 @@
 #pragma once
-// What every guild store shares: one list of records read from reply maps, a lazily made
-// instance, and its drop for the next run. Not a game table: no null record, no key.
+// What every guild store shares: one doubly linked list of records read from reply maps (a
+// reference to a record stays good while others come and go), a lazily made instance, and its
+// drop for the next run. Not a game table: no null record, no key.
 #include <cstdint>
-#include <vector>
+#include <list>
 
 #include "engine/base/Value.h"
 
@@ -28,10 +29,10 @@ public:
             _records.push_back(record);
         }
     }
-    const std::vector<Record>& findAll() const { return _records; }
+    const std::list<Record>& findAll() const { return _records; }
 
 protected:
-    std::vector<Record> _records;
+    std::list<Record> _records;
 
 private:
     static inline Store* s_instance = nullptr;

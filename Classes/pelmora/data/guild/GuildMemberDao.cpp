@@ -35,7 +35,7 @@ void GuildMemberDao::resetEntities(const engine::ValueVector& values) {
 }
 
 void GuildMemberDao::sortByJoinTime() {
-    std::stable_sort(_records.begin(), _records.end(), [](const GuildMemberDto& a, const GuildMemberDto& b) {
-        return a.joinedDate < b.joinedDate;
-    });
+    // The list's own sort is stable: equal join times keep their order.
+    _records.sort(
+        [](const GuildMemberDto& a, const GuildMemberDto& b) { return a.joinedDate < b.joinedDate; });
 }

@@ -130,6 +130,8 @@ void maskFrame(PartsBase* cell) {
     mask->setVisible(true);
     engine::RefPtr<engine::Node> keepMask(mask);
     engine::RefPtr<engine::Node> keepBase(base);
+    // Out of the cell: left there and shown, the mask would also be drawn as a picture of its
+    // own over the background, outside the clip it cuts.
     mask->removeFromParentAndCleanup(false);
     auto* clip = engine::ClippingNode::create(mask);
     clip->setAlphaThreshold(0.5f);

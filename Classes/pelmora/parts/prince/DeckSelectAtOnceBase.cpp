@@ -92,26 +92,34 @@ void DeckSelectAtOnceBase::createTableView() {
     _pageView->pageChangedCallback = [this](std::int64_t page, int code) { onPageIndexChanged(page, code); };
     _pageView->addEventListener([this](engine::Ref*, engine::PageView::EventType) { onPageTurned(); });
     _pageView->setTag(kPageViewTag);
-    int counter = 1;
-    for (std::size_t i = 0; i < _userDeckList.size(); ++i) {
-        const TUserDeck& deck = _userDeckList[i];
-        if (deck.mainDeckFlg == 1) _mainDeckIndex = static_cast<int>(i);
-        DeckSelectAtOnceTableCellProxy* proxy = DeckSelectAtOnceTableCellProxy::create();
-        if (!proxy) continue;
-        proxy->_deckNo = counter;
-        proxy->_princeTapCallback = _princeTapCallback;
-        proxy->_princeLongTapCallback = _princeLongTapCallback;
-        proxy->_memopiTapCallback = _memopiTapCallback;
-        proxy->_memopiLongTapCallback = _memopiLongTapCallback;
-        _cellProxyList.push_back(proxy);
-        proxy->record(Param_setDispData{deck, _pageView});
-        proxy->setPositionY(0);
-        engine::Layout* page = engine::Layout::create();
-        page->setContentSize(pageSize);
-        proxy->setTag(kProxyTag);
-        page->addChild(proxy);
-        _pageView->addPage(page);
-        ++counter;
+    // Two decks: the loop page view would copy both pages to have a neighbour on each side,
+    // and a copy carries no proxy (only widgets are cloned), so every redraw of the owner
+    // would find no deck once a copy stands first and a copy would show an empty page. Each
+    // deck is laid out twice instead, its second page with a twin proxy that gets the same
+    // commands.
+    const int rounds = _userDeckList.size() == 2 ? 2 : 1;
+    for (int round = 0; round < rounds; ++round) {
+        int counter = 1;
+        for (std::size_t i = 0; i < _userDeckList.size(); ++i) {
+            const TUserDeck& deck = _userDeckList[i];
+            if (round == 0 && deck.mainDeckFlg == 1) _mainDeckIndex = static_cast<int>(i);
+            DeckSelectAtOnceTableCellProxy* proxy = DeckSelectAtOnceTableCellProxy::create();
+            if (!proxy) continue;
+            proxy->_deckNo = counter;
+            proxy->_princeTapCallback = _princeTapCallback;
+            proxy->_princeLongTapCallback = _princeLongTapCallback;
+            proxy->_memopiTapCallback = _memopiTapCallback;
+            proxy->_memopiLongTapCallback = _memopiLongTapCallback;
+            (round == 0 ? _cellProxyList : _twinProxyList).push_back(proxy);
+            proxy->record(Param_setDispData{deck, _pageView});
+            proxy->setPositionY(0);
+            engine::Layout* page = engine::Layout::create();
+            page->setContentSize(pageSize);
+            proxy->setTag(kProxyTag);
+            page->addChild(proxy);
+            _pageView->addPage(page);
+            ++counter;
+        }
     }
     _scrollNode->addChild(_pageView);
 }
@@ -170,12 +178,34 @@ void DeckSelectAtOnceBase::createCell(DeckSelectAtOnceTableCellProxy* proxy, boo
 
 void DeckSelectAtOnceBase::setCellProxy() {
     const int n = static_cast<int>(_cellProxyList.size());
-    if (n == 0 || _currentIndex < 0) return;
+    if (n == 0) return;
     const int previous = (_currentIndex - 1 + n) % n;
     const int next = (_currentIndex + 1 + n) % n;
-    createCell(getProxyAt(_currentIndex), false);
-    if (previous != _currentIndex) createCell(getProxyAt(previous), true);
-    if (next != _currentIndex) createCell(getProxyAt(next), true);
+    const auto cells = [this](int index, bool immediate) {
+        for (DeckSelectAtOnceTableCellProxy* proxy : proxiesOf(getProxyAt(index)))
+            createCell(proxy, immediate);
+    };
+    cells(_currentIndex, false);
+    if (previous != _currentIndex) cells(previous, true);
+    if (next != _currentIndex) cells(next, true);
+}
+
+std::vector<DeckSelectAtOnceTableCellProxy*>
+DeckSelectAtOnceBase::proxiesOf(const DeckSelectAtOnceTableCellProxy* proxy) const {
+    std::vector<DeckSelectAtOnceTableCellProxy*> out;
+    if (!proxy) return out;
+    for (DeckSelectAtOnceTableCellProxy* p : _cellProxyList)
+        if (p->_deckNo == proxy->_deckNo) out.push_back(p);
+    if (DeckSelectAtOnceTableCellProxy* twin = twinOf(proxy)) out.push_back(twin);
+    return out;
+}
+
+DeckSelectAtOnceTableCellProxy*
+DeckSelectAtOnceBase::twinOf(const DeckSelectAtOnceTableCellProxy* proxy) const {
+    if (!proxy) return nullptr;
+    for (DeckSelectAtOnceTableCellProxy* p : _twinProxyList)
+        if (p->_deckNo == proxy->_deckNo) return p;
+    return nullptr;
 }
 
 DeckSelectAtOnceTableCellProxy* DeckSelectAtOnceBase::getProxyAt(int deckIndex) const {
@@ -200,23 +230,25 @@ DeckSelectAtOnceTableCellProxy* DeckSelectAtOnceBase::proxyFor(int deckIndex) co
 }
 
 template <class Param> void DeckSelectAtOnceBase::route(int deckIndex, const Param& param) {
-    if (DeckSelectAtOnceTableCellProxy* proxy = proxyFor(deckIndex)) proxy->record(param);
+    for (DeckSelectAtOnceTableCellProxy* proxy : proxiesOf(proxyFor(deckIndex)))
+        proxy->record(param);
 }
 
 template <class Param> void DeckSelectAtOnceBase::routeDeck(const TUserDeck& deck, const Param& param) {
-    if (DeckSelectAtOnceTableCellProxy* proxy = getActiveTableCell(deck)) proxy->record(param);
+    for (DeckSelectAtOnceTableCellProxy* proxy : proxiesOf(getActiveTableCell(deck)))
+        proxy->record(param);
 }
 
 void DeckSelectAtOnceBase::setPrinceTapCallback(PrinceCallback f) {
     _princeTapCallback = f;
     const int n = std::min(maxDecks(), static_cast<int>(_userDeckList.size()));
     for (int i = 0; i < n; ++i) {
-        DeckSelectAtOnceTableCellProxy* proxy = proxyFor(i);
-        if (!proxy) continue;
-        if (proxy->getCell())
-            proxy->getCell()->setPrinceTapCallback(f);
-        else
-            proxy->_princeTapCallback = f;
+        for (DeckSelectAtOnceTableCellProxy* proxy : proxiesOf(proxyFor(i))) {
+            if (proxy->getCell())
+                proxy->getCell()->setPrinceTapCallback(f);
+            else
+                proxy->_princeTapCallback = f;
+        }
     }
 }
 
@@ -224,12 +256,12 @@ void DeckSelectAtOnceBase::setPrinceLongTapCallback(PrinceCallback f) {
     _princeLongTapCallback = f;
     const int n = std::min(maxDecks(), static_cast<int>(_userDeckList.size()));
     for (int i = 0; i < n; ++i) {
-        DeckSelectAtOnceTableCellProxy* proxy = proxyFor(i);
-        if (!proxy) continue;
-        if (proxy->getCell())
-            proxy->getCell()->setPrinceLongTapCallback(f);
-        else
-            proxy->_princeLongTapCallback = f;
+        for (DeckSelectAtOnceTableCellProxy* proxy : proxiesOf(proxyFor(i))) {
+            if (proxy->getCell())
+                proxy->getCell()->setPrinceLongTapCallback(f);
+            else
+                proxy->_princeLongTapCallback = f;
+        }
     }
 }
 
@@ -237,12 +269,12 @@ void DeckSelectAtOnceBase::setMemopiTapCallback(MemopiCallback f) {
     _memopiTapCallback = f;
     const int n = std::min(maxDecks(), static_cast<int>(_userDeckList.size()));
     for (int i = 0; i < n; ++i) {
-        DeckSelectAtOnceTableCellProxy* proxy = proxyFor(i);
-        if (!proxy) continue;
-        if (proxy->getCell())
-            proxy->getCell()->setMemopiTapCallback(f);
-        else
-            proxy->_memopiTapCallback = f;
+        for (DeckSelectAtOnceTableCellProxy* proxy : proxiesOf(proxyFor(i))) {
+            if (proxy->getCell())
+                proxy->getCell()->setMemopiTapCallback(f);
+            else
+                proxy->_memopiTapCallback = f;
+        }
     }
 }
 
@@ -250,12 +282,12 @@ void DeckSelectAtOnceBase::setMemopiLongTapCallback(MemopiCallback f) {
     _memopiLongTapCallback = f;
     const int n = std::min(maxDecks(), static_cast<int>(_userDeckList.size()));
     for (int i = 0; i < n; ++i) {
-        DeckSelectAtOnceTableCellProxy* proxy = proxyFor(i);
-        if (!proxy) continue;
-        if (proxy->getCell())
-            proxy->getCell()->setMemopiLongTapCallback(f);
-        else
-            proxy->_memopiLongTapCallback = f;
+        for (DeckSelectAtOnceTableCellProxy* proxy : proxiesOf(proxyFor(i))) {
+            if (proxy->getCell())
+                proxy->getCell()->setMemopiLongTapCallback(f);
+            else
+                proxy->_memopiLongTapCallback = f;
+        }
     }
 }
 

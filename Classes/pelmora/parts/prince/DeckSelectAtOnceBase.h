@@ -84,6 +84,9 @@ private:
     void setCellProxy();
     void createCell(DeckSelectAtOnceTableCellProxy* proxy, bool immediate);
     DeckSelectAtOnceTableCellProxy* proxyFor(int deckIndex) const;
+    // The deck's proxy and, with two decks, its twin on the deck's second page.
+    std::vector<DeckSelectAtOnceTableCellProxy*> proxiesOf(const DeckSelectAtOnceTableCellProxy* proxy) const;
+    DeckSelectAtOnceTableCellProxy* twinOf(const DeckSelectAtOnceTableCellProxy* proxy) const;
     void moveBy(int step);
     template <class Param> void route(int deckIndex, const Param& param);
     template <class Param> void routeDeck(const TUserDeck& deck, const Param& param);
@@ -100,6 +103,7 @@ private:
     int _initialIndex = -1;
     int _mainDeckIndex = 0;
     std::vector<DeckSelectAtOnceTableCellProxy*> _cellProxyList; // the node tree owns them
+    std::vector<DeckSelectAtOnceTableCellProxy*> _twinProxyList; // two decks only; the tree owns them
     bool _isPageChanging = true;
     bool _pageIndexSeen = false; // the page view's first report names the page it starts on
     PrinceCallback _princeTapCallback;

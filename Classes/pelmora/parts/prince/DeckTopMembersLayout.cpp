@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/prince/DeckTopAssignedSlotNode.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Clock.h"
 #include "engine/events/Touch.h"
 
@@ -111,7 +112,6 @@ float DeckTopMembersLayout::slotNoToPointX(int slotNo) const {
 }
 
 int DeckTopMembersLayout::pointToSlotNo(const engine::Vec2& point) const {
-    if (_slotCount <= 0) return 0;
     const float width = getContentSize().width;
     const float m = width * kMarginRate;
     const float inner = static_cast<float>(_slotCount) * kSlotWidth + m * 0.5f;
@@ -119,8 +119,10 @@ int DeckTopMembersLayout::pointToSlotNo(const engine::Vec2& point) const {
     const float x = point.x;
     if (std::floor(x / left) == 0) return 1;
     if (std::floor(x / (inner + left)) == 1) return _slotCount;
-    const int slot = static_cast<int>(std::floor((x - left) / ((inner - 2 * m) / _slotCount))) + 1;
-    return std::min(slot, _slotCount);
+    // Without slots (or with a pitch near 0) the quotient is infinite or NaN, and converting a
+    // float past the int range is undefined: the slot is kept within the range first.
+    const double slot = std::floor((x - left) / ((inner - 2 * m) / static_cast<float>(_slotCount))) + 1.0;
+    return saturate::clamp<int>(std::min(slot, static_cast<double>(_slotCount)));
 }
 
 std::int64_t DeckTopMembersLayout::getTick() {
@@ -141,6 +143,9 @@ bool DeckTopMembersLayout::onTouchBegan(engine::Touch* touch, engine::Event* eve
         _touchStart = location;
         _touchStartTick = getTick();
         _moved = false;
+        // A long tap whose touch was cancelled never reached the end that clears the flag:
+        // left set it would swallow this touch's tap.
+        _longTapped = false;
         schedule([this](float dt) { checkLongPressed(dt); }, kLongPressKey);
     }
     return hit;

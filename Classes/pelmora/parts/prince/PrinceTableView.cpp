@@ -74,17 +74,18 @@ void PrinceTableView::setupScrollBar(float distance) {
     if (getContentOffset().y < 0) {
         if (!_scrollBar && getParent()) {
             _scrollBar = SpriteBuilderScrollBar::createFromFile();
-            if (_scrollBar) {
-                getParent()->addChild(_scrollBar);
-                _scrollBar->init(this, 0);
-                // Beside the rows in the parent, 5 points in from their right edge.
-                _scrollBar->setPosition(
-                    engine::Vec2(getPositionX() + getContentSize().width - 5, getPositionY()));
-                _tableDelegate->setCallbackOnDidScroll([this](engine::ScrollView* view) {
-                    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
-                });
-                _scrollBar->setVisible(isVisible());
-            }
+            if (_scrollBar) getParent()->addChild(_scrollBar);
+        }
+        // Set up on every call: new rows resize the knob, a moved or hidden view moves or hides it.
+        if (_scrollBar) {
+            _scrollBar->init(this, 0);
+            // Beside the rows in the parent, 5 points in from their right edge.
+            _scrollBar->setPosition(
+                engine::Vec2(getPositionX() + getContentSize().width - 5, getPositionY()));
+            _tableDelegate->setCallbackOnDidScroll([this](engine::ScrollView* view) {
+                if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
+            });
+            _scrollBar->setVisible(isVisible());
         }
     } else if (_scrollBar) {
         _tableDelegate->setCallbackOnDidScroll(nullptr);

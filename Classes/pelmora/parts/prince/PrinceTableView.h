@@ -29,14 +29,14 @@ public:
     ~PrinceTableView() override;
     const char* getTypeName() const override { return "PrinceTableView"; }
 
-    ItemCallback getCallbackOnClick() const { return _onClick; }
-    void setCallbackOnClick(ItemCallback f) { _onClick = std::move(f); }
-    ItemCallback getCallbackOnLongClick() const { return _onLongClick; }
-    void setCallbackOnLongClick(ItemCallback f) { _onLongClick = std::move(f); }
-    DisplayCallback getCallbackOnDisplayItem() const { return _onDisplayItem; }
-    void setCallbackOnDisplayItem(DisplayCallback f) { _onDisplayItem = std::move(f); }
-    EnableCallback getCallbackOnCardEnable() const { return _onCardEnable; }
-    void setCallbackOnCardEnable(EnableCallback f) { _onCardEnable = std::move(f); }
+    virtual ItemCallback getCallbackOnClick() const { return _onClick; }
+    virtual void setCallbackOnClick(ItemCallback f) { _onClick = std::move(f); }
+    virtual ItemCallback getCallbackOnLongClick() const { return _onLongClick; }
+    virtual void setCallbackOnLongClick(ItemCallback f) { _onLongClick = std::move(f); }
+    virtual DisplayCallback getCallbackOnDisplayItem() const { return _onDisplayItem; }
+    virtual void setCallbackOnDisplayItem(DisplayCallback f) { _onDisplayItem = std::move(f); }
+    virtual EnableCallback getCallbackOnCardEnable() const { return _onCardEnable; }
+    virtual void setCallbackOnCardEnable(EnableCallback f) { _onCardEnable = std::move(f); }
 
     // The cards under the state; false when its filters leave none (every card is shown then).
     bool setCardData(const std::list<TUserCard>& cards, const ConfigSortPrince& state);

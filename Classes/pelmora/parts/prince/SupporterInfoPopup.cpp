@@ -67,6 +67,7 @@ SupporterInfoPopup::~SupporterInfoPopup() {
 bool SupporterInfoPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                    engine::Node* node) {
     if (name && std::string(name) == "supporter_edit_list") {
+        _supporterEditListOffered = true;
         auto* list = dynamic_cast<SupporterEditList*>(node);
         if (!list) {
             layoutmembers::reportAssertion(kSourcePath, __LINE__);
@@ -78,6 +79,12 @@ bool SupporterInfoPopup::onAssignCCBMemberVariable(engine::Ref* target, const ch
         return true;
     }
     return PartsBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+// The list is kept outside the name map, so the base's check cannot see it left out.
+void SupporterInfoPopup::reportMissingMembers() const {
+    PartsBase::reportMissingMembers();
+    if (!_supporterEditListOffered) layoutmembers::reportAssertion(kSourcePath, __LINE__);
 }
 
 void SupporterInfoPopup::completedAnimationSequenceNamed(const char* sequence) {

@@ -39,6 +39,7 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void completedAnimationSequenceNamed(const char* sequence) override;
     void btnEvent(engine::Ref* sender, unsigned int event) override;
+    void reportMissingMembers() const override;
 
     virtual Callback getCallbackOnClose() const { return _callbackOnClose; }
     virtual void setCallbackOnClose(Callback f) { _callbackOnClose = std::move(f); }
@@ -93,6 +94,7 @@ private:
     void onMemopiTapped(MemopiThumbnailViewItem* item, int slotNumber);
 
     SupporterEditList* _supporterEditList = nullptr; // retained
+    bool _supporterEditListOffered = false;          // the layout named it, of whatever kind
     std::vector<std::int64_t> _princeIds;
     std::vector<std::int64_t> _memopiIds;
     std::map<int, const ConfigSupporter*> _supportersBySlot; // the caller's

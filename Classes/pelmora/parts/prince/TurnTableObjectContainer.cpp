@@ -5,7 +5,9 @@ TurnTableObjectContainer* TurnTableObjectContainer::create() {
 }
 
 void TurnTableObjectContainer::setBodyObject(TurnTableShadingObject* body) {
-    if (_body == body) return;
+    // The same body again is removed and added back: held meanwhile, or its removal could
+    // free it before it is added.
+    engine::RefPtr<TurnTableShadingObject> keep(body);
     if (_body) _body->removeFromParent();
     _body = body;
     if (_body) addChild(_body);

@@ -31,23 +31,24 @@ public:
     void setSpecialUpEffectDisp(std::int64_t id);
     void setInfoButtonEnable(bool enable);
 
-    engine::Node* getTableView() const { return _tableView; }
-    void setTableView(engine::Node* view) { _tableView = view; }
-    void setCallbackOnInfoBtn(std::function<void()> f) { _callbackOnInfoBtn = std::move(f); }
-    std::function<void(ConfigSupporter*)> getCallbackOnSupportListBtn() const {
+    // An owner's own cell class may replace these.
+    virtual engine::Node* getTableView() const { return _tableView; }
+    virtual void setTableView(engine::Node* view) { _tableView = view; }
+    virtual std::function<void(ConfigSupporter*)> getCallbackOnSupportListBtn() const {
         return _callbackOnSupportListBtn;
     }
-    void setCallbackOnSupportListBtn(std::function<void(ConfigSupporter*)> f) {
+    virtual void setCallbackOnSupportListBtn(std::function<void(ConfigSupporter*)> f) {
         _callbackOnSupportListBtn = std::move(f);
     }
-    std::function<void(ConfigSupporter*)> getCallbackOnSkillDetailBtn() const {
+    virtual std::function<void(ConfigSupporter*)> getCallbackOnSkillDetailBtn() const {
         return _callbackOnSkillDetailBtn;
     }
-    void setCallbackOnSkillDetailBtn(std::function<void(ConfigSupporter*)> f) {
+    virtual void setCallbackOnSkillDetailBtn(std::function<void(ConfigSupporter*)> f) {
         _callbackOnSkillDetailBtn = std::move(f);
     }
-    bool getIsUltimate() const { return _isUltimate; }
-    void setIsUltimate(bool v) { _isUltimate = v; }
+    virtual bool getIsUltimate() const { return _isUltimate; }
+    virtual void setIsUltimate(bool v) { _isUltimate = v; }
+    void setCallbackOnInfoBtn(std::function<void()> f) { _callbackOnInfoBtn = std::move(f); }
     ConfigSupporter* getSupporter() const { return _supporter; }
 
     void btnInfo(engine::Ref* sender, unsigned int event);

@@ -30,6 +30,8 @@ std::vector<ConfigSupporter*> QuestSupporterLogic::getQuestSupporter(bool) {
     std::vector<ConfigSupporter*> out;
     if (QuestNpcSupportLogic::isNpcSupporterExist(questId)) {
         const std::vector<ConfigSupporter*> npcs = QuestNpcSupportLogic::createNpcSupporterList(questId);
+        // Replaced even by an empty list: the one held may be another quest's, and the fetch
+        // decides from it whether this quest asks the server at all.
         lists->setNpcSupporterList(npcs);
         bool regular = false;
         if (npcs.empty()) {

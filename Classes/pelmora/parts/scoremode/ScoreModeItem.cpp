@@ -55,7 +55,7 @@ void ScoreModeItem::setDispData(const engine::ValueMap& row, DispType border) {
     setText("txt_name", getDataStr(row, "nickName"));
     setText("txt_title", MTitleDao::selectById(getDataInt(row, "titleId")).titleName.str());
     if (row.count("highScore")) {
-        setText("txt_num", longToStringWithComma(static_cast<long>(getDataLL(row, "highScore")), false));
+        setText("txt_num", longToStringWithComma(getDataLL(row, "highScore"), false));
         if (!row.count("titleId") && row.count("isHideScore") && getDataBool(row, "isHideScore"))
             setText("txt_num", "--");
         setNodeVisible("txt_num", true);

@@ -183,16 +183,14 @@ TEST(ConfigGuildRequestsTest, AValidationReplyReadsBothResultsFromItsResult) {
     }
 }
 
-TEST(ConfigGuildRequestsTest, OnlyAnAcceptedEntryWithItsMemberAddsOne) {
+TEST(ConfigGuildRequestsTest, AnEntryAnswerWithItsMemberAddsOne) {
     struct Case {
-        const std::string* path;
         const char* reply;
         bool added;
     } cases[] = {
-        {&reqpath::Guild::entryAccept, R"({"status":0,"result":{"accountId":"77","guildRole":0}})", true},
-        {&reqpath::Guild::entryReject, R"({"status":0,"result":{"accountId":"77"}})", false},
-        {&reqpath::Guild::entryAccept, R"({"status":0,"result":{}})", false},
-        {&reqpath::Guild::entryAccept, R"({"status":0})", false},
+        {R"({"status":0,"result":{"accountId":"77","guildRole":0}})", true},
+        {R"({"status":0,"result":{}})", false},
+        {R"({"status":0})", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
@@ -204,7 +202,6 @@ TEST(ConfigGuildRequestsTest, OnlyAnAcceptedEntryWithItsMemberAddsOne) {
             {engine::Value(engine::ValueMap{{"guildEntryId", engine::Value("40")}})});
         ConfigGuildEntryReply answer;
         answer.guildEntryId = 40;
-        answer.sentPath = *c.path;
         answer.fromJSON(c.reply);
         EXPECT_TRUE(GuildEntryInboxDao::getInstance()->findAll().empty());
         EXPECT_EQ(GuildMemberDao::getInstance()->containsAccountId(77), c.added);

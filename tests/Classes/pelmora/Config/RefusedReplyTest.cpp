@@ -43,8 +43,7 @@ struct Row {
 };
 // The rows whose screens read no status: their refusal is told as an error.
 bool toError(const std::string& path) {
-    return path == "guild/invite/candidates" || path == "event/bp/getPurchase" ||
-           path == "account/present/saleOneOrb";
+    return path == "event/bp/getPurchase" || path == "account/present/saleOneOrb";
 }
 
 std::string guildState(ConfigBase*) {

@@ -707,10 +707,51 @@ TEST(ShopAccountGuildTableFamily, PaymentStatusEmptiesOnRequest) {
     EXPECT_EQ("7/2 7/3 8/2", (keysOf<TPaymentStatusDao>([](const TPaymentStatus& r) {
                   return std::to_string(r.accountId) + "/" + std::to_string(r.platformType);
               })));
-    EXPECT_EQ(4, TPaymentStatusDao::selectById(7, 2).status);
+    const auto platform = [](int p) { return static_cast<PurchasePlatformType>(p); };
+    EXPECT_EQ(4, TPaymentStatusDao::selectById(7, platform(2)).status);
+    EXPECT_FALSE(TPaymentStatusDao::isById(7, platform(4)));
     TPaymentStatusDao::deleteAllEntity();
     EXPECT_EQ(0, TPaymentStatusDao::countAll());
-    EXPECT_FALSE(TPaymentStatusDao::isById(7, 2));
+    EXPECT_FALSE(TPaymentStatusDao::isById(7, platform(2)));
+}
+
+// Two rows of one key in one load, under each set of flags: a master table keeps the
+// first on a full load and the last on an update; the payment status keeps exactly the
+// rows of the load, the first of a key, whatever the flags.
+TEST(ShopAccountGuildTableFamily, TwoRowsOfOneKeyInOneLoad) {
+    struct Case {
+        bool update, del;
+        const char* bgm;
+        std::int64_t visitCard;
+    };
+    const Case cases[] = {{false, false, "first", 100}, {true, false, "second", 200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.update ? "update" : "full");
+        load<MTopBackgroundDao>(
+            R"({"meta": ["topBackgroundId", "bgm"], "records": [[1, "first"], [1, "second"]]})", c.update,
+            c.del);
+        EXPECT_EQ(c.bgm, std::string(MTopBackgroundDao::selectById(1).bgm));
+        cardtest::clear<MTopBackgroundDao>();
+
+        load<MFacilityVisitCardDao>(R"({"meta": ["facilityId", "facilityLevel", "seq", "cardId"],
+            "records": [[1, 2, 3, "100"], [1, 2, 3, "200"]]})",
+                                    c.update, c.del);
+        EXPECT_EQ(c.visitCard, MFacilityVisitCardDao::selectById(1, 2, 3).cardId);
+        cardtest::clear<MFacilityVisitCardDao>();
+    }
+    for (auto [update, del] : {std::pair{false, false}, std::pair{true, false}, std::pair{false, true}}) {
+        SCOPED_TRACE(std::to_string(update) + std::to_string(del));
+        load<TPaymentStatusDao>(
+            R"({"meta": ["accountId", "platformType", "status"], "records": [[9, "1", "1"]]})");
+        load<TPaymentStatusDao>(R"({"meta": ["accountId", "platformType", "status"],
+            "records": [[7, "2", "4"], [7, "2", "5"], [8, "3", "1"]]})",
+                                update, del);
+        EXPECT_EQ("7/2 8/3", (keysOf<TPaymentStatusDao>([](const TPaymentStatus& r) {
+                      return std::to_string(r.accountId) + "/" + std::to_string(r.platformType);
+                  })));
+        EXPECT_EQ(4, TPaymentStatusDao::selectById(7, static_cast<PurchasePlatformType>(2)).status);
+        TPaymentStatusDao::deleteAllEntity();
+    }
 }
 
 TEST(ShopAccountGuildTableFamily, ShopBuyCountOfANeverBoughtUnitHasNoAccount) {

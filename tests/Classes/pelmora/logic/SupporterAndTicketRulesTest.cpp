@@ -3,6 +3,8 @@
 // the changed look of an area.
 #include <gtest/gtest.h>
 
+#include <cjson/cJSON.h>
+
 #include <limits>
 #include <string>
 #include <vector>
@@ -34,6 +36,7 @@
 #include "Classes/pelmora/logic/RepetitionTicketLogic.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "tests/support/CoreTestSupport.h"
 
 namespace {
@@ -207,6 +210,43 @@ TEST_F(SupporterAndTicketRulesTest, NpcQuestsOfferTheirNpcsAndOtherListsOnlyWhen
 
     EXPECT_FALSE(QuestNpcSupportLogic::isNpcSupporterExist(2));
     EXPECT_FALSE(QuestNpcSupportLogic::isNpcOnly(2));
+}
+
+// The lists a quest offers are those fetched for it: a limited group's own lists, never the
+// common ones another quest's reply filled.
+TEST_F(SupporterAndTicketRulesTest, AQuestOffersOnlyTheListsFetchedForIt) {
+    quest(1, 10);
+    quest(2, 20);
+    MQuestGroup limited = MQuestGroupDao::selectById(20);
+    limited.joinConditionType = 1;
+    MQuestGroupDao::updateEntity(limited);
+    auto answer = [](const char* account) {
+        const std::string json =
+            std::string(R"({"result":{"attributeSupportList":[{"attributeSupportTab":2,"supporterList":[)") +
+            R"({"supportUserDto":{"accountId":")" + account +
+            R"(","lastLoginDate":"2024-05-01 10:00:00","lv":3},"supportCardDto":{"userCardId":"1","cardId":"2"}}]}]}})";
+        cJSON* doc = cJSON_Parse(json.c_str());
+        engine::ValueMap m = CCJSONConverter::getInstance()->convertJsonToDictionary(doc);
+        cJSON_Delete(doc);
+        return m;
+    };
+    ConfigSupporterList* lists = ConfigSupporterList::getInstance();
+    lists->_questId = 1;
+    lists->setup(answer("501")); // the common lists, fetched for quest 1
+    lists->_questId = 2;
+    lists->setup(answer("502")); // quest 2's group keeps its own
+    lists->_currentTab = 2;
+    const struct {
+        std::int64_t questId;
+        std::vector<std::int64_t> accounts;
+    } cases[] = {{1, {501}}, {2, {502}}};
+    for (const auto& c : cases) {
+        ConfigQuest::getInstance()->questId = c.questId;
+        std::vector<std::int64_t> offered;
+        for (const ConfigSupporter* s : QuestSupporterLogic::getQuestSupporter(true))
+            offered.push_back(s->accountId);
+        EXPECT_EQ(offered, c.accounts) << "quest " << c.questId;
+    }
 }
 
 TEST_F(SupporterAndTicketRulesTest, TheFirstTabFollowsLastPlayNpcsEventsAndAttribute) {

@@ -31,7 +31,9 @@
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySerchPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Sprite.h"
@@ -46,6 +48,24 @@ using R = PartsBaseReader;
 using gachaparts::lang;
 using gachaparts::playSE;
 
+namespace {
+constexpr int kSlotParts = 3; // "prince_1" to "prince_3"
+
+// The row's counts of rarity-5 slots and of all slots, bounded by the slot parts: the counts
+// come with the reply and drive every loop over the slots and the entries of the request (a
+// count of two billion would never end, and two large ones would overflow their sum).
+struct Slots {
+    int rareFive = 0;
+    int total = 0;
+};
+Slots slotsOf(const MPickupCustomGacha& row) {
+    Slots s;
+    s.rareFive = std::clamp(row.sRareNeedSelectCnt, 0, kSlotParts);
+    s.total = s.rareFive + std::clamp(row.highRareNeedSelectCnt, 0, kSlotParts - s.rareFive);
+    return s;
+}
+} // namespace
+
 PickupPrinceSelectLayer* PickupPrinceSelectLayer::createWithSpriteBuilderFile(const char* file) {
     return screenlayout::read<PickupPrinceSelectLayer>(file, kLayout, "PickupPrinceSelectLayer");
 }
@@ -55,9 +75,7 @@ PickupPrinceSelectLayer::PickupPrinceSelectLayer()
                              reqpath::PickupPrinceSelectLayer::registerCustom, true}) {}
 
 int PickupPrinceSelectLayer::slotCount() const {
-    const MPickupCustomGacha row =
-        PickupCustomGachaLogic::getMPickupCustomGacha(_sceneParameter.pickupCustomGachaDto);
-    return row.sRareNeedSelectCnt + row.highRareNeedSelectCnt;
+    return slotsOf(PickupCustomGachaLogic::getMPickupCustomGacha(_sceneParameter.pickupCustomGachaDto)).total;
 }
 
 void PickupPrinceSelectLayer::onEnter() {
@@ -77,6 +95,20 @@ void PickupPrinceSelectLayer::onEnter() {
     setAttrButton(getObject("btn_attr_passion"));
     if (auto* bk = dynamic_cast<engine::Sprite*>(getObject("img_bk")))
         if (DefineFunc::getInstance()->isFullScreen()) bk->setScale(1.2f);
+}
+
+bool PickupPrinceSelectLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                        engine::Node* node) {
+    if (name && node && std::string(name) == "img_bk") {
+        if (!dynamic_cast<engine::Sprite*>(node)) {
+            layoutmembers::reportAssertion("Classes/pelmora/Scene/Gacha/PickupCustom/PickupPrinceSelectLayer",
+                                           149);
+            return false;
+        }
+        // A later "img_bk" replaces the earlier one, which the name map would keep.
+        forgetMember("img_bk");
+    }
+    return PrincePickerLayerBase::onAssignCCBMemberVariable(target, name, node);
 }
 
 // --- the slots ---
@@ -111,12 +143,11 @@ void PickupPrinceSelectLayer::initSelectPrince() {
 }
 
 int PickupPrinceSelectLayer::getSpaceSearchSelectPrince(std::int64_t cardId) {
-    const MPickupCustomGacha row =
-        PickupCustomGachaLogic::getMPickupCustomGacha(_sceneParameter.pickupCustomGachaDto);
-    const int total = row.sRareNeedSelectCnt + row.highRareNeedSelectCnt;
+    const Slots slots =
+        slotsOf(PickupCustomGachaLogic::getMPickupCustomGacha(_sceneParameter.pickupCustomGachaDto));
     const int rare = MCardDao::selectById(cardId).rare;
-    const int first = rare == 4 ? row.sRareNeedSelectCnt + 1 : 1;
-    const int last = rare == 5 ? row.sRareNeedSelectCnt : total;
+    const int first = rare == 4 ? slots.rareFive + 1 : 1;
+    const int last = rare == 5 ? slots.rareFive : slots.total;
     for (int slot = first; slot <= last; ++slot)
         if (_selectPrinceMap[slot] == 0) return slot;
     return first;
@@ -166,9 +197,9 @@ bool PickupPrinceSelectLayer::removeSelectPrince(int slot) {
     auto* part = dynamic_cast<PartsBase*>(getObject("prince_" + std::to_string(slot)));
     if (!part) return false;
     _selectPrinceMap[slot] = 0;
-    const MPickupCustomGacha row =
-        PickupCustomGachaLogic::getMPickupCustomGacha(_sceneParameter.pickupCustomGachaDto);
-    part->setText("txt_rare", slot > row.sRareNeedSelectCnt ? "\u2605 4" : "\u2605 5");
+    const Slots slots =
+        slotsOf(PickupCustomGachaLogic::getMPickupCustomGacha(_sceneParameter.pickupCustomGachaDto));
+    part->setText("txt_rare", slot > slots.rareFive ? "\u2605 4" : "\u2605 5");
     part->setNodeVisible("img_prince", false);
     setBtnimg("btn_ok", kOkImage);
     return true;
@@ -230,8 +261,11 @@ void PickupPrinceSelectLayer::openConfirmation() {
     }
     addChild(popup, kPopupZOrder);
     const MPickupCustomGacha row = PickupCustomGachaLogic::getMPickupCustomGacha(pickup);
-    popup->setDispData(chosenSlots(),
-                       row.resetableCnt - PickupCustomGachaLogic::getResetCnt(pickup) - (hasList ? 1 : 0));
+    // Saturating: both counts come with the reply.
+    popup->setDispData(
+        chosenSlots(),
+        saturate::sub(saturate::sub(row.resetableCnt, PickupCustomGachaLogic::getResetCnt(pickup)),
+                      hasList ? 1 : 0));
     popup->setCallbackNo([this] { setBtnEnable("btn_ok", true); });
     popup->setCallbackYes([this, hasList] {
         if (!hasList || _sceneParameter.isStampCard) {

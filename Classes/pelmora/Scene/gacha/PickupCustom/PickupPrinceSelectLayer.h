@@ -17,6 +17,7 @@ public:
 
     void onEnter() override;
     void pressedBack(Caption* caption) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
     void initSelectPrince();
     // The slot a candidate would take: the first empty one of its rarity's range, else the

@@ -65,7 +65,8 @@ void PickupResultPrinceSelectLayer::onEnter() {
     if (m_rootNode) return;
     _api = new ConfigCommonSimpleApi();
     _api->setDelegate(this);
-    // The decision gives the earned prince: never re-sent behind the player's back.
+    // The decision gives the earned prince: never re-sent behind the player's back (a lost
+    // reply re-sent silently could decide a second time what the server already took).
     PayingSend::setPaying(_api, true);
     // Nothing decided once the error popup is closed: without this the screen, which cannot be
     // left, would ignore every touch. Its retry keeps the choice sent, so that a retried
@@ -202,15 +203,8 @@ void PickupResultPrinceSelectLayer::onDecided(const ValueMap& result) {
         notifyCaptionEndComplete(nullptr);
 }
 
-void PickupResultPrinceSelectLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    // A refusal the request layer hands over as an answer decided nothing: the choice comes back.
-    if (apiPath != reqpath::PickupResultPrinceSelectLayer::decideCustomGacha || !_api ||
-        _api->getResultCode() == 0)
-        return;
-    engine::log(engine::LogLevel::Error, "PickupResultPrinceSelectLayer: the decision was refused (%d)",
-                _api->getResultCode());
-    _nextSceneFunc = nullptr;
-}
+// A refused decision takes the error road (its popup says why); the reply goes to the callback.
+void PickupResultPrinceSelectLayer::eventConnectionEnd(std::string, engine::Ref*) {}
 
 void PickupResultPrinceSelectLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     PelmoraCoreLayer::eventConnectionError(apiPath, request);

@@ -26,11 +26,9 @@
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySerchPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
-#include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -92,12 +90,6 @@ engine::SEL_CCControlHandler PrincePickerLayerBase::onResolveCCBCCControlSelecto
 
 bool PrincePickerLayerBase::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
     if (!name || !node) return false;
-    if (std::string(name) == "img_bk" && !dynamic_cast<engine::Sprite*>(node)) {
-        // Both pickers bind through the pickup picker's binder: its source and line.
-        layoutmembers::reportAssertion("Classes/pelmora/Scene/Gacha/PickupCustom/PickupPrinceSelectLayer",
-                                       149);
-        return false;
-    }
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 

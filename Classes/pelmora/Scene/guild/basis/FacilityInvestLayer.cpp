@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Classes/pelmora/Config/ConfigFacility.h"
-#include "Classes/pelmora/Config/ConfigGuildInclusive.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/MFacilityDao.h"
@@ -47,7 +46,7 @@ FacilityInvestLayer::FacilityInvestLayer() : _model(std::make_unique<FacilityMat
 FacilityInvestLayer::~FacilityInvestLayer() {
     _levelupView.reset();
     if (_observed) _observed->detach(this);
-    replytable::unhook(this, {_invest.get(), _refresh.get()});
+    replytable::unhook(this, {_invest.get()});
     for (engine::Node* node :
          {_facilityAnimationPoint, static_cast<engine::Node*>(_facilityImage),
           static_cast<engine::Node*>(_facilityNameLabel), static_cast<engine::Node*>(_beforeGaugeImage),
@@ -243,21 +242,9 @@ void FacilityInvestLayer::doInvest() {
 
 void FacilityInvestLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     static const replytable::Row<FacilityInvestLayer, const std::string&, engine::Ref*> kRows[] = {
-        {reqpath::Guild::refresh, &FacilityInvestLayer::refreshReply},
         {reqpath::Guild::facilityInvest, &FacilityInvestLayer::investReply},
     };
     if (!replytable::dispatch(*this, kRows, apiPath, apiPath, request)) refusalShown(apiPath, request);
-}
-
-void FacilityInvestLayer::refreshReply(const std::string& apiPath, engine::Ref* request) {
-    if (request != _refresh.get()) {
-        refusalShown(apiPath, request);
-        return;
-    }
-    // After a failed investment: what the server holds now, items included.
-    resetFacilityData();
-    resetCounter();
-    _busy = false;
 }
 
 bool FacilityInvestLayer::refusalShown(const std::string& apiPath, engine::Ref* request) {
@@ -281,32 +268,6 @@ void FacilityInvestLayer::investReply(const std::string& apiPath, engine::Ref* r
                               _busy = false;
                           }),
                           kNoEffectPopupName);
-}
-
-void FacilityInvestLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    PelmoraCoreLayer::eventConnectionError(apiPath, request);
-    if (apiPath == reqpath::Guild::refresh && _busy) {
-        // The read after a failed investment failed too: once its popup has gone with nothing
-        // on its way, the screen is free again instead of busy for good.
-        afterErrorPopup([this] { _busy = false; });
-        return;
-    }
-    if (apiPath != reqpath::Guild::facilityInvest || !_busy) return;
-    // The reply may have been lost after the server counted the items: once the error popup
-    // has gone, the guild is read again before another investment.
-    afterErrorPopup([this] { refreshAfterFailedInvest(); });
-}
-
-void FacilityInvestLayer::refreshAfterFailedInvest() {
-    if (!_refresh) {
-        _refresh = engine::createAutoreleased<ConfigGuildInclusive>();
-        if (!_refresh) {
-            _busy = false;
-            return;
-        }
-        _refresh->setDelegate(this);
-    }
-    _refresh->sendTo(reqpath::Guild::refresh, false, false);
 }
 
 void FacilityInvestLayer::showInvestAnimation() {

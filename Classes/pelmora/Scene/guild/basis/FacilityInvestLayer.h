@@ -1,9 +1,9 @@
 #pragma once
 // Investing a facility's item into it (133): the amount chosen with six add buttons, the
 // level and progress it would give, one confirmed investment at a time, then the level
-// animation. An investment spends the player's items: it is never sent again by itself;
-// after a failure the guild is refreshed before the next one, so a reply that was lost
-// after the server had counted it is seen before anything is invested again.
+// animation. An investment spends the player's items: it is never sent again by itself, and
+// after a connection failure the screen stays busy (invest, clear and back inert; the menus
+// still lead away), so nothing is invested again over a reply that may have been lost.
 #include <array>
 #include <functional>
 #include <memory>
@@ -14,7 +14,6 @@
 #include "engine/base/Ref.h"
 
 class ConfigFacilityInvest;
-class ConfigGuildInclusive;
 class FacilityInvestAddButton;
 class FacilityLevelupViewLogic;
 class FacilityInvestLayerParameter;
@@ -44,11 +43,9 @@ public:
     void onExit() override;
     void buildViews() override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
-    void refreshReply(const std::string& apiPath, engine::Ref* request);
     void investReply(const std::string& apiPath, engine::Ref* request);
     // True when the server refused the reply, after its error popup is shown.
     bool refusalShown(const std::string& apiPath, engine::Ref* request);
-    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
@@ -71,8 +68,6 @@ public:
     }
 
 private:
-    void refreshAfterFailedInvest();
-
     FacilityMaterialCounterModel* _observed = nullptr;    // not owned: _model
     engine::Node* _facilityAnimationPoint = nullptr;      // retained
     engine::Sprite* _facilityImage = nullptr;             // retained
@@ -88,7 +83,6 @@ private:
     engine::Label* _investButtonLabel = nullptr;          // retained
     std::array<FacilityInvestAddButton*, 6> _addButton{}; // retained
     engine::RefPtr<ConfigFacilityInvest> _invest;         // made on first use, this screen its delegate
-    engine::RefPtr<ConfigGuildInclusive> _refresh;        // made after a failed investment
     int _facilityId = 0;
     std::unique_ptr<FacilityMaterialCounterModel> _model;
     bool _busy = false;

@@ -76,7 +76,8 @@ void FacilityInvestRecordLayer::onEnter() {
 
 void FacilityInvestRecordLayer::showHistory(bool animate) {
     if (!_historyList && _listArea) {
-        std::vector<FacilityInvestHistory> rows = FacilityInvestHistoryDao::getInstance()->findAll();
+        const auto& rowsStored = FacilityInvestHistoryDao::getInstance()->findAll();
+        std::vector<FacilityInvestHistory> rows(rowsStored.begin(), rowsStored.end());
         _historyList = ListboxView<FacilityInvestHistory>::create(_listArea->getContentSize());
         if (_historyList) {
             _historyList->setCellLoader([]() -> ListboxCell<FacilityInvestHistory>* {

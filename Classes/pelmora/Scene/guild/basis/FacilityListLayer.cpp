@@ -116,12 +116,11 @@ void FacilityListLayer::keyBackClicked(engine::Event*) {
         hidePopup(true);
         return;
     }
+    // Found while it is still on its way out too: closing it again changes nothing, and the
+    // screen stays until it has gone.
     if (auto* info = dynamic_cast<FacilityInfoPopup*>(findNamed(this, kInfoPopupName))) {
-        // A popup already on its way out is left to finish.
-        if (info->getState() == PelmoraPopupBase::kOpening || info->getState() == PelmoraPopupBase::kOpen) {
-            playSE("11002");
-            info->close();
-        }
+        playSE("11002");
+        info->close();
         return;
     }
     pressedBack(nullptr);

@@ -57,7 +57,8 @@ void GuildEntryInboxLayer::onEnter() {
         });
         return cell;
     });
-    std::vector<GuildEntryInbox> rows = GuildEntryInboxDao::getInstance()->findAll();
+    const auto& rowsStored = GuildEntryInboxDao::getInstance()->findAll();
+    std::vector<GuildEntryInbox> rows(rowsStored.begin(), rowsStored.end());
     const bool empty = rows.empty();
     _list->resetRows(std::move(rows));
     _list->setListVisible(false);
@@ -83,7 +84,8 @@ void GuildEntryInboxLayer::reloadMemberCount() {
 
 void GuildEntryInboxLayer::reloadList() {
     if (!_list) return;
-    std::vector<GuildEntryInbox> rows = GuildEntryInboxDao::getInstance()->findAll();
+    const auto& rowsStored = GuildEntryInboxDao::getInstance()->findAll();
+    std::vector<GuildEntryInbox> rows(rowsStored.begin(), rowsStored.end());
     _list->resetRows(std::move(rows));
 }
 

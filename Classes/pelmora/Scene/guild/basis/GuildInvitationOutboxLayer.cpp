@@ -56,7 +56,8 @@ void GuildInvitationOutboxLayer::onEnter() {
 
 void GuildInvitationOutboxLayer::reloadRows() {
     if (!_list) return;
-    std::vector<GuildInvitationOutbox> rows = GuildInvitationOutboxDao::getInstance()->findAll();
+    const auto& rowsStored = GuildInvitationOutboxDao::getInstance()->findAll();
+    std::vector<GuildInvitationOutbox> rows(rowsStored.begin(), rowsStored.end());
     if (_labelInfo) _labelInfo->setVisible(rows.empty());
     _list->resetRows(std::move(rows));
 }

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/navigation/OtherFavoritePrinceLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/pelmora/parts/guild/basis/GuildInvitationCandidateCellNode.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "engine/actions/ActionInstant.h"
@@ -26,8 +27,10 @@ bool GuildInvitationSearchResultLayer::onAssignCCBMemberVariable(engine::Ref* ta
                                                                  engine::Node* node) {
     if (target == this && name) {
         const std::string n = name;
-        if (n == "_headerArea") return (_headerArea = node), true;
-        if (n == "_memberListArea") return (_memberListArea = node), true;
+        if (n == "_headerArea")
+            return guildcell::bindRetained(_headerArea, node, name, kSourcePath, __LINE__);
+        if (n == "_memberListArea")
+            return guildcell::bindRetained(_memberListArea, node, name, kSourcePath, __LINE__);
     }
     return BackgroundReplacerMixin::onAssignCCBMemberVariable(target, name, node);
 }
@@ -96,9 +99,9 @@ void GuildInvitationSearchResultLayer::showCandidates() {
         _list = nullptr;
     }
     if (_candidates->userList.empty()) {
+        // The popup stays up while the caption closes: the scene change takes it away.
         viewSingleButtonPopup(text("00609"), text("10001"), engine::CallFunc::create([this] {
                                   playSE("11001");
-                                  hidePopup(false);
                                   leaveBack();
                               }),
                               kNoUserPopupName);
@@ -157,7 +160,7 @@ void GuildInvitationSearchResultLayer::movePrinceDetailScene(const GuildUser& us
 }
 
 void GuildInvitationSearchResultLayer::keyBackClicked(engine::Event*) {
-    if (!currentPopup) {
+    if (!currentPopup || !currentPopup->isOpen()) {
         pressedBack(nullptr);
         return;
     }

@@ -16,6 +16,8 @@ class GuildInvitationSearchResultLayerParameter;
 class GuildInvitationSearchResultLayer : public GuildSearchLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/GuildInvitationSearchResultLayer";
+    static constexpr const char* kSourcePath =
+        "Classes/pelmora/Scene/guild/basis/GuildInvitationSearchResultLayer";
     static inline const std::string& kNoUserPopupName =
         names::GuildInvitationSearchResultLayer::SEARCH_NO_USER;
     static inline const std::string& kInvitedPopupName =

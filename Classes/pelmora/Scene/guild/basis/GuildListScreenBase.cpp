@@ -28,9 +28,13 @@ bool GuildListScreenBase::closeOpenPopupByBack(std::string& closed) {
 
 bool GuildListScreenBase::leave(std::function<void()> change, bool slideOut) {
     if (waitsForRequests() && requestOnItsWay()) return false;
+    leaveAnyway(std::move(change), slideOut);
+    return true;
+}
+
+void GuildListScreenBase::leaveAnyway(std::function<void()> change, bool slideOut) {
     leaveByCaption(std::move(change));
     if (slideOut) slideListsOut();
-    return true;
 }
 
 void GuildListScreenBase::pressedBack(Caption*) {

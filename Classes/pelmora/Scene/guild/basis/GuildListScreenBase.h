@@ -37,6 +37,8 @@ protected:
     // Keeps the change for the caption's end, hides the caption and slides the lists out.
     // False (nothing kept) while a request of the screen is on its way.
     bool leave(std::function<void()> change, bool slideOut = true);
+    // The same, never refused: for a way out whose reply has already done its work here.
+    void leaveAnyway(std::function<void()> change, bool slideOut = true);
     virtual void slideListsOut() {}
     virtual void slideListsIn() {}
     bool requestOnItsWay() const;

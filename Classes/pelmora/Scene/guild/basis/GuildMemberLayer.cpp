@@ -65,7 +65,8 @@ void GuildMemberLayer::onEnter() {
         _memberCountLabel->setString(
             PelmoraFormat::format("%d/%d", guild.memberCount, guild.memberCountLimit));
     if (!_memberList && _memberListArea) {
-        std::vector<GuildMemberDto> members = GuildMemberDao::getInstance()->findAll();
+        const auto& membersStored = GuildMemberDao::getInstance()->findAll();
+        std::vector<GuildMemberDto> members(membersStored.begin(), membersStored.end());
         _memberList = ListboxView<GuildMemberDto>::create(_memberListArea->getContentSize());
         if (_memberList) {
             _memberList->setCellLoader([this]() -> ListboxCell<GuildMemberDto>* {

@@ -150,7 +150,8 @@ void GuildMemberManageLayer::showTab(Tab tab) {
                         [this](const GuildMemberDto& m) { doDismissMember(m); });
                 return cell;
             });
-            std::vector<GuildMemberDto> rows = GuildMemberDao::getInstance()->findAll();
+            const auto& rowsStored = GuildMemberDao::getInstance()->findAll();
+            std::vector<GuildMemberDto> rows(rowsStored.begin(), rowsStored.end());
             list->resetRows(std::move(rows));
             list->fitScrollToRows();
             _listArea->addChild(list.get());
@@ -166,7 +167,8 @@ void GuildMemberManageLayer::showTab(Tab tab) {
 void GuildMemberManageLayer::reloadList() {
     for (auto& list : _lists) {
         if (!list) continue;
-        std::vector<GuildMemberDto> rows = GuildMemberDao::getInstance()->findAll();
+        const auto& rowsStored = GuildMemberDao::getInstance()->findAll();
+        std::vector<GuildMemberDto> rows(rowsStored.begin(), rowsStored.end());
         list->resetRows(std::move(rows));
     }
 }
@@ -237,8 +239,10 @@ void GuildMemberManageLayer::movePrinceDetailScene(const GuildMemberDto& member)
 
 void GuildMemberManageLayer::afterRoleDone() {
     // A master who has handed the mastership over has nothing left to manage here.
+    // Its reply is in; left waiting on someone else's request, the former master would stay
+    // here with the master's buttons.
     if (_sentRole == 1) {
-        leave(changeToPrevious);
+        leaveAnyway(changeToPrevious);
         return;
     }
     reloadList();

@@ -67,12 +67,13 @@ void GuildNewsLayer::buildNews() {
     GuildNewsLayout* layout = GuildNewsLayout::create();
     if (!layout) return;
     // One layout per entry, all built at once: a reply's history is taken up to a bound.
-    const std::vector<GuildHistory>& history = GuildHistoryDao::getInstance()->findAll();
+    const std::list<GuildHistory>& history = GuildHistoryDao::getInstance()->findAll();
     const std::size_t shown =
         replylimits::bounded(static_cast<std::int64_t>(history.size()), replylimits::kMaxGuildNewsEntries,
                              "GuildNewsLayer: historyList");
+    auto next = history.begin();
     for (std::size_t i = 0; i < shown; ++i) {
-        const GuildHistory& entry = history[i];
+        const GuildHistory& entry = *next++;
         GuildNewsCellNode* cell = GuildNewsCellNode::createFromFile();
         if (!cell) continue;
         cell->setMessage(entry.message);

@@ -293,7 +293,8 @@ void GuildTopLayer::updatePartyButtonBadge() {
 }
 
 void GuildTopLayer::updateShownMembers() {
-    std::vector<GuildMemberDto> members = GuildMemberDao::getInstance()->findAll();
+    const auto& membersStored = GuildMemberDao::getInstance()->findAll();
+    std::vector<GuildMemberDto> members(membersStored.begin(), membersStored.end());
     _shownMembers.clear();
     if (members.empty()) return;
     const std::size_t d = std::min<std::size_t>(members.size(), 3);

@@ -54,7 +54,8 @@ void GuildInvitationInboxLayer::onEnter() {
 
 void GuildInvitationInboxLayer::buildList() {
     if (_list || !_invitationListArea) return;
-    std::vector<GuildInvitationInbox> rows = GuildInvitationInboxDao::getInstance()->findAll();
+    const auto& rowsStored = GuildInvitationInboxDao::getInstance()->findAll();
+    std::vector<GuildInvitationInbox> rows(rowsStored.begin(), rowsStored.end());
     _list = ListboxView<GuildInvitationInbox>::create(_invitationListArea->getContentSize());
     if (!_list) return;
     _list->setCellLoader([this]() -> ListboxCell<GuildInvitationInbox>* {

@@ -170,7 +170,11 @@ void GachaPopupBase::btnEvent(engine::Ref* sender, unsigned int event) {
         gachaparts::playSE("11002");
         callback = _onCancel;
     }
+    // The creator's callback may take the popup off the scene: held, it outlives it, and taken
+    // off it has nothing left to close.
+    engine::RefPtr<GachaPopupBase> keep(this);
     if (callback) callback(this);
+    if (!getParent()) return;
     engine::LayoutAnimationManager* manager = getAnimationManager();
     if (manager && manager->hasSequenceNamed("end")) {
         hide(0);

@@ -112,6 +112,8 @@ engine::Size GachaPopupConfirm::resetContentSize(float extra) {
     setNodeContentSize("node_base", getContentSize());
     setNodePositionY("node_base", height * 0.5f);
     const float oldHeader = getNodePositionY("node_header");
+    // A base without height keeps the header where it is, moved by the extra: divided by 0 it
+    // would go to an infinite or undefined height.
     const float newHeader = (oldBase != 0 ? height * (oldHeader / oldBase) : oldHeader) + extra;
     setNodePositionY("node_header", newHeader);
     setNodePositionY("node_content", getNodePositionY("node_content") + (newHeader - oldHeader));

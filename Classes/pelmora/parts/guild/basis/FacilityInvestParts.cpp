@@ -234,6 +234,8 @@ void FacilityInvestAnimation::runAnimation(const std::function<void()>& callback
 
 void FacilityInvestAnimation::completedAnimationSequenceNamed(const char* name) {
     if (!name || std::string(name) != "start" || !_onFinished) return;
+    // Called once: a "start" that ends again would run the investment's completion twice, and
+    // its second level-up presentation would free the first one under its open popups.
     const std::function<void()> done = std::move(_onFinished);
     _onFinished = nullptr;
     done();

@@ -6,6 +6,7 @@
 
 #include "Classes/pelmora/parts/common/ListboxView.h"
 #include "Classes/zelklib/layer/CoreCCBNode.h"
+#include "engine/layout/LayoutInterfaces.h"
 
 namespace engine {
 class Label;
@@ -18,7 +19,9 @@ struct GuildMenuItem {
     std::function<void()> action;
 };
 
-class GuildMenuCellNode : public CoreCCBNode, public ListboxCell<GuildMenuItem> {
+class GuildMenuCellNode : public CoreCCBNode,
+                          public engine::LayoutNodeLoaderListener,
+                          public ListboxCell<GuildMenuItem> {
 public:
     static constexpr const char* kLayout = "ccbi/parts/guild/basis/GuildMenuCellNode";
     static constexpr const char* kSourcePath = "Classes/pelmora/parts/guild/basis/GuildMenuCellNode";
@@ -30,6 +33,7 @@ public:
     const char* getTypeName() const override { return "GuildMenuCellNode"; }
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
     void setDispData(GuildMenuItem item) override;
 
 private:

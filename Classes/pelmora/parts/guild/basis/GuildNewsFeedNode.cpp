@@ -56,7 +56,8 @@ void GuildNewsFeedNode::startSwitching() {
 
 void GuildNewsFeedNode::reloadHistory() {
     const bool wasEmpty = _entries.empty();
-    _entries = GuildHistoryDao::getInstance()->findAll();
+    const auto& stored = GuildHistoryDao::getInstance()->findAll();
+    _entries.assign(stored.begin(), stored.end());
     if (_entries.empty()) {
         if (_messageLabel) _messageLabel->setString("");
         if (_dateLabel) _dateLabel->setString("");

@@ -35,9 +35,10 @@ GuildTopFacilityNode* GuildTopFacilityNode::create() {
 }
 
 GuildTopFacilityNode::~GuildTopFacilityNode() {
-    for (engine::Node* node : {static_cast<engine::Node*>(_facilityImage), _itemEffect, _visitIconNode,
-                               _visitIconNoBonus, _visitIconWithBonus, _newIcon, _specialIcon,
-                               static_cast<engine::Node*>(_remainTimeLabel), _receivableIcon})
+    const std::initializer_list<engine::Node*> retained = {
+        _facilityImage, _itemEffect,  _visitIconNode,   _visitIconNoBonus, _visitIconWithBonus,
+        _newIcon,       _specialIcon, _remainTimeLabel, _receivableIcon};
+    for (engine::Node* node : retained)
         if (node) node->release();
 }
 
@@ -49,14 +50,17 @@ bool GuildTopFacilityNode::onAssignCCBMemberVariable(engine::Ref* target, const 
         return guildcell::bindRetained(_facilityImage, node, name, kSourcePath, __LINE__);
     if (n == "_remainTimeLabel")
         return guildcell::bindRetained(_remainTimeLabel, node, name, kSourcePath, __LINE__);
-    if (guildcell::bindNamed<engine::Node>({{"_itemEffect", &_itemEffect},
-                                            {"_visitIconNode", &_visitIconNode},
-                                            {"_visitIconNoBonus", &_visitIconNoBonus},
-                                            {"_visitIconWithBonus", &_visitIconWithBonus},
-                                            {"_newIcon", &_newIcon},
-                                            {"_specialIcon", &_specialIcon},
-                                            {"_receivableIcon", &_receivableIcon}},
-                                           node, name, kSourcePath, __LINE__))
+    if (guildcell::bindNamed<engine::Node>(
+            {{"_itemEffect", &_itemEffect}, {"_visitIconNode", &_visitIconNode}}, node, name, kSourcePath,
+            __LINE__))
+        return true;
+    // The marks are parts of their own, each with its "idle" timeline.
+    if (guildcell::bindNamed<PartsBase>({{"_visitIconNoBonus", &_visitIconNoBonus},
+                                         {"_visitIconWithBonus", &_visitIconWithBonus},
+                                         {"_newIcon", &_newIcon},
+                                         {"_specialIcon", &_specialIcon},
+                                         {"_receivableIcon", &_receivableIcon}},
+                                        node, name, kSourcePath, __LINE__))
         return true;
     return false;
 }
@@ -146,15 +150,13 @@ void GuildTopFacilityNode::setVisitStatus(bool visiting, const FacilityVisitStat
 }
 
 void GuildTopFacilityNode::pauseAnimation() {
-    for (engine::Node* node :
-         {_visitIconNoBonus, _visitIconWithBonus, _newIcon, _specialIcon, _receivableIcon})
-        if (node) node->stopAllActions();
+    for (PartsBase* part : {_visitIconNoBonus, _visitIconWithBonus, _newIcon, _specialIcon, _receivableIcon})
+        if (part) part->stopAllActions();
 }
 
 void GuildTopFacilityNode::startAnimation() {
-    for (engine::Node* node :
-         {_visitIconNoBonus, _visitIconWithBonus, _newIcon, _specialIcon, _receivableIcon})
-        if (auto* part = dynamic_cast<PartsBase*>(node)) part->runAnimationsForSequenceNamed("idle", 0);
+    for (PartsBase* part : {_visitIconNoBonus, _visitIconWithBonus, _newIcon, _specialIcon, _receivableIcon})
+        if (part) part->runAnimationsForSequenceNamed("idle", 0);
 }
 
 void GuildTopFacilityNode::onClickedFacilityButton(engine::Ref*, unsigned int) {

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/guild/FacilityVisitStatusDao.h"
 #include "Classes/zelklib/layer/CoreCCBNode.h"
 
+class PartsBase;
 namespace engine {
 class Label;
 class Sprite;
@@ -46,13 +47,13 @@ private:
     TGuildFacility _facility;
     FacilityVisitStatus _visitStatus;
     Callback _onFacility, _onVisit;
-    engine::Sprite* _facilityImage = nullptr;    // retained
-    engine::Node* _itemEffect = nullptr;         // retained
-    engine::Node* _visitIconNode = nullptr;      // retained
-    engine::Node* _visitIconNoBonus = nullptr;   // retained
-    engine::Node* _visitIconWithBonus = nullptr; // retained
-    engine::Node* _newIcon = nullptr;            // retained
-    engine::Node* _specialIcon = nullptr;        // retained
-    engine::Label* _remainTimeLabel = nullptr;   // retained
-    engine::Node* _receivableIcon = nullptr;     // retained
+    engine::Sprite* _facilityImage = nullptr;  // retained
+    engine::Node* _itemEffect = nullptr;       // retained
+    engine::Node* _visitIconNode = nullptr;    // retained
+    PartsBase* _visitIconNoBonus = nullptr;    // retained
+    PartsBase* _visitIconWithBonus = nullptr;  // retained
+    PartsBase* _newIcon = nullptr;             // retained
+    PartsBase* _specialIcon = nullptr;         // retained
+    engine::Label* _remainTimeLabel = nullptr; // retained
+    PartsBase* _receivableIcon = nullptr;      // retained
 };

@@ -54,7 +54,7 @@ void GuildEntrySearchResultCellNode::setDispData(GuildBasis guild) {
         _agreementPolicyLabel->setString(
             GuildOptionLogic::findGuildOption(GUILD_OPTION_GROUP_AGREEMENT_POLICY, _guild.agreementPolicy)
                 .name);
-    const std::vector<GuildEntryOutbox>& asked = GuildEntryOutboxDao::getInstance()->findAll();
+    const std::list<GuildEntryOutbox>& asked = GuildEntryOutboxDao::getInstance()->findAll();
     const bool pending = std::any_of(asked.begin(), asked.end(), [this](const GuildEntryOutbox& entry) {
         return entry.guildInfo.guildId == _guild.guildId;
     });

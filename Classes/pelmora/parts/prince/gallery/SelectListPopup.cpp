@@ -18,8 +18,9 @@ void SelectListPopup::onEnter() {
     createTableView();
 }
 
+// On entry the table is only built: "node_info" keeps the layout's state until a refresh.
 void SelectListPopup::createTableView() {
-    if (!_tableView) rebuild();
+    if (!_tableView) rebuild(false);
 }
 
 void SelectListPopup::completedAnimationSequenceNamed(const char* sequence) {
@@ -27,7 +28,7 @@ void SelectListPopup::completedAnimationSequenceNamed(const char* sequence) {
     if (sequence && std::string(sequence) == "end") removeFromParent();
 }
 
-void SelectListPopup::rebuild() {
+void SelectListPopup::rebuild(bool showInfo) {
     if (_tableView) {
         _tableView->setDataSource(nullptr);
         _tableView->setDelegate(nullptr);
@@ -53,7 +54,7 @@ void SelectListPopup::rebuild() {
             _scrollBar = bar;
         }
     }
-    setNodeVisible("node_info", _rows.empty());
+    if (showInfo) setNodeVisible("node_info", _rows.empty());
 }
 
 void SelectListPopup::scrollViewDidScroll(engine::ScrollView* view) {

@@ -36,7 +36,7 @@ public:
     SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
 
 protected:
-    void rebuild();
+    void rebuild(bool showInfo = true);
     // The text the keyword box "input_field" holds.
     std::string typedKeyword();
     // The row's item, found by its tag.

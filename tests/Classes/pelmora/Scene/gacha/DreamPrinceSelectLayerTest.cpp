@@ -19,6 +19,7 @@
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupPrinceCell.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
@@ -197,6 +198,22 @@ TEST_F(DreamPrinceSelectLayerTest, TenSlotsFillInOrderAChosenPrinceLeavesAndAFul
 
 // The search popup comes from the search button only, over the list; a call without a button
 // opens none, and one that cannot be read gives the button back.
+// The dream picker hands every member to the name map, "img_bk" of any kind included: the
+// pickup picker's check is its own.
+TEST_F(DreamPrinceSelectLayerTest, EveryMemberGoesToTheNameMap) {
+    DreamPrinceSelectLayer* layer = DreamPrinceSelectLayer::createWithSpriteBuilderFile(nullptr);
+    ASSERT_NE(layer, nullptr);
+    int errors = 0;
+    const int sink = engine::addLogSink(
+        [&](engine::LogLevel level, const std::string&) { errors += level == engine::LogLevel::Error; });
+    engine::Node* plain = engine::Node::create();
+    layer->onAssignCCBMemberVariable(nullptr, "img_bk", plain);
+    layer->onAssignCCBMemberVariable(nullptr, "node_extra_test", plain);
+    engine::removeLogSink(sink);
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(layer->getObject("node_extra_test"), plain);
+}
+
 TEST_F(DreamPrinceSelectLayerTest, TheSearchOpensFromItsButtonOnly) {
     DreamPrinceSelectLayer* layer = open(dream(10, {}, false));
     ASSERT_NE(layer, nullptr);

@@ -1,6 +1,8 @@
 // The point exchange: the entries of its two tabs from the exchange records, and the
 // exchange sent once with the count of exchanges, never with a count of 0.
 #include "Classes/pelmora/Scene/gacha/GachaExchangeLayer.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 
 #include <chrono>
 
@@ -133,6 +135,30 @@ protected:
         return screen();
     }
 };
+
+// The holdings show with thousands commas up to their cap, and a "+" beyond it.
+TEST_F(GachaExchangeRoadTest, TheHoldingsStopAtTheirCapWithAPlus) {
+    GachaExchangeLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    struct Case {
+        std::int64_t itemId;
+        int num;
+        const char* label;
+        const char* shown;
+    } cases[] = {{50000001, 999999, "label_ring", "999,999"}, {50000001, 1000000, "label_ring", "999,999+"},
+                 {50000001, 1234, "label_ring", "1,234"},     {50000002, 1000, "label_love", "999+"},
+                 {50000005, 999, "label_birthday", "999"},    {50000058, 0, "label_stardust", "0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        TUserItem item;
+        item.accountId = PlatformUtils::getAccountId<long long>();
+        item.itemId = c.itemId;
+        item.num = c.num;
+        TUserItemDao::updateEntity(item);
+        layer->setupPieceData();
+        EXPECT_EQ(layer->getText(c.label), c.shown);
+    }
+}
 
 TEST_F(GachaExchangeRoadTest, AnExchangeIsSentOnceAsACountOfExchangesAndLeadsToTheResultList) {
     GachaExchangeLayer* exchange = open();

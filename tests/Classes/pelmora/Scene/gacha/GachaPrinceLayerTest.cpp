@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
+#include "tests/engine/2d/WidgetFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -188,6 +191,32 @@ TEST_F(GachaPrinceLayerTest, PickupCustomPrincesComeFirstAndTheFirstInfoRowIsTag
     EXPECT_EQ(layer->tableCellAtIndex(layer->getTableView(), 2)->getTag(), GachaPrinceLayer::kRowCellTag);
 }
 
+// The banner and its frame stand on the banner row, each at half its own height.
+TEST_F(GachaPrinceLayerTest, TheBannerPicturesStandOnTheirRow) {
+    testsupport::TempDir dir("pelmora-banner");
+    std::filesystem::create_directories(dir.file("images/ui"));
+    const auto paint = [](int, int) { return widgets_test::Rgba{10, 20, 30, 255}; };
+    ASSERT_TRUE(widgets_test::writePng(dir.file("images/ui/hdr_test.png"), 426, 200, paint));
+    ASSERT_TRUE(widgets_test::writePng(dir.file("images/ui/dec_00003.png"), 320, 60, paint));
+    std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
+    paths.insert(paths.begin(), dir.path() + "/");
+    engine::FileUtils::getInstance()->setSearchPaths(paths);
+    MGacha row;
+    row.gachaId = 1101;
+    row.headerImageId = "hdr_test.png";
+    MGachaDao::updateEntity(row);
+    GachaPrinceLayer* layer = open(princeGacha(), ConfigGacha::GACHA_MODE_PRINCE);
+    ASSERT_NE(layer, nullptr);
+    engine::TableViewCell* banner = layer->tableCellAtIndex(layer->getTableView(), 0);
+    std::vector<float> heights;
+    for (engine::Node* child : banner->getChildren())
+        if (dynamic_cast<engine::Sprite*>(child)) heights.push_back(child->getPositionY());
+    EXPECT_EQ(heights, (std::vector<float>{100, 30}));
+    paths.erase(paths.begin());
+    engine::FileUtils::getInstance()->setSearchPaths(paths);
+    MGachaDao::deleteEntity(row);
+}
+
 TEST_F(GachaPrinceLayerTest, RatesOpenOnceAtATimeAndAgainAfterClosing) {
     GachaPrinceLayer* layer = open(princeGacha(), ConfigGacha::GACHA_MODE_PRINCE);
     ASSERT_NE(layer, nullptr);
@@ -256,6 +285,19 @@ TEST_F(GachaPrinceLayerTest, BackWithoutPopupsReturnsToTheSameGachaOnTheTop) {
     seconds(2);
     EXPECT_EQ(scenes.changes, std::vector<int>{SCENE_GACHA_TOP}) << "one leave, after the caption hid";
     EXPECT_EQ(ConfigGacha::getInstance()->getReturnGachaId(), 1101);
+}
+
+// A menu pick while the caption hides after the back button is where the screen goes.
+TEST_F(GachaPrinceLayerTest, ALaterWayOutWhileTheCaptionHidesIsTheOneTaken) {
+    GachaPrinceLayer* layer = open(princeGacha(), ConfigGacha::GACHA_MODE_PRINCE);
+    ASSERT_NE(layer, nullptr);
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(layer->menuCallback()(SCENE_TOP_PAGE));
+    seconds(2);
+    EXPECT_EQ(scenes.changes, std::vector<int>{SCENE_TOP_PAGE}) << "one leave, to the last pick";
+    layer->keyBackClicked(nullptr);
+    seconds(2);
+    EXPECT_EQ(scenes.changes, std::vector<int>{SCENE_TOP_PAGE}) << "nothing once the change went out";
 }
 
 TEST_F(GachaPrinceLayerTest, PrologueNeedsATouchInTheListAndKeepsTheListPlace) {

@@ -34,16 +34,19 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
 #include "Classes/pelmora/data/MGachaDao.h"
 #include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
 #include "Classes/pelmora/data/MStampCardDao.h"
 #include "Classes/pelmora/data/MStampCardDetailDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
@@ -846,6 +849,70 @@ TEST_F(GachaRoadTest, AnUnlistedDrawStatusIsAnErrorAndNeverShowsTheLastResults) 
     EXPECT_EQ(count(kDraw), 2);
 }
 
+// A list naming both an undecided choice and an undecided pickup opens the choice, with its
+// candidates in order; the pickup is left for a later list.
+TEST_F(GachaRoadTest, AnUndecidedChoiceGoesBeforeAnUndecidedPickup) {
+    startServer("gacha-both-undecided");
+    server->setReply("/json/json_6009_uo.json", R"({"assetslist": []})");
+    openTitle();
+    tapAndLogIn();
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    ASSERT_TRUE(pumpUntil([&] { return named("btn_quest") && idle(); }, 10s));
+    app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
+    ASSERT_NE(arrive<GachaSelectLayer>(SCENE_GACHA_SELECT), nullptr);
+    EXPECT_EQ(count(kList), 1);
+    ConfigGacha* gacha = ConfigGacha::getInstance();
+    EXPECT_EQ(gacha->getGachaConditionId(), 88);
+    const auto candidates = gacha->getSelectCardDtoList();
+    ASSERT_EQ(candidates.size(), 2u);
+    EXPECT_EQ(candidates[0].cardId, 20003);
+    EXPECT_EQ(candidates[0].seqNo, 1);
+    EXPECT_EQ(candidates[1].cardId, 20004);
+    EXPECT_EQ(candidates[1].seqNo, 2);
+    ConfigGachaList* lists = ConfigGachaList::getInstance();
+    EXPECT_TRUE(lists->getUndecidedChoicePrinceInfo().empty());
+    EXPECT_FALSE(lists->getUndecidedCustomPrinceInfo().empty()) << "left for a later list";
+}
+
+// With "banshu_gacha_limit" on, an error gives the prince cells their draw buttons back at
+// once; not while a draw is still out, whose buttons wait for its answer.
+TEST_F(GachaRoadTest, TheBanshuSwitchGivesThePrinceCellsButtonsBackOnAnError) {
+    GachaLayer* top = openTop();
+    ASSERT_NE(top, nullptr);
+    MAppConfig banshu;
+    banshu.name = PelmoraAppConfig::getConfigKeyString(APP_CONFIG_BANSHU_GACHA_LIMIT);
+    banshu.val = "1";
+    MAppConfigDao::updateEntity(banshu);
+    struct SwitchOff {
+        MAppConfig row;
+        ~SwitchOff() { MAppConfigDao::deleteEntity(row); }
+    } switchOff{banshu};
+    auto* cell = dynamic_cast<GachaPrinceNormal*>(top->getCellPart(0, 0));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->getBtnEnable("btn_normal"));
+
+    // Another request fails while the draw is out.
+    server->setReply(kDraw, R"({"status":2,"result":{}})");
+    cell->setEnableBtn(false);
+    top->onCellDraw(drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
+    top->eventConnectionError(kList, nullptr);
+    EXPECT_TRUE(top->isGachaRequesting());
+    EXPECT_FALSE(cell->getBtnEnable("btn_normal"));
+    EXPECT_EQ(enables, std::vector<bool>{false});
+
+    // The draw is refused and offered no retry: everything back while its popup is up.
+    ASSERT_TRUE(pumpUntil([&] { return popupOf(top) != nullptr; }, 15s));
+    EXPECT_FALSE(top->isGachaRequesting());
+    EXPECT_TRUE(cell->getBtnEnable("btn_normal"));
+    EXPECT_EQ(enables, (std::vector<bool>{false, true}));
+
+    // Any other request's error, no draw out.
+    cell->setEnableBtn(false);
+    top->eventConnectionError("mission/beginner-lesson/getDistributeItem", nullptr);
+    EXPECT_TRUE(cell->getBtnEnable("btn_normal"));
+    EXPECT_EQ(count(kDraw), 1);
+}
+
 } // namespace
 
 namespace {
@@ -1348,16 +1415,19 @@ TEST_F(GachaPickupResultTest, ARefusedDecisionIsNotSentAgainAndTheChoiceComesBac
     ASSERT_NE(confirmOf(layer), nullptr);
     frames(30);
     pressOk(confirmOf(layer));
-    ASSERT_TRUE(pumpUntil([&] { return !layer->isSent(); }, 15s));
+    // The refusal is said: its error popup, with no retry; the choice stays sent until it closes.
+    ASSERT_TRUE(
+        pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 15s));
     frames(30);
     EXPECT_EQ(count(kDecide), 1) << "never re-sent behind the player's back";
-    if (PelmoraPopupBase* popup = layer->getCurrentPopup()) {
-        const std::vector<std::string> labels = popup->getButtonLabels();
-        EXPECT_EQ(std::find(labels.begin(), labels.end(), "Retry"), labels.end()) << "no retry";
-        const auto close = std::find(labels.begin(), labels.end(), "Close");
-        ASSERT_NE(close, labels.end()) << ::testing::PrintToString(labels);
-        popup->pressButton(static_cast<std::size_t>(close - labels.begin()));
-    }
+    EXPECT_TRUE(layer->isSent());
+    PelmoraPopupBase* popup = layer->getCurrentPopup();
+    const std::vector<std::string> labels = popup->getButtonLabels();
+    EXPECT_EQ(std::find(labels.begin(), labels.end(), "Retry"), labels.end()) << "no retry";
+    const auto close = std::find(labels.begin(), labels.end(), "Close");
+    ASSERT_NE(close, labels.end()) << ::testing::PrintToString(labels);
+    popup->pressButton(static_cast<std::size_t>(close - labels.begin()));
+    ASSERT_TRUE(pumpUntil([&] { return !layer->isSent(); }, 5s));
     frames(30);
     EXPECT_EQ(topLayer<PickupResultPrinceSelectLayer>(), layer);
     ASSERT_TRUE(pumpUntil([&] { return confirmOf(layer) == nullptr; }, 5s));
@@ -1600,6 +1670,38 @@ TEST_F(GachaGuideTest, ThePrinceTabsIntroductionLocksTheTabsUntilItIsRead) {
     EXPECT_EQ(overlay(top, GachaLayer::kTutorialTag), nullptr);
 }
 
+// A finish the server refuses shows no error popup: the introduction goes and the tabs unlock.
+TEST_F(GachaGuideTest, ARefusedFinishShowsNoPopupAndUnlocksTheTabs) {
+    GachaLayer* top = openTop("gacha-shop", [this] {
+        introductionLines();
+        server->setReply(
+            "load/data/storyText",
+            R"({"status":0,"result":{"storyTextList":[{"unitId":9001,"seqNo":1,"textString":"hi"}]}})");
+    });
+    ASSERT_NE(top, nullptr);
+    fixture::Fault refuse;
+    refuse.replyStatus = 2;
+    server->setFault("tutorial/exec/finish", refuse);
+    TutorialMessageParts* parts = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            parts = overlay(top, GachaLayer::kTutorialTag);
+            return parts && !parts->getMessageList().empty();
+        },
+        5s));
+    for (int i = 0; i < 4 && count("tutorial/exec/finish") == 0; ++i) {
+        parts->advanceMessage();
+        frames(2);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return !top->isSectionTutorial() && idle(); }, 5s));
+    frames(30);
+    EXPECT_EQ(count("tutorial/exec/finish"), 1);
+    EXPECT_EQ(overlay(top, GachaLayer::kTutorialTag), nullptr);
+    EXPECT_FALSE(popupOf(top) && popupOf(top)->isOpen()) << "no error popup";
+    tapTab(top, "btn_friend");
+    ASSERT_TRUE(pumpUntil([&] { return top->getGachaMode() == 3 && idle(); }, 10s));
+}
+
 TEST_F(GachaGuideTest, AnIntroductionWithoutItsLinesLocksNothing) {
     GachaLayer* top = openTop();
     ASSERT_NE(top, nullptr);
@@ -1728,6 +1830,99 @@ TEST(GachaDreamAnimTest, TheVoiceLineBreaksAfterItsPositionPlusTwentyOne) {
     EXPECT_EQ(GachaDreamAnim::voiceTextOf("\xe5\xa4\xa2\xe5\xa4\xa2", -20), "\xe5\xa4\xa2\n\xe5\xa4\xa2")
         << "counted in characters, not bytes";
     EXPECT_EQ(GachaDreamAnim::voiceTextOf(thirty, 2147483647), thirty) << "a break point past the int limit";
+}
+
+} // namespace
+
+// Which results the draw animation reveals, and how.
+namespace {
+
+class GachaAnimShowTest : public GachaRoadTest {
+protected:
+    GachaAnimLayer* enterAnim(int mode, const engine::ValueVector& results) {
+        ConfigGacha* gacha = ConfigGacha::getInstance();
+        gacha->getResultList() = results;
+        gacha->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(mode));
+        gacha->setGachaAnimeIndex(0);
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_ANIM, nullptr));
+        return arrive<GachaAnimLayer>(SCENE_GACHA_ANIM);
+    }
+    static engine::Value resultOf(const char* key, std::int64_t id) {
+        engine::ValueMap m;
+        m[key] = engine::Value(static_cast<long long>(id));
+        return engine::Value(m);
+    }
+};
+
+// An event draw of only styles, an exchange of only memory pieces: no layout is chosen for
+// them, and the show ends as after its last result instead of waiting for a tap it refuses.
+TEST_F(GachaAnimShowTest, AShowWithoutLayoutsEndsAsAfterItsLastResult) {
+    ASSERT_NE(openTop(), nullptr);
+    MPrinceStyle style;
+    style.princeStyleId = 8801;
+    MPrinceStyleDao::updateEntity(style);
+    MMemoryPiece piece;
+    piece.memoryPieceId = 7301;
+    piece.rare = 3;
+    piece.deckAssignType = 1;
+    MMemoryPieceDao::updateEntity(piece);
+    struct Case {
+        int mode;
+        const char* key;
+        std::int64_t id;
+    } cases[] = {{8, "princeStyleId", 8801},
+                 {9, "princeStyleId", 8801},
+                 {11, "memoryPieceId", 7301},
+                 {13, "memoryPieceId", 7301}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        GachaAnimLayer* anim = enterAnim(c.mode, {resultOf(c.key, c.id), resultOf(c.key, c.id)});
+        ASSERT_NE(anim, nullptr);
+        EXPECT_TRUE(anim->getAnimLayoutList().empty());
+        ASSERT_TRUE(pumpUntil([&] { return topLayer<GachaAnimLayer>() != anim; }, 5s)) << "the show leaves";
+        ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
+    }
+}
+
+// Modes the screen does not animate leave for the title without showing anything.
+TEST_F(GachaAnimShowTest, ModesWithoutAnimationLeaveForTheTitle) {
+    for (int mode : {7, 20}) {
+        SCOPED_TRACE(mode);
+        ASSERT_NE(openTop(), nullptr);
+        MCard card;
+        card.cardId = 5302;
+        card.rare = 5;
+        MCardDao::updateEntity(card);
+        ConfigGacha* gacha = ConfigGacha::getInstance();
+        gacha->getResultList() = engine::ValueVector{resultOf("cardId", 5302)};
+        gacha->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(mode));
+        gacha->setGachaAnimeIndex(0);
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_ANIM, nullptr));
+        ASSERT_TRUE(reach(SCENE_APP_TOP));
+        frames(10);
+        EXPECT_EQ(topLayer<GachaAnimLayer>(), nullptr);
+    }
+}
+
+// In a memory-piece gacha, a drawn card is no memory piece: it is revealed as a prince, by
+// its own name, not as an empty memory piece.
+TEST_F(GachaAnimShowTest, AMemoryGachasCardIsRevealedAsAPrince) {
+    ASSERT_NE(openTop(), nullptr);
+    MCard card;
+    card.cardId = 5301;
+    card.name = "Card 5301";
+    card.rare = 3;
+    MCardDao::updateEntity(card);
+    GachaAnimLayer* anim = enterAnim(15, {resultOf("cardId", 5301)});
+    ASSERT_NE(anim, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return anim->isMemoryWallReady(); }, 5s));
+    anim->btnEvent(anim->getObject("btn_dummy"), PartsBase::kTouchUpInside);
+    ASSERT_EQ(anim->getPlayingLayout(), "ccbi/parts/anim/gacha/MemoryResultStar3");
+    engine::Node* holder = anim->getObject("node_anim");
+    auto* star = dynamic_cast<PartsBase*>((holder ? holder : anim)->getChildByTag(GachaAnimLayer::kAnimTag));
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->getText("txt_name"), "Card 5301");
+    EXPECT_TRUE(anim->getNodeVisible("node_skip"));
 }
 
 } // namespace

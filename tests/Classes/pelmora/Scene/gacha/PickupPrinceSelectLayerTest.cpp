@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySerchPopup.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
@@ -223,6 +227,81 @@ TEST_F(PickupPrinceSelectLayerTest, ARarityWithoutSlotsTakesNoneAndSendsNoStrayE
     ASSERT_EQ(princes.size(), 2u);
     EXPECT_EQ(princes[0].asValueMap().at("cardId").asString(), "51");
     EXPECT_EQ(princes[1].asValueMap().at("cardId").asString(), "52");
+}
+
+// The slot counts come with the reply: whatever they say, the screen has its three slots.
+TEST_F(PickupPrinceSelectLayerTest, TheReplysSlotCountsAreBoundedByTheThreeSlots) {
+    struct Case {
+        int five, four;
+        std::vector<std::string> rares; // of the shown slots
+    } cases[] = {{INT_MAX, INT_MAX, {"\u2605 5", "\u2605 5", "\u2605 5"}},
+                 {1, INT_MAX, {"\u2605 5", "\u2605 4", "\u2605 4"}},
+                 {-3, 2, {"\u2605 4", "\u2605 4"}},
+                 {INT_MIN, INT_MIN, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.five << " " << c.four);
+        PickupPrinceSelectLayer* layer = open(pickup(c.five, c.four, {}, false));
+        ASSERT_NE(layer, nullptr);
+        std::vector<std::string> shown;
+        for (int slot = 1; slot <= 3; ++slot)
+            if (layer->getNodeVisible("prince_" + std::to_string(slot)))
+                shown.push_back(rareText(layer, slot));
+        EXPECT_EQ(shown, c.rares);
+        layer->setSelectPrince(51);
+        layer->setSelectPrince(41);
+        layer->pressedOk();
+        for (const auto& [slot, cardId] : layer->getSelectPrinceMap())
+            EXPECT_TRUE(slot >= 1 && slot <= 3) << slot;
+        layer->removeFromParent();
+        frames(2);
+    }
+}
+
+// "img_bk": a later sprite replaces the earlier one; anything but a sprite is refused, and said.
+TEST_F(PickupPrinceSelectLayerTest, ALaterBackgroundSpriteReplacesTheEarlierOne) {
+    PickupPrinceSelectLayer* layer = open(pickup(1, 2, {}, false));
+    ASSERT_NE(layer, nullptr);
+    std::vector<std::string> errors;
+    const int sink = engine::addLogSink([&](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::Error) errors.push_back(line);
+    });
+    engine::Sprite* later = engine::Sprite::create();
+    EXPECT_TRUE(layer->onAssignCCBMemberVariable(nullptr, "img_bk", later));
+    EXPECT_EQ(layer->getObject("img_bk"), later);
+    EXPECT_FALSE(layer->onAssignCCBMemberVariable(nullptr, "img_bk", engine::Node::create()));
+    EXPECT_EQ(layer->getObject("img_bk"), later);
+    engine::removeLogSink(sink);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("PickupPrinceSelectLayer"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("line:149"), std::string::npos) << errors[0];
+}
+
+// The resets left come from two counts of the reply: their difference saturates.
+TEST_F(PickupPrinceSelectLayerTest, TheResetsLeftSaturate) {
+    struct Case {
+        int resetable, done;
+        bool warnsCount;
+    } cases[] = {{3, 1, true}, {2, 1, false}, {INT_MIN, 1, false}, {INT_MAX, -2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.resetable << " " << c.done);
+        ValueMap dto = pickup(1, 2, {{1, 52}, {2, 41}, {3, 42}}, true);
+        ValueMap master = dto.at("mPickupCustomGacha").asValueMap();
+        master["resetableCnt"] = Value(c.resetable);
+        dto["mPickupCustomGacha"] = Value(master);
+        dto["resetCnt"] = Value(c.done);
+        PickupPrinceSelectLayer* layer = open(dto);
+        ASSERT_NE(layer, nullptr);
+        layer->setSelectPrince(52);
+        layer->setSelectPrince(51);
+        layer->btnEvent(button(layer, "btn_ok"), PartsBase::kTouchUpInside);
+        auto* confirm = dynamic_cast<PickupPrinceConfirmPopup*>(
+            layer->getChildByName(PickupPrinceConfirmPopup::getPopupName()));
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_EQ(confirm->getNodeVisible("textWarningResetCount"), c.warnsCount);
+        EXPECT_EQ(confirm->getNodeVisible("textWarningNoReset"), !c.warnsCount);
+        layer->removeFromParent();
+        frames(2);
+    }
 }
 
 TEST_F(PickupPrinceSelectLayerTest, ARegistrationAgainAsksOnceMoreWithTheGaugeAndTheBackKeySendsNothing) {

@@ -23,15 +23,20 @@
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/logic/SortedCardContainer.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/MemopiThumbnailView.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PageController.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PrinceThumbnailView.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceBase.h"
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceTableCellProxy.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
@@ -593,4 +598,79 @@ TEST_F(DeckSelectAtOnceLayerTest, AMemoryPiecesSkillPopupLeavesOnItsCloseAndTheB
     }
 }
 
+} // namespace
+
+// The prince sort popup: a filter that would show nothing is refused with its message, the
+// list and the saved sort kept; closing it unchanged only takes it off.
+TEST_F(DeckSelectAtOnceLayerTest, APrinceSortThatWouldShowNothingIsRefusedAndTheListKept) {
+    threeDecks();
+    ASSERT_NE(open(), nullptr);
+    const int listed = layer->getCardContainer()->getCardCount();
+    ASSERT_GT(listed, 0);
+    auto press = [](PartsBaseObj* obj, const char* name) {
+        auto* button = dynamic_cast<engine::ControlButton*>(obj->getObject(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    };
+    auto sortPopup = [&]() -> PrinceSortPopup* {
+        for (engine::Node* child : layer->getChildren())
+            if (auto* p = dynamic_cast<PrinceSortPopup*>(child)) return p;
+        return nullptr;
+    };
+    const struct {
+        const char* name;
+        const char* filter; // null: nothing changed
+        bool refused;
+    } cases[] = {{"unchanged", nullptr, false}, {"no prince of that rarity", "_btnRare7", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        layer->onClickedSortButton(nullptr, 0);
+        PrinceSortPopup* popup = sortPopup();
+        ASSERT_NE(popup, nullptr);
+        if (c.filter) press(popup->getFilterNode(), c.filter);
+        press(popup, "_okButton");
+        frames(30);
+        EXPECT_EQ(sortPopup(), nullptr);
+        EXPECT_EQ(layer->getCardContainer()->getCardCount(), listed);
+        EXPECT_TRUE(DeckSelectAtOnceLayer::g_configSortPrince.getPrinceSortRareType().empty())
+            << "the refused filter is not kept";
+        PelmoraPopupBase* message = layer->getCurrentPopup();
+        const bool shown = message && message->isOpen();
+        EXPECT_EQ(shown, c.refused);
+        if (shown) {
+            ASSERT_FALSE(message->getTexts().empty());
+            EXPECT_EQ(message->getTexts().front(), CCINIParserManager::getInstance()->getCNLang("00857"));
+            layer->hidePopup(false);
+            frames(30);
+        }
+    }
+    DeckSelectAtOnceLayer::g_configSortPrince.overwriteAndSave(
+        DeckSelectAtOnceLayer::s_defaultConfigSortPrince);
+}
+
+namespace {
+// Without memory pieces the memory-piece grid has no cell at all (not even its reset cell) and
+// its tab says so; the prince grid always keeps its reset cell.
+TEST_F(DeckSelectAtOnceLayerTest, NoMemoryPieceLeavesAnEmptyGridWithItsNotice) {
+    for (const bool pieces : {true, false}) {
+        SCOPED_TRACE(pieces ? "with pieces" : "without pieces");
+        if (!pieces) TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserDeckDao::updateEntity(makeDeck(1, {{1, kA}}));
+        ASSERT_NE(open(1, 0, true, false), nullptr);
+        frames(5);
+        ASSERT_NE(layer->getMemopiView(), nullptr);
+        EXPECT_EQ(layer->getMemopiView()->getThumbnailViewItem(0, 0) != nullptr, pieces);
+        ASSERT_NE(layer->getObject("node_memopi_info"), nullptr);
+        EXPECT_EQ(layer->getObject("node_memopi_info")->isVisible(), !pieces);
+        layer->switchTab();
+        frames(5);
+        ASSERT_NE(layer->getPrinceView(), nullptr);
+        EXPECT_NE(layer->getPrinceView()->getThumbnailViewItem(0, 0), nullptr) << "the reset cell";
+        EXPECT_FALSE(layer->getObject("node_memopi_info")->isVisible());
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(1);
+    }
+}
 } // namespace

@@ -311,7 +311,8 @@ TEST_F(DeckTopTest, ANewMainDeckWithoutFavouritesRebuildsTheHomePrinces) {
     ConfigMypage::destroyInstance();
 }
 
-TEST_F(DeckTopTest, AFailedMainDeckSavePutsTheOldMainDeckBackUntilARetrySucceeds) {
+TEST_F(DeckTopTest, AFailedMainDeckSaveKeepsTheChangedFlagsAndARetryMovesTheLeader) {
+    ConfigMypage::getInstance()->cutinShownPrinceIds = {10001};
     ASSERT_NE(open(2), nullptr);
     server->setReply("card/deck/exec",
                      R"({"status":2,"result":{"errorCode":2,"errorMsg":"10024","retryAble":true,)"
@@ -320,13 +321,12 @@ TEST_F(DeckTopTest, AFailedMainDeckSavePutsTheOldMainDeckBackUntilARetrySucceeds
     layer->keyBackClicked(nullptr); // the save is on its way: leaving now would lose its answer
     EXPECT_FALSE(layer->getIsMovePage());
     waitIdle();
-    // The server kept deck 1 as the main deck; the table and the button say so again.
+    // The flags were changed before sending and stay so; the name is kept, the leader untouched.
     EXPECT_EQ(stored(3).deckName, "Deck 3");
-    EXPECT_EQ(stored(3).mainDeckFlg, 0);
-    EXPECT_EQ(stored(1).mainDeckFlg, 1);
-    EXPECT_EQ(layer->getUserDecks()[2].mainDeckFlg, 0);
-    EXPECT_TRUE(layer->getNodeVisible("_assignMainButton"));
-    EXPECT_FALSE(layer->getNodeVisible("_mainMemberIcon"));
+    EXPECT_EQ(stored(3).mainDeckFlg, 1);
+    EXPECT_EQ(stored(1).mainDeckFlg, 0);
+    EXPECT_EQ(layer->getUserDecks()[2].mainDeckFlg, 1);
+    EXPECT_FALSE(ConfigMypage::getInstance()->cutinShownPrinceIds.empty());
 
     PelmoraPopupBase* popup = layer->getCurrentPopup();
     ASSERT_NE(popup, nullptr);
@@ -337,13 +337,15 @@ TEST_F(DeckTopTest, AFailedMainDeckSavePutsTheOldMainDeckBackUntilARetrySucceeds
     server->clearRequests();
     ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 5s));
     popup->pressButton(labels.size() - 1);
-    ASSERT_TRUE(pumpUntil([&] { return stored(3).mainDeckFlg == 1; }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return !server->apiPaths().empty(); }, 5s));
     waitIdle();
+    frames(5);
     EXPECT_EQ(lastBody(), R"({"deckList":[],"mainDeckId":3})");
-    EXPECT_EQ(stored(3).mainDeckFlg, 1);
-    EXPECT_EQ(stored(1).mainDeckFlg, 0);
+    EXPECT_TRUE(ConfigMypage::getInstance()->cutinShownPrinceIds.empty())
+        << "the retried save moves the leader";
     EXPECT_FALSE(layer->getNodeVisible("_assignMainButton"));
     EXPECT_TRUE(layer->getNodeVisible("_mainMemberIcon"));
+    ConfigMypage::destroyInstance();
 }
 
 TEST_F(DeckTopTest, WaysOutLockTheScreenExceptTheSupportDeck) {
@@ -472,6 +474,14 @@ TEST_F(DeckTopTest, AMemoryPiecesShortDetailBearsTheSkillNameAndGivesWayToTheSki
     ASSERT_TRUE(pumpUntil([&] { return detail() == nullptr; }, 2s));
     EXPECT_NE(layer->getChildByName(DeckTopLayer::kMemopiSkillPopupName), nullptr);
     EXPECT_FALSE(layer->getIsMovePage());
+
+    // Its detail button leaves for the memory piece's screen whatever the input lock says.
+    layer->showMemopiSimpleDetailPopup(6000000001L);
+    ASSERT_NE(detail(), nullptr);
+    layer->setIsMovePage(true);
+    detail()->invokeButtonEvent("btn_detail");
+    ASSERT_TRUE(left());
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_MEMOPI_DETAIL});
 }
 
 TEST_F(DeckTopTest, LeaderSkillButtonOpensTheLeadersSkillsOnlyWithALeader) {
@@ -578,6 +588,39 @@ TEST_F(DeckTopTest, TheSectionTutorialPlaysAndItsFinishFreesTheScreen) {
     EXPECT_EQ(lastApiPath(), "card/deck/exec");
 }
 
+// Once its lines are read the section overlay's window is hidden and takes no tap: a failed
+// finish takes it off too, or it would cover the screen for good.
+TEST_F(DeckTopTest, AFailedSectionFinishUncoversTheScreen) {
+    const int id = ConfigTutorialState::getTutorialIdBySceneType(SCENE_DECK_TOP, 0);
+    ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_DECK_TOP, 0, false);
+    MTutorial row;
+    row.tutorialId = id;
+    row.storyUnitId = 9002;
+    MTutorialDao::updateEntity(row);
+    server->setReply(
+        "load/data/storyText",
+        R"({"status":0,"result":{"storyTextList":[{"unitId":9002,"seqNo":1,"textString":"decks"}]}})");
+    server->setReply("tutorial/exec/finish", R"({"status":2,"result":{}})");
+    ASSERT_NE(open(1), nullptr);
+    TutorialMessageParts* parts = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            parts = dynamic_cast<TutorialMessageParts*>(layer->getChildByTag(DeckTopLayer::kTutorialTag));
+            return parts && parts->isWindowVisible();
+        },
+        5s));
+    engine::RefPtr<TutorialMessageParts> held(parts);
+    for (int i = 0; i < 10 && parts->isWindowVisible(); ++i) {
+        parts->advanceMessage();
+        frames(5);
+    }
+    waitIdle();
+    frames(5);
+    EXPECT_EQ(lastApiPath(), "tutorial/exec/finish");
+    EXPECT_EQ(layer->getChildByTag(DeckTopLayer::kTutorialTag), nullptr);
+    EXPECT_FALSE(ConfigTutorialState::getInstance()->isSectionTutorialFinished(id));
+}
+
 TEST_F(DeckTopTest, ASectionTutorialWithoutLinesLeavesTheScreenUsable) {
     ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_DECK_TOP, 0, false);
     ASSERT_NE(open(1), nullptr);
@@ -614,6 +657,77 @@ TEST_F(DeckTopTest, FirstRunCheckpointRequestsHoldTheMessageUntilAnswered) {
         EXPECT_TRUE(parts->getCallbackEnable()) << "the finish reply gives the overlay its taps back";
         EXPECT_EQ(ConfigSectionTutorial::getInstance()->getTutorialId(), checkPoint - 1);
     }
+}
+
+// Checkpoint c sends its start with id c, and its finish with id c - 1 only from 2 on; no
+// checkpoint sends nothing.
+TEST_F(DeckTopTest, CheckpointRequestsFollowTheCheckpointOfTheStep) {
+    ConfigTutorialInfo* info = ConfigTutorialInfo::getInstance();
+    auto indexWith = [&](auto accept) {
+        for (int index = 1; index <= ConfigTutorialInfo::kStepCount; ++index) {
+            info->setNextTutorialIndex(index);
+            if (accept(info->getTutorialNowCheckPointId())) return index;
+        }
+        return 0;
+    };
+    const int first = indexWith([](int c) { return c == 1; });
+    const int later = indexWith([](int c) { return c >= 2; });
+    ASSERT_NE(first, 0);
+    ASSERT_NE(later, 0);
+    info->setNextTutorialIndex(later);
+    const int c = info->getTutorialNowCheckPointId();
+    const struct {
+        const char* name;
+        int index;
+        std::vector<std::string> sent; // path and tutorial id of each request
+    } cases[] = {
+        {"no checkpoint", ConfigTutorialInfo::kStepCount + 1, {}},
+        {"checkpoint 1", first, {"tutorial/exec/start {\"tutorialId\":1}"}},
+        {"a later checkpoint",
+         later,
+         {"tutorial/exec/start {\"tutorialId\":" + std::to_string(c) + "}",
+          "tutorial/exec/finish {\"cardId\":0,\"tutorialId\":" + std::to_string(c - 1) + "}"}},
+    };
+    server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
+    server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
+    ASSERT_NE(open(0), nullptr);
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        server->clearRequests();
+        info->setNextTutorialIndex(k.index);
+        layer->requestTutorialStart(0);
+        for (int i = 0; i < 3; ++i) {
+            waitIdle();
+            frames(30);
+        }
+        std::vector<std::string> sent;
+        const std::vector<std::string> paths = server->apiPaths();
+        const auto requests = server->requests();
+        for (std::size_t i = 0; i < requests.size() && i < paths.size(); ++i)
+            sent.push_back(paths[i] + " " + requestfixture::ownFields(requests[i]));
+        EXPECT_EQ(sent, k.sent);
+    }
+}
+
+// A failed checkpoint request of the first run keeps the overlay and gives it its taps back.
+TEST_F(DeckTopTest, AFailedFirstRunCheckpointKeepsTheOverlayWithItsTaps) {
+    TAccount account = TAccountDao::selectById(kAccount);
+    account.registerStatus = 0;
+    TAccountDao::updateEntity(account);
+    ConfigTutorialInfo* info = ConfigTutorialInfo::getInstance();
+    info->setNextTutorialIndex(15); // step 14: the message, then the checkpoint's start
+    if (info->getTutorialNowCheckPointId() < 1) GTEST_SKIP() << "step 14 has no checkpoint here";
+    server->setReply("tutorial/exec/start", R"({"status":2,"result":{}})");
+    ASSERT_NE(open(0), nullptr);
+    auto* parts = dynamic_cast<TutorialMessageParts*>(layer->getChildByTag(DeckTopLayer::kTutorialTag));
+    ASSERT_NE(parts, nullptr);
+    EXPECT_FALSE(parts->getCallbackEnable());
+    ASSERT_TRUE(pumpUntil([&] { return !server->apiPaths().empty(); }, 3s));
+    waitIdle();
+    frames(5);
+    EXPECT_EQ(lastApiPath(), "tutorial/exec/start");
+    EXPECT_EQ(layer->getChildByTag(DeckTopLayer::kTutorialTag), parts);
+    EXPECT_TRUE(parts->getCallbackEnable());
 }
 
 TEST_F(DeckTopTest, DuringTheFirstRunTutorialTheBackKeyIsIgnored) {
@@ -707,6 +821,13 @@ TEST_F(DeckTopPageTest, PointsMapToSlotsAsTheRowCountsThem) {
     const std::pair<float, int> cases[] = {{10, 1}, {200, 2}, {250, 3}, {320, 4}, {400, 5}, {630, 5}};
     for (const auto& [x, slot] : cases)
         EXPECT_EQ(page->pointToSlotNo(engine::Vec2(x, 100)), slot) << x;
+
+    // No slots configured: the same rules, the first giving slot 1 and the others at most 0.
+    config("card_deck_max_cards_count", "0");
+    page->setUserDeck(TUserDeck(), nullptr);
+    const std::pair<float, int> none[] = {{10, 1}, {320, 0}, {630, 0}};
+    for (const auto& [x, slot] : none)
+        EXPECT_EQ(page->pointToSlotNo(engine::Vec2(x, 100)), slot) << x;
 }
 
 TEST_F(DeckTopPageTest, AHeldSlotIsALongTapOnceAndACancelledTouchIsNone) {
@@ -740,6 +861,38 @@ TEST_F(DeckTopPageTest, AHeldSlotIsALongTapOnceAndACancelledTouchIsNone) {
         EXPECT_EQ(taps, c.taps);
         page->removeFromParent();
     }
+
+    // A long tap whose touch is then cancelled does not swallow the next touch's tap.
+    DeckTopMembersLayout* page = DeckTopMembersLayout::create();
+    page->setContentSize(engine::Size(640, 240));
+    page->setTouchEnabled(true);
+    page->setUserDeck(TUserDeck(), nullptr);
+    engine::Director::getInstance()->getRunningScene()->addChild(page);
+    int longTaps = 0, taps = 0;
+    page->setCallbackOnLongTapped([&longTaps](int, int) { ++longTaps; });
+    page->setCallbackOnSelected([&taps](int, int) { ++taps; });
+    engine::input::touchBegan(0, 320, 120);
+    engine::clock::advance(0.6);
+    frames(2);
+    engine::input::touchCancelled(0, 320, 120);
+    engine::input::touchBegan(0, 320, 120);
+    engine::input::touchEnded(0, 320, 120);
+    EXPECT_EQ(longTaps, 1);
+    EXPECT_EQ(taps, 1) << "the next tap selects its slot";
+
+    // A move of more than 10 points is neither a tap nor, held on, a long tap; 10 is still a tap.
+    for (const auto& [dx, counts] : {std::pair<float, bool>{20, false}, {10, true}}) {
+        SCOPED_TRACE(dx);
+        longTaps = taps = 0;
+        engine::input::touchBegan(0, 320, 120);
+        engine::input::touchMoved(0, 320 + dx, 120);
+        engine::clock::advance(counts ? 0 : 0.6);
+        frames(2);
+        engine::input::touchEnded(0, 320 + dx, 120);
+        EXPECT_EQ(longTaps, 0);
+        EXPECT_EQ(taps, counts ? 1 : 0);
+    }
+    page->removeFromParent();
     engine::clock::useWallTime();
 }
 
@@ -882,6 +1035,12 @@ TEST(TurnTableObjectContainerTest, ReplacingTheBodyDetachesTheOldOne) {
     container->setBodyObject(second);
     EXPECT_EQ(first->getParent(), nullptr);
     EXPECT_EQ(container->getBodyObject(), second);
+    // The same body again, owned by the container alone once the pool is drained: it is taken
+    // off and put back, alive.
+    engine::AutoreleasePool::getInstance()->clear();
+    container->setBodyObject(second);
+    EXPECT_EQ(container->getBodyObject(), second);
+    EXPECT_EQ(second->getParent(), container);
     container->setBodyObject(nullptr);
     EXPECT_EQ(container->getBodyObject(), nullptr);
     EXPECT_TRUE(container->getChildren().empty());
@@ -889,4 +1048,46 @@ TEST(TurnTableObjectContainerTest, ReplacingTheBodyDetachesTheOldOne) {
     engine::shutdownEngine();
 }
 
+} // namespace
+
+namespace {
+// Two decks loop over four pages of their own: each turn, by swipe or arrow, lands on a page of
+// the deck the screen names, and an automatic selection redraws both pages of its deck.
+TEST_F(DeckTopTest, TwoDecksShowTheirOwnPageOnEveryTurn) {
+    TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
+    deck(1, "Deck 1", {5000000001LL, 5000000002LL}, true);
+    deck(2, "Deck 2", {}, false);
+    ASSERT_NE(open(0), nullptr);
+    frames(30);
+    DeckTopPagingDisplay* view = layer->getPagingDisplay();
+    ASSERT_NE(view, nullptr);
+    for (int turn = 0; turn < 4; ++turn) {
+        SCOPED_TRACE(turn);
+        auto* page = dynamic_cast<DeckTopMembersLayout*>(view->getPage(view->getCurPageIndex()));
+        ASSERT_NE(page, nullptr) << "a page without members";
+        EXPECT_EQ(page->getDeckNo(), parameter->deckIndex + 1);
+        EXPECT_EQ(parameter->deckIndex, turn % 2);
+        layer->pressedArrow(1);
+        ASSERT_TRUE(pumpUntil([&] { return !view->isMovingPage(); }, 3s));
+        frames(30);
+    }
+    EXPECT_EQ(view->getPages().size(), 4u);
+
+    ASSERT_EQ(parameter->deckIndex, 0);
+    layer->pressedArrow(1);
+    ASSERT_TRUE(pumpUntil([&] { return !view->isMovingPage(); }, 3s));
+    frames(30);
+    ASSERT_EQ(parameter->deckIndex, 1);
+    server->setReply("card/deck/exec", kSaved);
+    layer->execAutoMemberSelect(ConfigSortPrince::EditTarget::Prince,
+                                ConfigSortPrince::AutoEditType::StatusAll, static_cast<CardAttr>(0));
+    waitIdle();
+    ASSERT_TRUE(pumpUntil([&] { return layer->getNodeVisible("_serifArea"); }, 5s));
+    const std::size_t built = stored(2).deckCardList.size();
+    ASSERT_GT(built, 0u);
+    for (engine::Layout* p : view->getPages())
+        if (auto* page = dynamic_cast<DeckTopMembersLayout*>(p); page && page->getDeckNo() == 2) {
+            EXPECT_EQ(page->getAssignedSlots().size(), built);
+        }
+}
 } // namespace

@@ -583,13 +583,13 @@ TEST_F(PrinceDetailStyleTest, TheLooksAreTheOtherFormsThenTheReleasedOutfitsHigh
     EXPECT_FALSE(layer->getNodeVisible("_node_tab_btn_right2"));
 }
 
-// An alternative card lists the outfits of its main card; a row without a main card (0) maps
-// to nothing and the prince keeps its own outfits.
+// An alternative card lists the outfits of its main card, whatever the row names as main card
+// (0 names no card: no outfit then); a card without a row keeps its own.
 TEST_F(PrinceDetailStyleTest, AnAlternativeCardListsItsMainCardsOutfits) {
     struct Case {
         std::int64_t mainCardId;
         std::vector<std::int64_t> ids;
-    } cases[] = {{555, {100, 20100, 401}}, {0, {100, 20100, 301}}};
+    } cases[] = {{555, {100, 20100, 401}}, {0, {100, 20100}}};
     outfit(301);
     outfit(401, 555);
     for (const Case& c : cases) {
@@ -1234,4 +1234,36 @@ TEST_F(PrinceDetailGuildTest, WithdrawingWithNoInvitationLeftSendsNothing) {
     EXPECT_FALSE(covered());
 }
 
+} // namespace
+
+namespace {
+// The profile's button shows only when cutting to three lines changed the text: a short
+// profile that itself ends in "…" keeps it hidden.
+TEST_F(PrinceDetailTest, TheProfileButtonShowsOnlyForACutProfile) {
+    std::string longText;
+    for (int i = 0; i < 60; ++i)
+        longText += "A long profile line. ";
+    const struct {
+        const char* name;
+        std::string detail;
+        bool button;
+    } cases[] = {{"short", "Short.", false},
+                 {"short, ending in an ellipsis", "Wait\xE2\x80\xA6", false},
+                 {"long", longText, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MCard card = MCardDao::selectById(10001);
+        card.detail = c.detail;
+        MCardDao::updateEntity(card);
+        ASSERT_NE(open(0, 1001), nullptr);
+        auto* label = dynamic_cast<engine::Label*>(layer->getObject("_profileDetailLabel"));
+        ASSERT_NE(label, nullptr);
+        label->setDimensions(300, 0); // the box the profile is cut to
+        layer->refreshProfileView();
+        engine::Node* button = layer->getObject("_profileDetailButtonNode");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->isVisible(), c.button);
+        close();
+    }
+}
 } // namespace

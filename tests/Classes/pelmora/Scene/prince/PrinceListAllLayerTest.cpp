@@ -237,7 +237,9 @@ TEST_F(PrinceListAllTest, TheIntroductionsRunOnceEachAndTheTabOneEndsOnTheTab) {
     EXPECT_TRUE(pumpUntil([&] { return count("tutorial/exec/finish") == 2; }, 3s))
         << "this list's, then the prince menu's pointer to it";
     waitIdle();
-    frames(2);
+    frames(30);
+    waitIdle();
+    EXPECT_EQ(count("tutorial/exec/finish"), 2) << "a reply that marks nothing sends no further finish";
     EXPECT_EQ(layer->getChildByTag(PrinceListAllLayer::kTutorialTag), nullptr) << "the overlay is gone";
 }
 

@@ -32,9 +32,11 @@
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
+#include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/SupporterEditList.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
@@ -442,7 +444,7 @@ TEST_F(SupporterEditLayerTest, TheBackKeyRetriesAFailedSaveInsteadOfLeaving) {
     EXPECT_TRUE(layer->hasCaptionEndAction()) << "the retried save still leaves";
 }
 
-TEST_F(SupporterEditLayerTest, AFailedSaveClosedWithoutRetryLeavesOkWorking) {
+TEST_F(SupporterEditLayerTest, AfterAFailedSaveOkStaysHeldAndTheNextSavedEditLeaves) {
     ASSERT_NE(open(), nullptr);
     slots({kAttr1, 0, 0, 0, 0, 0, 0});
     server->setReply(kPath, R"({"status":2,"errorCode":500,"result":{}})");
@@ -454,7 +456,7 @@ TEST_F(SupporterEditLayerTest, AFailedSaveClosedWithoutRetryLeavesOkWorking) {
                    layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
         },
         5s));
-    EXPECT_FALSE(layer->getIsSaving());
+    EXPECT_TRUE(layer->getIsSaving()) << "the press of OK is kept";
     layer->hidePopup(false); // the error popup's close button: no retry
     frames(30);
 
@@ -462,11 +464,18 @@ TEST_F(SupporterEditLayerTest, AFailedSaveClosedWithoutRetryLeavesOkWorking) {
     server->setReply(kPath, R"({"status":0,"result":{}})");
     layer->onClickedOkButton(nullptr, 0);
     waitIdle();
-    EXPECT_EQ(server->requests().size(), sent + 1) << "OK sends again";
-    EXPECT_EQ(
+    EXPECT_EQ(server->requests().size(), sent) << "a further OK is ignored";
+    EXPECT_FALSE(layer->hasCaptionEndAction());
+
+    // The automatic edit saves at once; with OK pressed before, its success leaves.
+    layer->execAutoMemberSelect(ConfigSortPrince::EditTarget::Prince,
+                                ConfigSortPrince::AutoEditType::StatusAll, static_cast<CardAttr>(1));
+    waitIdle();
+    EXPECT_EQ(server->requests().size(), sent + 1);
+    EXPECT_NE(
         TAccountByAttributeSupportDao::selectById(kAccount, static_cast<AttributeSupportType>(0)).userCardId,
-        kAttr1);
-    EXPECT_TRUE(layer->hasCaptionEndAction()) << "and the screen leaves after it";
+        0);
+    EXPECT_TRUE(layer->hasCaptionEndAction()) << "the screen leaves after the later successful save";
 }
 
 TEST_F(SupporterEditLayerTest, ThePrincesShortDetailLeadsToItsSkillsOrItsDetailScreen) {
@@ -715,4 +724,28 @@ TEST_F(SupporterEditTutorialTest, AFinishedSectionShowsNoOverlay) {
     EXPECT_EQ(overlay(), nullptr);
 }
 
+} // namespace
+
+namespace {
+// The back key takes an open sort popup of either tab off and leaves the screen where it is.
+TEST_F(SupporterEditLayerTest, TheBackKeyTakesTheSortPopupOfEitherTabOff) {
+    ASSERT_NE(open(), nullptr);
+    for (const bool princes : {true, false}) {
+        SCOPED_TRACE(princes ? "princes" : "memory pieces");
+        if (SupporterEditLayer::s_isPrinceTab != princes) layer->switchTab();
+        layer->onClickedSortButton(nullptr, 0);
+        auto open = [&] {
+            for (engine::Node* child : layer->getChildren())
+                if (princes ? dynamic_cast<PrinceSortPopup*>(child) != nullptr
+                            : dynamic_cast<MemopiSortPopup*>(child) != nullptr)
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(open());
+        layer->keyBackClicked(nullptr);
+        frames(30);
+        EXPECT_FALSE(open());
+        EXPECT_FALSE(layer->hasCaptionEndAction()) << "the screen stays";
+    }
+}
 } // namespace

@@ -72,6 +72,17 @@ protected:
     }
 };
 
+// A layout without "nodePrince" leaves the prince in no parent: the screen holds it, so the
+// next set-up (a second entry) removes a live object, not a freed one.
+TEST_F(QuestFriendLayerTest, APrinceWithoutItsPlaceIsHeldUntilTheNextSetUp) {
+    engine::RefPtr<QuestFriendLayer> bare(QuestFriendLayer::create());
+    ASSERT_TRUE(bare);
+    bare->setupPrince(10002);
+    engine::Director::getInstance()->mainLoop(); // the autorelease pool is drained
+    bare->setupPrince(10002);
+    engine::Director::getInstance()->mainLoop();
+}
+
 TEST_F(QuestFriendLayerTest, RepliesGoOnAtOnceOrAfterTheirPopup) {
     struct Case {
         int status;

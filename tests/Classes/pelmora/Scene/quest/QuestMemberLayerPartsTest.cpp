@@ -26,6 +26,7 @@
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/MPuzzleMissionDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -40,6 +41,7 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/event/MPuzzleMissionHintDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
@@ -60,6 +62,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/event/EventPuzzleMissionBoostItem.h"
+#include "Classes/pelmora/parts/event/MissionEventCell.h"
 #include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
@@ -74,6 +77,9 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/2d/Label.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/ControlButton.h"
@@ -411,11 +417,16 @@ TEST_F(PartyPartsTest, BonusRotationFollowsTheAccountAndTheServerDay) {
     const std::int64_t day100 = 100 * 86400 - 32400; // day 100 in the default time zone
     const struct {
         const char* split;
-        int expected;
-    } cases[] = {{"7", 1}, {"0", 12 + 100 + 1}, {"-1", 1}, {"5", (12 % 5 + 100 % 5) % 5 + 1}};
+        std::int64_t accountId;
+        std::int64_t expected;
+    } cases[] = {{"7", 12, 1},
+                 {"0", 12, 12 + 100 + 1},
+                 {"-1", 12, 1},
+                 {"5", 12, (12 % 5 + 100 % 5) % 5 + 1},
+                 {"0", 5000000000, 5000000000 + 100 + 1}}; // an account id past the int range
     for (const auto& c : cases) {
         config("account_split_count", c.split);
-        EXPECT_EQ(QuestMemberLayer::bonusRotationIndex(12, day100), c.expected) << c.split;
+        EXPECT_EQ(QuestMemberLayer::bonusRotationIndex(c.accountId, day100), c.expected) << c.split;
     }
 }
 
@@ -1002,6 +1013,24 @@ TEST_F(PartyPartsTest, TheBackgroundFollowsTheClearedAreaEffect) {
     ASSERT_NE(open(), nullptr);
     layer->setupBackgroundFile(area);
     EXPECT_EQ(layer->getBackgroundFile(), "bg_effect");
+
+    // The highest priority with a cleared trigger decides, even with no image of its own; one
+    // whose trigger is not cleared is passed over.
+    effect.targetPriority = 5;
+    MAreaEffectDao::updateEntity(effect);
+    MAreaEffect top = effect;
+    top.areaEffectId = 2;
+    top.targetPriority = 9;
+    top.questBackgroundImageFile = "";
+    for (const auto& [trigger, expected] :
+         {std::pair<std::int64_t, const char*>{1001, "bg_area"}, {1002, "bg_effect"}}) {
+        top.triggerQuestId = trigger;
+        MAreaEffectDao::updateEntity(top);
+        layer->removeFromParent();
+        ASSERT_NE(open(), nullptr);
+        layer->setupBackgroundFile(area);
+        EXPECT_EQ(layer->getBackgroundFile(), expected) << "trigger " << trigger;
+    }
 }
 
 // The beginner lesson on its own quest: a message guide's lines play one after another in
@@ -1470,6 +1499,62 @@ TEST_F(PartyPartsTest, ThePuzzleMissionPanelFollowsTheStillStatus) {
     }
 }
 
+// The mission row decides between the reminder and the mission's own panel: an id the master
+// does not hold is no mission.
+TEST_F(PartyPartsTest, ThePuzzleMissionPanelShowsTheMissionRowOrTheReminder) {
+    fillDeck({{}});
+    MPuzzleMissionHint hint;
+    hint.puzzleMissionHintId = 2;
+    MPuzzleMissionHintDao::updateEntity(hint);
+    for (std::int64_t target : {50, 12345}) {
+        MPuzzleMission m;
+        m.puzzleMissionId = target == 50 ? 3 : 4;
+        m.descText = "Beat it";
+        m.targetValue = target;
+        m.recordingType = 2;
+        m.pieceType = 1;
+        m.puzzleMissionHintId = 2;
+        MPuzzleMissionDao::updateEntity(m);
+    }
+    const struct {
+        const char* name;
+        int missionId;
+        const char* timeline;
+        const char* needed; // "" when the cell shows no progress
+    } cases[] = {
+        {"no mission", 0, "remind_member", ""},
+        {"a mission the master lacks", 9, "remind_member", ""},
+        {"a mission", 3, "information_member", "7/50"},
+        {"a mission past 9999", 4, "information_member", "7\n/12345"},
+    };
+    for (const auto& c : cases) {
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        quest->isPuzzleMission = true;
+        quest->setPuzzleMissionId(c.missionId);
+        ConfigEvent::getInstance()->puzzleMissionProgressAmount = 7;
+        ASSERT_NE(open(), nullptr) << c.name;
+        layer->setupMissionCell();
+        auto* cell = dynamic_cast<MissionEventCell*>(layer->getObject("ccb_mission"));
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(cell->isVisible()) << c.name;
+        const char* running = cell->getAnimationManager()->getRunningSequenceName();
+        ASSERT_NE(running, nullptr) << c.name;
+        EXPECT_STREQ(running, c.timeline) << c.name;
+        const bool shown = *c.needed != '\0';
+        EXPECT_EQ(cell->getNodeVisible("node_hint"), shown) << c.name;
+        EXPECT_EQ(cell->getNodeVisible("node_whole_event"), shown) << c.name;
+        if (shown) {
+            auto* needed = dynamic_cast<engine::Label*>(cell->getObject("txt_needed_point"));
+            ASSERT_NE(needed, nullptr);
+            EXPECT_EQ(needed->getString(), c.needed) << c.name;
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+    }
+    MPuzzleMissionDao::getInstance()->resetEntities(nullptr, false, false);
+    MPuzzleMissionHintDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
 // The popups the back key closes before the screen's own back: each one goes, the screen stays.
 TEST_F(PartyPartsTest, TheBackKeyClosesTheOpenPopupBeforeLeaving) {
     fillDeck({{}});
@@ -1563,4 +1648,51 @@ TEST_F(PartyPartsTest, AnAutomaticSaveOfTheMainDeckRebuildsTheHomePrincesWithout
     ConfigMypage::destroyInstance();
 }
 
+} // namespace
+
+namespace {
+// Two decks loop over four pages, two of them copies without a cell: the page that comes on
+// screen always carries the shown deck's party.
+TEST_F(PartyPartsTest, WithTwoDecksEveryPageTurnedToShowsItsParty) {
+    fillDeck({{}});
+    TUserDeck second = TUserDeckCustomDao::selectByDeckNo(1);
+    second.deckNo = 2;
+    second.mainDeckFlg = 0;
+    TUserDeckDao::updateEntity(second);
+    ASSERT_NE(open(), nullptr);
+    frames(30);
+    for (int turn = 0; turn < 4; ++turn) {
+        SCOPED_TRACE(turn);
+        LoopPageView* view = layer->getPageView();
+        ASSERT_NE(view, nullptr);
+        engine::Layout* page = view->getPage(view->getCurPageIndex());
+        ASSERT_NE(page, nullptr);
+        auto* cell = dynamic_cast<QuestMemberTableCell*>(page->getChildByTag(QuestMemberLayer::kCellTag));
+        ASSERT_NE(cell, nullptr) << "an empty page on screen";
+        EXPECT_EQ(layer->getShownDeckIndex(), turn % 2);
+        view->scrollToPage(view->getCurPageIndex() + 1);
+        frames(120);
+    }
+}
+} // namespace
+
+namespace {
+// "btn_switch" swaps the skill and status views on a release inside or outside the button only.
+TEST_F(PartyPartsTest, TheSwitchButtonTogglesTheViewsOnARelease) {
+    fillDeck({{}});
+    ASSERT_NE(open(), nullptr);
+    auto* button = dynamic_cast<engine::ControlButton*>(layer->getObject("btn_switch"));
+    ASSERT_NE(button, nullptr);
+    const struct {
+        unsigned int event;
+        bool toggles;
+    } cases[] = {{PartsBase::kTouchUpInside, true}, {PartsBase::kTouchUpOutside, true}, {1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        const bool status = layer->getObject("node_status_root")->isVisible();
+        layer->btnEvent(button, c.event);
+        EXPECT_EQ(layer->getObject("node_status_root")->isVisible(), status != c.toggles);
+        EXPECT_EQ(layer->getObject("node_skill_root")->isVisible(), status == c.toggles);
+    }
+}
 } // namespace

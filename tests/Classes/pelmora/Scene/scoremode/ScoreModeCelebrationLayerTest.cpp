@@ -13,10 +13,12 @@
 #include "Classes/pelmora/Scene/scoremode/ScoreModeTitleUpLayer.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MTitleDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/renderer/Texture2D.h"
@@ -245,6 +247,11 @@ TEST_F(ScoreModeCelebrationTest, TheResultOffersTheRetryOnlyWhenNothingFollows) 
         ConfigQuest::getInstance()->setTitleRewardList(
             c.title ? engine::ValueVector{engine::Value(engine::ValueMap{{"o", engine::Value(5)}})}
                     : engine::ValueVector{});
+        state->user = {{"titleId", engine::Value(12)}, {"titlePoint", engine::Value(340)}};
+        TAccount before = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
+        before.titleId = 3;
+        before.titlePoint = 5;
+        TAccountDao::updateEntity(before);
         auto* result = open<ScoreModeResultLayer>();
         ASSERT_NE(result, nullptr);
         EXPECT_EQ(result->getNodeVisible("node_retry"), !c.overtook && !c.title);
@@ -252,7 +259,19 @@ TEST_F(ScoreModeCelebrationTest, TheResultOffersTheRetryOnlyWhenNothingFollows) 
         result->keyBackClicked(nullptr); // the back key is the close
         result->invokeButtonEvent("btn_close");
         EXPECT_EQ(manager->types, (std::vector<int>{c.next})) << "one change for two presses";
+        // Only the way to the title-up takes the new title into the account first.
+        const TAccount after = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
+        EXPECT_EQ(after.titleId, c.title ? 12 : 3);
+        EXPECT_EQ(after.titlePoint, c.title ? 340 : 5);
     }
+    // With nothing to follow, the retry leads to the stage select.
+    state->overlookUser = engine::ValueMap{};
+    ConfigQuest::getInstance()->setTitleRewardList({});
+    auto* result = open<ScoreModeResultLayer>();
+    ASSERT_NE(result, nullptr);
+    manager->types.clear();
+    result->invokeButtonEvent("btn_retry");
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_SCORE_MODE_SELECT});
 }
 
 // A state without a mission type waits for "scoremode/disp/info" before any value shows; a

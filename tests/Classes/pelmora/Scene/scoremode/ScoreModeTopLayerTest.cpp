@@ -5,13 +5,16 @@
 #include "Classes/pelmora/Scene/scoremode/ScoreModeTopLayer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
+#include "Classes/pelmora/Scene/scoremode/ScoreModeScreens.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MAppConfig.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
@@ -47,6 +50,33 @@ TEST(ScoreModeTopRules, TheTimeLeftInTheRankingWeek) {
         EXPECT_EQ(ScoreModeTopLayer::remainTimeText(remaining), c.text) << c.local;
     }
     CCINIParserManager::destroyInstance();
+}
+
+// In a zone with summer time the week still ends at the next Monday 00:00 on the wall clock,
+// in the weeks the clocks go forward or back too.
+TEST(ScoreModeTopRules, TheRankingWeekEndsAtLocalMondayMidnightAcrossAClockChange) {
+    const char* old = std::getenv("TZ");
+    const std::string kept = old ? old : "";
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    struct Case {
+        const char* local;
+        std::int64_t remaining;
+    } cases[] = {
+        {"2024-03-30 10:00:00", 37 * 3600}, // the night to Sunday is an hour short
+        {"2024-03-31 10:00:00", 14 * 3600},
+        {"2024-10-26 10:00:00", 39 * 3600}, // the night to Sunday is an hour long
+        {"2024-10-27 10:00:00", 14 * 3600},
+        {"2024-05-08 12:00:00", 5 * 86400 - 43200},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScoreModeTopLayer::rankingRemaining(DateUtil::timeValueOf(c.local)), c.remaining)
+            << c.local;
+    if (old)
+        setenv("TZ", kept.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 class ScoreModeTopLayerTest : public ScreenTest {
@@ -120,6 +150,60 @@ TEST_F(ScoreModeTopLayerTest, TheInfoReplyBuildsTheFriendListWithItsSendAllRow) 
     EXPECT_FALSE(layer->isUltimateAllowed());
     EXPECT_EQ(layer->getText("txt_ultimateChallengeLimit"),
               "20" + CCINIParserManager::getInstance()->getCNLang("10267"));
+}
+
+// The tab a player starts on follows the guild membership; the ultimate challenge opens at the
+// minimum level itself.
+TEST_F(ScoreModeTopLayerTest, TheFirstTabAndTheUltimateEntryByPlayer) {
+    struct Case {
+        bool member;
+        int level;
+        int tab;
+        bool ultimate;
+    } cases[] = {{false, 19, ScoreModeTopLayer::kTabFriend, false},
+                 {true, 20, ScoreModeTopLayer::kTabGuild, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        GuildBelongingDao::getInstance()->setJoinedGuild(c.member);
+        account(5, c.level);
+        layer = dynamic_cast<ScoreModeTopLayer*>(PartsBase::loadUI(ScoreModeTopLayer::kLayout));
+        ASSERT_NE(layer, nullptr);
+        addToScene(layer);
+        EXPECT_EQ(layer->getCurrentTab(), c.tab);
+        EXPECT_EQ(layer->isUltimateAllowed(), c.ultimate);
+        auto* button = dynamic_cast<engine::ControlButton*>(layer->getObject("btn_ultimateChallenge"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->isEnabled(), c.ultimate);
+        EXPECT_EQ(layer->getNodeVisible("txt_ultimateChallengeLimit"), !c.ultimate);
+        waitIdle();
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+    GuildBelongingDao::getInstance()->setJoinedGuild(false);
+}
+
+// The back key: the play history before today's mission, then the mission, then the screen.
+TEST_F(ScoreModeTopLayerTest, TheBackKeyClosesThePlayHistoryBeforeTheMissionThenLeaves) {
+    ASSERT_NE(open(true), nullptr);
+    engine::Node* parent = layer->getParent();
+    const char* kHistory = "pelmora-popup-ScoreModePlayHistoryPopup";
+    const char* kMission = "pelmora-popup-ScoreModeDairyMissonPopup";
+    ASSERT_NE(layer->getChildByName(kMission), nullptr);
+    ASSERT_NE(scoremodescreen::openPopup<ScoreModePlayHistoryPopup>(layer), nullptr);
+    frames(30);
+    ASSERT_NE(parent->getChildByName(kHistory), nullptr);
+    layer->keyBackClicked(nullptr);
+    pumpUntil([&] { return parent->getChildByName(kHistory) == nullptr; }, 3s);
+    EXPECT_EQ(parent->getChildByName(kHistory), nullptr);
+    EXPECT_NE(layer->getChildByName(kMission), nullptr);
+    frames(10);
+    layer->keyBackClicked(nullptr);
+    pumpUntil([&] { return layer->getChildByName(kMission) == nullptr; }, 3s);
+    EXPECT_EQ(layer->getChildByName(kMission), nullptr);
+    EXPECT_FALSE(layer->getIsMovePage());
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(layer->getIsMovePage()); // leaving for the key-quest areas
 }
 
 TEST_F(ScoreModeTopLayerTest, TheOrbGiftsOutcomes) {
@@ -221,6 +305,51 @@ TEST_F(ScoreModeTopLayerTest, TheSendAllIsSentOnceAndItsOutcome) {
         layer = nullptr;
         server->clearReply("scoremode/orb/sendAllFriends");
     }
+}
+
+// After a gift's notice, by its button or the back key: the cleared missions when the reply
+// brought rewards, whose right button leads to the missions; nothing more without them.
+TEST_F(ScoreModeTopLayerTest, AGiftsNoticeLeadsToTheClearedMissionsWhenThereAreRewards) {
+    const char* kMission = "pelmora-popup-ScoreModeDairyMissonPopup";
+    for (bool byBackKey : {false, true})
+        for (bool rewards : {true, false}) {
+            SCOPED_TRACE(std::string(byBackKey ? "back key" : "button") + (rewards ? ", rewards" : ""));
+            server->reset();
+            manager->types.clear();
+            ASSERT_NE(open(), nullptr);
+            server->setReply(
+                "scoremode/orb/send",
+                R"({"status":0,"result":{"targetAccountId":"100002","ScoremodeAccountDto":{"orb":5}}})");
+            giveOrb();
+            waitIdle();
+            ASSERT_TRUE(popupOpen());
+            ASSERT_EQ(layer->getCurrentPopup()->getName(), "orb-present");
+            ConfigScoreMode::getInstance()->setMissionClearRewardList(
+                rewards
+                    ? engine::ValueVector{engine::Value(engine::ValueMap{{"missionId", engine::Value(1)}})}
+                    : engine::ValueVector{});
+            if (byBackKey)
+                layer->keyBackClicked(nullptr);
+            else
+                layer->getCurrentPopup()->pressButton(0);
+            frames(30);
+            engine::RefPtr<ScoreModeDairyMissonPopup> cleared(
+                dynamic_cast<ScoreModeDairyMissonPopup*>(layer->getParent()->getChildByName(kMission)));
+            EXPECT_EQ(cleared.get() != nullptr, rewards);
+            if (cleared) {
+                cleared->btnEvent(cleared->getObject("btn_right"), PartsBase::kTouchUpInside);
+                pumpUntil([&] { return !manager->types.empty(); }, 3s);
+                EXPECT_EQ(manager->types, std::vector<int>{SCENE_MISSION_TOP});
+                if (cleared->getParent()) cleared->removeFromParent();
+            } else {
+                EXPECT_TRUE(manager->types.empty());
+            }
+            ConfigScoreMode::getInstance()->setMissionClearRewardList({});
+            layer->removeFromParent();
+            layer = nullptr;
+            server->clearReply("scoremode/orb/send");
+            ScoreModeTopLayer::_isDispTodaysMission = true;
+        }
 }
 
 TEST_F(ScoreModeTopLayerTest, AHeartTouchThatBeganOutsideTheListDoesNothing) {

@@ -106,14 +106,17 @@ TEST_F(GachaPopupBaseTest, EachButtonCallsItsCallbackThenCloses) {
     }
 }
 
-TEST_F(GachaPopupBaseTest, FirstDecisionWinsUnderTwoQuickPresses) {
+// A creator whose callback takes the popup off the scene: the popup outlives the press and
+// has nothing more to close.
+TEST_F(GachaPopupBaseTest, ACallbackThatRemovesThePopupEndsThePress) {
     std::vector<std::string> log;
     GachaPopupBase* popup = makePopup();
     ASSERT_NE(popup, nullptr);
-    popup->setCallbackOnRight([&](GachaPopupBase*) { log.push_back("right"); });
-    popup->setCallbackOnLeft([&](GachaPopupBase*) { log.push_back("left"); });
-    popup->invokeButtonEvent("btn_right");
-    popup->invokeButtonEvent("btn_left");
+    popup->setCallbackOnRight([&](GachaPopupBase* p) {
+        log.push_back("right");
+        p->removeFromParent();
+    });
+    popup->setCloseCallback([&] { log.push_back("closed"); });
     popup->invokeButtonEvent("btn_right");
     seconds(0.3f);
     EXPECT_EQ(log, (std::vector<std::string>{"right"}));

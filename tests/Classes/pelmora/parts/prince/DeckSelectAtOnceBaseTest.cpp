@@ -182,4 +182,43 @@ TEST_F(DeckSelectAtOnceBaseTest, WithoutDecksNothingPagesAndWithoutItsAreaNoPage
     EXPECT_TRUE(willChange.empty());
 }
 
+// A page turn before any start index: the index -1 has no cell, its neighbours get theirs.
+TEST_F(DeckSelectAtOnceBaseTest, APageTurnBeforeAStartIndexMakesTheNeighboursCells) {
+    decks({0, 0, 0});
+    ASSERT_NE(open(), nullptr);
+    ASSERT_EQ(pager->getCurrentIndex(), -1);
+    pager->onPageTurned();
+    EXPECT_EQ(cells(), 2);
+    EXPECT_NE(pager->getProxyAt(1)->getCell(), nullptr) << "(-1 - 1 + 3) mod 3";
+    EXPECT_NE(pager->getProxyAt(0)->getCell(), nullptr) << "(-1 + 1 + 3) mod 3";
+}
+
+// Two decks page in a loop of four pages: every page the player can reach has its deck's
+// proxy, and what the owner draws reaches both pages of the deck.
+TEST_F(DeckSelectAtOnceBaseTest, TwoDecksKeepTheirProxiesReachableOnEveryPage) {
+    decks({1, 0});
+    ASSERT_NE(open(), nullptr);
+    pager->initializeParts(0);
+    frames(120);
+    TUserDeck first, second;
+    first.deckNo = 1;
+    second.deckNo = 2;
+    for (int turns = 0; turns < 3; ++turns) {
+        SCOPED_TRACE(turns);
+        EXPECT_NE(pager->getActiveTableCell(first), nullptr);
+        EXPECT_NE(pager->getActiveTableCell(second), nullptr);
+        int withCell = 0;
+        for (engine::Layout* page : pager->getPageView()->getPages()) {
+            auto* proxy = dynamic_cast<DeckSelectAtOnceTableCellProxy*>(page->getChildByTag(500));
+            ASSERT_NE(proxy, nullptr) << "a page without its deck";
+            withCell += proxy->getCell() ? 1 : 0;
+        }
+        EXPECT_EQ(withCell, 4) << "both pages of both decks are drawn";
+        pager->getPageView()->scrollToPage(pager->getPageView()->getCurPageIndex() + 1);
+        frames(120);
+    }
+    EXPECT_EQ(pager->getCurrentIndex(), 1) << "three moves over two decks";
+    EXPECT_EQ(pager->getPageView()->getPages().size(), 4u);
+}
+
 } // namespace

@@ -224,6 +224,12 @@ TEST_F(PrinceTableViewTest, AShortListStandsAtTheTopAndALongOneAtTheGivenDistanc
         EXPECT_FLOAT_EQ(tall->getScrollBar()->getPositionX(), 10 + 300 - 5);
         EXPECT_FLOAT_EQ(tall->getScrollBar()->getPositionY(), 20);
     }
+    // A bar already there follows the view on the next set-up.
+    tall->setPosition(engine::Vec2(50, 60));
+    tall->setupScrollBar(0);
+    ASSERT_NE(tall->getScrollBar(), nullptr);
+    EXPECT_FLOAT_EQ(tall->getScrollBar()->getPositionX(), 50 + 300 - 5);
+    EXPECT_FLOAT_EQ(tall->getScrollBar()->getPositionY(), 60);
     tall->setVisible(false);
     EXPECT_FALSE(tall->getScrollBar()->isVisible());
 

@@ -26,6 +26,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ErrorLines.h"
 
 namespace {
 
@@ -102,6 +103,37 @@ protected:
     ConfigSupporter noSlot; // no attribute support type
     SupporterInfoPopup* popup = nullptr;
 };
+
+// The slot list is bound outside the name map: a layout that leaves it out writes the member
+// assertion once, as one that gives it as another kind does; the real layout writes none.
+TEST_F(SupporterInfoPopupTest, ASlotListTheLayoutLeavesOutIsReported) {
+    const std::string source = "Classes/pelmora/parts/prince/SupporterInfoPopup";
+    ErrorLines errors;
+    auto reports = [&] {
+        int n = 0;
+        for (const std::string& line : errors.lines)
+            if (ErrorLines::isMemberReport(line, source)) ++n;
+        return n;
+    };
+    ASSERT_NE(open({&third}), nullptr);
+    EXPECT_EQ(reports(), 0) << "the layout has its list";
+
+    const struct {
+        const char* name;
+        engine::Node* offered; // null: the name is never offered
+        int expected;
+    } cases[] = {{"left out", nullptr, 1},
+                 {"of another kind", engine::Node::create(), 1},
+                 {"a slot list", SupporterEditList::create(), 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.lines.clear();
+        engine::RefPtr<SupporterInfoPopup> bare(SupporterInfoPopup::create());
+        if (c.offered) bare->onAssignCCBMemberVariable(bare.get(), "supporter_edit_list", c.offered);
+        bare->reportMissingMembers();
+        EXPECT_EQ(reports(), c.expected);
+    }
+}
 
 TEST_F(SupporterInfoPopupTest, SlotsFollowTheSupportTypeAndTheEmptyFirstSlotShowsNothing) {
     ASSERT_NE(open({&third, &noSlot}), nullptr);

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigSupporter.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
@@ -72,6 +74,42 @@ TEST_F(QuestSupporterListCellTest, AttributeTabEntriesNeedAKnownCard) {
         EXPECT_EQ(cell->getNodeVisible("node_ok"), c.pictureShown);
         EXPECT_EQ(cell->getNodeVisible("btn_info"), c.pictureShown);
         EXPECT_EQ(cell->getNodeVisible("img_attr"), c.attrShown);
+        cell->removeFromParent();
+    }
+}
+
+// Stars for rarities 1 to 7 only, on the limit-break row when the leader's limit break is full;
+// a supporter without leader skill says so.
+TEST_F(QuestSupporterListCellTest, StarsFollowTheRarityOnTheirRow) {
+    const struct {
+        int rare;
+        bool limitBreakMax;
+        int stars;
+    } cases[] = {{0, false, 0}, {3, false, 3}, {7, true, 7}, {8, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rare " << c.rare);
+        MCard card;
+        card.cardId = 10001;
+        card.rare = c.rare;
+        MCardDao::updateEntity(card);
+        QuestSupporterListCell* cell = load();
+        ASSERT_NE(cell, nullptr);
+        ConfigSupporter supporter;
+        supporter.supportCardDto.userCardId = 1;
+        supporter.supportCardDto.cardId = 10001;
+        supporter.isLeaderLimitBreakMax = c.limitBreakMax;
+        ConfigSupporter* shown = &supporter;
+        cell->setDispData(shown);
+        EXPECT_EQ(cell->getNodeVisible("node_limit_break_rare"), c.limitBreakMax);
+        EXPECT_EQ(cell->getNodeVisible("node_rare"), !c.limitBreakMax);
+        const char* pattern = c.limitBreakMax ? "img_limit_break_rare%d" : "img_rare%d";
+        for (int i = 1; i <= 7; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, pattern, i);
+            EXPECT_EQ(cell->getNodeVisible(name), i <= c.stars) << name;
+        }
+        EXPECT_EQ(cell->getText("txt_leaderSkillDetail"),
+                  CCINIParserManager::getInstance()->getCNLang("01279"));
         cell->removeFromParent();
     }
 }

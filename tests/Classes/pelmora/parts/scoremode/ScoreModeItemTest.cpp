@@ -70,6 +70,11 @@ TEST_F(ScoreModeItemTest, PlaceAndScore) {
          true,
          "1,234,567"},
         {"fourth place", {{"ranking", engine::Value(4)}, {"highScore", engine::Value(0LL)}}, "4", true, "0"},
+        {"a score past 32 bits", // shown whole, also where long is 32 bits
+         {{"ranking", engine::Value(6)}, {"highScore", engine::Value(3000000000LL)}},
+         "6",
+         true,
+         "3,000,000,000"},
         {"no place", {}, "0", false, ""},
         {"hidden score without a title",
          {{"ranking", engine::Value(5)},

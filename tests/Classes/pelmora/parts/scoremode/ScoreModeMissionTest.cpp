@@ -5,6 +5,8 @@
 #include "Classes/pelmora/Config/ConfigScoreMode.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "engine/2d/Scale9Sprite.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/Classes/pelmora/parts/scoremode/ScoreModePartsFixture.h"
 
 namespace {
@@ -20,6 +22,29 @@ TEST_F(ScoreModeMissionTest, TheMissionLineByScoreType) {
         EXPECT_EQ(ScoreModeMission::missionText(c.type, "Win", 300, 1000),
                   c.key ? PelmoraFormat::format(lang(c.key), 300LL, 1000LL) : std::string("Win  300/1000"))
             << c.type;
+}
+
+// The gauge's button: the cue, then the mission callback; nothing while the screen is leaving,
+// the button left enabled.
+TEST_F(ScoreModeMissionTest, TheButtonCallsBackUnlessTheScreenIsLeaving) {
+    ScoreModeMission* part = load<ScoreModeMission>("ccbi/parts/scoremode/ScoreModeMission");
+    ASSERT_NE(part, nullptr);
+    auto* button = dynamic_cast<engine::ControlButton*>(part->getObject("btn_mission"));
+    ASSERT_NE(button, nullptr);
+    int called = 0;
+    part->setCallbackOnMission([&](ScoreModeMission* from) {
+        EXPECT_EQ(from, part);
+        ++called;
+    });
+    SoundCues sound;
+    part->btnEvent(button, PartsBase::kTouchUpInside);
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(sound.started(), std::vector<std::string>{"11001"});
+    part->setIsMovePage(true);
+    part->btnEvent(button, PartsBase::kTouchUpInside);
+    EXPECT_EQ(called, 1);
+    EXPECT_TRUE(sound.started().empty());
+    EXPECT_TRUE(button->isEnabled());
 }
 
 TEST_F(ScoreModeMissionTest, TheGaugeScalesFromTheFirstWidth) {

@@ -1,6 +1,6 @@
 // The facility investment on a running director: the add buttons never let the amount pass
 // the stock, one confirmed investment spends what its reply shows, and a lost reply is not
-// sent again: the guild is read anew before the next investment can go.
+// sent again: the screen stays busy until it is left.
 #include "Classes/pelmora/Scene/guild/basis/FacilityInvestLayer.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/navigation/GuildFacilityLayerParameters.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInvestParts.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityLevelupPopup.h"
@@ -64,7 +65,6 @@ protected:
         TUserItemDao::updateEntity(item);
         ConfigGuildInclusive state;
         state.setup(CCJSONConverter::getInstance()->dictionaryFrom(kGuild));
-        server->setReply("guild/organize/refresh", kGuild);
     }
     void TearDown() override {
         if (layer) layer->removeFromParent();
@@ -112,11 +112,22 @@ TEST_F(FacilityInvestLayerTest, TheAddButtonsFollowTheStock) {
         SCOPED_TRACE(c.counted);
         layer->getModel()->clear();
         layer->getModel()->addMaterial(c.counted);
-        std::vector<bool> enabled;
-        for (std::size_t i = 0; i < 6; ++i)
+        std::vector<bool> enabled, controls;
+        for (std::size_t i = 0; i < 6; ++i) {
             enabled.push_back(layer->getAddButton(i)->isAddEnabled());
+            auto* control =
+                dynamic_cast<engine::ControlButton*>(guildscreen::find(layer->getAddButton(i), "_addButton"));
+            controls.push_back(control && control->isEnabled());
+        }
         EXPECT_EQ(enabled, c.enabled);
+        EXPECT_EQ(controls, c.enabled); // the button itself follows
     }
+    std::vector<std::string> labels;
+    for (std::size_t i = 0; i < 6; ++i) {
+        auto* label = dynamic_cast<engine::Label*>(guildscreen::find(layer->getAddButton(i), "_buttonLabel"));
+        labels.push_back(label ? label->getString() : "<none>");
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"+10", "+100", "+1,000", "+10,000", "+100,000", "All"}));
     layer->getModel()->clear();
     layer->getModel()->addMaterial(45);
     layer->getAddButton(5)->onClickedAddButton(nullptr, 32); // all that is left
@@ -242,7 +253,10 @@ TEST_F(FacilityInvestLayerTest, ALostReplyIsNotSentAgainAndLeadsToTheTitle) {
     EXPECT_EQ(items(), 50);
 }
 
-TEST_F(FacilityInvestLayerTest, ARefusalsCloseReadsTheGuildFirst) {
+// An error status on the investment: the layer's popup, never a retry; once it is closed
+// nothing goes again by itself and the screen stays busy (invest, clear and back inert, the
+// amount kept), while the global menu still leads away.
+TEST_F(FacilityInvestLayerTest, AnErrorStatusLeavesTheScreenBusyButTheMenuLeadsAway) {
     server->setReply("guild/facility/invest",
                      R"({"status":2,"result":{"errorCode":7,"errorMsg":"no","closeAble":true}})");
     ASSERT_NE(open(), nullptr);
@@ -258,46 +272,27 @@ TEST_F(FacilityInvestLayerTest, ARefusalsCloseReadsTheGuildFirst) {
     ASSERT_NE(error, nullptr);
     const std::vector<std::string> labels = error->getButtonLabels();
     EXPECT_EQ(std::count(labels.begin(), labels.end(), "Retry"), 0);
-    EXPECT_TRUE(layer->isBusy());
     const auto close = std::find(labels.begin(), labels.end(), "Close");
     ASSERT_NE(close, labels.end());
     error->pressButton(static_cast<std::size_t>(close - labels.begin()));
-    pumpUntil([&] { return !layer->isBusy(); }, 5s);
-    const std::vector<std::string> paths = guildPaths();
-    EXPECT_EQ(std::count(paths.begin(), paths.end(), "guild/facility/invest"), 1);
-    EXPECT_EQ(paths.back(), "guild/organize/refresh");
-    EXPECT_EQ(items(), 50);
+    frames(60);
+    waitIdle();
+    EXPECT_EQ(guildPaths(), std::vector<std::string>{"guild/facility/invest"});
+    EXPECT_TRUE(layer->isBusy());
+    layer->onClickedInvestButton(nullptr, 32);
+    EXPECT_EQ(layer->getChildByName(FacilityInvestLayer::kConfirmPopupName), nullptr);
+    layer->onClickedClearButton(nullptr, 32);
+    EXPECT_EQ(layer->getModel()->getCurrentInvestPoint(), 10);
+    layer->pressedBack(nullptr);
+    frames(30);
     EXPECT_TRUE(manager->types.empty());
-}
+    EXPECT_EQ(items(), 50);
 
-// The guild's read after a refused investment refused too: closing its popup frees the screen.
-TEST_F(FacilityInvestLayerTest, AFailedReadAfterAFailedInvestmentFreesTheScreen) {
-    const char* refused = R"({"status":2,"result":{"errorCode":7,"errorMsg":"no","closeAble":true}})";
-    server->setReply("guild/facility/invest", refused);
-    ASSERT_NE(open(), nullptr);
-    server->setReply("guild/organize/refresh", refused);
-    layer->getAddButton(0)->onClickedAddButton(nullptr, 32);
-    investConfirmed();
-    for (const char* path : {"guild/facility/invest", "guild/organize/refresh"}) {
-        SCOPED_TRACE(path);
-        pumpUntil(
-            [&] {
-                PelmoraPopupBase* p = layer->getCurrentPopup();
-                return !guildPaths().empty() && guildPaths().back() == path && p &&
-                       p->getState() == PelmoraPopupBase::kOpen;
-            },
-            20s);
-        PelmoraPopupBase* error = layer->getCurrentPopup();
-        ASSERT_NE(error, nullptr);
-        EXPECT_TRUE(layer->isBusy());
-        const std::vector<std::string> labels = error->getButtonLabels();
-        const auto close = std::find(labels.begin(), labels.end(), "Close");
-        ASSERT_NE(close, labels.end());
-        error->pressButton(static_cast<std::size_t>(close - labels.begin()));
-        frames(20);
-    }
-    pumpUntil([&] { return !layer->isBusy(); }, 5s);
-    EXPECT_FALSE(layer->isBusy());
+    ASSERT_NE(layer->getGlobalMenu(), nullptr);
+    layer->getGlobalMenu()->changeScene(SCENE_TOP_PAGE);
+    pumpUntil([&] { return !manager->types.empty(); }, 5s);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
+    EXPECT_EQ(guildPaths(), std::vector<std::string>{"guild/facility/invest"});
 }
 
 // The back key on the confirmation is its cancel: the back cue, the popup closed, nothing sent

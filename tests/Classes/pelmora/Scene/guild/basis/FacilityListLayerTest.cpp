@@ -17,6 +17,7 @@
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/guild/basis/GuildScreenTestSupport.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 
 namespace {
 
@@ -157,9 +158,12 @@ TEST_F(FacilityListLayerTest, TheInfoPopupByItsVisitorsAndTheBackKey) {
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(find(popup, "_visitPrince[0]") != nullptr, withPrinces); // the layout with the princes
         frames(20);
+        SoundCues sound;
         layer->keyBackClicked(nullptr); // closes the popup, the screen stays
         EXPECT_EQ(popup->getState(), PelmoraPopupBase::kClosing);
-        layer->keyBackClicked(nullptr); // found again while closing: nothing more
+        layer->keyBackClicked(nullptr); // found again while closing: the cue, nothing more
+        EXPECT_EQ(popup->getState(), PelmoraPopupBase::kClosing);
+        EXPECT_EQ(sound.started(), (std::vector<std::string>{"11002", "11002"}));
         EXPECT_FALSE(layer->hasPendingChange());
         frames(20);
         EXPECT_EQ(find(layer, FacilityListLayer::kInfoPopupName), nullptr);

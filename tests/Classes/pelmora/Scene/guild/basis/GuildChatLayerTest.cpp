@@ -327,4 +327,35 @@ TEST_F(GuildChatLayerTest, PostingThroughThePopupAndTheBackKey) {
               R"({"clientMaxGuildChatId":"5003","clientMinGuildChatId":"5001","message":"Hello"})");
 }
 
+// A post that won campaign receipts: one popup per receipt in reply order, each after the
+// previous one's button; after the last, none.
+TEST_F(GuildChatLayerTest, CampaignReceiptsShowOneAfterAnother) {
+    server->setReply("guild/chat/post", R"({"status":0,"result":{"chatList":[)" + chat(5004) +
+                                            R"(],"campaignReceptList":[
+        {"receiptMessageTitle":"T1","receiptMessageBody":"B1"},
+        {"receiptMessageTitle":"T2","receiptMessageBody":"B2"},
+        {"receiptMessageTitle":"T3","receiptMessageBody":"B3"}]}})");
+    ASSERT_NE(open(), nullptr);
+    layer->onClickedPostButton(nullptr, 32);
+    auto* popup =
+        dynamic_cast<GuildChatPostingPopup*>(layer->getChildByName(GuildChatLayer::kPostingPopupName));
+    ASSERT_NE(popup, nullptr);
+    frames(20);
+    popup->setText("Hello");
+    popup->onClickedOkButton(nullptr, 32);
+    settle();
+    for (const char* title : {"T1", "T2", "T3"}) {
+        SCOPED_TRACE(title);
+        PelmoraPopupBase* receipt = openedPopup();
+        ASSERT_NE(receipt, nullptr);
+        ASSERT_EQ(receipt->getState(), PelmoraPopupBase::kOpen);
+        ASSERT_GE(receipt->getTexts().size(), 2u);
+        EXPECT_EQ(receipt->getTexts()[0], title);
+        receipt->pressButton(0);
+        frames(2);
+    }
+    frames(30);
+    EXPECT_FALSE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen());
+}
+
 } // namespace

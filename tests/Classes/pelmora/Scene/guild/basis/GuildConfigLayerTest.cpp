@@ -140,4 +140,81 @@ TEST_F(GuildConfigLayerTest, ARefusedNameOpensItsPopupAgainWithTheRefusedText) {
     EXPECT_EQ(guildPaths().size(), 2u);
 }
 
+// The profile comment: checked half width, a refusal of the profile opens the comment popup
+// again with its message, an accepted one is asked about and sent as typed.
+TEST_F(GuildConfigLayerTest, ACommentIsCheckedAskedAndARefusedOneOpensItsPopupAgain) {
+    const std::string typed = "\xEF\xBC\xA8"
+                              "ello"; // a full-width H
+    struct Case {
+        int profile;
+        const char* message; // empty: accepted
+    } cases[] = {
+        {1, "Please enter something."},
+        {2, "The profile is too long."},
+        {3, "The profile holds words that cannot be used."},
+        {4, "The profile holds characters that cannot be used."},
+        {0, ""},
+    };
+    ASSERT_NE(open(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.profile);
+        server->setReply("guild/organize/validateCreation", validation(0, c.profile));
+        server->clearRequests();
+        tap(layer, "btn_profileComment");
+        auto* popup = child<GuildCommentEditPopup>(layer, GuildProfileFormLayer::kCommentPopupName);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getText(), "Hi");
+        enter<GuildCommentEditPopup>(layer, GuildProfileFormLayer::kCommentPopupName, typed);
+        settle();
+        ASSERT_EQ(guildPaths(), std::vector<std::string>{"guild/organize/validateCreation"});
+        expectFields(guildRequests()[0].paramText, {R"("profileComment":"Hello")"});
+        PelmoraPopupBase* answer = ownPopup(layer);
+        ASSERT_NE(answer, nullptr);
+        if (*c.message) {
+            EXPECT_EQ(answer->getTexts().front(), c.message);
+            answer->pressButton(0);
+            frames(20);
+            auto* again = child<GuildCommentEditPopup>(layer, GuildProfileFormLayer::kCommentPopupName);
+            ASSERT_NE(again, nullptr);
+            again->onClickedCancelButton(nullptr, 32);
+            frames(15);
+            continue;
+        }
+        EXPECT_EQ(answer->getTexts().front(), "Change the guild profile to \"" + typed + "\"?");
+        answer->pressButton(1);
+        settle();
+        ASSERT_EQ(guildPaths(),
+                  (std::vector<std::string>{"guild/organize/validateCreation", "guild/organize/edit"}));
+        EXPECT_NE(guildRequests()[1].paramText.find(typed), std::string::npos); // as typed
+        EXPECT_EQ(GuildBasisDao::getInstance()->find().profileComment, typed);
+    }
+}
+
+// A refused edit: its error with "OK", no edit popup again, the held guild as it was.
+TEST_F(GuildConfigLayerTest, ARefusedEditShowsItsErrorAndKeepsTheGuild) {
+    server->setReply("guild/organize/edit",
+                     R"({"status":10,"result":{"errorCode":10,"errorMsg":"Not now.","closeAble":true}})");
+    ASSERT_NE(open(), nullptr);
+    tap(layer, "btn_agreementPolicy");
+    choose(layer, GuildProfileFormLayer::kAgreementPolicyPopupName, "By request");
+    PelmoraPopupBase* question = ownPopup(layer);
+    ASSERT_NE(question, nullptr);
+    question->pressButton(1);
+    settle();
+    EXPECT_EQ(guildPaths(), std::vector<std::string>{"guild/organize/edit"});
+    PelmoraPopupBase* error = ownPopup(layer);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->getName(), "");
+    EXPECT_EQ(error->getButtonLabels(), std::vector<std::string>{"OK"});
+    error->pressButton(0);
+    frames(30);
+    EXPECT_FALSE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen());
+    for (const char* name :
+         {GuildProfileFormLayer::kNamePopupName, GuildProfileFormLayer::kCommentPopupName,
+          GuildProfileFormLayer::kPlayingPolicyPopupName, GuildProfileFormLayer::kAgreementPolicyPopupName})
+        EXPECT_EQ(layer->getChildByName(name), nullptr) << name;
+    EXPECT_EQ(GuildBasisDao::getInstance()->find().agreementPolicy, 1);
+    EXPECT_EQ(guildPaths().size(), 1u);
+}
+
 } // namespace

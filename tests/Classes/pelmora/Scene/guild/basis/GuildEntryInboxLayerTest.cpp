@@ -172,26 +172,54 @@ TEST_F(GuildEntryInboxLayerTest, RejectingAsksTwiceAndTheBackKeyReloadsOnlyTheLi
     frames(20);
     EXPECT_EQ(rows(), 1u);
     EXPECT_EQ(memberCount(), "2/20");
+
+    // A rejection whose reply carries a member stores it like an acceptance; the screen's
+    // count label is left as it was.
+    server->setReply("guild/entry/reject",
+                     R"({"status":0,"result":{"accountId":"301","nickName":"Cobalt"}})");
+    askFirst();
+    press(0);
+    frames(20);
+    press(1);
+    answered();
+    ASSERT_NE(ownPopup(), nullptr);
+    EXPECT_EQ(ownPopup()->getName(), GuildEntryInboxLayer::kRejectedPopupName);
+    EXPECT_TRUE(GuildMemberDao::getInstance()->containsAccountId(301));
+    EXPECT_EQ(GuildBasisDao::getInstance()->find().memberCount, 3);
+    ownPopup()->pressButton(0);
+    frames(20);
+    EXPECT_EQ(rows(), 0u);
+    EXPECT_EQ(memberCount(), "2/20");
 }
 
 TEST_F(GuildEntryInboxLayerTest, ARefusedAnswerLeavesListStoresAndCount) {
-    server->setReply("guild/entry/accept",
-                     R"({"status":10,"result":{"errorCode":10,"errorMsg":"gone","closeAble":true}})");
-    loadGuild(guild(2));
-    ASSERT_NE(open(), nullptr);
-    askFirst();
-    press(1);
-    answered();
-    PelmoraPopupBase* error = ownPopup();
-    ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->getName(), "");
-    EXPECT_EQ(error->getButtonLabels(), std::vector<std::string>{"Cancel"});
-    error->pressButton(0);
-    frames(20);
-    EXPECT_EQ(rows(), 2u);
-    EXPECT_EQ(memberCount(), "2/20");
-    EXPECT_FALSE(GuildMemberDao::getInstance()->containsAccountId(300));
-    EXPECT_EQ(guildPaths(), std::vector<std::string>{"guild/entry/accept"});
+    for (bool accept : {true, false}) {
+        const std::string path = accept ? "guild/entry/accept" : "guild/entry/reject";
+        SCOPED_TRACE(path);
+        server->setReply(path,
+                         R"({"status":10,"result":{"errorCode":10,"errorMsg":"gone","closeAble":true}})");
+        server->clearRequests();
+        loadGuild(guild(2));
+        ASSERT_NE(open(), nullptr);
+        askFirst();
+        if (!accept) {
+            press(0);
+            frames(20);
+        }
+        press(1);
+        answered();
+        PelmoraPopupBase* error = ownPopup();
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->getName(), "");
+        EXPECT_EQ(error->getButtonLabels(), std::vector<std::string>{"Cancel"});
+        error->pressButton(0);
+        frames(20);
+        EXPECT_EQ(rows(), 2u);
+        EXPECT_EQ(GuildEntryInboxDao::getInstance()->findAll().size(), 2u);
+        EXPECT_EQ(memberCount(), "2/20");
+        EXPECT_FALSE(GuildMemberDao::getInstance()->containsAccountId(300));
+        EXPECT_EQ(guildPaths(), std::vector<std::string>{path});
+    }
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/guild/basis/GuildInvitationCandidateCellNode.h"
 #include "engine/2d/Label.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Transition.h"
 #include "tests/Classes/pelmora/Scene/guild/GuildSearchScreenFixture.h"
 
 namespace {
@@ -35,6 +37,12 @@ protected:
         earlier.guildInviteId = 7100;
         earlier.userInfo.accountId = 200001;
         GuildInvitationOutboxDao::getInstance()->update(earlier);
+    }
+    // Opened again from the search form, nothing recorded yet.
+    void fromTheForm() {
+        ApplicationManager::getInstance()->clearSceneHistory();
+        visited({SCENE_GUILD_INVITATION_SEARCH_TOP, SCENE_GUILD_INVITATION_SEARCH_RESULT});
+        manager->types.clear();
     }
     GuildInvitationSearchResultLayer* openResult() {
         GuildInvitationSearchResultLayerParameter criteria;
@@ -90,14 +98,98 @@ TEST_F(GuildInvitationSearchResultLayerTest, TheBackKeyOnTheQuestionSendsNothing
     EXPECT_TRUE(manager->types.empty());
 }
 
+// No player found: the popup's button and the back key both lead back; the button leaves the
+// popup up while the caption closes.
 TEST_F(GuildInvitationSearchResultLayerTest, NoPlayerFoundLeadsBack) {
-    server->setReply("guild/invite/candidates", R"({"status":0,"result":{"searchResultList":[]}})");
+    for (bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton ? "button" : "back key");
+        server->setReply("guild/invite/candidates", R"({"status":0,"result":{"searchResultList":[]}})");
+        fromTheForm();
+        ASSERT_NE(openResult(), nullptr);
+        engine::RefPtr<PelmoraPopupBase> none(ownPopup());
+        ASSERT_NE(none.get(), nullptr);
+        EXPECT_EQ(none->getName(), GuildInvitationSearchResultLayer::kNoUserPopupName);
+        if (byButton)
+            none->pressButton(0);
+        else
+            layer->keyBackClicked(nullptr);
+        EXPECT_TRUE(changedTo(SCENE_GUILD_INVITATION_SEARCH_TOP));
+        EXPECT_EQ(none->isOpen(), byButton);
+        layer->removeFromParent();
+        screen = nullptr;
+        layer = nullptr;
+        frames(2);
+    }
+}
+
+// The back key while the layer's popup is on its way out goes back as the caption's button;
+// the closed popup's road is not run again.
+TEST_F(GuildInvitationSearchResultLayerTest, TheBackKeyDuringAClosingPopupGoesBack) {
+    for (bool invited : {false, true}) {
+        SCOPED_TRACE(invited ? "the invitation's notice" : "the question");
+        fromTheForm();
+        server->clearRequests();
+        ASSERT_NE(openResult(), nullptr);
+        row("Clove")->onClickedInviteButton(nullptr, 32);
+        ASSERT_NE(ownPopup(), nullptr);
+        if (invited) {
+            ownPopup()->pressButton(1);
+            sent(2);
+        }
+        PelmoraPopupBase* popup = ownPopup();
+        ASSERT_NE(popup, nullptr);
+        popup->pressButton(0); // the question's cancel, the notice's close
+        frames(1);
+        ASSERT_EQ(popup->getState(), PelmoraPopupBase::kClosing);
+        layer->keyBackClicked(nullptr);
+        EXPECT_TRUE(changedTo(SCENE_GUILD_INVITATION_SEARCH_TOP));
+        EXPECT_EQ(guildPaths().size(), invited ? 2u : 1u);
+        layer->removeFromParent();
+        screen = nullptr;
+        layer = nullptr;
+        frames(2);
+        GuildInvitationOutboxDao::destroyInstance();
+    }
+}
+
+// The candidates shown once both the enter transition and the reply are in, in either order.
+TEST_F(GuildInvitationSearchResultLayerTest, TheListShowsOnceTheTransitionAndTheReplyAreIn) {
+    // The transition first: shown as soon as the reply is in.
     ASSERT_NE(openResult(), nullptr);
-    PelmoraPopupBase* none = ownPopup();
-    ASSERT_NE(none, nullptr);
-    EXPECT_EQ(none->getName(), GuildInvitationSearchResultLayer::kNoUserPopupName);
-    layer->keyBackClicked(nullptr);
-    EXPECT_TRUE(changedTo(SCENE_GUILD_INVITATION_SEARCH_TOP));
+    ASSERT_NE(layer->getCandidateList(), nullptr);
+    EXPECT_NE(layer->getCandidateList()->getListState(), AbstractListboxView::kHidden);
+    layer->removeFromParent();
+    screen = nullptr;
+    layer = nullptr;
+    frames(2);
+    server->clearRequests();
+
+    // The reply first: built hidden, shown when the transition ends.
+    auto* result = dynamic_cast<GuildInvitationSearchResultLayer*>(
+        PartsBase::loadUI(GuildInvitationSearchResultLayer::kLayout));
+    ASSERT_NE(result, nullptr);
+    engine::Scene* next = engine::Scene::create();
+    next->addChild(result);
+    engine::Director::getInstance()->replaceScene(engine::TransitionScene::create(30.0f, next));
+    sent(1);
+    ASSERT_NE(result->getCandidateList(), nullptr);
+    EXPECT_EQ(result->getCandidateList()->getListState(), AbstractListboxView::kHidden);
+    result->onEnterTransitionDidFinish();
+    EXPECT_NE(result->getCandidateList()->getListState(), AbstractListboxView::kHidden);
+}
+
+// A layout member given as no node is said in the log, with this screen's source.
+TEST_F(GuildInvitationSearchResultLayerTest, AMissingAreaIsLogged) {
+    std::vector<std::string> lines;
+    const int sink =
+        engine::addLogSink([&](engine::LogLevel, const std::string& line) { lines.push_back(line); });
+    engine::RefPtr<GuildInvitationSearchResultLayer> result(GuildInvitationSearchResultLayer::create());
+    for (const char* name : {"_headerArea", "_memberListArea"})
+        EXPECT_TRUE(result->onAssignCCBMemberVariable(result.get(), name, nullptr));
+    engine::removeLogSink(sink);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.rfind(GuildInvitationSearchResultLayer::kSourcePath, 0), 0u) << line;
 }
 
 // A refused search or invitation shows its error: the refused search builds no list, the refused invitation
@@ -129,6 +221,7 @@ TEST_F(GuildInvitationSearchResultLayerTest, ARefusedSearchOrInvitationShowsItsE
         ASSERT_NE(error, nullptr);
         EXPECT_NE(error->getName(), GuildInvitationSearchResultLayer::kQuestionPopupName);
         EXPECT_NE(error->getName(), GuildInvitationSearchResultLayer::kInvitedPopupName);
+        EXPECT_EQ(error->getButtonLabels(), std::vector<std::string>{"OK"}); // the screen's own
 
         if (c.invites)
             EXPECT_TRUE(shown(row("Clove"), "_inviteButton"));

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/parts/guild/basis/GuildFavoriteCardEditPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildOptionCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildPlayingPolicyEditPopup.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/guild/GuildSearchScreenFixture.h"
 
@@ -48,6 +49,19 @@ TEST_F(GuildInvitationSearchTopLayerTest, TheChosenPolicyGoesToTheResultAndEachE
     form->onClickedFavoriteCardEditButton(nullptr, 32);
     frames(20);
     ASSERT_NE(form->getChildByName(GuildInvitationSearchTopLayer::kFavoriteCardPopupName), nullptr);
+    form->keyBackClicked(nullptr);
+    frames(20);
+    EXPECT_EQ(form->getChildByName(GuildInvitationSearchTopLayer::kFavoriteCardPopupName), nullptr);
+    EXPECT_TRUE(manager->types.empty());
+
+    // A popup of the layer on its way out over an open choice popup: the back key goes on to
+    // the choice popup.
+    form->onClickedFavoriteCardEditButton(nullptr, 32);
+    frames(20);
+    form->viewSingleButtonPopup("Notice", "OK", engine::CallFunc::create([] {}), "normal");
+    ASSERT_NE(ownPopup(), nullptr);
+    form->hidePopup(false);
+    ASSERT_EQ(form->getCurrentPopup()->getState(), PelmoraPopupBase::kClosing);
     form->keyBackClicked(nullptr);
     frames(20);
     EXPECT_EQ(form->getChildByName(GuildInvitationSearchTopLayer::kFavoriteCardPopupName), nullptr);

@@ -168,25 +168,47 @@ TEST_F(GuildManagementMenuLayerTest, LeavingAskedAgainAfterTheBackKeyAndAnswered
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_GUILD_ENTRANCE});
 }
 
+// A refused leave or dissolution: the screen's own error popup, the menu kept, tried again.
 TEST_F(GuildManagementMenuLayerTest, ARefusedLeaveKeepsTheMenuAndMayBeTriedAgain) {
-    server->setReply("guild/organize/leave",
-                     R"({"status":10,"result":{"errorCode":10,"errorMsg":"event","closeAble":true}})");
-    loadGuild(guild(0, 2, false));
-    ASSERT_NE(open(), nullptr);
-    for (int attempt = 1; attempt <= 2; ++attempt) {
-        SCOPED_TRACE(attempt);
-        touchRow("Leave the guild");
-        press(1);
-        answered();
-        PelmoraPopupBase* error = ownPopup();
-        ASSERT_NE(error, nullptr);
-        EXPECT_NE(error->getName(), GuildManagementMenuLayer::kLeftPopupName);
-        error->pressButton(0);
-        frames(20);
-        EXPECT_EQ(guildPaths().size(), static_cast<std::size_t>(attempt));
+    struct Case {
+        const char* path;
+        int role;
+        int memberCount;
+        const char* row;
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        {"guild/organize/leave", 0, 2, "Leave the guild", {"Facilities", "Leave the guild"}},
+        {"guild/organize/dissolve",
+         1,
+         1,
+         "Dissolve the guild",
+         {"Invite players", "Sent invitations", "Entry requests", "Guild settings", "Facilities",
+          "Dissolve the guild"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        server->setReply(c.path,
+                         R"({"status":10,"result":{"errorCode":10,"errorMsg":"event","closeAble":true}})");
+        server->clearRequests();
+        loadGuild(guild(c.role, c.memberCount, false));
+        ASSERT_NE(open(), nullptr);
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            SCOPED_TRACE(attempt);
+            touchRow(c.row);
+            press(1);
+            answered();
+            PelmoraPopupBase* error = ownPopup();
+            ASSERT_NE(error, nullptr);
+            EXPECT_EQ(error->getName(), "");
+            EXPECT_EQ(error->getButtonLabels(), std::vector<std::string>{"OK"});
+            error->pressButton(0);
+            frames(20);
+            EXPECT_EQ(guildPaths().size(), static_cast<std::size_t>(attempt));
+        }
+        EXPECT_TRUE(manager->types.empty());
+        EXPECT_EQ(labels(), c.labels);
     }
-    EXPECT_TRUE(manager->types.empty());
-    EXPECT_EQ(labels(), (std::vector<std::string>{"Facilities", "Leave the guild"}));
 }
 
 TEST_F(GuildManagementMenuLayerTest, AfterLeavingAnotherRequestOnItsWayDoesNotHoldTheWayToTheEntrance) {

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 
 namespace {
 
@@ -54,6 +55,19 @@ TEST_F(GuildMemberLayerTest, TheManageButtonByRole) {
         layer = nullptr;
         frames(2);
     }
+}
+
+// The manage button: the confirm cue, then, once the caption has gone, member management with
+// no parameter.
+TEST_F(GuildMemberLayerTest, TheManageButtonLeadsToMemberManagement) {
+    ASSERT_NE(open(1), nullptr);
+    SoundCues sound;
+    layer->onClickedManageButton(nullptr, 32);
+    EXPECT_EQ(sound.started(), std::vector<std::string>{"11001"});
+    EXPECT_TRUE(manager->types.empty()) << "not before the caption has closed";
+    pumpUntil([&] { return !manager->types.empty(); }, 3s);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_GUILD_MEMBER_MANAGE});
+    EXPECT_EQ(manager->parameters.back(), nullptr);
 }
 
 TEST_F(GuildMemberLayerTest, InfoButtonsLeadToAnotherMembersPrincesOnly) {

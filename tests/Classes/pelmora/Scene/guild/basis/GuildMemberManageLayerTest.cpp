@@ -48,7 +48,7 @@ protected:
         EXPECT_FALSE(layer->hasPendingChange());
     }
     using Roles = std::vector<std::pair<std::int64_t, int>>;
-    static Roles rolesOf(const std::vector<GuildMemberDto>& members) {
+    template <class Members> static Roles rolesOf(const Members& members) {
         Roles out;
         for (const GuildMemberDto& m : members)
             out.emplace_back(m.accountId, m.guildRole);
@@ -128,20 +128,35 @@ TEST_F(GuildMemberManageLayerTest, EachActionSendsItsRoleOnceAndTheListsFollowTh
     }
 }
 
+// The hand-over's notice closed by its button or the back key: the former master leaves, also
+// while a request of someone else is still on its way.
 TEST_F(GuildMemberManageLayerTest, HandingOverTheMastershipLeavesWithoutReloading) {
-    loadGuild(guild(1));
-    ASSERT_NE(open(), nullptr);
-    layer->onClickedManageMasterButton(nullptr, 32);
-    layer->doChangeMaster(memberOf(201));
-    confirmAndAnswer();
-    EXPECT_EQ(lastBody(), R"({"guildRole":1,"targetAccountId":"201"})");
-    EXPECT_EQ(roleOf(201), 1);
-    EXPECT_EQ(roleOf(100001), 0);
-    press(0);
-    frames(20);
-    // On its way out: the list slides away, as it was.
-    EXPECT_NE(layer->getCurrentList()->getListState(), AbstractListboxView::kShown);
-    EXPECT_EQ(layer->getCurrentList()->getRows()[0].guildRole, 1);
+    for (bool byButton : {true, false})
+        for (bool another : {false, true}) {
+            SCOPED_TRACE(std::string(byButton ? "button" : "back key") +
+                         (another ? ", another request" : ""));
+            loadGuild(guild(1));
+            ASSERT_NE(open(), nullptr);
+            layer->onClickedManageMasterButton(nullptr, 32);
+            layer->doChangeMaster(memberOf(201));
+            confirmAndAnswer();
+            EXPECT_EQ(lastBody(), R"({"guildRole":1,"targetAccountId":"201"})");
+            EXPECT_EQ(roleOf(201), 1);
+            EXPECT_EQ(roleOf(100001), 0);
+            ASSERT_NE(ownPopup(), nullptr);
+            if (another) sendAnotherRequest();
+            if (byButton)
+                press(0);
+            else
+                layer->keyBackClicked(nullptr);
+            frames(2);
+            EXPECT_TRUE(layer->hasPendingChange());
+            frames(20);
+            // On its way out: the list slides away, as it was.
+            EXPECT_NE(layer->getCurrentList()->getListState(), AbstractListboxView::kShown);
+            EXPECT_EQ(layer->getCurrentList()->getRows()[0].guildRole, 1);
+            waitIdle();
+        }
 }
 
 // The question opens with nothing on its way; a request sent since does not drop the answer.
@@ -182,6 +197,19 @@ TEST_F(GuildMemberManageLayerTest, ACancelledOrRefusedActionChangesNothing) {
     EXPECT_EQ(roleOf(201), 0);
     EXPECT_EQ(guildPaths(), std::vector<std::string>{"guild/organize/role"});
     EXPECT_FALSE(layer->hasPendingChange());
+
+    // A refused dismissal: the same popup, the member kept.
+    server->setReply("guild/organize/dismiss",
+                     R"({"status":10,"result":{"errorCode":10,"errorMsg":"no","closeAble":true}})");
+    layer->doDismissMember(memberOf(201));
+    confirmAndAnswer();
+    error = ownPopup();
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->getButtonLabels(), std::vector<std::string>{"OK"});
+    error->pressButton(0);
+    frames(20);
+    EXPECT_TRUE(GuildMemberDao::getInstance()->containsAccountId(201));
+    EXPECT_EQ(guildPaths(), (std::vector<std::string>{"guild/organize/role", "guild/organize/dismiss"}));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigHelp.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/data/guild/GuildInvitationInboxDao.h"
 #include "Classes/pelmora/navigation/GuildEntrySearchLayerParameters.h"
@@ -133,11 +134,13 @@ TEST_F(GuildEntranceLayerTest, ButtonsLeaveOnceTheCaptionIsGone) {
                           {"btn_create", SCENE_GUILD_CREATION},
                           {"btn_awaiting", SCENE_GUILD_AWAITING},
                           {"btn_invitation", SCENE_GUILD_INVITATION_INBOX},
+                          {"btn_help", SCENE_HELP_LIST},
                           {nullptr, SCENE_TOP_PAGE}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button ? c.button : "back key");
         manager->types.clear();
         manager->parameters.clear();
+        ConfigHelp::getInstance()->setHelpConfig("1", SCENE_TOP_PAGE);
         ASSERT_NE(open(outsider(1)), nullptr);
         if (c.button)
             tap(c.button);
@@ -152,6 +155,10 @@ TEST_F(GuildEntranceLayerTest, ButtonsLeaveOnceTheCaptionIsGone) {
             EXPECT_EQ(criteria->guildName, "");
             EXPECT_EQ(criteria->playingPolicy, 0);
             EXPECT_EQ(criteria->agreementPolicy, 0);
+        }
+        if (c.type == SCENE_HELP_LIST) { // the guild's page, and back here afterwards
+            EXPECT_EQ(ConfigHelp::getInstance()->startHelpCode, "1-12");
+            EXPECT_EQ(ConfigHelp::getInstance()->returnSceneType, SCENE_GUILD_ENTRANCE);
         }
         layer->removeFromParent();
         layer = nullptr;

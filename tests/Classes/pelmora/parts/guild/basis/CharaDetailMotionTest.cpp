@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/card/MCardVoiceDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDto.h"
+#include "Classes/pelmora/logic/CardCountryLogic.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "engine/2d/Label.h"
@@ -61,12 +62,13 @@ TEST_F(CharaDetailMotionTest, WhatIsShownForAMemberAndForAPrinceOfTheMap) {
         int face;
         const char* word;
         const char* cardName;
+        const char* owner; // null: the prince's country and role
     };
     const Case cases[] = {
-        {"member with a style", 10001, 10002, 10002, 3, "Welcome", "Leader: Alto"},
-        {"member without a style or lines", 10001, 0, 10001, 1, "",
-         "Leader: Alto"}, // face 0: the default one
-        {"prince of the map", 0, 0, 10001, 5, "Over here", "Alto"},
+        {"member with a style", 10001, 10002, 10002, 3, "Welcome", "Leader: Alto", "Aster"},
+        {"member without a style or lines", 10001, 0, 10001, 1, "", "Leader: Alto",
+         "Aster"}, // face 0: the default one
+        {"prince of the map", 0, 0, 10001, 5, "Over here", "Alto", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -88,6 +90,8 @@ TEST_F(CharaDetailMotionTest, WhatIsShownForAMemberAndForAPrinceOfTheMap) {
         EXPECT_TRUE(viewer->getPicture()->isBlinking());
         EXPECT_EQ(label(viewer, "_wordLabel"), c.word);
         EXPECT_EQ(label(viewer, "_cardNameLabel"), c.cardName);
+        EXPECT_EQ(label(viewer, "_ownerNameLabel"),
+                  c.owner ? std::string(c.owner) : CardCountryLogic::getCountryNameAndRoleText(10001));
         viewer->removeFromParent();
     }
 }

@@ -108,4 +108,33 @@ TEST_F(FacilityInfoPopupTest, NextLevelBonusAndVisitors) {
     popup->removeFromParent();
 }
 
+// Both layouts: OK and cancel only call back, the popup stays for its opener to close; the
+// layout without princes shows the facility all the same.
+TEST_F(FacilityInfoPopupTest, BothLayoutsButtonsOnlyCallBack) {
+    for (bool withPrinces : {true, false}) {
+        SCOPED_TRACE(withPrinces);
+        engine::RefPtr<FacilityInfoPopup> popup(FacilityInfoPopup::createFromFile(withPrinces));
+        ASSERT_NE(popup.get(), nullptr);
+        engine::Director::getInstance()->getRunningScene()->addChild(popup.get());
+        TGuildFacility facility;
+        facility.facilityId = 1;
+        facility.facilityLevel = 1;
+        facility.investPoint = 10;
+        popup->setDispData(facility);
+        EXPECT_EQ(textOf(popup.get(), "_titleLabel[0]"), "Library");
+        EXPECT_EQ(find(popup.get(), "_visitPrince[0]") != nullptr, withPrinces);
+        std::string called;
+        popup->setCallbackOnOk([&] { called += "ok "; });
+        popup->setCallbackOnCancel([&] { called += "cancel "; });
+        for (const char* button : {"_okButton", "btn_cancel"}) {
+            auto* control = dynamic_cast<engine::ControlButton*>(find(popup.get(), button));
+            ASSERT_NE(control, nullptr) << button;
+            control->sendActionsForControlEvents(32u);
+        }
+        EXPECT_EQ(called, "ok cancel ");
+        EXPECT_NE(popup->getParent(), nullptr);
+        popup->removeFromParent();
+    }
+}
+
 } // namespace

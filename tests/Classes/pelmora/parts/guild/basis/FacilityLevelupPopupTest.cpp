@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MFacilityBonusDao.h"
@@ -12,9 +13,12 @@
 #include "Classes/pelmora/data/MFacilityLevelDao.h"
 #include "Classes/pelmora/data/guild/FacilityLevelupStatus.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/guild/basis/NewVisitorPopup.h"
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/Scene/guild/basis/GuildScreenTestSupport.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/FramePump.h"
 
 namespace {
 
@@ -86,6 +90,34 @@ TEST_F(FacilityLevelupPopupTest, TheLevelLineAndTheNoticeOfTheNewLevel) {
             EXPECT_EQ(notice, c.bonuses ? CCINIParserManager::getInstance()->getCNLang("02097") : "");
         }
     }
+}
+
+// Both follow-up popups of a level-up: the cue as each enters, and OK (its button or the back
+// key's call) running the callback once, never while the popup closes.
+template <class Popup> void cueAndOkOnce(const char* trace) {
+    SCOPED_TRACE(trace);
+    SoundCues sound({{1, "13013", 500, false, 1, 0}});
+    engine::RefPtr<Popup> popup(Popup::createFromFile());
+    ASSERT_NE(popup.get(), nullptr);
+    int called = 0;
+    popup->setCallbackOnOk([&] {
+        ++called;
+        popup->close();
+    });
+    engine::Director::getInstance()->getRunningScene()->addChild(popup.get());
+    EXPECT_EQ(sound.started(), std::vector<std::string>{"13013"});
+    popup->open();
+    testsupport::runFramesUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; },
+                                testsupport::framesIn(3));
+    popup->onClickedOkButton(nullptr, 32);
+    popup->invokeEventOkButton(); // closing now: nothing more
+    EXPECT_EQ(called, 1);
+    popup->removeFromParent();
+}
+
+TEST_F(FacilityLevelupPopupTest, EachFollowUpPopupCuesOnEntryAndCallsItsOkOnce) {
+    cueAndOkOnce<FacilityLevelupPopup>("level-up");
+    cueAndOkOnce<NewVisitorPopup>("new visitor");
 }
 
 } // namespace

@@ -54,4 +54,41 @@ TEST_F(GuildNewsFeedNodeTest, EntriesTakeTurns) {
     feed->removeFromParent();
 }
 
+// Three entries come round again to the first, the date following each; a history that
+// empties clears both lines.
+TEST_F(GuildNewsFeedNodeTest, TheTurnComesRoundAndAnEmptyHistoryClearsBothLines) {
+    auto load = [](const char* history) {
+        ConfigGuildInclusive state;
+        state.setup(CCJSONConverter::getInstance()->dictionaryFrom(
+            (std::string(R"({"status":0,"result":{"joinedGuild":true,"historyList":)") + history + "}}")
+                .c_str()));
+    };
+    load(
+        R"([{"message":"first","date":"2026-05-06 12:00:00"},{"message":"second","date":"2026-05-07 13:00:00"},
+             {"message":"third","date":"2026-05-08 14:00:00"}])");
+    engine::RefPtr<GuildNewsFeedNode> feed(
+        dynamic_cast<GuildNewsFeedNode*>(PartsBase::loadUI("ccbi/parts/guild/basis/GuildNewsFeedNode")));
+    ASSERT_NE(feed.get(), nullptr);
+    engine::Director::getInstance()->getRunningScene()->addChild(feed.get());
+    auto* message = dynamic_cast<engine::Label*>(feed->getChildByName("_messageLabel"));
+    auto* date = dynamic_cast<engine::Label*>(feed->getChildByName("_dateLabel"));
+    ASSERT_NE(message, nullptr);
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(message->getString(), "first");
+    EXPECT_EQ(date->getString(), "05/06 12:00");
+    for (auto [text, when] : {std::pair{"second", "05/07 13:00"}, std::pair{"third", "05/08 14:00"},
+                              std::pair{"first", "05/06 12:00"}}) {
+        SCOPED_TRACE(text);
+        pumpUntil([&] { return message->getString() == text; }, 9s);
+        EXPECT_EQ(message->getString(), text);
+        pumpUntil([&] { return date->getString() == when; }, 2s);
+        EXPECT_EQ(date->getString(), when);
+    }
+    load("[]");
+    feed->reloadHistory();
+    EXPECT_EQ(message->getString(), "");
+    EXPECT_EQ(date->getString(), "");
+    feed->removeFromParent();
+}
+
 } // namespace

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/parts/guild/nonmember/GuildEntryCommentEditPopup.h"
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 
 namespace {
 
@@ -159,6 +160,50 @@ TEST_F(GuildTextEditPopupBaseTest, TheGuildNameIsTheBoxsTextCheckedAsTyped) {
     popup->editBoxEditingDidEnd(box);
     EXPECT_EQ(box->getText(), "Lily");
     EXPECT_EQ(popup->getText(), "Lily");
+    popup->removeFromParent();
+}
+
+// The name's error popup: one at a time, closed by its button with the back cue while the
+// name popup stays with its text, and gone when the name popup enters again.
+TEST_F(GuildTextEditPopupBaseTest, TheNamesErrorPopupIsOneAtATimeAndItsButtonLeavesTheName) {
+    auto errorPopups = [](GuildTextEditPopupBase* popup) {
+        int n = 0;
+        for (engine::Node* child : popup->getChildren())
+            n += dynamic_cast<PelmoraPopupBase*>(child) ? 1 : 0;
+        return n;
+    };
+    engine::RefPtr<GuildNameEditPopup> popup(GuildNameEditPopup::createFromFile());
+    ASSERT_NE(popup.get(), nullptr);
+    engine::Director::getInstance()->getRunningScene()->addChild(popup.get());
+    popup->open();
+    frames(20);
+    popup->setCallbackOnOk([] {});
+    const std::string spaces = " \xE3\x80\x80 ";
+    popup->setText(spaces);
+    popup->onClickedOkButton(nullptr, 32);
+    frames(2);
+    popup->onClickedOkButton(nullptr, 32); // a second refusal replaces the first
+    frames(20);
+    ASSERT_NE(popup->getErrorPopup(), nullptr);
+    EXPECT_EQ(errorPopups(popup.get()), 1);
+
+    SoundCues sound;
+    popup->getErrorPopup()->pressButton(0);
+    frames(30);
+    EXPECT_EQ(sound.started(), std::vector<std::string>{"11002"});
+    EXPECT_EQ(popup->getErrorPopup(), nullptr);
+    EXPECT_EQ(errorPopups(popup.get()), 0);
+    EXPECT_TRUE(popup->isOpen());
+    EXPECT_EQ(popup->getText(), spaces);
+
+    // Left with its error up: entering again starts without it.
+    popup->onClickedOkButton(nullptr, 32);
+    frames(2);
+    ASSERT_NE(popup->getErrorPopup(), nullptr);
+    popup->removeFromParent();
+    engine::Director::getInstance()->getRunningScene()->addChild(popup.get());
+    EXPECT_EQ(popup->getErrorPopup(), nullptr);
+    EXPECT_EQ(errorPopups(popup.get()), 0);
     popup->removeFromParent();
 }
 

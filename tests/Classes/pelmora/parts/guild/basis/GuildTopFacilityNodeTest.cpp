@@ -19,6 +19,7 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Scheduler.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/Scene/guild/basis/GuildScreenTestSupport.h"
 
@@ -167,6 +168,20 @@ TEST_F(GuildTopFacilityNodeTest, AClosedPeriodShowsTheOutOfPeriodPicture) {
     fill(2);
     EXPECT_FALSE(node->canInvest());
     EXPECT_EQ(picture(), GuildTopFacilityNode::kOutOfPeriodImage);
+}
+
+// The five marks of the shipped layout are parts: the slot's start runs "idle" on each.
+TEST_F(GuildTopFacilityNodeTest, TheMarksPlayIdleWhenTheSlotStarts) {
+    node->startAnimation();
+    for (const char* name :
+         {"_visitIconNoBonus", "_visitIconWithBonus", "_newIcon", "_specialIcon", "_receivableIcon"}) {
+        SCOPED_TRACE(name);
+        auto* mark = dynamic_cast<PartsBase*>(guildscreen::find(node, name));
+        ASSERT_NE(mark, nullptr);
+        ASSERT_NE(mark->getAnimationManager(), nullptr);
+        const char* running = mark->getAnimationManager()->getRunningSequenceName();
+        EXPECT_STREQ(running ? running : "", "idle");
+    }
 }
 
 } // namespace
