@@ -26,9 +26,16 @@ constexpr const char* kPuzzleMissionItems[] = {
 void PelmoraPreloader::preloadQuestBattle() {
     using Format = engine::Texture2D::PixelFormat;
     preloadFixedQuestBattleItems();
-    // Every file is queued and counted; the file preloader completes a missing one as read.
-    auto texture = [this](const std::string& path, Format format) { preloadTexture(path.c_str(), format); };
-    auto item = [this](const std::string& path) { preloadItem(path.c_str()); };
+    // The quest's own files are queued only when on the device: the battle reads a stand-in
+    // for a missing card or monster (its own existence check), so reading one here would
+    // only log a missing file.
+    auto* files = engine::FileUtils::getInstance();
+    auto texture = [this, files](const std::string& path, Format format) {
+        if (files->isFileExist(path)) preloadTexture(path.c_str(), format);
+    };
+    auto item = [this, files](const std::string& path) {
+        if (files->isFileExist(path)) preloadItem(path.c_str());
+    };
     const ConfigQuest* quest = ConfigQuest::getInstance();
     if (quest->isPuzzleMission)
         for (const char* layout : kPuzzleMissionItems)
@@ -55,6 +62,8 @@ void PelmoraPreloader::preloadQuestBattle() {
     std::sort(cards.begin(), cards.end());
     cards.erase(std::unique(cards.begin(), cards.end()), cards.end());
     for (std::int64_t card : cards) {
+        // 0 names no card (no supporter, or a slot whose card row is gone): no files to read.
+        if (card == 0) continue;
         texture(PelmoraFormat::format("pelmora/images/players/sd_%05lld.png", card), Format::RGBA4444);
         item(PelmoraResourceUtil::getSpineJsonPath(card));
         item(PelmoraResourceUtil::getSpineAtlasPath(card));

@@ -45,8 +45,7 @@ TEST_F(PreloaderTest, OnlyTheBattleTypesHaveAList) {
     EXPECT_EQ(PelmoraPreloader::questBattleTextures().size(), 162u);
     EXPECT_EQ(PelmoraPreloader::questBattleItems().size(), 55u);
     p->preloadSceneItems(12);
-    // The fixed 217, and the four files of card 0: no deck and no supporter.
-    EXPECT_EQ(p->getTotalItems(), 221);
+    EXPECT_EQ(p->getTotalItems(), 217);
     EXPECT_FALSE(p->isFinished());
     float last = p->getProgress();
     for (int i = 0; i < 5000 && !p->isFinished(); ++i) {
@@ -64,7 +63,7 @@ TEST_F(PreloaderTest, BackToBackCallsCountPerCall) {
     auto* p = PelmoraPreloader::getInstance();
     p->preloadSceneItems(12);
     p->preloadSceneItems(12);
-    EXPECT_EQ(p->getTotalItems(), 221);
+    EXPECT_EQ(p->getTotalItems(), 217);
     for (int i = 0; i < 5000 && !p->isFinished(); ++i) {
         frames(1);
         EXPECT_GE(p->getPendingItems(), 0);
