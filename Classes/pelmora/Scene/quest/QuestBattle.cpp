@@ -302,8 +302,7 @@ bool QuestBattle::onAssignCCBMemberVariable(engine::Ref* target, const char* nam
 }
 
 // A member offered as none or of another kind was reported when it was bound.
-void QuestBattle::onNodeLoaded(engine::Node* node, engine::NodeLoader*) {
-    if (node != this) return;
+void QuestBattle::reportMissingMembers() const {
     const layoutmembers::Contract* contract = memberContract();
     contract->reportMissing([this, contract](const char* name) {
         const layoutmembers::Member* member = contract->find(name);

@@ -402,6 +402,7 @@ TEST_F(QuestBattleTest, AMemberTheLayoutLeavesOutIsReportedAndTheBattleStillOpen
             dynamic_cast<QuestBattle*>(reader->readNodeGraphFromData(doc, nullptr, engine::Size())));
         reader->release();
         ASSERT_TRUE(loaded);
+        loaded->reportMissingMembers(); // as the controller does once it has read the file
         std::vector<std::string> reports;
         for (const std::string& line : errors.lines)
             if (ErrorLines::isMemberReport(line, "Classes/pelmora/Scene/quest/QuestBattle"))
