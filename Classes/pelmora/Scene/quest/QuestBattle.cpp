@@ -109,6 +109,7 @@ QuestBattle::~QuestBattle() {
             if (system) system->release();
         pool.clear();
     }
+    _skillEffectList.clear();
     // The battle's pictures and effects leave the caches with it: its views go first, else
     // their textures are still in use when the unused ones are removed.
     removeAllChildrenWithCleanup(true);
