@@ -410,7 +410,10 @@ bool QuestBattle::onTouchBegan(engine::Touch* touch, engine::Event* event) {
         return true;
     }
     if (!checkAvailablePeace()) {
-        executeCommand(COMMAND_NO_MOVE, nullptr);
+        // The board's own touch road: it empties chain, sweep and lines, takes the point and
+        // sends the shuffle command, and no chain starts.
+        touchBeganOnBoard(point);
+        _touchingChain = false;
         return true;
     }
     _touchingChain = touchBeganOnBoard(point);
