@@ -3,6 +3,7 @@
 // of the quests, leading to the challenge's party screen and back to the challenge's top.
 #include <cstdint>
 
+#include "Classes/CN/Ultimate/QuestSupporterList_UltimateParameter2.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 
 class QuestSupporterList_Ultimate2 : public QuestSupporterList {
@@ -12,6 +13,9 @@ public:
     const char* getTypeName() const override { return "QuestSupporterList_Ultimate2"; }
 
     void onEnter() override;
+    void setSceneParameter(QuestSupporterList_UltimateParameter2* parameter) {
+        QuestSupporterList::setSceneParameter(parameter);
+    }
 
 protected:
     int memberSceneType() const override;

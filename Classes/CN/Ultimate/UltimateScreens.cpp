@@ -5,5 +5,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 
 void registerUltimateScreens() {
-    PelmoraSceneFactory::registerLayoutScreen<QuestSupporterList_Ultimate2>(SCENE_SELECT_SUPPORTER_ULTIMATE);
+    PelmoraSceneFactory::registerLayoutScreen<QuestSupporterList_Ultimate2,
+                                              QuestSupporterList_UltimateParameter2>(
+        SCENE_SELECT_SUPPORTER_ULTIMATE);
 }

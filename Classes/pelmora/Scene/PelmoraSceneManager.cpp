@@ -66,6 +66,12 @@ bool isMapScreen(int type) {
 
 PelmoraSceneManager::~PelmoraSceneManager() {
     if (pendingChange.scene) pendingChange.scene->release();
+    // A fade still running, or its finishing tick, would call into the freed manager.
+    engine::Director::getInstance()->getScheduler()->unschedule("onSceneChangeFinished", this);
+    if (auto* fade = static_cast<TransitionFadeCustom*>(runningFade.get())) {
+        fade->setBetweenScenesCallback(nullptr);
+        fade->setExitCallback(nullptr);
+    }
 }
 
 int PelmoraSceneManager::getUnbuiltSceneType() {
@@ -122,7 +128,9 @@ engine::Scene* PelmoraSceneManager::pushScene(int type, SceneParameter* paramete
 engine::Layer* PelmoraSceneManager::createTopLayer(int type, SceneParameter* parameter) {
     engine::TextureCache* textures = engine::TextureCache::getInstance();
     if (PurgeUtil::hasCachedTextures()) PurgeUtil::purgeTexturesByDifference(textures->getTextures());
-    // The screen being built reads the current type; a type the program does not hold gives it back.
+    // The screen being built reads the current type. A type that builds nothing gives it back to
+    // the screen still on display: left pointing at a screen that is not there, the manager
+    // would send the next back road and history there and strand the player.
     const int shownType = currentSceneType;
     currentSceneType = type;
     currentSceneUnbuilt = true;
@@ -194,6 +202,7 @@ void PelmoraSceneManager::execSceneChange(const SceneChangeInfo& info) {
         info.presenter(info.scene);
         return;
     }
+    runningFade = fade;
     fade->setBetweenScenesCallback([this] { changeState = CHANGE_FADING_IN; });
     fade->setExitCallback([this] {
         engine::Director::getInstance()->getScheduler()->schedule(
@@ -204,6 +213,7 @@ void PelmoraSceneManager::execSceneChange(const SceneChangeInfo& info) {
 }
 
 void PelmoraSceneManager::onSceneChangeFinished(float) {
+    runningFade = nullptr;
     int previous = changeState;
     changeState = CHANGE_IDLE;
     if (previous == CHANGE_PENDING) {

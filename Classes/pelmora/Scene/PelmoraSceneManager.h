@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Classes/zelklib/scene/SceneManager.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 class Node;
@@ -74,4 +75,6 @@ private:
     bool fadeNextChange = true;
     int changeState = CHANGE_IDLE;
     SceneChangeInfo pendingChange;
+    // The fade of the change under way, whose callbacks reach this manager; held until it ends.
+    engine::RefPtr<engine::Ref> runningFade; // a TransitionFadeCustom
 };

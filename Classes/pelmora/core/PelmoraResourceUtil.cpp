@@ -15,6 +15,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
+#include "file-magic-pro/SafePathJoin.h"
 
 using engine::StringUtils::format;
 
@@ -154,9 +155,10 @@ std::string PelmoraResourceUtil::getMonsterImagePath(const std::string& fileName
 }
 std::string PelmoraResourceUtil::getHideoutFilePath(const std::string& directory, const std::string& name,
                                                     const std::string& extension) {
-    // The directory is the caller's; the name (a character id, a furniture file) comes from
-    // the tables.
-    return resourcenames::join("images/hideout/" + directory, name + "." + extension);
+    // The directory is the caller's, with its own "/"; the name (a character id, a furniture
+    // file) comes from the tables and must stay a plain relative name.
+    const std::string file = name + "." + extension;
+    return resourcenames::isPlainName(file) ? "images/hideout/" + directory + file : std::string();
 }
 std::string PelmoraResourceUtil::getHideoutSpineJsonPath(const std::string& d, const std::string& n) {
     return getHideoutFilePath(d, n, "json");
@@ -211,8 +213,16 @@ std::string PelmoraResourceUtil::getCheckImagePath(std::string prefix, std::stri
     // The names come from master rows and replies: one that would reach outside the prefix's
     // folder (or, without a prefix, outside the resources) gives no path, with a log line.
     if (prefix.empty()) return resourcenames::isPlainName(path) ? path : std::string();
-    if (path.rfind(prefix, 0) == 0) return resourcenames::inside(prefix, path);
-    return resourcenames::join(prefix, path);
+    if (path.rfind(prefix, 0) == 0) {
+        // Kept as it is when what follows the prefix stays inside it (the prefix itself too).
+        std::string rest = path.substr(prefix.size());
+        if (prefix.back() != '/' && !rest.empty() && rest.front() == '/') rest.erase(0, 1);
+        if (rest.empty() || SafePathJoin::isSafeRelativeName(rest)) return path;
+        engine::log(engine::LogLevel::Error, "resource path outside %s refused, nothing loaded: %s",
+                    prefix.c_str(), path.c_str());
+        return {};
+    }
+    return resourcenames::isPlainName(path) ? prefix + path : std::string();
 }
 bool PelmoraResourceUtil::needToBlurImage(const std::string& path) {
     return path.find("blur") != std::string::npos;

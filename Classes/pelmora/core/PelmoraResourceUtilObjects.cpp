@@ -198,8 +198,7 @@ std::string PelmoraResourceUtil::getSummaryItemName(const MItem& item) {
 
 std::string PelmoraResourceUtil::createItemCountAndUnitString(int type, std::int64_t count, std::int64_t id,
                                                               bool flag) {
-    return PartsBaseReader::longToStringWithComma(static_cast<long>(count), false) +
-           getObjectUnit(type, id, flag);
+    return PartsBaseReader::longToStringWithComma(count, false) + getObjectUnit(type, id, flag);
 }
 
 std::string PelmoraResourceUtil::createItemNameAndCountString(int type, std::int64_t count, std::int64_t id,
@@ -216,7 +215,7 @@ std::string PelmoraResourceUtil::createItemNameAndCountString(int type, std::int
             }
         if (name.empty()) name = lang("02618");
         return PelmoraFormat::format(lang("02619"), name,
-                                     PartsBaseReader::longToStringWithComma(static_cast<long>(count), false));
+                                     PartsBaseReader::longToStringWithComma(count, false));
     }
     return getObjectName(type, id, false) + separator + countText;
 }

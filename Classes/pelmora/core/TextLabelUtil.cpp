@@ -44,13 +44,13 @@ void TextLabelUtil::setProportionalNumText(engine::Label* label, std::int64_t va
     if (!label) return;
     float scale = 1.f;
     if (value > reference) {
-        label->setString(PartsBaseReader::longToStringWithComma(static_cast<long>(reference), false));
+        label->setString(PartsBaseReader::longToStringWithComma(reference, false));
         const float wr = widthOf(label);
-        label->setString(PartsBaseReader::longToStringWithComma(static_cast<long>(value), false));
+        label->setString(PartsBaseReader::longToStringWithComma(value, false));
         const float wv = widthOf(label);
         if (wr < wv && wv > 0) scale = wr / wv;
     } else {
-        label->setString(PartsBaseReader::longToStringWithComma(static_cast<long>(value), false));
+        label->setString(PartsBaseReader::longToStringWithComma(value, false));
     }
     label->setScale(scale);
 }

@@ -1,11 +1,13 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 
+#include <climits>
 #include <cstdlib>
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/platform/UserDefault.h"
@@ -105,7 +107,10 @@ std::vector<int> PelmoraOptionManager::splitList(const std::string& text) {
     while (true) {
         size_t at = text.find(',', start);
         std::string piece = text.substr(start, at == std::string::npos ? std::string::npos : at - start);
-        out.push_back(std::atoi(piece.c_str()));
+        // A damaged file's piece past the int range reads as 0, like a piece that is no number.
+        bool overflowed = false;
+        const long long value = gamedata::parseDecimal(piece.c_str(), &overflowed);
+        out.push_back(overflowed || value < INT_MIN || value > INT_MAX ? 0 : static_cast<int>(value));
         if (at == std::string::npos) break;
         start = at + 1;
     }

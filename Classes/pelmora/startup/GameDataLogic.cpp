@@ -1,5 +1,6 @@
 #include "Classes/pelmora/startup/GameDataLogic.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "Classes/pelmora/Config/ConfigMasterData.h"
@@ -108,8 +109,14 @@ void GameDataLogic::loadStableMasterData() {
     ConfigQoroFreeData* freeData = ConfigQoroFreeData::getInstance();
     bool ok = true;
     if (freeData->isSplitMasterAll()) {
-        // Every file is tried, whatever the ones before it gave.
-        for (int i = 1; i <= freeData->getSplitMasterAllNum(); ++i) {
+        // Every part is tried, whatever the ones before it gave. The count is the server's: the
+        // app ships a handful of parts, so a larger count is cut rather than looked up file by
+        // file on the main thread.
+        const int parts = freeData->getSplitMasterAllNum();
+        if (parts > kMaxSplitMasterFiles)
+            engine::log(engine::LogLevel::Error, "master data: %d split files announced; %d read", parts,
+                        kMaxSplitMasterFiles);
+        for (int i = 1; i <= std::min(parts, kMaxSplitMasterFiles); ++i) {
             if (!applyLocalMasterFile(
                     engine::StringUtils::format("%s%d%s", kSplitMasterFilePrefix, i, ".json")))
                 ok = false;

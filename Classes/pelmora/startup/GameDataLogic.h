@@ -49,6 +49,8 @@ public:
     void waitChangePreviousScene() override;
 
     static constexpr const char* kSplitMasterFilePrefix = "pelmora/data/appv6009/masterData";
+    // The most split master files read, whatever the server announces.
+    static constexpr int kMaxSplitMasterFiles = 64;
 
 private:
     void masterReply(const std::string& apiPath);

@@ -554,6 +554,9 @@ void TutorialMessageParts::requestDataAll(float) {
     _gameDataLogic = engine::RefPtr<GameDataLogic>(new GameDataLogic());
     _gameDataLogic->release(); // the pointer above holds the one reference
     _gameDataLogic->init();
+    // This part hears the load's request events too: with no one to hear a failed request the
+    // load would stop there, the tutorial's last screen held with nothing to go on; its error
+    // road tells the screen.
     _gameDataLogic->loadGameData(
         this, this, true,
         [] {

@@ -14,7 +14,9 @@
 
 namespace {
 
-// A ranking event's top is its own screen; every other event opens the common top of the row.
+// A ranking event's top is its own screen (EventTopLayer, which takes this scene type as its
+// own) and no row's layout names it: read by the row alone, a ranking event could never
+// reach its own top. Every other event opens the common top of the row.
 const char* eventTopLayout(const PelmoraSceneFactory::Row& row) {
     const MPlanEvent event = MPlanEventDao::selectById(ConfigEvent::getInstance()->getEventId());
     return event.planEventType == 1 ? EventTopLayer::kLayout : row.layoutPath;

@@ -109,6 +109,7 @@ QuestBattle::~QuestBattle() {
             if (system) system->release();
         pool.clear();
     }
+    _skillEffectList.clear();
     // The battle's pictures and effects leave the caches with it: its views go first, else
     // their textures are still in use when the unused ones are removed.
     removeAllChildrenWithCleanup(true);
@@ -302,8 +303,7 @@ bool QuestBattle::onAssignCCBMemberVariable(engine::Ref* target, const char* nam
 }
 
 // A member offered as none or of another kind was reported when it was bound.
-void QuestBattle::onNodeLoaded(engine::Node* node, engine::NodeLoader*) {
-    if (node != this) return;
+void QuestBattle::reportMissingMembers() const {
     const layoutmembers::Contract* contract = memberContract();
     contract->reportMissing([this, contract](const char* name) {
         const layoutmembers::Member* member = contract->find(name);

@@ -163,9 +163,10 @@ public:
     // The members the battle's layouts bind, each with its kind.
     static const layoutmembers::Contract* memberContract();
     engine::NodeLoader* getLoader() override;
-    // Once the battle's own file is read, each member its layout left out writes the
-    // engine's assertion line.
-    void onNodeLoaded(engine::Node* node, engine::NodeLoader*) override;
+    void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
+    // Each member the battle's layout left out writes the engine's assertion line; called by
+    // whoever read the battle's own file, once it is read.
+    void reportMissingMembers() const;
 
     // --- the controller's phases some rooms run (QuestBattlePhases answers the controller;
     // called on the battle, the names are the rooms') ---

@@ -64,8 +64,6 @@
 #include "engine/scene/GLView.h"
 
 namespace {
-// The default of the tuning value "SkillAddRate" (gauge points per erased piece).
-constexpr float kSkillAddRate = 1.0f;
 constexpr int kVoicePreparedAttack = 9;
 } // namespace
 
@@ -82,8 +80,7 @@ void QuestBattleAttack::applyPlayerPreparedAttackFlg(const std::vector<int>& col
 void QuestBattleAttack::applyErasePeaceCountForAttack(const int* counts, bool chargeSkill,
                                                       QuestPlayer* excluded, bool recordForMission) {
     const DebugParam* tuning = getDebugParam() ? getDebugParam() : DebugParam::getInstance();
-    const float rate =
-        tuning && tuning->has("SkillAddRate") ? tuning->getAsFloat("SkillAddRate") : kSkillAddRate;
+    const float rate = tuning->getAsFloat("SkillAddRate");
     questparty::bookErasedPieces(getPlayerList(), counts, chargeSkill, excluded, rate,
                                  getConfig() && getConfig()->isScoreMode());
     if (recordForMission) chain().addPanelEraseRecord(counts);

@@ -210,6 +210,8 @@ void QuestBattleAttack::applyMonsterHitDamage(int damage, const engine::Vec2& nu
 void QuestBattleAttack::runMonsterRush(int attribute, int damage, int effectKind, int hitCount,
                                        Done completion) {
     const DebugParam* table = getDebugParam() ? getDebugParam() : DebugParam::getInstance();
+    // Raised to 0: a negative interval would start the hits before the rush and give their
+    // shake a negative duration.
     const float interval = table ? std::max(0.0f, table->getAsFloat("SkillRushDiff")) : 0.1f;
     const float range = table ? table->getAsFloat("SkillRushRange") : 0.0f;
     const float shake = interval * (table ? table->getAsFloat("SkillRushShakeD") : 0.0f) + 0.4f;

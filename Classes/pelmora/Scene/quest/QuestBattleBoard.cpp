@@ -27,9 +27,6 @@
 #include "engine/scene/Director.h"
 
 namespace {
-// Tuning defaults of the refill (the tuning table's own values once it is in).
-constexpr float kPeaceFillDuration = 0.12f;
-constexpr float kPeaceFillDurationFever = 0.03f;
 
 engine::Vec2 toVec(const questboard::Cell& cell) {
     return engine::Vec2(static_cast<float>(cell.x), static_cast<float>(cell.y));
@@ -306,9 +303,7 @@ void QuestBattleBoard::fillTheGap(float delay) {
     PeaceBoardLayer& board = *_pieceBoard;
     const DebugParam* table = getDebugParam() ? getDebugParam() : DebugParam::getInstance();
     const char* key = chain().isGroupSelect() ? "PeaceFillDurationFever" : "PeaceFillDuration";
-    const float duration = table->has(key)
-                               ? table->getAsFloat(key)
-                               : (chain().isGroupSelect() ? kPeaceFillDurationFever : kPeaceFillDuration);
+    const float duration = table->getAsFloat(key);
     int recoveryCount = 0;
     for (const PeaceView* piece : _peaceViewList) {
         if (piece && piece->kind == PIECE_KIND_RECOVERY) ++recoveryCount;

@@ -169,6 +169,7 @@ bool QuestBattleController::initView(int sceneType) {
         return false;
     }
     _view = view;
+    if (auto* battle = dynamic_cast<QuestBattle*>(root)) battle->reportMissingMembers();
     _viewLayer = dynamic_cast<PelmoraCoreLayer*>(root);
     if (_model) _view->setConfig(_model->getConfig());
     addChild(root); // retains the view

@@ -49,6 +49,13 @@ GatheringDreamQuestBattle::GatheringDreamQuestBattle() {
 
 GatheringDreamQuestBattle::~GatheringDreamQuestBattle() = default; // DreamGauge is complete here
 
+void GatheringDreamQuestBattle::onExit() {
+    // Left by a retire or a return to the title the stage clear never clears the flag, and every
+    // later battle would spare the party its damage.
+    ConfigQuest::getInstance()->isNoDamage = false;
+    QuestBattle::onExit();
+}
+
 engine::NodeLoader* GatheringDreamQuestBattle::getLoader() {
     return BaseNodeLoader<GatheringDreamQuestBattle>::loader();
 }

@@ -19,6 +19,7 @@ public:
     const char* getTypeName() const override { return "GatheringDreamQuestBattle"; }
 
     void onEnter() override;
+    void onExit() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::NodeLoader* getLoader() override;
     void resumeInternal(float dt) override;

@@ -359,7 +359,8 @@ void QuestBattle::setupHeadUpDisplay() {
 }
 
 void QuestBattle::render(float dt) {
-    _skillFullSePlayed = false; // several gauges filling in one frame make one sound
+    // Cleared by every frame update: several gauges filling in one frame make one sound.
+    _skillFullSePlayed = false;
     if (_questMode == QUEST_MODE_PLAYER_TURN) {
         updateTurnTimer();
         if (_groupSelect && _turnTimer)
@@ -409,7 +410,10 @@ bool QuestBattle::onTouchBegan(engine::Touch* touch, engine::Event* event) {
         return true;
     }
     if (!checkAvailablePeace()) {
-        executeCommand(COMMAND_NO_MOVE, nullptr);
+        // The board's own touch road: it empties chain, sweep and lines, takes the point and
+        // sends the shuffle command, and no chain starts.
+        touchBeganOnBoard(point);
+        _touchingChain = false;
         return true;
     }
     _touchingChain = touchBeganOnBoard(point);

@@ -152,7 +152,10 @@ bool QuestBattleFlowCutIn::showCutIn(int cutInId, CutInCallback callback, float 
         return true;
     }
     if (screenLayer()->getChildByTag(cutInId)) {
+        // Not shown twice, but the caller still hears its end: a queue step waiting on it
+        // would otherwise stand for good.
         engine::log(engine::LogLevel::Warn, "QuestBattle: cut-in %d is already showing", cutInId);
+        finish(0);
         return false;
     }
     switch (cutInId) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
 #include "Classes/pelmora/logic/QuestSkill.h"
@@ -83,6 +84,8 @@ protected:
     // The skill corrections in force.
     std::vector<QuestSkill::SkillCorrectInfo> _skillCorrectInfoList;
     std::map<SkillType, std::vector<QuestSkill::SkillCorrectInfo>> _skillCorrectInfoMap;
+    // Skill effects held by the battle until it is destroyed.
+    std::vector<ConfigMonster::SkillEffect> _skillEffectList;
 
     void recoverPlayerHPForSkill(int amount, Done done);
     void startFeverBySkill();

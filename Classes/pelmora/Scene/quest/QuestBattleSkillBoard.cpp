@@ -97,6 +97,7 @@ void QuestBattleSkillBoard::addSkillMarkLayerMasks(const Cells& cells, int masks
         puzzleBoardDim()->addChild(layer, 0, kMarkLayerTag);
     }
     for (const engine::Vec2& cell : cells) {
+        if (renderMask) boardFx().addRenderMask(cell); // one a cell, whatever its sprites
         for (int i = 0; i < masksPerCell; ++i) {
             engine::Sprite* mask = engine::Sprite::create(kWhiteMask);
             if (!mask) break;
@@ -111,7 +112,6 @@ void QuestBattleSkillBoard::addSkillMarkLayerMasks(const Cells& cells, int masks
                 mask->runAction(engine::FadeTo::create(fadeIn, 255));
             }
             layer->addChild(mask);
-            if (renderMask) boardFx().addRenderMask(cell);
         }
     }
 }
@@ -250,7 +250,8 @@ void QuestBattleSkillBoard::applySkillReplaceMulticoloredPeace(float delay,
     if (effectId != 0 && !cellsByColour.empty()) {
         for (int colour = 0; colour <= 5; ++colour) {
             auto it = cellsByColour.find(colour);
-            if (it == cellsByColour.end() || it->second.empty()) continue;
+            if (it == cellsByColour.end()) break; // the first colour missing ends the lists
+            if (it->second.empty()) continue;
             const float step = 0.6f / static_cast<float>(it->second.size());
             float t = 0;
             for (const engine::Vec2& cell : it->second) {
@@ -271,9 +272,11 @@ void QuestBattleSkillBoard::applySkillReplaceMulticoloredPeace(float delay,
         execDelay(0.6f, [this] { chain().selectGroup(); });
     } else {
         Cells all;
+        // The lists of colours 0 to 5 in order; the first one missing ends them.
         for (int colour = 0; colour <= 5; ++colour) {
             auto it = cellsByColour.find(colour);
-            if (it != cellsByColour.end()) all.insert(all.end(), it->second.begin(), it->second.end());
+            if (it == cellsByColour.end()) break;
+            all.insert(all.end(), it->second.begin(), it->second.end());
         }
         execDelay(delay, [this, all] {
             addSkillMarkLayerMasks(all, 2, true, 0.5f, 0);
@@ -289,7 +292,7 @@ void QuestBattleSkillBoard::applySkillReplaceMulticoloredPeace(float delay,
             boardFx().flashWhiteLayer();
             for (int colour = 0; colour <= 5; ++colour) {
                 auto it = cellsByColour.find(colour);
-                if (it == cellsByColour.end()) continue;
+                if (it == cellsByColour.end()) break;
                 for (const engine::Vec2& cell : it->second) {
                     if (PeaceView* piece = board().getPeaceFromMatrix(cell)) {
                         piece->setSelected(false);

@@ -118,10 +118,12 @@ void QuestBattleSmallFigure::appearSDCharaMonster(Done done) {
     // All are counted before the first effect starts: an effect that cannot load ends at once.
     pendingActionCount() = static_cast<int>(figures.size());
     for (QuestSDCharaMonster* figure : figures) {
-        PartsBase* effect = createSDCharaMonsterAppearEffect(figure, [this, figure, heldBefore, done] {
+        // Held: the stage's enemies may be taken away while the effect runs.
+        engine::RefPtr<QuestSDCharaMonster> held(figure);
+        PartsBase* effect = createSDCharaMonsterAppearEffect(figure, [this, held, heldBefore, done] {
             if (--pendingActionCount() > 0) return;
             if (stageboss().isPartTwoLastBossFirstForm())
-                display().playMonsterVoice(figure, static_cast<CardVoiceType>(kVoiceFirstFormAppear));
+                display().playMonsterVoice(held.get(), static_cast<CardVoiceType>(kVoiceFirstFormAppear));
             setTimeScaleFixed(heldBefore);
             if (done) done();
         });
@@ -167,8 +169,9 @@ void QuestBattleSmallFigure::setupDefeatSDCharaMonsterBattle() {
 
 void QuestBattleSmallFigure::onEndSDCharaMonsterAppearEffect(QuestMonster* monster, bool speedLock,
                                                              Done next) {
-    if (--_pendingSdCharaActionCount > 0) return;
-    _pendingSdCharaActionCount = 0;
+    // The appear effects' own counter: the defeat effects' join counter is not this one's.
+    if (--pendingActionCount() > 0) return;
+    pendingActionCount() = 0;
     if (stageboss().isPartTwoLastBossFirstForm())
         display().playMonsterVoice(monster, static_cast<CardVoiceType>(kVoiceBossAppear));
     setTimeScaleFixed(speedLock);

@@ -49,8 +49,8 @@ public:
     int getGuideRowCount() const { return static_cast<int>(_guideCount); }
     const tutorial::GuideRow* currentGuideRow() const;
     // Pieces the step asks to trace, and the first of them (board position).
-    int getSelectTargetCount() const;
-    engine::Vec2 getFirstPeacePos() const;
+    virtual int getSelectTargetCount() const;
+    virtual engine::Vec2 getFirstPeacePos() const;
     bool isGuideSkipHidden() const;
     // Moves to the next step of the table; false past its last row.
     bool advanceGuideRow();
@@ -69,7 +69,7 @@ public:
     // Touches and traces the guide turned away.
     int getRefusedTouchCount() const { return _refusedTouches; }
     // The skip button: on to the row before the next action.
-    void skipGuideMessage();
+    virtual void skipGuideMessage();
 
 protected:
     TutorialQuestBattleCommon(const tutorial::GuideRow* guide, std::size_t count);
@@ -85,7 +85,7 @@ private:
     void backToBase();
     void ensureOverlay();
     // Lays the overlay out for the step on screen and, for a trace, sets the board.
-    void resetTutorialParts();
+    virtual void resetTutorialParts();
     void setTutorialBoard(const tutorial::GuideRow& row);
     // Sets the board for the step's trace once its pieces are at rest.
     void createGuideFinger();

@@ -616,12 +616,12 @@ bool PartsBase::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine
 
 namespace {
 // A handler may clear or replace itself, which would destroy the closure that is running: it
-// runs from a local and goes back only when nothing set the slot meanwhile.
+// runs from a copy and goes back only when nothing set the slot meanwhile. The slot stays
+// filled while it runs, so a nested press on the same part and the getters still find it.
 template <class Handler, class... Args>
 void runStoredHandler(Handler& slot, const unsigned& sets, Args&&... args) {
     const unsigned before = sets;
-    Handler running = std::move(slot);
-    slot = nullptr;
+    Handler running = slot;
     running(std::forward<Args>(args)...);
     if (sets == before) slot = std::move(running);
 }

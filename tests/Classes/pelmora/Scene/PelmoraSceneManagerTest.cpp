@@ -211,6 +211,22 @@ TEST_F(SceneManagerTest, FadeWaitsForTheNewScreensPreloadEveryFrame) {
     EXPECT_TRUE(engine::Director::getInstance()->getEventDispatcher()->isEnabled());
 }
 
+// A manager let go while its fade runs (the application ending, a test, the next delegate in
+// the same process): the fade plays out without calling into it.
+TEST_F(SceneManagerTest, AManagerReleasedDuringItsFadeIsNotCalledBack) {
+    ASSERT_NE(manager->changeScene(SCENE_TOP_PAGE, nullptr), nullptr);
+    frames(1);
+    auto* fade = dynamic_cast<TransitionFadeCustom*>(running());
+    ASSERT_NE(fade, nullptr);
+    engine::RefPtr<TransitionFadeCustom> keep(fade);
+    manager->release();
+    manager = new PelmoraSceneManager(); // for the fixture's own release
+    for (int i = 0; i < 200 && dynamic_cast<engine::TransitionScene*>(running()); ++i)
+        frames(1);
+    frames(2);
+    EXPECT_EQ(dynamic_cast<engine::TransitionScene*>(running()), nullptr);
+}
+
 // The cover darkens the old screen as it fades: it is drawn over the screens, not under them.
 TEST_F(SceneManagerTest, TheFadeDarkensTheOldScreenBeforeItGoes) {
     running()->addChild(engine::LayerColor::create(engine::Color4B(255, 255, 255, 255)));

@@ -83,6 +83,8 @@ TEST_F(ObjectTextsTest, CountLines) {
     EXPECT_EQ(R::withComma(999), "999");
     EXPECT_EQ(R::createItemNameAndCountString(3, 30000, 0, " ", false), "30,000Gold");
     EXPECT_EQ(R::createItemNameAndCountString(10, 1500, 77, " ", false), "Event x1,500");
+    // Counts past 32 bits are written whole, whatever the width of long on the target.
+    EXPECT_EQ(R::createItemNameAndCountString(3, 3000000000LL, 0, " ", false), "3,000,000,000Gold");
     // The count lines write the count without a sign.
     EXPECT_EQ(R::createItemNameAndCountString(3, -30000, 0, " ", false), "30,000Gold");
     EXPECT_EQ(R::createItemNameAndCountString(10, -1500, 77, " ", false), "Event x1,500");

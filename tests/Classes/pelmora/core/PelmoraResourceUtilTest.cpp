@@ -61,6 +61,13 @@ TEST_F(ResourceUtilTest, PathConventions) {
         {R::getCheckImagePath("", "../a.png"), ""},
         {R::getCheckImagePath("images/ui/", ""), ""},
         {R::getCheckImagePath("images/ui/", "event/a.png"), "images/ui/event/a.png"},
+        // The prefix itself, and a prefix without its "/", are taken as they are.
+        {R::getCheckImagePath("images/ui/", "images/ui/"), "images/ui/"},
+        {R::getCheckImagePath("images/ui", "a.png"), "images/uia.png"},
+        {R::getCheckImagePath("images/ui", "images/ui_x.png"), "images/ui_x.png"},
+        {R::getCheckImagePath("images/ui", "images/ui/a.png"), "images/ui/a.png"},
+        {R::getCheckImagePath("images/ui", "images/ui/../../x.png"), ""},
+        {R::getHideoutSpineJsonPath("furniture", "x"), "images/hideout/furniturex.json"},
     };
     for (const auto& [got, expected] : cases)
         EXPECT_EQ(got, expected);

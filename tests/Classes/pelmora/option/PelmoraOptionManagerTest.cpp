@@ -16,6 +16,12 @@ namespace {
 using coretest::CoreTest;
 using OptionTest = CoreTest;
 
+// List pieces of a damaged settings file: out of the int range or no number, each reads as 0.
+TEST(OptionListTest, PiecesOutOfRangeReadAsZero) {
+    EXPECT_EQ(PelmoraOptionManager::splitList("3,99999999999,-7,x,,-99999999999"),
+              (std::vector<int>{3, 0, -7, 0, 0, 0}));
+}
+
 TEST_F(OptionTest, VolumesStartAtHalfAndTheFirstChangePinsTheOther) {
     auto* o = PelmoraOptionManager::getInstance();
     EXPECT_FLOAT_EQ(o->getBGMVolume(), 0.5f);

@@ -301,6 +301,24 @@ TEST_F(GameDataLogicTest, TheSplitMasterFilesAreAllTriedBeforeTheNextRequest) {
         {"all shipped", 2, {1, 2}, {}, "load/static/master/stableDynamic"},
         {"no files to read", 0, {}, {}, "load/static/master/stableDynamic"},
     };
+    // A count past what the app ships is cut: the walk ends at the limit.
+    {
+        engine::ValueMap freeData;
+        freeData["split_masterall"] = true;
+        freeData["split_masterall_num"] = 2147483647;
+        ConfigQoroFreeData::getInstance()->setup(freeData);
+        int looked = 0;
+        const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
+            if (line.find("no shipped master file pelmora/data/appv6009/masterData") != std::string::npos)
+                ++looked;
+        });
+        errors = finished = 0;
+        start(false);
+        const bool done = pumpUntil([&] { return finished > 0 || errors > 0; }, 10s);
+        engine::removeLogSink(sink);
+        ASSERT_TRUE(done);
+        EXPECT_EQ(looked, GameDataLogic::kMaxSplitMasterFiles);
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (int i : c.present)

@@ -44,7 +44,7 @@ public:
     ~TicketExchangeLayer() override;
     const char* getTypeName() const override { return "TicketExchangeLayer"; }
 
-    void setSceneParameter(TicketExchangeLayerParameter* parameter);
+    virtual void setSceneParameter(TicketExchangeLayerParameter* parameter);
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;

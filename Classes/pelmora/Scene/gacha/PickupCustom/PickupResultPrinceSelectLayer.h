@@ -32,7 +32,7 @@ public:
     ~PickupResultPrinceSelectLayer() override;
     const char* getTypeName() const override { return "PickupResultPrinceSelectLayer"; }
 
-    void setSceneParameter(PickupResultPrinceSelectLayerParameter* parameter);
+    virtual void setSceneParameter(PickupResultPrinceSelectLayerParameter* parameter);
     void onEnter() override;
     void buildViews() override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;

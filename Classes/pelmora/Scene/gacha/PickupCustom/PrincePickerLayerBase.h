@@ -57,7 +57,7 @@ public:
     ~PrincePickerLayerBase() override;
 
     // The dream picker's parameter is a pickup picker's; a null one is ignored.
-    void setSceneParameter(PickupPrinceSelectLayerParameter* parameter);
+    virtual void setSceneParameter(PickupPrinceSelectLayerParameter* parameter);
 
     void buildViews() override {}
     void eventConnectionEnd(std::string, engine::Ref*) override {}

@@ -29,10 +29,12 @@ void registerPrinceStoryScreens() {
             return PelmoraSceneFactory::opened(PrinceStoryDetailLayer::createFromFile());
         });
     PelmoraSceneFactory::registerLayoutScreen<PrincePrinceStoryListLayer>(SCENE_PRINCE_PRINCE_STORY_LIST);
-    // The event and situation story lists keep their search in the history's parameter.
-    for (int type :
-         {static_cast<int>(SCENE_PRINCE_EVENT_STORY), static_cast<int>(SCENE_PRINCE_SITUATION_STORY)})
-        PelmoraSceneFactory::registerLayoutScreen<PrinceEventStoryListBase, EventStoryListParameter>(type);
+    // The event and situation story lists keep their search in the history's parameter; each
+    // takes only its own screen and its own parameter.
+    PelmoraSceneFactory::registerLayoutScreen<PrinceEventStoryLayer, PrinceEventStoryLayerParameter>(
+        SCENE_PRINCE_EVENT_STORY);
+    PelmoraSceneFactory::registerLayoutScreen<PrinceSituationStoryLayer, PrinceSituationStoryLayerParameter>(
+        SCENE_PRINCE_SITUATION_STORY);
     // An event's story groups; the reader comes back without a parameter.
     PelmoraSceneFactory::registerLayoutScreen<PrinceEventStoryDetailLayer,
                                               PrinceEventStoryDetailLayerParameter>(

@@ -53,10 +53,7 @@ constexpr float kEntryPrinceSeconds = 18 * kFrame;
 constexpr float kSlideSeconds = 18 * kFrame;
 constexpr float kSlideColumnDelay = 4 * kFrame;
 constexpr float kEraseSeconds = 0.002f;
-constexpr float kDefaultFillSeconds = 0.03f;
 constexpr float kFallColumnDelay = 0.0125f;
-constexpr float kHopSeconds = 0.1f; // a piece's landing hop, as in the battle
-constexpr float kHopHeight = 3.0f;
 constexpr float kMeterSeconds = 0.3f;
 constexpr const char* kBoardStencilImage = "images/ui/quest_00018.png";
 constexpr float kBoardStencilScale = 2.46f;
@@ -483,18 +480,12 @@ void DateQuestView::execFillTheGap() {
 
 void DateQuestView::peaceFallDown(PeaceView* view, float delay) {
     const DebugParam* tuning = DebugParam::getInstance();
-    float duration = tuning && tuning->has("PeaceFillDurationDate")
-                         ? tuning->getAsFloat("PeaceFillDurationDate")
-                         : kDefaultFillSeconds;
-    if (duration <= 0.0f) duration = kDefaultFillSeconds;
+    const float duration = tuning->getAsFloat("PeaceFillDurationDate");
     const int columns = model && model->peaceBoard ? model->peaceBoard->column : 1;
     const float wait = delay + static_cast<float>(std::max(columns - 1, 0)) * kFallColumnDelay;
     // Counted down when it arrives, before the small hop of every piece move.
-    const float hopSeconds = tuning && tuning->has("PeaceMoveJumpDuration")
-                                 ? tuning->getAsFloat("PeaceMoveJumpDuration")
-                                 : kHopSeconds;
-    const float hopHeight =
-        tuning && tuning->has("PeaceMoveJumpH") ? tuning->getAsFloat("PeaceMoveJumpH") : kHopHeight;
+    const float hopSeconds = tuning->getAsFloat("PeaceMoveJumpDuration");
+    const float hopHeight = tuning->getAsFloat("PeaceMoveJumpH");
     const engine::Vec2 target = cellPosition(view->column, view->row);
     view->stopAllActions();
     view->runAction(

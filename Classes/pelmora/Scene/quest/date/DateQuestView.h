@@ -76,9 +76,6 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    // Its layout binds only a few of the battle's members: the battle's check of the others
-    // does not apply.
-    void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
     void setupQuestView() override;
     void setupPuzzlePeace() override;
     void execReady() override;

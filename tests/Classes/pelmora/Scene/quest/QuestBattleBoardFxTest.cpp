@@ -384,6 +384,32 @@ TEST_F(QuestBattleBoardFxTest, TheFastEraseTakesOnePieceAtATimeEachUnderAMaskTha
     engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskImage);
 }
 
+// A marked replace gives each cell one render mask, however many mark sprites it has.
+TEST_F(QuestBattleBoardFxTest, AMarkedReplaceMasksEachCellOnce) {
+    fakeImage(RenderEffectNode::kMaskHolderImage);
+    fakeImage(RenderEffectNode::kMaskImage);
+    render = RenderEffectNode::create(0, "stencil", 1.0f);
+    ASSERT_NE(render, nullptr);
+    render->setNode(nullptr, nullptr, nullptr);
+    ASSERT_NE(render->getMaskHolder(), nullptr);
+    battle->addChild(render);
+    battle->_renderEffectNode = render;
+    battle->_puzzleBoardDim = fakeSprite("dim");
+    battle->addChild(battle->_puzzleBoardDim.get());
+    PeaceBoardLayer* board = fillNewBoard();
+    std::vector<engine::Vec2> cells;
+    for (const PeaceBoardLayer::Cell& c : board->columnWalk())
+        if (cells.size() < 3) cells.emplace_back(static_cast<float>(c.x), static_cast<float>(c.y));
+    ConfigPeaceLib* recovery = battle->getPeaceLibWithKind(PIECE_KIND_RECOVERY);
+    ASSERT_NE(recovery, nullptr);
+    battle->applySkillReplacePeace(0.1f, cells, recovery, false, 0, [] {});
+    frames(10);
+    EXPECT_EQ(render->getMaskHolder()->getChildrenCount(), cells.size());
+    frames(120);
+    engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskHolderImage);
+    engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskImage);
+}
+
 // Without the board's dim every board-changing member reports done at once and leaves the
 // pieces as they were, whichever road (marked or one by one) it would have taken.
 TEST_F(QuestBattleBoardFxTest, WithoutTheBoardsDimTheBoardSkillsAreDoneAtOnceAndChangeNothing) {

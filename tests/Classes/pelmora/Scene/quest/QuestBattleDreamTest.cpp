@@ -122,6 +122,9 @@ TEST_F(QuestBattleDreamTest, EnteringSetsNoDamageAndTheTurnHasNoTimeLimit) {
     battle->setPlayerHP(1000);
     battle->applyDamageToPlayerHP(400);
     EXPECT_FLOAT_EQ(battle->getPlayerHP(), 1000.0f);
+    // Left before its stage clear (a retire, the title), the battle takes the flag with it.
+    battle->removeFromParent();
+    EXPECT_FALSE(ConfigQuest::getInstance()->isNoDamage);
 }
 
 TEST_F(QuestBattleDreamTest, TheDreamPhaseStartsOnceInTheTurnThatReachesTheMaximum) {

@@ -402,6 +402,7 @@ TEST_F(QuestBattleTest, AMemberTheLayoutLeavesOutIsReportedAndTheBattleStillOpen
             dynamic_cast<QuestBattle*>(reader->readNodeGraphFromData(doc, nullptr, engine::Size())));
         reader->release();
         ASSERT_TRUE(loaded);
+        loaded->reportMissingMembers(); // as the controller does once it has read the file
         std::vector<std::string> reports;
         for (const std::string& line : errors.lines)
             if (ErrorLines::isMemberReport(line, "Classes/pelmora/Scene/quest/QuestBattle"))
@@ -1076,9 +1077,11 @@ TEST_F(QuestBattleTest, CutInsWithTheirArtOrSwitchedOffStillEnd) {
             c.id, [&done](int) { ++done; }, 0));
         EXPECT_EQ(done, c.doneAtOnce ? 1 : 0);
         EXPECT_EQ(battle->getChildByTag(c.id) != nullptr, c.shownAtOnce);
-        if (c.shownAtOnce) { // a second one of the same id is refused and never reports
+        if (c.shownAtOnce) { // a second one of the same id is refused, and reports 0 at once
+            int refused = -1;
             EXPECT_FALSE(battle->showCutIn(
-                c.id, [&done](int) { done += 100; }, 0));
+                c.id, [&refused](int result) { refused = result; }, 0));
+            EXPECT_EQ(refused, 0);
         }
         for (int i = 0; i < 600 && done == 0; ++i)
             frames(1);

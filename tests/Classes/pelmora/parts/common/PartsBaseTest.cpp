@@ -181,6 +181,18 @@ TEST_F(PartsBaseTest, ButtonEventsRunTheReleaseCallbackOnceThenTheClickCallback)
     engine::input::touchBegan(1, 100, 100);
     engine::input::touchEnded(1, 200, 300);
     EXPECT_EQ(calls.back(), "click:btn_ok:64");
+
+    // A handler that presses another button of its own part reaches the click callback again,
+    // and the getter still gives the callback while it runs.
+    calls.clear();
+    part->setCallbackOnClickBtn([&](PartsBase* p, engine::Ref* sender, unsigned int) {
+        const std::string name = dynamic_cast<engine::Node*>(sender)->getName();
+        calls.push_back(name);
+        EXPECT_TRUE(static_cast<bool>(p->getCallbackOnClickBtn()));
+        if (name == "btn_ok") p->invokeButtonEvent("btn_noColon");
+    });
+    part->invokeButtonEvent("btn_ok");
+    EXPECT_EQ(calls, (std::vector<std::string>{"btn_ok", "btn_noColon"}));
 }
 
 TEST_F(PartsBaseTest, ShowPlaysStartOnTheNextStepAndRunsTheTimelineCallbacks) {
