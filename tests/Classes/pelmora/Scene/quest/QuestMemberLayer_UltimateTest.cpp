@@ -558,7 +558,10 @@ TEST_F(QuestMemberLayer_UltimateScreen, WhileAPageTurnsOnlyTheStartAndTheDeckWai
     EXPECT_NE(layer->getNodeVisible("node_status_root"), statusShown);
     layer->btnEvent(layer->getObject("btn_start"), PartsBase::kTouchUpInside);
     frames(2);
-    EXPECT_TRUE(server->apiPaths().empty());
+    // The entry's section tutorial start may still be on its way (a slow build sends it late);
+    // nothing the start button sends is.
+    for (const std::string& path : server->apiPaths())
+        EXPECT_EQ(path, "tutorial/exec/start");
     EXPECT_FALSE(layer->getIsMovePage());
 }
 
