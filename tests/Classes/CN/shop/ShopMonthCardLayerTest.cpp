@@ -19,6 +19,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -57,6 +58,32 @@ protected:
     }
     testsupport::TempDir tmp{"pelmora-month-card"};
 };
+
+// The layout binds every member cleanly; a member of another kind is reported with the screen's
+// source and left empty, one the layout leaves out is reported, and other names are refused.
+TEST_F(ShopMonthCardLayerTest, AMemberOfAnotherKindOrMissingIsReportedAndLeftEmpty) {
+    const std::string source = "Classes/CN/shop/ShopMonthCardLayer";
+    ErrorLines errors;
+    ASSERT_NE(load(), nullptr);
+    for (const std::string& line : errors.lines)
+        EXPECT_FALSE(ErrorLines::isMemberReport(line, source)) << line;
+    for (const char* name : {"_receiveButtonLabel", "_buyButtonLabel", "_remainDayLabel", "_receiveButton",
+                             "_buyButton", "img_banner"}) {
+        SCOPED_TRACE(name);
+        ShopMonthCardLayer* fresh = ShopMonthCardLayer::create();
+        ASSERT_NE(fresh, nullptr);
+        errors.lines.clear();
+        EXPECT_TRUE(fresh->onAssignCCBMemberVariable(fresh, name, engine::Node::create()));
+        EXPECT_EQ(fresh->getObject(name), nullptr);
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_TRUE(ErrorLines::isMemberReport(errors.lines[0], source)) << errors.lines[0];
+    }
+    ShopMonthCardLayer* bare = ShopMonthCardLayer::create();
+    EXPECT_FALSE(bare->onAssignCCBMemberVariable(bare, "btn_other", engine::Node::create()));
+    errors.lines.clear();
+    bare->reportMissingMembers();
+    EXPECT_EQ(errors.lines.size(), 8u);
+}
 
 TEST_F(ShopMonthCardLayerTest, TheReceiveButtonFollowsThePresentStateAndAnUnknownOneKeepsTheLast) {
     ShopMonthCardLayer* layer = load();
