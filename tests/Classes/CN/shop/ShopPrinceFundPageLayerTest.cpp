@@ -396,4 +396,35 @@ TEST_F(ShopPrinceFundPageLayerTest, AReloadedListShowsItsScrollBarOnlyWhenTaller
     layer->removeFromParent();
 }
 
+class RefusedReceipt : public ConfigPrinceFundReceiveReward {
+public:
+    explicit RefusedReceipt(int code) { m_resultCode = code; }
+};
+
+// A receipt that fails with a code says why, takes the connecting cover down and lets the get
+// buttons ask again: the next tap is a request of its own.
+TEST_F(ShopPrinceFundPageLayerTest, AFailedReceiptSaysWhyAndTheGetButtonsAskAgain) {
+    ShopPrinceFundPageLayer* layer = load();
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer);
+    layer->getInfoRequest()->setDelegate(nullptr);
+    frames(1);
+    layer->setEntries(entries({{20, 1}}));
+    layer->receive(0);
+    ASSERT_NE(layer->getReceiveRequest(), nullptr);
+    engine::RefPtr<RefusedReceipt> refused(new RefusedReceipt(3));
+    refused->release();
+    layer->eventConnectionError(reqpath::ConfigPrinceFund::receiveReward, refused.get());
+    frames(30);
+    PelmoraPopupBase* popup = layer->getCurrentPopup();
+    ASSERT_TRUE(popup && popup->isOpen());
+    popup->execSingleButtonPressed();
+    frames(30);
+    layer->pressedAllGet(nullptr, 32);
+    EXPECT_EQ(layer->getReceiveRequest()->lv, 10) << "the get-all tap asked for its own";
+    EXPECT_EQ(layer->getReceiveRequest()->type, 0);
+    layer->getReceiveRequest()->setDelegate(nullptr);
+    layer->removeFromParent();
+}
+
 } // namespace
