@@ -215,6 +215,20 @@ TEST_F(JewelExchangeLayerTest, TheTabsWaitWhileBusyAndAnEmptyCategorySaysSoWhile
     EXPECT_FALSE(emptyShown());
 }
 
+// The caption's back waits while an exchange runs; otherwise it leaves for the previous screen
+// once the caption has closed.
+TEST_F(JewelExchangeLayerTest, TheCaptionBackWaitsWhileBusyThenLeavesForThePreviousScreen) {
+    JewelExchangeLayer* s = open(top(prize(11, 2, 2001, 10), ""));
+    ASSERT_NE(s, nullptr);
+    s->setIsMovePage(true);
+    s->pressedBack(nullptr);
+    frames(60);
+    EXPECT_EQ(currentType(), SCENE_JEWEL_EXCHANGE);
+    s->setIsMovePage(false);
+    s->pressedBack(nullptr);
+    EXPECT_TRUE(reach(SCENE_TOP_PAGE));
+}
+
 // Nothing to fetch: the list is up at once and no cover is left over it.
 TEST_F(JewelExchangeLayerTest, AListWithNothingToFetchIsLeftUncovered) {
     JewelExchangeLayer* s = open(top(prize(11, 2, 2001, 10), ""));
