@@ -290,9 +290,8 @@ void QuestBattle::setupQuestView() {
     _viewFlags.set(4);
     _boardScale = 1.0f / engine::Director::getInstance()->getContentScaleFactor();
     if (!_dimLayer) {
-        // The dark cover of the quest start and the undefeatable loss.
+        // The dark cover lies over the view until the quest start (or a resume) fades it out.
         _dimLayer = engine::LayerColor::create(engine::Color4B(0, 0, 0, 128));
-        _dimLayer->setVisible(false);
         addChild(_dimLayer.get(), kEffectZOrder);
     }
     QuestBattleAIDriver::attach(this, _autoplayButton.get(), _auto_play.get(), _auto_play_tips.get());
@@ -483,8 +482,11 @@ void QuestBattle::playStageBgm() {
 
 void QuestBattle::playQuestStartCutIn() {
     int cutInId = 10016;
-    // The twelfth chapter's last boss opens with its own text, without the dark cover.
-    if (!_config || !_config->isTwelfthLastBossBattle(false)) {
+    // The twelfth chapter's last boss opens with its own text, without the dark cover: the
+    // cover the view was set up with goes, else it would stay over the whole battle.
+    if (_config && _config->isTwelfthLastBossBattle(false)) {
+        if (_dimLayer) _dimLayer->setVisible(false);
+    } else {
         if (_dimLayer) _dimLayer->setVisible(true);
         if (_config && _config->isSDCharaMonsterByPartTwoLastBattle())
             cutInId = 10018;

@@ -1124,10 +1124,16 @@ TEST_F(QuestBattleTest, TheQuestStartCutInFollowsTheQuestsDirection) {
         config->questGroupId = 101;
         battle->setConfig(config);
         battle->cutIns.clear();
+        // The view is set up under the cover.
+        ASSERT_NE(battle->_dimLayer, nullptr);
+        EXPECT_TRUE(battle->_dimLayer->isVisible());
         battle->playQuestStartCutIn();
         EXPECT_EQ(battle->cutIns, std::vector<int>{c.cutIn});
-        ASSERT_NE(battle->_dimLayer, nullptr);
         EXPECT_EQ(battle->_dimLayer->isVisible(), c.cover);
+        // The cut-in's end takes the cover away, whichever it was.
+        seconds(6.f);
+        EXPECT_FALSE(battle->_dimLayer->isVisible());
+        EXPECT_EQ(battle->_dimLayer->getOpacity(), 128);
         battle->removeFromParent();
         battle = nullptr;
         frames(1);
