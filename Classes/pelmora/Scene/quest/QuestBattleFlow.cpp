@@ -163,11 +163,15 @@ void QuestBattle::holdSpecialBattleStart() {
     // These enemies come on with their own entrance in the start-up phases.
     if (getRestorePhase() == RESTORE_PHASE_NEW) {
         if (_config->isTwelfthLastBossBattle(false)) {
+            if (_dimLayer) _dimLayer->setVisible(false);
             for (QuestMonster* monster : _monsterList)
                 if (monster) monster->setVisible(false);
             if (engine::Node* boss = getBossObjectNode()) boss->setVisible(false);
         } else if (getSDCharaMonsterCount() > 0) {
+            if (_dimLayer) _dimLayer->setVisible(false);
             setSDCharaMonsterVisible(false);
+        } else if (getSDCharaTransformedMonsterCount() > 0) {
+            if (_dimLayer) _dimLayer->setVisible(false);
         }
     }
     // Their scripted sequences play at the normal speed.
@@ -482,11 +486,9 @@ void QuestBattle::playStageBgm() {
 
 void QuestBattle::playQuestStartCutIn() {
     int cutInId = 10016;
-    // The twelfth chapter's last boss opens with its own text, without the dark cover: the
-    // cover the view was set up with goes, else it would stay over the whole battle.
-    if (_config && _config->isTwelfthLastBossBattle(false)) {
-        if (_dimLayer) _dimLayer->setVisible(false);
-    } else {
+    // The twelfth chapter's last boss opens with its own text, without the dark cover (the
+    // battle's entry took it away).
+    if (!_config || !_config->isTwelfthLastBossBattle(false)) {
         if (_dimLayer) _dimLayer->setVisible(true);
         if (_config && _config->isSDCharaMonsterByPartTwoLastBattle())
             cutInId = 10018;

@@ -68,7 +68,9 @@ engine::SEL_CCControlHandler QuestContinueConfirmPopup::onResolveCCBCCControlSel
         {"onClickedOkButton", &QuestContinueConfirmPopup::onClickedOkButton},
         {"onClickedCancelButton", &QuestContinueConfirmPopup::onClickedCancelButton},
     };
-    if (auto handler = handlertable::find(kButtons, name)) return handler;
+    // Only the popup's own controls: a nested owner's control of the same name is not ours.
+    if (target == this)
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

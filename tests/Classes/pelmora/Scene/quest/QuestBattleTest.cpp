@@ -1118,15 +1118,18 @@ TEST_F(QuestBattleTest, TheQuestStartCutInFollowsTheQuestsDirection) {
         quest.questGroupId = 101;
         quest.directionType = c.direction;
         MQuestDao::updateEntity(quest);
-        enter();
         auto config = std::make_shared<ConfigQuestBattle>();
         config->questId = 1001;
         config->questGroupId = 101;
+        battle = TestBattle::create();
         battle->setConfig(config);
+        battlescreen::bindFeverBackLayer(battle);
+        scene->addChild(battle);
+        frames(1);
         battle->cutIns.clear();
-        // The view is set up under the cover.
+        // The view is set up under the cover; the twelfth chapter's last boss enters without it.
         ASSERT_NE(battle->_dimLayer, nullptr);
-        EXPECT_TRUE(battle->_dimLayer->isVisible());
+        EXPECT_EQ(battle->_dimLayer->isVisible(), c.cover);
         battle->playQuestStartCutIn();
         EXPECT_EQ(battle->cutIns, std::vector<int>{c.cutIn});
         EXPECT_EQ(battle->_dimLayer->isVisible(), c.cover);
