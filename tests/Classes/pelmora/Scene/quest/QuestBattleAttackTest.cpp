@@ -695,9 +695,17 @@ TEST_F(QuestBattleAttackTest, AClearedStageBringsTheNextOnesEnemiesInOnceAndRepo
     questparty::damageMonster(first, 1);
     ASSERT_TRUE(battle->isDefeatAll());
     battle->onDefeatAll(0);
-    // The clear, its cut-in, the stage step (at most 2.0 s) and the 1.0 s ready wait.
-    for (int frame = 0; ready == 0 && frame < 900; ++frame)
+    // The clear, its cut-in, the stage step (at most 2.0 s) and the 1.0 s ready wait. The
+    // stage-clear cut-in leaves the scene playing.
+    bool clearShown = false;
+    for (int frame = 0; ready == 0 && frame < 900; ++frame) {
         frames(1);
+        if (battle->getChildByTag(QuestBattle::CUTIN_STAGE_CLEAR)) {
+            clearShown = true;
+            EXPECT_EQ(battle->getPauseCount(), 0);
+        }
+    }
+    EXPECT_TRUE(clearShown);
     EXPECT_EQ(ready, 1);
     EXPECT_EQ(battle->getStageCounter(), 1);
     EXPECT_EQ(config->getCurrentStageIndex(), 2);

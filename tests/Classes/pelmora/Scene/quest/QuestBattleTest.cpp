@@ -158,7 +158,7 @@ struct TestBattle : QuestBattle {
     bool isSpecial() override { return special; }
     std::vector<int> cutIns;
     bool showCutIn(int cutInId, CutInCallback callback, float delay) override {
-        if (delay <= 0) cutIns.push_back(cutInId); // the ones shown, not those still waiting
+        cutIns.push_back(cutInId);
         return QuestBattle::showCutIn(cutInId, std::move(callback), delay);
     }
     using QuestBattle::_dimLayer;
@@ -1027,18 +1027,19 @@ TEST_F(QuestBattleTest, ResumedLossAppliesAPaidContinue) {
     TCoinDao::destroyInstance();
 }
 
-TEST_F(QuestBattleTest, ACutInWithADelayShowsOnlyOnceItHasPassed) {
+// The dispatch's time argument delays nothing: the cut-in is on at once, and a second call
+// while it is on is refused (its caller hears 0 at once).
+TEST_F(QuestBattleTest, ACutInIsShownAtOnceWhateverItsTimeArgument) {
     questGroup(0, 0);
     enter();
-    int ended = 0;
-    battle->showCutIn(
-        QuestBattle::CUTIN_QUEST_FAILED, [&](int) { ++ended; }, 0.5f);
-    seconds(0.3f);
-    EXPECT_EQ(battle->getChildByTag(QuestBattle::CUTIN_QUEST_FAILED), nullptr);
-    EXPECT_TRUE(battle->cutIns.empty());
-    seconds(0.3f);
+    int ended = 0, refused = 0;
+    EXPECT_TRUE(battle->showCutIn(
+        QuestBattle::CUTIN_QUEST_FAILED, [&](int) { ++ended; }, 2.0f));
     EXPECT_NE(battle->getChildByTag(QuestBattle::CUTIN_QUEST_FAILED), nullptr);
-    EXPECT_EQ(battle->cutIns, std::vector<int>{QuestBattle::CUTIN_QUEST_FAILED});
+    EXPECT_FALSE(battle->showCutIn(
+        QuestBattle::CUTIN_QUEST_FAILED, [&](int) { ++refused; }, 2.0f));
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(refused, 1);
 }
 
 TEST_F(QuestBattleTest, UndefeatableLossSendsTheFinish) {
@@ -1361,12 +1362,18 @@ TEST_F(QuestBattleTest, AFeverBringsItsDecorationOnceAndTakesItAway) {
     battle->executeCommand(QuestBattle::COMMAND_FEVER_START, nullptr);
     battle->executeCommand(QuestBattle::COMMAND_FEVER_START, nullptr);
     EXPECT_TRUE(battle->isGroupSelect());
+    // The board layer gives way to the fever background; the pieces stay.
+    ASSERT_NE(battle->getPieceBoard(), nullptr);
+    EXPECT_FALSE(battle->getPieceBoard()->isVisible());
+    ASSERT_NE(battle->_pieceContainer, nullptr);
+    EXPECT_TRUE(battle->_pieceContainer->isVisible());
     const std::vector<QuestFeverDeco*> shown = decorations();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_FALSE(shown[0]->isDismissing());
     engine::RefPtr<QuestFeverDeco> deco(shown[0]);
     battle->executeCommand(QuestBattle::COMMAND_FEVER_END, nullptr);
     EXPECT_FALSE(battle->isGroupSelect());
+    EXPECT_TRUE(battle->getPieceBoard()->isVisible());
     EXPECT_TRUE(deco->isDismissing());
     seconds(3.0f);
     EXPECT_TRUE(decorations().empty());
