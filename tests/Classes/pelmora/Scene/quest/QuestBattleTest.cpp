@@ -1813,7 +1813,9 @@ TEST_F(QuestBattleServerTest, MenuPausesGivingUpAsksFirstAndEndsWithTheRetire) {
     }
     battle->setRestorePhase(phase);
 
-    // The menu button of a quest that cannot be quit: no give-up; resume un-pauses.
+    // The menu button of a quest that cannot be quit: no give-up; resume un-pauses. The
+    // deferred scene changes the menu took while shown go back to the battle with it.
+    IWaitManager* screenWait = ApplicationManager::getInstance()->getWaitManager();
     battle->pressedMenu(nullptr, 32);
     ASSERT_NE(menu(), nullptr);
     EXPECT_EQ(battle->getMenuPopup(), menu());
@@ -1824,6 +1826,7 @@ TEST_F(QuestBattleServerTest, MenuPausesGivingUpAsksFirstAndEndsWithTheRetire) {
     EXPECT_EQ(menu(), nullptr);
     EXPECT_EQ(battle->getMenuPopup(), nullptr);
     EXPECT_EQ(battle->getPauseCount(), 0);
+    EXPECT_EQ(ApplicationManager::getInstance()->getWaitManager(), screenWait);
 
     // The back key opens it with give-up allowed; the retire question's no brings the
     // same menu back, still paused.
