@@ -2132,6 +2132,23 @@ TEST_F(QuestBattleServerTest, ContinueWithoutStonesOffersTheStonesAndEveryBackRe
     EXPECT_TRUE(server->apiPaths().empty());
 }
 
+// A tap on the continue question while the back key's answer is closing it leaves that
+// answer: the retire question follows, not the stone offer.
+TEST_F(QuestBattleServerTest, AnOkTapAfterTheBackKeyOnTheContinueQuestionKeepsTheRetire) {
+    questGroup(1, 0);
+    enter();
+    battle->realPopups = true;
+    battle->popupContinueConfirm();
+    QuestContinueConfirmPopup* question = battle->getContinueConfirmPopup();
+    ASSERT_NE(question, nullptr);
+    seconds(0.3f);
+    battle->keyBackClicked(nullptr);
+    question->onClickedOkButton(nullptr, 32);
+    seconds(0.3f);
+    EXPECT_NE(battle->getRetireConfirmPopup(), nullptr);
+    EXPECT_EQ(named("pelmora-popup-StoneBuyConfirm"), nullptr);
+}
+
 // The back key while an answered question is still closing leaves the answer as given.
 TEST_F(QuestBattleServerTest, TheBackKeyDuringAClosingAnswerKeepsTheAnswer) {
     questGroup(1, 0);
