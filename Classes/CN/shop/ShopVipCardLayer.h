@@ -16,7 +16,7 @@ class ShopImageLoader;
 class SpriteBuilderScrollBar;
 
 class ShopVipCardLayer : public PelmoraCoreLayer,
-                         public PartsBaseObj,
+                         public PartsBaseObj, public PartsMemberTable,
                          public engine::TableViewDataSource,
                          public engine::TableViewDelegate,
                          public ShopCoinBase {

@@ -32,7 +32,7 @@ public:
 };
 
 class World2MapLayer : public PelmoraCoreLayer,
-                       public PartsBaseObj,
+                       public PartsBaseObj, public PartsMemberTable,
                        public engine::TableViewDataSource,
                        public engine::TableViewDelegate {
 public:

@@ -42,7 +42,7 @@ bool isBlocked(const TUserCard& card);
 } // namespace princegoodbye
 
 class PrinceGoodbyLayer : public PelmoraCoreLayer,
-                          public PartsBaseObj,
+                          public PartsBaseObj, public PartsMemberTable,
                           public engine::TableViewDataSource,
                           public engine::TableViewDelegate {
 public:

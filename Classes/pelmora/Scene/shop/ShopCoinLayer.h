@@ -33,7 +33,7 @@ public:
 };
 
 class ShopCoinLayer : public PelmoraCoreLayer,
-                      public PartsBaseObj,
+                      public PartsBaseObj, public PartsMemberTable,
                       public engine::TableViewDataSource,
                       public engine::TableViewDelegate,
                       public ShopCoinBase {

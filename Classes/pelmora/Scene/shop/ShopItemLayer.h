@@ -17,7 +17,7 @@ class ShopItemMenuItem;
 class SpriteBuilderScrollBar;
 
 class ShopItemLayer : public PelmoraCoreLayer,
-                      public PartsBaseObj,
+                      public PartsBaseObj, public PartsMemberTable,
                       public engine::TableViewDataSource,
                       public engine::TableViewDelegate {
 public:

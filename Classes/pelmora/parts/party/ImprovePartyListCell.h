@@ -11,7 +11,7 @@
 #include "engine/layout/LayoutInterfaces.h"
 
 class ImprovePartyListCellBaseNode : public CoreCCBNode,
-                                     public PartsBaseObj,
+                                     public PartsBaseObj, public PartsMemberTable,
                                      public engine::LayoutNodeLoaderListener,
                                      public ListboxCell<WelcomePartyDto> {
 public:

@@ -23,7 +23,7 @@ class ShopImageLoader;
 class SpriteBuilderScrollBar;
 
 class ShopCoinListPopup : public PelmoraPopupBase,
-                          public PartsBaseObj,
+                          public PartsBaseObj, public PartsMemberTable,
                           public engine::TableViewDataSource,
                           public engine::TableViewDelegate,
                           public ShopCoinBase,

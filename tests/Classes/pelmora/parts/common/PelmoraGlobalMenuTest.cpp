@@ -210,8 +210,17 @@ TEST_F(PelmoraGlobalMenuTest, ShopRibbonPrecedence) {
     EXPECT_EQ(menu->getShopRibbonType(), PelmoraGlobalMenu::SHOP_RIBBON_SALE);
     PlatformUtils::setShopTypeSaleIconList({engine::Value(99)});
     EXPECT_TRUE(menu->hasRibbonDispPack());
+    {
+        // Every pack sale meets every listed id, even after a flagged unlisted one.
+        addSale(3, 30, 8);
+        PlatformUtils::setShopTypeSaleIconList({engine::Value(99), engine::Value(98)});
+        LogLines traces("-------- id = ");
+        EXPECT_TRUE(menu->hasRibbonDispPack());
+        EXPECT_EQ(traces.lines().size(), 4u);
+        PlatformUtils::setShopTypeSaleIconList({engine::Value(99)});
+    }
     // Bought out: nothing left to show.
-    for (int saleId : {1, 2}) {
+    for (int saleId : {1, 2, 3}) {
         TSaleBuyCount bought;
         bought.accountId = 1001;
         bought.saleId = saleId;
