@@ -44,7 +44,7 @@ bool ShopMonthCardLayer::onAssignCCBMemberVariable(engine::Ref* target, const ch
                                            "_receiveButton",      "_buyButton",         "img_banner",
                                            "node_banner",         "shopMonthCardBanner"};
     for (const char* member : kMembers)
-        if (std::string(name) == member) return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+        if (std::string(name) == member) return assignListedMember(name, node);
     return false;
 }
 

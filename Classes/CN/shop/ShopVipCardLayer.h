@@ -16,7 +16,8 @@ class ShopImageLoader;
 class SpriteBuilderScrollBar;
 
 class ShopVipCardLayer : public PelmoraCoreLayer,
-                         public PartsBaseObj, public PartsMemberTable,
+                         public PartsBaseObj,
+                         public PartsMemberTable,
                          public engine::TableViewDataSource,
                          public engine::TableViewDelegate,
                          public ShopCoinBase {

@@ -32,7 +32,8 @@ public:
 };
 
 class World2MapLayer : public PelmoraCoreLayer,
-                       public PartsBaseObj, public PartsMemberTable,
+                       public PartsBaseObj,
+                       public PartsMemberTable,
                        public engine::TableViewDataSource,
                        public engine::TableViewDelegate {
 public:

@@ -42,7 +42,8 @@ bool isBlocked(const TUserCard& card);
 } // namespace princegoodbye
 
 class PrinceGoodbyLayer : public PelmoraCoreLayer,
-                          public PartsBaseObj, public PartsMemberTable,
+                          public PartsBaseObj,
+                          public PartsMemberTable,
                           public engine::TableViewDataSource,
                           public engine::TableViewDelegate {
 public:

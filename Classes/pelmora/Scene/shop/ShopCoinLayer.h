@@ -33,7 +33,8 @@ public:
 };
 
 class ShopCoinLayer : public PelmoraCoreLayer,
-                      public PartsBaseObj, public PartsMemberTable,
+                      public PartsBaseObj,
+                      public PartsMemberTable,
                       public engine::TableViewDataSource,
                       public engine::TableViewDelegate,
                       public ShopCoinBase {

@@ -17,7 +17,8 @@ class ShopItemMenuItem;
 class SpriteBuilderScrollBar;
 
 class ShopItemLayer : public PelmoraCoreLayer,
-                      public PartsBaseObj, public PartsMemberTable,
+                      public PartsBaseObj,
+                      public PartsMemberTable,
                       public engine::TableViewDataSource,
                       public engine::TableViewDelegate {
 public:

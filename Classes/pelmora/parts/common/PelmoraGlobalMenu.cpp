@@ -101,7 +101,7 @@ engine::SEL_CCControlHandler PelmoraGlobalMenu::onResolveCCBCCControlSelector(en
 }
 
 bool PelmoraGlobalMenu::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 void PelmoraGlobalMenu::setCallbackFunction(SceneCallback callback) {

@@ -351,4 +351,3 @@ void ThumbnailViewItem::setMessage(bool sameMessage, bool overCostMessage, const
         setText("txt_msg", CCINIParserManager::getInstance()->getCNLang(sameMessage ? texts.sameMessage
                                                                                     : texts.overCostMessage));
 }
-

@@ -76,12 +76,18 @@ public:
         setPartsVisible("ccb_skill1", s.skillUpIcon1);
         setPartsVisible("ccb_skill2", s.skillUpIcon2);
     }
-    template <class S> void setLimitBreakIcon(const S& s) { setPartsVisible("ccb_limit_break", s.limitBreakIcon); }
+    template <class S> void setLimitBreakIcon(const S& s) {
+        setPartsVisible("ccb_limit_break", s.limitBreakIcon);
+    }
     template <class S> void setMask(const S& s) { setMask(s.mask); }
     void setMask(bool mask);
-    template <class S> void setBaseSelectedIcon(const S& s) { setNodeVisible("img_base", s.baseSelectedIcon); }
+    template <class S> void setBaseSelectedIcon(const S& s) {
+        setNodeVisible("img_base", s.baseSelectedIcon);
+    }
     template <class S> void setLockIcon(const S& s) { setNodeVisible("img_lock", s.lockIcon); }
-    template <class S> void setBattleMemberIcon(const S& s) { setPartsVisible("node_member", s.battleMemberIcon); }
+    template <class S> void setBattleMemberIcon(const S& s) {
+        setPartsVisible("node_member", s.battleMemberIcon);
+    }
     template <class S> void setProfilekIcon(const S& s) { setPartsVisible("node_profile", s.profileIcon); }
     template <class S> void setFavoriteIcon(const S& s) { setPartsVisible("node_favorite", s.favoriteIcon); }
     template <class S> void setSupportIcon(const S& s) { setPartsVisible("node_support", s.supportIcon); }

@@ -11,7 +11,8 @@
 #include "engine/layout/LayoutInterfaces.h"
 
 class ImprovePartyListCellBaseNode : public CoreCCBNode,
-                                     public PartsBaseObj, public PartsMemberTable,
+                                     public PartsBaseObj,
+                                     public PartsMemberTable,
                                      public engine::LayoutNodeLoaderListener,
                                      public ListboxCell<WelcomePartyDto> {
 public:

@@ -23,7 +23,8 @@ class ShopImageLoader;
 class SpriteBuilderScrollBar;
 
 class ShopCoinListPopup : public PelmoraPopupBase,
-                          public PartsBaseObj, public PartsMemberTable,
+                          public PartsBaseObj,
+                          public PartsMemberTable,
                           public engine::TableViewDataSource,
                           public engine::TableViewDelegate,
                           public ShopCoinBase,

@@ -121,13 +121,20 @@ TEST_F(StartupRoadTest, AReviewAnswerToTheVersionCheckSelectsTheReviewEnvironmen
             ConfigEnvironment::destroyInstance();
         }
     } restore;
+    // The app's environment file, its addresses on the fixture server.
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    std::ifstream in(std::string(src ? src : ".") + "/resources/networkConfig.plist", std::ios::binary);
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(file.empty());
+    writeFile("networkConfig.plist", file);
     ConfigEnvironment::setLocalServerBaseUrl(server->baseUrl());
     recordScreen(SCENE_TOP_PAGE);
     openTitle();
     EXPECT_EQ(apiCalls(*server), kBeforeTheTap);
     EXPECT_EQ(ConfigEnvironment::getInstance()->getEnvironment(), "4");
     EXPECT_EQ(ConfigEnvironment::getInstance()->getConnectedEnvironmentName(), "REVIEW");
-    EXPECT_EQ(engine::HttpClient::getInstance()->getTimeoutForRead(), StartPelmoraLayer::kVersionCheckReadTimeout);
+    EXPECT_EQ(engine::HttpClient::getInstance()->getTimeoutForRead(),
+              StartPelmoraLayer::kVersionCheckReadTimeout);
     tapAndLogIn();
     EXPECT_TRUE(reach(SCENE_TOP_PAGE));
 }
@@ -311,9 +318,9 @@ TEST_F(StartupRoadTest, FailuresPerRoadCall) {
         int replyStatus;
         bool reachesHome; // the road goes on without the player
     } cases[] = {
-        {"freedata/status/result", 2, true},       // optional: goes on like its success
+        {"freedata/status/result", 2, true},        // optional: goes on like its success
         {"version/check/appVersionCheck", 2, true}, // the same
-        {"account/change-device/status", 2, true}, // the sequence skips it silently
+        {"account/change-device/status", 2, true},  // the sequence skips it silently
         {"event/campaign-top/get", 2, true},
         {"event/mypage-interupt/get", 2, true},
         {"loginjack/show", 2, true},
