@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/data/MKeyquestDao.h"
+#include "Classes/pelmora/data/quest/MKeyquestAreaDao.h"
+#include "Classes/pelmora/data/quest/MTermQuestEffectDao.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "engine/events/Input.h"
 #include "engine/layout/LayoutAnimationManager.h"
@@ -176,6 +179,44 @@ TEST_F(PelmoraGlobalMenuTest, NoRibbonBeforeTheForcedTutorialEnds) {
     openOn(SCENE_OTHERS_MENU);
     for (const char* ribbon : {"label_gacha_limited", "label_gacha_event", "label_quest", "label_shop"})
         EXPECT_FALSE(shown(ribbon)) << ribbon;
+}
+
+// The quest ribbon: an active key quest of any of the three tabs with a notice raises it; active
+// key quests whose notices are all empty leave it hidden.
+TEST_F(PelmoraGlobalMenuTest, TheQuestRibbonFollowsTheNoticesOfEveryTab) {
+    struct Case {
+        int tab;
+        bool effectRunning; // a main-story key quest has a notice while the cost effect runs
+        bool shown;
+    } cases[] = {{1, true, true}, {2, true, true}, {3, true, true}, {2, false, false}, {3, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tab) + (c.effectRunning ? " with effect" : " without effect"));
+        if (layer) layer->removeFromParent(); // one menu in the scene at a time
+        MKeyquestArea area;
+        area.keyquestAreaId = 5;
+        area.keyquestTabType = c.tab;
+        MKeyquestAreaDao::updateEntity(area);
+        MKeyquest keyquest;
+        keyquest.keyquestId = 50;
+        keyquest.keyquestAreaId = 5;
+        keyquest.worldId = 1;
+        MKeyquestDao::updateEntity(keyquest);
+        MTermQuestEffectDao::getInstance()->resetEntities(nullptr, false, false);
+        if (c.effectRunning) {
+            MTermQuestEffect effect;
+            effect.termQuestEffectId = 1;
+            effect.effectParam = 50;
+            effect.effectStartDate = date(kNow - 10);
+            effect.effectEndDate = date(kNow + 10);
+            MTermQuestEffectDao::updateEntity(effect);
+        }
+        openOn(SCENE_OTHERS_MENU);
+        EXPECT_EQ(shown("label_quest"), c.shown);
+    }
+    for (IGameDataRepository* t :
+         std::vector<IGameDataRepository*>{MKeyquestAreaDao::getInstance(), MKeyquestDao::getInstance(),
+                                           MTermQuestEffectDao::getInstance()})
+        t->resetEntities(nullptr, false, false);
 }
 
 TEST_F(PelmoraGlobalMenuTest, ShopRibbonPrecedence) {
