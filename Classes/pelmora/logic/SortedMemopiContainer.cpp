@@ -24,6 +24,7 @@ namespace {
 using FilterType = ConfigSortMemopi::MemopiSkillFilterType;
 
 using sortedlist::cmp;
+using sortedlist::difference;
 using sortedlist::normalised;
 using RowCache = sortedlist::RowCache<MMemoryPieceDao>;
 
@@ -141,12 +142,12 @@ int SortedMemopiContainer::levelCompareResult(const TUserMemoryPiece& l, const T
     const auto level = [&](const TUserMemoryPiece& p) {
         return rows(p.memoryPieceId).enhanceType != 0 ? -1 : p.memoryPieceLevel;
     };
-    return cmp(level(l), level(r));
+    return difference(level(l), level(r));
 }
 
 int SortedMemopiContainer::rareCompareResult(const TUserMemoryPiece& l, const TUserMemoryPiece& r,
                                              const MasterLookup& rows) const {
-    return cmp(rows(l.memoryPieceId).rare, rows(r.memoryPieceId).rare);
+    return difference(rows(l.memoryPieceId).rare, rows(r.memoryPieceId).rare);
 }
 
 int SortedMemopiContainer::keyChain(SortType type, const TUserMemoryPiece& l, const TUserMemoryPiece& r,

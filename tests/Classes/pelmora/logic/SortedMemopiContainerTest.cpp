@@ -98,6 +98,13 @@ TEST_F(SortedMemopiContainerTest, KeysMaterialsAndDirection) {
         ASSERT_TRUE(apply(list, c.sort, c.asc, {}, {}, c.growLimit));
         EXPECT_EQ(view(list), c.expected) << static_cast<int>(c.sort) << (c.asc ? " asc" : "");
     }
+    // The key steps answer the difference itself, a material's level reading -1.
+    const SortedMemopiContainer::MasterLookup rows = [](long id) -> const MMemoryPiece& {
+        return MMemoryPieceDao::selectById(id);
+    };
+    EXPECT_EQ(list.levelCompareResult(piece(4, 501, 10), piece(2, 502, 8), rows), 2);
+    EXPECT_EQ(list.levelCompareResult(piece(3, 503, 9), piece(1, 501, 5), rows), -6);
+    EXPECT_EQ(list.rareCompareResult(piece(1, 501), piece(2, 502), rows), 2);
     EXPECT_EQ(list.getViewMaterialIndexList(), std::vector<int>{2});
     EXPECT_EQ(list.getViewPieceIndexList(), (std::vector<int>{0, 1, 3}));
     EXPECT_EQ(list.getViewPiece(4).userMemoryPieceId, 0); // checked position

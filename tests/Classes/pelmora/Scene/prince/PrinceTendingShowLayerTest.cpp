@@ -9,13 +9,18 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/prince/PrinceTendingShowLayerParameter.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/MShopItemDao.h"
+#include "Classes/pelmora/data/MShopItemUnitDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceTendingListItem.h"
 #include "Classes/pelmora/parts/prince/PrinceTendingPopups.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -275,6 +280,56 @@ TEST_F(PrinceTendingShowLayerTest, AUseRefusedWithAnUnknownStatusShowsItsMessage
     ASSERT_NE(error, nullptr);
     const std::vector<std::string> texts = error->getTexts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Not now"), texts.end());
+}
+
+// An item the player lacks and cannot afford: the shortage popup names the missing coins, the
+// back key presses its left button, and its right button opens the coin shop at once.
+TEST_F(PrinceTendingShowLayerTest, AShortageOffersTheCoinShopAtOnceAndTheBackKeyClosesIt) {
+    TUserItem none;
+    none.accountId = kAccount;
+    none.itemId = kMoonItem;
+    none.num = 0;
+    TUserItemDao::updateEntity(none);
+    MShopItem shop;
+    shop.shopItemId = shop.shopItemUnitId = 9;
+    shop.objectId = kMoonItem;
+    MShopItemDao::updateEntity(shop);
+    MShopItemUnit unit;
+    unit.shopItemUnitId = 9;
+    unit.coin = 100;
+    MShopItemUnitDao::updateEntity(unit);
+    TCoin coins;
+    coins.accountId = kAccount;
+    coins.coin = 30;
+    coins.fCoin = 20;
+    TCoinDao::updateEntity(coins);
+    ASSERT_NE(open(12, 10), nullptr);
+    engine::Node* running = engine::Director::getInstance()->getRunningScene();
+    auto shortage = [&] {
+        return dynamic_cast<GachaPopupBase*>(
+            running->getChildByName(PrinceTendingShowLayer::kShortagePopupName));
+    };
+
+    cell(1)->invokeButtonEvent("btn_select");
+    ASSERT_NE(shortage(), nullptr);
+    EXPECT_EQ(shortage()->getText("txt_content"),
+              PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("01113"), 50LL));
+    layer->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_EQ(shortage(), nullptr) << "back closes the popup";
+    EXPECT_TRUE(manager->types.empty());
+    EXPECT_EQ(layer->getNextSceneType(), PrinceTendingShowLayer::kSceneNone);
+
+    cell(1)->invokeButtonEvent("btn_select");
+    ASSERT_NE(shortage(), nullptr);
+    shortage()->invokeButtonEvent("btn_right");
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_SHOP_COIN}) << "no wait for the caption";
+    EXPECT_EQ(layer->getNextSceneType(), PrinceTendingShowLayer::kSceneNone);
+    layer->notifyCaptionEndComplete(nullptr);
+    EXPECT_EQ(manager->types.size(), 1u);
+    MShopItemDao::getInstance()->resetEntities(nullptr, false, false);
+    MShopItemUnitDao::getInstance()->resetEntities(nullptr, false, false);
+    TCoinDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 } // namespace
