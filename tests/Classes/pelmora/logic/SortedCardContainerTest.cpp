@@ -23,13 +23,7 @@ namespace {
 
 using typedlists::ints;
 using typedlists::typed;
-
-template <class E> std::vector<E> typedOf(const std::vector<int>& values) {
-    std::vector<E> out;
-    for (int v : values)
-        out.push_back(static_cast<E>(v));
-    return out;
-}
+using typedlists::typedOf;
 
 class SortedCardContainerTest : public ::testing::Test {
 protected:

@@ -13,8 +13,12 @@
 #include "Classes/pelmora/logic/ConfigSortMemopi.h"
 #include "Classes/pelmora/logic/SortedMemopiContainer.h"
 #include "engine/base/Ref.h"
+#include "tests/Classes/pelmora/logic/TypedLists.h"
 
 namespace {
+
+using typedlists::typed;
+using typedlists::typedOf;
 
 using Sort = ConfigSortMemopi::SortType;
 
@@ -66,8 +70,9 @@ protected:
     static bool apply(SortedMemopiContainer& list, Sort sort, bool asc = false,
                       std::vector<int> rarities = {}, std::vector<int> categories = {},
                       bool growLimit = false) {
-        return list.applySortAndFilter(sort, rarities, categories, {}, {}, {}, {}, {}, "", 0, 0, asc, false,
-                                       growLimit);
+        return list.applySortAndFilter(sort, typedOf<MemoryPieceRarityType>(rarities),
+                                       typedOf<ConfigSortMemopi::CategoryType>(categories), {}, {}, {}, {},
+                                       {}, "", 0, 0, asc, false, growLimit);
     }
 };
 
@@ -123,8 +128,11 @@ TEST_F(SortedMemopiContainerTest, RarityCategoryRepeatsAndFallback) {
     SortedMemopiContainer list;
     list.setList(std::vector<TUserMemoryPiece>{piece(1, 502), piece(2, 501), piece(3, 503), piece(4, 504)});
     const std::vector<int> all = list.getAllIndexList();
-    EXPECT_EQ(list.getUserMemoryPieceVectorSelectRarity({5, 3}, all), (std::vector<int>{1, 3, 0, 2}));
-    EXPECT_EQ(list.getUserMemoryPieceVectorSelectCategoryType({0, 1}, all), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(list.getUserMemoryPieceVectorSelectRarity(typed<MemoryPieceRarityType>({5, 3}), all),
+              (std::vector<int>{1, 3, 0, 2}));
+    EXPECT_EQ(
+        list.getUserMemoryPieceVectorSelectCategoryType(typed<ConfigSortMemopi::CategoryType>({0, 1}), all),
+        (std::vector<int>{0, 1, 2}));
 
     // The same rarity twice: adjacent after a sort, listed once in the piece view.
     ASSERT_TRUE(apply(list, Sort::GotDate, false, {5, 5}, {0}));
@@ -201,8 +209,9 @@ TEST_F(SortedMemopiContainerTest, SkillFiltersAndText) {
     list.setList(pieces);
     const auto filtered = [&](std::vector<int> types, std::vector<int> attrs, std::vector<int> change,
                               std::vector<int> cut, std::string text = "") {
-        if (!list.applySortAndFilter(Sort::GotDate, {}, {}, types, attrs, change, {}, cut, text, 0, 0, true,
-                                     false, false))
+        if (!list.applySortAndFilter(Sort::GotDate, {}, {},
+                                     typedOf<ConfigSortMemopi::MemopiSkillFilterType>(types), attrs, change,
+                                     {}, cut, text, 0, 0, true, false, false))
             return std::vector<std::int64_t>{};
         return view(list);
     };
