@@ -163,6 +163,56 @@ TEST_F(PrinceGoodbyLayerTest, TapsChooseCopiesReleasePrincesAndSkipBlockedOnes) 
     EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(2001), 0u);
 }
 
+// The 99th entry masks every prince not chosen and turns the counter red; releasing one brings
+// them back. Twelve princes fill three rows, the last with two items shown.
+TEST_F(PrinceGoodbyLayerTest, TheLastEntryMasksTheRestUntilOneIsReleased) {
+    for (std::int64_t id = 2101; id <= 2109; ++id)
+        owned(id, 10001, 1, 10);
+    ASSERT_NE(open(&parameter), nullptr);
+    EXPECT_EQ(layer->getListedCount(), 12);
+    EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 3);
+    TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+    layer->removeFromParent();
+    layer = nullptr;
+
+    for (std::int64_t id = 3000; id < 3100; ++id)
+        owned(id, 10001, 1, 10);
+    ASSERT_NE(open(&parameter), nullptr);
+    const auto masked = [&](std::int64_t id) {
+        PrinceBookItem* item = princedetailchecks::gridItem(layer, id);
+        EXPECT_NE(item, nullptr) << id;
+        return item && item->getObject("node_mask") && item->getObject("node_mask")->isVisible();
+    };
+    const auto counter = [&] {
+        auto* label = dynamic_cast<engine::Label*>(layer->getObject("_selectedCountLabel[0]"));
+        const engine::Color4B c = label ? label->getTextColor() : engine::Color4B();
+        return engine::Color3B(c.r, c.g, c.b);
+    };
+    // Two princes in sight: one left out, one chosen with the 98 others.
+    std::vector<std::int64_t> inSight;
+    for (std::int64_t id = 3000; id < 3100; ++id)
+        if (princedetailchecks::gridItem(layer, id)) inSight.push_back(id);
+    ASSERT_GE(inSight.size(), 2u);
+    const std::int64_t spare = inSight[0], chosen = inSight[1];
+    for (std::int64_t id = 3000; id < 3100; ++id)
+        if (id != spare) layer->tapPrince(TUserCardDao::selectById(id));
+    frames(2);
+    ASSERT_EQ(PrinceGoodbyLayer::s_goodbyeCards.size(), 99u);
+    EXPECT_EQ(layer->getText("_selectedCountLabel[0]"), "99");
+    EXPECT_EQ(counter(), engine::Color3B(255, 0, 0));
+    EXPECT_TRUE(masked(spare));
+    EXPECT_FALSE(masked(chosen)) << "a chosen prince stays unmasked";
+    layer->tapPrince(TUserCardDao::selectById(spare));
+    EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(spare), 0u);
+
+    layer->tapPrince(TUserCardDao::selectById(chosen)); // released
+    frames(2);
+    EXPECT_EQ(layer->getText("_selectedCountLabel[0]"), "98");
+    EXPECT_EQ(counter(), PartsBaseObj::_color3BWhite);
+    EXPECT_FALSE(masked(spare));
+    EXPECT_FALSE(masked(chosen));
+}
+
 TEST_F(PrinceGoodbyLayerTest, ADoubleTapTakesEveryCopyOrNoneAndTheItemShowsTheCount) {
     ASSERT_NE(open(&parameter), nullptr);
     const TUserCard stack = TUserCardDao::selectById(2002);
