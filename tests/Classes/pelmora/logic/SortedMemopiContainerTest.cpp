@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
 #include "Classes/pelmora/data/card/MSkillTypeDao.h"
@@ -37,6 +38,7 @@ protected:
         MCardSkillDao::getInstance()->resetEntities(nullptr, false, false);
         MCardSkillEffectDao::getInstance()->resetEntities(nullptr, false, false);
         MSkillTypeDao::getInstance()->resetEntities(nullptr, false, false);
+        MQuestGroupDao::getInstance()->resetEntities(nullptr, false, false);
     }
     // A picture piece (enhance type 0, deckable) or a training material (enhance type 1).
     static void master(std::int64_t id, int rare, bool material = false, int cost = 0, int group = 0) {
@@ -251,6 +253,52 @@ TEST(ConfigSortMemopiTest, ResetAndOverwriteKeepTheRightDefaults) {
     EXPECT_TRUE(state.isSelectAsc());
     EXPECT_FALSE(state.isSelectFilterTab());
     EXPECT_EQ(state.createDataNameKey(25, "Category", 1, 0), "MemopiSort:25_Category_1_0");
+}
+
+// The event filter keeps the pieces whose special skill works in the event's quest group: the
+// first group of the event, or of its coin when the group names no event; an event without a
+// group filters nothing.
+TEST_F(SortedMemopiContainerTest, TheEventFilterKeepsPiecesWhoseSpecialSkillWorksThere) {
+    master(501, 3);
+    const auto skill = [](std::int64_t id, const char* questGroups) {
+        MCardSkill s;
+        s.skillId = id;
+        MCardSkillDao::updateEntity(s);
+        MCardSkillEffect e;
+        e.skillId = id;
+        e.skillEffectSeqNo = 1;
+        e.skillType = 1034;
+        e.effectApplyParam = questGroups;
+        MCardSkillEffectDao::updateEntity(e);
+    };
+    skill(61, "70");
+    skill(62, "80");
+    const auto group = [](std::int64_t id, std::int64_t planEventId, std::int64_t eventCoinId) {
+        MQuestGroup g;
+        g.questGroupId = id;
+        g.planEventId = planEventId;
+        g.eventCoinId = eventCoinId;
+        MQuestGroupDao::updateEntity(g);
+    };
+    group(70, 900, 0);
+    group(80, 0, 901); // no event of its own: its coin names the event
+    group(90, 5, 901); // an event of its own: the coin does not count
+    std::vector<TUserMemoryPiece> pieces = {piece(1, 501), piece(2, 501), piece(3, 501), piece(4, 501)};
+    pieces[0].specialSkillId = 61;
+    pieces[1].specialSkillId = 62;
+    pieces[2].normalSkillId = 61; // not a special skill
+    SortedMemopiContainer list;
+    list.setList(pieces);
+    struct Case {
+        long eventId;
+        std::vector<std::int64_t> shown;
+    } cases[] = {{900, {1}}, {901, {2}}, {555, {1, 2, 3, 4}}, {0, {1, 2, 3, 4}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.eventId);
+        ASSERT_TRUE(list.applySortAndFilter(Sort::GotDate, {}, {}, {}, {}, {}, {}, {}, "", c.eventId, 0, true,
+                                            false, false));
+        EXPECT_EQ(view(list), c.shown);
+    }
 }
 
 } // namespace
