@@ -422,6 +422,11 @@ TEST_F(PrinceGoodbyLayerTest, AFailedSaleQueuesNothingAndASucceededOneQueuesItsM
     layer->sendSale();
     waitIdle();
     EXPECT_EQ(CardMaterialLogic::goodbyeCardIds(), (Ids{10001, 90001}));
+    // The list, the member count and the counter follow the reply.
+    frames(2);
+    EXPECT_EQ(layer->getListedCount(), 1);
+    EXPECT_EQ(layer->getText("_memberCountLabel"), "1/150");
+    EXPECT_EQ(layer->getText("_selectedCountLabel[0]"), " 0");
     ASSERT_NE(ringPopup(), nullptr) << "five rings granted";
     // Its button plays its end, then it goes.
     static_cast<PartsBase*>(ringPopup())->btnEvent(nullptr, PartsBase::kTouchUpInside);
