@@ -25,6 +25,7 @@
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
+#include "Classes/pelmora/Config/ConfigReward.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailPopupButtons.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionAnimLayer.h"
@@ -50,6 +51,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
+#include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/parts/prince/evolution/PrinceEvolutionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/2d/Label.h"
@@ -1068,6 +1070,22 @@ protected:
     PrinceEvolutionAnimLayer* anim = nullptr;
     engine::ControlButton* screen = nullptr;
 };
+
+// A prince-meeting notice still to show takes the first tap after the result; closing it goes
+// on with the story offer.
+TEST_F(PrinceEvolutionEndTest, APendingMeetingNoticeComesBeforeTheStoryOffer) {
+    ConfigReward::getInstance()->setMeetPrinceCompFlg(true);
+    showResult(true, {});
+    anim->btnEvent(screen, 32);
+    frames(30);
+    EXPECT_EQ(confirm(), nullptr) << "the notice first";
+    EXPECT_FALSE(ConfigReward::getInstance()->getMeetPrinceCompFlg());
+    ASSERT_TRUE(MissionClearNotification::keyBackClickedOn(anim, nullptr));
+    frames(30);
+    EXPECT_NE(confirm(), nullptr);
+    EXPECT_TRUE(manager->types.empty());
+    ConfigReward::destroyInstance();
+}
 
 TEST_F(PrinceEvolutionEndTest, ANewStoryIsOfferedBeforeTheVoicesAndEachAnswerLeavesOnce) {
     struct Case {
