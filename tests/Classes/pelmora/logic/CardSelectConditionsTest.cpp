@@ -24,6 +24,8 @@
 #include "Classes/pelmora/data/card/TUserCardStoryStatusInfo.h"
 #include "Classes/pelmora/data/event/MAwardEventDao.h"
 #include "Classes/pelmora/data/event/TVotingStatusDao.h"
+#include "Classes/pelmora/data/story/MEventGroupDao.h"
+#include "Classes/pelmora/data/story/MEventStoryRelationalCardDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
 #include "Classes/zelklib/network/ConfigBase.h"
@@ -249,6 +251,52 @@ TEST_F(CardSelectConditionsTest, StoryVoteAndBattleSkillRows) {
     MAwardEventDao::getInstance()->resetEntities(nullptr, false, false);
     MCardSkillDao::getInstance()->resetEntities(nullptr, false, false);
     MCardHaveSkillDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// The princes of the events on show, one row per name (the lower card id's reading), by reading;
+// an id without a master row and an event whose show ended a second ago add nothing.
+TEST_F(CardSelectConditionsTest, RelationalPrincesOfTheEventsOnShow) {
+    TimeSyncLogic::getInstance()->setServerTime("2026-01-01 12:00:00");
+    const auto event = [](int id, const char* end) {
+        MEventGroup g;
+        g.eventId = id;
+        g.showStartDate = "2025-12-01 00:00:00";
+        g.showEndDate = end;
+        MEventGroupDao::updateEntity(g);
+    };
+    event(1, "2026-02-01 00:00:00");
+    event(2, "2026-01-01 11:59:59"); // ended a second ago
+    const auto related = [](int eventId, std::int64_t cardId) {
+        MEventStoryRelationalCard r;
+        r.eventId = eventId;
+        r.cardId = cardId;
+        MEventStoryRelationalCardDao::updateEntity(r);
+    };
+    const auto prince = [](std::int64_t id, const char* name, const char* kana) {
+        MCard c;
+        c.cardId = id;
+        c.name = name;
+        c.kanaName = kana;
+        MCardDao::updateEntity(c);
+    };
+    prince(101, "Ren", "ren");
+    prince(102, "Ren", "aaa"); // the same name: no second row
+    prince(103, "Ash", "ash");
+    prince(104, "Zed", "zed");
+    for (std::int64_t id : {102, 101, 103, 999})
+        related(1, id);
+    related(2, 104);
+    const std::vector<CardSelectCondtion> list = CardSelectLogic::createEventStoryRelationalCardList();
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (std::size_t i = 1; i < list.size(); ++i)
+        rows.emplace_back(list[i].label, list[i].subLabel);
+    EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::string>>{{"Ash", "ash"}, {"Ren", "ren"}}));
+    MCard other;
+    other.name = "Ren";
+    EXPECT_TRUE(list[2].predicate(other));
+    MEventGroupDao::getInstance()->resetEntities(nullptr, false, false);
+    MEventStoryRelationalCardDao::getInstance()->resetEntities(nullptr, false, false);
+    MCardDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 // The prince-name list over the master cards: valid released cards, one row per name

@@ -9,6 +9,7 @@
 
 #include "Classes/pelmora/Config/ConfigSupporter.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MDearnessLevelDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
@@ -209,6 +210,37 @@ TEST_F(DeckAndWarehouseRulesTest, DeckTotalsWithRelationBoost) {
     EXPECT_EQ(withSupporter.totalCost, 14);
     EXPECT_EQ(withSupporter.attrAttack[2], 140);
     EXPECT_EQ(DeckStatusLogic::calcTotalStatus(TUserDeck{}).attrAttack.size(), 0u);
+}
+
+// The supporter's share is raised by its own bond (its level and love from the supporter's
+// record), not by the player's hideout.
+TEST_F(DeckAndWarehouseRulesTest, TheSupportersShareRisesByItsOwnBond) {
+    MDearnessLevel row;
+    row.dearnessLevelId = 5;
+    row.dearnessLevel = 4;
+    row.dearnessQuestBonus = 500;
+    MDearnessLevelDao::updateEntity(row);
+    MCard m;
+    m.cardId = 10002, m.attr = 2, m.cost = 7, m.deckAssignType = 1;
+    MCardDao::updateEntity(m);
+    ConfigSupporter supporter;
+    supporter.supportCardDto.userCardId = 9, supporter.supportCardDto.cardId = 10002;
+    supporter.supportCardDto.attackPoint = 1234, supporter.supportCardDto.hp = 2000;
+    struct Case {
+        int level;
+        bool love;
+        int attack, hp;
+    } cases[] = {{4, true, 1296, 2100}, {4, false, 1234, 2000}, {0, true, 1234, 2000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.level << (c.love ? " in love" : ""));
+        supporter.dearnessLevel = c.level;
+        supporter.isLove = c.love;
+        const DeckTotalStatus total = DeckStatusLogic::calcTotalStatus(TUserDeck{}, supporter);
+        EXPECT_EQ(total.attrAttack, (std::map<int, int>{{2, c.attack}}));
+        EXPECT_EQ(total.totalHp, c.hp);
+        EXPECT_EQ(total.totalCost, 0) << "a supporter costs nothing";
+    }
+    MDearnessLevelDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 // Status-up effects of event skills: the hidden skills of a prince and the special and released
