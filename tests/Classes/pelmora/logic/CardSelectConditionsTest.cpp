@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/MCvInside.h"
 #include "Classes/pelmora/data/MCvInsideDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCard.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -19,6 +20,7 @@
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusInfo.h"
@@ -26,6 +28,8 @@
 #include "Classes/pelmora/data/event/TVotingStatusDao.h"
 #include "Classes/pelmora/data/story/MEventGroupDao.h"
 #include "Classes/pelmora/data/story/MEventStoryRelationalCardDao.h"
+#include "Classes/pelmora/data/story/MStill.h"
+#include "Classes/pelmora/data/story/TGetStillDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
 #include "Classes/zelklib/network/ConfigBase.h"
@@ -297,6 +301,88 @@ TEST_F(CardSelectConditionsTest, RelationalPrincesOfTheEventsOnShow) {
     MEventGroupDao::getInstance()->resetEntities(nullptr, false, false);
     MEventStoryRelationalCardDao::getInstance()->resetEntities(nullptr, false, false);
     MCardDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// One story row per event of the listed kinds on show; a row takes the stories of princes whose
+// hidden skill works in the event's quest group (the first group naming the event, or its coin
+// when the group names no event; group 0 without one).
+TEST_F(CardSelectConditionsTest, EventRowsTakeThePrincesWhoseHiddenSkillWorksInTheEvent) {
+    TimeSyncLogic::getInstance()->setServerTime("2026-01-01 12:00:00");
+    const auto event = [](std::int64_t id, int type, const char* name) {
+        MPlanEvent e;
+        e.planEventId = id;
+        e.planEventType = type;
+        e.planEventName = name;
+        e.planEventShowStartDate = "2025-12-01 00:00:00";
+        e.planEventEndDate = "2026-02-01 00:00:00";
+        MPlanEventDao::updateEntity(e);
+    };
+    event(900, 1, "Coin cup");
+    event(901, 3, "No group");
+    event(902, 2, "Another kind"); // not listed
+    MQuestGroup group;
+    group.questGroupId = 70;
+    group.eventCoinId = 900; // names no event of its own: its coin does
+    MQuestGroupDao::updateEntity(group);
+    const auto hiddenSkill = [](std::int64_t cardId, std::int64_t skillId, const char* groups) {
+        MCardSkill skill;
+        skill.skillId = skillId;
+        MCardSkillDao::updateEntity(skill);
+        MCardSkillEffect effect;
+        effect.skillId = skillId;
+        effect.skillEffectSeqNo = 1;
+        effect.skillType = 1034;
+        effect.effectApplyParam = groups;
+        MCardSkillEffectDao::updateEntity(effect);
+        MCardHaveSkill have;
+        have.cardId = cardId;
+        have.seqNo = 1;
+        have.skillId = skillId;
+        have.skillDivision = 3;
+        MCardHaveSkillDao::updateEntity(have);
+    };
+    hiddenSkill(10001, 801, "70");
+    hiddenSkill(10002, 802, "0");
+    const std::vector<CardStorySelectCondition> list =
+        CardSelectLogic::createEventNameConditionListByStoryStautsInfo({}, false, nullptr);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].label, "Coin cup");
+    EXPECT_EQ(list[0].targetId, 900);
+    EXPECT_EQ(list[1].label, "No group");
+    TUserCardStoryStatusInfo first, second;
+    first.cardId = 10001;
+    second.cardId = 10002;
+    EXPECT_TRUE(list[0].predicate(first));
+    EXPECT_FALSE(list[0].predicate(second));
+    EXPECT_FALSE(list[1].predicate(first));
+    EXPECT_TRUE(list[1].predicate(second)) << "group 0";
+    MPlanEventDao::getInstance()->resetEntities(nullptr, false, false);
+    MQuestGroupDao::getInstance()->resetEntities(nullptr, false, false);
+    MCardSkillDao::getInstance()->resetEntities(nullptr, false, false);
+    MCardSkillEffectDao::getInstance()->resetEntities(nullptr, false, false);
+    MCardHaveSkillDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// The gallery's state rows: all, the player's stills, the others.
+TEST_F(CardSelectConditionsTest, GalleryRowsSplitTheStillsByOwnership) {
+    TGetStill owned;
+    owned.accountId = 5;
+    owned.stillId = 31;
+    TGetStillDao::updateEntity(owned);
+    const std::vector<GallerySelectCondition> list = CardSelectLogic::createGalleryStateConditionList();
+    ASSERT_EQ(list.size(), 3u);
+    auto* lang = CCINIParserManager::getInstance();
+    EXPECT_EQ(list[0].label, lang->getCNLang("01594"));
+    EXPECT_EQ(list[0].subLabel, lang->getCNLang("01621"));
+    MStill mine, other;
+    mine.stillId = 31;
+    other.stillId = 32;
+    const bool expected[3][2] = {{true, true}, {true, false}, {false, true}};
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(list[row].predicate(mine), expected[row][0]) << row;
+        EXPECT_EQ(list[row].predicate(other), expected[row][1]) << row;
+    }
+    TGetStillDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 // The prince-name list over the master cards: valid released cards, one row per name
