@@ -24,6 +24,7 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/logic/CardMaterialLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
@@ -211,6 +212,23 @@ TEST_F(PrinceGoodbyLayerTest, TheLastEntryMasksTheRestUntilOneIsReleased) {
     EXPECT_EQ(counter(), PartsBaseObj::_color3BWhite);
     EXPECT_FALSE(masked(spare));
     EXPECT_FALSE(masked(chosen));
+}
+
+// Choices kept from an earlier visit: one sold meanwhile or moved to a warehouse box is gone
+// when the screen is entered again, the rest stay.
+TEST_F(PrinceGoodbyLayerTest, AChoiceSoldOrStoredMeanwhileIsDroppedOnEntry) {
+    owned(2004, 10001, 1, 100);
+    PrinceGoodbyLayer::s_goodbyeCards = {{2001, 1}, {2004, 1}, {2999, 1}}; // 2999 no longer held
+    TUserCardWarehouseStatus stored;
+    stored.userCardId = 2004;
+    stored.accountId = kAccount;
+    stored.houseId = 1;
+    TUserCardWarehouseStatusDao::updateEntity(stored);
+    ASSERT_NE(open(&parameter), nullptr);
+    EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards, (std::map<std::int64_t, int>{{2001, 1}}));
+    frames(2);
+    EXPECT_EQ(layer->getText("_selectedCountLabel[0]"), " 1");
+    TUserCardWarehouseStatusDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 TEST_F(PrinceGoodbyLayerTest, ADoubleTapTakesEveryCopyOrNoneAndTheItemShowsTheCount) {
