@@ -446,6 +446,18 @@ TEST_F(PrinceGoodbyLayerTest, AFailedSaleQueuesNothingAndASucceededOneQueuesItsM
     EXPECT_EQ(layer->getText("_memberCountLabel"), "1/150");
     EXPECT_EQ(layer->getText("_selectedCountLabel[0]"), " 0");
     ASSERT_NE(ringPopup(), nullptr) << "five rings granted";
+    { // The texts beside the number keep their distance to it: each moves by half its change.
+        auto* plain = dynamic_cast<PartsBase*>(PartsBase::loadUI(PrinceGoodbyLayer::kRingPopupLayout));
+        ASSERT_NE(plain, nullptr);
+        auto* shown = static_cast<PartsBase*>(ringPopup());
+        const float grown = shown->getObject("txt_num")->getContentSize().width -
+                            plain->getObject("txt_num")->getContentSize().width;
+        EXPECT_NE(grown, 0.f);
+        EXPECT_FLOAT_EQ(shown->getObject("txt_left")->getPositionX(),
+                        plain->getObject("txt_left")->getPositionX() - grown / 2);
+        EXPECT_FLOAT_EQ(shown->getObject("txt_right")->getPositionX(),
+                        plain->getObject("txt_right")->getPositionX() + grown / 2);
+    }
     // Its button plays its end, then it goes.
     static_cast<PartsBase*>(ringPopup())->btnEvent(nullptr, PartsBase::kTouchUpInside);
     ASSERT_TRUE(pumpUntil([&] { return ringPopup() == nullptr; }, 3s));
