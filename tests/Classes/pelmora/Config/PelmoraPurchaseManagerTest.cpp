@@ -180,7 +180,7 @@ TEST_F(PelmoraPurchaseManagerTest, ThePurchaseRoadsEndOnceWithTheRightCallback) 
          5, 0},
         {"the 14th refusal still asks, the 15th gives up", "1", Sdk::Success, 15, 10, 15, "finish 10283", 2,
          1},
-        {"lost replies take the re-send road too", "1", Sdk::Success, 0, -1, 15, "finish 10283", 2, 1},
+        {"a lost reply ends at once, the order kept", "1", Sdk::Success, 0, -1, 1, "cancel 10279", 2, 1},
         {"the session is gone", "1", Sdk::Success, 0, 27, 1, "popup 10282", 2, 1},
         {"the SDK failed and the server agrees", "1", Sdk::Failure, 0, 10, 1, "cancel 10279", 2, 0},
         {"the SDK failed but the server has the payment", "1", Sdk::Failure, 0, 0, 1, "finish 10280", 2, 0},
@@ -421,8 +421,8 @@ TEST_F(PelmoraPurchaseManagerTest, AKeptOrderOutlivesTheManagerAndIsRegisteredAt
     buy();
     sdk(Sdk::Success);
     ASSERT_EQ(puts().size(), 1u);
-    ASSERT_EQ(shop.last(), "again");
-    // The app goes away before the re-send.
+    ASSERT_EQ(shop.last(), "cancel 10279");
+    // The app goes away before the next entry.
     manager()->setCalledClass(nullptr);
     PelmoraPurchaseManager::destroyInstance();
     PayManager::destroyInstance();
@@ -712,6 +712,80 @@ TEST_F(PelmoraPurchaseManagerTest, APaymentGivenUpUnansweredStaysPayingForTheNex
         PelmoraPurchaseManager::destroyInstance();
         manager()->setCalledClass(&shop);
     }
+}
+
+// A receipt whose answer is lost is not sent again: the covers go and the screen is given
+// back, with the text of an unfinished payment only under "qoro_pay_op_switch".
+TEST_F(PelmoraPurchaseManagerTest, ALostReceiptAnswerGivesTheScreenBackWithoutAResend) {
+    const struct {
+        const char* opSwitch;
+        std::vector<std::string> tail;
+    } cases[] = {
+        {"1", {"L-", "P-", "cancel 10279"}},
+        {"0", {"L-", "P-", "cancel "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opSwitch);
+        server->reset();
+        shop = RecordingShop{};
+        clearStore();
+        setting("qoro_pay_op_switch", c.opSwitch);
+        answerStart();
+        fixture::Fault drop;
+        drop.kind = fixture::FaultKind::Drop;
+        server->setFault("sales/purchase/putAndroid", drop);
+        buy();
+        sdk(Sdk::Success);
+        runResends();
+        EXPECT_EQ(puts().size(), 1u);
+        ASSERT_GE(shop.events.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(shop.events.end() - 3, shop.events.end()), c.tail);
+        EXPECT_EQ(shop.count("again"), 0);
+        EXPECT_FALSE(manager()->isBusy());
+        EXPECT_EQ(manager()->keptOrderCount(), 1) << "paid: kept for the next entry";
+    }
+}
+
+// A refusal with no screen left asks no one for a re-send but still counts, and the manager is
+// free for the next purchase and for the kept order's registration.
+TEST_F(PelmoraPurchaseManagerTest, ARefusalWithNoScreenLeavesTheManagerFree) {
+    answerStart();
+    answerPut(10);
+    buy();
+    manager()->setCalledClass(nullptr);
+    sdk(Sdk::Success);
+    EXPECT_EQ(puts().size(), 1u);
+    EXPECT_FALSE(manager()->isBusy());
+    EXPECT_TRUE(manager()->isRepeatQuery()) << "the refusal still counts";
+    EXPECT_EQ(manager()->keptOrderCount(), 1);
+    answerPut(0);
+    manager()->setCalledClass(&shop);
+    ASSERT_TRUE(manager()->registerKeptOrder());
+    waitIdle();
+    EXPECT_EQ(puts().size(), 2u);
+    EXPECT_EQ(manager()->keptOrderCount(), 0);
+}
+
+// Going away clears an empty store whatever its count said, and keeps a paid order.
+TEST_F(PelmoraPurchaseManagerTest, GoingAwayClearsOnlyAStoreWithoutPaidOrders) {
+    CNUserDefault::setStringForKey("EXCEPTIONS", "stale");
+    PelmoraPurchaseManager::destroyInstance();
+    char empty[] = "";
+    char expected[41] = {};
+    PelmoraCrypt().getSHA1(empty, expected);
+    EXPECT_EQ(CNUserDefault::getStringForKey("EXCEPTIONS"), expected) << "count 0: cleared all the same";
+
+    manager()->setCalledClass(&shop);
+    answerStart();
+    fixture::Fault drop;
+    drop.kind = fixture::FaultKind::Drop;
+    server->setFault("sales/purchase/putAndroid", drop);
+    buy();
+    sdk(Sdk::Success);
+    manager()->setCalledClass(nullptr);
+    PelmoraPurchaseManager::destroyInstance();
+    EXPECT_EQ(manager()->keptOrderCount(), 1);
+    EXPECT_EQ(CNUserDefault::getStringForKey("HANDLER"), "O1");
 }
 
 TEST_F(PelmoraPurchaseManagerTest, ClearingTheStoreLeavesTheDigestOfTheOtherEntries) {

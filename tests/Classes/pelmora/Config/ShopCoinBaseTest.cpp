@@ -226,6 +226,45 @@ TEST_F(ShopCoinBaseTest, PackKindsDecideWhoIsOffered) {
     EXPECT_TRUE(packs().empty()) << "a pack without its rows is skipped";
 }
 
+// Only a sale of term flag 1 has a window; a pack sale of another flag is offered whatever
+// its dates say. A chained pack waits while the sale before it has purchases left.
+TEST_F(ShopCoinBaseTest, PackSaleWindowAndChain) {
+    pack(7, 0);
+    const struct {
+        const char* name;
+        int termFlg;
+        const char *start, *end, *now;
+        bool offered;
+    } cases[] = {
+        {"flag 0, no dates", 0, "", "", "2026-03-10 12:00:00", true},
+        {"flag 0, dates past", 0, "2026-01-01 00:00:00", "2026-02-01 00:00:00", "2026-03-10 12:00:00", true},
+        {"flag 1, first second", 1, "2026-03-10 12:00:00", "2026-03-20 00:00:00", "2026-03-10 12:00:00",
+         true},
+        {"flag 1, last second", 1, "2026-03-10 12:00:00", "2026-03-20 00:00:00", "2026-03-20 00:00:00", true},
+        {"flag 1, a second late", 1, "2026-03-10 12:00:00", "2026-03-20 00:00:00", "2026-03-20 00:00:01",
+         false},
+        {"flag 1, a second early", 1, "2026-03-10 12:00:00", "2026-03-20 00:00:00", "2026-03-10 11:59:59",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sale(70, 1, c.start, c.end, c.termFlg);
+        item(30, 2, 70, 1, 0, 7);
+        at(c.now);
+        EXPECT_EQ(packs(), c.offered ? std::vector<int>{30} : std::vector<int>{});
+    }
+    at("2026-03-10 12:00:00");
+    sale(71, 1, "", "", 0, 70); // after sale 70
+    item(31, 2, 71, 2, 0, 7);
+    sale(70, 1);
+    EXPECT_EQ(packs(), (std::vector<int>{30})) << "the chained pack waits";
+    bought(70, 1);
+    EXPECT_EQ(packs(), (std::vector<int>{31})) << "sale 70 bought out";
+    sale(72, 1, "", "", 0, 99); // names a sale without row
+    item(32, 2, 72, 3, 0, 7);
+    EXPECT_EQ(packs(), (std::vector<int>{31, 32}));
+}
+
 TEST_F(ShopCoinBaseTest, RowsOfTheCoinTable) {
     sale(80, 5);
     auto items = [](int n, int saleId = 0) {
