@@ -257,7 +257,7 @@ void PelmoraPurchaseManager::doProductRequestStart(float) {
             return;
         }
         _phase = Phase::Paying;
-        pay->Pay(_sendPayment.paymentMoney, _sendItem.addCoin + _sendItem.addFCoin,
+        pay->Pay(_sendPayment.paymentMoney, saturate::add(_sendItem.addCoin, _sendItem.addFCoin),
                  _sendPayment.orderNo.c_str(), _sendPayment.productId.c_str(), _sendPayment.itemName.c_str(),
                  extensionInfo.c_str(), _sendPayment.itemType, _sendPayment.orderSign.c_str(),
                  _sendPayment.orderUrl.c_str());
@@ -396,7 +396,8 @@ void PelmoraPurchaseManager::onPutReply(ConfigSalesPurchasePut* request) {
             _calledClass->finishCoinPackBuy(request);
         } else {
             _calledClass->finishPurchase(
-                PelmoraFormat::format(success, _sendItem.addCoin + _sendItem.addFCoin, _sendItem.addCoin)
+                PelmoraFormat::format(success, saturate::add(_sendItem.addCoin, _sendItem.addFCoin),
+                                      _sendItem.addCoin)
                     .c_str());
         }
     }
