@@ -714,6 +714,35 @@ TEST_F(PelmoraPurchaseManagerTest, APaymentGivenUpUnansweredStaysPayingForTheNex
     }
 }
 
+// The store layer's states, posted to the main thread: a payment error ends the purchase
+// with "00210" (state 6 also keeps its error code), a restore asks through a popup, an
+// unknown state does nothing.
+TEST_F(PelmoraPurchaseManagerTest, StoreStatesEndThePurchaseAsTheyMean) {
+    const struct {
+        int state;
+        std::vector<std::string> events;
+        int errorCode;
+    } cases[] = {
+        {4, {"L-", "fail 00210"}, 0},
+        {6, {"L-", "fail 00210"}, 99},
+        {8, {"L-", "popup 00209"}, 0},
+        {5, {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        shop = RecordingShop{};
+        manager()->callbackFunc(c.state);
+        EXPECT_TRUE(shop.events.empty()) << "only on the main thread's turn";
+        pumpUntil([this] { return !shop.events.empty(); }, std::chrono::seconds(1));
+        EXPECT_EQ(shop.events, c.events);
+        EXPECT_EQ(manager()->getTransactionErrorCode(), c.errorCode);
+        EXPECT_FALSE(manager()->isBusy());
+        manager()->setCalledClass(nullptr);
+        PelmoraPurchaseManager::destroyInstance();
+        manager()->setCalledClass(&shop);
+    }
+}
+
 // A receipt whose answer is lost is not sent again: the covers go and the screen is given
 // back, with the text of an unfinished payment only under "qoro_pay_op_switch".
 TEST_F(PelmoraPurchaseManagerTest, ALostReceiptAnswerGivesTheScreenBackWithoutAResend) {
