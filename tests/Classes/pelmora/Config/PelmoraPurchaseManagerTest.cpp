@@ -743,6 +743,46 @@ TEST_F(PelmoraPurchaseManagerTest, StoreStatesEndThePurchaseAsTheyMean) {
     }
 }
 
+// After an SDK failure the one registration decides: refused, the loading cover goes first
+// only under "qoro_pay_cancel_op_switch"; a screen gone by the answer hears nothing.
+TEST_F(PelmoraPurchaseManagerTest, ARefusedCheckAfterAnSdkFailure) {
+    const struct {
+        const char* name;
+        const char* cancelSwitch;
+        bool screenLeft;
+        std::vector<std::string> tail;
+    } cases[] = {
+        {"switch on", "1", false, {"L-", "cancel 10279"}},
+        {"switch off", "0", false, {"L+", "cancel 10279"}},
+        {"the screen left before the answer", "1", true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->reset();
+        shop = RecordingShop{};
+        clearStore();
+        setting("qoro_pay_cancel_op_switch", c.cancelSwitch);
+        answerStart();
+        answerPut(10);
+        buy();
+        if (c.screenLeft) manager()->setCalledClass(nullptr);
+        const std::size_t before = shop.events.size();
+        sdk(Sdk::Failure);
+        runResends();
+        EXPECT_EQ(puts().size(), 1u) << "no re-send";
+        const std::vector<std::string> after(shop.events.begin() + static_cast<std::ptrdiff_t>(before),
+                                             shop.events.end());
+        if (c.screenLeft) {
+            EXPECT_TRUE(after.empty());
+        } else {
+            ASSERT_GE(after.size(), 2u);
+            EXPECT_EQ(std::vector<std::string>(after.end() - 2, after.end()), c.tail);
+        }
+        EXPECT_FALSE(manager()->isBusy());
+        manager()->setCalledClass(&shop);
+    }
+}
+
 // A receipt whose answer is lost is not sent again: the covers go and the screen is given
 // back, with the text of an unfinished payment only under "qoro_pay_op_switch".
 TEST_F(PelmoraPurchaseManagerTest, ALostReceiptAnswerGivesTheScreenBackWithoutAResend) {
