@@ -351,6 +351,12 @@ TEST_F(PelmoraPurchaseManagerTest, ThePayCallAndTheReceiptBody) {
     EXPECT_EQ(pays[0][2].asInt(), 65);  // paid and bonus coins
     EXPECT_EQ(pays[0][3].asString(), "O1");
     EXPECT_EQ(pays[0][5].asString(), "1_1"); // access type 0, no channel
+    for (const auto& r : server->requests()) {
+        if (r.apiPath != "sales/purchase/start") continue;
+        EXPECT_EQ(requestfixture::ownFields(r),
+                  R"({"item":{"addCoin":60,"addFCoin":5},"payment":{"accessType":1,"ageGroup":0,)"
+                  R"("paymentMoney":6,"platformType":2,"productId":"coin_60","userId":""}})");
+    }
     sdk(Sdk::Success);
     ASSERT_EQ(puts().size(), 1u);
     EXPECT_EQ(
