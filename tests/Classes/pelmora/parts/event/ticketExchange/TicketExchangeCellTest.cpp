@@ -127,6 +127,26 @@ TEST_F(TicketExchangeCellTest, TheRowShowsThePrinceWithItsLastSkillOfEachKind) {
     EXPECT_TRUE(shown(*cell, "_specialtxt"));
 }
 
+// A member assigned again holds the newer node; one of another kind leaves its setter idle.
+TEST_F(TicketExchangeCellTest, ASpecialTextAssignedAgainWritesTheNewerLabel) {
+    engine::RefPtr<TicketExchangeCell> cell(TicketExchangeCell::create());
+    engine::RefPtr<engine::Label> first(engine::Label::create());
+    engine::RefPtr<engine::Label> second(engine::Label::create());
+    cell->onAssignCCBMemberVariable(cell.get(), "_specialtxt", first.get());
+    cell->onAssignCCBMemberVariable(cell.get(), "_specialtxt", second.get());
+    cell->setTickExchangeCellSpecialText("x");
+    cell->setTickExchangeCellSpecialTextVisible(false);
+    EXPECT_EQ(second->getString(), "x");
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_EQ(first->getString(), "");
+    EXPECT_EQ(cell->getObject("_specialtxt"), second.get());
+
+    engine::RefPtr<engine::Node> plain(engine::Node::create());
+    cell->onAssignCCBMemberVariable(cell.get(), "_specialtxt", plain.get());
+    cell->setTickExchangeCellSpecialText("y");
+    EXPECT_EQ(second->getString(), "x");
+}
+
 TEST_F(TicketExchangeCellTest, TheFourButtonsHandTheIndexOnReleaseOnly) {
     TicketExchangeCell* cell = load<TicketExchangeCell>(TicketExchangeCell::kLayout);
     ASSERT_NE(cell, nullptr);
