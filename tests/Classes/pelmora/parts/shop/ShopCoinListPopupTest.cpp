@@ -143,6 +143,33 @@ TEST_F(ShopCoinListPopupTest, ThePackPopupCountsLargeCoinColumnsWithoutWrapping)
     frames(2);
 }
 
+// A refused receipt is checked again once, 2 s later, unless the list drops the check first.
+TEST_F(ShopCoinListPopupTest, TheReceiptIsCheckedOnceTwoSecondsLaterUnlessDropped) {
+    int checks = 0;
+    const int sink = engine::addLogSink([&checks](engine::LogLevel, const std::string& line) {
+        checks += line.find("no registration to send now") != std::string::npos;
+    });
+    ShopCoinListPopup* list = ShopCoinListPopup::createPopup();
+    ASSERT_NE(list, nullptr);
+    scene->addChild(list);
+    frames(2);
+    list->sendPurchaseAgain("");
+    list->sendPurchaseAgain(""); // a second ask leaves one check waiting
+    frames(50);
+    EXPECT_EQ(checks, 0) << "not before 2 s";
+    frames(20);
+    EXPECT_EQ(checks, 1);
+    frames(100);
+    EXPECT_EQ(checks, 1) << "once";
+    list->sendPurchaseAgain("");
+    list->cancelSendPurchaseAgain("");
+    frames(100);
+    EXPECT_EQ(checks, 1) << "dropped";
+    engine::removeLogSink(sink);
+    list->removeFromParent();
+    frames(2);
+}
+
 // ---- against the fixture server
 
 using namespace std::chrono_literals;
