@@ -199,4 +199,26 @@ TEST_F(ShopCoinLayerTest, ABoughtPackLeadsToItsNextScreenOrBackToTheShop) {
     ConfigTicketExchange::destroyInstance();
 }
 
+// The back key: under a running purchase's cover it does nothing; over a failure's message it
+// is the message's OK (a fresh shop).
+TEST_F(ShopCoinLayerTest, TheBackKeyFollowsWhatIsOnTheShop) {
+    server->setReply(kOrder, R"({"status":0,"result":{"orderNo":"O1"}})");
+    open();
+    shop->buyItem(ShopCoinBase::kRowNormalItem, 1, false);
+    ASSERT_TRUE(shop->isGrayedOut());
+    waitIdle();
+    manager->types.clear();
+    shop->keyBackClicked(nullptr);
+    frames(60);
+    EXPECT_TRUE(manager->types.empty()) << "a purchase runs";
+    EXPECT_TRUE(shop->isGrayedOut());
+
+    shop->failPurchase("refused");
+    frames(30);
+    shop->keyBackClicked(nullptr);
+    frames(30);
+    ASSERT_EQ(manager->types.size(), 1u) << "the message's OK";
+    EXPECT_EQ(manager->types[0], SCENE_SHOP_COIN);
+}
+
 } // namespace
