@@ -17,6 +17,7 @@
 #include "Classes/pelmora/data/MPackDao.h"
 #include "Classes/pelmora/data/MPaymentAgeLimitDao.h"
 #include "Classes/pelmora/data/MPaymentItemDao.h"
+#include "Classes/pelmora/data/MSaleDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -219,6 +220,39 @@ TEST_F(ShopCoinLayerTest, TheBackKeyFollowsWhatIsOnTheShop) {
     frames(30);
     ASSERT_EQ(manager->types.size(), 1u) << "the message's OK";
     EXPECT_EQ(manager->types[0], SCENE_SHOP_COIN);
+}
+
+// A returning player's pack is listed only when the spending status says the player returns:
+// the status is read before the pack list is made.
+TEST_F(ShopCoinLayerTest, AReturningPlayersPackFollowsTheStatus) {
+    MPack pack;
+    pack.packId = 9;
+    pack.packType = 999;
+    MPackDao::updateEntity(pack);
+    MSale sale;
+    sale.saleId = 40;
+    sale.maxBuyCount = 1;
+    MSaleDao::updateEntity(sale);
+    MPaymentItem item;
+    item.paymentItemId = 50;
+    item.platformType = 2;
+    item.packId = 9;
+    item.saleId = 40;
+    item.amount = 10;
+    MPaymentItemDao::updateEntity(item);
+    for (const int returning : {0, 1}) {
+        SCOPED_TRACE(returning);
+        server->setReply(kStatus, R"({"status":0,"result":{"thisMonthPaymentAmount":800,"isReturnAccount":)" +
+                                      std::to_string(returning) + "}}");
+        open();
+        EXPECT_EQ(shop->getThisIsReturnAccount(), returning);
+        EXPECT_EQ(shop->getRows().pack.size(), static_cast<std::size_t>(returning));
+        shop->removeFromParent();
+        shop = nullptr;
+        frames(2);
+    }
+    MPackDao::destroyInstance();
+    MSaleDao::destroyInstance();
 }
 
 } // namespace
