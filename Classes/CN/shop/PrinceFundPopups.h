@@ -7,7 +7,8 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "engine/ui/ScrollView.h"
 
-class PrincesFoundPopup : public PelmoraPopupBase, public engine::ScrollViewDelegate, PartsBaseObj {
+// The member map is public so that the layout reader can check it for missing members.
+class PrincesFoundPopup : public PelmoraPopupBase, public engine::ScrollViewDelegate, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/cn/parts/shop/PrinceFoundPopup";
     static constexpr const char* kItemImage = "images/ui/ite_90000001.png";
@@ -31,6 +32,7 @@ public:
     using PartsBaseObj::getObject;
 
 private:
+    const layoutmembers::Contract* memberContract() const override;
     Callback _onClose;
 };
 

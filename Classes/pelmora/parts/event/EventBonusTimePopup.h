@@ -34,6 +34,9 @@ protected:
         if (callback) callback(static_cast<Popup*>(this));
     }
 
+    // The members both popups' layouts bind: the two hours and the title.
+    static const layoutmembers::Contract& sharedMembers();
+
     int selectedFirst = 0;
     int selectedSecond = 0;
 
@@ -67,6 +70,7 @@ public:
     void onClickedChangeButton(engine::Ref* sender, unsigned int event) { act(event, _onChange); }
 
 private:
+    const layoutmembers::Contract* memberContract() const override;
     Callback _onFirst;
     Callback _onSecond;
     Callback _onNoChange;
@@ -96,6 +100,7 @@ public:
     void onClickedOkButton(engine::Ref* sender, unsigned int event) { act(event, _onOk); }
 
 private:
+    const layoutmembers::Contract* memberContract() const override;
     Callback _onBack;
     Callback _onOk;
 };
@@ -122,6 +127,7 @@ public:
     void setDispData(const std::string& hourText);
 
 private:
+    const layoutmembers::Contract* memberContract() const override;
     std::string dispText;
     int selectValue = 0;
     Callback _onClick;
@@ -169,6 +175,7 @@ public:
     SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
 
 private:
+    const layoutmembers::Contract* memberContract() const override;
     void buildTable();
     bool answer();
 
