@@ -206,9 +206,11 @@ void FavoritePrinceSelectLayer::onEnter() {
 }
 
 void FavoritePrinceSelectLayer::onEnterTransitionDidFinish() {
+    // The base shows the caption, or closes it for a leave asked for while the screen came in;
+    // showing it again here would run its opening over that close, and the leave would never
+    // come.
     PrinceScreenLayer::onEnterTransitionDidFinish();
     setVisible(true);
-    showCaption();
 }
 
 // ---- the edit

@@ -476,4 +476,26 @@ TEST_F(FavoritePrinceSelectTest, TwoSlotsTappedInTurnExchangeTheirPrinces) {
     }
 }
 
+// The back button pressed while the screen still comes in: once it has come in, the caption
+// closes and the screen goes back, rather than the caption opening again over the leave.
+TEST_F(FavoritePrinceSelectTest, TheBackButtonWhileTheScreenComesInStillLeaves) {
+    engine::RefPtr<screenfixture::HistoryRecorder> history = screenfixture::HistoryRecorder::install();
+    history->standIn(SCENE_FAVORITE_PRINCE, SCENE_FAVORITE_PRINCE_SELECT);
+    layer = dynamic_cast<FavoritePrinceSelectLayer*>(
+        PartsBase::loadUI("ccbi/scene/prince/favorite/FavoritePrinceSelectLayer"));
+    ASSERT_NE(layer, nullptr);
+    engine::RefPtr<engine::Node> holder(engine::Node::create());
+    holder->addChild(layer);
+    holder->onEnter(); // entered, its transition not yet over
+    frames(5);
+    layer->pressedBack(nullptr);
+    holder->onEnterTransitionDidFinish();
+    const bool left = pumpUntil([&] { return !history->types.empty(); }, 5s);
+    holder->onExit();
+    layer = nullptr;
+    ApplicationManager::getInstance()->setSceneManager(manager);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(history->types, std::vector<int>{SCENE_FAVORITE_PRINCE});
+}
+
 } // namespace
