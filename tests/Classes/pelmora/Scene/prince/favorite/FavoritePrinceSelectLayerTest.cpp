@@ -498,4 +498,35 @@ TEST_F(FavoritePrinceSelectTest, TheBackButtonWhileTheScreenComesInStillLeaves) 
     EXPECT_EQ(history->types, std::vector<int>{SCENE_FAVORITE_PRINCE});
 }
 
+// A favourite that the chosen filter leaves out of the list stays drawn in its slot when the
+// slots are drawn again, as it stays in what OK sends.
+TEST_F(FavoritePrinceSelectTest, AFavouriteOutsideTheFilterStaysInItsSlot) {
+    MCard rare = MCardDao::selectById(10002);
+    rare.rare = 2;
+    MCardDao::updateEntity(rare);
+    favorites({{1, 1}, {2, 2}});
+    ASSERT_NE(open(), nullptr);
+    layer->onClickedSortButton(nullptr, 0);
+    PrinceSortPopup* popup = sortPopup();
+    ASSERT_NE(popup, nullptr);
+    auto press = [](PartsBaseObj* obj, const char* name) {
+        auto* button = dynamic_cast<engine::ControlButton*>(obj->getObject(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    };
+    press(popup->getFilterNode(), "_btnRare2"); // only prince 2
+    press(popup, "_okButton");
+    frames(2);
+    ASSERT_EQ(layer->getCardContainer()->getCardCount(), 1);
+    selectSlot(3);
+    tapCard(2); // the slots are drawn again
+    EXPECT_EQ(slots(layer->getFavoritePrince()), (Slots{{1, 1}, {3, 2}}));
+    PrinceBookItem* first = layer->getFavoriteMember(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getTUserCard().userCardId, 1);
+    ASSERT_NE(first->getObject("ccb_prince"), nullptr);
+    EXPECT_TRUE(first->getObject("ccb_prince")->isVisible());
+    FavoritePrinceSelectLayer::g_configSort.overwriteAndSave(FavoritePrinceSelectLayer::s_defaultConfigSort);
+}
+
 } // namespace
