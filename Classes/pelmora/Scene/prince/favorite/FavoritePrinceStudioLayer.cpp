@@ -203,7 +203,10 @@ void FavoritePrinceStudioLayer::setupScene() {
             const std::int64_t dispCardId =
                 CardStyleLogic::getDispCardId(TUserCardDao::selectById(card.userCardId));
             EmotionalPrince* picture = createEmotionalPrince(dispCardId);
+            // A picture that could not be made is left off: adding none would crash.
             if (!picture) continue;
+            // A layout without the slot's picture node would have it added to none (a crash):
+            // it goes on the base node, which every move of the prince acts on anyway.
             if (engine::Node* pictureNode = getObject(holder))
                 pictureNode->addChild(picture);
             else
@@ -449,9 +452,9 @@ void FavoritePrinceStudioLayer::keyBackClicked(engine::Event*) {
         return;
     }
     if (auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByTag(kPopupTag))) {
-        if (isCameraOn) CameraUtil::resumePreview();
         popup->close();
         setNodeVisible("_uiNode", true);
+        if (isCameraOn) CameraUtil::resumePreview();
         return;
     }
     onClickedBackButton(nullptr, 0);
