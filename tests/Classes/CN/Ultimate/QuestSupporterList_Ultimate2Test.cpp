@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -21,8 +22,10 @@
 #include "Classes/pelmora/data/quest/MQuestRestrictionDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "engine/events/Touch.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
@@ -256,6 +259,40 @@ TEST_F(QuestSupporterList_Ultimate2Screen, TheBackButtonLeavesAtOnce) {
     ASSERT_NE(open(), nullptr);
     screen->pressedBack(nullptr);
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_SCORE_MODE_ULTIMATE_MAIN});
+}
+
+// The update frame follows a finger on the list that moves more than 6 points: up hides it,
+// down shows it; exactly 6 leaves it.
+TEST_F(QuestSupporterList_Ultimate2Screen, TheUpdateFrameFollowsADragOfMoreThanSixPoints) {
+    ASSERT_NE(open(), nullptr);
+    AbstractListboxView* view = screen->getListView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->getParent(), nullptr);
+    const engine::Vec2 origin = view->getParent()->convertToWorldSpace(view->getPosition());
+    const engine::Vec2 start(std::round(origin.x + view->getViewSize().width / 2),
+                             std::round(origin.y + view->getViewSize().height / 2));
+    auto drag = [&](float dy) {
+        engine::Touch touch;
+        touch.setTouchInfo(0, start);
+        screen->onTouchBegan(&touch, nullptr);
+        touch.setTouchInfo(0, engine::Vec2(start.x, start.y + dy));
+        screen->onTouchMoved(&touch, nullptr);
+        screen->onTouchEnded(&touch, nullptr);
+    };
+    struct Step {
+        float dy; // up is positive
+        bool shown;
+    };
+    const bool before = screen->isUpdateFrameShown();
+    const Step steps[] = {{before ? 6.0f : -6.0f, before},
+                          {before ? 7.0f : -7.0f, !before},
+                          {before ? -7.0f : 7.0f, before},
+                          {before ? -6.0f : 6.0f, before}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.dy);
+        drag(step.dy);
+        EXPECT_EQ(screen->isUpdateFrameShown(), step.shown);
+    }
 }
 
 } // namespace
