@@ -9,6 +9,7 @@
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
+#include "Classes/pelmora/navigation/FavoritePrinceTopLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -527,6 +528,57 @@ TEST_F(FavoritePrinceSelectTest, AFavouriteOutsideTheFilterStaysInItsSlot) {
     ASSERT_NE(first->getObject("ccb_prince"), nullptr);
     EXPECT_TRUE(first->getObject("ccb_prince")->isVisible());
     FavoritePrinceSelectLayer::g_configSort.overwriteAndSave(FavoritePrinceSelectLayer::s_defaultConfigSort);
+}
+
+// The save's way out: back to the favourite top with whether the favourites changed (a new
+// profile prince alone is no change, and keeps the studio's layout), or else to the screen
+// before.
+TEST_F(FavoritePrinceSelectTest, TheSaveLeadsBackSayingWhetherTheFavouritesChanged) {
+    struct Case {
+        const char* what;
+        int previous;
+        bool changeFavourites;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"favourites changed, from the top", SCENE_FAVORITE_PRINCE, true, true},
+        {"only the profile prince, from the top", SCENE_FAVORITE_PRINCE, false, false},
+        {"from another screen", SCENE_PRINCE_TOP, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        account(20, 1);
+        favorites({{1, 1}, {2, 2}});
+        CNUserDefault::setBoolForKey("studio_data_saved", true);
+        engine::RefPtr<screenfixture::HistoryRecorder> history = screenfixture::HistoryRecorder::install();
+        history->standIn(c.previous, SCENE_FAVORITE_PRINCE_SELECT);
+        ASSERT_NE(open(), nullptr);
+        if (c.changeFavourites) {
+            selectSlot(3);
+            tapCard(3);
+        } else {
+            layer->callbackOnProfilePrinceClick();
+            tapCard(2);
+        }
+        ASSERT_EQ(layer->getIsFavoriteChanged(), c.changed);
+        layer->onClickedOkButton(nullptr, 0);
+        ASSERT_TRUE(pumpUntil([&] { return !history->types.empty(); }, 10s));
+        EXPECT_EQ(history->types, std::vector<int>{c.previous});
+        auto* parameter = dynamic_cast<FavoritePrinceTopLayerParameter*>(history->parameters.front().get());
+        if (c.previous == SCENE_FAVORITE_PRINCE) {
+            ASSERT_NE(parameter, nullptr);
+            EXPECT_EQ(parameter->isFavoriteChanged, c.changed);
+            EXPECT_FALSE(parameter->isReturnFromStudio);
+        }
+        EXPECT_EQ(FavoritePrinceStudioLogic::getInstance()->hasSavedData(), !c.changed);
+        ApplicationManager::getInstance()->setSceneManager(manager);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(1);
+        clearTables();
+        for (std::int64_t id = 1; id <= 4; ++id)
+            prince(id, 10000 + id);
+    }
 }
 
 } // namespace
