@@ -388,4 +388,29 @@ TEST_F(FavoritePrinceTopTest, WithoutItsAnchorTheTurntableStaysHeld) {
     EXPECT_EQ(bare->getTurnTable()->getParent(), nullptr);
 }
 
+// Back from the selection with changed favourites: the decision effect plays first and the
+// pictures come after it, without the greeting line the screen otherwise says once they are in.
+TEST_F(FavoritePrinceTopTest, ChangedFavouritesComeAfterTheEffectWithoutTheGreeting) {
+    favorites({{1, 1}});
+    testsupport::cardVoice(10001, FavoritePrinceTopLayer::kSerifVoiceType, 900, "", "Hello");
+    for (bool changed : {false, true}) {
+        SCOPED_TRACE(changed);
+        layer = dynamic_cast<FavoritePrinceTopLayer*>(PartsBase::loadUI(FavoritePrinceTopLayer::kLayout));
+        ASSERT_NE(layer, nullptr);
+        FavoritePrinceTopLayerParameter parameter(changed, false);
+        layer->setSceneParameter(&parameter);
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        frames(120);
+        ASSERT_NE(layer->getUiNode(), nullptr);
+        EXPECT_EQ(layer->getUiNode()->getOpacity(), 255) << "the pictures are in";
+        EXPECT_EQ(layer->getNodeVisible("_serifBaseNode"), !changed);
+        engine::Node* effect = layer->getObject("nodeEffect");
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(effect->getChildrenCount(), changed ? 1u : 0u);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(1);
+    }
+}
+
 } // namespace
