@@ -104,7 +104,7 @@ SupportPrinceSortPopup::~SupportPrinceSortPopup() {
 bool SupportPrinceSortPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                        engine::Node* node) {
     if (target != this) return false;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 const layoutmembers::Contract* SupportPrinceSortPopup::memberContract() const {
