@@ -106,12 +106,13 @@ EventLoopRewardLayer::readRewards(const engine::ValueVector& entries) {
 
 EventLoopRewardLayer::Opening EventLoopRewardLayer::markNextRewards(std::vector<EventReward>& first,
                                                                     std::vector<EventReward>& loop,
-                                                                    std::vector<EventReward>& guild) {
+                                                                    std::vector<EventReward>& guild,
+                                                                    bool loopListGiven) {
     Opening opening;
     int count = 0;
     bool searching = true;
     searchNext(first, searching, count);
-    if (searching && !loop.empty()) opening.listType = 1;
+    if (searching && loopListGiven) opening.listType = 1;
     searchNext(loop, searching, count);
     int guildCount = 0;
     bool guildSearching = true;
@@ -287,9 +288,12 @@ void EventLoopRewardLayer::setDispItems() {
 
     _firstTimeRewards =
         readRewards(_eventReward ? _eventReward->getRewardListEvent() : engine::ValueVector());
-    _loopRewards = readRewards(_eventReward ? _eventReward->getLoopRewardList() : engine::ValueVector());
+    const engine::ValueVector loopList =
+        _eventReward ? _eventReward->getLoopRewardList() : engine::ValueVector();
+    _loopRewards = readRewards(loopList);
     _guildRewards = readRewards(guildEntries);
-    const Opening opening = markNextRewards(_firstTimeRewards, _loopRewards, _guildRewards);
+    const Opening opening =
+        markNextRewards(_firstTimeRewards, _loopRewards, _guildRewards, !loopList.empty());
     _listType = _selfListType = opening.listType;
     _firstRowExtraHeight = opening.firstRowExtraHeight;
     _guildFirstRowExtraHeight = opening.guildFirstRowExtraHeight;
@@ -534,7 +538,6 @@ void EventLoopRewardLayer::showCurrentList() {
         view->reloadData();
         updateScrollBar();
         view->setVisible(true);
-        view->showListItem();
     } else {
         createTableView();
         showList();

@@ -44,7 +44,8 @@ TEST(EventLoopRewardLayerRules, OneNextMarkAndTheOpeningScroll) {
         int listType;
         float scroll0, scroll1, scroll2, firstExtra;
         const char *firstMarks, *loopMarks;
-        int received; // what a return from a prince's details counts (nothing taken off)
+        int received;               // what a return from a prince's details counts (nothing taken off)
+        bool loopListGiven = false; // besides the rows: the reply's repeat list has entries
     };
     const Case cases[] = {
         {"---", "", "", 0, 0, 0, 0, 13, "N..", "", 0},        // nothing received: row 0 is 101 high
@@ -54,10 +55,13 @@ TEST(EventLoopRewardLayerRules, OneNextMarkAndTheOpeningScroll) {
         {"gg", "---", "", 1, 0, 0, 0, 0, "..", "N..", 2},     // no repeat row received: its top
         {"", "-", "", 1, 0, 0, 0, 0, "", "N", 0},             // no first-time rows: the repeat list
         {"g-", "--", "gg-", 0, 55, 0, 143, 0, ".N", "..", 1}, // the guild list has its own mark
+        // A repeat list whose entries grant nothing still opens on the repeat list.
+        {"gg", "", "", 1, 0, 0, 0, 0, "..", "", 2, true},
     };
     for (const Case& c : cases) {
         std::vector<Reward> first = rows(c.first), loop = rows(c.loop), guild = rows(c.guild);
-        const EventLoopRewardLayer::Opening o = EventLoopRewardLayer::markNextRewards(first, loop, guild);
+        const EventLoopRewardLayer::Opening o =
+            EventLoopRewardLayer::markNextRewards(first, loop, guild, c.loopListGiven || !loop.empty());
         const std::string what = std::string(c.first) + "/" + c.loop + "/" + c.guild;
         EXPECT_EQ(o.listType, c.listType) << what;
         EXPECT_FLOAT_EQ(o.scroll[0], c.scroll0) << what;
