@@ -25,7 +25,7 @@ EventGainLayerBase::EventGainLayerBase() = default;
 EventGainLayerBase::~EventGainLayerBase() = default;
 
 std::string EventGainLayerBase::comma(std::int64_t v) {
-    return PartsBaseReader::longToStringWithComma(static_cast<long>(v), false);
+    return PartsBaseReader::longToStringWithComma(v, false);
 }
 
 bool EventGainLayerBase::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {

@@ -63,7 +63,7 @@ constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
 using cnlang::lang;
 
 std::string comma(std::int64_t v) {
-    return PartsBaseReader::longToStringWithComma(static_cast<long>(v), false);
+    return PartsBaseReader::longToStringWithComma(v, false);
 }
 
 MPlanEvent currentEvent() {
@@ -479,8 +479,11 @@ void EventLoopRewardLayer::createTableView() {
         setNodeVisible("_endHeader", false);
     }
     if (DefineFunc::getInstance()->isFullScreen()) size.height -= 20;
-    if (!addListView(size, _tableViews[_listType], _scrollOffsetY[_listType], _keepScrollOffsetY)) return;
+    const bool keep = _keepScrollOffsetY;
+    // Cleared on every way out: left set by a list that could not be made, the next fresh visit
+    // would be taken for a return and open at a stale offset.
     _keepScrollOffsetY = false;
+    addListView(size, _tableViews[_listType], _scrollOffsetY[_listType], keep);
 }
 
 void EventLoopRewardLayer::updateScrollBar() {

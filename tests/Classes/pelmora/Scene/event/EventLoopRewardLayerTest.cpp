@@ -200,6 +200,23 @@ TEST_F(EventLoopRewardLayerTest, APrincesDetailsReopenOnTheGuildListWhereItWasOn
     // The next visit is a fresh one.
     ASSERT_TRUE(enter());
     EXPECT_EQ(screen->getListType(), 0);
+
+    // Details again, then a list that cannot be made (a layout without its list area): the
+    // return is over all the same, and the next visit is fresh.
+    screen->onClickedRewardTabButton(EventLoopRewardLayer::kGuildTab);
+    ASSERT_NE(screen->getTableView(2), nullptr);
+    cell = screen->getTableView(2)->cellAtIndex(3);
+    ASSERT_NE(cell, nullptr);
+    row = dynamic_cast<PartsBase*>(cell->getChildren().front());
+    ASSERT_NE(row, nullptr);
+    face = dynamic_cast<PrinceFace*>(row->getObject("ccb_prince"));
+    ASSERT_NE(face, nullptr);
+    face->getCallbackInfo()(face);
+    engine::RefPtr<EventLoopRewardLayer> bare(EventLoopRewardLayer::create());
+    bare->createTableView();
+    EXPECT_EQ(bare->getTableView(bare->getListType()), nullptr);
+    ASSERT_TRUE(enter());
+    EXPECT_EQ(screen->getListType(), 0);
 }
 
 } // namespace
