@@ -177,6 +177,14 @@ TEST_F(EventLoopRewardLayerTest, APrincesDetailsReopenOnTheGuildListWhereItWasOn
     EXPECT_FALSE(screen->getTableView(0)->isVisible());
     const float left = guild->getContentOffset().y;
     ASSERT_LT(left, 0); // scrolled down to the next reward
+    // Back to a list already made: shown where its rows rest, not slid in again.
+    frames(60);
+    screen->onClickedRewardTabButton(EventLoopRewardLayer::kSelfTab);
+    ASSERT_TRUE(screen->getTableView(0)->isVisible());
+    EXPECT_FALSE(screen->getTableView(0)->isListItemMoving());
+    screen->onClickedRewardTabButton(EventLoopRewardLayer::kGuildTab);
+    EXPECT_FALSE(guild->isListItemMoving());
+    EXPECT_FLOAT_EQ(guild->getContentOffset().y, left);
     engine::TableViewCell* cell = guild->cellAtIndex(3);
     ASSERT_NE(cell, nullptr);
     ASSERT_FALSE(cell->getChildren().empty());
