@@ -94,7 +94,7 @@ const layoutmembers::Contract* ShopCoinLayer::memberContract() const {
 
 bool ShopCoinLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name) return false;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 engine::SEL_CCControlHandler ShopCoinLayer::onResolveCCBCCControlSelector(engine::Ref* target,

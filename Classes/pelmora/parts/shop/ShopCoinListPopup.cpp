@@ -74,7 +74,7 @@ ShopCoinListPopup::~ShopCoinListPopup() {
 bool ShopCoinListPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
     if (target != this || !name) return false;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 const layoutmembers::Contract* ShopCoinListPopup::memberContract() const {

@@ -118,7 +118,7 @@ engine::SEL_CCControlHandler TicketExchangeLayer::onResolveCCBCCControlSelector(
 }
 
 bool TicketExchangeLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 // A member left out, given as none or (the background) of another kind is reported and stays

@@ -18,6 +18,7 @@ class TicketExchangeLayerParameter;
 
 class TicketExchangeLayer : public PelmoraCoreLayer,
                             public PartsBaseObj,
+                            public PartsMemberTable,
                             public engine::TableViewDataSource,
                             public engine::TableViewDelegate {
 public:

@@ -276,11 +276,15 @@ TEST_F(EventPartsTest, PrinceRowsShowTheShortDetailAndVoiceActorOnlyWithoutACond
     link.cvId = 5;
     link.cardId = card.cardId;
     MCvInsideDao::updateEntity(link);
+    MCvInside unnamed; // a casting row whose voice actor has no row
+    unnamed.cvId = 9;
+    unnamed.cardId = 7100003;
+    MCvInsideDao::updateEntity(unnamed);
     const struct {
         const char* what;
         bool record;
         const char* rewardText;
-        long long cvCardId; // the map's "cardId"
+        long long cvCardId; // the map's "cardId"; the record's card when not 0
         const char* title;
         const char* cvText;
     } cases[] = {
@@ -289,6 +293,8 @@ TEST_F(EventPartsTest, PrinceRowsShowTheShortDetailAndVoiceActorOnlyWithoutACond
         {"map form, no casting row", false, "", 7100002, "The knight", ""},
         {"record form, no condition", true, "", 0, "The knight", "CV:Voice"},
         {"record form, a condition", true, "Top 10", 0, "", ""},
+        {"record form, no casting row", true, "", 7100002, "", ""},
+        {"record form, a casting row without its actor", true, "", 7100003, "", "CV:"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -299,7 +305,7 @@ TEST_F(EventPartsTest, PrinceRowsShowTheShortDetailAndVoiceActorOnlyWithoutACond
             EventRewardItemDto dto;
             dto.rewardText = c.rewardText;
             dto.objectType = GameObjectType::Card;
-            dto.objectId = card.cardId;
+            dto.objectId = c.cvCardId ? c.cvCardId : card.cardId;
             dto.count = 1;
             item->setDispData(dto);
         } else {
