@@ -55,7 +55,7 @@ const layoutmembers::Contract* PrincesFoundPopup::memberContract() const {
 
 bool PrincesFoundPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     // The listed names are the map's; every other one is the popup base's.
-    if (name && memberContract()->find(name)) return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    if (name && memberContract()->find(name)) return assignListedMember(name, node);
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
 
@@ -99,7 +99,7 @@ bool PrinceFoundIsPurchase::onAssignCCBMemberVariable(engine::Ref* target, const
     // Both: the popup base keeps its own, the map keeps every member by name.
     PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
     if (!name || !node) return false;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 engine::SEL_CCControlHandler PrinceFoundIsPurchase::onResolveCCBCCControlSelector(engine::Ref*,

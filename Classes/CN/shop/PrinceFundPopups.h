@@ -8,7 +8,10 @@
 #include "engine/ui/ScrollView.h"
 
 // The member map is public so that the layout reader can check it for missing members.
-class PrincesFoundPopup : public PelmoraPopupBase, public engine::ScrollViewDelegate, public PartsBaseObj {
+class PrincesFoundPopup : public PelmoraPopupBase,
+                          public engine::ScrollViewDelegate,
+                          public PartsBaseObj,
+                          public PartsMemberTable {
 public:
     static constexpr const char* kLayout = "ccbi/cn/parts/shop/PrinceFoundPopup";
     static constexpr const char* kItemImage = "images/ui/ite_90000001.png";
@@ -36,7 +39,7 @@ private:
     Callback _onClose;
 };
 
-class PrinceFoundIsPurchase : public PelmoraPopupBase, public PartsBaseObj {
+class PrinceFoundIsPurchase : public PelmoraPopupBase, public PartsBaseObj, public PartsMemberTable {
 public:
     static constexpr const char* kLayout = "ccbi/cn/parts/shop/PrinceFoundIsPurchase";
     using Callback = std::function<void(PrinceFoundIsPurchase*)>;

@@ -160,7 +160,7 @@ void ShopCardPageBase::hidePutting() {
 }
 
 void ShopCardPageBase::sendPurchaseAgain(const char*) {
-    shopcell::schedulePurchaseCheck(this, this);
+    shopcell::schedulePurchaseCheck(this);
 }
 
 void ShopCardPageBase::cancelSendPurchaseAgain(const char*) {

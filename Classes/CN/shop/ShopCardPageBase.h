@@ -9,7 +9,10 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
-class ShopCardPageBase : public PelmoraCoreLayer, public PartsBaseObj, public ShopCoinBase {
+class ShopCardPageBase : public PelmoraCoreLayer,
+                         public PartsBaseObj,
+                         public PartsMemberTable,
+                         public ShopCoinBase {
 public:
     static constexpr int kGrayCoverZOrder = 1000;
     static constexpr int kGrayCoverTag = 255;

@@ -42,7 +42,7 @@ ShopMonthCardLayer::~ShopMonthCardLayer() {
 
 bool ShopMonthCardLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                    engine::Node* node) {
-    return target == this && name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return target == this && name && assignListedMember(name, node);
 }
 
 const layoutmembers::Contract* ShopMonthCardLayer::memberContract() const {

@@ -55,7 +55,7 @@ ShopPrinceFundPageLayer::~ShopPrinceFundPageLayer() {
 
 bool ShopPrinceFundPageLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                         engine::Node* node) {
-    return target == this && name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return target == this && name && assignListedMember(name, node);
 }
 
 const layoutmembers::Contract* ShopPrinceFundPageLayer::memberContract() const {

@@ -17,8 +17,8 @@
 
 EventTopScreenBase::~EventTopScreenBase() {
     ConfigEvent* event = ConfigEvent::getInstance();
-    // Only while it is this screen: the next screen becomes the delegate before this one goes,
-    // and clearing it then would leave that screen deaf to its own replies.
+    // Only while it is this screen: the next screen may have made itself the delegate already,
+    // and clearing that would lose its reply.
     if (event->getDelegate() == this) event->setDelegate(nullptr);
 }
 

@@ -42,7 +42,7 @@ template <class T> T* readPopup(const char* layout) {
 bool EventBonusTimePopupBase::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                         engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 namespace {
@@ -174,7 +174,7 @@ EventSelectBonusTimePopup::~EventSelectBonusTimePopup() {
 bool EventSelectBonusTimePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                           engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 engine::SEL_CCControlHandler EventSelectBonusTimePopup::onResolveCCBCCControlSelector(engine::Ref* target,

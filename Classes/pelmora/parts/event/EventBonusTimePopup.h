@@ -14,7 +14,7 @@ class SpriteBuilderScrollBar;
 
 // What the setting and the confirmation popups share: the two hours shown, their members
 // and the latch that lets one button of the popup act, once.
-class EventBonusTimePopupBase : public PelmoraPopupBase, public PartsBaseObj {
+class EventBonusTimePopupBase : public PelmoraPopupBase, public PartsBaseObj, public PartsMemberTable {
 public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
@@ -136,6 +136,7 @@ private:
 // The choice of one window's hour among the offered ones.
 class EventSelectBonusTimePopup : public PelmoraPopupBase,
                                   public PartsBaseObj,
+                                  public PartsMemberTable,
                                   public engine::TableViewDataSource,
                                   public engine::TableViewDelegate {
 public:

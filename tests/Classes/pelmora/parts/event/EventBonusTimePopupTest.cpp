@@ -99,7 +99,9 @@ TEST_F(EventBonusTimePopupTest, AMemberOfAnotherKindOrMissingIsReportedAndLeftEm
         }
         PartsBaseObj* bare = c.bind("other");
         errors.lines.clear();
-        bare->reportMissingMembers();
+        auto* checked = dynamic_cast<layoutmembers::Checked*>(bare);
+        ASSERT_NE(checked, nullptr);
+        checked->reportMissingMembers();
         EXPECT_EQ(errors.lines.size(), c.listed);
     }
 }

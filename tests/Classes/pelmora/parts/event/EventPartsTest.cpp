@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
@@ -172,10 +173,13 @@ TEST_F(EventPartsTest, StoryProgressLoopTextAndTheThreeButtons) {
         node->setRewardListCallback([&] { ++rewards; });
         node->setStoryListCallback([&] { ++stories; });
         node->setEventStoryCallback([&] { ++eventStories; });
+        // Each button its own callback.
         press(*node, "btn_reward_list");
+        EXPECT_EQ(std::vector<int>({rewards, stories, eventStories}), std::vector<int>({1, 0, 0}));
         press(*node, "btn_story_list");
+        EXPECT_EQ(std::vector<int>({rewards, stories, eventStories}), std::vector<int>({1, 1, 0}));
         press(*node, "btn_event_story");
-        EXPECT_EQ(rewards + stories + eventStories, 3);
+        EXPECT_EQ(std::vector<int>({rewards, stories, eventStories}), std::vector<int>({1, 1, 1}));
         node->removeFromParent();
     }
 }
