@@ -15,11 +15,15 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "engine/ui/ControlButton.h"
 
 namespace {
 
@@ -100,7 +104,43 @@ SupportPrinceSortPopup::~SupportPrinceSortPopup() {
 bool SupportPrinceSortPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                        engine::Node* node) {
     if (target != this) return false;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
+}
+
+const layoutmembers::Contract* SupportPrinceSortPopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("background", engine::Node),
+        LAYOUT_MEMBER("_btnLevel", engine::ControlButton),
+        LAYOUT_MEMBER("_btnCost", engine::ControlButton),
+        LAYOUT_MEMBER("_btnAttack", engine::ControlButton),
+        LAYOUT_MEMBER("_btnLimitBreak", engine::ControlButton),
+        LAYOUT_MEMBER("_btnRecover", engine::ControlButton),
+        LAYOUT_MEMBER("_btnGotDate", engine::ControlButton),
+        LAYOUT_MEMBER("_btnHP", engine::ControlButton),
+        LAYOUT_MEMBER("_btnSkillLevel", engine::ControlButton),
+        LAYOUT_MEMBER("_btnRarity", engine::ControlButton),
+        LAYOUT_MEMBER("_btnAttr", engine::ControlButton),
+        LAYOUT_MEMBER("_btnRare6", engine::ControlButton),
+        LAYOUT_MEMBER("_btnRare5", engine::ControlButton),
+        LAYOUT_MEMBER("_btnRare4", engine::ControlButton),
+        LAYOUT_MEMBER("_btnRare3", engine::ControlButton),
+        LAYOUT_MEMBER("_btnRare2", engine::ControlButton),
+        LAYOUT_MEMBER("_btnRare1", engine::ControlButton),
+        LAYOUT_MEMBER("_princeBtn", engine::ControlButton),
+        LAYOUT_MEMBER("_trainerBtn", engine::ControlButton),
+        LAYOUT_MEMBER("_fairyBtn", engine::ControlButton),
+        LAYOUT_MEMBER("_goldBtn", engine::ControlButton),
+        LAYOUT_MEMBER("_btnPrinceName", engine::ControlButton),
+        LAYOUT_MEMBER("_skillRecoverBtn", engine::ControlButton),
+        LAYOUT_MEMBER("_skillEraseBtn", engine::ControlButton),
+        LAYOUT_MEMBER("_skillChangeBtn", engine::ControlButton),
+        LAYOUT_MEMBER("_skillAidBtn", engine::ControlButton),
+        LAYOUT_MEMBER("img_windowOpen", engine::Scale9Sprite),
+        LAYOUT_MEMBER("_txtPrinceName", engine::Label),
+    };
+    static const layoutmembers::Contract kContract("Classes/CN/support/SupportPrinceSortPopup", kMembers,
+                                                   false);
+    return &kContract;
 }
 
 engine::SEL_CCControlHandler SupportPrinceSortPopup::onResolveCCBCCControlSelector(engine::Ref* target,
