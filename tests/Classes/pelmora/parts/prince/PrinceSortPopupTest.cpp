@@ -54,6 +54,33 @@ protected:
     }
 };
 
+// A member the popup binds, given as another kind or left out of the layout, is the assertion
+// line and stays empty; the layout as shipped gives every one.
+TEST_F(PrinceSortPopupTest, AWrongOrMissingMemberIsTheAssertionLine) {
+    const std::string needle =
+        "Classes/pelmora/parts/prince/PrinceSortPopup function:onAssignCCBMemberVariable";
+    {
+        LogLines asserts(needle);
+        ASSERT_NE(PartsBase::loadUI(PrinceSortPopup::kLayout), nullptr);
+        EXPECT_TRUE(asserts.lines().empty());
+    }
+    struct Case {
+        const char* member;
+        bool leftOut;
+    } cases[] = {
+        {"_scrollView", false}, {"_btnLevel", false}, {"img_windowOpen", true}, {"_scrollView", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + (c.leftOut ? " left out" : " of another kind"));
+        const std::string doc = c.leftOut ? layoutWithoutMember(PrinceSortPopup::kLayout, c.member)
+                                          : layoutWithMemberAs(PrinceSortPopup::kLayout, c.member, "Node");
+        ASSERT_FALSE(doc.empty());
+        LogLines asserts(needle);
+        auto* popup = dynamic_cast<PrinceSortPopup*>(readLayoutText(doc));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(asserts.lines().size(), 1u);
+    }
+}
+
 TEST_F(PrinceSortPopupTest, TheChangeTestFollowsWhatThePlayerEndsWith) {
     const struct {
         const char* what;
