@@ -19,6 +19,7 @@
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/zelklib/utils/StrUtil.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/events/Touch.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
@@ -79,6 +80,29 @@ TEST_F(PrinceSortPopupTest, AWrongOrMissingMemberIsTheAssertionLine) {
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(asserts.lines().size(), 1u);
     }
+}
+
+// Closing twice runs the closed action once; a popup opened without a state answers empty
+// choices and is never dirty.
+TEST_F(PrinceSortPopupTest, ClosedOnceAndWithoutAStateNeverDirty) {
+    ConfigSortPrince state(ConfigSortPrince::SortType::Level, false, false);
+    PrinceSortPopup* popup = open(state);
+    ASSERT_NE(popup, nullptr);
+    int closed = 0;
+    popup->setCallback(nullptr, engine::CallFunc::create([&closed] { ++closed; }));
+    popup->close();
+    popup->close();
+    for (int i = 0; i < 3; ++i)
+        engine::Director::getInstance()->mainLoop();
+    EXPECT_EQ(closed, 1);
+
+    PrinceSortPopup* stateless = PrinceSortPopup::createFromFile(nullptr, 0);
+    ASSERT_NE(stateless, nullptr);
+    scene->addChild(stateless);
+    EXPECT_FALSE(stateless->isDirty());
+    EXPECT_TRUE(stateless->getPrinceSortRareType().empty());
+    EXPECT_TRUE(stateless->getSelectCardAttrList().empty());
+    EXPECT_EQ(stateless->getPrinceBaseCardId(), 0);
 }
 
 TEST_F(PrinceSortPopupTest, TheChangeTestFollowsWhatThePlayerEndsWith) {
