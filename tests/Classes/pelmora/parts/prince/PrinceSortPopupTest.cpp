@@ -301,6 +301,17 @@ TEST_F(PrinceSortPopupTest, AChangeTheScreenCannotShowEndsInTheNoCardMessage) {
         EXPECT_EQ(layer->getChildByName(PrinceSortPopupModule::kNoCardPopupName) != nullptr, change);
     }
     EXPECT_TRUE(module->keyBackClicked(nullptr)); // presses the message's button
+    frames(30);
+    ASSERT_EQ(layer->getChildByName(PrinceSortPopupModule::kNoCardPopupName), nullptr);
+
+    // A change with no screen callback at all is no change shown either.
+    module->setCallbackOnChanged(nullptr);
+    module->openSortPopup(&state, 0);
+    ASSERT_NE(module->getSortPopup(), nullptr);
+    press(module->getSortPopup()->getFilterNode(), "_btnRare1");
+    press(module->getSortPopup(), "_okButton");
+    frames(2);
+    EXPECT_NE(layer->getChildByName(PrinceSortPopupModule::kNoCardPopupName), nullptr);
 }
 
 TEST_F(PrinceSortPopupTest, AChosenCountryIsKeptWholeAndShownShortenedPastSixCharacters) {
