@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
 #include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
@@ -63,8 +64,18 @@ PrinceSortPopup* PrinceSortPopup::createFromFile(ConfigSortPrince* state, long w
     return popup;
 }
 
+namespace {
+// The popups alive now, so that a screen forgetting its offset reaches the one still open: that
+// one is released only after the screen's destructor and would write its offset back.
+std::set<PrinceSortPopup*>& livePopups() {
+    static std::set<PrinceSortPopup*> popups;
+    return popups;
+}
+} // namespace
+
 PrinceSortPopup::~PrinceSortPopup() {
-    storeScrollViewOffsetY(getScrollViewOffsetY());
+    livePopups().erase(this);
+    if (_keepsOffset) storeScrollViewOffsetY(getScrollViewOffsetY());
 }
 
 bool PrinceSortPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
@@ -145,6 +156,7 @@ engine::SEL_CCControlHandler PrinceSortPopup::onResolveCCBCCControlSelector(engi
 void PrinceSortPopup::initPopup(ConfigSortPrince* state, long warehouseId) {
     _warehouseId = warehouseId;
     _offsetKey = createKeyStringAuto(warehouseId);
+    livePopups().insert(this);
     if (!state) return;
     _sortState = state;
     centreOnScreen(_background.get());
@@ -290,8 +302,11 @@ float PrinceSortPopup::restoreScrollViewOffsetY() const {
 }
 
 void PrinceSortPopup::resetScrollViewOffsetY(PelmoraSceneType sceneType, long id) {
-    auto it = s_filterScrollOffsetYMap.find(createKeyString(sceneType, id));
+    const std::string key = createKeyString(sceneType, id);
+    auto it = s_filterScrollOffsetYMap.find(key);
     if (it != s_filterScrollOffsetYMap.end()) it->second = -1.f;
+    for (PrinceSortPopup* popup : livePopups())
+        if (popup->_offsetKey == key) popup->_keepsOffset = false;
 }
 
 void PrinceSortPopup::pressKey(SortType type) {

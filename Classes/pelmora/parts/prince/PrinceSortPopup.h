@@ -118,5 +118,6 @@ private:
     std::int64_t _warehouseId = 0;
     PrinceSortPopupFilterCellNode* _filterNode = nullptr; // the scroll view's content
     std::string _offsetKey;
+    bool _keepsOffset = true;              // false once its screen has forgotten the offset
     std::set<std::string> _offeredMembers; // the names the layout gave, for the check after loading
 };

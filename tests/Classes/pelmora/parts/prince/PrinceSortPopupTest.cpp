@@ -208,6 +208,14 @@ TEST_F(PrinceSortPopupTest, TheFilterSheetIsRememberedPerScreenAndBoxUntilTheScr
     PrinceSortPopup* afterReset = openOn(3);
     ASSERT_NE(afterReset, nullptr);
     EXPECT_FLOAT_EQ(afterReset->getScrollViewOffsetY(), afterReset->getScrollView()->minContainerOffset().y);
+
+    // A screen that forgets while its popup is still open (the popup goes after the screen's own
+    // clean-up): the popup does not write its place back.
+    afterReset->setScrollViewOffsetY(-120.f);
+    PrinceSortPopup::resetScrollViewOffsetY(screen, 3);
+    afterReset->removeFromParent();
+    frames(1);
+    EXPECT_FLOAT_EQ(offsets["OffsetKey:0_3"], -1.f);
 }
 
 TEST_F(PrinceSortPopupTest, AMoveOfSixPointsIsStillAPressAndMoreIsADrag) {
