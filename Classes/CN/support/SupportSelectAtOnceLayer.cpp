@@ -70,7 +70,7 @@ SupportSelectAtOnceLayer::SupportSelectAtOnceLayer() {
 SupportSelectAtOnceLayer::~SupportSelectAtOnceLayer() {
     // The memory-piece sort popup's filter position is one value for every screen: a screen
     // that opens the popup forgets it when it goes, or the next screen's popup opens scrolled.
-    MemopiSortPopup::s_filterScrollOffsetY = -1;
+    MemopiSortPopup::forgetFilterScrollOffset(this);
     PrinceSortPopup::resetScrollViewOffsetY(SCENE_SUPPORT_SELECT_ATONCE, 0);
     delete princeView;
     delete memopiView;

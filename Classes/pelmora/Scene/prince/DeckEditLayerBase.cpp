@@ -43,7 +43,7 @@ DeckEditLayerBase::~DeckEditLayerBase() {
     if (memopiContainer) memopiContainer->release();
     if (cardContainer) cardContainer->release();
     PrinceSortPopup::resetScrollViewOffsetY(static_cast<PelmoraSceneType>(_screen.sceneType), 0);
-    MemopiSortPopup::s_filterScrollOffsetY = -1;
+    MemopiSortPopup::forgetFilterScrollOffset(this);
 }
 
 ConfigSortPrince DeckEditLayerBase::princeSortOf(const sortdefault::SortDefault& d) {

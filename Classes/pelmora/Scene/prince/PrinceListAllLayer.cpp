@@ -84,7 +84,7 @@ PrinceListAllLayer::~PrinceListAllLayer() {
     ConfigSectionTutorial* section = ConfigSectionTutorial::getInstance();
     if (section->getDelegate() == this) section->setDelegate(nullptr);
     PrinceSortPopup::resetScrollViewOffsetY(SCENE_PRINCE_LIST_ALL, 0);
-    MemopiSortPopup::s_filterScrollOffsetY = -1;
+    MemopiSortPopup::forgetFilterScrollOffset(this);
 }
 
 void PrinceListAllLayer::setSceneParameter(PrinceListAllLayerParameter* parameter) {

@@ -326,7 +326,7 @@ PrinceTrainingTopLayer::~PrinceTrainingTopLayer() {
     delete _memopiIconManager;
     delete _memopiLoader;
     replytable::unhook(this, {_configMemopiEnhance.get(), _configBeginnerLesson.get()});
-    MemopiSortPopup::s_filterScrollOffsetY = -1;
+    MemopiSortPopup::forgetFilterScrollOffset(this);
     if (_configCardEnhance) {
         if (_configCardEnhance->getDelegate() == this) _configCardEnhance->setDelegate(nullptr);
         _configCardEnhance->release();

@@ -40,7 +40,16 @@ MemopiSortPopup* MemopiSortPopup::createFromFile(ConfigSortMemopi* state) {
 }
 
 MemopiSortPopup::~MemopiSortPopup() {
-    s_filterScrollOffsetY = getScrollViewOffsetY();
+    if (_keepsOffset) s_filterScrollOffsetY = getScrollViewOffsetY();
+}
+
+void MemopiSortPopup::forgetFilterScrollOffset(engine::Node* screen) {
+    // The screen's children are released after its destructor has run: a popup still open would
+    // then write its offset back, and the next screen's popup would open scrolled.
+    if (screen)
+        for (engine::Node* child : screen->getChildren())
+            if (auto* popup = dynamic_cast<MemopiSortPopup*>(child)) popup->_keepsOffset = false;
+    s_filterScrollOffsetY = -1;
 }
 
 bool MemopiSortPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {

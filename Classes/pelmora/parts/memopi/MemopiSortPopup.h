@@ -23,6 +23,9 @@ public:
 
     // Where the filter sheet was last, shared by every memory-piece sort popup; -1 is the top.
     static float s_filterScrollOffsetY;
+    // A screen that goes forgets the offset: back to the top, and a popup still among its children
+    // (released only after the screen's own destructor) no longer writes its offset back.
+    static void forgetFilterScrollOffset(engine::Node* screen);
 
     static MemopiSortPopup* create();
     // Null when the layout's root is not a memory-piece sort popup.
@@ -67,6 +70,7 @@ private:
     void filterSheetHidden() override { s_filterScrollOffsetY = _scrollView->getContentOffset().y; }
 
     SortType _sortType = SortType::Level;
+    bool _keepsOffset = true;                             // false once its screen has forgotten the offset
     MemopiSortPopupFilterCellNode* _filterNode = nullptr; // the scroll view's content
     Callback _yesCallback;
     Callback _noCallback; // kept for the caller; the popup never runs it

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
 #include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -27,6 +29,7 @@ template <class A> bool allIn(const std::vector<A>& chosen, const std::vector<A>
 }
 
 const char* const kBoundLabels[] = {"_txtPrinceName", "_princeTxt", "_trainerTxt", "_fairyTxt"};
+constexpr const char* kMemberSource = "Classes/pelmora/parts/prince/PrinceSortPopup";
 } // namespace
 
 const std::vector<PrinceSortPopup::SortKey>& PrinceSortPopup::sortKeyTable() {
@@ -61,46 +64,69 @@ PrinceSortPopup* PrinceSortPopup::createFromFile(ConfigSortPrince* state, long w
     return popup;
 }
 
+namespace {
+// The popups alive now, so that a screen forgetting its offset reaches the one still open: that
+// one is released only after the screen's destructor and would write its offset back.
+std::set<PrinceSortPopup*>& livePopups() {
+    static std::set<PrinceSortPopup*> popups;
+    return popups;
+}
+} // namespace
+
 PrinceSortPopup::~PrinceSortPopup() {
-    storeScrollViewOffsetY(getScrollViewOffsetY());
+    livePopups().erase(this);
+    if (_keepsOffset) storeScrollViewOffsetY(getScrollViewOffsetY());
 }
 
 bool PrinceSortPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name) return false;
     const std::string n = name;
-    auto expect = [&](bool ok) {
-        if (!ok)
-            engine::log(engine::LogLevel::Error, "PrinceSortPopup: member %s is missing or of another kind",
-                        name);
+    // The name is the popup's; a node of another kind (or none) is the assertion and stays empty.
+    auto offered = [&](bool ok, int line) {
+        _offeredMembers.insert(n);
+        if (!ok) layoutmembers::reportAssertion(kMemberSource, line);
         return true;
     };
     if (n == "background") {
         _background = node;
-        return expect(node != nullptr);
+        return offered(node != nullptr, __LINE__);
     }
     for (const SortKey& key : sortKeyTable()) {
         if (n != key.button) continue;
         auto* button = dynamic_cast<engine::ControlButton*>(node);
         if (button) _sortKeyButtons.emplace_back(button);
-        return expect(button != nullptr);
+        return offered(button != nullptr, __LINE__);
     }
     if (n == "img_windowOpen") {
         auto* frame = dynamic_cast<engine::Scale9Sprite*>(node);
         if (frame) _windowFrame = frame;
-        return expect(frame != nullptr);
+        return offered(frame != nullptr, __LINE__);
     }
     for (const char* label : kBoundLabels) {
         if (n != label) continue;
         auto* l = dynamic_cast<engine::Label*>(node);
         if (l) _labels.emplace_back(l);
-        return expect(l != nullptr);
+        return offered(l != nullptr, __LINE__);
     }
     if (n == "_scrollView") {
         auto* view = dynamic_cast<engine::ScrollView*>(node);
         if (view) _scrollView = view;
-        return expect(view != nullptr);
+        return offered(view != nullptr, __LINE__);
     }
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+void PrinceSortPopup::reportMissingMembers() const {
+    static constexpr memberbinding::Required kRequired[] = {
+        {"background", __LINE__},     {"_btnLevel", __LINE__},      {"_btnAttack", __LINE__},
+        {"_btnRecover", __LINE__},    {"_btnHP", __LINE__},         {"_btnCost", __LINE__},
+        {"_btnLimitBreak", __LINE__}, {"_btnGotDate", __LINE__},    {"_btnSkillLevel", __LINE__},
+        {"_btnRarity", __LINE__},     {"_btnAttr", __LINE__},       {"_btnKanaName", __LINE__},
+        {"_btnSkillCount", __LINE__}, {"img_windowOpen", __LINE__}, {"_txtPrinceName", __LINE__},
+        {"_princeTxt", __LINE__},     {"_trainerTxt", __LINE__},    {"_fairyTxt", __LINE__},
+        {"_scrollView", __LINE__},
+    };
+    memberbinding::reportLeftOut(kMemberSource, kRequired, _offeredMembers);
 }
 
 engine::SEL_CCControlHandler PrinceSortPopup::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -130,6 +156,7 @@ engine::SEL_CCControlHandler PrinceSortPopup::onResolveCCBCCControlSelector(engi
 void PrinceSortPopup::initPopup(ConfigSortPrince* state, long warehouseId) {
     _warehouseId = warehouseId;
     _offsetKey = createKeyStringAuto(warehouseId);
+    livePopups().insert(this);
     if (!state) return;
     _sortState = state;
     centreOnScreen(_background.get());
@@ -275,8 +302,11 @@ float PrinceSortPopup::restoreScrollViewOffsetY() const {
 }
 
 void PrinceSortPopup::resetScrollViewOffsetY(PelmoraSceneType sceneType, long id) {
-    auto it = s_filterScrollOffsetYMap.find(createKeyString(sceneType, id));
+    const std::string key = createKeyString(sceneType, id);
+    auto it = s_filterScrollOffsetYMap.find(key);
     if (it != s_filterScrollOffsetYMap.end()) it->second = -1.f;
+    for (PrinceSortPopup* popup : livePopups())
+        if (popup->_offsetKey == key) popup->_keepsOffset = false;
 }
 
 void PrinceSortPopup::pressKey(SortType type) {

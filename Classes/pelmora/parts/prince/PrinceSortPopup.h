@@ -4,6 +4,7 @@
 // the opener builds a new state from the getters and asks isDirty whether anything changed.
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/SortPopupBase.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine {
@@ -22,7 +24,7 @@ class ControlButton;
 } // namespace engine
 class PrinceSortPopupFilterCellNode;
 
-class PrinceSortPopup : public SortPopupBase {
+class PrinceSortPopup : public SortPopupBase, public layoutmembers::Checked {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/PrinceSortPopup3";
     using SortType = ConfigSortPrince::SortType;
@@ -47,6 +49,9 @@ public:
     const char* getTypeName() const override { return "PrinceSortPopup"; }
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    // Each member the layout left out is the assertion line (one offered as none or of another
+    // kind was reported when it came).
+    void reportMissingMembers() const override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void initPopup(ConfigSortPrince* state, long warehouseId);
@@ -113,4 +118,6 @@ private:
     std::int64_t _warehouseId = 0;
     PrinceSortPopupFilterCellNode* _filterNode = nullptr; // the scroll view's content
     std::string _offsetKey;
+    bool _keepsOffset = true;              // false once its screen has forgotten the offset
+    std::set<std::string> _offeredMembers; // the names the layout gave, for the check after loading
 };

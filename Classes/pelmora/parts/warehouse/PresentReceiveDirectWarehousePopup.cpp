@@ -5,6 +5,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MMessageTemplateDao.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
@@ -53,14 +54,28 @@ PresentReceiveDirectWarehousePopup::~PresentReceiveDirectWarehousePopup() {
 bool PresentReceiveDirectWarehousePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                                    engine::Node* node) {
     const std::string n = name ? name : "";
-    if (n == "_itemNode") return keep(_itemNode, node, __LINE__), true;
-    if (n == "_numbersNode") return keep(_numbersNode, node, __LINE__), true;
-    if (n == "_colonNode") return keep(_colonNode, node, __LINE__), true;
-    if (n == "_listNode") return keep(_listNode, node, __LINE__), true;
-    if (n == "_messageNode") return keep(_messageNode, node, __LINE__), true;
-    if (n == "message_label") return keep(message_label, node, __LINE__), true;
-    if (n == "_numbersLabel") return keep(_numbersLabel, node, __LINE__), true;
+    const auto offered = [&](auto*& slot, int line) {
+        _offeredMembers.insert(n);
+        keep(slot, node, line);
+        return true;
+    };
+    if (n == "_itemNode") return offered(_itemNode, __LINE__);
+    if (n == "_numbersNode") return offered(_numbersNode, __LINE__);
+    if (n == "_colonNode") return offered(_colonNode, __LINE__);
+    if (n == "_listNode") return offered(_listNode, __LINE__);
+    if (n == "_messageNode") return offered(_messageNode, __LINE__);
+    if (n == "message_label") return offered(message_label, __LINE__);
+    if (n == "_numbersLabel") return offered(_numbersLabel, __LINE__);
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+void PresentReceiveDirectWarehousePopup::reportMissingMembers() const {
+    static constexpr memberbinding::Required kRequired[] = {
+        {"_itemNode", __LINE__},     {"_numbersNode", __LINE__}, {"_colonNode", __LINE__},
+        {"_listNode", __LINE__},     {"_messageNode", __LINE__}, {"message_label", __LINE__},
+        {"_numbersLabel", __LINE__},
+    };
+    memberbinding::reportLeftOut(kSource, kRequired, _offeredMembers);
 }
 
 engine::SEL_CCControlHandler

@@ -3,14 +3,17 @@
 // message when presents are still waiting.
 #include <cstdint>
 #include <functional>
+#include <set>
+#include <string>
 
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 
 namespace engine {
 class Label;
 }
 
-class PresentReceiveDirectWarehousePopup : public PelmoraPopupBase {
+class PresentReceiveDirectWarehousePopup : public PelmoraPopupBase, public layoutmembers::Checked {
 public:
     static constexpr const char* kLayout = "ccbi/parts/present/PresentReceiveDirectWarehousePopup";
     using Callback = std::function<void(PresentReceiveDirectWarehousePopup*)>;
@@ -22,6 +25,8 @@ public:
 
     void onEnter() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    // Each member the layout left out is the assertion line, once the layout is read.
+    void reportMissingMembers() const override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
@@ -42,4 +47,5 @@ private:
     int _receiveCount = 0;
     int _didNotReceiveCount = 0;
     int _messageTemplateId = -1;
+    std::set<std::string> _offeredMembers; // the names the layout gave, for the check after loading
 };

@@ -139,6 +139,20 @@ TEST_F(FavoritePrinceStudioLogicTest, StampsFramesAndBackgroundsThatWentAway) {
     EXPECT_EQ(studio->stampCount, 3);
     EXPECT_FLOAT_EQ(studio->stampRotationList[1], 30.f);
     EXPECT_EQ(studio->foregroundId, 0); // expired frame: the default
+    // An ended background gives way to the first background with seq 1.
+    MPhotoBackground ended, first;
+    ended.photoBackgroundId = 6;
+    ended.seq = 2;
+    ended.endDate = "2024-01-01 00:00:00";
+    first.photoBackgroundId = 3;
+    first.seq = 1;
+    MPhotoBackgroundDao::updateEntity(ended);
+    MPhotoBackgroundDao::updateEntity(first);
+    studio->backgroundId = 6;
+    studio->save();
+    studio->load();
+    EXPECT_EQ(studio->backgroundId, 3);
+    MPhotoBackgroundDao::getInstance()->resetEntities(nullptr, false, false);
 
     for (int id : {-1, 0}) {
         studio->foregroundId = id;

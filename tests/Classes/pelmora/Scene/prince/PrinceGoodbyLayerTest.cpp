@@ -12,10 +12,12 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
+#include "Classes/pelmora/Scene/prince/PrinceBookGrid.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailPopupButtons.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
@@ -33,6 +35,7 @@
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
@@ -229,6 +232,40 @@ TEST_F(PrinceGoodbyLayerTest, AChoiceSoldOrStoredMeanwhileIsDroppedOnEntry) {
     frames(2);
     EXPECT_EQ(layer->getText("_selectedCountLabel[0]"), " 1");
     TUserCardWarehouseStatusDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// The scroll distance kept in the parameter (from before the detail screen) comes back and is then
+// forgotten; a list that fits has no scroll bar and keeps no distance.
+TEST_F(PrinceGoodbyLayerTest, TheSavedScrollDistanceComesBackAndAListThatFitsHasNoBar) {
+    const auto find = [](auto* typed, engine::Node* from) {
+        using T = std::remove_pointer_t<decltype(typed)>;
+        std::function<T*(engine::Node*)> walk = [&](engine::Node* node) -> T* {
+            if (auto* hit = dynamic_cast<T*>(node)) return hit;
+            for (engine::Node* child : node->getChildren())
+                if (T* hit = walk(child)) return hit;
+            return nullptr;
+        };
+        return walk(from);
+    };
+    struct Case {
+        int extraPrinces;
+        float saved, shown;
+        bool bar;
+    } cases[] = {{0, 50, 0, false}, {60, 120, 120, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.extraPrinces);
+        for (int i = 0; i < c.extraPrinces; ++i)
+            owned(3000 + i, 10001, 1, 10);
+        parameter.scrollOffsetY = c.saved;
+        ASSERT_NE(open(&parameter), nullptr);
+        engine::TableView* table = find(static_cast<engine::TableView*>(nullptr), layer);
+        ASSERT_NE(table, nullptr);
+        EXPECT_FLOAT_EQ(princebookgrid::scrolledDistance(table), c.shown);
+        EXPECT_EQ(find(static_cast<SpriteBuilderScrollBar*>(nullptr), layer) != nullptr, c.bar);
+        EXPECT_EQ(parameter.scrollOffsetY, 0.f) << "used once";
+        layer->removeFromParent();
+        layer = nullptr;
+    }
 }
 
 TEST_F(PrinceGoodbyLayerTest, ADoubleTapTakesEveryCopyOrNoneAndTheItemShowsTheCount) {

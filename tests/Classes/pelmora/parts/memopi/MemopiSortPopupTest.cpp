@@ -141,4 +141,24 @@ TEST_F(MemopiSortPopupTest, TheSheetPositionSurvivesTheSortTabAndTheNextPopup) {
     EXPECT_FLOAT_EQ(again->getScrollViewOffsetY(), -120.f);
 }
 
+// A screen that goes with its popup still open forgets the position: the popup, released after the
+// screen's own clean-up, does not write it back, and the next popup shows the top.
+TEST_F(MemopiSortPopupTest, AScreenGoingWithItsPopupOpenLeavesTheNextAtTheTop) {
+    ConfigSortMemopi state(ConfigSortMemopi::SortType::Level, false, false);
+    engine::Node* screen = engine::Node::create();
+    scene->addChild(screen);
+    MemopiSortPopup* popup = MemopiSortPopup::createFromFile(&state);
+    ASSERT_NE(popup, nullptr);
+    screen->addChild(popup);
+    ASSERT_NE(popup->getScrollView(), nullptr);
+    popup->setScrollViewOffsetY(-120.f);
+    MemopiSortPopup::forgetFilterScrollOffset(screen); // the screen's destructor
+    screen->removeFromParent();
+    frames(1); // the screen and then its children go
+    EXPECT_FLOAT_EQ(MemopiSortPopup::s_filterScrollOffsetY, -1.f);
+    MemopiSortPopup* next = open(state);
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next->getScrollViewOffsetY(), -120.f);
+}
+
 } // namespace

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/zelklib/utils/StrUtil.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/events/Touch.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
@@ -53,6 +54,56 @@ protected:
         return button && button->isSelected();
     }
 };
+
+// A member the popup binds, given as another kind or left out of the layout, is the assertion
+// line and stays empty; the layout as shipped gives every one.
+TEST_F(PrinceSortPopupTest, AWrongOrMissingMemberIsTheAssertionLine) {
+    const std::string needle =
+        "Classes/pelmora/parts/prince/PrinceSortPopup function:onAssignCCBMemberVariable";
+    {
+        LogLines asserts(needle);
+        ASSERT_NE(PartsBase::loadUI(PrinceSortPopup::kLayout), nullptr);
+        EXPECT_TRUE(asserts.lines().empty());
+    }
+    struct Case {
+        const char* member;
+        bool leftOut;
+    } cases[] = {
+        {"_scrollView", false}, {"_btnLevel", false}, {"img_windowOpen", true}, {"_scrollView", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + (c.leftOut ? " left out" : " of another kind"));
+        const std::string doc = c.leftOut ? layoutWithoutMember(PrinceSortPopup::kLayout, c.member)
+                                          : layoutWithMemberAs(PrinceSortPopup::kLayout, c.member, "Node");
+        ASSERT_FALSE(doc.empty());
+        LogLines asserts(needle);
+        auto* popup = dynamic_cast<PrinceSortPopup*>(readLayoutText(doc));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(asserts.lines().size(), 1u);
+    }
+}
+
+// Closing twice runs the closed action once; a popup opened without a state answers empty
+// choices and is never dirty.
+TEST_F(PrinceSortPopupTest, ClosedOnceAndWithoutAStateNeverDirty) {
+    ConfigSortPrince state(ConfigSortPrince::SortType::Level, false, false);
+    PrinceSortPopup* popup = open(state);
+    ASSERT_NE(popup, nullptr);
+    int closed = 0;
+    popup->setCallback(nullptr, engine::CallFunc::create([&closed] { ++closed; }));
+    popup->close();
+    popup->close();
+    for (int i = 0; i < 3; ++i)
+        engine::Director::getInstance()->mainLoop();
+    EXPECT_EQ(closed, 1);
+
+    PrinceSortPopup* stateless = PrinceSortPopup::createFromFile(nullptr, 0);
+    ASSERT_NE(stateless, nullptr);
+    scene->addChild(stateless);
+    EXPECT_FALSE(stateless->isDirty());
+    EXPECT_TRUE(stateless->getPrinceSortRareType().empty());
+    EXPECT_TRUE(stateless->getSelectCardAttrList().empty());
+    EXPECT_EQ(stateless->getPrinceBaseCardId(), 0);
+}
 
 TEST_F(PrinceSortPopupTest, TheChangeTestFollowsWhatThePlayerEndsWith) {
     const struct {
@@ -157,6 +208,14 @@ TEST_F(PrinceSortPopupTest, TheFilterSheetIsRememberedPerScreenAndBoxUntilTheScr
     PrinceSortPopup* afterReset = openOn(3);
     ASSERT_NE(afterReset, nullptr);
     EXPECT_FLOAT_EQ(afterReset->getScrollViewOffsetY(), afterReset->getScrollView()->minContainerOffset().y);
+
+    // A screen that forgets while its popup is still open (the popup goes after the screen's own
+    // clean-up): the popup does not write its place back.
+    afterReset->setScrollViewOffsetY(-120.f);
+    PrinceSortPopup::resetScrollViewOffsetY(screen, 3);
+    afterReset->removeFromParent();
+    frames(1);
+    EXPECT_FLOAT_EQ(offsets["OffsetKey:0_3"], -1.f);
 }
 
 TEST_F(PrinceSortPopupTest, AMoveOfSixPointsIsStillAPressAndMoreIsADrag) {
@@ -250,6 +309,17 @@ TEST_F(PrinceSortPopupTest, AChangeTheScreenCannotShowEndsInTheNoCardMessage) {
         EXPECT_EQ(layer->getChildByName(PrinceSortPopupModule::kNoCardPopupName) != nullptr, change);
     }
     EXPECT_TRUE(module->keyBackClicked(nullptr)); // presses the message's button
+    frames(30);
+    ASSERT_EQ(layer->getChildByName(PrinceSortPopupModule::kNoCardPopupName), nullptr);
+
+    // A change with no screen callback at all is no change shown either.
+    module->setCallbackOnChanged(nullptr);
+    module->openSortPopup(&state, 0);
+    ASSERT_NE(module->getSortPopup(), nullptr);
+    press(module->getSortPopup()->getFilterNode(), "_btnRare1");
+    press(module->getSortPopup(), "_okButton");
+    frames(2);
+    EXPECT_NE(layer->getChildByName(PrinceSortPopupModule::kNoCardPopupName), nullptr);
 }
 
 TEST_F(PrinceSortPopupTest, AChosenCountryIsKeptWholeAndShownShortenedPastSixCharacters) {

@@ -87,4 +87,27 @@ TEST_F(PresentReceiveDirectWarehousePopupTest, NoPrinceReceivedKeepsTheLayoutsNu
     EXPECT_EQ(oks, 2);
 }
 
+// A member of another kind or left out of the layout is the assertion line naming the popup's
+// source; the shipped layout gives every one.
+TEST_F(PresentReceiveDirectWarehousePopupTest, AWrongOrMissingMemberIsTheAssertionLine) {
+    const std::string needle = "Classes/pelmora/parts/warehouse/PresentReceiveDirectWarehousePopup "
+                               "function:onAssignCCBMemberVariable";
+    {
+        LogLines asserts(needle);
+        ASSERT_NE(PresentReceiveDirectWarehousePopup::createPopup(), nullptr);
+        EXPECT_TRUE(asserts.lines().empty());
+    }
+    for (bool leftOut : {false, true}) {
+        SCOPED_TRACE(leftOut ? "left out" : "of another kind");
+        const std::string doc =
+            leftOut
+                ? layoutWithoutMember(PresentReceiveDirectWarehousePopup::kLayout, "_numbersLabel")
+                : layoutWithMemberAs(PresentReceiveDirectWarehousePopup::kLayout, "_numbersLabel", "Node");
+        ASSERT_FALSE(doc.empty());
+        LogLines asserts(needle);
+        ASSERT_NE(dynamic_cast<PresentReceiveDirectWarehousePopup*>(readLayoutText(doc)), nullptr);
+        EXPECT_EQ(asserts.lines().size(), 1u);
+    }
+}
+
 } // namespace
