@@ -10,10 +10,9 @@ QuestSupporterList_Ultimate2* QuestSupporterList_Ultimate2::create() {
     return engine::createAutoreleased<QuestSupporterList_Ultimate2>();
 }
 
-void QuestSupporterList_Ultimate2::onEnter() {
-    // No scene parameter reaches this screen; a puzzle mission left behind must not lead on.
+void QuestSupporterList_Ultimate2::setSceneParameter(QuestSupporterList_UltimateParameter2* parameter) {
+    QuestSupporterList::setSceneParameter(parameter);
     ConfigQuest::getInstance()->isPuzzleMission = false;
-    QuestSupporterList::onEnter();
 }
 
 int QuestSupporterList_Ultimate2::memberSceneType() const {

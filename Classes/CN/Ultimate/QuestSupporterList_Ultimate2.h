@@ -12,10 +12,9 @@ public:
     static QuestSupporterList_Ultimate2* create();
     const char* getTypeName() const override { return "QuestSupporterList_Ultimate2"; }
 
-    void onEnter() override;
-    void setSceneParameter(QuestSupporterList_UltimateParameter2* parameter) {
-        QuestSupporterList::setSceneParameter(parameter);
-    }
+    // Copies the flags, then always clears the puzzle mission: from here a choice leads to the
+    // challenge's party screen.
+    void setSceneParameter(QuestSupporterList_UltimateParameter2* parameter);
 
 protected:
     int memberSceneType() const override;
@@ -24,8 +23,9 @@ protected:
     bool listIsRestricted(const std::vector<ConfigSupporter*>& supporters) const override;
     const char* memberSource() const override { return "Classes/CN/Ultimate/QuestSupporterList_Ultimate2"; }
     bool backsAtOnce() const override { return true; }
-    // The quest group's event ids are noted when the list is asked for and written to the list
-    // with its reply, zeros too: a quest outside any event is then a new event for the next one.
+    // The quest group's event ids are noted when the entry asks for the list (not by the update
+    // frame's request) and written to the list with each reply, zeros too: a quest outside any
+    // event is then a new event for the next one.
     void supportListSent(ConfigSupporterList& list) override;
     void supportListReplied(ConfigSupporterList& list) override;
 

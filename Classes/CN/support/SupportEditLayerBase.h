@@ -1,8 +1,8 @@
 #pragma once
 // What the two support editors share: their layout members by name, the choice saved with
-// "card/support/setAttrSupport" one request at a time, a refusal said with its message (once
-// that message, or a failed request's error popup, has gone with nothing on its way, OK may
-// send again), and the way back to the previous screen.
+// "card/support/setAttrSupport" once per screen, a refusal said with its message (OK stays off
+// after a refusal or a failure: the player leaves by the caption or the back key, or retries
+// from the error popup), and the way back to the previous screen.
 #include <cstdint>
 #include <string>
 
@@ -30,8 +30,8 @@ public:
     bool isSaveSent() const { return supportUpdate != nullptr; }
 
 protected:
-    // Sends the choice; false (and nothing sent) while one is on its way or has been saved.
-    // okButton, when given, is switched off until the save fails and its popup has gone.
+    // Sends the choice; false (and nothing sent) once one has been sent, whatever its answer.
+    // okButton, when given, is switched off for good.
     bool sendSupportUpdate(std::int64_t userCardId, std::int64_t userMemoryPieceId,
                            engine::Ref* okButton = nullptr);
     // The save's success, before the screen leaves after kLeaveDelay.

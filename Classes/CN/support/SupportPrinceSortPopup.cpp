@@ -15,11 +15,15 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "engine/ui/ControlButton.h"
 
 namespace {
 
@@ -65,6 +69,14 @@ std::int64_t beforeEvolution(std::int64_t cardId) {
     return cardId;
 }
 
+// A saved list as the popup's numbers.
+template <class E> std::vector<int> ints(const std::vector<E>& values) {
+    std::vector<int> out;
+    for (E v : values)
+        out.push_back(static_cast<int>(v));
+    return out;
+}
+
 bool sameSet(const std::vector<int>& mine, const std::vector<int>& theirs) {
     if (mine.size() != theirs.size()) return true;
     return std::any_of(mine.begin(), mine.end(),
@@ -92,7 +104,43 @@ SupportPrinceSortPopup::~SupportPrinceSortPopup() {
 bool SupportPrinceSortPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                        engine::Node* node) {
     if (target != this) return false;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
+}
+
+const layoutmembers::Contract* SupportPrinceSortPopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("background", engine::Node),
+        LAYOUT_MEMBER("_btnLevel", engine::ControlButton),
+        LAYOUT_MEMBER("_btnCost", engine::ControlButton),
+        LAYOUT_MEMBER("_btnAttack", engine::ControlButton),
+        LAYOUT_MEMBER("_btnLimitBreak", engine::ControlButton),
+        LAYOUT_MEMBER("_btnRecover", engine::ControlButton),
+        LAYOUT_MEMBER("_btnGotDate", engine::ControlButton),
+        LAYOUT_MEMBER("_btnHP", engine::ControlButton),
+        LAYOUT_MEMBER("_btnSkillLevel", engine::ControlButton),
+        LAYOUT_MEMBER("_btnRarity", engine::ControlButton),
+        LAYOUT_MEMBER("_btnAttr", engine::ControlButton),
+        LAYOUT_MEMBER("_btnRare6", engine::ControlButton),
+        LAYOUT_MEMBER("_btnRare5", engine::ControlButton),
+        LAYOUT_MEMBER("_btnRare4", engine::ControlButton),
+        LAYOUT_MEMBER("_btnRare3", engine::ControlButton),
+        LAYOUT_MEMBER("_btnRare2", engine::ControlButton),
+        LAYOUT_MEMBER("_btnRare1", engine::ControlButton),
+        LAYOUT_MEMBER("_princeBtn", engine::ControlButton),
+        LAYOUT_MEMBER("_trainerBtn", engine::ControlButton),
+        LAYOUT_MEMBER("_fairyBtn", engine::ControlButton),
+        LAYOUT_MEMBER("_goldBtn", engine::ControlButton),
+        LAYOUT_MEMBER("_btnPrinceName", engine::ControlButton),
+        LAYOUT_MEMBER("_skillRecoverBtn", engine::ControlButton),
+        LAYOUT_MEMBER("_skillEraseBtn", engine::ControlButton),
+        LAYOUT_MEMBER("_skillChangeBtn", engine::ControlButton),
+        LAYOUT_MEMBER("_skillAidBtn", engine::ControlButton),
+        LAYOUT_MEMBER("img_windowOpen", engine::Scale9Sprite),
+        LAYOUT_MEMBER("_txtPrinceName", engine::Label),
+    };
+    static const layoutmembers::Contract kContract("Classes/CN/support/SupportPrinceSortPopup", kMembers,
+                                                   false);
+    return &kContract;
 }
 
 engine::SEL_CCControlHandler SupportPrinceSortPopup::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -257,16 +305,16 @@ void SupportPrinceSortPopup::loadData() {
     skillTypes.clear();
     std::int64_t candidate = baseCardId;
     if (configSortPrince) {
-        for (int v : configSortPrince->getPrinceSortRareType())
+        for (int v : ints(configSortPrince->getPrinceSortRareType()))
             pressedToggleButton(rareTypes, v,
                                 v >= 2 && v <= 6 ? "_btnRare" + std::to_string(v) : "_btnRare1");
-        for (int v : configSortPrince->getPrinceSortCardType())
+        for (int v : ints(configSortPrince->getPrinceSortCardType()))
             pressedToggleButton(cardTypes, v,
                                 v == 7   ? "_trainerBtn"
                                 : v == 8 ? "_fairyBtn"
                                 : v == 9 ? "_goldBtn"
                                          : "_princeBtn");
-        for (int v : configSortPrince->getPrinceSortSkillType())
+        for (int v : ints(configSortPrince->getPrinceSortSkillType()))
             pressedToggleButton(skillTypes, v,
                                 v == 1   ? "_skillEraseBtn"
                                 : v == 3 ? "_skillAidBtn"
@@ -291,9 +339,9 @@ bool SupportPrinceSortPopup::checkBaseCardIdAvailability(std::int64_t id) {
 bool SupportPrinceSortPopup::isDirty() const {
     if (!configSortPrince) return false;
     return princeSortType != static_cast<int>(configSortPrince->getSortType()) ||
-           sameSet(rareTypes, configSortPrince->getPrinceSortRareType()) ||
-           sameSet(cardTypes, configSortPrince->getPrinceSortCardType()) ||
-           sameSet(skillTypes, configSortPrince->getPrinceSortSkillType()) ||
+           sameSet(rareTypes, ints(configSortPrince->getPrinceSortRareType())) ||
+           sameSet(cardTypes, ints(configSortPrince->getPrinceSortCardType())) ||
+           sameSet(skillTypes, ints(configSortPrince->getPrinceSortSkillType())) ||
            baseCardId != configSortPrince->princeBaseCardId;
 }
 

@@ -31,6 +31,9 @@ public:
     void setStatus(const PrinceThumbnailViewItem::Status& s) { fillStatus(*this, s); }
     // No before-evolution badge; the event mark is looked up even without "node_effect".
     void setPrince(const PrinceThumbnailViewItem::Status& s);
+    // The owned card's style goes to the face's background "img_bk"; a face without one (the
+    // shipped face) takes it on its picture, or a dressed prince would show its base card.
+    void applyPrinceStyle(const PrinceThumbnailViewItem::Status& s);
     // A sort type past the table's (above 9) leaves the caption as it was.
     void setPrinceStatus(const PrinceThumbnailViewItem::Status& s);
     // The slot badge sits on the item itself.

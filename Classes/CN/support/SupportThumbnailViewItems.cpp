@@ -2,6 +2,8 @@
 // nothing else in it, so the cost is the candidate's own.
 #include "Classes/CN/support/SupportMemopiThumbnailViewItem.h"
 #include "Classes/CN/support/SupportPrinceThumbnailViewItem.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeck.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
@@ -32,6 +34,9 @@ SupportPrinceThumbnailViewItem::Status SupportPrinceThumbnailViewItem::Status::c
     static_cast<PrinceThumbnailViewItem::Status&>(s) =
         PrinceThumbnailViewItem::Status::createDeckSelectStatus(userCardId, 0, selectedUserCardId, kNoDeck,
                                                                 sortType, false, slotNo, slotFlashing, false);
+    // The shared factory takes the card row's id, 0 for one the player lacks; the candidate's is
+    // the one asked for.
+    s.userCardId = userCardId;
     s.removeIcon = userCardId == slotUserCardId;
     return s;
 }
@@ -49,6 +54,17 @@ void SupportPrinceThumbnailViewItem::setPrince(const PrinceThumbnailViewItem::St
         effect->setVisible(!s.isEmpty);
     }
     if (!s.isEmpty) EventEffectController::getInstance()->checkEventUpEffect(s.cardId, effect);
+}
+
+void SupportPrinceThumbnailViewItem::applyPrinceStyle(const PrinceThumbnailViewItem::Status& s) {
+    const std::int64_t style = s.dispStyle ? TUserCardDao::selectById(s.userCardId).princeStyleId : 0;
+    auto* face = getObjectAs<PrinceFaceMini>("ccb_prince");
+    if (style != 0 && face) {
+        const std::string path =
+            PelmoraResourceUtil::getCardImagePath(style, PelmoraResourceUtil::CARD_IMAGE_SMALL);
+        face->setImg(face->getObject("img_bk") ? "img_bk" : "img_prince", path);
+    }
+    setNodeVisible("img_style", s.dispStyle && style != 0);
 }
 
 void SupportPrinceThumbnailViewItem::setPrinceStatus(const PrinceThumbnailViewItem::Status& s) {
@@ -86,6 +102,8 @@ SupportMemopiThumbnailViewItem::Status SupportMemopiThumbnailViewItem::Status::c
         MemopiThumbnailViewItem::Status::createDeckSelectStatus(userMemoryPieceId, 0,
                                                                 selectedUserMemoryPieceId, kNoDeck, sortType,
                                                                 false, slotNo, slotFlashing, showSort);
+    // A piece whose master row is gone has no maximum to have reached.
+    s.isMaxLimitBreak = s.memoryPieceId != 0 && s.isMaxLimitBreak;
     if (s.userMemoryPieceId != 0) s.removeIcon = userMemoryPieceId == slotUserMemoryPieceId;
     return s;
 }

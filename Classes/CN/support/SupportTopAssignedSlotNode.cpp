@@ -20,6 +20,8 @@ void SupportTopAssignedSlotNode::onEnter() {
 bool SupportTopAssignedSlotNode::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                            engine::Node* node) {
     if (target != this) return false;
+    // A member bound again takes the later node (the earlier one is released).
+    if (name && memberContract()->find(name) && getObject(name)) forgetMember(name);
     return PartsBase::onAssignCCBMemberVariable(target, name, node);
 }
 

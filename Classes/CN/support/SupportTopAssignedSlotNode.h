@@ -16,7 +16,7 @@ public:
     static SupportTopAssignedSlotNode* createNode();
     const char* getTypeName() const override { return "SupportTopAssignedSlotNode"; }
     void onEnter() override;
-    // Only the slot's own six members, each of its kind.
+    // Only the slot's own six members, each of its kind; one bound again takes the later node.
     using PartsBase::onAssignCCBMemberVariable;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 

@@ -7,9 +7,11 @@
 #include "Classes/CN/support/SupportTopMembersLayout.h"
 #include "Classes/pelmora/Config/ConfigSupportList.h"
 #include "Classes/pelmora/Config/ConfigTips.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/data/support/TUserSupportDao.h"
 #include "Classes/pelmora/logic/CardVoiceLogic.h"
@@ -26,6 +28,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -58,13 +61,19 @@ SupportTopLayer::~SupportTopLayer() {
 
 bool SupportTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name) return false;
-    const std::string n = name;
-    if ((n == "_serifBallonTail" && !dynamic_cast<engine::Sprite*>(node)) ||
-        (n == "_deckTotalStatusNode" && !dynamic_cast<SupportDeckTotalStatusNode*>(node))) {
-        layoutmembers::reportAssertion("Classes/CN/support/SupportTopLayer", __LINE__);
-        return true;
-    }
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
+}
+
+const layoutmembers::Contract* SupportTopLayer::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_memberDispArea", engine::Node),
+        LAYOUT_MEMBER("_statusDispBaseNode", engine::Node),
+        LAYOUT_MEMBER("_serifArea", engine::Node),
+        LAYOUT_MEMBER("_serifBallonTail", engine::Sprite),
+        LAYOUT_MEMBER("_deckTotalStatusNode", SupportDeckTotalStatusNode),
+    };
+    static const layoutmembers::Contract kContract("Classes/CN/support/SupportTopLayer", kMembers, false);
+    return &kContract;
 }
 
 void SupportTopLayer::buildViews() {
@@ -159,7 +168,20 @@ void SupportTopLayer::buildSupportMember() {
         },
         false, true);
     engine::TextureCache::getInstance()->removeUnusedTextures();
+    updateCardlvl();
     showSerif();
+}
+
+void SupportTopLayer::updateCardlvl() {
+    for (auto& [attr, label] : levelLabels) {
+        if (!label) continue;
+        label->setVisible(false);
+        if (attr < 1 || attr > 5) continue;
+        const std::int64_t userCardId = TUserSupportDao::getSupportUserCardId(attr);
+        if (!TUserCardDao::isById(userCardId)) continue;
+        label->setString(PelmoraFormat::format("%d", TUserCardDao::selectById(userCardId).cardLevel));
+        label->setVisible(true);
+    }
 }
 
 int SupportTopLayer::randSlotNo() {

@@ -5,6 +5,7 @@
 // the prince's detail.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
@@ -13,10 +14,13 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
 class CharByCharLabel;
+namespace engine {
+class Label;
+}
 class SupportTopMembersLayout;
 class ThumbnailViewItem;
 
-class SupportTopLayer : public PrinceScreenLayer, public PartsBaseObj {
+class SupportTopLayer : public PrinceScreenLayer, public PartsBaseObj, public PartsMemberTable {
 public:
     static constexpr const char* kLayout = "ccbi/cn/scene/support/SupportTopLayer2";
     static constexpr float kTouchBandHeight = 260.0f;
@@ -35,6 +39,7 @@ public:
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    const layoutmembers::Contract* memberContract() const override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
         return nullptr;
     }
@@ -42,6 +47,9 @@ public:
 
     void setSceneParameter(SupportTopLayerParameter* parameter) { sceneParameter = parameter; }
     void buildSupportMember();
+    // Each attribute's level label shows the level of that slot's prince; no layout binds one,
+    // so the slot nodes' own levels are what the player sees.
+    void updateCardlvl();
     void showSerif();
     // A slot with a support prince, drawn at random; 0 when there is none.
     int randSlotNo();
@@ -60,6 +68,7 @@ private:
     void toEditor(int slotNo, bool princeTab);
     void startSerif();
 
+    std::map<int, engine::Label*> levelLabels;          // attribute to label; nothing fills it
     CharByCharLabel* serifLabel = nullptr;              // child of "_serifArea"
     SupportTopLayerParameter* sceneParameter = nullptr; // kept, not read
     MVoice serifVoice;

@@ -37,6 +37,12 @@ void SupportTotalStatusNode::refreshSupportHPAndRecovery(std::int64_t userCardId
     showRecovery(chosen.recoveryPoint, baseline.recoveryPoint);
 }
 
+bool SupportTotalStatusNode::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                       engine::Node* node) {
+    if (target == this && name && memberContract()->find(name) && getObject(name)) forgetMember(name);
+    return SupportStatusNodeBase::onAssignCCBMemberVariable(target, name, node);
+}
+
 const layoutmembers::Contract* SupportTotalStatusNode::memberContract() const {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_totalHpLabel", engine::Label),

@@ -18,6 +18,9 @@ class SupportTotalStatusNode : public SupportStatusNodeBase {
 public:
     static SupportTotalStatusNode* create();
     const char* getTypeName() const override { return "SupportTotalStatusNode"; }
+    using SupportStatusNodeBase::onAssignCCBMemberVariable;
+    // A listed member bound again takes the later node (the earlier one is released).
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
     // The cards' own attack by their master attribute; no bonus.
     static SupportAttrAttack calcAttrAttack(const std::vector<TUserCard>& cards);

@@ -372,7 +372,7 @@ void QuestSupporterList::sendSupportList(bool withTab) {
     list->_sendCurrentTab = withTab;
     list->setDelegate(this);
     list->sendApi(ConfigSupporterList::SUPPORT_LIST);
-    supportListSent(*list);
+    if (!withTab) supportListSent(*list);
     _requestTime = TimeUtil::getTime();
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
 }

@@ -110,7 +110,8 @@ protected:
     // Whether the caption's back button changes the scene at once rather than when the caption
     // has hidden.
     virtual bool backsAtOnce() const { return false; }
-    // The supporter request just sent, and its reply, before the list is shown.
+    // The entry's supporter request just sent (not the update frame's), and each reply, before
+    // the list is shown.
     virtual void supportListSent(ConfigSupporterList&) {}
     virtual void supportListReplied(ConfigSupporterList&) {}
 

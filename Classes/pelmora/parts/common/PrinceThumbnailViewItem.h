@@ -110,13 +110,13 @@ public:
     void setSlotNo(const Status& s);
 
 protected:
-    // setStatus's steps in their order, with the face, status line and slot badge of Item: a
+    // setStatus's steps in their order, with the face, style, status line and slot badge of Item: a
     // subclass with setters of its own hands itself in from its own setStatus.
     template <class Item> static void fillStatus(Item& item, const Status& s) {
         PrinceThumbnailViewItem& self = item;
         self.setExtraMode(EXTRA_MODE_NONE);
         item.setPrince(s);
-        self.applyPrinceStyle(s);
+        item.applyPrinceStyle(s);
         item.setPrinceStatus(s);
         self.setIconMarks(s);
         self.setListMarks(s, s.samePrinceMessage, kPrinceTexts);

@@ -1,9 +1,13 @@
 // The challenge's supporter choice reports a layout member that is missing or of another kind
 // under its own source, as the quest's supporter choice does under its own, and keeps it empty;
 // its list keeps its full height when an NPC lets others join.
-// The shipped layouts hold the update frame as a part with its button and slides.
+// The shipped layouts hold the update frame as a part with its button and slides. On a running
+// screen: the group's event ids are noted by the entry's request only, a choice leads to the
+// challenge's party screen whatever puzzle mission was left set, and the back button leaves at once.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -12,15 +16,21 @@
 #include "Classes/CN/Ultimate/QuestSupporterList_Ultimate2.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSupporter.h"
+#include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestRestrictionDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "engine/events/Touch.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/NodeSearch.h"
@@ -137,6 +147,152 @@ TEST_F(QuestSupporterList_Ultimate2Test, AnNpcThatLetsOthersJoinLeavesTheListIts
     MQuestRestrictionDao::destroyInstance();
     MQuestGroupDao::destroyInstance();
     MQuestDao::destroyInstance();
+}
+
+class QuestSupporterList_Ultimate2Screen : public screenfixture::ScreenRequestTest {
+protected:
+    void SetUp() override {
+        ScreenRequestTest::SetUp();
+        MQuest quest;
+        quest.questId = 3001;
+        quest.questGroupId = 301;
+        MQuestDao::updateEntity(quest);
+        MQuestGroup group;
+        group.questGroupId = 301;
+        group.planEventId = 5;
+        group.eventCoinId = 6;
+        MQuestGroupDao::updateEntity(group);
+        ConfigQuest* q = ConfigQuest::getInstance();
+        q->questId = 3001;
+        q->questGroupId = 301;
+        server->setReply(
+            "quest/play/support",
+            R"({"status":0,"result":{"attributeSupportList":[{"attributeSupportTab":5,)"
+            R"("supporterList":[],"friendList":[{"supportUserDto":{"accountId":"200001",)"
+            R"("nickname":"f","lv":10},"supportCardDto":{"userCardId":"9","cardId":"11"}}]}]}})");
+    }
+    void TearDown() override {
+        if (screen) screen->removeFromParent();
+        frames(1);
+        ConfigSupporterList::destroyInstance();
+        ConfigQuest::destroyInstance();
+        MQuestGroupDao::destroyInstance();
+        MQuestDao::destroyInstance();
+        ScreenRequestTest::TearDown();
+    }
+    // The screen with the flags of a parameter, its list reply (if any) in and shown.
+    QuestSupporterList_Ultimate2* open(bool puzzleMission = false) {
+        screen = dynamic_cast<QuestSupporterList_Ultimate2*>(
+            PartsBase::loadUI(QuestSupporterList_Ultimate2::kLayout));
+        if (!screen) return nullptr;
+        QuestSupporterList_UltimateParameter2 parameter;
+        parameter.isPuzzleMission = puzzleMission;
+        screen->setSceneParameter(&parameter);
+        screen->setSceneParameter(nullptr); // the parameter goes with the change
+        engine::Director::getInstance()->getRunningScene()->addChild(screen);
+        waitIdle();
+        frames(60);
+        return screen;
+    }
+    int asked() const {
+        int n = 0;
+        for (const fixture::RecordedRequest& r : server->requests())
+            n += r.apiPath == "quest/play/support";
+        return n;
+    }
+    QuestSupporterList_Ultimate2* screen = nullptr;
+};
+
+// The entry's request notes the group's event ids and its reply writes them to the list; the
+// update frame's request notes nothing, so its reply writes what the entry noted (none when
+// the entry showed the kept list).
+TEST_F(QuestSupporterList_Ultimate2Screen, OnlyTheEntrysRequestNotesTheEventIds) {
+    ConfigSupporterList* list = ConfigSupporterList::getInstance();
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(asked(), 1) << "a new event asks";
+    EXPECT_EQ(list->_planEventId, 5);
+    EXPECT_EQ(list->_eventCoinId, 6);
+    screen->removeFromParent();
+    frames(2);
+
+    list->_intervalApplies = false; // back from a supporter's details: the kept list shows
+    server->clearRequests();
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(asked(), 0);
+    screen->updateSupport();
+    PelmoraPopupBase* confirm = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            confirm = screen->getCurrentPopup();
+            return confirm && confirm->getState() == PelmoraPopupBase::kOpen;
+        },
+        std::chrono::seconds(2)));
+    confirm->pressButton(1);
+    ASSERT_TRUE(pumpUntil([&] { return screen->isButtonEnable() && asked() == 1; }, std::chrono::seconds(5)));
+    waitIdle();
+    frames(60);
+    EXPECT_EQ(list->_planEventId, 0);
+    EXPECT_EQ(list->_eventCoinId, 0);
+}
+
+// A puzzle mission left set before the entry does not lead on: a choice goes to the challenge's
+// party screen once the caption has closed; a row without a card only sounds.
+TEST_F(QuestSupporterList_Ultimate2Screen, AChoiceLeadsToTheChallengesPartyScreen) {
+    ConfigQuest::getInstance()->isPuzzleMission = true;
+    ASSERT_NE(open(true), nullptr);
+    EXPECT_FALSE(ConfigQuest::getInstance()->isPuzzleMission);
+    engine::RefPtr<ConfigSupporter> blank(engine::createAutoreleased<ConfigSupporter>());
+    screen->selectSupporter(blank.get());
+    frames(60);
+    EXPECT_TRUE(manager->types.empty());
+    engine::RefPtr<ConfigSupporter> chosen(engine::createAutoreleased<ConfigSupporter>());
+    chosen->supportCardDto.cardId = 11;
+    screen->selectSupporter(chosen.get());
+    EXPECT_TRUE(manager->types.empty()) << "not before the caption has closed";
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_QUEST_MEMBER_ULTIMATE});
+    EXPECT_EQ(ConfigQuest::getInstance()->configSupporter.supportCardDto.cardId, 11);
+}
+
+// The caption's back button goes to the challenge's top at once, before the caption has closed.
+TEST_F(QuestSupporterList_Ultimate2Screen, TheBackButtonLeavesAtOnce) {
+    ASSERT_NE(open(), nullptr);
+    screen->pressedBack(nullptr);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_SCORE_MODE_ULTIMATE_MAIN});
+}
+
+// The update frame follows a finger on the list that moves more than 6 points: up hides it,
+// down shows it; exactly 6 leaves it.
+TEST_F(QuestSupporterList_Ultimate2Screen, TheUpdateFrameFollowsADragOfMoreThanSixPoints) {
+    ASSERT_NE(open(), nullptr);
+    AbstractListboxView* view = screen->getListView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->getParent(), nullptr);
+    const engine::Vec2 origin = view->getParent()->convertToWorldSpace(view->getPosition());
+    const engine::Vec2 start(std::round(origin.x + view->getViewSize().width / 2),
+                             std::round(origin.y + view->getViewSize().height / 2));
+    auto drag = [&](float dy) {
+        engine::Touch touch;
+        touch.setTouchInfo(0, start);
+        screen->onTouchBegan(&touch, nullptr);
+        touch.setTouchInfo(0, engine::Vec2(start.x, start.y + dy));
+        screen->onTouchMoved(&touch, nullptr);
+        screen->onTouchEnded(&touch, nullptr);
+    };
+    struct Step {
+        float dy; // up is positive
+        bool shown;
+    };
+    const bool before = screen->isUpdateFrameShown();
+    const Step steps[] = {{before ? 6.0f : -6.0f, before},
+                          {before ? 7.0f : -7.0f, !before},
+                          {before ? -7.0f : 7.0f, before},
+                          {before ? -6.0f : 6.0f, before}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.dy);
+        drag(step.dy);
+        EXPECT_EQ(screen->isUpdateFrameShown(), step.shown);
+    }
 }
 
 } // namespace

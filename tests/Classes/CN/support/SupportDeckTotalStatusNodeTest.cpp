@@ -202,6 +202,15 @@ TEST_F(SupportTotalsTest, TheSinglePanelBindsItsOwnMembersOfTheirKind) {
     EXPECT_EQ(single->getMemberMap().size(), 21u);
     for (const std::string& line : errors.lines)
         EXPECT_EQ(line.find("SupportTotalStatusNode"), std::string::npos) << line;
+    // A member bound again takes the later node and lets the earlier one go.
+    engine::RefPtr<engine::Node> earlier(single->getObject("_totalHpUpMark"));
+    const unsigned held = earlier->getReferenceCount();
+    engine::Label* later = engine::Label::create();
+    EXPECT_TRUE(single->onAssignCCBMemberVariable(single, "_totalHpUpMark", later));
+    EXPECT_EQ(single->getObject("_totalHpUpMark"), later);
+    EXPECT_EQ(earlier->getReferenceCount(), held - 1);
+    EXPECT_TRUE(single->onAssignCCBMemberVariable(single, "_totalHpLabel", later));
+    EXPECT_EQ(single->getObject("_totalHpLabel"), later);
     LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
 }
 

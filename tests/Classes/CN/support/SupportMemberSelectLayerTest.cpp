@@ -8,10 +8,12 @@
 
 #include "Classes/CN/support/SupportMemberSelectLayer.h"
 #include "Classes/CN/support/SupportPrinceSortPopup.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/support/TUserSupportDao.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "engine/2d/Sprite.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
@@ -137,6 +139,32 @@ TEST_F(SupportMemberSelectLayerTest, BackKeyClosesTheNameListThenThePopupThenLea
     EXPECT_FALSE(layer->hasCaptionEndAction());
     layer->keyBackClicked(nullptr);
     EXPECT_TRUE(layer->hasCaptionEndAction());
+}
+
+// Confirming the sort popup with a change says so and closes the popup; without a change it
+// only closes.
+TEST_F(SupportMemberSelectLayerTest, AConfirmedSortSaysSoOnlyWhenItChangedSomething) {
+    for (bool change : {false, true}) {
+        SCOPED_TRACE(change);
+        ASSERT_NE(open(1), nullptr);
+        layer->onClickedSortButton(nullptr, 0);
+        SupportPrinceSortPopup* popup = layer->getSortPopup();
+        ASSERT_NE(popup, nullptr);
+        if (change) popup->onClickedAttack(nullptr, 0);
+        ASSERT_EQ(popup->isDirty(), change);
+        popup->close();
+        frames(2);
+        EXPECT_EQ(layer->getSortPopup(), nullptr);
+        PelmoraPopupBase* message = layer->getCurrentPopup();
+        EXPECT_EQ(message != nullptr && message->isOpen(), change);
+        if (change) {
+            ASSERT_FALSE(message->getTexts().empty());
+            EXPECT_EQ(message->getTexts().front(), CCINIParserManager::getInstance()->getCNLang("10306"));
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(1);
+    }
 }
 
 } // namespace

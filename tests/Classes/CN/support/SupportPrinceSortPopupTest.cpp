@@ -1,6 +1,6 @@
 // The support prince sort popup: switches, the sort keys, what counts as a change, the name
 // search's answers (none found or an empty list leaves no name filter) and a name list that
-// outlives its popup.
+// outlives its popup; its layout members, each of its kind.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,12 +16,18 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
+#include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/logic/TypedLists.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ErrorLines.h"
 
 namespace {
+
+using typedlists::ints;
+using typedlists::typed;
 
 class SupportPrinceSortPopupTest : public EngineFixture {
 protected:
@@ -197,7 +203,7 @@ TEST_F(SupportPrinceSortPopupTest, SeedingKeepsTheNameOfAPrinceStillOwned) {
 TEST_F(SupportPrinceSortPopupTest, SeedingSwitchesEachListedValueOnItsButton) {
     ConfigSortPrince settings = config;
     settings.setPrinceSortRareType({3, 7, 3});
-    settings.setPrinceSortCardType({8, 5});
+    settings.setPrinceSortCardType(typed<ConfigSortPrince::CardTypeN>({8, 5}));
     SupportPrinceSortPopup* popup = open(&settings);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getPrinceSortRareType(), std::vector<int>{7});
@@ -260,6 +266,31 @@ TEST_F(SupportPrinceSortPopupTest, APrinceChosenByNameFiltersByHisBaseCard) {
     EXPECT_EQ(popup->getText("_txtPrinceName"), "Briar");
     EXPECT_EQ(popup->getButtonImage("_btnPrinceName"), SupportPrinceSortPopup::kKeySelected);
     EXPECT_TRUE(popup->isDirty());
+}
+
+// The shipped layout binds every member cleanly; a member of another kind, or one the layout
+// leaves out, is logged with the popup's source and stays empty.
+TEST_F(SupportPrinceSortPopupTest, AMemberOfAnotherKindOrMissingIsLoggedAndLeftEmpty) {
+    const char* const source = "Classes/CN/support/SupportPrinceSortPopup";
+    {
+        ErrorLines errors;
+        ASSERT_NE(open(&config), nullptr);
+        for (const std::string& line : errors.lines)
+            EXPECT_FALSE(ErrorLines::isMemberReport(line, source)) << line;
+    }
+    engine::RefPtr<SupportPrinceSortPopup> fresh(SupportPrinceSortPopup::create());
+    ErrorLines errors;
+    for (const char* name : {"_btnRare1", "_btnLevel", "img_windowOpen", "_txtPrinceName"}) {
+        SCOPED_TRACE(name);
+        errors.lines.clear();
+        EXPECT_TRUE(fresh->onAssignCCBMemberVariable(fresh.get(), name, engine::Sprite::create()));
+        EXPECT_EQ(fresh->getObject(name), nullptr);
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_TRUE(ErrorLines::isMemberReport(errors.lines[0], source)) << errors.lines[0];
+    }
+    errors.lines.clear();
+    fresh->reportMissingMembers(); // the 24 others were never bound
+    EXPECT_EQ(errors.lines.size(), 24u);
 }
 
 } // namespace

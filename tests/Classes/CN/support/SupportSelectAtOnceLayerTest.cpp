@@ -183,4 +183,35 @@ TEST_F(SupportSelectAtOnceLayerTest, AFailedSaveLeavesOkOffAndTheScreenCanStillL
     }
 }
 
+// The first memory piece chosen for a slot without one adds one entry to the edited support;
+// later choices replace it and never add a second; OK sends the last one.
+TEST_F(SupportSelectAtOnceLayerTest, TheFirstPieceAddsAnEntryAndLaterOnesReplaceIt) {
+    ASSERT_NE(open(1, false), nullptr);
+    ASSERT_EQ(layer->getSelectedUserMemoryPieceId(), 0);
+    const std::size_t before = layer->getEditSupport().memoryPieceList.size();
+    auto piece = [](std::int64_t id) {
+        auto* item = SupportMemopiThumbnailViewItem::create();
+        SupportMemopiThumbnailViewItem::Status s;
+        s.userMemoryPieceId = id;
+        item->setStatus(s);
+        return item;
+    };
+    struct Step {
+        std::int64_t id;
+        std::size_t entries;
+    };
+    for (const Step& step :
+         {Step{77, before + 1}, Step{78, before + 1}, Step{0, before + 1}, Step{79, before + 1}}) {
+        SCOPED_TRACE(step.id);
+        layer->callbackOnMemopiClick(piece(step.id));
+        ASSERT_EQ(layer->getEditSupport().memoryPieceList.size(), step.entries);
+    }
+    EXPECT_EQ(layer->getEditSupport().memoryPieceList.back().userMemoryPieceId, 79);
+    EXPECT_EQ(layer->getSelectedUserMemoryPieceId(), 79);
+    server->setReply("card/support/setAttrSupport", R"({"status":0,"result":{}})");
+    layer->onClickedOkButton(ok(), 0);
+    waitIdle();
+    EXPECT_EQ(lastBody(), R"({"userCardId":"1001","userMemoryPieceId":"79"})");
+}
+
 } // namespace

@@ -1,19 +1,59 @@
 // The support editor's two thumbnails from their layouts: the slot badge on the item itself,
-// one at most and only for the first slot, and an absent memory piece as the plain empty cell.
+// one at most and only for the first slot, and an absent memory piece as the plain empty cell;
+// the deck-select candidates over the cost limit, chosen or on the slot; a dressed prince's style.
 #include "Classes/CN/support/SupportMemopiThumbnailViewItem.h"
 #include "Classes/CN/support/SupportPrinceThumbnailViewItem.h"
 
 #include <gtest/gtest.h>
 
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/data/support/TUserSupport.h"
 #include "Classes/pelmora/parts/common/MemopiFaceMini.h"
 #include "Classes/pelmora/parts/common/PrinceFaceMini.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
 
-class SupportThumbnailViewItemsTest : public screenfixture::ScreenRequestTest {};
+class SupportThumbnailViewItemsTest : public screenfixture::ScreenRequestTest {
+protected:
+    // A cost limit of 10; prince 101 (cost 20, dressed in style 77) and 102 (cost 5); piece 201
+    // (cost 20), 202 (cost 5) and 203, whose master row is gone.
+    void candidates() {
+        TAccount account;
+        account.accountId = PlatformUtils::getAccountId<long long>();
+        account.attackCostLimit = 10;
+        TAccountDao::updateEntity(account);
+        for (auto [id, cost] : {std::pair{11, 20}, std::pair{12, 5}}) {
+            MCard m;
+            m.cardId = id;
+            m.cost = cost;
+            MCardDao::updateEntity(m);
+            TUserCard c;
+            c.userCardId = 90 + id;
+            c.cardId = id;
+            c.princeStyleId = id == 11 ? 77 : 0;
+            TUserCardDao::updateEntity(c);
+            MMemoryPiece mp;
+            mp.memoryPieceId = id;
+            mp.cost = cost;
+            MMemoryPieceDao::updateEntity(mp);
+            TUserMemoryPiece p;
+            p.userMemoryPieceId = 190 + id;
+            p.memoryPieceId = id;
+            TUserMemoryPieceDao::updateEntity(p);
+        }
+        TUserMemoryPiece orphan;
+        orphan.userMemoryPieceId = 203;
+        TUserMemoryPieceDao::updateEntity(orphan);
+    }
+};
 
 TEST_F(SupportThumbnailViewItemsTest, TheSlotBadgeSitsOnTheItemForTheFirstSlotOnly) {
     auto* item = dynamic_cast<SupportPrinceThumbnailViewItem*>(
@@ -85,6 +125,80 @@ TEST_F(SupportThumbnailViewItemsTest, AnAbsentMemoryPieceIsThePlainEmptyCell) {
     EXPECT_TRUE(s.buttonEnabled);
     EXPECT_EQ(s.slotNo, 2);
     EXPECT_EQ(s.sortType, 3);
+}
+
+// A candidate over the cost limit is masked with the second message and takes no tap, unless it
+// is the chosen one; the slot's own entry shows the remove plate. The prince keeps the id asked
+// for even when the player lacks it; a piece without master row has reached no maximum.
+TEST_F(SupportThumbnailViewItemsTest, DeckSelectCandidatesFollowTheCostLimit) {
+    candidates();
+    const TUserSupport none;
+    struct Case {
+        const char* what;
+        bool prince;
+        std::int64_t a, b, s;
+        bool showSort;
+        bool mask, button, selected, remove, maxLimitBreak;
+        int sortType;
+    };
+    const Case cases[] = {
+        {"prince over the limit", true, 101, 0, 0, false, true, false, false, false, false, 3},
+        {"prince over the limit, chosen", true, 101, 0, 101, false, false, true, true, false, false, 3},
+        {"prince on the slot", true, 102, 102, 0, false, false, true, false, true, false, 3},
+        {"piece over the limit", false, 201, 0, 0, true, true, false, false, false, false, 3},
+        {"piece over the limit, chosen", false, 201, 0, 201, true, false, true, true, false, false, 3},
+        {"piece on the slot, no sort shown", false, 202, 202, 0, false, false, true, false, true, false, 0},
+        {"piece without master row", false, 203, 0, 0, true, false, true, false, false, false, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto marks = [&c](const auto& m) {
+            EXPECT_EQ(m.mask, c.mask);
+            EXPECT_EQ(m.overCostMessage, c.mask);
+            EXPECT_EQ(m.buttonEnabled, c.button);
+            EXPECT_EQ(m.selectedImage, c.selected);
+            EXPECT_EQ(m.removeIcon, c.remove);
+            EXPECT_EQ(m.isMaxLimitBreak, c.maxLimitBreak);
+            EXPECT_EQ(m.sortType, c.sortType);
+        };
+        if (c.prince) {
+            const auto s = SupportPrinceThumbnailViewItem::Status::createDeckSelectStatus(
+                c.a, c.b, c.s, none, 3, false, 1, false, false);
+            EXPECT_EQ(s.userCardId, c.a);
+            marks(s);
+        } else {
+            const auto s = SupportMemopiThumbnailViewItem::Status::createDeckSelectStatus(
+                c.a, c.b, c.s, none, 3, false, 1, false, c.showSort);
+            EXPECT_EQ(s.userMemoryPieceId, c.a);
+            marks(s);
+        }
+    }
+    const auto absent = SupportPrinceThumbnailViewItem::Status::createDeckSelectStatus(
+        999, 0, 0, none, 3, false, 1, false, false);
+    EXPECT_EQ(absent.userCardId, 999);
+    EXPECT_EQ(absent.cardId, 0);
+}
+
+// A dressed prince shows its style's picture and the style mark; an undressed one neither.
+TEST_F(SupportThumbnailViewItemsTest, ADressedPrinceShowsItsStyle) {
+    candidates();
+    auto* item = dynamic_cast<SupportPrinceThumbnailViewItem*>(
+        SupportPrinceThumbnailViewItem::createFromFile(nullptr));
+    ASSERT_NE(item, nullptr);
+    auto* face = dynamic_cast<PrinceFaceMini*>(item->getObject("ccb_prince"));
+    ASSERT_NE(face, nullptr);
+    const TUserSupport none;
+    const std::string style =
+        PelmoraResourceUtil::getCardImagePath(77, PelmoraResourceUtil::CARD_IMAGE_SMALL);
+    item->setStatus(SupportPrinceThumbnailViewItem::Status::createDeckSelectStatus(101, 0, 0, none, 0, false,
+                                                                                   1, false, false));
+    ASSERT_NE(face->getObject("img_prince"), nullptr);
+    EXPECT_EQ(face->getObject("img_prince")->getMissingArt(), style);
+    EXPECT_TRUE(item->getNodeVisible("img_style"));
+    item->setStatus(SupportPrinceThumbnailViewItem::Status::createDeckSelectStatus(102, 0, 0, none, 0, false,
+                                                                                   1, false, false));
+    EXPECT_NE(face->getObject("img_prince")->getMissingArt(), style);
+    EXPECT_FALSE(item->getNodeVisible("img_style"));
 }
 
 } // namespace

@@ -75,6 +75,23 @@ TEST_F(SupportTopAssignedSlotNodeTest, TheWindowIsTheLargerOneAndTheLeaderMarkSt
     EXPECT_FLOAT_EQ(stencil->getContentSize().width * stencil->getScaleX(), w * 1.44f);
 }
 
+// A member the layout names again takes the later node and lets the earlier one go; a node of
+// another kind still binds as none.
+TEST_F(SupportTopAssignedSlotNodeTest, AMemberBoundAgainTakesTheLaterNode) {
+    engine::RefPtr<SupportTopAssignedSlotNode> slot(SupportTopAssignedSlotNode::createNode());
+    ASSERT_NE(slot, nullptr);
+    engine::RefPtr<engine::Node> earlier(slot->getObject("levelNode"));
+    ASSERT_NE(earlier, nullptr);
+    const unsigned held = earlier->getReferenceCount();
+    engine::Node* later = engine::Node::create();
+    EXPECT_TRUE(slot->onAssignCCBMemberVariable(slot.get(), "levelNode", later));
+    EXPECT_EQ(slot->getObject("levelNode"), later);
+    EXPECT_EQ(earlier->getReferenceCount(), held - 1);
+    EXPECT_TRUE(slot->onAssignCCBMemberVariable(slot.get(), "_cardSprite", later));
+    EXPECT_EQ(slot->getObject("_cardSprite"), nullptr) << "no sprite";
+    EXPECT_FALSE(slot->onAssignCCBMemberVariable(slot.get(), "someOtherName", later));
+}
+
 // The outfit's picture is the one loaded; dropping it hides the picture and leaves the
 // texture to the cache; loading again shows it again.
 TEST_F(SupportTopAssignedSlotNodeTest, APictureDroppedStaysCachedAndComesBack) {

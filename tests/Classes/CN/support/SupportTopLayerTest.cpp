@@ -27,6 +27,7 @@
 #include "engine/2d/Sprite.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/CardVoiceRows.h"
+#include "tests/support/ErrorLines.h"
 
 namespace {
 
@@ -253,6 +254,34 @@ TEST_F(SupportTopLayerTest, ASecondListReplyKeepsTheSlotsAndRedrawsTheTotals) {
     EXPECT_EQ(members->getParent(), layer->getObject("_memberDispArea"));
     EXPECT_EQ(layer->getObject("_memberDispArea")->getChildrenCount(), 1u);
     EXPECT_EQ(layer->getCurrentPopup(), nullptr);
+}
+
+// The shipped layout binds its five members cleanly; one the layout leaves out, or gives as
+// another kind, is logged with the screen's source and stays empty.
+TEST_F(SupportTopLayerTest, AMissingOrWrongMemberIsLoggedAndLeftEmpty) {
+    const char* const source = "Classes/CN/support/SupportTopLayer";
+    {
+        ErrorLines errors;
+        layer = openScreen<SupportTopLayer>(SupportTopLayer::kLayout);
+        ASSERT_NE(layer, nullptr);
+        for (const std::string& line : errors.lines)
+            EXPECT_FALSE(ErrorLines::isMemberReport(line, source)) << line;
+    }
+    engine::RefPtr<SupportTopLayer> fresh(SupportTopLayer::create());
+    ErrorLines errors;
+    for (const char* name : {"_serifBallonTail", "_deckTotalStatusNode"}) {
+        SCOPED_TRACE(name);
+        errors.lines.clear();
+        EXPECT_TRUE(fresh->onAssignCCBMemberVariable(fresh.get(), name, engine::Node::create()));
+        EXPECT_EQ(fresh->getObject(name), nullptr);
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_TRUE(ErrorLines::isMemberReport(errors.lines[0], source)) << errors.lines[0];
+    }
+    errors.lines.clear();
+    fresh->reportMissingMembers(); // none of the other three was bound
+    EXPECT_EQ(errors.lines.size(), 3u);
+    for (const std::string& line : errors.lines)
+        EXPECT_TRUE(ErrorLines::isMemberReport(line, source)) << line;
 }
 
 } // namespace

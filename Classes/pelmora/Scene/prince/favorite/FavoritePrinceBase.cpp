@@ -56,8 +56,10 @@ void FavoritePrinceBase::setupScene() {
 }
 
 void FavoritePrinceBase::onEnterTransitionDidFinish() {
+    // The base shows the caption, or closes it for a leave asked for while the screen came in;
+    // showing it again here would run its opening over that close, and the leave would never
+    // come.
     PrinceScreenLayer::onEnterTransitionDidFinish();
-    showCaption();
 }
 
 void FavoritePrinceBase::onExitTransitionDidStart() {
@@ -134,7 +136,7 @@ void FavoritePrinceBase::buildTurnTable() {
         turnTable->addTurningNode(TurnTableShadingObject::create(picture));
     }
     turnTable->relocate();
-    if (engine::Node* anchor = getObject("_turnTableAnchor")) anchor->addChild(turnTable);
+    if (engine::Node* anchor = getObject("_turnTableAnchor")) anchor->addChild(turnTable.get());
     fadeDuration = turnTable->turnDuration;
     turnTable->setCallbackOnSwipeBegan([this](TurnTableView*) { swipeBegan(); });
     turnTable->setCallbackOnSwipeEnded([this](TurnTableView*) { swipeEnded(); });

@@ -9,9 +9,9 @@
 #include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrince.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/TurnTableView.h"
 
 class EmotionalPrince;
-class TurnTableView;
 
 class FavoritePrinceBase : public PrinceScreenLayer, public PartsBaseObj {
 public:
@@ -47,7 +47,7 @@ public:
     const std::vector<EmotionalPrince*>& getEmotionalPrinces() const { return emotionalPrinces; }
     engine::Node* getUiNode() const { return uiNode; }
     const TUserFavoritePrince& getFavoritePrince() const { return favoritePrince; }
-    TurnTableView* getTurnTable() const { return turnTable; }
+    TurnTableView* getTurnTable() const { return turnTable.get(); }
 
 protected:
     // One picture of the player's card (its displayed style), not loaded yet.
@@ -71,6 +71,8 @@ protected:
     bool isExiting = false;
     std::function<void()> princeAppearCallback;
     TUserFavoritePrince favoritePrince;
-    TurnTableView* turnTable = nullptr; // a child of the anchor, not owned
+    // Held as well as a child of the anchor: without the anchor nothing else would keep it (nor
+    // the pictures it holds), and the next build and every look at it would reach freed memory.
+    engine::RefPtr<TurnTableView> turnTable;
     float fadeDuration = 0.3f;
 };

@@ -206,9 +206,11 @@ void FavoritePrinceSelectLayer::onEnter() {
 }
 
 void FavoritePrinceSelectLayer::onEnterTransitionDidFinish() {
+    // The base shows the caption, or closes it for a leave asked for while the screen came in;
+    // showing it again here would run its opening over that close, and the leave would never
+    // come.
     PrinceScreenLayer::onEnterTransitionDidFinish();
     setVisible(true);
-    showCaption();
 }
 
 // ---- the edit
@@ -355,7 +357,10 @@ void FavoritePrinceSelectLayer::refreshFavoritePrince() {
     for (const TUserFavoritePrinceCard& entry : favoritePrince.cardJson) {
         PrinceBookItem* item = getFavoriteMember(entry.slotNo);
         if (!item) continue;
-        for (const TUserCard& card : cardContainer->getAllUserCards()) {
+        // All the container's cards, not only those the filter shows: a favourite outside the
+        // filter stays in its slot.
+        for (int i = 0; i < cardContainer->getCardAllCount(); ++i) {
+            const TUserCard& card = cardContainer->getUserAllCard(i);
             if (card.userCardId != entry.userCardId) continue;
             showCardIn(item, card);
             break;

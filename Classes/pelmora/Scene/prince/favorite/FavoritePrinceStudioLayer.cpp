@@ -203,7 +203,10 @@ void FavoritePrinceStudioLayer::setupScene() {
             const std::int64_t dispCardId =
                 CardStyleLogic::getDispCardId(TUserCardDao::selectById(card.userCardId));
             EmotionalPrince* picture = createEmotionalPrince(dispCardId);
+            // A picture that could not be made is left off: adding none would crash.
             if (!picture) continue;
+            // A layout without the slot's picture node would have it added to none (a crash):
+            // it goes on the base node, which every move of the prince acts on anyway.
             if (engine::Node* pictureNode = getObject(holder))
                 pictureNode->addChild(picture);
             else
@@ -449,9 +452,9 @@ void FavoritePrinceStudioLayer::keyBackClicked(engine::Event*) {
         return;
     }
     if (auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByTag(kPopupTag))) {
-        if (isCameraOn) CameraUtil::resumePreview();
         popup->close();
         setNodeVisible("_uiNode", true);
+        if (isCameraOn) CameraUtil::resumePreview();
         return;
     }
     onClickedBackButton(nullptr, 0);
@@ -690,16 +693,21 @@ void FavoritePrinceStudioLayer::onClickedSaveButton(engine::Ref*, unsigned int) 
         return;
     }
     play("11010");
-    playShutter([this](PartsBase* part) { shutterAnimCallback(part); });
     if (isPrinceSelected)
         for (PrinceInfo& info : princeInfos)
             if (info.prince) info.prince->setColor(PartsBaseObj::_color3BWhite);
+    playShutter([this](PartsBase* part) { shutterAnimCallback(part); });
 }
 
 void FavoritePrinceStudioLayer::playShutter(std::function<void(PartsBase*)> atEnd) {
     auto* part = dynamic_cast<PartsBase*>(PartsBase::loadUI(kShutterLayout));
+    // A shutter that cannot play ends on the next step, not at once: the photo would otherwise
+    // be drawn before the caller has put in the camera picture and the princes' own colours.
+    auto endSoon = [this, atEnd](PartsBase* shown) {
+        runAction(engine::CallFunc::create([shown, atEnd] { atEnd(shown); }));
+    };
     if (!part) {
-        atEnd(nullptr);
+        endSoon(nullptr);
         return;
     }
     const engine::Size window = engine::Director::getInstance()->getWinSize();
@@ -718,7 +726,7 @@ void FavoritePrinceStudioLayer::playShutter(std::function<void(PartsBase*)> atEn
     swallow->setSwallowTouches(true);
     swallow->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(swallow, part);
-    if (!DispUtils::PartsRunSequenceNamed(part, "")) atEnd(part);
+    if (!DispUtils::PartsRunSequenceNamed(part, "")) endSoon(part);
 }
 
 void FavoritePrinceStudioLayer::shutterAnimCallback(PartsBase* part) {

@@ -72,21 +72,13 @@ private:
     int serifVoiceType() const override { return kSerifVoiceType; }
     bool serifPlaysVoice() const override { return true; }
     void longTapped() override;
-    // A supporter request that failed frees its button once the failure's popup has gone
-    // with nothing on its way (a retry from the popup keeps it): closed without a retry, the
-    // request will never answer, and the button would stay dead for the screen's life.
 
     engine::ControlButton* btnPrinceChoice = nullptr; // retained
     FriendListCell* friendListCell = nullptr;         // retained
     engine::Node* fullBgc = nullptr;                  // retained
     FavoritePrinceTopLayerParameter sceneParameter;
-    bool isSending = false;
+    bool isSending = false; // a supporter request is on its way; a failure leaves it set
     engine::RefPtr<ConfigOthersAttributeSupport> othersAttributeSupportConfig; // made on first use
-
-    // Replies, one member per request path.
-    void sectionTutorialFinishReply(const std::string& apiPath, engine::Ref* request);
-    void favoritePrinceUpdateReply(const std::string& apiPath, engine::Ref* request);
-    void othersReply(const std::string& apiPath, engine::Ref* request);
 
     // Replies, one member per request path.
     void sectionTutorialFinishReply2(const std::string& apiPath, engine::Ref* request);

@@ -61,6 +61,8 @@ void PrinceGalleryImage::onEnter() {
 void PrinceGalleryImage::onExit() {
     _stillLoader->cancelAll();
     _voiceLoader->cancelAll();
+    // A cancelled download never calls back: the flag left set would refuse every later
+    // download of this view once it enters again, and its loading mark would never end.
     _pictureLoading = false;
     PartsBase::onExit();
 }
@@ -77,7 +79,7 @@ void PrinceGalleryImage::hideLoading(int reasons) {
 
 bool PrinceGalleryImage::showPicture(const std::string& path, bool fade) {
     auto* picture = dynamic_cast<engine::Sprite*>(getObject("img1"));
-    if (!picture || !engine::FileUtils::getInstance()->isFileExist(path)) return false;
+    if (!picture) return false;
     setImg(picture, path.c_str());
     const float width = picture->getContentSize().width;
     if (width > 0) picture->setScale(getContentSize().width / width);
@@ -124,11 +126,13 @@ void PrinceGalleryImage::setDispData(const MStill& still, bool acquired, bool do
     const int stillId = still.stillId;
     _stillLoader->load(stillId, [this, stillId] {
         hideLoading(kLoadingPicture);
-        if (showPicture(ScenarioStillLoader::getStillImagePath(stillId), true)) return;
-        // Not fetched: the cover stands in for it rather than a mark that never ends.
+        const std::string fetched = ScenarioStillLoader::getStillImagePath(stillId);
+        if (!engine::FileUtils::getInstance()->isFileExist(fetched))
+            engine::log(engine::LogLevel::Error, "PrinceGalleryImage: still %d could not be fetched",
+                        stillId);
+        if (showPicture(fetched, true)) return;
+        // No picture node to fade: the download is over all the same, or no later one would start.
         _pictureLoading = false;
-        engine::log(engine::LogLevel::Error, "PrinceGalleryImage: still %d could not be fetched", stillId);
-        setNodeVisible("img2", true);
     });
 }
 
@@ -154,7 +158,6 @@ void PrinceGalleryImage::playStillVoice() {
     const std::int64_t voiceId = _still.voiceId;
     _voiceLoader->startDownload([this, voiceId] {
         hideLoading(kLoadingVoice);
-        if (!MVoiceDao::isById(voiceId)) return;
         PelmoraSoundManager::getInstance()->playVOICE(MVoiceDao::selectById(voiceId).voiceFileId.c_str());
     });
     if (_voiceLoader->isBusy()) {

@@ -44,7 +44,8 @@ public:
     bool isPictureLoading() const { return _pictureLoading; }
 
 private:
-    // Sets the cached picture on "img1" at the part's width; false when it is not there.
+    // Sets the picture on "img1" at the part's width (a missing file draws as missing art);
+    // false when the layout has no "img1".
     bool showPicture(const std::string& path, bool fade);
 
     MStill _still;

@@ -109,7 +109,8 @@ void PrinceGalleryPagePopup::btnEvent(engine::Ref* sender, unsigned int event) {
 }
 
 void PrinceGalleryPagePopup::hide(float delay) {
-    // With its closing timeline the popup leaves when that ends; without one, at once.
+    // With its closing timeline the popup leaves when that ends. A layout without one would
+    // never end it, and the popup would stay over the gallery for good: it leaves at once.
     if (getAnimationManager() && getAnimationManager()->hasSequenceNamed("end")) {
         PartsBase::hide(delay);
         return;

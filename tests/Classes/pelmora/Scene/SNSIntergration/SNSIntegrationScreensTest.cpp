@@ -549,4 +549,41 @@ TEST_F(SNSIntegrationScreensTest, AnUnreadablePageShowsEmptyAndHeldTermsAreNotAs
     ConfigTerms::destroyInstance();
 }
 
+// A device without the login window: each screen says so with its own text, no outcome counts
+// any more, and the popup's button returns to the screen before.
+TEST_F(SNSIntegrationScreensTest, WithoutTheLoginWindowTheScreenSaysSoAndGoesBack) {
+    struct Case {
+        int type;
+        const char* text;
+    } cases[] = {
+        {SCENE_RESTORE_ACCOUNT, "This device has no web view; the account cannot be restored here."},
+        {SCENE_SNS_INTEGRATION, "This device has no web view; the account cannot be linked here."},
+    };
+    startServer("takeover");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        urls.clear();
+        recordScreen(SCENE_TOP_PAGE);
+        app->runWithSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+        ASSERT_TRUE(pumpUntil([&] { return currentType() == SCENE_TOP_PAGE && idle(); }, 10s));
+        useStatusCode("c1", false);
+        app->changeSceneExec(SceneBuildInfo(c.type, nullptr));
+        SNSWebViewLayer* layer = nullptr;
+        ASSERT_TRUE(
+            pumpUntil([&] { return (layer = screen<SNSWebViewLayer>()) && idle() && !urls.empty(); }, 10s));
+        ASSERT_TRUE(layer->isWaitingOutcome());
+        post("NOTFOUND_WEBVIEW_MODULE");
+        ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == c.text; }, 10s));
+        EXPECT_FALSE(layer->isWaitingOutcome());
+        OAuthIntegrateResult late = outcome(c.type == SCENE_RESTORE_ACCOUNT ? 1004 : 1001, "100009");
+        post("INTEGRATE_RESULT", &late);
+        frames(30);
+        EXPECT_EQ(popupText(layer), c.text) << "a late outcome counts no more";
+        layer->getCurrentPopup()->pressButton(0);
+        ASSERT_TRUE(pumpUntil([&] { return currentType() == SCENE_TOP_PAGE && idle(); }, 10s));
+        PelmoraSceneFactory::unregisterScreen(SCENE_TOP_PAGE);
+        app->clearSceneHistory();
+    }
+}
+
 } // namespace

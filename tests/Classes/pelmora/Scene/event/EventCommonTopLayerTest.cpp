@@ -138,6 +138,33 @@ TEST_F(EventCommonTopLayerTest, ThePageFollowsTheEventStatus) {
     }
 }
 
+// The caption's back: from the key-quest area back there, from the movie or without a previous
+// screen to the top page, from any other screen to that one.
+TEST_F(EventCommonTopLayerTest, TheCaptionBackReturnsByThePreviousScreen) {
+    const struct {
+        int previous; // 0: none in the history
+        int to;
+    } cases[] = {{SCENE_KEYQUEST_AREA, SCENE_KEYQUEST_AREA},
+                 {SCENE_MOVIE, SCENE_TOP_PAGE},
+                 {0, SCENE_TOP_PAGE},
+                 {SCENE_QUEST_MAP_DETAIL, SCENE_QUEST_MAP_DETAIL}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.previous);
+        engine::RefPtr<screenfixture::HistoryRecorder> history = screenfixture::HistoryRecorder::install();
+        if (c.previous) history->standIn(c.previous, SCENE_EVENT_TOP);
+        ASSERT_NE(open(topReply(0)), nullptr);
+        history->types.clear();
+        screen->pressedBack(nullptr);
+        frames(30);
+        EXPECT_EQ(history->types, std::vector<int>{c.to});
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(2);
+        ApplicationManager::getInstance()->clearSceneHistory();
+        ApplicationManager::getInstance()->setSceneManager(manager);
+    }
+}
+
 // Each event's frame lies within the page's width, its buttons where a finger reaches them.
 TEST_F(EventCommonTopLayerTest, EachEventsFrameIsCentredOnThePage) {
     const float width = engine::Director::getInstance()->getWinSize().width;

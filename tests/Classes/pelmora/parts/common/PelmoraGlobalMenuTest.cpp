@@ -105,9 +105,10 @@ void PelmoraGlobalMenuTest::pressWithCallback(std::optional<bool> answer) {
     } else {
         EXPECT_TRUE(app->getSceneHistory().empty());
     }
-    // The ids of a merge on its way stay until the server has taken them.
+    // A refused press sends no merge and keeps the ids; a merge sent takes them off the list.
     if (!changesScene) {
-        EXPECT_EQ(CardMaterialLogic::usedMaterialCardIds(), std::vector<std::int64_t>{77});
+        EXPECT_EQ(CardMaterialLogic::usedMaterialCardIds(),
+                  locks ? std::vector<std::int64_t>{} : std::vector<std::int64_t>{77});
     }
 }
 

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
+#include "Classes/pelmora/navigation/FavoritePrinceTopLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -473,6 +474,110 @@ TEST_F(FavoritePrinceSelectTest, TwoSlotsTappedInTurnExchangeTheirPrinces) {
         layer->removeFromParent();
         layer = nullptr;
         frames(1);
+    }
+}
+
+// The back button pressed while the screen still comes in: once it has come in, the caption
+// closes and the screen goes back, rather than the caption opening again over the leave.
+TEST_F(FavoritePrinceSelectTest, TheBackButtonWhileTheScreenComesInStillLeaves) {
+    engine::RefPtr<screenfixture::HistoryRecorder> history = screenfixture::HistoryRecorder::install();
+    history->standIn(SCENE_FAVORITE_PRINCE, SCENE_FAVORITE_PRINCE_SELECT);
+    layer = dynamic_cast<FavoritePrinceSelectLayer*>(
+        PartsBase::loadUI("ccbi/scene/prince/favorite/FavoritePrinceSelectLayer"));
+    ASSERT_NE(layer, nullptr);
+    engine::RefPtr<engine::Node> holder(engine::Node::create());
+    holder->addChild(layer);
+    holder->onEnter(); // entered, its transition not yet over
+    frames(5);
+    layer->pressedBack(nullptr);
+    holder->onEnterTransitionDidFinish();
+    const bool left = pumpUntil([&] { return !history->types.empty(); }, 5s);
+    holder->onExit();
+    layer = nullptr;
+    ApplicationManager::getInstance()->setSceneManager(manager);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(history->types, std::vector<int>{SCENE_FAVORITE_PRINCE});
+}
+
+// A favourite that the chosen filter leaves out of the list stays drawn in its slot when the
+// slots are drawn again, as it stays in what OK sends.
+TEST_F(FavoritePrinceSelectTest, AFavouriteOutsideTheFilterStaysInItsSlot) {
+    MCard rare = MCardDao::selectById(10002);
+    rare.rare = 2;
+    MCardDao::updateEntity(rare);
+    favorites({{1, 1}, {2, 2}});
+    ASSERT_NE(open(), nullptr);
+    layer->onClickedSortButton(nullptr, 0);
+    PrinceSortPopup* popup = sortPopup();
+    ASSERT_NE(popup, nullptr);
+    auto press = [](PartsBaseObj* obj, const char* name) {
+        auto* button = dynamic_cast<engine::ControlButton*>(obj->getObject(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    };
+    press(popup->getFilterNode(), "_btnRare2"); // only prince 2
+    press(popup, "_okButton");
+    frames(2);
+    ASSERT_EQ(layer->getCardContainer()->getCardCount(), 1);
+    selectSlot(3);
+    tapCard(2); // the slots are drawn again
+    EXPECT_EQ(slots(layer->getFavoritePrince()), (Slots{{1, 1}, {3, 2}}));
+    PrinceBookItem* first = layer->getFavoriteMember(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getTUserCard().userCardId, 1);
+    ASSERT_NE(first->getObject("ccb_prince"), nullptr);
+    EXPECT_TRUE(first->getObject("ccb_prince")->isVisible());
+    FavoritePrinceSelectLayer::g_configSort.overwriteAndSave(FavoritePrinceSelectLayer::s_defaultConfigSort);
+}
+
+// The save's way out: back to the favourite top with whether the favourites changed (a new
+// profile prince alone is no change, and keeps the studio's layout), or else to the screen
+// before.
+TEST_F(FavoritePrinceSelectTest, TheSaveLeadsBackSayingWhetherTheFavouritesChanged) {
+    struct Case {
+        const char* what;
+        int previous;
+        bool changeFavourites;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"favourites changed, from the top", SCENE_FAVORITE_PRINCE, true, true},
+        {"only the profile prince, from the top", SCENE_FAVORITE_PRINCE, false, false},
+        {"from another screen", SCENE_PRINCE_TOP, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        account(20, 1);
+        favorites({{1, 1}, {2, 2}});
+        CNUserDefault::setBoolForKey("studio_data_saved", true);
+        engine::RefPtr<screenfixture::HistoryRecorder> history = screenfixture::HistoryRecorder::install();
+        history->standIn(c.previous, SCENE_FAVORITE_PRINCE_SELECT);
+        ASSERT_NE(open(), nullptr);
+        if (c.changeFavourites) {
+            selectSlot(3);
+            tapCard(3);
+        } else {
+            layer->callbackOnProfilePrinceClick();
+            tapCard(2);
+        }
+        ASSERT_EQ(layer->getIsFavoriteChanged(), c.changed);
+        layer->onClickedOkButton(nullptr, 0);
+        ASSERT_TRUE(pumpUntil([&] { return !history->types.empty(); }, 10s));
+        EXPECT_EQ(history->types, std::vector<int>{c.previous});
+        auto* parameter = dynamic_cast<FavoritePrinceTopLayerParameter*>(history->parameters.front().get());
+        if (c.previous == SCENE_FAVORITE_PRINCE) {
+            ASSERT_NE(parameter, nullptr);
+            EXPECT_EQ(parameter->isFavoriteChanged, c.changed);
+            EXPECT_FALSE(parameter->isReturnFromStudio);
+        }
+        EXPECT_EQ(FavoritePrinceStudioLogic::getInstance()->hasSavedData(), !c.changed);
+        ApplicationManager::getInstance()->setSceneManager(manager);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(1);
+        clearTables();
+        for (std::int64_t id = 1; id <= 4; ++id)
+            prince(id, 10000 + id);
     }
 }
 

@@ -1059,4 +1059,48 @@ TEST_F(FavoritePrinceStudioTest, TheWaysOutTurnThePhoneAndOnlyTheWayBackDropsThe
     }
 }
 
+// A tap on two stamps one over the other picks the later one; a tap on the selected stamp lets it
+// go and brings the menus back; a tap on the bare canvas lets a selected stamp go too.
+TEST_F(FavoritePrinceStudioTest, ATapPicksTheUppermostStampAndASecondTapLetsItGo) {
+    config("max_photo_stamp_num", "5");
+    stamp(7, 0, 1);
+    stamp(9, 0, 2);
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    addStamp(0);
+    addStamp(1);
+    ASSERT_EQ(layer->getStampInfos().size(), 2u);
+    FavoritePrinceStudioStamp* later = layer->getStampInfos()[1].stamp;
+    ASSERT_NE(later, nullptr);
+    engine::Node* frame = later->getObject("img_frame");
+    ASSERT_NE(frame, nullptr);
+    const engine::Size size = frame->getContentSize();
+    const engine::Vec2 on = frame->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    const engine::Vec2 off(std::round(on.x + 200), on.y);
+    auto tap = [&](engine::Vec2 p) {
+        down(0, p);
+        up(0, p);
+        frames(30); // the menus have slid
+    };
+    struct Step {
+        const char* what;
+        engine::Vec2 at;
+        int selected;
+        FavoritePrinceStudioLayer::MenuType menu;
+    };
+    const Step steps[] = {
+        {"the selected stamp lets go", on, -1, FavoritePrinceStudioLayer::MenuType::Top},
+        {"the uppermost of the two is picked", on, 1, FavoritePrinceStudioLayer::MenuType::StampEdit},
+        {"the bare canvas lets go", off, -1, FavoritePrinceStudioLayer::MenuType::Top},
+    };
+    ASSERT_EQ(layer->getSelectedStampIndex(), 1);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        tap(step.at);
+        EXPECT_EQ(layer->getSelectedStampIndex(), step.selected);
+        EXPECT_EQ(layer->getCurrentMenuType(), step.menu);
+    }
+    EXPECT_EQ(layer->getStampInfos().size(), 2u) << "a tap moves or drops nothing";
+}
+
 } // namespace

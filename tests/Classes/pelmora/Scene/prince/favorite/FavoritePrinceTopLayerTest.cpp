@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigOthersAttributeSupport.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
@@ -346,6 +347,70 @@ TEST_F(FavoritePrinceTopTest, ASwipeHidesTheMenusAndEndsOnTheNewFrontPrince) {
     EXPECT_TRUE(pictures[1]->isBlinking());
     EXPECT_FALSE(pictures[0]->isBlinking());
     EXPECT_FALSE(pictures[2]->isBlinking());
+}
+
+// A menu tapped while the screen still slides in: once it has come in, the caption closes and
+// the change runs, rather than the caption opening again over the leave.
+TEST_F(FavoritePrinceTopTest, AMenuTappedWhileTheScreenComesInStillLeaves) {
+    favorites({{1, 1}});
+    layer = dynamic_cast<FavoritePrinceTopLayer*>(PartsBase::loadUI(FavoritePrinceTopLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    engine::RefPtr<engine::Node> holder(engine::Node::create());
+    holder->addChild(layer);
+    holder->onEnter(); // the screen comes in: entered, its transition not yet over
+    frames(5);
+    EXPECT_TRUE(layer->menuSelected(SCENE_TOP_PAGE));
+    holder->onEnterTransitionDidFinish();
+    const bool left = pumpUntil([&] { return !manager->types.empty(); }, 5s);
+    holder->onExit();
+    layer = nullptr;
+    ASSERT_TRUE(left);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
+}
+
+// A layout without the turntable's anchor: the screen still holds its turntable and the pictures
+// on it past the frame, and a second build replaces it.
+TEST_F(FavoritePrinceTopTest, WithoutItsAnchorTheTurntableStaysHeld) {
+    struct Exposed : FavoritePrinceTopLayer {
+        using FavoritePrinceBase::buildTurnTable;
+    };
+    favorites({{1, 1}, {2, 2}});
+    engine::RefPtr<Exposed> bare(engine::createAutoreleased<Exposed>());
+    bare->buildTurnTable();
+    frames(2); // the frame's autorelease pool is drained
+    ASSERT_NE(bare->getTurnTable(), nullptr);
+    EXPECT_EQ(bare->getTurnTable()->getReferenceCount(), 1u);
+    ASSERT_NE(bare->getEmotionalPrinces().at(0), nullptr);
+    EXPECT_GE(bare->getEmotionalPrinces()[0]->getReferenceCount(), 1u);
+    bare->buildTurnTable();
+    frames(2);
+    ASSERT_NE(bare->getTurnTable(), nullptr);
+    EXPECT_EQ(bare->getTurnTable()->getParent(), nullptr);
+}
+
+// Back from the selection with changed favourites: the decision effect plays first and the
+// pictures come after it, without the greeting line the screen otherwise says once they are in.
+TEST_F(FavoritePrinceTopTest, ChangedFavouritesComeAfterTheEffectWithoutTheGreeting) {
+    favorites({{1, 1}});
+    testsupport::cardVoice(10001, FavoritePrinceTopLayer::kSerifVoiceType, 900, "", "Hello");
+    for (bool changed : {false, true}) {
+        SCOPED_TRACE(changed);
+        layer = dynamic_cast<FavoritePrinceTopLayer*>(PartsBase::loadUI(FavoritePrinceTopLayer::kLayout));
+        ASSERT_NE(layer, nullptr);
+        FavoritePrinceTopLayerParameter parameter(changed, false);
+        layer->setSceneParameter(&parameter);
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        frames(120);
+        ASSERT_NE(layer->getUiNode(), nullptr);
+        EXPECT_EQ(layer->getUiNode()->getOpacity(), 255) << "the pictures are in";
+        EXPECT_EQ(layer->getNodeVisible("_serifBaseNode"), !changed);
+        engine::Node* effect = layer->getObject("nodeEffect");
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(effect->getChildrenCount(), changed ? 1u : 0u);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(1);
+    }
 }
 
 } // namespace

@@ -232,4 +232,34 @@ TEST_F(PrinceGalleryServedTest, AVoiceWaitsForItsBankOnceAndABankOnDiskPlaysAtOn
     EXPECT_EQ(view->getLoadingReasons() & PrinceGalleryImage::kLoadingVoice, 0);
 }
 
+// A fetch that brings no file still ends: the mark goes, the picture fades in as missing art and
+// the download counts as over at the end of the fade; the cover stays as the still's state has
+// it. A fetch cut off by leaving lets the view fetch again once it is back.
+TEST_F(PrinceGalleryServedTest, AFetchWithoutAFileEndsAndOneCutOffByLeavingMayStartAgain) {
+    PrinceGalleryImage* view = image();
+    ASSERT_NE(view, nullptr);
+    engine::Node* img1 = view->getObject("img1");
+    ASSERT_NE(img1, nullptr);
+    view->setDispData(still(11), true, true);
+    ASSERT_TRUE(testsupport::runFramesUntil([&] { return view->getLoadingReasons() == 0; }, 300));
+    EXPECT_TRUE(img1->isVisible());
+    EXPECT_EQ(img1->getMissingArt(), ScenarioStillLoader::getStillImagePath(11));
+    EXPECT_FALSE(view->getNodeVisible("img2")) << "an obtained still has no cover";
+    ASSERT_TRUE(testsupport::runFramesUntil([&] { return !view->isPictureLoading(); }, 60));
+    EXPECT_EQ(img1->getOpacity(), 255);
+
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(300);
+    server->setFault("*", slow);
+    view->setDispData(still(12), true, true);
+    ASSERT_TRUE(view->isPictureLoading());
+    engine::RefPtr<PrinceGalleryImage> held(view);
+    view->removeFromParent(); // leaving cancels the fetch
+    scene->addChild(view);
+    view->setDispData(still(12), true, true);
+    EXPECT_TRUE(view->isPictureLoading()) << "a new fetch started";
+    ASSERT_TRUE(testsupport::runFramesUntil([&] { return view->getLoadingReasons() == 0; }, 300));
+    EXPECT_TRUE(img1->isVisible());
+}
+
 } // namespace
