@@ -36,8 +36,9 @@ void LayoutClassLoaderLibrary::build(std::span<const LayoutClassRow> rows) {
     for (const LayoutClassRow& row : rows) {
         if (!row.makeLoader) continue;
         engine::NodeLoader* loader = row.makeLoader();
-        // The table keeps its own reference: the loader library lets go of its loaders
-        // on unregistering, and a row must never point at a freed loader.
+        // The table keeps its own reference: the loader library does not keep a loader
+        // whose name it already knows (the second row of a doubled name) and lets go
+        // of all of them on unregistering, and a row must never point at a freed loader.
         loader->retain();
         m_entries.push_back({row.className, loader});
     }

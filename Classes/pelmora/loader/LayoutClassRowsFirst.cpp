@@ -1,4 +1,4 @@
-// Rows 1 to 298 of the layout class table, in table order (see
+// Rows 1 to 300 of the layout class table, in table order (see
 // Classes/pelmora/loader/LayoutClassRows.h).
 #include "Classes/pelmora/loader/LayoutClassRows.h"
 
@@ -282,6 +282,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "CommonLoadingPopup", CommonLoadingPopup),
     ROW(Named, "TermsLayer", TermsLayerLoader),
     ROW(BaseNode, "TermsPopupBase", TermsPopupBase),
+    ROW(Named, "TermsLayer", TermsLayerLoader),
     ROW(BaseNode, "TrackingExplanationPopup", TrackingExplanationPopup),
     ROW(BaseNode, "TitleMenuPopup", TitleMenuPopup),
     ROW(BaseNode, "DeleteUserAccountAttentionPopup", DeleteUserAccountAttentionPopup),
@@ -405,6 +406,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ArchivePrinceSelectPageItem", ArchivePrinceSelectPageItem),
     ROW(BaseNode, "PrinceGallerySelectPage", PrinceGallerySelectPage),
     ROW(BaseNode, "MemopiGallerySelectPage", MemopiGallerySelectPage),
+    ROW(BaseNode, "PrinceGalleryItem", PrinceGalleryItem),
     ROW(BaseNode, "VoiceArchiveTableCell", VoiceArchiveTableCell),
     ROW(BaseNode, "PrinceVersionSelectView", PrinceVersionSelectView),
     ROW(BaseNode, "PrinceVersionSelectPage", PrinceVersionSelectPage),

@@ -1,4 +1,4 @@
-// Rows 598 to 898 of the layout class table, in table order (see
+// Rows 601 to 901 of the layout class table, in table order (see
 // Classes/pelmora/loader/LayoutClassRows.h).
 #include "Classes/pelmora/loader/LayoutClassRows.h"
 

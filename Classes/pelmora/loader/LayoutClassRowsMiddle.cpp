@@ -1,4 +1,4 @@
-// Rows 299 to 597 of the layout class table, in table order (see
+// Rows 301 to 600 of the layout class table, in table order (see
 // Classes/pelmora/loader/LayoutClassRows.h).
 #include "Classes/pelmora/loader/LayoutClassRows.h"
 
@@ -336,6 +336,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "SupporterListTab", SupporterListTab),
     ROW(BaseNode, "DateQuestView", DateQuestView),
     ROW(BaseNode, "StaminaRecoverPopup", StaminaRecoverPopup),
+    ROW(Named, "TiesStoryEmergencePopup", TiesStoryEmergencePopupLoader),
     ROW(Named, "TiesStoryEmergencePopup", TiesStoryEmergencePopupLoader),
     ROW(Named, "MyPageLayer", MyPageLayerLoader),
     ROW(BaseNode, "MyPageUiManager", MyPageUiManager),

@@ -117,7 +117,7 @@ TEST_F(LayoutClassLoaderLibraryTest, TableHoldsEveryRowOfTheGameList) {
         std::getline(fields, e.builtBy, '\t');
         expected.push_back(e);
     }
-    ASSERT_EQ(expected.size(), 898u);
+    ASSERT_EQ(expected.size(), 901u);
 
     // Row by row in the list's order: the name, and for a backed row its loader kind and
     // what it builds.
@@ -147,9 +147,19 @@ TEST_F(LayoutClassLoaderLibraryTest, TableHoldsEveryRowOfTheGameList) {
         EXPECT_NE(entry.nodeLoader, nullptr);
 }
 
-// Each layout class name stands once in the game's table, so its one row is the loader the
-// reader gets (the three names the list once held twice among them).
-TEST_F(LayoutClassLoaderLibraryTest, EachNameStandsOnceAndItsRowServesIt) {
+// Three names stand twice in the game's table. The loader library keeps the first loader
+// registered under a name, so the table's order decides which row serves them.
+TEST_F(LayoutClassLoaderLibraryTest, NamesListedTwiceResolveToTheirFirstRow) {
+    struct Doubled {
+        const char* name;
+        LayoutLoaderKind kind;
+        const char* builtBy;
+    };
+    const Doubled kDoubled[] = {
+        {"PrinceGalleryItem", LayoutLoaderKind::BaseNode, "PrinceGalleryItem"},
+        {"TermsLayer", LayoutLoaderKind::Named, "TermsLayerLoader"},
+        {"TiesStoryEmergencePopup", LayoutLoaderKind::Named, "TiesStoryEmergencePopupLoader"},
+    };
     auto rows = layoutClassTable();
     std::map<std::string, std::vector<const LayoutClassRow*>> rowsOf;
     for (const LayoutClassRow& r : rows)
@@ -157,19 +167,38 @@ TEST_F(LayoutClassLoaderLibraryTest, EachNameStandsOnceAndItsRowServesIt) {
     std::vector<std::string> doubled;
     for (const auto& [name, list] : rowsOf)
         if (list.size() > 1) doubled.push_back(name);
-    EXPECT_TRUE(doubled.empty()) << doubled.front();
+    EXPECT_EQ(doubled,
+              (std::vector<std::string>{"PrinceGalleryItem", "TermsLayer", "TiesStoryEmergencePopup"}))
+        << "a name listed twice more: only its first row is ever used";
 
     LayoutClassLoaderLibrary library;
     library.registerCustomClassLoader();
     endFrame();
-    for (const char* name : {"PrinceGalleryItem", "TermsLayer", "TiesStoryEmergencePopup"}) {
-        SCOPED_TRACE(name);
-        ASSERT_EQ(rowsOf[name].size(), 1u);
+    for (const Doubled& d : kDoubled) {
+        SCOPED_TRACE(d.name);
+        const auto& list = rowsOf[d.name];
+        ASSERT_EQ(list.size(), 2u);
+        for (const LayoutClassRow* r : list) {
+            EXPECT_EQ(r->kind, d.kind);
+            EXPECT_EQ(r->builtBy ? std::string(r->builtBy) : "", d.builtBy ? d.builtBy : "");
+        }
+        NodeLoader* registered = NodeLoaderLibrary::getInstance()->getNodeLoader(d.name);
+        if (d.kind == LayoutLoaderKind::Pending) {
+            EXPECT_EQ(registered, nullptr);
+            continue;
+        }
+        // The registered loader is the first entry's, and of the first row's kind.
         std::vector<NodeLoader*> entries;
         for (const CustomClassLoaderEntry& e : library.getEntries())
-            if (std::string(e.className) == name) entries.push_back(e.nodeLoader);
-        ASSERT_EQ(entries.size(), 1u);
-        EXPECT_EQ(NodeLoaderLibrary::getInstance()->getNodeLoader(name), entries[0]);
+            if (std::string(e.className) == d.name) entries.push_back(e.nodeLoader);
+        ASSERT_EQ(entries.size(), 2u);
+        ASSERT_NE(registered, nullptr);
+        EXPECT_EQ(registered, entries[0]);
+        NodeLoader* fresh = list[0]->makeLoader();
+        const NodeLoader& servedBy = *registered;
+        const NodeLoader& firstRowMakes = *fresh;
+        EXPECT_EQ(typeid(servedBy), typeid(firstRowMakes));
+        endFrame();
     }
     library.unregisterCustomClassLoader();
 }
