@@ -49,8 +49,16 @@ void Hourglass::setHourglass() {
         sprite->removeFromParentAndCleanup(true);
         return timer;
     };
-    if (!m_upper) m_upper = makeTimer("_hourGlass1", 100 - p);
-    if (!m_lower) m_lower = makeTimer("_hourGlass2", p);
+    // The timers are made once, at the first entry: made again they would wrap sprites that have
+    // left, and a second pair would stand over the first. A later entry sets their sand.
+    if (m_upper)
+        m_upper->setPercentage(100 - p);
+    else
+        m_upper = makeTimer("_hourGlass1", 100 - p);
+    if (m_lower)
+        m_lower->setPercentage(p);
+    else
+        m_lower = makeTimer("_hourGlass2", p);
 }
 
 void Hourglass::startAnimation() {

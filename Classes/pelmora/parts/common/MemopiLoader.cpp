@@ -4,6 +4,7 @@
 #include <list>
 
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
+#include "engine/renderer/TextureCache.h"
 
 std::string MemopiLoader::getMemopiImageUrl(long memopiId) const {
     return MemopiResourceManager::getInstance()->getMemopiImageUrl(memopiId);
@@ -18,8 +19,12 @@ void MemopiLoader::load(std::int64_t memopiId, std::function<void(std::int64_t)>
         if (onLoaded) onLoaded(memopiId);
         return;
     }
-    downloadFile(getMemopiImageUrl(static_cast<long>(memopiId)),
-                 getMemopiImagePath(static_cast<long>(memopiId)), [memopiId, onLoaded = std::move(onLoaded)] {
+    const std::string path = getMemopiImagePath(static_cast<long>(memopiId));
+    downloadFile(getMemopiImageUrl(static_cast<long>(memopiId)), path,
+                 [memopiId, path, onLoaded = std::move(onLoaded)] {
+                     // A newer picture arrives under the old one's path: the cache would keep
+                     // showing the old picture until the app restarts.
+                     engine::TextureCache::getInstance()->removeTextureForKey(path);
                      MemopiResourceManager::getInstance()->update(memopiId);
                      if (onLoaded) onLoaded(memopiId);
                  });
@@ -42,6 +47,10 @@ void MemopiLoader::load(const std::vector<std::int64_t>& memopiIds, std::functio
         return;
     }
     downloadFiles(targets, [fetched, onLoaded = std::move(onLoaded)] {
+        // As above: the fetched pictures replace any cached under their paths.
+        for (std::int64_t id : fetched)
+            engine::TextureCache::getInstance()->removeTextureForKey(
+                MemopiResourceManager::getInstance()->getMemopiImagePath(id));
         MemopiResourceManager::getInstance()->updateList(fetched);
         if (onLoaded) onLoaded();
     });

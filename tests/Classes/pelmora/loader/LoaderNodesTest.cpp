@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -106,6 +107,33 @@ TEST_F(LoaderNodesTest, ParticlesKeepTheirBlendAndFollowTheEmitterWhenAskedTo) {
     EXPECT_TRUE(fromFrame->getTextureRect().equals(Rect(2, -3, 24, 24)))
         << "the rectangle recorded for the frame";
     EXPECT_NE(fromFrame->getBlendFunc(), BlendFunc::ADDITIVE);
+}
+
+// A particle file named by the layout initialises the node again: the following particle still
+// follows its emitter, the plain one takes the file's free type.
+TEST_F(LoaderNodesTest, AFollowingParticleStaysRelativeAfterItsParticleFile) {
+    std::ofstream(dir / "burst.plist")
+        << R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)"
+        << "<key>maxParticles</key><integer>10</integer><key>duration</key><real>1</real>"
+        << "<key>positionType</key><integer>0</integer><key>textureFileName</key><string>sheet.png</string>"
+        << "</dict></plist>";
+    frames(1);
+    const std::string doc = R"({"pelmoraLayout": 1, "root": {"class": "Node", "id": 1, "children": [
+        {"class": "PelmoraFollowingParticle", "id": 2, "member": {"name": "following"},
+         "properties": {"particleFile": "burst.plist"}},
+        {"class": "PelmoraParticle", "id": 3, "member": {"name": "plain"},
+         "properties": {"particleFile": "burst.plist"}}]}})";
+    auto* reader = new LayoutReader(NodeLoaderLibrary::getInstance(), members);
+    Node* root = reader->readNodeGraphFromData(doc, members, Size::ZERO);
+    reader->release();
+    ASSERT_NE(root, nullptr);
+    auto* following = member<PelmoraFollowingParticle>("following");
+    auto* plain = member<PelmoraParticle>("plain");
+    ASSERT_NE(following, nullptr);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FLOAT_EQ(following->getDuration(), 1.f) << "the file was read";
+    EXPECT_EQ(following->getPositionType(), ParticleSystem::PositionType::RELATIVE);
+    EXPECT_EQ(plain->getPositionType(), ParticleSystem::PositionType::FREE);
 }
 
 TEST_F(LoaderNodesTest, MaskNodeTakesItsFirstChildAsStencil) {

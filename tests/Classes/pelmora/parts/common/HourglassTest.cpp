@@ -54,6 +54,30 @@ TEST_F(HourglassTest, TheSandFollowsTheTimeLeft) {
     }
 }
 
+// A glass taken off the stage and put back shows the sand of its second entry, on one pair of
+// timers.
+TEST_F(HourglassTest, AGlassEnteringAgainShowsTheSandOfThatTime) {
+    Hourglass* glass = Hourglass::createGlass();
+    ASSERT_NE(glass, nullptr);
+    glass->retain();
+    glass->setEndTime(now() + 100);
+    glass->setShowTime(100);
+    scene->addChild(glass);
+    engine::ProgressTimer* upper = glass->getUpperTimer();
+    ASSERT_NE(upper, nullptr);
+    EXPECT_NEAR(upper->getPercentage(), 100, 2);
+    const auto children = glass->getChildrenCount();
+    glass->removeFromParent();
+    glass->setEndTime(now() + 25); // as if 75 s had passed off the stage
+    scene->addChild(glass);
+    EXPECT_EQ(glass->getUpperTimer(), upper);
+    EXPECT_EQ(glass->getChildrenCount(), children);
+    EXPECT_NEAR(upper->getPercentage(), 25, 2);
+    EXPECT_NEAR(glass->getLowerTimer()->getPercentage(), 75, 2);
+    glass->removeFromParent();
+    glass->release();
+}
+
 TEST_F(HourglassTest, AGlassWithoutSandSpritesStillEndsWithItsTime) {
     auto* glass = Hourglass::create();
     glass->setEndTime(now() - 1);

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/data/card/MObjectResourceVersionDao.h"
 #include "Classes/pelmora/parts/common/MemopiLoader.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -102,6 +103,28 @@ TEST_F(MemopiImagePartsTest, FetchesShowsAndFitsThePicture) {
     EXPECT_TRUE(d.visible("image_node"));
     EXPECT_EQ(d.color("memopi_image"), "");
     EXPECT_EQ(server->requests().size(), 1u);
+}
+
+// A newer picture of a piece already shown in this run replaces the one the texture cache holds.
+TEST_F(MemopiImagePartsTest, ANewerPictureReplacesTheCachedOne) {
+    serve(5, "mp_200x300.png");
+    auto* p = part();
+    ASSERT_NE(p, nullptr);
+    p->setDispData(5, false, false, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return p->isMemopiImageDownloadFinish(); }));
+    EXPECT_EQ(dump().number("memopi_image", "w"), 200);
+
+    MObjectResourceVersion version;
+    version.objectId = 5;
+    version.objectType = static_cast<GameObjectType>(16);
+    version.imageResourceVersion = 1;
+    MObjectResourceVersionDao::updateEntity(version);
+    serve(5, "mp_50x20.png");
+    p->setDispData(5, false, false, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return p->isMemopiImageDownloadFinish(); }));
+    EXPECT_EQ(server->requests().size(), 2u);
+    EXPECT_EQ(dump().number("memopi_image", "w"), 50);
+    MObjectResourceVersionDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 TEST_F(MemopiImagePartsTest, SmallPicturesAreScaledUp) {
