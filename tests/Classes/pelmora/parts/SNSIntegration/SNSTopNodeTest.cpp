@@ -174,4 +174,24 @@ TEST_F(SNSTopNodeTest, ALostUnlinkingLeavesTheButtonInactive) {
     EXPECT_EQ(std::count(paths.begin(), paths.end(), ConfigChangeDeviceRelease::API_PATH), 1);
 }
 
+// The panel left while its unlinking is on its way: the request no longer reports to it, so the
+// late reply reaches nothing that is gone.
+TEST_F(SNSTopNodeTest, APanelLeftDuringItsUnlinkingIsNoLongerTold) {
+    startServer("takeover");
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(300);
+    server->setFault(ConfigChangeDeviceRelease::API_PATH, slow);
+    server->setReply(ConfigChangeDeviceRelease::API_PATH, R"({"status":0,"result":{}})");
+    app->runWithSceneExec(SceneBuildInfo(SCENE_TAKEOVER_INTEGRATED_SNS_CANCEL, nullptr));
+    SNSCancelNode* cancel = waitForPanel<SNSCancelNode>();
+    ASSERT_NE(cancel, nullptr);
+    cancel->onClickedCancelButton(nullptr, 32);
+    ASSERT_EQ(ConfigChangeDeviceRelease::getInstance()->getDelegate(), cancel);
+    host()->removeFromParent(); // the screen and its panel go
+    frames(2);
+    EXPECT_EQ(ConfigChangeDeviceRelease::getInstance()->getDelegate(), nullptr);
+    pumpUntil([&] { return idle(); }, 5s);
+    frames(5);
+}
+
 } // namespace
