@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/GLStateRecorder.h"
 #include "engine/renderer/ResourcePath.h"
 
@@ -158,6 +159,11 @@ int GLProgram::getUniformLocation(const std::string& name) const {
     for (std::size_t i = 0; i < _uniforms.size(); ++i)
         if (_uniforms[i].name == name) return static_cast<int>(i);
     return -1;
+}
+
+void GLProgram::setUniformLocationWith1f(int location, float value) {
+    if (!_applying || location < 0 || static_cast<std::size_t>(location) >= _uniforms.size()) return;
+    _applying->setCallbackValue(_uniforms[static_cast<std::size_t>(location)].name, value);
 }
 
 int GLProgram::getAttribLocation(const std::string& name) const {

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class GLProgramState;
+
 class GLProgram : public Ref {
 public:
     // Stock program names.
@@ -56,6 +58,9 @@ public:
     int getUniformLocation(const std::string& name) const;
     int getUniformLocationForName(const char* name) const { return getUniformLocation(name ? name : ""); }
     const std::vector<Uniform>& getUniforms() const { return _uniforms; }
+    // From a uniform callback: the value the state being applied hands the renderer for the
+    // uniform at that location. Outside an application, or at -1, nothing.
+    void setUniformLocationWith1f(int location, float value);
     int getAttribLocation(const std::string& name) const;
 
     const std::string& getVertexSource() const { return _vertexSource; }
@@ -68,6 +73,7 @@ public:
     ~GLProgram() override;
 
 private:
+    friend class GLProgramState; // marks the state whose callbacks run
     static void scanDeclarations(const std::string& src, const char* keyword, std::vector<Uniform>& out);
 
     std::string _vertexSource, _fragmentSource, _name;
@@ -75,6 +81,7 @@ private:
     std::vector<Uniform> _attributes;
     bool _linked = false;
     unsigned _program = 0;
+    GLProgramState* _applying = nullptr;
 };
 
 } // namespace engine

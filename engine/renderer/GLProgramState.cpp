@@ -141,12 +141,20 @@ void GLProgramState::apply() {
     std::vector<std::string> names;
     for (auto& [name, u] : _uniforms)
         if (u.type == UniformValue::Type::CALLBACK && u.callback) names.push_back(name);
+    GLProgramState* outer = _program ? _program->_applying : nullptr;
+    if (_program) _program->_applying = this;
     for (const std::string& n : names) {
         auto it = _uniforms.find(n);
         if (it == _uniforms.end() || !it->second.callback) continue;
         auto cb = it->second.callback;
         cb(_program, n);
     }
+    if (_program) _program->_applying = outer;
+}
+
+void GLProgramState::setCallbackValue(const std::string& name, float value) {
+    auto it = _uniforms.find(name);
+    if (it != _uniforms.end() && it->second.type == UniformValue::Type::CALLBACK) it->second.v[0] = value;
 }
 
 } // namespace engine

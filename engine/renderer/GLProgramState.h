@@ -60,6 +60,8 @@ public:
 
     // Uses the program and runs the uniform callbacks (once per draw).
     void apply();
+    // The value a callback uniform hands the renderer until its callback gives another.
+    void setCallbackValue(const std::string& name, float value);
     std::uint64_t getApplyCount() const { return _applyCount; }
 
     GLProgramState();

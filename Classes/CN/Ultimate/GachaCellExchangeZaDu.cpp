@@ -236,7 +236,9 @@ bool chooseAmount(const ValueMap& row, int balance, int zOrder, engine::Node* fa
     if (!item) return false;
     const auto type = static_cast<GameObjectType>(R::getDataInt(*item, "objectType"));
     const std::int64_t id = R::getDataLL(*item, "objectId");
-    const int rewardCount = R::getDataInt(*item, "rewardCount");
+    // The reward count is 64-bit; the amount popup counts in int, so a larger one shows as the
+    // most it can hold.
+    const long long rewardCount = R::getDataLL(*item, "rewardCount");
     int max = 0, made = 0;
     for (const Value& v : ConfigGachaExchange::getInstance()->getMObjectExchange()) {
         const ValueMap& m = valueAsMap(v);
@@ -247,7 +249,8 @@ bool chooseAmount(const ValueMap& row, int balance, int zOrder, engine::Node* fa
     }
     RingExchangePopupZaDu* chooser = RingExchangePopupZaDu::createFromFile();
     if (!chooser) return false;
-    chooser->setDispData(R::getDataInt(row, "objectCount"), balance, type, id, rewardCount, max, made);
+    chooser->setDispData(R::getDataInt(row, "objectCount"), balance, type, id,
+                         saturate::clamp<int>(rewardCount), max, made);
     // The popup owns its callback: a plain pointer, or it would keep itself alive.
     chooser->setCallbackOnOkButton([chooser, onAmount = std::move(onAmount)] {
         playSE("11001");
@@ -278,7 +281,7 @@ void confirm(const ValueMap& row, int amount, int zOrder, engine::Node* fallback
     popup->setDispData(GameObjectType::Item, kCurrencyItemId, saturate::mul<int>(amount, price),
                        static_cast<GameObjectType>(R::getDataInt(*item, "objectType")),
                        static_cast<long>(R::getDataLL(*item, "objectId")),
-                       saturate::mul<int>(amount, R::getDataInt(*item, "rewardCount")));
+                       saturate::mul<int>(amount, R::getDataLL(*item, "rewardCount")));
     popup->setName(kPopupName);
     topParent(fallback)->addChild(popup, zOrder);
     popup->open();

@@ -6,6 +6,8 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
@@ -14,10 +16,6 @@
 namespace {
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
-}
-
-bool is(const char* name, const char* wanted) {
-    return name && std::string(name) == wanted;
 }
 
 template <class T> T* readPopup(const char* layout, const char* name) {
@@ -40,12 +38,24 @@ PrincesFoundPopup* PrincesFoundPopup::createPopup() {
     return popup;
 }
 
+const layoutmembers::Contract* PrincesFoundPopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_timeAndDate", engine::Label),
+        LAYOUT_MEMBER("_titleLabel", engine::Label),
+        LAYOUT_MEMBER("_scrollviewDetail", engine::ScrollView),
+        LAYOUT_MEMBER("_scrollBarPosition", engine::Node),
+        LAYOUT_MEMBER("_presentNode", engine::Node),
+        LAYOUT_MEMBER("_historyNode", engine::Node),
+        LAYOUT_MEMBER("_itemSprite", engine::Sprite),
+        LAYOUT_MEMBER("_itemtitleLabel", engine::Label),
+    };
+    static const layoutmembers::Contract kContract("Classes/CN/shop/PrincesFoundPopup", kMembers, true);
+    return &kContract;
+}
+
 bool PrincesFoundPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    static const char* const kMembers[] = {"_timeAndDate",       "_titleLabel",    "_scrollviewDetail",
-                                           "_scrollBarPosition", "_presentNode",   "_historyNode",
-                                           "_itemSprite",        "_itemtitleLabel"};
-    for (const char* member : kMembers)
-        if (is(name, member) && node) return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    // The listed names are the map's; every other one is the popup base's.
+    if (name && memberContract()->find(name)) return assignListedMember(name, node);
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
 
@@ -89,7 +99,7 @@ bool PrinceFoundIsPurchase::onAssignCCBMemberVariable(engine::Ref* target, const
     // Both: the popup base keeps its own, the map keeps every member by name.
     PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
     if (!name || !node) return false;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 engine::SEL_CCControlHandler PrinceFoundIsPurchase::onResolveCCBCCControlSelector(engine::Ref*,
@@ -98,7 +108,6 @@ engine::SEL_CCControlHandler PrinceFoundIsPurchase::onResolveCCBCCControlSelecto
         {"onClickedNextButton", &PrinceFoundIsPurchase::onClickedNextButton},
         {"onClickedCloseButton", &PrinceFoundIsPurchase::onClickedCloseButton},
         {"btnEvent:", &PrinceFoundIsPurchase::btnEvent},
-        {"btnEvent", &PrinceFoundIsPurchase::btnEvent},
     };
     return handlertable::find(kButtons, name);
 }

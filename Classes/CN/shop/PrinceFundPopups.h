@@ -7,7 +7,11 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "engine/ui/ScrollView.h"
 
-class PrincesFoundPopup : public PelmoraPopupBase, public engine::ScrollViewDelegate, PartsBaseObj {
+// The member map is public so that the layout reader can check it for missing members.
+class PrincesFoundPopup : public PelmoraPopupBase,
+                          public engine::ScrollViewDelegate,
+                          public PartsBaseObj,
+                          public PartsMemberTable {
 public:
     static constexpr const char* kLayout = "ccbi/cn/parts/shop/PrinceFoundPopup";
     static constexpr const char* kItemImage = "images/ui/ite_90000001.png";
@@ -31,10 +35,11 @@ public:
     using PartsBaseObj::getObject;
 
 private:
+    const layoutmembers::Contract* memberContract() const override;
     Callback _onClose;
 };
 
-class PrinceFoundIsPurchase : public PelmoraPopupBase, public PartsBaseObj {
+class PrinceFoundIsPurchase : public PelmoraPopupBase, public PartsBaseObj, public PartsMemberTable {
 public:
     static constexpr const char* kLayout = "ccbi/cn/parts/shop/PrinceFoundIsPurchase";
     using Callback = std::function<void(PrinceFoundIsPurchase*)>;

@@ -109,7 +109,9 @@ void ShopCardPageBase::beginPurchase(const MPaymentItem* item, const char* noIte
     if (!item) {
         createSinglePopup(shopcell::lang(noItemText).c_str(), [this](CommonSingleButtonPopup* popup) {
             shopcell::playSE("11001");
-            endPurchase();
+            // The buy button was never turned off on this road: leave it, so that each later
+            // tap refuses again instead of finding a dead button.
+            liftCover();
             if (popup) popup->close();
         });
         return;
@@ -119,10 +121,14 @@ void ShopCardPageBase::beginPurchase(const MPaymentItem* item, const char* noIte
     ShopCoinRows::startPurchase(*item, false, true);
 }
 
-void ShopCardPageBase::endPurchase() {
+void ShopCardPageBase::liftCover() {
     setGrayedOut(false);
     setCaptionEnable(true);
     setAllGlobalMenuEnable(true, true);
+}
+
+void ShopCardPageBase::endPurchase() {
+    liftCover();
     setBtnEnable("_buyButton", canBuy());
 }
 
@@ -154,7 +160,7 @@ void ShopCardPageBase::hidePutting() {
 }
 
 void ShopCardPageBase::sendPurchaseAgain(const char*) {
-    shopcell::schedulePurchaseCheck(this, this);
+    shopcell::schedulePurchaseCheck(this);
 }
 
 void ShopCardPageBase::cancelSendPurchaseAgain(const char*) {

@@ -9,7 +9,10 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
-class ShopCardPageBase : public PelmoraCoreLayer, public PartsBaseObj, public ShopCoinBase {
+class ShopCardPageBase : public PelmoraCoreLayer,
+                         public PartsBaseObj,
+                         public PartsMemberTable,
+                         public ShopCoinBase {
 public:
     static constexpr int kGrayCoverZOrder = 1000;
     static constexpr int kGrayCoverTag = 255;
@@ -48,6 +51,8 @@ protected:
     // Covers the page and starts paying for the item; without one, the message refuses.
     void beginPurchase(const MPaymentItem* item, const char* noItemText);
     // The cover, caption and menu back as before the purchase.
+    void liftCover();
+    // As liftCover, and the buy button back as the page allows it.
     void endPurchase();
     // The message button that ends the purchase and asks the server for the fresh state.
     std::function<void(CommonSingleButtonPopup*)> refreshButton();

@@ -13,9 +13,12 @@
 #include "Classes/pelmora/parts/shop/ShopCells.h"
 #include "Classes/pelmora/parts/shop/ShopCoinRows.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -39,13 +42,22 @@ ShopMonthCardLayer::~ShopMonthCardLayer() {
 
 bool ShopMonthCardLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                    engine::Node* node) {
-    if (target != this || !name || !node) return false;
-    static const char* const kMembers[] = {"_receiveButtonLabel", "_buyButtonLabel",    "_remainDayLabel",
-                                           "_receiveButton",      "_buyButton",         "img_banner",
-                                           "node_banner",         "shopMonthCardBanner"};
-    for (const char* member : kMembers)
-        if (std::string(name) == member) return PartsBaseObj::onAssignCCBMemberVariable(name, node);
-    return false;
+    return target == this && name && assignListedMember(name, node);
+}
+
+const layoutmembers::Contract* ShopMonthCardLayer::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_receiveButtonLabel", engine::Label),
+        LAYOUT_MEMBER("_buyButtonLabel", engine::Label),
+        LAYOUT_MEMBER("_remainDayLabel", engine::Label),
+        LAYOUT_MEMBER("_receiveButton", engine::ControlButton),
+        LAYOUT_MEMBER("_buyButton", engine::ControlButton),
+        LAYOUT_MEMBER("img_banner", engine::Sprite),
+        LAYOUT_MEMBER("node_banner", engine::Node),
+        LAYOUT_MEMBER("shopMonthCardBanner", engine::Node),
+    };
+    static const layoutmembers::Contract kContract("Classes/CN/shop/ShopMonthCardLayer", kMembers, true);
+    return &kContract;
 }
 
 engine::SEL_CCControlHandler ShopMonthCardLayer::onResolveCCBCCControlSelector(engine::Ref* target,

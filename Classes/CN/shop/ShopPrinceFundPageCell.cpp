@@ -7,11 +7,34 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
 #include "engine/ui/ControlButton.h"
 
 ShopPrinceFundPageCell* ShopPrinceFundPageCell::create() {
     return engine::createAutoreleased<ShopPrinceFundPageCell>();
+}
+
+bool ShopPrinceFundPageCell::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                       engine::Node* node) {
+    // The listed members are checked for their kind; other names are bound as any part's.
+    return PartsBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+const layoutmembers::Contract* ShopPrinceFundPageCell::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_cleanIcon", engine::Sprite),
+        LAYOUT_MEMBER("_beginnerSaleNode", engine::Node),
+        LAYOUT_MEMBER("_itemNameLabel", engine::Label),
+        LAYOUT_MEMBER("_img_get", engine::Sprite),
+        LAYOUT_MEMBER("_img_coin", engine::Sprite),
+        LAYOUT_MEMBER("_img_lock", engine::Sprite),
+        LAYOUT_MEMBER("node_reward_avaliable", engine::Node),
+        LAYOUT_MEMBER("_getButton", engine::ControlButton),
+    };
+    static const layoutmembers::Contract kContract("Classes/CN/shop/ShopPrinceFundPageCell", kMembers, false);
+    return &kContract;
 }
 
 engine::SEL_CCControlHandler ShopPrinceFundPageCell::onResolveCCBCCControlSelector(engine::Ref* target,

@@ -17,6 +17,7 @@ public:
 
     static ShopPrinceFundPageCell* create();
     const char* getTypeName() const override { return "ShopPrinceFundPageCell"; }
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
 
@@ -39,6 +40,7 @@ public:
     int getIndex() const { return _index; }
 
 private:
+    const layoutmembers::Contract* memberContract() const override;
     int _index = 0;
     std::vector<LvFoundInfoRewardDto> _entries;
     Callback _onClick;

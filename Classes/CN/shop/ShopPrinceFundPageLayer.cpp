@@ -15,6 +15,7 @@
 #include "Classes/pelmora/parts/shop/ShopCells.h"
 #include "Classes/pelmora/parts/shop/ShopGateFlow.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -54,19 +55,24 @@ ShopPrinceFundPageLayer::~ShopPrinceFundPageLayer() {
 
 bool ShopPrinceFundPageLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                         engine::Node* node) {
-    if (target != this || !name || !node) return false;
-    const std::string n = name;
-    if (n != "node_baseScroll" && n != "node_top" && n != "allGetButton") return false;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return target == this && name && assignListedMember(name, node);
+}
+
+const layoutmembers::Contract* ShopPrinceFundPageLayer::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("node_baseScroll", engine::Node),
+        LAYOUT_MEMBER("node_top", engine::Node),
+        LAYOUT_MEMBER("allGetButton", engine::ControlButton),
+    };
+    static const layoutmembers::Contract kContract("Classes/CN/shop/ShopPrinceFundPageLayer", kMembers, true);
+    return &kContract;
 }
 
 engine::SEL_CCControlHandler ShopPrinceFundPageLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                     const char* name) {
     static constexpr handlertable::Button<ShopPrinceFundPageLayer> kButtons[] = {
         {"pressedAllGet:", &ShopPrinceFundPageLayer::pressedAllGet},
-        {"pressedAllGet", &ShopPrinceFundPageLayer::pressedAllGet},
         {"pressedHelp:", &ShopPrinceFundPageLayer::pressedHelp},
-        {"pressedHelp", &ShopPrinceFundPageLayer::pressedHelp},
         {"pressedBanner", &ShopPrinceFundPageLayer::pressedBanner},
     };
     if (target != this) return nullptr;

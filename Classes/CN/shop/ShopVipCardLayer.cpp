@@ -54,7 +54,7 @@ const layoutmembers::Contract* ShopVipCardLayer::memberContract() const {
 
 bool ShopVipCardLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name) return false;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 engine::SEL_CCControlHandler ShopVipCardLayer::onResolveCCBCCControlSelector(engine::Ref* target,

@@ -17,6 +17,7 @@ class SpriteBuilderScrollBar;
 
 class ShopVipCardLayer : public PelmoraCoreLayer,
                          public PartsBaseObj,
+                         public PartsMemberTable,
                          public engine::TableViewDataSource,
                          public engine::TableViewDelegate,
                          public ShopCoinBase {

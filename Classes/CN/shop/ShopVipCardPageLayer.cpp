@@ -58,7 +58,7 @@ void ShopVipCardPageLayer::setSceneParameter(ShopVipCardPageLayerParameter* para
 
 bool ShopVipCardPageLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                      engine::Node* node) {
-    return target == this && name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return target == this && name && assignListedMember(name, node);
 }
 
 const layoutmembers::Contract* ShopVipCardPageLayer::memberContract() const {

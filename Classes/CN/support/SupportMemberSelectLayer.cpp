@@ -46,7 +46,7 @@ SupportMemberSelectLayer::~SupportMemberSelectLayer() {
 bool SupportMemberSelectLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                          engine::Node* node) {
     if (target != this || !name) return false;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 const layoutmembers::Contract* SupportMemberSelectLayer::memberContract() const {

@@ -29,5 +29,6 @@ public:
     const char* getTypeName() const override { return "SupportMemopiThumbnailViewItem"; }
 
     // The event mark is looked up even without "node_effect".
-    void setMemopi(const MemopiThumbnailViewItem::Status& s) override;
+    void setMemopi(const MemopiThumbnailViewItem::Status& s);
+    void setStatus(const MemopiThumbnailViewItem::Status& s) { fillStatus(*this, s); }
 };

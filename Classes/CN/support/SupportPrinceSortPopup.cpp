@@ -69,6 +69,14 @@ std::int64_t beforeEvolution(std::int64_t cardId) {
     return cardId;
 }
 
+// A saved list as the popup's numbers.
+template <class E> std::vector<int> ints(const std::vector<E>& values) {
+    std::vector<int> out;
+    for (E v : values)
+        out.push_back(static_cast<int>(v));
+    return out;
+}
+
 bool sameSet(const std::vector<int>& mine, const std::vector<int>& theirs) {
     if (mine.size() != theirs.size()) return true;
     return std::any_of(mine.begin(), mine.end(),
@@ -96,7 +104,7 @@ SupportPrinceSortPopup::~SupportPrinceSortPopup() {
 bool SupportPrinceSortPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                        engine::Node* node) {
     if (target != this) return false;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 const layoutmembers::Contract* SupportPrinceSortPopup::memberContract() const {
@@ -297,16 +305,16 @@ void SupportPrinceSortPopup::loadData() {
     skillTypes.clear();
     std::int64_t candidate = baseCardId;
     if (configSortPrince) {
-        for (int v : configSortPrince->getPrinceSortRareType())
+        for (int v : ints(configSortPrince->getPrinceSortRareType()))
             pressedToggleButton(rareTypes, v,
                                 v >= 2 && v <= 6 ? "_btnRare" + std::to_string(v) : "_btnRare1");
-        for (int v : configSortPrince->getPrinceSortCardType())
+        for (int v : ints(configSortPrince->getPrinceSortCardType()))
             pressedToggleButton(cardTypes, v,
                                 v == 7   ? "_trainerBtn"
                                 : v == 8 ? "_fairyBtn"
                                 : v == 9 ? "_goldBtn"
                                          : "_princeBtn");
-        for (int v : configSortPrince->getPrinceSortSkillType())
+        for (int v : ints(configSortPrince->getPrinceSortSkillType()))
             pressedToggleButton(skillTypes, v,
                                 v == 1   ? "_skillEraseBtn"
                                 : v == 3 ? "_skillAidBtn"
@@ -331,9 +339,9 @@ bool SupportPrinceSortPopup::checkBaseCardIdAvailability(std::int64_t id) {
 bool SupportPrinceSortPopup::isDirty() const {
     if (!configSortPrince) return false;
     return princeSortType != static_cast<int>(configSortPrince->getSortType()) ||
-           sameSet(rareTypes, configSortPrince->getPrinceSortRareType()) ||
-           sameSet(cardTypes, configSortPrince->getPrinceSortCardType()) ||
-           sameSet(skillTypes, configSortPrince->getPrinceSortSkillType()) ||
+           sameSet(rareTypes, ints(configSortPrince->getPrinceSortRareType())) ||
+           sameSet(cardTypes, ints(configSortPrince->getPrinceSortCardType())) ||
+           sameSet(skillTypes, ints(configSortPrince->getPrinceSortSkillType())) ||
            baseCardId != configSortPrince->princeBaseCardId;
 }
 

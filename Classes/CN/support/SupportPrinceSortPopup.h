@@ -19,7 +19,7 @@ namespace engine {
 class CallFunc;
 }
 
-class SupportPrinceSortPopup : public PelmoraPopupBase, public PartsBaseObj {
+class SupportPrinceSortPopup : public PelmoraPopupBase, public PartsBaseObj, public PartsMemberTable {
 public:
     static constexpr const char* kLayout = "ccbi/scene/support/SupportPrinceSortPopup2";
     static constexpr const char* kNamePopupName = "pelmora-popup-PrinceSelectPopup";

@@ -61,7 +61,7 @@ SupportTopLayer::~SupportTopLayer() {
 
 bool SupportTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name) return false;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 const layoutmembers::Contract* SupportTopLayer::memberContract() const {

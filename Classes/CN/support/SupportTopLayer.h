@@ -20,7 +20,7 @@ class Label;
 class SupportTopMembersLayout;
 class ThumbnailViewItem;
 
-class SupportTopLayer : public PrinceScreenLayer, public PartsBaseObj {
+class SupportTopLayer : public PrinceScreenLayer, public PartsBaseObj, public PartsMemberTable {
 public:
     static constexpr const char* kLayout = "ccbi/cn/scene/support/SupportTopLayer2";
     static constexpr float kTouchBandHeight = 260.0f;

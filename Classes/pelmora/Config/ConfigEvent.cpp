@@ -170,9 +170,9 @@ void ConfigEvent::readEscort(const ValueMap& escort) {
     }
 }
 
-// The quest request hands over only replies it took as successful; this object's own result
-// code belongs to the event top, so it is not checked here.
+// This object's own result code belongs to the event top: the battle reply's own code decides.
 void ConfigEvent::setupRankingBattleResult(const ValueMap& reply) {
+    if (R::getDataInt(reply, "status") != 0) return;
     const ValueMap& result = getMap(reply, "result");
     if (result.empty()) return;
     eventQuestBattleResDto.clear();
@@ -182,7 +182,6 @@ void ConfigEvent::setupRankingBattleResult(const ValueMap& reply) {
     for (const Value& v : getVec(eventQuestBattleResDto, "additionalItemList")) {
         const ValueMap& added = asMap(v);
         const std::int64_t itemId = getLL(added, "itemId");
-        if (itemId == 0) continue;
         TUserItem item = TUserItemDao::selectById(account, itemId);
         item.accountId = account;
         item.itemId = itemId;

@@ -82,6 +82,8 @@ public:
     virtual const int& getNextObjectNum() const { return nextObjectNum; }
     virtual const std::int64_t& getNextObjectId() const { return nextObjectId; }
     virtual const int& getNextObjectType() const { return nextObjectType; }
+    // Jewel-exchange prizes newly open, by "seq"; emptied only by clearList.
+    virtual const std::vector<JewelExchangePrize>& getNewPrizeInfoList() const { return newPrizeInfoList; }
 
     void setAddRewardFlg(bool v) { addRewardFlg = v; }
     void setGuildAddRewardFlg(bool v) { guildAddRewardFlg = v; }
@@ -110,9 +112,6 @@ public:
     std::int64_t puzzleMissionProgressAmount = 0;
     int nextReleasePuzzleStillId = 0;
     int getNextReleasePuzzleStillId() const { return nextReleasePuzzleStillId; }
-
-    // Jewel-exchange prizes newly open, by "seq"; emptied only by clearList.
-    const std::vector<JewelExchangePrize>& getNewPrizeInfoList() const { return newPrizeInfoList; }
 
 protected:
     ConfigEvent() = default;

@@ -19,5 +19,5 @@ void ConfigEventGuildReward::setup(const engine::ValueMap& reply) {
     if (rewardType == 2) rewardListRanking = R::getDataVec(result, "rewardList");
     if (result.count("joinGuildFlg")) joinGuildFlg = R::getDataBool(result, "joinGuildFlg");
     if (result.count("needPointInfoFlg")) needPointInfoFlg = R::getDataBool(result, "needPointInfoFlg");
-    if (result.count("needPoint")) needPoint = R::getDataCountLL(result, "needPoint");
+    if (result.count("needPoint")) needPoint = R::getDataLL(result, "needPoint");
 }

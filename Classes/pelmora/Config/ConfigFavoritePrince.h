@@ -44,11 +44,13 @@ public:
     void setup(const engine::ValueMap& reply) override;
 
     std::int64_t otherAccountId = 0;
+
+private:
+    TUserFavoritePrince userFavoritePrince; // read through getUserFavoritePrince
+
+public:
     FriendData friendData;
     bool isGuildJoined = false;
     bool isRequested = false;
     std::int64_t guildId = 0;
-
-private:
-    TUserFavoritePrince userFavoritePrince;
 };

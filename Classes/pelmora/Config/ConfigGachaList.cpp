@@ -106,20 +106,16 @@ void ConfigGachaList::setup(const ValueMap& reply) {
     _eventGachaNewFlag = R::getDataInt(event, "newGachaFlag") != 0;
 
     const std::int64_t me = PlatformUtils::getAccountId<long long>();
-    // A reply without the balance keys says nothing about the balance: no zero is stored.
-    if (has(_userGachaDto, "coin") && has(_userGachaDto, "fCoin")) {
-        TCoin coin;
-        coin.accountId = me;
-        coin.coin = R::getDataCountLL(_userGachaDto, "coin");
-        coin.fCoin = R::getDataCountLL(_userGachaDto, "fCoin");
-        TCoinDao::updateEntity(coin);
-    }
-    if (has(_userGachaDto, "ownFriendPoint")) {
-        TAccount account = TAccountDao::selectById(me);
-        account.accountId = me;
-        account.freeGachaPoint = R::getDataInt(_userGachaDto, "ownFriendPoint");
-        TAccountDao::updateEntity(account);
-    }
+    // The list's balance replaces the stored one; a missing key reads as 0.
+    TCoin coin;
+    coin.accountId = me;
+    coin.coin = R::getDataCountLL(_userGachaDto, "coin");
+    coin.fCoin = R::getDataCountLL(_userGachaDto, "fCoin");
+    TCoinDao::updateEntity(coin);
+    TAccount account = TAccountDao::selectById(me);
+    account.accountId = me;
+    account.freeGachaPoint = R::getDataInt(_userGachaDto, "ownFriendPoint");
+    TAccountDao::updateEntity(account);
     const ValueMap& counts = R::getDataMap(R::getDataMap(_userGachaDto, "cacheData"), "itemCountMap");
     for (const auto& [key, value] : counts) {
         TUserItem item;

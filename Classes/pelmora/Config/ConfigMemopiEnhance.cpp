@@ -111,6 +111,9 @@ bool ConfigMemopiEnhance::fromJSON(cJSON* document) {
 void ConfigMemopiEnhance::setup(const engine::ValueMap& reply) {
     result = Result();
     const engine::ValueMap& res = R::getDataMap(reply, "result");
+    // An empty "result" is a success that applies nothing: the result stays zero.
+    if (res.empty() && has(reply, "result") && reply.at("result").getType() == engine::Value::Type::MAP)
+        return;
     // Without the trained piece and its new row there is nothing whole to apply: the
     // tables stay as they are and the screen hears of a failure, not of a zero result.
     if (!isMap(res, "enhanceMemoryPiece") || !isMap(res, "tUserMemoryPiece")) {
@@ -127,7 +130,8 @@ void ConfigMemopiEnhance::setup(const engine::ValueMap& reply) {
     if (has(res, "gold")) {
         TAccount account = TAccountDao::selectById(accountId);
         account.accountId = accountId;
-        account.gold = R::getDataLL(res, "gold");
+        // Read within the balance's range: a 64-bit reply value would wrap the int.
+        account.gold = R::getDataCount(res, "gold");
         TAccountDao::updateEntity(account);
     }
 

@@ -35,7 +35,6 @@ void ConfigSalesPurchasePut::resetDate() {
     boughtCoin = 0;
     boughtFCoin = 0;
     packId = 0;
-    rewardList.clear();
 }
 
 ValueMap ConfigSalesPurchasePut::putBack() {
@@ -60,15 +59,14 @@ void ConfigSalesPurchasePut::setup(const ValueMap& reply) {
     const ValueMap& result = R::getDataMap(reply, "result");
     remainBuyCount =
         has(result, "remainBuyCount") ? R::getDataInt(result, "remainBuyCount") : kUnlimitedBuyCount;
-    // The balance only when the reply names both halves; a pack's rewards whatever it says of
-    // coins: kept from the last purchase, they would be shown as this pack's.
-    if (has(result, "coin") && has(result, "fcoin")) {
-        TCoin coin;
-        coin.accountId = PlatformUtils::getAccountId<long long>();
-        coin.coin = R::getDataCountLL(result, "coin");
-        coin.fCoin = R::getDataCountLL(result, "fcoin");
-        TCoinDao::updateEntity(coin);
-    }
+    // Without both halves of the balance the reply says nothing more: no pack is read (its
+    // id stays 0 from the reset, so an earlier pack's rewards are never shown).
+    if (!has(result, "coin") || !has(result, "fcoin")) return;
+    TCoin coin;
+    coin.accountId = PlatformUtils::getAccountId<long long>();
+    coin.coin = R::getDataCountLL(result, "coin");
+    coin.fCoin = R::getDataCountLL(result, "fcoin");
+    TCoinDao::updateEntity(coin);
     rewardList.clear();
     if (!has(result, "packReward")) return;
     const auto& raw = result.at("packReward");

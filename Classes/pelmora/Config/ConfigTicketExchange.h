@@ -47,6 +47,12 @@ public:
     bool isEnableExchangeDate() const;
     void clearList();
 
+private:
+    std::string exchangeGroupTitle;
+    std::string exchangeEndDate;
+    std::vector<ExchangeObjectInfo> exchangeTargetList;
+
+public:
     // Request fields the exchange screen reads directly.
     std::int64_t exchangeGroupId = 0;
     CardAttr selectAttr = static_cast<CardAttr>(1);
@@ -54,9 +60,4 @@ public:
 
 protected:
     ConfigTicketExchange() = default;
-
-private:
-    std::string exchangeGroupTitle;
-    std::string exchangeEndDate;
-    std::vector<ExchangeObjectInfo> exchangeTargetList;
 };

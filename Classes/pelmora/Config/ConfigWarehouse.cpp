@@ -121,10 +121,10 @@ void ConfigWarehouseRename::setup(const engine::ValueMap& reply) {
 
 // --- the three moves ---
 
-engine::ValueVector ConfigWarehouseListRequest::userCardIds() const {
+engine::ValueVector ConfigWarehouseListRequest::userCardIds(const std::vector<TUserCard>& cards) {
     engine::ValueVector ids;
-    ids.reserve(userCardList.size());
-    for (const TUserCard& card : userCardList) {
+    ids.reserve(cards.size());
+    for (const TUserCard& card : cards) {
         char text[24];
         std::snprintf(text, sizeof text, "%lld", static_cast<long long>(card.userCardId));
         ids.emplace_back(text);
@@ -132,7 +132,9 @@ engine::ValueVector ConfigWarehouseListRequest::userCardIds() const {
     return ids;
 }
 
-void ConfigWarehouseListRequest::setup(const engine::ValueMap& reply) {
+void ConfigWarehouseListRequest::setupMoved(const engine::ValueMap& reply,
+                                            const std::vector<TUserCard>& moved, bool& anyMove,
+                                            const StaleCards& staleCards) {
     if (failed(reply)) return;
     const engine::ValueMap* result = findMap(reply, "result");
     if (!result) return;
@@ -148,7 +150,7 @@ void ConfigWarehouseListRequest::setup(const engine::ValueMap& reply) {
                     "ConfigWarehouse: a card or box list of the reply is not an array; no prince changed");
     if (cards != result->end() && !malformed) {
         std::vector<std::int64_t> kinds;
-        for (const TUserCard& card : userCardList)
+        for (const TUserCard& card : moved)
             kinds.push_back(card.cardId);
         std::sort(kinds.begin(), kinds.end());
         kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
@@ -202,14 +204,17 @@ bool ConfigWarehousePutIn::request(const TUserCardWarehouse& box, const std::vec
 }
 
 engine::ValueMap ConfigWarehousePutIn::putBack() {
-    return {{"userCardIds", engine::Value(userCardIds())}, {"houseId", engine::Value(warehouse.houseId)}};
+    return {{"userCardIds", engine::Value(userCardIds(userCardList))},
+            {"houseId", engine::Value(warehouse.houseId)}};
 }
 
-std::vector<TUserCard> ConfigWarehousePutIn::staleCards(const std::vector<std::int64_t>& kinds) const {
-    std::vector<TUserCard> out = TUserCardCustomDao::selectOutOfWarehouseByCardIds(kinds);
-    std::vector<TUserCard> inBox = TUserCardCustomDao::selectWarehouseByCardIds(warehouse.houseId, kinds);
-    out.insert(out.end(), inBox.begin(), inBox.end());
-    return out;
+void ConfigWarehousePutIn::setup(const engine::ValueMap& reply) {
+    setupMoved(reply, userCardList, anyMove, [this](const std::vector<std::int64_t>& kinds) {
+        std::vector<TUserCard> out = TUserCardCustomDao::selectOutOfWarehouseByCardIds(kinds);
+        std::vector<TUserCard> inBox = TUserCardCustomDao::selectWarehouseByCardIds(warehouse.houseId, kinds);
+        out.insert(out.end(), inBox.begin(), inBox.end());
+        return out;
+    });
 }
 
 bool ConfigWarehouseTakeOut::request(const TUserCardWarehouse& box, const std::vector<TUserCard>& cards) {
@@ -219,14 +224,17 @@ bool ConfigWarehouseTakeOut::request(const TUserCardWarehouse& box, const std::v
 }
 
 engine::ValueMap ConfigWarehouseTakeOut::putBack() {
-    return {{"userCardIds", engine::Value(userCardIds())}, {"houseId", engine::Value(warehouse.houseId)}};
+    return {{"userCardIds", engine::Value(userCardIds(userCardList))},
+            {"houseId", engine::Value(warehouse.houseId)}};
 }
 
-std::vector<TUserCard> ConfigWarehouseTakeOut::staleCards(const std::vector<std::int64_t>& kinds) const {
-    std::vector<TUserCard> out = TUserCardCustomDao::selectOutOfWarehouseByCardIds(kinds);
-    std::vector<TUserCard> inBox = TUserCardCustomDao::selectWarehouseByCardIds(warehouse.houseId, kinds);
-    out.insert(out.end(), inBox.begin(), inBox.end());
-    return out;
+void ConfigWarehouseTakeOut::setup(const engine::ValueMap& reply) {
+    setupMoved(reply, userCardList, anyMove, [this](const std::vector<std::int64_t>& kinds) {
+        std::vector<TUserCard> out = TUserCardCustomDao::selectOutOfWarehouseByCardIds(kinds);
+        std::vector<TUserCard> inBox = TUserCardCustomDao::selectWarehouseByCardIds(warehouse.houseId, kinds);
+        out.insert(out.end(), inBox.begin(), inBox.end());
+        return out;
+    });
 }
 
 bool ConfigWarehouseMove::request(int from, const std::vector<TUserCard>& cards, int to) {
@@ -237,14 +245,16 @@ bool ConfigWarehouseMove::request(int from, const std::vector<TUserCard>& cards,
 }
 
 engine::ValueMap ConfigWarehouseMove::putBack() {
-    return {{"userCardIds", engine::Value(userCardIds())},
+    return {{"userCardIds", engine::Value(userCardIds(userCardList))},
             {"fromHouseId", engine::Value(fromHouseId)},
             {"toHouseId", engine::Value(toHouseId)}};
 }
 
-std::vector<TUserCard> ConfigWarehouseMove::staleCards(const std::vector<std::int64_t>& kinds) const {
-    std::vector<TUserCard> out = TUserCardCustomDao::selectWarehouseByCardIds(fromHouseId, kinds);
-    std::vector<TUserCard> to = TUserCardCustomDao::selectWarehouseByCardIds(toHouseId, kinds);
-    out.insert(out.end(), to.begin(), to.end());
-    return out;
+void ConfigWarehouseMove::setup(const engine::ValueMap& reply) {
+    setupMoved(reply, userCardList, anyMove, [this](const std::vector<std::int64_t>& kinds) {
+        std::vector<TUserCard> out = TUserCardCustomDao::selectWarehouseByCardIds(fromHouseId, kinds);
+        std::vector<TUserCard> to = TUserCardCustomDao::selectWarehouseByCardIds(toHouseId, kinds);
+        out.insert(out.end(), to.begin(), to.end());
+        return out;
+    });
 }

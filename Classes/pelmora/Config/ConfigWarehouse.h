@@ -2,6 +2,8 @@
 // The prince warehouse's server calls: buy a box, name a box, and put princes in, move them
 // between boxes or take them out. Each object exists once; its reply is written into the
 // player's tables before the delegate hears of it.
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,19 +47,15 @@ private:
 
 // The three moves share one reply: it is authoritative for every prince of the moved kinds
 // in the places the call concerns; one of those it leaves out is gone, and a box row it
-// leaves out means the prince lies in no box.
+// leaves out means the prince lies in no box. Each move keeps its own fields; the shared
+// handling is given them.
 class ConfigWarehouseListRequest : public ConfigBase {
-public:
-    void setup(const engine::ValueMap& reply) override;
-    virtual bool getAnyMove() const { return anyMove; }
-
-    std::vector<TUserCard> userCardList;
-    bool anyMove = false;
-
 protected:
-    engine::ValueVector userCardIds() const;
     // The princes of these kinds the call may have changed, in the order they are checked.
-    virtual std::vector<TUserCard> staleCards(const std::vector<std::int64_t>& kinds) const = 0;
+    using StaleCards = std::function<std::vector<TUserCard>(const std::vector<std::int64_t>& kinds)>;
+    static engine::ValueVector userCardIds(const std::vector<TUserCard>& cards);
+    static void setupMoved(const engine::ValueMap& reply, const std::vector<TUserCard>& moved, bool& anyMove,
+                           const StaleCards& staleCards);
 };
 
 // "card/warehouse/put/in"
@@ -68,14 +66,17 @@ public:
     static ConfigWarehousePutIn* peekInstance(); // never creates it
     static void destroyInstance();
 
-    bool request(const TUserCardWarehouse& box, const std::vector<TUserCard>& cards);
+    void setup(const engine::ValueMap& reply) override;
     engine::ValueMap putBack() override;
+    virtual bool getAnyMove() const { return anyMove; }
+    bool request(const TUserCardWarehouse& box, const std::vector<TUserCard>& cards);
 
     TUserCardWarehouse warehouse;
+    std::vector<TUserCard> userCardList;
+    bool anyMove = false;
 
 private:
     ConfigWarehousePutIn() = default;
-    std::vector<TUserCard> staleCards(const std::vector<std::int64_t>& kinds) const override;
 };
 
 // "card/warehouse/move"
@@ -86,15 +87,18 @@ public:
     static ConfigWarehouseMove* peekInstance(); // never creates it
     static void destroyInstance();
 
-    bool request(int fromHouseId, const std::vector<TUserCard>& cards, int toHouseId);
+    void setup(const engine::ValueMap& reply) override;
     engine::ValueMap putBack() override;
+    virtual bool getAnyMove() const { return anyMove; }
+    bool request(int fromHouseId, const std::vector<TUserCard>& cards, int toHouseId);
 
     int fromHouseId = 0;
+    std::vector<TUserCard> userCardList;
     int toHouseId = 0;
+    bool anyMove = false;
 
 private:
     ConfigWarehouseMove() = default;
-    std::vector<TUserCard> staleCards(const std::vector<std::int64_t>& kinds) const override;
 };
 
 // "card/warehouse/take/out"
@@ -105,12 +109,15 @@ public:
     static ConfigWarehouseTakeOut* peekInstance(); // never creates it
     static void destroyInstance();
 
-    bool request(const TUserCardWarehouse& box, const std::vector<TUserCard>& cards);
+    void setup(const engine::ValueMap& reply) override;
     engine::ValueMap putBack() override;
+    virtual bool getAnyMove() const { return anyMove; }
+    bool request(const TUserCardWarehouse& box, const std::vector<TUserCard>& cards);
 
     TUserCardWarehouse warehouse;
+    std::vector<TUserCard> userCardList;
+    bool anyMove = false;
 
 private:
     ConfigWarehouseTakeOut() = default;
-    std::vector<TUserCard> staleCards(const std::vector<std::int64_t>& kinds) const override;
 };

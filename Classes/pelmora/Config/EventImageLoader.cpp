@@ -1,6 +1,5 @@
 #include "Classes/pelmora/download/EventImageLoader.h"
 
-#include <algorithm>
 #include <list>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
@@ -21,8 +20,9 @@ std::vector<std::string> EventImageLoader::collectPaths() {
                         name.c_str());
             return;
         }
-        // The same file named twice is fetched once: two requests would write one file.
-        if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
+        // A file named twice stays twice: the installer fetches one request after the other,
+        // each to a part file renamed into place, so the two never write one file at once.
+        paths.push_back(path);
     };
     ConfigEvent* event = ConfigEvent::getInstance();
     const MPlanEvent& row = MPlanEventDao::selectById(event->getEventId());

@@ -100,9 +100,9 @@ PelmoraPurchaseManager* PelmoraPurchaseManager::getInstance() {
 void PelmoraPurchaseManager::destroyInstance() {
     if (!s_instance) return;
     StoreUtil::removeNotification(0);
-    // A paid order the server has not confirmed stays for the next start.
-    if (s_instance->keptOrderCount() == 0 && CNUserDefault::getIntegerForKey(kCount, 0) > 0)
-        s_instance->removeNotification(0);
+    // Clearing the store would drop a paid order the server has not confirmed, and the player's
+    // money with it: the store is cleared only when it keeps none.
+    if (s_instance->keptOrderCount() == 0) s_instance->removeNotification(0);
     delete s_instance;
     s_instance = nullptr;
 }
@@ -183,7 +183,8 @@ void PelmoraPurchaseManager::sendSalesPurchaseStart(float) {
 }
 
 void PelmoraPurchaseManager::onStartReply(ConfigSalesPurchaseStart* request, bool ok) {
-    // Without an order number the payment could match nothing: no payment is opened.
+    // Without an order number the SDK's success could match no order (an empty number is no
+    // order): the player would pay and the payment be lost. No payment is opened.
     if (!ok || request->getResultCode() != 0 || request->orderNo.empty()) {
         if (ok && request->getResultCode() == 0)
             engine::log(LogLevel::Error, "PelmoraPurchaseManager: order reply without \"orderNo\"");
@@ -213,7 +214,8 @@ void PelmoraPurchaseManager::doProductRequestStart(float) {
         s_instance->_sendReceiptWithPayment.orderNo = payment.tradeNo;
         s_instance->_storeState = 1;
         engine::log(LogLevel::Info, "PaySuccessCallBack");
-        // Paid: kept until the server confirms it.
+        // Paid: kept until the server confirms it, so that a lost answer or an ended app does
+        // not lose the player's money.
         s_instance->keepOrder();
         s_instance->recieveIapIabPayment(0);
     });
@@ -247,14 +249,15 @@ void PelmoraPurchaseManager::doProductRequestStart(float) {
     if (sw(APP_CONFIG_CN_PAY)) {
         engine::log(LogLevel::Info, "PelmoraPurchaseManager: paying order %s, product %s",
                     _sendPayment.orderNo.c_str(), _sendPayment.productId.c_str());
-        // On disk before the SDK is asked, or the payment does not open.
+        // On disk before the SDK is asked, or the payment does not open: a payment the journal
+        // could not record is lost when the app ends before the server confirms it.
         if (!PaidOrderJournal::markPaying(_sendPayment.orderNo, orderText(currentOrder()))) {
             if (_calledClass) _calledClass->failPurchase(text("00213").c_str());
             endPurchase();
             return;
         }
         _phase = Phase::Paying;
-        pay->Pay(_sendPayment.paymentMoney, _sendItem.addCoin + _sendItem.addFCoin,
+        pay->Pay(_sendPayment.paymentMoney, saturate::add(_sendItem.addCoin, _sendItem.addFCoin),
                  _sendPayment.orderNo.c_str(), _sendPayment.productId.c_str(), _sendPayment.itemName.c_str(),
                  extensionInfo.c_str(), _sendPayment.itemType, _sendPayment.orderSign.c_str(),
                  _sendPayment.orderUrl.c_str());
@@ -393,7 +396,8 @@ void PelmoraPurchaseManager::onPutReply(ConfigSalesPurchasePut* request) {
             _calledClass->finishCoinPackBuy(request);
         } else {
             _calledClass->finishPurchase(
-                PelmoraFormat::format(success, _sendItem.addCoin + _sendItem.addFCoin, _sendItem.addCoin)
+                PelmoraFormat::format(success, saturate::add(_sendItem.addCoin, _sendItem.addFCoin),
+                                      _sendItem.addCoin)
                     .c_str());
         }
     }
@@ -415,7 +419,7 @@ void PelmoraPurchaseManager::onPutRefused() {
         return;
     }
     engine::log(LogLevel::Info, "PelmoraPurchaseManager: registrations re-sent so far %d", _nSendPurTimes);
-    if (_nSendPurTimes > kMaxRegistrations - 2 || !_calledClass) {
+    if (_nSendPurTimes > kMaxRegistrations - 2) {
         // Given up for now, not lost: the order stays kept and goes again at the next entry.
         if (_calledClass) {
             _calledClass->hidePutting();
@@ -429,11 +433,17 @@ void PelmoraPurchaseManager::onPutRefused() {
         endPurchase();
         return;
     }
-    if (_nSendPurTimes <= 0) {
+    if (_nSendPurTimes <= 0 && _calledClass) {
         _calledClass->showPutting();
         if (sw(APP_CONFIG_QORO_PAY_PUT_OP_SWITCH)) _calledClass->hideLoading();
     }
     ++_nSendPurTimes;
+    if (!_calledClass) {
+        // No screen is left to ask for the re-send: a purchase left waiting would refuse every
+        // later start and the kept order's registration. The order stays kept for the next entry.
+        endPurchase();
+        return;
+    }
     _phase = Phase::WaitingToResend;
     _calledClass->sendPurchaseAgain("");
 }
@@ -516,10 +526,16 @@ void PelmoraPurchaseManager::cancelError(engine::Ref* request) {
 
 void PelmoraPurchaseManager::putError(engine::Ref* request) {
     if (request != _putRequest.get()) return;
-    // A paid order the server has not confirmed stays stored for the next start.
+    // Clearing the store would drop the paid order the server has not confirmed (lost money):
+    // it is cleared only when it keeps none.
     if (keptOrderCount() == 0) removeNotification(0);
     engine::log(LogLevel::Info, "PelmoraPurchaseManager: receipt not answered, checks left %d",
                 _nRePutAndroid);
+    if (_recovering) {
+        engine::log(LogLevel::Info, "PelmoraPurchaseManager: the kept order stays for the next entry");
+        endPurchase();
+        return;
+    }
     if (_nRePutAndroid > 0) {
         if (_nRePutAndroid == 2 && _calledClass) _calledClass->hideLoading();
         --_nRePutAndroid;
@@ -527,8 +543,19 @@ void PelmoraPurchaseManager::putError(engine::Ref* request) {
         endPurchase();
         return;
     }
-    // Paid, and the answer was lost: the same road as a refusal, same body, same budget.
-    onPutRefused();
+    // No re-send follows a lost answer; a paid order stays kept and is registered again at the
+    // next entry of a selling screen.
+    if (_calledClass) {
+        _calledClass->hideLoading();
+        _calledClass->hidePutting();
+        if (sw(APP_CONFIG_QORO_PAY_OP_SWITCH) && _nRePutAndroid == 0)
+            _calledClass->cancelPurchase(text("10279").c_str());
+        else
+            // Without an ending the screen would stay greyed, its back key and menus off: it is
+            // given back without the text of an unfinished payment.
+            _calledClass->cancelPurchase("");
+    }
+    endPurchase();
 }
 
 void PelmoraPurchaseManager::sendSalesPurchaseCancel(float) {

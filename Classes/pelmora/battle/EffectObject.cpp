@@ -108,7 +108,6 @@ engine::Animate* EffectObject::getSpriteSheetEffect(int kind) {
     frames.reserve(names->frames.size());
     for (const std::string& name : names->frames)
         if (engine::SpriteFrame* f = cache->getSpriteFrameByName(name)) frames.push_back(f);
-    if (frames.empty()) return nullptr;
     engine::Animation* animation = engine::Animation::createWithSpriteFrames(frames, 0.0333333f);
     if (!animation) return nullptr;
     animation->setLoops(1);
@@ -124,6 +123,7 @@ engine::Animate* EffectObject::getSpriteSheetEffect(int kind, EffectSheetRun& ru
         return engine::Animate::create(run.animation.get());
     engine::Animate* effect = getSpriteSheetEffect(kind);
     run.kind = kind;
-    run.animation = effect ? effect->getAnimation() : nullptr;
+    // A run keeps only frames it found: without any, the next call looks again.
+    run.animation = effect && !effect->getAnimation()->getFrames().empty() ? effect->getAnimation() : nullptr;
     return effect;
 }

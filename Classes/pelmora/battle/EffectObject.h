@@ -30,7 +30,8 @@ public:
     static engine::SpriteFrame* getEffectFrame(int kind, int frameIndex);
     static void preloadSpriteSheet(int kind);
     static void unloadSpriteSheet(int kind);
-    // The kind's frames at 1/30 s each, played once; none for an unknown kind or no frames.
+    // The kind's frames at 1/30 s each, played once (without any frame, an animate that shows
+    // nothing); none for an unknown kind.
     static engine::Animate* getSpriteSheetEffect(int kind);
     // As above; a kind whose sheet is loaded plays the frames the run found first.
     static engine::Animate* getSpriteSheetEffect(int kind, EffectSheetRun& run);

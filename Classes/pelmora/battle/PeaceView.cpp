@@ -151,6 +151,7 @@ bool PeaceView::init() {
     selHilightImage = nullptr;
     hintBall = nullptr;
     bombFrameAction = nullptr;
+    underDateEffect = nullptr;
     return true;
 }
 

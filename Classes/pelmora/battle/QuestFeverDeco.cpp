@@ -74,9 +74,8 @@ float QuestFeverDeco::getRandomX() {
     return director->getVisibleOrigin().x + unit() * director->getVisibleSize().width;
 }
 
-void QuestFeverDeco::rise(engine::Sprite* sprite, float extent, float wait, float duration) {
+void QuestFeverDeco::rise(engine::Sprite* sprite, float extent, float x, float wait, float duration) {
     auto* director = engine::Director::getInstance();
-    const float x = getRandomX();
     const float top = director->getVisibleOrigin().y + director->getVisibleSize().height + extent / 2;
     sprite->setPosition(engine::Vec2(x, -extent / 2));
     sprite->setVisible(true);
@@ -93,15 +92,20 @@ void QuestFeverDeco::rise(engine::Sprite* sprite, float extent, float wait, floa
 }
 
 void QuestFeverDeco::entry() {
+    // Each sprite draws its place, then its wait, then its rise time.
     for (engine::Sprite* sprite : _streaks) {
         const float extent = sprite->getContentSize().width * sprite->getScaleX();
-        rise(sprite, extent, unit() * _streakFirstDelayMax,
-             _streakRiseFrom + (_streakRiseTo - _streakRiseFrom) * unit());
+        const float x = getRandomX();
+        const float wait = unit() * _streakFirstDelayMax;
+        const float duration = _streakRiseFrom + (_streakRiseTo - _streakRiseFrom) * unit();
+        rise(sprite, extent, x, wait, duration);
     }
     for (engine::Sprite* sprite : _glitters) {
         const float extent = sprite->getContentSize().height * sprite->getScaleY();
-        rise(sprite, extent, unit() * _glitterFirstDelayMax,
-             _glitterRiseFrom + (_glitterRiseTo - _glitterRiseFrom) * unit());
+        const float x = getRandomX();
+        const float wait = unit() * _glitterFirstDelayMax;
+        const float duration = _glitterRiseFrom + (_glitterRiseTo - _glitterRiseFrom) * unit();
+        rise(sprite, extent, x, wait, duration);
     }
 }
 

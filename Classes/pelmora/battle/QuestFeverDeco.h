@@ -24,7 +24,7 @@ public:
     const std::vector<engine::Sprite*>& getGlitters() const { return _glitters; }
 
 private:
-    void rise(engine::Sprite* sprite, float extent, float wait, float duration);
+    void rise(engine::Sprite* sprite, float extent, float x, float wait, float duration);
 
     // Children of this node (not owned).
     std::vector<engine::Sprite*> _streaks;

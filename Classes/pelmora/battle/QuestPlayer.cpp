@@ -34,11 +34,6 @@ float footHeight() {
     return 80.0f / engine::Director::getInstance()->getContentScaleFactor();
 }
 
-int intOf(const engine::ValueMap& map, const char* key) {
-    auto it = map.find(key);
-    return it == map.end() ? 0 : it->second.asInt();
-}
-
 // The skill button's skill: the first card skill of division 1, the one the button fires.
 const SkillData* specificSkill(const ConfigPlayer* config) {
     if (!config) return nullptr;
@@ -180,23 +175,15 @@ QuestSkill::SkillCorrectInfo QuestPlayer::getSkillCorrect(SkillSlotKind slot, Sk
 void QuestPlayer::applyEventSkill(std::int64_t questGroupId) {
     if (!_config) return;
     for (const SkillData& skill : _config->skills)
-        if (skill.skillDivision == 3) applyEventSkill(3, skill.serialize(), questGroupId);
+        if (skill.skillDivision == 3) applyEventSkill(3, skill, questGroupId);
     for (const SkillData& skill : _config->memopiSkills)
-        if (skill.memopiSkillDivision == 1)
-            applyEventSkill(4 + _playerIndex, skill.serialize(), questGroupId);
+        if (skill.memopiSkillDivision == 1) applyEventSkill(4 + _playerIndex, skill, questGroupId);
 }
 
-void QuestPlayer::applyEventSkill(SkillSlotKind slot, const engine::ValueMap& skill,
-                                  std::int64_t questGroupId) {
-    auto effects = skill.find("effects");
-    if (effects == skill.end()) return;
-    for (const engine::Value& e : effects->second.asValueVector()) {
-        const engine::ValueMap& effect = e.asValueMap();
-        const int type = intOf(effect, "skillType");
-        std::vector<std::int64_t> params;
-        if (auto it = effect.find("effectApplyParams"); it != effect.end())
-            for (const engine::Value& p : it->second.asValueVector())
-                params.push_back(p.asInt64());
+void QuestPlayer::applyEventSkill(SkillSlotKind slot, const SkillData& skill, std::int64_t questGroupId) {
+    for (const SkillEffectData& effect : skill.effects) {
+        const int type = effect.skillType;
+        const std::vector<std::int64_t>& params = effect.effectApplyParams;
         QuestSkill::SkillCorrectInfo record;
         switch (type) {
         case 35:
@@ -233,7 +220,7 @@ void QuestPlayer::applyEventSkill(SkillSlotKind slot, const engine::ValueMap& sk
             continue;
         }
         record.skillType = type;
-        record.val = intOf(effect, "skillEffectParam");
+        record.val = effect.skillEffectParam;
         applySkillCorrect(slot, record);
     }
 }

@@ -16,6 +16,7 @@ class ConfigPlayer;
 class QuestSkillPeace;
 class QuestSkillStatusIcon;
 class SkillEffectLogicManager;
+struct SkillData;
 class PartsBase;
 namespace engine {
 class Sprite;
@@ -70,9 +71,7 @@ public:
     bool applySkillCorrectGreater(SkillSlotKind slot, const QuestSkill::SkillCorrectInfo& record);
     QuestSkill::SkillCorrectInfo getSkillCorrect(SkillSlotKind slot, SkillType type) const;
     void applyEventSkill(std::int64_t questGroupId);
-    // skill: a skill in its saved map form ("effects" with "skillType", "skillEffectParam",
-    // "effectApplyParams").
-    void applyEventSkill(SkillSlotKind slot, const engine::ValueMap& skill, std::int64_t questGroupId);
+    void applyEventSkill(SkillSlotKind slot, const SkillData& skill, std::int64_t questGroupId);
     bool hasSkillTargetKind(SkillTargetKind kind) const;
     int getSkillValueByTargetKind(SkillTargetKind kind) const;
     std::vector<QuestSkill::SkillCorrectInfo> getSkillCorrectBySkillTargetKind(SkillTargetKind kind) const;

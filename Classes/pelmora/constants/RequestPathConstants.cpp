@@ -234,6 +234,7 @@ REQPATH(Guild, facilityReceiveItem, "guild/facility/receiveItem")
 REQPATH(Guild, facilityConfirmVisit, "guild/facility/confirmVisit")
 // Start-up and account roads.
 REQPATH(Account, login, "account/login")
+REQPATH(ConfigEnvironment, appVersionCheck, "version/check/appVersionCheck")
 REQPATH(ConfigLoginJack, show, "loginjack/show")
 REQPATH(ConfigChangeDeviceStatus, status, "account/change-device/status")
 REQPATH(GameDataLogic, masterStable, "load/static/master/stable")

@@ -394,6 +394,9 @@ extern const std::string facilityInvest, facilityReceiveItem, facilityConfirmVis
 namespace Account {
 extern const std::string login;
 }
+namespace ConfigEnvironment {
+extern const std::string appVersionCheck;
+}
 namespace ConfigLoginJack {
 extern const std::string show;
 }

@@ -156,11 +156,11 @@ std::string AwardEventLogic::getSendItemText(VotingType type) {
     return text("01670") + itemNameOf(type);
 }
 
-std::string AwardEventLogic::getPosterImageURL(long cardId) {
+std::string AwardEventLogic::getPosterImageURL(std::int64_t cardId) {
     return expandCardIdTags(PelmoraAppConfig::getAsString(APP_CONFIG_AWARD_EVENT_POSTER_URL, ""), cardId);
 }
 
-std::string AwardEventLogic::getTweetImageURL(long cardId) {
+std::string AwardEventLogic::getTweetImageURL(std::int64_t cardId) {
     return expandCardIdTags(PelmoraAppConfig::getAsString(APP_CONFIG_AWARD_EVENT_TWEET_URL, ""), cardId);
 }
 

@@ -47,8 +47,9 @@ public:
     static std::pair<std::string, std::string> getOutOfVotingTermPopupTexts();
     static std::string getSendItemText(VotingType type);
 
-    static std::string getPosterImageURL(long cardId);
-    static std::string getTweetImageURL(long cardId);
+    // Card ids are 64-bit: through a 32-bit long a large one would name another card.
+    static std::string getPosterImageURL(std::int64_t cardId);
+    static std::string getTweetImageURL(std::int64_t cardId);
     // "${CARD_ID}" becomes the id, "${CARD_ID:N}" the id padded with zeros to N digits.
     static std::string expandCardIdTags(std::string text, long long cardId);
     static std::string getBackgroundPathAndName(const AwardEventInfoDto& event);

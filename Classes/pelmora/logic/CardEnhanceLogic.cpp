@@ -15,6 +15,7 @@
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/CardTypeLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
+#include "Classes/pelmora/logic/LevelUpCurve.h"
 #include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
@@ -216,13 +217,9 @@ int CardEnhanceLogic::calcLevelUp(std::int64_t baseUserCardId, int maxLevel, std
     if (baseUserCardId == 0) return 0;
     const TUserCard& base = TUserCardDao::selectById(baseUserCardId);
     const std::int64_t available = saturate::add(gainedExp, base.totalExp);
-    int level = base.cardLevel;
-    // Only the levels of the curve count: past its last row the climb stops (a level without a
-    // row read as 0 exp and ran on to a cap of two billion, one look-up a level).
-    while (level < maxLevel && MCardLevelUpExpDao::isById(curveOf(base.cardId, level + 1), level + 1) &&
-           getCardLevelUpTotalExp(base.cardId, level + 1) <= available)
-        ++level;
-    return level;
+    const std::int64_t cardId = base.cardId;
+    return levelupcurve::climb(base.cardLevel, maxLevel, available,
+                               [cardId](int level) { return curveOf(cardId, level); });
 }
 
 std::int64_t CardEnhanceLogic::calcLevelUpNeedExp(std::int64_t baseUserCardId, int level, int maxLevel,

@@ -174,7 +174,7 @@ int CardEpisodeLogic::findUnreadCardStoryCount(const TUserCard& card) {
     return count;
 }
 
-int CardEpisodeLogic::findUnreadCardStoryCount(long userCardId) {
+int CardEpisodeLogic::findUnreadCardStoryCount(std::int64_t userCardId) {
     return findUnreadCardStoryCount(TUserCardDao::selectById(userCardId));
 }
 
@@ -186,11 +186,11 @@ int CardEpisodeLogic::findUnreadCardStoryCount() {
     return count;
 }
 
-int CardEpisodeLogic::findTotalCardStoryCount(long cardId) {
+int CardEpisodeLogic::findTotalCardStoryCount(std::int64_t cardId) {
     return static_cast<int>(MCardStoryCustomDao::selectByCardIdWithoutSecret(cardId).size());
 }
 
-bool CardEpisodeLogic::isReadLimitedStory(long cardId, CharacterType type) {
+bool CardEpisodeLogic::isReadLimitedStory(std::int64_t cardId, CharacterType type) {
     const std::int64_t storyId = MCardEvolutionDao::selectById(cardId, type).limitedStoryId;
     if (!MStoryDao::isById(storyId)) return true; // nothing to read
     const long long accountId = PlatformUtils::getAccountId<long long>();

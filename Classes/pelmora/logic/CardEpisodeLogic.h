@@ -31,8 +31,9 @@ public:
                                                                         CharacterType type);
     static int findWillOpenCardStoryCount(const TUserCard& card);
     static int findUnreadCardStoryCount(const TUserCard& card);
-    static int findUnreadCardStoryCount(long userCardId);
+    // Ids are 64-bit whatever the target's long: a user card id passes 2^31.
+    static int findUnreadCardStoryCount(std::int64_t userCardId);
     static int findUnreadCardStoryCount();
-    static int findTotalCardStoryCount(long cardId);
-    static bool isReadLimitedStory(long cardId, CharacterType type);
+    static int findTotalCardStoryCount(std::int64_t cardId);
+    static bool isReadLimitedStory(std::int64_t cardId, CharacterType type);
 };

@@ -1,7 +1,5 @@
 #include "Classes/pelmora/logic/CardMaterialLogic.h"
 
-#include <algorithm>
-
 #include "engine/base/Log.h"
 
 namespace {
@@ -10,10 +8,6 @@ CardMaterialLogic::Sender& sender() {
     return s;
 }
 bool s_merging = false;
-
-void dropFront(std::vector<std::int64_t>& ids, std::size_t count) {
-    ids.erase(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(std::min(count, ids.size())));
-}
 } // namespace
 
 std::vector<std::int64_t>& CardMaterialLogic::goodbyeCardIds() {
@@ -39,7 +33,7 @@ bool CardMaterialLogic::merge(INetworkManager* delegate) {
     std::vector<std::int64_t>& used = usedMaterialCardIds();
     if (goodbye.empty() && used.empty()) return false;
     if (s_merging) {
-        // The same ids are on their way; sending them twice would merge twice.
+        // The one merge request carries one flight; the ids wait in the lists for the next merge.
         engine::log(engine::LogLevel::Info, "CardMaterialLogic::merge: a merge is still out");
         return false;
     }
@@ -50,19 +44,21 @@ bool CardMaterialLogic::merge(INetworkManager* delegate) {
     }
     std::vector<std::int64_t> ids = goodbye;
     ids.insert(ids.end(), used.begin(), used.end());
-    const std::size_t sentGoodbye = goodbye.size(), sentUsed = used.size();
     s_merging = true;
-    const bool sent = sender()(ids, used, delegate, [sentGoodbye, sentUsed](bool ok) {
+    const bool sent = sender()(ids, used, delegate, [](bool ok) {
         s_merging = false;
-        if (!ok) {
+        if (!ok)
             engine::log(engine::LogLevel::Warn,
-                        "CardMaterialLogic::merge: failed; the ids go with the next merge");
-            return;
-        }
-        // Ids added while the merge was out stay behind the sent ones.
-        dropFront(goodbyeCardIds(), sentGoodbye);
-        dropFront(usedMaterialCardIds(), sentUsed);
+                        "CardMaterialLogic::merge: failed; its ids are not sent again");
     });
-    if (!sent) s_merging = false;
-    return sent;
+    if (!sent) {
+        // Nothing went out: the ids stay for the next merge.
+        s_merging = false;
+        return false;
+    }
+    goodbye.clear();
+    used.clear();
+    // The request keeps the sent ids rather than an empty list: its retry from the error popup
+    // builds the body again and would otherwise send an empty merge.
+    return true;
 }

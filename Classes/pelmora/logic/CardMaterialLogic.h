@@ -1,7 +1,7 @@
 #pragma once
-// The princes parted with and the material cards spent that the server has not merged
-// yet; sent together in one merge request. The ids leave the lists only when the server
-// has taken them: a lost merge sends them again with the next one.
+// The princes parted with and the material cards spent since the last merge; sent together
+// in one merge request, which empties both lists. A failed merge's ids are not sent again
+// (only the owner's retry of that request sends them).
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -17,8 +17,8 @@ public:
                                       INetworkManager* delegate, std::function<void(bool)> done)>;
 
     CardMaterialLogic() = delete;
-    // True when the pending ids were sent; false when nothing was pending or a merge is
-    // still out (what was added meanwhile goes with the next merge).
+    // True when the pending ids were sent (the lists are then empty); false when nothing was
+    // pending or a merge is still out (what was added meanwhile goes with the next merge).
     static bool merge(INetworkManager* delegate);
     // The request layer hands in its merge request.
     static void setSender(Sender sender);

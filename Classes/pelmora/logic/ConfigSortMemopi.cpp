@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "Classes/pelmora/logic/ConfigSortBase.h"
+#include "Classes/pelmora/logic/SortStore.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 
 namespace {
@@ -79,7 +79,8 @@ bool ConfigSortMemopi::isSaveButtonEnable(int sceneType, const std::string& name
 }
 
 void ConfigSortMemopi::saveNowData() {
-    // Every value asks for a flush; the file is replaced once, with all of them.
+    // Every value asks for a flush, but one flush per value would rewrite the whole store 46
+    // times for one save: the batch replaces the file once, with all of them.
     const PelmoraOptionManager::FlushBatch batch;
     PelmoraOptionManager* store = PelmoraOptionManager::getInstance();
     const int scene = sortstore::currentSceneType();

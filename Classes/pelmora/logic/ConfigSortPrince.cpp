@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/card/MSkillTypeDao.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/CardTypeLogic.h"
+#include "Classes/pelmora/logic/SortStore.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 
 namespace {
@@ -22,12 +23,15 @@ constexpr int kClassification[] = {1, 2, 3, 4};
 constexpr int kEvo[] = {0, 1, 2, 3, 4};
 constexpr int kLeaderSkill[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
 
-template <std::size_t N> std::vector<int> every(const int (&values)[N]) {
-    return std::vector<int>(values, values + N);
+template <class E, std::size_t N> std::vector<E> every(const int (&values)[N]) {
+    std::vector<E> out;
+    for (int v : values)
+        out.push_back(static_cast<E>(v));
+    return out;
 }
 
-bool holds(const std::vector<int>& list, int value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
+template <class E> bool holds(const std::vector<E>& list, int value) {
+    return std::find(list.begin(), list.end(), static_cast<E>(value)) != list.end();
 }
 
 // Leading digits with an optional sign, as atoi reads them, without its overflow.
@@ -38,12 +42,14 @@ long long leadingInteger(const std::string& text) {
 } // namespace
 
 ConfigSortPrince::ConfigSortPrince(SortType type, bool isSelectAsc, bool isSelectHighPriorityMembar)
-    : ConfigSortBase(static_cast<int>(type), isSelectAsc, isSelectHighPriorityMembar) {
+    : sortType(type), defaultSortType(type), selectAsc(isSelectAsc),
+      selectHighPriorityMembar(isSelectHighPriorityMembar), defaultIsSelectAsc(isSelectAsc),
+      defaultIsSelectHighPriorityMembar(isSelectHighPriorityMembar) {
     allReset();
 }
 
 void ConfigSortPrince::allReset() {
-    resetSortAndFlags();
+    sortType = defaultSortType;
     princeSortRareType.clear();
     princeSortAttrType.clear();
     princeSortCardType.clear();
@@ -55,14 +61,19 @@ void ConfigSortPrince::allReset() {
     selectCountryName.clear();
     inputBattleSkillText.clear();
     inputLeaderSkillText.clear();
+    selectGrowLimit = false;
+    selectAsc = defaultIsSelectAsc;
+    selectHighPriorityMembar = defaultIsSelectHighPriorityMembar;
 }
 
 void ConfigSortPrince::allSelect() {
-    princeSortRareType = every(kRare);
-    princeSortAttrType = {0, 1, 2, 3, 4, 5};
-    princeSortCardType = {0, 1, 2, 5, 7, 8};
-    princeSortSkillType = every(kClassification);
-    princeSortEvolutionType = every(kEvo);
+    constexpr int kEveryAttr[] = {0, 1, 2, 3, 4, 5};
+    constexpr int kEveryCardTypeN[] = {0, 1, 2, 5, 7, 8};
+    princeSortRareType = every<CardRarity>(kRare);
+    princeSortAttrType = every<CardAttr>(kEveryAttr);
+    princeSortCardType = every<CardTypeN>(kEveryCardTypeN);
+    princeSortSkillType = every<CardEnhanceClassificationType>(kClassification);
+    princeSortEvolutionType = every<CharacterType>(kEvo);
 }
 
 void ConfigSortPrince::resetAndSave() {
@@ -90,18 +101,19 @@ bool ConfigSortPrince::isSaveButtonEnable(int sceneType, const std::string& name
 }
 
 void ConfigSortPrince::saveNowData() {
-    // Every value asks for a flush; the file is replaced once, with all of them.
+    // Every value asks for a flush, but one flush per value would rewrite the whole store 56
+    // times for one save: the batch replaces the file once, with all of them.
     const PelmoraOptionManager::FlushBatch batch;
     PelmoraOptionManager* store = PelmoraOptionManager::getInstance();
-    const int scene = currentSceneType();
+    const int scene = sortstore::currentSceneType();
     const long box = static_cast<long>(warehouseId);
     const auto key = [&](const char* name, int index) { return createDataNameKey(scene, box, name, index); };
-    const KeyOf flag = [&](const char* name) { return key(name, 0); };
-    const auto saveList = [&](const char* name, const std::vector<int>& list, const auto& indices) {
+    const sortstore::KeyOf flag = [&](const char* name) { return key(name, 0); };
+    const auto saveList = [&](const char* name, const auto& list, const auto& indices) {
         for (int index : indices)
             store->setSortPopupBool(key(name, index), holds(list, index), true);
     };
-    saveSortType(flag);
+    sortstore::saveSortType(flag, static_cast<int>(sortType));
     saveList("Rare", princeSortRareType, kRare);
     saveList("Attr", princeSortAttrType, kAttr);
     saveList("CardTypeN", princeSortCardType, kCardTypeN);
@@ -113,21 +125,21 @@ void ConfigSortPrince::saveNowData() {
     store->setSortPopupString(key("CountryName", 0), selectCountryName, true);
     store->setSortPopupString(key("InputBattleSkillText", 0), inputBattleSkillText, true);
     store->setSortPopupString(key("InputLeaderSkillText", 0), inputLeaderSkillText, true);
-    saveFlags(flag);
+    sortstore::saveFlags(flag, {selectAsc, selectFilterTab, selectHighPriorityMembar, selectGrowLimit});
 }
 
 void ConfigSortPrince::loadSaveData() {
     allReset();
     PelmoraOptionManager* store = PelmoraOptionManager::getInstance();
-    const int scene = currentSceneType();
+    const int scene = sortstore::currentSceneType();
     const long box = static_cast<long>(warehouseId);
     const auto key = [&](const char* name, int index) { return createDataNameKey(scene, box, name, index); };
-    const KeyOf flag = [&](const char* name) { return key(name, 0); };
-    const auto loadList = [&](const char* name, std::vector<int>& list, const auto& indices) {
+    const sortstore::KeyOf flag = [&](const char* name) { return key(name, 0); };
+    const auto loadList = [&]<class E>(const char* name, std::vector<E>& list, const auto& indices) {
         for (int index : indices)
-            if (isSaveButtonEnable(scene, name, index)) list.push_back(index);
+            if (isSaveButtonEnable(scene, name, index)) list.push_back(static_cast<E>(index));
     };
-    loadSortType(flag);
+    sortType = static_cast<SortType>(sortstore::loadSortType(flag, static_cast<int>(defaultSortType)));
     loadList("Rare", princeSortRareType, kRare);
     loadList("Attr", princeSortAttrType, kAttr);
     loadList("CardTypeN", princeSortCardType, kCardTypeN);
@@ -139,7 +151,12 @@ void ConfigSortPrince::loadSaveData() {
     selectCountryName = store->getSortPopupString(key("CountryName", 0));
     inputBattleSkillText = store->getSortPopupString(key("InputBattleSkillText", 0));
     inputLeaderSkillText = store->getSortPopupString(key("InputLeaderSkillText", 0));
-    loadFlags(flag);
+    const sortstore::Flags flags =
+        sortstore::loadFlags(flag, defaultIsSelectAsc, defaultIsSelectHighPriorityMembar);
+    selectAsc = flags.selectAsc;
+    selectFilterTab = flags.selectFilterTab;
+    selectHighPriorityMembar = flags.selectHighPriorityMembar;
+    selectGrowLimit = flags.selectGrowLimit;
 }
 
 bool ConfigSortPrince::checkBattleSkillType(std::int64_t cardId, CardEnhanceClassificationType type) {

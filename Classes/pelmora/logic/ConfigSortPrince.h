@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Classes/pelmora/logic/ConfigSortBase.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 
 class MCardSkillEffect;
 class PrinceSortPopup;
@@ -23,7 +23,7 @@ enum class CardEnhanceClassificationType : int {
 // A leader skill kind of the skill-type table's gachaSortSkillType column.
 enum class GachaSortSkillType : int {};
 
-class ConfigSortPrince : public ConfigSortBase {
+class ConfigSortPrince {
 public:
     // The saved state's numbering of the sort keys (the popup's buttons).
     enum class SortType : int {
@@ -78,21 +78,27 @@ public:
     // Whether a leader skill, given as its effects, is of the kind.
     static bool checkLeaderSkillType(const std::vector<MCardSkillEffect>& effects, GachaSortSkillType kind);
 
-    SortType getSortType() const { return static_cast<SortType>(sortType); }
-    void setSortType(SortType v) { sortType = static_cast<int>(v); }
-    SortType getDefaultSortType() const { return static_cast<SortType>(defaultSortType); }
-    std::vector<int> getPrinceSortRareType() const { return princeSortRareType; }
-    void setPrinceSortRareType(const std::vector<int>& v) { princeSortRareType = v; }
-    std::vector<int> getPrinceSortAttrType() const { return princeSortAttrType; }
-    void setPrinceSortAttrType(const std::vector<int>& v) { princeSortAttrType = v; }
-    std::vector<int> getPrinceSortCardType() const { return princeSortCardType; }
-    void setPrinceSortCardType(const std::vector<int>& v) { princeSortCardType = v; }
-    std::vector<int> getPrinceSortSkillType() const { return princeSortSkillType; }
-    void setPrinceSortSkillType(const std::vector<int>& v) { princeSortSkillType = v; }
-    std::vector<int> getPrinceSortEvolutionType() const { return princeSortEvolutionType; }
-    void setPrinceEvolutionType(const std::vector<int>& v) { princeSortEvolutionType = v; }
-    std::vector<int> getPrinceSortLeaderSkillType() const { return princeSortLeaderSkillType; }
-    void setPrinceSortLeaderSkillType(const std::vector<int>& v) { princeSortLeaderSkillType = v; }
+    SortType getSortType() const { return sortType; }
+    void setSortType(SortType v) { sortType = v; }
+    SortType getDefaultSortType() const { return defaultSortType; }
+    std::vector<CardRarity> getPrinceSortRareType() const { return princeSortRareType; }
+    void setPrinceSortRareType(const std::vector<CardRarity>& v) { princeSortRareType = v; }
+    std::vector<CardAttr> getPrinceSortAttrType() const { return princeSortAttrType; }
+    void setPrinceSortAttrType(const std::vector<CardAttr>& v) { princeSortAttrType = v; }
+    std::vector<CardTypeN> getPrinceSortCardType() const { return princeSortCardType; }
+    void setPrinceSortCardType(const std::vector<CardTypeN>& v) { princeSortCardType = v; }
+    std::vector<CardEnhanceClassificationType> getPrinceSortSkillType() const { return princeSortSkillType; }
+    void setPrinceSortSkillType(const std::vector<CardEnhanceClassificationType>& v) {
+        princeSortSkillType = v;
+    }
+    std::vector<CharacterType> getPrinceSortEvolutionType() const { return princeSortEvolutionType; }
+    void setPrinceEvolutionType(const std::vector<CharacterType>& v) { princeSortEvolutionType = v; }
+    std::vector<LeaderSkillFilterType> getPrinceSortLeaderSkillType() const {
+        return princeSortLeaderSkillType;
+    }
+    void setPrinceSortLeaderSkillType(const std::vector<LeaderSkillFilterType>& v) {
+        princeSortLeaderSkillType = v;
+    }
     long getSelectEventId() const { return static_cast<long>(selectEventId); }
     void setSelectEventId(long v) { selectEventId = v; }
     std::string getSelectCountryName() const { return selectCountryName; }
@@ -101,16 +107,28 @@ public:
     void setInputBattleSkillText(const std::string& v) { inputBattleSkillText = v; }
     std::string getInputLeaderSkillText() const { return inputLeaderSkillText; }
     void setInputLeaderSkillText(const std::string& v) { inputLeaderSkillText = v; }
+    bool isSelectAsc() const { return selectAsc; }
+    void setSelectAsc(bool v) { selectAsc = v; }
+    bool isSelectFilterTab() const { return selectFilterTab; }
+    void setSelectFilterTab(bool v) { selectFilterTab = v; }
+    bool isSelectHighPriorityMembar() const { return selectHighPriorityMembar; }
+    void setSelectHighPriorityMembar(bool v) { selectHighPriorityMembar = v; }
+    bool isSelectGrowLimit() const { return selectGrowLimit; }
+    void setSelectGrowLimit(bool v) { selectGrowLimit = v; }
+    bool getDefaultIsSelectAsc() const { return defaultIsSelectAsc; }
+    bool getDefaultIsSelectHighPriorityMembar() const { return defaultIsSelectHighPriorityMembar; }
     long getWarehouseId() const { return static_cast<long>(warehouseId); }
     void setWarehouseId(long v) { warehouseId = v; }
 
 private:
-    std::vector<int> princeSortRareType;
-    std::vector<int> princeSortAttrType;
-    std::vector<int> princeSortCardType;
-    std::vector<int> princeSortSkillType;
-    std::vector<int> princeSortEvolutionType;
-    std::vector<int> princeSortLeaderSkillType;
+    SortType sortType;
+    SortType defaultSortType;
+    std::vector<CardRarity> princeSortRareType;
+    std::vector<CardAttr> princeSortAttrType;
+    std::vector<CardTypeN> princeSortCardType;
+    std::vector<CardEnhanceClassificationType> princeSortSkillType;
+    std::vector<CharacterType> princeSortEvolutionType;
+    std::vector<LeaderSkillFilterType> princeSortLeaderSkillType;
 
 public:
     // The prince-name filter's main card id, read and written directly; 0 for none.
@@ -121,5 +139,11 @@ private:
     std::string selectCountryName;
     std::string inputBattleSkillText;
     std::string inputLeaderSkillText;
+    bool selectAsc;
+    bool selectFilterTab = true;
+    bool selectHighPriorityMembar;
+    bool selectGrowLimit = false;
+    bool defaultIsSelectAsc;
+    bool defaultIsSelectHighPriorityMembar;
     std::int64_t warehouseId = 0;
 };

@@ -1,6 +1,7 @@
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
@@ -15,7 +16,6 @@
 #include "Classes/pelmora/hideout/DearnessBonusWork.h"
 #include "Classes/pelmora/logic/MemopiSkillLogic.h"
 #include "Classes/pelmora/logic/MemopiStatusLogic.h"
-#include "Classes/pelmora/logic/SkillLogic.h"
 #include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
@@ -42,16 +42,26 @@ void addPiece(DeckTotalStatus& total, const TUserMemoryPiece& piece, const TUser
                     MemopiStatusLogic::calcRelationShipValue(piece.attackPoint, relation));
 }
 
+// Whether the comma-separated list holds the id. Every field counts, the empty ones too (an empty
+// list or a comma at the end reads a 0), unlike the event-skill split of SkillLogic.
+bool listsQuestGroup(const std::string& list, std::int64_t questGroupId) {
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = list.find(',', start);
+        const std::string field =
+            list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (std::strtoll(field.c_str(), nullptr, 10) == questGroupId) return true;
+        if (comma == std::string::npos) return false;
+        start = comma + 1;
+    }
+}
+
 // The HP (1043), recovery (1044) and attack (1045) raises of one skill in the quest group.
 void addStatusUpEffects(TotalStatusEffect& effect, std::int64_t skillId, std::int64_t questGroupId) {
     auto [it, end] = MCardSkillEffectDao::selectAll();
     for (; it != end; ++it) {
         const MCardSkillEffect& e = it->second;
         if (e.skillId != skillId || e.skillType < 1043 || e.skillType > 1045) continue;
-        bool applies = false;
-        for (std::int64_t id : SkillLogic::splitApplyParam(e.effectApplyParam))
-            applies = applies || id == questGroupId;
-        if (!applies) continue;
+        if (!listsQuestGroup(e.effectApplyParam, questGroupId)) continue;
         const long long amount = std::strtoll(e.skillEffectParam.c_str(), nullptr, 10);
         saturate::addTo(e.skillType == 1043   ? effect.hp
                         : e.skillType == 1044 ? effect.recovery

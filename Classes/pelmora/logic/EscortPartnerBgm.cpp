@@ -23,7 +23,13 @@ bool playPartnerBgm(std::int64_t eventCardId) {
     if (eventCardId == 0) return false;
     const std::string cue(MEventCardSceneConfigDao::selectById(eventCardId).eventTopBgmId);
     if (cue.empty()) return false;
-    PelmoraSoundManager::getInstance()->playBGM(cue.c_str(), true);
+    PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
+    // The event card table's rule for its cue: one whose sound data is missing plays the
+    // common music instead.
+    if (sound->isExistSoundData(cue))
+        sound->playBGM(cue.c_str(), true);
+    else
+        sound->playBGM("00002", true);
     return true;
 }
 

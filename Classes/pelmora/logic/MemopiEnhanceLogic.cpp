@@ -6,6 +6,7 @@
 #include "Classes/pelmora/data/card/MCardLevelUpExpDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/logic/LevelUpCurve.h"
 #include "Classes/pelmora/logic/MemopiLimitBreakLogic.h"
 #include "Classes/zelklib/utils/Saturate.h"
 
@@ -85,13 +86,8 @@ int MemopiEnhanceLogic::calcLevelUp(std::int64_t baseId, int maxLevel, std::int6
     const TUserMemoryPiece& base = TUserMemoryPieceDao::selectById(baseId);
     const std::int64_t available = saturate::add(gainedExp, base.totalExp);
     const int levelUpId = MMemoryPieceDao::selectById(base.memoryPieceId).levelUpId;
-    int level = base.memoryPieceLevel;
-    // Only the levels of the curve count: past its last row the climb stops (a level without a
-    // row read as 0 exp and ran on to a cap of two billion).
-    while (level < maxLevel && MCardLevelUpExpDao::isById(levelUpId, level + 1) &&
-           getMemoryPieceLevelUpTotalExp(base.memoryPieceId, level + 1) <= available)
-        ++level;
-    return level;
+    return levelupcurve::climb(base.memoryPieceLevel, maxLevel, available,
+                               [levelUpId](int) { return levelUpId; });
 }
 
 std::int64_t MemopiEnhanceLogic::calcLevelUpNeedExp(std::int64_t baseId, int level, int maxLevel,

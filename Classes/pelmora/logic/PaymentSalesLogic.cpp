@@ -72,6 +72,8 @@ std::int64_t PaymentSalesLogic::beginnerTermEnd() {
     const int hours = PelmoraAppConfig::getAsInt(APP_CONFIG_BEGINNER_TERM_HOUR, 0);
     if (hours <= 0) return 0;
     const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
+    // In 64 bits: a huge "beginner_term_hour" overflows a 32-bit product (undefined, and a term
+    // that ends before it began).
     return DateUtil::timeValueOf(account.startGameDate) + static_cast<std::int64_t>(hours) * 3600;
 }
 

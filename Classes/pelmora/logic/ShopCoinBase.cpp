@@ -146,7 +146,7 @@ void ShopCoinBase::findPackPaymentItem(const Items& list, Items& out) const {
         if (!MPackDao::isById(item.packId) || !MSaleDao::isById(item.saleId)) continue;
         const MPack& pack = MPackDao::selectById(item.packId);
         const MSale& sale = MSaleDao::selectById(item.saleId);
-        if (!DateUtil::isStillValidNow(now(), sale.startDate, sale.endDate)) continue;
+        if (!PaymentSalesLogic::isInsideWindow(sale)) continue;
         if (pack.packType == kPackBeginner && !beginner) continue;
         if (pack.packType == kPackReturning && getThisIsReturnAccount() == 0) continue;
         if (pack.packType == kPackNever) continue;

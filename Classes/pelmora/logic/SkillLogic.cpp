@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
+#include <vector>
 
 #include "Classes/pelmora/constants/LookupConstants.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -60,12 +62,22 @@ std::map<SkillLogic::SpecialUpEffectType, int>
 SkillLogic::getSpecialUpEffectType(const std::vector<std::int64_t>& skillIds, std::int64_t questGroupId) {
     std::map<SpecialUpEffectType, int> out;
     const auto& kinds = lookup::SkillLogic::SPECIAL_UP_EFFECT_TYPE;
-    for (std::int64_t skillId : skillIds) {
-        if (!MCardSkillDao::isById(skillId)) continue;
+    // One walk of the effect table for all the ids (not one per id): each id's rows, in key order.
+    std::unordered_map<std::int64_t, std::vector<const MCardSkillEffect*>> effectsOf;
+    for (std::int64_t skillId : skillIds)
+        if (MCardSkillDao::isById(skillId)) effectsOf.try_emplace(skillId);
+    if (effectsOf.empty()) return out;
+    {
         auto [it, end] = MCardSkillEffectDao::selectAll();
-        for (; it != end; ++it) {
-            const MCardSkillEffect& effect = it->second;
-            if (effect.skillId != skillId) continue;
+        for (; it != end; ++it)
+            if (auto found = effectsOf.find(it->second.skillId); found != effectsOf.end())
+                found->second.push_back(&it->second);
+    }
+    for (std::int64_t skillId : skillIds) {
+        auto rows = effectsOf.find(skillId);
+        if (rows == effectsOf.end()) continue;
+        for (const MCardSkillEffect* row : rows->second) {
+            const MCardSkillEffect& effect = *row;
             auto kind = kinds.find(effect.skillType);
             if (kind == kinds.end() || !appliesIn(effect.skillType, effect.effectApplyParam, questGroupId))
                 continue;

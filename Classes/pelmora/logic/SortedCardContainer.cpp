@@ -25,6 +25,7 @@ namespace {
 const TUserCard kNoCard{};
 
 using sortedlist::cmp;
+using sortedlist::difference;
 using sortedlist::normalised;
 using RowCache = sortedlist::RowCache<MCardDao>;
 
@@ -376,19 +377,19 @@ int SortedCardContainer::levelCompareResult(const TUserCard& lhs, const TUserCar
     const auto level = [](const TUserCard& c) {
         return MCardDao::selectById(c.cardId).deckAssignType == 1 ? c.cardLevel : -1;
     };
-    return cmp(level(lhs), level(rhs));
+    return difference(level(lhs), level(rhs));
 }
 
 int SortedCardContainer::attrCompareResult(const TUserCard& lhs, const TUserCard& rhs,
                                            MasterRows rows) const {
     if (!rows) rows = directRow;
-    return cmp(rows(lhs.cardId).attr, rows(rhs.cardId).attr);
+    return difference(rows(lhs.cardId).attr, rows(rhs.cardId).attr);
 }
 
 int SortedCardContainer::rareCompareResult(const TUserCard& lhs, const TUserCard& rhs,
                                            MasterRows rows) const {
     if (!rows) rows = directRow;
-    return cmp(rows(lhs.cardId).rare, rows(rhs.cardId).rare);
+    return difference(rows(lhs.cardId).rare, rows(rhs.cardId).rare);
 }
 
 #define PELMORA_ROWS_COMPARE(name, type)                                                                     \
@@ -433,20 +434,25 @@ template <class Item> std::vector<Item> selectPrince(long princeId, const std::v
     return out;
 }
 
-template <class Item, class Field>
-std::vector<Item> selectByMaster(const std::vector<int>& values, const std::vector<Item>& cards,
+template <class Item, class Value, class Field>
+std::vector<Item> selectByMaster(const std::vector<Value>& values, const std::vector<Item>& cards,
                                  Field field) {
     RowCache rows;
-    return sortedlist::selectByKey(values, cards,
+    std::vector<int> keys;
+    for (Value v : values)
+        keys.push_back(static_cast<int>(v));
+    return sortedlist::selectByKey(keys, cards,
                                    [&](const Item& item) { return rows(cardOf(item).cardId).*field; });
 }
 
 template <class Item>
-std::vector<Item> selectSeries(const std::vector<int>& cardTypes, const std::vector<Item>& cards) {
+std::vector<Item> selectSeries(const std::vector<ConfigSortPrince::CardTypeN>& cardTypes,
+                               const std::vector<Item>& cards) {
     if (cardTypes.empty()) return cards;
     std::vector<Item> out;
-    for (int series : cardTypes)
+    for (ConfigSortPrince::CardTypeN chosen : cardTypes)
         for (const Item& item : cards) {
+            const int series = static_cast<int>(chosen);
             const std::int64_t of = cardOf(item).cardId / 10000;
             // Series 18 is shown with series 8.
             if (of == series || (of == 18 && series == 8)) out.push_back(item);
@@ -455,7 +461,7 @@ std::vector<Item> selectSeries(const std::vector<int>& cardTypes, const std::vec
 }
 
 template <class Item>
-std::vector<Item> selectEvolution(const SortedCardContainer& list, const std::vector<int>& evoTypes,
+std::vector<Item> selectEvolution(const SortedCardContainer& list, const std::vector<CharacterType>& evoTypes,
                                   const std::vector<Item>& cards) {
     if (evoTypes.empty()) return cards;
     RowCache rows;
@@ -463,7 +469,7 @@ std::vector<Item> selectEvolution(const SortedCardContainer& list, const std::ve
     for (const Item& item : cards) {
         const TUserCard& card = cardOf(item);
         if (rows(card.cardId).deckAssignType != 1) continue;
-        for (int type : evoTypes)
+        for (CharacterType type : evoTypes)
             if (list.isSelectEvoType(card.cardId, type)) {
                 out.push_back(item);
                 break;
@@ -473,16 +479,16 @@ std::vector<Item> selectEvolution(const SortedCardContainer& list, const std::ve
 }
 
 template <class Item>
-std::vector<Item> selectSkill(const std::vector<int>& skillTypes, const std::vector<Item>& cards) {
+std::vector<Item> selectSkill(const std::vector<CardEnhanceClassificationType>& skillTypes,
+                              const std::vector<Item>& cards) {
     if (skillTypes.empty()) return cards;
     const auto table =
         CardSkillLogic::getCardIdToSkillIdListTableBySkillDivisionType(SkillDivisionType::Specific);
     std::unordered_set<std::int64_t> listed;
     std::vector<Item> out;
     for (const Item& item : cards)
-        for (int type : skillTypes)
-            if (ConfigSortPrince::checkBattleSkillType(
-                    cardOf(item).cardId, static_cast<CardEnhanceClassificationType>(type), table) &&
+        for (CardEnhanceClassificationType type : skillTypes)
+            if (ConfigSortPrince::checkBattleSkillType(cardOf(item).cardId, type, table) &&
                 listed.insert(cardOf(item).userCardId).second)
                 out.push_back(item);
     return out;
@@ -501,7 +507,8 @@ std::vector<Item> selectSkillText(const SortedCardContainer& list, const std::st
 }
 
 template <class Item>
-void eraseByLeaderSkill(const SortedCardContainer& list, const std::vector<int>& leaderSkillTypes,
+void eraseByLeaderSkill(const SortedCardContainer& list,
+                        const std::vector<ConfigSortPrince::LeaderSkillFilterType>& leaderSkillTypes,
                         std::vector<Item>& cards) {
     if (leaderSkillTypes.empty()) return;
     std::unordered_map<std::int64_t, std::set<const MCardSkillEffect*>> effectsBySkill;
@@ -556,11 +563,12 @@ template <class Item> void eraseByCountryName(const std::string& countryName, st
 } // namespace
 
 bool SortedCardContainer::applySortAndFilter(
-    int sortType, const std::vector<int>& rarities, const std::vector<int>& attrs,
-    const std::vector<int>& cardTypes, const std::vector<int>& skillTypes, const std::vector<int>& evoTypes,
-    const std::vector<int>& leaderSkillTypes, long princeId, long eventId, const std::string& countryName,
-    const std::string& battleSkillText, const std::string& leaderSkillText, bool isAsc, bool isHighPriority,
-    bool isGrowLimit) {
+    ConfigSortPrince::SortType sortType, const std::vector<CardRarity>& rarities,
+    const std::vector<CardAttr>& attrs, const std::vector<ConfigSortPrince::CardTypeN>& cardTypes,
+    const std::vector<CardEnhanceClassificationType>& skillTypes, const std::vector<CharacterType>& evoTypes,
+    const std::vector<ConfigSortPrince::LeaderSkillFilterType>& leaderSkillTypes, long princeId, long eventId,
+    const std::string& countryName, const std::string& battleSkillText, const std::string& leaderSkillText,
+    bool isAsc, bool isHighPriority, bool isGrowLimit) {
     _isAsc = isAsc;
     _isHighPriorityMember = isHighPriority;
     _isGrowLimit = isGrowLimit;
@@ -585,8 +593,8 @@ bool SortedCardContainer::applySortAndFilter(
 
     // The saved state numbers the keys as the popup's buttons do.
     static constexpr int kListType[] = {0, 1, 2, 3, 4, 8, 7, 9, 6, 5, 10, 11};
-    _currentSortType =
-        static_cast<CardListViewSortType>(sortType >= 0 && sortType <= 11 ? kListType[sortType] : 0);
+    const int saved = static_cast<int>(sortType);
+    _currentSortType = static_cast<CardListViewSortType>(saved >= 0 && saved <= 11 ? kListType[saved] : 0);
     const std::vector<std::uint32_t> positions =
         sortedPositions(_currentSortType, view, _isAsc, _isGrowLimit, activeHighPriorityComparator());
     _viewCardList.resize(positions.size());
@@ -607,25 +615,25 @@ SortedCardContainer::getUserCardVectorSelectRarity(const std::vector<CardRarity>
 }
 
 std::vector<TUserCard>
-SortedCardContainer::getUserCardVectorSelectAttr(const std::vector<int>& attrs,
+SortedCardContainer::getUserCardVectorSelectAttr(const std::vector<CardAttr>& attrs,
                                                  const std::vector<TUserCard>& cards) const {
     return selectByMaster(attrs, cards, &MCard::attr);
 }
 
 std::vector<TUserCard>
-SortedCardContainer::getUserCardVectorSelectCard(const std::vector<int>& cardTypes,
+SortedCardContainer::getUserCardVectorSelectCard(const std::vector<ConfigSortPrince::CardTypeN>& cardTypes,
                                                  const std::vector<TUserCard>& cards) const {
     return selectSeries(cardTypes, cards);
 }
 
-bool SortedCardContainer::isSelectEvoType(long cardId, int characterType) const {
+bool SortedCardContainer::isSelectEvoType(long cardId, CharacterType characterType) const {
     const MCardEvolution* row = evolutionInto(cardId);
-    if (characterType == 0) return row == nullptr;
-    return row && static_cast<int>(row->characterType) == characterType;
+    if (characterType == CharacterType::None) return row == nullptr;
+    return row && row->characterType == characterType;
 }
 
 std::vector<TUserCard>
-SortedCardContainer::getUserCardVectorSelectEvolution(const std::vector<int>& evoTypes,
+SortedCardContainer::getUserCardVectorSelectEvolution(const std::vector<CharacterType>& evoTypes,
                                                       const std::vector<TUserCard>& cards) const {
     return selectEvolution(*this, evoTypes, cards);
 }
@@ -652,28 +660,26 @@ SortedCardContainer::getUserCardVectorInputLeaderSkillText(const std::string& te
     return selectSkillText(*this, text, cards, CardSkillLogic::findLeaderSkill);
 }
 
-std::vector<TUserCard>
-SortedCardContainer::getUserCardVectorSelectSkill(const std::vector<int>& skillTypes,
-                                                  const std::vector<TUserCard>& cards) const {
+std::vector<TUserCard> SortedCardContainer::getUserCardVectorSelectSkill(
+    const std::vector<CardEnhanceClassificationType>& skillTypes, const std::vector<TUserCard>& cards) const {
     return selectSkill(skillTypes, cards);
 }
 
 bool SortedCardContainer::hasLeaderSkillBySpecified(
-    const std::vector<int>& leaderSkillTypes, const TUserCard& card,
+    const std::vector<ConfigSortPrince::LeaderSkillFilterType>& leaderSkillTypes, const TUserCard& card,
     const std::unordered_map<int, ConfigSortPrince::LeaderSkillFilterType>& filterBySkillType,
     const std::unordered_map<std::int64_t, std::set<const MCardSkillEffect*>>& effectsBySkill) const {
     if (leaderSkillTypes.empty()) return false;
     const auto found = CardSkillLogic::findLeaderSkillSortType(card, filterBySkillType, effectsBySkill);
     if (found.empty() || found.size() < leaderSkillTypes.size()) return false;
-    for (int type : leaderSkillTypes)
-        if (std::find(found.begin(), found.end(),
-                      static_cast<ConfigSortPrince::LeaderSkillFilterType>(type)) == found.end())
-            return false;
+    for (ConfigSortPrince::LeaderSkillFilterType type : leaderSkillTypes)
+        if (std::find(found.begin(), found.end(), type) == found.end()) return false;
     return true;
 }
 
-void SortedCardContainer::eraseViewUserCardByLeaderSkill(const std::vector<int>& leaderSkillTypes,
-                                                         std::vector<TUserCard>& cards) const {
+void SortedCardContainer::eraseViewUserCardByLeaderSkill(
+    const std::vector<ConfigSortPrince::LeaderSkillFilterType>& leaderSkillTypes,
+    std::vector<TUserCard>& cards) const {
     eraseByLeaderSkill(*this, leaderSkillTypes, cards);
 }
 
@@ -688,12 +694,12 @@ void SortedCardContainer::eraseViewUserCardByCountryName(std::string countryName
 
 bool SortedCardContainer::applySortAndFilterByConfig(const ConfigSortPrince& config) {
     return applySortAndFilter(
-        static_cast<int>(config.getSortType()), config.getPrinceSortRareType(),
-        config.getPrinceSortAttrType(), config.getPrinceSortCardType(), config.getPrinceSortSkillType(),
-        config.getPrinceSortEvolutionType(), config.getPrinceSortLeaderSkillType(),
-        static_cast<long>(config.princeBaseCardId), config.getSelectEventId(), config.getSelectCountryName(),
-        config.getInputBattleSkillText(), config.getInputLeaderSkillText(), config.isSelectAsc(),
-        config.isSelectHighPriorityMembar(), config.isSelectGrowLimit());
+        config.getSortType(), config.getPrinceSortRareType(), config.getPrinceSortAttrType(),
+        config.getPrinceSortCardType(), config.getPrinceSortSkillType(), config.getPrinceSortEvolutionType(),
+        config.getPrinceSortLeaderSkillType(), static_cast<long>(config.princeBaseCardId),
+        config.getSelectEventId(), config.getSelectCountryName(), config.getInputBattleSkillText(),
+        config.getInputLeaderSkillText(), config.isSelectAsc(), config.isSelectHighPriorityMembar(),
+        config.isSelectGrowLimit());
 }
 
 bool SortedCardContainer::applySortAndFilterByEnabledConfig(const ConfigSortPrince& config,

@@ -90,9 +90,12 @@ public:
 
     // Filters the full list, then sorts by the saved state's key (12 and above: level).
     // A choice that leaves nothing keeps the old view and answers false.
-    bool applySortAndFilter(int sortType, const std::vector<int>& rarities, const std::vector<int>& attrs,
-                            const std::vector<int>& cardTypes, const std::vector<int>& skillTypes,
-                            const std::vector<int>& evoTypes, const std::vector<int>& leaderSkillTypes,
+    bool applySortAndFilter(ConfigSortPrince::SortType sortType, const std::vector<CardRarity>& rarities,
+                            const std::vector<CardAttr>& attrs,
+                            const std::vector<ConfigSortPrince::CardTypeN>& cardTypes,
+                            const std::vector<CardEnhanceClassificationType>& skillTypes,
+                            const std::vector<CharacterType>& evoTypes,
+                            const std::vector<ConfigSortPrince::LeaderSkillFilterType>& leaderSkillTypes,
                             long princeId, long eventId, const std::string& countryName,
                             const std::string& battleSkillText, const std::string& leaderSkillText,
                             bool isAsc, bool isHighPriority, bool isGrowLimit);
@@ -107,29 +110,32 @@ public:
                                                          const std::vector<TUserCard>& cards) const;
     std::vector<TUserCard> getUserCardVectorSelectRarity(const std::vector<CardRarity>& rarities,
                                                          const std::vector<TUserCard>& cards) const;
-    std::vector<TUserCard> getUserCardVectorSelectAttr(const std::vector<int>& attrs,
+    std::vector<TUserCard> getUserCardVectorSelectAttr(const std::vector<CardAttr>& attrs,
                                                        const std::vector<TUserCard>& cards) const;
-    std::vector<TUserCard> getUserCardVectorSelectCard(const std::vector<int>& cardTypes,
-                                                       const std::vector<TUserCard>& cards) const;
-    std::vector<TUserCard> getUserCardVectorSelectEvolution(const std::vector<int>& evoTypes,
+    std::vector<TUserCard>
+    getUserCardVectorSelectCard(const std::vector<ConfigSortPrince::CardTypeN>& cardTypes,
+                                const std::vector<TUserCard>& cards) const;
+    std::vector<TUserCard> getUserCardVectorSelectEvolution(const std::vector<CharacterType>& evoTypes,
                                                             const std::vector<TUserCard>& cards) const;
     // Any of the classifications fits; each owned card once.
-    std::vector<TUserCard> getUserCardVectorSelectSkill(const std::vector<int>& skillTypes,
-                                                        const std::vector<TUserCard>& cards) const;
+    std::vector<TUserCard>
+    getUserCardVectorSelectSkill(const std::vector<CardEnhanceClassificationType>& skillTypes,
+                                 const std::vector<TUserCard>& cards) const;
     // Every chosen leader-skill kind must be present.
-    void eraseViewUserCardByLeaderSkill(const std::vector<int>& leaderSkillTypes,
-                                        std::vector<TUserCard>& cards) const;
+    void eraseViewUserCardByLeaderSkill(
+        const std::vector<ConfigSortPrince::LeaderSkillFilterType>& leaderSkillTypes,
+        std::vector<TUserCard>& cards) const;
     void eraseViewUserCardByEventId(long eventId, std::vector<TUserCard>& cards) const;
     void eraseViewUserCardByCountryName(std::string countryName, std::vector<TUserCard>& cards) const;
     bool hasLeaderSkillBySpecified(
-        const std::vector<int>& leaderSkillTypes, const TUserCard& card,
+        const std::vector<ConfigSortPrince::LeaderSkillFilterType>& leaderSkillTypes, const TUserCard& card,
         const std::unordered_map<int, ConfigSortPrince::LeaderSkillFilterType>& filterBySkillType,
         const std::unordered_map<std::int64_t, std::set<const MCardSkillEffect*>>& effectsBySkill) const;
     std::vector<TUserCard> getUserCardVectorInputBattleSkillText(const std::string& text,
                                                                  const std::vector<TUserCard>& cards) const;
     std::vector<TUserCard> getUserCardVectorInputLeaderSkillText(const std::string& text,
                                                                  const std::vector<TUserCard>& cards) const;
-    bool isSelectEvoType(long cardId, int characterType) const;
+    bool isSelectEvoType(long cardId, CharacterType characterType) const;
     bool compareSkillText(const std::vector<TUserCardSkill>& skills, const std::string& text) const;
 
 private:

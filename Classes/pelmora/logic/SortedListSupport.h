@@ -13,6 +13,13 @@ inline int cmp(std::int64_t a, std::int64_t b) {
     return a > b ? 1 : (a < b ? -1 : 0);
 }
 
+// a minus b; two int values always differ by something 64 bits hold, and the result is kept
+// within int (a master value at either end of the range would wrap it).
+inline int difference(int a, int b) {
+    const std::int64_t d = static_cast<std::int64_t>(a) - b;
+    return d > INT32_MAX ? INT32_MAX : (d < INT32_MIN ? INT32_MIN : static_cast<int>(d));
+}
+
 // Master rows of one call, read once per id from the table.
 template <class Dao> class RowCache {
 public:

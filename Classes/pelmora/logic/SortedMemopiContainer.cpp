@@ -24,6 +24,7 @@ namespace {
 using FilterType = ConfigSortMemopi::MemopiSkillFilterType;
 
 using sortedlist::cmp;
+using sortedlist::difference;
 using sortedlist::normalised;
 using RowCache = sortedlist::RowCache<MMemoryPieceDao>;
 
@@ -40,13 +41,6 @@ std::vector<std::string> splitAtComma(const std::string& text) {
 
 template <typename T> bool holds(const std::vector<T>& list, const T& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-SortedMemopiContainer::FilterTypes toFilterTypes(const std::vector<int>& values) {
-    SortedMemopiContainer::FilterTypes out;
-    for (int v : values)
-        out.push_back(static_cast<FilterType>(v));
-    return out;
 }
 
 } // namespace
@@ -141,12 +135,12 @@ int SortedMemopiContainer::levelCompareResult(const TUserMemoryPiece& l, const T
     const auto level = [&](const TUserMemoryPiece& p) {
         return rows(p.memoryPieceId).enhanceType != 0 ? -1 : p.memoryPieceLevel;
     };
-    return cmp(level(l), level(r));
+    return difference(level(l), level(r));
 }
 
 int SortedMemopiContainer::rareCompareResult(const TUserMemoryPiece& l, const TUserMemoryPiece& r,
                                              const MasterLookup& rows) const {
-    return cmp(rows(l.memoryPieceId).rare, rows(r.memoryPieceId).rare);
+    return difference(rows(l.memoryPieceId).rare, rows(r.memoryPieceId).rare);
 }
 
 int SortedMemopiContainer::keyChain(SortType type, const TUserMemoryPiece& l, const TUserMemoryPiece& r,
@@ -251,11 +245,12 @@ void SortedMemopiContainer::sort(SortType type) {
 }
 
 bool SortedMemopiContainer::applySortAndFilter(
-    SortType sortType, const std::vector<int>& rarities, const std::vector<int>& categories,
-    const std::vector<int>& skillFilterTypes, const std::vector<int>& statusAttrs,
-    const std::vector<int>& changeGuardTypes, const std::vector<int>& probGuardTypes,
-    const std::vector<int>& damageCutAttrs, const std::string& skillText, long eventId,
-    long relationshipCardId, bool isAsc, bool isHighPriority, bool isGrowLimit) {
+    SortType sortType, const std::vector<MemoryPieceRarityType>& rarities,
+    const std::vector<ConfigSortMemopi::CategoryType>& categories, const FilterTypes& skillFilterTypes,
+    const std::vector<int>& statusAttrs, const std::vector<int>& changeGuardTypes,
+    const std::vector<int>& probGuardTypes, const std::vector<int>& damageCutAttrs,
+    const std::string& skillText, long eventId, long relationshipCardId, bool isAsc, bool isHighPriority,
+    bool isGrowLimit) {
     std::vector<int> fallback = _viewIndexList;
     _isAsc = isAsc;
     _isHighPriorityMember = isHighPriority;
@@ -265,8 +260,8 @@ bool SortedMemopiContainer::applySortAndFilter(
     _viewIndexList = getUserMemoryPieceVectorSelectRarity(rarities, _viewIndexList);
     _viewIndexList = getUserMemoryPieceVectorSelectCategoryType(categories, _viewIndexList);
     eraseViewUserMemoryPieceByInputSkillText(skillText, _viewIndexList);
-    eraseViewUserMemoryPieceBySkillFilterType(toFilterTypes(skillFilterTypes), statusAttrs, changeGuardTypes,
-                                              probGuardTypes, damageCutAttrs, _viewIndexList);
+    eraseViewUserMemoryPieceBySkillFilterType(skillFilterTypes, statusAttrs, changeGuardTypes, probGuardTypes,
+                                              damageCutAttrs, _viewIndexList);
     if (_viewIndexList.empty()) {
         _viewIndexList = std::move(fallback);
         return false;
@@ -275,23 +270,13 @@ bool SortedMemopiContainer::applySortAndFilter(
     return true;
 }
 
-namespace {
-template <class E> std::vector<int> intsOf(const std::vector<E>& values) {
-    std::vector<int> out;
-    out.reserve(values.size());
-    for (E v : values)
-        out.push_back(static_cast<int>(v));
-    return out;
-}
-} // namespace
-
 bool SortedMemopiContainer::applySortAndFilterByConfig(const ConfigSortMemopi& config) {
-    return applySortAndFilter(
-        config.getSortType(), intsOf(config.getSortRarityType()), intsOf(config.getSortCategoryType()),
-        intsOf(config.getSkillFilterType()), config.getSkillStatusAttr(), config.getSkillChangeGuardReduce(),
-        config.getSkillProbGuardReduce(), config.getSkillDamageCutAttr(), config.getInputSkillText(),
-        config.getEventId(), static_cast<long>(config.relationShipCardId), config.isSelectAsc(),
-        config.isSelectHighPriorityMembar(), config.isSelectGrowLimit());
+    return applySortAndFilter(config.getSortType(), config.getSortRarityType(), config.getSortCategoryType(),
+                              config.getSkillFilterType(), config.getSkillStatusAttr(),
+                              config.getSkillChangeGuardReduce(), config.getSkillProbGuardReduce(),
+                              config.getSkillDamageCutAttr(), config.getInputSkillText(), config.getEventId(),
+                              static_cast<long>(config.relationShipCardId), config.isSelectAsc(),
+                              config.isSelectHighPriorityMembar(), config.isSelectGrowLimit());
 }
 
 bool SortedMemopiContainer::applySortAndFilterByEnabledConfig(const ConfigSortMemopi& config,
@@ -335,19 +320,21 @@ void SortedMemopiContainer::eraseViewUserMemoryPieceByEventId(long eventId, std:
                view.end());
 }
 
-std::vector<int>
-SortedMemopiContainer::getUserMemoryPieceVectorSelectRarity(const std::vector<int>& rarities,
-                                                            const std::vector<int>& indices) const {
+std::vector<int> SortedMemopiContainer::getUserMemoryPieceVectorSelectRarity(
+    const std::vector<MemoryPieceRarityType>& rarities, const std::vector<int>& indices) const {
     RowCache rows;
-    return sortedlist::selectByKey(rarities, indices,
+    const std::vector<int> values(rarities.begin(), rarities.end());
+    return sortedlist::selectByKey(values, indices,
                                    [&](int index) { return rows(pieceOf(index).memoryPieceId).rare; });
 }
 
-std::vector<int>
-SortedMemopiContainer::getUserMemoryPieceVectorSelectCategoryType(const std::vector<int>& categories,
-                                                                  const std::vector<int>& indices) const {
+std::vector<int> SortedMemopiContainer::getUserMemoryPieceVectorSelectCategoryType(
+    const std::vector<ConfigSortMemopi::CategoryType>& categories, const std::vector<int>& indices) const {
     RowCache rows;
-    return sortedlist::selectByValues(categories, indices, [&](int index, int category) {
+    std::vector<int> values;
+    for (ConfigSortMemopi::CategoryType c : categories)
+        values.push_back(static_cast<int>(c));
+    return sortedlist::selectByValues(values, indices, [&](int index, int category) {
         return rows(pieceOf(index).memoryPieceId).enhanceType == (category != 0 ? 1 : 0);
     });
 }

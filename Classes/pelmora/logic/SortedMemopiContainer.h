@@ -79,22 +79,24 @@ public:
 
     // Filters every piece, then sorts. A choice that leaves nothing keeps the old view
     // and answers false.
-    bool applySortAndFilter(SortType sortType, const std::vector<int>& rarities,
-                            const std::vector<int>& categories, const std::vector<int>& skillFilterTypes,
-                            const std::vector<int>& statusAttrs, const std::vector<int>& changeGuardTypes,
-                            const std::vector<int>& probGuardTypes, const std::vector<int>& damageCutAttrs,
-                            const std::string& skillText, long eventId, long relationshipCardId, bool isAsc,
-                            bool isHighPriority, bool isGrowLimit);
+    bool applySortAndFilter(SortType sortType, const std::vector<MemoryPieceRarityType>& rarities,
+                            const std::vector<ConfigSortMemopi::CategoryType>& categories,
+                            const FilterTypes& skillFilterTypes, const std::vector<int>& statusAttrs,
+                            const std::vector<int>& changeGuardTypes, const std::vector<int>& probGuardTypes,
+                            const std::vector<int>& damageCutAttrs, const std::string& skillText,
+                            long eventId, long relationshipCardId, bool isAsc, bool isHighPriority,
+                            bool isGrowLimit);
     bool applySortAndFilterByConfig(const ConfigSortMemopi& config);
     bool applySortAndFilterByEnabledConfig(const ConfigSortMemopi& config, const ConfigSortMemopi& fallback);
 
     std::vector<int> getUserMemoryPieceVectorSelectRelationShipCardId(long cardId,
                                                                       const std::vector<int>& indices) const;
     void eraseViewUserMemoryPieceByEventId(long eventId, std::vector<int>& view);
-    std::vector<int> getUserMemoryPieceVectorSelectRarity(const std::vector<int>& rarities,
+    std::vector<int> getUserMemoryPieceVectorSelectRarity(const std::vector<MemoryPieceRarityType>& rarities,
                                                           const std::vector<int>& indices) const;
-    std::vector<int> getUserMemoryPieceVectorSelectCategoryType(const std::vector<int>& categories,
-                                                                const std::vector<int>& indices) const;
+    std::vector<int>
+    getUserMemoryPieceVectorSelectCategoryType(const std::vector<ConfigSortMemopi::CategoryType>& categories,
+                                               const std::vector<int>& indices) const;
     void eraseViewUserMemoryPieceByInputSkillText(const std::string& text, std::vector<int>& view);
     bool compareSkillText(const std::vector<std::int64_t>& skillIds, const std::string& text) const;
     // Every selected kind must be present, and every selected attribute or target type covered.

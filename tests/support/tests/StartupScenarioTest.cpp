@@ -27,6 +27,7 @@ const cJSON* at(const cJSON* object, const char* key) {
 // The game-server calls of the road, in the order the client sends them.
 const char* const kRoad[] = {
     "freedata/status/result",
+    "version/check/appVersionCheck",
     "account/login",
     "account/device-token/register",
     "load/static/master/stable", // a cache GET

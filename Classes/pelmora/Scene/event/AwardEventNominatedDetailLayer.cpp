@@ -412,7 +412,7 @@ std::string AwardEventNominatedDetailLayer::posterExtension(const std::string& u
 }
 
 void AwardEventNominatedDetailLayer::downloadPoster() {
-    const std::string url = AwardEventLogic::getPosterImageURL(static_cast<long>(cardId));
+    const std::string url = AwardEventLogic::getPosterImageURL(cardId);
     const std::string path = PelmoraFormat::format(
         "%s%s/%s%s%s", PlatformUtils::getCachePath(), std::string(kPosterDir), std::string("poster_"),
         DateUtil::format("%Y%m%d%H%M%S", TimeSyncLogic::getInstance()->getSyncedUnixTime()),

@@ -84,7 +84,8 @@ void EventAnimLayer::onEnter() {
     PartsBase* popup = loadDetailPopup(kDetailLayout);
     if (!popup) return;
     ConfigQuest* quest = ConfigQuest::getInstance();
-    createPointPopupListView(popup, quest->getPointBaseList());
+    const std::vector<int> stages = quest->getPointBaseList();
+    if (layoutStageArea(popup, stages)) createPointPopupListView(popup, stages);
     popup->setText("txt_numBase", comma(quest->getPointBase()));
     popup->setNodeVisible("_bonusTimeNode", false);
     const bool buffValid = quest->isValidPointBuffRate();
@@ -119,7 +120,7 @@ void EventAnimLayer::onEnter() {
 }
 
 void EventAnimLayer::createPointPopupListView(PartsBase* popup, const std::vector<int>& values) {
-    layoutStages(popup, values, lang("00395"), "pt");
+    createStageListView(popup, values, lang("00395"), "pt");
 }
 
 void EventAnimLayer::showReward(const engine::ValueMap& entry, const engine::ValueMap& next, bool last,

@@ -222,10 +222,9 @@ void EventCommonTopLayer::dispData() {
     }
 
     engine::Node* frameParent = getObject("node_event_frame");
-    // The slot's origin lies on the page's centre line: a frame laid out from its own left
-    // edge is centred on it, or its right half (the coin frame's reward list) is off screen.
+    // The slot's origin lies on the page's centre line; the frames' layouts are anchored at
+    // their bottom centre, so moving one up is all its placing takes.
     auto place = [&](PartsBase* frame, float up) {
-        frame->setPositionX(frame->getPositionX() - frame->getContentSize().width / 2);
         frame->setPositionY(frame->getPositionY() + up);
         if (frameParent) frameParent->addChild(frame);
     };

@@ -5,6 +5,7 @@
 // popups of the reply. Every exit but the story reader and the coin reward list waits for the
 // caption to close.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,10 +48,10 @@ public:
     const char* getTypeName() const override { return "EventCommonTopLayer"; }
 
     static StartTarget startTarget(const MPlanEvent& event, std::int64_t eventId);
-    // The badge at `now` for the player's two hours, periods of `period` seconds, inside the
-    // event's dates.
-    static BonusBadge bonusBadgeAt(std::int64_t now, int firstTime, int secondTime, std::int64_t period,
-                                   const std::string& start, const std::string& end);
+    // The badge for the player's two hours, periods of `period` seconds, inside the event's
+    // dates: `now` is read for the running period and, when none runs, read again for the next.
+    static BonusBadge bonusBadgeAt(const std::function<std::int64_t()>& now, int firstTime, int secondTime,
+                                   std::int64_t period, const std::string& start, const std::string& end);
     // "M/D" of a start date, ".000" dropped before its zone.
     static std::string waitingDateText(const std::string& startDate);
     // Whether the next entry plays the second pair of princes first.

@@ -73,15 +73,15 @@ EventCommonTopLayer::StartTarget EventCommonTopLayer::startTarget(const MPlanEve
     return {SCENE_QUEST_LIST, event.playStartArea};
 }
 
-EventCommonTopLayer::BonusBadge EventCommonTopLayer::bonusBadgeAt(std::int64_t now, int firstTime,
-                                                                  int secondTime, std::int64_t period,
-                                                                  const std::string& start,
-                                                                  const std::string& end) {
+EventCommonTopLayer::BonusBadge
+EventCommonTopLayer::bonusBadgeAt(const std::function<std::int64_t()>& clock, int firstTime, int secondTime,
+                                  std::int64_t period, const std::string& start, const std::string& end) {
     auto inRange = [&](std::int64_t t) { return DateUtil::isStillValidNow(t, start, end); };
     const int lo = std::min(firstTime, secondTime);
     const int hi = std::max(firstTime, secondTime);
-    const std::int64_t t1 = atHour(now, lo);
-    const std::int64_t t2 = atHour(now, hi);
+    std::int64_t now = clock();
+    std::int64_t t1 = atHour(now, lo);
+    std::int64_t t2 = atHour(now, hi);
     auto startOf = [&](std::int64_t c) { return inRange(c) || inRange(c + period); };
     std::int64_t latest = -1;
     if (t1 > now) {
@@ -96,6 +96,9 @@ EventCommonTopLayer::BonusBadge EventCommonTopLayer::bonusBadgeAt(std::int64_t n
         badge.running = true;
         return badge;
     }
+    now = clock();
+    t1 = atHour(now, lo);
+    t2 = atHour(now, hi);
     std::int64_t next = -1;
     if (t1 > now) {
         if (inRange(t1)) next = t1;
@@ -267,8 +270,8 @@ void EventCommonTopLayer::showBonusTimeIcon() {
         static_cast<std::int64_t>(PelmoraAppConfig::getAsInt(APP_CONFIG_EVENT_BONUS_TIME_EFFECT_PERIOD, 0)) *
         3600;
     const BonusBadge badge =
-        bonusBadgeAt(TimeSyncLogic::getInstance()->getSyncedUnixTime(), hours.firstTime, hours.secondTime,
-                     period, row.planEventStartDate, row.planEventEndDate);
+        bonusBadgeAt([] { return TimeSyncLogic::getInstance()->getSyncedUnixTime(); }, hours.firstTime,
+                     hours.secondTime, period, row.planEventStartDate, row.planEventEndDate);
     if (badge.running) {
         setNodeVisible("node_effect", true);
         if (row.planEventType == 4) {

@@ -25,7 +25,7 @@ EventGainLayerBase::EventGainLayerBase() = default;
 EventGainLayerBase::~EventGainLayerBase() = default;
 
 std::string EventGainLayerBase::comma(std::int64_t v) {
-    return PartsBaseReader::longToStringWithComma(static_cast<long>(v), false);
+    return PartsBaseReader::longToStringWithComma(v, false);
 }
 
 bool EventGainLayerBase::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
@@ -52,6 +52,13 @@ PartsBase* EventGainLayerBase::loadDetailPopup(const char* layout) {
 bool EventGainLayerBase::layoutStages(PartsBase* popup, const std::vector<int>& values,
                                       const std::string& stageText, const std::string& unitText,
                                       bool emptyIsAList) {
+    if (!layoutStageArea(popup, values, emptyIsAList)) return false;
+    createStageListView(popup, values, stageText, unitText);
+    return true;
+}
+
+bool EventGainLayerBase::layoutStageArea(PartsBase* popup, const std::vector<int>& values,
+                                         bool emptyIsAList) {
     if (values.size() == 1 || (values.empty() && !emptyIsAList)) {
         popup->setNodeVisible("node_base_point_area", false);
         return false;
@@ -62,7 +69,6 @@ bool EventGainLayerBase::layoutStages(PartsBase* popup, const std::vector<int>& 
     popup->setNodeContentHeight("img_window", popup->getNodeContentSizeHeight("img_window") + h);
     popup->setNodePositionY("node_upper_base", popup->getNodePositionY("node_upper_base") + h * 0.5f);
     popup->setNodePositionY("node_lower_base", popup->getNodePositionY("node_lower_base") - h * 0.5f);
-    createStageListView(popup, values, stageText, unitText);
     return true;
 }
 

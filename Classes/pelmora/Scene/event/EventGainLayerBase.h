@@ -31,6 +31,8 @@ protected:
     // grown, the list made; returns whether it was.
     bool layoutStages(PartsBase* popup, const std::vector<int>& values, const std::string& stageText,
                       const std::string& unitText, bool emptyIsAList = false);
+    // The same layout without the list; returns whether the list is to be made.
+    static bool layoutStageArea(PartsBase* popup, const std::vector<int>& values, bool emptyIsAList = false);
     void createStageListView(PartsBase* popup, const std::vector<int>& values, const std::string& stageText,
                              const std::string& unitText);
     // "--" on a label at rest: still, shown, opaque, unscaled.

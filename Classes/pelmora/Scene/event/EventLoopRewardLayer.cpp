@@ -63,7 +63,7 @@ constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
 using cnlang::lang;
 
 std::string comma(std::int64_t v) {
-    return PartsBaseReader::longToStringWithComma(static_cast<long>(v), false);
+    return PartsBaseReader::longToStringWithComma(v, false);
 }
 
 MPlanEvent currentEvent() {
@@ -106,12 +106,13 @@ EventLoopRewardLayer::readRewards(const engine::ValueVector& entries) {
 
 EventLoopRewardLayer::Opening EventLoopRewardLayer::markNextRewards(std::vector<EventReward>& first,
                                                                     std::vector<EventReward>& loop,
-                                                                    std::vector<EventReward>& guild) {
+                                                                    std::vector<EventReward>& guild,
+                                                                    bool loopListGiven) {
     Opening opening;
     int count = 0;
     bool searching = true;
     searchNext(first, searching, count);
-    if (searching && !loop.empty()) opening.listType = 1;
+    if (searching && loopListGiven) opening.listType = 1;
     searchNext(loop, searching, count);
     int guildCount = 0;
     bool guildSearching = true;
@@ -287,9 +288,12 @@ void EventLoopRewardLayer::setDispItems() {
 
     _firstTimeRewards =
         readRewards(_eventReward ? _eventReward->getRewardListEvent() : engine::ValueVector());
-    _loopRewards = readRewards(_eventReward ? _eventReward->getLoopRewardList() : engine::ValueVector());
+    const engine::ValueVector loopList =
+        _eventReward ? _eventReward->getLoopRewardList() : engine::ValueVector();
+    _loopRewards = readRewards(loopList);
     _guildRewards = readRewards(guildEntries);
-    const Opening opening = markNextRewards(_firstTimeRewards, _loopRewards, _guildRewards);
+    const Opening opening =
+        markNextRewards(_firstTimeRewards, _loopRewards, _guildRewards, !loopList.empty());
     _listType = _selfListType = opening.listType;
     _firstRowExtraHeight = opening.firstRowExtraHeight;
     _guildFirstRowExtraHeight = opening.guildFirstRowExtraHeight;
@@ -475,8 +479,11 @@ void EventLoopRewardLayer::createTableView() {
         setNodeVisible("_endHeader", false);
     }
     if (DefineFunc::getInstance()->isFullScreen()) size.height -= 20;
-    if (!addListView(size, _tableViews[_listType], _scrollOffsetY[_listType], _keepScrollOffsetY)) return;
+    const bool keep = _keepScrollOffsetY;
+    // Cleared on every way out: left set by a list that could not be made, the next fresh visit
+    // would be taken for a return and open at a stale offset.
     _keepScrollOffsetY = false;
+    addListView(size, _tableViews[_listType], _scrollOffsetY[_listType], keep);
 }
 
 void EventLoopRewardLayer::updateScrollBar() {
@@ -534,7 +541,6 @@ void EventLoopRewardLayer::showCurrentList() {
         view->reloadData();
         updateScrollBar();
         view->setVisible(true);
-        view->showListItem();
     } else {
         createTableView();
         showList();

@@ -35,9 +35,10 @@ public:
     // One row per granted object of each entry, in order.
     static std::vector<EventReward> readRewards(const engine::ValueVector& entries);
     // Sets the next marks (one over the first-time then repeat rows, one over the guild rows)
-    // and works out the opening.
+    // and works out the opening; `loopListGiven`: the reply's repeat list has entries (whether
+    // or not they grant anything).
     static Opening markNextRewards(std::vector<EventReward>& first, std::vector<EventReward>& loop,
-                                   std::vector<EventReward>& guild);
+                                   std::vector<EventReward>& guild, bool loopListGiven);
 
     static EventLoopRewardLayer* create() { return engine::createAutoreleased<EventLoopRewardLayer>(); }
     EventLoopRewardLayer();

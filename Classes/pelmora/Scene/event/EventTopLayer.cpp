@@ -47,7 +47,7 @@ void sound(const char* cue) {
 using cnlang::lang;
 
 std::string comma(std::int64_t v) {
-    return PartsBaseReader::longToStringWithComma(static_cast<long>(v), false);
+    return PartsBaseReader::longToStringWithComma(v, false);
 }
 
 const MAreaGroup* areaGroupOf(std::int64_t eventId) {

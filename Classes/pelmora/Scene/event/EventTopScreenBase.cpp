@@ -17,6 +17,8 @@
 
 EventTopScreenBase::~EventTopScreenBase() {
     ConfigEvent* event = ConfigEvent::getInstance();
+    // Only while it is this screen: the next screen may have made itself the delegate already,
+    // and clearing that would lose its reply.
     if (event->getDelegate() == this) event->setDelegate(nullptr);
 }
 

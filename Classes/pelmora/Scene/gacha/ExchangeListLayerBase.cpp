@@ -112,7 +112,9 @@ void ExchangeListLayerBase::listenPayingErrorClosed() {
             auto* closed = static_cast<PayingRequests::ErrorClosed*>(e->getUserData());
             if (!closed || closed->layer != this) return;
             if (closed->apiPath != reqpath::Paying::objectMultipleExchange) return;
-            // The exchange may have been charged: the list brings the server's holdings.
+            // The exchange may have been charged though its answer was lost: without the list
+            // asked anew the rows would price the next exchange against the balance and limits
+            // from before it.
             _isExchanging = false;
             requestList();
         });

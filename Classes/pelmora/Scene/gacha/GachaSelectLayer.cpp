@@ -71,7 +71,7 @@ GachaSelectLayer::~GachaSelectLayer() {
 }
 
 bool GachaSelectLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return name && assignListedMember(name, node);
 }
 
 const layoutmembers::Contract* GachaSelectLayer::memberContract() const {

@@ -13,7 +13,7 @@
 class BlackBannerButton;
 class GachaSelectButton;
 
-class GachaSelectLayer : public PelmoraCoreLayer, public PartsBaseObj {
+class GachaSelectLayer : public PelmoraCoreLayer, public PartsBaseObj, public PartsMemberTable {
 public:
     static constexpr const char* kLayout = "ccbi/scene/gacha/GachaSelectLayer";
     static constexpr const char* kProfilePopupName = "popup-prince-profile";

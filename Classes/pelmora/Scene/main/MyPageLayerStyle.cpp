@@ -144,15 +144,16 @@ void MyPageLayer::moveToMemopiMode() {
 void MyPageLayer::sendMemoryModeUserAction() {
     if (MemopiModeLogic::checkUserActionSend()) return;
     std::string param;
-    long long sum = 0;
+    // Whether any id is set, not their sum: a sum of saved ids can overflow or cancel out to 0.
+    bool anySet = false;
     for (const std::vector<std::int64_t>& set :
          {MemopiModeLogic::loadNormalMemoryPieceData(), MemopiModeLogic::loadHighMemoryPieceData()}) {
         for (std::int64_t id : set) {
             param += std::to_string(id) + ",";
-            sum += id;
+            anySet = anySet || id != 0;
         }
     }
-    if (sum == 0) return;
+    if (!anySet) return;
     sendRegisterActionHistory(lang("02702"), param);
     MemopiModeLogic::saveUserActionSend();
 }

@@ -106,7 +106,7 @@ bool World2MapLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, e
     if (!name) return false;
     // The name map checks each listed member's kind first: a node of another kind is logged
     // and the member stays null.
-    const bool taken = PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    const bool taken = assignListedMember(name, node);
     engine::Node* checked = getObject(name);
     const std::string n = name;
     auto bind = [&](const char* member, auto& slot) {

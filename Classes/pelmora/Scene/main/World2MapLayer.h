@@ -33,6 +33,7 @@ public:
 
 class World2MapLayer : public PelmoraCoreLayer,
                        public PartsBaseObj,
+                       public PartsMemberTable,
                        public engine::TableViewDataSource,
                        public engine::TableViewDelegate {
 public:

@@ -372,8 +372,6 @@ void MemopiModeLayer::wireSelector() {
         return;
     }
     selectParts->searchParam = MemopiModeSearchParameter::getInstance();
-    engine::Node* area = getObject("_scrollArea");
-    selectParts->initUILayer(area ? area->getContentSize().width : 0.f);
     selectParts->callbackOnUpdateItem = [this](MemopiThumbnailViewItem* item, const TUserMemoryPiece& piece) {
         updateMemopiThumbnailViewItem(item, piece);
     };
@@ -392,6 +390,9 @@ void MemopiModeLayer::wireSelector() {
         enableTouchScrollView(true);
     };
     selectParts->callbackOnSearch = [this] { createSearchPopup(); };
+    // Built once the callbacks are in: the first page's cells are filled while it is built.
+    engine::Node* area = getObject("_scrollArea");
+    selectParts->initUILayer(area ? area->getContentSize().width : 0.f);
 }
 
 void MemopiModeLayer::updateMemopiThumbnailViewItem(MemopiThumbnailViewItem* item,

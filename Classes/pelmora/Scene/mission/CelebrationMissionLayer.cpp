@@ -32,6 +32,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
@@ -500,7 +501,7 @@ void CelebrationMissionLayer::hidePutting() {
 }
 
 void CelebrationMissionLayer::sendPurchaseAgain(const char*) {
-    shopcell::schedulePurchaseCheck(this, this);
+    shopcell::schedulePurchaseCheck(this);
 }
 
 void CelebrationMissionLayer::cancelSendPurchaseAgain(const char*) {
@@ -547,7 +548,7 @@ void CelebrationMissionLayer::finishCoinPackBuy(const ConfigSalesPurchasePut* pu
         return;
     }
     const SendItem coins = put->getSendItem();
-    popup->setDispData(MPackDao::selectById(put->packId), coins.addCoin + coins.addFCoin,
+    popup->setDispData(MPackDao::selectById(put->packId), saturate::add(coins.addCoin, coins.addFCoin),
                        put->getRewardList());
     popup->setCallbackOnOkButton([this, popup] {
         // Once: a second press while it closes would rebuild the screen again.

@@ -79,7 +79,7 @@ bool ImprovePartyDetailLayer::own() const {
 bool ImprovePartyDetailLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                         engine::Node* node) {
     if (target != this || !name) return false;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 // The screen's members; the binder refuses other names and reports a member of another kind.

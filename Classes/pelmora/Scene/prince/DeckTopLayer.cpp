@@ -145,7 +145,7 @@ bool DeckTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* na
         if (supportSetNode) supportSetNode->release();
         supportSetNode = node;
     }
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 // A layout without the support-set node is reported once it is read.

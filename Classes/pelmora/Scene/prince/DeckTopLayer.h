@@ -27,7 +27,7 @@ class ThumbnailViewItem;
 class ThumbnailViewItemDelegate;
 class ImprovedPageView;
 
-class DeckTopLayer : public PelmoraCoreLayer, public PartsBaseObj {
+class DeckTopLayer : public PelmoraCoreLayer, public PartsBaseObj, public PartsMemberTable {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/DeckTopLayer2";
     static constexpr int kPopupZOrder = 2147483646;

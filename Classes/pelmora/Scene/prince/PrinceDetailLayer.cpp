@@ -126,7 +126,7 @@ void PrinceDetailLayer::setSceneParameter(PrinceDetailLayerParameter* parameter)
 }
 
 bool PrinceDetailLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return name && assignListedMember(name, node);
 }
 
 const layoutmembers::Contract* PrinceDetailLayer::memberContract() const {

@@ -32,7 +32,7 @@ class Sprite;
 class Touch;
 } // namespace engine
 
-class PrinceDetailLayer : public PrinceScreenLayer, public PartsBaseObj {
+class PrinceDetailLayer : public PrinceScreenLayer, public PartsBaseObj, public PartsMemberTable {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceDetailLayer";
     static constexpr int kPictureSituation = 1102;

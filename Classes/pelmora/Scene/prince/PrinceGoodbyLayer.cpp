@@ -150,7 +150,7 @@ PrinceGoodbyLayer::~PrinceGoodbyLayer() {
 }
 
 bool PrinceGoodbyLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 // A member of another kind is reported and left empty.

@@ -43,6 +43,7 @@ bool isBlocked(const TUserCard& card);
 
 class PrinceGoodbyLayer : public PelmoraCoreLayer,
                           public PartsBaseObj,
+                          public PartsMemberTable,
                           public engine::TableViewDataSource,
                           public engine::TableViewDelegate {
 public:

@@ -277,9 +277,7 @@ void PrinceTendingShowLayer::onUse(PrinceTendingListItem* cell) {
 }
 
 void PrinceTendingShowLayer::onBuy(PrinceTendingListItem* cell) {
-    if (!select(cell)) return;
-    nextSceneType = SCENE_SHOP_ITEM;
-    hideCaption();
+    if (select(cell)) leave(SCENE_SHOP_ITEM);
 }
 
 void PrinceTendingShowLayer::onLack(PrinceTendingListItem* cell) {
@@ -359,7 +357,12 @@ void PrinceTendingShowLayer::dispPurchaseStonePopUp() {
     GachaPopupBase* popup = GachaPopupBase::createFromFile();
     if (!popup) return;
     popup->setName(kShortagePopupName);
-    popup->setCallbackOnRight([this](GachaPopupBase*) { leave(SCENE_SHOP_COIN); });
+    // The shop is opened at once, not after the caption's hide as the buy road does.
+    popup->setCallbackOnRight([this](GachaPopupBase*) {
+        if (getIsMovePage() || nextSceneType != kSceneNone) return;
+        setIsMovePage(true);
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SHOP_COIN, nullptr));
+    });
     engine::ValueMap disp;
     disp[paramGachaPopupBase[GachaPopupBase::kDispType]] = engine::Value(kShortageDispType);
     disp[paramGachaPopupBase[GachaPopupBase::kMessage]] =
@@ -408,13 +411,8 @@ void PrinceTendingShowLayer::keyBackClicked(engine::Event*) {
         hidePopup(true);
         return;
     }
+    // The tending popups take the key before the screen does (their own listener, above it).
     engine::Node* parent = getParent() ? getParent() : this;
-    for (const char* name : {PrinceTendingUsePopup::getPopupName(), PrinceTendingResultPopup::getPopupName(),
-                             PrinceTendingInfoPopup::getPopupName()})
-        if (auto* popup = dynamic_cast<AbstractPopupBase*>(parent->getChildByName(name))) {
-            if (popup->getState() == AbstractPopupBase::kAtRest) popup->onKeyBackClicked(nullptr);
-            return;
-        }
     if (auto* shortage = dynamic_cast<GachaPopupBase*>(parent->getChildByName(kShortagePopupName))) {
         shortage->invokeButtonEvent("btn_left");
         return;

@@ -77,7 +77,6 @@ QuestBattle::QuestBattle() : _battleMemberLogicManager(BattleMemberLogicManager:
 
 QuestBattle::~QuestBattle() {
     releaseLayoutMembers();
-    ConfigSectionTutorial::clearDelegate(this);
     if (_puzzleMissionLogic) {
         _puzzleMissionLogic->removeClearedObserver(this);
         _puzzleMissionLogic->release();
@@ -87,33 +86,35 @@ QuestBattle::~QuestBattle() {
     // Automatic play's controller goes before the views: its pending pieces hold board pieces.
     delete _autoBattleController;
     _autoBattleController = nullptr;
+    for (engine::Texture2D* texture : _royalAttackTextureList)
+        engine::TextureCache::getInstance()->removeTexture(texture);
+    _royalAttackTextureList.clear();
+    // The views the battle holds besides its children go before the purge, else their
+    // textures are still in use when the unused ones are removed.
+    for (PartsBase* part : _royalAttackLayoutList)
+        if (part) part->release();
+    _royalAttackLayoutList.clear();
+    destroyParticleBuffer();
+    destroyPlayerView();
+    if (_feverTextParts) {
+        _feverTextParts->removeFromParent();
+        _feverTextParts = nullptr;
+    }
     ConfigQuest* quest = ConfigQuest::getInstance();
     if (quest->getDelegate() == this) quest->setDelegate(nullptr);
     ConfigQuestContinue* next = ConfigQuestContinue::getInstance();
     if (next->getDelegate() == this) next->setDelegate(nullptr);
+    ConfigSectionTutorial::clearDelegate(this);
     // A special battle's after-story chain took the battle as its listener; it must not
     // forward its request's events to the battle once the battle has gone.
     if (auto* chain = QuestResultSequenceManager::peekInstance()) chain->forgetListener(this);
     engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
-    if (engine::Director::hasInstance()) engine::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
-    destroyParticleBuffer();
-    destroyPlayerView();
-    for (PartsBase* part : _royalAttackLayoutList)
-        if (part) part->release();
-    _royalAttackLayoutList.clear();
-    for (engine::Texture2D* texture : _royalAttackTextureList)
-        engine::TextureCache::getInstance()->removeTexture(texture);
-    _royalAttackTextureList.clear();
-    for (std::vector<engine::ParticleSystem*>& pool : _particlePool) {
-        for (engine::ParticleSystem* system : pool)
-            if (system) system->release();
-        pool.clear();
-    }
-    _skillEffectList.clear();
     // The battle's pictures and effects leave the caches with it: its views go first, else
     // their textures are still in use when the unused ones are removed.
     removeAllChildrenWithCleanup(true);
     if (engine::Director::hasInstance()) PurgeUtil::purgeCachedDataWithoutFont();
+    if (engine::Director::hasInstance()) engine::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
+    _skillEffectList.clear();
 }
 
 engine::RefPtr<engine::Node>* QuestBattle::skillPeaceSlot(int index) {

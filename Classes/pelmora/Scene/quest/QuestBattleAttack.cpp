@@ -313,7 +313,8 @@ void QuestBattleAttack::doTurnResultEffect() {
             return true;
         }
         execMonsterAttackAttr(
-            nullptr, 0, 0.2f, -total, kNegativeRecoveryEffect, false, 1,
+            nullptr, 0, 0.2f, saturate::sub(0, static_cast<std::int64_t>(total)), kNegativeRecoveryEffect,
+            false, 1,
             [this, next] {
                 execDelay(1.0f, next);
                 return true;

@@ -295,10 +295,12 @@ void QuestBattleAttack::doKnockBackMonsterWithCallback(QuestMonster* monster, in
     // The enemy the ring emptied in score attack waits for the princes: their hits score, and the
     // first books its defeat (drops, gold, points) and plays its death. Without this it was never booked.
     const bool ringFinish = monster && monster == _ringFinishedMonster && monster->getHPValue() <= 0;
-    if (!questparty::isAlive(monster) && !ringFinish) {
+    if (!monster) {
         if (done) done();
         return;
     }
+    // A later prince's hit on an enemy the wave has already finished still shows and scores.
+    const bool finished = !questparty::isAlive(monster) && !ringFinish;
     const engine::Vec2 base = monster->getMonsterPos();
     if (attackEffect != 0) {
         if (PartsBase* part = display().showPlayerAttackEffect(attackEffect, attribute)) {
@@ -342,18 +344,25 @@ void QuestBattleAttack::doKnockBackMonsterWithCallback(QuestMonster* monster, in
         defeated = !_ringFinishBooked;
         _ringFinishBooked = true;
     }
-    // Drops count and the targets move on when the hit lands, so the stage's clear collects them.
+    // Drops count and the targets move on when the hit lands: the party's hits carry no done, so
+    // the stage's clear may start before the knock-back ends, and a box made after it would
+    // never be collected (its items lost).
     if (defeated) onDefeatMonster(monster);
-    questparty::monsterKnockBack(
-        screenLayer(), monster,
-        [this, monster, defeated, done] {
-            if (!defeated) {
-                if (done) done();
-                return;
-            }
-            questparty::monsterDefeated(screenLayer(), monster, done, kUnitActionTimeout);
-        },
-        kUnitActionTimeout);
+    if (finished) {
+        // No knock-back on a finished enemy: it would cut its death animation short.
+        if (done) done();
+    } else {
+        questparty::monsterKnockBack(
+            screenLayer(), monster,
+            [this, monster, defeated, done] {
+                if (!defeated) {
+                    if (done) done();
+                    return;
+                }
+                questparty::monsterDefeated(screenLayer(), monster, done, kUnitActionTimeout);
+            },
+            kUnitActionTimeout);
+    }
     if (!_damageVoicedMonsters.count(monster)) {
         display().playMonsterVoice(monster, static_cast<CardVoiceType>(kVoiceDamage));
         if (voiceOnce) _damageVoicedMonsters.insert(monster);
@@ -408,13 +417,14 @@ void QuestBattleAttack::onDefeatMonster(QuestMonster* monster) {
     const int gold = questparty::goldOf(monster);
     saturate::addTo(_goldCounter, gold);
     if (gold > 0)
-        boardFx().createLWFNode(monster->getPosition() + engine::Vec2(0, 60 * board().getBoardScale()), gold);
+        boardFx().createLWFNode(monster->getMonsterPos() + engine::Vec2(0, 60 * board().getBoardScale()),
+                                gold);
     const int points = monster->getRankingPoint();
     if (points > 0 && getConfig()) {
         getConfig()->addRankingPointBase(points);
         display().setNumScoreString(getConfig()->getRankingPointBase());
         if (PartsBase* part = DispUtils::PartsLoadUI(screenLayer(), kEventPoint, nullptr)) {
-            part->setPosition(monster->getPosition());
+            part->setPosition(monster->getMonsterPos());
             part->setText("_txtPoint", std::to_string(points));
         }
     }

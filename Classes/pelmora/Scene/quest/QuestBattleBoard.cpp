@@ -460,8 +460,8 @@ void QuestBattleBoard::startPieceMove(PeaceView* piece, const engine::Vec2& from
                 engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row)));
     };
     piece->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay), engine::MoveTo::create(duration, to), landing,
-        engine::JumpTo::create(jumpDuration, to, jumpHeight, 1), engine::CallFunc::create(settled)));
+        engine::DelayTime::create(delay), engine::MoveTo::create(duration, to),
+        engine::JumpTo::create(jumpDuration, to, jumpHeight, 1), landing, engine::CallFunc::create(settled)));
 }
 
 std::map<int, std::vector<PeaceView*>> QuestBattleBoard::generatePeaceByGap(int recoveryCount,

@@ -180,8 +180,9 @@ float QuestBattleBoardFx::markScale() const {
     return m != 0 ? m : 1.0f;
 }
 
-void QuestBattleBoardFx::addRenderMask(const engine::Vec2& cell) {
-    if (renderEffectNode()) renderEffectNode()->addMask(board().getPeaceCenter(cell) / markScale());
+void QuestBattleBoardFx::addRenderMask(const engine::Vec2& cell, float scale) {
+    if (renderEffectNode())
+        renderEffectNode()->addMask(board().getPeaceCenter(cell) / (scale != 0 ? scale : 1.0f));
 }
 
 int QuestBattleBoardFx::getItemCountWithDrops() const {

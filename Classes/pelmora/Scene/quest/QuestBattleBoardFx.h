@@ -31,7 +31,10 @@ public:
     // The board's displacement node: it takes the place of the puzzle backdrop.
     void setupRenderEffectNode();
     // A cell the render effect leaves out (a skill mark over it).
-    void addRenderMask(const engine::Vec2& cell);
+    // The board dim's scale, 1 when it is 0 or there is no dim: skill marks are placed by it.
+    float markScale() const;
+    // scale: the dim's scale (markScale) as the caller read it.
+    void addRenderMask(const engine::Vec2& cell, float scale);
     using Done = std::function<void()>;
     // The board frame's picture and scale: the mask of the fast erase and the displacement node.
     static constexpr const char* kBoardFrameImage = "images/ui/quest_00018.png";
@@ -132,7 +135,6 @@ protected:
     int _changeGuardState = 0;
     bool _itemsPreloaded = false;
     void resetBoardToBasePositions();
-    float markScale() const;
     engine::Vec2 getItemBoxTarget() const;
     void landItemDrop(int count, engine::Node* box, Done whenAllLanded);
     engine::RefPtr<engine::Node> _boardBgEffectNode;

@@ -736,7 +736,7 @@ std::map<int, std::vector<Cell>> newPeaceCells(const PeaceBoardLayer& board, con
 
 void appendNewPeaceCells(const PeaceBoardLayer& board, const std::map<int, int>& gaps,
                          std::vector<Cell>& out) {
-    for (int x = 0; x < board.column; ++x)
+    for (int x = board.column - 1; x >= 0; --x)
         columnNewCells(board, gaps, x, [&](const Cell& cell) { out.push_back(cell); });
 }
 

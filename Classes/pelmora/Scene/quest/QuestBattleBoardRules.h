@@ -125,7 +125,7 @@ struct FallPlan {
 FallPlan planFall(const PeaceBoardLayer& board, const Pieces& pieces);
 // The highest `gaps[x]` cells of each column, lowest first.
 std::map<int, std::vector<Cell>> newPeaceCells(const PeaceBoardLayer& board, const std::map<int, int>& gaps);
-// The same cells in the map's order, columns left to right, without the map.
+// The same cells in the order a refill draws them, columns right to left, without the map.
 void appendNewPeaceCells(const PeaceBoardLayer& board, const std::map<int, int>& gaps,
                          std::vector<Cell>& out);
 

@@ -115,16 +115,17 @@ void QuestBattleStageMission::runScoreAddSkillPeaceAnimation(int upToTurn, Done 
         if (!prince) continue;
         const float sum = calcMissionAttackPoint(prince, upToTurn);
         QuestSkillPeace* meter = prince->getSkillMeterNode();
-        if (sum <= 0) continue;
-        // Without the flight (no label, no meter or no number to copy) the points still count:
-        // dropped, the player's earned score would hang on an art node of the screen.
-        PartsBase* clone =
-            meter && numScore() && numScore()->getParent() ? meter->clonePartsAttackPoint() : nullptr;
-        if (!clone) {
+        // A prince without a meter, or whose attack point cannot be copied, has no flight and
+        // its sum is dropped.
+        if (sum <= 0 || !meter) continue;
+        if (!numScore() || !numScore()->getParent()) {
+            // Without the score label only the label's flight is skipped: the score still changes.
             gauges().setNumScoreWithAnim(gauges().getScore(),
                                          static_cast<std::int64_t>(saturate::clamp<int>(sum)), 0.5f, true);
             continue;
         }
+        PartsBase* clone = meter->clonePartsAttackPoint();
+        if (!clone) continue;
         engine::Node* scoreParent = numScore()->getParent();
         engine::RefPtr<PartsBase> keep(clone);
         const engine::Vec2 world = clone->getParent()->convertToWorldSpace(clone->getPosition());

@@ -754,6 +754,7 @@ void QuestBattleEnemySkill::enemySkillEndCorrect(EnemySkillEndCall& c) {
     const int turns = c.turns;
     const std::shared_ptr<Join>& join = c.join;
     QuestSkill::SkillCorrectInfo& info = c.info;
+    info.skillEffectId = 0; // a fresh record: only the effects that name their id keep it
     info.targetKind = type == 1 ? 0 : 2;
     info.countTurn = turns;
     if (targetsEnemies(effect._skillTargetType)) {
@@ -783,6 +784,7 @@ void QuestBattleEnemySkill::enemySkillEndDefense(EnemySkillEndCall& c) {
     const int turns = c.turns;
     const std::shared_ptr<Join>& join = c.join;
     QuestSkill::SkillCorrectInfo& info = c.info;
+    info.skillEffectId = 0;
     info.targetKind = 1;
     info.countTurn = outsideTurn ? turns : turns + 1;
     c.onEnemies([&](QuestMonster* m) {

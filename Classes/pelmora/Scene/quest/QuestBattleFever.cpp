@@ -2,6 +2,8 @@
 // pulse and blend, the backgrounds, the group select and the cut-in.
 #include "Classes/pelmora/Scene/quest/QuestBattleFever.h"
 
+#include "Classes/pelmora/battle/PeaceBoardLayer.h"
+
 #include <algorithm>
 
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
@@ -81,8 +83,9 @@ void QuestBattleFever::startFeverMode() {
     if (countdownClock() && getTurnTimer()) countdownClock()->adjustTime(getTurnTimer(), false);
     scenery().startBackgroundFeverMode();
     scenery().startFeverBackgroundFeverMode();
-    // The pieces are the board layer's children here: hiding the layer would hide them and leave
-    // a fever with nothing to trace, so only the backdrop gives way to the fever background.
+    // The board layer and the backdrop give way to the fever background (the pieces lie in
+    // their own container, over them).
+    if (board().getPieceBoard()) board().getPieceBoard()->setVisible(false);
     if (engine::Node* back = puzzleBack()) back->setVisible(false);
     if (_feverFrame02) {
         _feverFrame02->setVisible(true);
@@ -123,6 +126,7 @@ void QuestBattleFever::endFeverMode() {
     chain().deselectGroup();
     scenery().stopFeverBackgroundFeverMode();
     scenery().stopBackgroundFeverMode();
+    if (board().getPieceBoard()) board().getPieceBoard()->setVisible(true);
     if (engine::Node* back = puzzleBack()) back->setVisible(true);
     boardFx().hideEffectAction(_feverFrame02.get());
     boardFx().hideEffectAction(_partsFeverFrame.get());

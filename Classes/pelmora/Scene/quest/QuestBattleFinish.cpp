@@ -19,6 +19,7 @@
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
+#include "Classes/pelmora/battle/cutin/StageClearCutIn.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 
@@ -34,7 +35,6 @@ void QuestBattleFinish::onDefeatAll(float delay) {
 
 void QuestBattleFinish::showStageClear() {
     if (stageboss().showLastBossStageClear()) return;
-    clearQueue();
     // A resume restarts a stage end whose clear events have not played yet.
     if (stageboss().getStageEventUnitId(3) > 0) flowSave().saveQuestData(RESTORE_PHASE_STAGE_END);
     pushQueue([this](Done next) {
@@ -68,13 +68,9 @@ void QuestBattleFinish::showStageClearEnd() {
         }));
         return;
     }
-    cutIns().showCutIn(
-        Ids::CUTIN_STAGE_CLEAR,
-        [this](int) {
-            resumeInternal(0);
-            nextStage().showNextStage();
-        },
-        0);
+    // The stage clear's own cut-in, made here: the scene plays on under it.
+    cutIns().addCutIn(StageClearCutIn::create([this](int) { nextStage().showNextStage(); }),
+                      Ids::CUTIN_STAGE_CLEAR);
 }
 
 bool QuestBattleFinish::onHPLevelZero() {

@@ -163,11 +163,15 @@ void QuestBattle::holdSpecialBattleStart() {
     // These enemies come on with their own entrance in the start-up phases.
     if (getRestorePhase() == RESTORE_PHASE_NEW) {
         if (_config->isTwelfthLastBossBattle(false)) {
+            if (_dimLayer) _dimLayer->setVisible(false);
             for (QuestMonster* monster : _monsterList)
                 if (monster) monster->setVisible(false);
             if (engine::Node* boss = getBossObjectNode()) boss->setVisible(false);
         } else if (getSDCharaMonsterCount() > 0) {
+            if (_dimLayer) _dimLayer->setVisible(false);
             setSDCharaMonsterVisible(false);
+        } else if (getSDCharaTransformedMonsterCount() > 0) {
+            if (_dimLayer) _dimLayer->setVisible(false);
         }
     }
     // Their scripted sequences play at the normal speed.
@@ -290,9 +294,8 @@ void QuestBattle::setupQuestView() {
     _viewFlags.set(4);
     _boardScale = 1.0f / engine::Director::getInstance()->getContentScaleFactor();
     if (!_dimLayer) {
-        // The dark cover of the quest start and the undefeatable loss.
+        // The dark cover lies over the view until the quest start (or a resume) fades it out.
         _dimLayer = engine::LayerColor::create(engine::Color4B(0, 0, 0, 128));
-        _dimLayer->setVisible(false);
         addChild(_dimLayer.get(), kEffectZOrder);
     }
     QuestBattleAIDriver::attach(this, _autoplayButton.get(), _auto_play.get(), _auto_play_tips.get());
@@ -483,7 +486,8 @@ void QuestBattle::playStageBgm() {
 
 void QuestBattle::playQuestStartCutIn() {
     int cutInId = 10016;
-    // The twelfth chapter's last boss opens with its own text, without the dark cover.
+    // The twelfth chapter's last boss opens with its own text, without the dark cover (the
+    // battle's entry took it away).
     if (!_config || !_config->isTwelfthLastBossBattle(false)) {
         if (_dimLayer) _dimLayer->setVisible(true);
         if (_config && _config->isSDCharaMonsterByPartTwoLastBattle())

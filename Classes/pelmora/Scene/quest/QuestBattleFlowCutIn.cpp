@@ -136,13 +136,7 @@ void QuestBattleFlowCutIn::addCutIn(CutInLayer* cutIn, int tag) {
     cutIn->start();
 }
 
-bool QuestBattleFlowCutIn::showCutIn(int cutInId, CutInCallback callback, float delay) {
-    if (delay > 0) {
-        // Shown once its delay has passed, through the same (possibly overridden) call.
-        screenLayer()->scheduleOnce([this, cutInId, callback](float) { showCutIn(cutInId, callback, 0); },
-                                    delay, "QuestBattle::showCutIn" + std::to_string(cutInId));
-        return true;
-    }
+bool QuestBattleFlowCutIn::showCutIn(int cutInId, CutInCallback callback, float) {
     auto finish = [callback](int result) {
         if (callback) callback(result);
     };

@@ -66,15 +66,13 @@ void QuestBattleGauges::updateFeverLevel(bool immediate) {
 
 void QuestBattleGauges::updateFeverMeterImage(float rate, bool immediate) {
     if (!_feverMeterTimer && feverMeter() && feverMeter()->getParent()) {
-        // The gauge image becomes the bar that shows the level. The layout's gauge is a wide,
-        // low strip (300 × 12): filled from the bottom it would show its whole length at any
-        // level, so it fills from the left.
+        // The gauge image becomes the bar that shows the level, filling from the bottom.
         engine::Sprite* bar = engine::Sprite::createWithTexture(feverMeter()->getTexture());
         engine::ProgressTimer* timer = bar ? engine::ProgressTimer::create(bar) : nullptr;
         if (timer) {
             timer->setType(engine::ProgressTimer::Type::BAR);
-            timer->setMidpoint(engine::Vec2(0, 0.5f));
-            timer->setBarChangeRate(engine::Vec2(1, 0));
+            timer->setMidpoint(engine::Vec2(0.5f, 0));
+            timer->setBarChangeRate(engine::Vec2(0, 1));
             timer->setAnchorPoint(feverMeter()->getAnchorPoint());
             timer->setPosition(feverMeter()->getPosition());
             timer->setScaleX(feverMeter()->getScaleX());

@@ -88,16 +88,15 @@ engine::Vec2 cellOf(const PeaceView* piece) {
 // ---- the mark layer ----
 
 void QuestBattleSkillBoard::addSkillMarkLayerMasks(const Cells& cells, int masksPerCell, bool renderMask,
-                                                   float fadeIn, float waitOut) {
+                                                   float fadeIn, float waitOut, float scale) {
     if (!puzzleBoardDim()) return;
-    const float scale = puzzleBoardDim()->getScale() != 0 ? puzzleBoardDim()->getScale() : 1.0f;
     engine::Node* layer = puzzleBoardDim()->getChildByTag(kMarkLayerTag);
     if (!layer) {
         layer = engine::Node::create();
         puzzleBoardDim()->addChild(layer, 0, kMarkLayerTag);
     }
     for (const engine::Vec2& cell : cells) {
-        if (renderMask) boardFx().addRenderMask(cell); // one a cell, whatever its sprites
+        if (renderMask) boardFx().addRenderMask(cell, scale); // one a cell, whatever its sprites
         for (int i = 0; i < masksPerCell; ++i) {
             engine::Sprite* mask = engine::Sprite::create(kWhiteMask);
             if (!mask) break;
@@ -145,17 +144,18 @@ void QuestBattleSkillBoard::applySkillReplacePeace(float delay, const Cells& cel
         return;
     }
     chain().resetHintMode();
+    const float scale = boardFx().markScale(); // the dim's scale when the change is asked for
     if (effectId != 0 && !cells.empty()) {
         const float step = 0.6f / static_cast<float>(cells.size());
         float t = 0;
         for (const engine::Vec2& cell : cells) {
             if (!board().getPeaceFromMatrix(cell)) continue;
-            execDelay(t, [this, cell, lib, enhanced, effectId] {
+            execDelay(t, [this, cell, lib, enhanced, effectId, scale] {
                 PeaceView* piece = board().getPeaceFromMatrix(cell);
                 if (!piece) return;
                 skills().startSkillEffectPart(screenLayer(), questeffect::file(effectId),
                                               board().getPeacePosition(piece), nullptr);
-                boardFx().addRenderMask(cell);
+                boardFx().addRenderMask(cell, scale);
                 piece->setSelected(false);
                 board().changePeace(piece, lib, enhanced);
                 playSe("12030");
@@ -164,8 +164,8 @@ void QuestBattleSkillBoard::applySkillReplacePeace(float delay, const Cells& cel
         }
         execDelay(0.6f, [this] { chain().selectGroup(); });
     } else {
-        execDelay(delay, [this, cells] {
-            addSkillMarkLayerMasks(cells, 2, true, 0.5f, 0);
+        execDelay(delay, [this, cells, scale] {
+            addSkillMarkLayerMasks(cells, 2, true, 0.5f, 0, scale);
             for (const engine::Vec2& cell : cells) {
                 PeaceView* piece = board().getPeaceFromMatrix(cell);
                 if (piece && !piece->isSelected()) {
@@ -196,17 +196,18 @@ void QuestBattleSkillBoard::applySkillReplacePeace(float delay, const ReplaceEnt
         return;
     }
     chain().resetHintMode();
+    const float scale = boardFx().markScale();
     if (effectId != 0 && !entries.empty()) {
         const float step = 0.6f / static_cast<float>(entries.size());
         float t = 0;
         for (const auto& [value, cell] : entries) {
             if (!board().getPeaceFromMatrix(cell)) continue;
-            execDelay(t, [this, value = value, cell = cell, perPiece, effectId] {
+            execDelay(t, [this, value = value, cell = cell, perPiece, effectId, scale] {
                 PeaceView* piece = board().getPeaceFromMatrix(cell);
                 if (!piece) return;
                 skills().startSkillEffectPart(screenLayer(), questeffect::file(effectId),
                                               board().getPeacePosition(piece), nullptr);
-                boardFx().addRenderMask(cell);
+                boardFx().addRenderMask(cell, scale);
                 perPiece(piece, value);
                 playSe("12045");
             });
@@ -217,8 +218,8 @@ void QuestBattleSkillBoard::applySkillReplacePeace(float delay, const ReplaceEnt
         Cells cells;
         for (const auto& entry : entries)
             cells.push_back(entry.second);
-        execDelay(delay, [this, cells] {
-            addSkillMarkLayerMasks(cells, 2, true, 0.5f, 0);
+        execDelay(delay, [this, cells, scale] {
+            addSkillMarkLayerMasks(cells, 2, true, 0.5f, 0, scale);
             for (const engine::Vec2& cell : cells) {
                 PeaceView* piece = board().getPeaceFromMatrix(cell);
                 if (piece && !piece->isSelected()) {
@@ -247,6 +248,7 @@ void QuestBattleSkillBoard::applySkillReplaceMulticoloredPeace(float delay,
         return;
     }
     chain().resetHintMode();
+    const float scale = boardFx().markScale();
     if (effectId != 0 && !cellsByColour.empty()) {
         for (int colour = 0; colour <= 5; ++colour) {
             auto it = cellsByColour.find(colour);
@@ -256,12 +258,12 @@ void QuestBattleSkillBoard::applySkillReplaceMulticoloredPeace(float delay,
             float t = 0;
             for (const engine::Vec2& cell : it->second) {
                 if (!board().getPeaceFromMatrix(cell)) continue;
-                execDelay(t, [this, cell, colour, enhanced, effectId] {
+                execDelay(t, [this, cell, colour, enhanced, effectId, scale] {
                     PeaceView* piece = board().getPeaceFromMatrix(cell);
                     if (!piece) return;
                     skills().startSkillEffectPart(screenLayer(), questeffect::file(effectId),
                                                   board().getPeacePosition(piece), nullptr);
-                    boardFx().addRenderMask(cell);
+                    boardFx().addRenderMask(cell, scale);
                     piece->setSelected(false);
                     board().changePeace(piece, board().getNormalPeaceLib(colour), enhanced);
                     playSe("12030");
@@ -278,8 +280,8 @@ void QuestBattleSkillBoard::applySkillReplaceMulticoloredPeace(float delay,
             if (it == cellsByColour.end()) break;
             all.insert(all.end(), it->second.begin(), it->second.end());
         }
-        execDelay(delay, [this, all] {
-            addSkillMarkLayerMasks(all, 2, true, 0.5f, 0);
+        execDelay(delay, [this, all, scale] {
+            addSkillMarkLayerMasks(all, 2, true, 0.5f, 0, scale);
             for (const engine::Vec2& cell : all) {
                 PeaceView* piece = board().getPeaceFromMatrix(cell);
                 if (piece && !piece->isSelected()) {
@@ -314,8 +316,9 @@ void QuestBattleSkillBoard::applySkillStatusPeace(float delay, const Cells& cell
         return;
     }
     chain().resetHintMode();
-    execDelay(delay, [this, cells, effectId, status] {
-        addSkillMarkLayerMasks(cells, 2, false, 0, 0.8f);
+    const float scale = boardFx().markScale();
+    execDelay(delay, [this, cells, effectId, status, scale] {
+        addSkillMarkLayerMasks(cells, 2, false, 0, 0.8f, scale);
         for (const engine::Vec2& cell : cells) {
             PeaceView* piece = board().getPeaceFromMatrix(cell);
             if (!piece) continue;
@@ -373,8 +376,9 @@ void QuestBattleSkillBoard::applySkillErasePeace(float delay, const Cells& cells
     }
     chain().resetHintMode();
     const std::string cue = sound ? sound : "";
-    execDelay(delay, [this, cells] {
-        addSkillMarkLayerMasks(cells, 2, false, 0.5f, 0);
+    const float scale = boardFx().markScale();
+    execDelay(delay, [this, cells, scale] {
+        addSkillMarkLayerMasks(cells, 2, false, 0.5f, 0, scale);
         for (const engine::Vec2& cell : cells) {
             PeaceView* piece = board().getPeaceFromMatrix(cell);
             if (piece && piece->kind == PIECE_KIND_NORMAL && !piece->isSelected()) {
@@ -466,13 +470,14 @@ void QuestBattleSkillBoard::applySkillEraseFastPeace(float, const Cells& cells, 
     const std::string cue = sound && *sound ? sound : "12030";
     const float step = (f - e) / static_cast<float>(cells.size());
     const int turn = counted ? chain().addPanelEraseRecord(nullptr, true) : -1;
-    execDelay(e, [this, cells, step, e, cue, counted, player, turn] {
+    const float scale = boardFx().markScale();
+    execDelay(e, [this, cells, step, e, cue, counted, player, turn, scale] {
         boardFx().flashWhiteLayer();
         int k = 0;
         for (const engine::Vec2& cell : cells) {
             if (!board().getPeaceFromMatrix(cell)) continue;
-            execDelay(static_cast<float>(k) * step, [this, cell, cue, counted, player, turn] {
-                boardFx().addRenderMask(cell); // stays for the rest of the battle
+            execDelay(static_cast<float>(k) * step, [this, cell, cue, counted, player, turn, scale] {
+                boardFx().addRenderMask(cell, scale); // stays for the rest of the battle
                 PeaceView* piece = board().getPeaceFromMatrix(cell);
                 if (!piece) return;
                 int counts[6] = {};
@@ -543,9 +548,10 @@ void QuestBattleSkillBoard::applySkillEraseBombPeace(float delay, const char* so
     for (const auto& entry : blast)
         blastCells.push_back(entry.second);
     chain().resetHintMode();
-    execDelay(delay, [this, bombCells, blastCells] {
-        addSkillMarkLayerMasks(bombCells, 2, false, 0.5f, 0);
-        addSkillMarkLayerMasks(blastCells, 1, false, 0.5f, 0);
+    const float scale = boardFx().markScale();
+    execDelay(delay, [this, bombCells, blastCells, scale] {
+        addSkillMarkLayerMasks(bombCells, 2, false, 0.5f, 0, scale);
+        addSkillMarkLayerMasks(blastCells, 1, false, 0.5f, 0, scale);
         for (const engine::Vec2& cell : bombCells) {
             PeaceView* bomb = board().getPeaceFromMatrix(cell);
             if (!bomb || bomb->isSelected()) continue;

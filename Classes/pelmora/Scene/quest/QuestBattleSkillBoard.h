@@ -92,8 +92,9 @@ public:
 protected:
     virtual ~QuestBattleSkillBoard();
 
+    // scale: the dim's scale as read when the board change was asked for.
     void addSkillMarkLayerMasks(const Cells& cells, int masksPerCell, bool renderMask, float fadeIn,
-                                float waitOut);
+                                float waitOut, float scale);
     void removeSkillMarkLayer();
     void endSkillBoardChange(bool quake);
     void closeSkillMarksLater(Done done);

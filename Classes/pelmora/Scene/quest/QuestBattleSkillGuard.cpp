@@ -471,8 +471,6 @@ void QuestBattleSkillGuard::execGuardReduceSkill(SkillSlotKind slot, QuestPlayer
 // ---- added turns ----
 
 void QuestBattleSkillGuard::execAddTurnSkill(const SkillEffectData& data, Done onComplete) {
-    // The marked enemy is read from a fresh target list: marks may have moved since the last turn.
-    units().resetTargetMonsterList();
     const std::vector<QuestMonster*> targets = enemySkills().getAllMonsterListWithSkillParam(
         units().getTargetMonster(), data.skillTargetType, data.skillTargetParam);
     if (targets.empty()) {

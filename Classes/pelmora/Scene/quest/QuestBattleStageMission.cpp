@@ -124,12 +124,12 @@ void QuestBattleStageMission::doPuzzleMissionResult() {
             double bonus = 0;
             if (getConfig()) {
                 const float hpRate = getPlayerHpRate() * 100;
-                const float chainRate = getConfig()->chainCoefficient(chain().getMaxChain());
+                const float chainRate = getConfig()->chainCoefficient(chain().getChainCounter());
                 const float panel = getConfig()->panelCoefficient({static_cast<int>(bombs.size())});
                 for (QuestPlayer* p : getPlayerList())
                     if (p)
                         bonus += chainRate * panel *
-                                 p->getAttackPoint(chain().getMaxChain(), static_cast<int>(hpRate));
+                                 p->getAttackPoint(chain().getChainCounter(), static_cast<int>(hpRate));
             }
             // Large damage-rate coefficients can take the sum past what 64 bits hold.
             showPuzzleMissionBonus(bombs, saturate::clamp<std::int64_t>(bonus));
@@ -142,7 +142,7 @@ void QuestBattleStageMission::doPuzzleMissionResult() {
             // The value of one recovery piece's chain, as the board counts them at the end.
             const int kept = chain().getRecoveryPeaceCounter();
             chain().setRecoveryPeaceCounter(1);
-            const int bonus = soul().getPopRecoveryPointValue(chain().getMaxChain(), nullptr);
+            const int bonus = soul().getPopRecoveryPointValue(chain().getChainCounter(), nullptr);
             chain().setRecoveryPeaceCounter(kept);
             showPuzzleMissionBonus(board().getPeaceListWithKind(PIECE_KIND_RECOVERY), bonus);
             skillBoard().applySkillErasePeace(0.1f, board().getRecoveryPeaceListAll(), "12032", true, nullptr,

@@ -204,7 +204,7 @@ bool QuestListLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* 
     if (!name) return false;
     if (target == static_cast<PelmoraCoreLayer*>(this) && memberContract()->find(name) && getObject(name))
         forgetMember(name);
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 // The members the screen reads by name; an empty one or one of another kind is logged and

@@ -46,7 +46,8 @@ class BeginnerLessonParts;
 class QuestListLayer : public PelmoraCoreLayer,
                        public engine::TableViewDataSource,
                        public engine::TableViewDelegate,
-                       public PartsBaseObj {
+                       public PartsBaseObj,
+                       public PartsMemberTable {
 public:
     static constexpr const char* kLayout = "ccbi/scene/quest/QuestListLayer";
     static constexpr const char* kApiLimitStatus = "quest/play/updateQuestLimitStatus";

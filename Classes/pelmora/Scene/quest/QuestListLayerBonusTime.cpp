@@ -224,6 +224,9 @@ void QuestListLayer::registerBonusTime(int first, int second, const MPlanEvent& 
 
 void QuestListLayer::onBonusTimeRegistered(engine::Ref* request) {
     _isBackKeyEnabled = true;
+    // The connecting cover goes with the answer, whatever it is: left up under the completion
+    // popup it would take every touch of the list once that popup is closed.
+    hideLoadingConnect();
     const int result = _bonusTimeApi ? _bonusTimeApi->getResultCode() : -1;
     if (result == 0) {
         showCompletePopup();

@@ -21,14 +21,22 @@ QuestResultPopup* QuestResultPopup::create() {
 }
 
 long long QuestResultPopup::refilledStamina(int before, int after, int staminaLimitBefore) {
+    // Each rank reached refills the stamina to its limit; a rank without a row keeps the
+    // limit as it was. The ranks come from the reply: the table's rows are walked, and the
+    // ranks between them (or past its end) are counted in one step each, in 64 bits.
     long long limit = staminaLimitBefore, sum = 0;
-    // The ranks come from the reply: the climb stops at the table's last rank (a rank of
-    // 2147483647 would take two billion look-ups), counted in 64 bits.
-    for (long long rank = static_cast<long long>(before) + 1; rank <= after; ++rank) {
-        if (!MPlayerLevelDao::isById(static_cast<int>(rank))) break;
-        limit = saturate::add(limit, MPlayerLevelDao::selectById(static_cast<int>(rank)).addStaminaLimit);
+    long long rank = before; // the last rank counted
+    const auto [first, last] = MPlayerLevelDao::selectRange();
+    for (auto it = first; it != last; ++it) {
+        const MPlayerLevel& row = it->second;
+        if (row.playerLevel <= before) continue;
+        if (row.playerLevel > after) break;
+        sum = saturate::add(sum, saturate::mul<long long>(limit, row.playerLevel - 1 - rank));
+        limit = saturate::add(limit, row.addStaminaLimit);
         sum = saturate::add(sum, limit);
+        rank = row.playerLevel;
     }
+    if (after > rank) sum = saturate::add(sum, saturate::mul<long long>(limit, after - rank));
     return sum;
 }
 

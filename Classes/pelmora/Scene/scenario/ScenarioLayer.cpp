@@ -166,7 +166,7 @@ bool ScenarioLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, en
         return false;
     }
     if (memberContract()->find(name) && getObject(name)) forgetMember(name);
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 const layoutmembers::Contract* ScenarioLayer::memberContract() const {

@@ -38,7 +38,8 @@ class ScenarioStillLoader;
 class ScenarioLayer : public PelmoraCoreLayer,
                       public ScenarioChoicePopupDelegate,
                       public ScenarioLogDelegate,
-                      public PartsBaseObj {
+                      public PartsBaseObj,
+                      public PartsMemberTable {
 public:
     static constexpr const char* kLayout = "ccbi/scene/scenario/ScenarioLayer";
     static constexpr const char* kChoicesPopupLayout = "ccbi/scene/scenario/ScenarioChoicesPopup";

@@ -37,6 +37,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/StoreUtil.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
@@ -93,7 +94,7 @@ const layoutmembers::Contract* ShopCoinLayer::memberContract() const {
 
 bool ShopCoinLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name) return false;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 engine::SEL_CCControlHandler ShopCoinLayer::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -366,7 +367,7 @@ void ShopCoinLayer::finishCoinPackBuy(const ConfigSalesPurchasePut* put) {
     }
     const MPack pack = MPackDao::selectById(put->packId);
     const int paid = PelmoraPurchaseManager::getInstance()->getSendPayment().paymentMoney;
-    popup->setDispData(pack, put->boughtCoin + put->boughtFCoin, put->getRewardList());
+    popup->setDispData(pack, saturate::add(put->boughtCoin, put->boughtFCoin), put->getRewardList());
     popup->setCallbackOnOkButton([this, popup, pack, paid] {
         // Once: a second press while it closes would raise the alert or the next popup again.
         popup->setCallbackOnOkButton(nullptr);
@@ -428,7 +429,7 @@ void ShopCoinLayer::hideLoading() {
 }
 
 void ShopCoinLayer::sendPurchaseAgain(const char*) {
-    shopcell::schedulePurchaseCheck(this, this);
+    shopcell::schedulePurchaseCheck(this);
 }
 
 void ShopCoinLayer::cancelSendPurchaseAgain(const char*) {

@@ -34,6 +34,7 @@ public:
 
 class ShopCoinLayer : public PelmoraCoreLayer,
                       public PartsBaseObj,
+                      public PartsMemberTable,
                       public engine::TableViewDataSource,
                       public engine::TableViewDelegate,
                       public ShopCoinBase {

@@ -69,7 +69,7 @@ const layoutmembers::Contract* ShopItemLayer::memberContract() const {
 
 bool ShopItemLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name) return false;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 void ShopItemLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

@@ -18,6 +18,7 @@ class SpriteBuilderScrollBar;
 
 class ShopItemLayer : public PelmoraCoreLayer,
                       public PartsBaseObj,
+                      public PartsMemberTable,
                       public engine::TableViewDataSource,
                       public engine::TableViewDelegate {
 public:

@@ -78,7 +78,7 @@ void ShopLimitedItemLayer::onEnter() {
     showCoins();
     hasBeginnerSection = false;
     extraRowCount = 2;
-    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
     ConfigSalesShopList* list = ConfigSalesShopList::getInstance();
     list->setDelegate(this);
     list->sendTo(reqpath::ConfigSalesShopList::list);

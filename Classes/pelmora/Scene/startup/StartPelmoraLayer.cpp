@@ -77,6 +77,7 @@ std::string StartPelmoraLayer::s_playerInfoUuid;
 namespace {
 constexpr const char* kFreeDataPath = "freedata/status/result";
 const std::string& kLoginPath = reqpath::Account::login;
+const std::string& kVersionCheckPath = reqpath::ConfigEnvironment::appVersionCheck;
 constexpr const char* kTitleBgm = "00002";
 
 std::string text(const char* key) {
@@ -384,6 +385,14 @@ void StartPelmoraLayer::checkQoroFreeData() {
     freeData->sendTo(kFreeDataPath);
 }
 
+// The version check: the environment object itself is the request (common fields only).
+void StartPelmoraLayer::checkAppVersion() {
+    ConfigEnvironment* environment = ConfigEnvironment::getInstance();
+    environment->setDelegate(this);
+    engine::HttpClient::getInstance()->setTimeoutForRead(kVersionCheckReadTimeout);
+    environment->sendTo(kVersionCheckPath);
+}
+
 // ---- step 2: the stored account key
 
 void StartPelmoraLayer::loadUserKeyData() {
@@ -496,6 +505,7 @@ void StartPelmoraLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
     _IsSendLogin = false;
     static const replytable::Row<StartPelmoraLayer> kRows[] = {
         {kFreeDataPath, &StartPelmoraLayer::freeDataReply},
+        {kVersionCheckPath, &StartPelmoraLayer::versionCheckReply},
         {kLoginPath, &StartPelmoraLayer::loginReply},
     };
     if (replytable::dispatch(*this, kRows, apiPath)) return;
@@ -509,7 +519,12 @@ void StartPelmoraLayer::freeDataReply() {
     if (_sceneParameter.isAutoLogin)
         login();
     else
-        loadUserKeyData();
+        checkAppVersion();
+}
+
+// A review answer comes through eventConnectionReview instead and goes on the same way.
+void StartPelmoraLayer::versionCheckReply() {
+    loadUserKeyData();
 }
 
 void StartPelmoraLayer::loginReply() {
@@ -527,7 +542,7 @@ namespace {
 enum class ErrorGroup { FreeData, GameData, Login, Other };
 
 ErrorGroup errorGroupOf(const std::string& path) {
-    if (path == kFreeDataPath) return ErrorGroup::FreeData;
+    if (path == kFreeDataPath || path == kVersionCheckPath) return ErrorGroup::FreeData;
     if (path == kLoginPath) return ErrorGroup::Login;
     // The data loader hands its master-data failures on with their own paths.
     if (path == reqpath::GameDataLogic::masterStable || path == reqpath::GameDataLogic::userAll ||
@@ -545,7 +560,7 @@ void StartPelmoraLayer::eventConnectionError(std::string apiPath, engine::Ref* r
     _IsSendLogin = false;
     const ErrorGroup group = errorGroupOf(apiPath);
     if (group == ErrorGroup::FreeData) {
-        // Free data is optional: its failure goes on like its success.
+        // Free data and the version check are optional: a failure goes on like the success.
         eventConnectionEnd(apiPath, request);
         return;
     }

@@ -43,6 +43,7 @@ public:
     static constexpr float kTitleCallDelay = 1.0f;
     static constexpr int kTitleReadTimeout = 60;
     static constexpr int kFreeDataReadTimeout = 10;
+    static constexpr int kVersionCheckReadTimeout = 10;
     static constexpr double kTitleFrameInterval = 1.0 / 60;
     static constexpr double kGameFrameInterval = 1.0 / 30;
     static constexpr int kDefaultTapLockSeconds = 5;
@@ -78,6 +79,8 @@ public:
     void setupScene();
     void checkNetworkEnded(float dt);
     void checkQoroFreeData();
+    // Asks the server about this client's version; a review answer selects the review entry.
+    void checkAppVersion();
     void loadUserKeyData();
     void checkSDKLoginState(float dt);
     void checkSDKLoginStateTime(float dt);
@@ -227,6 +230,7 @@ private:
 
     // Replies, one member per request path.
     void freeDataReply();
+    void versionCheckReply();
     void loginReply();
 };
 

@@ -241,7 +241,7 @@ void TutorialQuestBattleCommon::defeatTheField() {
 
 // --- the overlay ---
 
-void TutorialQuestBattleCommon::ensureOverlay() {
+void TutorialQuestBattleCommon::setTutorialParts() {
     if (_overlay) return;
     _overlay = TutorialMessageParts::createMsgParts();
     if (!_overlay) {
@@ -258,8 +258,13 @@ void TutorialQuestBattleCommon::ensureOverlay() {
     addChild(_overlay, kGuideOverlayZOrder);
 }
 
+bool TutorialQuestBattleCommon::isTutorialQuestFever() const {
+    const tutorial::GuideRow* row = currentGuideRow();
+    return row && row->arrowVisible && row->arrowRotation != 90 && row->arrowRotation != 270;
+}
+
 void TutorialQuestBattleCommon::resetTutorialParts() {
-    ensureOverlay();
+    setTutorialParts();
     const tutorial::GuideRow* row = currentGuideRow();
     const GuideWait wait = getGuideWait();
     if (!_overlay || !row) return;
@@ -273,11 +278,9 @@ void TutorialQuestBattleCommon::resetTutorialParts() {
     _overlay->setCallbackEnable(wait == GuideWait::Tap);
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     _overlay->setPosition(engine::Vec2(win.width / 2, 0));
-    if (row->arrowVisible) {
-        const bool toMenu = row->arrowRotation == 90 || row->arrowRotation == 270;
-        _overlay->setArrowAdjustPosition(toMenu ? getMenuButtonRect() : getFeverMeterRect(),
+    if (row->arrowVisible)
+        _overlay->setArrowAdjustPosition(isTutorialQuestFever() ? getFeverMeterRect() : getMenuButtonRect(),
                                          row->arrowRotation, 0);
-    }
     _overlay->setSkipButtonVisible(false);
     if (arrowOnly) {
         // Only the arrow: every touch passes, and the turn plays on.

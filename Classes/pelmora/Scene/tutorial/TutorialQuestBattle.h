@@ -51,6 +51,10 @@ public:
     // Pieces the step asks to trace, and the first of them (board position).
     virtual int getSelectTargetCount() const;
     virtual engine::Vec2 getFirstPeacePos() const;
+    // The step on screen points at the fever gauge (its arrow not turned to the menu button).
+    virtual bool isTutorialQuestFever() const;
+    // Makes the guide overlay once (a tutorial without its overlay ends without its guide).
+    virtual void setTutorialParts();
     bool isGuideSkipHidden() const;
     // Moves to the next step of the table; false past its last row.
     bool advanceGuideRow();
@@ -83,7 +87,6 @@ private:
     }
     void stepArrowRowsWithTheTurn();
     void backToBase();
-    void ensureOverlay();
     // Lays the overlay out for the step on screen and, for a trace, sets the board.
     virtual void resetTutorialParts();
     void setTutorialBoard(const tutorial::GuideRow& row);

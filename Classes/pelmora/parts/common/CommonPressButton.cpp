@@ -22,7 +22,7 @@ engine::SEL_CCControlHandler CommonPressButton::onResolveCCBCCControlSelector(en
 }
 
 bool CommonPressButton::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 void CommonPressButton::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

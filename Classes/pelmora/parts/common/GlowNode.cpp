@@ -71,7 +71,6 @@ void GlowNode::setEnableGlow(bool enable) {
 
 void GlowNode::setupShader() {
     m_time = 1.0f;
-    m_ctimeValue = 1.0f;
     engine::GLProgram* program = engine::GLProgramCache::getInstance()->getGLProgram(kProgramKey);
     if (!program)
         program =
@@ -100,9 +99,17 @@ void GlowNode::removeShader() {
         engine::GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP));
 }
 
-void GlowNode::callbackCTime(engine::GLProgram*, const std::string&) {
+void GlowNode::callbackCTime(engine::GLProgram* program, const std::string& uniform) {
     m_time += 0.05f;
-    m_ctimeValue = 0.75f + 0.3f * std::sin(m_time);
+    if (program)
+        program->setUniformLocationWith1f(program->getUniformLocation(uniform),
+                                          0.75f + 0.3f * std::sin(m_time));
+}
+
+float GlowNode::getCTimeValue() const {
+    const engine::GLProgramState* state = getGLProgramState();
+    const engine::UniformValue* u = state ? state->getUniformValue("u_ctime") : nullptr;
+    return u ? u->v[0] : 1.f;
 }
 
 GlowNodeLoader* GlowNodeLoader::loader() {

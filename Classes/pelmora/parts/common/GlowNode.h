@@ -40,8 +40,8 @@ public:
     bool isStable() const { return m_stable; }
     float getWeight() const { return m_weight; }
     int getRadius() const { return m_radius; }
-    // The value "u_ctime" got at the last draw (1 for a stable node).
-    float getCTimeValue() const { return m_ctimeValue; }
+    // The value "u_ctime" hands the renderer: the pulse at the last draw (1 for a stable node).
+    float getCTimeValue() const;
 
 private:
     bool m_glowEnabled = false;
@@ -50,7 +50,6 @@ private:
     float m_weight = 0.2f;
     int m_radius = 5;
     ShaderColor m_glowColor;
-    float m_ctimeValue = 1.f;
 };
 
 class GlowNodeLoader : public ShaderSpriteLoader<engine::SpriteLoader> {

@@ -68,7 +68,7 @@ engine::SEL_CCControlHandler HeaderPullDown::onResolveCCBCCControlSelector(engin
 }
 
 bool HeaderPullDown::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 // --- filling ---

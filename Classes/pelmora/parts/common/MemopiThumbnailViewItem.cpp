@@ -355,16 +355,12 @@ void MemopiThumbnailViewItem::dumpProperties(engine::DumpWriter& out) const {
     out.add("userMemoryPieceId", std::to_string(m_status.userMemoryPieceId));
 }
 
-void MemopiThumbnailViewItem::setStatus(const Status& s) {
-    static constexpr MarkTexts kTexts = {"01574", "01575", "01576", "01577"};
-    setExtraMode(EXTRA_MODE_NONE);
-    setMemopi(s);
-    setMemopiStatus(s);
-    setIconMarks(s);
-    // Only piece cells have the setting mark, drawn before the badge.
-    setSettingIcon(s);
-    setListMarks(s, s.samePieceMessage, kTexts);
-    m_status = s;
+void MemopiThumbnailViewItem::setRemoveReplaceIcon(const Status& s) {
+    ThumbnailViewItem::setRemoveReplaceIcon(s, kPieceTexts);
+}
+
+void MemopiThumbnailViewItem::setMessage(const Status& s) {
+    ThumbnailViewItem::setMessage(s.samePieceMessage, s.overCostMessage, kPieceTexts);
 }
 
 void MemopiThumbnailViewItem::setMemopi(const Status& s) {

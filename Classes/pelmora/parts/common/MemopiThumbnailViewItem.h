@@ -15,16 +15,48 @@ class MemopiThumbnailViewItem : public TypedThumbnailViewItem<MemopiThumbnailVie
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/thumbnail/MemopiThumbnailViewItem";
 
-    // The shared marks plus what only this kind of item shows.
-    class Status : public ThumbnailMarks {
+    // What one item shows; the mark fields carry the same names as the prince record's.
+    class Status {
     public:
         std::int64_t memoryPieceId = 0;
         std::int64_t userMemoryPieceId = 0;
+        int level = 0;
+        int maxLevel = 0;
+        bool isMaxLimitBreak = false;
         bool relation = false;
         bool hideImage = false;
+        int sortType = 0;
+        bool dispStatus = false;
+        int statusCount = 0;
+        bool evolutionLight = false;
+        bool skillUpIcon1 = false;
+        bool skillUpIcon2 = false;
+        bool limitBreakIcon = false;
+        bool mask = false;
+        bool baseSelectedIcon = false;
+        bool lockIcon = false;
+        bool battleMemberIcon = false;
+        bool profileIcon = false;
+        bool favoriteIcon = false;
+        bool supportIcon = false;
+        bool selectedImage = false;
+        bool selectedIcon = false;
         bool settingIcon = false;
+        bool badgeIcon = false;
+        int badgeNum = 0;
+        bool removeIcon = false;
+        bool replaceIcon = false;
         bool samePieceMessage = false;
+        bool overCostMessage = false;
+        bool newIcon = false;
+        bool buttonEnabled = false;
+        bool doubleTapEnabled = false;
+        bool longTapEnabled = false;
+        bool selectedCountIcon = false;
+        int selectedCount = 0;
         bool slotFlag = false;
+        int slotNo = 0;
+        bool slotFlashing = false;
         bool normalFrame = false;
         bool rarityVisible = true;
 
@@ -65,12 +97,33 @@ public:
     const char* getTypeName() const override { return "MemopiThumbnailViewItem"; }
     void dumpProperties(engine::DumpWriter& out) const override;
 
-    void setStatus(const Status& status);
+    void setStatus(const Status& status) { fillStatus(*this, status); }
     const Status& getStatus() const { return m_status; }
 
-    virtual void setMemopi(const Status& s);
+    void setMemopi(const Status& s);
     void setMemopiStatus(const Status& s);
     void setSettingIcon(const Status& s);
+    // Two of setStatus's drawing steps on their own: the remove/replace plate and the
+    // message line.
+    void setRemoveReplaceIcon(const Status& s);
+    void setMessage(const Status& s);
+
+protected:
+    static constexpr MarkTexts kPieceTexts = {"01574", "01575", "01576", "01577"};
+
+    // setStatus's steps in their order, with the face of Item: a subclass with a face setter
+    // of its own hands itself in from its own setStatus.
+    template <class Item> static void fillStatus(Item& item, const Status& s) {
+        MemopiThumbnailViewItem& self = item;
+        self.setExtraMode(EXTRA_MODE_NONE);
+        item.setMemopi(s);
+        self.setMemopiStatus(s);
+        self.setIconMarks(s);
+        // Only piece cells have the setting mark, drawn before the badge.
+        self.setSettingIcon(s);
+        self.setListMarks(s, s.samePieceMessage, kPieceTexts);
+        self.m_status = s;
+    }
 
 private:
     Status m_status;

@@ -57,37 +57,57 @@ PartsBaseObj::~PartsBaseObj() {
 
 bool PartsBaseObj::onAssignCCBMemberVariable(const char* name, engine::Node* node) {
     if (!name || !*name) return false;
+    // One look for the name; an entry left without a node takes the new one.
+    auto [it, added] = m_members.try_emplace(name);
+    if (!added && it->second) return false;
+    if (node) {
+        node->setName(name);
+    } else {
+        layoutmembers::reportAssertion("Classes/pelmora/parts/common/PartsBase", __LINE__);
+    }
+    it->second = node;
+    return true;
+}
+
+PartsBaseObj* PartsMemberTable::members() {
+    return dynamic_cast<PartsBaseObj*>(this);
+}
+
+const PartsBaseObj* PartsMemberTable::members() const {
+    return dynamic_cast<const PartsBaseObj*>(this);
+}
+
+bool PartsMemberTable::assignListedMember(const char* name, engine::Node* node) {
+    PartsBaseObj* map = members();
+    if (!map || !name || !*name) return false;
     const layoutmembers::Contract* contract = memberContract();
     const layoutmembers::Contract* listedIn = nullptr;
     const layoutmembers::Member* member = contract ? contract->find(name, &listedIn) : nullptr;
     if (contract && !member && contract->listedOnly) return false;
-    // One look for the name; an entry left without a node takes the new one.
-    auto [it, added] = m_members.try_emplace(name);
+    if (!member || listedIn->accepts(*member, node)) return map->onAssignCCBMemberVariable(name, node);
+    // A listed member given as none or of another kind: reported, left empty.
+    auto [it, added] = map->m_members.try_emplace(name);
     if (!added && it->second) return false;
-    if (member && !listedIn->accepts(*member, node)) {
-        listedIn->report(*member);
-        node = nullptr;
-    } else if (!node) {
-        layoutmembers::reportAssertion("Classes/pelmora/parts/common/PartsBase", __LINE__);
-    }
-    if (node) node->setName(name);
-    it->second = node;
+    listedIn->report(*member);
     return true;
 }
 
-bool PartsBaseObj::assignUncheckedMember(const char* name, engine::Node* node) {
-    if (!name || !*name) return false;
-    auto [it, added] = m_members.try_emplace(name);
+bool PartsMemberTable::assignUncheckedMember(const char* name, engine::Node* node) {
+    PartsBaseObj* map = members();
+    if (!map || !name || !*name) return false;
+    auto [it, added] = map->m_members.try_emplace(name);
     if (!added && it->second) return false;
     if (node) node->setName(name);
     it->second = node;
     return true;
 }
 
-void PartsBaseObj::reportMissingMembers() const {
+void PartsMemberTable::reportMissingMembers() const {
     const layoutmembers::Contract* contract = memberContract();
+    const PartsBaseObj* map = members();
     // A member offered as none or of another kind was reported when it came.
-    if (contract) contract->reportMissing([this](const char* name) { return m_members.count(name) != 0; });
+    if (contract && map)
+        contract->reportMissing([map](const char* name) { return map->getMemberMap().count(name) != 0; });
 }
 
 engine::Node* PartsBaseObj::getObject(const char* name) const {
@@ -611,7 +631,7 @@ engine::SEL_CCControlHandler PartsBase::onResolveCCBCCControlSelector(engine::Re
 }
 
 bool PartsBase::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 namespace {

@@ -1,9 +1,10 @@
 #pragma once
 // Parts read from layout files keep their named members here and change them by name.
-// A class with a member table (memberContract) has each listed member checked for its kind
-// as it is bound and for its presence once the layout is read; a bad one is reported and
-// stays null. An operation on a member that is null or of another kind than it needs is
-// skipped and the getters return their default.
+// Every non-empty name offered here is recorded with its node. A class with a member table
+// (PartsMemberTable) checks each listed member for its kind as its binding takes it and for
+// its presence once the layout is read; a bad one is reported and stays null. An operation
+// on a member that is null or of another kind than it needs is skipped and the getters
+// return their default.
 #include <functional>
 #include <map>
 #include <string>
@@ -24,8 +25,8 @@ class Sprite;
 class Texture2D;
 } // namespace engine
 
-// The typed reads and text helpers come from PartsBaseReader.
-class PartsBaseObj : public PartsBaseReader, public layoutmembers::Checked {
+// The typed reads and text helpers come from PartsBaseReader, which has no virtuals.
+class PartsBaseObj : public PartsBaseReader {
 public:
     PartsBaseObj() = default;
     PartsBaseObj(const PartsBaseObj&) = delete;
@@ -34,12 +35,8 @@ public:
     virtual bool getIsMovePage() const { return m_isMovePage; }
     virtual void setIsMovePage(bool move) { m_isMovePage = move; }
 
-    // The first node reported under a name stays; later reports return false. A listed
-    // member given as none or of another kind is reported and stays null; a name the
-    // table does not list is refused when the table says so.
+    // The first node reported under a name stays; later reports return false.
     bool onAssignCCBMemberVariable(const char* name, engine::Node* node);
-    // Reports each listed member that no layout offered.
-    void reportMissingMembers() const override;
     engine::Node* getObject(const char* name) const;
     engine::Node* getObject(const std::string& name) const { return getObject(name.c_str()); }
     const std::map<std::string, engine::RefPtr<engine::Node>>& getMemberMap() const { return m_members; }
@@ -139,24 +136,43 @@ public:
         &_color3BBtnDisable, &_color3BPopupBeige, &_color3BPopupBrown, &_color3BPopupGreen;
 
 protected:
-    // The members this class's layouts must bind; none: any name, any node.
-    virtual const layoutmembers::Contract* memberContract() const { return nullptr; }
     template <class T> T* getObjectAs(const std::string& name) const {
         return dynamic_cast<T*>(getObject(name.c_str()));
     }
     // Forgets what a name holds (released), so that the next binding of it is taken.
     void forgetMember(const char* name) { m_members.erase(name ? name : ""); }
-    // Binds a name without the member table's check; the first node of a name stays.
-    bool assignUncheckedMember(const char* name, engine::Node* node);
 
 private:
+    friend class PartsMemberTable; // its check may leave an entry without a node
     bool m_isMovePage = false;
     std::map<std::string, engine::RefPtr<engine::Node>> m_members; // each node retained
 };
 
+// An owner whose layout members sit in its PartsBaseObj and must match a member table. Its
+// binding hands each member to assignListedMember: a listed member given as none or as a node
+// of another kind writes the table's assertion line and stays empty; a name the table does not
+// list is refused when the table says so. Once the layout is read, each listed member it left
+// out is reported.
+class PartsMemberTable : public layoutmembers::Checked {
+public:
+    void reportMissingMembers() const override;
+
+protected:
+    // The members this class's layouts must bind; none: any name, any node.
+    virtual const layoutmembers::Contract* memberContract() const { return nullptr; }
+    // The table's check, then the map's recording; the first node of a name stays.
+    bool assignListedMember(const char* name, engine::Node* node);
+    // The map's recording without the check, for a binder that reports a missing node itself.
+    bool assignUncheckedMember(const char* name, engine::Node* node);
+
+private:
+    PartsBaseObj* members();
+    const PartsBaseObj* members() const;
+};
+
 // A reusable piece of a screen read from a layout file. Buttons call "btnEvent:",
 // timeline keyframes "callFunc" to "callFunc5"; owners set the callbacks they need.
-class PartsBase : public CoreCCBNode, public PartsBaseObj {
+class PartsBase : public CoreCCBNode, public PartsBaseObj, public PartsMemberTable {
 public:
     using AnimCallback = std::function<void(const char*)>;
     using CallFuncCallback = std::function<void(engine::Node*, PartsBase*)>;

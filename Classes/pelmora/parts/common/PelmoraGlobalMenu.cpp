@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
@@ -100,7 +101,7 @@ engine::SEL_CCControlHandler PelmoraGlobalMenu::onResolveCCBCCControlSelector(en
 }
 
 bool PelmoraGlobalMenu::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 void PelmoraGlobalMenu::setCallbackFunction(SceneCallback callback) {
@@ -260,15 +261,18 @@ bool PelmoraGlobalMenu::hasRibbonDispPack() {
     const std::vector<MSale> packs = PaymentSalesLogic::findPackSaleList();
     const engine::ValueVector undiscounted = PlatformUtils::getShopTypeSaleIconList();
     if (undiscounted.empty()) return anyRibbon(packs);
+    // Every pack sale is compared with every listed id first; then the ribbon flag decides.
+    std::vector<MSale> remaining;
     for (const MSale& sale : packs) {
         bool listed = false;
         for (const engine::Value& id : undiscounted) {
             engine::log(engine::LogLevel::Debug, "-------- id = %d ， sale ID%d", id.asInt(), sale.saleId);
             if (id.asInt() == sale.saleId) listed = true;
         }
-        if (!listed && sale.saleRibbonDispFlg == 1) return true;
+        if (!listed) remaining.push_back(sale);
     }
-    return false;
+    return std::any_of(remaining.begin(), remaining.end(),
+                       [](const MSale& sale) { return sale.saleRibbonDispFlg == 1; });
 }
 
 int PelmoraGlobalMenu::getShopRibbonType() {

@@ -112,7 +112,7 @@ bool PelmoraStatusBar::onAssignCCBMemberVariable(engine::Ref*, const char* name,
         m_pullDown = pullDown;
         return true;
     }
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 // Any timeline of the bar ends the mode animation; the base's handling is not wanted.

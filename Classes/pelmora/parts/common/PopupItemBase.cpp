@@ -172,7 +172,8 @@ PopupButton* PopupItemButtonGroup::addButton(std::string caption, engine::CallFu
                                              engine::Size size, std::string image) {
     auto* button = dynamic_cast<PopupButton*>(PopupButton::readObjFile());
     if (!button) {
-        // An unreadable layout must not take the popup's only way out with it.
+        // Mends a stranded player: returning none here would leave a popup whose button layout
+        // is damaged without its only way out, so a plain button stands in.
         engine::log(engine::LogLevel::Error, "PopupItemButtonGroup: %s unreadable; a plain button instead",
                     PopupButton::kLayout);
         button = PopupButton::createWithoutLayout();

@@ -16,16 +16,48 @@ public:
     static constexpr const char* kSlotBadgeLayout = "ccbi/parts/anim/prince/DeckBattleMemberBadge";
     static constexpr int kSlotBadgeTag = 100001;
 
-    // The shared marks plus what only this kind of item shows.
-    class Status : public ThumbnailMarks {
+    // What one item shows; the mark fields carry the same names as the memory-piece record's.
+    class Status {
     public:
         std::int64_t cardId = 0;
         std::int64_t userCardId = 0;
+        bool isMaxLimitBreak = false;
         bool isLove = false;
         std::int64_t styleId = 0;
         int dearnessLevel = 0;
         bool dispStyle = false;
+        int sortType = 0;
+        bool dispStatus = false;
+        int statusCount = 0;
+        int level = 0;
+        int maxLevel = 0;
+        bool evolutionLight = false;
+        bool skillUpIcon1 = false;
+        bool skillUpIcon2 = false;
+        bool limitBreakIcon = false;
+        bool mask = false;
+        bool baseSelectedIcon = false;
+        bool lockIcon = false;
+        bool battleMemberIcon = false;
+        bool profileIcon = false;
+        bool favoriteIcon = false;
+        bool supportIcon = false;
+        bool selectedImage = false;
+        bool selectedIcon = false;
+        bool badgeIcon = false;
+        int badgeNum = 0;
+        bool removeIcon = false;
+        bool replaceIcon = false;
         bool samePrinceMessage = false;
+        bool overCostMessage = false;
+        bool newIcon = false;
+        bool buttonEnabled = false;
+        bool doubleTapEnabled = false;
+        bool longTapEnabled = false;
+        bool selectedCountIcon = false;
+        int selectedCount = 0;
+        int slotNo = 0;
+        bool slotFlashing = false;
         bool isEmpty = false;
         bool attrFrame = false;
         bool attrVisible = true;

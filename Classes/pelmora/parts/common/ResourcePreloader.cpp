@@ -106,7 +106,7 @@ void ResourcePreloader::addCardTarget(std::int64_t cardId, int type) {
     }
 }
 
-void ResourcePreloader::registerCard(long cardId, unsigned flags, bool force) {
+void ResourcePreloader::registerCard(std::int64_t cardId, unsigned flags, bool force) {
     if (cardId <= 0) return;
     cardInfos.push_back({cardId, flags});
     if (flags & FLAG_CPK) addCardTarget(cardId, CardResourceManager::CPK);

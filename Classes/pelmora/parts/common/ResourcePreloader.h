@@ -37,7 +37,8 @@ public:
     ResourcePreloader();
     ~ResourcePreloader() override;
 
-    void registerCard(long cardId, unsigned flags, bool force);
+    // 64-bit: a card id through a 32-bit long would preload another card.
+    void registerCard(std::int64_t cardId, unsigned flags, bool force);
     void registerMainDeckCard(unsigned flags);
     void registerFavoriteCard(unsigned flags);
     void registerDeckMemberAll(unsigned flags);

@@ -341,79 +341,8 @@ void ThumbnailViewItem::setPartsVisible(const char* member, bool visible) {
     if (visible) DispUtils::PartsRunSequenceNamed(getObjectAs<PartsBase>(member), "");
 }
 
-void ThumbnailViewItem::setIconMarks(const ThumbnailMarks& s) {
-    setEvolutionLight(s);
-    setSkillUpIcon(s);
-    setLimitBreakIcon(s);
-    setMask(s);
-    setBaseSelectedIcon(s);
-    setLockIcon(s);
-    setBattleMemberIcon(s);
-    setProfilekIcon(s);
-    setFavoriteIcon(s);
-    setSupportIcon(s);
-    setSelectedImage(s);
-    setSelectedIcon(s);
-}
-
-void ThumbnailViewItem::setListMarks(const ThumbnailMarks& s, bool sameMessage, const MarkTexts& texts) {
-    setBadgeIcon(s);
-    setRemoveReplaceIcon(s, texts);
-    setMessage(sameMessage, s.overCostMessage, texts);
-    setNewIcon(s);
-    setButtonEnabled(s);
-    setDoubleTapEnabled(s);
-    setLongTapEnabled(s);
-    setSelectedCount(s);
-}
-
-void ThumbnailViewItem::setEvolutionLight(const ThumbnailMarks& s) {
-    setPartsVisible("ccb_light", s.evolutionLight);
-}
-void ThumbnailViewItem::setSkillUpIcon(const ThumbnailMarks& s) {
-    setPartsVisible("ccb_skill1", s.skillUpIcon1);
-    setPartsVisible("ccb_skill2", s.skillUpIcon2);
-}
-void ThumbnailViewItem::setLimitBreakIcon(const ThumbnailMarks& s) {
-    setPartsVisible("ccb_limit_break", s.limitBreakIcon);
-}
-void ThumbnailViewItem::setMask(const ThumbnailMarks& s) {
-    setMask(s.mask);
-}
 void ThumbnailViewItem::setMask(bool mask) {
     setNodeVisible("node_mask", mask);
-}
-void ThumbnailViewItem::setBaseSelectedIcon(const ThumbnailMarks& s) {
-    setNodeVisible("img_base", s.baseSelectedIcon);
-}
-void ThumbnailViewItem::setLockIcon(const ThumbnailMarks& s) {
-    setNodeVisible("img_lock", s.lockIcon);
-}
-void ThumbnailViewItem::setBattleMemberIcon(const ThumbnailMarks& s) {
-    setPartsVisible("node_member", s.battleMemberIcon);
-}
-void ThumbnailViewItem::setProfilekIcon(const ThumbnailMarks& s) {
-    setPartsVisible("node_profile", s.profileIcon);
-}
-void ThumbnailViewItem::setFavoriteIcon(const ThumbnailMarks& s) {
-    setPartsVisible("node_favorite", s.favoriteIcon);
-}
-void ThumbnailViewItem::setSupportIcon(const ThumbnailMarks& s) {
-    setPartsVisible("node_support", s.supportIcon);
-}
-void ThumbnailViewItem::setSelectedImage(const ThumbnailMarks& s) {
-    setNodeVisible("img_select", s.selectedImage);
-}
-void ThumbnailViewItem::setSelectedIcon(const ThumbnailMarks& s) {
-    setNodeVisible("node_select", s.selectedIcon);
-}
-
-void ThumbnailViewItem::setBadgeIcon(const ThumbnailMarks& s) {
-    showBadge(s.badgeIcon && s.badgeNum > 0, s.badgeNum);
-}
-
-void ThumbnailViewItem::setRemoveReplaceIcon(const ThumbnailMarks& s, const MarkTexts& texts) {
-    showRemoveReplace(s.removeIcon, s.replaceIcon, texts.remove, texts.replace);
 }
 
 void ThumbnailViewItem::setMessage(bool sameMessage, bool overCostMessage, const MarkTexts& texts) {
@@ -421,22 +350,4 @@ void ThumbnailViewItem::setMessage(bool sameMessage, bool overCostMessage, const
     if (sameMessage || overCostMessage)
         setText("txt_msg", CCINIParserManager::getInstance()->getCNLang(sameMessage ? texts.sameMessage
                                                                                     : texts.overCostMessage));
-}
-
-void ThumbnailViewItem::setNewIcon(const ThumbnailMarks& s) {
-    showNewIcon(s.newIcon);
-}
-
-void ThumbnailViewItem::setButtonEnabled(const ThumbnailMarks& s) {
-    setButtonEnabled(s.buttonEnabled);
-}
-void ThumbnailViewItem::setDoubleTapEnabled(const ThumbnailMarks& s) {
-    setDoubleTapEnabled(s.doubleTapEnabled);
-}
-void ThumbnailViewItem::setLongTapEnabled(const ThumbnailMarks& s) {
-    setLongTapEnabled(s.longTapEnabled);
-}
-
-void ThumbnailViewItem::setSelectedCount(const ThumbnailMarks& s) {
-    showSelectedCount(s.selectedCountIcon && s.selectedCount > 0, s.selectedCount);
 }

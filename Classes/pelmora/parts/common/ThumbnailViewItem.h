@@ -28,42 +28,6 @@ public:
     std::function<bool()> isPageViewPress;
 };
 
-// The marks and switches both the prince and the memory-piece status records carry.
-struct ThumbnailMarks {
-    int sortType = 0;
-    bool dispStatus = false;
-    int statusCount = 0;
-    int level = 0;
-    int maxLevel = 0;
-    bool isMaxLimitBreak = false;
-    bool evolutionLight = false;
-    bool skillUpIcon1 = false;
-    bool skillUpIcon2 = false;
-    bool limitBreakIcon = false;
-    bool mask = false;
-    bool baseSelectedIcon = false;
-    bool lockIcon = false;
-    bool battleMemberIcon = false;
-    bool profileIcon = false;
-    bool favoriteIcon = false;
-    bool supportIcon = false;
-    bool selectedImage = false;
-    bool selectedIcon = false;
-    bool badgeIcon = false;
-    int badgeNum = 0;
-    bool removeIcon = false;
-    bool replaceIcon = false;
-    bool overCostMessage = false;
-    bool newIcon = false;
-    bool buttonEnabled = false;
-    bool doubleTapEnabled = false;
-    bool longTapEnabled = false;
-    bool selectedCountIcon = false;
-    int selectedCount = 0;
-    int slotNo = 0;
-    bool slotFlashing = false;
-};
-
 class ThumbnailViewItem : public PartsBase {
 public:
     enum ExtraMode { EXTRA_MODE_NONE = 0, EXTRA_MODE_ALL_RESET = 1, EXTRA_MODE_RESET = 2 };
@@ -106,25 +70,37 @@ public:
 
     // A reset cell in place of the thumbnail, or the thumbnail again.
     void setExtraMode(ExtraMode mode);
-    void setEvolutionLight(const ThumbnailMarks& s);
-    void setSkillUpIcon(const ThumbnailMarks& s);
-    void setLimitBreakIcon(const ThumbnailMarks& s);
-    void setMask(const ThumbnailMarks& s);
+    // The marks both status records carry under the same names; S is the record.
+    template <class S> void setEvolutionLight(const S& s) { setPartsVisible("ccb_light", s.evolutionLight); }
+    template <class S> void setSkillUpIcon(const S& s) {
+        setPartsVisible("ccb_skill1", s.skillUpIcon1);
+        setPartsVisible("ccb_skill2", s.skillUpIcon2);
+    }
+    template <class S> void setLimitBreakIcon(const S& s) {
+        setPartsVisible("ccb_limit_break", s.limitBreakIcon);
+    }
+    template <class S> void setMask(const S& s) { setMask(s.mask); }
     void setMask(bool mask);
-    void setBaseSelectedIcon(const ThumbnailMarks& s);
-    void setLockIcon(const ThumbnailMarks& s);
-    void setBattleMemberIcon(const ThumbnailMarks& s);
-    void setProfilekIcon(const ThumbnailMarks& s);
-    void setFavoriteIcon(const ThumbnailMarks& s);
-    void setSupportIcon(const ThumbnailMarks& s);
-    void setSelectedImage(const ThumbnailMarks& s);
-    void setSelectedIcon(const ThumbnailMarks& s);
-    void setBadgeIcon(const ThumbnailMarks& s);
-    void setNewIcon(const ThumbnailMarks& s);
-    void setButtonEnabled(const ThumbnailMarks& s);
-    void setDoubleTapEnabled(const ThumbnailMarks& s);
-    void setLongTapEnabled(const ThumbnailMarks& s);
-    void setSelectedCount(const ThumbnailMarks& s);
+    template <class S> void setBaseSelectedIcon(const S& s) {
+        setNodeVisible("img_base", s.baseSelectedIcon);
+    }
+    template <class S> void setLockIcon(const S& s) { setNodeVisible("img_lock", s.lockIcon); }
+    template <class S> void setBattleMemberIcon(const S& s) {
+        setPartsVisible("node_member", s.battleMemberIcon);
+    }
+    template <class S> void setProfilekIcon(const S& s) { setPartsVisible("node_profile", s.profileIcon); }
+    template <class S> void setFavoriteIcon(const S& s) { setPartsVisible("node_favorite", s.favoriteIcon); }
+    template <class S> void setSupportIcon(const S& s) { setPartsVisible("node_support", s.supportIcon); }
+    template <class S> void setSelectedImage(const S& s) { setNodeVisible("img_select", s.selectedImage); }
+    template <class S> void setSelectedIcon(const S& s) { setNodeVisible("node_select", s.selectedIcon); }
+    template <class S> void setBadgeIcon(const S& s) { showBadge(s.badgeIcon && s.badgeNum > 0, s.badgeNum); }
+    template <class S> void setNewIcon(const S& s) { showNewIcon(s.newIcon); }
+    template <class S> void setButtonEnabled(const S& s) { setButtonEnabled(s.buttonEnabled); }
+    template <class S> void setDoubleTapEnabled(const S& s) { setDoubleTapEnabled(s.doubleTapEnabled); }
+    template <class S> void setLongTapEnabled(const S& s) { setLongTapEnabled(s.longTapEnabled); }
+    template <class S> void setSelectedCount(const S& s) {
+        showSelectedCount(s.selectedCountIcon && s.selectedCount > 0, s.selectedCount);
+    }
 
 protected:
     // Set by the support decks' thumbnails: with direction lock, the first move past the
@@ -139,10 +115,34 @@ protected:
         const char* overCostMessage;
     };
     // Evolution light through the selected mark, in drawing order.
-    void setIconMarks(const ThumbnailMarks& s);
+    template <class S> void setIconMarks(const S& s) {
+        setEvolutionLight(s);
+        setSkillUpIcon(s);
+        setLimitBreakIcon(s);
+        setMask(s);
+        setBaseSelectedIcon(s);
+        setLockIcon(s);
+        setBattleMemberIcon(s);
+        setProfilekIcon(s);
+        setFavoriteIcon(s);
+        setSupportIcon(s);
+        setSelectedImage(s);
+        setSelectedIcon(s);
+    }
     // Badge, name plate, message, new mark, the touch switches and the selected count.
-    void setListMarks(const ThumbnailMarks& s, bool sameMessage, const MarkTexts& texts);
-    void setRemoveReplaceIcon(const ThumbnailMarks& s, const MarkTexts& texts);
+    template <class S> void setListMarks(const S& s, bool sameMessage, const MarkTexts& texts) {
+        setBadgeIcon(s);
+        setRemoveReplaceIcon(s, texts);
+        setMessage(sameMessage, s.overCostMessage, texts);
+        setNewIcon(s);
+        setButtonEnabled(s);
+        setDoubleTapEnabled(s);
+        setLongTapEnabled(s);
+        setSelectedCount(s);
+    }
+    template <class S> void setRemoveReplaceIcon(const S& s, const MarkTexts& texts) {
+        showRemoveReplace(s.removeIcon, s.replaceIcon, texts.remove, texts.replace);
+    }
     void setMessage(bool sameMessage, bool overCostMessage, const MarkTexts& texts);
     // Shows or hides a part and restarts its default timeline when shown.
     void setPartsVisible(const char* member, bool visible);

@@ -75,7 +75,7 @@ std::string AwardEventPosterPopup::posterPage(const std::string& pageTemplate, c
 }
 
 void AwardEventPosterPopup::setDispPoster() {
-    const std::string url = AwardEventLogic::getPosterImageURL(static_cast<long>(cardId));
+    const std::string url = AwardEventLogic::getPosterImageURL(cardId);
     shownPage = posterPage(engine::FileUtils::getInstance()->getStringFromFile(kTemplate), url);
     const Rect r = getWebviewRect();
     webView->showWebView(r.x, r.y, r.width, r.height, false);

@@ -92,7 +92,7 @@ bool released(unsigned int event) {
 bool AwardEventVotePopupBase::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                         engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 template <class T> T* AwardEventVotePopupBase::readPopup(const char* layout) {
@@ -374,7 +374,7 @@ bool AwardEventRewardPopup::onAssignCCBMemberVariable(engine::Ref* target, const
     if (node && getObject(name) == node) return true;
     // A later node of the name takes the place of the one held before.
     forgetMember(name);
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 engine::SEL_CCControlHandler AwardEventRewardPopup::onResolveCCBCCControlSelector(engine::Ref* target,

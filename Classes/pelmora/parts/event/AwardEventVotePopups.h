@@ -18,7 +18,7 @@ class SpriteBuilderScrollBar;
 
 // What the five share: read from a layout as the class (none otherwise, logged), a close
 // that removes the popup once its closing has ended, named members in the name map.
-class AwardEventVotePopupBase : public PelmoraPopupBase, public PartsBaseObj {
+class AwardEventVotePopupBase : public PelmoraPopupBase, public PartsBaseObj, public PartsMemberTable {
 public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 

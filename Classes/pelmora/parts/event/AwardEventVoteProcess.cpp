@@ -162,7 +162,7 @@ bool AwardEventVoteProcess::handleEventConnectionEnd(const std::string& path, en
         return true;
     }
     if (!preloader) preloader = std::make_unique<ResourcePreloader>();
-    preloader->registerCard(static_cast<long>(dispCardId), ResourcePreloader::FLAG_CPK, false);
+    preloader->registerCard(dispCardId, ResourcePreloader::FLAG_CPK, false);
     // The preloader is the process's own and goes with it: its callback may hold it plainly.
     preloader->download(
         [this] {

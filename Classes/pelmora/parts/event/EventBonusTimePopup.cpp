@@ -9,6 +9,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
@@ -41,7 +42,51 @@ template <class T> T* readPopup(const char* layout) {
 bool EventBonusTimePopupBase::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                         engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
+}
+
+namespace {
+constexpr const char* kSource = "Classes/pelmora/parts/event/EventBonusTimePopup";
+} // namespace
+
+const layoutmembers::Contract& EventBonusTimePopupBase::sharedMembers() {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("firstTime", engine::Label),
+        LAYOUT_MEMBER("secondTime", engine::Label),
+        LAYOUT_MEMBER("txt_title", engine::Label),
+    };
+    static const layoutmembers::Contract kContract(kSource, kMembers, false);
+    return kContract;
+}
+
+const layoutmembers::Contract* EventBonusTimePopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("txt_description", engine::Label),
+    };
+    static const layoutmembers::Contract kContract(kSource, kMembers, false, &sharedMembers());
+    return &kContract;
+}
+
+const layoutmembers::Contract* EventChangeBonusTimePopup::memberContract() const {
+    return &sharedMembers();
+}
+
+const layoutmembers::Contract* EventSelectBonusTimeItem::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("txt_title", engine::Label),
+        LAYOUT_MEMBER("btn_select", engine::ControlButton),
+    };
+    static const layoutmembers::Contract kContract(kSource, kMembers, false);
+    return &kContract;
+}
+
+const layoutmembers::Contract* EventSelectBonusTimePopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("txt_title", engine::Label),
+        LAYOUT_MEMBER("node_scroll", engine::Node),
+    };
+    static const layoutmembers::Contract kContract(kSource, kMembers, false);
+    return &kContract;
 }
 
 EventBonusTimePopup* EventBonusTimePopup::createPopup() {
@@ -129,7 +174,7 @@ EventSelectBonusTimePopup::~EventSelectBonusTimePopup() {
 bool EventSelectBonusTimePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                           engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 engine::SEL_CCControlHandler EventSelectBonusTimePopup::onResolveCCBCCControlSelector(engine::Ref* target,

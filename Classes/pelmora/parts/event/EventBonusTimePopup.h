@@ -14,7 +14,7 @@ class SpriteBuilderScrollBar;
 
 // What the setting and the confirmation popups share: the two hours shown, their members
 // and the latch that lets one button of the popup act, once.
-class EventBonusTimePopupBase : public PelmoraPopupBase, public PartsBaseObj {
+class EventBonusTimePopupBase : public PelmoraPopupBase, public PartsBaseObj, public PartsMemberTable {
 public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
@@ -33,6 +33,9 @@ protected:
         if (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside) return;
         if (callback) callback(static_cast<Popup*>(this));
     }
+
+    // The members both popups' layouts bind: the two hours and the title.
+    static const layoutmembers::Contract& sharedMembers();
 
     int selectedFirst = 0;
     int selectedSecond = 0;
@@ -67,6 +70,7 @@ public:
     void onClickedChangeButton(engine::Ref* sender, unsigned int event) { act(event, _onChange); }
 
 private:
+    const layoutmembers::Contract* memberContract() const override;
     Callback _onFirst;
     Callback _onSecond;
     Callback _onNoChange;
@@ -96,6 +100,7 @@ public:
     void onClickedOkButton(engine::Ref* sender, unsigned int event) { act(event, _onOk); }
 
 private:
+    const layoutmembers::Contract* memberContract() const override;
     Callback _onBack;
     Callback _onOk;
 };
@@ -122,6 +127,7 @@ public:
     void setDispData(const std::string& hourText);
 
 private:
+    const layoutmembers::Contract* memberContract() const override;
     std::string dispText;
     int selectValue = 0;
     Callback _onClick;
@@ -130,6 +136,7 @@ private:
 // The choice of one window's hour among the offered ones.
 class EventSelectBonusTimePopup : public PelmoraPopupBase,
                                   public PartsBaseObj,
+                                  public PartsMemberTable,
                                   public engine::TableViewDataSource,
                                   public engine::TableViewDelegate {
 public:
@@ -169,6 +176,7 @@ public:
     SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
 
 private:
+    const layoutmembers::Contract* memberContract() const override;
     void buildTable();
     bool answer();
 

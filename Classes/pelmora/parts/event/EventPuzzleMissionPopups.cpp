@@ -54,7 +54,7 @@ bool EventPuzzleMissionRewardDispPopup::onAssignCCBMemberVariable(engine::Ref* t
     if (node && getObject(name) == node) return true;
     // A later node of the name takes the place of the one held before.
     forgetMember(name);
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 engine::SEL_CCControlHandler
@@ -153,7 +153,7 @@ bool EventPuzzleMissionChangeNewStillPopup::onAssignCCBMemberVariable(engine::Re
     if (node && getObject(name) == node) return true;
     // A later node of the name takes the place of the one held before.
     forgetMember(name);
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 engine::SEL_CCControlHandler

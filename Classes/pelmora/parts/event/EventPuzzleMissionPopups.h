@@ -9,7 +9,9 @@
 
 // The new-still and puzzle-complete popups: one reward shown with its picture, name and count
 // on a panel that grows for a tall picture.
-class EventPuzzleMissionRewardDispPopup : public PelmoraPopupBase, public PartsBaseObj {
+class EventPuzzleMissionRewardDispPopup : public PelmoraPopupBase,
+                                          public PartsBaseObj,
+                                          public PartsMemberTable {
 public:
     using Callback = std::function<void()>;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
@@ -56,7 +58,9 @@ public:
     void setDispData(bool allStillClear, int type, std::int64_t id, int count);
 };
 
-class EventPuzzleMissionChangeNewStillPopup : public PelmoraPopupBase, public PartsBaseObj {
+class EventPuzzleMissionChangeNewStillPopup : public PelmoraPopupBase,
+                                              public PartsBaseObj,
+                                              public PartsMemberTable {
 public:
     static constexpr const char* kLayout = "ccbi/parts/event/EventPuzzleMissionChangeNewStillPopup";
     using Callback = std::function<void()>;

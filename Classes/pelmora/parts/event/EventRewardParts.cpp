@@ -1,4 +1,8 @@
 #include "Classes/pelmora/parts/event/EventRewardParts.h"
+
+#include <optional>
+#include <string>
+
 #include "Classes/pelmora/core/ResourceNames.h"
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
@@ -32,12 +36,13 @@ std::string comma(long long value) {
     return PartsBaseReader::longToStringWithComma(static_cast<long>(value), false);
 }
 
-// The voice actor of a card: the first casting row in key order that names it.
-std::string cvNameOf(std::int64_t cardId) {
+// The voice actor of a card: the first casting row in key order that names it; none
+// without such a row.
+std::optional<std::string> cvNameOf(std::int64_t cardId) {
     auto [it, end] = MCvInsideDao::selectAll();
     for (; it != end; ++it)
-        if (it->second.cardId == cardId) return MCvDao::selectById(it->second.cvId).cvName;
-    return "";
+        if (it->second.cardId == cardId) return std::string(MCvDao::selectById(it->second.cvId).cvName);
+    return std::nullopt;
 }
 
 void showCard(PartsBase& part, std::int64_t cardId) {
@@ -102,7 +107,7 @@ void EventRewardItem::setDispData(const engine::ValueMap& map, const std::string
         setText("txt_content2", PelmoraFormat::format(lang("01877"), amount));
         if (rewardText.empty()) {
             setText("txt_title", card.shortDetail);
-            setText("txt_cv", cvNameOf(getDataLL(map, "cardId")));
+            setText("txt_cv", cvNameOf(getDataLL(map, "cardId")).value_or(""));
         }
         return;
     }
@@ -144,8 +149,7 @@ void EventRewardItem::setDispData(const EventRewardItemDto& dto) {
         showPrince(dto.objectId);
         if (dto.rewardText.empty()) {
             setText("txt_title", MCardDao::selectById(dto.objectId).shortDetail);
-            const std::string cv = cvNameOf(dto.objectId);
-            if (!cv.empty()) setText("txt_cv", "CV:" + cv);
+            if (const auto cv = cvNameOf(dto.objectId)) setText("txt_cv", "CV:" + *cv);
         }
         return;
     }

@@ -64,8 +64,6 @@ protected:
     // disabled colour, the text "02123"; the button itself stays as it is.
     void setOwnedLook();
 
-    JewelExchangePrize prize;
-
 private:
     void report(const Callback& f, unsigned int event);
 
@@ -76,4 +74,7 @@ private:
     Callback callbackOnSetInfo;
     Callback callbackOnVoice;
     JewelExchangeTableView* tableView = nullptr; // not owned
+
+protected:
+    JewelExchangePrize prize;
 };

@@ -136,8 +136,6 @@ void ReleaseConfirmationPopup::onNodeLoaded(engine::Node*, engine::NodeLoader*) 
 
 void ReleaseConfirmationPopup::onEnter() {
     PelmoraPopupBase::onEnter();
-    if (entered) return;
-    entered = true;
     setupPrize();
     maximum = prize.maxExchangeCount == 0
                   ? kNoLimitMaximum
@@ -157,7 +155,9 @@ void ReleaseConfirmationPopup::onEnter() {
         limit = std::min(limit, need.calcExchangableMax(UserItemLogic::itemCount(need.itemId), maximum));
     }
     maximum = limit;
-    if (needs >= 2) {
+    // The frame grows once: a second entry would grow it and move its groups again.
+    if (needs >= 2 && !entered) {
+        entered = true;
         float h = 0;
         if (auto* first = dynamic_cast<JewelConsumptionItem*>(getObject("_consumption0")))
             h = first->getNodeContentSizeHeight("_imgIcon");

@@ -60,6 +60,8 @@ engine::SEL_CCControlHandler JewelRewardPopup::onResolveCCBCCControlSelector(eng
 
 void JewelRewardPopup::onEnter() {
     PelmoraPopupBase::onEnter();
+    // Filled on the first entering only: a popup removed and added again would list its rows
+    // twice and start the count-up over.
     if (filled) return;
     filled = true;
     setDispInfo();

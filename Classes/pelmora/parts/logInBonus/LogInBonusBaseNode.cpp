@@ -38,7 +38,7 @@ void LogInBonusBaseNode::onEnterTransitionDidFinish() {
 }
 
 bool LogInBonusBaseNode::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 engine::Color3B LogInBonusBaseNode::convertColor(EventDateTextColorType type) {

@@ -106,7 +106,7 @@ const layoutmembers::Contract* AreaStoryListPopup::memberContract() const {
 bool AreaStoryListPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                    engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 engine::SEL_CCControlHandler AreaStoryListPopup::onResolveCCBCCControlSelector(engine::Ref* target,

@@ -15,7 +15,7 @@ class AreaStoryListParts;
 class ImprovedPageView;
 class PageController;
 
-class AreaStoryListPopup : public PelmoraPopupBase, public PartsBaseObj {
+class AreaStoryListPopup : public PelmoraPopupBase, public PartsBaseObj, public PartsMemberTable {
 public:
     static constexpr const char* kLayout = "ccbi/parts/main/worldmap/AreaStoryListPopup";
     static constexpr std::size_t kStoriesPerPage = 10;

@@ -31,7 +31,7 @@ engine::SEL_CCControlHandler PrinceStoryButton::onResolveCCBCCControlSelector(en
 }
 
 bool PrinceStoryButton::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 void PrinceStoryButton::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

@@ -28,7 +28,7 @@ bool PrinceStoryIcon::onAssignCCBMemberVariable(engine::Ref* target, const char*
         }
         return true;
     }
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 void PrinceStoryIcon::setClickedPrinceStoryButton(std::function<void()> callback) {

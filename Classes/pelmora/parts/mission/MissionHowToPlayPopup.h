@@ -9,7 +9,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 
-class MissionHowToPlayPopup : public PelmoraPopupBase, public PartsBaseObj {
+class MissionHowToPlayPopup : public PelmoraPopupBase, public PartsBaseObj, public PartsMemberTable {
 public:
     using Callback = std::function<void(MissionHowToPlayPopup*)>;
     static constexpr const char* kLayout = "ccbi/parts/mission/MissionHowToPlayPopup";

@@ -15,7 +15,7 @@
 bool ImprovePartyPopupBase::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                       engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return name && assignListedMember(name, node);
 }
 
 engine::Node* ImprovePartyPopupBase::loadPopup(const char* layout) {

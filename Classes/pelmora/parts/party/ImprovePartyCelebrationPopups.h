@@ -9,7 +9,7 @@
 #include "engine/actions/ActionInstant.h"
 
 // Members bound by name, the remaining names to the popup base.
-class ImprovePartyPopupBase : public PelmoraPopupBase, public PartsBaseObj {
+class ImprovePartyPopupBase : public PelmoraPopupBase, public PartsBaseObj, public PartsMemberTable {
 public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     using PartsBaseObj::getObject;

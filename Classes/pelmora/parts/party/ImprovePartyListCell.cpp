@@ -63,7 +63,7 @@ const layoutmembers::Contract* ImprovePartyListCellInvitedNode::memberContract()
 bool ImprovePartyListCellBaseNode::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                              engine::Node* node) {
     if (target != this || !name) return false;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 void ImprovePartyListCellBaseNode::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

@@ -12,6 +12,7 @@
 
 class ImprovePartyListCellBaseNode : public CoreCCBNode,
                                      public PartsBaseObj,
+                                     public PartsMemberTable,
                                      public engine::LayoutNodeLoaderListener,
                                      public ListboxCell<WelcomePartyDto> {
 public:

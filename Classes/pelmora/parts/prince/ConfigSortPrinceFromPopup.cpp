@@ -7,12 +7,12 @@ ConfigSortPrince ConfigSortPrince::createConfigSortPrinceByPrinceSortPopup(const
     ConfigSortPrince state(SortType::Level, false, false);
     if (!popup) return state;
     state.setSortType(popup->getPrinceSortType());
-    state.setPrinceSortRareType(asInts(popup->getPrinceSortRareType()));
-    state.setPrinceSortAttrType(asInts(popup->getSelectCardAttrList()));
-    state.setPrinceSortCardType(asInts(popup->getSelectCardTypeNList()));
-    state.setPrinceSortSkillType(asInts(popup->getSelectBattleSkillList()));
-    state.setPrinceEvolutionType(asInts(popup->getSelectPrinceEvolutionTypeList()));
-    state.setPrinceSortLeaderSkillType(asInts(popup->getSelectLeaderSkillFilterTypeList()));
+    state.setPrinceSortRareType(popup->getPrinceSortRareType());
+    state.setPrinceSortAttrType(popup->getSelectCardAttrList());
+    state.setPrinceSortCardType(popup->getSelectCardTypeNList());
+    state.setPrinceSortSkillType(popup->getSelectBattleSkillList());
+    state.setPrinceEvolutionType(popup->getSelectPrinceEvolutionTypeList());
+    state.setPrinceSortLeaderSkillType(popup->getSelectLeaderSkillFilterTypeList());
     state.princeBaseCardId = popup->getPrinceBaseCardId();
     state.setSelectEventId(popup->getSelectEventId());
     state.setSelectCountryName(popup->getSelectCountryName());

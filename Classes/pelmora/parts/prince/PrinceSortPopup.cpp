@@ -18,13 +18,12 @@ std::unordered_map<std::string, float> PrinceSortPopup::s_filterScrollOffsetYMap
 
 namespace {
 // Same size, and every value of the first occurs in the second: order does not count.
-template <class A> bool sameChoice(const std::vector<A>& chosen, const std::vector<int>& saved) {
+template <class A> bool sameChoice(const std::vector<A>& chosen, const std::vector<A>& saved) {
     return chosen.size() == saved.size();
 }
-template <class A> bool allIn(const std::vector<A>& chosen, const std::vector<int>& saved) {
-    return std::all_of(chosen.begin(), chosen.end(), [&](A v) {
-        return std::find(saved.begin(), saved.end(), static_cast<int>(v)) != saved.end();
-    });
+template <class A> bool allIn(const std::vector<A>& chosen, const std::vector<A>& saved) {
+    return std::all_of(chosen.begin(), chosen.end(),
+                       [&](A v) { return std::find(saved.begin(), saved.end(), v) != saved.end(); });
 }
 
 const char* const kBoundLabels[] = {"_txtPrinceName", "_princeTxt", "_trainerTxt", "_fairyTxt"};

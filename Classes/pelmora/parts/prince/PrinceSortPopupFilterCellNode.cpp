@@ -242,9 +242,9 @@ void PrinceSortPopupFilterCellNode::initCellNodeData(ConfigSortPrince* state, en
     if (state) sortState = state;
     if (!sortState) return;
     setupButtonTouch();
-    auto restore = [this](const std::vector<int>& values, auto& list, const auto& map) {
+    auto restore = [this](const auto& values, auto& list, const auto& map) {
         using E = typename std::decay_t<decltype(map)>::key_type;
-        for (int v : values) {
+        for (auto v : values) {
             auto it = map.find(static_cast<E>(v));
             if (it != map.end()) pressedToggleButton(list, it->first, it->second);
         }

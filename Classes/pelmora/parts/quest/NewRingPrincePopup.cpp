@@ -30,7 +30,9 @@ engine::SEL_CCControlHandler NewRingPrincePopup::onResolveCCBCCControlSelector(e
         {"onClickedOkButton", &NewRingPrincePopup::onClickedOkButton},
         {"onClickedCancelButton", &NewRingPrincePopup::onClickedCancelButton},
     };
-    if (auto handler = handlertable::find(kButtons, name)) return handler;
+    // Only the popup's own controls: a nested owner's control of the same name is not ours.
+    if (target == this)
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/parts/event/MissionEventCell.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
@@ -20,13 +21,6 @@
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
-
-namespace {
-// The members the menu looks up by name.
-const char* const kMemberNames[] = {"_container",  "_title",          "_stageNum",           "_scoreNum",
-                                    "_hiscoreNum", "_turnNum",        "_maxDamageNum",       "btn_giveup",
-                                    "ccb_mission", "node_boost_item", "node_boost_item_icon"};
-} // namespace
 
 const char* QuestBattleMenuPopup::layoutFor(Mode mode) {
     switch (mode) {
@@ -64,8 +58,20 @@ QuestBattleMenuPopup* QuestBattleMenuPopup::createPopup(Mode mode, const std::ve
 
 QuestBattleMenuPopup::~QuestBattleMenuPopup() {
     if (txt_hiscore) txt_hiscore->release();
-    for (auto& member : _members)
-        member.second->release();
+}
+
+void QuestBattleMenuPopup::onEnter() {
+    _screenWaitManager = ApplicationManager::getInstance()->getWaitManager();
+    PelmoraCoreLayer::onEnter();
+}
+
+void QuestBattleMenuPopup::onExit() {
+    // The layer took the deferred scene changes on entering; left with them, a change asked
+    // for after the menu has gone would reach a freed menu.
+    ApplicationManager* app = ApplicationManager::getInstance();
+    if (app->getWaitManager() == this) app->setWaitManager(_screenWaitManager);
+    _screenWaitManager = nullptr;
+    PelmoraCoreLayer::onExit();
 }
 
 bool QuestBattleMenuPopup::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
@@ -78,14 +84,7 @@ bool QuestBattleMenuPopup::onAssignCCBMemberVariable(engine::Ref*, const char* n
         txt_hiscore = label;
         return true;
     }
-    for (const char* known : kMemberNames) {
-        if (n != known) continue;
-        if (!node) return true;
-        node->retain();
-        _members.emplace_back(n, node);
-        return true;
-    }
-    return false;
+    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
 engine::SEL_CCControlHandler QuestBattleMenuPopup::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -101,9 +100,7 @@ engine::SEL_CCControlHandler QuestBattleMenuPopup::onResolveCCBCCControlSelector
 }
 
 engine::Node* QuestBattleMenuPopup::getMember(const std::string& name) const {
-    for (const auto& member : _members)
-        if (member.first == name) return member.second;
-    return nullptr;
+    return getObject(name);
 }
 
 void QuestBattleMenuPopup::show(engine::Node* anyNode) {

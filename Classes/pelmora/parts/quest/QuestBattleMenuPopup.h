@@ -7,19 +7,19 @@
 #include <vector>
 
 #include "Classes/pelmora/base/BaseNodeLoader.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/StockLoaders.h"
-#include "engine/scene/Layer.h"
 
+class IWaitManager;
 class QuestPlayer;
 namespace engine {
 class ControlButton;
 class Label;
 } // namespace engine
 
-class QuestBattleMenuPopup : public engine::Layer,
-                             public engine::LayoutMemberVariableAssigner,
-                             public engine::LayoutSelectorResolver {
+class QuestBattleMenuPopup : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     enum Mode { MODE_NORMAL = 0, MODE_SCORE = 1, MODE_PUZZLE_MISSION = 2, MODE_SCORE_ATTACK = 3 };
     enum Button { BUTTON_NONE = 0, BUTTON_GIVE_UP = 1, BUTTON_OPTION = 2, BUTTON_RESUME = 3 };
@@ -33,11 +33,13 @@ public:
     ~QuestBattleMenuPopup() override;
     const char* getTypeName() const override { return "QuestBattleMenuPopup"; }
 
+    void onEnter() override;
+    void onExit() override;
+    // The battle forwards the back key (invokeClickedKeyBackButton); the layer's own does nothing.
+    void keyBackClicked(engine::Event*) override {}
+
+    using PartsBaseObj::onAssignCCBMemberVariable;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    bool onAssignCCBCustomProperty(engine::Ref*, const char*, const engine::Value&) override { return false; }
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) override {
-        return nullptr;
-    }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
 
@@ -73,9 +75,9 @@ private:
     std::function<bool(int)> buttonCallback;
     std::function<void()> onCloseCallback;
     int selectedButton = BUTTON_NONE;
-    std::vector<QuestPlayer*> partyPlayers;                      // not owned
-    engine::Label* txt_hiscore = nullptr;                        // retained
-    std::vector<std::pair<std::string, engine::Node*>> _members; // retained
+    std::vector<QuestPlayer*> partyPlayers;     // not owned
+    engine::Label* txt_hiscore = nullptr;       // retained
+    IWaitManager* _screenWaitManager = nullptr; // the screen's, handed back when the menu leaves
 };
 
 PELMORA_NAMED_NODE_LOADER(QuestBattleMenuPopupLoader, QuestBattleMenuPopup, engine::NodeLoader);

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -229,9 +230,10 @@ void QuestBattleSkillList::fillRow(PartsBase* row, QuestPlayer* player) {
     row->setNodeVisible("_dearnessLevelLabel", dearness > 0);
     row->setText("_cardNameLabel", config ? config->getCardName() : card.name);
     const float max = player->getSkillMaxValue();
-    const int need = std::max(0, static_cast<int>(max - player->getSkillValue()));
+    // A master maximum past what an int holds shows at the limit.
+    const int need = std::max(0, saturate::clamp<int>(max - player->getSkillValue()));
     row->setText("_numPeace", intText(need));
-    row->setText("_txtAvailable", "MAX/" + intText(static_cast<int>(max)));
+    row->setText("_txtAvailable", "MAX/" + intText(saturate::clamp<int>(max)));
     row->setNodeVisible("_txtAvailable", need == 0);
     row->setNodeVisible("_needInfoNode", need > 0);
     const SkillData* skill = activeSkill(config);

@@ -68,7 +68,9 @@ engine::SEL_CCControlHandler QuestContinueConfirmPopup::onResolveCCBCCControlSel
         {"onClickedOkButton", &QuestContinueConfirmPopup::onClickedOkButton},
         {"onClickedCancelButton", &QuestContinueConfirmPopup::onClickedCancelButton},
     };
-    if (auto handler = handlertable::find(kButtons, name)) return handler;
+    // Only the popup's own controls: a nested owner's control of the same name is not ours.
+    if (target == this)
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -93,14 +95,20 @@ void QuestContinueConfirmPopup::setDispAttentionText(const std::string& text) {
     if (_image) _image->setPositionY(40);
 }
 
+bool QuestContinueConfirmPopup::isAnswered() const {
+    // Closing, the popup holds its answer already (the back key gives one without a button):
+    // a later tap would overwrite it.
+    return _buttonLocked || getState() == kClosing;
+}
+
 void QuestContinueConfirmPopup::onClickedOkButton(engine::Ref*, unsigned int) {
-    if (_buttonLocked) return;
+    if (isAnswered()) return;
     _buttonLocked = true;
     if (callbackOnOk) callbackOnOk(this);
 }
 
 void QuestContinueConfirmPopup::onClickedCancelButton(engine::Ref*, unsigned int) {
-    if (_buttonLocked) return;
+    if (isAnswered()) return;
     _buttonLocked = true;
     if (callbackOnCancel) callbackOnCancel(this);
 }

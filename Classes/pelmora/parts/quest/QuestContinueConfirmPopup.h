@@ -37,6 +37,7 @@ public:
     engine::Node* getImageNode() const { return _image; }
 
 private:
+    bool isAnswered() const;
     engine::Label* _stoneText = nullptr; // retained
     engine::Label* _attention = nullptr; // retained
     engine::Node* _image = nullptr;      // retained

@@ -40,7 +40,7 @@ bool ScenarioMemoryPlayConfirmPopup::onAssignCCBMemberVariable(engine::Ref* targ
                                                                engine::Node* node) {
     if (!name) return false;
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 engine::SEL_CCControlHandler

@@ -8,7 +8,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 
-class ScenarioMemoryPlayConfirmPopup : public PelmoraPopupBase, public PartsBaseObj {
+class ScenarioMemoryPlayConfirmPopup : public PelmoraPopupBase, public PartsBaseObj, public PartsMemberTable {
 public:
     static constexpr const char* kLayout = "ccbi/parts/scenario/ScenarioMemoryPlayConfirmPopup";
 

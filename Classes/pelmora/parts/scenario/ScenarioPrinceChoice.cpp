@@ -397,7 +397,7 @@ bool ScenarioPrinceChoiceConfirmPopup::onAssignCCBMemberVariable(engine::Ref* ta
                                                                  engine::Node* node) {
     if (!name) return false;
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 engine::SEL_CCControlHandler

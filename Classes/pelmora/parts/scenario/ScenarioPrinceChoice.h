@@ -144,7 +144,9 @@ protected:
 };
 
 // Asks to confirm the prince tapped in the prince choice. Only the first OK counts.
-class ScenarioPrinceChoiceConfirmPopup : public PelmoraPopupBase, public PartsBaseObj {
+class ScenarioPrinceChoiceConfirmPopup : public PelmoraPopupBase,
+                                         public PartsBaseObj,
+                                         public PartsMemberTable {
 public:
     static constexpr const char* kLayout = "ccbi/parts/scenario/ScenarioPrinceChoiceConfirmPopup";
     static constexpr const char* kOnceLayout = "ccbi/parts/scenario/ScenarioPrinceChoiceOnceConfirmPopup";

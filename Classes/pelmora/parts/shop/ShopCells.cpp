@@ -90,14 +90,12 @@ namespace {
 constexpr const char* kPurchaseCheck = "sendDelayPurchase";
 }
 
-void schedulePurchaseCheck(engine::Node* view, const ShopCoinBase* owner) {
+void schedulePurchaseCheck(engine::Node* view) {
     if (!view) return;
     view->schedule(
-        [view, owner](float) {
+        [view](float) {
             view->unschedule(kPurchaseCheck);
-            // Only the view the manager reports to sends the receipt again.
-            PelmoraPurchaseManager* manager = PelmoraPurchaseManager::getInstance();
-            if (manager->getCalledClass() == owner) manager->paymentTransactionCheck();
+            PelmoraPurchaseManager::getInstance()->paymentTransactionCheck();
         },
         10000.0f, engine::kRepeatForever, 2.0f, kPurchaseCheck);
 }

@@ -10,7 +10,6 @@ class CaptionDelegate;
 class CommonSingleButtonPopup;
 class PelmoraCoreLayer;
 class PelmoraTableView;
-class ShopCoinBase;
 class SpriteBuilderScrollBar;
 namespace engine {
 class Node;
@@ -37,8 +36,8 @@ void setPurchaseCover(engine::Node* parent, bool on, int zOrder, int tag);
 PelmoraTableView* createListTable(engine::Node* scroll, const engine::Size& size,
                                   engine::TableViewDataSource* source, engine::TableViewDelegate* delegate,
                                   const char* name, SpriteBuilderScrollBar** bar);
-// One registration check of the purchase manager 2 s after a refusal, for the view it reports to.
-void schedulePurchaseCheck(engine::Node* view, const ShopCoinBase* owner);
+// One registration check of the purchase manager 2 s after a refusal, unless the view drops it.
+void schedulePurchaseCheck(engine::Node* view);
 void cancelPurchaseCheck(engine::Node* view);
 // The shops' one-button message, named "CommonSingleButtonPopup"; its button runs onOk.
 void showSingleMessage(PelmoraCoreLayer* layer, const char* message,

@@ -74,7 +74,7 @@ ShopCoinListPopup::~ShopCoinListPopup() {
 bool ShopCoinListPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
     if (target != this || !name) return false;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 const layoutmembers::Contract* ShopCoinListPopup::memberContract() const {
@@ -313,16 +313,18 @@ void ShopCoinListPopup::finishCoinPackBuy(const ConfigSalesPurchasePut* put) {
         return;
     }
     const int paid = PelmoraPurchaseManager::getInstance()->getSendPayment().paymentMoney;
-    popup->setDispData(MPackDao::selectById(put->packId), put->boughtCoin + put->boughtFCoin,
+    popup->setDispData(MPackDao::selectById(put->packId), saturate::add(put->boughtCoin, put->boughtFCoin),
                        put->getRewardList());
     popup->setCallbackOnOkButton([this, popup, paid] {
         // Once: a second press would raise the alert or end the purchase again.
         popup->setCallbackOnOkButton(nullptr);
         playSE("11001");
-        // With an alert the pack popup stays open beneath it; without, it closes.
+        // Held while the back callback runs: it may take this list, the pack popup's parent, away.
+        engine::RefPtr<ShopCoinPackBuyPopup> held(popup);
+        // With an alert the pack popup stays open beneath it; without, it closes last.
         shopgate::openAlertOr(
             gateHost(), _gateOn, _status ? _status->getThisMonthPaymentAmount() : 0, paid,
-            [this] { endPurchase(); }, [popup] { popup->close(); });
+            [this] { endPurchase(); }, [held] { held->close(); });
     });
     popup->setPosition(engine::Vec2(-popup->getContentSize().width / 2, -popup->getContentSize().height / 2));
     addChild(popup, kPackPopupZOrder);
@@ -335,7 +337,12 @@ void ShopCoinListPopup::cancelPurchase(const char*) {
 }
 
 void ShopCoinListPopup::failPurchase(const char* body) {
-    message(body ? body : "", [this] { endPurchase(); });
+    createSinglePopup(body ? body : "", [this](CommonSingleButtonPopup* popup) {
+        engine::RefPtr<CommonSingleButtonPopup> held(popup); // the back callback may take this list away
+        playSE("11001");
+        endPurchase();
+        held->close();
+    });
 }
 
 void ShopCoinListPopup::showLoading() {
@@ -355,7 +362,7 @@ void ShopCoinListPopup::hidePutting() {
 }
 
 void ShopCoinListPopup::sendPurchaseAgain(const char*) {
-    shopcell::schedulePurchaseCheck(this, this);
+    shopcell::schedulePurchaseCheck(this);
 }
 
 void ShopCoinListPopup::cancelSendPurchaseAgain(const char*) {
@@ -412,7 +419,12 @@ void ShopCoinListPopup::eventConnectionError(std::string apiPath, engine::Ref* r
     const std::string body = config ? PelmoraCoreLayer::getApiErrorMsg(apiPath, config->getResultCode(),
                                                                        config->getErrorCode(), request)
                                     : PelmoraCoreLayer::getApiErrorMsg(apiPath, 4, 0);
-    message(body, [this] { back(); });
+    createSinglePopup(body.c_str(), [this](CommonSingleButtonPopup* popup) {
+        engine::RefPtr<CommonSingleButtonPopup> held(popup); // the back callback may take this list away
+        playSE("11001");
+        back();
+        held->close();
+    });
 }
 
 // ---- leaving

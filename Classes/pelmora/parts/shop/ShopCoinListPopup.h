@@ -24,6 +24,7 @@ class SpriteBuilderScrollBar;
 
 class ShopCoinListPopup : public PelmoraPopupBase,
                           public PartsBaseObj,
+                          public PartsMemberTable,
                           public engine::TableViewDataSource,
                           public engine::TableViewDelegate,
                           public ShopCoinBase,

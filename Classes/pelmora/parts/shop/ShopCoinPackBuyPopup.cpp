@@ -41,7 +41,7 @@ ShopCoinPackBuyPopup* ShopCoinPackBuyPopup::createFromFile() {
 bool ShopCoinPackBuyPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                      engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return name && assignListedMember(name, node);
 }
 
 const layoutmembers::Contract* ShopCoinPackBuyPopup::memberContract() const {

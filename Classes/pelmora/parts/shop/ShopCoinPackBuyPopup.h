@@ -10,7 +10,7 @@
 #include "Classes/zelklib/layer/CoreCCBNode.h"
 #include "engine/base/Value.h"
 
-class ShopCoinPackBuyPopup : public PelmoraPopupBase, public PartsBaseObj {
+class ShopCoinPackBuyPopup : public PelmoraPopupBase, public PartsBaseObj, public PartsMemberTable {
 public:
     static constexpr const char* kLayout = "ccbi/parts/shop/ShopCoinPackBuyPopup";
     static constexpr int kMissionPassPack = 3;

@@ -96,8 +96,8 @@ void openAlertOr(const Host& host, bool gateOn, int month, int amount, std::func
     if (gateOn && PaymentLimitLogic::isShowAlertPopup() && PaymentLimitLogic::isAboveThreshold(month, amount))
         alert = ShopPaymentAlertPopup::createFromFile();
     if (!alert) {
-        if (withoutAlert) withoutAlert();
         if (next) next();
+        if (withoutAlert) withoutAlert();
         return;
     }
     alert->setTotalAmountLabel(saturate::add(month, amount)); // the reply's month may sit near INT_MAX

@@ -48,7 +48,7 @@ bool ShopUserPolicyInformation::onAssignCCBMemberVariable(engine::Ref* target, c
             layoutmembers::reportAssertion("Classes/pelmora/parts/shop/ShopGateParts", __LINE__);
             return false;
         }
-        return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+        return assignListedMember(name, node);
     }
     // Only the three buttons are kept.
     (void)target;

@@ -8,7 +8,7 @@
 
 // What the three share: the two buttons, the once-only lock and the back key. The member map
 // is a public base, so that the after-load check finds a subclass's member table.
-class PrinceWarehouseAnswerPopup : public PelmoraPopupBase, public PartsBaseObj {
+class PrinceWarehouseAnswerPopup : public PelmoraPopupBase, public PartsBaseObj, public PartsMemberTable {
 public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,

@@ -8,6 +8,7 @@
 #include "Classes/CN/Ultimate/RingExchangePopupZaDu.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigGachaExchange.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
@@ -148,6 +149,50 @@ TEST_F(EditionExchangePartsTest, TheListCellShowsWhatIsLeftAndWhenAClosedOfferOp
     auto* empty = load<GachaCellExchangeStoryZaDu>(GachaCellExchangeStoryZaDu::kLayout);
     empty->setDispData(row(4, 10, {}), true);
     EXPECT_EQ(text(*empty, "txt_remain"), "") << "no rewards: the layout's look";
+}
+
+// An item offer names its count with the unit of its item type; the release cell names a deck
+// prince apart from any other reward.
+TEST_F(EditionExchangePartsTest, AnItemsUnitFollowsItsTypeAndTheReleaseNamesADeckPrince) {
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    const struct {
+        int itemType;
+        const char* unit;
+    } units[] = {{0, "10234"}, {12, "10234"}, {14, "10234"}, {13, "10235"}, {5, "10233"}};
+    for (const auto& c : units) {
+        SCOPED_TRACE(c.itemType);
+        MItem rose;
+        rose.itemId = 2001;
+        rose.itemName = "Rose";
+        rose.itemType = c.itemType;
+        MItemDao::updateEntity(rose);
+        auto* cell = load<GachaCellExchangeStoryZaDu>(GachaCellExchangeStoryZaDu::kLayout);
+        ASSERT_NE(cell, nullptr);
+        cell->setDispData(row(1, 10, {item(2, 2001, 3)}), true);
+        EXPECT_EQ(text(*cell, "txt_title"),
+                  PelmoraFormat::format(texts->getCNLang("10236"), std::string("Rose"), "3",
+                                        texts->getCNLang(c.unit)));
+    }
+    MCard deck;
+    deck.cardId = 20001;
+    deck.deckAssignType = 1;
+    MCardDao::updateEntity(deck);
+    MCard other;
+    other.cardId = 20002;
+    MCardDao::updateEntity(other);
+    const struct {
+        int type;
+        long long id;
+        const char* label;
+    } releases[] = {{1, 20001, "10092"}, {1, 20002, "10093"}, {2, 2001, "10093"}};
+    for (const auto& c : releases) {
+        SCOPED_TRACE(c.id);
+        auto* cell = load<GachaCellExchangeZaDu>("ccbi/cn/GachaCellExchangeZaDu.ccbi");
+        ASSERT_NE(cell, nullptr);
+        cell->setDispData(row(1, 10, {item(c.type, c.id, 1)}), true);
+        EXPECT_EQ(text(*cell, "txt_release"),
+                  texts->getCNLang("10094", "2", "10", texts->getCNLang(c.label).c_str()));
+    }
 }
 
 TEST_F(EditionExchangePartsTest, AReleasePressIgnoresAnOfferWithoutRewardsAndHandsTheBodyOverOnce) {

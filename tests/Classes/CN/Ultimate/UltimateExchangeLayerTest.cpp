@@ -181,6 +181,26 @@ TEST_F(UltimateExchangeLayerTest, AnOfferIsChosenConfirmedAndSentOnceThenShowsTh
     EXPECT_EQ(ConfigGacha::getInstance()->getGachaAnimMode(), 20) << "an item only: the result list";
 }
 
+// A granted exchange that brings a prince plays the draw, not the result list.
+TEST_F(UltimateExchangeLayerTest, AnExchangeThatBringsAPrincePlaysTheDraw) {
+    UltimateExchangeLayer* s = open();
+    ASSERT_NE(s, nullptr);
+    server->setReply(
+        "exchange/object/multipleExchange",
+        R"({"status":0,"result":{"gachaResultCardDtos":[{"tUserCard":{"cardId":1001,"userCardId":1}}]}})");
+    press(cell(s, 0));
+    auto* chooser = popup<RingExchangePopupZaDu>();
+    ASSERT_NE(chooser, nullptr);
+    chooser->onClickedOkButton(nullptr, 0);
+    frames(30);
+    auto* confirm = popup<CommonConfirmPopup>();
+    ASSERT_NE(confirm, nullptr);
+    confirm->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(reach(SCENE_GACHA_ANIM));
+    EXPECT_EQ(count("exchange/object/multipleExchange"), 1);
+    EXPECT_EQ(ConfigGacha::getInstance()->getGachaAnimMode(), 19) << "the exchange's own draw";
+}
+
 TEST_F(UltimateExchangeLayerTest, ShortagesAndEmptyOffersSendNothingAndTheBackKeyClosesEachPopup) {
     UltimateExchangeLayer* s = open();
     ASSERT_NE(s, nullptr);

@@ -7,6 +7,7 @@
 #include "engine/2d/Label.h"
 #include "engine/events/Input.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -59,6 +60,36 @@ TEST_F(PrinceFundPopupsTest, TheReceiptNamesItsKindAndAmount) {
     popup->setCallBackOnClose([&closed](PrincesFoundPopup*) { ++closed; });
     popup->onClickedCloseButton(nullptr, 32);
     EXPECT_EQ(closed, 1);
+}
+
+// The receipt binds its members cleanly from its layout; a member of another kind is reported and
+// left empty, one left out is reported. The prompt resolves "btnEvent:" only in its colon form.
+TEST_F(PrinceFundPopupsTest, AReceiptMemberOfAnotherKindOrMissingIsReportedAndLeftEmpty) {
+    const std::string source = "Classes/CN/shop/PrincesFoundPopup";
+    ErrorLines errors;
+    PrincesFoundPopup* loaded = PrincesFoundPopup::createPopup();
+    ASSERT_NE(loaded, nullptr);
+    for (const std::string& line : errors.lines)
+        EXPECT_FALSE(ErrorLines::isMemberReport(line, source)) << line;
+    EXPECT_NE(loaded->getObject("_scrollviewDetail"), nullptr);
+    for (const char* name :
+         {"_timeAndDate", "_titleLabel", "_itemtitleLabel", "_scrollviewDetail", "_itemSprite"}) {
+        SCOPED_TRACE(name);
+        PrincesFoundPopup* fresh = PrincesFoundPopup::create();
+        errors.lines.clear();
+        EXPECT_TRUE(fresh->onAssignCCBMemberVariable(fresh, name, engine::Node::create()));
+        EXPECT_EQ(fresh->getObject(name), nullptr);
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_TRUE(ErrorLines::isMemberReport(errors.lines[0], source)) << errors.lines[0];
+    }
+    PrincesFoundPopup* bare = PrincesFoundPopup::create();
+    errors.lines.clear();
+    bare->reportMissingMembers();
+    EXPECT_EQ(errors.lines.size(), 8u);
+
+    PrinceFoundIsPurchase* prompt = PrinceFoundIsPurchase::create();
+    EXPECT_NE(prompt->onResolveCCBCCControlSelector(prompt, "btnEvent:"), nullptr);
+    EXPECT_EQ(prompt->onResolveCCBCCControlSelector(prompt, "btnEvent"), nullptr);
 }
 
 TEST_F(PrinceFundPopupsTest, ThePromptTakesOneDecisionButATouchOutsideStillClosesIt) {

@@ -8,10 +8,15 @@
 
 #include "Classes/CN/shop/ShopMonthCardLayer.h"
 #include "Classes/pelmora/Config/ConfigSalesShopList.h"
+#include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MPaymentItemDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -19,6 +24,8 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/ErrorLines.h"
+#include "tests/support/SceneRecorder.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -57,6 +64,32 @@ protected:
     }
     testsupport::TempDir tmp{"pelmora-month-card"};
 };
+
+// The layout binds every member cleanly; a member of another kind is reported with the screen's
+// source and left empty, one the layout leaves out is reported, and other names are refused.
+TEST_F(ShopMonthCardLayerTest, AMemberOfAnotherKindOrMissingIsReportedAndLeftEmpty) {
+    const std::string source = "Classes/CN/shop/ShopMonthCardLayer";
+    ErrorLines errors;
+    ASSERT_NE(load(), nullptr);
+    for (const std::string& line : errors.lines)
+        EXPECT_FALSE(ErrorLines::isMemberReport(line, source)) << line;
+    for (const char* name : {"_receiveButtonLabel", "_buyButtonLabel", "_remainDayLabel", "_receiveButton",
+                             "_buyButton", "img_banner"}) {
+        SCOPED_TRACE(name);
+        ShopMonthCardLayer* fresh = ShopMonthCardLayer::create();
+        ASSERT_NE(fresh, nullptr);
+        errors.lines.clear();
+        EXPECT_TRUE(fresh->onAssignCCBMemberVariable(fresh, name, engine::Node::create()));
+        EXPECT_EQ(fresh->getObject(name), nullptr);
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_TRUE(ErrorLines::isMemberReport(errors.lines[0], source)) << errors.lines[0];
+    }
+    ShopMonthCardLayer* bare = ShopMonthCardLayer::create();
+    EXPECT_FALSE(bare->onAssignCCBMemberVariable(bare, "btn_other", engine::Node::create()));
+    errors.lines.clear();
+    bare->reportMissingMembers();
+    EXPECT_EQ(errors.lines.size(), 8u);
+}
 
 TEST_F(ShopMonthCardLayerTest, TheReceiveButtonFollowsThePresentStateAndAnUnknownOneKeepsTheLast) {
     ShopMonthCardLayer* layer = load();
@@ -106,6 +139,60 @@ TEST_F(ShopMonthCardLayerTest, ABuyWithoutAMonthCardItemIsRefusedAndTheCoverLift
     seconds(0.5f);
     EXPECT_EQ(layer->getChildByTag(ShopMonthCardLayer::kGrayCoverTag), nullptr);
     EXPECT_EQ(scene->getChildByName("CommonSingleButtonPopup"), nullptr);
+    layer->removeFromParent();
+}
+
+// Two month card items: the one first in display order is paid for, once; the manager refuses
+// here (the edition's payment is off) and its message's button lifts the cover and builds the
+// screen anew.
+TEST_F(ShopMonthCardLayerTest, ABuyPaysForTheFirstMonthCardItemAndAFailureBuildsTheScreenAnew) {
+    MAppConfig pay;
+    pay.name = "cn_pay";
+    pay.val = "0";
+    MAppConfigDao::updateEntity(pay);
+    const struct {
+        int id, sortNo, amount, num;
+        const char* product;
+    } items[] = {{50, 2, 30, 600, "month_b"}, {51, 1, 25, 300, "month_a"}};
+    for (const auto& i : items) {
+        MPaymentItem item;
+        item.paymentItemId = i.id;
+        item.sortNo = i.sortNo;
+        item.amount = i.amount;
+        item.num = i.num;
+        item.bonusNum = 20;
+        item.productId = i.product;
+        item.itemName = "Month card";
+        item.platformType = 2;
+        item.itemType = 2;
+        MPaymentItemDao::updateEntity(item);
+    }
+    SceneRecorder scenes;
+    ApplicationManager::getInstance()->setSceneManager(&scenes);
+    ShopMonthCardLayer* layer = load();
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer);
+    frames(2);
+    ASSERT_EQ(layer->getMonthCardItems().size(), 2u);
+    layer->onClickedBtnBuy(nullptr, 32);
+    const SendPayment sent = PelmoraPurchaseManager::getInstance()->getSendPayment();
+    EXPECT_EQ(sent.productId, "month_a");
+    EXPECT_EQ(sent.paymentMoney, 25);
+    EXPECT_EQ(sent.paymentItemId, 0);
+    EXPECT_EQ(PelmoraPurchaseManager::getInstance()->getSendItem().addCoin, 300);
+    EXPECT_NE(layer->getChildByTag(ShopMonthCardLayer::kGrayCoverTag), nullptr);
+    EXPECT_FALSE(layer->getBtnEnable("_buyButton")) << "off until the purchase has ended";
+    ASSERT_NE(scene->getChildByName("CommonSingleButtonPopup"), nullptr);
+    PelmoraPurchaseManager::getInstance()->setSendPayment(SendPayment{});
+    layer->onClickedBtnBuy(nullptr, 32);
+    EXPECT_TRUE(PelmoraPurchaseManager::getInstance()->getSendPayment().productId.empty())
+        << "one order per tap";
+    seconds(0.5f);
+    layer->keyBackClicked(nullptr); // the back key presses the message's button
+    seconds(0.5f);
+    EXPECT_EQ(layer->getChildByTag(ShopMonthCardLayer::kGrayCoverTag), nullptr);
+    EXPECT_EQ(scenes.changes, std::vector<int>{SCENE_MONTH_CARD});
+    ApplicationManager::getInstance()->setSceneManager(nullptr);
     layer->removeFromParent();
 }
 

@@ -27,6 +27,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/ErrorLines.h"
 
 namespace {
 
@@ -103,6 +104,59 @@ TEST_F(ShopPrinceFundPageLayerTest, EachLevelShowsWhereThePlayerStands) {
     EXPECT_EQ(ShopPrinceFundPageCell::findNextTargetLevel(1, {}), -1);
     EXPECT_STREQ(ShopPrinceFundPageCell::rewardImage(25), "images/ui/cn_fund_stone20_on.png");
     EXPECT_STREQ(ShopPrinceFundPageCell::rewardImage(7), "images/ui/cn_fund_stone5_on.png");
+}
+
+// The screen and its cell bind their members cleanly from the layouts; a listed member of another
+// kind is reported with its class's source and left empty, one left out is reported. The screen
+// refuses other names (the cell hands them on), and the handler names are the colon forms only.
+TEST_F(ShopPrinceFundPageLayerTest, AMemberOfAnotherKindOrMissingIsReportedAndLeftEmpty) {
+    ErrorLines errors;
+    ASSERT_NE(load(), nullptr);
+    ASSERT_NE(PartsBase::loadUI(ShopPrinceFundPageCell::kLayout), nullptr);
+    for (const std::string& line : errors.lines) {
+        EXPECT_FALSE(ErrorLines::isMemberReport(line, "Classes/CN/shop/ShopPrinceFundPageLayer")) << line;
+        EXPECT_FALSE(ErrorLines::isMemberReport(line, "Classes/CN/shop/ShopPrinceFundPageCell")) << line;
+    }
+    const struct {
+        bool cell;
+        const char* name;
+    } cases[] = {
+        {false, "allGetButton"}, {true, "_cleanIcon"}, {true, "_itemNameLabel"}, {true, "_img_get"},
+        {true, "_img_coin"},     {true, "_img_lock"},  {true, "_getButton"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.lines.clear();
+        PartsBaseObj* part = nullptr;
+        if (c.cell) {
+            ShopPrinceFundPageCell* cell = ShopPrinceFundPageCell::create();
+            EXPECT_TRUE(cell->onAssignCCBMemberVariable(cell, c.name, engine::Node::create()));
+            part = cell;
+        } else {
+            ShopPrinceFundPageLayer* layer = ShopPrinceFundPageLayer::create();
+            EXPECT_TRUE(layer->onAssignCCBMemberVariable(layer, c.name, engine::Node::create()));
+            part = layer;
+        }
+        EXPECT_EQ(part->getObject(c.name), nullptr);
+        ASSERT_EQ(errors.lines.size(), 1u);
+        const char* source =
+            c.cell ? "Classes/CN/shop/ShopPrinceFundPageCell" : "Classes/CN/shop/ShopPrinceFundPageLayer";
+        EXPECT_TRUE(ErrorLines::isMemberReport(errors.lines[0], source)) << errors.lines[0];
+    }
+    ShopPrinceFundPageLayer* layer = ShopPrinceFundPageLayer::create();
+    EXPECT_FALSE(layer->onAssignCCBMemberVariable(layer, "btn_help", engine::Node::create()));
+    ShopPrinceFundPageCell* cell = ShopPrinceFundPageCell::create();
+    EXPECT_TRUE(cell->onAssignCCBMemberVariable(cell, "extra", engine::Node::create()));
+    errors.lines.clear();
+    layer->reportMissingMembers();
+    EXPECT_EQ(errors.lines.size(), 3u);
+    errors.lines.clear();
+    cell->reportMissingMembers();
+    EXPECT_EQ(errors.lines.size(), 8u);
+    for (const char* name : {"pressedAllGet:", "pressedHelp:", "pressedBanner"})
+        EXPECT_NE(layer->onResolveCCBCCControlSelector(layer, name), nullptr) << name;
+    for (const char* name : {"pressedAllGet", "pressedHelp", "pressedBanner:"})
+        EXPECT_EQ(layer->onResolveCCBCCControlSelector(layer, name), nullptr) << name;
 }
 
 TEST_F(ShopPrinceFundPageLayerTest, TheGetAllButtonIsOffWithNothingReachedToReceive) {
@@ -339,6 +393,37 @@ TEST_F(ShopPrinceFundPageLayerTest, AReloadedListShowsItsScrollBarOnlyWhenTaller
             << c.name;
     }
     if (ConfigPrinceFundReceiveReward* request = layer->getReceiveRequest()) request->setDelegate(nullptr);
+    layer->removeFromParent();
+}
+
+class RefusedReceipt : public ConfigPrinceFundReceiveReward {
+public:
+    explicit RefusedReceipt(int code) { m_resultCode = code; }
+};
+
+// A receipt that fails with a code says why, takes the connecting cover down and lets the get
+// buttons ask again: the next tap is a request of its own.
+TEST_F(ShopPrinceFundPageLayerTest, AFailedReceiptSaysWhyAndTheGetButtonsAskAgain) {
+    ShopPrinceFundPageLayer* layer = load();
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer);
+    layer->getInfoRequest()->setDelegate(nullptr);
+    frames(1);
+    layer->setEntries(entries({{20, 1}}));
+    layer->receive(0);
+    ASSERT_NE(layer->getReceiveRequest(), nullptr);
+    engine::RefPtr<RefusedReceipt> refused(new RefusedReceipt(3));
+    refused->release();
+    layer->eventConnectionError(reqpath::ConfigPrinceFund::receiveReward, refused.get());
+    frames(30);
+    PelmoraPopupBase* popup = layer->getCurrentPopup();
+    ASSERT_TRUE(popup && popup->isOpen());
+    popup->execSingleButtonPressed();
+    frames(30);
+    layer->pressedAllGet(nullptr, 32);
+    EXPECT_EQ(layer->getReceiveRequest()->lv, 10) << "the get-all tap asked for its own";
+    EXPECT_EQ(layer->getReceiveRequest()->type, 0);
+    layer->getReceiveRequest()->setDelegate(nullptr);
     layer->removeFromParent();
 }
 

@@ -96,17 +96,23 @@ TEST_F(ShopVipCardPageLayerTest, EachCardKindShowsItsTextsAndItsPurchaseMessage)
         EXPECT_EQ(layer->purchaseMessage(), c.message);
         layer->removeFromParent();
     }
-    // Without a card: no days, and a buy says there is nothing to buy.
+    // Without a card: no days, and every buy says there is nothing to buy (the refusal leaves
+    // the buy button as it was, so the second tap is answered too).
     ShopVipCardPageLayer* none = open(nullptr);
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(label(none, "_remainDayLabel"), "vip 0 days");
-    none->onClickedBtnBuy(nullptr, 32);
-    ASSERT_NE(message(none), "<none>");
-    EXPECT_NE(message(none).find("no card"), std::string::npos);
-    seconds(0.5f);
-    none->keyBackClicked(nullptr);
-    seconds(0.5f);
-    EXPECT_FALSE(none->isGrayedOut());
+    for (int tap = 0; tap < 2; ++tap) {
+        SCOPED_TRACE(tap);
+        ASSERT_TRUE(none->getBtnEnable("_buyButton"));
+        none->onClickedBtnBuy(nullptr, 32);
+        ASSERT_NE(message(none), "<none>");
+        EXPECT_NE(message(none).find("no card"), std::string::npos);
+        seconds(0.5f);
+        none->keyBackClicked(nullptr);
+        seconds(0.5f);
+        EXPECT_FALSE(none->isGrayedOut());
+        EXPECT_TRUE(none->getBtnEnable("_buyButton"));
+    }
 }
 
 TEST_F(ShopVipCardPageLayerTest, ABuyCoversThePageOnceAndAFailureGivesItBack) {

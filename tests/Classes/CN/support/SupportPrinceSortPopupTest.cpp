@@ -20,10 +20,14 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/logic/TypedLists.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ErrorLines.h"
 
 namespace {
+
+using typedlists::ints;
+using typedlists::typed;
 
 class SupportPrinceSortPopupTest : public EngineFixture {
 protected:
@@ -199,7 +203,7 @@ TEST_F(SupportPrinceSortPopupTest, SeedingKeepsTheNameOfAPrinceStillOwned) {
 TEST_F(SupportPrinceSortPopupTest, SeedingSwitchesEachListedValueOnItsButton) {
     ConfigSortPrince settings = config;
     settings.setPrinceSortRareType({3, 7, 3});
-    settings.setPrinceSortCardType({8, 5});
+    settings.setPrinceSortCardType(typed<ConfigSortPrince::CardTypeN>({8, 5}));
     SupportPrinceSortPopup* popup = open(&settings);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getPrinceSortRareType(), std::vector<int>{7});

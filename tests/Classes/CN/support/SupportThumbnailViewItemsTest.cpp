@@ -152,25 +152,26 @@ TEST_F(SupportThumbnailViewItemsTest, DeckSelectCandidatesFollowTheCostLimit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ThumbnailMarks m;
+        const auto marks = [&c](const auto& m) {
+            EXPECT_EQ(m.mask, c.mask);
+            EXPECT_EQ(m.overCostMessage, c.mask);
+            EXPECT_EQ(m.buttonEnabled, c.button);
+            EXPECT_EQ(m.selectedImage, c.selected);
+            EXPECT_EQ(m.removeIcon, c.remove);
+            EXPECT_EQ(m.isMaxLimitBreak, c.maxLimitBreak);
+            EXPECT_EQ(m.sortType, c.sortType);
+        };
         if (c.prince) {
             const auto s = SupportPrinceThumbnailViewItem::Status::createDeckSelectStatus(
                 c.a, c.b, c.s, none, 3, false, 1, false, false);
             EXPECT_EQ(s.userCardId, c.a);
-            m = s;
+            marks(s);
         } else {
             const auto s = SupportMemopiThumbnailViewItem::Status::createDeckSelectStatus(
                 c.a, c.b, c.s, none, 3, false, 1, false, c.showSort);
             EXPECT_EQ(s.userMemoryPieceId, c.a);
-            m = s;
+            marks(s);
         }
-        EXPECT_EQ(m.mask, c.mask);
-        EXPECT_EQ(m.overCostMessage, c.mask);
-        EXPECT_EQ(m.buttonEnabled, c.button);
-        EXPECT_EQ(m.selectedImage, c.selected);
-        EXPECT_EQ(m.removeIcon, c.remove);
-        EXPECT_EQ(m.isMaxLimitBreak, c.maxLimitBreak);
-        EXPECT_EQ(m.sortType, c.sortType);
     }
     const auto absent = SupportPrinceThumbnailViewItem::Status::createDeckSelectStatus(
         999, 0, 0, none, 3, false, 1, false, false);

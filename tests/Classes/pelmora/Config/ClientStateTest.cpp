@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "tests/support/CoreTestSupport.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
@@ -112,6 +113,21 @@ TEST(ClientState, CardResourceLogIsSentOnlyWithEntries) {
     request->sendToLogSaveApi({{"logList", engine::Value(engine::ValueVector{})}});
     EXPECT_EQ(HttpRequestCommon::getInstance()->queueSize(), before);
     EXPECT_TRUE(request->requestBody.empty());
+}
+
+// A log with entries goes out whole, the other members beside its list.
+class CardResourceLogTest : public requestfixture::GameRequestTest {};
+
+TEST_F(CardResourceLogTest, ALogWithEntriesIsSentWhole) {
+    server->setReply("resource/log/save", R"({"status":0,"result":{}})");
+    engine::RefPtr<ConfigCardResource> request(new ConfigCardResource());
+    request->release();
+    engine::ValueMap record{{"fileName", engine::Value("card/c001.cpk")}, {"status", engine::Value(3)}};
+    request->sendToLogSaveApi({{"logList", engine::Value(engine::ValueVector{engine::Value(record)})},
+                               {"kind", engine::Value("card")}});
+    waitIdle();
+    EXPECT_EQ(lastApiPath(), "resource/log/save");
+    EXPECT_EQ(lastBody(), R"({"kind":"card","logList":[{"fileName":"card/c001.cpk","status":3}]})");
 }
 
 } // namespace

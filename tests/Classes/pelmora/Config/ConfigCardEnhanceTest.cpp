@@ -75,7 +75,7 @@ TEST_F(ConfigCardEnhanceTest, AMaterialMergeUpdatesAndDeletesTheListedCards) {
 }
 
 // A merge that failed on its way and is sent again from the owner's error popup sends the
-// same ids, and its success reaches the rules, whose lists then empty.
+// same ids (the rules' lists emptied when it first went), and its success reaches the rules.
 TEST_F(ConfigCardEnhanceTest, AMergeSentAgainAfterAFailureSendsTheSameIdsAndReportsItsSuccess) {
     card(kA, 1);
     card(kB, 1);
@@ -92,7 +92,7 @@ TEST_F(ConfigCardEnhanceTest, AMergeSentAgainAfterAFailureSendsTheSameIdsAndRepo
     ASSERT_TRUE(pumpUntil([this] { return !listener.events.empty(); }, 20s));
     EXPECT_EQ(listener.events.back(), "error card/material/merge");
     EXPECT_FALSE(CardMaterialLogic::isMerging()) << "the failure is heard: another merge may go";
-    EXPECT_EQ(CardMaterialLogic::goodbyeCardIds(), (std::vector<std::int64_t>{kA, kB}));
+    EXPECT_TRUE(CardMaterialLogic::goodbyeCardIds().empty());
     EXPECT_EQ(ConfigCardMaterial::getInstance()->getCardIds(), (std::vector<std::int64_t>{kA, kB}));
 
     listener.events.clear();

@@ -108,6 +108,35 @@ TEST_F(EnvironmentTest, FreeDataContentNetworkOnlyMovesTheAssetAddress) {
     EXPECT_EQ(env->getConnectedCDN(1), "http://127.0.0.1:9/cdn3/");
 }
 
+// The line list holds over the entry: the cache server is the selected line's game server, a
+// line asked for by number gives that line's addresses; free data for servers holds over both.
+TEST_F(EnvironmentTest, TheLineListAndFreeDataHoldOverTheEntry) {
+    selectLine(2);
+    ConfigAllFileData::getInstance()->readNetworkConfig(
+        R"({"list": [{"ser": "https://s1/", "cdn": "https://c1/", "app": "a1"},
+                     {"ser": "https://s2/", "cdn": "https://c2/", "app": "a2"},
+                     {"ser": "https://s3/", "cdn": "https://c3/", "app": "a3"}]})");
+    auto* env = ConfigEnvironment::getInstance();
+    EXPECT_EQ(env->getConnectedServerDomain(), "https://s2/");
+    EXPECT_EQ(env->getConnectedCacheServerDomain(), "https://s2/");
+    EXPECT_EQ(env->getConnectedServer(2), "https://s2/");
+    EXPECT_EQ(env->getConnectedServer(3), "https://s3/");
+    EXPECT_EQ(env->getConnectedAppName(), "a2");
+    EXPECT_EQ(env->getConnectedAssetDownloadUrl(), "https://c2/");
+    EXPECT_EQ(env->getConnectedCDN(3), "https://c3/");
+
+    ConfigQoroFreeData::getInstance()->setup(engine::ValueMap{{"freedataAll", engine::Value(true)},
+                                                              {"freedataServer", engine::Value(true)},
+                                                              {"freedataCDN", engine::Value(false)}});
+    ConfigAllFileData::getInstance()->addFreeURLServer(2, "https://free-server/");
+    EXPECT_EQ(env->getConnectedServerDomain(), "https://free-server/");
+    EXPECT_EQ(env->getConnectedCacheServerDomain(), "https://free-server/");
+    EXPECT_EQ(env->getConnectedServer(3), "https://free-server/");
+    // Free data for servers leaves the content network and the app name to the line list.
+    EXPECT_EQ(env->getConnectedAssetDownloadUrl(), "https://c2/");
+    EXPECT_EQ(env->getConnectedAppName(), "a2");
+}
+
 TEST_F(EnvironmentTest, NameNumbers) {
     auto* env = ConfigEnvironment::getInstance();
     const std::pair<const char*, int> cases[] = {

@@ -90,6 +90,9 @@ TEST_F(ConfigEventRewardTest, TheGuildListsKeepTheStandingALaterReplyLeavesOut) 
     EXPECT_EQ(guild->getRewardListEvent().size(), 1u);
     EXPECT_EQ(guild->getNeedPoint(), 7);
     EXPECT_TRUE(guild->getNeedPointInfoFlg());
+    guild->reply(R"({"result":{"needPoint":"-3"}})");
+    EXPECT_EQ(guild->getNeedPoint(), -3) << "stored as the server says";
+    guild->reply(R"({"result":{"needPoint":"7"}})");
     guild->code(85);
     guild->reply(R"({"result":{"needPoint":"9","joinGuildFlg":false}})");
     EXPECT_EQ(guild->getNeedPoint(), 7);

@@ -160,6 +160,10 @@ TEST(ConfigEventTest, AdditionalItemsAddToTheOwnedCountAndStopAtTheLimit) {
     ConfigEvent::getInstance()->setupRankingBattleResult(
         json(R"({"result":{"additionalItemList":[{"itemId":"94002","amount":"9223372036854775807"}]}})"));
     EXPECT_EQ(TUserItemDao::selectById(42, 94002).num, INT_MAX);
+    // A refused battle reply adds nothing.
+    ConfigEvent::getInstance()->setupRankingBattleResult(
+        json(R"({"status":30,"result":{"additionalItemList":[{"itemId":"94004","amount":5}]}})"));
+    EXPECT_EQ(TUserItemDao::selectById(42, 94004).num, 2);
     ConfigEvent::destroyInstance();
     TUserItemDao::destroyInstance();
     PlatformUtils::resetForTests();

@@ -114,10 +114,16 @@ TEST_F(ConfigGachaListTest, TheReplyRefreshesBalancesItemsAndTickets) {
     EXPECT_EQ(tickets[0].userLimitItemId, 20);
     EXPECT_EQ(tickets[0].conditionType, 1);
 
-    // No coin keys: the stored balance stays; no ticket list: the tickets are gone.
-    ASSERT_TRUE(list->fromJSON(reply(gacha(1, 1, 1), "{}")));
-    EXPECT_EQ(TCoinDao::selectById(kMe).coin, 100);
+    // A missing key reads as 0: the list's balance and friend points replace the stored ones.
+    // No ticket list: the tickets are gone; no "cacheData": the item counts stay.
+    ASSERT_TRUE(list->fromJSON(reply(gacha(1, 1, 1), R"({"coin":40})")));
+    EXPECT_EQ(TCoinDao::selectById(kMe).coin, 40);
+    EXPECT_EQ(TCoinDao::selectById(kMe).fCoin, 0);
+    EXPECT_EQ(TAccountDao::selectById(kMe).freeGachaPoint, 0);
+    EXPECT_EQ(TUserItemDao::selectById(kMe, 1203).num, 15);
     EXPECT_TRUE(LimitExchangeTicketDao::selectAll().empty());
+    ASSERT_TRUE(list->fromJSON(reply(gacha(1, 1, 1), "{}")));
+    EXPECT_EQ(TCoinDao::selectById(kMe).coin, 0);
 }
 
 TEST_F(ConfigGachaListTest, AnEmptyOrIncompleteReplyKeepsTheLastState) {

@@ -20,6 +20,7 @@
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
@@ -448,6 +449,45 @@ TEST_F(ConfigGachaTest, TheHideoutRowsADrawReaches) {
     EXPECT_EQ(TAccountHideoutClothesDao::countAll(), 2);
     EXPECT_TRUE(TAccountHideoutClothesDao::isById(kMe, 6));
     EXPECT_EQ(gacha->gethideoutVoiceList(), std::vector<std::int64_t>{7});
+}
+
+// Each request type goes to its own path with the body it is given; a type past the table
+// is kept with its body and sends nothing.
+class ConfigGachaSendTest : public requestfixture::GameRequestTest {
+protected:
+    void TearDown() override {
+        ConfigGacha::destroyInstance();
+        requestfixture::GameRequestTest::TearDown();
+    }
+};
+
+TEST_F(ConfigGachaSendTest, EachTypeGoesToItsPath) {
+    const struct {
+        int type;
+        const char* path; // null: nothing sent
+    } cases[] = {
+        {0, "gacha/play/playGacha"},         {1, "gacha/play/playGacha"},
+        {2, "exchange/object/exchange"},     {3, "gacha/play/playGacha"},
+        {4, "gacha/play/playGacha"},         {6, "exchange/object/multipleExchange"},
+        {7, "gacha/play/decideChoiceGacha"}, {8, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        server->reset();
+        ValueMap body{{"objectExchangeId", Value(12)}};
+        ConfigGacha* gacha = ConfigGacha::getInstance();
+        gacha->sendApiGacha(static_cast<ConfigGacha::ApiTypeGacha>(c.type), body);
+        waitIdle();
+        const auto paths = server->apiPaths();
+        if (c.path) {
+            ASSERT_EQ(paths.size(), 1u);
+            EXPECT_EQ(paths[0], c.path);
+        } else {
+            EXPECT_TRUE(paths.empty());
+        }
+        EXPECT_EQ(static_cast<int>(gacha->getApiType()), c.type);
+        EXPECT_EQ(gacha->getValueMapSendValue().at("objectExchangeId").asInt(), 12);
+    }
 }
 
 } // namespace

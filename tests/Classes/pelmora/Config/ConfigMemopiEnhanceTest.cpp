@@ -129,9 +129,37 @@ TEST_F(ConfigMemopiEnhanceTest, AReplyWithoutTheBalanceKeepsTheGold) {
     EXPECT_EQ(TUserMemoryPieceDao::selectById(kBase).memoryPieceLevel, 2);
 }
 
+TEST_F(ConfigMemopiEnhanceTest, AnEmptyResultIsASuccessThatAppliesNothing) {
+    piece(kBase, 1, 3);
+    piece(kA, 1);
+    send(R"({"status":0,"result":{}})");
+    EXPECT_EQ(listener.events, std::vector<std::string>{"end piece/enhance/exec"});
+    EXPECT_EQ(enhance->result.successType, 0);
+    EXPECT_EQ(enhance->result.enhanceMemoryPiece.afterLevel, 0);
+    EXPECT_EQ(TUserMemoryPieceDao::selectById(kBase).memoryPieceLevel, 3);
+    EXPECT_TRUE(TUserMemoryPieceDao::isById(kA));
+    EXPECT_EQ(gold(), 5000);
+}
+
+TEST_F(ConfigMemopiEnhanceTest, ABalanceBeyondTheIntRangeDoesNotWrap) {
+    struct Case {
+        const char* gold;
+        int expected;
+    } cases[] = {{"4294967396", 2147483647}, {"-5", 0}, {"1200", 1200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gold);
+        piece(kBase, 1);
+        piece(kA, 1);
+        send(
+            std::string(R"({"status":0,"result":{"successType":0,"gold":)") + c.gold +
+            R"(,"enhanceMemoryPiece":{"userMemoryPieceId":"7000000001","afterLevel":2},)"
+            R"("tUserMemoryPiece":{"userMemoryPieceId":"7000000001","memoryPieceLevel":2,"memoryPieceCount":1}}})");
+        EXPECT_EQ(gold(), c.expected);
+    }
+}
+
 TEST_F(ConfigMemopiEnhanceTest, AReplyWithoutThePieceAppliesNothingAndFails) {
     const char* replies[] = {
-        R"({"status":0,"result":{}})",
         R"({"status":0})",
         R"({"status":0,"result":{"gold":1,"tUserMemoryPiece":{"userMemoryPieceId":"7000000001","memoryPieceLevel":50},
             "removeUserMemoryPieceIds":["7000000002"]}})",

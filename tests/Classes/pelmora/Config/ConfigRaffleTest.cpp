@@ -73,6 +73,29 @@ TEST_F(ConfigRaffleTest, ReadsTheTopPageAndFindsTheOpenBoxPartFromItsStartSecond
     EXPECT_EQ(raffle->topPageInfo.backgroundCcbFile, "ccbi/r") << "a missing key keeps the rest";
 }
 
+// Both ends of a box part's period hold its second (now is 2026-06-10 12:00:00).
+TEST_F(ConfigRaffleTest, ABoxPartIsOpenFromItsStartSecondThroughItsEndSecond) {
+    const struct {
+        const char* start;
+        const char* end;
+        bool open;
+    } cases[] = {
+        {"2026-06-01 00:00:00", "2026-06-10 12:00:00", true},
+        {"2026-06-01 00:00:00", "2026-06-10 11:59:59", false},
+        {"2026-06-10 12:00:00", "2026-06-20 00:00:00", true},
+        {"2026-06-10 12:00:01", "2026-06-20 00:00:00", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " - " + c.end);
+        auto fresh = make<ConfigRaffle>();
+        fresh->path(ConfigRaffle::API_RAFFLE_TOP);
+        fresh->reply(
+            std::string(R"({"status":0,"result":{"boxPartInfoList":[{"boxPartId":"4","startDate":")") +
+            c.start + R"(","endDate":")" + c.end + R"("}]}})");
+        EXPECT_EQ(fresh->getActiveBoxPartInfo().boxPartId, c.open ? 4 : 0);
+    }
+}
+
 TEST_F(ConfigRaffleTest, StatusEightyFiveEndsTheRaffleAndReadsNothing) {
     raffle->path(ConfigRaffle::API_RAFFLE_TOP);
     raffle->reply(R"({"status":85,"result":{"backgroundCcbFile":"ccbi/r","informationId":7}})");
@@ -120,6 +143,11 @@ TEST_F(ConfigRaffleTest, TheOpenIdReplyAndTheApplications) {
     apply->reply(
         R"({"result":{"accountId":"100001","raffleBoxPartId":"5000000002","raffleBoxPartStatus":2}})");
     EXPECT_EQ(TUserRaffleBoxPartStatusDao::selectById(100001, 5000000002LL).raffleBoxPartStatus, 2);
+    // A reply without its result leaves the stored state as it was.
+    apply->reply(R"({"status":0})");
+    apply->reply(R"({"status":0,"result":[]})");
+    EXPECT_EQ(TUserRaffleBoxPartStatusDao::selectById(100001, 5000000002LL).raffleBoxPartStatus, 2);
+    EXPECT_EQ(TUserRaffleBoxPartStatusDao::countAll(), 1);
 }
 
 } // namespace

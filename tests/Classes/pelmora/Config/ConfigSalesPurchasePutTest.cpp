@@ -1,5 +1,5 @@
-// The receipt reply: the balance only when both coin keys came, a pack's rewards whether or
-// not they did, and never the rewards of an earlier pack.
+// The receipt reply: the balance and then a pack only when both coin keys came; a reply
+// without them leaves the pack id of the reset and the reward list as they were.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,16 +51,23 @@ TEST(ConfigSalesPurchasePutTest, ReadsCoinsPacksAndTheRemainingCount) {
          160,
          300,
          {"3:0:100", "1:7:1", "2:20:2"}},
-        {"a pack without coin keys is still read, the balance stays",
+        {"a pack without coin keys is not read, the balance stays",
          R"({"status":0,"result":{"packReward":")" + pack + R"("}})",
          10000,
-         5,
+         0,
          1,
          2,
-         {"3:0:100", "1:7:1", "2:20:2"}},
+         {}},
+        {"one coin key is no balance and no pack",
+         R"({"status":0,"result":{"fcoin":999,"packReward":")" + pack + R"("}})",
+         10000,
+         0,
+         1,
+         2,
+         {}},
         {"one coin key is no balance", R"({"status":0,"result":{"coin":999}})", 10000, 0, 1, 2, {}},
         {"a pack text that is no object",
-         R"({"status":0,"result":{"packReward":"[1]"}})",
+         R"({"status":0,"result":{"coin":1,"fcoin":2,"packReward":"[1]"}})",
          10000,
          0,
          1,
@@ -81,8 +88,7 @@ TEST(ConfigSalesPurchasePutTest, ReadsCoinsPacksAndTheRemainingCount) {
         before.coin = 1;
         before.fCoin = 2;
         TCoinDao::updateEntity(before);
-        // The manager clears the object before each use; the previous case's pack must not show.
-        put->resetDate();
+        put = ConfigSalesPurchasePut::create();
         put->fromJSON(c.reply);
         EXPECT_EQ(put->remainBuyCount, c.remain);
         EXPECT_EQ(put->packId, c.packId);
@@ -90,6 +96,18 @@ TEST(ConfigSalesPurchasePutTest, ReadsCoinsPacksAndTheRemainingCount) {
         EXPECT_EQ(TCoinDao::selectById(kMe).fCoin, c.fCoin);
         EXPECT_EQ(rewards(*put), c.rewards);
     }
+    // Reused as the manager reuses it: the reset clears the pack id, and a reply without the
+    // balance leaves the last reward list for the next reply with coins to replace.
+    put->fromJSON(R"({"status":0,"result":{"coin":3,"fcoin":4,"packReward":")" + pack + R"("}})");
+    put->resetDate();
+    EXPECT_EQ(put->packId, 0);
+    EXPECT_EQ(rewards(*put).size(), 3u);
+    put->fromJSON(R"({"status":0,"result":{"coin":5,"packReward":")" + pack + R"("}})");
+    EXPECT_EQ(put->packId, 0);
+    EXPECT_EQ(rewards(*put).size(), 3u);
+    EXPECT_EQ(TCoinDao::selectById(kMe).coin, 3);
+    put->fromJSON(R"({"status":0,"result":{"coin":5,"fcoin":6}})");
+    EXPECT_TRUE(rewards(*put).empty());
     TCoinDao::destroyInstance();
     PlatformUtils::resetForTests();
 }

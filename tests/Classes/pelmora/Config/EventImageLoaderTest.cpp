@@ -1,5 +1,5 @@
-// The current event's pictures: in order, each once, names that would leave their folder
-// refused, nothing for empty names.
+// The current event's pictures: in order, a name given twice twice, names that would leave
+// their folder refused, nothing for empty names.
 #include "Classes/pelmora/download/EventImageLoader.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +11,11 @@
 
 namespace {
 
-TEST(EventImageLoader, ThePicturesInOrderEachOnceInsideTheirFolders) {
+TEST(EventImageLoader, ThePicturesInOrderInsideTheirFolders) {
     MPlanEvent row;
     row.planEventId = 3001;
     row.backgroundImgFile = "bg.png";
-    row.backgroundImgFileAfterComp = "bg.png"; // named twice: fetched once
+    row.backgroundImgFileAfterComp = "bg.png"; // named twice: two targets
     row.introductionFile = "../../token";      // climbs out: refused
     MPlanEventDao::updateEntity(row);
     MEventCard card;
@@ -35,7 +35,8 @@ TEST(EventImageLoader, ThePicturesInOrderEachOnceInsideTheirFolders) {
     MEventCardSceneConfigDao::updateEntity(scene);
     ConfigEvent::getInstance()->setEventId(3001);
     EXPECT_EQ(EventImageLoader::collectPaths(),
-              (std::vector<std::string>{"images/backgrounds/bg.png", "images/ui/logo.png"}));
+              (std::vector<std::string>{"images/backgrounds/bg.png", "images/backgrounds/bg.png",
+                                        "images/ui/logo.png"}));
 }
 
 TEST(EventImageLoader, NoNamesNoPictures) {

@@ -180,7 +180,7 @@ TEST_F(PelmoraPurchaseManagerTest, ThePurchaseRoadsEndOnceWithTheRightCallback) 
          5, 0},
         {"the 14th refusal still asks, the 15th gives up", "1", Sdk::Success, 15, 10, 15, "finish 10283", 2,
          1},
-        {"lost replies take the re-send road too", "1", Sdk::Success, 0, -1, 15, "finish 10283", 2, 1},
+        {"a lost reply ends at once, the order kept", "1", Sdk::Success, 0, -1, 1, "cancel 10279", 2, 1},
         {"the session is gone", "1", Sdk::Success, 0, 27, 1, "popup 10282", 2, 1},
         {"the SDK failed and the server agrees", "1", Sdk::Failure, 0, 10, 1, "cancel 10279", 2, 0},
         {"the SDK failed but the server has the payment", "1", Sdk::Failure, 0, 0, 1, "finish 10280", 2, 0},
@@ -351,6 +351,12 @@ TEST_F(PelmoraPurchaseManagerTest, ThePayCallAndTheReceiptBody) {
     EXPECT_EQ(pays[0][2].asInt(), 65);  // paid and bonus coins
     EXPECT_EQ(pays[0][3].asString(), "O1");
     EXPECT_EQ(pays[0][5].asString(), "1_1"); // access type 0, no channel
+    for (const auto& r : server->requests()) {
+        if (r.apiPath != "sales/purchase/start") continue;
+        EXPECT_EQ(requestfixture::ownFields(r),
+                  R"({"item":{"addCoin":60,"addFCoin":5},"payment":{"accessType":1,"ageGroup":0,)"
+                  R"("paymentMoney":6,"platformType":2,"productId":"coin_60","userId":""}})");
+    }
     sdk(Sdk::Success);
     ASSERT_EQ(puts().size(), 1u);
     EXPECT_EQ(
@@ -421,8 +427,8 @@ TEST_F(PelmoraPurchaseManagerTest, AKeptOrderOutlivesTheManagerAndIsRegisteredAt
     buy();
     sdk(Sdk::Success);
     ASSERT_EQ(puts().size(), 1u);
-    ASSERT_EQ(shop.last(), "again");
-    // The app goes away before the re-send.
+    ASSERT_EQ(shop.last(), "cancel 10279");
+    // The app goes away before the next entry.
     manager()->setCalledClass(nullptr);
     PelmoraPurchaseManager::destroyInstance();
     PayManager::destroyInstance();
@@ -712,6 +718,149 @@ TEST_F(PelmoraPurchaseManagerTest, APaymentGivenUpUnansweredStaysPayingForTheNex
         PelmoraPurchaseManager::destroyInstance();
         manager()->setCalledClass(&shop);
     }
+}
+
+// The store layer's states, posted to the main thread: a payment error ends the purchase
+// with "00210" (state 6 also keeps its error code), a restore asks through a popup, an
+// unknown state does nothing.
+TEST_F(PelmoraPurchaseManagerTest, StoreStatesEndThePurchaseAsTheyMean) {
+    const struct {
+        int state;
+        std::vector<std::string> events;
+        int errorCode;
+    } cases[] = {
+        {4, {"L-", "fail 00210"}, 0},
+        {6, {"L-", "fail 00210"}, 99},
+        {8, {"L-", "popup 00209"}, 0},
+        {5, {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        shop = RecordingShop{};
+        manager()->callbackFunc(c.state);
+        EXPECT_TRUE(shop.events.empty()) << "only on the main thread's turn";
+        pumpUntil([this] { return !shop.events.empty(); }, std::chrono::seconds(1));
+        EXPECT_EQ(shop.events, c.events);
+        EXPECT_EQ(manager()->getTransactionErrorCode(), c.errorCode);
+        EXPECT_FALSE(manager()->isBusy());
+        manager()->setCalledClass(nullptr);
+        PelmoraPurchaseManager::destroyInstance();
+        manager()->setCalledClass(&shop);
+    }
+}
+
+// After an SDK failure the one registration decides: refused, the loading cover goes first
+// only under "qoro_pay_cancel_op_switch"; a screen gone by the answer hears nothing.
+TEST_F(PelmoraPurchaseManagerTest, ARefusedCheckAfterAnSdkFailure) {
+    const struct {
+        const char* name;
+        const char* cancelSwitch;
+        bool screenLeft;
+        std::vector<std::string> tail;
+    } cases[] = {
+        {"switch on", "1", false, {"L-", "cancel 10279"}},
+        {"switch off", "0", false, {"L+", "cancel 10279"}},
+        {"the screen left before the answer", "1", true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->reset();
+        shop = RecordingShop{};
+        clearStore();
+        setting("qoro_pay_cancel_op_switch", c.cancelSwitch);
+        answerStart();
+        answerPut(10);
+        buy();
+        if (c.screenLeft) manager()->setCalledClass(nullptr);
+        const std::size_t before = shop.events.size();
+        sdk(Sdk::Failure);
+        runResends();
+        EXPECT_EQ(puts().size(), 1u) << "no re-send";
+        const std::vector<std::string> after(shop.events.begin() + static_cast<std::ptrdiff_t>(before),
+                                             shop.events.end());
+        if (c.screenLeft) {
+            EXPECT_TRUE(after.empty());
+        } else {
+            ASSERT_GE(after.size(), 2u);
+            EXPECT_EQ(std::vector<std::string>(after.end() - 2, after.end()), c.tail);
+        }
+        EXPECT_FALSE(manager()->isBusy());
+        manager()->setCalledClass(&shop);
+    }
+}
+
+// A receipt whose answer is lost is not sent again: the covers go and the screen is given
+// back, with the text of an unfinished payment only under "qoro_pay_op_switch".
+TEST_F(PelmoraPurchaseManagerTest, ALostReceiptAnswerGivesTheScreenBackWithoutAResend) {
+    const struct {
+        const char* opSwitch;
+        std::vector<std::string> tail;
+    } cases[] = {
+        {"1", {"L-", "P-", "cancel 10279"}},
+        {"0", {"L-", "P-", "cancel "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opSwitch);
+        server->reset();
+        shop = RecordingShop{};
+        clearStore();
+        setting("qoro_pay_op_switch", c.opSwitch);
+        answerStart();
+        fixture::Fault drop;
+        drop.kind = fixture::FaultKind::Drop;
+        server->setFault("sales/purchase/putAndroid", drop);
+        buy();
+        sdk(Sdk::Success);
+        runResends();
+        EXPECT_EQ(puts().size(), 1u);
+        ASSERT_GE(shop.events.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(shop.events.end() - 3, shop.events.end()), c.tail);
+        EXPECT_EQ(shop.count("again"), 0);
+        EXPECT_FALSE(manager()->isBusy());
+        EXPECT_EQ(manager()->keptOrderCount(), 1) << "paid: kept for the next entry";
+    }
+}
+
+// A refusal with no screen left asks no one for a re-send but still counts, and the manager is
+// free for the next purchase and for the kept order's registration.
+TEST_F(PelmoraPurchaseManagerTest, ARefusalWithNoScreenLeavesTheManagerFree) {
+    answerStart();
+    answerPut(10);
+    buy();
+    manager()->setCalledClass(nullptr);
+    sdk(Sdk::Success);
+    EXPECT_EQ(puts().size(), 1u);
+    EXPECT_FALSE(manager()->isBusy());
+    EXPECT_TRUE(manager()->isRepeatQuery()) << "the refusal still counts";
+    EXPECT_EQ(manager()->keptOrderCount(), 1);
+    answerPut(0);
+    manager()->setCalledClass(&shop);
+    ASSERT_TRUE(manager()->registerKeptOrder());
+    waitIdle();
+    EXPECT_EQ(puts().size(), 2u);
+    EXPECT_EQ(manager()->keptOrderCount(), 0);
+}
+
+// Going away clears an empty store whatever its count said, and keeps a paid order.
+TEST_F(PelmoraPurchaseManagerTest, GoingAwayClearsOnlyAStoreWithoutPaidOrders) {
+    CNUserDefault::setStringForKey("EXCEPTIONS", "stale");
+    PelmoraPurchaseManager::destroyInstance();
+    char empty[] = "";
+    char expected[41] = {};
+    PelmoraCrypt().getSHA1(empty, expected);
+    EXPECT_EQ(CNUserDefault::getStringForKey("EXCEPTIONS"), expected) << "count 0: cleared all the same";
+
+    manager()->setCalledClass(&shop);
+    answerStart();
+    fixture::Fault drop;
+    drop.kind = fixture::FaultKind::Drop;
+    server->setFault("sales/purchase/putAndroid", drop);
+    buy();
+    sdk(Sdk::Success);
+    manager()->setCalledClass(nullptr);
+    PelmoraPurchaseManager::destroyInstance();
+    EXPECT_EQ(manager()->keptOrderCount(), 1);
+    EXPECT_EQ(CNUserDefault::getStringForKey("HANDLER"), "O1");
 }
 
 TEST_F(PelmoraPurchaseManagerTest, ClearingTheStoreLeavesTheDigestOfTheOtherEntries) {

@@ -226,6 +226,101 @@ TEST_F(ShopCoinBaseTest, PackKindsDecideWhoIsOffered) {
     EXPECT_TRUE(packs().empty()) << "a pack without its rows is skipped";
 }
 
+// Only a sale of term flag 1 has a window; a pack sale of another flag is offered whatever
+// its dates say. A chained pack waits while the sale before it has purchases left.
+TEST_F(ShopCoinBaseTest, PackSaleWindowAndChain) {
+    pack(7, 0);
+    const struct {
+        const char* name;
+        int termFlg;
+        const char *start, *end, *now;
+        bool offered;
+    } cases[] = {
+        {"flag 0, no dates", 0, "", "", "2026-03-10 12:00:00", true},
+        {"flag 0, dates past", 0, "2026-01-01 00:00:00", "2026-02-01 00:00:00", "2026-03-10 12:00:00", true},
+        {"flag 1, first second", 1, "2026-03-10 12:00:00", "2026-03-20 00:00:00", "2026-03-10 12:00:00",
+         true},
+        {"flag 1, last second", 1, "2026-03-10 12:00:00", "2026-03-20 00:00:00", "2026-03-20 00:00:00", true},
+        {"flag 1, a second late", 1, "2026-03-10 12:00:00", "2026-03-20 00:00:00", "2026-03-20 00:00:01",
+         false},
+        {"flag 1, a second early", 1, "2026-03-10 12:00:00", "2026-03-20 00:00:00", "2026-03-10 11:59:59",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sale(70, 1, c.start, c.end, c.termFlg);
+        item(30, 2, 70, 1, 0, 7);
+        at(c.now);
+        EXPECT_EQ(packs(), c.offered ? std::vector<int>{30} : std::vector<int>{});
+    }
+    at("2026-03-10 12:00:00");
+    sale(71, 1, "", "", 0, 70); // after sale 70
+    item(31, 2, 71, 2, 0, 7);
+    sale(70, 1);
+    EXPECT_EQ(packs(), (std::vector<int>{30})) << "the chained pack waits";
+    bought(70, 1);
+    EXPECT_EQ(packs(), (std::vector<int>{31})) << "sale 70 bought out";
+    sale(72, 1, "", "", 0, 99); // names a sale without row
+    item(32, 2, 72, 3, 0, 7);
+    EXPECT_EQ(packs(), (std::vector<int>{31, 32}));
+}
+
+// The three sale lists name each open sale once, in the order its first item is met, each
+// from its own rows: beginner sales only inside the term and without a window, normal and
+// pack sales inside their window with purchases left.
+TEST_F(ShopCoinBaseTest, SaleListsNameEachOpenSaleOnceFromTheirOwnRows) {
+    auto saleIds = [](const std::vector<MSale>& sales) {
+        std::vector<int> out;
+        for (const MSale& s : sales)
+            out.push_back(s.saleId);
+        return out;
+    };
+    sale(50, 1, "2026-03-10 12:00:00", "2026-03-20 00:00:00", 1); // windowed
+    sale(51, 1);                                                  // no window
+    sale(52, 1);                                                  // bought out below
+    sale(60, 1, "2026-01-01 00:00:00", "2026-01-02 00:00:00", 1); // beginner: its window is ignored
+    bought(52, 1);
+    item(1, 2, 51, 1); // normal rows
+    item(2, 2, 50, 2);
+    item(3, 2, 51, 3); // sale 51 again
+    item(4, 2, 52, 4);
+    item(5, 2, 99, 5); // no sale row
+    item(6, 22, 60, 6);
+    item(7, 2, 50, 7, 0, 8);              // a pack of sale 50
+    item(8, 22, 51, 8, 0, 9);             // a beginner pack of sale 51
+    setting("beginner_term_hour", "240"); // to 2026-03-11 10:00
+    const struct {
+        const char* name;
+        const char* now;
+        std::vector<int> beginner, normal, pack;
+    } cases[] = {
+        {"inside the term, sale 50 open", "2026-03-10 12:00:00", {60}, {51, 50}, {50, 51}},
+        {"at the window's last second", "2026-03-20 00:00:00", {}, {51, 50}, {50}},
+        {"the window over", "2026-03-20 00:00:01", {}, {51}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        at(c.now);
+        EXPECT_EQ(saleIds(PaymentSalesLogic::findBeginnerSaleList()), c.beginner);
+        EXPECT_EQ(saleIds(PaymentSalesLogic::findNormalSaleList()), c.normal);
+        EXPECT_EQ(saleIds(PaymentSalesLogic::findPackSaleList()), c.pack);
+    }
+}
+
+// A month card is missing from its list while an open sale item names it as parent.
+TEST_F(ShopCoinBaseTest, AMonthCardOnSaleLeavesItsList) {
+    item(3, 2, 0, 1, 0, 0, 2);
+    item(11, 2, 50, 2, 3); // its sale
+    sale(50, 1);
+    ShopCoinBase::Items cards;
+    shop.findMonthCardPaymentItem(shop.getPlatformTypeList(), cards);
+    EXPECT_TRUE(cards.empty());
+    EXPECT_EQ(normal(), (std::vector<int>{11})) << "the sale is offered in the coin list";
+    bought(50, 1);
+    shop.findMonthCardPaymentItem(shop.getPlatformTypeList(), cards);
+    EXPECT_EQ(ids(cards), (std::vector<int>{3}));
+}
+
 TEST_F(ShopCoinBaseTest, RowsOfTheCoinTable) {
     sale(80, 5);
     auto items = [](int n, int saleId = 0) {

@@ -90,7 +90,10 @@ TEST_F(EffectObjectTest, ARunOfEffectsPlaysTheFramesAFreshLookupFinds) {
         cache->addSpriteFrame(engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 8, 8)),
                               name);
     };
-    EXPECT_EQ(EffectObject::getSpriteSheetEffect(6, handMade), nullptr);
+    // No frame yet: an animate of none, which the run does not keep.
+    engine::Animate* none = EffectObject::getSpriteSheetEffect(6, handMade);
+    ASSERT_NE(none, nullptr);
+    EXPECT_TRUE(framesOf(none).empty());
     addFrame("hiteffect_01.png");
     EXPECT_EQ(framesOf(EffectObject::getSpriteSheetEffect(6, handMade)).size(), 1u);
     addFrame("hiteffect_02.png");

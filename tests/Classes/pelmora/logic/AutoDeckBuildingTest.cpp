@@ -303,4 +303,25 @@ TEST_F(AutoDeckBuildingTest, SupportDeckFillsAttributeSlotsThenTheFreeOnes) {
     EXPECT_EQ(SupportEditLogic::getUserMemoryPieceIdBySlotNo(memories, 8), 0);
 }
 
+// The attribute passed to the support deck's filling changes nothing: the free slots take the
+// best princes left whatever their attribute.
+TEST_F(AutoDeckBuildingTest, SupportDeckFillingIgnoresThePassedAttribute) {
+    master(10001, 3, 10);
+    master(10002, 3, 10);
+    master(10004, 1, 10);
+    master(10005, 1, 10);
+    owned(1, 10001, 300);
+    owned(2, 10002, 200);
+    owned(5, 10004, 60);
+    owned(6, 10005, 40); // of the passed attribute, but weaker than 2
+    const std::vector<std::int64_t> expected{5, 0, 1, 0, 0, 2, 6};
+    for (int attr : {0, 1, 3}) {
+        SCOPED_TRACE(attr);
+        std::vector<std::int64_t> cards, memories(7, 0);
+        SupportEditLogic::runAutoSelectSupport(cards, memories, Target::Prince, Edit::Attack,
+                                               static_cast<CardAttr>(attr));
+        EXPECT_EQ(cards, expected);
+    }
+}
+
 } // namespace

@@ -205,6 +205,8 @@ TEST_F(AwardEventLogicTest, AddressTemplatesTakeTheCardIdPlainOrPadded) {
     row.val = "https://h/t/${CARD_ID:5}.jpg";
     MAppConfigDao::updateEntity(row);
     EXPECT_EQ(AwardEventLogic::getTweetImageURL(42), "https://h/t/00042.jpg");
+    EXPECT_EQ(AwardEventLogic::getTweetImageURL(5000000001LL), "https://h/t/5000000001.jpg")
+        << "the whole id";
 }
 
 TEST_F(AwardEventLogicTest, NodesArePlacedByTheirEdges) {

@@ -107,10 +107,17 @@ TEST_F(CardEnhanceArithmeticTest, LevelReachedAndExperienceMissing) {
     EXPECT_EQ(CardEnhanceLogic::calcLevelUp(1, 8, 500), 9);
     EXPECT_EQ(CardEnhanceLogic::calcLevelUpNeedExp(1, 9, 10, 0), 20);
     EXPECT_EQ(CardEnhanceLogic::calcLevelUpNeedExp(1, 10, 10, 50), -30); // surplus at the cap
-    // A cap of two billion and experience at the 64-bit top: the climb ends at the curve's last
-    // row (12), not level by level through missing rows, and nothing overflows.
-    EXPECT_EQ(CardEnhanceLogic::calcLevelUp(1, 2147483647, 9223372036854775807LL), 12);
+    // Levels without a row need nothing: a gap in the curve is climbed (14 needs 300, so 13 is
+    // the last level with 250), and past the last row the climb reaches the cap at once, even a
+    // cap of two billion with experience at the 64-bit top, and nothing overflows.
+    curve(2, 14, 300);
+    EXPECT_EQ(CardEnhanceLogic::calcLevelUp(1, 20, 250 - 80), 13);
+    EXPECT_EQ(CardEnhanceLogic::calcLevelUp(1, 20, 300 - 80), 20);
+    EXPECT_EQ(CardEnhanceLogic::calcLevelUp(1, 2147483647, 9223372036854775807LL), 2147483647);
     EXPECT_LT(CardEnhanceLogic::calcLevelUpNeedExp(1, 12, 2147483647, 9223372036854775807LL), 0);
+    // With less than nothing even a level without a row is out of reach.
+    owned(2, 10001, 12, 10, 0);
+    EXPECT_EQ(CardEnhanceLogic::calcLevelUp(2, 20, -1), 12);
 
     int current = -1, level = -1, maxLevel = -1, breaks = -1;
     std::int64_t gained = -1, next = -1;

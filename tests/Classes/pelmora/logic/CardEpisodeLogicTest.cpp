@@ -147,6 +147,40 @@ TEST_F(CardEpisodeLogicTest, QuestGroupEpisodesReadTheAccountsGroupState) {
 
 // The limited story of an evolution: nothing to read counts as read; a story counts as read
 // only once its status says played (2) or cleared (3).
+// A card no copy of which is owned takes its states from the account's story records, where a
+// status 3 reads as read (for an owned copy it closes the episode); a twinkle form read without
+// the copy's own records leaves out its love stories.
+TEST_F(CardEpisodeLogicTest, UnownedCardsReadTheStoryRecordsAndTwinkleFormsDropLoveStories) {
+    story(1, 1, 0, 500);
+    story(2, 3, 0, 501); // a love story
+    TStoryStatus status;
+    status.accountId = 5;
+    status.storyId = 500;
+    status.playStatus = 3;
+    TStoryStatusDao::updateEntity(status);
+    TUserCard unowned = card(0, 0);
+    unowned.userCardId = 0;
+    const auto statusOf = [](const std::list<CardEpisodeInfo>& list, int seqNo) {
+        for (const CardEpisodeInfo& e : list)
+            if (e.cardStorySeqNo == seqNo) return e.status;
+        return -1;
+    };
+    EXPECT_EQ(statusOf(CardEpisodeLogic::findUserCardEpisodeList(unowned, false), 1), CardEpisodeInfo::READ);
+    EXPECT_EQ(statusOf(CardEpisodeLogic::findUserCardEpisodeList(card(0, 0), false), 1),
+              CardEpisodeInfo::CLOSED);
+
+    MCardEvolution twinkle;
+    twinkle.cardId = 90;
+    twinkle.characterType = CharacterType::Twinkle;
+    twinkle.evoAfterCardId = 100;
+    MCardEvolutionDao::updateEntity(twinkle);
+    EXPECT_EQ(seqAndStatus(CardEpisodeLogic::findUserCardEpisodeList(card(0, 0), false)).size(), 1u);
+    EXPECT_EQ(statusOf(CardEpisodeLogic::findUserCardEpisodeList(card(0, 0), false), 2), -1);
+    EXPECT_NE(statusOf(CardEpisodeLogic::findUserCardEpisodeList(card(0, 0), true), 2), -1);
+    MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
+    TStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
 TEST_F(CardEpisodeLogicTest, TheLimitedStoryIsReadOnlyWhenPlayed) {
     const struct {
         const char* name;

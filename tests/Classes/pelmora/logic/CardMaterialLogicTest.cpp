@@ -1,6 +1,6 @@
 // The merge of parted princes and spent materials against the fixture server: what it
-// sends, that a failed merge keeps the ids for the next one, and which remembered training
-// materials it drops.
+// sends, that every merge sent empties the lists (a failed one's ids are not sent again),
+// and which remembered training materials it drops.
 #include "Classes/pelmora/logic/CardMaterialLogic.h"
 
 #include <string>
@@ -51,35 +51,31 @@ TEST_F(CardMaterialLogicTest, NothingPendingSendsNothing) {
     EXPECT_EQ(merges(), 0u);
 }
 
-TEST_F(CardMaterialLogicTest, ASuccessfulMergeEmptiesTheListsAFailedOneKeepsThem) {
+TEST_F(CardMaterialLogicTest, EveryMergeSentEmptiesTheListsAndAFailedOneIsNotSentAgain) {
     struct Case {
         const char* what;
         const char* reply;
         std::vector<std::string> events;
-        size_t left;
     };
     const Case cases[] = {
-        {"refused", R"({"status":2,"result":{}})", {"error card/material/merge"}, 3},
-        {"taken",
-         R"({"status":0,"result":{"updateList":[],"deleteList":[]}})",
-         {"end card/material/merge"},
-         0},
+        {"refused", R"({"status":2,"result":{}})", {"error card/material/merge"}},
+        {"taken", R"({"status":0,"result":{"updateList":[],"deleteList":[]}})", {"end card/material/merge"}},
     };
-    CardMaterialLogic::goodbyeCardIds() = {10031, 10031};
-    CardMaterialLogic::usedMaterialCardIds() = {90001};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        CardMaterialLogic::goodbyeCardIds() = {10031, 10031};
+        CardMaterialLogic::usedMaterialCardIds() = {90001};
         listener.events.clear();
         server->setReply("card/material/merge", c.reply);
         ASSERT_TRUE(CardMaterialLogic::merge(&listener));
-        EXPECT_FALSE(CardMaterialLogic::merge(&listener)) << "the same ids are on their way";
+        EXPECT_TRUE(CardMaterialLogic::goodbyeCardIds().empty());
+        EXPECT_TRUE(CardMaterialLogic::usedMaterialCardIds().empty());
+        EXPECT_FALSE(CardMaterialLogic::merge(&listener)) << "nothing left to send";
         waitIdle();
         EXPECT_EQ(lastBody(), R"({"cardIds":["10031","10031","90001"]})") << "repeats kept, farewell first";
         EXPECT_EQ(listener.events, c.events);
-        EXPECT_EQ(CardMaterialLogic::goodbyeCardIds().size() +
-                      CardMaterialLogic::usedMaterialCardIds().size(),
-                  c.left);
         EXPECT_FALSE(CardMaterialLogic::isMerging());
+        EXPECT_FALSE(CardMaterialLogic::merge(&listener)) << "the failed ids do not go again";
     }
     EXPECT_EQ(merges(), 2u);
 }

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MDearnessLevelClothesQoroDao.h"
 #include "Classes/pelmora/data/MDearnessLevelDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
@@ -535,6 +537,39 @@ TEST_F(CardRulesTest, RewardsMergeInFirstAppearanceOrder) {
     EXPECT_EQ(ids(items), (std::vector<std::pair<int, int>>{{3, 6}, {5, 7}, {1, 1}, {2, 1}}));
     EXPECT_EQ(items[1].asValueMap().count("x"), 1u);
     MItemDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// An item outside its validity window groups as the empty item, and the configured list of kinds
+// kept apart is read as written: "5, 14" keeps 5 apart but not " 14".
+TEST_F(CardRulesTest, RewardsOutOfTheirWindowGroupAsNothingAndTheApartListIsReadAsWritten) {
+    const auto reward = [](int id, int count) {
+        return engine::Value(
+            engine::ValueMap{{"o", engine::Value(2)}, {"i", engine::Value(id)}, {"c", engine::Value(count)}});
+    };
+    MItem item;
+    for (auto [id, type, start, end] : {std::tuple{1, 14, "", ""},
+                                        {2, 5, "", ""},
+                                        {3, 7, "2000-01-01 00:00:00", "2000-12-31 00:00:00"}, // ended
+                                        {4, 8, "2000-01-01 00:00:00", "2000-12-31 00:00:00"}}) {
+        item.itemId = id;
+        item.itemType = type;
+        item.validStartDate = start;
+        item.validEndDate = end;
+        MItemDao::updateEntity(item);
+    }
+    MAppConfig apart;
+    apart.name = "shop_coin_pack_no_summary_type";
+    apart.val = "5, 14";
+    MAppConfigDao::updateEntity(apart);
+    const engine::ValueVector out = CardTypeLogic::summaryItemByType(
+        {reward(1, 1), reward(3, 2), reward(2, 1), reward(4, 3), reward(1, 4)});
+    std::vector<std::pair<int, int>> shown;
+    for (const engine::Value& v : out)
+        shown.emplace_back(v.asValueMap().at("i").asInt(), v.asValueMap().at("c").asInt());
+    // Type 14 merged, the two ended items merged as type 0, type 5 kept apart at the end.
+    EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{1, 5}, {3, 5}, {2, 1}}));
+    MItemDao::getInstance()->resetEntities(nullptr, false, false);
+    MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 TEST_F(CardRulesTest, LimitBreakMaterialsByLineAndKind) {

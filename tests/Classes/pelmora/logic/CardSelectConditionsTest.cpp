@@ -12,13 +12,25 @@
 #include "Classes/pelmora/data/MCvInside.h"
 #include "Classes/pelmora/data/MCvInsideDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCard.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolution.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
+#include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusInfo.h"
+#include "Classes/pelmora/data/event/MAwardEventDao.h"
+#include "Classes/pelmora/data/event/TVotingStatusDao.h"
+#include "Classes/pelmora/data/story/MEventGroupDao.h"
+#include "Classes/pelmora/data/story/MEventStoryRelationalCardDao.h"
+#include "Classes/pelmora/data/story/MStill.h"
+#include "Classes/pelmora/data/story/TGetStillDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -124,6 +136,255 @@ TEST_F(CardSelectConditionsTest, CardBookCountsAlternativeCards) {
     EXPECT_EQ(CardSelectLogic::createBattleSkillConditionList().size(), 5u);
 }
 
+// The main card of a form: a base card is its own, an evolved form goes back one evolution and a
+// twinkle form two, an alternative card to its main card.
+TEST_F(CardSelectConditionsTest, TheMainCardOfEveryForm) {
+    const auto evolution = [](std::int64_t base, CharacterType type, std::int64_t after) {
+        MCardEvolution e;
+        e.cardId = base;
+        e.characterType = type;
+        e.evoAfterCardId = after;
+        MCardEvolutionDao::updateEntity(e);
+    };
+    evolution(10001, CharacterType::Sun, 10011);
+    evolution(10001, CharacterType::Moon, 10012);
+    evolution(10011, CharacterType::Twinkle, 10031);
+    MAlternativeCard alt;
+    alt.cardId = 20001;
+    alt.mainCardId = 10001;
+    MAlternativeCardDao::updateEntity(alt);
+    struct Case {
+        std::int64_t cardId, main;
+    } cases[] = {{10001, 10001}, {10011, 10001}, {10012, 10001},
+                 {10031, 10001}, {20001, 10001}, {30001, 30001}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CardSelectLogic::getMainCardId(c.cardId), c.main) << c.cardId;
+    MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// Story state: in the card book (an alternative card's entry does not count), not in it, all
+// episodes read (a card without any counts), some unread. Vote state: voted for the current
+// award event or not (no current event: event 0). Battle skills: recover, erase, change, aid.
+TEST_F(CardSelectConditionsTest, StoryVoteAndBattleSkillRows) {
+    TUserCardBook book;
+    book.accountId = 5;
+    book.cardId = 20001; // only an alternative card of 10001
+    TUserCardBookDao::updateEntity(book);
+    MAlternativeCard alt;
+    alt.cardId = 20001;
+    alt.mainCardId = 10001;
+    MAlternativeCardDao::updateEntity(alt);
+    MCardStory story;
+    story.cardId = 10001;
+    story.cardStorySeqNo = 1;
+    story.cardStorySubType = 1;
+    story.cardStoryTypeParam = 500;
+    MCardStoryDao::updateEntity(story);
+    MCard withStory, without, inBook;
+    withStory.cardId = 10001;
+    without.cardId = 10002;
+    inBook.cardId = 20001;
+    const std::vector<CardSelectCondtion> stories = CardSelectLogic::createStoryStateConditionList();
+    ASSERT_EQ(stories.size(), 5u);
+    EXPECT_FALSE(stories[1].predicate(withStory)) << "registered only through its alternative card";
+    EXPECT_TRUE(stories[2].predicate(withStory));
+    EXPECT_TRUE(stories[1].predicate(inBook));
+    EXPECT_FALSE(stories[3].predicate(withStory));
+    EXPECT_TRUE(stories[4].predicate(withStory));
+    EXPECT_TRUE(stories[3].predicate(without));
+    EXPECT_FALSE(stories[4].predicate(without));
+    TStoryStatus read;
+    read.accountId = 5;
+    read.storyId = 500;
+    read.playStatus = 3; // read, for a card not owned
+    TStoryStatusDao::updateEntity(read);
+    EXPECT_TRUE(stories[3].predicate(withStory));
+    EXPECT_FALSE(stories[4].predicate(withStory));
+
+    const auto vote = [](int awardEventId, std::int64_t cardId) {
+        TVotingStatus v;
+        v.accountId = 5;
+        v.awardEventId = awardEventId;
+        v.votingType = VotingType::Main;
+        v.cardId = cardId;
+        TVotingStatusDao::updateEntity(v);
+    };
+    vote(0, 10001);
+    vote(31, 10002);
+    std::vector<CardSelectCondtion> votes = CardSelectLogic::createVoteStateConditionList();
+    ASSERT_EQ(votes.size(), 3u);
+    EXPECT_TRUE(votes[1].predicate(withStory)) << "no current event: event 0";
+    EXPECT_FALSE(votes[1].predicate(without));
+    MAwardEvent event;
+    event.awardEventId = 31;
+    event.startDate = "2025-12-01 00:00:00";
+    event.endDate = "2026-02-01 00:00:00";
+    MAwardEventDao::updateEntity(event);
+    votes = CardSelectLogic::createVoteStateConditionList();
+    EXPECT_TRUE(votes[1].predicate(without));
+    EXPECT_FALSE(votes[2].predicate(without));
+    EXPECT_FALSE(votes[1].predicate(withStory));
+    EXPECT_TRUE(votes[2].predicate(withStory));
+
+    // One battle skill of each classification on its own card; each row takes its card only.
+    const int classifications[] = {2, 1, 4, 3};
+    for (int i = 0; i < 4; ++i) {
+        MCardSkill skill;
+        skill.skillId = 700 + i;
+        skill.classificationId = classifications[i];
+        MCardSkillDao::updateEntity(skill);
+        MCardHaveSkill have;
+        have.cardId = 30001 + i;
+        have.seqNo = 1;
+        have.skillId = 700 + i;
+        have.skillDivision = 1;
+        MCardHaveSkillDao::updateEntity(have);
+    }
+    const std::vector<CardSelectCondtion> skills = CardSelectLogic::createBattleSkillConditionList();
+    ASSERT_EQ(skills.size(), 5u);
+    for (int row = 1; row <= 4; ++row)
+        for (int i = 0; i < 4; ++i) {
+            MCard card;
+            card.cardId = 30001 + i;
+            EXPECT_EQ(skills[row].predicate(card), row - 1 == i) << "row " << row << " card " << card.cardId;
+        }
+
+    MCardStoryDao::getInstance()->resetEntities(nullptr, false, false);
+    TStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
+    TVotingStatusDao::getInstance()->resetEntities(nullptr, false, false);
+    MAwardEventDao::getInstance()->resetEntities(nullptr, false, false);
+    MCardSkillDao::getInstance()->resetEntities(nullptr, false, false);
+    MCardHaveSkillDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// The princes of the events on show, one row per name (the lower card id's reading), by reading;
+// an id without a master row and an event whose show ended a second ago add nothing.
+TEST_F(CardSelectConditionsTest, RelationalPrincesOfTheEventsOnShow) {
+    TimeSyncLogic::getInstance()->setServerTime("2026-01-01 12:00:00");
+    const auto event = [](int id, const char* end) {
+        MEventGroup g;
+        g.eventId = id;
+        g.showStartDate = "2025-12-01 00:00:00";
+        g.showEndDate = end;
+        MEventGroupDao::updateEntity(g);
+    };
+    event(1, "2026-02-01 00:00:00");
+    event(2, "2026-01-01 11:59:59"); // ended a second ago
+    const auto related = [](int eventId, std::int64_t cardId) {
+        MEventStoryRelationalCard r;
+        r.eventId = eventId;
+        r.cardId = cardId;
+        MEventStoryRelationalCardDao::updateEntity(r);
+    };
+    const auto prince = [](std::int64_t id, const char* name, const char* kana) {
+        MCard c;
+        c.cardId = id;
+        c.name = name;
+        c.kanaName = kana;
+        MCardDao::updateEntity(c);
+    };
+    prince(101, "Ren", "ren");
+    prince(102, "Ren", "aaa"); // the same name: no second row
+    prince(103, "Ash", "ash");
+    prince(104, "Zed", "zed");
+    for (std::int64_t id : {102, 101, 103, 999})
+        related(1, id);
+    related(2, 104);
+    const std::vector<CardSelectCondtion> list = CardSelectLogic::createEventStoryRelationalCardList();
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (std::size_t i = 1; i < list.size(); ++i)
+        rows.emplace_back(list[i].label, list[i].subLabel);
+    EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::string>>{{"Ash", "ash"}, {"Ren", "ren"}}));
+    MCard other;
+    other.name = "Ren";
+    EXPECT_TRUE(list[2].predicate(other));
+    MEventGroupDao::getInstance()->resetEntities(nullptr, false, false);
+    MEventStoryRelationalCardDao::getInstance()->resetEntities(nullptr, false, false);
+    MCardDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// One story row per event of the listed kinds on show; a row takes the stories of princes whose
+// hidden skill works in the event's quest group (the first group naming the event, or its coin
+// when the group names no event; group 0 without one).
+TEST_F(CardSelectConditionsTest, EventRowsTakeThePrincesWhoseHiddenSkillWorksInTheEvent) {
+    TimeSyncLogic::getInstance()->setServerTime("2026-01-01 12:00:00");
+    const auto event = [](std::int64_t id, int type, const char* name) {
+        MPlanEvent e;
+        e.planEventId = id;
+        e.planEventType = type;
+        e.planEventName = name;
+        e.planEventShowStartDate = "2025-12-01 00:00:00";
+        e.planEventEndDate = "2026-02-01 00:00:00";
+        MPlanEventDao::updateEntity(e);
+    };
+    event(900, 1, "Coin cup");
+    event(901, 3, "No group");
+    event(902, 2, "Another kind"); // not listed
+    MQuestGroup group;
+    group.questGroupId = 70;
+    group.eventCoinId = 900; // names no event of its own: its coin does
+    MQuestGroupDao::updateEntity(group);
+    const auto hiddenSkill = [](std::int64_t cardId, std::int64_t skillId, const char* groups) {
+        MCardSkill skill;
+        skill.skillId = skillId;
+        MCardSkillDao::updateEntity(skill);
+        MCardSkillEffect effect;
+        effect.skillId = skillId;
+        effect.skillEffectSeqNo = 1;
+        effect.skillType = 1034;
+        effect.effectApplyParam = groups;
+        MCardSkillEffectDao::updateEntity(effect);
+        MCardHaveSkill have;
+        have.cardId = cardId;
+        have.seqNo = 1;
+        have.skillId = skillId;
+        have.skillDivision = 3;
+        MCardHaveSkillDao::updateEntity(have);
+    };
+    hiddenSkill(10001, 801, "70");
+    hiddenSkill(10002, 802, "0");
+    const std::vector<CardStorySelectCondition> list =
+        CardSelectLogic::createEventNameConditionListByStoryStautsInfo({}, false, nullptr);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].label, "Coin cup");
+    EXPECT_EQ(list[0].targetId, 900);
+    EXPECT_EQ(list[1].label, "No group");
+    TUserCardStoryStatusInfo first, second;
+    first.cardId = 10001;
+    second.cardId = 10002;
+    EXPECT_TRUE(list[0].predicate(first));
+    EXPECT_FALSE(list[0].predicate(second));
+    EXPECT_FALSE(list[1].predicate(first));
+    EXPECT_TRUE(list[1].predicate(second)) << "group 0";
+    MPlanEventDao::getInstance()->resetEntities(nullptr, false, false);
+    MQuestGroupDao::getInstance()->resetEntities(nullptr, false, false);
+    MCardSkillDao::getInstance()->resetEntities(nullptr, false, false);
+    MCardSkillEffectDao::getInstance()->resetEntities(nullptr, false, false);
+    MCardHaveSkillDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// The gallery's state rows: all, the player's stills, the others.
+TEST_F(CardSelectConditionsTest, GalleryRowsSplitTheStillsByOwnership) {
+    TGetStill owned;
+    owned.accountId = 5;
+    owned.stillId = 31;
+    TGetStillDao::updateEntity(owned);
+    const std::vector<GallerySelectCondition> list = CardSelectLogic::createGalleryStateConditionList();
+    ASSERT_EQ(list.size(), 3u);
+    auto* lang = CCINIParserManager::getInstance();
+    EXPECT_EQ(list[0].label, lang->getCNLang("01594"));
+    EXPECT_EQ(list[0].subLabel, lang->getCNLang("01621"));
+    MStill mine, other;
+    mine.stillId = 31;
+    other.stillId = 32;
+    const bool expected[3][2] = {{true, true}, {true, false}, {false, true}};
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(list[row].predicate(mine), expected[row][0]) << row;
+        EXPECT_EQ(list[row].predicate(other), expected[row][1]) << row;
+    }
+    TGetStillDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
 // The prince-name list over the master cards: valid released cards, one row per name
 // by reading, the colon rule of the row's test and the saved-choice fallback.
 TEST_F(CardSelectConditionsTest, PrinceNameRowsFromReleasedValidCards) {
@@ -185,6 +446,13 @@ TEST_F(CardSelectConditionsTest, PrinceNameRowsFromReleasedValidCards) {
     EXPECT_EQ(fallback.subLabel, CardSelectLogic::kPrinceNameCaption);
     EXPECT_TRUE(fallback.predicate(card(1, "x", "")));
     EXPECT_FALSE(CardSelectLogic::checkValidPrince(unmet, nullptr, false));
+    // With the unmet test first the filter never sees an unmet prince; without it, it does.
+    int asked = 0;
+    const auto counting = [&](const MCard&) { return ++asked > 0; };
+    EXPECT_FALSE(CardSelectLogic::checkValidPrince(unmet, counting, true));
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(CardSelectLogic::checkValidPrince(unmet, counting, false));
+    EXPECT_EQ(asked, 1);
 
     MCardDao::getInstance()->resetEntities(nullptr, false, false);
     MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);

@@ -93,4 +93,22 @@ TEST_F(ConfigSortMemopiStoreTest, EverySavedValueComesBackUnderItsScreenOnly) {
     EXPECT_EQ(other.getEventId(), 0);
 }
 
+// A state taken over from the sort popup brings the popup's defaults (level, descending, high
+// priority off): a later reset restores those, not the screen's own; the takeover is saved.
+TEST_F(ConfigSortMemopiStoreTest, ATakenOverStateResetsToThePopupsDefaults) {
+    ConfigSortMemopi screen(SortType::Cost, true, true);
+    ConfigSortMemopi chosen = ConfigSortMemopi::createConfigSortMemopiByMemopiSortPopup(nullptr);
+    chosen.setSortType(SortType::Rarity);
+    chosen.setSelectAsc(true);
+    screen.overwriteAndSave(chosen);
+    ConfigSortMemopi back(SortType::Level, false, false);
+    back.loadSaveData();
+    EXPECT_EQ(back.getSortType(), SortType::Rarity);
+    EXPECT_TRUE(back.isSelectAsc());
+    screen.allReset();
+    EXPECT_EQ(screen.getSortType(), SortType::Level);
+    EXPECT_FALSE(screen.isSelectAsc());
+    EXPECT_FALSE(screen.isSelectHighPriorityMembar());
+}
+
 } // namespace

@@ -15,9 +15,13 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "tests/Classes/pelmora/Scene/ScreenOnDisplay.h"
+#include "tests/Classes/pelmora/logic/TypedLists.h"
 #include "tests/support/CoreTestSupport.h"
 
 namespace {
+
+using typedlists::ints;
+using typedlists::typed;
 
 using SortType = ConfigSortPrince::SortType;
 
@@ -70,8 +74,8 @@ TEST_F(ConfigSortPrinceTest, ResetKeepsTabBoxAndDefaults) {
 
     state.allSelect();
     EXPECT_EQ(state.getPrinceSortRareType(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(state.getPrinceSortAttrType(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
-    EXPECT_EQ(state.getPrinceSortCardType(), (std::vector<int>{0, 1, 2, 5, 7, 8}));
+    EXPECT_EQ(ints(state.getPrinceSortAttrType()), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(ints(state.getPrinceSortCardType()), (std::vector<int>{0, 1, 2, 5, 7, 8}));
     EXPECT_TRUE(state.getPrinceSortLeaderSkillType().empty());
     // Getters hand out copies.
     state.getPrinceSortRareType().clear();
@@ -83,10 +87,10 @@ TEST_F(ConfigSortPrinceTest, OverwriteKeepsItsBoxAndTakesTheOthersDefaults) {
     ConfigSortPrince other(SortType::Rarity, false, true);
     other.setWarehouseId(5);
     other.setSelectFilterTab(false);
-    other.setPrinceSortAttrType({2});
+    other.setPrinceSortAttrType(typed<CardAttr>({2}));
     mine.overwriteAndSave(other);
     EXPECT_EQ(mine.getWarehouseId(), 0);
-    EXPECT_EQ(mine.getPrinceSortAttrType(), std::vector<int>{2});
+    EXPECT_EQ(ints(mine.getPrinceSortAttrType()), std::vector<int>{2});
     EXPECT_FALSE(mine.isSelectFilterTab());
     mine.allReset();
     EXPECT_EQ(mine.getSortType(), SortType::Rarity);
@@ -95,7 +99,7 @@ TEST_F(ConfigSortPrinceTest, OverwriteKeepsItsBoxAndTakesTheOthersDefaults) {
     // The overwrite saved under this state's own box.
     ConfigSortPrince loaded(SortType::Level, false, false);
     loaded.loadSaveData();
-    EXPECT_EQ(loaded.getPrinceSortAttrType(), std::vector<int>{2});
+    EXPECT_EQ(ints(loaded.getPrinceSortAttrType()), std::vector<int>{2});
 }
 
 TEST_F(ConfigSortPrinceTest, SavedValuesComeBackInTheirRanges) {
@@ -103,11 +107,11 @@ TEST_F(ConfigSortPrinceTest, SavedValuesComeBackInTheirRanges) {
     EXPECT_EQ(state.createDataNameKey(25, 0, "Rare", 3), "PrinceSort:25_0_Rare_3");
     state.setSortType(static_cast<SortType>(40));
     state.setPrinceSortRareType({5, 2});
-    state.setPrinceSortAttrType({0, 3});
-    state.setPrinceSortCardType({9, 3, 0});
-    state.setPrinceSortSkillType({4});
-    state.setPrinceEvolutionType({0});
-    state.setPrinceSortLeaderSkillType({17, 18});
+    state.setPrinceSortAttrType(typed<CardAttr>({0, 3}));
+    state.setPrinceSortCardType(typed<ConfigSortPrince::CardTypeN>({9, 3, 0}));
+    state.setPrinceSortSkillType(typed<CardEnhanceClassificationType>({4}));
+    state.setPrinceEvolutionType(typed<CharacterType>({0}));
+    state.setPrinceSortLeaderSkillType(typed<ConfigSortPrince::LeaderSkillFilterType>({17, 18}));
     state.princeBaseCardId = 12345678;
     state.setSelectEventId(77);
     state.setSelectCountryName("north");
@@ -125,11 +129,11 @@ TEST_F(ConfigSortPrinceTest, SavedValuesComeBackInTheirRanges) {
     loaded.loadSaveData();
     EXPECT_EQ(static_cast<int>(loaded.getSortType()), 40);
     EXPECT_EQ(loaded.getPrinceSortRareType(), (std::vector<int>{2, 5}));
-    EXPECT_EQ(loaded.getPrinceSortAttrType(), std::vector<int>{3});
-    EXPECT_EQ(loaded.getPrinceSortCardType(), (std::vector<int>{0, 9}));
-    EXPECT_EQ(loaded.getPrinceSortSkillType(), std::vector<int>{4});
-    EXPECT_EQ(loaded.getPrinceSortEvolutionType(), std::vector<int>{0});
-    EXPECT_EQ(loaded.getPrinceSortLeaderSkillType(), std::vector<int>{17});
+    EXPECT_EQ(ints(loaded.getPrinceSortAttrType()), std::vector<int>{3});
+    EXPECT_EQ(ints(loaded.getPrinceSortCardType()), (std::vector<int>{0, 9}));
+    EXPECT_EQ(ints(loaded.getPrinceSortSkillType()), std::vector<int>{4});
+    EXPECT_EQ(ints(loaded.getPrinceSortEvolutionType()), std::vector<int>{0});
+    EXPECT_EQ(ints(loaded.getPrinceSortLeaderSkillType()), std::vector<int>{17});
     EXPECT_EQ(loaded.princeBaseCardId, 12345678);
     EXPECT_EQ(loaded.getSelectEventId(), 77);
     EXPECT_EQ(loaded.getSelectCountryName(), "north");

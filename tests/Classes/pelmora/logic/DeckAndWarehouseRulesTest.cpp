@@ -9,6 +9,7 @@
 
 #include "Classes/pelmora/Config/ConfigSupporter.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MDearnessLevelDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
@@ -209,6 +210,100 @@ TEST_F(DeckAndWarehouseRulesTest, DeckTotalsWithRelationBoost) {
     EXPECT_EQ(withSupporter.totalCost, 14);
     EXPECT_EQ(withSupporter.attrAttack[2], 140);
     EXPECT_EQ(DeckStatusLogic::calcTotalStatus(TUserDeck{}).attrAttack.size(), 0u);
+}
+
+// The supporter's share is raised by its own bond (its level and love from the supporter's
+// record), not by the player's hideout.
+TEST_F(DeckAndWarehouseRulesTest, TheSupportersShareRisesByItsOwnBond) {
+    MDearnessLevel row;
+    row.dearnessLevelId = 5;
+    row.dearnessLevel = 4;
+    row.dearnessQuestBonus = 500;
+    MDearnessLevelDao::updateEntity(row);
+    MCard m;
+    m.cardId = 10002, m.attr = 2, m.cost = 7, m.deckAssignType = 1;
+    MCardDao::updateEntity(m);
+    ConfigSupporter supporter;
+    supporter.supportCardDto.userCardId = 9, supporter.supportCardDto.cardId = 10002;
+    supporter.supportCardDto.attackPoint = 1234, supporter.supportCardDto.hp = 2000;
+    struct Case {
+        int level;
+        bool love;
+        int attack, hp;
+    } cases[] = {{4, true, 1296, 2100}, {4, false, 1234, 2000}, {0, true, 1234, 2000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.level << (c.love ? " in love" : ""));
+        supporter.dearnessLevel = c.level;
+        supporter.isLove = c.love;
+        const DeckTotalStatus total = DeckStatusLogic::calcTotalStatus(TUserDeck{}, supporter);
+        EXPECT_EQ(total.attrAttack, (std::map<int, int>{{2, c.attack}}));
+        EXPECT_EQ(total.totalHp, c.hp);
+        EXPECT_EQ(total.totalCost, 0) << "a supporter costs nothing";
+    }
+    MDearnessLevelDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// Status-up effects of event skills: the hidden skills of a prince and the special and released
+// extra skills of a piece, each only in the quest groups its list names (every field counts, an
+// empty one as 0); in a deck they count under the prince's attribute.
+TEST_F(DeckAndWarehouseRulesTest, StatusUpEffectsCountOnlyInTheListedQuestGroups) {
+    effect(1, 1, 1043, "100", "3,12"); // HP
+    effect(1, 2, 1045, "40", "3,12");  // attack
+    effect(1, 3, 1034, "99", "3,12");  // no status-up type
+    effect(2, 1, 1044, "7", "");       // recovery, an empty list: group 0
+    effect(3, 1, 1045, "5", "3,");     // a comma at the end: 3 and 0
+    effect(4, 1, 1043, "1000", "3");   // a leader skill's effect
+    MCardHaveSkill row;
+    row.cardId = 10001;
+    const std::pair<std::int64_t, int> skills[] = {{1, 3}, {2, 3}, {3, 3}, {4, 2}};
+    int seq = 0;
+    for (auto [skillId, division] : skills) {
+        row.seqNo = ++seq, row.skillId = skillId, row.skillDivision = division;
+        MCardHaveSkillDao::updateEntity(row);
+    }
+    TUserCard card;
+    card.userCardId = 1, card.cardId = 10001;
+    struct Case {
+        std::int64_t questGroup;
+        int hp, attack, recovery;
+    } cases[] = {{3, 100, 45, 0}, {12, 100, 40, 0}, {1, 0, 0, 0}, {123, 0, 0, 0}, {0, 0, 5, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.questGroup);
+        const TotalStatusEffect e = DeckStatusLogic::calcTotalStatusEffect(card, c.questGroup);
+        EXPECT_EQ(e.hp, c.hp);
+        EXPECT_EQ(e.attack, c.attack);
+        EXPECT_EQ(e.recovery, c.recovery);
+    }
+
+    // A piece: its special skill, and its extra skill once released.
+    MMemoryPiece master;
+    master.memoryPieceId = 900, master.releaseExtraSkillLevel = 10;
+    MMemoryPieceDao::updateEntity(master);
+    TUserMemoryPiece piece;
+    piece.userMemoryPieceId = 31, piece.memoryPieceId = 900, piece.memoryPieceLevel = 9;
+    piece.specialSkillId = 2, piece.extraSkillId = 1;
+    EXPECT_EQ(DeckStatusLogic::calcTotalStatusEffect(piece, 3).hp, 0) << "the extra skill is not released";
+    EXPECT_EQ(DeckStatusLogic::calcTotalStatusEffect(piece, 0).recovery, 7);
+    piece.memoryPieceLevel = 10;
+    EXPECT_EQ(DeckStatusLogic::calcTotalStatusEffect(piece, 3).hp, 100);
+    TUserMemoryPieceDao::updateEntity(piece);
+
+    // In a deck, under the prince's attribute; the piece beside him adds to his.
+    MCard m;
+    m.cardId = 10001, m.attr = 2, m.deckAssignType = 1;
+    MCardDao::updateEntity(m);
+    TUserCardDao::updateEntity(card);
+    TUserDeck deck;
+    TUserDeckCard slot;
+    slot.slotNo = 1, slot.userCardId = 1;
+    deck.deckCardList = {slot};
+    TUserDeckMemoryPiece beside;
+    beside.slotNo = 1, beside.userMemoryPieceId = 31;
+    deck.deckMemoryPieceList = {beside};
+    const DeckTotalStatus total = DeckStatusLogic::calcTotalStatusEffect(deck, 3);
+    EXPECT_EQ(total.totalHp, 200);
+    EXPECT_EQ(total.attrAttack, (std::map<int, int>{{2, 85}}));
+    EXPECT_EQ(total.totalCost, 0);
 }
 
 // The pieces related to a prince: those of his groups and those related to every prince, at the

@@ -1,5 +1,5 @@
-// The escort partner's music on the key quest's screens: the event card's own cue, asked for as
-// given, nothing (the screen's own music) when there is none.
+// The escort partner's music on the key quest's screens: the event card's own cue, the common
+// music when that cue has no sound data, nothing (the screen's own music) when there is none.
 #include "Classes/pelmora/logic/EscortPartnerBgm.h"
 
 #include <gtest/gtest.h>
@@ -37,13 +37,13 @@ TEST_P(EscortPartnerBgm, PlaysThePartnersCueOrLeavesTheScreensOwn) {
     EXPECT_EQ(c.cues, sound.started());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cards, EscortPartnerBgm,
-                         ::testing::Values(PartnerCase{"its own cue", 5, true, {"20001"}},
-                                           PartnerCase{
-                                               "a cue the sound data lacks: no stand-in", 6, true, {}},
-                                           PartnerCase{"no music named", 7, false, {}},
-                                           PartnerCase{"a card without settings", 8, false, {}},
-                                           PartnerCase{"no partner", 0, false, {}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cards, EscortPartnerBgm,
+    ::testing::Values(PartnerCase{"its own cue", 5, true, {"20001"}},
+                      PartnerCase{"a cue the sound data lacks: the common music", 6, true, {"00002"}},
+                      PartnerCase{"no music named", 7, false, {}},
+                      PartnerCase{"a card without settings", 8, false, {}},
+                      PartnerCase{"no partner", 0, false, {}}));
 
 TEST(EscortPartnerBgmEvent, IsTheFirstEscortEventRunningNow) {
     cardtest::load<MPlanEventDao>(

@@ -2,6 +2,8 @@
 // card-to-skill tables.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
@@ -189,6 +191,27 @@ TEST_F(LeaderSkillPriorityTest, SkillTablesAndLeaderExperienceSkill) {
     EXPECT_TRUE(CardSkillLogic::hasCardExpUprateLeaderSkill(card));
     EXPECT_EQ(CardSkillLogic::findUserCardSkill(card, 44).skillId, 2);
     EXPECT_EQ(CardSkillLogic::findUserCardSkill(card, 45).skillId, 0);
+}
+
+// The leader-skill kinds a card shows: one per effect of a kind in the table, except that a lowered
+// status makes no status-up kind (0 to 2); other kinds keep a penalty; a skill without effects adds
+// nothing.
+TEST_F(LeaderSkillPriorityTest, LeaderSkillKindsSkipAPenaltyOnlyForStatusUpKinds) {
+    using Kind = ConfigSortPrince::LeaderSkillFilterType;
+    std::vector<MCardSkillEffect> rows = {e(1, "10"), e(1, "-10"), e(2, "-10")};
+    const std::unordered_map<int, Kind> kindOf{{1, Kind(1)}, {2, Kind(5)}};
+    std::unordered_map<std::int64_t, std::set<const MCardSkillEffect*>> effects;
+    effects[61] = {&rows[0], &rows[1]}; // a raise and a penalty of a status-up kind
+    effects[62] = {&rows[2]};           // a penalty of another kind
+    TUserCard card;
+    TUserCardSkill leader;
+    leader.skillDivision = 2;
+    for (std::int64_t id : {61, 62, 63}) { // 63 has no effects
+        leader.skillId = id;
+        card.skillJson.push_back(leader);
+    }
+    const std::vector<Kind> found = CardSkillLogic::findLeaderSkillSortType(card, kindOf, effects);
+    EXPECT_EQ(found, (std::vector<Kind>{Kind(1), Kind(5)}));
 }
 
 } // namespace

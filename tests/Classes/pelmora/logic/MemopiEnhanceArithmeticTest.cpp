@@ -81,6 +81,22 @@ TEST_F(MemopiEnhanceArithmeticTest, GoldExperienceBreaksAndLevels) {
     EXPECT_EQ(MemopiEnhanceLogic::calcLevelUp(1, 30, 50), 21); // exactly enough for 21
     EXPECT_EQ(MemopiEnhanceLogic::calcLevelUp(1, 30, 49), 20);
     EXPECT_EQ(MemopiEnhanceLogic::calcLevelUpNeedExp(1, 30, 30, 550), -50); // surplus at the cap
+    { // Levels without a row need nothing: a gap is climbed, and past the last row (35) the cap.
+        MCardLevelUpExp gap;
+        gap.levelUpId = 1;
+        for (int missing : {22, 23}) {
+            gap.cardLevel = missing;
+            MCardLevelUpExpDao::deleteEntity(gap);
+        }
+        EXPECT_EQ(MemopiEnhanceLogic::calcLevelUp(1, 30, 150), 23); // 24 needs 300
+        EXPECT_EQ(MemopiEnhanceLogic::calcLevelUp(1, 30, 200), 24);
+        EXPECT_EQ(MemopiEnhanceLogic::calcLevelUp(1, 40, 1000), 40);
+        for (int missing : {22, 23}) {
+            gap.cardLevel = missing;
+            gap.totalExp = 100 + (missing - 20) * 50;
+            MCardLevelUpExpDao::updateEntity(gap);
+        }
+    }
 
     int current = 0, level = 0, maxLevel = 0, breaks = 0;
     std::int64_t gained = 0, next = 0;

@@ -17,8 +17,13 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
+#include "tests/Classes/pelmora/logic/TypedLists.h"
 
 namespace {
+
+using typedlists::ints;
+using typedlists::typed;
+using typedlists::typedOf;
 
 class SortedCardContainerTest : public ::testing::Test {
 protected:
@@ -99,8 +104,10 @@ protected:
                       std::vector<int> rarities = {}, std::vector<int> attrs = {},
                       std::vector<int> series = {}, std::vector<int> evo = {}, long prince = 0,
                       bool highPriority = false, bool growLimit = false) {
-        return list.applySortAndFilter(sortType, rarities, attrs, series, {}, evo, {}, prince, 0, "", "", "",
-                                       asc, highPriority, growLimit);
+        return list.applySortAndFilter(static_cast<ConfigSortPrince::SortType>(sortType), rarities,
+                                       typedOf<CardAttr>(attrs), typedOf<ConfigSortPrince::CardTypeN>(series),
+                                       {}, typedOf<CharacterType>(evo), {}, prince, 0, "", "", "", asc,
+                                       highPriority, growLimit);
     }
 };
 
@@ -167,9 +174,11 @@ TEST_F(SortedCardContainerTest, NamedComparatorStepsAgreeWithTheSort) {
     ASSERT_TRUE(apply(list, 0));
     const TUserCard prince = card(1, 10001, 10), maxed = card(2, 10002, 50), material = card(3, 90001, 99);
     EXPECT_GT(list.isPrinceCardSortCompareResult(prince, material), 0);
-    EXPECT_LT(list.levelCompareResult(material, prince), 0) << "a material's level counts as -1";
-    EXPECT_GT(list.attrCompareResult(prince, maxed, nullptr), 0);
-    EXPECT_GT(list.rareCompareResult(maxed, prince, nullptr), 0);
+    // The differences themselves, not only their signs.
+    EXPECT_EQ(list.levelCompareResult(material, prince), -11) << "a material's level counts as -1";
+    EXPECT_EQ(list.levelCompareResult(maxed, prince), 40);
+    EXPECT_EQ(list.attrCompareResult(prince, maxed, nullptr), 1);
+    EXPECT_EQ(list.rareCompareResult(maxed, prince, nullptr), 2);
     EXPECT_LT(list.getMaxCardLevelCompareResult(maxed, prince), 0);
     // By rarity princes and materials mix; the higher rarity goes first either way.
     EXPECT_TRUE(list.getRaritySortCompareResult(maxed, material, nullptr));
@@ -335,8 +344,9 @@ TEST_F(SortedCardContainerTest, SeededOrderUnderEveryKeyAndFlag) {
             list.setHighPriorityMemberSortComparator([](const TUserCard& l, const TUserCard& r) {
                 return (l.userCardId % 3 == 0) - (r.userCardId % 3 == 0);
             });
-            ASSERT_TRUE(list.applySortAndFilter(c.sortType, {}, {}, {}, {}, {}, {}, 0, 0, "", "", "",
-                                                (flags & 4) != 0, (flags & 1) != 0, (flags & 2) != 0));
+            ASSERT_TRUE(list.applySortAndFilter(static_cast<ConfigSortPrince::SortType>(c.sortType), {}, {},
+                                                {}, {}, {}, {}, 0, 0, "", "", "", (flags & 4) != 0,
+                                                (flags & 1) != 0, (flags & 2) != 0));
             std::uint64_t hash = 14695981039346656037ull;
             for (std::int64_t id : ids(list))
                 hash = (hash ^ static_cast<std::uint64_t>(id)) * 1099511628211ull;
@@ -396,10 +406,14 @@ TEST_F(SortedCardContainerTest, FiltersAnyValueWithinEveryCriterion) {
     ASSERT_EQ(byRarity.size(), 5u);
     EXPECT_EQ(byRarity[0].userCardId, 2);
     EXPECT_EQ(byRarity[1].userCardId, 3);
-    auto series = list.getUserCardVectorSelectCard({8}, list.getAllUserCards());
+    auto series =
+        list.getUserCardVectorSelectCard(typed<ConfigSortPrince::CardTypeN>({8}), list.getAllUserCards());
     ASSERT_EQ(series.size(), 2u);
     EXPECT_EQ(series[1].userCardId, 4);
-    EXPECT_EQ(list.getUserCardVectorSelectCard({0, 1, 2, 5, 7, 8, 9}, list.getAllUserCards()).size(), 4u);
+    EXPECT_EQ(list.getUserCardVectorSelectCard(typed<ConfigSortPrince::CardTypeN>({0, 1, 2, 5, 7, 8, 9}),
+                                               list.getAllUserCards())
+                  .size(),
+              4u);
 
     ASSERT_TRUE(apply(list, 6, false, {5}, {1}));
     EXPECT_EQ(ids(list), (std::vector<std::int64_t>{5, 4, 1}));
@@ -511,8 +525,10 @@ TEST_F(SortedCardContainerTest, ClassificationLeaderKindEventAndCountryFilters) 
     list.setCardList(std::vector<TUserCard>{a, b, c, d});
     const auto filtered = [&](std::vector<int> classes, std::vector<int> kinds, long eventId,
                               std::string country) {
-        if (!list.applySortAndFilter(6, {}, {}, {}, classes, {}, kinds, 0, eventId, country, "", "", true,
-                                     false, false))
+        if (!list.applySortAndFilter(ConfigSortPrince::SortType::GotDate, {}, {}, {},
+                                     typedOf<CardEnhanceClassificationType>(classes), {},
+                                     typedOf<ConfigSortPrince::LeaderSkillFilterType>(kinds), 0, eventId,
+                                     country, "", "", true, false, false))
             return std::vector<std::int64_t>{};
         return ids(list);
     };
@@ -545,11 +561,11 @@ TEST_F(SortedCardContainerTest, SavedStateFallsBackToTheDefault) {
     list.setCardList(std::vector<TUserCard>{card(1, 10001, 10), card(2, 10002, 20)});
     ConfigSortPrince saved(ConfigSortPrince::SortType::GotDate, true, false);
     ConfigSortPrince fallback(ConfigSortPrince::SortType::Level, false, false);
-    saved.setPrinceSortAttrType({2});
+    saved.setPrinceSortAttrType(typed<CardAttr>({2}));
     ASSERT_TRUE(list.applySortAndFilterByEnabledConfig(saved, fallback));
     EXPECT_EQ(ids(list), std::vector<std::int64_t>{2});
     // A saved state that leaves nothing: the default shows everything, and the answer is false.
-    saved.setPrinceSortAttrType({3});
+    saved.setPrinceSortAttrType(typed<CardAttr>({3}));
     EXPECT_FALSE(list.applySortAndFilterByEnabledConfig(saved, fallback));
     EXPECT_EQ(ids(list), (std::vector<std::int64_t>{2, 1}));
     EXPECT_EQ(list.getCurrentSortType(), CardListViewSortType::Level);

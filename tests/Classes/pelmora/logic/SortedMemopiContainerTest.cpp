@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
 #include "Classes/pelmora/data/card/MSkillTypeDao.h"
@@ -13,8 +14,12 @@
 #include "Classes/pelmora/logic/ConfigSortMemopi.h"
 #include "Classes/pelmora/logic/SortedMemopiContainer.h"
 #include "engine/base/Ref.h"
+#include "tests/Classes/pelmora/logic/TypedLists.h"
 
 namespace {
+
+using typedlists::typed;
+using typedlists::typedOf;
 
 using Sort = ConfigSortMemopi::SortType;
 
@@ -33,6 +38,7 @@ protected:
         MCardSkillDao::getInstance()->resetEntities(nullptr, false, false);
         MCardSkillEffectDao::getInstance()->resetEntities(nullptr, false, false);
         MSkillTypeDao::getInstance()->resetEntities(nullptr, false, false);
+        MQuestGroupDao::getInstance()->resetEntities(nullptr, false, false);
     }
     // A picture piece (enhance type 0, deckable) or a training material (enhance type 1).
     static void master(std::int64_t id, int rare, bool material = false, int cost = 0, int group = 0) {
@@ -66,8 +72,9 @@ protected:
     static bool apply(SortedMemopiContainer& list, Sort sort, bool asc = false,
                       std::vector<int> rarities = {}, std::vector<int> categories = {},
                       bool growLimit = false) {
-        return list.applySortAndFilter(sort, rarities, categories, {}, {}, {}, {}, {}, "", 0, 0, asc, false,
-                                       growLimit);
+        return list.applySortAndFilter(sort, typedOf<MemoryPieceRarityType>(rarities),
+                                       typedOf<ConfigSortMemopi::CategoryType>(categories), {}, {}, {}, {},
+                                       {}, "", 0, 0, asc, false, growLimit);
     }
 };
 
@@ -98,6 +105,13 @@ TEST_F(SortedMemopiContainerTest, KeysMaterialsAndDirection) {
         ASSERT_TRUE(apply(list, c.sort, c.asc, {}, {}, c.growLimit));
         EXPECT_EQ(view(list), c.expected) << static_cast<int>(c.sort) << (c.asc ? " asc" : "");
     }
+    // The key steps answer the difference itself, a material's level reading -1.
+    const SortedMemopiContainer::MasterLookup rows = [](long id) -> const MMemoryPiece& {
+        return MMemoryPieceDao::selectById(id);
+    };
+    EXPECT_EQ(list.levelCompareResult(piece(4, 501, 10), piece(2, 502, 8), rows), 2);
+    EXPECT_EQ(list.levelCompareResult(piece(3, 503, 9), piece(1, 501, 5), rows), -6);
+    EXPECT_EQ(list.rareCompareResult(piece(1, 501), piece(2, 502), rows), 2);
     EXPECT_EQ(list.getViewMaterialIndexList(), std::vector<int>{2});
     EXPECT_EQ(list.getViewPieceIndexList(), (std::vector<int>{0, 1, 3}));
     EXPECT_EQ(list.getViewPiece(4).userMemoryPieceId, 0); // checked position
@@ -116,8 +130,11 @@ TEST_F(SortedMemopiContainerTest, RarityCategoryRepeatsAndFallback) {
     SortedMemopiContainer list;
     list.setList(std::vector<TUserMemoryPiece>{piece(1, 502), piece(2, 501), piece(3, 503), piece(4, 504)});
     const std::vector<int> all = list.getAllIndexList();
-    EXPECT_EQ(list.getUserMemoryPieceVectorSelectRarity({5, 3}, all), (std::vector<int>{1, 3, 0, 2}));
-    EXPECT_EQ(list.getUserMemoryPieceVectorSelectCategoryType({0, 1}, all), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(list.getUserMemoryPieceVectorSelectRarity(typed<MemoryPieceRarityType>({5, 3}), all),
+              (std::vector<int>{1, 3, 0, 2}));
+    EXPECT_EQ(
+        list.getUserMemoryPieceVectorSelectCategoryType(typed<ConfigSortMemopi::CategoryType>({0, 1}), all),
+        (std::vector<int>{0, 1, 2}));
 
     // The same rarity twice: adjacent after a sort, listed once in the piece view.
     ASSERT_TRUE(apply(list, Sort::GotDate, false, {5, 5}, {0}));
@@ -194,8 +211,9 @@ TEST_F(SortedMemopiContainerTest, SkillFiltersAndText) {
     list.setList(pieces);
     const auto filtered = [&](std::vector<int> types, std::vector<int> attrs, std::vector<int> change,
                               std::vector<int> cut, std::string text = "") {
-        if (!list.applySortAndFilter(Sort::GotDate, {}, {}, types, attrs, change, {}, cut, text, 0, 0, true,
-                                     false, false))
+        if (!list.applySortAndFilter(Sort::GotDate, {}, {},
+                                     typedOf<ConfigSortMemopi::MemopiSkillFilterType>(types), attrs, change,
+                                     {}, cut, text, 0, 0, true, false, false))
             return std::vector<std::int64_t>{};
         return view(list);
     };
@@ -235,6 +253,52 @@ TEST(ConfigSortMemopiTest, ResetAndOverwriteKeepTheRightDefaults) {
     EXPECT_TRUE(state.isSelectAsc());
     EXPECT_FALSE(state.isSelectFilterTab());
     EXPECT_EQ(state.createDataNameKey(25, "Category", 1, 0), "MemopiSort:25_Category_1_0");
+}
+
+// The event filter keeps the pieces whose special skill works in the event's quest group: the
+// first group of the event, or of its coin when the group names no event; an event without a
+// group filters nothing.
+TEST_F(SortedMemopiContainerTest, TheEventFilterKeepsPiecesWhoseSpecialSkillWorksThere) {
+    master(501, 3);
+    const auto skill = [](std::int64_t id, const char* questGroups) {
+        MCardSkill s;
+        s.skillId = id;
+        MCardSkillDao::updateEntity(s);
+        MCardSkillEffect e;
+        e.skillId = id;
+        e.skillEffectSeqNo = 1;
+        e.skillType = 1034;
+        e.effectApplyParam = questGroups;
+        MCardSkillEffectDao::updateEntity(e);
+    };
+    skill(61, "70");
+    skill(62, "80");
+    const auto group = [](std::int64_t id, std::int64_t planEventId, std::int64_t eventCoinId) {
+        MQuestGroup g;
+        g.questGroupId = id;
+        g.planEventId = planEventId;
+        g.eventCoinId = eventCoinId;
+        MQuestGroupDao::updateEntity(g);
+    };
+    group(70, 900, 0);
+    group(80, 0, 901); // no event of its own: its coin names the event
+    group(90, 5, 901); // an event of its own: the coin does not count
+    std::vector<TUserMemoryPiece> pieces = {piece(1, 501), piece(2, 501), piece(3, 501), piece(4, 501)};
+    pieces[0].specialSkillId = 61;
+    pieces[1].specialSkillId = 62;
+    pieces[2].normalSkillId = 61; // not a special skill
+    SortedMemopiContainer list;
+    list.setList(pieces);
+    struct Case {
+        long eventId;
+        std::vector<std::int64_t> shown;
+    } cases[] = {{900, {1}}, {901, {2}}, {555, {1, 2, 3, 4}}, {0, {1, 2, 3, 4}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.eventId);
+        ASSERT_TRUE(list.applySortAndFilter(Sort::GotDate, {}, {}, {}, {}, {}, {}, {}, "", c.eventId, 0, true,
+                                            false, false));
+        EXPECT_EQ(view(list), c.shown);
+    }
 }
 
 } // namespace

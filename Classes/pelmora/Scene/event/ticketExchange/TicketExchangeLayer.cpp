@@ -118,14 +118,40 @@ engine::SEL_CCControlHandler TicketExchangeLayer::onResolveCCBCCControlSelector(
 }
 
 bool TicketExchangeLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    if (!name || !node) return false;
-    if (std::string(name) == "_backgroundSprite" && !dynamic_cast<engine::Sprite*>(node)) {
-        engine::log(engine::LogLevel::Error,
-                    "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayer: _backgroundSprite is "
-                    "not a sprite");
-        return false;
-    }
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
+}
+
+// A member left out, given as none or (the background) of another kind is reported and stays
+// empty; other names go to the member map unchecked.
+const layoutmembers::Contract* TicketExchangeLayer::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_baseNode", engine::Node),
+        LAYOUT_MEMBER("_baseSizeNode", engine::Node),
+        LAYOUT_MEMBER("_scrollNode", engine::Node),
+        LAYOUT_MEMBER("_backgroundSprite", engine::Sprite),
+        LAYOUT_MEMBER("_nodePassionOn", engine::Node),
+        LAYOUT_MEMBER("_nodePassionOff", engine::Node),
+        LAYOUT_MEMBER("_tabPassion", engine::Node),
+        LAYOUT_MEMBER("_nodeCoolOn", engine::Node),
+        LAYOUT_MEMBER("_nodeCoolOff", engine::Node),
+        LAYOUT_MEMBER("_tabCool", engine::Node),
+        LAYOUT_MEMBER("_nodeGentleOn", engine::Node),
+        LAYOUT_MEMBER("_nodeGentleOff", engine::Node),
+        LAYOUT_MEMBER("_tabGentle", engine::Node),
+        LAYOUT_MEMBER("_nodeCuteOn", engine::Node),
+        LAYOUT_MEMBER("_nodeCuteOff", engine::Node),
+        LAYOUT_MEMBER("_tabCute", engine::Node),
+        LAYOUT_MEMBER("_nodeSexyOn", engine::Node),
+        LAYOUT_MEMBER("_nodeSexyOff", engine::Node),
+        LAYOUT_MEMBER("_tabSexy", engine::Node),
+        LAYOUT_MEMBER("_imgBarLeft", engine::Node),
+        LAYOUT_MEMBER("_imgBarRight", engine::Node),
+        LAYOUT_MEMBER("_tabBackground", engine::Node),
+        LAYOUT_MEMBER("txt_exchangeable prince", engine::Node),
+    };
+    static const layoutmembers::Contract kContract(
+        "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayer", kMembers, false);
+    return &kContract;
 }
 
 void TicketExchangeLayer::buildViews() {
@@ -486,7 +512,8 @@ void TicketExchangeLayer::eventConnectionEnd(std::string apiPath, engine::Ref* r
         _touchEnabled = true;
         const int code = group->getResultCode();
         if (code != 0) {
-            // A refusal leaves the list of an earlier group in place: it is never shown as this one.
+            // A refused group shows its message, not an empty list: shown as a group with nothing to
+            // exchange, the failure would pass for an answer.
             showMessage(
                 code == ConfigTicketExchange::kResultPeriodOver ? kPeriodOverMessage : kFailedMessage,
                 [this] {
@@ -543,6 +570,8 @@ void TicketExchangeLayer::eventConnectionError(std::string apiPath, engine::Ref*
         _touchEnabled = true;
         return;
     }
+    // The connecting indicator takes every touch: left up, it would keep the message's button
+    // from the player, who could then never leave.
     hideLoadingLayer(0.2f, 0.2f);
     // The failed request's own code: the group's request knows nothing of the gacha object.
     auto* config = dynamic_cast<ConfigBase*>(request);

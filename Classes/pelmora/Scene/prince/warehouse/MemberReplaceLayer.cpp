@@ -562,11 +562,20 @@ void MemberReplaceLayer::eventConnectionStart(std::string apiPath) {
     PelmoraCoreLayer::eventConnectionStart(apiPath);
 }
 
+namespace {
+// Each move answers for itself whether the server moved any prince other than asked.
+bool anyMoveOf(engine::Ref* request) {
+    if (auto* in = dynamic_cast<ConfigWarehousePutIn*>(request)) return in->getAnyMove();
+    if (auto* move = dynamic_cast<ConfigWarehouseMove*>(request)) return move->getAnyMove();
+    if (auto* out = dynamic_cast<ConfigWarehouseTakeOut*>(request)) return out->getAnyMove();
+    return false;
+}
+} // namespace
+
 void MemberReplaceLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     if (!isWarehouseMove(apiPath)) return;
     _failedRequestPath.clear();
-    auto* move = dynamic_cast<ConfigWarehouseListRequest*>(request);
-    if (move && move->getAnyMove()) {
+    if (anyMoveOf(request)) {
         viewSingleButtonPopup(lang("01568"), lang("10001"), engine::CallFunc::create([this] {
                                   play("11001");
                                   hidePopup(false);

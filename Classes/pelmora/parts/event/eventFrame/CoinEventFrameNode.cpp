@@ -85,9 +85,8 @@ void CoinEventFrameNode::dispData() {
         setText("txt_event_coin_count", comma(coins));
         if (!held.empty()) setImg("ico_gacha_coin", coinImage(getDataLL(held, "itemId")));
     }
-    // A reply's cost of -1 with a count of INT64_MIN would overflow the division: only a
-    // positive cost divides.
-    if (const int cost = event->getOneExpendAmount(); cost > 0)
+    // The saturating division keeps INT64_MIN / -1 within range.
+    if (const int cost = event->getOneExpendAmount(); cost != 0)
         setText("txt_gacha_playable_count", comma(saturate::div<std::int64_t>(coins, cost)));
 
     if (event->getStoryFlg()) {

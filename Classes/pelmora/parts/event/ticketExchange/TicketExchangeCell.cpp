@@ -81,12 +81,48 @@ void TicketExchangeCell::showSkills(std::int64_t cardId) {
     }
 }
 
+TicketExchangeCell::~TicketExchangeCell() = default;
+
+bool TicketExchangeCell::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                   engine::Node* node) {
+    struct Typed {
+        const char* name;
+        engine::RefPtr<engine::Label> TicketExchangeCell::*label;
+    };
+    const Typed labels[] = {
+        {"_targetName", &TicketExchangeCell::_targetName},
+        {"_targetCv", &TicketExchangeCell::_targetCv},
+        {"_battleSkillNameLabel", &TicketExchangeCell::_battleSkillNameLabel},
+        {"_battleSkillDetailLabel", &TicketExchangeCell::_battleSkillDetailLabel},
+        {"_leaderSkillNameLabel", &TicketExchangeCell::_leaderSkillNameLabel},
+        {"_leaderSkillDetailLabel", &TicketExchangeCell::_leaderSkillDetailLabel},
+        {"_remainCountLabel", &TicketExchangeCell::_remainCountLabel},
+        {"_specialtxt", &TicketExchangeCell::_specialtxt},
+    };
+    if (target == this && name) {
+        const std::string member = name;
+        bool own = member == "_remainCountNode";
+        if (own) _remainCountNode = node;
+        for (const Typed& t : labels) {
+            if (member != t.name) continue;
+            own = true;
+            auto* label = dynamic_cast<engine::Label*>(node);
+            if (node && !label)
+                engine::log(engine::LogLevel::Error, "TicketExchangeCell: %s is not a text label", name);
+            this->*t.label = label;
+        }
+        // The map's first node would stay: the newer one takes its place there too.
+        if (own) forgetMember(name);
+    }
+    return PartsBase::onAssignCCBMemberVariable(target, name, node);
+}
+
 void TicketExchangeCell::setTickExchangeCellSpecialText(const std::string& text) {
-    if (getObject("_specialtxt")) setText("_specialtxt", text);
+    if (_specialtxt) _specialtxt->setString(text);
 }
 
 void TicketExchangeCell::setTickExchangeCellSpecialTextVisible(bool visible) {
-    if (getObject("_specialtxt")) setNodeVisible("_specialtxt", visible);
+    if (_specialtxt) _specialtxt->setVisible(visible);
 }
 
 void TicketExchangeCell::btnEvent(engine::Ref* sender, unsigned int event) {

@@ -8,6 +8,10 @@
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
+namespace engine {
+class Label;
+}
+
 class TicketExchangeCell : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/event/ticketExchange/TicketExchangeCell2";
@@ -16,7 +20,11 @@ public:
     // Null (logged) when the layout does not load.
     static TicketExchangeCell* createFromFile();
     const char* getTypeName() const override { return "TicketExchangeCell"; }
-    ~TicketExchangeCell() override = default;
+    ~TicketExchangeCell() override;
+
+    // Its own members are kept typed (a later assignment replaces the node held before) and
+    // stay in the member map too.
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override {
@@ -42,6 +50,17 @@ public:
 
 private:
     void showSkills(std::int64_t cardId);
+
+    // Retained while assigned.
+    engine::RefPtr<engine::Label> _targetName;
+    engine::RefPtr<engine::Label> _targetCv;
+    engine::RefPtr<engine::Label> _battleSkillNameLabel;
+    engine::RefPtr<engine::Label> _battleSkillDetailLabel;
+    engine::RefPtr<engine::Label> _leaderSkillNameLabel;
+    engine::RefPtr<engine::Label> _leaderSkillDetailLabel;
+    engine::RefPtr<engine::Node> _remainCountNode;
+    engine::RefPtr<engine::Label> _remainCountLabel;
+    engine::RefPtr<engine::Label> _specialtxt;
 
     int index = 0;
     Callback callbackOnExchange;

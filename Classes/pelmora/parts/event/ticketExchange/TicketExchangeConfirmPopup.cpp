@@ -123,7 +123,8 @@ void TicketExchangeConfirmPopup::setTitle(const std::string& path) {
 void TicketExchangeConfirmPopup::setExchangeItemImage(GameObjectType type, long id) {
     if (type != GameObjectType::Item) return;
     const MItem& item = PelmoraResourceUtil::getValidItem(id);
-    // Item pictures live under "images/ui/", as every other item picture of the game.
+    // The master holds the picture's bare name under "images/ui/" (every item picture of the
+    // game is read so): taken as a path of its own it would never load and the item stay blank.
     if (item.itemImageId.empty()) return;
     if (engine::Texture2D* texture =
             ImageManager::addTextureToCache(resourcenames::join("images/ui/", item.itemImageId)))

@@ -55,7 +55,6 @@ engine::SEL_CCControlHandler CN_topShopLimitSale::onResolveCCBCCControlSelector(
     static constexpr handlertable::Button<CN_topShopLimitSale> kButtons[] = {
         {"onClickedYes", &CN_topShopLimitSale::onClickedYes},
         {"btnEvent:", &CN_topShopLimitSale::btnEvent},
-        {"btnEvent", &CN_topShopLimitSale::btnEvent},
     };
     if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);

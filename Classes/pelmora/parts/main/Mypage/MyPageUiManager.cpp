@@ -82,7 +82,7 @@ bool MyPageUiManager::onAssignCCBMemberVariable(engine::Ref* target, const char*
     const layoutmembers::Contract* contract = memberContract();
     // A later binding of one of the six parts replaces the earlier one.
     if (name && contract && contract->find(name, nullptr) && getObject(name)) forgetMember(name);
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 // The six parts the screen drives, each of its own class: a node of another class (or none)

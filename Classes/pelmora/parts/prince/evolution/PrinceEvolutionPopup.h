@@ -19,7 +19,7 @@ public:
     static constexpr const char* kLayout = "ccbi/parts/prince/PrinceEvolutionPopup";
 
     static PrinceEvolutionPopup* create();
-    // Null when the layout cannot be read or the forms are not one or two of 1-4.
+    // Null when the layout cannot be read or there are not one or two forms.
     static PrinceEvolutionPopup* createPopup(CharacterType first, CharacterType second, int balance,
                                              bool hasLimitBreak, IPrinceEvolutionPopupDelegate* delegate);
     static PrinceEvolutionPopup* createPopup(CharacterType form, bool hasLimitBreak,
@@ -27,7 +27,7 @@ public:
     const char* getTypeName() const override { return "PrinceEvolutionPopup"; }
     static const char* getPopupName() { return "PrinceEvolutionPopup"; }
 
-    // False (logged) for a list of neither one nor two forms, or a form outside 1-4.
+    // False (logged) for a list of neither one nor two forms.
     bool initialize(IPrinceEvolutionPopupDelegate* delegate, std::vector<CharacterType> evolutions,
                     bool hasLimitBreak, int balance);
 

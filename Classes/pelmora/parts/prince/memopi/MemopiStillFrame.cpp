@@ -143,10 +143,9 @@ void MemopiStillFrame::btnEvent(engine::Ref* sender, unsigned int event) {
     if (!dynamic_cast<engine::ControlButton*>(sender) ||
         (event != kTouchUpInside && event != kTouchUpOutside))
         return;
-    btnEvent(sender);
+    btnEvent(static_cast<engine::ControlButton*>(sender));
 }
 
-void MemopiStillFrame::btnEvent(engine::Ref* button) {
-    auto* pressed = static_cast<engine::ControlButton*>(button);
-    if (pressed->getName() == "btn_image" && callbackOnImageTouched) callbackOnImageTouched();
+void MemopiStillFrame::btnEvent(engine::ControlButton* button) {
+    if (button && button->getName() == "btn_image" && callbackOnImageTouched) callbackOnImageTouched();
 }

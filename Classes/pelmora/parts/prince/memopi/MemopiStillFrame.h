@@ -8,8 +8,9 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
 namespace engine {
+class ControlButton;
 class Sprite;
-}
+} // namespace engine
 
 class MemopiStillFrame : public PartsBase {
 public:
@@ -24,7 +25,8 @@ public:
     const char* getTypeName() const override { return "MemopiStillFrame"; }
 
     void btnEvent(engine::Ref* sender, unsigned int event) override;
-    void btnEvent(engine::Ref* button);
+    // Typed so that no other node can be taken for a button; null does nothing.
+    void btnEvent(engine::ControlButton* button);
 
     void createImage(long memoryPieceId, bool notOwned);
     void createImage(engine::Sprite* picture, bool notOwned);

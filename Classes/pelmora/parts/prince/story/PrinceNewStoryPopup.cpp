@@ -21,7 +21,7 @@ PrinceNewStoryPopup* PrinceNewStoryPopup::createFromFile() {
 bool PrinceNewStoryPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                     engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return name && assignListedMember(name, node);
 }
 
 const layoutmembers::Contract* PrinceNewStoryPopup::memberContract() const {

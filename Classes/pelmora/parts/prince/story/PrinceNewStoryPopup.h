@@ -9,7 +9,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 
-class PrinceNewStoryPopup : public PelmoraPopupBase, public PartsBaseObj {
+class PrinceNewStoryPopup : public PelmoraPopupBase, public PartsBaseObj, public PartsMemberTable {
 public:
     using Callback = std::function<void()>;
     static constexpr const char* kLayout = "ccbi/parts/prince/story/PrinceNewStoryPopup";

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/prince/style/PrinceStyleItem.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
-#include "engine/base/Log.h"
 
 PrinceStyleView* PrinceStyleView::create() {
     return engine::createAutoreleased<PrinceStyleView>();
@@ -23,14 +23,7 @@ bool PrinceStyleView::onAssignCCBMemberVariable(engine::Ref* target, const char*
             char member[16];
             std::snprintf(member, sizeof member, "_pageItem[%d]", i);
             if (std::string(name) != member) continue;
-            auto* item = dynamic_cast<PrinceStyleItem*>(node);
-            if (!item) {
-                engine::log(engine::LogLevel::Error,
-                            "Classes/pelmora/parts/prince/style/PrinceStyleView: %s is not a PrinceStyleItem",
-                            name);
-                return false;
-            }
-            _pageItems[i] = item;
+            memberbinding::bind(_pageItems[i], node, __FILE__, __LINE__);
             return true;
         }
     }

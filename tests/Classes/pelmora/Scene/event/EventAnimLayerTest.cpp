@@ -21,6 +21,11 @@
 
 namespace {
 
+// The stage layout the screen's entry runs before its list.
+struct StageLayout : EventAnimLayer {
+    using EventGainLayerBase::layoutStageArea;
+};
+
 // Point reward entries: 'r' a reward, 's' a story reward.
 engine::ValueVector entries(const std::string& kinds) {
     engine::ValueVector list;
@@ -183,7 +188,8 @@ TEST_F(EventAnimLayerTest, TheStageListScrollsWithABarOnlyWhenItsRowsDoNotFit) {
         ASSERT_NE(popup, nullptr);
         engine::RefPtr<PartsBase> keep(popup);
         const float window = popup->getNodeContentSizeHeight("img_window");
-        layer->createPointPopupListView(popup, c.values);
+        // As the screen's entry does: the layout, then the list when there is one.
+        if (StageLayout::layoutStageArea(popup, c.values)) layer->createPointPopupListView(popup, c.values);
         EXPECT_EQ(popup->getNodeVisible("node_base_point_area"), c.listShown) << what;
         EXPECT_EQ(popup->getNodeVisible("_basePointNode"), !c.listShown) << what;
         EXPECT_FLOAT_EQ(popup->getNodeContentSizeHeight("img_window"), window + (c.listShown ? 66 - 15 : 0))
@@ -204,6 +210,18 @@ TEST_F(EventAnimLayerTest, TheStageListScrollsWithABarOnlyWhenItsRowsDoNotFit) {
         ASSERT_NE(value, nullptr) << what;
         EXPECT_EQ(value->getString(), "1,234") << what;
     }
+    // The list on its own builds the rows and leaves the window as it is.
+    engine::RefPtr<EventAnimLayer> layer(EventAnimLayer::create());
+    auto* popup = dynamic_cast<PartsBase*>(PartsBase::loadUI(EventAnimLayer::kDetailLayout));
+    ASSERT_NE(popup, nullptr);
+    engine::RefPtr<PartsBase> keep(popup);
+    const float window = popup->getNodeContentSizeHeight("img_window");
+    layer->createPointPopupListView(popup, {1234, 20});
+    EXPECT_FLOAT_EQ(popup->getNodeContentSizeHeight("img_window"), window);
+    bool table = false;
+    for (engine::Node* child : popup->getObject("node_base_point_scroll_area")->getChildren())
+        table = table || dynamic_cast<PelmoraTableView*>(child) != nullptr;
+    EXPECT_TRUE(table);
 }
 
 } // namespace

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -135,6 +137,33 @@ TEST_F(EventCommonTopLayerTest, ThePageFollowsTheEventStatus) {
         screen->removeFromParent();
         screen = nullptr;
         this->frames(2);
+    }
+}
+
+// The caption's back: from the key-quest area back there, from the movie or without a previous
+// screen to the top page, from any other screen to that one.
+TEST_F(EventCommonTopLayerTest, TheCaptionBackReturnsByThePreviousScreen) {
+    const struct {
+        int previous; // 0: none in the history
+        int to;
+    } cases[] = {{SCENE_KEYQUEST_AREA, SCENE_KEYQUEST_AREA},
+                 {SCENE_MOVIE, SCENE_TOP_PAGE},
+                 {0, SCENE_TOP_PAGE},
+                 {SCENE_QUEST_MAP_DETAIL, SCENE_QUEST_MAP_DETAIL}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.previous);
+        engine::RefPtr<screenfixture::HistoryRecorder> history = screenfixture::HistoryRecorder::install();
+        if (c.previous) history->standIn(c.previous, SCENE_EVENT_TOP);
+        ASSERT_NE(open(topReply(0)), nullptr);
+        history->types.clear();
+        screen->pressedBack(nullptr);
+        frames(30);
+        EXPECT_EQ(history->types, std::vector<int>{c.to});
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(2);
+        ApplicationManager::getInstance()->clearSceneHistory();
+        ApplicationManager::getInstance()->setSceneManager(manager);
     }
 }
 
@@ -701,16 +730,28 @@ TEST(EventCommonTopLayerBonusBadge, RunningOrTheNextHourInsideTheEvent) {
         {12, 30, 12, 20, 0, false, 20},    // no period length: never runs
     };
     for (const Case& c : cases) {
-        const EventCommonTopLayer::BonusBadge b = EventCommonTopLayer::bonusBadgeAt(
-            today(c.hour, c.minute), c.first, c.second, c.period, start, end);
+        const std::int64_t at = today(c.hour, c.minute);
+        const EventCommonTopLayer::BonusBadge b =
+            EventCommonTopLayer::bonusBadgeAt([at] { return at; }, c.first, c.second, c.period, start, end);
         EXPECT_EQ(b.running, c.running) << c.hour << ":" << c.minute;
         EXPECT_EQ(b.nextHour, c.next) << c.hour << ":" << c.minute;
     }
     // The next hour outside the event's dates: no badge, no later day tried.
-    const EventCommonTopLayer::BonusBadge over = EventCommonTopLayer::bonusBadgeAt(
-        today(13, 30), 12, 20, 3600, start, DateUtil::format("%Y-%m-%d %H:%M:%S", today(19, 0)));
+    const std::int64_t halfPast = today(13, 30);
+    const EventCommonTopLayer::BonusBadge over =
+        EventCommonTopLayer::bonusBadgeAt([halfPast] { return halfPast; }, 12, 20, 3600, start,
+                                          DateUtil::format("%Y-%m-%d %H:%M:%S", today(19, 0)));
     EXPECT_FALSE(over.running);
     EXPECT_EQ(over.nextHour, -1);
+    // The clock is read again for the next hour: a second read at 12:00 sees the 12:00 hour
+    // begun and names 20:00, where the first read, a second before, would have named 12:00.
+    std::vector<std::int64_t> reads = {today(12, 0) - 1, today(12, 0)};
+    std::size_t read = 0;
+    const EventCommonTopLayer::BonusBadge ticked = EventCommonTopLayer::bonusBadgeAt(
+        [&] { return reads[std::min(read++, reads.size() - 1)]; }, 12, 20, 3600, start, end);
+    EXPECT_EQ(read, 2u);
+    EXPECT_FALSE(ticked.running);
+    EXPECT_EQ(ticked.nextHour, 20);
 }
 
 TEST(EventCommonTopLayerWaitingDate, MonthAndDayWithoutMillisecondsOrZeros) {

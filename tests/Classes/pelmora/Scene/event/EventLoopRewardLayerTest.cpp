@@ -44,7 +44,8 @@ TEST(EventLoopRewardLayerRules, OneNextMarkAndTheOpeningScroll) {
         int listType;
         float scroll0, scroll1, scroll2, firstExtra;
         const char *firstMarks, *loopMarks;
-        int received; // what a return from a prince's details counts (nothing taken off)
+        int received;               // what a return from a prince's details counts (nothing taken off)
+        bool loopListGiven = false; // besides the rows: the reply's repeat list has entries
     };
     const Case cases[] = {
         {"---", "", "", 0, 0, 0, 0, 13, "N..", "", 0},        // nothing received: row 0 is 101 high
@@ -54,10 +55,13 @@ TEST(EventLoopRewardLayerRules, OneNextMarkAndTheOpeningScroll) {
         {"gg", "---", "", 1, 0, 0, 0, 0, "..", "N..", 2},     // no repeat row received: its top
         {"", "-", "", 1, 0, 0, 0, 0, "", "N", 0},             // no first-time rows: the repeat list
         {"g-", "--", "gg-", 0, 55, 0, 143, 0, ".N", "..", 1}, // the guild list has its own mark
+        // A repeat list whose entries grant nothing still opens on the repeat list.
+        {"gg", "", "", 1, 0, 0, 0, 0, "..", "", 2, true},
     };
     for (const Case& c : cases) {
         std::vector<Reward> first = rows(c.first), loop = rows(c.loop), guild = rows(c.guild);
-        const EventLoopRewardLayer::Opening o = EventLoopRewardLayer::markNextRewards(first, loop, guild);
+        const EventLoopRewardLayer::Opening o =
+            EventLoopRewardLayer::markNextRewards(first, loop, guild, c.loopListGiven || !loop.empty());
         const std::string what = std::string(c.first) + "/" + c.loop + "/" + c.guild;
         EXPECT_EQ(o.listType, c.listType) << what;
         EXPECT_FLOAT_EQ(o.scroll[0], c.scroll0) << what;
@@ -173,6 +177,14 @@ TEST_F(EventLoopRewardLayerTest, APrincesDetailsReopenOnTheGuildListWhereItWasOn
     EXPECT_FALSE(screen->getTableView(0)->isVisible());
     const float left = guild->getContentOffset().y;
     ASSERT_LT(left, 0); // scrolled down to the next reward
+    // Back to a list already made: shown where its rows rest, not slid in again.
+    frames(60);
+    screen->onClickedRewardTabButton(EventLoopRewardLayer::kSelfTab);
+    ASSERT_TRUE(screen->getTableView(0)->isVisible());
+    EXPECT_FALSE(screen->getTableView(0)->isListItemMoving());
+    screen->onClickedRewardTabButton(EventLoopRewardLayer::kGuildTab);
+    EXPECT_FALSE(guild->isListItemMoving());
+    EXPECT_FLOAT_EQ(guild->getContentOffset().y, left);
     engine::TableViewCell* cell = guild->cellAtIndex(3);
     ASSERT_NE(cell, nullptr);
     ASSERT_FALSE(cell->getChildren().empty());
@@ -194,6 +206,23 @@ TEST_F(EventLoopRewardLayerTest, APrincesDetailsReopenOnTheGuildListWhereItWasOn
     EXPECT_FLOAT_EQ(screen->getTableView(2)->getContentOffset().y, left);
 
     // The next visit is a fresh one.
+    ASSERT_TRUE(enter());
+    EXPECT_EQ(screen->getListType(), 0);
+
+    // Details again, then a list that cannot be made (a layout without its list area): the
+    // return is over all the same, and the next visit is fresh.
+    screen->onClickedRewardTabButton(EventLoopRewardLayer::kGuildTab);
+    ASSERT_NE(screen->getTableView(2), nullptr);
+    cell = screen->getTableView(2)->cellAtIndex(3);
+    ASSERT_NE(cell, nullptr);
+    row = dynamic_cast<PartsBase*>(cell->getChildren().front());
+    ASSERT_NE(row, nullptr);
+    face = dynamic_cast<PrinceFace*>(row->getObject("ccb_prince"));
+    ASSERT_NE(face, nullptr);
+    face->getCallbackInfo()(face);
+    engine::RefPtr<EventLoopRewardLayer> bare(EventLoopRewardLayer::create());
+    bare->createTableView();
+    EXPECT_EQ(bare->getTableView(bare->getListType()), nullptr);
     ASSERT_TRUE(enter());
     EXPECT_EQ(screen->getListType(), 0);
 }

@@ -1779,13 +1779,18 @@ TEST_F(GachaGuideTest, ALessonsDistributionAddsItsPointsWithoutPassingTheLimit) 
         TAccount account = TMyAccountDao::selectMyTAccount();
         account.freeGachaPoint = 2147483000;
         TAccountDao::updateEntity(account);
-        // Lists that say nothing of the friend points: the grant alone changes them.
-        server->setReply(kList, R"({"status":0,"result":{"princeGachaListDto":{"gachaList":[)" +
-                                    gachaJson("1101", "1100", 99) +
-                                    R"(]},"memoryPieceGachaListDto":{"gachaList":[]},)"
-                                    R"("eventGachaListDto":{"gachaList":[]},)"
-                                    R"("friendPointGachaListDto":{"gachaList":[]},)"
-                                    R"("userGachaDto":{"coin":100,"fCoin":300}}})");
+        // The first list keeps the friend points where they were; the list asked for after the
+        // grant is refused, so that the points seen afterwards are the grant's alone.
+        const std::string list = R"({"status":0,"result":{"princeGachaListDto":{"gachaList":[)" +
+                                 gachaJson("1101", "1100", 99) +
+                                 R"(]},"memoryPieceGachaListDto":{"gachaList":[]},)"
+                                 R"("eventGachaListDto":{"gachaList":[]},)"
+                                 R"("friendPointGachaListDto":{"gachaList":[]},)"
+                                 R"("userGachaDto":{"coin":100,"fCoin":300,"ownFriendPoint":2147483000}}})";
+        auto lists = std::make_shared<int>(0);
+        server->setHandler(kList, [list, lists](const fixture::RecordedRequest&) {
+            return fixture::Reply::json(++*lists == 1 ? list : R"({"status":1,"result":{}})");
+        });
         server->setReply(
             ConfigBeginnerLesson::API_GET_DISTRIBUTION,
             R"({"status":0,"result":{"itemDtoList":[{"objectType":2,"mItem":{"itemId":7},"count":1000}]}})");

@@ -190,6 +190,45 @@ TEST_F(JewelExchangeLayerTest, TwoCategoriesGiveTwoTabsAndListsTheFirstShown) {
     EXPECT_EQ(s->getTableView(1)->getDispData().prizeList.size(), 2u);
 }
 
+// While an exchange runs the tabs do nothing; otherwise a tab shows its list, and an empty
+// category says so only while it is the one shown.
+TEST_F(JewelExchangeLayerTest, TheTabsWaitWhileBusyAndAnEmptyCategorySaysSoWhileShown) {
+    JewelExchangeLayer* s = open(top(prize(11, 2, 2001, 10), ""));
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->getTableView(1), nullptr);
+    auto emptyShown = [s] {
+        engine::Node* text = s->getObject("_txtPrizeEmpty");
+        return text && text->isVisible();
+    };
+    EXPECT_FALSE(emptyShown());
+    s->setIsMovePage(true);
+    s->onClickedTabButton(1);
+    EXPECT_EQ(JewelExchangeLayer::_currentTab, 0);
+    EXPECT_TRUE(s->getTableView(0)->isVisible());
+    s->setIsMovePage(false);
+    s->onClickedTabButton(1);
+    EXPECT_EQ(JewelExchangeLayer::_currentTab, 1);
+    EXPECT_TRUE(s->getTableView(1)->isVisible());
+    EXPECT_FALSE(s->getTableView(0)->isVisible());
+    EXPECT_TRUE(emptyShown());
+    s->onClickedTabButton(0);
+    EXPECT_FALSE(emptyShown());
+}
+
+// The caption's back waits while an exchange runs; otherwise it leaves for the previous screen
+// once the caption has closed.
+TEST_F(JewelExchangeLayerTest, TheCaptionBackWaitsWhileBusyThenLeavesForThePreviousScreen) {
+    JewelExchangeLayer* s = open(top(prize(11, 2, 2001, 10), ""));
+    ASSERT_NE(s, nullptr);
+    s->setIsMovePage(true);
+    s->pressedBack(nullptr);
+    frames(60);
+    EXPECT_EQ(currentType(), SCENE_JEWEL_EXCHANGE);
+    s->setIsMovePage(false);
+    s->pressedBack(nullptr);
+    EXPECT_TRUE(reach(SCENE_TOP_PAGE));
+}
+
 // Nothing to fetch: the list is up at once and no cover is left over it.
 TEST_F(JewelExchangeLayerTest, AListWithNothingToFetchIsLeftUncovered) {
     JewelExchangeLayer* s = open(top(prize(11, 2, 2001, 10), ""));

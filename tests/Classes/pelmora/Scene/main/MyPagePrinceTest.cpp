@@ -1371,12 +1371,12 @@ TEST_F(MyPagePrinceTest, TheSavedMemorySetsAreReportedOnceAndNotWhileBothAreEmpt
     EXPECT_TRUE(reports().empty());
     EXPECT_FALSE(MemopiModeLogic::checkUserActionSend());
 
-    MemopiModeLogic::saveNormalMemoryPieceData({3, 0, 0, 0, 0});
+    MemopiModeLogic::saveNormalMemoryPieceData({5, -5, 0, 0, 0}); // ids set, though they sum to 0
     layer->sendMemoryModeUserAction();
     layer->sendMemoryModeUserAction(); // once per device
     ASSERT_TRUE(pumpUntil([&] { return !reports().empty(); }, 5s));
     frames(framesFor(0.5f));
-    EXPECT_EQ(reports(), std::vector<std::string>{"3、0、0、0、0、0、0、0、0、0、"});
+    EXPECT_EQ(reports(), std::vector<std::string>{"5、-5、0、0、0、0、0、0、0、0、"});
     EXPECT_TRUE(MemopiModeLogic::checkUserActionSend());
     MemopiModeLogic::saveNormalMemoryPieceData({0, 0, 0, 0, 0});
     CNUserDefault::setBoolForKey(MemopiModeLogic::kUserActionSendKey, false);

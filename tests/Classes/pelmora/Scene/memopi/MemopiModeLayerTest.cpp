@@ -23,6 +23,8 @@
 #include "Classes/pelmora/navigation/MemopiModeLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/MemopiSelectParts.h"
+#include "Classes/pelmora/parts/common/MemopiThumbnailView.h"
+#include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/memopi/MemopiModeSearchPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiStillFrame.h"
@@ -339,6 +341,20 @@ TEST_F(MemopiModeLayerTest, MySetDuringAnAutomaticChangeKeepsTheSetAndItsTaps) {
     EXPECT_EQ(layer->getNormalPieceIds(), mine);
     testsupport::runFrames(seconds(6.0));
     EXPECT_EQ(layer->getNormalPieceIds(), mine) << "nothing changes by itself";
+}
+
+// The selector's first page is drawn by the screen as it is built: its cells show their pieces
+// before any search or slide.
+TEST_F(MemopiModeLayerTest, TheSelectorsFirstPageShowsItsPiecesFromTheStart) {
+    storeMode(MemoryModeSelectedType::MySet);
+    ASSERT_NE(open(), nullptr);
+    MemopiSelectParts* select = layer->getSelectParts();
+    ASSERT_NE(select, nullptr);
+    ASSERT_FALSE(select->getGrids(true).empty());
+    auto* cell =
+        dynamic_cast<MemopiThumbnailViewItem*>(select->getGrids(true)[0]->getThumbnailViewItem(0, 0));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_GT(cell->getStatus().userMemoryPieceId, 9000);
 }
 
 TEST_F(MemopiModeLayerTest, EditingMovesAPieceFromItsOldSlotSavesAndReportsTheSelection) {

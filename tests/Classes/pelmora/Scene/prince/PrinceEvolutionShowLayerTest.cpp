@@ -25,6 +25,7 @@
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
+#include "Classes/pelmora/Config/ConfigReward.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailPopupButtons.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionAnimLayer.h"
@@ -50,12 +51,15 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
+#include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/parts/prince/evolution/PrinceEvolutionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/2d/Label.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceDetailPopupChecks.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/CardVoiceRows.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -526,7 +530,7 @@ TEST_F(PrinceEvolutionTest, TheAnimationSkipsToTheResultAndThenReturnsToTheIndex
 // The form animation and the result sheet by the evolved card's picture group; the sheet's
 // figures, attribute and skills (a later row of a division replaces an earlier one).
 TEST_F(PrinceEvolutionTest, TheAnimationPlacesThePicturesByGroupAndFillsTheResultSheet) {
-    for (std::int64_t id : {9001LL, 9005LL})
+    for (std::int64_t id : {9001LL, 9005LL, 9010LL})
         master(id, 30, 0);
     auto skill = [](std::int64_t cardId, int seq, std::int64_t skillId, int division, const char* name) {
         MCardHaveSkill have;
@@ -555,6 +559,7 @@ TEST_F(PrinceEvolutionTest, TheAnimationPlacesThePicturesByGroupAndFillsTheResul
     } cases[] = {
         {"group C", 9005, nullptr, 100, "img_prince13", "Lead", "Hit twice"},
         {"group A", 9001, "true", 200, "img_prince11", nullptr, nullptr},
+        {"group B", 9010, "true", 160, "img_prince12", nullptr, nullptr},
         {"group A with the entry off", 9001, "false", 0, nullptr, nullptr, nullptr},
         {"ordinary", kEvolved, nullptr, 0, nullptr, nullptr, nullptr},
     };
@@ -614,6 +619,50 @@ TEST_F(PrinceEvolutionTest, TheAnimationPlacesThePicturesByGroupAndFillsTheResul
     MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
     MCardHaveSkillDao::getInstance()->resetEntities(nullptr, false, false);
     MCardSkillDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// The result speaks the evolved prince's first line of the evolution voice type (18); a prince
+// without one is silent, and another type's line does not stand in.
+TEST_F(PrinceEvolutionTest, TheResultSpeaksTheEvolvedPrincesFirstEvolutionLine) {
+    testsupport::voiceRow(1, "vEvolved");
+    testsupport::voiceRow(2, "vLater");
+    testsupport::voiceRow(3, "vOther");
+    testsupport::cardVoiceLine(kEvolved, 18, 1, 1);
+    testsupport::cardVoiceLine(kEvolved, 18, 2, 2);
+    testsupport::cardVoiceLine(9005, 7, 1, 3);
+    master(9005, 30, 0);
+    SoundCues sound({{1, "vEvolved", 1000, false, 2, 0},
+                     {2, "vLater", 1000, false, 2, 0},
+                     {3, "vOther", 1000, false, 2, 0}});
+    struct Case {
+        std::int64_t evolved;
+        std::vector<std::string> voices;
+    } cases[] = {{kEvolved, {"vEvolved"}}, {9005, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.evolved);
+        PrinceEvolutionAnimLayerParameter parameter;
+        parameter.baseCardId = kBaseCard;
+        parameter.cardId = c.evolved;
+        parameter.characterType = CharacterType::Sun;
+        auto* anim =
+            dynamic_cast<PrinceEvolutionAnimLayer*>(PartsBase::loadUI(PrinceEvolutionAnimLayer::kLayout));
+        ASSERT_NE(anim, nullptr);
+        anim->setSceneParameter(&parameter);
+        addToScene(anim);
+        frames(1);
+        sound.started();
+        anim->endAnimation();
+        ASSERT_EQ(anim->getAnimationIndex(), 2);
+        frames(2);
+        std::vector<std::string> voices;
+        for (const std::string& cue : sound.started())
+            if (cue.rfind("v", 0) == 0) voices.push_back(cue);
+        EXPECT_EQ(voices, c.voices);
+        anim->removeFromParent();
+        engine::Director::getInstance()->mainLoop();
+    }
+    MCardVoiceDao::destroyInstance();
+    MVoiceDao::destroyInstance();
 }
 
 // A material's thumbnail tells the card's story and leads to the key-quest areas when the
@@ -1021,6 +1070,22 @@ protected:
     PrinceEvolutionAnimLayer* anim = nullptr;
     engine::ControlButton* screen = nullptr;
 };
+
+// A prince-meeting notice still to show takes the first tap after the result; closing it goes
+// on with the story offer.
+TEST_F(PrinceEvolutionEndTest, APendingMeetingNoticeComesBeforeTheStoryOffer) {
+    ConfigReward::getInstance()->setMeetPrinceCompFlg(true);
+    showResult(true, {});
+    anim->btnEvent(screen, 32);
+    frames(30);
+    EXPECT_EQ(confirm(), nullptr) << "the notice first";
+    EXPECT_FALSE(ConfigReward::getInstance()->getMeetPrinceCompFlg());
+    ASSERT_TRUE(MissionClearNotification::keyBackClickedOn(anim, nullptr));
+    frames(30);
+    EXPECT_NE(confirm(), nullptr);
+    EXPECT_TRUE(manager->types.empty());
+    ConfigReward::destroyInstance();
+}
 
 TEST_F(PrinceEvolutionEndTest, ANewStoryIsOfferedBeforeTheVoicesAndEachAnswerLeavesOnce) {
     struct Case {

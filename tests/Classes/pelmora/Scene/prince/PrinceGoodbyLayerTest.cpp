@@ -24,6 +24,7 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/logic/CardMaterialLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
@@ -161,6 +162,73 @@ TEST_F(PrinceGoodbyLayerTest, TapsChooseCopiesReleasePrincesAndSkipBlockedOnes) 
         PrinceGoodbyLayer::s_goodbyeCards[id] = 1;
     layer->tapPrince(TUserCardDao::selectById(2001));
     EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(2001), 0u);
+}
+
+// The 99th entry masks every prince not chosen and turns the counter red; releasing one brings
+// them back. Twelve princes fill three rows, the last with two items shown.
+TEST_F(PrinceGoodbyLayerTest, TheLastEntryMasksTheRestUntilOneIsReleased) {
+    for (std::int64_t id = 2101; id <= 2109; ++id)
+        owned(id, 10001, 1, 10);
+    ASSERT_NE(open(&parameter), nullptr);
+    EXPECT_EQ(layer->getListedCount(), 12);
+    EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 3);
+    TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+    layer->removeFromParent();
+    layer = nullptr;
+
+    for (std::int64_t id = 3000; id < 3100; ++id)
+        owned(id, 10001, 1, 10);
+    ASSERT_NE(open(&parameter), nullptr);
+    const auto masked = [&](std::int64_t id) {
+        PrinceBookItem* item = princedetailchecks::gridItem(layer, id);
+        EXPECT_NE(item, nullptr) << id;
+        return item && item->getObject("node_mask") && item->getObject("node_mask")->isVisible();
+    };
+    const auto counter = [&] {
+        auto* label = dynamic_cast<engine::Label*>(layer->getObject("_selectedCountLabel[0]"));
+        const engine::Color4B c = label ? label->getTextColor() : engine::Color4B();
+        return engine::Color3B(c.r, c.g, c.b);
+    };
+    // Two princes in sight: one left out, one chosen with the 98 others.
+    std::vector<std::int64_t> inSight;
+    for (std::int64_t id = 3000; id < 3100; ++id)
+        if (princedetailchecks::gridItem(layer, id)) inSight.push_back(id);
+    ASSERT_GE(inSight.size(), 2u);
+    const std::int64_t spare = inSight[0], chosen = inSight[1];
+    for (std::int64_t id = 3000; id < 3100; ++id)
+        if (id != spare) layer->tapPrince(TUserCardDao::selectById(id));
+    frames(2);
+    ASSERT_EQ(PrinceGoodbyLayer::s_goodbyeCards.size(), 99u);
+    EXPECT_EQ(layer->getText("_selectedCountLabel[0]"), "99");
+    EXPECT_EQ(counter(), engine::Color3B(255, 0, 0));
+    EXPECT_TRUE(masked(spare));
+    EXPECT_FALSE(masked(chosen)) << "a chosen prince stays unmasked";
+    layer->tapPrince(TUserCardDao::selectById(spare));
+    EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(spare), 0u);
+
+    layer->tapPrince(TUserCardDao::selectById(chosen)); // released
+    frames(2);
+    EXPECT_EQ(layer->getText("_selectedCountLabel[0]"), "98");
+    EXPECT_EQ(counter(), PartsBaseObj::_color3BWhite);
+    EXPECT_FALSE(masked(spare));
+    EXPECT_FALSE(masked(chosen));
+}
+
+// Choices kept from an earlier visit: one sold meanwhile or moved to a warehouse box is gone
+// when the screen is entered again, the rest stay.
+TEST_F(PrinceGoodbyLayerTest, AChoiceSoldOrStoredMeanwhileIsDroppedOnEntry) {
+    owned(2004, 10001, 1, 100);
+    PrinceGoodbyLayer::s_goodbyeCards = {{2001, 1}, {2004, 1}, {2999, 1}}; // 2999 no longer held
+    TUserCardWarehouseStatus stored;
+    stored.userCardId = 2004;
+    stored.accountId = kAccount;
+    stored.houseId = 1;
+    TUserCardWarehouseStatusDao::updateEntity(stored);
+    ASSERT_NE(open(&parameter), nullptr);
+    EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards, (std::map<std::int64_t, int>{{2001, 1}}));
+    frames(2);
+    EXPECT_EQ(layer->getText("_selectedCountLabel[0]"), " 1");
+    TUserCardWarehouseStatusDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 TEST_F(PrinceGoodbyLayerTest, ADoubleTapTakesEveryCopyOrNoneAndTheItemShowsTheCount) {
@@ -372,7 +440,24 @@ TEST_F(PrinceGoodbyLayerTest, AFailedSaleQueuesNothingAndASucceededOneQueuesItsM
     layer->sendSale();
     waitIdle();
     EXPECT_EQ(CardMaterialLogic::goodbyeCardIds(), (Ids{10001, 90001}));
+    // The list, the member count and the counter follow the reply.
+    frames(2);
+    EXPECT_EQ(layer->getListedCount(), 1);
+    EXPECT_EQ(layer->getText("_memberCountLabel"), "1/150");
+    EXPECT_EQ(layer->getText("_selectedCountLabel[0]"), " 0");
     ASSERT_NE(ringPopup(), nullptr) << "five rings granted";
+    { // The texts beside the number keep their distance to it: each moves by half its change.
+        auto* plain = dynamic_cast<PartsBase*>(PartsBase::loadUI(PrinceGoodbyLayer::kRingPopupLayout));
+        ASSERT_NE(plain, nullptr);
+        auto* shown = static_cast<PartsBase*>(ringPopup());
+        const float grown = shown->getObject("txt_num")->getContentSize().width -
+                            plain->getObject("txt_num")->getContentSize().width;
+        EXPECT_NE(grown, 0.f);
+        EXPECT_FLOAT_EQ(shown->getObject("txt_left")->getPositionX(),
+                        plain->getObject("txt_left")->getPositionX() - grown / 2);
+        EXPECT_FLOAT_EQ(shown->getObject("txt_right")->getPositionX(),
+                        plain->getObject("txt_right")->getPositionX() + grown / 2);
+    }
     // Its button plays its end, then it goes.
     static_cast<PartsBase*>(ringPopup())->btnEvent(nullptr, PartsBase::kTouchUpInside);
     ASSERT_TRUE(pumpUntil([&] { return ringPopup() == nullptr; }, 3s));

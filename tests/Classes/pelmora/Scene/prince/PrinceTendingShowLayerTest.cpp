@@ -9,13 +9,20 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/prince/PrinceTendingShowLayerParameter.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/MShopItemDao.h"
+#include "Classes/pelmora/data/MShopItemUnitDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceTendingListItem.h"
 #include "Classes/pelmora/parts/prince/PrinceTendingPopups.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -275,6 +282,157 @@ TEST_F(PrinceTendingShowLayerTest, AUseRefusedWithAnUnknownStatusShowsItsMessage
     ASSERT_NE(error, nullptr);
     const std::vector<std::string> texts = error->getTexts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Not now"), texts.end());
+}
+
+// A side's picture, cover and buttons: a secret form is covered until met, an ordinary one shows
+// its picture either way, and a side without a form keeps what the layout has.
+TEST_F(PrinceTendingShowLayerTest, EachSideShowsItsFormCoveredUntilMetWhenSecret) {
+    // The layout shows the picture and hides the cover and the info button.
+    const bool moonPicture = true, moonCover = false, moonInfo = false;
+    MCardEvolution sun;
+    sun.cardId = 10001;
+    sun.characterType = CharacterType::Sun;
+    sun.evoAfterCardId = 10011;
+    MCardEvolutionDao::updateEntity(sun);
+    struct Case {
+        const char* what;
+        int archiveViewType;
+        bool met, cover, picture;
+    } cases[] = {{"secret, not met", 2, false, true, false},
+                 {"secret, met", 2, true, false, true},
+                 {"ordinary, not met", 0, false, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MCard form;
+        form.cardId = 10011;
+        form.archiveViewType = c.archiveViewType;
+        MCardDao::updateEntity(form);
+        TUserCardBookDao::getInstance()->resetEntities(nullptr, false, false);
+        if (c.met) {
+            TUserCardBook book;
+            book.accountId = kAccount;
+            book.cardId = 10011;
+            TUserCardBookDao::updateEntity(book);
+        }
+        ASSERT_NE(open(12, 10), nullptr);
+        EXPECT_EQ(layer->getNodeVisible("node_secret_sun"), c.cover);
+        EXPECT_EQ(layer->getNodeVisible("img_princeSun"), c.picture);
+        EXPECT_EQ(layer->getNodeVisible("img_possessSun"), c.met);
+        EXPECT_EQ(layer->getNodeVisible("btn_infoSun"), c.met);
+        EXPECT_EQ(layer->getNodeVisible("img_princeMoon"), moonPicture);
+        EXPECT_EQ(layer->getNodeVisible("node_secret_moon"), moonCover);
+        EXPECT_EQ(layer->getNodeVisible("btn_infoMoon"), moonInfo);
+        layer->removeFromParent();
+        layer = nullptr;
+    }
+    MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
+    TUserCardBookDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// The ways out through the caption: buying waits for its hide and opens the item shop; back with a
+// return scene waits too, back without one goes back at once and the hide then changes nothing.
+TEST_F(PrinceTendingShowLayerTest, BuyAndBackLeaveOnceTheCaptionHasHidden) {
+    struct Case {
+        const char* what;
+        bool buy;
+        int returnScene;
+        int waiting;
+        std::vector<int> scenes;
+    } cases[] = {
+        {"buy", true, SCENE_PRINCE_EVOLUTION_SHOW, SCENE_SHOP_ITEM, {SCENE_SHOP_ITEM}},
+        {"back to the return scene",
+         false,
+         SCENE_PRINCE_EVOLUTION_SHOW,
+         SCENE_PRINCE_EVOLUTION_SHOW,
+         {SCENE_PRINCE_EVOLUTION_SHOW}},
+        {"back in the history", false, SCENE_LAST, PrinceTendingShowLayer::kSceneNone, {}},
+    };
+    TUserItem none;
+    none.accountId = kAccount;
+    none.itemId = kMoonItem;
+    none.num = 0;
+    TUserItemDao::updateEntity(none);
+    MShopItem shop;
+    shop.shopItemId = shop.shopItemUnitId = 9;
+    shop.objectId = kMoonItem;
+    MShopItemDao::updateEntity(shop);
+    MShopItemUnit unit;
+    unit.shopItemUnitId = 9;
+    unit.coin = 100;
+    MShopItemUnitDao::updateEntity(unit);
+    TCoin coins;
+    coins.accountId = kAccount;
+    coins.coin = 100;
+    TCoinDao::updateEntity(coins);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->types.clear();
+        ASSERT_NE(open(12, 10, c.returnScene), nullptr);
+        if (c.buy)
+            cell(1)->invokeButtonEvent("btn_select");
+        else
+            layer->keyBackClicked(nullptr);
+        EXPECT_EQ(layer->getNextSceneType(), c.waiting);
+        EXPECT_TRUE(manager->types.empty());
+        EXPECT_EQ(layer->getIsMovePage(), c.waiting == PrinceTendingShowLayer::kSceneNone);
+        layer->notifyCaptionEndComplete(nullptr);
+        EXPECT_EQ(manager->types, c.scenes);
+        layer->removeFromParent();
+        layer = nullptr;
+    }
+    MShopItemDao::getInstance()->resetEntities(nullptr, false, false);
+    MShopItemUnitDao::getInstance()->resetEntities(nullptr, false, false);
+    TCoinDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// An item the player lacks and cannot afford: the shortage popup names the missing coins, the
+// back key presses its left button, and its right button opens the coin shop at once.
+TEST_F(PrinceTendingShowLayerTest, AShortageOffersTheCoinShopAtOnceAndTheBackKeyClosesIt) {
+    TUserItem none;
+    none.accountId = kAccount;
+    none.itemId = kMoonItem;
+    none.num = 0;
+    TUserItemDao::updateEntity(none);
+    MShopItem shop;
+    shop.shopItemId = shop.shopItemUnitId = 9;
+    shop.objectId = kMoonItem;
+    MShopItemDao::updateEntity(shop);
+    MShopItemUnit unit;
+    unit.shopItemUnitId = 9;
+    unit.coin = 100;
+    MShopItemUnitDao::updateEntity(unit);
+    TCoin coins;
+    coins.accountId = kAccount;
+    coins.coin = 30;
+    coins.fCoin = 20;
+    TCoinDao::updateEntity(coins);
+    ASSERT_NE(open(12, 10), nullptr);
+    engine::Node* running = engine::Director::getInstance()->getRunningScene();
+    auto shortage = [&] {
+        return dynamic_cast<GachaPopupBase*>(
+            running->getChildByName(PrinceTendingShowLayer::kShortagePopupName));
+    };
+
+    cell(1)->invokeButtonEvent("btn_select");
+    ASSERT_NE(shortage(), nullptr);
+    EXPECT_EQ(shortage()->getText("txt_content"),
+              PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("01113"), 50LL));
+    layer->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_EQ(shortage(), nullptr) << "back closes the popup";
+    EXPECT_TRUE(manager->types.empty());
+    EXPECT_EQ(layer->getNextSceneType(), PrinceTendingShowLayer::kSceneNone);
+
+    cell(1)->invokeButtonEvent("btn_select");
+    ASSERT_NE(shortage(), nullptr);
+    shortage()->invokeButtonEvent("btn_right");
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_SHOP_COIN}) << "no wait for the caption";
+    EXPECT_EQ(layer->getNextSceneType(), PrinceTendingShowLayer::kSceneNone);
+    layer->notifyCaptionEndComplete(nullptr);
+    EXPECT_EQ(manager->types.size(), 1u);
+    MShopItemDao::getInstance()->resetEntities(nullptr, false, false);
+    MShopItemUnitDao::getInstance()->resetEntities(nullptr, false, false);
+    TCoinDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 } // namespace

@@ -668,11 +668,19 @@ TEST_F(QuestBattleAttackTest, AnEnemysDefeatBooksItsEventPointsAndScoreModeCount
     EXPECT_FALSE(questparty::isAlive(battle->getTargetMonster()));
     frames(240);
     EXPECT_EQ(done, 1); // after the death animation, bounded in time
-    // A hit on an enemy already down only reports.
+    // A later hit on the enemy already down still counts its damage and, in score mode, its
+    // score; it books no second defeat.
+    config->scoreModeInfo.isScoreMode = true;
+    const std::int64_t score = battle->getScore();
+    const int damageSum = battle->monsterDamageSum();
     battle->doKnockBackMonsterWithCallback(
         enemy, 0, 0, 0, 1, engine::Vec2::ZERO, 10, false, true, [&done] { ++done; }, true);
     EXPECT_EQ(done, 2);
     EXPECT_EQ(config->getRankingPointBase(), base + 7);
+    EXPECT_EQ(battle->monsterDamageSum(), damageSum + 10);
+    frames(60);
+    EXPECT_EQ(battle->getScore(), score + config->calcScoreByDamage(10));
+    config->scoreModeInfo.isScoreMode = false;
 }
 
 TEST_F(QuestBattleAttackTest, AClearedStageBringsTheNextOnesEnemiesInOnceAndReportsItReady) {
@@ -687,9 +695,17 @@ TEST_F(QuestBattleAttackTest, AClearedStageBringsTheNextOnesEnemiesInOnceAndRepo
     questparty::damageMonster(first, 1);
     ASSERT_TRUE(battle->isDefeatAll());
     battle->onDefeatAll(0);
-    // The clear, its cut-in, the stage step (at most 2.0 s) and the 1.0 s ready wait.
-    for (int frame = 0; ready == 0 && frame < 900; ++frame)
+    // The clear, its cut-in, the stage step (at most 2.0 s) and the 1.0 s ready wait. The
+    // stage-clear cut-in leaves the scene playing.
+    bool clearShown = false;
+    for (int frame = 0; ready == 0 && frame < 900; ++frame) {
         frames(1);
+        if (battle->getChildByTag(QuestBattle::CUTIN_STAGE_CLEAR)) {
+            clearShown = true;
+            EXPECT_EQ(battle->getPauseCount(), 0);
+        }
+    }
+    EXPECT_TRUE(clearShown);
     EXPECT_EQ(ready, 1);
     EXPECT_EQ(battle->getStageCounter(), 1);
     EXPECT_EQ(config->getCurrentStageIndex(), 2);

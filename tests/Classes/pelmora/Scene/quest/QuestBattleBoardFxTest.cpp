@@ -410,6 +410,75 @@ TEST_F(QuestBattleBoardFxTest, AMarkedReplaceMasksEachCellOnce) {
     engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskImage);
 }
 
+// The marks are placed by the dim's scale as it was when the change was asked for: a dim
+// rescaled before the mark step (a shake, a zoom) does not move or resize them.
+TEST_F(QuestBattleBoardFxTest, TheMarksTakeTheDimsScaleOfTheCall) {
+    fakeImage(RenderEffectNode::kMaskHolderImage);
+    fakeImage(RenderEffectNode::kMaskImage);
+    fakeImage("pelmora/images/quest/skill_peace_white_mask.png");
+    render = RenderEffectNode::create(0, "stencil", 1.0f);
+    ASSERT_NE(render, nullptr);
+    render->setNode(nullptr, nullptr, nullptr);
+    ASSERT_NE(render->getMaskHolder(), nullptr);
+    battle->addChild(render);
+    battle->_renderEffectNode = render;
+    battle->_puzzleBoardDim = fakeSprite("dim");
+    battle->addChild(battle->_puzzleBoardDim.get());
+    PeaceBoardLayer* board = fillNewBoard();
+    std::vector<engine::Vec2> cells;
+    for (const PeaceBoardLayer::Cell& c : board->columnWalk())
+        if (cells.size() < 2) cells.emplace_back(static_cast<float>(c.x), static_cast<float>(c.y));
+    ConfigPeaceLib* recovery = battle->getPeaceLibWithKind(PIECE_KIND_RECOVERY);
+    ASSERT_NE(recovery, nullptr);
+    using Call = std::function<void()>;
+    struct Case {
+        const char* name;
+        Call call;
+        bool marks, renderMasks;
+    };
+    const Case cases[] = {
+        {"replace, marked", [&] { battle->applySkillReplacePeace(0.1f, cells, recovery, false, 0, [] {}); },
+         true, true},
+        {"replace, one by one",
+         [&] { battle->applySkillReplacePeace(0.1f, cells, recovery, false, 7, [] {}); }, false, true},
+        {"status", [&] { battle->applySkillStatusPeace(0.1f, cells, 7, 1, [] {}); }, true, false},
+        {"erase", [&] { battle->applySkillErasePeace(0.1f, cells, nullptr, false, nullptr, false, [] {}); },
+         true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        render->removeAllMask();
+        battle->_puzzleBoardDim->setScale(2.f);
+        std::vector<engine::Vec2> centres;
+        for (const engine::Vec2& cell : cells)
+            centres.push_back(battle->getPeaceCenter(cell));
+        c.call();
+        battle->_puzzleBoardDim->setScale(4.f);
+        frames(24); // past the mark step (0.1 s) and the one-by-one steps, before the change (0.6 s)
+        if (c.marks) {
+            engine::Node* layer = battle->_puzzleBoardDim->getChildByTag(10000);
+            ASSERT_NE(layer, nullptr);
+            ASSERT_EQ(layer->getChildrenCount(), 2 * cells.size());
+            for (std::size_t i = 0; i < layer->getChildrenCount(); ++i) {
+                engine::Node* mask = layer->getChildren().at(i);
+                EXPECT_FLOAT_EQ(mask->getScale(), 0.5f);
+                EXPECT_TRUE(mask->getPosition().equals(centres[i / 2] / 2.f));
+            }
+        }
+        if (c.renderMasks) {
+            ASSERT_EQ(render->getMaskHolder()->getChildrenCount(), cells.size());
+            for (std::size_t i = 0; i < cells.size(); ++i)
+                EXPECT_TRUE(
+                    render->getMaskHolder()->getChildren().at(i)->getPosition().equals(centres[i] / 2.f));
+        }
+        frames(120);
+    }
+    engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskHolderImage);
+    engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskImage);
+    engine::TextureCache::getInstance()->removeTextureForKey(
+        "pelmora/images/quest/skill_peace_white_mask.png");
+}
+
 // Without the board's dim every board-changing member reports done at once and leaves the
 // pieces as they were, whichever road (marked or one by one) it would have taken.
 TEST_F(QuestBattleBoardFxTest, WithoutTheBoardsDimTheBoardSkillsAreDoneAtOnceAndChangeNothing) {

@@ -468,12 +468,14 @@ TEST_F(QuestBattleBoardRulesTest, FallAndNewCellsOfARefill) {
     // Odd columns start on odd rows.
     EXPECT_EQ(newPeaceCells(*board, {{1, 2}}).at(1), (std::vector<Cell>{{1, 3}, {1, 1}}));
 
-    // The flat list is the map's cells in the map's order; columns off the board have none.
+    // The flat list is the map's cells, columns right to left (the refill draws in that
+    // order); columns off the board have none.
     const std::map<int, int> gapSets[] = {plan.gaps, {{1, 2}}, {{0, 1}, {3, 2}, {6, 1}, {9, 4}, {-1, 2}}, {}};
     for (const auto& gaps : gapSets) {
         std::vector<Cell> flat;
-        for (const auto& [x, column] : newPeaceCells(*board, gaps))
-            flat.insert(flat.end(), column.begin(), column.end());
+        const auto byColumn = newPeaceCells(*board, gaps);
+        for (auto it = byColumn.rbegin(); it != byColumn.rend(); ++it)
+            flat.insert(flat.end(), it->second.begin(), it->second.end());
         std::vector<Cell> listed{{5, 5}}; // appended to, not replaced
         appendNewPeaceCells(*board, gaps, listed);
         ASSERT_FALSE(listed.empty());

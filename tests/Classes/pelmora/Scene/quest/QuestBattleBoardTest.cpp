@@ -449,14 +449,19 @@ TEST_F(QuestBattleBoardTest, TheHintMarksAChainElseTheSpecialPieces) {
     }
 }
 
-// A refill's fall takes the tuning table's time.
+// A refill's fall takes the tuning table's time, and it ends when the pieces' landing jumps
+// have ended.
 TEST_F(QuestBattleBoardTest, RefillFallTakesTheTuningTablesTime) {
-    DebugParam::getInstance()->setup(nullptr, {{"PeaceFillDuration", "0001.0000", {}}}, 0, -1);
+    DebugParam::getInstance()->setup(
+        nullptr, {{"PeaceFillDuration", "0001.0000", {}}, {"PeaceMoveJumpDuration", "0000.5000", {}}}, 0, -1);
     battle->loadPuzzlePeaceFromData(boardText(*board), {}, {});
     battle->removePeace(at(0, 10));
     battle->fillTheGap(0);
     ASSERT_GT(battle->getMovingPeaceCount(), 0);
-    frames(50); // frames of 1/60 s; the fall starts (7 - 1) x 0.0125 s late and lasts 1 s
+    // Frames of 1/60 s; the fall starts (7 - 1) x 0.0125 s late, lasts 1 s, then the jump 0.5 s.
+    frames(50);
+    EXPECT_GT(battle->getMovingPeaceCount(), 0);
+    frames(30); // fallen, still jumping
     EXPECT_GT(battle->getMovingPeaceCount(), 0);
     frames(30);
     EXPECT_EQ(battle->getMovingPeaceCount(), 0);

@@ -50,6 +50,18 @@ public:
     void resetChains() { _chainCounter = 0; }
     int& souls() { return _soulCount; }
     void dropBoardFrame() { _peaceBoard = nullptr; }
+    // A trace left from before: chain and sweep hold a piece.
+    void leaveTrace(PeaceView* piece) {
+        _selectedPeaceList.push_back(piece);
+        _subSelectedPeaceList.push_back(piece);
+    }
+    const std::vector<PeaceView*>& chainList() const { return _selectedPeaceList; }
+    std::vector<int> commands;
+    bool recordOnly = false;
+    int executeCommand(int command, void* argument) override {
+        commands.push_back(command);
+        return recordOnly ? 0 : QuestBattle::executeCommand(command, argument);
+    }
 };
 
 // Column 0 red (rows 0-10), everything else in colours that never touch their own.
@@ -166,6 +178,30 @@ TEST_F(QuestBattleChainTest, WithoutTheBoardFrameATouchHitsNoPiece) {
     battle->touchBeganOnBoard(pos(0, 1));
     battle->touchMovedOnBoard(pos(0, 3));
     EXPECT_EQ(battle->getSelTargetPeaceCount(), 0);
+}
+
+// A touch on a board that offers nothing to clear asks for the shuffle once, starts no
+// chain and leaves no trace from before behind.
+TEST_F(QuestBattleChainTest, ATouchOnABoardWithNothingToClearAsksForTheShuffle) {
+    std::string text;
+    for (const PeaceBoardLayer::Cell& c : board->columnWalk())
+        text += std::to_string(1 + (c.x * 2 + c.y) % 4) + "0";
+    battle->loadPuzzlePeaceFromData(text, {}, {});
+    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    ASSERT_FALSE(battle->checkAvailablePeace());
+    battle->leaveTrace(at(1, 1));
+    battle->recordOnly = true;
+    battle->commands.clear();
+    engine::Touch touch;
+    touch.setTouchInfo(0, pos(1, 1));
+    EXPECT_TRUE(battle->onTouchBegan(&touch, nullptr));
+    EXPECT_EQ(std::count(battle->commands.begin(), battle->commands.end(), QuestBattle::COMMAND_NO_MOVE), 1);
+    EXPECT_TRUE(battle->chainList().empty());
+    EXPECT_TRUE(battle->sweep().empty());
+    touch.setTouchInfo(0, pos(1, 3));
+    battle->onTouchMoved(&touch, nullptr);
+    EXPECT_EQ(battle->getSelTargetPeaceCount(), 0);
+    battle->recordOnly = false;
 }
 
 TEST_F(QuestBattleChainTest, ACancelledTraceLeavesNothingToJudge) {

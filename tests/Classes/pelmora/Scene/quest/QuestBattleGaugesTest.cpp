@@ -185,6 +185,9 @@ TEST_F(QuestBattleGaugesTest, TheScreensSetUpMakesTheFeverBarTheCountdownParentA
     battle->setupQuestView();
     ASSERT_NE(battle->meterTimer(), nullptr);
     EXPECT_FLOAT_EQ(battle->meterTimer()->getPercentage(), 0.f);
+    // The bar fills from the bottom.
+    EXPECT_EQ(battle->meterTimer()->getMidpoint(), engine::Vec2(0.5f, 0));
+    EXPECT_EQ(battle->meterTimer()->getBarChangeRate(), engine::Vec2(0, 1));
     EXPECT_FALSE(meter->isVisible());
     ASSERT_NE(battle->countdownParent(), nullptr);
     EXPECT_EQ(battle->countdownParent()->getParent(), battle.get());

@@ -158,7 +158,7 @@ struct TestBattle : QuestBattle {
     bool isSpecial() override { return special; }
     std::vector<int> cutIns;
     bool showCutIn(int cutInId, CutInCallback callback, float delay) override {
-        if (delay <= 0) cutIns.push_back(cutInId); // the ones shown, not those still waiting
+        cutIns.push_back(cutInId);
         return QuestBattle::showCutIn(cutInId, std::move(callback), delay);
     }
     using QuestBattle::_dimLayer;
@@ -1027,18 +1027,19 @@ TEST_F(QuestBattleTest, ResumedLossAppliesAPaidContinue) {
     TCoinDao::destroyInstance();
 }
 
-TEST_F(QuestBattleTest, ACutInWithADelayShowsOnlyOnceItHasPassed) {
+// The dispatch's time argument delays nothing: the cut-in is on at once, and a second call
+// while it is on is refused (its caller hears 0 at once).
+TEST_F(QuestBattleTest, ACutInIsShownAtOnceWhateverItsTimeArgument) {
     questGroup(0, 0);
     enter();
-    int ended = 0;
-    battle->showCutIn(
-        QuestBattle::CUTIN_QUEST_FAILED, [&](int) { ++ended; }, 0.5f);
-    seconds(0.3f);
-    EXPECT_EQ(battle->getChildByTag(QuestBattle::CUTIN_QUEST_FAILED), nullptr);
-    EXPECT_TRUE(battle->cutIns.empty());
-    seconds(0.3f);
+    int ended = 0, refused = 0;
+    EXPECT_TRUE(battle->showCutIn(
+        QuestBattle::CUTIN_QUEST_FAILED, [&](int) { ++ended; }, 2.0f));
     EXPECT_NE(battle->getChildByTag(QuestBattle::CUTIN_QUEST_FAILED), nullptr);
-    EXPECT_EQ(battle->cutIns, std::vector<int>{QuestBattle::CUTIN_QUEST_FAILED});
+    EXPECT_FALSE(battle->showCutIn(
+        QuestBattle::CUTIN_QUEST_FAILED, [&](int) { ++refused; }, 2.0f));
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(refused, 1);
 }
 
 TEST_F(QuestBattleTest, UndefeatableLossSendsTheFinish) {
@@ -1118,16 +1119,25 @@ TEST_F(QuestBattleTest, TheQuestStartCutInFollowsTheQuestsDirection) {
         quest.questGroupId = 101;
         quest.directionType = c.direction;
         MQuestDao::updateEntity(quest);
-        enter();
         auto config = std::make_shared<ConfigQuestBattle>();
         config->questId = 1001;
         config->questGroupId = 101;
+        battle = TestBattle::create();
         battle->setConfig(config);
+        battlescreen::bindFeverBackLayer(battle);
+        scene->addChild(battle);
+        frames(1);
         battle->cutIns.clear();
-        battle->playQuestStartCutIn();
-        EXPECT_EQ(battle->cutIns, std::vector<int>{c.cutIn});
+        // The view is set up under the cover; the twelfth chapter's last boss enters without it.
         ASSERT_NE(battle->_dimLayer, nullptr);
         EXPECT_EQ(battle->_dimLayer->isVisible(), c.cover);
+        battle->playQuestStartCutIn();
+        EXPECT_EQ(battle->cutIns, std::vector<int>{c.cutIn});
+        EXPECT_EQ(battle->_dimLayer->isVisible(), c.cover);
+        // The cut-in's end takes the cover away, whichever it was.
+        seconds(6.f);
+        EXPECT_FALSE(battle->_dimLayer->isVisible());
+        EXPECT_EQ(battle->_dimLayer->getOpacity(), 128);
         battle->removeFromParent();
         battle = nullptr;
         frames(1);
@@ -1352,12 +1362,18 @@ TEST_F(QuestBattleTest, AFeverBringsItsDecorationOnceAndTakesItAway) {
     battle->executeCommand(QuestBattle::COMMAND_FEVER_START, nullptr);
     battle->executeCommand(QuestBattle::COMMAND_FEVER_START, nullptr);
     EXPECT_TRUE(battle->isGroupSelect());
+    // The board layer gives way to the fever background; the pieces stay.
+    ASSERT_NE(battle->getPieceBoard(), nullptr);
+    EXPECT_FALSE(battle->getPieceBoard()->isVisible());
+    ASSERT_NE(battle->_pieceContainer, nullptr);
+    EXPECT_TRUE(battle->_pieceContainer->isVisible());
     const std::vector<QuestFeverDeco*> shown = decorations();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_FALSE(shown[0]->isDismissing());
     engine::RefPtr<QuestFeverDeco> deco(shown[0]);
     battle->executeCommand(QuestBattle::COMMAND_FEVER_END, nullptr);
     EXPECT_FALSE(battle->isGroupSelect());
+    EXPECT_TRUE(battle->getPieceBoard()->isVisible());
     EXPECT_TRUE(deco->isDismissing());
     seconds(3.0f);
     EXPECT_TRUE(decorations().empty());
@@ -1797,7 +1813,9 @@ TEST_F(QuestBattleServerTest, MenuPausesGivingUpAsksFirstAndEndsWithTheRetire) {
     }
     battle->setRestorePhase(phase);
 
-    // The menu button of a quest that cannot be quit: no give-up; resume un-pauses.
+    // The menu button of a quest that cannot be quit: no give-up; resume un-pauses. The
+    // deferred scene changes the menu took while shown go back to the battle with it.
+    IWaitManager* screenWait = ApplicationManager::getInstance()->getWaitManager();
     battle->pressedMenu(nullptr, 32);
     ASSERT_NE(menu(), nullptr);
     EXPECT_EQ(battle->getMenuPopup(), menu());
@@ -1808,6 +1826,7 @@ TEST_F(QuestBattleServerTest, MenuPausesGivingUpAsksFirstAndEndsWithTheRetire) {
     EXPECT_EQ(menu(), nullptr);
     EXPECT_EQ(battle->getMenuPopup(), nullptr);
     EXPECT_EQ(battle->getPauseCount(), 0);
+    EXPECT_EQ(ApplicationManager::getInstance()->getWaitManager(), screenWait);
 
     // The back key opens it with give-up allowed; the retire question's no brings the
     // same menu back, still paused.
@@ -2111,6 +2130,23 @@ TEST_F(QuestBattleServerTest, ContinueWithoutStonesOffersTheStonesAndEveryBackRe
     pressOn(battle->getRetireConfirmPopup(), 0);
     EXPECT_NE(battle->getContinueConfirmPopup(), nullptr);
     EXPECT_TRUE(server->apiPaths().empty());
+}
+
+// A tap on the continue question while the back key's answer is closing it leaves that
+// answer: the retire question follows, not the stone offer.
+TEST_F(QuestBattleServerTest, AnOkTapAfterTheBackKeyOnTheContinueQuestionKeepsTheRetire) {
+    questGroup(1, 0);
+    enter();
+    battle->realPopups = true;
+    battle->popupContinueConfirm();
+    QuestContinueConfirmPopup* question = battle->getContinueConfirmPopup();
+    ASSERT_NE(question, nullptr);
+    seconds(0.3f);
+    battle->keyBackClicked(nullptr);
+    question->onClickedOkButton(nullptr, 32);
+    seconds(0.3f);
+    EXPECT_NE(battle->getRetireConfirmPopup(), nullptr);
+    EXPECT_EQ(named("pelmora-popup-StoneBuyConfirm"), nullptr);
 }
 
 // The back key while an answered question is still closing leaves the answer as given.

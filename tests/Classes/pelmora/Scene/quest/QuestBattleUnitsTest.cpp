@@ -23,6 +23,7 @@
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/QuestSDCharaMonster.h"
+#include "Classes/pelmora/battle/QuestSkillPeace.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
@@ -423,6 +424,38 @@ TEST_F(QuestBattleUnitsTest, ScoreFlightsConsumeTheRecordsUpToTheTurnAndCallDone
     EXPECT_EQ(battle->panelEraseTurn(), 0);
 }
 
+// A prince with points but without a meter, or whose attack point cannot be copied, has no
+// flight: its sum is dropped and its records are consumed all the same.
+TEST_F(QuestBattleUnitsTest, AScoreFlightThatCannotStartDropsThePrincesSum) {
+    struct Case {
+        const char* name;
+        bool meter;
+    };
+    const Case cases[] = {{"no meter", false}, {"a meter without its attack point", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        battle->addPrince(princeData(100, 50, 10));
+        QuestPlayer* prince = battle->getPlayerList().back();
+        engine::RefPtr<QuestSkillPeace> meter(engine::createAutoreleased<QuestSkillPeace>());
+        prince->setSkillMeterNode(c.meter ? meter.get() : nullptr);
+        auto* label = engine::Label::createWithSystemFont("0", "Arial", 12);
+        battle->addChild(label);
+        battle->giveScoreLabel(label);
+        battle->addRecord(1, 3);
+        battle->princeScore(prince) = 500;
+        ASSERT_GT(battle->calcMissionAttackPoint(prince, 1), 0.f);
+        const std::int64_t before = battle->getScore();
+        int done = 0;
+        battle->runScoreAddSkillPeaceAnimation(1, [&done] { ++done; });
+        frames(60);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(battle->getScore(), before);
+        EXPECT_TRUE(battle->getPanelEraseDataList().empty());
+        EXPECT_EQ(battle->princeScore(prince), 0);
+        prince->setSkillMeterNode(nullptr);
+    }
+}
+
 // A prince's mission points past what an int holds count at the limit: the score grows,
 // never drops through a wrapped sum.
 TEST_F(QuestBattleUnitsTest, MissionPointsPastTheIntLimitCountAtTheLimit) {
@@ -431,12 +464,16 @@ TEST_F(QuestBattleUnitsTest, MissionPointsPastTheIntLimitCountAtTheLimit) {
     // The skills' own points at the limit: as a float the sum is 2^31, one past it.
     battle->princeScore(battle->getPlayerList()[0]) = std::numeric_limits<int>::max();
     ASSERT_GT(battle->calcMissionAttackPoint(battle->getPlayerList()[0], 1), 2.0e9f);
+    // A meter without its art; without the score label the points count at once.
+    engine::RefPtr<QuestSkillPeace> meter(engine::createAutoreleased<QuestSkillPeace>());
+    battle->getPlayerList()[0]->setSkillMeterNode(meter.get());
     const std::int64_t before = battle->getScore();
     int done = 0;
     battle->runScoreAddSkillPeaceAnimation(1, [&done] { ++done; });
     frames(60);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(battle->getScore(), before + std::numeric_limits<int>::max());
+    battle->getPlayerList()[0]->setSkillMeterNode(nullptr);
 }
 
 TEST_F(QuestBattleUnitsTest, PrinceBonusSkipsWhenEmptyAndOtherwiseFliesIntoTheScore) {

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/MAppConfig.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
+#include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/common/PopupItemBase.h"
 #include "Classes/pelmora/parts/event/EventBonusTimePopup.h"
@@ -140,6 +141,9 @@ TEST_F(QuestListBonusTimeTest, TheChosenHoursAreRegisteredOnceAndTheBackKeyWalks
     ASSERT_NE(complete, nullptr);
     list->keyBackClicked(nullptr);
     EXPECT_EQ(complete->getState(), PelmoraPopupBase::kClosing);
+    frames(30);
+    ASSERT_NE(list->getLoadingLayerModule(), nullptr);
+    EXPECT_EQ(list->getLoadingLayerModule()->getLoadingPart(), nullptr) << "the connecting cover is down";
 }
 
 // Hours the server no longer takes (63) send the player out of the list to the key-quest

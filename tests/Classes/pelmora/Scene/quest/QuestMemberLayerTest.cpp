@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
@@ -26,6 +27,7 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -36,6 +38,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/event/MEventCardSceneConfigDao.h"
 #include "Classes/pelmora/data/quest/MCardEntryConditionDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
@@ -48,6 +51,8 @@
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/data/card/CardTableTestSupport.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StartupRoadFixture.h"
 #include "tests/support/TempDir.h"
@@ -900,6 +905,35 @@ TEST_F(PartyRoadTest, ARefusedAutomaticBuildingKeepsTheDeckAndFreesTheScreen) {
     for (engine::Node* child : party->getChildren())
         if (dynamic_cast<PelmoraPopupBase*>(child)) ++popups;
     EXPECT_LE(popups, 1u);
+}
+
+// On a key quest that a running escort event plays, the party screen plays the partner's cue,
+// or the common music when that cue has no sound data.
+TEST(QuestMemberLayerMusic, AnEscortPartnersCueOrTheCommonMusicWhenItsSoundIsMissing) {
+    // Made before the test's cues are loaded: making a screen drops them.
+    engine::RefPtr<QuestMemberLayer> layer(QuestMemberLayer::create());
+    ASSERT_NE(layer, nullptr);
+    SoundCues sound({{1, "00002", 5000, true, 0, 0}, {2, "20001", 5000, true, 0, 0}});
+    TimeSyncLogic::getInstance()->setServerTime("2026-06-01 12:00:00");
+    cardtest::load<MEventCardSceneConfigDao>(
+        R"({"meta":["eventCardId","eventTopBgmId"],"records":[["5","20001"],["6","29999"]]})");
+    cardtest::load<MPlanEventDao>(
+        R"({"meta":["planEventId","escortFlg","playKeyquestId","planEventStartDate","planEventEndDate"],
+        "records":[[1,"1",3,"2026-01-01 00:00:00","2026-12-31 00:00:00"]]})");
+    cardtest::load<MKeyquestOpenGroupDao>(R"({"meta":["keyquestId","questGroupId"],"records":[[3,77]]})");
+    ConfigQuest::getInstance()->keyquestId = 3;
+    ConfigQuest::getInstance()->questGroupId = 77;
+    const struct {
+        std::int64_t eventCardId;
+        std::vector<std::string> cues;
+    } cases[] = {{5, {"20001"}}, {6, {"00002"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.eventCardId);
+        ConfigEvent::getInstance()->setEventCardId(c.eventCardId);
+        sound.started();
+        layer->playSceneBgm();
+        EXPECT_EQ(sound.started(), c.cues);
+    }
 }
 
 TEST(QuestMemberLayerStart, StoryScreenOfABeforeStory) {

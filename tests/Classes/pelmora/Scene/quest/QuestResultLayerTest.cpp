@@ -268,16 +268,39 @@ TEST_F(QuestResultLayerTest, TheRankUpReportGoesOutOnlyWhenTheRankReachesFive) {
     }
 }
 
-// A reply's rank and experience at their limits: the count ends, and the refill climbs only
-// the table's ranks (2 and 3), not two billion of them.
+// A reply's rank and experience at their limits: the count ends, and the refill counts
+// every rank reached, the ranks past the table at the last limit, without a look-up each.
 TEST_F(QuestResultLayerTest, ARankAndExperienceAtTheirLimitsEndTheCountAndTheClimb) {
     finishAndOpen(finishReply(2147483647, 9223372036854775807LL, 1));
     QuestResultLayer* screen = layer();
     ASSERT_TRUE(pumpUntil([&] { return screen->getParent()->getChildByName("QuestResultPopup"); }, 10s));
     auto* popup = dynamic_cast<QuestResultPopup*>(screen->getParent()->getChildByName("QuestResultPopup"));
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getText("txt_recStaminaValue"), "46");
-    EXPECT_EQ(QuestResultPopup::refilledStamina(2147483646, 2147483647, 20), 0);
+    // 22 + 24 for ranks 2 and 3, then 24 for each of the 2147483644 ranks past the table.
+    EXPECT_EQ(popup->getText("txt_recStaminaValue"), std::to_string(46LL + 24LL * 2147483644LL));
+}
+
+// Each rank reached refills to its limit; a rank without a row keeps the limit it had.
+TEST_F(QuestResultLayerTest, TheRefilledStaminaCountsRanksWithoutARowAtTheLimitTheyHad) {
+    MPlayerLevel fifth;
+    fifth.playerLevel = 5;
+    fifth.addStaminaLimit = 10; // rank 4 has no row
+    MPlayerLevelDao::updateEntity(fifth);
+    struct Case {
+        int before, after, limit;
+        long long refilled;
+    };
+    const Case cases[] = {
+        {1, 3, 100, 102 + 104},
+        {0, 3, 20, 20 + 22 + 24},
+        {3, 6, 20, 20 + 30 + 30}, // 4 without a row, 5 adds 10, 6 past the table
+        {2147483646, 2147483647, 20, 20},
+        {3, 3, 20, 0},
+        {5, 2, 20, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QuestResultPopup::refilledStamina(c.before, c.after, c.limit), c.refilled)
+            << c.before << " -> " << c.after;
 }
 
 // A rank row whose experience sits at the bottom of the range (a damaged master) leaves the

@@ -9,13 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigSalesPurchasePut.h"
+#include "Classes/pelmora/Config/ConfigTicketExchange.h"
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MPackDao.h"
 #include "Classes/pelmora/data/MPaymentAgeLimitDao.h"
 #include "Classes/pelmora/data/MPaymentItemDao.h"
+#include "Classes/pelmora/data/MSaleDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/shop/ShopCoinPackBuyPopup.h"
 #include "Classes/pelmora/parts/shop/ShopGateFlow.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
@@ -139,6 +145,114 @@ TEST_F(ShopCoinLayerTest, APassingTapCoversTheScreenAndStartsOneOrder) {
     EXPECT_EQ(PelmoraPurchaseManager::getInstance()->getSaleId(), 0) << "the item names no sale";
     waitIdle();
     EXPECT_EQ(sentTo(kOrder), 1);
+}
+
+// A bought pack's popup, then the pack's next screen: the exchange of the pack's group or the
+// gacha top after a question whose other answer stays in the shop; any other pack rebuilds the
+// shop at once.
+TEST_F(ShopCoinLayerTest, ABoughtPackLeadsToItsNextScreenOrBackToTheShop) {
+    const struct {
+        const char* name;
+        const char* next;
+        std::size_t answer; // the question's button; ignored without a question
+        int scene;
+        long group;
+    } cases[] = {
+        {"to the exchange", "SCENE_TICKET_EXCHANGE", 1, SCENE_TICKET_EXCHANGE, 12},
+        {"to the gacha", "SCENE_GACHA_TOP", 1, SCENE_GACHA_TOP, 0},
+        {"the question declined", "SCENE_GACHA_TOP", 0, SCENE_SHOP_COIN, 0},
+        {"no next screen", "", 0, SCENE_SHOP_COIN, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfigTicketExchange::getInstance()->setExchangeGroupId(0);
+        MPack pack;
+        pack.packId = 5;
+        pack.nextSceneId = c.next;
+        pack.nextSceneParam = "12";
+        MPackDao::updateEntity(pack);
+        open();
+        manager->types.clear();
+        engine::RefPtr<ConfigSalesPurchasePut> put(ConfigSalesPurchasePut::create());
+        put->packId = 5;
+        shop->finishCoinPackBuy(put.get());
+        ShopCoinPackBuyPopup* popup = nullptr;
+        for (engine::Node* child : shop->getChildren())
+            if (auto* p = dynamic_cast<ShopCoinPackBuyPopup*>(child)) popup = p;
+        ASSERT_NE(popup, nullptr);
+        frames(30);
+        popup->invokeClickOkButton();
+        frames(30);
+        if (std::string(c.next).size()) {
+            ASSERT_NE(shop->getCurrentPopup(), nullptr) << "the question";
+            EXPECT_TRUE(manager->types.empty());
+            shop->getCurrentPopup()->pressButton(c.answer);
+            frames(30);
+        }
+        ASSERT_FALSE(manager->types.empty());
+        EXPECT_EQ(manager->types.front(), c.scene);
+        EXPECT_EQ(ConfigTicketExchange::getInstance()->exchangeGroupId, c.group);
+        shop->removeFromParent();
+        shop = nullptr;
+        frames(2);
+        MPackDao::destroyInstance();
+    }
+    ConfigTicketExchange::destroyInstance();
+}
+
+// The back key: under a running purchase's cover it does nothing; over a failure's message it
+// is the message's OK (a fresh shop).
+TEST_F(ShopCoinLayerTest, TheBackKeyFollowsWhatIsOnTheShop) {
+    server->setReply(kOrder, R"({"status":0,"result":{"orderNo":"O1"}})");
+    open();
+    shop->buyItem(ShopCoinBase::kRowNormalItem, 1, false);
+    ASSERT_TRUE(shop->isGrayedOut());
+    waitIdle();
+    manager->types.clear();
+    shop->keyBackClicked(nullptr);
+    frames(60);
+    EXPECT_TRUE(manager->types.empty()) << "a purchase runs";
+    EXPECT_TRUE(shop->isGrayedOut());
+
+    shop->failPurchase("refused");
+    frames(30);
+    shop->keyBackClicked(nullptr);
+    frames(30);
+    ASSERT_EQ(manager->types.size(), 1u) << "the message's OK";
+    EXPECT_EQ(manager->types[0], SCENE_SHOP_COIN);
+}
+
+// A returning player's pack is listed only when the spending status says the player returns:
+// the status is read before the pack list is made.
+TEST_F(ShopCoinLayerTest, AReturningPlayersPackFollowsTheStatus) {
+    MPack pack;
+    pack.packId = 9;
+    pack.packType = 999;
+    MPackDao::updateEntity(pack);
+    MSale sale;
+    sale.saleId = 40;
+    sale.maxBuyCount = 1;
+    MSaleDao::updateEntity(sale);
+    MPaymentItem item;
+    item.paymentItemId = 50;
+    item.platformType = 2;
+    item.packId = 9;
+    item.saleId = 40;
+    item.amount = 10;
+    MPaymentItemDao::updateEntity(item);
+    for (const int returning : {0, 1}) {
+        SCOPED_TRACE(returning);
+        server->setReply(kStatus, R"({"status":0,"result":{"thisMonthPaymentAmount":800,"isReturnAccount":)" +
+                                      std::to_string(returning) + "}}");
+        open();
+        EXPECT_EQ(shop->getThisIsReturnAccount(), returning);
+        EXPECT_EQ(shop->getRows().pack.size(), static_cast<std::size_t>(returning));
+        shop->removeFromParent();
+        shop = nullptr;
+        frames(2);
+    }
+    MPackDao::destroyInstance();
+    MSaleDao::destroyInstance();
 }
 
 } // namespace

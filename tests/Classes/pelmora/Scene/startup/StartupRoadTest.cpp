@@ -25,11 +25,14 @@
 #include "tests/support/ListedMainArchive.h"
 #include "tests/support/StartupRoadFixture.h"
 
+#include <cjson/cJSON.h>
+
 namespace {
 
 using namespace std::chrono_literals;
 
 const std::vector<std::string> kExistingAccountRoad = {"freedata/status/result",
+                                                       "version/check/appVersionCheck",
                                                        "account/login",
                                                        "load/static/master/stable",
                                                        "load/data/user/account",
@@ -48,6 +51,9 @@ const std::vector<std::string> kExistingAccountRoad = {"freedata/status/result",
                                                        "event/campaign-top/get",
                                                        "event/mypage-interupt/get",
                                                        "loginjack/show"};
+
+// What the title sends before it takes the tap.
+const std::vector<std::string> kBeforeTheTap = {"freedata/status/result", "version/check/appVersionCheck"};
 
 std::vector<std::string> apiCalls(const fixture::FixtureServer& server) {
     std::vector<std::string> out;
@@ -69,7 +75,7 @@ TEST_F(StartupRoadTest, ExistingAccountReachesHomeInRoadOrder) {
     startServer("startup");
     recordScreen(SCENE_TOP_PAGE);
     openTitle();
-    EXPECT_EQ(apiCalls(*server), std::vector<std::string>{"freedata/status/result"});
+    EXPECT_EQ(apiCalls(*server), kBeforeTheTap);
     tapAndLogIn();
     ASSERT_TRUE(reach(SCENE_TOP_PAGE));
     EXPECT_EQ(apiCalls(*server), kExistingAccountRoad);
@@ -90,6 +96,47 @@ TEST_F(StartupRoadTest, ExistingAccountReachesHomeInRoadOrder) {
         }
         EXPECT_FALSE(r.paramValue("_sdkToken").has_value()) << r.apiPath;
     }
+    // The version check adds nothing of its own: its body holds the common fields that the
+    // free-data request (no fields of its own either) holds.
+    auto keysOf = [&](const std::string& apiPath) {
+        std::vector<std::string> keys;
+        for (const fixture::RecordedRequest& r : server->requests())
+            if (r.apiPath == apiPath && r.param)
+                for (const cJSON* item = r.param->child; item; item = item->next)
+                    keys.push_back(item->string);
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    EXPECT_FALSE(keysOf("version/check/appVersionCheck").empty());
+    EXPECT_EQ(keysOf("version/check/appVersionCheck"), keysOf("freedata/status/result"));
+}
+
+// A version check answered "under review" selects the review entry of the environment file,
+// and the title goes on to the tap and the login there.
+TEST_F(StartupRoadTest, AReviewAnswerToTheVersionCheckSelectsTheReviewEnvironment) {
+    startServer("startup-review");
+    struct Restore {
+        ~Restore() {
+            ConfigEnvironment::setLocalServerBaseUrl("");
+            ConfigEnvironment::destroyInstance();
+        }
+    } restore;
+    // The app's environment file, its addresses on the fixture server.
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    std::ifstream in(std::string(src ? src : ".") + "/resources/networkConfig.plist", std::ios::binary);
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(file.empty());
+    writeFile("networkConfig.plist", file);
+    ConfigEnvironment::setLocalServerBaseUrl(server->baseUrl());
+    recordScreen(SCENE_TOP_PAGE);
+    openTitle();
+    EXPECT_EQ(apiCalls(*server), kBeforeTheTap);
+    EXPECT_EQ(ConfigEnvironment::getInstance()->getEnvironment(), "4");
+    EXPECT_EQ(ConfigEnvironment::getInstance()->getConnectedEnvironmentName(), "REVIEW");
+    EXPECT_EQ(engine::HttpClient::getInstance()->getTimeoutForRead(),
+              StartPelmoraLayer::kVersionCheckReadTimeout);
+    tapAndLogIn();
+    EXPECT_TRUE(reach(SCENE_TOP_PAGE));
 }
 
 TEST_F(StartupRoadTest, NewAccountGoesToTheTutorialWithoutGuildOrAssetList) {
@@ -157,8 +204,7 @@ TEST_F(StartupRoadTest, AnotherAccountsDataLeadsBackToAFreshTitle) {
     buttons[0]->pressedButton(nullptr, 0);
     ASSERT_TRUE(pumpUntil([&] { return title() && title() != first.get() && idle(); }, 10s));
     frames(60);
-    EXPECT_EQ(apiCalls(*server), std::vector<std::string>{"freedata/status/result"})
-        << "no login without a tap";
+    EXPECT_EQ(apiCalls(*server), kBeforeTheTap) << "no login without a tap";
     EXPECT_TRUE(opened.empty());
 }
 
@@ -272,8 +318,9 @@ TEST_F(StartupRoadTest, FailuresPerRoadCall) {
         int replyStatus;
         bool reachesHome; // the road goes on without the player
     } cases[] = {
-        {"freedata/status/result", 2, true},       // optional: goes on like its success
-        {"account/change-device/status", 2, true}, // the sequence skips it silently
+        {"freedata/status/result", 2, true},        // optional: goes on like its success
+        {"version/check/appVersionCheck", 2, true}, // the same
+        {"account/change-device/status", 2, true},  // the sequence skips it silently
         {"event/campaign-top/get", 2, true},
         {"event/mypage-interupt/get", 2, true},
         {"loginjack/show", 2, true},

@@ -182,6 +182,9 @@ TEST_P(TutorialQuestBattleTest, GuideWalksItsTableThroughTheTracesAndReturnsToTh
     settle(battle);
     ASSERT_EQ(battle->getGuideWait(), Wait::Tap);
     EXPECT_EQ(battle->getGuideRow(), 0);
+    // The quest start took the dark cover away before the guide's first message.
+    ASSERT_NE(battle->dimLayer(), nullptr);
+    EXPECT_FALSE(battle->dimLayer()->isVisible());
     TutorialMessageParts* overlay = battle->getGuideOverlay();
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->getTag(), 101);

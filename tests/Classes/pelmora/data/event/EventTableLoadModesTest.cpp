@@ -7,6 +7,8 @@
 
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/event/MCampaignTopCardDao.h"
+#include "Classes/pelmora/data/event/MCampaignTopCardVoiceDao.h"
+#include "Classes/pelmora/data/event/MCampaignTopInfoDao.h"
 #include "Classes/pelmora/data/event/TPuzzleMissionStatusDao.h"
 #include "Classes/pelmora/data/event/TReadAwardStoryDao.h"
 #include "Classes/pelmora/data/event/TUserRafflePrizeStatusDao.h"
@@ -54,6 +56,18 @@ const Store kCampaignTopCard{"MCampaignTopCard", resetOf<MCampaignTopCardDao>(),
                                  return std::to_string(r.campaignCardId) + ":" + std::to_string(r.cardId);
                              }),
                              R"({"meta":["campaignCardId","cardId"],"records":[[3,10]]})"};
+// Keyed by (campaignInfoId, seq).
+const Store kCampaignTopInfo{"MCampaignTopInfo", resetOf<MCampaignTopInfoDao>(),
+                             rowsOf<MCampaignTopInfoDao>([](const MCampaignTopInfo& r) {
+                                 return std::to_string(r.campaignInfoId) + "/" + std::to_string(r.seq) + ":" +
+                                        r.title;
+                             }),
+                             R"({"meta":["campaignInfoId","seq","title"],"records":[[4,2,"a"],[3,9,"b"]]})"};
+const Store kCampaignTopCardVoice{"MCampaignTopCardVoice", resetOf<MCampaignTopCardVoiceDao>(),
+                                  rowsOf<MCampaignTopCardVoiceDao>([](const MCampaignTopCardVoice& r) {
+                                      return std::to_string(r.campaignCardVoiceId) + ":" + r.voiceText;
+                                  }),
+                                  R"({"meta":["campaignCardVoiceId","voiceText"],"records":[[1,"a"]]})"};
 const Store kPuzzleMissionStatus{
     "TPuzzleMissionStatus", resetOf<TPuzzleMissionStatusDao>(),
     rowsOf<TPuzzleMissionStatusDao>([](const TPuzzleMissionStatus& r) {
@@ -167,20 +181,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     CampaignTop, EventTableLoadModes,
-    ::testing::Values(LoadCase{"update adds new keys and keeps stored rows", &kCampaignTopCard, true, false,
-                               R"({"meta":["campaignCardId","cardId"],"records":[[3,11],[4,12],[4,13]]})",
-                               "3:10,4:12"},
-                      LoadCase{"full load empties first", &kCampaignTopCard, false, false,
-                               R"({"meta":["campaignCardId","cardId"],"records":[[3,11]]})", "3:11"},
-                      LoadCase{"delete removes the key", &kCampaignTopCard, false, true,
-                               R"({"meta":["campaignCardId"],"records":[[3]]})", ""},
-                      LoadCase{"update and delete delete", &kCampaignTopCard, true, true,
-                               R"({"meta":["campaignCardId"],"records":[[3]]})", ""},
-                      LoadCase{"update without meta changes nothing", &kCampaignTopCard, true, false,
-                               R"({"records":[[5,1]]})", "3:10"},
-                      LoadCase{"update takes a scalar row as the default row", &kCampaignTopCard, true, false,
-                               R"({"meta":["campaignCardId","cardId"],"records":[5,[6,1]]})",
-                               "0:0,3:10,6:1"}));
+    ::testing::Values(
+        LoadCase{"update adds new keys and keeps stored rows", &kCampaignTopCard, true, false,
+                 R"({"meta":["campaignCardId","cardId"],"records":[[3,11],[4,12],[4,13]]})", "3:10,4:12"},
+        LoadCase{"full load empties first", &kCampaignTopCard, false, false,
+                 R"({"meta":["campaignCardId","cardId"],"records":[[3,11]]})", "3:11"},
+        LoadCase{"delete removes the key", &kCampaignTopCard, false, true,
+                 R"({"meta":["campaignCardId"],"records":[[3]]})", ""},
+        LoadCase{"update and delete delete", &kCampaignTopCard, true, true,
+                 R"({"meta":["campaignCardId"],"records":[[3]]})", ""},
+        LoadCase{"update without meta changes nothing", &kCampaignTopCard, true, false,
+                 R"({"records":[[5,1]]})", "3:10"},
+        LoadCase{"update takes a scalar row as the default row", &kCampaignTopCard, true, false,
+                 R"({"meta":["campaignCardId","cardId"],"records":[5,[6,1]]})", "0:0,3:10,6:1"},
+        LoadCase{"the information's update keeps stored rows of its two-part key", &kCampaignTopInfo, true,
+                 false,
+                 R"({"meta":["campaignInfoId","seq","title"],"records":[[4,2,"x"],[4,1,"c"],[2,4,"d"]]})",
+                 "2/4:d,3/9:b,4/1:c,4/2:a"},
+        LoadCase{"the voices' update keeps stored rows", &kCampaignTopCardVoice, true, false,
+                 R"({"meta":["campaignCardVoiceId","voiceText"],"records":[[1,"x"],[2,"b"]]})", "1:a,2:b"}));
 
 // A single row written by a reply handler replaces its row whole, also in the tables whose
 // loads never replace.

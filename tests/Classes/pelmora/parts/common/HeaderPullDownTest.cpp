@@ -137,6 +137,31 @@ TEST_F(HeaderPullDownTest, FavouritesStandOnTheirPlacesAndPopInOneByOne) {
     EXPECT_FALSE(pullDown->isScheduled("freeMotionChibiSelfy"));
 }
 
+// A tap on a favourite plays its victory once; a second tap while it plays does not start it
+// again; at its end the figure waits and is free for the next reaction.
+TEST_F(HeaderPullDownTest, ATappedFavouriteCheersOnceAndIsFreeAfterwards) {
+    addFavorites(1);
+    HeaderPullDown* pullDown = open();
+    pullDown->createChibiSelfy();
+    ASSERT_EQ(pullDown->getChibiSelfyList().size(), 1u);
+    HeaderChibiSelfy* figure = pullDown->getChibiSelfyList()[0].get();
+    rank();
+    seconds(2.0f); // open, popped in, waiting
+    ASSERT_EQ(figure->getChibiSelfy()->getCurrentMotion(), "wait");
+    ASSERT_EQ(figure->getRequestedLevel(), 0);
+    const engine::Vec2 at = figure->getChibiSelfy()->convertToWorldSpace(engine::Vec2(10, 10));
+    engine::input::tap(at.x, at.y);
+    const int tapLevel = figure->getRequestedLevel();
+    EXPECT_GT(tapLevel, 0);
+    frames(1);
+    EXPECT_EQ(figure->getChibiSelfy()->getCurrentMotion(), "win");
+    EXPECT_FALSE(figure->changeStateTap()) << "busy with the first tap";
+    seconds(1.5f);
+    EXPECT_EQ(figure->getChibiSelfy()->getCurrentMotion(), "wait");
+    EXPECT_EQ(figure->getRequestedLevel(), 0);
+    EXPECT_TRUE(figure->changeStateTap());
+}
+
 TEST_F(HeaderPullDownTest, ClosingTwiceRunsTheCloseTimelineOnce) {
     addFavorites(2);
     HeaderPullDown* pullDown = open();

@@ -322,6 +322,40 @@ TEST_F(MemopiThumbnailViewItemTest, DrawingDetails) {
     EXPECT_FALSE(shown(item, "node_setting"));
 }
 
+// The plate and the message line drawn on their own, as setStatus draws them.
+TEST_F(MemopiThumbnailViewItemTest, ThePlateAndTheMessageDrawOnTheirOwn) {
+    struct Case {
+        bool remove, replace, same, overCost;
+        bool plate;
+        const char* plateText;
+        bool message;
+        const char* messageText;
+    } cases[] = {
+        {true, false, false, false, true, "01574", false, ""},
+        {false, true, true, false, true, "01575", true, "01576"},
+        {false, false, false, true, false, "", true, "01577"},
+        {false, false, false, false, false, "", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.plateText) + "/" + c.messageText);
+        Status s;
+        s.removeIcon = c.remove;
+        s.replaceIcon = c.replace;
+        s.samePieceMessage = c.same;
+        s.overCostMessage = c.overCost;
+        item->setRemoveReplaceIcon(s);
+        item->setMessage(s);
+        EXPECT_EQ(shown(item, "node_name"), c.plate);
+        if (c.plate) {
+            EXPECT_EQ(field(item, "txt_name", "text"), c.plateText);
+        }
+        EXPECT_EQ(shown(item, "txt_msg"), c.message);
+        if (c.message) {
+            EXPECT_EQ(field(item, "txt_msg", "text"), c.messageText);
+        }
+    }
+}
+
 // Master costs at the ends of the int range: the deck checks compare the true sums (an int
 // sum would overflow), and a large user piece id reaches the dump whole.
 TEST_F(MemopiThumbnailViewItemTest, CostChecksHoldAtTheEndsOfTheIntRange) {

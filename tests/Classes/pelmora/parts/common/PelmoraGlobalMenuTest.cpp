@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/data/MKeyquestDao.h"
+#include "Classes/pelmora/data/quest/MKeyquestAreaDao.h"
+#include "Classes/pelmora/data/quest/MTermQuestEffectDao.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "engine/events/Input.h"
 #include "engine/layout/LayoutAnimationManager.h"
@@ -102,9 +105,10 @@ void PelmoraGlobalMenuTest::pressWithCallback(std::optional<bool> answer) {
     } else {
         EXPECT_TRUE(app->getSceneHistory().empty());
     }
-    // The ids of a merge on its way stay until the server has taken them.
+    // A refused press sends no merge and keeps the ids; a merge sent takes them off the list.
     if (!changesScene) {
-        EXPECT_EQ(CardMaterialLogic::usedMaterialCardIds(), std::vector<std::int64_t>{77});
+        EXPECT_EQ(CardMaterialLogic::usedMaterialCardIds(),
+                  locks ? std::vector<std::int64_t>{} : std::vector<std::int64_t>{77});
     }
 }
 
@@ -178,6 +182,44 @@ TEST_F(PelmoraGlobalMenuTest, NoRibbonBeforeTheForcedTutorialEnds) {
         EXPECT_FALSE(shown(ribbon)) << ribbon;
 }
 
+// The quest ribbon: an active key quest of any of the three tabs with a notice raises it; active
+// key quests whose notices are all empty leave it hidden.
+TEST_F(PelmoraGlobalMenuTest, TheQuestRibbonFollowsTheNoticesOfEveryTab) {
+    struct Case {
+        int tab;
+        bool effectRunning; // a main-story key quest has a notice while the cost effect runs
+        bool shown;
+    } cases[] = {{1, true, true}, {2, true, true}, {3, true, true}, {2, false, false}, {3, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tab) + (c.effectRunning ? " with effect" : " without effect"));
+        if (layer) layer->removeFromParent(); // one menu in the scene at a time
+        MKeyquestArea area;
+        area.keyquestAreaId = 5;
+        area.keyquestTabType = c.tab;
+        MKeyquestAreaDao::updateEntity(area);
+        MKeyquest keyquest;
+        keyquest.keyquestId = 50;
+        keyquest.keyquestAreaId = 5;
+        keyquest.worldId = 1;
+        MKeyquestDao::updateEntity(keyquest);
+        MTermQuestEffectDao::getInstance()->resetEntities(nullptr, false, false);
+        if (c.effectRunning) {
+            MTermQuestEffect effect;
+            effect.termQuestEffectId = 1;
+            effect.effectParam = 50;
+            effect.effectStartDate = date(kNow - 10);
+            effect.effectEndDate = date(kNow + 10);
+            MTermQuestEffectDao::updateEntity(effect);
+        }
+        openOn(SCENE_OTHERS_MENU);
+        EXPECT_EQ(shown("label_quest"), c.shown);
+    }
+    for (IGameDataRepository* t :
+         std::vector<IGameDataRepository*>{MKeyquestAreaDao::getInstance(), MKeyquestDao::getInstance(),
+                                           MTermQuestEffectDao::getInstance()})
+        t->resetEntities(nullptr, false, false);
+}
+
 TEST_F(PelmoraGlobalMenuTest, ShopRibbonPrecedence) {
     // Sale 1 belongs to an ordinary item, sale 2 to a pack; both ask for the ribbon.
     auto addSale = [](int saleId, int paymentItemId, int packId) {
@@ -210,8 +252,17 @@ TEST_F(PelmoraGlobalMenuTest, ShopRibbonPrecedence) {
     EXPECT_EQ(menu->getShopRibbonType(), PelmoraGlobalMenu::SHOP_RIBBON_SALE);
     PlatformUtils::setShopTypeSaleIconList({engine::Value(99)});
     EXPECT_TRUE(menu->hasRibbonDispPack());
+    {
+        // Every pack sale meets every listed id, even after a flagged unlisted one.
+        addSale(3, 30, 8);
+        PlatformUtils::setShopTypeSaleIconList({engine::Value(99), engine::Value(98)});
+        LogLines traces("-------- id = ");
+        EXPECT_TRUE(menu->hasRibbonDispPack());
+        EXPECT_EQ(traces.lines().size(), 4u);
+        PlatformUtils::setShopTypeSaleIconList({engine::Value(99)});
+    }
     // Bought out: nothing left to show.
-    for (int saleId : {1, 2}) {
+    for (int saleId : {1, 2, 3}) {
         TSaleBuyCount bought;
         bought.accountId = 1001;
         bought.saleId = saleId;

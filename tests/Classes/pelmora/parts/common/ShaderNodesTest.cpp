@@ -76,6 +76,8 @@ TEST_F(ShaderNodesTest, GlowNodesShareOneProgramAndKeepTheirOwnUniforms) {
     EXPECT_FLOAT_EQ(uniform(stable, "u_ctime")->v[0], 1.0f);
     EXPECT_FLOAT_EQ(stable->getCTimeValue(), 1.0f);
     EXPECT_NEAR(pulse->getCTimeValue(), 0.75f + 0.3f * std::sin(1.15f), 1e-5);
+    // The value the renderer reads is the pulse's, not the 1 the slot was made with.
+    EXPECT_NEAR(uniform(pulse, "u_ctime")->v[0], 0.75f + 0.3f * std::sin(1.15f), 1e-5);
     pulse->setVisible(false);
     const float held = pulse->getCTimeValue();
     frames(3);

@@ -39,3 +39,24 @@ TEST_F(TapCheckAreaTest, ClaimsOnlyTouchesBeginningInside) {
     EXPECT_EQ(below, 2);
     EXPECT_EQ(log.size(), 1u);
 }
+
+// The area's box is in its parent's space: under a moved parent a touch is judged where the
+// area shows, not where its own position would be on the screen.
+TEST_F(TapCheckAreaTest, TheBoxIsJudgedInTheParentsSpace) {
+    auto* holder = engine::Node::create();
+    holder->setPosition(engine::Vec2(200, 200));
+    scene->addChild(holder);
+    TapCheckArea* area = TapCheckArea::create();
+    area->setContentSize(engine::Size(50, 50));
+    holder->addChild(area);
+    int ended = 0;
+    area->callbackOnTouchEnded([&](engine::Touch*, engine::Event*) { ++ended; });
+    const struct {
+        float x, y;
+        int ended;
+    } cases[] = {{20, 20, 0}, {220, 220, 1}, {260, 260, 1}};
+    for (const auto& c : cases) {
+        engine::input::tap(c.x, c.y);
+        EXPECT_EQ(ended, c.ended) << c.x << "," << c.y;
+    }
+}

@@ -2,6 +2,7 @@
 // windows shown unwrapped, and one button event per popup, a release acting.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/scoremode/ScoreModePartsFixture.h"
+#include "tests/support/ErrorLines.h"
 
 namespace {
 
@@ -31,6 +33,78 @@ protected:
         return e;
     }
 };
+
+// Each popup and the row bind their members cleanly from their layouts; a listed member given a
+// node of another class is reported and left empty, and each one left out is reported.
+TEST_F(EventBonusTimePopupTest, AMemberOfAnotherKindOrMissingIsReportedAndLeftEmpty) {
+    const std::string source = "Classes/pelmora/parts/event/EventBonusTimePopup";
+    ErrorLines errors;
+    ASSERT_NE(EventBonusTimePopup::createPopup(), nullptr);
+    ASSERT_NE(EventChangeBonusTimePopup::createPopup(), nullptr);
+    ASSERT_NE(EventSelectBonusTimePopup::createPopup(), nullptr);
+    ASSERT_NE(EventSelectBonusTimeItem::createFromFile(), nullptr);
+    for (const std::string& line : errors.lines)
+        EXPECT_FALSE(ErrorLines::isMemberReport(line, source)) << line;
+    auto offer = [](auto* part, const char* name) {
+        return part->onAssignCCBMemberVariable(part, name, engine::Node::create());
+    };
+    const struct {
+        const char* what;
+        std::function<PartsBaseObj*(const char*)> bind;
+        std::vector<const char*> typed;
+        std::size_t listed;
+    } cases[] = {
+        {"hours",
+         [&](const char* n) {
+             auto* p = EventBonusTimePopup::create();
+             offer(p, n);
+             return p;
+         },
+         {"firstTime", "secondTime", "txt_title", "txt_description"},
+         4},
+        {"confirmation",
+         [&](const char* n) {
+             auto* p = EventChangeBonusTimePopup::create();
+             offer(p, n);
+             return p;
+         },
+         {"firstTime", "secondTime", "txt_title"},
+         3},
+        {"choice",
+         [&](const char* n) {
+             auto* p = EventSelectBonusTimePopup::create();
+             offer(p, n);
+             return p;
+         },
+         {"txt_title"},
+         2},
+        {"row",
+         [&](const char* n) {
+             auto* p = EventSelectBonusTimeItem::create();
+             offer(p, n);
+             return p;
+         },
+         {"txt_title", "btn_select"},
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : c.typed) {
+            SCOPED_TRACE(name);
+            errors.lines.clear();
+            PartsBaseObj* part = c.bind(name);
+            EXPECT_EQ(part->getObject(name), nullptr);
+            ASSERT_EQ(errors.lines.size(), 1u);
+            EXPECT_TRUE(ErrorLines::isMemberReport(errors.lines[0], source)) << errors.lines[0];
+        }
+        PartsBaseObj* bare = c.bind("other");
+        errors.lines.clear();
+        auto* checked = dynamic_cast<layoutmembers::Checked*>(bare);
+        ASSERT_NE(checked, nullptr);
+        checked->reportMissingMembers();
+        EXPECT_EQ(errors.lines.size(), c.listed);
+    }
+}
 
 TEST_F(EventBonusTimePopupTest, TheChoiceLeavesOutTheOtherWindowAndTheHourBeforeIt) {
     const std::vector<std::string> hours{"10", "11", "12", "13", "14"};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
@@ -172,10 +173,13 @@ TEST_F(EventPartsTest, StoryProgressLoopTextAndTheThreeButtons) {
         node->setRewardListCallback([&] { ++rewards; });
         node->setStoryListCallback([&] { ++stories; });
         node->setEventStoryCallback([&] { ++eventStories; });
+        // Each button its own callback.
         press(*node, "btn_reward_list");
+        EXPECT_EQ(std::vector<int>({rewards, stories, eventStories}), std::vector<int>({1, 0, 0}));
         press(*node, "btn_story_list");
+        EXPECT_EQ(std::vector<int>({rewards, stories, eventStories}), std::vector<int>({1, 1, 0}));
         press(*node, "btn_event_story");
-        EXPECT_EQ(rewards + stories + eventStories, 3);
+        EXPECT_EQ(std::vector<int>({rewards, stories, eventStories}), std::vector<int>({1, 1, 1}));
         node->removeFromParent();
     }
 }
@@ -272,11 +276,15 @@ TEST_F(EventPartsTest, PrinceRowsShowTheShortDetailAndVoiceActorOnlyWithoutACond
     link.cvId = 5;
     link.cardId = card.cardId;
     MCvInsideDao::updateEntity(link);
+    MCvInside unnamed; // a casting row whose voice actor has no row
+    unnamed.cvId = 9;
+    unnamed.cardId = 7100003;
+    MCvInsideDao::updateEntity(unnamed);
     const struct {
         const char* what;
         bool record;
         const char* rewardText;
-        long long cvCardId; // the map's "cardId"
+        long long cvCardId; // the map's "cardId"; the record's card when not 0
         const char* title;
         const char* cvText;
     } cases[] = {
@@ -285,6 +293,8 @@ TEST_F(EventPartsTest, PrinceRowsShowTheShortDetailAndVoiceActorOnlyWithoutACond
         {"map form, no casting row", false, "", 7100002, "The knight", ""},
         {"record form, no condition", true, "", 0, "The knight", "CV:Voice"},
         {"record form, a condition", true, "Top 10", 0, "", ""},
+        {"record form, no casting row", true, "", 7100002, "", ""},
+        {"record form, a casting row without its actor", true, "", 7100003, "", "CV:"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -295,7 +305,7 @@ TEST_F(EventPartsTest, PrinceRowsShowTheShortDetailAndVoiceActorOnlyWithoutACond
             EventRewardItemDto dto;
             dto.rewardText = c.rewardText;
             dto.objectType = GameObjectType::Card;
-            dto.objectId = card.cardId;
+            dto.objectId = c.cvCardId ? c.cvCardId : card.cardId;
             dto.count = 1;
             item->setDispData(dto);
         } else {

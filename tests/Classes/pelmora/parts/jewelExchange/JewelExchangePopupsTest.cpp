@@ -142,6 +142,12 @@ TEST_F(JewelExchangePopupsTest, TheFrameGrowsByOneIconHeightPerJewelKindPastTheF
         EXPECT_FLOAT_EQ(frame->getContentSize().height, height + grow);
         EXPECT_FLOAT_EQ(popup->getObject("_nodeItem")->getPositionY(), itemY + grow * 0.5f);
         EXPECT_FLOAT_EQ(popup->getObject("_nodeBtn")->getPositionY(), buttonY - grow * 0.5f);
+        // Entering again sets the popup up again but grows nothing twice.
+        engine::RefPtr<ReleaseConfirmationPopup> held(popup);
+        popup->removeFromParent();
+        scene->addChild(popup);
+        EXPECT_FLOAT_EQ(frame->getContentSize().height, height + grow);
+        EXPECT_FLOAT_EQ(popup->getObject("_nodeItem")->getPositionY(), itemY + grow * 0.5f);
     }
 }
 

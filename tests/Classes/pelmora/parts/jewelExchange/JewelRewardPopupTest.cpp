@@ -134,4 +134,18 @@ TEST_F(JewelRewardPopupTest, ThePlainVariantShowsTheCountsWithoutCounting) {
     EXPECT_EQ(bonusText(popup, 1), "7" + unit());
 }
 
+TEST_F(JewelRewardPopupTest, EnteringAgainNeitherListsTheRowsTwiceNorCountsUpAgain) {
+    finish({Value(buff(61, 1, 200, 1))}, 10);
+    JewelRewardPopup* popup = open(true);
+    ASSERT_NE(popup, nullptr);
+    engine::RefPtr<JewelRewardPopup> kept(popup);
+    frames(120);
+    ASSERT_EQ(bonusText(popup, 1), "200" + unit());
+    popup->removeFromParent();
+    scene->addChild(popup);
+    frames(10);
+    EXPECT_EQ(popup->getRows().size(), 1u);
+    EXPECT_EQ(bonusText(popup, 1), "200" + unit());
+}
+
 } // namespace

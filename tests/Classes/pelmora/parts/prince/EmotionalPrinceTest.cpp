@@ -189,6 +189,38 @@ TEST_F(EmotionalPrinceTest, ReducedSheetsDrawAtFullSize) {
     EXPECT_FLOAT_EQ(p->getContentSize().height, 1120);
 }
 
+// Each rebuild makes the two overlays afresh, hidden, under and over the content; the switch shows
+// both, and a layout's opacity on the translator reaches its direct children.
+TEST_F(EmotionalPrinceTest, TheDebugOverlaysComeHiddenWithEachRebuild) {
+    EmotionalPrince* p = picture();
+    EXPECT_FALSE(p->isDebugVisible());
+    const auto overlays = [&] {
+        std::vector<std::pair<int, bool>> out; // z-order, shown
+        for (engine::Node* n : p->getChildren().at(0)->getChildren())
+            if (n->getLocalZOrder() != 2) out.emplace_back(n->getLocalZOrder(), n->isVisible());
+        return out;
+    };
+    for (int rebuild = 0; rebuild < 2; ++rebuild) {
+        SCOPED_TRACE(rebuild);
+        ASSERT_TRUE(p->reload());
+        EXPECT_FALSE(p->isDebugVisible());
+        EXPECT_EQ(overlays(), (std::vector<std::pair<int, bool>>{{1, false}, {3, false}}));
+        p->setDebugVisible(true);
+        EXPECT_TRUE(p->isDebugVisible());
+        EXPECT_EQ(overlays(), (std::vector<std::pair<int, bool>>{{1, true}, {3, true}}));
+    }
+
+    OpacityAnimationTranslator* translator = OpacityAnimationTranslator::create();
+    engine::Node* child = engine::Node::create();
+    engine::Node* grandchild = engine::Node::create();
+    translator->addChild(child);
+    child->addChild(grandchild);
+    translator->setOpacity(90);
+    EXPECT_EQ(translator->getOpacity(), 90);
+    EXPECT_EQ(child->getOpacity(), 90);
+    EXPECT_EQ(grandchild->getOpacity(), 255) << "direct children only";
+}
+
 // Blinks follow the app's generator: 1-2 s before the first, 2-4 s between, 25 % double.
 TEST_F(EmotionalPrinceTest, BlinkTimingFollowsTheSeededGenerator) {
     engine::random::seed(7);

@@ -22,9 +22,13 @@
 #include "engine/events/Touch.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
+#include "tests/Classes/pelmora/logic/TypedLists.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
 namespace {
+
+using typedlists::ints;
+using typedlists::typed;
 
 class PrinceSortPopupTest : public CustomClassPartsFixture {
 protected:
@@ -73,7 +77,7 @@ TEST_F(PrinceSortPopupTest, TheChangeTestFollowsWhatThePlayerEndsWith) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ConfigSortPrince state(ConfigSortPrince::SortType::Attr, true, false);
-        state.setPrinceSortAttrType({2});
+        state.setPrinceSortAttrType(typed<CardAttr>({2}));
         PrinceSortPopup* popup = open(state);
         ASSERT_NE(popup, nullptr);
         ASSERT_NE(popup->getFilterNode(), nullptr);
@@ -181,7 +185,7 @@ TEST_F(PrinceSortPopupTest, AMoveOfSixPointsIsStillAPressAndMoreIsADrag) {
 
 TEST_F(PrinceSortPopupTest, ThePrinceButtonTogglesItsFourSeriesAndResetClearsEverything) {
     ConfigSortPrince state(ConfigSortPrince::SortType::Level, false, false);
-    state.setPrinceSortCardType({7});
+    state.setPrinceSortCardType(typed<ConfigSortPrince::CardTypeN>({7}));
     PrinceSortPopup* popup = open(state);
     ASSERT_NE(popup, nullptr);
     PrinceSortPopupFilterCellNode* sheet = popup->getFilterNode();

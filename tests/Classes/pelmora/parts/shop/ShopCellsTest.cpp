@@ -112,6 +112,27 @@ TEST_F(ShopCoinMenuItemTest, MarksByKindOfItem) {
     EXPECT_TRUE(visible("_beginnerIcon"));
     EXPECT_TRUE(visible("_nodeRemainCount"));
     EXPECT_FALSE(visible("_remainTime"));
+    const std::string left = CCINIParserManager::getInstance()->getCNLang("02505");
+    EXPECT_EQ(text("_remainCount"), PelmoraFormat::format(left, 2)) << "no term: the sale's purchases left";
+
+    // A term of 48 hours for a player who started 49 hours ago: over, nothing left to buy.
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    MAppConfig term;
+    term.name = "beginner_term_hour";
+    term.val = "48";
+    MAppConfigDao::updateEntity(term);
+    TAccount account;
+    account.accountId = 1;
+    account.startGameDate = DateUtil::format("%Y-%m-%d %H:%M:%S", now - 49 * 3600);
+    TAccountDao::updateEntity(account);
+    cell->setItemLabel(item);
+    EXPECT_EQ(text("_remainCount"), PelmoraFormat::format(left, 0));
+    account.startGameDate = DateUtil::format("%Y-%m-%d %H:%M:%S", now - 47 * 3600);
+    TAccountDao::updateEntity(account);
+    cell->setItemLabel(item);
+    EXPECT_EQ(text("_remainCount"), PelmoraFormat::format(left, 2)) << "inside the term";
+    MAppConfigDao::destroyInstance();
+    TAccountDao::destroyInstance();
 }
 
 TEST_F(ShopCoinMenuItemTest, GreyingTintsTheHolderAndItsChildrenOnce) {

@@ -27,6 +27,7 @@
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/shop/ShopGateSteps.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -79,11 +80,16 @@ TEST_F(ShopCoinListPopupTest, ThePackPopupStaysUnderTheSpendingAlertUntilTheList
         scene->addChild(list);
         frames(2);
         int backs = 0;
-        list->setCallbackOnBack([&backs](ShopCoinListPopup*) { ++backs; });
+        ShopCoinPackBuyPopup* pack = nullptr;
+        bool packOpenAtBack = false;
+        list->setCallbackOnBack([&](ShopCoinListPopup*) {
+            ++backs;
+            packOpenAtBack = pack && pack->isOpen();
+        });
         engine::RefPtr<ConfigSalesPurchasePut> put(new ConfigSalesPurchasePut());
         put->release();
         list->finishCoinPackBuy(put.get());
-        auto* pack = childOf<ShopCoinPackBuyPopup>(list);
+        pack = childOf<ShopCoinPackBuyPopup>(list);
         ASSERT_NE(pack, nullptr);
         engine::RefPtr<ShopCoinPackBuyPopup> keep(pack);
         frames(20);
@@ -107,11 +113,61 @@ TEST_F(ShopCoinListPopupTest, ThePackPopupStaysUnderTheSpendingAlertUntilTheList
             EXPECT_TRUE(pack->isOpen());
         } else {
             EXPECT_EQ(backs, 1);
+            EXPECT_TRUE(packOpenAtBack) << "the pack popup closes after the back callback";
             EXPECT_FALSE(pack->isOpen()) << "without an alert the pack popup closes";
         }
         list->removeFromParent();
         frames(2);
     }
+}
+
+// The pack's coins are the item's coins and bonus from the master: two large columns show
+// the largest count, never a wrapped negative one.
+TEST_F(ShopCoinListPopupTest, ThePackPopupCountsLargeCoinColumnsWithoutWrapping) {
+    ShopCoinListPopup* list = ShopCoinListPopup::createPopup();
+    ASSERT_NE(list, nullptr);
+    scene->addChild(list);
+    frames(2);
+    engine::RefPtr<ConfigSalesPurchasePut> put(new ConfigSalesPurchasePut());
+    put->release();
+    put->boughtCoin = 2000000000;
+    put->boughtFCoin = 2000000000;
+    list->finishCoinPackBuy(put.get());
+    auto* pack = childOf<ShopCoinPackBuyPopup>(list);
+    ASSERT_NE(pack, nullptr);
+    auto* label = dynamic_cast<engine::Label*>(testsupport::findNamed(pack, "_txtCoinNum"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(),
+              PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02509"), 2147483647));
+    list->removeFromParent();
+    frames(2);
+}
+
+// A refused receipt is checked again once, 2 s later, unless the list drops the check first.
+TEST_F(ShopCoinListPopupTest, TheReceiptIsCheckedOnceTwoSecondsLaterUnlessDropped) {
+    int checks = 0;
+    const int sink = engine::addLogSink([&checks](engine::LogLevel, const std::string& line) {
+        checks += line.find("no registration to send now") != std::string::npos;
+    });
+    ShopCoinListPopup* list = ShopCoinListPopup::createPopup();
+    ASSERT_NE(list, nullptr);
+    scene->addChild(list);
+    frames(2);
+    list->sendPurchaseAgain("");
+    list->sendPurchaseAgain(""); // a second ask leaves one check waiting
+    frames(50);
+    EXPECT_EQ(checks, 0) << "not before 2 s";
+    frames(20);
+    EXPECT_EQ(checks, 1);
+    frames(100);
+    EXPECT_EQ(checks, 1) << "once";
+    list->sendPurchaseAgain("");
+    list->cancelSendPurchaseAgain("");
+    frames(100);
+    EXPECT_EQ(checks, 1) << "dropped";
+    engine::removeLogSink(sink);
+    list->removeFromParent();
+    frames(2);
 }
 
 // ---- against the fixture server
@@ -373,8 +429,15 @@ TEST_F(ShopCoinListRequestTest, AFailedStatusOrRegistrationUngreysTellsTheErrorA
             EXPECT_EQ(TAccountDao::selectById(kMe).birthYearMonth, "");
         }
         EXPECT_EQ(backs, 0);
+        bool openAtBack = false;
+        list->setCallbackOnBack([this, &openAtBack](ShopCoinListPopup*) {
+            ++backs;
+            openAtBack = message() && message()->isOpen();
+        });
         pressMessage();
         EXPECT_EQ(backs, 1);
+        EXPECT_TRUE(openAtBack) << "the message closes after the back callback";
+        EXPECT_EQ(message() != nullptr && message()->isOpen(), false);
         waitIdle();
         EXPECT_EQ(sentTo(c.path), 1);
         server->clearFault(c.path);
@@ -382,6 +445,28 @@ TEST_F(ShopCoinListRequestTest, AFailedStatusOrRegistrationUngreysTellsTheErrorA
         list = nullptr;
         frames(2);
     }
+}
+
+// A failed purchase: its message's OK gives the list back (ungreyed, buttons on) and goes
+// back before the message closes.
+TEST_F(ShopCoinListRequestTest, AFailedPurchaseGoesBackBeforeItsMessageCloses) {
+    open();
+    bool openAtBack = false, greyAtBack = true;
+    list->setCallbackOnBack([this, &openAtBack, &greyAtBack](ShopCoinListPopup*) {
+        ++backs;
+        openAtBack = message() && message()->isOpen();
+        greyAtBack = list->isGrayedOut();
+    });
+    list->setGrayedOut(true);
+    list->failPurchase("refused");
+    ASSERT_NE(message(), nullptr);
+    EXPECT_TRUE(messageSays("refused"));
+    EXPECT_EQ(backs, 0);
+    pressMessage();
+    EXPECT_EQ(backs, 1);
+    EXPECT_TRUE(openAtBack);
+    EXPECT_FALSE(greyAtBack) << "ungreyed before the back callback";
+    EXPECT_FALSE(message() != nullptr && message()->isOpen());
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayer.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigTicketExchange.h"
@@ -17,10 +20,13 @@
 #include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeConfirmPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -284,6 +290,36 @@ TEST_F(TicketExchangeLayerTest, ARefusedGroupIsNeverShownAsTheLastGroupsList) {
         EXPECT_EQ(text(message(s)), c.message);
         EXPECT_EQ(s->getMessageBackKeyMode(), TicketExchangeLayer::kBackKeyModeHome);
     }
+}
+
+// A layout without one of the screen's members: the screen names it in its assertion line
+// and opens all the same.
+TEST_F(TicketExchangeLayerTest, AMemberTheLayoutLeavesOutIsReported) {
+    const std::string path = "ccbi/scene/event/ticketExchange/TicketExchangeLayer2.ccbi";
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    std::ifstream in(std::string(src ? src : ".") + "/resources/" + path);
+    std::string layout((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string member = R"("member": {
+         "name": "_imgBarLeft")";
+    const std::size_t at = layout.find(member);
+    ASSERT_NE(at, std::string::npos);
+    layout.replace(at, member.size(), R"("member": {
+         "name": "_imgBarLeftGone")");
+    testsupport::TempDir dir("ticket-layout");
+    dir.write(path, layout);
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> paths = files->getSearchPaths();
+    files->addSearchPath(dir.path() + "/", true);
+    ErrorLines errors;
+    TicketExchangeLayer* s = open(group(target(1, 1, 20003, 1, 3)));
+    files->setSearchPaths(paths);
+    ASSERT_NE(s, nullptr);
+    int reports = 0;
+    for (const std::string& line : errors.lines)
+        reports += ErrorLines::isMemberReport(
+            line, "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayer");
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(s->getShownTargets().size(), 1u);
 }
 
 // A second back key while the skill popup closes stays on the list.

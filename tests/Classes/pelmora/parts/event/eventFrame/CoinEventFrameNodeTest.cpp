@@ -59,6 +59,7 @@ TEST_F(EventFramesTest, CoinsPayForWholeDrawsOfTheirHalf) {
         const char* playable; // nullptr: the layout's text
     } cases[] = {{4000, 300, "txt_event_coin_count", "1,234", "4"},
                  {4000, 0, "txt_event_coin_count", "1,234", nullptr},
+                 {4000, -300, "txt_event_coin_count", "1,234", "4"}, // any cost but 0 divides
                  {4002, 300, "txt_event_second_coin_count", "900", "3"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event * 10 + c.cost);

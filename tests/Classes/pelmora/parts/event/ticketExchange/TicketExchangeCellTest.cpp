@@ -18,8 +18,10 @@
 #include "Classes/pelmora/parts/common/PelmoraCustomLabelParts.h"
 #include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeCell.h"
 #include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeConfirmPopup.h"
+#include "engine/2d/Sprite.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/scoremode/ScoreModePartsFixture.h"
 #include "tests/support/TempDir.h"
@@ -127,6 +129,26 @@ TEST_F(TicketExchangeCellTest, TheRowShowsThePrinceWithItsLastSkillOfEachKind) {
     EXPECT_TRUE(shown(*cell, "_specialtxt"));
 }
 
+// A member assigned again holds the newer node; one of another kind leaves its setter idle.
+TEST_F(TicketExchangeCellTest, ASpecialTextAssignedAgainWritesTheNewerLabel) {
+    engine::RefPtr<TicketExchangeCell> cell(TicketExchangeCell::create());
+    engine::RefPtr<engine::Label> first(engine::Label::create());
+    engine::RefPtr<engine::Label> second(engine::Label::create());
+    cell->onAssignCCBMemberVariable(cell.get(), "_specialtxt", first.get());
+    cell->onAssignCCBMemberVariable(cell.get(), "_specialtxt", second.get());
+    cell->setTickExchangeCellSpecialText("x");
+    cell->setTickExchangeCellSpecialTextVisible(false);
+    EXPECT_EQ(second->getString(), "x");
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_EQ(first->getString(), "");
+    EXPECT_EQ(cell->getObject("_specialtxt"), second.get());
+
+    engine::RefPtr<engine::Node> plain(engine::Node::create());
+    cell->onAssignCCBMemberVariable(cell.get(), "_specialtxt", plain.get());
+    cell->setTickExchangeCellSpecialText("y");
+    EXPECT_EQ(second->getString(), "x");
+}
+
 TEST_F(TicketExchangeCellTest, TheFourButtonsHandTheIndexOnReleaseOnly) {
     TicketExchangeCell* cell = load<TicketExchangeCell>(TicketExchangeCell::kLayout);
     ASSERT_NE(cell, nullptr);
@@ -146,6 +168,52 @@ TEST_F(TicketExchangeCellTest, TheFourButtonsHandTheIndexOnReleaseOnly) {
     cell->btnEvent(cell->getObject("btn_exchange"), 1);  // touch down
     cell->btnEvent(cell->getObject("btn_exchange"), 16); // drag
     EXPECT_EQ(calls, (std::vector<std::string>{"exchange7", "info7", "skill7", "voice7"}));
+}
+
+// The exchanged item's picture is the master's name under "images/ui/", only for an item and
+// only while the item is valid; anything else leaves the sprite as it was.
+TEST_F(TicketExchangeCellTest, TheItemPictureIsReadUnderTheUiFolderForAValidItemOnly) {
+    std::vector<unsigned char> px(4 * 4 * 4, 255);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(px.data(), 4, 4));
+    pictures->write("images/ui/ite_94001.png", "");
+    const std::string file = pictures->file("images/ui/ite_94001.png");
+    ASSERT_TRUE(image.saveToFile(file));
+    engine::FileUtils::noteFileChanged(file);
+    const struct {
+        const char* name;
+        GameObjectType type;
+        const char *start, *end;
+        bool shown;
+    } cases[] = {
+        {"an item without dates", GameObjectType::Item, "", "", true},
+        {"an item in its dates", GameObjectType::Item, "2000-01-01 00:00:00", "2099-01-01 00:00:00", true},
+        {"an item past its dates", GameObjectType::Item, "2000-01-01 00:00:00", "2001-01-01 00:00:00", false},
+        {"a card", GameObjectType::Card, "", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MItem item;
+        item.itemId = 94001;
+        item.itemImageId = "ite_94001.png";
+        item.validStartDate = c.start;
+        item.validEndDate = c.end;
+        MItemDao::updateEntity(item);
+        TicketExchangeConfirmPopup* popup = TicketExchangeConfirmPopup::createPopup();
+        ASSERT_NE(popup, nullptr);
+        scene->addChild(popup);
+        auto* sprite = dynamic_cast<engine::Sprite*>(popup->getObject("_exchangeItemSprite"));
+        ASSERT_NE(sprite, nullptr);
+        engine::Texture2D* before = sprite->getTexture();
+        popup->setExchangeItemImage(c.type, 94001);
+        if (c.shown) {
+            EXPECT_NE(sprite->getTexture(), before);
+            EXPECT_EQ(sprite->getTexture()->getContentSize().width, 4.f);
+        } else {
+            EXPECT_EQ(sprite->getTexture(), before);
+        }
+        popup->removeFromParent();
+    }
 }
 
 TEST_F(TicketExchangeCellTest, TheQuestionNamesVerbAndOwnedCountAndIsAnsweredOnce) {

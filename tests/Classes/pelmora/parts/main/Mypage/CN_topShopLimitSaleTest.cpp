@@ -125,6 +125,19 @@ TEST_F(CN_topShopLimitSaleTest, TheGiftsTakeTheSlotsOfTheirCount) {
     EXPECT_EQ(text(popup, "txtyes"), "");
 }
 
+// Its two handler names, as the layout writes them; any other name is the popup base's.
+TEST_F(CN_topShopLimitSaleTest, OnlyItsOwnHandlerNamesResolve) {
+    CN_topShopLimitSale* popup = open(offer(1, now - 60, now + 3600));
+    ASSERT_NE(popup, nullptr);
+    const struct {
+        const char* name;
+        bool own;
+    } cases[] = {{"onClickedYes", true}, {"btnEvent:", true}, {"btnEvent", false}, {"onClickedNo", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(popup->onResolveCCBCCControlSelector(popup, c.name) != nullptr, c.own) << c.name;
+    popup->closeBase();
+}
+
 TEST_F(CN_topShopLimitSaleTest, AGiftPictureIsReadOnlyUnderItsOwnFolder) {
     struct Case {
         const char* name;

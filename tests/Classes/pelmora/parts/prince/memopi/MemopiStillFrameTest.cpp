@@ -107,6 +107,12 @@ TEST_F(MemopiStillFrameTest, TheImageButtonAnswersOnlyWithACallback) {
     EXPECT_TRUE(button->isEnabled());
     f->invokeButtonEvent("btn_image");
     EXPECT_EQ(touched, 1);
+    // Nothing but a released button answers: a node of another kind or none does nothing.
+    f->btnEvent(f->getObject("img_rd"), PartsBase::kTouchUpInside);
+    f->btnEvent(nullptr, PartsBase::kTouchUpInside);
+    f->btnEvent(static_cast<engine::ControlButton*>(nullptr));
+    f->btnEvent(button, 1); // a touch down
+    EXPECT_EQ(touched, 1);
     f->setCallbackOnImageTouched({});
     EXPECT_FALSE(button->isEnabled());
     f->invokeButtonEvent("btn_image");

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Classes/pelmora/parts/prince/style/PrinceStyleItem.h"
 #include "engine/events/Touch.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/prince/style/StyleFixture.h"
 
 namespace {
@@ -94,6 +96,24 @@ TEST_F(PrinceStyleViewTest, ATapReachesTheItemUnderItAndHiddenItemsStayDeaf) {
     EXPECT_FALSE(v->getPageItem(2)->isTouchArmed());
     v->onTouchEnded(&touch, nullptr);
     EXPECT_EQ(tapped.size(), 1u);
+}
+
+// An entry of another kind is reported like any other binding and left empty; the page fills
+// the entries it has.
+TEST_F(PrinceStyleViewTest, AnEntryOfAnotherKindIsReportedAndLeftEmpty) {
+    outfit(301, 100);
+    outfit(305, 100);
+    const std::string doc = layoutWithMemberAs(PrinceStyleView::kLayout, "_pageItem[1]", "Node");
+    ASSERT_FALSE(doc.empty());
+    LogLines asserts(
+        "Classes/pelmora/parts/prince/style/PrinceStyleView function:onAssignCCBMemberVariable line:");
+    auto* v = dynamic_cast<PrinceStyleView*>(readLayoutText(doc));
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(asserts.lines().size(), 1u);
+    EXPECT_EQ(v->getPageItem(1), nullptr);
+    v->setStyleInfo({301, 305}, 0);
+    ASSERT_NE(v->getPageItem(0), nullptr);
+    EXPECT_EQ(v->getPageItem(0)->getStyleId(), 301);
 }
 
 } // namespace

@@ -1,40 +1,7 @@
-#include "Classes/pelmora/logic/ConfigSortBase.h"
+#include "Classes/pelmora/logic/SortStore.h"
 
 #include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
-
-ConfigSortBase::ConfigSortBase(int type, bool isSelectAsc, bool isSelectHighPriorityMembar)
-    : sortType(type), defaultSortType(type), selectAsc(isSelectAsc),
-      selectHighPriorityMembar(isSelectHighPriorityMembar), defaultIsSelectAsc(isSelectAsc),
-      defaultIsSelectHighPriorityMembar(isSelectHighPriorityMembar) {}
-
-void ConfigSortBase::resetSortAndFlags() {
-    sortType = defaultSortType;
-    selectGrowLimit = false;
-    selectAsc = defaultIsSelectAsc;
-    selectHighPriorityMembar = defaultIsSelectHighPriorityMembar;
-}
-
-void ConfigSortBase::saveSortType(const KeyOf& key) const {
-    sortstore::saveSortType(key, sortType);
-}
-
-void ConfigSortBase::saveFlags(const KeyOf& key) const {
-    sortstore::saveFlags(key, {selectAsc, selectFilterTab, selectHighPriorityMembar, selectGrowLimit});
-}
-
-void ConfigSortBase::loadSortType(const KeyOf& key) {
-    sortType = sortstore::loadSortType(key, defaultSortType);
-}
-
-void ConfigSortBase::loadFlags(const KeyOf& key) {
-    const sortstore::Flags flags =
-        sortstore::loadFlags(key, defaultIsSelectAsc, defaultIsSelectHighPriorityMembar);
-    selectAsc = flags.selectAsc;
-    selectFilterTab = flags.selectFilterTab;
-    selectHighPriorityMembar = flags.selectHighPriorityMembar;
-    selectGrowLimit = flags.selectGrowLimit;
-}
 
 namespace sortstore {
 
