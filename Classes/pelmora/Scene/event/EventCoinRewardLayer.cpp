@@ -247,6 +247,7 @@ engine::TableViewCell* EventCoinRewardLayer::tableCellAtIndex(engine::TableView*
     style.styleNamePrefix = true;
     style.cardOrStyle = true;
     style.superRow = super;
+    style.storyAsName = true;
     style.countTextId = "00500";
     fillEventRewardRow(part, *reward, style, next, [this](std::int64_t id) { openPrinceDetail(id); });
     return cell;

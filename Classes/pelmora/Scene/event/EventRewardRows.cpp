@@ -100,7 +100,12 @@ void fillEventRewardRow(PartsBase* row, const EventRewardRowData& reward, const 
     switch (reward.objectType) {
     case 14: {
         const MStory& story = MStoryDao::selectById(reward.objectId);
-        row->setText("txt_content1", story.storyTitle + story.storySubtitle);
+        if (style.storyAsName) {
+            row->setText("txt_content", reward.rewardText);
+            setName(story.storyTitle + story.storySubtitle);
+        } else {
+            row->setText("txt_content1", story.storyTitle + story.storySubtitle);
+        }
         row->setText("txt_content2", "");
         row->setImg("img_item", "images/ui/ite_140000001.png");
         break;

@@ -22,11 +22,14 @@ struct EventRewardRowData {
 
 // What differs between the lists.
 struct EventRewardRowStyle {
-    float longNameFontSize = 10;       // a name of more than 11 characters
-    bool styleNamePrefix = false;      // "00499" before a prince style's name
-    bool cardOrStyle = false;          // types 1 and 15 both: a card when the id is one, else a style
-    bool timedEventPoints = false;     // type 10: the half's name and its points
-    bool superRow = false;             // the entry text in "_txt_super_content"
+    float longNameFontSize = 10;   // a name of more than 11 characters
+    bool styleNamePrefix = false;  // "00499" before a prince style's name
+    bool cardOrStyle = false;      // types 1 and 15 both: a card when the id is one, else a style
+    bool timedEventPoints = false; // type 10: the half's name and its points
+    bool superRow = false;         // the entry text in "_txt_super_content"
+    // Type 14: the story's text takes the long-name rule too, and "txt_content" the entry text
+    // also on a super row.
+    bool storyAsName = false;
     const char* countTextId = "00506"; // the amount of a type-9 reward
 };
 

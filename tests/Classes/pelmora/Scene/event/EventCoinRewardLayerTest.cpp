@@ -7,9 +7,13 @@
 #include <chrono>
 #include <string>
 
+#include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/navigation/EventCoinRewardLayerParameter.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "engine/2d/Label.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
@@ -90,6 +94,43 @@ TEST_F(EventCoinRewardLayerTest, AsksForTheEventItWasOpenedWithAndListsItsRows) 
     EXPECT_TRUE(layer->getOnceRewards()[0].rewardGetFlg);
     EXPECT_TRUE(layer->getSuperRewards()[0].nextRewardFlg); // every once row received
     EXPECT_EQ(layer->getText("txt_event_coin_count"), "12");
+}
+
+// A story reward's row: its text takes the long-name size like an object's name, and the entry
+// text goes to "txt_content" also on a super row.
+TEST_F(EventCoinRewardLayerTest, AStoryRowsTitleTakesTheLongNameSizeAndTheEntryText) {
+    MStory story;
+    story.storyId = 77;
+    story.storyTitle = "A story title";
+    story.storySubtitle = " and more";
+    MStoryDao::updateEntity(story);
+    server->setReply(
+        EventCoinRewardLayer::kApiPath,
+        R"({"status":0,"result":{"coinEventRewardDto":{"coinEventStatusDto":{"gachaRemainCount":0,)"
+        R"("firstCoinCountDto":{"count":12,"itemId":"1"}},"rewardList":[],)"
+        R"("superRewardList":[{"rewardList":[{"objectType":14,"objectId":"77","rewardCount":1}],)"
+        R"("rewardText":"s"}]}}})");
+    auto* layer = dynamic_cast<EventCoinRewardLayer*>(PartsBase::loadUI(EventCoinRewardLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    engine::Director::getInstance()->getRunningScene()->addChild(layer);
+    screen = layer;
+    ASSERT_TRUE(pumpUntil([&] { return !layer->getSuperRewards().empty(); }, 10s));
+    frames(5);
+    engine::TableView* table = nullptr;
+    for (engine::Node* child : layer->getObject("node_scroll")->getChildren())
+        if (auto* t = dynamic_cast<engine::TableView*>(child)) table = t;
+    ASSERT_NE(table, nullptr);
+    engine::TableViewCell* cell = layer->tableCellAtIndex(table, 1); // the separator, then the super row
+    ASSERT_NE(cell, nullptr);
+    PartsBase* row = nullptr;
+    for (engine::Node* child : cell->getChildren())
+        if (auto* part = dynamic_cast<PartsBase*>(child)) row = part;
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getText("txt_content1"), "A story title and more");
+    EXPECT_EQ(row->getText("txt_content"), "s");
+    auto* name = dynamic_cast<engine::Label*>(row->getObject("txt_content1"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_FLOAT_EQ(name->getSystemFontSize(), 12);
 }
 
 TEST_F(EventCoinRewardLayerTest, ARefusedListBuildsNoRowsAndShowsTheError) {

@@ -361,6 +361,25 @@ TEST_F(RaffleEventTweetProcessTest, AnEmptyCommentOrNoOpenBoxPartIsNotShared) {
     edit->onClickedOkButton(nullptr, 32);
     tweet = popupNamed<EventRaffleTweetPopup>(RaffleEventTweetProcess::kTweetPopup);
     ASSERT_NE(tweet, nullptr);
+    // The editor again: the back key leaves it to the screen, and its cancel goes back to the
+    // share popup with the kept comment unchanged.
+    tweet->onClickedEditButton(nullptr, 32);
+    edit = popupNamed<EventRaffleCommentEditPopup>(RaffleEventTweetProcess::kEditPopup);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_FALSE(process->handleBackKey());
+    edit->setMessage("Second thoughts");
+    edit->onClickedCancelButton(nullptr, 32);
+    tweet = popupNamed<EventRaffleTweetPopup>(RaffleEventTweetProcess::kTweetPopup);
+    ASSERT_NE(tweet, nullptr);
+    bool kept = false;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+        if (auto* label = dynamic_cast<engine::Label*>(node); label && label->getString() == "My own words")
+            kept = true;
+        for (engine::Node* child : node->getChildren())
+            walk(child);
+    };
+    walk(tweet);
+    EXPECT_TRUE(kept) << "the share popup shows the kept comment";
 
     // No box part open for applications: "No entry is open now." and an error, nothing sent.
     tweet->onClickedOkButton(nullptr, 32);
