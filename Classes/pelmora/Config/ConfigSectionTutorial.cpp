@@ -234,7 +234,6 @@ void ConfigSectionTutorial::setStoryUnitIdByTutorialId(int id) {
 void ConfigSectionTutorial::setStoryUnitId(int sceneType, int option) {
     const std::string key = getSceneTypeString(sceneType, option);
     storyUnitId = 0;
-    if (key.empty()) return;
     const engine::ValueMap file = engine::FileUtils::getInstance()->getValueMapFromFile(kStoryUnitFile);
     for (const auto& [name, entry] : file) {
         if (entry.getType() != engine::Value::Type::MAP) continue;

@@ -77,8 +77,10 @@ const std::set<std::string_view>& listed() {
         reqpath::HideoutApiRequest::goodNight,
         // Parties, quests, tutorials.
         reqpath::ConfigPartyCelebrate::celebrate,
+        reqpath::ConfigPartyCelebrate::celebrateAll,
         reqpath::ConfigPartyDispComment::comment,
         reqpath::ConfigPartyDispList::listAll,
+        reqpath::ConfigPartyUpdateMessage::updatePartyMessage,
         reqpath::ConfigQuest::battleStart,
         reqpath::ConfigQuest::playFinish,
         reqpath::ConfigQuest::playStart,

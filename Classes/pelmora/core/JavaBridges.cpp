@@ -123,10 +123,19 @@ void ZelkNotification::cancelNotification(const std::string& text) {
 extern "C" {
 void Java_com_kolvex_pelmora_android_AddressViewActivity_updateAdressList(JNIEnv*, jobject, jstring name,
                                                                           jstring address) {
-    // The Java side makes this call on the engine's main thread: the callback changes a screen.
-    if (!MailInterface::_callbackUpdateAdress) return;
     const std::string first = JniHelper::jstring2string(name);
     const std::string second = JniHelper::jstring2string(address);
-    MailInterface::_callbackUpdateAdress(first.c_str(), "", second.c_str());
+    // The callback changes a screen: only on the engine's main thread, and looked up there, so
+    // that a screen gone meanwhile is not called. A pick from another thread waits for the
+    // next frame.
+    auto deliver = [first, second] {
+        if (MailInterface::_callbackUpdateAdress)
+            MailInterface::_callbackUpdateAdress(first.c_str(), "", second.c_str());
+    };
+    engine::Director* director = engine::Director::getInstance();
+    if (director->isMainThread())
+        deliver();
+    else
+        director->performFunctionInMainThread(deliver);
 }
 }

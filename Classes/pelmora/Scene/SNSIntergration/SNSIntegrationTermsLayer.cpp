@@ -6,6 +6,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/ZelkWebView.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -22,6 +23,8 @@ SNSIntegrationTermsLayer* SNSIntegrationTermsLayer::create() {
 }
 
 SNSIntegrationTermsLayer::~SNSIntegrationTermsLayer() {
+    // The terms may still be on their way when the screen is left: their reply must not reach it.
+    replytable::unhook(this, {ConfigTerms::getInstance()});
     removeWebView();
 }
 

@@ -169,7 +169,7 @@ void FriendLayer::onEnter() {
     };
     showGlobalMainMenu(true, 0, 0, onMenu);
     showStatusBar(false, 0, 0.2f, onMenu, true);
-    _searchAccountId = 0;
+    setInitialState();
     setCaption(SCENE_FRIEND, true, this);
     _infoLabel = dynamic_cast<engine::Label*>(getObject("txt_info"));
     showTab(_friendTypeNow);
@@ -512,7 +512,7 @@ void FriendLayer::createTableView() {
     _tableView->setPosition(engine::Vec2((director->getWinSize().width - size.width) * 0.5f,
                                          director->getVisibleSize().height * 0.11f));
     _tableView->setName("FriendListTable");
-    _tableView->setListItemVisible(false);
+    setListVisible(false);
     addChild(_tableView);
     _tableView->reloadData();
     setupData();
@@ -543,6 +543,14 @@ void FriendLayer::showList() {
 
 void FriendLayer::hideList() {
     if (_tableView) _tableView->hideListItem();
+}
+
+void FriendLayer::setListVisible(bool visible) {
+    if (_tableView) _tableView->setListItemVisible(visible);
+}
+
+void FriendLayer::setInitialState() {
+    _searchAccountId = 0;
 }
 
 void FriendLayer::scrollViewDidScroll(engine::ScrollView* view) {

@@ -131,6 +131,10 @@ public:
     void setupData();
     void showList();
     void hideList();
+    // The list's items shown or hidden at once, when the list exists.
+    void setListVisible(bool visible);
+    // The entry's search state: no searched account.
+    void setInitialState();
     FriendListCell* createFriendListCell(engine::TableView* table, engine::TableViewCell* cell,
                                          const FriendData& entry);
     void showErrorPopup(const std::string& apiPath, int code);

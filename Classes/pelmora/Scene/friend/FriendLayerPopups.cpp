@@ -110,6 +110,8 @@ void FriendLayer::searchPressed() {
         _searchAccountId = 0;
         return;
     }
+    // The id is compared and sent as the 64-bit integer typed, not as a floating-point reading:
+    // past 2^53 that rounds, and would search for (and send a request to) another account.
     if (_searchnewAccountId == id) return; // already on its way
     _searchnewAccountId = id;
     _isSearching = true;
@@ -127,6 +129,9 @@ void FriendLayer::searchPressed() {
 void FriendLayer::searchReplied() {
     _isSearching = false;
     _searchnewAccountId = 0;
+    // The search page's own repeated search does not hold the screen: a reply that comes once
+    // the player has turned to another tab would lay its result cell over that tab's list.
+    if (_friendTypeNow != FRIEND_TYPE_SEARCH || !_searchPage) return;
     const int code = _friendSearch ? _friendSearch->getResultCode() : 1;
     if (code > 0) {
         showErrorPopup(ConfigFriendSearch::API_PATH, code);
@@ -292,10 +297,17 @@ void FriendLayer::confirmRemove(const FriendData& entry) {
 }
 
 void FriendLayer::dissolveReplied(int code) {
-    // Only a removal the server made is made here too.
+    // Only a removal the server made is made here too: a refusal shown as done would report a
+    // failure as success. A code below 0 has no text of this screen, so the common one says it.
     if (code != 0) {
         _isConnecting = false;
-        showErrorPopup(ConfigFriendDissolve::API_PATH, code);
+        if (code > 0) {
+            showErrorPopup(ConfigFriendDissolve::API_PATH, code);
+        } else {
+            const int errorCode = _friendDissolve ? _friendDissolve->getErrorCode() : 0;
+            viewSingleButtonPopup(getApiErrorMsg(ConfigFriendDissolve::API_PATH, code, errorCode),
+                                  lang("10001"), engine::CallFunc::create([this] { hidePopup(false); }), "");
+        }
         return;
     }
     // The removal is applied with the reply, and "01049" only tells of it: the back key closes

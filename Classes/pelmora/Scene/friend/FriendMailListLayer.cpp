@@ -32,7 +32,7 @@ using cnlang::lang;
 namespace friendmail {
 // The picked address goes into the link as it is: one holding "?", "&", "=", "#", ",", "%",
 // spaces or control characters would add its own subject, body or recipients to it (or
-// smuggle them in encoded), so it is refused.
+// smuggle them in encoded), outside input changing the link, so it is refused.
 bool isAcceptableAddress(const std::string& address) {
     if (address.empty()) return false;
     for (unsigned char c : address)

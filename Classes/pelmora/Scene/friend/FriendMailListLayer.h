@@ -14,10 +14,11 @@ class PelmoraTableView;
 class SpriteBuilderScrollBar;
 
 namespace friendmail {
-// Refused as an address: empty, or holding "?&=#," or a control character, which would add
-// recipients or fields to the link.
+// Refused as an address: empty, or holding "?&=#,%", a space or a control character, which
+// would add recipients or fields to the link the address goes into unescaped.
 bool isAcceptableAddress(const std::string& address);
-// The link for the entries' addresses (each percent-encoded) and the body.
+// The link for the entries' addresses (as they are: only accepted ones reach it) and the
+// percent-encoded body.
 std::string mailtoLink(const std::vector<std::string>& addresses, const std::string& body);
 } // namespace friendmail
 

@@ -463,8 +463,8 @@ void ImprovePartyLayer::sortButtonFunction(bool animate, bool reload) {
         list->setRows(rows);
         list->setCellCount(static_cast<long long>(rows.size()));
         list->reloadData();
-        list->setScrollBarVisible(list->isNeedScrollBar());
     }
+    list->setScrollBarVisible(list->isNeedScrollBar());
     ImprovePartyLayerParameter& p = parameter();
     if (animate && p.scrollOffset == 0) {
         list->showList();

@@ -54,6 +54,8 @@ PartyAnimLayer* PartyAnimLayer::create() {
 PartyAnimLayer::PartyAnimLayer() = default;
 
 PartyAnimLayer::~PartyAnimLayer() {
+    // Only while it is still this screen: the next screen's own start request would otherwise
+    // lose its reply.
     if (ConfigSectionTutorial::getInstance()->getDelegate() == this)
         ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
 }
@@ -254,7 +256,11 @@ void PartyAnimLayer::dispResultPopup() {
     parent->addChild(popup);
     const int p = static_cast<int>(parties.size());
     if (p == 1) {
-        const engine::Value& party = parties[static_cast<std::size_t>(_partyIndex)];
+        // The index was chosen at the preload over the list as it was then; the list may have
+        // shrunk since, and reading past its end would be reading freed memory.
+        const std::size_t at =
+            _partyIndex >= 0 && _partyIndex < p ? static_cast<std::size_t>(_partyIndex) : std::size_t{0};
+        const engine::Value& party = parties[at];
         static const engine::ValueVector kNone;
         popup->setDispData(partytext::lang("00302"), partytext::lang("00303"),
                            party.getType() == engine::Value::Type::MAP

@@ -204,13 +204,20 @@ engine::SEL_CCControlHandler SNSCancelNode::onResolveCCBCCControlSelector(engine
     return handlertable::find(kButtons, name);
 }
 
+SNSCancelNode::~SNSCancelNode() {
+    // The release may still be on its way when the panel goes: its reply must not reach it.
+    replytable::unhook(this, {ConfigChangeDeviceRelease::getInstance()});
+}
+
 void SNSCancelNode::onClickedCancelButton(engine::Ref*, unsigned int) {
     if (isRequesting) return;
     isRequesting = true;
     playConfirm();
     ConfigChangeDeviceRelease* release = ConfigChangeDeviceRelease::getInstance();
     release->setDelegate(this);
-    if (!release->sendTo(ConfigChangeDeviceRelease::API_PATH, false, false)) isRequesting = false;
+    // A send refused at once still answers this panel (the earlier request's reply, or the
+    // error road of a refused body), so the button waits for that answer.
+    release->sendTo(ConfigChangeDeviceRelease::API_PATH, false, false);
 }
 
 void SNSCancelNode::eventConnectionEnd(std::string apiPath, engine::Ref* request) {

@@ -84,6 +84,7 @@ private:
 // again, success goes back to the transfer top.
 class SNSCancelNode : public TakeoverIntegratedNode {
 public:
+    ~SNSCancelNode() override;
     const char* getTypeName() const override { return "SNSCancelNode"; }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;

@@ -35,7 +35,9 @@ public:
 
 protected:
     const layoutmembers::Contract* memberContract() const override { return &baseMembers(); }
-    static void run(const RowCallback& callback, const WelcomePartyDto& row) {
+    // The callback gets a copy: one that refills the list (and so this cell) or frees the cell
+    // would otherwise read a changed or freed row.
+    static void run(const RowCallback& callback, WelcomePartyDto row) {
         if (callback) callback(row);
     }
     WelcomePartyDto _dispData;

@@ -32,7 +32,9 @@ void DrumControlItemList::createList(const std::vector<std::string>& texts, floa
     }
     _itemCount = static_cast<int>(texts.size());
     _rowHeight = rowHeight;
-    const float height = _viewHeight + static_cast<float>(std::max(0, _itemCount - 1)) * rowHeight;
+    // An empty list is a row shorter than the view; outside a scroll view (no view height) that
+    // would be a size below zero, which no node may have.
+    const float height = std::max(0.0f, _viewHeight + static_cast<float>(_itemCount - 1) * rowHeight);
     setContentSize(engine::Size(getContentSize().width, height));
     if (_scrollView) {
         _scrollView->setContentSize(engine::Size(getContentSize().width, height));

@@ -1,4 +1,5 @@
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Classes/pelmora/core/JavaBridges.h"
@@ -69,6 +70,37 @@ TEST_F(JavaBridgesTest, AnAddressChoiceReachesTheWaitingScreenAtOnce) {
     EXPECT_TRUE(got.empty()) << "the choice made before the screen waited is gone";
     Java_com_kolvex_pelmora_android_AddressViewActivity_updateAdressList(env, nullptr, a, b);
     EXPECT_EQ(got, std::vector<std::string>{"Name||mail@example.com"});
+}
+
+// A choice made on another thread is handed to the main thread: it reaches the screen there at
+// the next frame, and not at all when the screen stopped waiting meanwhile.
+TEST_F(JavaBridgesTest, AnAddressChoiceFromAnotherThreadArrivesOnTheMainThread) {
+    std::vector<std::string> got;
+    std::vector<std::thread::id> where;
+    MailInterface::_callbackUpdateAdress = [&](const char* x, const char*, const char* z) {
+        got.push_back(std::string(x) + "|" + z);
+        where.push_back(std::this_thread::get_id());
+    };
+    auto pickElsewhere = [] {
+        std::thread picker([] {
+            JNIEnv* env = engine::JniHelper::getEnv();
+            Java_com_kolvex_pelmora_android_AddressViewActivity_updateAdressList(
+                env, nullptr, engine::JniHelper::newStringUTF("Name"),
+                engine::JniHelper::newStringUTF("mail@example.com"));
+        });
+        picker.join();
+    };
+    pickElsewhere();
+    EXPECT_TRUE(got.empty()) << "not on the picker's thread";
+    frames(1);
+    EXPECT_EQ(got, std::vector<std::string>{"Name|mail@example.com"});
+    ASSERT_EQ(where.size(), 1u);
+    EXPECT_EQ(where[0], std::this_thread::get_id());
+
+    pickElsewhere();
+    MailInterface::_callbackUpdateAdress = nullptr; // the screen has gone
+    frames(1);
+    EXPECT_EQ(got.size(), 1u);
 }
 
 } // namespace

@@ -586,4 +586,29 @@ TEST_F(SNSIntegrationScreensTest, WithoutTheLoginWindowTheScreenSaysSoAndGoesBac
     }
 }
 
+// The terms screen left while its text is on its way: the request no longer reports to it, so
+// the late reply reaches nothing that is gone.
+TEST_F(SNSIntegrationScreensTest, TermsLeftWhileOnTheirWayAreToldToNobody) {
+    startServer("takeover");
+    ConfigTerms::destroyInstance();
+    ConfigTerms::setAddresses(server->baseUrl() + "terms/version.json",
+                              server->baseUrl() + "terms/content.json");
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(300);
+    server->setFault("/terms/content.json", slow);
+    server->setFault("/terms/version.json", slow);
+    server->setReply("/terms/content.json", R"({"version":3,"content":"x"})");
+    app->runWithSceneExec(SceneBuildInfo(SCENE_SNS_INTEGRATION_TERMS, nullptr));
+    SNSIntegrationTermsLayer* terms = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (terms = screen<SNSIntegrationTermsLayer>()) != nullptr; }, 10s));
+    ASSERT_EQ(ConfigTerms::getInstance()->getDelegate(), terms);
+    terms->removeFromParent();
+    frames(2);
+    EXPECT_EQ(ConfigTerms::getInstance()->getDelegate(), nullptr);
+    pumpUntil([&] { return idle(); }, 5s);
+    frames(5);
+    ConfigTerms::setAddresses("", "");
+    ConfigTerms::destroyInstance();
+}
+
 } // namespace

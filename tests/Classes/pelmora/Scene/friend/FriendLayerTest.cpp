@@ -29,6 +29,7 @@
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -842,6 +843,52 @@ TEST_F(FriendLayerTest, AnOpenConfirmationLetsNoRequestStartAndItsAnswerIsSent) 
         press(layer, 0);
         frames(30);
     }
+}
+
+// A removal answered with a code below 0 is no removal: the friend stays listed, the screen is
+// free again, and the common message for the code says why.
+TEST_F(FriendLayerTest, ARemovalAnsweredBelowZeroKeepsTheFriendAndSaysSo) {
+    FriendLayer* layer = open(listReply({entry("2", "b", 40, "2026-12-01 10:00:00", 5)}, {}));
+    ASSERT_NE(layer, nullptr);
+    server->setReply("account/friend/dissolve", R"({"status":-3,"result":{}})");
+    layer->confirmRemove(layer->getFriendDataList().at(0));
+    press(layer, 1);
+    ASSERT_TRUE(
+        pumpUntil([&] { return count("account/friend/dissolve") == 1 && !layer->isConnecting(); }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return !popupText(layer).empty(); }, 5s));
+    EXPECT_NE(popupText(layer), "The friend was removed.");
+    closePopup(layer);
+    EXPECT_EQ(ids(layer), std::vector<std::int64_t>{2});
+    EXPECT_EQ(layer->getFriendList()->getFriendCount(), 1);
+}
+
+// The search page asks again for the last searched player; turned away from before the answer,
+// the answer lays no result over the other tab's list.
+TEST_F(FriendLayerTest, ASearchAnsweredAfterTheTabTurnedLeavesNoResult) {
+    FriendLayer* layer = open(listReply({entry("2", "b", 40, "2026-12-01 10:00:00", 5)}, {}));
+    ASSERT_NE(layer, nullptr);
+    server->setReply("account/friend/search",
+                     R"({"status":0,"result":{"accountId":"42","nickName":"far","isFriend":false}})");
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(300);
+    server->setFault("account/friend/search", slow);
+    FriendLayer::_searchAccountId = 42; // searched before
+    FriendLayer::_friendTypeNow = FriendLayer::FRIEND_TYPE_FRIEND;
+    layer->showTab(FriendLayer::FRIEND_TYPE_SEARCH);
+    ASSERT_NE(layer->getSearchPage(), nullptr);
+    frames(2);
+    layer->showTab(FriendLayer::FRIEND_TYPE_FRIEND); // before the answer
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return count("account/friend/search") == 1 && HttpRequestCommon::getInstance()->queueSize() == 0;
+        },
+        10s));
+    frames(10);
+    EXPECT_EQ(layer->getSearchResultCell(), nullptr);
+    EXPECT_EQ(ids(layer), std::vector<std::int64_t>{2});
+    // Back on the search page the last player is asked for again and shown.
+    layer->showTab(FriendLayer::FRIEND_TYPE_SEARCH);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getSearchResultCell() != nullptr; }, 10s));
 }
 
 } // namespace

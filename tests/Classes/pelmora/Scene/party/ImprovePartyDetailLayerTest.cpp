@@ -228,6 +228,25 @@ TEST_F(ImprovePartyDetailLayerTest, TheHostsMessageIsStoredOnSuccess) {
     EXPECT_EQ(ConfigPartyDetail::getInstance()->getStrDetailTile(), "New message");
 }
 
+// A refused message change opens the screen's own error popup and stores nothing.
+TEST_F(ImprovePartyDetailLayerTest, ARefusedMessageChangeSaysSoAndKeepsTheStoredMessage) {
+    server->setReply("party/list/update-partymessage", R"({"status":11,"errorCode":3,"result":{}})");
+    ASSERT_NE(open(0, 0, 5400), nullptr);
+    const std::string stored = ConfigPartyDetail::getInstance()->getStrDetailTile();
+    layer->onClickedEditCommentButton(nullptr, 32);
+    frames(10);
+    auto* edit = popup<ImprovePartyEditCommentPopup>(ImprovePartyDetailLayer::kEditPopupName);
+    ASSERT_NE(edit, nullptr);
+    edit->setMessage("New message");
+    edit->onClickedOkButton(nullptr, 32);
+    waitIdle();
+    frames(10);
+    EXPECT_EQ(count("party/list/update-partymessage"), 1);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_EQ(layer->getCurrentPopup()->getName(), "ivalid comment");
+    EXPECT_EQ(ConfigPartyDetail::getInstance()->getStrDetailTile(), stored);
+}
+
 // Typing in the box: the text is cleaned as it changes, OK only for a text left after the
 // cleaning, and the end of editing shows the cleaned text in the label and empties the box.
 TEST_F(ImprovePartyDetailLayerTest, TheTypedCommentIsCleanedAsItChanges) {

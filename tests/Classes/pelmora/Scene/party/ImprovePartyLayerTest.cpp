@@ -323,6 +323,44 @@ TEST_F(ImprovePartyLayerTest, BulkCelebrationCountsOnlyItsOwnRows) {
     EXPECT_TRUE(popup->getIsCelebrateAll());
 }
 
+// The bulk celebration's replies that change nothing: 76 is accepted silently; a refusal says
+// so in its own popup, whose button goes home.
+TEST_F(ImprovePartyLayerTest, BulkCelebrationRepliesThatChangeNothing) {
+    struct Case {
+        const char* name;
+        const char* reply;
+        bool home;
+    } cases[] = {
+        {"accepted silently", R"({"status":76,"result":{"rewardCoinAmount":8,"partyId":[9002]}})", false},
+        {"refused", R"({"status":11,"errorCode":3,"result":{"rewardCoinAmount":8,"partyId":[9002]}})", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->setReply("party/disp/celebrateall", c.reply);
+        ImprovePartyLayerParameter p(false, 1, 0, 0);
+        ASSERT_NE(open(&p), nullptr);
+        layer->onClickedAllInvite(nullptr, 32);
+        waitIdle();
+        frames(15);
+        EXPECT_EQ(count("party/disp/celebrateall"), 1);
+        EXPECT_EQ(coins(), 100);
+        EXPECT_EQ(invited(9002).joinType, 0);
+        EXPECT_EQ(layer->getChildByName(ImprovePartyLayer::kReturnPopupName), nullptr);
+        ASSERT_EQ(layer->getCurrentPopup() != nullptr, c.home);
+        if (c.home) {
+            EXPECT_EQ(layer->getCurrentPopup()->getName(), "outdate_party");
+            manager->types.clear();
+            layer->getCurrentPopup()->pressButton(0);
+            frames(30);
+            EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+        server->clearRequests();
+    }
+}
+
 // Under the not-yet filter a bulk celebration of every open row leaves none: the tab shows
 // its notice once the popup closes, not a blank list.
 TEST_F(ImprovePartyLayerTest, ABulkCelebrationOfEveryOpenRowShowsTheNoticeOnClose) {

@@ -174,4 +174,70 @@ TEST_F(SNSTopNodeTest, ALostUnlinkingLeavesTheButtonInactive) {
     EXPECT_EQ(std::count(paths.begin(), paths.end(), ConfigChangeDeviceRelease::API_PATH), 1);
 }
 
+// The panel left while its unlinking is on its way: the request no longer reports to it, so the
+// late reply reaches nothing that is gone.
+TEST_F(SNSTopNodeTest, APanelLeftDuringItsUnlinkingIsNoLongerTold) {
+    startServer("takeover");
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(300);
+    server->setFault(ConfigChangeDeviceRelease::API_PATH, slow);
+    server->setReply(ConfigChangeDeviceRelease::API_PATH, R"({"status":0,"result":{}})");
+    app->runWithSceneExec(SceneBuildInfo(SCENE_TAKEOVER_INTEGRATED_SNS_CANCEL, nullptr));
+    SNSCancelNode* cancel = waitForPanel<SNSCancelNode>();
+    ASSERT_NE(cancel, nullptr);
+    cancel->onClickedCancelButton(nullptr, 32);
+    ASSERT_EQ(ConfigChangeDeviceRelease::getInstance()->getDelegate(), cancel);
+    host()->removeFromParent(); // the screen and its panel go
+    frames(2);
+    EXPECT_EQ(ConfigChangeDeviceRelease::getInstance()->getDelegate(), nullptr);
+    pumpUntil([&] { return idle(); }, 5s);
+    frames(5);
+}
+
+// The transfer code's answer on either top: one already issued says so with the panel's own
+// text and gives the issue entry back; a new one leads to the issue screen.
+TEST_F(SNSTopNodeTest, AnIssuedCodeIsSaidWithThePanelsTextAndANewOneLeadsOn) {
+    struct Case {
+        const char* what;
+        bool linked;
+        int newFlg;
+        const char* text; // empty: the issue screen
+    } cases[] = {
+        {"before, already issued", false, 1, "Issue a transfer code before you link the account."},
+        {"after, already issued", true, 1, "A transfer code was issued."},
+        {"before, new", false, 0, ""},
+    };
+    startServer("takeover");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConfigTakeoverIssue::destroyInstance();
+        ConfigChangeDeviceStatus::destroyInstance();
+        opened.clear();
+        recordScreen(SCENE_TAKEOVER_INTEGRATED_ISSUE);
+        server->setReply(
+            ConfigChangeDeviceStatus::API_PATH,
+            std::string(R"({"status":0,"result":{"isActivateIntegrate":true,"integrateSnsName":")") +
+                (c.linked ? "alto" : "") + R"(","isActivatePassword":true,"code":"c1"}})");
+        server->setReply(ConfigTakeoverIssue::getTag(ConfigTakeoverIssue::SEND_SHOW_PASS),
+                         R"({"status":0,"result":{"password":"","newFlg":)" + std::to_string(c.newFlg) +
+                             "}}");
+        app->runWithSceneExec(SceneBuildInfo(SCENE_TAKEOVER_INTEGRATED_TOP, nullptr));
+        SNSTopNodeBase* panel = c.linked ? static_cast<SNSTopNodeBase*>(waitForPanel<SNSTopAfterNode>())
+                                         : static_cast<SNSTopNodeBase*>(waitForPanel<SNSTopBeforeNode>());
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return ConfigTakeoverIssue::getInstance()->isLoaded(); }, 10s));
+        panel->sendTo(ConfigTakeoverIssue::SEND_SHOW_PASS);
+        if (c.text[0] == '\0') {
+            ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }, 10s));
+            EXPECT_EQ(opened, std::vector<int>{SCENE_TAKEOVER_INTEGRATED_ISSUE});
+        } else {
+            ASSERT_TRUE(pumpUntil([&] { return popupText() == c.text; }, 10s));
+            EXPECT_TRUE(opened.empty());
+        }
+        pumpUntil([&] { return idle(); }, 5s);
+        PelmoraSceneFactory::unregisterScreen(SCENE_TAKEOVER_INTEGRATED_ISSUE);
+        app->clearSceneHistory();
+    }
+}
+
 } // namespace

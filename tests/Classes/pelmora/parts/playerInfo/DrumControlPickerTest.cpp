@@ -1,6 +1,6 @@
 // The drum-roll picker: the centred row for an offset (half a row of 48 is 24, and the test is
 // greater-than; past either end the end text), the picker read from its layout reporting the
-// preselected text once when it closes.
+// preselected text once when it closes; a released drum snapping to the nearest row.
 #include "Classes/pelmora/parts/playerInfo/DrumControlPicker.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "Classes/pelmora/parts/playerInfo/DrumControlItemList.h"
+#include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
 namespace {
@@ -57,6 +59,46 @@ TEST_F(DrumControlPickerTest, ClosingReportsTheCentredTextOnce) {
     seconds(0.5f);
     EXPECT_EQ(closed, std::vector<std::string>{"3#2"});
     EXPECT_EQ(picker->getParent(), nullptr);
+}
+
+// A drum let go between rows glides to the nearest one (more than half a row toward the first
+// text goes one row further) and stops on it exactly; let go past an end it is left to the
+// bounce.
+TEST_F(DrumControlPickerTest, ALetGoDrumSnapsToTheNearestRow) {
+    DrumControlPicker* picker = DrumControlPicker::createPicker();
+    ASSERT_NE(picker, nullptr);
+    engine::RefPtr<DrumControlPicker> keep(picker);
+    scene->addChild(picker);
+    picker->createList({"1", "2", "3", "4", "5"});
+    engine::ScrollView* view = picker->getScrollView();
+    DrumControlItemList* list = picker->getItemList();
+    ASSERT_TRUE(view && list);
+    const float h = DrumControlPicker::kRowHeight;
+    const float third = view->minContainerOffset().y + 2 * h; // the row of text 3
+    const engine::Rect rect = view->getViewRect();
+    const engine::Vec2 inside(rect.getMidX(), rect.getMidY());
+    struct Case {
+        const char* what;
+        float released;
+        float settled;
+    } cases[] = {
+        {"just over half a row toward the first text", third - (h / 2 + 1), third - h},
+        {"half a row toward the first text", third - h / 2, third},
+        {"a little toward the last text", third + 10, third},
+        {"past the last text", view->maxContainerOffset().y + 20, view->maxContainerOffset().y},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Touch finger;
+        finger.setTouchInfo(0, inside);
+        ASSERT_TRUE(view->onTouchBegan(&finger, nullptr));
+        frames(2);
+        view->setContentOffset(engine::Vec2(view->getContentOffset().x, c.released), false);
+        view->onTouchEnded(&finger, nullptr);
+        frames(30);
+        EXPECT_EQ(list->getSnapState(), DrumControlItemList::kIdle);
+        EXPECT_FLOAT_EQ(view->getContentOffset().y, c.settled);
+    }
 }
 
 } // namespace
