@@ -390,7 +390,7 @@ void MemopiModeLayer::wireSelector() {
         enableTouchScrollView(true);
     };
     selectParts->callbackOnSearch = [this] { createSearchPopup(); };
-    // Built once the callbacks are in: the first page's cells are filled while it is built.
+    // Waits for the callbacks above: the first page's cells are filled while it is built.
     engine::Node* area = getObject("_scrollArea");
     selectParts->initUILayer(area ? area->getContentSize().width : 0.f);
 }
