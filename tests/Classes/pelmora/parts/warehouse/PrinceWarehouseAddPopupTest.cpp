@@ -1,10 +1,13 @@
-// Buying a box: the confirmation's two views, its single answer, the coin check after it
+// Buying a box: the confirmation's two views and their labels, its single answer, the coin check after it
 // closes, and the first-purchase results leaving the screen.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
@@ -13,8 +16,10 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -59,20 +64,53 @@ protected:
         TUserCardWarehouseDao::updateEntity(row);
     }
     PelmoraCoreLayer* host = nullptr;
+    testsupport::TempDir tmp{"pelmora-warehouse-add"};
 };
 
-TEST_F(PrinceWarehouseAddPopupTest, TheFirstAndTheLaterPurchaseHaveTheirOwnView) {
-    for (int owned : {0, 2}) {
-        SCOPED_TRACE(owned);
-        for (int id = 1; id <= owned; ++id)
+TEST_F(PrinceWarehouseAddPopupTest, TheFirstAndTheLaterPurchaseHaveTheirOwnViewAndLabels) {
+    tmp.write(CCINIParserManager::kLanguageFile,
+              "02553=normal %d\n02554=price %d\n02555=held %d\n02558=%d boxes\n02560=holds %d\\nprinces\n");
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->setSearchPaths(
+        {tmp.path() + "/", std::string(src ? src : ".") + "/resources/"});
+    CCINIParserManager::getInstance()->readLanguageFile();
+    config("card_warehouse_capacity", "40");
+    coins(60, 40);
+    const struct {
+        int owned;
+        std::vector<std::pair<const char*, const char*>> labels;
+    } cases[] = {
+        {0,
+         {{"txt_normal_price", "normal 300"},
+          {"txt_sale_price", "price 100"},
+          {"have_count_1st", "held 100"},
+          {"now_warehouse_num", "0 boxes"},
+          {"after_warehouse_num", "1 boxes"}}},
+        {2,
+         {{"price_2nd", "price 300"},
+          {"have_count_2nd", "held 100"},
+          {"now_warehouse_num", "2 boxes"},
+          {"after_warehouse_num", "3 boxes"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.owned);
+        for (int id = 1; id <= c.owned; ++id)
             box(id);
         PrinceWarehouseAddPopup* popup = PrinceWarehouseAddPopup::createPopup();
         ASSERT_NE(popup, nullptr);
         host->addChild(popup);
-        EXPECT_EQ(popup->getObject("node_1st")->isVisible(), owned == 0);
-        EXPECT_EQ(popup->getObject("node_2nd")->isVisible(), owned != 0);
+        EXPECT_EQ(popup->getObject("node_1st")->isVisible(), c.owned == 0);
+        EXPECT_EQ(popup->getObject("node_2nd")->isVisible(), c.owned != 0);
+        auto text = [popup](const char* name) {
+            auto* label = dynamic_cast<engine::Label*>(popup->getObject(name));
+            return label ? label->getString() : std::string("(no label)");
+        };
+        for (const auto& [name, expected] : c.labels)
+            EXPECT_EQ(text(name), expected) << name;
+        EXPECT_EQ(text("txt_notice"), "holds 40\nprinces");
         popup->removeFromParent();
     }
+    CCINIParserManager::destroyInstance();
 }
 
 TEST_F(PrinceWarehouseAddPopupTest, OkIsTheOnlyAnswerAndTheBackKeyAfterItDoesNothing) {
