@@ -126,7 +126,8 @@ void MemberReplaceLayer::onEnter() {
 
     const int houses = houseCount();
     _houseGuideRoot = getObject("_houseGuideRoot");
-    if (_houseGuideRoot && _houseGuideRoot->getChildrenCount() == 0) {
+    // A second enter finds the dots of the first and adds no second row over them.
+    if (_houseGuideRoot && !_houseGuideRoot->getChildByTag(kGuideDotTag)) {
         for (int i = 0; i < houses; ++i) {
             engine::Sprite* dot = engine::Sprite::create("images/ui/ico_00088.png");
             if (!dot) continue;
@@ -137,6 +138,8 @@ void MemberReplaceLayer::onEnter() {
         }
     }
     engine::Node* area = getObject("_princeListArea");
+    // Made on the first enter only: a second table would stack over the first, which keeps
+    // the selection and the callbacks.
     if (!_tabATable && area) {
         _tabATable = PrinceTableView::create(area->getContentSize());
         if (_tabATable) {

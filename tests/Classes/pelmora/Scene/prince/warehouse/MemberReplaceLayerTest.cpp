@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Scene/prince/warehouse/MemberReplaceLayer.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,11 +30,17 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseSlideView.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Sprite.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
 #include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
 #include "tests/Classes/pelmora/parts/prince/PrinceTableViewTap.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameRequestFixture.h"
+#include "tests/support/NodeSearch.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -333,6 +340,64 @@ TEST_F(MemberReplaceLayerTest, ALongPressShowsTheShortDetailWhoseLockTheListShow
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->openReason, PrinceDetailLayerParameter::kOpenReasonWarehouse);
     EXPECT_EQ(detail->targetId, 5000000001LL);
+}
+
+// Coming back from the prince detail: the tab, the box and its selection come back; the page
+// dots stand under the guide root beside the layout's own node, mark the shown box and are not
+// added again by a second enter.
+TEST_F(MemberReplaceLayerTest, TheParametersBoxAndTabComeBackUnderOneRowOfPageDots) {
+    testsupport::TempDir pictures("member-replace-dots");
+    std::vector<unsigned char> px(8 * 8 * 4, 255);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(px.data(), 8, 8));
+    for (const char* name : {"images/ui/ico_00087.png", "images/ui/ico_00088.png"}) {
+        std::filesystem::create_directories(std::filesystem::path(pictures.file(name)).parent_path());
+        ASSERT_TRUE(image.saveToFile(pictures.file(name)));
+    }
+    engine::FileUtils::getInstance()->addSearchPath(pictures.path() + "/", true);
+    const TUserCard kept = card(5000000021LL, 2);
+
+    engine::RefPtr<MemberReplaceLayer> held(
+        dynamic_cast<MemberReplaceLayer*>(PartsBase::loadUI(MemberReplaceLayer::kLayout)));
+    layer = held.get();
+    ASSERT_NE(layer, nullptr);
+    engine::Node* guide = testsupport::findNamed(layer, "_houseGuideRoot");
+    ASSERT_NE(guide, nullptr);
+    guide->addChild(engine::Node::create()); // a backing of the layout's own
+    parameter.reset(MemberReplaceLayerParameter::create(2, MemberReplaceLayerParameter::kTabHouses));
+    parameter->houseSelection = {kept};
+    layer->setSceneParameter(parameter.get());
+    engine::Director::getInstance()->getRunningScene()->addChild(layer);
+    frames(2);
+
+    EXPECT_EQ(layer->getCurrentTab(), 1);
+    EXPECT_EQ(layer->getCurrentHouseId(), 2);
+    ASSERT_NE(box(2), nullptr);
+    EXPECT_EQ(box(2)->getSelectionNum(), 1);
+    auto dots = [guide] {
+        std::vector<engine::Sprite*> found;
+        for (int i = 0; i < 3; ++i)
+            found.push_back(
+                dynamic_cast<engine::Sprite*>(guide->getChildByTag(MemberReplaceLayer::kGuideDotTag + i)));
+        return found;
+    };
+    for (int i = 0; i < 3; ++i) {
+        engine::Sprite* dot = dots()[i];
+        ASSERT_NE(dot, nullptr) << i;
+        EXPECT_FLOAT_EQ(dot->getPositionX(), 10.f * i - 10.f);
+        EXPECT_FLOAT_EQ(dot->getScale(), 0.8f);
+    }
+    EXPECT_EQ(guide->getChildrenCount(), 4);
+
+    layer->updateWarehouseDisplay(1, 2);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(dots()[i]->getTexture()->getPath().ends_with(i == 1 ? "ico_00087.png" : "ico_00088.png"))
+            << i;
+
+    layer->removeFromParent();
+    engine::Director::getInstance()->getRunningScene()->addChild(layer);
+    frames(2);
+    EXPECT_EQ(guide->getChildrenCount(), 4) << "one row of dots after a second enter";
 }
 
 } // namespace
