@@ -16,6 +16,7 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseAddPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseButton.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
@@ -109,6 +110,68 @@ TEST_F(PrinceWarehouseModuleTest, AJumpOpensTheBoxOnTheReplaceScreenOrScrollsThe
     jump(0);
     EXPECT_EQ(scrolled, std::vector<int>{0});
     EXPECT_EQ(scenes->types.size(), 1u);
+    ApplicationManager::getInstance()->setSceneManager(nullptr);
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+}
+
+// What the list's answers lead to once the list has closed: the whole prince list from the jump
+// list, the take-out from the replace list, the jump list again on the same box after a declined
+// purchase, and the jump list after a rename reply, which the screen hears of first.
+TEST_F(PrinceWarehouseModuleTest, TheListsAnswersLeadOnOnceItHasClosed) {
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    engine::RefPtr<RecordingSceneManager> scenes(engine::createAutoreleased<RecordingSceneManager>());
+    ApplicationManager::getInstance()->setSceneManager(scenes.get());
+    box(1, "one");
+    PrinceWarehouseModule* module = PrinceWarehouseModule::installOn(host);
+    ASSERT_NE(module, nullptr);
+    int takenOut = 0;
+    module->setCallbackWarehouseTakeOut([&] { ++takenOut; });
+    auto list = [&]() {
+        return dynamic_cast<PrinceWarehousePopup*>(
+            host->getChildByName(PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE));
+    };
+    auto closeList = [&] { frames(40); }; // the closing timeline's end
+
+    module->openWarehousePopup(PrinceWarehouseItem::DISP_TYPE_JUMP, 0);
+    ASSERT_NE(list(), nullptr);
+    list()->getCallbackOnMemberAll()(list());
+    EXPECT_TRUE(scenes->types.empty()) << "the list closes first";
+    closeList();
+    EXPECT_EQ(scenes->types, std::vector<int>{SCENE_PRINCE_LIST_ALL});
+    EXPECT_EQ(takenOut, 0);
+
+    module->openWarehousePopup(PrinceWarehouseItem::DISP_TYPE_REPLACE, 0);
+    ASSERT_NE(list(), nullptr);
+    list()->getCallbackOnMemberAll()(list());
+    EXPECT_EQ(takenOut, 1);
+    closeList();
+    EXPECT_EQ(scenes->types.size(), 1u);
+
+    module->openWarehousePopup(PrinceWarehouseItem::DISP_TYPE_REPLACE, 0);
+    ASSERT_NE(list(), nullptr);
+    list()->getCallbackOnExpand()(list());
+    closeList();
+    auto* confirm = dynamic_cast<PrinceWarehouseAddPopup*>(
+        host->getChildByName(PrinceWarehouseModule::POPUP_EXPAND_WAREHOUSE));
+    ASSERT_NE(confirm, nullptr);
+    confirm->invokeButtonEventCancel();
+    frames(40);
+    ASSERT_NE(list(), nullptr);
+    EXPECT_EQ(list()->_dispType, PrinceWarehouseItem::DISP_TYPE_JUMP);
+    EXPECT_EQ(list()->_currentIndex, 0);
+    list()->onClickedCancel();
+    closeList();
+    ASSERT_EQ(list(), nullptr);
+
+    std::vector<std::string> order;
+    module->setCallbackWarehouseRenamed([&] { order.push_back(list() ? "list first" : "renamed"); });
+    module->_dispType = PrinceWarehouseItem::DISP_TYPE_REPLACE;
+    module->networkDelegate()->eventConnectionEnd("card/warehouse/name", nullptr);
+    EXPECT_EQ(order, std::vector<std::string>{"renamed"});
+    ASSERT_NE(list(), nullptr);
+    EXPECT_EQ(list()->_dispType, PrinceWarehouseItem::DISP_TYPE_JUMP);
+    EXPECT_EQ(list()->_currentIndex, -1);
+    EXPECT_EQ(module->_dispType, PrinceWarehouseItem::DISP_TYPE_JUMP);
     ApplicationManager::getInstance()->setSceneManager(nullptr);
     LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
 }
