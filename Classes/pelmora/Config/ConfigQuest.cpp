@@ -668,6 +668,16 @@ void ConfigQuest::setupBattleFinish(const ValueMap& reply) {
         skillBonus = getInt(first, "skillBonus");
     }
     ConfigGacha::getInstance()->updateUserItem(dropItemList);
+    // The buffs of items already owned, before the score-mode and medal items of this reply
+    // may add a row of their own.
+    for (const Value& v : itemBuffResultList) {
+        const ValueMap& b = asMap(v);
+        TUserItem item = TUserItemDao::selectById(account, getLL(b, "itemId"));
+        if (item.itemId == 0) continue;
+        // Counts of the reply: the difference is taken in 64 bits and the sum kept in the column.
+        saturate::addTo(item.num, saturate::sub(getLL(b, "buffCount"), getLL(b, "baseCount")));
+        TUserItemDao::updateEntity(item);
+    }
     if (gold != 0) {
         TAccount row = TAccountDao::selectById(account);
         if (row.accountId != 0) {
@@ -1001,14 +1011,6 @@ void ConfigQuest::applyFinishStatusRows(const ValueMap& result) {
         TQuestLimitStatus row;
         row.setup(getMap(result, "tQuestLimitStatus"));
         TQuestLimitStatusDao::updateEntity(row);
-    }
-    for (const Value& v : itemBuffResultList) {
-        const ValueMap& b = asMap(v);
-        TUserItem item = TUserItemDao::selectById(account, getLL(b, "itemId"));
-        if (item.itemId == 0) continue;
-        // Counts of the reply: the difference is taken in 64 bits and the sum kept in the column.
-        saturate::addTo(item.num, saturate::sub(getLL(b, "buffCount"), getLL(b, "baseCount")));
-        TUserItemDao::updateEntity(item);
     }
     if (const ValueMap& q = getMap(result, "userCardQuestStatus"); !q.empty()) {
         TUserCardQuestStatus row;

@@ -386,8 +386,7 @@ void ConfigQuest::updateUserData(const ValueMap& reply, bool withRewards) {
             if (row.accountId == 0) break;
             saturate::addTo(row.gold, getLL(r, "c"));
             // Only a configured positive limit caps; a missing entry must not wipe the gold.
-            const std::int64_t limit =
-                PelmoraAppConfig::getAsInt64(PelmoraAppConfigKey::APP_CONFIG_HAS_GOLD_LIMIT, 0);
+            const int limit = PelmoraAppConfig::getAsInt(PelmoraAppConfigKey::APP_CONFIG_HAS_GOLD_LIMIT, 0);
             if (limit > 0 && row.gold > limit) row.gold = limit;
             TAccountDao::updateEntity(row);
             break;

@@ -70,6 +70,8 @@ int CardLogic::calcMaxLevelWithLimitBreakCount(std::int64_t cardId, int limitBre
 }
 
 int CardLogic::statAtLevel(int base, int max, int maxLevel, int level) {
+    // A master row without levels (max level 0 or below) grows by nothing: its step count below
+    // zero would make the status fall with each level, past zero.
     if (maxLevel <= 1) return base;
     const std::int64_t step =
         (static_cast<std::int64_t>(max) - base) / (static_cast<std::int64_t>(maxLevel) - 1);

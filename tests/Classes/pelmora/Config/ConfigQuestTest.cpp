@@ -1063,6 +1063,40 @@ TEST_F(ConfigQuestTest, ItemCountsOfAFinishStopAtTheIntsLimit) {
     TUserItemDao::destroyInstance();
 }
 
+// A stage's item buff adds to items the player held before the reply: an item this reply first
+// grants (the score mode's, the medals) keeps the granted count.
+TEST_F(ConfigQuestTest, ItemBuffsOnlyReachItemsHeldBeforeTheFinish) {
+    struct Case {
+        const char* what;
+        ConfigQuest::ApiType api;
+        bool scoreMode, puzzle;
+        std::int64_t itemId;
+        const char* granted;
+        int expected;
+    } cases[] = {
+        {"a score-mode item", ConfigQuest::SCOREMODE_FINISH, true, false, 78,
+         R"("receivedItemId":"78","receivedItemCount":3)", 3},
+        {"medals", ConfigQuest::PUZZLE_MISSION_FINISH, false, true, 9002,
+         R"("medalNum":2,"medalItemId":"9002")", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TUserItemDao::destroyInstance();
+        quest->apiType = c.api;
+        quest->isScoreMode = c.scoreMode;
+        quest->isPuzzleMission = c.puzzle;
+        const std::string id = std::to_string(c.itemId);
+        quest->fromJSON(
+            std::string(R"({"status":0,"result":{"stageList":[{"playIndex":0,"itemBuffDtoList":[)") +
+            R"({"itemId":)" + id + R"(,"baseCount":1,"buffCount":5}],"monsterList":[]}],)" + c.granted +
+            "}}");
+        EXPECT_EQ(TUserItemDao::selectById(42, c.itemId).num, c.expected);
+    }
+    quest->isScoreMode = quest->isPuzzleMission = false;
+    ConfigScoreMode::destroyInstance();
+    TUserItemDao::destroyInstance();
+}
+
 TEST_F(ConfigQuestTest, QueriesAfterTheBattle) {
     for (auto [stored, retired] : {std::pair{271, 9}, {32, 32}, {47, 47}, {0, 9}, {-1, 9}}) {
         quest->returnSceneId = stored;
@@ -1107,6 +1141,7 @@ TEST_F(ConfigQuestTest, PlayFinishGoldRewardCapsOnlyWithAConfiguredLimit) {
         {"below the cap", "2000", 500, 1500},
         {"at the cap", "1500", 500, 1500},
         {"over the cap", "1200", 500, 1200},
+        {"a cap past 32 bits", "9999999999", 2147483000, 2147483647},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
