@@ -189,6 +189,8 @@ void ConfigScoreMode::applyResults(const ValueMap& r) {
     myRank.clear();
     if (has(r, "myRank")) myRank = getMap(r, "myRank");
     for (const Value& v : getVec(r, "scoremodeRecodeList")) {
+        // An element that is no record would store an all-zero row of account 0.
+        if (v.getType() != Value::Type::MAP) continue;
         const ValueMap& m = asMap(v);
         TScoremodeRecode row;
         row.accountId = getLL(m, "accountId");

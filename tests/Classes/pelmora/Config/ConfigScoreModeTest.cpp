@@ -236,7 +236,8 @@ TEST_F(ConfigScoreModeTest, RecordListWritesRowsThroughTheirKeys) {
         {"accountId":"42","scoremodeId":5,"recodeType":0,"recodeTermType":2,"recodeParam":1500,
          "recodeStartDate":"2026-12-28 00:00:00"},
         {"accountId":"42","scoremodeId":5,"recodeType":0,"recodeTermType":0,"recodeParam":-3},
-        {"accountId":"42","scoremodeId":5,"recodeType":2,"recodeTermType":0,"recodeParam":8589934592}]}})"));
+        {"accountId":"42","scoremodeId":5,"recodeType":2,"recodeTermType":0,"recodeParam":8589934592},
+        5, "x", null, []]}})"));
     EXPECT_EQ(ConfigScoreMode::getWeekHighScore(), 1500); // the existing row overwritten
     EXPECT_EQ(TScoremodeRecodeDao::selectById(42, 5, ScoreType{0}, TermType{2}).recodeStartDate,
               "2026-12-28 00:00:00");
@@ -244,7 +245,7 @@ TEST_F(ConfigScoreModeTest, RecordListWritesRowsThroughTheirKeys) {
     // A score past 32 bits is kept whole.
     EXPECT_EQ(TScoremodeRecodeDao::selectById(42, 5, ScoreType{2}, TermType{0}).scoreParam, 8589934592LL);
     EXPECT_EQ(TScoremodeRecodeDao::selectById(42, 6, ScoreType{0}, TermType{0}).scoreParam, 77);
-    EXPECT_EQ(TScoremodeRecodeDao::countAll(), 4);
+    EXPECT_EQ(TScoremodeRecodeDao::countAll(), 4) << "no row for an element that is no record";
 }
 
 } // namespace
