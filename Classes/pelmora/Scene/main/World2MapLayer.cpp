@@ -190,9 +190,8 @@ void World2MapLayer::startPreloadResource() {
     ResourcePreloader* preloader = getResourcePreloader();
     if (!preloader) return;
     const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
-    preloader->registerCard(
-        static_cast<long>(CardStyleLogic::getDispCardId(FavoritePrinceLogic::getDispUserCardId(account))), 7,
-        false);
+    preloader->registerCard(CardStyleLogic::getDispCardId(FavoritePrinceLogic::getDispUserCardId(account)), 7,
+                            false);
     _worldId = getWorldId();
     const std::int64_t account64 = PlatformUtils::getAccountId<long long>();
     auto [it, end] = MAreaGroupDao::selectAll();
@@ -207,9 +206,7 @@ void World2MapLayer::startPreloadResource() {
                 if (quest.questGroupType != 12 && quest.questGroupType != 20) continue;
                 if (!MQuestGroupAreaStoryAppearanceDao::isById(quest.questGroupId)) continue;
                 preloader->registerCard(
-                    static_cast<long>(
-                        MQuestGroupAreaStoryAppearanceDao::selectById(quest.questGroupId).mainCardId),
-                    1, false);
+                    MQuestGroupAreaStoryAppearanceDao::selectById(quest.questGroupId).mainCardId, 1, false);
             }
     }
     preloader->download(nullptr, true, true);

@@ -113,6 +113,8 @@ public:
     // World switch, new countries, prologue and badge rewards.
     void setupWorldSwitchButtons();
     bool isSwitchButtonTouchable(engine::Ref* sender, unsigned int event);
+    // A switch that cannot go: the pressed button and the screen take touches again.
+    void freeSwitchButtons();
     void onClickedSwitch1(engine::Ref* sender, unsigned int event);
     void onClickedSwitch2(engine::Ref* sender, unsigned int event);
     void switchToWorld(WorldId target);
@@ -167,6 +169,7 @@ private:
     engine::RefPtr<PartsBase> _moonRoad;
     engine::RefPtr<engine::Label> _worldSwitchButton2Label;
     engine::RefPtr<engine::ControlButton> _worldSwitchButton2;
+    engine::RefPtr<engine::ControlButton> _pressedSwitchButton; // turned off until the switch goes
     std::function<void()> _captionEndAction;
     std::int64_t _pendingNewAreaGroupId = 0;
     bool _isSwiped = false;

@@ -98,6 +98,7 @@ bool World2MapLayer::isSwitchButtonTouchable(engine::Ref* sender, unsigned int e
     auto* button = dynamic_cast<engine::ControlButton*>(sender);
     if (event != kTouchUpInside || !button || !_isInterfaceTouchable) return false;
     button->setEnabled(false);
+    _pressedSwitchButton = button;
     setInterfaceTouchable(false);
     return true;
 }
@@ -135,6 +136,13 @@ void World2MapLayer::closeWorld3Popup() {
     setInterfaceTouchable(true);
 }
 
+void World2MapLayer::freeSwitchButtons() {
+    // The button pressed, either of the two: the first one left off would stay off for good.
+    if (_pressedSwitchButton) _pressedSwitchButton->setEnabled(true);
+    _pressedSwitchButton = nullptr;
+    setInterfaceTouchable(true);
+}
+
 void World2MapLayer::runTransition(engine::Node* part, WorldId target,
                                    std::function<void()> onFirstCallback) {
     if (_nodeTransition) {
@@ -157,8 +165,7 @@ void World2MapLayer::switchToWorld(WorldId target) {
         // Nothing to switch to: the screen must not stay locked.
         engine::log(engine::LogLevel::Warn, "World2MapLayer: no switch from world %d to %d", _worldId,
                     target);
-        if (_worldSwitchButton2) _worldSwitchButton2->setEnabled(true);
-        setInterfaceTouchable(true);
+        freeSwitchButtons();
         return;
     }
     playSE("11009");
@@ -174,8 +181,7 @@ void World2MapLayer::moveToMainStoryList(WorldId world) {
                        MAreaDao::isById(MQuestGroupDao::selectById(groupId).areaId);
     if (!found) {
         engine::log(engine::LogLevel::Warn, "World2MapLayer: world %d has no first chapter to open", world);
-        if (_worldSwitchButton2) _worldSwitchButton2->setEnabled(true);
-        setInterfaceTouchable(true);
+        freeSwitchButtons();
         return;
     }
     playSE("11009");

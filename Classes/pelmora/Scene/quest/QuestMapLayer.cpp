@@ -18,6 +18,7 @@
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigEventMap.h"
+#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
@@ -142,7 +143,12 @@ QuestMapLayer* QuestMapLayer::createWithSpriteBuilderFile(const char* file) {
     return screenlayout::read<QuestMapLayer>(file, kLayout, "QuestMapLayer");
 }
 
-QuestMapLayer::QuestMapLayer() : _bannerLoader(EventBannerLoader::create()) {
+QuestMapLayer::QuestMapLayer()
+    : _bannerLoader(EventBannerLoader::create()), _beginnerLesson(ConfigBeginnerLesson::create()) {
+    if (_beginnerLesson) {
+        _beginnerLesson->retain();
+        _beginnerLesson->setDelegate(this);
+    }
     MissionClearNotification::installOn(this);
     ExpandCardLimit::installOn(this);
 }
@@ -152,7 +158,8 @@ bool QuestMapLayer::showRewardPopup() {
 }
 
 QuestMapLayer::~QuestMapLayer() {
-    replytable::unhook(this, {ConfigQuest::getInstance(), ConfigWorld::getInstance()});
+    replytable::unhook(this,
+                       {ConfigQuest::getInstance(), ConfigMypage::getInstance(), ConfigWorld::getInstance()});
     ConfigSectionTutorial::clearDelegate(this);
     if (_beginnerLesson) {
         _beginnerLesson->setDelegate(nullptr);
@@ -184,9 +191,7 @@ engine::SEL_CCControlHandler QuestMapLayer::onResolveCCBCCControlSelector(engine
                                                                           const char* name) {
     static constexpr handlertable::Button<QuestMapLayer> kButtons[] = {
         {"onClickedStory:", &QuestMapLayer::onClickedStory},
-        {"onClickedStory", &QuestMapLayer::onClickedStory},
         {"onClickedReward:", &QuestMapLayer::onClickedReward},
-        {"onClickedReward", &QuestMapLayer::onClickedReward},
     };
     if (target != this) return nullptr;
     return handlertable::find(kButtons, name);
@@ -211,8 +216,7 @@ void QuestMapLayer::startPreloadResource() {
     if (!preloader || !preloader->isFinished()) return;
     const std::int64_t favourite = FavoritePrinceLogic::getDispUserCardId(
         TAccountDao::selectById(PlatformUtils::getAccountId<long long>()));
-    if (favourite > 0)
-        preloader->registerCard(static_cast<long>(CardStyleLogic::getDispCardId(favourite)), 1, false);
+    if (favourite > 0) preloader->registerCard(CardStyleLogic::getDispCardId(favourite), 1, false);
     for (const MArea& area : MAreaCustomDao::selectByAreaGroupId(ConfigQuest::getInstance()->areaGroupId)) {
         for (const MQuestGroup& group : MQuestGroupCustomDao::selectByAreaId(area.areaId)) {
             const int type = group.questGroupType;
@@ -220,7 +224,7 @@ void QuestMapLayer::startPreloadResource() {
             if (!MQuestGroupAreaStoryAppearanceDao::isById(group.questGroupId)) continue;
             const std::int64_t card =
                 MQuestGroupAreaStoryAppearanceDao::selectById(group.questGroupId).mainCardId;
-            if (card > 0) preloader->registerCard(static_cast<long>(card), 1, false);
+            if (card > 0) preloader->registerCard(card, 1, false);
         }
     }
     preloader->download(nullptr, false, true);
@@ -260,6 +264,7 @@ PinchScrollView* QuestMapLayer::getScrollView() const {
 
 void QuestMapLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    if (m_rootNode) return;
     // A stamina recovery whose reply was lost: the stones and stamina shown are read again.
     _paidReload.listen(
         this, {reqpath::Paying::shopRecoverStamina, reqpath::ConfigStaminaItemRecovery::recover}, false);
@@ -421,7 +426,7 @@ void QuestMapLayer::setupMapDetail(int prefix, std::int64_t areaGroupId) {
     _mapDetail->setCallbackOutdoorChibi([this](std::int64_t cardId, int voiceSeq) {
         ResourcePreloader* preloader = getResourcePreloader();
         if (!preloader || getChildByName(kCharaDetailMotionName)) return;
-        preloader->registerCard(static_cast<long>(cardId), 6, false);
+        preloader->registerCard(cardId, 6, false);
         // The preloader is the map's own and goes with it: the map outlives the callback.
         preloader->download(
             [this, cardId, voiceSeq] {
@@ -1061,8 +1066,10 @@ void QuestMapLayer::keyBackClicked(engine::Event* event) {
             click(road, road->getObject("btn_roadopen"), PartsBase::kTouchUpInside);
         return;
     }
-    // A treasure with its button is taken as a tap takes it (a road bonus reopens the map
-    // that way); one without is only put away.
+    // A treasure with its button is taken as a tap takes it, before the screen's own is put
+    // away: a road bonus's box only removed would leave the map's bonus request marked as
+    // running and its area button off, so that no road bonus could be asked for again, and
+    // the map would not open again with the new road. One without a button is only put away.
     if (auto* bonus = dynamic_cast<QuestRoadBonus*>(top->getChildByName("TresureGetLayer"));
         bonus && bonus->getObject("btn_bonus")) {
         bonus->pressedBonus(nullptr, PartsBase::kTouchUpInside);
@@ -1331,12 +1338,7 @@ void QuestMapLayer::setupBeginnerLesson() {
     }
     lessons->setGuidedSeq(entry.seq);
     auto reportStep = [this, lesson, lessons] {
-        if (!_beginnerLesson) {
-            _beginnerLesson = ConfigBeginnerLesson::create();
-            _beginnerLesson->retain();
-            _beginnerLesson->setDelegate(this);
-        }
-        _beginnerLesson->sendToGuideSeqApi(lesson, lessons->getGuidedSeq(), false);
+        if (_beginnerLesson) _beginnerLesson->sendToGuideSeqApi(lesson, lessons->getGuidedSeq(), false);
     };
     if (entry.guideType == BeginnerLessonInfoRepository::kGuideTypeText) {
         if (entry.guideParam == 0) return;

@@ -156,7 +156,7 @@ public:
     MBanner _eventMenuBanner;                        // bannerId 0: none
     PartsBase* _specialQuestBanner = nullptr;        // a member of the layout, not owned
     std::list<MStoryText> _lessonTexts;              // lesson messages still to show
-    ConfigBeginnerLesson* _beginnerLesson = nullptr; // owned (retained), made on first report
+    ConfigBeginnerLesson* _beginnerLesson = nullptr; // owned (retained), made with the screen
     MStoryTextLoader* _storyTextLoader = nullptr;    // owned (retained), made on first use
     static bool _isAreaStoryRedirectPending;
 

@@ -36,6 +36,7 @@
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/base/Log.h"
 #include "engine/events/Input.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
@@ -490,6 +491,15 @@ TEST_F(World2MapLayerTest, ASwitchWithNothingToDoAndTheWorldThreePopupLeaveTheMa
 
     layer->setInterfaceTouchable(false);
     layer->switchToWorld(WORLD_ID_2); // the shown world: no transition
+    EXPECT_TRUE(layer->isInterfaceTouchable());
+
+    // The first switch button, pressed while its transition cannot be read, comes back on.
+    engine::ControlButton* first = engine::ControlButton::create();
+    const std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
+    engine::FileUtils::getInstance()->setSearchPaths({});
+    layer->onClickedSwitch1(first, 32);
+    engine::FileUtils::getInstance()->setSearchPaths(paths);
+    EXPECT_TRUE(first->isEnabled());
     EXPECT_TRUE(layer->isInterfaceTouchable());
 
     // World 3 is not on the player's map: its open conditions are shown instead.
