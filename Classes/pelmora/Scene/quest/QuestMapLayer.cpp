@@ -831,9 +831,13 @@ bool QuestMapLayer::showQuestCompPopup() {
     const engine::ValueMap reward = rewards.front().getType() == engine::Value::Type::MAP
                                         ? rewards.front().asValueMap()
                                         : engine::ValueMap{};
+    // Emptied once its notice stands: a treasure that cannot be read keeps the reward for a
+    // later pass instead of dropping its notice unseen.
+    if (!QuestRoadBonus::showReward(this, reward, "TresureGetLayer",
+                                    [this](QuestRoadBonus*) { dispPopup(); }))
+        return false;
     rewards.clear();
-    return QuestRoadBonus::showReward(this, reward, "TresureGetLayer",
-                                      [this](QuestRoadBonus*) { dispPopup(); }) != nullptr;
+    return true;
 }
 
 bool QuestMapLayer::showMapNotOpenPopup() {
@@ -1201,6 +1205,8 @@ void QuestMapLayer::setTutorialParts() {
             leaveByCaption();
             return true;
         };
+        // The tutorial's resume flag is the skip of the step's messages: a step resumed at
+        // its check point shows only its last message.
         if (info->isResumedFromCheckPoint()) {
             createMsgParts(12);
             showGlobalMainMenu(true, 0, 0, toTutorialBase);
@@ -1219,12 +1225,18 @@ void QuestMapLayer::setTutorialParts() {
     }
 }
 
-void QuestMapLayer::createMsgParts(int c) {
-    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
-    if (!parts) return;
+void QuestMapLayer::addMessageParts(TutorialMessageParts* parts) {
+    // One message part at a time: the one before goes.
+    if (engine::Node* shown = getChildByTag(kTutorialMessageTag)) shown->removeFromParent();
     parts->setTag(kTutorialMessageTag);
     parts->setWaitManager(this);
     addChild(parts, 2147483643);
+}
+
+void QuestMapLayer::createMsgParts(int c) {
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) return;
+    addMessageParts(parts);
     ConfigTutorialInfo* info = ConfigTutorialInfo::getInstance();
     auto units = [info] { return static_cast<int>(info->getNextSceneMessageList().size()); };
     auto recordStep = [this](TutorialMessageParts* p) {
@@ -1416,9 +1428,7 @@ void QuestMapLayer::setupSectionTutorialGoToQuestList(int tutorialId) {
     TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
     if (!parts) return;
     parts->setWindowVisible(false);
-    parts->setTag(kTutorialMessageTag);
-    parts->setWaitManager(this);
-    addChild(parts, 2147483643);
+    addMessageParts(parts);
     parts->setCallbackSectionInitialError([](TutorialMessageParts* p) { p->removeFromParent(); });
     parts->setCallbackMessageFinish([this, areaId, tutorialId](TutorialMessageParts* p) {
         p->setWindowVisible(false);
@@ -1433,7 +1443,9 @@ void QuestMapLayer::setupSectionTutorialGoToQuestList(int tutorialId) {
 }
 
 void QuestMapLayer::openInformationPopup(int informationId) {
-    auto* popup = dynamic_cast<InformationPopup*>(getChildByName("InformationPopup"));
+    InformationPopup* popup = nullptr;
+    for (engine::Node* child : getChildren())
+        if ((popup = dynamic_cast<InformationPopup*>(child))) break;
     if (!popup) {
         popup = InformationPopup::createFromFile();
         if (!popup) return;

@@ -91,6 +91,8 @@ public:
     // The next beginner-lesson step of this map: messages or arrows on area buttons.
     void setupBeginnerLesson();
     void createMsgParts(int c);
+    // Adds a tutorial message part in place of the one shown, if any.
+    void addMessageParts(TutorialMessageParts* parts);
     engine::Rect getTutorialTouchRect();
     void setTutorialLastScene(int c, TutorialMessageParts* parts);
     void requestTutorialStart(float dt);

@@ -51,6 +51,7 @@
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/guild/basis/CharaDetailMotion.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/main/AreaStoryListPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapBannerNode.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
@@ -63,6 +64,7 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/SceneDump.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
@@ -184,6 +186,41 @@ TEST_F(QuestMapLayerTest, AnUnreadCountryStoryIsReadBeforeItsMapAndItsNoticeFoll
         [&] { return topLayer<QuestMapLayer>() != map && topLayer<QuestMapLayer>() && idle(); }, 10s));
     EXPECT_EQ(topLayer<QuestMapLayer>()->getChildByName("InformationPopup"), nullptr);
     TStoryStatusDao::destroyInstance();
+}
+
+// The screen keeps one of each overlay it reuses: the information popup it already holds,
+// whatever its name, and one tutorial message part; a reward notice waits for its treasure.
+TEST_F(QuestMapLayerTest, TheMapReusesItsOverlaysAndKeepsARewardItCannotShowYet) {
+    reachAreaMap();
+    QuestMapLayer* map = topLayer<QuestMapLayer>();
+    ASSERT_NE(map, nullptr);
+    InformationPopup* held = InformationPopup::createFromFile();
+    ASSERT_NE(held, nullptr);
+    held->setName("notice");
+    map->addChild(held);
+    map->openInformationPopup(5);
+    int popups = 0;
+    for (engine::Node* child : map->getChildren())
+        if (dynamic_cast<InformationPopup*>(child)) ++popups;
+    EXPECT_EQ(popups, 1);
+
+    map->createMsgParts(5);
+    map->createMsgParts(5);
+    int parts = 0;
+    for (engine::Node* child : map->getChildren())
+        if (child->getTag() == QuestMapLayer::kTutorialMessageTag) ++parts;
+    EXPECT_EQ(parts, 1);
+
+    // A completion treasure that cannot be read keeps its reward for a later pass.
+    engine::ValueVector& rewards = ConfigQuest::getInstance()->compRewardList;
+    rewards = {engine::Value(engine::ValueMap{{"o", engine::Value(3)}, {"c", engine::Value(100)}})};
+    const std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
+    engine::FileUtils::getInstance()->setSearchPaths({});
+    EXPECT_FALSE(map->showQuestCompPopup());
+    engine::FileUtils::getInstance()->setSearchPaths(paths);
+    EXPECT_EQ(rewards.size(), 1u);
+    EXPECT_TRUE(map->showQuestCompPopup());
+    EXPECT_TRUE(rewards.empty());
 }
 
 // The remembered area per country: a new choice replaces its country's entry and moves it
