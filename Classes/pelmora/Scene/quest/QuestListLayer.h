@@ -307,6 +307,9 @@ public:
     bool _isNoUpdateFrame = false;
     bool _lastShowBanner = false;
     bool _lastNpcOnly = false;
+    // Of the quest the supporters were last listed for: a kept list view reads them.
+    bool _lastNpcExists = false;
+    std::int64_t _lastSupporterQuestGroupId = 0;
     bool _isSupporterTabEnabled = true;
     bool _isSupporterTouchEnabled = true;
     int _attributeFilter = 0;

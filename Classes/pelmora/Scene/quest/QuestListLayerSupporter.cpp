@@ -233,6 +233,8 @@ void QuestListLayer::createSupporterListView(const std::vector<ConfigSupporter*>
     }
     _lastShowBanner = banner;
     _lastNpcOnly = npcOnly;
+    _lastNpcExists = npcExists;
+    _lastSupporterQuestGroupId = MQuestDao::selectById(q).questGroupId;
     _shownSupporters = supporters;
     if (!_supporterListView) return;
 
@@ -246,12 +248,13 @@ void QuestListLayer::createSupporterListView(const std::vector<ConfigSupporter*>
             page = _pageView->getPage(1);
         }
     }
+    // The callbacks read the quest of each build: a view kept for a second quest on this
+    // screen would otherwise show the first one's tabs, messages and special-up group.
     if (created) {
-        const std::int64_t questGroupId = MQuestDao::selectById(q).questGroupId;
-        _supporterListView->setCellNodeLoader([this, questGroupId]() -> engine::Node* {
+        _supporterListView->setCellNodeLoader([this]() -> engine::Node* {
             auto* cell = dynamic_cast<QuestSupporterListCell*>(PartsBase::loadUI(kSupporterCellLayout));
             if (!cell) return nullptr;
-            cell->setSpecialUpEffectTargetId(questGroupId);
+            cell->setSpecialUpEffectTargetId(_lastSupporterQuestGroupId);
             cell->setCallbackOnInfoBtn([this] {
                 if (!_supporterListView || !_supporterListApi) return;
                 const int tab = _supporterListApi->_currentTab;
@@ -266,18 +269,19 @@ void QuestListLayer::createSupporterListView(const std::vector<ConfigSupporter*>
         });
         _supporterListView->setCellNodeSetupper([this](engine::Node* node, long long index) {
             auto* cell = dynamic_cast<QuestSupporterListCell*>(node);
-            if (cell && index >= 0 && index < static_cast<long long>(_shownSupporters.size()))
-                cell->setDispData(_shownSupporters[static_cast<std::size_t>(index)]);
+            if (!cell || index < 0 || index >= static_cast<long long>(_shownSupporters.size())) return;
+            cell->setSpecialUpEffectTargetId(_lastSupporterQuestGroupId); // a reused cell too
+            cell->setDispData(_shownSupporters[static_cast<std::size_t>(index)]);
         });
         _supporterListView->_setCallbackOnCellTouched([this](long long index) {
             if (index >= 0 && index < static_cast<long long>(_shownSupporters.size()))
                 selectSupporter(_shownSupporters[static_cast<std::size_t>(index)]);
         });
-        _supporterListView->setCallbackCompletedShowList([this, npcExists, npcOnly] {
-            setNodeVisible("node_tabs", !npcExists);
-            if (npcExists) return;
+        _supporterListView->setCallbackCompletedShowList([this] {
+            setNodeVisible("node_tabs", !_lastNpcExists);
+            if (_lastNpcExists) return;
             setNodeVisible("node_no_support_message", !_hasSupporters);
-            if (!_hasSupporters && !npcOnly) {
+            if (!_hasSupporters && !_lastNpcOnly) {
                 _isSupporterFrameShown = true;
                 if (auto* frame = dynamic_cast<PartsBase*>(getObject("update_supporter_frame")))
                     frame->runAnimationsForSequenceNamed("show", 0);
@@ -434,7 +438,8 @@ void QuestListLayer::SupportListFilter() {
     if (!_supporterListView) return;
     _supporterListView->setCellCount(static_cast<long long>(_shownSupporters.size()));
     _supporterListView->reloadData();
-    _supporterListView->setVisible(false);
+    // The rows hidden, not the view: showList brings back only the rows.
+    _supporterListView->setListVisible(false);
     _supporterListView->showList();
     _supporterListView->setScrollBarVisible(_supporterListView->isNeedScrollBar());
 }

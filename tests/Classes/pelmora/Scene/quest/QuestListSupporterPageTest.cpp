@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
@@ -17,6 +18,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MAppConfig.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/quest/MNpcDao.h"
@@ -369,6 +371,12 @@ TEST_F(QuestListSupporterPageTest, TheFilterMarksItsButtonAndTheBannerMovesTheTa
         for (const char* b : buttons)
             EXPECT_EQ(list->getBtnEnable(b), std::string(b) != c.marked) << c.filter << " " << b;
     }
+    // A press slides the rows in again: the list itself stays on the page.
+    list->pressedSelectGentle(nullptr, 32);
+    list->pressedSelectAll(nullptr, 32);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return list->getSupporterListView()->getListState() == AbstractListboxView::kShown; }, 5s));
+    EXPECT_TRUE(list->getSupporterListView()->isVisible());
 
     auto* bar = dynamic_cast<SupporterListTab*>(list->getObject("supporter_list_tab"));
     ASSERT_NE(bar, nullptr);
@@ -498,6 +506,48 @@ TEST_F(QuestListSupporterPageTest, AnNpcOnlyQuestOffersItsNpcWithoutAskingTheSer
     EXPECT_EQ(opened, std::vector<int>{SCENE_QUEST_MEMBER});
     EXPECT_EQ(ConfigQuest::getInstance()->configSupporter.supportCardDto.cardId, npcCard);
     EXPECT_TRUE(ConfigQuest::getInstance()->configSupporter.isNpc);
+    MQuestNpcDao::getInstance()->resetEntities(nullptr, false, false);
+    MNpcDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// A list view kept for a second quest on the same screen shows that quest's state: the tabs go
+// for a quest whose NPCs stand beside the supporters and come back for one without.
+TEST_F(QuestListSupporterPageTest, AKeptListFollowsTheQuestItIsShownFor) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
+    QuestListLayer* list = openSupporterPage();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(visible(list, "node_tabs"));
+    auto [first, last] = MCardDao::selectAll();
+    ASSERT_NE(first, last) << "the scenario has cards";
+    MNpc npc;
+    npc.npcId = 78;
+    npc.cardId = first->second.cardId;
+    npc.lv = 5;
+    MNpcDao::updateEntity(npc);
+    MQuestNpc row;
+    row.questId = 1002;
+    row.npcId = 78;
+    row.otherFriendListFlg = 1;
+    MQuestNpcDao::updateEntity(row);
+    MPlanEvent escort; // in an escort event an NPC may stand beside the players
+    escort.planEventId = 9001;
+    escort.escortFlg = 1;
+    MPlanEventDao::updateEntity(escort);
+    ConfigEvent::getInstance()->setEventId(9001);
+    AbstractListboxView* view = list->getSupporterListView();
+    auto showFor = [&](std::int64_t questId) {
+        ConfigQuest::getInstance()->questId = questId;
+        list->showSupporterList();
+        return pumpUntil(
+            [&] { return list->getSupporterListView()->getListState() == AbstractListboxView::kShown; }, 5s);
+    };
+    ASSERT_TRUE(showFor(1002));
+    ASSERT_EQ(list->getSupporterListView(), view) << "the view is kept";
+    EXPECT_FALSE(visible(list, "node_tabs"));
+    ASSERT_TRUE(showFor(1001));
+    EXPECT_TRUE(visible(list, "node_tabs"));
+    ConfigEvent::getInstance()->setEventId(0);
+    MPlanEventDao::getInstance()->resetEntities(nullptr, false, false);
     MQuestNpcDao::getInstance()->resetEntities(nullptr, false, false);
     MNpcDao::getInstance()->resetEntities(nullptr, false, false);
 }
