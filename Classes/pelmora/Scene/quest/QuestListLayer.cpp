@@ -942,8 +942,6 @@ void QuestListLayer::keyBackClicked(engine::Event* event) {
         else if (name == kUpdateConfirmPopup) {
             playSE("11002");
             _isSupporterTouchEnabled = true;
-        } else if (name == kQuestEmptyPopupName) {
-            leaveEmptyList();
         }
         return;
     }

@@ -803,10 +803,14 @@ TEST_F(QuestListRowsTest, AnEmptyAreaOffersOnlyTheWayBack) {
         ASSERT_TRUE(bg && bg->getSprite() && bg->getSprite()->getTexture());
         EXPECT_NE(bg->getSprite()->getTexture()->getPath().find("images/ui/btn_00007.png"),
                   std::string::npos);
-        if (std::string(road) == "its button")
+        if (std::string(road) == "its button") {
             buttons[0]->execPressedButton(); // off screen the popup never finishes opening
-        else
-            layer->keyBackClicked(nullptr);
+        } else {
+            layer->keyBackClicked(nullptr); // the open popup is only put away
+            EXPECT_TRUE(manager->types.empty());
+            EXPECT_FALSE(popup->isOpen());
+            layer->keyBackClicked(nullptr); // the next key, while it is still there, leaves
+        }
         EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
     }
     ApplicationManager::getInstance()->setSceneManager(nullptr);
