@@ -101,6 +101,16 @@ const MKeyquestOpenGroup* parentLinkOf(int keyquestAreaId) {
     return nullptr;
 }
 
+// The first open-group row that links the area to a key quest that exists: its parent.
+const MKeyquestOpenGroup* parentKeyquestLinkOf(int keyquestAreaId) {
+    auto [it, end] = MKeyquestOpenGroupDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.keyquestAreaId != 0 && it->second.keyquestAreaId == keyquestAreaId &&
+            MKeyquestDao::isById(it->second.keyquestId))
+            return &it->second;
+    return nullptr;
+}
+
 bool isTab(int value) {
     return value == KEYQUEST_TAB_MAIN || value == KEYQUEST_TAB_EVENT || value == KEYQUEST_TAB_DAILY;
 }
@@ -309,8 +319,8 @@ void KeyquestAreaLayer::resolveAreaAndTab() {
     bool parentFound = false;
     std::set<int> visited;
     while (!isTab(s_keyquestTabType) && visited.insert(area).second) {
-        const MKeyquestOpenGroup* link = parentLinkOf(area);
-        if (!link || !MKeyquestDao::isById(link->keyquestId)) break;
+        const MKeyquestOpenGroup* link = parentKeyquestLinkOf(area);
+        if (!link) break;
         const MKeyquest& parent = MKeyquestDao::selectById(link->keyquestId);
         if (!parentFound) showParentBanner(parent);
         parentFound = true;

@@ -597,6 +597,25 @@ TEST_F(KeyquestRoadTest, AParentKeyquestOpensItsSubAreaAndBackComesUpAgain) {
     EXPECT_EQ(area->getKeyquestAreaId(), 1);
     EXPECT_EQ(area->currentRows().size(), 2u);
     EXPECT_EQ(currentType(), SCENE_KEYQUEST_AREA);
+
+    // Opened on the sub-area itself: a link from a key quest that does not exist, listed first,
+    // is passed over for the parent's.
+    MKeyquestOpenGroup stale;
+    stale.keyquestId = 2;
+    stale.keyquestAreaId = 5;
+    MKeyquestOpenGroupDao::updateEntity(stale);
+    ASSERT_TRUE(settled(area));
+    app->changeSceneExec(SceneBuildInfo(SCENE_KEYQUEST_AREA, new KeyquestAreaLayerParameter(5, 0, 0)));
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            KeyquestAreaLayer* shown = screen<KeyquestAreaLayer>();
+            return shown && shown != area && named("keyquest_cell_0") && idle();
+        },
+        10s));
+    area = screen<KeyquestAreaLayer>();
+    EXPECT_EQ(KeyquestAreaLayer::s_keyquestTabType, KEYQUEST_TAB_MAIN);
+    EXPECT_FALSE(area->isTopHierarchy(KEYQUEST_TAB_MAIN));
+    EXPECT_EQ(area->getKeyquestAreaId(), 5);
 }
 
 // Going up from a sub-area leads to the area above it, not to the whole tab: with two top areas
