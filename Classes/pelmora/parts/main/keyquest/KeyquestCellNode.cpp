@@ -11,6 +11,7 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/DateActivationConditionLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -127,7 +128,9 @@ bool KeyquestCellNode::refreshBannerImage() {
     std::string image = _keyquest.bannerImage;
     const std::list<MBanner> banners = BannerLogic::getBannersFromGroupId(_keyquest.bannerGroupId, true);
     if (!banners.empty()) image = banners.front().imageId;
-    const std::string path = uiImagePath(image);
+    // The path as the row or the banner names it, refused (logged) when it would leave the
+    // resources.
+    const std::string path = !image.empty() && resourcenames::isPlainName(image) ? image : std::string();
     engine::Texture2D* texture = path.empty() ? nullptr : engine::TextureCache::getInstance()->addImage(path);
     engine::Node* banner = getObject("_bannerSprite");
     if (auto* sprite = dynamic_cast<engine::Sprite*>(banner); sprite && texture) sprite->setTexture(texture);
@@ -179,13 +182,34 @@ void KeyquestCellNode::setMainStory(const MKeyquest& row) {
     if (notOpen) setNodeVisible("notice_balloon", false);
 }
 
+void KeyquestCellNode::restoreLayoutEventMarks() {
+    LayoutEventMarks& m = _layoutEventMarks;
+    auto* logo = dynamic_cast<engine::Sprite*>(getObject("img_logo"));
+    if (!m.taken) {
+        m.taken = true;
+        m.logo = getNodeVisible("img_logo");
+        m.point = getNodeVisible("ccb_point");
+        m.coin = getNodeVisible("ccb_coin");
+        if (logo) {
+            m.logoTexture = logo->getTexture();
+            m.logoRect = logo->getTextureRect();
+        }
+        return;
+    }
+    setNodeVisible("img_logo", m.logo);
+    setNodeVisible("ccb_point", m.point);
+    setNodeVisible("ccb_coin", m.coin);
+    if (logo) {
+        logo->setTexture(m.logoTexture.get());
+        logo->setTextureRect(m.logoRect);
+    }
+}
+
 void KeyquestCellNode::setEventQuest(const MKeyquest& row) {
     setKeyVisual(row.bannerImage);
     // A reused cell would keep the earlier row's logo and bonus marks: a row without an event
-    // that has an introduction picture shows none of them.
-    setNodeVisible("img_logo", false);
-    setNodeVisible("ccb_point", false);
-    setNodeVisible("ccb_coin", false);
+    // that has an introduction picture shows them as the layout does.
+    restoreLayoutEventMarks();
     auto [it, end] = MKeyquestOpenGroupDao::selectAll();
     for (; it != end; ++it) {
         if (it->second.keyquestId != row.keyquestId || !MPlanEventDao::isById(it->second.planEventId))

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/parts/common/ListboxView.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/layout/LayoutInterfaces.h"
+#include "engine/renderer/Texture2D.h"
 
 class MQuestGroup;
 
@@ -79,6 +80,16 @@ private:
     long _arrowDrawKeyquestId = -1;
     // The masks are turned into clipping nodes once; a refill must not clip them again.
     std::set<std::string> _convertedMasks;
+    // The event logo (its picture too) and marks as the layout shows them, taken at the first
+    // fill: a row without an event picture puts them back.
+    struct LayoutEventMarks {
+        bool taken = false;
+        bool logo = false, point = false, coin = false;
+        engine::RefPtr<engine::Texture2D> logoTexture;
+        engine::Rect logoRect;
+    };
+    LayoutEventMarks _layoutEventMarks;
+    void restoreLayoutEventMarks();
     std::function<void(const MKeyquest&)> _callbackOnClickedInfoButton;
     std::function<void(const MKeyquest&)> _callbackOnClickedTrainingReleaseButton;
 };

@@ -3,6 +3,7 @@
 // master data that must end the walk.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,10 +26,14 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestCellNode.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "engine/base/Ref.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
 #include "tests/support/CoreTestSupport.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -110,6 +115,32 @@ protected:
 
     engine::RefPtr<KeyquestCellNode> cell;
 };
+
+// The banner is the picture the row names, wherever in the resources it lies; a name that
+// would leave them, or a picture not there yet, loads nothing.
+TEST_F(KeyquestCellNodeTest, TheBannerIsThePictureTheRowNames) {
+    testsupport::TempDir pictures("keyquest-banner");
+    std::vector<unsigned char> px(8 * 8 * 4, 255);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(px.data(), 8, 8));
+    std::filesystem::create_directories(pictures.file("images/banner"));
+    ASSERT_TRUE(image.saveToFile(pictures.file("images/banner/kq_banner.png")));
+    engine::FileUtils::getInstance()->addSearchPath(pictures.path() + "/", true);
+    keyquest(5, 10);
+    MKeyquest row = MKeyquestDao::selectById(5);
+    const struct {
+        const char* image;
+        bool loaded;
+    } cases[] = {{"images/banner/kq_banner.png", true},
+                 {"images/banner/not_there.png", false},
+                 {"../images/banner/kq_banner.png", false},
+                 {"", false}};
+    for (const auto& c : cases) {
+        row.bannerImage = c.image;
+        cell->setDispData(row);
+        EXPECT_EQ(cell->refreshBannerImage(), c.loaded) << c.image;
+    }
+}
 
 TEST_F(KeyquestCellNodeTest, ANewFlaggedGroupShowsTheMarkUntilEveryQuestIsPlayed) {
     keyquest(1, 10);
@@ -311,7 +342,7 @@ TEST_F(KeyquestCellNodeEventTest, ARefilledCellWithoutAKeyVisualHidesThePictureB
 }
 
 // A reused event cell for a row whose events have no introduction picture keeps neither the
-// logo nor the bonus marks of the row before.
+// logo nor the bonus marks of the row before: they are as the layout has them.
 TEST_F(KeyquestCellNodeEventTest, AReusedCellKeepsNoLogoOrBonusMarkOfTheRowBefore) {
     keyquest(5, 10);
     keyquest(6, 10);
@@ -326,16 +357,30 @@ TEST_F(KeyquestCellNodeEventTest, AReusedCellKeepsNoLogoOrBonusMarkOfTheRowBefor
     ASSERT_NE(eventCell.get(), nullptr);
     for (const char* name : {"img_logo", "ccb_point", "ccb_coin"})
         ASSERT_NE(eventCell->getObject(name), nullptr) << name;
+    testsupport::TempDir pictures("keyquest-logo");
+    std::vector<unsigned char> px(8 * 8 * 4, 255);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(px.data(), 8, 8));
+    std::filesystem::create_directories(pictures.file("images/ui"));
+    ASSERT_TRUE(image.saveToFile(pictures.file("images/ui/logo_point_ev.png")));
+    engine::FileUtils::getInstance()->addSearchPath(pictures.path() + "/", true);
+    auto* logo = dynamic_cast<engine::Sprite*>(eventCell->getObject("img_logo"));
+    ASSERT_NE(logo, nullptr);
+    const bool layoutShowsLogo = logo->isVisible();
+    engine::Texture2D* layoutPicture = logo->getTexture();
     eventCell->setDispData(withLogo);
     EXPECT_TRUE(shown(eventCell.get(), "img_logo"));
     // As while the event's bonus time ran.
     eventCell->getObject("ccb_point")->setVisible(true);
     eventCell->getObject("ccb_coin")->setVisible(true);
     eventCell->setDispData(MKeyquestDao::selectById(6));
-    for (const char* name : {"img_logo", "ccb_point", "ccb_coin"})
+    EXPECT_EQ(shown(eventCell.get(), "img_logo"), layoutShowsLogo);
+    EXPECT_EQ(logo->getTexture(), layoutPicture) << "not the logo of the row before";
+    for (const char* name : {"ccb_point", "ccb_coin"})
         EXPECT_FALSE(shown(eventCell.get(), name)) << name;
     eventCell->setDispData(withLogo);
     EXPECT_TRUE(shown(eventCell.get(), "img_logo"));
+    EXPECT_NE(logo->getTexture(), layoutPicture);
 }
 
 // A main-story cell reused for an open world with a cleared chapter shows the chapter again
