@@ -215,15 +215,12 @@ void NewStoryListLayer::onEnter() {
         s_memorySortType = STORY_SORT_UPDATE_DATE;
         s_currentStoryMode = STORY_MODE_PRINCE;
     } else if (_isOpenStartTab) {
-        // The start tab may come from a banner's parameter: a number that names no tab would
-        // stay the list's tab for every later visit, with no rows and a story button that
-        // leads nowhere. Such a number keeps the tab as it is.
+        // A number that names no tab (a banner's parameter) is taken too: no tab part, no rows,
+        // and a story button that does nothing until a tab is chosen.
         const int start = _sceneParameter ? _sceneParameter->startTab : STORY_MODE_PRINCE;
-        if (start >= STORY_MODE_PRINCE && start <= STORY_MODE_SIDE)
-            s_currentStoryMode = static_cast<StoryMode>(start);
-        else
-            engine::log(engine::LogLevel::Warn, "NewStoryListLayer: start tab %d names no tab; kept %d",
-                        start, static_cast<int>(s_currentStoryMode));
+        if (start < STORY_MODE_PRINCE || start > STORY_MODE_SIDE)
+            engine::log(engine::LogLevel::Warn, "NewStoryListLayer: start tab %d names no tab", start);
+        s_currentStoryMode = static_cast<StoryMode>(start);
     }
     ConfigPrinceStory::getInstance()->createNewCorrelativeStoryData();
     _correlativeStoryData = ConfigPrinceStory::getInstance()->getNewCorrelativeStoryList();

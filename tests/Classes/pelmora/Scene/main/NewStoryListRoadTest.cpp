@@ -154,21 +154,23 @@ TEST_F(StoryListRoadTest, TheListIsBuiltFromTheCardStoryReplyAndGoesBackHome) {
     EXPECT_TRUE(reach(SCENE_TOP_PAGE));
 }
 
-// A start tab handed over (a banner's parameter among others) opens that tab; a number that
-// names no tab keeps the tab as it was, and a story button on no tab does not lock the list.
-TEST_F(StoryListRoadTest, OnlyAStartTabThatNamesATabIsTaken) {
+// A start tab handed over (a banner's parameter among others) opens that tab, a number that
+// names no tab too (no rows), and a story button on no tab does not lock the list.
+TEST_F(StoryListRoadTest, TheStartTabHandedOverIsTaken) {
     start(kTwoStories);
     struct Case {
         int startTab;
-        StoryMode shown;
-    } cases[] = {
-        {STORY_MODE_CORRELATIVE, STORY_MODE_CORRELATIVE}, {7, STORY_MODE_PRINCE}, {-1, STORY_MODE_PRINCE}};
+        int shown;
+    } cases[] = {{STORY_MODE_CORRELATIVE, STORY_MODE_CORRELATIVE}, {7, 7}, {-1, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.startTab);
         NewStoryListLayer::s_currentStoryMode = STORY_MODE_PRINCE;
         ASSERT_NE(openList(c.startTab), nullptr);
         ASSERT_TRUE(pumpUntil([&] { return screen() && screen()->isReady() && idle(); }, 10s));
-        EXPECT_EQ(NewStoryListLayer::s_currentStoryMode, c.shown);
+        EXPECT_EQ(static_cast<int>(NewStoryListLayer::s_currentStoryMode), c.shown);
+        if (c.shown != STORY_MODE_CORRELATIVE) {
+            EXPECT_EQ(screen()->numberOfCellsInTableView(nullptr), 0);
+        }
     }
     NewStoryListLayer* list = screen();
     NewStoryListLayer::s_currentStoryMode = static_cast<StoryMode>(7);
