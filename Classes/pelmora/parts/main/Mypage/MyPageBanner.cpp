@@ -133,7 +133,13 @@ void MyPageBanner::setupBanner() {
 }
 
 void MyPageBanner::buildPages(const std::list<MBanner>& banners) {
-    if (m_pageView) return; // built once
+    // A later list replaces the pages: the old view goes, with its rotation, rather than
+    // stay under the new one.
+    if (m_pageView) {
+        ScheduleUtil::unschedule(this, kRotationKey);
+        m_pageView->removeFromParent();
+        m_pageView = nullptr;
+    }
     auto* view = new LoopPageView();
     if (!view->init()) {
         delete view;

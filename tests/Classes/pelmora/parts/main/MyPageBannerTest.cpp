@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -200,6 +201,33 @@ TEST_F(MyPageBannerTest, TwoBannersTurnEveryFiveSecondsOneNever) {
     EXPECT_EQ(shownBanner(single), 2);
     EXPECT_FALSE(
         engine::Director::getInstance()->getScheduler()->isScheduled(MyPageBanner::kRotationKey, single));
+}
+
+// A later banner list replaces the pages: one page view, the new banners, one rotation.
+TEST_F(MyPageBannerTest, ASecondBannerListReplacesThePages) {
+    MyPageBanner* part = strip({1, 2, 3});
+    ASSERT_NE(part, nullptr);
+    ASSERT_NE(part->getPageView(), nullptr);
+    ASSERT_EQ(part->getPageView()->getPages().size(), 2u);
+    ConfigMypage::getInstance()->bannerIdList = {2};
+    part->setupBanner();
+    frames(2);
+    testsupport::runFramesUntil(
+        [&] { return part->getPageView() && part->getPageView()->getPages().size() == 1; },
+        testsupport::framesIn(10));
+    ASSERT_NE(part->getPageView(), nullptr);
+    EXPECT_EQ(part->getPageView()->getPages().size(), 1u);
+    EXPECT_EQ(shownBanner(part), 2);
+    int views = 0;
+    std::function<void(engine::Node*)> count = [&](engine::Node* n) {
+        if (dynamic_cast<LoopPageView*>(n)) ++views;
+        for (engine::Node* c : n->getChildren())
+            count(c);
+    };
+    count(part);
+    EXPECT_EQ(views, 1);
+    EXPECT_FALSE(
+        engine::Director::getInstance()->getScheduler()->isScheduled(MyPageBanner::kRotationKey, part));
 }
 
 TEST_F(MyPageBannerTest, ATapReportsThePageShownAndADragReportsNothing) {
