@@ -6,6 +6,7 @@
 #include <climits>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/pelmora/base/PelmoraTimeUtils.h"
@@ -17,6 +18,7 @@
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestAreaDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestFreeTimeDao.h"
@@ -299,6 +301,52 @@ TEST_F(KeyquestScheduleTest, TheNextFreeWeekdayLooksSixDaysAhead) {
 }
 
 // Term effects, events and area groups behind the notices and new badges.
+// The time left: the player's own limit while it runs, else what is left of a free window
+// running now, else none.
+TEST_F(KeyquestScheduleTest, TheTimeLeftIsTheOwnLimitThenTheRunningWindow) {
+    at(localTime(7, 10, 0));
+    freeWindow(30, 1, "09:00:00", "12:00:00", {0, 1, 2, 3, 4, 5, 6});
+    auto limitAt = [](int keyquestId, std::int64_t limit) {
+        TKeyquestStatus status;
+        status.accountId = kAccount;
+        status.keyquestId = keyquestId;
+        status.limitDate = DateUtil::format("%Y-%m-%d %H:%M:%S", limit);
+        TKeyquestStatusDao::updateEntity(status);
+    };
+    limitAt(30, s_now + 600);
+    EXPECT_EQ(KeyquestLogic::getLimitTime(30), 600);
+    limitAt(30, s_now - 600); // over: the window's two hours left count
+    EXPECT_EQ(KeyquestLogic::getLimitTime(30), 2 * 3600);
+    limitAt(31, s_now - 600); // over, and no window
+    EXPECT_EQ(KeyquestLogic::getLimitTime(31), 0);
+    at(localTime(7, 13, 0)); // after the window
+    EXPECT_EQ(KeyquestLogic::getLimitTime(30), 0);
+}
+
+// The key items: none asked for opens nothing; the held count against the amount asked.
+TEST_F(KeyquestRulesTest, AKeyquestOpensWithAsManyKeyItemsAsItAsks) {
+    const MKeyquest asked = keyquest(50, 1, 0, 1);
+    const MKeyquest none = keyquest(51, 1, 0, 1);
+    MKeyquestOpenItem item;
+    item.keyquestId = 50;
+    item.needItemId = 950;
+    item.needItemAmount = 3;
+    MKeyquestOpenItemDao::updateEntity(item);
+    EXPECT_EQ(KeyquestLogic::countKeyItem(51), 0);
+    EXPECT_FALSE(KeyquestLogic::canOpen(none));
+    for (const auto& [held, opens] :
+         std::vector<std::pair<int, bool>>{{0, false}, {2, false}, {3, true}, {9, true}}) {
+        TUserItem owned;
+        owned.accountId = kAccount;
+        owned.itemId = 950;
+        owned.num = held;
+        TUserItemDao::updateEntity(owned);
+        EXPECT_EQ(KeyquestLogic::countKeyItem(50), held);
+        EXPECT_EQ(KeyquestLogic::canOpen(asked), opens) << held;
+    }
+    TUserItemDao::destroyInstance();
+}
+
 class KeyquestNoticeTest : public KeyquestRulesTest {
 protected:
     void TearDown() override {
