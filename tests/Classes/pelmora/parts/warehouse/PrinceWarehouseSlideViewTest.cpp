@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
@@ -18,6 +19,7 @@
 #include "Classes/pelmora/parts/prince/PrinceTableView.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/events/Touch.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/prince/PrinceTableViewTap.h"
 #include "tests/support/ErrorLines.h"
@@ -181,6 +183,48 @@ TEST_F(PrinceWarehouseSlideViewTest, AFullSelectionMasksTheOtherPrincesOfTheBox)
         EXPECT_EQ(item->getObject("node_mask")->isVisible(), !chosen);
     }
     EXPECT_EQ(seen, 2);
+}
+
+// The box pages keep each touch to the axis it first moves along: a touch that went down first
+// never feeds the page tracker, one that has not moved past ten points is undecided, one that
+// went sideways first does.
+TEST(PrinceWarehouseImprovedPageViewTest, ATouchKeepsToTheAxisItFirstMovesAlong) {
+    struct Probe : PrinceWarehouseImprovedPageView {
+        float tracked() const { return touchScroller.currentValue; }
+        void press(const engine::Vec2& p) {
+            engine::Touch touch;
+            touch.setTouchInfo(0, p);
+            onTouchBegan(&touch, nullptr);
+            handlePressLogic(&touch);
+        }
+        void move(const engine::Vec2& p) {
+            engine::Touch touch;
+            touch.setTouchInfo(0, p);
+            handleMoveLogic(&touch);
+        }
+    };
+    const struct {
+        const char* what;
+        std::vector<engine::Vec2> moves;
+        bool fed;
+        bool locked;
+    } cases[] = {
+        {"down first, then sideways", {{100, 88}, {140, 88}}, false, true},
+        {"ten points at most", {{105, 105}, {110, 100}}, false, false},
+        {"undecided, then sideways", {{105, 105}, {140, 100}}, true, false},
+        {"sideways first, then down", {{140, 100}, {140, 40}}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* view = new Probe();
+        ASSERT_TRUE(view->init());
+        view->press({100, 100});
+        for (const engine::Vec2& p : c.moves)
+            view->move(p);
+        EXPECT_EQ(view->tracked() != 0.0f, c.fed);
+        EXPECT_EQ(view->isVerticalLocked(), c.locked);
+        view->release();
+    }
 }
 
 } // namespace
