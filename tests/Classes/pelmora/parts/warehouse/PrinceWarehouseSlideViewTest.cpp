@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/pelmora/data/MAppConfigDao.h"
@@ -183,6 +184,39 @@ TEST_F(PrinceWarehouseSlideViewTest, AFullSelectionMasksTheOtherPrincesOfTheBox)
         EXPECT_EQ(item->getObject("node_mask")->isVisible(), !chosen);
     }
     EXPECT_EQ(seen, 2);
+}
+
+// A page turn reports the boxes it leaves and reaches; the end of the turn clears the selection
+// of the box left, and settling on the same page clears nothing.
+TEST_F(PrinceWarehouseSlideViewTest, TheEndOfATurnClearsTheBoxLeftAndReportsBoth) {
+    PrinceWarehouseSlideView* view = open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->getPageView(), nullptr);
+    std::vector<std::pair<int, int>> will, changed;
+    view->setCallbackOnWillChangeHouse([&](int from, int to) { will.emplace_back(from, to); });
+    view->setCallbackOnChangedHouse([&](int from, int to) { changed.emplace_back(from, to); });
+    auto turnTo = [&](int page) {
+        view->getPageView()->setCurrentPageIndex(page);
+        view->onPageIndexChanged();
+        view->onPageTurned();
+    };
+    turnTo(0);
+    ConfigSortPrince sort(ConfigSortPrince::SortType::Level, false, false);
+    view->updateTableContents(1, sort, sort);
+    PrinceTableView* first = view->getWarehouseTableView(1);
+    ASSERT_NE(first, nullptr);
+    tapPrince(first, TUserCardDao::selectById(5000000001LL));
+    ASSERT_EQ(first->getSelectionNum(), 1);
+    will.clear();
+    changed.clear();
+
+    turnTo(0); // settles where it was
+    EXPECT_EQ(first->getSelectionNum(), 1);
+    turnTo(1);
+    EXPECT_EQ(first->getSelectionNum(), 0) << "the box left";
+    EXPECT_EQ(view->getCurrentHouseId(), 2);
+    EXPECT_EQ(will, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}}));
+    EXPECT_EQ(changed, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}}));
 }
 
 // The box pages keep each touch to the axis it first moves along: a touch that went down first
