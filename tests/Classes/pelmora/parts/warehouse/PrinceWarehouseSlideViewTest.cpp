@@ -20,7 +20,9 @@
 #include "Classes/pelmora/parts/prince/PrinceTableView.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/events/Input.h"
 #include "engine/events/Touch.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/prince/PrinceTableViewTap.h"
 #include "tests/support/ErrorLines.h"
@@ -217,6 +219,33 @@ TEST_F(PrinceWarehouseSlideViewTest, TheEndOfATurnClearsTheBoxLeftAndReportsBoth
     EXPECT_EQ(view->getCurrentHouseId(), 2);
     EXPECT_EQ(will, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}}));
     EXPECT_EQ(changed, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}}));
+}
+
+// The add-a-box button on a page answers a release after a move of six points at most; a longer
+// move is a swipe of the pages.
+TEST_F(PrinceWarehouseSlideViewTest, TheAddButtonTakesATapNotASwipe) {
+    for (const auto& [moved, adds] : std::vector<std::pair<float, int>>{{0, 1}, {6, 1}, {7, 0}}) {
+        SCOPED_TRACE(moved);
+        PrinceWarehouseSlideViewDispInfo* overlay = PrinceWarehouseSlideViewDispInfo::createFromFile();
+        ASSERT_NE(overlay, nullptr);
+        overlay->setPosition(10, 90);
+        overlay->setDispInfo(false, false); // a box not owned: the button shows
+        scene->addChild(overlay);
+        frames(1);
+        int added = 0;
+        overlay->setCallbackOnAddHouse([&] { ++added; });
+        auto* button = dynamic_cast<engine::ControlButton*>(overlay->getObject("_addButton"));
+        ASSERT_NE(button, nullptr);
+        const engine::Rect box = button->getBoundingBox();
+        const engine::Vec2 at =
+            button->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
+        engine::input::touchBegan(0, at.x, at.y);
+        engine::input::touchMoved(0, at.x + moved, at.y);
+        engine::input::touchEnded(0, at.x + moved, at.y);
+        frames(1);
+        EXPECT_EQ(added, adds);
+        overlay->removeFromParent();
+    }
 }
 
 // The box pages keep each touch to the axis it first moves along: a touch that went down first
