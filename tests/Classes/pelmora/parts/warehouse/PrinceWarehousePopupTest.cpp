@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
@@ -21,6 +22,7 @@
 #include "engine/events/Input.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -92,6 +94,50 @@ TEST_F(PrinceWarehousePopupTest, FiveBoxesMakeThreeRowsAndTheSixthPlaceIsHidden)
     ASSERT_NE(last, nullptr);
     EXPECT_TRUE(last->getChildByTag(PrinceWarehousePopup::kItemTag)->isVisible());
     EXPECT_FALSE(last->getChildByTag(PrinceWarehousePopup::kItemTag + 1)->isVisible());
+}
+
+// The header follows the mode: its title, the all-members button (off and masked when the
+// replace list has no current box), and how far the list and that button move down.
+TEST_F(PrinceWarehousePopupTest, TheHeaderFollowsTheMode) {
+    box(1, "First");
+    const struct {
+        PrinceWarehouseItem::DispType mode;
+        int current;
+        const char* title;
+        bool allEnabled, masked, decShown;
+        float listDrop, allDrop;
+    } cases[] = {
+        {PrinceWarehouseItem::DISP_TYPE_REPLACE, -1, "02575", false, true, false, 0, 0},
+        {PrinceWarehouseItem::DISP_TYPE_REPLACE, 0, "02575", true, false, false, 0, 0},
+        {PrinceWarehouseItem::DISP_TYPE_GET_PRESENT, -1, "02576", true, false, false, 28, 0},
+        {PrinceWarehouseItem::DISP_TYPE_JUMP, -1, "02577", true, false, true, 24, 24},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.current);
+        engine::RefPtr<PrinceWarehousePopup> layout(PrinceWarehousePopup::createPopup()); // not entered
+        ASSERT_NE(layout.get(), nullptr);
+        PrinceWarehousePopup* popup = open(c.mode, c.current);
+        ASSERT_NE(popup, nullptr);
+        auto node = [](PrinceWarehousePopup* p, const char* name) {
+            engine::Node* found = testsupport::findNamed(p, name);
+            EXPECT_NE(found, nullptr) << name;
+            return found ? found : p;
+        };
+        auto y = [&](PrinceWarehousePopup* p, const char* name) { return node(p, name)->getPositionY(); };
+        auto* title = dynamic_cast<engine::Label*>(node(popup, "label_title"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->getString(), CCINIParserManager::getInstance()->getCNLang(c.title));
+        auto* all = dynamic_cast<engine::ControlButton*>(node(popup, "btn_member_all"));
+        ASSERT_NE(all, nullptr);
+        EXPECT_EQ(all->isEnabled(), c.allEnabled);
+        EXPECT_EQ(node(popup, "node_all_mask")->isVisible(), c.masked);
+        EXPECT_EQ(node(popup, "node_dec")->isVisible(), c.decShown);
+        EXPECT_EQ(node(popup, "node_all")->isVisible(), c.mode != PrinceWarehouseItem::DISP_TYPE_GET_PRESENT);
+        EXPECT_EQ(node(popup, "node_close")->isVisible(), c.mode != PrinceWarehouseItem::DISP_TYPE_JUMP);
+        EXPECT_FLOAT_EQ(y(layout.get(), "node_list_area") - y(popup, "node_list_area"), c.listDrop);
+        EXPECT_FLOAT_EQ(y(layout.get(), "node_all") - y(popup, "node_all"), c.allDrop);
+        popup->removeFromParent();
+    }
 }
 
 TEST_F(PrinceWarehousePopupTest, OwnedNextAndLockedBoxesByMode) {
