@@ -210,4 +210,28 @@ TEST_F(PrinceWarehouseLayerTest, APrincesShortDetailLeadsToTheDetailScreenOrToIt
     MCardHaveSkillDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
+// The member change button opens the replace screen at once on this box's card-box tab.
+TEST_F(PrinceWarehouseLayerTest, TheMemberChangeButtonOpensTheReplaceScreenOnThisBox) {
+    auto* manager = new RecordingSceneManager();
+    ApplicationManager::getInstance()->setSceneManager(manager);
+    MAppConfig houses;
+    houses.name = "card_warehouse_max_house_num";
+    houses.val = "3";
+    MAppConfigDao::updateEntity(houses);
+    PrinceWarehouseLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    layer->onClickedMemberChangeButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_EQ(manager->types, (std::vector<int>{SCENE_WAREHOUSE_MEMBER_REPLACE}));
+    auto* replace = dynamic_cast<MemberReplaceLayerParameter*>(manager->parameters.front().get());
+    ASSERT_NE(replace, nullptr);
+    EXPECT_EQ(replace->houseId, 1);
+    EXPECT_EQ(replace->tab, MemberReplaceLayerParameter::kTabCardBox);
+    EXPECT_EQ(replace->houseScrolls, std::vector<float>(3, 0.0f));
+    EXPECT_TRUE(replace->cardBoxSelection.empty() && replace->houseSelection.empty());
+    layer->removeFromParent();
+    ApplicationManager::getInstance()->setSceneManager(nullptr);
+    manager->release();
+    ApplicationManager::destroyInstance();
+}
+
 } // namespace
