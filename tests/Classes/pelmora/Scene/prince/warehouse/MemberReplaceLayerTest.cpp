@@ -27,7 +27,9 @@
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceTableView.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehousePopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseSlideView.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
@@ -340,6 +342,51 @@ TEST_F(MemberReplaceLayerTest, ALongPressShowsTheShortDetailWhoseLockTheListShow
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->openReason, PrinceDetailLayerParameter::kOpenReasonWarehouse);
     EXPECT_EQ(detail->targetId, 5000000001LL);
+}
+
+// Going to the card box clears its selection and keeps the box's; going to the boxes clears the
+// box's. A move into a full box sends nothing: its message holds the screen until its button,
+// which brings the box list back in replace mode on the current box.
+TEST_F(MemberReplaceLayerTest, TabsClearTheirOwnSelectionAndAFullBoxSendsNothing) {
+    const TUserCard loose = card(5000000001LL);
+    const TUserCard kept = card(5000000011LL, 1);
+    card(5000000021LL, 2);
+    card(5000000022LL, 2); // box 2 holds its capacity of 2
+    open(1);
+    ASSERT_NE(layer, nullptr);
+    layer->getSlideView()->updateTableContents(1, MemberReplaceLayer::g_configSortWarehouse,
+                                               MemberReplaceLayer::g_configSortDefault);
+    tapPrince(box(1), kept);
+    ASSERT_EQ(box(1)->getSelectionNum(), 1);
+    layer->onClickedTabAButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(layer->getCurrentTab(), 0);
+    EXPECT_EQ(box(1)->getSelectionNum(), 1) << "the box keeps its selection";
+    tapPrince(layer->getTabATable(), loose);
+    ASSERT_EQ(layer->getTabATable()->getSelectionNum(), 1);
+    layer->onClickedTabBButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(layer->getCurrentTab(), 1);
+    EXPECT_EQ(box(1)->getSelectionNum(), 0);
+    layer->onClickedTabAButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(layer->getTabATable()->getSelectionNum(), 0);
+    layer->onClickedTabBButton(nullptr, PartsBase::kTouchUpInside);
+
+    tapPrince(box(1), kept);
+    const std::size_t sent = server->apiPaths().size();
+    layer->requestWarehouseMove(0, 1);
+    EXPECT_EQ(server->apiPaths().size(), sent);
+    EXPECT_TRUE(layer->isBusy());
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_EQ(layer->getCurrentPopup()->getName(), MemberReplaceLayer::kCapacityOverPopupName);
+    layer->onClickedTabAButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(layer->getCurrentTab(), 1) << "no tab change while the screen is held";
+    layer->getCurrentPopup()->execSingleButtonPressed();
+    frames(20);
+    EXPECT_FALSE(layer->isBusy());
+    auto* list = dynamic_cast<PrinceWarehousePopup*>(
+        layer->getChildByName(PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->_dispType, PrinceWarehouseItem::DISP_TYPE_REPLACE);
+    EXPECT_EQ(list->_currentIndex, 0);
 }
 
 // Coming back from the prince detail: the tab, the box and its selection come back; the page
