@@ -705,6 +705,8 @@ void QuestResultTreasureLayer::notifyCaptionEndComplete(Caption*) {
 
 void QuestResultTreasureLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    // A separately loaded layout root builds nothing of its own.
+    if (m_rootNode) return;
     setCaption(SCENE_QUEST_RESULT_TREASURE, false, this);
     setupPrince(static_cast<long>(voiceCardId));
     setupTreasure(treasureData);
