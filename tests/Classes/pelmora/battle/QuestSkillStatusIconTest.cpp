@@ -5,6 +5,8 @@
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
 
 namespace {
@@ -136,5 +138,21 @@ TEST_F(QuestSkillStatusIconTest, TheBlinkTakesItsTimesFromTheTuningTable) {
         EXPECT_NEAR(blink->getInnerAction()->getDuration(), c.cycle, 1e-4f);
         icon->removeFromParent();
     }
+    // A change in the tuning menu rebuilds the running blink with the new times.
+    auto* icon = QuestSkillStatusIcon::create();
+    scene->addChild(icon);
+    DebugParam::getInstance()->setup(this,
+                                     {{"IconFadeInD", "0000.5000", {}},
+                                      {"IconStayD", "0002.0000", {}},
+                                      {"IconFadeOutD", "0000.5000", {}},
+                                      {"IconHideD", "0000.0000", {}}},
+                                     0, 0);
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+        QuestSkillStatusIcon::kEventAnimChange);
+    auto* blink = dynamic_cast<engine::RepeatForever*>(
+        QuestSkillStatusIcon::getAnimNode()->getActionByTag(QuestSkillStatusIcon::kAnimActionTag));
+    ASSERT_NE(blink, nullptr);
+    EXPECT_NEAR(blink->getInnerAction()->getDuration(), 3.0f, 1e-4f);
+    icon->removeFromParent();
     DebugParam::destroyInstance();
 }
