@@ -406,3 +406,29 @@ TEST_P(QuestResultTreasureOpeningTapTest, OnePlayTapsDuringTheOpeningReachTheirB
 INSTANTIATE_TEST_SUITE_P(Buttons, QuestResultTreasureOpeningTapTest,
                          ::testing::Values(OpeningTap{"middle", true, false},
                                            OpeningTap{"btn_skip_all", false, true}));
+
+// A touch during the opening opens the rest of that play's plain chests at once; a new object
+// still stops it, and the speed-up ends with the play.
+TEST_F(QuestResultTreasureLayerTest, ATouchSpeedsUpTheRestOfItsPlayOnly) {
+    QuestResultTreasureLayer* layer = open({{item(5), item(6), newCard(10009), item(7)}, {item(8), item(9)}});
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(layer->isMultipleTimes);
+    ASSERT_TRUE(waitStep(layer, 2));
+    ASSERT_EQ(layer->treasureIndex, 0);
+    layer->btnEvent("btn_touch");
+    EXPECT_TRUE(layer->isFastForward);
+    ASSERT_TRUE(waitStep(layer, 5)); // the new object stops it
+    EXPECT_EQ(layer->playIndex, 0);
+    EXPECT_EQ(layer->treasureIndex, 2);
+    auto* plain = static_cast<QuestResultTreasureChest*>(layer->getTreasureChest(0, 1));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_TRUE(plain->finishStarted) << "opened at once";
+    layer->btnEvent("btn_touch");
+    ASSERT_TRUE(waitStep(layer, 7));
+    layer->btnEvent("btn_touch");
+    ASSERT_TRUE(pumpUntil([&] { return layer->playIndex == 1; }, 10s));
+    EXPECT_FALSE(layer->isFastForward);
+    auto* last = static_cast<QuestResultTreasureChest*>(layer->getTreasureChest(0, 3));
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(last->finishStarted);
+}
