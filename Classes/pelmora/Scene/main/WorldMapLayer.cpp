@@ -410,7 +410,6 @@ void WorldMapLayer::setDispData() {
             (left ? _arrowLeftButton : _arrowRightButton) = button;
         }
     }
-    if (s_currentMapNo < 0) s_currentMapNo = 0;
     _bgRight = dynamic_cast<engine::Sprite*>(getObject("_bg_right"));
     for (int page = 0; page < (_hasSecondMap ? 2 : 1) && page < static_cast<int>(_mapNodes.size()); ++page)
         for (const auto& node : pageEffects[page]) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <limits>
+#include <memory>
 #include <random>
 #include <set>
 
@@ -915,14 +916,29 @@ void QuestMapDetail::runAfterOneSecond(std::function<void()> change) {
                                        engine::CallFunc::create(std::move(change))));
 }
 
+namespace {
+// A deferred change keeps its parameter until it runs: one dropped with the part (another
+// change came first) frees it instead of leaking it.
+using HeldParameter = std::shared_ptr<std::unique_ptr<SceneParameter>>;
+HeldParameter hold(const SceneBuildInfo& info) {
+    return std::make_shared<std::unique_ptr<SceneParameter>>(info.parameter);
+}
+} // namespace
+
 void QuestMapDetail::waitrunWithScene(const SceneBuildInfo& info) {
-    runAfterOneSecond([info] { ApplicationManager::getInstance()->runWithSceneExec(info); });
+    runAfterOneSecond([type = info.sceneType, held = hold(info)] {
+        ApplicationManager::getInstance()->runWithSceneExec(SceneBuildInfo(type, held->release()));
+    });
 }
 void QuestMapDetail::waitchangeScene(const SceneBuildInfo& info) {
-    runAfterOneSecond([info] { ApplicationManager::getInstance()->changeSceneExec(info); });
+    runAfterOneSecond([type = info.sceneType, held = hold(info)] {
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, held->release()));
+    });
 }
 void QuestMapDetail::waitPushScene(const SceneBuildInfo& info) {
-    runAfterOneSecond([info] { ApplicationManager::getInstance()->pushSceneExec(info); });
+    runAfterOneSecond([type = info.sceneType, held = hold(info)] {
+        ApplicationManager::getInstance()->pushSceneExec(SceneBuildInfo(type, held->release()));
+    });
 }
 void QuestMapDetail::waitPopScene() {
     runAfterOneSecond([] { ApplicationManager::getInstance()->popSceneExec(); });

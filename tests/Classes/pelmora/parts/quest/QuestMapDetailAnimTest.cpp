@@ -229,6 +229,38 @@ protected:
     int ends = 0;
 };
 
+// A change the map defers by a second goes with its parameter once the second has passed; one
+// dropped with the map (another change came first) frees its parameter.
+TEST_F(QuestMapDetailAnimTest, ADeferredChangeTakesItsParameterOrFreesItWithTheMap) {
+    struct Counted : SceneParameter {
+        explicit Counted(int& alive) : alive(alive) { ++alive; }
+        ~Counted() override { --alive; }
+        int& alive;
+    };
+    int alive = 0;
+    enter();
+    map->waitchangeScene(SceneBuildInfo(SCENE_TOP_PAGE, new Counted(alive)));
+    frames(10);
+    EXPECT_TRUE(scenes.changes.empty()) << "not before the second";
+    EXPECT_EQ(alive, 1);
+    ASSERT_TRUE(pumpUntil([&] { return !scenes.changes.empty(); }, 3s));
+    EXPECT_EQ(scenes.changes, std::vector<int>{SCENE_TOP_PAGE});
+    EXPECT_EQ(alive, 0) << "handed over with the change";
+
+    for (auto wait : {&QuestMapDetail::waitchangeScene, &QuestMapDetail::waitPushScene,
+                      &QuestMapDetail::waitrunWithScene}) {
+        freshMap(false);
+        enter();
+        (map->*wait)(SceneBuildInfo(SCENE_TOP_PAGE, new Counted(alive)));
+        EXPECT_EQ(alive, 1);
+        map->removeFromParent(); // another change took the screen first
+        map = nullptr;
+        frames(40);
+        EXPECT_EQ(alive, 0);
+    }
+    EXPECT_EQ(scenes.changes.size(), 1u);
+}
+
 TEST_F(QuestMapDetailAnimTest, OnlyAClearedEffectWithAValidPredecessorIsAnimated) {
     struct Case {
         const char* what;
