@@ -261,6 +261,31 @@ TEST_F(QuestMapDetailAnimTest, ADeferredChangeTakesItsParameterOrFreesItWithTheM
     EXPECT_EQ(scenes.changes.size(), 1u);
 }
 
+// A finished quest or a registered area effect opens the map again; a failed request goes to
+// the home screen; other replies change nothing.
+TEST_F(QuestMapDetailAnimTest, RepliesReopenTheMapAndAnErrorGoesHome) {
+    const struct {
+        const char* path;
+        bool error;
+        std::vector<int> changes;
+    } cases[] = {
+        {"quest/play/finish", false, {SCENE_QUEST_MAP_DETAIL}},
+        {kRegister, false, {SCENE_QUEST_MAP_DETAIL}},
+        {"quest/play/start", false, {}},
+        {kRegister, true, {SCENE_TOP_PAGE}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        scenes.changes.clear();
+        ApplicationManager::getInstance()->unLock();
+        if (c.error)
+            map->eventConnectionError(c.path, nullptr);
+        else
+            map->eventConnectionEnd(c.path, nullptr);
+        EXPECT_EQ(scenes.changes, c.changes);
+    }
+}
+
 TEST_F(QuestMapDetailAnimTest, OnlyAClearedEffectWithAValidPredecessorIsAnimated) {
     struct Case {
         const char* what;
