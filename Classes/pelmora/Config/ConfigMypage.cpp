@@ -147,10 +147,10 @@ std::int64_t ConfigMypage::getStartTimeNewInformation(bool consume) {
 void ConfigMypage::setup(const engine::ValueMap& reply) {
     if (currentApiPath == API_INFORMATION_MARK) return;
     auto found = reply.find("result");
-    if (found == reply.end()) return;
-    const engine::ValueMap& r = found->second.getType() == engine::Value::Type::MAP
-                                    ? found->second.asValueMap()
-                                    : PartsBaseReader::_retMap;
+    // A "result" that is no map is as good as none: read as empty it would reset every count,
+    // list and flag of the home screen.
+    if (found == reply.end() || found->second.getType() != engine::Value::Type::MAP) return;
+    const engine::ValueMap& r = found->second.asValueMap();
 
     restrictFunctionList = PartsBaseReader::getDataVec(r, "restrictFunctionList");
     if (!isScoreChallengeNewFlg && newFlgSet(findRestrictEntry(FUNCTION_TYPE_SCORE_CHALLENGE)))

@@ -177,6 +177,12 @@ TEST_F(ConfigMypageTest, ReplyCases) {
          }},
         {"a reply without result changes nothing", "top", R"({"status":0})",
          [](ConfigMypage* m) { EXPECT_EQ(m->presentCount, 3); }},
+        {"a result that is no map changes nothing", "top", R"({"status":0,"result":null})",
+         [](ConfigMypage* m) {
+             EXPECT_EQ(m->presentCount, 3);
+             EXPECT_EQ(m->restrictFunctionList.size(), 3u);
+             EXPECT_EQ(m->getBannerIdList().size(), 3u);
+         }},
         {"missing keys take their defaults; the kept ones stay", "top",
          R"({"status":0,"result":{"restrictFunctionList":[{"functionType":3,"newFlg":0}]}})",
          [](ConfigMypage* m) {
