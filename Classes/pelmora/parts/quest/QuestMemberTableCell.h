@@ -34,6 +34,9 @@ public:
     const TUserDeck& getDeck() const { return _deck; }
     void setTappedCallback(TappedCallback callback) { tappedCallback = std::move(callback); }
     void setLongTappedCallback(LongTappedCallback callback) { longTappedCallback = std::move(callback); }
+    // The six operations below are virtual because QuestMemberTableCellCN overrides them: the
+    // party screen holds its pages through this class and dresses them before their member
+    // cells are built.
     // Whether the item is the memory-piece thumbnail of one of the row's members.
     virtual bool existThumbnailItem(const ThumbnailViewItem* item) const;
     // The row's dressing: the quest's special-up marks (supporter included), the bonus
