@@ -139,7 +139,15 @@ TEST_F(KeyquestCellNodeTest, TheBannerIsThePictureTheRowNames) {
         row.bannerImage = c.image;
         cell->setDispData(row);
         EXPECT_EQ(cell->refreshBannerImage(), c.loaded) << c.image;
+        EXPECT_EQ(cell->isScheduled("updateBannerImage"), !c.loaded) << "tried again every second";
     }
+    // A picture that comes later is taken at the next try, and the tries stop.
+    row.bannerImage = "images/banner/late.png";
+    cell->setDispData(row);
+    ASSERT_TRUE(cell->isScheduled("updateBannerImage"));
+    ASSERT_TRUE(image.saveToFile(pictures.file("images/banner/late.png")));
+    cell->updateBannerImage(1.0f);
+    EXPECT_FALSE(cell->isScheduled("updateBannerImage"));
 }
 
 TEST_F(KeyquestCellNodeTest, ANewFlaggedGroupShowsTheMarkUntilEveryQuestIsPlayed) {
