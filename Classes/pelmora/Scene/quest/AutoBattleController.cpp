@@ -278,7 +278,7 @@ float AutoBattleController::updatePuzzle() {
                 finalizePuzzle();
                 return -1.0f;
             }
-            const std::vector<int> rainbows = indicesOf(getAllPieceOf(PIECE_KIND_RAINBOW));
+            const std::vector<PeaceView*> rainbows = getAllPieceOf(PIECE_KIND_RAINBOW);
             if (rainbows.empty()) {
                 chain = findChainPath(getBoardTargetGroup(_battle->getPeaceViewList()));
             } else {
@@ -1508,8 +1508,9 @@ std::vector<int> AutoBattleController::findPath(const std::map<int, std::vector<
     return out;
 }
 
-std::vector<int> AutoBattleController::getAllClearPair(const std::vector<int>& rainbows,
+std::vector<int> AutoBattleController::getAllClearPair(const std::vector<PeaceView*>& rainbowPieces,
                                                        const std::vector<PieceGroup>& groups) const {
+    const std::vector<int> rainbows = indicesOf(rainbowPieces);
     for (std::size_t i = 0; i < rainbows.size(); ++i) {
         for (std::size_t j = i + 1; j < rainbows.size(); ++j) {
             const int a = rainbows[i], b = rainbows[j];
@@ -1567,10 +1568,10 @@ std::vector<int> AutoBattleController::findRainbowPath(const std::vector<int>& a
 }
 
 std::vector<int>
-AutoBattleController::getSingleClearRainbowPiece(const std::vector<int>& rainbows,
+AutoBattleController::getSingleClearRainbowPiece(const std::vector<PeaceView*>& rainbowPieces,
                                                  const std::vector<PieceGroup>& groups) const {
     std::vector<int> out;
-    for (int r : rainbows)
+    for (int r : indicesOf(rainbowPieces))
         if (!getNeighborGroupIndex(groups, r).empty()) out.push_back(r);
     return out;
 }

@@ -124,12 +124,13 @@ public:
                               FindPathLimiter& limiter) const;
     // startFindPath(createNeighborIndexMap(members)), the same answer, for a group's members.
     std::vector<int> findChainPath(const std::vector<int>& members) const;
-    std::vector<int> getAllClearPair(const std::vector<int>& rainbows,
+    // The rainbow pieces are views; the answers are their cell indices.
+    std::vector<int> getAllClearPair(const std::vector<PeaceView*>& rainbows,
                                      const std::vector<PieceGroup>& groups) const;
     std::vector<int> selectAllClearPiece(const std::vector<PieceGroup>& groups, int a, int b) const;
     std::vector<int> findRainbowPath(const std::vector<int>& allowed, int target,
                                      const std::vector<int>& goals, std::vector<int> path) const;
-    std::vector<int> getSingleClearRainbowPiece(const std::vector<int>& rainbows,
+    std::vector<int> getSingleClearRainbowPiece(const std::vector<PeaceView*>& rainbows,
                                                 const std::vector<PieceGroup>& groups) const;
     std::vector<int> selectSingleClearPiece(const std::vector<PieceGroup>& groups,
                                             const std::vector<int>& singles);

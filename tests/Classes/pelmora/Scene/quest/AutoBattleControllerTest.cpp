@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
@@ -39,7 +41,21 @@ int at(int x, int y) {
 
 class AutoBattleAnalysisTest : public ::testing::Test {
 protected:
+    // Rainbow pieces at these (column, row) places, held by the test.
+    std::vector<PeaceView*> rainbowsAt(std::initializer_list<std::pair<int, int>> places) {
+        std::vector<PeaceView*> out;
+        for (const auto& [x, y] : places) {
+            engine::RefPtr<PeaceView> piece(PeaceView::create());
+            piece->column = x;
+            piece->row = y;
+            piece->kind = PIECE_KIND_RAINBOW;
+            out.push_back(piece.get());
+            held.push_back(piece);
+        }
+        return out;
+    }
     AutoBattleController ai{7, kRows};
+    std::vector<engine::RefPtr<PeaceView>> held;
 };
 
 TEST_F(AutoBattleAnalysisTest, Steps) {
@@ -459,14 +475,14 @@ TEST_F(AutoBattleAnalysisTest, BoardListsGroupAsTheMapOfTheirLiveNormalPieces) {
 
 TEST_F(AutoBattleAnalysisTest, RainbowChains) {
     // Touching rainbows join at once.
-    EXPECT_EQ(ai.getAllClearPair({at(1, 1), at(1, 3)}, {}), (std::vector<int>{at(1, 1), at(1, 3)}));
+    EXPECT_EQ(ai.getAllClearPair(rainbowsAt({{1, 1}, {1, 3}}), {}), (std::vector<int>{at(1, 1), at(1, 3)}));
     EXPECT_EQ(ai.selectAllClearPiece({}, at(1, 1), at(1, 3)), (std::vector<int>{at(1, 1), at(1, 3)}));
 
     // Two rainbows bordering one red line are joined through it.
     std::map<int, int> cells = {{at(2, 2), 0}, {at(3, 3), 0}, {at(4, 4), 0}};
     const auto groups = ai.getPieceGroup(cells);
     const std::vector<int> rainbows = {at(1, 1), at(5, 5)};
-    ASSERT_EQ(ai.getAllClearPair(rainbows, groups), rainbows);
+    ASSERT_EQ(ai.getAllClearPair(rainbowsAt({{1, 1}, {5, 5}}), groups), rainbows);
     EXPECT_EQ(ai.selectAllClearPiece(groups, at(1, 1), at(5, 5)),
               (std::vector<int>{at(1, 1), at(2, 2), at(3, 3), at(4, 4), at(5, 5)}));
 
@@ -475,7 +491,7 @@ TEST_F(AutoBattleAnalysisTest, RainbowChains) {
                               {at(4, 0), 0}, {at(0, 2), 1}, {at(0, 4), 1}};
     const auto g2 = ai.getPieceGroup(two);
     ai.loadPartyColorAndAttack(std::map<int, int>{{1, 50}});
-    const std::vector<int> singles = ai.getSingleClearRainbowPiece({at(1, 1)}, g2);
+    const std::vector<int> singles = ai.getSingleClearRainbowPiece(rainbowsAt({{1, 1}}), g2);
     ASSERT_EQ(singles, std::vector<int>{at(1, 1)});
     EXPECT_EQ(ai.selectSingleClearPiece(g2, singles), (std::vector<int>{at(1, 1), at(0, 2)}));
 }
