@@ -376,6 +376,13 @@ void QuestBattlePopups::popupContinueConfirm() {
                                    });
                                    remind->open();
                                    remind->show(screenLayer());
+                               } else {
+                                   // Without the reminder the lost battle would stop with
+                                   // nothing on the screen: the continue question comes back
+                                   // (nothing paid is sent unconfirmed).
+                                   engine::log(engine::LogLevel::Error,
+                                               "QuestBattlePopups: no continue reminder; asking again");
+                                   popupContinueConfirm();
                                }
                            } else if (tag == kPopupTagPositive) {
                                popupStoneBuyConfirm();
@@ -414,7 +421,11 @@ void QuestBattlePopups::popupStoneBuyConfirm() {
 
 void QuestBattlePopups::popupContinueDisable() {
     PelmoraPopupBase* popup = popupCommon({text("01293"), text("01294")}, 16);
-    if (!popup) return;
+    if (!popup) {
+        // Its button's road at once, rather than a lost battle with nothing on the screen.
+        popupTips();
+        return;
+    }
     addOneButton(popup, kPopupTagPositive);
     popup->setCallback(nullptr, engine::CallFunc::create([this, popup] {
                            const int tag = popup->getTag();

@@ -1775,6 +1775,36 @@ TEST_F(QuestBattleServerTest, ContinueWithStonesSendsTheContinueAndRevives) {
     TCoinDao::destroyInstance();
 }
 
+// The reminder before paying with stones cannot be read (a damaged download): nothing is sent
+// and the continue question comes back, so the lost battle is not left with nothing open.
+TEST_F(QuestBattleServerTest, WithoutTheStoneReminderTheContinueQuestionComesBack) {
+    TCoin coin;
+    coin.accountId = 100001;
+    coin.coin = 5;
+    TCoinDao::updateEntity(coin);
+    questGroup(1, 0);
+    enter();
+    battle->setPlayerHPMax(500);
+    battle->setPlayerHP(0);
+    battle->setLoseModeWithContinueConfirm(true);
+    ASSERT_TRUE(pumpUntil([this] { return battle->getContinueConfirmPopup() != nullptr; }, 10s));
+    QuestContinueConfirmPopup* confirm = battle->getContinueConfirmPopup();
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    const std::string base = src ? src : ".";
+    testsupport::TempDir damaged("battle-remind-layout");
+    damaged.write(std::string(CommonRemindPopup::kLayout) + ".ccbi", "not a layout");
+    engine::FileUtils::getInstance()->setSearchPaths(
+        {damaged.path() + "/", base + "/resources/", base + "/tests/fixtures/Classes/pelmora/"});
+    engine::FileUtils::getInstance()->purgeCachedEntries();
+    seconds(0.3f);
+    confirm->onClickedOkButton(nullptr, 32);
+    seconds(0.3f);
+    EXPECT_EQ(battle->getContinueRemindPopup(), nullptr);
+    EXPECT_NE(battle->getContinueConfirmPopup(), nullptr) << "asked again";
+    EXPECT_TRUE(server->apiPaths().empty());
+    TCoinDao::destroyInstance();
+}
+
 } // namespace
 
 namespace {
@@ -1858,8 +1888,8 @@ TEST_F(QuestBattleServerTest, MenuPausesGivingUpAsksFirstAndEndsWithTheRetire) {
 }
 
 // The battle's text popups cannot be read (a damaged download): giving up from the menu
-// brings the menu back instead of leaving a paused battle with nothing open, and the tips'
-// road goes on to the retire.
+// brings the menu back instead of leaving a paused battle with nothing open, and the road of
+// the no-continue notice and the tips goes on to the retire.
 TEST_F(QuestBattleServerTest, WithoutItsPopupLayoutTheBattleIsNotLeftPaused) {
     enter();
     battle->realPopups = true;
@@ -1882,7 +1912,7 @@ TEST_F(QuestBattleServerTest, WithoutItsPopupLayoutTheBattleIsNotLeftPaused) {
     menu()->pressedResume(nullptr, 32);
     EXPECT_EQ(battle->getPauseCount(), 0);
 
-    battle->popupTips();
+    battle->popupContinueDisable(); // its notice cannot be read either: on to the tips
     EXPECT_EQ(battle->getTipsPopup(), nullptr);
     ASSERT_TRUE(pumpUntil([this] { return !sceneManager->built.empty(); }, 10s));
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/battle/retire"});
