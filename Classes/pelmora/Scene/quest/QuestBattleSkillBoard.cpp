@@ -40,6 +40,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/MotionStreak.h"
 #include "engine/2d/Sprite.h"
@@ -890,7 +891,8 @@ void QuestBattleSkillBoard::execChangePanelSkill(SkillSlotKind slot, QuestPlayer
         break;
     case 20:
     case 50: {
-        const int bombs = QuestBattleBoard::s_random.draw(data.skillEffectParam, static_cast<int>(eap0));
+        // Master parameters are 64-bit: held at the int's range, not cut to 32 bits.
+        const int bombs = QuestBattleBoard::s_random.draw(data.skillEffectParam, saturate::clamp<int>(eap0));
         const bool enhanced = type == 50 || (getConfig() && getConfig()->hasBombWithEnhanced());
         record.params = {t, bombs, enhanced ? 1 : 0, player ? player->getCardId() : 0};
         break;
@@ -944,7 +946,8 @@ void QuestBattleSkillBoard::execChangePanelSkill(SkillSlotKind, QuestMonster*,
         break;
     case 20:
     case 50: {
-        const int bombs = QuestBattleBoard::s_random.draw(effect._skillEffectParam, static_cast<int>(eap0));
+        const int bombs =
+            QuestBattleBoard::s_random.draw(effect._skillEffectParam, saturate::clamp<int>(eap0));
         const bool enhanced = type == 50 || (getConfig() && getConfig()->hasBombWithEnhanced());
         record.params = {0, bombs, enhanced ? 1 : 0, 0};
         break;
@@ -1030,7 +1033,7 @@ void QuestBattleSkillBoard::invokeChangePanelSkill_19(const SkillCorrectInfo& in
     Cells cells =
         p1 == 0 ? board().getRandomPeaceList() : board().getPeaceListWithColorType(colourOfAttr(p1));
     if (p3 > 0 && p4 > 0)
-        cells = board().getShufflePeaceList(cells, static_cast<int>(p3), static_cast<int>(p4));
+        cells = board().getShufflePeaceList(cells, saturate::clamp<int>(p3), saturate::clamp<int>(p4));
     const int e = info.skillEffectId;
     createSkillCircleWithFile(e != 0 ? questeffect::file(e)
                                      : std::string(byPlayer ? kDefaultCircle : kMonsterCircle),
@@ -1043,7 +1046,7 @@ void QuestBattleSkillBoard::invokeChangePanelSkill_20_50(const SkillCorrectInfo&
     if (!hasParams(info, 4, onDone)) return;
     const bool enhanced = param(info, 2) > 0;
     const Cells cells =
-        board().getPeacePointsByNotOverlapTheBombRange(static_cast<int>(param(info, 1)), enhanced);
+        board().getPeacePointsByNotOverlapTheBombRange(saturate::clamp<int>(param(info, 1)), enhanced);
     ConfigPeaceLib* bomb = board().getPeaceLibWithKind(PIECE_KIND_BOMB);
     const std::int64_t card = param(info, 3);
     if (std::find(std::begin(kSpecialBombCards), std::end(kSpecialBombCards), card) !=
@@ -1058,8 +1061,8 @@ void QuestBattleSkillBoard::invokeChangePanelSkill_20_50(const SkillCorrectInfo&
 
 void QuestBattleSkillBoard::invokeChangePanelSkill_21(const SkillCorrectInfo& info, Done onDone) {
     if (!hasParams(info, 3, onDone)) return;
-    const Cells cells =
-        board().getRandomPeaceList(static_cast<int>(param(info, 1)), static_cast<int>(param(info, 2)));
+    const Cells cells = board().getRandomPeaceList(saturate::clamp<int>(param(info, 1)),
+                                                   saturate::clamp<int>(param(info, 2)));
     createSkillCircleWithFile(skills().skillCircleFile(info.skillEffectId),
                               skills().skillCircleScale(info.skillEffectId), nullptr);
     applySkillReplacePeace(0.1f, cells, board().getPeaceLibWithKind(PIECE_KIND_RECOVERY), false, 0,
@@ -1073,10 +1076,10 @@ void QuestBattleSkillBoard::invokeChangePanelSkill_53(const SkillCorrectInfo& in
     if (p1 != 0) {
         cells = board().getPeaceListWithColorType(colourOfAttr(p1));
         if (p3 >= 1 && p4 >= 1)
-            cells = board().getShufflePeaceList(cells, static_cast<int>(p3), static_cast<int>(p4));
+            cells = board().getShufflePeaceList(cells, saturate::clamp<int>(p3), saturate::clamp<int>(p4));
     } else {
-        cells = board().getPeaceListWithoutColorType(colourOfAttr(p2), static_cast<int>(p3),
-                                                     static_cast<int>(p4));
+        cells = board().getPeaceListWithoutColorType(colourOfAttr(p2), saturate::clamp<int>(p3),
+                                                     saturate::clamp<int>(p4));
     }
     createSkillCircleWithFile(skills().skillCircleFile(info.skillEffectId),
                               skills().skillCircleScale(info.skillEffectId), nullptr);
@@ -1096,8 +1099,8 @@ void QuestBattleSkillBoard::invokeChangePanelSkill_92(const SkillCorrectInfo& in
 void QuestBattleSkillBoard::invokeChangePanelSkill_93(const SkillCorrectInfo& info, Done onDone) {
     if (!hasParams(info, 4, onDone)) return;
     const int colour = colourOfAttr(param(info, 1));
-    const Cells cells = board().getPeaceListWithoutColorType(colour, static_cast<int>(param(info, 2)),
-                                                             static_cast<int>(param(info, 3)));
+    const Cells cells = board().getPeaceListWithoutColorType(colour, saturate::clamp<int>(param(info, 2)),
+                                                             saturate::clamp<int>(param(info, 3)));
     createSkillCircleWithFile(skills().skillCircleFile(info.skillEffectId),
                               skills().skillCircleScale(info.skillEffectId), nullptr);
     applySkillReplacePeace(0.1f, cells, board().getNormalPeaceLib(colour), false, 0, std::move(onDone));
