@@ -311,7 +311,9 @@ void DeckEditLayerBase::applyMemopiSort(MemopiSortPopup* popup) {
 }
 
 PrinceSimpleDetailPopup* DeckEditLayerBase::createPrinceDetailPopup(const TUserCard& card) {
-    return PrinceScreenLayer::createPrinceDetailPopup(card, [this](long id) { transitionPrinceDetail(id); });
+    // The editors play their sounds at pitch 0, the detail button's too.
+    return PrinceScreenLayer::createPrinceDetailPopup(
+        card, [this](long id) { transitionPrinceDetail(id); }, 0.0f);
 }
 
 MemopiSimpleDetailPopup* DeckEditLayerBase::createMemopiDetailPopup(long userMemoryPieceId) {

@@ -44,6 +44,7 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameRequestFixture.h"
 
@@ -535,7 +536,15 @@ TEST_F(DeckSelectAtOnceLayerTest, ThePrincesShortDetailLeadsToItsSkillsOrItsDeta
     layer->callbackOnBaseMemberClick(nullptr, 2);
     layer->showPrinceSimpleDetailPopup(shown);
     ASSERT_NE(layer->getPrinceSimpleDetailPopup(), nullptr);
+    SoundCues sound;
     layer->getPrinceSimpleDetailPopup()->invokeButtonEvent("btn_detail");
+    bool heard = false;
+    for (const middleware::inspect::SoundPlayback& p : middleware::inspect::soundPlaybacks())
+        if (p.cue == "11001") {
+            heard = true;
+            EXPECT_EQ(p.pitch, 0.f) << "the editor's sounds play at pitch 0";
+        }
+    EXPECT_TRUE(heard);
     EXPECT_TRUE(parameter->isBackedUp);
     EXPECT_TRUE(ConfigDeckSaveTemporary::getInstance()->isNeedReadData()) << "the edit is kept";
     ASSERT_TRUE(layer->hasCaptionEndAction());
