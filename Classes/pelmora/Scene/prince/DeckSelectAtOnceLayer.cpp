@@ -114,11 +114,21 @@ void DeckSelectAtOnceLayer::setSceneParameter(DeckSelectAtOnceLayerParameter* p)
     parameter->slotNo = 0;
 }
 
+namespace {
+constexpr const char* kMemberSource = "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayer";
+constexpr int kBaseDeckPartsLine = 122;
+} // namespace
+
 bool DeckSelectAtOnceLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    if (name && std::string(name) == "_ccbBaseDeckParts")
-        return bindSlotParts(ccbBaseDeckParts, node, "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayer",
-                             122);
+    if (name && std::string(name) == "_ccbBaseDeckParts") {
+        baseDeckPartsOffered = true;
+        return bindSlotParts(ccbBaseDeckParts, node, kMemberSource, kBaseDeckPartsLine);
+    }
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+void DeckSelectAtOnceLayer::reportMissingMembers() const {
+    if (!baseDeckPartsOffered) layoutmembers::reportAssertion(kMemberSource, kBaseDeckPartsLine);
 }
 
 engine::SEL_CCControlHandler DeckSelectAtOnceLayer::onResolveCCBCCControlSelector(engine::Ref* target,

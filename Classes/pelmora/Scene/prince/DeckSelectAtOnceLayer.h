@@ -14,6 +14,7 @@
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 
 class ConfigDeckUpdate;
 class DeckSelectAtOnceBase;
@@ -32,7 +33,7 @@ class SortedCardContainer;
 class SortedMemopiContainer;
 class TUserCard;
 
-class DeckSelectAtOnceLayer : public DeckEditLayerBase {
+class DeckSelectAtOnceLayer : public DeckEditLayerBase, public layoutmembers::Checked {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/DeckSelectAtOnceLayer2";
     static constexpr int kErrorDeckLocked = 12056;
@@ -58,6 +59,8 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    // A layout without "_ccbBaseDeckParts" is reported as one that offers another kind is.
+    void reportMissingMembers() const override;
     void pressedBack(Caption* caption) override;
     virtual void loadEditDeckList();
 
@@ -151,6 +154,7 @@ private:
     std::string memopiSortFailedOk() const override { return lang("10001"); }
 
     DeckSelectAtOnceBase* ccbBaseDeckParts = nullptr;    // retained, from the layout
+    bool baseDeckPartsOffered = false;                   // the layout named the member
     DeckSelectAtOnceLayerParameter* parameter = nullptr; // the scene history owns it
     TUserDeck currentDeck;
     PrinceSortPopup* princeSortPopup = nullptr;                 // a child while open

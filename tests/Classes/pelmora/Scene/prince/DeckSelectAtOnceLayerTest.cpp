@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -46,7 +48,9 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/GameRequestFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -682,4 +686,50 @@ TEST_F(DeckSelectAtOnceLayerTest, NoMemoryPieceLeavesAnEmptyGridWithItsNotice) {
         frames(1);
     }
 }
+// The deck carousel member: a layout that leaves it out or gives another kind of node writes
+// the line-122 assertion once and the field stays empty.
+TEST_F(DeckSelectAtOnceLayerTest, ALayoutWithoutTheDeckCarouselIsReported) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    const std::string base = std::string(src ? src : ".") + "/resources/";
+    const std::string file = std::string(DeckSelectAtOnceLayer::kLayout) + ".ccbi";
+    std::ifstream in(base + file);
+    const std::string layout((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_NE(layout.find("\"_ccbBaseDeckParts\""), std::string::npos);
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string out = layout;
+        out.replace(out.find(from), from.size(), to);
+        return out;
+    };
+    const std::string carousel = R"({"class": "LayoutFile", "id": 3, "member": {"name": "_ccbBaseDeckParts")";
+    const struct {
+        const char* what;
+        std::string text;
+        int reports;
+    } cases[] = {
+        {"as shipped", layout, 0},
+        {"left out", replaced("\"_ccbBaseDeckParts\", \"target\"", "\"_somethingElse\", \"target\""), 1},
+        {"another kind",
+         replaced(carousel, R"({"class": "Node", "id": 3, "member": {"name": "_ccbBaseDeckParts")"), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir dir("deck-carousel-layout");
+        dir.write(file, c.text);
+        engine::FileUtils::getInstance()->setSearchPaths({dir.path() + "/", base});
+        engine::FileUtils::getInstance()->purgeCachedEntries();
+        ErrorLines errors;
+        engine::RefPtr<DeckSelectAtOnceLayer> read(
+            dynamic_cast<DeckSelectAtOnceLayer*>(PartsBase::loadUI(DeckSelectAtOnceLayer::kLayout)));
+        ASSERT_NE(read.get(), nullptr);
+        int reports = 0;
+        for (const std::string& line : errors.lines)
+            reports +=
+                ErrorLines::isMemberReport(line, "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayer") &&
+                line.find("line:122") != std::string::npos;
+        EXPECT_EQ(reports, c.reports);
+        EXPECT_EQ(read->getCarousel() != nullptr, c.reports == 0);
+    }
+    engine::FileUtils::getInstance()->setSearchPaths({base});
+}
+
 } // namespace
