@@ -146,6 +146,40 @@ TEST_F(KeyquestSelectionTest, TheFirstRuleThatHoldsDecidesATap) {
         EXPECT_EQ(KeyquestAreaLayer::decideKeyquest(c.keyquest), c.expected) << c.what;
 }
 
+// What the screen takes from its parameter: the previous scene (home without one), the tab it
+// names, and an area, whose own tab wins; an area that does not exist keeps the tab and area 1.
+TEST_F(KeyquestSelectionTest, TheParameterNamesTheWayBackTheTabAndTheArea) {
+    MKeyquestArea daily;
+    daily.keyquestAreaId = 7;
+    daily.keyquestTabType = KEYQUEST_TAB_DAILY;
+    MKeyquestAreaDao::updateEntity(daily);
+    const struct {
+        const char* what;
+        KeyquestAreaLayerParameter parameter;
+        int previous;
+        KeyquestTabType tab;
+        int area;
+    } cases[] = {
+        {"nothing named", {0, 0, 0}, SCENE_TOP_PAGE, KEYQUEST_TAB_MAIN, 1},
+        {"a previous scene", {0, 74, 0}, 74, KEYQUEST_TAB_MAIN, 1},
+        {"a tab", {0, 0, KEYQUEST_TAB_EVENT}, SCENE_TOP_PAGE, KEYQUEST_TAB_EVENT, 1},
+        {"the area's tab wins", {7, 0, KEYQUEST_TAB_EVENT}, SCENE_TOP_PAGE, KEYQUEST_TAB_DAILY, 7},
+        {"an unknown area", {99, 0, 0}, SCENE_TOP_PAGE, KEYQUEST_TAB_MAIN, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeyquestAreaLayer::s_keyquestTabType = KEYQUEST_TAB_MAIN;
+        engine::RefPtr<KeyquestAreaLayer> layer(engine::createAutoreleased<KeyquestAreaLayer>());
+        KeyquestAreaLayerParameter parameter = c.parameter;
+        layer->setSceneParameter(&parameter);
+        EXPECT_EQ(layer->getPreviousSceneId(), c.previous);
+        EXPECT_EQ(KeyquestAreaLayer::s_keyquestTabType, c.tab);
+        EXPECT_EQ(layer->getKeyquestAreaId(), c.area);
+    }
+    KeyquestAreaLayer::s_keyquestTabType = KEYQUEST_TAB_MAIN;
+    MKeyquestAreaDao::destroyInstance();
+}
+
 TEST_F(KeyquestSelectionTest, TheStoredWorldHoldsOnlyWithTheReleaseConditionsAreaGroup) {
     for (auto [id, seq] : {std::pair<std::int64_t, int>{11, 2}, {12, 1}, {13, 3}}) {
         MAreaGroup g;
