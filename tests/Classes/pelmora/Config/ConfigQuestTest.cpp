@@ -1490,10 +1490,18 @@ TEST_F(ConfigQuestTest, GiveUpAndLogsWithoutSecrets) {
         std::lock_guard<std::mutex> lock(mutex);
         lines.push_back(l);
     });
-    server->setReply("rankingevent/battle/result", R"({"status":0,"result":{}})");
-    quest->sendApi(ConfigQuest::RANKING_BATTLE_RESULT);
-    EXPECT_TRUE(quest->getIsGiveUp());
-    pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s);
+    // The give-up mark is set as the result goes out and stays, whether the reply is taken or
+    // refused.
+    for (const char* reply : {R"({"status":2,"result":{}})", R"({"status":0,"result":{}})"}) {
+        SCOPED_TRACE(reply);
+        quest->setIsGiveUp(false);
+        server->setReply("rankingevent/battle/result", reply);
+        quest->sendApi(ConfigQuest::RANKING_BATTLE_RESULT);
+        EXPECT_TRUE(quest->getIsGiveUp());
+        pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s);
+        engine::Director::getInstance()->mainLoop();
+        EXPECT_TRUE(quest->getIsGiveUp());
+    }
 
     quest->battleParamHash = "HASH-SECRET";
     server->setReply(
