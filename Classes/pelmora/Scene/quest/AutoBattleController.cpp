@@ -231,6 +231,8 @@ void AutoBattleController::update() {
 }
 
 float AutoBattleController::updatePuzzle() {
+    // A controller made for the board analysis alone has no battle to play.
+    if (!_battle) return -1.0f;
     const float hp = _battle->getPlayerHpRate();
     const bool groupSelect = _battle->isGroupSelect();
     if (_pendingPieces.empty() && isUseSkill() && !groupSelect && hp <= kSkillHpRate) {
@@ -337,6 +339,7 @@ float AutoBattleController::updatePuzzle() {
 }
 
 void AutoBattleController::finalizePuzzle() {
+    if (!_battle) return;
     const bool groupSelect = _battle->isGroupSelect();
     if (!groupSelect) PelmoraSoundManager::getInstance()->playSE("13004", false, 0.0f);
     _battle->doCheckResultAction();

@@ -473,6 +473,12 @@ TEST_F(AutoBattleAnalysisTest, BoardListsGroupAsTheMapOfTheirLiveNormalPieces) {
     EXPECT_TRUE(ai.getBoardTargetGroup({}).empty());
 }
 
+// A controller made for the board analysis alone has no battle: playing a turn does nothing.
+TEST_F(AutoBattleAnalysisTest, WithoutABattleATurnPlaysNothing) {
+    EXPECT_FLOAT_EQ(ai.updatePuzzle(), -1.0f);
+    ai.finalizePuzzle();
+}
+
 TEST_F(AutoBattleAnalysisTest, RainbowChains) {
     // Touching rainbows join at once.
     EXPECT_EQ(ai.getAllClearPair(rainbowsAt({{1, 1}, {1, 3}}), {}), (std::vector<int>{at(1, 1), at(1, 3)}));
