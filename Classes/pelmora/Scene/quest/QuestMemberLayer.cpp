@@ -237,7 +237,6 @@ void QuestMemberLayer::onEnter() {
     std::stable_sort(_deckList.begin(), _deckList.end(),
                      [](const TUserDeck& a, const TUserDeck& b) { return a.deckNo < b.deckNo; });
     createTableView();
-    regSchedule(-1);
     setSwipeBtn();
     if (auto* left = dynamic_cast<PartsBase*>(getObject("ccb_left")))
         left->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) { pressedArrow(-1); });
@@ -252,6 +251,10 @@ void QuestMemberLayer::onEnter() {
     if (GatheringDreamQuestBattleWork::isGatheringDreamQuestBattle())
         if (auto* manager = dynamic_cast<engine::LayoutAnimationManager*>(getUserObject()))
             manager->runAnimationsForSequenceNamed("GatheringDreamMode");
+    // The member cells of the edition's pages are built on this timer. It runs for every
+    // download mode that makes such pages (any but 1), not only for 0: with another value the
+    // pages would keep their loading mark for good (regSchedule does nothing without them).
+    regSchedule(-1);
 }
 
 void QuestMemberLayer::showPlayCost() {
@@ -613,10 +616,9 @@ void QuestMemberLayer::btnEvent(engine::Ref* sender, unsigned int event) {
     if (getIsMovePage() || !_controlsEnabled) return;
     auto* button = dynamic_cast<engine::ControlButton*>(sender);
     if (!button || (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside)) return;
+    // Nothing acts while a page turns: it would act on the deck the player is turning away from.
+    if (_pageView && _pageView->isMovingPage()) return;
     const std::string& name = button->getName();
-    // The shown deck changes only when a turn has ended: started or edited mid-turn, it would
-    // be the deck the player is turning away from.
-    if ((name == "btn_start" || name == "btn_deck") && _pageView && _pageView->isMovingPage()) return;
     if (name == "btn_start")
         pressedStartButton();
     else if (name == "btn_deck")

@@ -545,9 +545,9 @@ TEST_F(QuestMemberLayer_UltimateScreen, ASupportersIncreaseCountsOnlyWhenItMay) 
 }
 
 // The hint to change the deck shows exactly while the deck shown breaks the day's theme.
-// While a deck page turns, the start waits for the turn's end; the switch between status and
-// skills still answers.
-TEST_F(QuestMemberLayer_UltimateScreen, WhileAPageTurnsOnlyTheStartAndTheDeckWait) {
+// While a deck page turns, every button waits for the turn's end: the start, and the switch
+// between status and skills too.
+TEST_F(QuestMemberLayer_UltimateScreen, WhileAPageTurnsTheButtonsWait) {
     ASSERT_NE(open(), nullptr);
     ASSERT_NE(layer->getPageView(), nullptr);
     layer->getPageView()->scrollToPage(layer->getPageView()->getCurPageIndex() + 1);
@@ -555,7 +555,7 @@ TEST_F(QuestMemberLayer_UltimateScreen, WhileAPageTurnsOnlyTheStartAndTheDeckWai
     server->clearRequests();
     const bool statusShown = layer->getNodeVisible("node_status_root");
     layer->btnEvent(layer->getObject("btn_switch"), PartsBase::kTouchUpInside);
-    EXPECT_NE(layer->getNodeVisible("node_status_root"), statusShown);
+    EXPECT_EQ(layer->getNodeVisible("node_status_root"), statusShown);
     layer->btnEvent(layer->getObject("btn_start"), PartsBase::kTouchUpInside);
     frames(2);
     // The entry's section tutorial start may still be on its way (a slow build sends it late);
