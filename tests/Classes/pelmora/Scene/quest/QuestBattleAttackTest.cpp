@@ -26,6 +26,7 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/logic/QuestSkill.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/SpriteFrame.h"
@@ -42,6 +43,7 @@
 #include "engine/scene/SceneDump.h"
 #include "tests/Classes/pelmora/Scene/quest/BattleScreenSetup.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FramePump.h"
 #include "tests/support/TempDir.h"
 
 using engine::Value;
@@ -258,9 +260,15 @@ TEST_F(QuestBattleAttackTest, TheHpHoldKeepsAFullPartyAliveOnce) {
         if (c.hpAfterFirstHit > 0) {
             EXPECT_EQ(config->getHPHoldRate(), 999); // spent: the next fatal hit is fatal
         }
+        // A lost battle goes on to its retire (no server here): its tries end before the next
+        // battle starts.
+        testsupport::runFramesUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 600);
         battle->removeFromParent();
         battle = nullptr;
         frames(1);
+        // The next battle starts from a fresh quest and without this one's resume data.
+        PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
+        ConfigQuest::destroyInstance();
     }
 }
 
