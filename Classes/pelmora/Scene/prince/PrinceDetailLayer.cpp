@@ -125,8 +125,11 @@ void PrinceDetailLayer::setSceneParameter(PrinceDetailLayerParameter* parameter)
     _parameter = parameter ? parameter : _ownParameter;
 }
 
-bool PrinceDetailLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return name && assignListedMember(name, node);
+bool PrinceDetailLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (!name) return false;
+    // Only the screen's own members are checked against its table; another owner's go to the map.
+    if (target != this) return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
 }
 
 const layoutmembers::Contract* PrinceDetailLayer::memberContract() const {
@@ -451,7 +454,8 @@ void PrinceDetailLayer::setupScene() {
 void PrinceDetailLayer::setUpPickupGauge() {
     const engine::ValueMap& pickup = ConfigGacha::getInstance()->getPickupCustomGachaDto();
     auto* part = getObjectAs<PartsBase>("PickupCustomGageAchievementButton");
-    // Without the part the OK stays, so the screen can still be left.
+    // Without the part the OK stays: a layout that lacks it would otherwise strand the player,
+    // with no way off the screen on a device without a back key.
     if (pickup.empty() || PartsBaseReader::getDataInt(pickup, "reachStatus") == 0 || !part) {
         setNodeVisible("node_ok", true);
         return;

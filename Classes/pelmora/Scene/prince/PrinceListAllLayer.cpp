@@ -281,10 +281,10 @@ void PrinceListAllLayer::setupTab() {
     };
     tab->callbackOnMemopiTab = [this](engine::ControlButton*) {
         playSound("11001");
-        if (_sectionTutorialOption == 1)
-            ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(tutorialSceneType(), this, 1);
         s_isPrinceTab = false;
         redraw();
+        if (_sectionTutorialOption == 1)
+            ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(tutorialSceneType(), this, 1);
     };
     if (s_isPrinceTab)
         tab->setMemopiTabActive(true);

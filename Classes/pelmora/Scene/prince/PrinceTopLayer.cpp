@@ -78,6 +78,10 @@ PrinceTopLayer* PrinceTopLayer::create() {
     return engine::createAutoreleased<PrinceTopLayer>();
 }
 
+PrinceTopLayer::PrinceTopLayer() : _configBeginnerLesson(ConfigBeginnerLesson::create()) {
+    if (_configBeginnerLesson) _configBeginnerLesson->setDelegate(this);
+}
+
 PrinceTopLayer::~PrinceTopLayer() {
     retained::letGo(_turnTableAnchor);
     retained::letGo(_uiNode);

@@ -38,7 +38,7 @@ public:
     static constexpr const char* kFavoriteLockedImage = "images/ui/btn_00306.png";
 
     static PrinceTopLayer* create();
-    PrinceTopLayer() = default;
+    PrinceTopLayer();
     ~PrinceTopLayer() override;
     const char* getTypeName() const override { return "PrinceTopLayer"; }
 

@@ -202,10 +202,6 @@ void PrinceTopLayer::showBeginnerLessonGuide() {
         }
     }
     if (step.seq == 0) return;
-    if (!_configBeginnerLesson) {
-        _configBeginnerLesson = ConfigBeginnerLesson::create();
-        if (_configBeginnerLesson) _configBeginnerLesson->setDelegate(this);
-    }
 
     if (step.guideType == BeginnerLessonInfoRepository::kGuideTypeText) {
         if (step.guideParam == 0) return;
