@@ -253,7 +253,7 @@ void QuestBattleSkillBoard::applySkillReplaceMulticoloredPeace(float delay,
     if (effectId != 0 && !cellsByColour.empty()) {
         for (int colour = 0; colour <= 5; ++colour) {
             auto it = cellsByColour.find(colour);
-            if (it == cellsByColour.end()) break; // the first colour missing ends the lists
+            if (it == cellsByColour.end()) continue; // a colour missing is an empty list
             if (it->second.empty()) continue;
             const float step = 0.6f / static_cast<float>(it->second.size());
             float t = 0;
@@ -275,10 +275,10 @@ void QuestBattleSkillBoard::applySkillReplaceMulticoloredPeace(float delay,
         execDelay(0.6f, [this] { chain().selectGroup(); });
     } else {
         Cells all;
-        // The lists of colours 0 to 5 in order; the first one missing ends them.
+        // The lists of colours 0 to 5 in order; a colour missing is an empty list.
         for (int colour = 0; colour <= 5; ++colour) {
             auto it = cellsByColour.find(colour);
-            if (it == cellsByColour.end()) break;
+            if (it == cellsByColour.end()) continue;
             all.insert(all.end(), it->second.begin(), it->second.end());
         }
         execDelay(delay, [this, all, scale] {
@@ -295,7 +295,7 @@ void QuestBattleSkillBoard::applySkillReplaceMulticoloredPeace(float delay,
             boardFx().flashWhiteLayer();
             for (int colour = 0; colour <= 5; ++colour) {
                 auto it = cellsByColour.find(colour);
-                if (it == cellsByColour.end()) break;
+                if (it == cellsByColour.end()) continue;
                 for (const engine::Vec2& cell : it->second) {
                     if (PeaceView* piece = board().getPeaceFromMatrix(cell)) {
                         piece->setSelected(false);

@@ -384,6 +384,39 @@ TEST_F(QuestBattleBoardFxTest, TheFastEraseTakesOnePieceAtATimeEachUnderAMaskTha
     engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskImage);
 }
 
+// A multicolour replacement whose map lacks a colour treats it as empty: the later colours still
+// change, on the marked road and on the one-by-one road.
+TEST_F(QuestBattleBoardFxTest, AMulticolourReplacementSkipsAColourItsMapLacks) {
+    fakeImage(RenderEffectNode::kMaskHolderImage);
+    fakeImage(RenderEffectNode::kMaskImage);
+    render = RenderEffectNode::create(0, "stencil", 1.0f);
+    ASSERT_NE(render, nullptr);
+    render->setNode(nullptr, nullptr, nullptr);
+    battle->addChild(render);
+    battle->_renderEffectNode = render;
+    battle->_puzzleBoardDim = fakeSprite("dim");
+    battle->addChild(battle->_puzzleBoardDim.get());
+    for (int effectId : {0, 7}) {
+        SCOPED_TRACE(effectId);
+        PeaceBoardLayer* board = fillNewBoard();
+        std::vector<engine::Vec2> cells;
+        for (const PeaceBoardLayer::Cell& c : board->columnWalk())
+            if (cells.size() < 2) cells.emplace_back(static_cast<float>(c.x), static_cast<float>(c.y));
+        const std::map<int, QuestBattle::Cells> byColour = {{2, {cells[0]}}, {4, {cells[1]}}}; // no 0
+        battle->applySkillReplaceMulticoloredPeace(0.1f, byColour, false, effectId, [] {});
+        frames(120);
+        auto colourAt = [&](const engine::Vec2& cell) {
+            const PeaceView* piece =
+                battle->getPeaceFromCell(static_cast<int>(cell.x), static_cast<int>(cell.y));
+            return piece ? piece->colorType : -1;
+        };
+        EXPECT_EQ(colourAt(cells[0]), 2);
+        EXPECT_EQ(colourAt(cells[1]), 4);
+    }
+    engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskHolderImage);
+    engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskImage);
+}
+
 // A marked replace gives each cell one render mask, however many mark sprites it has.
 TEST_F(QuestBattleBoardFxTest, AMarkedReplaceMasksEachCellOnce) {
     fakeImage(RenderEffectNode::kMaskHolderImage);
