@@ -83,6 +83,18 @@ TEST_F(ConfigBeginnerLessonTest, DistributionAddsItemsAndTellsTheGrant) {
     EXPECT_EQ(BeginnerLessonInfoRepository::getInstance()->getItemGrantStatus(), 1);
     EXPECT_FALSE(BeginnerLessonInfoRepository::getInstance()->hasDistributionInfoList());
     EXPECT_EQ(TUserItemDao::selectById(100001, 55).num, 8);
+
+    // Granted without a list: the grant says so and the list stays as it was.
+    server->setReply("mission/beginner-lesson/getDistributeItem",
+                     R"({"status":0,"result":{"itemDtoList":[{"objectType":1,"count":1}]}})");
+    ASSERT_TRUE(request->sendToDistributionApi(1, 2, false));
+    waitIdle();
+    server->setReply("mission/beginner-lesson/getDistributeItem", R"({"status":0,"result":{"seq":2}})");
+    BeginnerLessonInfoRepository::getInstance()->setItemGrantStatus(1);
+    ASSERT_TRUE(request->sendToDistributionApi(1, 2, false));
+    waitIdle();
+    EXPECT_EQ(BeginnerLessonInfoRepository::getInstance()->getItemGrantStatus(), 0);
+    EXPECT_EQ(BeginnerLessonInfoRepository::getInstance()->getDistributionInfoList().size(), 1u);
 }
 
 TEST_F(ConfigBeginnerLessonTest, DistributedCountsStayWithinTheItemColumn) {
