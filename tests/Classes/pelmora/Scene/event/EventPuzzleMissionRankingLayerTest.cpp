@@ -28,7 +28,9 @@
 #include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/base/Ref.h"
 #include "engine/renderer/Image.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -102,6 +104,33 @@ protected:
     }
     EventPuzzleMissionRankingLayer* layer = nullptr;
 };
+
+// Only the screen's own members are bound here: another name is left to others, a member
+// bound again takes the later node, and a part of another kind stays empty and is logged.
+TEST_F(EventPuzzleMissionRankingLayerTest, OnlyItsMembersAreBoundAndTheLaterNodeHolds) {
+    const char* const source = "Classes/pelmora/Scene/event/EventPuzzleMissionRankingLayer";
+    engine::RefPtr<EventPuzzleMissionRankingLayer> fresh(EventPuzzleMissionRankingLayer::create());
+    ErrorLines errors;
+    EXPECT_FALSE(fresh->onAssignCCBMemberVariable(fresh.get(), "node_other", engine::Node::create()));
+    EXPECT_EQ(fresh->getObject("node_other"), nullptr);
+    EXPECT_FALSE(
+        fresh->onAssignCCBMemberVariable(engine::Node::create(), "node_base", engine::Node::create()));
+    EXPECT_EQ(fresh->getObject("node_base"), nullptr);
+
+    engine::RefPtr<engine::Node> first(engine::Node::create());
+    engine::RefPtr<engine::Node> later(engine::Node::create());
+    const unsigned held = first->getReferenceCount();
+    EXPECT_TRUE(fresh->onAssignCCBMemberVariable(fresh.get(), "node_base", first.get()));
+    EXPECT_TRUE(fresh->onAssignCCBMemberVariable(fresh.get(), "node_base", later.get()));
+    EXPECT_EQ(fresh->getObject("node_base"), later.get());
+    EXPECT_EQ(first->getReferenceCount(), held) << "the earlier node is released";
+    EXPECT_TRUE(errors.lines.empty());
+
+    EXPECT_TRUE(fresh->onAssignCCBMemberVariable(fresh.get(), "ccb_heart", engine::Node::create()));
+    EXPECT_EQ(fresh->getObject("ccb_heart"), nullptr);
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_TRUE(ErrorLines::isMemberReport(errors.lines[0], source)) << errors.lines[0];
+}
 
 TEST_F(EventPuzzleMissionRankingLayerTest, AnEmptyGuildListOpensOnTheFriendsOverTheBoard) {
     ASSERT_NE(open("", row(100002, 0)), nullptr);
