@@ -80,11 +80,13 @@ protected:
                std::to_string(account) + R"(","highScore":"1234567","ranking":1,"orbSendableStatus":)" +
                std::to_string(status) + "}";
     }
-    EventPuzzleMissionRankingLayer* open(const std::string& guild, const std::string& friends) {
+    EventPuzzleMissionRankingLayer* open(const std::string& guild, const std::string& friends,
+                                         bool eventOpen = true) {
         server->setReply("puzzlemission/disp/ranking", R"({"status":0,"result":{"guildRankingList":[)" +
                                                            guild + R"(],"friendRankingList":[)" + friends +
                                                            R"(],"missionDescText":"Clear","targetAmount":10,)"
-                                                           R"("progressAmount":3,"eventOpenFlg":true}})");
+                                                           R"("progressAmount":3,"eventOpenFlg":)" +
+                                                           (eventOpen ? "true" : "false") + "}}");
         layer = dynamic_cast<EventPuzzleMissionRankingLayer*>(
             PartsBase::loadUI(EventPuzzleMissionRankingLayer::kLayout));
         if (!layer) return nullptr;
@@ -130,6 +132,29 @@ TEST_F(EventPuzzleMissionRankingLayerTest, OnlyItsMembersAreBoundAndTheLaterNode
     EXPECT_EQ(fresh->getObject("ccb_heart"), nullptr);
     ASSERT_EQ(errors.lines.size(), 1u);
     EXPECT_TRUE(ErrorLines::isMemberReport(errors.lines[0], source)) << errors.lines[0];
+}
+
+// A closed event says so; its button and the back key each lead once to the event's top.
+TEST_F(EventPuzzleMissionRankingLayerTest, AClosedEventsNoticeLeadsToTheTopByButtonOrBackKey) {
+    for (const bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "back key" : "button");
+        ASSERT_NE(open(row(100003, 0), "", false), nullptr);
+        PelmoraPopupBase* notice = layer->getCurrentPopup();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->getName(), EventPuzzleMissionRankingLayer::kEventEndPopup);
+        ASSERT_TRUE(pumpUntil([&] { return notice->isOpen(); }, 5s));
+        if (backKey)
+            layer->keyBackClicked(nullptr);
+        else
+            notice->pressButton(0);
+        frames(30);
+        layer->keyBackClicked(nullptr); // after the notice: the screen is already leaving
+        frames(30);
+        EXPECT_EQ(manager->types, std::vector<int>{SCENE_PUZZLE_MISSION_TOP});
+        layer->removeFromParent();
+        layer = nullptr;
+        manager->types.clear();
+    }
 }
 
 TEST_F(EventPuzzleMissionRankingLayerTest, AnEmptyGuildListOpensOnTheFriendsOverTheBoard) {
