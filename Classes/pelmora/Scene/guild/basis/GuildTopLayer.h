@@ -114,7 +114,9 @@ private:
     engine::RefPtr<ConfigGuildInclusive> _refresh;          // made on first use, this screen its delegate
     engine::RefPtr<ConfigFacilityItemReceive> _itemReceive; // made on first use, this screen its delegate
     std::unique_ptr<FacilityLevelupViewLogic> _levelupView; // while the level-up popups run
-    std::vector<FacilityLevelupStatus> _pendingLevelups;    // of replies not shown yet
+    // The view that has just finished, deleted a frame later or with the screen.
+    std::unique_ptr<FacilityLevelupViewLogic> _finishedLevelupView;
+    std::vector<FacilityLevelupStatus> _pendingLevelups; // of replies not shown yet
 
     engine::Label* _guildNameLabel = nullptr;                      // retained
     engine::Label* _masterNickNameLabel = nullptr;                 // retained
