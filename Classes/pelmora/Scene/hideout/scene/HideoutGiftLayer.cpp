@@ -30,7 +30,6 @@
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
-#include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutWidget.h"
 
 namespace {
@@ -221,13 +220,13 @@ void HideoutGiftLayer::updateBonusView() {
     HideoutApiResponseManager* replies = HideoutApiResponseManager::getInstance();
     const std::shared_ptr<HideoutRewardDto> info = replies->presentBonusInfo;
     if (!info) {
-        // No bonus named: the view keeps what it showed; only a claim's own turning off of the
-        // button is undone.
-        if (_restoreReceiveButton) setBtnEnable("_receiveButton", _receiveEnabledBeforeClaim);
-        _restoreReceiveButton = false;
+        // No bonus named: nothing can be claimed. Left as the layout has it, the button would
+        // send a claim for a bonus the reply does not have, and get only an error back.
+        setNodeVisible("_clearNode", false);
+        setNodeVisible("_bonusBadge", false);
+        setBtnEnable("_receiveButton", false);
         return;
     }
-    _restoreReceiveButton = false;
     const int n = replies->presentBonusNumerator;
     const int d = replies->presentBonusDenominator;
     setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(info->objectType, info->objectId));
@@ -260,9 +259,6 @@ void HideoutGiftLayer::pressedReceive(engine::Ref* sender, unsigned int event) {
     if (!request) return;
     // One claim at a time: the button stays off until the answer or the error.
     _isReceiving = true;
-    auto* button = getObjectAs<engine::ControlButton>("_receiveButton");
-    _receiveEnabledBeforeClaim = button && button->isEnabled();
-    _restoreReceiveButton = true;
     setBtnEnable("_receiveButton", false);
     request->addTargetScene(this);
     request->successCallback = [this] {

@@ -62,10 +62,6 @@ public:
 
 private:
     bool _isReceiving = false;
-    // The claim button's state before a claim turned it off, put back when the answer names no
-    // bonus (the bonus view is then left as it was).
-    bool _receiveEnabledBeforeClaim = false;
-    bool _restoreReceiveButton = false;
 
     // Replies, one member per request path.
     void tutorialExecFinishReply();

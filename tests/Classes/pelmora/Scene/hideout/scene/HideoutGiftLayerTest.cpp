@@ -194,28 +194,11 @@ TEST_F(HideoutGiftLayerTest, AnExplanationWithoutItsMasterRowLeavesTheScreenUsab
     EXPECT_EQ(count("tutorial/exec/start"), 0);
 }
 
-// Without a bonus named the bonus view is left as it was, before and after a claim; only the
-// claim's own turning off of its button is undone.
-TEST_F(HideoutGiftLayerTest, WithoutABonusNamedTheBonusViewIsLeftAsItWas) {
+TEST_F(HideoutGiftLayerTest, NoBonusNamedOffersNothingToClaim) {
     HideoutApiResponseManager::getInstance()->presentBonusInfo = nullptr;
-    server->setReply("hideout/information/presentBonus",
-                     R"({"status":0,"result":{"presentBonusNumerator":1,"presentBonusDenominator":5}})");
     ASSERT_NE(open(6, 5), nullptr);
-    const std::string progress = textOf("_bonusProgressLabel");
-    const bool cleared = layer->getObject("_clearNode")->isVisible();
-    const bool badge = layer->getObject("_bonusBadge")->isVisible();
-    const bool button = enabled("_receiveButton");
-    EXPECT_NE(progress, "6/5") << "nothing drawn from the counts";
-    layer->pressedReceive(nullptr, PartsBase::kTouchUpInside);
     EXPECT_FALSE(enabled("_receiveButton"));
-    ASSERT_TRUE(pumpUntil([&] { return count("hideout/information/presentBonus") == 1; }, 5s));
-    waitIdle();
-    frames(5);
-    ASSERT_EQ(HideoutApiResponseManager::getInstance()->presentBonusInfo, nullptr);
-    EXPECT_EQ(textOf("_bonusProgressLabel"), progress);
-    EXPECT_EQ(layer->getObject("_clearNode")->isVisible(), cleared);
-    EXPECT_EQ(layer->getObject("_bonusBadge")->isVisible(), badge);
-    EXPECT_EQ(enabled("_receiveButton"), button);
+    EXPECT_FALSE(layer->getObject("_bonusBadge")->isVisible());
 }
 
 TEST_F(HideoutGiftLayerTest, ThirteenGiftsMakeTwoPagesFilledAsTheyComeNear) {
