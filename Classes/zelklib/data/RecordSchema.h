@@ -213,8 +213,13 @@ inline thread_local const char* tl_valueWhere = "record";
 inline void readValue(int& f, const engine::Value& v) {
     f = static_cast<int>(wholeOf(v, INT_MIN, INT_MAX, tl_valueWhere, tl_valueColumn));
 }
+// A text is read by its leading decimal number, as the same text in a table cell is, so a
+// record written to a map and read back, or sent either way, gives the same id ("1e3": 1).
 inline void readValue(std::int64_t& f, const engine::Value& v) {
-    f = wholeOf(v, INT64_MIN, INT64_MAX, tl_valueWhere, tl_valueColumn);
+    if (v.getType() == engine::Value::Type::STRING)
+        f = parseDecimal(v.asString().c_str());
+    else
+        f = wholeOf(v, INT64_MIN, INT64_MAX, tl_valueWhere, tl_valueColumn);
 }
 inline void readValue(std::string& f, const engine::Value& v) {
     f = v.asString();

@@ -87,4 +87,6 @@ private:
     std::unique_ptr<FacilityMaterialCounterModel> _model;
     bool _busy = false;
     std::unique_ptr<FacilityLevelupViewLogic> _levelupView; // while the level-up popups run
+    // The view that has just finished, deleted a frame later or with the screen.
+    std::unique_ptr<FacilityLevelupViewLogic> _finishedLevelupView;
 };

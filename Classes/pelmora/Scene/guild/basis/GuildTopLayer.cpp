@@ -86,6 +86,7 @@ GuildTopLayer::GuildTopLayer() : _bannerLoader(EventBannerLoader::create()) {}
 
 GuildTopLayer::~GuildTopLayer() {
     _levelupView.reset();
+    _finishedLevelupView.reset();
     replytable::unhook(this, {_refresh.get(), _itemReceive.get()});
     for (engine::Node* node :
          {static_cast<engine::Node*>(_guildNameLabel), static_cast<engine::Node*>(_masterNickNameLabel),
@@ -566,14 +567,18 @@ void GuildTopLayer::keyBackClicked(engine::Event*) {
         popup->close();
         return;
     }
-    if (auto* viewer = getChildByName(kCharaDetailMotionName)) {
+    if (auto* viewer = findByName(this, kCharaDetailMotionName)) {
         playSE("11002");
         startAnimations();
         viewer->removeFromParent();
         return;
     }
-    if (closeChildPopup(kFacilityInfoPopupName)) return;
-    if (auto* received = dynamic_cast<PartyPopupItem*>(getChildByName(kItemReceivePopupName))) {
+    if (auto* facility = dynamic_cast<PelmoraPopupBase*>(findByName(this, kFacilityInfoPopupName))) {
+        playSE("11002");
+        facility->close();
+        return;
+    }
+    if (auto* received = dynamic_cast<PartyPopupItem*>(findByName(this, kItemReceivePopupName))) {
         playSE("11002");
         received->hide(0);
         _busy = false;
@@ -595,13 +600,12 @@ void GuildTopLayer::refreshReply(const std::string& apiPath, engine::Ref* reques
     if (GuildBelongingDao::getInstance()->isJoinedGuild()) {
         updateContent();
         if (auto* feed = dynamic_cast<GuildNewsFeedNode*>(_newsFeedNode)) feed->reloadHistory();
-        if (_refresh && !_refresh->getFacilityLevelupList().empty() && !_levelupView) {
-            _levelupView = std::make_unique<FacilityLevelupViewLogic>(this);
-            _levelupView->processLevelup(_refresh->getFacilityLevelupList(), [this] {
-                // Deleted after this frame: its popups' callbacks are still on the stack.
-                FacilityLevelupViewLogic* done = _levelupView.release();
-                scheduleOnce([done](float) { delete done; }, 0, "dropLevelupView");
-            });
+        if (_refresh && !_refresh->getFacilityLevelupList().empty()) {
+            const std::vector<FacilityLevelupStatus>& list = _refresh->getFacilityLevelupList();
+            _pendingLevelups.insert(_pendingLevelups.end(), list.begin(), list.end());
+            // A reply that comes while earlier level-ups are shown waits for them: left out, its
+            // level-ups would never be shown.
+            if (!_levelupView) showPendingLevelups();
         }
     } else {
         viewSingleButtonPopup(text("00652"), text("10001"), engine::CallFunc::create([this] {
@@ -612,6 +616,24 @@ void GuildTopLayer::refreshReply(const std::string& apiPath, engine::Ref* reques
                               kNotInGuildPopupName);
     }
     PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
+}
+
+void GuildTopLayer::showPendingLevelups() {
+    if (_pendingLevelups.empty()) return;
+    const std::vector<FacilityLevelupStatus> list = std::move(_pendingLevelups);
+    _pendingLevelups.clear();
+    _levelupView = std::make_unique<FacilityLevelupViewLogic>(this);
+    _levelupView->processLevelup(list, [this] {
+        // Deleted after this frame: its popups' callbacks are still on the stack. Held by the
+        // screen meanwhile, so a screen gone before that frame still deletes it.
+        _finishedLevelupView = std::move(_levelupView);
+        scheduleOnce(
+            [this](float) {
+                _finishedLevelupView.reset();
+                if (!_levelupView) showPendingLevelups();
+            },
+            0, "dropLevelupView");
+    });
 }
 
 void GuildTopLayer::facilityReceiveItemReply(const std::string& apiPath, engine::Ref* request) {

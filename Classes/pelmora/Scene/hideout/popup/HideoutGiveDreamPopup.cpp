@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
 #include "Classes/pelmora/Config/PayingRequests.h"
@@ -21,6 +22,7 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/layer/LayoutMembers.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/Label.h"
@@ -47,6 +49,10 @@ std::string labelText(PartsBaseObj* parts, const char* member) {
 
 HideoutGiveDreamPopup* HideoutGiveDreamPopup::create() {
     return engine::createAutoreleased<HideoutGiveDreamPopup>();
+}
+
+namespace {
+constexpr const char* kSendWatch = "giveDreamSendWatch";
 }
 
 HideoutGiveDreamPopup* HideoutGiveDreamPopup::createFromCcb() {
@@ -318,6 +324,28 @@ void HideoutGiveDreamPopup::pressedDecision(engine::Ref*, unsigned int event) {
         if (self->getState() == kAtRest) self->close();
     };
     request->sendRequest();
+    // Outside a screen no error popup closes for it, and the decision would stay dead for as
+    // long as the popup lives. Once nothing is on its way (the request layer holds its lock until
+    // then) an error the server answered frees it: it spent nothing. A lost answer may have
+    // spent: the decision stays off, as a paying call is never sent twice.
+    if (!layer) {
+        HideoutApiRequest* sent = request;
+        schedule(
+            [this, sent](float) {
+                if (!_isSending) {
+                    unschedule(kSendWatch);
+                    return;
+                }
+                if (ApplicationManager::getInstance()->isLocked()) return;
+                unschedule(kSendWatch);
+                const std::vector<HideoutApiRequest*>& live = HideoutApiRequest::liveRequests();
+                const bool alive = std::find(live.begin(), live.end(), sent) != live.end();
+                // 4: no usable answer came (lost, cut off or garbled).
+                const int code = alive && sent->getApi() ? sent->getApi()->ConfigBase::getResultCode() : 4;
+                if (code != 0 && code != 4) _isSending = false;
+            },
+            kSendWatch);
+    }
 }
 
 void HideoutGiveDreamPopup::onKeyBackClicked(engine::Event*) {

@@ -103,6 +103,7 @@ void DateQuestModel::setupPieceInfoList() {
         engine::log(engine::LogLevel::Error, "DateQuestModel: board steps of 0 or less read as 1 and 2");
     for (int r = 0; r < peaceBoard->row; r += rowStep()) {
         const int first = r % 2 ? peaceBoard->oddColumnStartIndex : peaceBoard->evenColumnStartIndex;
+        // A negative start index reads as the first column.
         for (int c = std::max(first, 0); c < peaceBoard->column; c += columnStep(r))
             pieceInfoList.push_back(generatePieceInfo(r, c));
     }

@@ -344,7 +344,6 @@ void DateQuestView::execSlideInPuzzlePiece() {
             }
             if (any) delay += kSlideColumnDelay;
         }
-        if (delay > 0.0f) delay -= kSlideColumnDelay;
     }
     postLater(kEventCheckTutorialStatus, delay + kSlideSeconds);
 }
