@@ -70,11 +70,11 @@ bool PartsBaseObj::onAssignCCBMemberVariable(const char* name, engine::Node* nod
 }
 
 PartsBaseObj* PartsMemberTable::members() {
-    return dynamic_cast<PartsBaseObj*>(this);
+    return memberMap();
 }
 
 const PartsBaseObj* PartsMemberTable::members() const {
-    return dynamic_cast<const PartsBaseObj*>(this);
+    return const_cast<PartsMemberTable*>(this)->memberMap();
 }
 
 bool PartsMemberTable::assignListedMember(const char* name, engine::Node* node) {

@@ -164,6 +164,9 @@ protected:
     bool assignListedMember(const char* name, engine::Node* node);
     // The map's recording without the check, for a binder that reports a missing node itself.
     bool assignUncheckedMember(const char* name, engine::Node* node);
+    // The map the table records in; a class whose PartsBaseObj is not public returns it here,
+    // since a cross-cast cannot reach a base that is not public.
+    virtual PartsBaseObj* memberMap() { return dynamic_cast<PartsBaseObj*>(this); }
 
 private:
     PartsBaseObj* members();
