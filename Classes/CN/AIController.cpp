@@ -1,6 +1,7 @@
 #include "Classes/CN/AIController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -101,7 +103,7 @@ bool AIController::canAI(long, long questGroupId, bool scoreMode, bool scoreMode
     const int groupType = MQuestGroupDao::selectById(questGroupId).questGroupType;
     for (const std::string& item :
          PlatformUtils::split(PelmoraAppConfig::getAsString(APP_CONFIG_CN_AI_BATTLE_TYPE, ""), ','))
-        if (std::atoi(item.c_str()) == groupType) return true;
+        if (gamedata::parseTextInt(item.c_str()) == groupType) return true; // clamped: no overflow
     return false;
 }
 
@@ -114,9 +116,14 @@ void AIController::generateThinkingTime() {
     if (thinkingTimeList.empty()) {
         const std::vector<std::string> range =
             PlatformUtils::split(PelmoraAppConfig::getAsString(APP_CONFIG_CN_AI_THINKING_TIME, "0.1"), ',');
-        const float min = static_cast<float>(std::atof(range[0].c_str()));
-        const float max =
-            range.size() > 1 ? std::max(min, static_cast<float>(std::atof(range[1].c_str()))) : min;
+        // A time that is not finite ("nan", or beyond the float range) reads as no number, 0:
+        // a list of such times would never let the thinking end.
+        auto seconds = [](const std::string& text) {
+            const float v = static_cast<float>(std::atof(text.c_str()));
+            return std::isfinite(v) ? v : 0.0f;
+        };
+        const float min = seconds(range[0]);
+        const float max = range.size() > 1 ? std::max(min, seconds(range[1])) : min;
         float v = min;
         do {
             thinkingTimeList.push_back(v);

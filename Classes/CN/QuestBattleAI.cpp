@@ -14,6 +14,7 @@
 #include "Classes/pelmora/logic/SkillCodes.h"
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/zelklib/data/RecordSchema.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
@@ -49,7 +50,6 @@ void QuestBattleAI::resetAI() {
 }
 
 bool QuestBattleAI::aiOnOff() {
-    ConfigQuest* quest = ConfigQuest::getInstance();
     if (aiOn) {
         aiOn = false;
         _host->setTapEnableSkillPeace(true);
@@ -62,19 +62,26 @@ bool QuestBattleAI::aiOnOff() {
         _host->onAIOnChanged(aiOn);
         return true;
     }
-    // Text that is not a number reads 0: no switch-on at all.
-    const std::string limit = PelmoraAppConfig::getAsString(APP_CONFIG_CN_AI_TIMES_LIMIT, "-1");
-    if (!limit.empty()) {
-        const long n = std::atol(limit.c_str());
-        if (n >= 0 && quest->getAutoplayCount() >= n) return false;
-    }
-    aiOn = true;
-    quest->setAutoplayCount(quest->getAutoplayCount() + 1);
+    if (!countSwitchOn()) return false;
     _host->setTapEnableSkillPeace(false);
     AIController::getInstance()->generateThinkingTime();
     aiState = Thinking;
     PelmoraOptionManager::getInstance()->setCNAIBattleOn(true, true);
     _host->onAIOnChanged(aiOn);
+    return true;
+}
+
+bool QuestBattleAI::countSwitchOn() {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    // Text that is not a number reads 0: no switch-on at all. A number beyond the range is
+    // taken at its limit.
+    const std::string limit = PelmoraAppConfig::getAsString(APP_CONFIG_CN_AI_TIMES_LIMIT, "-1");
+    if (!limit.empty()) {
+        const long long n = gamedata::parseDecimal(limit.c_str());
+        if (n >= 0 && quest->getAutoplayCount() >= n) return false;
+    }
+    aiOn = true;
+    quest->setAutoplayCount(quest->getAutoplayCount() + 1);
     return true;
 }
 
@@ -110,7 +117,13 @@ void QuestBattleAI::setAIBtn(long id, long questGroupId, bool scoreMode, bool sc
         controller->canAI(id, questGroupId, scoreMode, scoreModeUltimate, puzzleMission, raid);
     if (_button) _button->setEnabled(allowed);
     if (allowed) {
-        aiOn = PelmoraOptionManager::getInstance()->getCNAIBattleOn();
+        // The stored choice switches automatic play on through the count and its limit: taken
+        // as it is, every later quest would play itself uncounted, past "cn_ai_times_limit",
+        // and its finish would report no automatic play.
+        if (!PelmoraOptionManager::getInstance()->getCNAIBattleOn())
+            aiOn = false;
+        else if (!aiOn)
+            countSwitchOn(); // refused: it stays off
         _host->onAIOnChanged(aiOn);
     }
     setAIBtnSprite();

@@ -91,6 +91,8 @@ public:
 
 private:
     PeaceView* firstPieceOfKind(int kind) const;
+    // Switches aiOn on and counts it, unless "cn_ai_times_limit" is reached (then false).
+    bool countSwitchOn();
 
     QuestBattleAIHost* _host; // not owned
     engine::ControlButton* _button = nullptr;

@@ -29,8 +29,8 @@ public:
     // Run once when the current motion ends, then emptied.
     void setAnimEndedCallback(std::function<void()> action) { m_animEnded = std::move(action); }
     // Called with the figure when a touch ends inside its body's bounding box.
-    virtual void setonTouchCallback(TouchCallback callback) { m_onTouch = std::move(callback); }
     virtual TouchCallback getonTouchCallback() const { return m_onTouch; }
+    virtual void setonTouchCallback(TouchCallback callback) { m_onTouch = std::move(callback); }
     void setTouchEnable(bool enabled) { setUseTouchEvent(enabled); }
     int getMotionState() const { return m_motionState; }
     // The name of the motion of the state: "run", "wait", "attack", "pose", "damage" or "win".

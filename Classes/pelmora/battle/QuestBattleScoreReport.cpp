@@ -14,7 +14,8 @@
 
 namespace {
 std::string grouped(std::int64_t v) {
-    return PartsBaseObj::longToStringWithComma(static_cast<long>(v), false);
+    // The whole 64-bit score: a narrowing to long cuts totals above 2^31 where long is 32 bits.
+    return PartsBaseObj::longToStringWithComma(static_cast<long long>(v), false);
 }
 } // namespace
 
@@ -54,10 +55,10 @@ void QuestBattleScoreReport::setStageNumScore(int current, int total) {
 }
 
 void QuestBattleScoreReport::setTurnNumScore(int turns) {
-    // The language text is a format for the number; without it the number alone shows.
-    std::string format = CCINIParserManager::getInstance()->getCNLang("01573");
-    if (format.find("%d") == std::string::npos) format = "%d";
-    addScore(Score("_turnNum", PelmoraFormat::format(format, turns)));
+    // The language text is the number's format; the checked formatter gives back a text
+    // whose conversions do not fit one whole number as it is.
+    addScore(Score("_turnNum",
+                   PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("01573"), turns)));
 }
 
 bool QuestBattleScoreReport::isComplete() const {

@@ -495,7 +495,10 @@ bool QuestMonster::createShadowObject(int zOrder) {
 
 engine::Node* QuestMonster::createWhiteSprite(engine::Sprite* sprite) {
     if (!sprite || !sprite->getTexture()) return nullptr;
-    auto* clip = engine::ClippingNode::create(engine::Sprite::createWithTexture(sprite->getTexture()));
+    // A copy of the picture with its own frame: a picture cut from an atlas page would
+    // otherwise give a silhouette of the whole page.
+    auto* clip =
+        engine::ClippingNode::create(engine::Sprite::createWithSpriteFrame(sprite->getSpriteFrame()));
     clip->setAlphaThreshold(0.001f);
     const engine::Size size = sprite->getContentSize();
     if (auto* white =

@@ -227,8 +227,8 @@ void QuestSkillPeace::removeEffect() {
 }
 
 bool QuestSkillPeace::handleTouch(engine::Touch* touch) {
-    if (!touch || !getParent()) return false;
-    const engine::Vec2 p = getParent()->convertToNodeSpace(touch->getLocation());
+    if (!touch) return false;
+    const engine::Vec2 p = convertToNodeSpace(touch->getLocation());
     if (!getBoundingBox().containsPoint(p)) return false;
     if (!_effect || !_effect->isVisible() || !_tapEnable) return true;
     if (_tapCheck && _tapCheck()) {

@@ -21,11 +21,19 @@ namespace {
 engine::Sprite* s_animNode = nullptr; // one reference kept for the class
 int s_animNodeUsers = 0;
 
-// The four blink times come from the battle's tuning table. A missing or zero entry
-// keeps the battle's default: a zero-length forever cycle would never let a frame end.
-float blinkTime(const char* name, float fallback) {
-    const float seconds = DebugParam::getInstance()->getAsFloat(name);
-    return seconds > 0 ? seconds : fallback;
+struct BlinkTimes {
+    float fadeIn, stay, fadeOut, hide;
+};
+
+// The four blink times come from the battle's tuning table, each as it is read (a negative
+// one counts as 0). Only a cycle that would last 0 s in all keeps the battle's defaults: a
+// zero-length forever cycle would never let a frame end.
+BlinkTimes blinkTimes() {
+    const DebugParam* table = DebugParam::getInstance();
+    auto read = [table](const char* name) { return std::max(0.0f, table->getAsFloat(name)); };
+    const BlinkTimes times{read("IconFadeInD"), read("IconStayD"), read("IconFadeOutD"), read("IconHideD")};
+    if (times.fadeIn + times.stay + times.fadeOut + times.hide > 0) return times;
+    return BlinkTimes{0.6f, 0.8f, 0.6f, 0.2f};
 }
 
 void dispatch(const char* event) {
@@ -224,7 +232,13 @@ void QuestSkillStatusIcon::updateStatus(const std::set<QuestSkillStatusIconType>
             info.parts = createPartsWithIconType(t);
             if (info.parts) {
                 info.parts->setVisible(false);
-                DispUtils::setCascadeOpacityEnabled(info.parts, true);
+                // The part, its children and theirs: what lies deeper keeps its own opacity.
+                info.parts->setCascadeOpacityEnabled(true);
+                for (engine::Node* child : info.parts->getChildren()) {
+                    child->setCascadeOpacityEnabled(true);
+                    for (engine::Node* grandchild : child->getChildren())
+                        grandchild->setCascadeOpacityEnabled(true);
+                }
                 addChild(info.parts);
             }
             _icons[t] = info;
@@ -316,12 +330,11 @@ void QuestSkillStatusIcon::setupAnimNodeAction() {
     dispatch(kEventIconSwitch);
     dispatch(kEventFadeOut);
     s_animNode->stopAllActions();
-    auto* cycle = engine::Sequence::create(engine::CallFunc::create([] { dispatch(kEventIconSwitch); }),
-                                           engine::FadeIn::create(blinkTime("IconFadeInD", 0.6f)),
-                                           engine::DelayTime::create(blinkTime("IconStayD", 0.8f)),
-                                           engine::CallFunc::create([] { dispatch(kEventFadeOut); }),
-                                           engine::FadeOut::create(blinkTime("IconFadeOutD", 0.6f)),
-                                           engine::DelayTime::create(blinkTime("IconHideD", 0.2f)));
+    const BlinkTimes times = blinkTimes();
+    auto* cycle = engine::Sequence::create(
+        engine::CallFunc::create([] { dispatch(kEventIconSwitch); }), engine::FadeIn::create(times.fadeIn),
+        engine::DelayTime::create(times.stay), engine::CallFunc::create([] { dispatch(kEventFadeOut); }),
+        engine::FadeOut::create(times.fadeOut), engine::DelayTime::create(times.hide));
     auto* forever = engine::RepeatForever::create(cycle);
     forever->setTag(kAnimActionTag);
     s_animNode->runAction(forever);

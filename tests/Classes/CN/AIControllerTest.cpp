@@ -253,8 +253,18 @@ TEST_F(AIControllerTest, ThinkingTimesAreBuiltOnceFromTheRange) {
         size_t count;
         float first, last;
     } cases[] = {
-        {nullptr, 1, 0.1f, 0.1f}, {"", 1, 0.0f, 0.0f},      {"abc", 1, 0.0f, 0.0f}, {"0.3", 1, 0.3f, 0.3f},
-        {"0.5,1", 5, 0.5f, 0.9f}, {"0.1,1", 9, 0.1f, 0.9f}, {"2,1", 1, 2.0f, 2.0f}, {"0,20", 100, 0.0f, 9.9f},
+        {nullptr, 1, 0.1f, 0.1f},
+        {"", 1, 0.0f, 0.0f},
+        {"abc", 1, 0.0f, 0.0f},
+        {"0.3", 1, 0.3f, 0.3f},
+        {"0.5,1", 5, 0.5f, 0.9f},
+        {"0.1,1", 9, 0.1f, 0.9f},
+        {"2,1", 1, 2.0f, 2.0f},
+        // Times that are not finite read as 0, so the thinking still ends.
+        {"nan", 1, 0.0f, 0.0f},
+        {"inf", 1, 0.0f, 0.0f},
+        {"0.5,1e999", 1, 0.5f, 0.5f},
+        {"0,20", 100, 0.0f, 9.9f}, // the last: the list built here is kept below
     };
     for (const Case& c : cases) {
         AIController::destroyInstance();

@@ -376,3 +376,40 @@ TEST_F(QuestBattleAITest, ButtonSetUpFollowsTheServerAndTheStoredChoice) {
     ai->resetAI();
     EXPECT_FALSE(battle.aiOn);
 }
+
+// The stored choice switches automatic play on for the next quest only as a counted
+// switch-on: the quest limit holds and the finish reports the automatic play.
+TEST_F(QuestBattleAITest, TheStoredChoiceIsACountedSwitchOn) {
+    setting("cn_ai_enable", "1");
+    TAccount account;
+    account.accountId = 1;
+    account.registerStatus = 1;
+    TAccountDao::updateEntity(account);
+    struct Case {
+        const char* limit; // null: absent
+        std::int64_t countBefore;
+        bool on;
+        std::int64_t countAfter;
+    } cases[] = {
+        {nullptr, 0, true, 1}, {"99999999999", 0, true, 1}, // beyond every range: no limit reached
+        {"1", 0, true, 1},     {"1", 1, false, 1},          {"0", 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit ? c.limit : "absent");
+        setting("cn_ai_times_limit", c.limit ? c.limit : "-1");
+        ConfigQuest::getInstance()->setAutoplayCount(c.countBefore);
+        PelmoraOptionManager::getInstance()->setCNAIBattleOn(true, false);
+        ai->resetAI();
+        ai->setAIBtn(0, 1, false, false, false, false);
+        EXPECT_EQ(ai->isAIOn(), c.on);
+        EXPECT_EQ(battle.aiOn, c.on);
+        EXPECT_EQ(ConfigQuest::getInstance()->getAutoplayCount(), c.countAfter);
+        // Set up again while on (a second call): no second count.
+        ai->setAIBtn(0, 1, false, false, false, false);
+        EXPECT_EQ(ConfigQuest::getInstance()->getAutoplayCount(), c.countAfter);
+    }
+    // A stored "off" switches it off without a count.
+    PelmoraOptionManager::getInstance()->setCNAIBattleOn(false, false);
+    ai->setAIBtn(0, 1, false, false, false, false);
+    EXPECT_FALSE(ai->isAIOn());
+}

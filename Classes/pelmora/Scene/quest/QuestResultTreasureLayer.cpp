@@ -204,12 +204,16 @@ void QuestResultTreasureLayer::setupTreasure(const TreasureData& data) {
         setupTreasureMultipleTimes(data);
     else
         setupTreasureOnce(data);
-    // The area's buttons would swallow every touch over it, the full-screen button's middle
-    // included. With no list there is nothing for them to guard: they take no touch. Under a
+    // The area's buttons lie over the full-screen button and would swallow its middle. With no
+    // list the area goes below the full-screen button (still below the skip buttons): where
+    // that button is shown it takes the touch (the area's own touch has the same effect in
+    // the steps that take it), and where it is hidden the guards block as before. Under a
     // list the guard lies below the rows, whose touch goes on.
     if (!isMultipleTimes) {
-        for (const char* n : {"touch_guard", "scroll_guard", "scroll_touch"})
-            if (auto* button = getObjectAs<engine::ControlButton>(n)) button->setEnabled(false);
+        engine::Node* touch = getObject("btn_touch");
+        engine::Node* area = getObject("node_scroll_area");
+        if (touch && area && touch->getParent() == area->getParent())
+            area->setLocalZOrder(touch->getLocalZOrder() - 1);
     } else if (engine::Node* guard = getObject("touch_guard")) {
         engine::Node* scroll = getObject("node_scroll");
         if (scroll && guard->getParent() == scroll->getParent())
@@ -705,6 +709,8 @@ void QuestResultTreasureLayer::notifyCaptionEndComplete(Caption*) {
 
 void QuestResultTreasureLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    // A separately loaded layout root builds nothing of its own.
+    if (m_rootNode) return;
     setCaption(SCENE_QUEST_RESULT_TREASURE, false, this);
     setupPrince(static_cast<long>(voiceCardId));
     setupTreasure(treasureData);

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "Classes/pelmora/Config/ConfigCampaign.h"
@@ -21,9 +22,11 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/resource/ResourceManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/layout/LayoutReader.h"
@@ -38,11 +41,18 @@ LoginSequenceManager* s_instance = nullptr;
 const std::string& kChangeDeviceStatusPath = ConfigChangeDeviceStatus::API_PATH;
 const std::string& kLoginJackPath = ConfigLoginJack::API_LOGINJACK_SHOW;
 
-int readInt(const engine::ValueMap& map, const char* key) {
+// A whole number of the reply, a decimal text too; texts beyond the 64-bit range are taken at
+// its limit (read plainly, they would be undefined).
+std::int64_t readInt64(const engine::ValueMap& map, const char* key) {
     auto it = map.find(key);
     if (it == map.end()) return 0;
     const engine::Value& v = it->second;
-    return v.getType() == engine::Value::Type::STRING ? std::atoi(v.asString().c_str()) : v.asInt();
+    return v.getType() == engine::Value::Type::STRING ? gamedata::parseDecimal(v.asString().c_str())
+                                                      : v.asInt64();
+}
+
+int readInt(const engine::ValueMap& map, const char* key) {
+    return saturate::clamp<int>(readInt64(map, key));
 }
 
 std::string readString(const engine::ValueMap& map, const char* key) {
@@ -399,9 +409,16 @@ void LoginSequenceManager::checkMypageAction() {
     }
     // Story actions are marked as taken by the story screens themselves.
     if (name != "SCENE_SCENARIO_SECOND_TOP" && name != "CHOICE_BASED_SCENARIO") {
-        queue->setDelegate(nullptr);
-        queue->actionId = readInt(action, "mypageActionId");
-        queue->sendTo(ConfigMypageAction::API_UPDATE);
+        // An id beyond the field's range would mark another action as taken: none is sent.
+        const std::int64_t id = readInt64(action, "mypageActionId");
+        if (id != saturate::clamp<int>(id)) {
+            engine::log(engine::LogLevel::Error, "login sequence: mypageActionId %lld is out of range",
+                        static_cast<long long>(id));
+        } else {
+            queue->setDelegate(nullptr);
+            queue->actionId = static_cast<int>(id);
+            queue->sendTo(ConfigMypageAction::API_UPDATE);
+        }
     }
     watchActionScreen();
     banner.execute(nullptr);

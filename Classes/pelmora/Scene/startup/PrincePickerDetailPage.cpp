@@ -33,6 +33,7 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 constexpr CardVoiceType kTapVoice = static_cast<CardVoiceType>(4);
@@ -263,7 +264,10 @@ bool PrincePickerDetailPage::onTouchBegan(engine::Touch* touch, engine::Event*) 
         PelmoraSoundManager::getInstance()->playSE("11005", false, 0.0f);
         if (engine::ParticleSystem* heart = engine::ParticleSystem::create(kHeartParticle)) {
             heart->setAutoRemoveOnFinish(true);
-            heart->setPosition(convertToNodeSpace(touch->getLocation()));
+            engine::Vec2 at = touch->getLocation();
+            if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
+                at = scene->convertToNodeSpace(at);
+            heart->setPosition(at);
             addChild(heart);
         }
     }

@@ -515,6 +515,9 @@ void StartPelmoraLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
     (void)request;
 }
 
+// The version check comes between the free data and the stored key, and the key waits for
+// it: a review answer switches the environment, and a key loaded (and a tap let through)
+// before it would log in on the environment the review answer replaces.
 void StartPelmoraLayer::freeDataReply() {
     if (_sceneParameter.isAutoLogin)
         login();

@@ -168,7 +168,6 @@ bool QuestSkillPersonalCutIn::onTouchBegan(engine::Touch*, engine::Event*) {
 void QuestSkillPersonalCutIn::removeSkillCutIn(engine::Node* node) {
     if (!node) return;
     node->setVisible(false);
-    returnLabel();
     finish();
 }
 

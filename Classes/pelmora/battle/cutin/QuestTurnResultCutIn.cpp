@@ -79,6 +79,12 @@ QuestTurnResultCutIn::Grade QuestTurnResultCutIn::gradeOf(int chainCount, const 
     return kGradeNone;
 }
 
+QuestTurnResultCutIn::Grade QuestTurnResultCutIn::getGrade() const {
+    const ConfigGameState* state = ConfigGameState::getInstance();
+    return gradeOf(_chainCount, Thresholds{state->niceChainCount, state->greatChainCount,
+                                           state->excellentChainCount, state->fantasticChainCount});
+}
+
 const char* QuestTurnResultCutIn::layoutPath(Grade grade) {
     return kLooks[grade].layout;
 }
@@ -86,19 +92,18 @@ const char* QuestTurnResultCutIn::layoutPath(Grade grade) {
 void QuestTurnResultCutIn::buildViews() {
     if (_built) return;
     _built = true;
-    _thresholds = readThresholds();
+    const Thresholds thresholds = readThresholds();
     ConfigGameState* state = ConfigGameState::getInstance();
-    state->niceChainCount = _thresholds.nice;
-    state->greatChainCount = _thresholds.great;
-    state->excellentChainCount = _thresholds.excellent;
-    state->fantasticChainCount = _thresholds.fantastic;
+    state->niceChainCount = thresholds.nice;
+    state->greatChainCount = thresholds.great;
+    state->excellentChainCount = thresholds.excellent;
+    state->fantasticChainCount = thresholds.fantastic;
 
     const float w = engine::Director::getInstance()->getVisibleSize().width;
     const float s = 1.0f / engine::Director::getInstance()->getContentScaleFactor();
     if (_chainCount == 0 && (_noChain = engine::Sprite::create(kNoChainPath))) {
         _noChain->setPosition(engine::Vec2(0.5f * w, 390 * s));
         _noChain->setScale(0.05f);
-        _noChain->setOpacity(0);
         addChild(_noChain, 1);
         _noChain->runAction(engine::Sequence::create(
             engine::Spawn::create(engine::ScaleTo::create(0.4f, 1.0f), engine::FadeIn::create(0.4f)),

@@ -58,7 +58,8 @@ public:
     // First Fantastic slot (1-6) for a party of n, the members filling on from it.
     static int firstFantasticSlot(int n) { return (6 - n) / 2 + 1; }
 
-    Grade getGrade() const { return gradeOf(_chainCount, _thresholds); }
+    // Graded by the thresholds the game state holds now.
+    Grade getGrade() const;
     HitImageNumber* getChainNumber() const { return _chainNumber; }
     engine::Sprite* getNoChainSprite() const { return _noChain; }
     const std::deque<std::string>& getVoiceQueue() const { return _voiceQueue; }
@@ -75,5 +76,4 @@ private:
     bool _built = false;
     std::deque<std::string> _voiceQueue;
     float _endDelay = 0.1f;
-    Thresholds _thresholds;
 };

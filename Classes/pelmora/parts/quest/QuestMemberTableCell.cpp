@@ -74,12 +74,12 @@ void QuestMemberTableCell::hideQuestMemberCell(bool hidePicture, bool emptyThumb
 
 void QuestMemberTableCell::fillMember(QuestMemberCell* cell, int index, DispType dispType,
                                       ThumbnailViewItemDelegate* memberDelegate,
-                                      ThumbnailViewItemDelegate* supporterDelegate) {
+                                      ThumbnailViewItemDelegate* supporterDelegate, bool sixthCard) {
     const int deckNo = _deck.deckNo;
     std::vector<TUserDeckCard> cards = _deck.deckCardList;
     std::stable_sort(cards.begin(), cards.end(),
                      [](const TUserDeckCard& a, const TUserDeckCard& b) { return a.slotNo < b.slotNo; });
-    const bool hasCard = index < static_cast<int>(cards.size());
+    const bool hasCard = index < static_cast<int>(cards.size()) && (sixthCard || index < kSlotCount);
     if (hasCard) {
         // Every sorted card takes its place in turn, a sixth one the supporter's place too,
         // which the supporter then takes over below once the forced tutorial is done.
@@ -220,7 +220,8 @@ void QuestMemberTableCellCN::updateCell(int slot) {
     engine::Node* parent = getObject("cell_parent");
     // Left out, and with it the following slots of this page.
     if (!cell || !parent) return;
-    fillMember(cell, slot, dispType, memberDelegate, supporterDelegate);
+    // The page's supporter cell follows only the supporter's rules: no sixth card.
+    fillMember(cell, slot, dispType, memberDelegate, supporterDelegate, false);
     parent->addChild(cell);
     engine::Director::getInstance()->getEventDispatcher()->pauseEventListenersForTarget(cell, true);
     const float height = parent->getContentSize().height;

@@ -49,9 +49,12 @@ public:
 protected:
     // Member `index` of the layout ("ccb_member1" is 0); null when the layout lacks it.
     QuestMemberCell* memberAt(int index) const;
-    // Fills member `index` (0 to 4 the deck's slots, 5 the supporter) of the row's deck.
+    // Fills member `index` (0 to 4 the deck's slots, 5 the supporter) of the row's deck. With
+    // sixthCard a sixth card of the deck shows in the supporter's place until the supporter
+    // takes it over.
     void fillMember(QuestMemberCell* cell, int index, DispType dispType,
-                    ThumbnailViewItemDelegate* memberDelegate, ThumbnailViewItemDelegate* supporterDelegate);
+                    ThumbnailViewItemDelegate* memberDelegate, ThumbnailViewItemDelegate* supporterDelegate,
+                    bool sixthCard = true);
 
     TUserDeck _deck;
     std::int64_t _questGroupId = 0;

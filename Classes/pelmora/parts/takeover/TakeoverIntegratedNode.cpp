@@ -151,7 +151,7 @@ void TakeoverConfirmText::onEnter() {
         if (_passwordLabel) _passwordLabel->setPositionY(_passwordLabel->getPositionY() - kPasswordDrop);
     }
     setPasswordLabel(ConfigTakeoverIssue::getInstance()->getPassword().c_str());
-    setAccountIdLabel(std::to_string(PlatformUtils::getAccountId<long long>()).c_str());
+    setAccountIdLabel(PlatformUtils::getAccountId<std::string>().c_str());
     const float x = _topLabel ? -0.5f * _topLabel->getContentSize().width : 0.f;
     if (_accountIdLabel) {
         _accountIdLabel->setVisible(true);

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/events/Input.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
+#include "tests/support/TempDir.h"
 
 class QuestBattleScoreReportTest : public BattleLayoutFixture {
 protected:
@@ -65,4 +71,32 @@ TEST_F(QuestBattleScoreReportTest, MissingLayoutClosesAtOnce) {
     frames(2);
     EXPECT_EQ(reports, (std::vector<int>{0}));
     r->release();
+}
+
+// The turn row is the language text formatted with the number, whatever form the text has.
+TEST_F(QuestBattleScoreReportTest, TheTurnRowFormatsTheLanguageText) {
+    struct Case {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"%d", "7"},  {"%d turns", "7 turns"}, {"%02d", "07"}, {"no number", "no number"},
+        {"%s", "%s"}, // a conversion that does not fit a number stays as it is
+    };
+    testsupport::TempDir tmp("pelmora-score-report");
+    engine::FileUtils::getInstance()->addSearchPath(tmp.path() + "/", true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        tmp.write(CCINIParserManager::kLanguageFile, std::string("01573=") + c.text + "\n");
+        CCINIParserManager::getInstance()->readLanguageFile();
+        QuestBattleScoreReport* r = QuestBattleScoreReport::createScoreAttackMode([](int) {});
+        r->setTurnNumScore(7);
+        r->retain();
+        scene->addChild(r, 36);
+        r->start();
+        frames(1);
+        EXPECT_EQ(text(r, "_turnNum"), c.shown);
+        r->removeFromParent();
+        r->release();
+    }
+    CCINIParserManager::destroyInstance();
 }

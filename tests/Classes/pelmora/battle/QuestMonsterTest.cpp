@@ -12,6 +12,7 @@
 #include "Classes/pelmora/logic/ConditionManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/2d/ClippingNode.h"
 #include "engine/2d/Sprite.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/layout/LayoutAnimationManager.h"
@@ -19,6 +20,7 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
@@ -948,4 +950,22 @@ TEST_F(QuestMonsterDataLayoutTest, TheTransformationShowsTheFigureThenTheStatus)
         m->removeFromParent();
         config->release();
     }
+}
+
+// A picture cut from an atlas page flashes white in its own shape, not the page's.
+TEST_F(QuestMonsterTest, TheWhiteSilhouetteKeepsThePicturesOwnFrame) {
+    std::vector<unsigned char> pixels(64 * 32 * 4, 255);
+    auto* page = new engine::Texture2D();
+    ASSERT_TRUE(page->initWithData(pixels.data(), pixels.size(), engine::Texture2D::PixelFormat::RGBA8888, 64,
+                                   32, engine::Size(64, 32)));
+    const engine::Rect frame(32, 0, 20, 30);
+    engine::Sprite* picture = engine::Sprite::createWithTexture(page, frame);
+    page->release();
+    auto* clip = dynamic_cast<engine::ClippingNode*>(QuestMonster::createWhiteSprite(picture));
+    ASSERT_NE(clip, nullptr);
+    auto* stencil = dynamic_cast<engine::Sprite*>(clip->getStencil());
+    ASSERT_NE(stencil, nullptr);
+    EXPECT_EQ(stencil->getTextureRect().origin, frame.origin);
+    EXPECT_EQ(stencil->getContentSize(), frame.size);
+    EXPECT_EQ(clip->getPosition(), engine::Vec2(10, 15));
 }

@@ -297,7 +297,10 @@ TEST_F(QuestSkillPeaceTest, ATouchRunsTheSkillOnlyWhenEverythingAgrees) {
         // What the battle layout runs on the effect itself is the layout's own.
         effect->runAction(engine::RepeatForever::create(engine::DelayTime::create(1.0f)));
         engine::Touch touch;
-        touch.setTouchInfo(0, c.inside ? engine::Vec2(100, 100) : engine::Vec2(400, 400));
+        // The touch is read in the button's own space against the mask rectangle around its
+        // position: away from the parent's origin, (200, 200) lands there and the button's
+        // own place (100, 100) does not.
+        touch.setTouchInfo(0, c.inside ? engine::Vec2(200, 200) : engine::Vec2(100, 100));
         const std::size_t before = piece->getChildrenCount();
         EXPECT_EQ(piece->handleTouch(&touch), c.taken);
         EXPECT_EQ(runs, c.runs);

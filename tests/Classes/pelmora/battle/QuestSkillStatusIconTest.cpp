@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/pelmora/logic/DebugParam.h"
 #include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
 
 namespace {
@@ -104,4 +108,51 @@ TEST_F(QuestSkillStatusIconTest, MissingIconLayoutsLeaveTheCycleWorking) {
     EXPECT_EQ(icon->getDispIconType(), kStatusIconAttackUp);
     frames(140);
     EXPECT_NE(icon->getDispIconType(), kStatusIconNone);
+}
+
+// The blink's four times are the tuning table's, a zero one included; only a cycle of no
+// length at all keeps the defaults.
+TEST_F(QuestSkillStatusIconTest, TheBlinkTakesItsTimesFromTheTuningTable) {
+    struct Case {
+        const char *fadeIn, *stay, *fadeOut, *hide;
+        float cycle;
+    } cases[] = {
+        {"0000.6000", "0000.8000", "0000.6000", "0000.2000", 2.2f},
+        {"0001.0000", "0000.0000", "0000.5000", "0000.0000", 1.5f}, // a zero stay stays zero
+        {"0000.0000", "0000.0000", "0000.0000", "0000.0000", 2.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cycle);
+        DebugParam::getInstance()->setup(this,
+                                         {{"IconFadeInD", c.fadeIn, {}},
+                                          {"IconStayD", c.stay, {}},
+                                          {"IconFadeOutD", c.fadeOut, {}},
+                                          {"IconHideD", c.hide, {}}},
+                                         0, 0);
+        auto* icon = QuestSkillStatusIcon::create();
+        scene->addChild(icon);
+        QuestSkillStatusIcon::setupAnimNodeAction();
+        auto* blink = dynamic_cast<engine::RepeatForever*>(
+            QuestSkillStatusIcon::getAnimNode()->getActionByTag(QuestSkillStatusIcon::kAnimActionTag));
+        ASSERT_NE(blink, nullptr);
+        EXPECT_NEAR(blink->getInnerAction()->getDuration(), c.cycle, 1e-4f);
+        icon->removeFromParent();
+    }
+    // A change in the tuning menu rebuilds the running blink with the new times.
+    auto* icon = QuestSkillStatusIcon::create();
+    scene->addChild(icon);
+    DebugParam::getInstance()->setup(this,
+                                     {{"IconFadeInD", "0000.5000", {}},
+                                      {"IconStayD", "0002.0000", {}},
+                                      {"IconFadeOutD", "0000.5000", {}},
+                                      {"IconHideD", "0000.0000", {}}},
+                                     0, 0);
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+        QuestSkillStatusIcon::kEventAnimChange);
+    auto* blink = dynamic_cast<engine::RepeatForever*>(
+        QuestSkillStatusIcon::getAnimNode()->getActionByTag(QuestSkillStatusIcon::kAnimActionTag));
+    ASSERT_NE(blink, nullptr);
+    EXPECT_NEAR(blink->getInnerAction()->getDuration(), 3.0f, 1e-4f);
+    icon->removeFromParent();
+    DebugParam::destroyInstance();
 }

@@ -163,3 +163,27 @@ TEST(QuestSkillTest, ResumeDataDefaultsForMissingKeys) {
     EXPECT_FALSE(table[0][0].isActive());
     EXPECT_EQ(table[1].count(5), 1u);
 }
+
+// The seal count shown is the longest of the kind's active records; the effect played is the
+// last active one's in table order. Spent records and other kinds never count.
+TEST(QuestSkillTest, TurnCountAndEffectIdOfAKind) {
+    SkillCorrectTable table;
+    EXPECT_EQ(QuestSkill::getCountTurnByTargetKind(table, 13), 0);
+    EXPECT_EQ(QuestSkill::getSkillEffectIdByTargetKind(table, 13), 0);
+    auto seal = [](int type, int turns, int effect) {
+        SkillCorrectInfo r = record(type, 13, 0);
+        r.countTurn = turns;
+        r.skillEffectId = effect;
+        return r;
+    };
+    table[3][2] = seal(2, 4, 702);
+    table[0][9] = seal(9, 2, 701);
+    table[9][1] = seal(1, 0, 709); // spent: neither its turns nor its effect
+    table[5][3] = record(3, 16, 0);
+    table[5][3].countTurn = 8; // another kind
+    EXPECT_EQ(QuestSkill::getCountTurnByTargetKind(table, 13), 4);
+    EXPECT_EQ(QuestSkill::getSkillEffectIdByTargetKind(table, 13), 702);
+    table[3][2].countTurn = 0;
+    EXPECT_EQ(QuestSkill::getCountTurnByTargetKind(table, 13), 2);
+    EXPECT_EQ(QuestSkill::getSkillEffectIdByTargetKind(table, 13), 701);
+}

@@ -376,3 +376,59 @@ TEST_F(QuestResultTreasureLayerTest, TheSpeakingPrinceIsNotTheOneWhoSpokeTheVict
 }
 
 } // namespace
+
+// With one play the area lies below the full-screen button but above nothing else: during
+// the opening a tap in the middle speeds it up, a tap on skip-all still skips.
+struct OpeningTap {
+    const char* where; // a button's name, or "middle"
+    bool fastForward, skipAll;
+};
+class QuestResultTreasureOpeningTapTest : public QuestResultTreasureLayerTest,
+                                          public ::testing::WithParamInterface<OpeningTap> {};
+
+TEST_P(QuestResultTreasureOpeningTapTest, OnePlayTapsDuringTheOpeningReachTheirButtons) {
+    const OpeningTap& c = GetParam();
+    QuestResultTreasureLayer* layer = open({{item(5), item(6), item(7), item(8), newCard(10009)}});
+    ASSERT_NE(layer, nullptr);
+    ASSERT_FALSE(layer->isMultipleTimes);
+    ASSERT_TRUE(waitStep(layer, 2));
+    engine::Vec2 at(160, 284);
+    if (engine::Node* button = layer->getObject(c.where)) {
+        const engine::Size size = button->getContentSize();
+        at = button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    }
+    engine::input::tap(at.x, at.y);
+    frames(1);
+    EXPECT_EQ(layer->isFastForward, c.fastForward);
+    EXPECT_EQ(layer->isSkipAll, c.skipAll);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, QuestResultTreasureOpeningTapTest,
+                         ::testing::Values(OpeningTap{"middle", true, false},
+                                           OpeningTap{"btn_skip_all", false, true}));
+
+// A touch during the opening opens the rest of that play's plain chests at once; a new object
+// still stops it, and the speed-up ends with the play.
+TEST_F(QuestResultTreasureLayerTest, ATouchSpeedsUpTheRestOfItsPlayOnly) {
+    QuestResultTreasureLayer* layer = open({{item(5), item(6), newCard(10009), item(7)}, {item(8), item(9)}});
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(layer->isMultipleTimes);
+    ASSERT_TRUE(waitStep(layer, 2));
+    ASSERT_EQ(layer->treasureIndex, 0);
+    layer->btnEvent("btn_touch");
+    EXPECT_TRUE(layer->isFastForward);
+    ASSERT_TRUE(waitStep(layer, 5)); // the new object stops it
+    EXPECT_EQ(layer->playIndex, 0);
+    EXPECT_EQ(layer->treasureIndex, 2);
+    auto* plain = static_cast<QuestResultTreasureChest*>(layer->getTreasureChest(0, 1));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_TRUE(plain->finishStarted) << "opened at once";
+    layer->btnEvent("btn_touch");
+    ASSERT_TRUE(waitStep(layer, 7));
+    layer->btnEvent("btn_touch");
+    ASSERT_TRUE(pumpUntil([&] { return layer->playIndex == 1; }, 10s));
+    EXPECT_FALSE(layer->isFastForward);
+    auto* last = static_cast<QuestResultTreasureChest*>(layer->getTreasureChest(0, 3));
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(last->finishStarted);
+}

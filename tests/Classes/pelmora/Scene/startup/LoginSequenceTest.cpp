@@ -1,5 +1,7 @@
 // The login sequence after the title: its screens in order and its silent and loud
 // request failures.
+#include <cjson/cJSON.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -214,6 +216,36 @@ TEST_F(LoginSequenceTest, QueuedHomeActionsRunInReplyOrderAndReportTheTakenOnes)
     EXPECT_EQ(shown, (std::vector<int>{SCENE_SPECIAL_EFFECT, SCENE_SERIAL_TOP, SCENE_TOP_PAGE}));
     const std::vector<std::string> paths = server->apiPaths();
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "event/mypage-interupt/update"), 2);
+}
+
+// A taken action is reported with its id, sent as a number or as a text; an id beyond the
+// field's range is not reported at all (another action's would be), the action still runs.
+TEST_F(LoginSequenceTest, ATakenActionIsReportedOnlyWithAnIdThatFits) {
+    struct Case {
+        const char* id;   // as the reply writes it
+        const char* sent; // "actionId" of the report, null: none
+    } cases[] = {{"7", "7"}, {R"("12")", "12"}, {R"("99999999999")", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        TearDown();
+        SetUp();
+        startServer("startup");
+        server->setReply("event/mypage-interupt/get",
+                         std::string(R"({"status":0,"result":{"actionList":[{"processType":2,)") +
+                             R"("actionUrl":"SCENE_SERIAL_TOP","actionParam":"","mypageActionId":)" + c.id +
+                             "}]}}");
+        recordScreen(SCENE_SERIAL_TOP);
+        openTitle();
+        tapAndLogIn();
+        ASSERT_TRUE(reach(SCENE_SERIAL_TOP));
+        ASSERT_TRUE(pumpUntil([&] { return idle(); }, 15s));
+        std::vector<std::string> reported;
+        for (const fixture::RecordedRequest& r : server->requests())
+            if (r.apiPath == "event/mypage-interupt/update" && r.param)
+                if (const cJSON* id = cJSON_GetObjectItemCaseSensitive(r.param.get(), "actionId"))
+                    reported.push_back(cJSON_IsString(id) ? id->valuestring : std::to_string(id->valueint));
+        EXPECT_EQ(reported, c.sent ? std::vector<std::string>{c.sent} : std::vector<std::string>{});
+    }
 }
 
 TEST_F(LoginSequenceTest, MovieActionResumesTheSequenceWhenItEnds) {

@@ -231,6 +231,24 @@ TEST_F(TakeoverTest, FromTheTopToARegisteredPasswordAndItsMail) {
     EXPECT_EQ(opened[0], "mailto:?subject=Account%20transfer&body=Your%20transfer%20details%3A");
 }
 
+// A second tap on the issue button while its request is out sends nothing more; the reply
+// moves on once.
+TEST_F(TakeoverTest, ASecondIssueTapWhileItsRequestIsOutSendsNothing) {
+    startServer("takeover");
+    app->runWithSceneExec(SceneBuildInfo(SCENE_TAKEOVER_INTEGRATED_TOP, nullptr));
+    auto* top = waitForPanel<TakeoverTopNode>();
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return ConfigTakeoverIssue::getInstance()->isLoaded(); }, 10s));
+    findButton(top, "Set a transfer password")->sendActionsForControlEvents(32u);
+    auto* issue = waitForPanel<TakeoverIssueNode>();
+    ASSERT_NE(issue, nullptr);
+    server->clearRequests();
+    findButton(issue, "Issue")->sendActionsForControlEvents(32u);
+    findButton(issue, "Issue")->sendActionsForControlEvents(32u);
+    ASSERT_NE(waitForPanel<TakeoverPassConfigNode>(), nullptr);
+    EXPECT_EQ(calls(), std::vector<std::string>{"account/change-device/showPass"});
+}
+
 TEST_F(TakeoverTest, ARegistrationRefusedWithCode80ShowsTheServersMessage) {
     startServer("takeover");
     server->setReply("account/change-device/registerPassword",

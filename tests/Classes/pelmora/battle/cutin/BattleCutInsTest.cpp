@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigGameState.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/battle/HitImageNumber.h"
 #include "Classes/pelmora/battle/cutin/DateTurnResultCutIn.h"
@@ -282,6 +283,15 @@ TEST_F(BattleCutInsTest, TurnResultGradesAndFillsTheParty) {
           Case{8, QuestTurnResultCutIn::kGradeGreat}, Case{12, QuestTurnResultCutIn::kGradeExcellent},
           Case{23, QuestTurnResultCutIn::kGradeExcellent}, Case{24, QuestTurnResultCutIn::kGradeFantastic}})
         EXPECT_EQ(QuestTurnResultCutIn::gradeOf(c.chain, t), c.grade) << c.chain;
+    // A cut-in already built grades by the game state's thresholds as they are now.
+    auto* built = static_cast<QuestTurnResultCutIn*>(turnResult(10, [](int) {}));
+    built->retain();
+    built->buildViews();
+    EXPECT_EQ(built->getGrade(), QuestTurnResultCutIn::kGradeGreat);
+    ConfigGameState::getInstance()->excellentChainCount = 10;
+    EXPECT_EQ(built->getGrade(), QuestTurnResultCutIn::kGradeExcellent);
+    built->release();
+    ConfigGameState::destroyInstance();
     const int first[] = {0, 3, 3, 2, 2, 1, 1}; // by party size 0-6
     for (int n = 1; n <= 6; ++n)
         EXPECT_EQ(QuestTurnResultCutIn::firstFantasticSlot(n), first[n]) << n;

@@ -251,6 +251,19 @@ TEST_F(QuestMemberTableCellCNTest, ASixthCardTakesTheSupportersPlaceUntilTheTuto
             }
         }
         full->removeFromParent();
+        // The edition's page builds its supporter cell by the supporter's rules alone: during
+        // the tutorial it keeps its layout's look, never the sixth card.
+        cell->setDispData(six, 0, 101, nullptr, nullptr);
+        buildAll();
+        ASSERT_EQ(cell->getMemberCells().size(), 6u);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(cell->getMemberCells()[static_cast<size_t>(i)]->cardId, 21 + i) << i;
+        EXPECT_EQ(cell->getMemberCells()[5]->cardId, 0);
+        EXPECT_EQ(cell->getMemberCells()[5]->isSupporterCell, finished);
+        cell->removeFromParent();
+        cell = dynamic_cast<QuestMemberTableCellCN*>(PartsBase::loadUI(QuestMemberTableCellCN::kLayout));
+        ASSERT_NE(cell, nullptr);
+        scene->addChild(cell);
     }
 }
 
