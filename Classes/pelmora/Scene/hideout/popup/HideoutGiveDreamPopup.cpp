@@ -21,6 +21,7 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/layer/LayoutMembers.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/Label.h"
@@ -49,6 +50,10 @@ HideoutGiveDreamPopup* HideoutGiveDreamPopup::create() {
     return engine::createAutoreleased<HideoutGiveDreamPopup>();
 }
 
+namespace {
+constexpr const char* kSendWatch = "dreamSendWatch";
+} // namespace
+
 HideoutGiveDreamPopup* HideoutGiveDreamPopup::createFromCcb() {
     return dynamic_cast<HideoutGiveDreamPopup*>(PartsBase::loadUI(kLayout));
 }
@@ -58,6 +63,7 @@ HideoutGiveDreamPopup::~HideoutGiveDreamPopup() {
 }
 
 void HideoutGiveDreamPopup::stopListeningForErrorClose() {
+    unschedule(kSendWatch);
     if (!_errorClosedListener) return;
     engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_errorClosedListener);
     _errorClosedListener = nullptr;
@@ -311,6 +317,17 @@ void HideoutGiveDreamPopup::pressedDecision(engine::Ref*, unsigned int event) {
             _isSending = false;
             stopListeningForErrorClose();
         });
+    if (!layer) {
+        // No screen's error to wait for: without this the decision stayed off for good after a
+        // failed send. It is free again once nothing is on its way (silent re-sends included).
+        schedule(
+            [this](float) {
+                if (ApplicationManager::getInstance()->isLocked()) return;
+                _isSending = false;
+                stopListeningForErrorClose();
+            },
+            kSendWatch);
+    }
     engine::RefPtr<HideoutGiveDreamPopup> self(this);
     request->successCallback = [self] {
         self->_isSending = false;

@@ -70,7 +70,7 @@ public:
     void setupPieceInfoList();
     int generatePieceID() { return nextPieceId++; }
     PieceInfo generatePieceInfo(int row, int column);
-    // The first library entry of the kind; a missing 7 or 8 falls back to the normal piece.
+    // The first library entry of the kind; none when the library has no entry of it.
     ConfigPeaceLib* getPeaceLibWithKind(int kind) const;
 
     void doLogicForReadyForPlay();

@@ -219,6 +219,33 @@ TEST_F(HideoutDreamPopupsTest, AfterARefusedGiftItsErrorClosedTheDecisionSendsAg
     host->removeFromParent();
 }
 
+// Opened on a node that is not a screen, a refused gift still frees the decision once nothing
+// is on its way.
+TEST_F(HideoutDreamPopupsTest, OnAPlainNodeARefusedGiftFreesTheDecision) {
+    auto* host = engine::Node::create();
+    addToScene(host);
+    fixture::Fault fault;
+    fault.replyStatus = 2;
+    fault.result = R"({"errorCode":7,"errorMsg":"no","closeAble":true})";
+    server->setFault("hideout/information/send", fault);
+    HideoutGiveDreamPopup* popup = HideoutGiveDreamPopup::createFromCcb();
+    ASSERT_NE(popup, nullptr);
+    host->addChild(popup);
+    popup->open();
+    ASSERT_TRUE(
+        pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; }, std::chrono::seconds(2)));
+    popup->pressedNextLevelDream(nullptr, kUp);
+    popup->pressedDecision(nullptr, kUp);
+    EXPECT_TRUE(popup->isSending());
+    ASSERT_TRUE(pumpUntil([&] { return count("hideout/information/send") == 1; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(pumpUntil([&] { return !popup->isSending(); }, std::chrono::seconds(5)));
+    server->clearFault("hideout/information/send");
+    server->setReply("hideout/information/send", R"({"status":0,"result":{}})");
+    popup->pressedDecision(nullptr, kUp);
+    ASSERT_TRUE(pumpUntil([&] { return count("hideout/information/send") == 2; }, std::chrono::seconds(5)));
+    host->removeFromParent();
+}
+
 // A gift whose reply is lost is not sent again: its popup offers the title only.
 TEST_F(HideoutDreamPopupsTest, ALostGiftIsNotSentAgainAndLeadsToTheTitle) {
     auto* host = engine::createAutoreleased<PelmoraCoreLayer>();
