@@ -344,8 +344,8 @@ void DateQuestView::execSlideInPuzzlePiece() {
             }
             if (any) delay += kSlideColumnDelay;
         }
-        if (delay > 0.0f) delay -= kSlideColumnDelay;
     }
+    // The total: four frames for each column handled, then the slide's eighteen.
     postLater(kEventCheckTutorialStatus, delay + kSlideSeconds);
 }
 
