@@ -61,7 +61,6 @@ engine::SEL_CCControlHandler GuildMemberManageLayer::onResolveCCBCCControlSelect
 void GuildMemberManageLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     enterScreen(SCENE_GUILD_MEMBER_MANAGE);
-    if (_current) return;
     const int role =
         GuildMemberDao::getInstance()->findMember(PlatformUtils::getAccountId<long long>()).guildRole;
     if (role == 1) {

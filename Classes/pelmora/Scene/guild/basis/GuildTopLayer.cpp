@@ -566,14 +566,18 @@ void GuildTopLayer::keyBackClicked(engine::Event*) {
         popup->close();
         return;
     }
-    if (auto* viewer = getChildByName(kCharaDetailMotionName)) {
+    if (auto* viewer = findByName(this, kCharaDetailMotionName)) {
         playSE("11002");
         startAnimations();
         viewer->removeFromParent();
         return;
     }
-    if (closeChildPopup(kFacilityInfoPopupName)) return;
-    if (auto* received = dynamic_cast<PartyPopupItem*>(getChildByName(kItemReceivePopupName))) {
+    if (auto* facility = dynamic_cast<PelmoraPopupBase*>(findByName(this, kFacilityInfoPopupName))) {
+        playSE("11002");
+        facility->close();
+        return;
+    }
+    if (auto* received = dynamic_cast<PartyPopupItem*>(findByName(this, kItemReceivePopupName))) {
         playSE("11002");
         received->hide(0);
         _busy = false;
@@ -591,17 +595,32 @@ void GuildTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request
         PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
 }
 
+void GuildTopLayer::showPendingLevelups() {
+    if (_pendingLevelups.empty()) return;
+    const std::vector<FacilityLevelupStatus> list = std::move(_pendingLevelups);
+    _pendingLevelups.clear();
+    _levelupView = std::make_unique<FacilityLevelupViewLogic>(this);
+    _levelupView->processLevelup(list, [this] {
+        // Deleted after this frame: its popups' callbacks are still on the stack.
+        FacilityLevelupViewLogic* done = _levelupView.release();
+        scheduleOnce(
+            [this, done](float) {
+                delete done;
+                showPendingLevelups();
+            },
+            0, "dropLevelupView");
+    });
+}
+
 void GuildTopLayer::refreshReply(const std::string& apiPath, engine::Ref* request) {
     if (GuildBelongingDao::getInstance()->isJoinedGuild()) {
         updateContent();
         if (auto* feed = dynamic_cast<GuildNewsFeedNode*>(_newsFeedNode)) feed->reloadHistory();
-        if (_refresh && !_refresh->getFacilityLevelupList().empty() && !_levelupView) {
-            _levelupView = std::make_unique<FacilityLevelupViewLogic>(this);
-            _levelupView->processLevelup(_refresh->getFacilityLevelupList(), [this] {
-                // Deleted after this frame: its popups' callbacks are still on the stack.
-                FacilityLevelupViewLogic* done = _levelupView.release();
-                scheduleOnce([done](float) { delete done; }, 0, "dropLevelupView");
-            });
+        if (_refresh && !_refresh->getFacilityLevelupList().empty()) {
+            const auto& list = _refresh->getFacilityLevelupList();
+            // A reply's level-ups that come while an earlier reply's still show wait for them.
+            _pendingLevelups.insert(_pendingLevelups.end(), list.begin(), list.end());
+            if (!_levelupView) showPendingLevelups();
         }
     } else {
         viewSingleButtonPopup(text("00652"), text("10001"), engine::CallFunc::create([this] {

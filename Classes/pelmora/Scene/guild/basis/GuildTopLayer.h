@@ -14,6 +14,7 @@
 #include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/data/MBanner.h"
 #include "Classes/pelmora/data/TGuildFacility.h"
+#include "Classes/pelmora/data/guild/FacilityLevelupStatus.h"
 #include "Classes/pelmora/data/guild/FacilityVisitStatusDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDto.h"
 #include "engine/base/Ref.h"
@@ -55,6 +56,8 @@ public:
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     // Each ends in the base class's reply, as every other answer does.
     void refreshReply(const std::string& apiPath, engine::Ref* request);
+    // The level-ups waiting, in a view of their own; the next waiting ones after it.
+    void showPendingLevelups();
     void facilityReceiveItemReply(const std::string& apiPath, engine::Ref* request);
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
@@ -112,6 +115,7 @@ private:
     engine::RefPtr<ConfigGuildInclusive> _refresh;          // made on first use, this screen its delegate
     engine::RefPtr<ConfigFacilityItemReceive> _itemReceive; // made on first use, this screen its delegate
     std::unique_ptr<FacilityLevelupViewLogic> _levelupView; // while the level-up popups run
+    std::vector<FacilityLevelupStatus> _pendingLevelups;    // later replies' level-ups, shown next
 
     engine::Label* _guildNameLabel = nullptr;                      // retained
     engine::Label* _masterNickNameLabel = nullptr;                 // retained

@@ -33,7 +33,7 @@ bool HideoutPagedLayerBase::buildPageView(int pages) {
 }
 
 void HideoutPagedLayerBase::setupPageButtons() {
-    if (auto* prev = getObjectAs<SwipeLeft>("_prevPageButton"); prev && !dynamic_cast<SwipeRight*>(prev))
+    if (auto* prev = getObjectAs<SwipeLeft>("_prevPageButton"))
         prev->callback = [this](SwipeLeft*) {
             if (!touchEnabled || !pageView) return;
             const int current = static_cast<int>(pageView->getCurPageIndex());
