@@ -45,6 +45,7 @@ FacilityInvestLayer::FacilityInvestLayer() : _model(std::make_unique<FacilityMat
 
 FacilityInvestLayer::~FacilityInvestLayer() {
     _levelupView.reset();
+    _finishedLevelupView.reset();
     if (_observed) _observed->detach(this);
     replytable::unhook(this, {_invest.get()});
     for (engine::Node* node :
@@ -281,9 +282,10 @@ void FacilityInvestLayer::showInvestAnimation() {
             _levelupView = std::make_unique<FacilityLevelupViewLogic>(this);
             _levelupView->processLevelup(_invest->levelupList, [this] {
                 _busy = false;
-                // Deleted after this frame: its popups' callbacks are still on the stack.
-                FacilityLevelupViewLogic* done = _levelupView.release();
-                scheduleOnce([done](float) { delete done; }, 0, "dropLevelupView");
+                // Deleted after this frame: its popups' callbacks are still on the stack. Held by
+                // the screen meanwhile, so a screen gone before then still deletes it.
+                _finishedLevelupView = std::move(_levelupView);
+                scheduleOnce([this](float) { _finishedLevelupView.reset(); }, 0, "dropLevelupView");
             });
         }
         resetFacilityData();

@@ -86,6 +86,7 @@ GuildTopLayer::GuildTopLayer() : _bannerLoader(EventBannerLoader::create()) {}
 
 GuildTopLayer::~GuildTopLayer() {
     _levelupView.reset();
+    _finishedLevelupView.reset();
     replytable::unhook(this, {_refresh.get(), _itemReceive.get()});
     for (engine::Node* node :
          {static_cast<engine::Node*>(_guildNameLabel), static_cast<engine::Node*>(_masterNickNameLabel),
@@ -601,11 +602,12 @@ void GuildTopLayer::showPendingLevelups() {
     _pendingLevelups.clear();
     _levelupView = std::make_unique<FacilityLevelupViewLogic>(this);
     _levelupView->processLevelup(list, [this] {
-        // Deleted after this frame: its popups' callbacks are still on the stack.
-        FacilityLevelupViewLogic* done = _levelupView.release();
+        // Deleted after this frame: its popups' callbacks are still on the stack. Held by the
+        // screen meanwhile, so a screen gone before then still deletes it.
+        _finishedLevelupView = std::move(_levelupView);
         scheduleOnce(
-            [this, done](float) {
-                delete done;
+            [this](float) {
+                _finishedLevelupView.reset();
                 showPendingLevelups();
             },
             0, "dropLevelupView");

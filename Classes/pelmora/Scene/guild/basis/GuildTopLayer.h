@@ -115,7 +115,8 @@ private:
     engine::RefPtr<ConfigGuildInclusive> _refresh;          // made on first use, this screen its delegate
     engine::RefPtr<ConfigFacilityItemReceive> _itemReceive; // made on first use, this screen its delegate
     std::unique_ptr<FacilityLevelupViewLogic> _levelupView; // while the level-up popups run
-    std::vector<FacilityLevelupStatus> _pendingLevelups;    // later replies' level-ups, shown next
+    std::unique_ptr<FacilityLevelupViewLogic> _finishedLevelupView; // deleted on the next frame
+    std::vector<FacilityLevelupStatus> _pendingLevelups;            // later replies' level-ups, shown next
 
     engine::Label* _guildNameLabel = nullptr;                      // retained
     engine::Label* _masterNickNameLabel = nullptr;                 // retained

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/guild/nonmember/GuildEntrySearchResultLayer.h"
+#include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 
 #include "Classes/pelmora/Config/ConfigGuildEntry.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -31,8 +32,10 @@ bool GuildEntrySearchResultLayer::onAssignCCBMemberVariable(engine::Ref* target,
                                                             engine::Node* node) {
     if (target == this && name) {
         const std::string n = name;
-        if (n == "_headerArea") return (_headerArea = node), true;
-        if (n == "_searchResultListArea") return (_searchResultListArea = node), true;
+        constexpr const char* kSource = "Classes/pelmora/Scene/guild/nonmember/GuildEntrySearchResultLayer";
+        if (n == "_headerArea") return guildcell::bindRetained(_headerArea, node, name, kSource, __LINE__);
+        if (n == "_searchResultListArea")
+            return guildcell::bindRetained(_searchResultListArea, node, name, kSource, __LINE__);
     }
     return BackgroundReplacerMixin::onAssignCCBMemberVariable(target, name, node);
 }
