@@ -219,7 +219,14 @@ void HideoutGiftLayer::displayDetailPopup(HideoutGiftPageItem* item) {
 void HideoutGiftLayer::updateBonusView() {
     HideoutApiResponseManager* replies = HideoutApiResponseManager::getInstance();
     const std::shared_ptr<HideoutRewardDto> info = replies->presentBonusInfo;
-    if (!info) return; // no bonus named: the view keeps what it shows
+    if (!info) {
+        // No bonus named: nothing can be claimed. Left as the layout has it, the button would
+        // send a claim for a bonus the reply does not have, and get only an error back.
+        setNodeVisible("_clearNode", false);
+        setNodeVisible("_bonusBadge", false);
+        setBtnEnable("_receiveButton", false);
+        return;
+    }
     const int n = replies->presentBonusNumerator;
     const int d = replies->presentBonusDenominator;
     setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(info->objectType, info->objectId));
@@ -240,7 +247,6 @@ void HideoutGiftLayer::updateBonusView() {
     if (auto* badge = getObjectAs<LabeledAttensionBadge>("_bonusBadge"))
         badge->setLabelNumText(d > 0 ? n / d : 0, 99);
     setBtnEnable("_receiveButton", claimable);
-    _lastClaimable = claimable;
 }
 
 void HideoutGiftLayer::pressedReceive(engine::Ref* sender, unsigned int event) {
@@ -266,8 +272,6 @@ void HideoutGiftLayer::pressedReceive(engine::Ref* sender, unsigned int event) {
 void HideoutGiftLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     if (_isReceiving && apiPath == HideoutApiRequest::toTag(HideoutApiRequest::ApiType::PresentBonus)) {
         _isReceiving = false;
-        // The claim turned the button off; a failed one gives it back as the view last showed it.
-        setBtnEnable("_receiveButton", _lastClaimable);
         updateBonusView();
     }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);

@@ -62,7 +62,6 @@ public:
 
 private:
     bool _isReceiving = false;
-    bool _lastClaimable = false; // the receive button's state in the last full bonus view
 
     // Replies, one member per request path.
     void tutorialExecFinishReply();

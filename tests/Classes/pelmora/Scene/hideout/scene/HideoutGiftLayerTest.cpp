@@ -194,17 +194,11 @@ TEST_F(HideoutGiftLayerTest, AnExplanationWithoutItsMasterRowLeavesTheScreenUsab
     EXPECT_EQ(count("tutorial/exec/start"), 0);
 }
 
-// A reply that names no bonus leaves the bonus view as it was.
-TEST_F(HideoutGiftLayerTest, NoBonusNamedLeavesTheBonusViewAsItWas) {
-    ASSERT_NE(open(6, 5), nullptr);
-    ASSERT_TRUE(enabled("_receiveButton"));
-    const std::string progress = layer->getText("_bonusProgressLabel");
+TEST_F(HideoutGiftLayerTest, NoBonusNamedOffersNothingToClaim) {
     HideoutApiResponseManager::getInstance()->presentBonusInfo = nullptr;
-    HideoutApiResponseManager::getInstance()->presentBonusNumerator = 0;
-    layer->updateBonusView();
-    EXPECT_TRUE(enabled("_receiveButton"));
-    EXPECT_TRUE(layer->getObject("_bonusBadge")->isVisible());
-    EXPECT_EQ(layer->getText("_bonusProgressLabel"), progress);
+    ASSERT_NE(open(6, 5), nullptr);
+    EXPECT_FALSE(enabled("_receiveButton"));
+    EXPECT_FALSE(layer->getObject("_bonusBadge")->isVisible());
 }
 
 TEST_F(HideoutGiftLayerTest, ThirteenGiftsMakeTwoPagesFilledAsTheyComeNear) {
