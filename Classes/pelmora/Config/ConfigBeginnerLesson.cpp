@@ -144,13 +144,17 @@ void ConfigBeginnerLesson::setup(const engine::ValueMap& reply) {
 }
 
 namespace {
-// 78: the lesson's items were received already.
+// 78 on the distribution: the lesson's items were received already, which the screen reads.
+// Every other refusal takes the error road: claimed, it reached the screen as an answer with
+// the last distribution still stored, and the screen booked and showed a grant the server
+// refused (and a 78 on the top path loaded the refused body into the lessons).
 [[maybe_unused]] const bool kReadsRefusalConfigBeginnerLesson =
     refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
         auto* self = dynamic_cast<ConfigBeginnerLesson*>(&request);
         if (!self) return false;
-        const int code = request.ConfigBase::getResultCode();
-        if (code == ConfigBeginnerLesson::kStatusAlreadyReceived) self->setup(reply);
+        if (request.getApiPath() != ConfigBeginnerLesson::API_GET_DISTRIBUTION) return false;
+        if (request.ConfigBase::getResultCode() != ConfigBeginnerLesson::kStatusAlreadyReceived) return false;
+        self->setup(reply);
         return true;
     });
 } // namespace

@@ -44,7 +44,7 @@ engine::ValueMap ConfigJewelExchangeExchange::putBack() {
             {"count", Value(std::to_string(count))}};
 }
 
-void ConfigJewelExchangeExchange::request(long eventId, long prize, int times) {
+void ConfigJewelExchangeExchange::request(std::int64_t eventId, std::int64_t prize, int times) {
     exchangeEventId = eventId;
     prizeId = prize;
     count = times;

@@ -19,7 +19,7 @@ public:
 
     void setup(const engine::ValueMap& reply) override;
     engine::ValueMap putBack() override;
-    void request(long exchangeEventId, long prizeId, int count);
+    void request(std::int64_t exchangeEventId, std::int64_t prizeId, int count);
 
     // The merged lines of what the last exchange gave.
     std::vector<JewelExchangeSetSummaryInfo> getResultList() const;

@@ -29,7 +29,7 @@ engine::ValueMap ConfigJewelExchangeTop::putBack() {
     return {{"exchangeEventId", engine::Value(std::to_string(exchangeEventId))}};
 }
 
-void ConfigJewelExchangeTop::request(long id) {
+void ConfigJewelExchangeTop::request(std::int64_t id) {
     exchangeEventId = id;
     sendTo(RequestTag, false, false);
 }

@@ -17,7 +17,7 @@ public:
 
     void setup(const engine::ValueMap& reply) override;
     engine::ValueMap putBack() override;
-    void request(long exchangeEventId);
+    void request(std::int64_t exchangeEventId);
 
     // The next local moment at dateBoundaryMinute after now.
     static std::int64_t nextBoundaryAfter(std::int64_t now, int dateBoundaryMinute);

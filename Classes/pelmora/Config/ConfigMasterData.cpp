@@ -90,7 +90,9 @@ void ConfigMasterData::setup(const engine::ValueMap& reply) {
         _isError = true;
         return;
     }
-    // One JSON object and nothing after it (cJSON checks for the terminator, hence the + 1).
+    // One JSON object and nothing after it (cJSON checks for the terminator, hence the + 1):
+    // a text with more after its value, or whose value is no object, is no usable master data,
+    // and taking it would store its version beside a copy that cannot be loaded.
     cJSON* doc = masterText.find('\0') == std::string::npos
                      ? cJSON_ParseWithLengthOpts(masterText.c_str(), masterText.size() + 1, nullptr, 1)
                      : nullptr;
@@ -131,8 +133,9 @@ void ConfigMasterData::setup(const engine::ValueMap& reply) {
     }
     cJSON_Delete(doc);
 
-    // Only applied data is kept: the version and the copy move once the tables took the text,
-    // so that a text that cannot be read never becomes the copy a later start loads.
+    // Only applied data is kept: the version and the copy move once the tables took the text.
+    // Written before, a text that cannot be read would be saved under a version that says the
+    // master data is current, so the next start would skip the download and load damaged data.
     if (!savedCopyCurrent) {
         if (server != reply.end()) {
             setMasterAllVer(serverVersion);

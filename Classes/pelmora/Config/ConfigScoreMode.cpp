@@ -195,6 +195,8 @@ void ConfigScoreMode::applyResults(const ValueMap& r) {
         row.scoremodeId = getInt(m, "scoremodeId");
         row.scoreType = ScoreType{getInt(m, "recodeType")};
         row.termType = TermType{getInt(m, "recodeTermType")};
+        // Whole 64 bits, as the column holds: cut to 32 bits a score past 2^31 would be stored
+        // wrapped, a high score turned negative.
         row.scoreParam = getLL(m, "recodeParam");
         row.recodeStartDate = getStr(m, "recodeStartDate");
         TScoremodeRecodeDao::updateEntity(row);

@@ -41,13 +41,12 @@ std::int64_t atHour(std::int64_t t, int hour) {
     return static_cast<std::int64_t>(std::mktime(&tm));
 }
 
-// t's local date at hour:minute:00 for the hideout times; fields out of range roll over,
-// and a year past 2037 is held at 2037 before the conversion.
+// t's local date at hour:minute:00 for the hideout times; fields out of range roll over. The
+// year stays t's own: held at 2037, a later year's notice would be due in the past.
 std::int64_t hideoutAt(std::int64_t t, int hour, int minute) {
     std::time_t tt = static_cast<std::time_t>(t);
     std::tm tm{};
     localtime_r(&tt, &tm);
-    if (tm.tm_year > 2037 - 1900) tm.tm_year = 2037 - 1900;
     tm.tm_hour = hour;
     tm.tm_min = minute;
     tm.tm_sec = 0;

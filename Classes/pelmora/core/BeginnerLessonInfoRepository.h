@@ -9,7 +9,7 @@
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "engine/base/Value.h"
 
-class BeginnerLessonInfoRepository {
+class BeginnerLessonInfoRepository final {
 public:
     using BeginnerLessonId = int;
     using LessonStatus = int;
@@ -107,7 +107,7 @@ public:
 
 private:
     BeginnerLessonInfoRepository() = default;
-    virtual ~BeginnerLessonInfoRepository() = default;
+    ~BeginnerLessonInfoRepository() = default; // only destroyInstance deletes it, for the tests
 
     bool _nowGuiding = false;
     int _guidedSeq = 0;

@@ -74,8 +74,8 @@ int PelmoraSaveMasterAllDataManager::saveMasterAllData(engine::ValueMap& reply) 
         image[kHeaderSize + i] = static_cast<unsigned char>(text[i]) ^ kMask;
     std::free(text);
     putBigEndian(&image[17], static_cast<std::uint32_t>(length));
-    putBigEndian(&image[21],
-                 crc32(reinterpret_cast<const char*>(image.data() + kHeaderSize), static_cast<int>(length)));
+    // Summed by its full length: through crc32's int a length past 2^31 would sum nothing.
+    putBigEndian(&image[21], PelmoraSaveDataManager::crc32(image.data() + kHeaderSize, length));
 
     engine::FileUtils* fu = engine::FileUtils::getInstance();
     std::string path = getMasterAllDataFile();
@@ -101,9 +101,9 @@ int PelmoraSaveMasterAllDataManager::loadMasterAllData(engine::ValueMap& reply) 
     if (std::memcmp(bytes, kMagic, kMagicSize) != 0) return 2;
     std::uint32_t length = getBigEndian(bytes + 17);
     if (size != kHeaderSize + length) return 3;
-    if (crc32(reinterpret_cast<const char*>(bytes + kHeaderSize), static_cast<int>(length)) !=
-        getBigEndian(bytes + 21))
-        return 2;
+    // By its full length: through crc32's int a length of 2^31 or more would turn negative and
+    // sum to 0, so a large file stored with the sum 0 would pass unchecked.
+    if (PelmoraSaveDataManager::crc32(bytes + kHeaderSize, length) != getBigEndian(bytes + 21)) return 2;
     std::string text(length, '\0');
     for (std::uint32_t i = 0; i < length; ++i)
         text[i] = static_cast<char>(bytes[kHeaderSize + i] ^ kMask);

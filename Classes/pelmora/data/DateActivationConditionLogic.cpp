@@ -33,7 +33,7 @@ long timeOfDay(long time, const std::string& text) {
     tm.tm_hour = static_cast<int>(parts[0]);
     tm.tm_min = static_cast<int>(parts[1]);
     tm.tm_sec = static_cast<int>(parts[2]);
-    if (tm.tm_year > 137) tm.tm_year = 137;
+    // The day's own year: held at 2037, every window of a later year would lie in the past.
     return static_cast<long>(std::mktime(&tm));
 }
 

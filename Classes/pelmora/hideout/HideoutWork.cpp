@@ -193,11 +193,11 @@ bool inForce(const MHideoutSeason& season, std::int64_t t) {
                                      DateUtil::timeValueOf(season.endDate.str()));
 }
 
-// Local time converted back, with the year held at 2037 as the time conversion allows. The
+// Local time converted back. The year is not held at 2037: the slot bounds of a later year
+// would all lie in the past, leaving only a slot across midnight current all day. The
 // daylight-saving flag is the converted day's own: the flag of the time broken down would put
 // midnight and the slot bounds an hour off on the day the clocks change.
 std::int64_t toTime(std::tm tm) {
-    if (tm.tm_year > 137) tm.tm_year = 137;
     tm.tm_isdst = -1;
     return static_cast<std::int64_t>(std::mktime(&tm));
 }

@@ -103,6 +103,7 @@ constexpr const char* kLevelsForUpdateKey = "pelmora:hideout:last_dearness_level
 
 } // namespace
 
+// Keyed as the table is: the second part of the key is the display id.
 MHideoutFurniture HideoutWork::getHideoutFurnitureMaster(std::int64_t furnitureId,
                                                          std::int64_t displayFurnitureId) {
     return MHideoutFurnitureDao::selectById(getCurrentHideoutId(), furnitureId, displayFurnitureId);

@@ -302,7 +302,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "QuestMissionPlate", QuestMissionPlate),
     ROW(BaseNode, "QuestMissionScore", QuestMissionScore),
     ROW(BaseNode, "QuestOptionPopup", QuestOptionPopup),
-    ROW(Named, "QuestBattleSkillList", QuestBattleSkillListLoader),
+    ROW(BaseNode, "QuestBattleSkillList", QuestBattleSkillList),
     ROW(Named, "QuestMapLayer", QuestMapLayerLoader),
     ROW(Named, "QuestMapDetail", QuestMapDetailLoader),
     ROW(BaseNode, "QuestMemberCell", QuestMemberCell),

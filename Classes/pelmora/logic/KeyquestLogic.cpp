@@ -292,7 +292,7 @@ std::vector<std::string> KeyquestLogic::getNextFreeTimeSchedule(int keyquestId) 
             at.tm_hour = gamedata::parseTextInt(parts[0].c_str());
             at.tm_min = gamedata::parseTextInt(parts[1].c_str());
             at.tm_sec = gamedata::parseTextInt(parts[2].c_str());
-            if (at.tm_year > 2037 - 1900) at.tm_year = 2037 - 1900;
+            // Today's own year: one held at 2037 would put every start of a later year in the past.
             start = std::mktime(&at);
         }
         if (now() < start && (!best || start < bestTime)) {

@@ -7,10 +7,8 @@
 #include "Classes/pelmora/data/MTopBackgroundDao.h"
 
 namespace {
-constexpr int kLastYear = 2037 - 1900;
-
+// The year is not held at 2037: a later year's windows would all lie in the past.
 std::int64_t toLocal(std::tm tm) {
-    if (tm.tm_year > kLastYear) tm.tm_year = kLastYear;
     tm.tm_isdst = -1;
     return static_cast<std::int64_t>(std::mktime(&tm));
 }

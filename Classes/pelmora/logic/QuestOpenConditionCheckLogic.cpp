@@ -20,14 +20,14 @@
 #include "Classes/pelmora/logic/PlanEventLogic.h"
 
 namespace {
-// Today's local date with the time of day of a 12-hour clock text.
+// Today's local date with the time of day of a 12-hour clock text. The year stays as it is:
+// held at 2037, every window of a later year would lie in the past and close its group.
 std::int64_t todayAt(const std::tm& today, const std::string& timeText) {
     const std::tm t = PelmoraTimeUtils::createTimeStringToTm(timeText);
     std::tm at = today;
     at.tm_hour = t.tm_hour;
     at.tm_min = t.tm_min;
     at.tm_sec = t.tm_sec;
-    if (at.tm_year > 2037 - 1900) at.tm_year = 2037 - 1900;
     return static_cast<std::int64_t>(std::mktime(&at));
 }
 } // namespace

@@ -227,11 +227,13 @@ void CardResourceManager::updateCatalog(std::int64_t cardId, CardResourceType ty
         record["localfile"] = path;
         touched = true;
     }
-    const char* versionKey = type == CPK ? "image_version" : "sound_version";
-    const int version = type == CPK ? row.imageResourceVersion : row.soundResourceVersion;
-    if (memberInt(record, versionKey) != version) {
-        record[versionKey] = version;
-        touched = true;
+    if (type == CPK || type == ACB || type == AWB) {
+        const char* versionKey = type == CPK ? "image_version" : "sound_version";
+        const int version = type == CPK ? row.imageResourceVersion : row.soundResourceVersion;
+        if (memberInt(record, versionKey) != version) {
+            record[versionKey] = version;
+            touched = true;
+        }
     }
     if (memberString(record, "md5") != row.checkSum) {
         record["md5"] = row.checkSum;

@@ -70,7 +70,14 @@ ResourceManager::list(const std::string& full, bool recursive,
         const std::string name = e->d_name;
         const std::string path = full + "/" + name;
         struct stat st {};
-        const bool isDir = ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        if (::lstat(path.c_str(), &st) != 0) continue;
+        // A link is not followed into a folder: one that points at a parent would list
+        // without end. A link to a file is listed as the file.
+        if (S_ISLNK(st.st_mode)) {
+            struct stat target {};
+            if (::stat(path.c_str(), &target) != 0 || S_ISDIR(target.st_mode)) continue;
+        }
+        const bool isDir = S_ISDIR(st.st_mode);
         if (!isDir) {
             if (accept(name, false)) names.push_back(name);
             continue;

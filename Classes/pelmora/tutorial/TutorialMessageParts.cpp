@@ -147,9 +147,10 @@ void TutorialMessageParts::onEnter() {
         _touchListener->retain();
         _touchListener->setSwallowTouches(true);
         _touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
-            return onTouchBegan(t, e);
+            return ccTouchBegan(t, e);
         };
-        _touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+        _touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { ccTouchMoved(t, e); };
+        _touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { ccTouchEnded(t, e); };
         getEventDispatcher()->addEventListenerWithSceneGraphPriority(_touchListener, this);
     }
 }
@@ -428,14 +429,14 @@ bool TutorialMessageParts::isTouchEnableArea(const engine::Vec2& point) const {
     return false;
 }
 
-bool TutorialMessageParts::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+bool TutorialMessageParts::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
     if (!isVisible() || !_touchesEnabled) return false;
     // Inside an area the touch goes on to the screen below, unless the owner claims it.
     if (isTouchEnableArea(touch->getLocation())) return _onTouchBegan ? _onTouchBegan(touch, event) : false;
     return true;
 }
 
-void TutorialMessageParts::onTouchEnded(engine::Touch* touch, engine::Event* event) {
+void TutorialMessageParts::ccTouchEnded(engine::Touch* touch, engine::Event* event) {
     if (isTouchEnableArea(touch->getLocation())) {
         if (_onTouchEnded) {
             const TouchEndedCallback ended = _onTouchEnded; // it may replace itself

@@ -75,6 +75,10 @@ public:
     void waitPushScene(const SceneBuildInfo& info) override;
     void waitPopScene() override;
     void waitChangePreviousScene() override;
+    // Touches of the overlay's own listener.
+    virtual bool ccTouchBegan(engine::Touch* touch, engine::Event* event);
+    virtual void ccTouchMoved(engine::Touch*, engine::Event*) {}
+    virtual void ccTouchEnded(engine::Touch* touch, engine::Event* event);
 
     void onEnter() override;
     void onExit() override;
@@ -170,8 +174,6 @@ public:
     void advanceMessage();
 
 private:
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
     void requestStoryText(float elapsed);
     void reportInitialError();
     void showLine(const MStoryText& line);

@@ -85,9 +85,9 @@ public:
         s_instance = nullptr;
     }
 
-    // Every row in ascending key order, in place. A walk must not run across a change of the
-    // same table (updateEntity, deleteEntity, a load): adding or removing a key moves the
-    // sorted order, and the walk's iterators then point at the wrong rows. Copy the keys first.
+    // Every row in ascending key order, in place. A position keeps naming its row while other
+    // keys are added or removed (a walk across updateEntity goes on from its row); it is
+    // invalid once its own row is removed or the table is reset (a load).
     static std::pair<const_iterator, const_iterator> selectRange() {
         const EntityMap& e = getInstance()->_entities;
         return {e.begin(), e.end()};

@@ -211,10 +211,10 @@ void readJson(std::vector<S>& f, const cJSON* item) {
 inline thread_local const char* tl_valueColumn = nullptr;
 inline thread_local const char* tl_valueWhere = "record";
 
-// A number column filled from a map: a text is read whole in decimal forms only ("12", "2.5",
-// "1e3"); any other form ("0x10", "inf", "12ab") by its leading decimal digits, as the
-// variant's own conversions read it, and said. A 64-bit column reads a boolean by its text,
-// as atoll would ("true" gives 0).
+// A number column filled from a map: an int column reads a text whole in decimal forms only
+// ("12", "2.5", "1e3"); any other form ("0x10", "inf", "12ab") by its leading decimal digits,
+// as the variant's own conversions read it, and said. A 64-bit column reads a boolean by its
+// text, as atoll would ("true" gives 0).
 inline bool isDecimalNumberText(std::string_view t) {
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
@@ -265,8 +265,13 @@ inline std::int64_t mapWholeOf(const engine::Value& v, std::int64_t lo, std::int
 inline void readValue(int& f, const engine::Value& v) {
     f = static_cast<int>(mapWholeOf(v, INT_MIN, INT_MAX, false));
 }
+// A text is read by its leading decimal number, as the same text in a table cell is, so a
+// record written to a map and read back, or sent either way, gives the same id ("1e3": 1).
 inline void readValue(std::int64_t& f, const engine::Value& v) {
-    f = mapWholeOf(v, INT64_MIN, INT64_MAX, true);
+    if (v.getType() == engine::Value::Type::STRING)
+        f = parseDecimal(v.asString().c_str());
+    else
+        f = mapWholeOf(v, INT64_MIN, INT64_MAX, true);
 }
 inline void readValue(std::string& f, const engine::Value& v) {
     f = v.asString();

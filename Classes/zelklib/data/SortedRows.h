@@ -5,11 +5,13 @@
 // moves pointers only. The key is not stored beside the row: `Table::keyOf(record)` gives it.
 //
 // Rows are reached like map entries: `it->second` is the record, `it->key()` its key.
-// A reference to a row stays valid until that row is removed or the rows are cleared:
-// adding or removing other keys moves only the key order, never a row.
+// A reference to a row, and a position in the key order, stay valid until that row is
+// removed or the rows are cleared: adding or removing other keys moves only the key order,
+// never a row.
 #include <algorithm>
 #include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -99,7 +101,10 @@ template <class Key, class Record, class Table> class SortedRows {
 public:
     using value_type = TableRow<Key, Record, Table>;
 
-    // Walks the key order; each step reads the row through the order's pointer.
+    // A position names its row, not its slot: adding or removing other keys shifts the
+    // slots, and a held position then finds its row's slot again (the rows' change count
+    // tells it to), so it keeps naming that row until the row is removed or the rows are
+    // cleared. A position held across a clear reads as the end.
     class const_iterator {
     public:
         using iterator_category = std::random_access_iterator_tag;
@@ -109,37 +114,69 @@ public:
         using reference = const value_type&;
 
         const_iterator() = default;
-        explicit const_iterator(value_type* const* at) : _at(at) {}
-        reference operator*() const { return **_at; }
-        pointer operator->() const { return *_at; }
-        reference operator[](difference_type n) const { return *_at[n]; }
-        const_iterator& operator++() {
-            ++_at;
-            return *this;
+        reference operator*() const { return *_row; }
+        pointer operator->() const { return _row; }
+        reference operator[](difference_type n) const {
+            sync();
+            return *_rows->_order[static_cast<std::size_t>(static_cast<difference_type>(_i) + n)];
         }
-        const_iterator operator++(int) { return const_iterator(_at++); }
-        const_iterator& operator--() {
-            --_at;
-            return *this;
+        const_iterator& operator++() { return *this += 1; }
+        const_iterator operator++(int) {
+            const_iterator before = *this;
+            *this += 1;
+            return before;
         }
-        const_iterator operator--(int) { return const_iterator(_at--); }
+        const_iterator& operator--() { return *this -= 1; }
+        const_iterator operator--(int) {
+            const_iterator before = *this;
+            *this -= 1;
+            return before;
+        }
         const_iterator& operator+=(difference_type n) {
-            _at += n;
+            sync();
+            _i = static_cast<std::size_t>(static_cast<difference_type>(_i) + n);
+            _row = _i < _rows->_order.size() ? _rows->_order[_i] : nullptr;
             return *this;
         }
-        const_iterator& operator-=(difference_type n) {
-            _at -= n;
-            return *this;
-        }
+        const_iterator& operator-=(difference_type n) { return *this += -n; }
         friend const_iterator operator+(const_iterator it, difference_type n) { return it += n; }
         friend const_iterator operator+(difference_type n, const_iterator it) { return it += n; }
         friend const_iterator operator-(const_iterator it, difference_type n) { return it -= n; }
-        friend difference_type operator-(const_iterator a, const_iterator b) { return a._at - b._at; }
-        friend bool operator==(const_iterator a, const_iterator b) { return a._at == b._at; }
-        friend auto operator<=>(const_iterator a, const_iterator b) { return a._at <=> b._at; }
+        friend difference_type operator-(const_iterator a, const_iterator b) {
+            a.sync();
+            b.sync();
+            return static_cast<difference_type>(a._i) - static_cast<difference_type>(b._i);
+        }
+        friend bool operator==(const_iterator a, const_iterator b) {
+            a.sync(); // a position held across a clear is the end
+            b.sync();
+            return a._row == b._row;
+        }
+        friend auto operator<=>(const_iterator a, const_iterator b) {
+            a.sync();
+            b.sync();
+            return a._i <=> b._i;
+        }
 
     private:
-        value_type* const* _at = nullptr;
+        friend class SortedRows;
+        const_iterator(const SortedRows* rows, std::size_t i)
+            : _rows(rows), _row(i < rows->_order.size() ? rows->_order[i] : nullptr), _i(i),
+              _changes(rows->_changes), _clears(rows->_clears) {}
+        // The slot of the row after the rows changed; the end stays the end.
+        void sync() const {
+            if (!_rows || _changes == _rows->_changes) return;
+            if (_clears != _rows->_clears) _row = nullptr;
+            _i = _row ? _rows->slotOf(_row) : _rows->_order.size();
+            _changes = _rows->_changes;
+            _clears = _rows->_clears;
+        }
+
+        const SortedRows* _rows = nullptr;
+        mutable value_type* _row = nullptr; // none: the end
+        mutable std::size_t _i = 0;
+        mutable std::uint64_t _changes = 0;
+        mutable std::uint64_t _clears = 0;
     };
 
     SortedRows() = default;
@@ -151,8 +188,8 @@ public:
         return *this;
     }
 
-    const_iterator begin() const { return const_iterator(_order.data()); }
-    const_iterator end() const { return const_iterator(_order.data() + _order.size()); }
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, _order.size()); }
     std::size_t size() const { return _order.size(); }
     bool empty() const { return _order.empty(); }
     void clear() {
@@ -163,6 +200,7 @@ public:
         dropLoad();
         _texts.clear(); // after the rows that point into them
         _sorted = true;
+        cleared();
     }
     // The blocks the texts of a load into these rows are kept in.
     TextBlocks& texts() { return _texts; }
@@ -176,37 +214,48 @@ public:
         std::swap(_lastLoaded, other._lastLoaded);
         std::swap(_loaded, other._loaded);
         std::swap(_sorted, other._sorted);
+        cleared();
+        other.cleared();
     }
 
     const_iterator find(const Key& key) const {
         auto it = lowerBound(key);
-        return it != _order.end() && !(key < (*it)->key()) ? const_iterator(&*it) : end();
+        return it != _order.end() && !(key < (*it)->key())
+                   ? const_iterator(this, static_cast<std::size_t>(it - _order.begin()))
+                   : end();
     }
 
     // The row replaces the one of its key, or joins in key order.
     void assign(Record record) {
         const Key key = Table::keyOf(record);
         auto it = lowerBound(key);
-        if (it != _order.end() && !(key < (*it)->key()))
+        if (it != _order.end() && !(key < (*it)->key())) {
             (*it)->second = std::move(record);
-        else
+        } else {
             _order.insert(it, place(std::move(record)));
+            ++_changes;
+        }
     }
     // The row of an absent key; a present key keeps its row.
     void insertIfAbsent(Record record) {
         const Key key = Table::keyOf(record);
         if (_order.empty() || _order.back()->key() < key) {
             _order.push_back(place(std::move(record)));
+            ++_changes;
             return;
         }
         auto it = lowerBound(key);
-        if (it == _order.end() || key < (*it)->key()) _order.insert(it, place(std::move(record)));
+        if (it == _order.end() || key < (*it)->key()) {
+            _order.insert(it, place(std::move(record)));
+            ++_changes;
+        }
     }
     void erase(const Key& key) {
         auto it = lowerBound(key);
         if (it == _order.end() || key < (*it)->key()) return;
         release(*it);
         _order.erase(it);
+        ++_changes;
     }
 
     // A whole load: rows appended in the order they come, then finishLoad() sorts them
@@ -251,10 +300,20 @@ public:
         dropLoad();
         _sorted = true;
         if (_order.capacity() - _order.size() > _order.size() / 64) _order.shrink_to_fit();
+        ++_changes;
     }
 
 private:
     using Order = std::vector<value_type*>;
+
+    // A clear or a swap: held positions read as the end, their rows gone or another's.
+    void cleared() {
+        ++_changes;
+        ++_clears;
+    }
+    std::size_t slotOf(const value_type* row) const {
+        return static_cast<std::size_t>(lowerBound(row->key()) - _order.begin());
+    }
 
     static bool lessAt(const void* order, std::size_t a, std::size_t b) {
         const auto& o = *static_cast<const Order*>(order);
@@ -327,6 +386,10 @@ private:
     const value_type* _lastLoaded = nullptr;
     std::size_t _loaded = 0;
     bool _sorted = true; // false while an unsorted load is under way
+    // Counts of the changes of the key order and of the clears, for held positions. They
+    // only grow, and a move or swap changes both tables: a position never matches anew.
+    std::uint64_t _changes = 0;
+    std::uint64_t _clears = 0;
 };
 
 } // namespace gamedata

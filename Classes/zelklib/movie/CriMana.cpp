@@ -63,6 +63,9 @@ void CriMana::clearPlayerFields() {
 }
 
 void CriMana::prepare(const std::string& moviePath) {
+    // A second prepare without release would drop the player still decoding and leak the
+    // frame buffer, and the textures of both movies would take turns on screen.
+    if (player || !textures.empty() || textureBuffer.imagebuf) release();
     clearPlayerFields();
     // The library takes the path in a fixed buffer: a longer one is refused, not cut.
     if (moviePath.size() >= sizeof path) {

@@ -1,6 +1,7 @@
 #include "Classes/zelklib/node/DispObjectLoader.h"
 
 #include "Classes/zelklib/display/ImageManager.h"
+#include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/Animate.h"
 #include "engine/2d/Animation.h"
 #include "engine/2d/ParticleSystem.h"
@@ -93,11 +94,7 @@ SpineLoader* SpineLoader::createWithAtlas(const std::string& jsonFile, const std
 }
 
 bool SpineLoader::init(const std::string& file, float scale) {
-    std::string base = file;
-    const std::size_t slash = base.find_last_of('/');
-    if (slash != std::string::npos) base = base.substr(slash + 1);
-    const std::size_t dot = base.rfind('.');
-    if (dot != std::string::npos) base = base.substr(0, dot);
+    const std::string base = StrUtil::getBaseName(file);
     return initWithAtlas(base + ".json", base + ".atlas", scale);
 }
 

@@ -11,6 +11,8 @@
 
 namespace {
 ApplicationManager* s_applicationManager = nullptr;
+// Counts the instances dropped, so that a callback armed by one never reaches another.
+unsigned s_instanceGeneration = 0;
 } // namespace
 
 ApplicationManager* ApplicationManager::getInstance() {
@@ -24,6 +26,7 @@ ApplicationManager* ApplicationManager::getInstance() {
 void ApplicationManager::destroyInstance() {
     delete s_applicationManager;
     s_applicationManager = nullptr;
+    ++s_instanceGeneration;
 }
 
 ApplicationManager::ApplicationManager() : m_eventListeners(10) {}
@@ -186,7 +189,13 @@ void ApplicationManager::deleteBackScene() {
 
 void ApplicationManager::deleteRemovedSceneWhenNodeEnter(engine::Node* node) {
     std::vector<SceneParameter*> snapshot(m_removedParameters.begin(), m_removedParameters.end());
-    node->setOnEnterCallback([this, snapshot] { deleteRemoved(snapshot); });
+    // The scene may enter after this manager is gone (dropped in a teardown): the callback
+    // then finds no manager of its own and does nothing, instead of using a freed one.
+    const unsigned generation = s_instanceGeneration;
+    node->setOnEnterCallback([generation, snapshot] {
+        if (s_applicationManager && generation == s_instanceGeneration)
+            s_applicationManager->deleteRemoved(snapshot);
+    });
 }
 
 void ApplicationManager::deleteRemoved(const std::vector<SceneParameter*>& snapshot) {

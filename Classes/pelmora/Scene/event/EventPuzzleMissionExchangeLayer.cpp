@@ -96,12 +96,28 @@ void EventPuzzleMissionExchangeLayer::setSceneParameter(EventPuzzleMissionExchan
     resetTab = parameter->resetTab;
 }
 
+namespace {
+constexpr const char* kExchangeSource = "Classes/pelmora/Scene/event/EventPuzzleMissionExchangeLayer";
+}
+
 bool EventPuzzleMissionExchangeLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name,
                                                                 engine::Node* node) {
     if (!name) return false;
-    if (PartsBaseObj::onAssignCCBMemberVariable(name, node)) return true;
-    layoutmembers::reportAssertion("Classes/pelmora/Scene/event/EventPuzzleMissionExchangeLayer", __LINE__);
+    if (assignListedMember(name, node)) return true;
+    layoutmembers::reportAssertion(kExchangeSource, __LINE__);
     return false;
+}
+
+const layoutmembers::Contract* EventPuzzleMissionExchangeLayer::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("node_base", engine::Node),      LAYOUT_MEMBER("ccb_medal_bar", PartsBase),
+        LAYOUT_MEMBER("node_event_tab", engine::Node), LAYOUT_MEMBER("node_fairy_tab", engine::Node),
+        LAYOUT_MEMBER("node_other_tab", engine::Node), LAYOUT_MEMBER("node_position", engine::Node),
+        LAYOUT_MEMBER("node_scroll", engine::Node),    LAYOUT_MEMBER("img_bg", engine::Sprite),
+        LAYOUT_MEMBER("label_info", engine::Label),
+    };
+    static const layoutmembers::Contract kContract(kExchangeSource, kMembers, false);
+    return &kContract;
 }
 
 engine::SEL_CCControlHandler
@@ -459,7 +475,7 @@ void EventPuzzleMissionExchangeLayer::openPrizeExchangePopup(const JewelExchange
         if (exchanging) return; // sent already: a second OK sends nothing
         se("11001");
         exchanging = true;
-        const long prizeId = p->getPrize().prizeId;
+        const std::int64_t prizeId = p->getPrize().prizeId;
         const int count = p->getCount();
         p->setCallback(engine::CallFunc::create([] {}),
                        engine::CallFunc::create([p] { p->removeFromParent(); }));
@@ -467,7 +483,7 @@ void EventPuzzleMissionExchangeLayer::openPrizeExchangePopup(const JewelExchange
         setAllGlobalMenuEnable(false, false);
         ConfigJewelExchangeExchange* exchange = ConfigJewelExchangeExchange::getInstance();
         exchange->setDelegate(this);
-        exchange->request(static_cast<long>(eventId), prizeId, count);
+        exchange->request(eventId, prizeId, count);
     });
     popup->setCallbackOnCancel([](ReleaseConfirmationPopup* p) {
         se("11002");

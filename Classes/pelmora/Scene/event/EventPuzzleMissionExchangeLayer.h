@@ -16,7 +16,9 @@ class EventPuzzleMissionExchangeCell;
 class EventPuzzleMissionExchangeLayerParameter;
 class SpriteBuilderScrollBar;
 
-class EventPuzzleMissionExchangeLayer : public JewelExchangeLayerBase, public engine::TableViewDelegate {
+class EventPuzzleMissionExchangeLayer : public JewelExchangeLayerBase,
+                                        public PartsMemberTable,
+                                        public engine::TableViewDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventPuzzleMissionExchangeLayer";
     static constexpr const char* kCellLayout = "ccbi/parts/event/EventPuzzleMissionExchangeCell";
@@ -41,6 +43,7 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    const layoutmembers::Contract* memberContract() const override;
     void pressedBack(Caption* caption) override;
     void notifyCaptionStartComplete(Caption* caption) override;
     void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}

@@ -88,16 +88,30 @@ void EventPuzzleMissionRankingLayer::setSceneParameter(EventPuzzleMissionRanking
 bool EventPuzzleMissionRankingLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                                engine::Node* node) {
     if (target != this || !name) return false;
-    const std::string n(name);
-    // The two parts of other classes count as missing when the layout gives another kind.
-    if (n == "ccb_heart" && !dynamic_cast<ScoreModeHeart*>(node)) node = nullptr;
-    if (n == "ccb_mission_frame" && !dynamic_cast<MissionEventCell*>(node)) node = nullptr;
-    if (!node) {
-        layoutmembers::reportAssertion("Classes/pelmora/Scene/event/EventPuzzleMissionRankingLayer",
-                                       __LINE__);
-        return true;
-    }
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    // A member bound again takes the later node (the earlier one released).
+    if (memberContract()->find(name) && getObject(name)) forgetMember(name);
+    return assignListedMember(name, node);
+}
+
+// Only these are bound; the two parts of other classes stay empty when the layout gives
+// another kind.
+const layoutmembers::Contract* EventPuzzleMissionRankingLayer::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("node_base", engine::Node),
+        LAYOUT_MEMBER("node_jigsaw_base", engine::Node),
+        LAYOUT_MEMBER("node_jigsaw_puzzle_area", engine::Node),
+        LAYOUT_MEMBER("node_scroll", engine::Node),
+        LAYOUT_MEMBER("node_position", engine::Node),
+        LAYOUT_MEMBER("node_mission", engine::Node),
+        LAYOUT_MEMBER("ccb_heart", ScoreModeHeart),
+        LAYOUT_MEMBER("node_community", engine::Node),
+        LAYOUT_MEMBER("node_friend", engine::Node),
+        LAYOUT_MEMBER("ccb_mission_frame", MissionEventCell),
+        LAYOUT_MEMBER("node_message", engine::Node),
+    };
+    static const layoutmembers::Contract kContract(
+        "Classes/pelmora/Scene/event/EventPuzzleMissionRankingLayer", kMembers, true);
+    return &kContract;
 }
 
 engine::SEL_CCControlHandler

@@ -198,7 +198,9 @@ void SuggestionboxPostLayer::onClickedPostButton(engine::Ref*, unsigned int) {
 }
 
 void SuggestionboxPostLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    if (apiPath != ConfigSuggestionboxPost::API_PATH) return;
+    // Without its own post nothing of this screen was sent: such a reply is no success, and
+    // taken as one it would clear what the player wrote.
+    if (apiPath != ConfigSuggestionboxPost::API_PATH || !_post) return;
     const std::string limit =
         PelmoraFormat::format(text("00699"), ConfigSuggestionboxTop::getInstance()->getSuggestionPostMax());
     auto close = engine::CallFunc::create([this] {

@@ -534,7 +534,7 @@ void JewelExchangeLayer::openPrizeExchangePopup(const JewelExchangePrize& prize)
         ConfigJewelExchangeExchange* exchange = ConfigJewelExchangeExchange::getInstance();
         exchange->setDelegate(this);
         showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
-        exchange->request(static_cast<long>(exchangeEventId), p->getPrize().prizeId, p->getCount());
+        exchange->request(exchangeEventId, p->getPrize().prizeId, p->getCount());
         setAllGlobalMenuEnable(false, false);
     });
     addPopup(popup, kReleaseConfirmation);

@@ -29,7 +29,7 @@ void JewelExchangeLayerBase::addPopup(engine::Node* popup, const char* name) {
 void JewelExchangeLayerBase::requestTop(std::int64_t eventId) {
     ConfigJewelExchangeTop* top = ConfigJewelExchangeTop::getInstance();
     top->setDelegate(this);
-    top->request(static_cast<long>(eventId));
+    top->request(eventId);
 }
 
 void JewelExchangeLayerBase::listenLostExchangeReply(std::function<void()> askAgain) {

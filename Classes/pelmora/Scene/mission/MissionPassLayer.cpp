@@ -607,7 +607,12 @@ void MissionPassLayer::onClickedBanner(engine::Ref*, unsigned int) {
     if (_isConnecting || _isBusy) return;
     playSE("11001");
     _isBusy = true;
-    if (!MBannerDao::isById(_bannerId)) return;
+    if (!MBannerDao::isById(_bannerId)) {
+        // A banner gone from the table since it was drawn runs nothing that would clear the flag:
+        // left set, every button of the screen would stay dead.
+        _isBusy = false;
+        return;
+    }
     const MBanner& banner = MBannerDao::selectById(_bannerId);
     BannerLogic::getBannerAction(banner.actionUrl, banner.actionParam, 0).execute(this);
 }

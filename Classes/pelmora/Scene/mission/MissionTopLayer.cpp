@@ -612,6 +612,5 @@ void MissionTopLayer::keyBackClicked(engine::Event*) {
         return;
     }
     if (closeChildPopup(kIntroPopupName)) return;
-    if (processBackKey()) return;
     pressedBack(nullptr);
 }

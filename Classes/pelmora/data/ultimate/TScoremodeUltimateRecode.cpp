@@ -141,11 +141,11 @@ std::vector<R> TScoremodeUltimateRecodeDao::select(const std::function<bool(cons
 }
 
 R TScoremodeUltimateRecodeDao::selectById(std::int64_t accountId, int ultimateId, int scoremodeUltimateId) {
-    return GameDataDao::selectById(static_cast<std::int32_t>(accountId), ultimateId, scoremodeUltimateId);
+    return GameDataDao::selectById(accountId, ultimateId, scoremodeUltimateId);
 }
 
 bool TScoremodeUltimateRecodeDao::isById(std::int64_t accountId, int ultimateId, int scoremodeUltimateId) {
-    return GameDataDao::isById(static_cast<std::int32_t>(accountId), ultimateId, scoremodeUltimateId);
+    return GameDataDao::isById(accountId, ultimateId, scoremodeUltimateId);
 }
 
 void TScoremodeUltimateRecodeDao::resetEntities(const cJSON* table, bool, bool) {

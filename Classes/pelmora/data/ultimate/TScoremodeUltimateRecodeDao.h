@@ -6,13 +6,14 @@
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecode.h"
 #include "Classes/zelklib/data/GameDataDao.h"
 
-// Keyed by (the low 32 bits of the account id, season, slot). Readers take the first row of
-// selectAll, which is never empty.
+// Keyed by (account id, season, slot). The whole account id: cut to its low 32 bits, two
+// accounts that share them would share one record, the scores of one handed to the other.
+// Readers take the first row of selectAll, which is never empty.
 class TScoremodeUltimateRecodeDao
-    : public GameDataDao<TScoremodeUltimateRecodeDao, TScoremodeUltimateRecode, std::int32_t, int, int> {
+    : public GameDataDao<TScoremodeUltimateRecodeDao, TScoremodeUltimateRecode, std::int64_t, int, int> {
 public:
     static Key keyOf(const TScoremodeUltimateRecode& r) {
-        return Key(static_cast<std::int32_t>(r.accountId), r.ultimateId, r.scoremodeUltimateId);
+        return Key(r.accountId, r.ultimateId, r.scoremodeUltimateId);
     }
     // Copies in key order; one default record when the table is empty.
     static std::vector<TScoremodeUltimateRecode> selectAll();

@@ -1,5 +1,7 @@
 #include "Classes/pelmora/parts/common/HeaderPullDown.h"
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -183,7 +185,9 @@ void HeaderPullDown::freeMotionChibiSelfy(float) {
         if (!figure->changeStateAuto()) continue;
         engine::Random& random = engine::random::shared();
         const int choice = std::uniform_int_distribution<int>(0, 2)(random);
-        const float delay = std::uniform_real_distribution<float>(0.f, 2.0f)(random);
+        // Below 2 s: a float draw can round up to its upper end.
+        const float delay =
+            std::min(std::uniform_real_distribution<float>(0.f, 2.0f)(random), std::nextafter(2.0f, 0.f));
         if (choice == 1) {
             if (sung)
                 figure->doDelayAttackActionForSung(delay);

@@ -334,8 +334,8 @@ void LoadingLayerModule::showPrinceLoadingLayerWithTipsCategory(TipsPlaceType pl
 void LoadingLayerModule::hideLoadingLayer(Callback callback, float fadeIn, float fadeOut) {
     m_finishCallback = std::move(callback);
     // Without a cover the callback waits for a later one. A cover whose layout could not be read
-    // still has its fade and ends with it: the screen waiting on it (a story's opening among
-    // them) waited for good.
+    // still has its fade and ends with it: kept waiting, the screen's entry or the request's end
+    // behind it (a story's opening among them) would wait for good and strand the player.
     if (!m_fade) return;
     auto finished = engine::CallFunc::create([this] { onFinishedLoadingLayer(); });
     if (fadeIn != 0 || fadeOut != 0) {

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutWidget.h"
 
@@ -119,13 +120,20 @@ void MemopiSelectParts::createUITableView() {
     ascendingPageView = nullptr;
     descendingPageView = nullptr;
     if (searchParam.pageCount <= 0) return;
+    // Without the scroll node the page views would belong to nothing and be freed at the
+    // frame's end while still kept here: no pages then, as with nothing to show.
+    if (!getObject("node_scroll")) {
+        engine::log(engine::LogLevel::Error, "MemopiSelectParts: the layout has no node_scroll; no pages");
+        return;
+    }
     createUITableView(true);
     createUITableView(false);
 }
 
 void MemopiSelectParts::createUITableView(bool ascending) {
     engine::Node* scroll = getObject("node_scroll");
-    const engine::Size size = scroll ? scroll->getContentSize() : engine::Size::ZERO;
+    if (!scroll) return; // no holder for a page view (see above)
+    const engine::Size size = scroll->getContentSize();
     ImprovedPageView* view = ImprovedPageView::create();
     (ascending ? ascendingPageView : descendingPageView) = view;
     view->setTouchEnabled(true);
@@ -141,7 +149,7 @@ void MemopiSelectParts::createUITableView(bool ascending) {
     view->pageChangeStartCallback = [this, ascending](std::int64_t target, std::int64_t) {
         createPageMemopi(static_cast<int>(target), ascending);
     };
-    if (scroll) scroll->addChild(view);
+    scroll->addChild(view);
     for (int i = 0; i < searchParam.pageCount; ++i) {
         engine::Layout* page = engine::Layout::create();
         page->setContentSize(size);

@@ -63,18 +63,15 @@ public:
         return ascending ? ascendingGrids : descendingGrids;
     }
 
-    MemopiModeSearchParameter searchParam;
-    std::function<void(MemopiThumbnailViewItem*, const TUserMemoryPiece&)> callbackOnUpdateItem;
-    std::function<void(const TUserMemoryPiece&, bool selected)> callbackOnTouchItem;
-    std::function<void()> callbackOnSlideIn;
-    std::function<void()> callbackOnSlideOut;
-    std::function<void()> callbackOnSearch;
-
 private:
     // Both filters of the list, taken from a search state.
     static bool passes(const TUserMemoryPiece& piece, const MemopiModeSearchParameter& param);
     void discardGrids();
 
+public:
+    MemopiModeSearchParameter searchParam;
+
+private:
     ImprovedPageView* ascendingPageView = nullptr;  // held by "node_scroll"
     ImprovedPageView* descendingPageView = nullptr; // held by "node_scroll"
     int notedPageIndex = -1;
@@ -82,6 +79,15 @@ private:
     std::vector<MemopiThumbnailView*> ascendingGrids;
     PageMap descendingPages;
     std::vector<MemopiThumbnailView*> descendingGrids;
+
+public:
+    std::function<void(MemopiThumbnailViewItem*, const TUserMemoryPiece&)> callbackOnUpdateItem;
+    std::function<void(const TUserMemoryPiece&, bool selected)> callbackOnTouchItem;
+    std::function<void()> callbackOnSlideIn;
+    std::function<void()> callbackOnSlideOut;
+    std::function<void()> callbackOnSearch;
+
+private:
     // The grids are plain objects: the panel deletes them with their pages.
     std::vector<std::unique_ptr<MemopiThumbnailView>> m_ownedGrids;
 };

@@ -222,8 +222,9 @@ void PelmoraPopupBase::closeAnimation() {
 }
 
 // An opening or closing that was overtaken (closed while still opening, opened again while
-// still closing) completes nothing: a closing popup that took itself for open again would run
-// its open callback and take a tap outside as a second press of its button.
+// still closing) completes nothing. A popup being removed that took itself for open again would
+// run its open callback, take a tap outside or the back key as a press of its button, and, as
+// the open popup of its layer, make the layer refuse the next popup (an error popup lost).
 void PelmoraPopupBase::completeOpen() {
     if (m_state != kOpening) return;
     m_state = kOpen;

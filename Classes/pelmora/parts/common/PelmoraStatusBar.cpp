@@ -162,10 +162,10 @@ void PelmoraStatusBar::setDispData() {
     const int nextLevel =
         MPlayerLevelDao::isById(saturate::add(account.lv, 1)) ? saturate::add(account.lv, 1) : account.lv;
     setText("txt_rank", format("%lld", account.lv));
-    setText("txt_gold", longToStringWithComma(static_cast<long>(account.gold), false));
+    setText("txt_gold", longToStringWithComma(account.gold, false));
     const TCoin& coin = TCoinDao::selectById(accountId);
-    setText("txt_stone",
-            longToStringWithComma(static_cast<long>(saturate::add(coin.coin, coin.fCoin)), false));
+    // Whole 64 bits: through a 32-bit long a balance past 2^31 would show wrapped.
+    setText("txt_stone", longToStringWithComma(saturate::add(coin.coin, coin.fCoin), false));
 
     const MPlayerLevel& currentRow = MPlayerLevelDao::selectById(account.lv);
     const MPlayerLevel& nextRow = MPlayerLevelDao::selectById(nextLevel);

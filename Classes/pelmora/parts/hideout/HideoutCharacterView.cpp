@@ -256,9 +256,9 @@ void HideoutCharacterView::tap() {
 
 void HideoutCharacterView::tapAction() {
     const std::shared_ptr<HideoutCharacterActionData>& data = _model->_actionData;
-    // Empty data is no reaction: played, its missing motion would never end and he would stay
-    // in the tap for good.
-    if (!data || data->actionType == ActionType::NONE) {
+    // A reaction of type NONE is played like any other: its missing motion answers "complete"
+    // a frame later (the tap pauses the view's actions, not the skeleton's).
+    if (!data) {
         dispatch("TapActionEnd");
         return;
     }

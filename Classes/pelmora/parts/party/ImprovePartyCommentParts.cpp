@@ -4,6 +4,7 @@
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/party/PartyTexts.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr const char* kSource = "Classes/pelmora/parts/party/ImprovePartyCommentParts";
 
 const engine::Color3B kCelebrationColour(157, 111, 54);
 const engine::Color3B kRetiredGrey(125, 125, 125);
@@ -36,7 +39,22 @@ ImprovePartyCommentListCellNode* ImprovePartyCommentListCellNode::createFromFile
 bool ImprovePartyCommentListCellNode::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                                 engine::Node* node) {
     if (target != this || !name) return false;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return assignListedMember(name, node);
+}
+
+const layoutmembers::Contract* ImprovePartyCommentListCellNode::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_celebrateBgSprite", engine::Sprite),
+        LAYOUT_MEMBER("_commentBgSprite", engine::Sprite),
+        LAYOUT_MEMBER("_commentSprite", engine::Sprite),
+        LAYOUT_MEMBER("_celebrateSprite", engine::Sprite),
+        LAYOUT_MEMBER("_princeSprite", engine::Sprite),
+        LAYOUT_MEMBER("_commentLabel", engine::Label),
+        LAYOUT_MEMBER("_commentUserNameLabel", engine::Label),
+        LAYOUT_MEMBER("_addDateLabel", engine::Label),
+    };
+    static const layoutmembers::Contract kContract(kSource, kMembers, false);
+    return &kContract;
 }
 
 std::int64_t ImprovePartyCommentListCellNode::pictureCardId(const PartyCommentDto& dto) {
@@ -99,6 +117,14 @@ ImprovePartyConfirmCommentPopup* ImprovePartyConfirmCommentPopup::createFromFile
     return readCommentPopup<ImprovePartyConfirmCommentPopup>(kLayout);
 }
 
+const layoutmembers::Contract* ImprovePartyConfirmCommentPopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_commentLabel", engine::Label),
+    };
+    static const layoutmembers::Contract kContract(kSource, kMembers, false);
+    return &kContract;
+}
+
 void ImprovePartyConfirmCommentPopup::setDispData(const std::string& text) {
     showBroken(getObjectAs<engine::Label>("_commentLabel"), text);
 }
@@ -114,6 +140,16 @@ ImprovePartyEditCommentPopup* ImprovePartyEditCommentPopup::createFromFile(EDIT_
     if (type == EDIT_TYPE_MESSAGE) popup->_maxLength = kMessageMaxLength;
     if (type == EDIT_TYPE_COMMENT) popup->_maxLength = kCommentMaxLength;
     return popup;
+}
+
+const layoutmembers::Contract* ImprovePartyEditCommentPopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_titleLabel", engine::Label),       LAYOUT_MEMBER("_contentLabel", engine::Label),
+        LAYOUT_MEMBER("_charaCountLabel", engine::Label),  LAYOUT_MEMBER("_okButton", engine::ControlButton),
+        LAYOUT_MEMBER("_contentEditbox", engine::EditBox),
+    };
+    static const layoutmembers::Contract kContract(kSource, kMembers, false);
+    return &kContract;
 }
 
 void ImprovePartyEditCommentPopup::onEnter() {

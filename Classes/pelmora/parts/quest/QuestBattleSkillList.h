@@ -63,5 +63,3 @@ private:
     std::vector<QuestPlayer*> _players; // not owned: the battle keeps them
     std::vector<PartsBase*> _cellParts; // children of their cells
 };
-
-PELMORA_NAMED_NODE_LOADER(QuestBattleSkillListLoader, QuestBattleSkillList, engine::NodeLoader);

@@ -7,9 +7,9 @@ class QuestCompItemInfo {
 public:
     virtual ~QuestCompItemInfo() = default;
 
-    // The moment of an item-get date written "%Y-%m-%d %H:%M:%S" with a zone such as "+0900"
-    // or "+09:00" (none: UTC); -1 when unreadable.
-    static std::int64_t parseItemGetDate(const std::string& text);
+    // The day written in an item-get date "%Y-%m-%d %H:%M:%S%z", as "YYYY-MM-DD" (the zone is
+    // read but not applied: the day is the one written); empty when the text does not parse.
+    static std::string itemGetDay(const std::string& text);
 
     std::int64_t questGroupCompItemId = 0;
     std::int64_t questGroupId = 0;

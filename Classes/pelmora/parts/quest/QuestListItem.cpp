@@ -445,11 +445,8 @@ void QuestListItem::setTreasureIcom() {
             const TQuestGroupCompItemStatus& got = st->second;
             if (got.accountId != account || got.questGroupCompItemId != item.questGroupCompItemId) continue;
             if (group.compType == 2) info.obtained = true;
-            // A daily item counts on the local calendar day it was got.
-            if (group.compType == 3) {
-                const std::int64_t at = QuestCompItemInfo::parseItemGetDate(got.itemGetDate);
-                info.obtained = at >= 0 && DateUtil::format("%Y-%m-%d", at) == today;
-            }
+            // A daily item counts when the day written in its date is today's local day.
+            if (group.compType == 3) info.obtained = QuestCompItemInfo::itemGetDay(got.itemGetDate) == today;
         }
         infos.push_back(info);
     }
@@ -494,9 +491,7 @@ void QuestListItem::setExchangeItemIcom() {
     std::vector<MQuestGroupCompItem> items;
     auto [begin, end] = MQuestGroupCompItemDao::selectAll();
     for (auto it = begin; it != end; ++it)
-        // Only the four places of the row are shown.
-        if (it->second.questGroupId == groupId && it->second.seqNo >= 1 && it->second.seqNo <= 4)
-            items.push_back(it->second);
+        if (it->second.questGroupId == groupId) items.push_back(it->second);
     std::stable_sort(
         items.begin(), items.end(),
         [](const MQuestGroupCompItem& a, const MQuestGroupCompItem& b) { return a.seqNo < b.seqNo; });

@@ -37,6 +37,8 @@ public:
     static TutorialMessageWnd* createMsgWnd();
     ~TutorialMessageWnd() override;
     const char* getTypeName() const override { return "TutorialMessageWnd"; }
+    void onEnter() override { CoreCCBNode::onEnter(); }
+    void onExit() override { CoreCCBNode::onExit(); }
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,

@@ -83,6 +83,18 @@ TEST_F(ConfigBeginnerLessonTest, DistributionAddsItemsAndTellsTheGrant) {
     EXPECT_EQ(BeginnerLessonInfoRepository::getInstance()->getItemGrantStatus(), 1);
     EXPECT_FALSE(BeginnerLessonInfoRepository::getInstance()->hasDistributionInfoList());
     EXPECT_EQ(TUserItemDao::selectById(100001, 55).num, 8);
+
+    // Granted without a list: the grant says so and the list stays as it was.
+    server->setReply("mission/beginner-lesson/getDistributeItem",
+                     R"({"status":0,"result":{"itemDtoList":[{"objectType":1,"count":1}]}})");
+    ASSERT_TRUE(request->sendToDistributionApi(1, 2, false));
+    waitIdle();
+    server->setReply("mission/beginner-lesson/getDistributeItem", R"({"status":0,"result":{"seq":2}})");
+    BeginnerLessonInfoRepository::getInstance()->setItemGrantStatus(1);
+    ASSERT_TRUE(request->sendToDistributionApi(1, 2, false));
+    waitIdle();
+    EXPECT_EQ(BeginnerLessonInfoRepository::getInstance()->getItemGrantStatus(), 0);
+    EXPECT_EQ(BeginnerLessonInfoRepository::getInstance()->getDistributionInfoList().size(), 1u);
 }
 
 TEST_F(ConfigBeginnerLessonTest, DistributedCountsStayWithinTheItemColumn) {
@@ -127,6 +139,50 @@ TEST_F(ConfigBeginnerLessonTest, GuideSeqReplyNeedsBothTutorialKeys) {
     waitIdle();
     ASSERT_TRUE(TTutorialDao::isById(100001, 130));
     EXPECT_EQ(TTutorialDao::selectById(100001, 130).tutorialStatus, 0);
+}
+
+// Only a hand-out received before (78 on the distribution) is read as an answer. Any other
+// refusal reaches the screen as an error and leaves the lessons, the last hand-out and the
+// tables as they were, so no screen books a grant the server refused.
+TEST_F(ConfigBeginnerLessonTest, ARefusedLessonReplyIsAnErrorAndChangesNothing) {
+    BeginnerLessonInfoRepository* lessons = BeginnerLessonInfoRepository::getInstance();
+    server->setReply("mission/beginner-lesson/top", R"({"status":0,"result":{"beginnerLessonId":4}})");
+    ASSERT_TRUE(request->sendTo(ConfigBeginnerLesson::API_LESSON_TOP.c_str(), 1, false));
+    waitIdle();
+    server->setReply(
+        "mission/beginner-lesson/getDistributeItem",
+        R"({"status":0,"result":{"itemDtoList":[{"objectType":2,"count":3,"mItem":{"itemId":55}}]}})");
+    ASSERT_TRUE(request->sendToDistributionApi(1, 2, false));
+    waitIdle();
+    ASSERT_EQ(lessons->getItemGrantStatus(), 0);
+    ASSERT_TRUE(lessons->hasDistributionInfoList());
+    ASSERT_EQ(lessons->getBeginnerLessonId(), 4);
+
+    const std::string body = R"("result":{"beginnerLessonId":9,"tutorialId":130,"tutorialStatus":1,)"
+                             R"("itemDtoList":[{"objectType":2,"count":3,"mItem":{"itemId":55}}]}})";
+    struct Case {
+        const std::string& path;
+        int status;
+    };
+    const Case cases[] = {
+        {ConfigBeginnerLesson::API_GET_DISTRIBUTION, 50}, {ConfigBeginnerLesson::API_LESSON_TOP, 78},
+        {ConfigBeginnerLesson::API_LESSON_TOP, 50},       {ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ, 78},
+        {ConfigBeginnerLesson::API_SELECT_REWARD, 78},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + " " + std::to_string(c.status));
+        server->setReply(c.path, R"({"status":)" + std::to_string(c.status) + "," + body);
+        listener.events.clear();
+        ASSERT_TRUE(request->sendTo(c.path.c_str(), 1, false));
+        waitIdle();
+        ASSERT_FALSE(listener.events.empty());
+        EXPECT_EQ(listener.events.back(), "error " + c.path);
+        EXPECT_EQ(lessons->getBeginnerLessonId(), 4);
+        EXPECT_EQ(lessons->getItemGrantStatus(), 0);
+        EXPECT_TRUE(lessons->hasDistributionInfoList());
+        EXPECT_EQ(TUserItemDao::selectById(100001, 55).num, 3);
+        EXPECT_FALSE(TTutorialDao::isById(100001, 130));
+    }
 }
 
 TEST(ConfigBeginnerLessonFixedIdTest, ReadsIdsAsNumbersOrTexts) {

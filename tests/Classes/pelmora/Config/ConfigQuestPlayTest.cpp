@@ -269,6 +269,11 @@ TEST_F(ConfigQuestPlayTest, PlayFinishStatusesAndNewAreaBookkeeping) {
     seen.questGroupId = 102;
     seen.clearQuestCount = 5;
     TQuestGroupStatusDao::updateEntity(seen);
+    TAreaGroupStatus badges; // the reply sets two columns; the badge count is the finish's own
+    badges.accountId = 42;
+    badges.areaGroupId = 1;
+    badges.ownBadgeCount = 4;
+    TAreaGroupStatusDao::updateEntity(badges);
 
     // The cleared story-area group keeps the later group's popup down, not its area.
     reply(ConfigQuest::PLAY_FINISH, R"({
@@ -290,6 +295,8 @@ TEST_F(ConfigQuestPlayTest, PlayFinishStatusesAndNewAreaBookkeeping) {
     EXPECT_EQ(a.clearQuestGroupCount, 3);
     EXPECT_EQ(a.rewardObjectType, 2);
     EXPECT_EQ(TAreaGroupStatusDao::selectById(42, 1).clearAreaCount, 2);
+    EXPECT_EQ(TAreaGroupStatusDao::selectById(42, 1).playStatus, 1);
+    EXPECT_EQ(TAreaGroupStatusDao::selectById(42, 1).ownBadgeCount, 4);
     EXPECT_EQ(TKeyquestStatusDao::selectById(42, 4).playCount, 2);
 
     // Without the story area cleared first, the open group raises the popup.

@@ -824,6 +824,13 @@ TEST_F(ConfigQuestTest, FinishReplyReleasesStoriesAndStoresItsStatusRows) {
     item.itemId = 5;
     item.num = 4;
     TUserItemDao::updateEntity(item);
+    TSuddenQuestStatus played; // offered again: its plays stay, its limit is the reply's
+    played.accountId = 42;
+    played.suddenId = 3;
+    played.textDate = "d";
+    played.playCount = 5;
+    played.limitPlayable = "2029-01-01 00:00:00";
+    TSuddenQuestStatusDao::updateEntity(played);
     quest->apiType = ConfigQuest::BATTLE_FINISH;
     quest->fromJSON(
         R"({"status":0,"result":{"cardList":[{"card":{"userCardId":"501","cardId":"10002","beforeLevel":9,)"
@@ -846,6 +853,7 @@ TEST_F(ConfigQuestTest, FinishReplyReleasesStoriesAndStoresItsStatusRows) {
     EXPECT_EQ(TQuestGroupStatusDao::selectById(42, 900).playableEndDate, "2030-01-01 00:00:00");
     EXPECT_EQ(TQuestStatusDao::selectById(42, 9001).questId, 9001);
     EXPECT_EQ(TSuddenQuestStatusDao::selectById(42, 3, "d").limitPlayable, "2030-01-01 00:00:00");
+    EXPECT_EQ(TSuddenQuestStatusDao::selectById(42, 3, "d").playCount, 5);
     EXPECT_EQ(TAreaEffectStatusDao::selectById(42, 4).viewStatus, 1);
     for (auto* destroy : {&MCardStoryDao::destroyInstance, &TUserItemDao::destroyInstance,
                           &TQuestLimitStatusDao::destroyInstance, &TQuestGroupStatusDao::destroyInstance,

@@ -3,6 +3,8 @@
 // replies store.
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,12 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/GameRequestFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -265,6 +270,75 @@ TEST(ConfigSectionTutorialKeys, ScreensHaveTheirStoryUnitKeys) {
     for (const Case& c : cases)
         EXPECT_EQ(ConfigSectionTutorial::getSceneTypeString(c.scene, c.option), c.key)
             << c.scene << "/" << c.option;
+}
+
+// A screen's story unit comes from the entry of the story-unit file with its key; a key without
+// an entry, an entry without a unit and a file that is missing each leave none (the last two
+// logged), whatever the previous screen found.
+TEST(ConfigSectionTutorialStoryUnits, AScreenTakesTheUnitOfItsKeysEntry) {
+    const char* const file = "pelmora/data/sectionTutorialUnitId.plist";
+    const std::string table = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+ <key>1</key><dict><key>sceneType</key><string>SCENE_FRIEND</string><key>storyUnitId</key><integer>31</integer></dict>
+ <key>2</key><dict><key>sceneType</key><string>SCENE_PARTY_TOP</string></dict>
+ <key>3</key><dict><key>sceneType</key><string>SCENE_FIRST_QUEST</string><key>storyUnitId</key><integer>5000000000</integer></dict>
+ <key>4</key><string>not an entry</string>
+</dict></plist>)";
+    struct Case {
+        bool withFile;
+        int scene, option;
+        std::int64_t unit;
+        bool logged;
+    };
+    const Case cases[] = {
+        {true, SCENE_FRIEND, 3, 31, false},    {true, SCENE_QUEST_LIST, 1, 5000000000LL, false},
+        {true, SCENE_PRINCE_TOP, 0, 0, false}, // no entry
+        {true, SCENE_PRINCE_TOP, 1, 0, false}, // no key
+        {true, SCENE_PARTY_TOP, 0, 0, true},   // no unit
+        {false, SCENE_FRIEND, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.scene << "/" << c.option << (c.withFile ? "" : " without the file"));
+        testsupport::TempFileRoot root;
+        if (c.withFile) root.write(file, table);
+        ConfigSectionTutorial* section = ConfigSectionTutorial::getInstance();
+        section->storyUnitId = 77;
+        ErrorLines errors;
+        section->setStoryUnitId(c.scene, c.option);
+        EXPECT_EQ(section->storyUnitId, c.unit);
+        EXPECT_EQ(!errors.lines.empty(), c.logged);
+        ConfigSectionTutorial::destroyInstance();
+    }
+}
+
+// The file the app ships reads without an error for every key a screen can ask for, and
+// leaves each screen to its tutorial's own unit.
+TEST(ConfigSectionTutorialStoryUnits, TheShippedFileListsEveryScreensKey) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> oldPaths = files->getSearchPaths();
+    files->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+    const engine::ValueMap shipped = files->getValueMapFromFile("pelmora/data/sectionTutorialUnitId.plist");
+    std::vector<std::string> listed;
+    for (const auto& [name, entry] : shipped)
+        if (entry.getType() == engine::Value::Type::MAP && entry.asValueMap().count("sceneType"))
+            listed.push_back(entry.asValueMap().at("sceneType").asString());
+    ConfigSectionTutorial* section = ConfigSectionTutorial::getInstance();
+    for (int scene = 0; scene < SCENE_LAST; ++scene)
+        for (int option = 0; option <= 3; ++option) {
+            const std::string key = ConfigSectionTutorial::getSceneTypeString(scene, option);
+            if (key.empty()) continue;
+            SCOPED_TRACE(key);
+            EXPECT_NE(std::find(listed.begin(), listed.end(), key), listed.end());
+            section->storyUnitId = 77;
+            ErrorLines errors;
+            section->setStoryUnitId(scene, option);
+            EXPECT_TRUE(errors.lines.empty());
+            EXPECT_EQ(section->storyUnitId, 0);
+        }
+    ConfigSectionTutorial::destroyInstance();
+    files->setSearchPaths(oldPaths);
 }
 
 } // namespace

@@ -280,6 +280,39 @@ TEST_F(HideoutApiRequestTest, ARetryAfterALostReplyRunsTheSuccessOnceAndUncovers
     EXPECT_TRUE(HideoutApiRequest::liveRequests().empty());
 }
 
+// A call that spends what the player holds is never sent again from its error popup, so its
+// cover comes down with the error; any other call keeps its cover for the resend.
+TEST_F(HideoutApiRequestTest, ALostSpendingCallUncoversAtOnceAndAPlainOneStaysCovered) {
+    struct Case {
+        const char* what;
+        Api type;
+        const char* path;
+        ValueMap parameters;
+        bool coveredAfter;
+    };
+    const Case cases[] = {
+        {"points given", Api::Send, "hideout/information/send", {{"usePoint", Value(5)}}, false},
+        {"item given", Api::Send, "hideout/information/send", {{"useItem", Value(2)}}, false},
+        {"nothing given", Api::Send, "hideout/information/send", {{"usePoint", Value(0)}}, true},
+        {"date item", Api::DatePlayStart, "hideout/date/playStart", {{"dateItemId", Value(3)}}, false},
+    };
+    fixture::Fault drop;
+    drop.kind = fixture::FaultKind::Drop;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->setFault(c.path, drop);
+        RecordingLayer* room = addLayer(c.what);
+        HideoutApiRequest* request = HideoutApiRequest::create(c.type, Loading::Dim, c.parameters);
+        request->addTargetScene(room);
+        request->sendRequest();
+        ASSERT_TRUE(pumpUntil([&] { return room->lastFailed != nullptr; }, 5s));
+        seconds(0.3f);
+        EXPECT_EQ(room->covered(), c.coveredAfter);
+        room->removeFromParent();
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+}
+
 TEST_F(HideoutApiRequestTest, AFailedCallThatIsNotRetriedGoesWithItsScreen) {
     fixture::Fault drop;
     drop.kind = fixture::FaultKind::Drop;

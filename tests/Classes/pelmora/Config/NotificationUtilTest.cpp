@@ -192,6 +192,7 @@ TEST_F(NotificationTest, HideoutTimesAndDates) {
     };
     const Case cases[] = {
         {"wake-up later today", 5, "2026-06-10 06:00:00", "", false, false, false, 2, 33},
+        {"wake-up later today, past 2037", 5, "2040-06-10 06:00:00", "", false, false, false, 2, 33},
         {"wake-up past: tomorrow", 5, "2026-06-10 06:40:00", "", false, false, false, 2, 23 * 60 + 53},
         {"greeted already this game day", 5, "2026-06-10 06:00:00", "2026-06-10 05:30:00+0800", false, false,
          false, 2, 24 * 60 + 33},

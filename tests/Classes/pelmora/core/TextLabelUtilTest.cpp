@@ -100,6 +100,48 @@ TEST_F(LabelHelpersTest, EllipsisKeepsTheLabelAsItWas) {
     EXPECT_EQ(label->getDimensions().width, 60);
 }
 
+// Line feeds go where the measured width passes the label's: every line but a lone
+// character fits, no character is cut between its bytes, and a text that has its own line
+// feeds comes back as it is.
+TEST_F(LabelHelpersTest, LineFeedsOnTheLabelsWidthKeepWholeCharacters) {
+    engine::Label* label = engine::Label::createWithSystemFont("", "fonts/none.ttf", 20);
+    ASSERT_NE(label, nullptr);
+    label->setDimensions(70, 200);
+    engine::Label* probe = engine::Label::createWithTTF("", "fonts/none.ttf", 20);
+    const std::string texts[] = {
+        "a rather long name of a prince",
+        "\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86\xE3\x81\x88\xE3\x81\x8A\xE3\x81\x8B\xE3\x81\x8D",
+        "ab\xE3\x81\x82"
+        "cd\xE3\x81\x84"
+        "ef\xE3\x81\x86"
+        "gh",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const std::string out = TextLabelUtil::insertLinefeedOnWidth(text, label);
+        std::string joined;
+        std::size_t lines = 0, start = 0;
+        while (true) {
+            const std::size_t end = out.find('\n', start);
+            const std::string line = out.substr(start, end == std::string::npos ? end : end - start);
+            ++lines;
+            joined += line;
+            ASSERT_FALSE(line.empty());
+            EXPECT_NE(static_cast<unsigned char>(line[0]) & 0xC0, 0x80) << "a line starts inside a character";
+            probe->setString(line);
+            if (TextLabelUtil::utf8StrLength(line.c_str()) > 1) {
+                EXPECT_LE(probe->getContentSize().width, 70.f);
+            }
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+        EXPECT_EQ(joined, text);
+        EXPECT_GT(lines, 1u);
+    }
+    EXPECT_EQ(TextLabelUtil::insertLinefeedOnWidth("a long\nline of text that is wide", label),
+              "a long\nline of text that is wide");
+}
+
 TEST_F(LabelHelpersTest, CenteringLaysLabelsSideBySide) {
     engine::Label* a = engine::Label::createWithTTF("aaaa", "fonts/none.ttf", 20);
     engine::Label* b = engine::Label::createWithTTF("bb", "fonts/none.ttf", 20);

@@ -206,9 +206,9 @@ TEST_F(KeyquestRulesTest, ChapterZeroIsClearedWithTheLastGroupOfWorldThreesFirst
 }
 
 // A local moment: 2026-01-07 is a Wednesday.
-std::int64_t localTime(int day, int hour, int minute) {
+std::int64_t localTime(int day, int hour, int minute, int year = 2026) {
     std::tm tm{};
-    tm.tm_year = 2026 - 1900;
+    tm.tm_year = year - 1900;
     tm.tm_mon = 0;
     tm.tm_mday = day;
     tm.tm_hour = hour;
@@ -263,13 +263,18 @@ TEST_F(KeyquestScheduleTest, TimesOfDayDropTheirSeconds) {
 }
 
 TEST_F(KeyquestScheduleTest, TheNextWindowIsTheNextStartTodayElseTheEarliest) {
-    at(localTime(7, 10, 0));
-    freeWindow(30, 1, "09:00:00", "10:00:00", {0, 1, 2, 3, 4, 5, 6});
-    freeWindow(30, 2, "18:00:00", "19:00:00", {0, 1, 2, 3, 4, 5, 6});
-    EXPECT_EQ(KeyquestLogic::getNextFreeTimeSchedule(30), (std::vector<std::string>{"18:00", "19:00"}));
-    at(localTime(7, 19, 0));
-    EXPECT_EQ(KeyquestLogic::getNextFreeTimeSchedule(30), (std::vector<std::string>{"9:00", "10:00"}));
-    EXPECT_EQ(KeyquestLogic::getNextFreeTimeSchedule(31), (std::vector<std::string>{"", ""}));
+    // A year past 2037 keeps its own day: today's later start is still ahead.
+    for (const int year : {2026, 2040}) {
+        SCOPED_TRACE(year);
+        MKeyquestFreeTimeDao::destroyInstance();
+        at(localTime(7, 10, 0, year));
+        freeWindow(30, 1, "09:00:00", "10:00:00", {0, 1, 2, 3, 4, 5, 6});
+        freeWindow(30, 2, "18:00:00", "19:00:00", {0, 1, 2, 3, 4, 5, 6});
+        EXPECT_EQ(KeyquestLogic::getNextFreeTimeSchedule(30), (std::vector<std::string>{"18:00", "19:00"}));
+        at(localTime(7, 19, 0, year));
+        EXPECT_EQ(KeyquestLogic::getNextFreeTimeSchedule(30), (std::vector<std::string>{"9:00", "10:00"}));
+        EXPECT_EQ(KeyquestLogic::getNextFreeTimeSchedule(31), (std::vector<std::string>{"", ""}));
+    }
 
     MKeyquestOpenItem item;
     item.keyquestId = 32;

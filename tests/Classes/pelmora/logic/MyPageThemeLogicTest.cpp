@@ -22,11 +22,12 @@
 
 namespace {
 
-std::int64_t today(int hour, int minute, int second, int dayOffset = 0) {
+std::int64_t today(int hour, int minute, int second, int dayOffset = 0, int yearOffset = 0) {
     std::time_t base = 1800000000;
     std::tm tm{};
     localtime_r(&base, &tm);
     tm.tm_mday += dayOffset;
+    tm.tm_year += yearOffset;
     tm.tm_hour = hour;
     tm.tm_min = minute;
     tm.tm_sec = second;
@@ -84,6 +85,7 @@ TEST_F(MyPageThemeLogicTest, Windows) {
         {"window start included", today(10, 0, 0), 8},
         {"window end included", today(22, 0, 0), 8},
         {"one second after the end", today(22, 0, 1), 5},
+        {"a day past 2037 keeps its windows", today(12, 0, 0, 0, 13), 8},
     };
     for (const Case& c : cases)
         EXPECT_EQ(chosen(BACKGROUND_SCENE_TYPE_MYPAGE, c.now), c.id) << c.name;

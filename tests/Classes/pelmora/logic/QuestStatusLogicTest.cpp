@@ -223,14 +223,18 @@ TEST_F(QuestStatusLogicTest, AWeeklyWindowCountsItsLastSecondAndTheRemainingTime
     w.endTime = "12:00:00 pm";
     w.shiftGroupSeq = 2;
     MQuestGroupOpenConditionWeekDao::updateEntity(w);
-    const std::int64_t eleven = 1699959600; // 2023-11-14 11:00:00 UTC
-    EXPECT_TRUE(QuestOpenConditionCheckLogic::validTimeCondition(2, 800, eleven));
-    EXPECT_FALSE(QuestOpenConditionCheckLogic::validTimeCondition(1, 800, eleven));
-    EXPECT_TRUE(QuestOpenConditionCheckLogic::validTimeCondition(2, 800, eleven + 3600));
-    EXPECT_FALSE(QuestOpenConditionCheckLogic::validTimeCondition(2, 800, eleven + 3601));
-    EXPECT_EQ(QuestOpenConditionCheckLogic::getWeekRemainTime(800, eleven), 3600);
-    EXPECT_EQ(QuestOpenConditionCheckLogic::getWeekRemainTime(800, eleven + 3601), 0);
-    EXPECT_EQ(QuestOpenConditionCheckLogic::getWeekRemainTime(800, eleven + 86400), 0); // Wednesday
+    // Tuesdays at 11:00:00 UTC; a year past 2037 keeps its own windows.
+    for (const std::int64_t eleven :
+         {std::int64_t{1699959600} /* 2023-11-14 */, std::int64_t{2236417200} /* 2040-11-13 */}) {
+        SCOPED_TRACE(eleven);
+        EXPECT_TRUE(QuestOpenConditionCheckLogic::validTimeCondition(2, 800, eleven));
+        EXPECT_FALSE(QuestOpenConditionCheckLogic::validTimeCondition(1, 800, eleven));
+        EXPECT_TRUE(QuestOpenConditionCheckLogic::validTimeCondition(2, 800, eleven + 3600));
+        EXPECT_FALSE(QuestOpenConditionCheckLogic::validTimeCondition(2, 800, eleven + 3601));
+        EXPECT_EQ(QuestOpenConditionCheckLogic::getWeekRemainTime(800, eleven), 3600);
+        EXPECT_EQ(QuestOpenConditionCheckLogic::getWeekRemainTime(800, eleven + 3601), 0);
+        EXPECT_EQ(QuestOpenConditionCheckLogic::getWeekRemainTime(800, eleven + 86400), 0); // Wednesday
+    }
 }
 
 TEST_F(QuestStatusLogicTest, PlayCostUnderTermEffects) {

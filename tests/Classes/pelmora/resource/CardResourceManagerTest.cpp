@@ -71,6 +71,15 @@ TEST_F(CardResourceManagerTest, CatalogueRecordsDownloadsAndRoundTrips) {
     EXPECT_EQ(rec.at("localfile").asString(), crm()->getFilename(5, CRM::CPK));
     EXPECT_EQ(rec.at("image_version").asInt(), 3);
     EXPECT_EQ(rec.at("md5").asString(), "abc");
+    // Only pictures and sounds have a version: an invalid type records none.
+    v.soundResourceVersion = 4;
+    MObjectResourceVersionDao::updateEntity(v);
+    crm()->updateCatalog(5, CRM::ACB);
+    crm()->updateCatalog(5, CRM::INVALID);
+    const auto& entry = crm()->getCatalog().at("5").asValueMap();
+    EXPECT_EQ(entry.at("ACB").asValueMap().at("sound_version").asInt(), 4);
+    EXPECT_EQ(entry.at("INVALID").asValueMap().count("sound_version"), 0u);
+    EXPECT_EQ(entry.at("INVALID").asValueMap().count("image_version"), 0u);
 
     ASSERT_TRUE(crm()->saveCatalog());
     EXPECT_FALSE(std::filesystem::exists(crm()->getCatalogPath() + ".tmp"));

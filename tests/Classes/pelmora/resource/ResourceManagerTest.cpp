@@ -1,5 +1,7 @@
 // The storage adjustment runs the deletion passes until the downloads are back under
 // the buffer; the main archives bind in name order and broken ones are remembered.
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -155,6 +157,21 @@ TEST_F(ResourceManagerTest, ListingsAndMainArchiveChecks) {
     EXPECT_TRUE(std::filesystem::exists(path("pelmora/story/a.cpk")));
     EXPECT_FALSE(std::filesystem::exists(path("pelmora/story/a.acb")));
     EXPECT_FALSE(std::filesystem::exists(path("pelmora/story/b.tmp")));
+}
+
+// A link into a parent folder is not followed (it would list without end); a link to a
+// file is listed as the file, and a broken one not at all.
+TEST_F(ResourceManagerTest, AListingFollowsNoLinkIntoAFolder) {
+    fltest::writeFile(path("pelmora/links/a.txt"), "x");
+    fltest::writeFile(path("pelmora/links/sub/b.txt"), "x");
+    std::filesystem::create_directory_symlink("..", path("pelmora/links/sub/up"));
+    std::filesystem::create_directory_symlink(path("pelmora"), path("pelmora/links/root"));
+    std::filesystem::create_symlink("a.txt", path("pelmora/links/same.txt"));
+    std::filesystem::create_symlink("gone.txt", path("pelmora/links/broken.txt"));
+    ResourceManager manager;
+    std::vector<std::string> listed = manager.getDirContents(path("pelmora/links"));
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"a.txt", "same.txt", "sub/b.txt"}));
 }
 
 TEST_F(ResourceManagerTest, MainArchivesBindInNameOrderAndBrokenOnesAreRemembered) {

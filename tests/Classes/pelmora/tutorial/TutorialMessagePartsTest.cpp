@@ -447,8 +447,8 @@ TEST_F(TutorialMessagePartsSectionTest, TheStoryUnitsLinesArriveAndPlay) {
     scene->addChild(parts);
     int errors = 0;
     parts->setCallbackSectionInitialError([&](TutorialMessageParts*) { ++errors; });
-    // The home screen's default section tutorial; it has no entry in the story-unit file,
-    // so the tutorial table's unit plays.
+    // The home screen's default section tutorial; its entry in the story-unit file names no
+    // unit, so the tutorial table's unit plays.
     parts->initializeSectionParts(nullptr, SCENE_TOP_PAGE, 0, 0);
     EXPECT_EQ(parts->getSectionTutorialId(), 101);
     ASSERT_TRUE(pumpUntil([&] { return parts->getMessageList().size() == 2 || errors; }, 5s));

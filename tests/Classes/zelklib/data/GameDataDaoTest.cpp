@@ -336,6 +336,102 @@ TEST(GameDataDao, ValueMapRoundTripAndObjectSetup) {
     EXPECT_EQ(fromObject.kind, TestKind::Water);
 }
 
+// A held position names its row while other keys come and go (the sorted order shifts and
+// grows past its room), and a walk across such changes goes on from its row.
+TEST(GameDataDao, AHeldPositionKeepsItsRowAcrossChangesOfOtherKeys) {
+    TTestRowDao::destroyInstance();
+    auto put = [](std::int64_t account, int slot) {
+        TTestRow r;
+        r.accountId = account;
+        r.slot = slot;
+        r.name = std::to_string(account) + "/" + std::to_string(slot);
+        TTestRowDao::updateEntity(r);
+    };
+    put(10, 1);
+    put(20, 1);
+    put(30, 1);
+    auto [begin, end] = TTestRowDao::selectRange();
+    auto held = begin + 1; // 20/1
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        long before; // rows before the held one afterwards
+    } changes[] = {
+        {"a key before it", [&] { put(5, 1); }, 2},
+        {"a key after it", [&] { put(25, 1); }, 2},
+        {"many keys before it",
+         [&] {
+             for (int i = 0; i < 200; ++i)
+                 put(1, i);
+         },
+         202},
+        {"a key before it removed", [&] { TTestRowDao::deleteEntity(TTestRowDao::selectById(10, 1)); }, 201},
+        {"its own row overwritten", [&] { put(20, 1); }, 201},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(held->second.name, "20/1");
+        EXPECT_EQ(held->key(), TTestRowDao::Key(20, 1));
+        auto [nowBegin, nowEnd] = TTestRowDao::selectRange();
+        EXPECT_EQ(held - nowBegin, c.before);
+        EXPECT_TRUE(end == nowEnd); // the end stays the end
+        EXPECT_EQ(end - nowBegin, static_cast<long>(TTestRowDao::countAll()));
+        if (c.before != 201) {
+            EXPECT_EQ(begin->second.name, "10/1"); // until 10/1 is removed
+        }
+    }
+    // A walk that adds a row ahead of it meets that row; one added behind it is not met.
+    std::vector<std::string> walked;
+    for (auto it = TTestRowDao::selectRange().first, stop = TTestRowDao::selectRange().second; it != stop;
+         ++it) {
+        if (it->second.accountId < 20) continue;
+        walked.push_back(it->second.name);
+        if (it->second.name == "20/1") {
+            put(27, 1);
+            put(2, 1);
+        }
+    }
+    EXPECT_EQ(walked, (std::vector<std::string>{"20/1", "25/1", "27/1", "30/1"}));
+    // A position held across a reset reads as the end rather than a freed row.
+    TTestRowDao::getInstance()->resetEntities(nullptr, false, false);
+    EXPECT_TRUE(held == TTestRowDao::selectRange().second);
+    TTestRowDao::destroyInstance();
+}
+
+// A 64-bit column given a text in a map reads it as the same text in a table cell: by its
+// leading decimal number, not as a floating form.
+TEST(GameDataDao, Int64TextFromAMapReadsAsATableCell) {
+    const struct {
+        engine::Value given;
+        std::int64_t expected;
+    } cases[] = {
+        {engine::Value("1e3"), 1},
+        {engine::Value("1e308"), 1},
+        {engine::Value("0x10"), 0},
+        {engine::Value(".5e1"), 0},
+        {engine::Value("12ab"), 12},
+        {engine::Value(" -7 "), -7},
+        {engine::Value("99999999999999999999"), INT64_MAX},
+        {engine::Value("-99999999999999999999"), INT64_MIN},
+        {engine::Value(""), 0},
+        {engine::Value(2.9), 2},
+        {engine::Value(-4294967297LL), -4294967297LL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given.asString());
+        TTestRow r;
+        r.accountId = 55;
+        r.setup(engine::ValueMap{{"accountId", c.given}});
+        EXPECT_EQ(r.accountId, c.expected);
+        if (c.given.getType() != engine::Value::Type::STRING) continue;
+        Json t = parse(R"({"meta":["accountId","slot"],"records":[[")" + c.given.asString() + R"(",1]]})");
+        TTestRowDao::getInstance()->resetEntities(t.get(), false, false);
+        ASSERT_EQ(TTestRowDao::countAll(), 1);
+        EXPECT_EQ(TTestRowDao::selectAll().first->second.accountId, c.expected);
+    }
+}
+
 // The table reader's own decimal conversion must read every text as strtoll does.
 TEST(GameDataDao, DecimalTextReadsAsStrtoll) {
     const char* texts[] = {

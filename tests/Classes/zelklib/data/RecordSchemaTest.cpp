@@ -70,7 +70,7 @@ TEST(RecordSchemaValueTest, NumberColumnsFromAMapReadDecimalFormsOnly) {
     } cases[] = {
         {"digits", engine::Value("42"), 42, 42},
         {"blanks around", engine::Value(" 42 "), 42, 42},
-        {"a floating form, whole", engine::Value("1e3"), 1000, 1000},
+        {"a floating form: whole, by its leading number in a 64-bit column", engine::Value("1e3"), 1000, 1},
         {"a fraction", engine::Value("2.5"), 2, 2},
         {"hexadecimal", engine::Value("0x10"), 0, 0},
         {"a hexadecimal float", engine::Value("0x1p4"), 0, 0},

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Classes/zelklib/movie/CriMana.h"
+#include "engine/renderer/Texture2D.h"
 #include "middleware/inspect/Clock.h"
 #include "tests/file-magic-pro/FileLayerTestSupport.h"
 
@@ -22,11 +23,11 @@ protected:
         mana->finalize();
         FileLayerTest::TearDown();
     }
-    std::string makeMovie(const std::string& name, int frames) {
+    std::string makeMovie(const std::string& name, int frames, int width = 8, int height = 4) {
         const std::string out = path(name);
-        const std::string cmd = fltest::toolPath("movie") + " make '" + out +
-                                "' --width 8 --height 4 --fps 10 --frames " + std::to_string(frames) +
-                                " --pattern >/dev/null 2>&1";
+        const std::string cmd = fltest::toolPath("movie") + " make '" + out + "' --width " +
+                                std::to_string(width) + " --height " + std::to_string(height) +
+                                " --fps 10 --frames " + std::to_string(frames) + " --pattern >/dev/null 2>&1";
         EXPECT_EQ(std::system(cmd.c_str()), 0);
         return out;
     }
@@ -100,6 +101,27 @@ TEST_F(CriManaTest, LoopingRestartsWithoutEndingAndPauseHolds) {
     ASSERT_TRUE(updateUntil({CriMana::PLAYING}));
     mana->seek(1);
     ASSERT_TRUE(updateUntil({CriMana::PLAYING}));
+}
+
+// A second movie prepared over the first without a release plays alone: every frame shown
+// is one of its own, none of the first movie's.
+TEST_F(CriManaTest, PreparingAgainReplacesTheMovieBeforeIt) {
+    const std::string first = makeMovie("first.usm", 20);
+    const std::string second = makeMovie("second.usm", 20, 16, 8);
+    mana->prepare(first);
+    ASSERT_TRUE(updateUntil({CriMana::READY}));
+    mana->play(true);
+    ASSERT_TRUE(updateUntil({CriMana::PLAYING}));
+    mana->prepare(second);
+    ASSERT_TRUE(updateUntil({CriMana::READY}));
+    mana->play(true);
+    ASSERT_TRUE(updateUntil({CriMana::PLAYING}));
+    for (int i = 0; i < 12; ++i) {
+        mana->update();
+        clock.advance(0.05);
+        ASSERT_NE(mana->getFrameTexture(), nullptr);
+        EXPECT_EQ(mana->getFrameTexture()->getPixelsWide(), 16) << "frame " << i;
+    }
 }
 
 } // namespace

@@ -225,6 +225,36 @@ TEST_F(ApplicationManagerTest, RemovedParametersLiveUntilTheNextChangedSceneEnte
     EXPECT_EQ(g_deleted, 2);
 }
 
+// A node armed by a manager that is dropped before the node enters leaves the next manager
+// alone: the callback finds no manager of its own instead of reaching a freed one.
+TEST_F(ApplicationManagerTest, ANodeArmedByADroppedManagerDoesNothingOnEnter) {
+    app->changeSceneExec({1, new CountedParameter()});
+    frames(3);
+    app->changeSceneExec({2, new CountedParameter()});
+    frames(3);
+    app->deletePreviousScene();
+    ASSERT_EQ(app->getRemovedParameterCount(), 1u);
+    engine::Node* node = engine::Node::create();
+    node->retain();
+    app->deleteRemovedSceneWhenNodeEnter(node);
+    app->setSceneManager(nullptr);
+    ApplicationManager::destroyInstance(); // deletes what it held
+    const int deleted = g_deleted;
+    app = ApplicationManager::getInstance();
+    app->setSceneManager(sceneManager);
+    app->changeSceneExec({3, nullptr});
+    frames(3);
+    app->changeSceneExec({4, new CountedParameter()});
+    frames(3);
+    app->deletePreviousScene(); // the new manager's own removal, for its next change
+    ASSERT_EQ(app->getRemovedParameterCount(), 1u);
+    engine::Director::getInstance()->getRunningScene()->addChild(node);
+    frames(1);
+    node->release();
+    EXPECT_EQ(g_deleted, deleted);
+    EXPECT_EQ(app->getRemovedParameterCount(), 1u);
+}
+
 TEST_F(ApplicationManagerTest, ChangePreviousRemovesTheFront) {
     auto* p = new CountedParameter();
     app->changeSceneExec({1, nullptr});

@@ -94,6 +94,25 @@ TEST_F(Adx2ManagerTest, PauseResumeAndVolumes) {
     EXPECT_TRUE(adx->playingSE());
 }
 
+// Stopping by a list of playbacks stops those only: another effect of the same player plays on.
+TEST_F(Adx2ManagerTest, ListedEffectsStopAndTheOthersPlayOn) {
+    for (bool withRelease : {true, false}) {
+        SCOPED_TRACE(withRelease ? "with release" : "at once");
+        const std::uint32_t stopped = adx->playADXSE("11001", true);
+        const std::uint32_t kept = adx->playADXSE("11001", true);
+        ASSERT_NE(stopped, kept);
+        adx->stopSeNoWaitWithPlaybackIdList({stopped}, withRelease);
+        bool keptPlays = false, stoppedPlays = false;
+        for (const auto& p : middleware::inspect::soundPlaybacks()) {
+            if (p.playbackId == kept) keptPlays = !p.releasing;
+            if (p.playbackId == stopped) stoppedPlays = !p.releasing;
+        }
+        EXPECT_TRUE(keptPlays);
+        EXPECT_FALSE(stoppedPlays);
+        adx->forceStopADXSE();
+    }
+}
+
 // The movie player pauses the sound while it waits, then stops it: the waiting stops come back
 // and leave nothing playing, also for a player paused in the middle of its fade-out.
 TEST_F(Adx2ManagerTest, WaitingStopsOfPausedPlayersReturn) {

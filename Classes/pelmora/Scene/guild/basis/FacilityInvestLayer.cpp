@@ -283,7 +283,7 @@ void FacilityInvestLayer::showInvestAnimation() {
             _levelupView->processLevelup(_invest->levelupList, [this] {
                 _busy = false;
                 // Deleted after this frame: its popups' callbacks are still on the stack. Held by
-                // the screen meanwhile, so a screen gone before then still deletes it.
+                // the screen meanwhile, so a screen gone before that frame still deletes it.
                 _finishedLevelupView = std::move(_levelupView);
                 scheduleOnce([this](float) { _finishedLevelupView.reset(); }, 0, "dropLevelupView");
             });

@@ -86,6 +86,7 @@ private:
     int _facilityId = 0;
     std::unique_ptr<FacilityMaterialCounterModel> _model;
     bool _busy = false;
-    std::unique_ptr<FacilityLevelupViewLogic> _levelupView;         // while the level-up popups run
-    std::unique_ptr<FacilityLevelupViewLogic> _finishedLevelupView; // deleted on the next frame
+    std::unique_ptr<FacilityLevelupViewLogic> _levelupView; // while the level-up popups run
+    // The view that has just finished, deleted a frame later or with the screen.
+    std::unique_ptr<FacilityLevelupViewLogic> _finishedLevelupView;
 };

@@ -596,32 +596,15 @@ void GuildTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request
         PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
 }
 
-void GuildTopLayer::showPendingLevelups() {
-    if (_pendingLevelups.empty()) return;
-    const std::vector<FacilityLevelupStatus> list = std::move(_pendingLevelups);
-    _pendingLevelups.clear();
-    _levelupView = std::make_unique<FacilityLevelupViewLogic>(this);
-    _levelupView->processLevelup(list, [this] {
-        // Deleted after this frame: its popups' callbacks are still on the stack. Held by the
-        // screen meanwhile, so a screen gone before then still deletes it.
-        _finishedLevelupView = std::move(_levelupView);
-        scheduleOnce(
-            [this](float) {
-                _finishedLevelupView.reset();
-                showPendingLevelups();
-            },
-            0, "dropLevelupView");
-    });
-}
-
 void GuildTopLayer::refreshReply(const std::string& apiPath, engine::Ref* request) {
     if (GuildBelongingDao::getInstance()->isJoinedGuild()) {
         updateContent();
         if (auto* feed = dynamic_cast<GuildNewsFeedNode*>(_newsFeedNode)) feed->reloadHistory();
         if (_refresh && !_refresh->getFacilityLevelupList().empty()) {
-            const auto& list = _refresh->getFacilityLevelupList();
-            // A reply's level-ups that come while an earlier reply's still show wait for them.
+            const std::vector<FacilityLevelupStatus>& list = _refresh->getFacilityLevelupList();
             _pendingLevelups.insert(_pendingLevelups.end(), list.begin(), list.end());
+            // A reply that comes while earlier level-ups are shown waits for them: left out, its
+            // level-ups would never be shown.
             if (!_levelupView) showPendingLevelups();
         }
     } else {
@@ -633,6 +616,24 @@ void GuildTopLayer::refreshReply(const std::string& apiPath, engine::Ref* reques
                               kNotInGuildPopupName);
     }
     PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
+}
+
+void GuildTopLayer::showPendingLevelups() {
+    if (_pendingLevelups.empty()) return;
+    const std::vector<FacilityLevelupStatus> list = std::move(_pendingLevelups);
+    _pendingLevelups.clear();
+    _levelupView = std::make_unique<FacilityLevelupViewLogic>(this);
+    _levelupView->processLevelup(list, [this] {
+        // Deleted after this frame: its popups' callbacks are still on the stack. Held by the
+        // screen meanwhile, so a screen gone before that frame still deletes it.
+        _finishedLevelupView = std::move(_levelupView);
+        scheduleOnce(
+            [this](float) {
+                _finishedLevelupView.reset();
+                if (!_levelupView) showPendingLevelups();
+            },
+            0, "dropLevelupView");
+    });
 }
 
 void GuildTopLayer::facilityReceiveItemReply(const std::string& apiPath, engine::Ref* request) {

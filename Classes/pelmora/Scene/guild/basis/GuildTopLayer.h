@@ -56,7 +56,6 @@ public:
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     // Each ends in the base class's reply, as every other answer does.
     void refreshReply(const std::string& apiPath, engine::Ref* request);
-    // The level-ups waiting, in a view of their own; the next waiting ones after it.
     void showPendingLevelups();
     void facilityReceiveItemReply(const std::string& apiPath, engine::Ref* request);
     void keyBackClicked(engine::Event* event) override;
@@ -115,8 +114,9 @@ private:
     engine::RefPtr<ConfigGuildInclusive> _refresh;          // made on first use, this screen its delegate
     engine::RefPtr<ConfigFacilityItemReceive> _itemReceive; // made on first use, this screen its delegate
     std::unique_ptr<FacilityLevelupViewLogic> _levelupView; // while the level-up popups run
-    std::unique_ptr<FacilityLevelupViewLogic> _finishedLevelupView; // deleted on the next frame
-    std::vector<FacilityLevelupStatus> _pendingLevelups;            // later replies' level-ups, shown next
+    // The view that has just finished, deleted a frame later or with the screen.
+    std::unique_ptr<FacilityLevelupViewLogic> _finishedLevelupView;
+    std::vector<FacilityLevelupStatus> _pendingLevelups; // of replies not shown yet
 
     engine::Label* _guildNameLabel = nullptr;                      // retained
     engine::Label* _masterNickNameLabel = nullptr;                 // retained

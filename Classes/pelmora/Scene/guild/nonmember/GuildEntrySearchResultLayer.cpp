@@ -1,5 +1,4 @@
 #include "Classes/pelmora/Scene/guild/nonmember/GuildEntrySearchResultLayer.h"
-#include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 
 #include "Classes/pelmora/Config/ConfigGuildEntry.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -7,6 +6,7 @@
 #include "Classes/pelmora/navigation/GuildEntrySearchLayerParameters.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/pelmora/parts/guild/basis/GuildInfoPopup.h"
 #include "Classes/pelmora/parts/guild/nonmember/GuildEntryCommentEditPopup.h"
 #include "Classes/pelmora/parts/guild/nonmember/GuildEntrySearchResultCellNode.h"
@@ -14,6 +14,7 @@
 #include "engine/actions/ActionInstant.h"
 
 namespace {
+constexpr const char* kSource = "Classes/pelmora/Scene/guild/nonmember/GuildEntrySearchResultLayer";
 const engine::Color4B kConnectingCover(0, 0, 0, 64);
 } // namespace
 
@@ -32,7 +33,6 @@ bool GuildEntrySearchResultLayer::onAssignCCBMemberVariable(engine::Ref* target,
                                                             engine::Node* node) {
     if (target == this && name) {
         const std::string n = name;
-        constexpr const char* kSource = "Classes/pelmora/Scene/guild/nonmember/GuildEntrySearchResultLayer";
         if (n == "_headerArea") return guildcell::bindRetained(_headerArea, node, name, kSource, __LINE__);
         if (n == "_searchResultListArea")
             return guildcell::bindRetained(_searchResultListArea, node, name, kSource, __LINE__);

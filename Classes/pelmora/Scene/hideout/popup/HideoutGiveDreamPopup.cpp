@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
 #include "Classes/pelmora/Config/PayingRequests.h"
@@ -51,8 +52,8 @@ HideoutGiveDreamPopup* HideoutGiveDreamPopup::create() {
 }
 
 namespace {
-constexpr const char* kSendWatch = "dreamSendWatch";
-} // namespace
+constexpr const char* kSendWatch = "giveDreamSendWatch";
+}
 
 HideoutGiveDreamPopup* HideoutGiveDreamPopup::createFromCcb() {
     return dynamic_cast<HideoutGiveDreamPopup*>(PartsBase::loadUI(kLayout));
@@ -63,7 +64,6 @@ HideoutGiveDreamPopup::~HideoutGiveDreamPopup() {
 }
 
 void HideoutGiveDreamPopup::stopListeningForErrorClose() {
-    unschedule(kSendWatch);
     if (!_errorClosedListener) return;
     engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_errorClosedListener);
     _errorClosedListener = nullptr;
@@ -317,17 +317,6 @@ void HideoutGiveDreamPopup::pressedDecision(engine::Ref*, unsigned int event) {
             _isSending = false;
             stopListeningForErrorClose();
         });
-    if (!layer) {
-        // No screen's error to wait for: without this the decision stayed off for good after a
-        // failed send. It is free again once nothing is on its way (silent re-sends included).
-        schedule(
-            [this](float) {
-                if (ApplicationManager::getInstance()->isLocked()) return;
-                _isSending = false;
-                stopListeningForErrorClose();
-            },
-            kSendWatch);
-    }
     engine::RefPtr<HideoutGiveDreamPopup> self(this);
     request->successCallback = [self] {
         self->_isSending = false;
@@ -335,6 +324,28 @@ void HideoutGiveDreamPopup::pressedDecision(engine::Ref*, unsigned int event) {
         if (self->getState() == kAtRest) self->close();
     };
     request->sendRequest();
+    // Outside a screen no error popup closes for it, and the decision would stay dead for as
+    // long as the popup lives. Once nothing is on its way (the request layer holds its lock until
+    // then) an error the server answered frees it: it spent nothing. A lost answer may have
+    // spent: the decision stays off, as a paying call is never sent twice.
+    if (!layer) {
+        HideoutApiRequest* sent = request;
+        schedule(
+            [this, sent](float) {
+                if (!_isSending) {
+                    unschedule(kSendWatch);
+                    return;
+                }
+                if (ApplicationManager::getInstance()->isLocked()) return;
+                unschedule(kSendWatch);
+                const std::vector<HideoutApiRequest*>& live = HideoutApiRequest::liveRequests();
+                const bool alive = std::find(live.begin(), live.end(), sent) != live.end();
+                // 4: no usable answer came (lost, cut off or garbled).
+                const int code = alive && sent->getApi() ? sent->getApi()->ConfigBase::getResultCode() : 4;
+                if (code != 0 && code != 4) _isSending = false;
+            },
+            kSendWatch);
+    }
 }
 
 void HideoutGiveDreamPopup::onKeyBackClicked(engine::Event*) {

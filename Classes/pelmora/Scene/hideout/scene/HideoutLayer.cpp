@@ -80,7 +80,14 @@ HideoutLayer::~HideoutLayer() {
     if (ConfigSectionTutorial* tutorial = ConfigSectionTutorial::getInstance();
         tutorial && tutorial->getDelegate() == this)
         tutorial->setDelegate(nullptr);
+    _caption = nullptr;
+    _uiFadeAction = nullptr;
+    _captionFadeAction = nullptr;
     _eventListeners.clear();
+    _levelUpRewardQueue.clear();
+    _releasedStoryQueue.clear();
+    _releasedFurnitureQueue.clear();
+    _afterCaptionHidden = nullptr;
     _characterController.reset();
 }
 
@@ -490,7 +497,9 @@ void HideoutLayer::registerEventListeners() {
         {prince + "DateEndActionEnd",
          [this] {
              unlockControl();
-             scheduleOnce([this](float) { displayDateInvitePopup(true); }, 0.0f, "WaitTime");
+             scheduleOnce([this](float) { displayDateInvitePopup(true); },
+                          static_cast<float>(engine::Director::getInstance()->getAnimationInterval()),
+                          "WaitTime");
          }},
         {prince + "PromiseActionStart", [this] { lockControl(true); }},
         {prince + "PromiseActionEnd", [this] { unlockControl(); }},

@@ -442,11 +442,13 @@ void HideoutLayer::displayGetDreamPopup() {
 }
 
 void HideoutLayer::playGiveDreamEffect() {
-    if (!_characterController || !_scrollView) {
+    if (!_scrollView) {
         onFinishedGiveDream();
         return;
     }
-    _characterController->suspend();
+    // Without a prince (the fountain gives without one) only his steps are left out: a
+    // sleeping room still turns to the bed; with no target at all the gift just ends.
+    if (_characterController) _characterController->suspend();
     engine::Node* target = nullptr;
     engine::Vec2 anchor;
     float scale = 0.9f;
@@ -455,7 +457,7 @@ void HideoutLayer::playGiveDreamEffect() {
         anchor = engine::Vec2(0.4f - 0.1f, 0.6f - 0.2f);
         scale = 0.8f;
     }
-    if (!target) {
+    if (!target && _characterController) {
         HideoutCharacterView* view = _characterController->getView();
         target = view;
         const float height = _scrollView->getViewSize().height;

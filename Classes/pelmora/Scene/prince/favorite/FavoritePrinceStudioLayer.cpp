@@ -882,9 +882,8 @@ void FavoritePrinceStudioLayer::setVisiblePlayerInformation(bool visible) {
 // ---- frames and backgrounds
 
 namespace {
-// Offered now: a set start not later than now, a set end not earlier.
-template <class Row> bool offeredNow(const Row& row) {
-    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+// Offered at now: a set start not later than now, a set end not earlier.
+template <class Row> bool offeredNow(const Row& row, std::int64_t now) {
     const std::string start = row.startDate;
     const std::string end = row.endDate;
     if (!start.empty() && DateUtil::timeValueOf(start) > now) return false;
@@ -894,9 +893,10 @@ template <class Row> bool offeredNow(const Row& row) {
 
 template <class Dao, class Row> std::vector<Row> offeredRows() {
     std::vector<Row> rows;
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime(); // one moment per list
     auto [it, end] = Dao::selectAll();
     for (; it != end; ++it)
-        if (offeredNow(it->second)) rows.push_back(it->second);
+        if (offeredNow(it->second, now)) rows.push_back(it->second);
     std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.seq < b.seq; });
     return rows;
 }

@@ -29,7 +29,8 @@ public:
     void pushStubMessage();
     // Builds the balloons of the rows within [bottom, top] of the inner node's space and lets
     // go of the others. Every balloon kept in the tree would make each frame's cost (visit,
-    // draw, touch) grow with the whole log; built near the view only, it grows with the view.
+    // draw, touch) grow with the whole log, so a long chat log would slow every frame; built
+    // near the view only, it grows with the view.
     void showRowsWithin(float bottom, float top);
     // The built rows, index 0 the newest, each a child of the inner node.
     std::vector<engine::Node*> getEntries() const;

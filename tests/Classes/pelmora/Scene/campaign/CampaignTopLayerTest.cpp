@@ -17,6 +17,7 @@
 #include "Classes/pelmora/Scene/campaign/CampaignScreens.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
@@ -156,6 +157,20 @@ TEST_F(CampaignTopLayerTest, HomeWhenTheServerSaysSoOrTheCampaignIsGone) {
         EXPECT_TRUE(reach(SCENE_TOP_PAGE));
         pumpUntil([&] { return idle(); }, 5s);
     }
+}
+
+// A refused page shows its error; the back key presses the popup's button and leaves for
+// the title.
+TEST_F(CampaignTopLayerTest, TheBackKeyOnARefusedPagesErrorLeavesForTheTitle) {
+    recordScreen(SCENE_APP_TOP);
+    server->setReply("event/campaign-top/get", R"({"status":2})");
+    CampaignTopLayer* layer = open(5);
+    ASSERT_NE(layer, nullptr);
+    PelmoraPopupBase* error = layer->getCurrentPopup();
+    ASSERT_NE(error, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return error->isOpen(); }, 5s));
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(reach(SCENE_APP_TOP));
 }
 
 TEST_F(CampaignTopLayerTest, ALayoutNameThatCouldLeaveTheResourcesBuildsNoScreen) {

@@ -20,7 +20,9 @@
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangePopups.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiGrantItemPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiLimitBreakPopup.h"
+#include "engine/base/Ref.h"
 #include "engine/events/Touch.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/HeldReply.h"
 #include "tests/support/RecordedScreenFixture.h"
 
@@ -91,6 +93,29 @@ protected:
     EventPuzzleMissionExchangeLayerParameter parameter;
     Layer* layer = nullptr;
 };
+
+// The shipped layout binds its members cleanly; one given as none or as another kind, and
+// each one a layout leaves out, is logged with the screen's source.
+TEST_F(EventPuzzleMissionExchangeLayerTest, AMissingOrWrongMemberIsLoggedWithTheScreensSource) {
+    const char* const source = "Classes/pelmora/Scene/event/EventPuzzleMissionExchangeLayer";
+    {
+        ErrorLines errors;
+        ASSERT_NE(open(top(prizes(1, 5), "")), nullptr);
+        for (const std::string& line : errors.lines)
+            EXPECT_FALSE(ErrorLines::isMemberReport(line, source)) << line;
+    }
+    engine::RefPtr<Layer> fresh(Layer::create());
+    ErrorLines errors;
+    EXPECT_TRUE(fresh->onAssignCCBMemberVariable(fresh.get(), "node_base", nullptr));
+    EXPECT_TRUE(fresh->onAssignCCBMemberVariable(fresh.get(), "img_bg", engine::Node::create()));
+    EXPECT_EQ(fresh->getObject("img_bg"), nullptr);
+    ASSERT_EQ(errors.lines.size(), 2u);
+    errors.lines.clear();
+    fresh->reportMissingMembers(); // the other seven were never bound
+    EXPECT_EQ(errors.lines.size(), 7u);
+    for (const std::string& line : errors.lines)
+        EXPECT_TRUE(ErrorLines::isMemberReport(line, source)) << line;
+}
 
 TEST_F(EventPuzzleMissionExchangeLayerTest, AnExchangeIsSentOnceAndNothingElseStartsBeforeItsAnswer) {
     ASSERT_NE(open(top(prize(11, 10), "")), nullptr);

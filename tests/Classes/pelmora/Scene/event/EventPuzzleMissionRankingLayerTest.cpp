@@ -28,7 +28,9 @@
 #include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/base/Ref.h"
 #include "engine/renderer/Image.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -78,11 +80,13 @@ protected:
                std::to_string(account) + R"(","highScore":"1234567","ranking":1,"orbSendableStatus":)" +
                std::to_string(status) + "}";
     }
-    EventPuzzleMissionRankingLayer* open(const std::string& guild, const std::string& friends) {
+    EventPuzzleMissionRankingLayer* open(const std::string& guild, const std::string& friends,
+                                         bool eventOpen = true) {
         server->setReply("puzzlemission/disp/ranking", R"({"status":0,"result":{"guildRankingList":[)" +
                                                            guild + R"(],"friendRankingList":[)" + friends +
                                                            R"(],"missionDescText":"Clear","targetAmount":10,)"
-                                                           R"("progressAmount":3,"eventOpenFlg":true}})");
+                                                           R"("progressAmount":3,"eventOpenFlg":)" +
+                                                           (eventOpen ? "true" : "false") + "}}");
         layer = dynamic_cast<EventPuzzleMissionRankingLayer*>(
             PartsBase::loadUI(EventPuzzleMissionRankingLayer::kLayout));
         if (!layer) return nullptr;
@@ -102,6 +106,56 @@ protected:
     }
     EventPuzzleMissionRankingLayer* layer = nullptr;
 };
+
+// Only the screen's own members are bound here: another name is left to others, a member
+// bound again takes the later node, and a part of another kind stays empty and is logged.
+TEST_F(EventPuzzleMissionRankingLayerTest, OnlyItsMembersAreBoundAndTheLaterNodeHolds) {
+    const char* const source = "Classes/pelmora/Scene/event/EventPuzzleMissionRankingLayer";
+    engine::RefPtr<EventPuzzleMissionRankingLayer> fresh(EventPuzzleMissionRankingLayer::create());
+    ErrorLines errors;
+    EXPECT_FALSE(fresh->onAssignCCBMemberVariable(fresh.get(), "node_other", engine::Node::create()));
+    EXPECT_EQ(fresh->getObject("node_other"), nullptr);
+    EXPECT_FALSE(
+        fresh->onAssignCCBMemberVariable(engine::Node::create(), "node_base", engine::Node::create()));
+    EXPECT_EQ(fresh->getObject("node_base"), nullptr);
+
+    engine::RefPtr<engine::Node> first(engine::Node::create());
+    engine::RefPtr<engine::Node> later(engine::Node::create());
+    const unsigned held = first->getReferenceCount();
+    EXPECT_TRUE(fresh->onAssignCCBMemberVariable(fresh.get(), "node_base", first.get()));
+    EXPECT_TRUE(fresh->onAssignCCBMemberVariable(fresh.get(), "node_base", later.get()));
+    EXPECT_EQ(fresh->getObject("node_base"), later.get());
+    EXPECT_EQ(first->getReferenceCount(), held) << "the earlier node is released";
+    EXPECT_TRUE(errors.lines.empty());
+
+    EXPECT_TRUE(fresh->onAssignCCBMemberVariable(fresh.get(), "ccb_heart", engine::Node::create()));
+    EXPECT_EQ(fresh->getObject("ccb_heart"), nullptr);
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_TRUE(ErrorLines::isMemberReport(errors.lines[0], source)) << errors.lines[0];
+}
+
+// A closed event says so; its button and the back key each lead once to the event's top.
+TEST_F(EventPuzzleMissionRankingLayerTest, AClosedEventsNoticeLeadsToTheTopByButtonOrBackKey) {
+    for (const bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "back key" : "button");
+        ASSERT_NE(open(row(100003, 0), "", false), nullptr);
+        PelmoraPopupBase* notice = layer->getCurrentPopup();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->getName(), EventPuzzleMissionRankingLayer::kEventEndPopup);
+        ASSERT_TRUE(pumpUntil([&] { return notice->isOpen(); }, 5s));
+        if (backKey)
+            layer->keyBackClicked(nullptr);
+        else
+            notice->pressButton(0);
+        frames(30);
+        layer->keyBackClicked(nullptr); // after the notice: the screen is already leaving
+        frames(30);
+        EXPECT_EQ(manager->types, std::vector<int>{SCENE_PUZZLE_MISSION_TOP});
+        layer->removeFromParent();
+        layer = nullptr;
+        manager->types.clear();
+    }
+}
 
 TEST_F(EventPuzzleMissionRankingLayerTest, AnEmptyGuildListOpensOnTheFriendsOverTheBoard) {
     ASSERT_NE(open("", row(100002, 0)), nullptr);

@@ -104,6 +104,18 @@ TEST_F(SuggestionboxPostLayerTest, PostNeedsACommentAndACategory) {
     EXPECT_EQ(layer->getCategory(), 1);
 }
 
+// A post reply that no post of this screen asked for keeps what the player wrote.
+TEST_F(SuggestionboxPostLayerTest, AReplyWithoutItsOwnPostKeepsTheComment) {
+    SuggestionboxPostLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    layer->setCommentText("More stages");
+    layer->setCategory(2);
+    layer->eventConnectionEnd(ConfigSuggestionboxPost::API_PATH, nullptr);
+    EXPECT_EQ(layer->getCommentText(), "More stages");
+    EXPECT_EQ(layer->getCategory(), 2);
+    EXPECT_EQ(layer->getCurrentPopup(), nullptr);
+}
+
 TEST_F(SuggestionboxPostLayerTest, APostIsSentOnceAndItsReplyDecidesWhatStays) {
     // A refused post goes to the error handling: the screen keeps what was written and stays
     // inert until a reply reaches it, also once its error popup is closed without a retry (the

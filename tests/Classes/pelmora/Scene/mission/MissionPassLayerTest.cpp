@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/MBannerDao.h"
 #include "Classes/pelmora/data/MMissionPassRewardDao.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -249,6 +250,18 @@ TEST_F(MissionPassLayerTest, ASecondPressWhileReceivingLeavesTheButtonsFree) {
     EXPECT_EQ(receives, 1u);
     EXPECT_FALSE(layer->isBusyWithPopup());
     EXPECT_EQ(normalStatuses(), (std::vector<int>{2, 1}));
+}
+
+// A banner gone from the table since it was drawn runs nothing and leaves the buttons free.
+TEST_F(MissionPassLayerTest, ABannerGoneFromTheTableLeavesTheButtonsFree) {
+    ASSERT_NE(open(), nullptr);
+    MBannerDao::destroyInstance();
+    layer->onClickedBanner(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_FALSE(layer->isBusyWithPopup());
+    MissionPassItem* first = normalItem(0);
+    ASSERT_NE(first, nullptr);
+    first->btnEvent(first->getObject("btn_reward"), PartsBase::kTouchUpInside);
+    EXPECT_TRUE(layer->isConnecting()) << "a reward may still be received";
 }
 
 // The screen shown again with tracks that cannot be paired keeps the rows it drew; the rest

@@ -118,6 +118,25 @@ TEST_F(PartyAnimLayerTest, OnePartyShowsItsRewardsThenThePresentBox) {
     EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_DETAIL}));
 }
 
+// The party list is shared: one that shrank to a single party after the screen was prepared
+// shows that party's rewards, not a party past the list's end.
+TEST_F(PartyAnimLayerTest, AListThatShrankShowsTheRewardsOfThePartyLeft) {
+    ConfigGacha* gacha = ConfigGacha::getInstance();
+    gacha->createPartyData(prince(1, 10, 1));
+    gacha->createPartyData(prince(2, 20, 1));
+    gacha->createPartyData(prince(3, 30, 1));
+    PartyAnimLayerParameter p(SCENE_PRINCE_DETAIL);
+    ASSERT_NE(open(&p), nullptr);
+    gacha->clearPartyData();
+    gacha->createPartyData(prince(4, 10, 2));
+    layer->dispResultPopup();
+    PartyPopupItem* popup = rewardPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->getObject("node_item")->isVisible());
+    EXPECT_TRUE(popup->getObject("node_item2")->isVisible());
+    EXPECT_FALSE(popup->getObject("node_item3")->isVisible()); // the two rewards of the party left
+}
+
 // The welcome-party tutorial is due but never comes: its start met an error whose popup was
 // closed, or the screen is shown under a type with no tutorial of its own. Either way the
 // screen's button opens the rewards.

@@ -91,6 +91,33 @@ TEST(UltimateTables, RecordTableIsNeverEmptyAndReloadsWhole) {
     TScoremodeUltimateRecodeDao::destroyInstance();
 }
 
+// Two accounts whose ids share their low 32 bits keep a record each, in a load too.
+TEST(UltimateTables, AccountsAlikeInTheirLowBitsKeepTheirOwnRecords) {
+    TScoremodeUltimateRecodeDao::destroyInstance();
+    Recode mine;
+    mine.accountId = 5;
+    mine.ultimateId = 1;
+    mine.todayPlayCount = 3;
+    TScoremodeUltimateRecodeDao::updateEntity(mine);
+    const std::int64_t other = 5 + (std::int64_t{1} << 32);
+    EXPECT_FALSE(TScoremodeUltimateRecodeDao::isById(other, 1, 0));
+    EXPECT_EQ(TScoremodeUltimateRecodeDao::selectById(other, 1, 0).todayPlayCount, 0);
+    Recode theirs = mine;
+    theirs.accountId = other;
+    theirs.todayPlayCount = 7;
+    TScoremodeUltimateRecodeDao::updateEntity(theirs);
+    EXPECT_EQ(TScoremodeUltimateRecodeDao::selectById(5, 1, 0).todayPlayCount, 3);
+    EXPECT_EQ(TScoremodeUltimateRecodeDao::selectById(other, 1, 0).todayPlayCount, 7);
+
+    cJSON* table = cJSON_Parse(R"({"meta":["accountId","ultimateId","todayPlayCount"],
+        "records":[["5",1,3],["4294967301",1,7]]})");
+    TScoremodeUltimateRecodeDao::getInstance()->resetEntities(table, false, false);
+    cJSON_Delete(table);
+    EXPECT_EQ(TScoremodeUltimateRecodeDao::selectAll().size(), 2u);
+    EXPECT_EQ(TScoremodeUltimateRecodeDao::selectById(other, 1, 0).todayPlayCount, 7);
+    TScoremodeUltimateRecodeDao::destroyInstance();
+}
+
 TEST(UltimateTables, ThemeLoaderAndQuestTest) {
     MScoremodeUltimateDao::destroyInstance();
     cJSON* table =

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/parts/common/MemopiThumbnailView.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/MemopiThumbnailFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -103,6 +108,39 @@ TEST_F(MemopiSelectPartsTest, PagesOfFifteenInBothOrders) {
     EXPECT_TRUE(panel->getPageView(false)->isVisible());
     press("reverseButton");
     EXPECT_EQ(panel->getNodeRotation("reverseImage"), 270.f);
+}
+
+// A layout without the scroll node builds no page views (they would belong to nothing and be
+// freed while kept); rebuilding, reversing and the arrows then change nothing.
+TEST_F(MemopiSelectPartsTest, WithoutTheScrollNodeNoPagesAreBuilt) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    std::ifstream in(std::string(src ? src : ".") +
+                     "/tests/fixtures/Classes/parts/ccbi/parts/common/TestMemopiSelectParts.ccbi");
+    std::string layout((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string member = "\"name\": \"node_scroll\"";
+    const std::size_t at = layout.find(member);
+    ASSERT_NE(at, std::string::npos);
+    layout.replace(at, member.size(), "\"name\": \"node_no_scroll\"");
+    testsupport::TempDir dir{"memopi-select-no-scroll"};
+    dir.write("ccbi/parts/common/NoScrollMemopiSelectParts.ccbi", layout);
+    engine::FileUtils::getInstance()->addSearchPath(dir.path() + "/", true);
+    auto* bare =
+        dynamic_cast<MemopiSelectParts*>(PartsBase::loadUI("ccbi/parts/common/NoScrollMemopiSelectParts"));
+    ASSERT_NE(bare, nullptr);
+    ASSERT_EQ(bare->getObject("node_scroll"), nullptr);
+    scene->addChild(bare);
+    pieces(31);
+    bare->initUILayer(300);
+    frames(2); // a page view kept without a parent would be gone now
+    EXPECT_EQ(bare->getPageView(true), nullptr);
+    EXPECT_EQ(bare->getPageView(false), nullptr);
+    bare->restoreUITableView();
+    auto* reverse = dynamic_cast<engine::ControlButton*>(bare->getObject("reverseButton"));
+    ASSERT_NE(reverse, nullptr);
+    reverse->sendActionsForControlEvents(32u);
+    frames(2);
+    EXPECT_EQ(bare->getPageView(true), nullptr);
+    EXPECT_EQ(bare->getPageView(false), nullptr);
 }
 
 TEST_F(MemopiSelectPartsTest, OnePageTwoPagesAndNone) {

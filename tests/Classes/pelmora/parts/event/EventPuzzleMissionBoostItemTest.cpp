@@ -139,6 +139,37 @@ TEST_F(EventPuzzleMissionBoostItemTest, TheStartHappensOnceWithTheChosenIds) {
     EXPECT_EQ(popup->getPopupState(), 2);
 }
 
+// The back key closes the innermost popup first: a shortage popup, then the confirmation
+// (nothing started), and only then the selection itself.
+TEST_F(EventPuzzleMissionBoostItemTest, TheBackKeyClosesTheInnermostPopupFirst) {
+    effect(11, 1, PuzzleBonusCostType::Ticket, 5);
+    effect(12, 2, PuzzleBonusCostType::Ticket, 1);
+    Popup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    engine::RefPtr<Popup> keep(popup);
+    int starts = 0;
+    popup->callbackOnStart = [&starts](Popup*) { ++starts; };
+    click(popup->getItems()[0]);
+    click(popup->getItems()[1]); // past the tickets left
+    ASSERT_NE(popup->getChildByName("not-enough-ticket-popup"), nullptr);
+    popup->keyBackClicked();
+    seconds(1);
+    EXPECT_EQ(popup->getChildByName("not-enough-ticket-popup"), nullptr);
+    EXPECT_EQ(popup->getPopupState(), 0);
+
+    press(popup, "btn_start");
+    ASSERT_NE(popup->getChildByName("confirm-popup"), nullptr);
+    popup->keyBackClicked();
+    seconds(1);
+    EXPECT_EQ(popup->getChildByName("confirm-popup"), nullptr);
+    EXPECT_EQ(popup->getPopupState(), 0);
+    EXPECT_EQ(starts, 0);
+
+    popup->keyBackClicked();
+    EXPECT_EQ(popup->getPopupState(), 1);
+    EXPECT_EQ(starts, 0);
+}
+
 TEST_F(EventPuzzleMissionBoostItemTest, TheDescriptionInFullWidthOutsideMarkup) {
     MPuzzleBonusEffect row;
     row.effectVal = 30;

@@ -193,8 +193,9 @@ TEST_F(CharacterControllerTest, ATapPlaysAReactionAndASuspendedOneStillEnds) {
     EXPECT_NE(controller->getModel()->getState(), S::TAP);
 }
 
-// No reaction weighs anything: the tap ends at once, and he does not stay in it.
-TEST_F(CharacterControllerTest, ATapWithNothingToPlayEndsAtOnce) {
+// No reaction weighs anything: the empty reaction plays, its missing motion ends it a frame
+// later, and he does not stay in the tap.
+TEST_F(CharacterControllerTest, ATapWithNothingToPlayEndsOnTheNextFrame) {
     weights("0", "0", "100");
     MHideoutPrinceAction row = MHideoutPrinceActionDao::selectById("tap");
     row.probability = 0;
@@ -204,8 +205,10 @@ TEST_F(CharacterControllerTest, ATapWithNothingToPlayEndsAtOnce) {
     frames(2);
     send(engine::EventTouch::EventCode::BEGAN, princeCentre());
     send(engine::EventTouch::EventCode::ENDED, princeCentre());
-    // Not on the end of whatever motion he played before: that may never come.
     EXPECT_EQ(events["Tapped"], 1);
+    EXPECT_EQ(events["TapActionEnd"], 0);
+    frames(2);
+    // On the empty reaction's end, not on that of whatever motion he played before.
     EXPECT_EQ(events["TapActionEnd"], 1);
     EXPECT_NE(controller->getModel()->getState(), S::TAP);
     EXPECT_TRUE(controller->getView()->isTouchEnabled());

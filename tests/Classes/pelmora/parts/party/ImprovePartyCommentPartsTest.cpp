@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "engine/base/Ref.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -40,6 +44,56 @@ TEST_F(ImprovePartyCommentPartsTest, TheCommentPopupCountsUnitsAgainstItsKindsMa
         EXPECT_EQ(popup->getText("_charaCountLabel"), c.count);
         EXPECT_EQ(popup->getMessage(), c.text) << "shown whole";
         popup->removeFromParent();
+    }
+}
+
+// The shipped layouts bind every member cleanly; a member given as another kind is logged
+// with the parts' source and stays empty, and each one a layout leaves out is reported.
+TEST_F(ImprovePartyCommentPartsTest, AMemberMissingOrOfAnotherKindIsLoggedAndLeftEmpty) {
+    const char* const source = "Classes/pelmora/parts/party/ImprovePartyCommentParts";
+    struct Case {
+        const char* what;
+        std::function<engine::Node*()> fromFile;
+        std::function<engine::Node*()> bare;
+        const char* wrongKind; // a member offered as a plain node
+        std::size_t listed;
+    };
+    const Case cases[] = {
+        {"cell", [] { return ImprovePartyCommentListCellNode::createFromFile(); },
+         [] { return ImprovePartyCommentListCellNode::create(); }, "_princeSprite", 8},
+        {"confirm", [] { return ImprovePartyConfirmCommentPopup::createFromFile(); },
+         [] { return ImprovePartyConfirmCommentPopup::create(); }, "_commentLabel", 1},
+        {"edit",
+         [] {
+             return ImprovePartyEditCommentPopup::createFromFile(
+                 ImprovePartyEditCommentPopup::EDIT_TYPE_COMMENT);
+         },
+         [] { return ImprovePartyEditCommentPopup::create(); }, "_okButton", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            ErrorLines errors;
+            engine::RefPtr<engine::Node> read(c.fromFile());
+            ASSERT_NE(read.get(), nullptr);
+            for (const std::string& line : errors.lines)
+                EXPECT_FALSE(ErrorLines::isMemberReport(line, source)) << line;
+        }
+        engine::RefPtr<engine::Node> fresh(c.bare());
+        auto* parts = dynamic_cast<PartsBaseObj*>(fresh.get());
+        auto* table = dynamic_cast<PartsMemberTable*>(fresh.get());
+        auto* assigner = dynamic_cast<engine::LayoutMemberVariableAssigner*>(fresh.get());
+        ASSERT_TRUE(parts && table && assigner);
+        ErrorLines errors;
+        EXPECT_TRUE(assigner->onAssignCCBMemberVariable(fresh.get(), c.wrongKind, engine::Node::create()));
+        EXPECT_EQ(parts->getObject(c.wrongKind), nullptr);
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_TRUE(ErrorLines::isMemberReport(errors.lines[0], source)) << errors.lines[0];
+        errors.lines.clear();
+        table->reportMissingMembers(); // none of the others was bound
+        EXPECT_EQ(errors.lines.size(), c.listed - 1);
+        for (const std::string& line : errors.lines)
+            EXPECT_TRUE(ErrorLines::isMemberReport(line, source)) << line;
     }
 }
 

@@ -139,4 +139,36 @@ TEST_F(ImprovePartyListCellTest, TheInvitedRowBindsItsMembersOfTheirKind) {
         "Classes/pelmora/parts/party/ImprovePartyListCell", stranger.get());
 }
 
+// Each button hands its callback the row that was pressed, even when the callback refills the
+// cell with another row before it reads it (as a list reload does).
+TEST_F(ImprovePartyListCellTest, AButtonsCallbackKeepsThePressedRowWhileTheCellIsRefilled) {
+    auto* cell = ImprovePartyListCellInvitedNode::createFromFile();
+    ASSERT_NE(cell, nullptr);
+    addToScene(cell);
+    using Press = void (ImprovePartyListCellInvitedNode::*)(engine::Ref*, unsigned int);
+    using Set = void (ImprovePartyListCellInvitedNode::*)(const ImprovePartyListCellBaseNode::RowCallback&);
+    const std::pair<Press, Set> buttons[] = {
+        {&ImprovePartyListCellInvitedNode::onClickedViewButton,
+         &ImprovePartyListCellInvitedNode::setCallbackViewButton},
+        {&ImprovePartyListCellInvitedNode::onClickedCelebrateButton,
+         &ImprovePartyListCellInvitedNode::setCallbackCelebrateButton},
+        {&ImprovePartyListCellInvitedNode::onClickedCommentButton,
+         &ImprovePartyListCellInvitedNode::setCallbackCommentButton},
+    };
+    for (const auto& [press, set] : buttons) {
+        WelcomePartyDto pressed;
+        pressed.welcomePartyId = 11;
+        cell->setDispData(pressed);
+        std::int64_t seen = 0;
+        (cell->*set)([cell, &seen](const WelcomePartyDto& row) {
+            WelcomePartyDto other;
+            other.welcomePartyId = 22;
+            cell->setDispData(other);
+            seen = row.welcomePartyId;
+        });
+        (cell->*press)(nullptr, PartsBase::kTouchUpInside);
+        EXPECT_EQ(seen, 11);
+    }
+}
+
 } // namespace

@@ -138,17 +138,18 @@ TEST_F(QuestListItemTest, AQuestRowIconNeverComesFromTheFormerRow) {
 }
 
 // The exchange items fill the four places by their number; a number outside 1 to 4 is not shown.
-TEST_F(QuestListItemTest, OnlyExchangeItemsNumberedOneToFourAreShown) {
+// The group's exchange items in seqNo order fill the four icons, whatever their numbers.
+TEST_F(QuestListItemTest, TheFirstFourExchangeItemsBySeqNoAreShown) {
     testsupport::TempDir art{"exchange-item-art"};
     const char* src = std::getenv("PELMORA_SOURCE_DIR");
     std::ifstream in(std::string(src ? src : ".") + "/tests/fixtures/jigsaw/board-2x2-piece0.png",
                      std::ios::binary);
     const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (const char* name :
-         {"images/ui/ex_0.png", "images/ui/ex_1.png", "images/ui/ex_2.png", "images/ui/ex_9.png"})
+    for (const char* name : {"images/ui/ex_0.png", "images/ui/ex_1.png", "images/ui/ex_2.png",
+                             "images/ui/ex_9.png", "images/ui/ex_12.png"})
         art.write(name, png);
     engine::FileUtils::getInstance()->addSearchPath(art.path() + "/", true);
-    for (int seq : {9, 2, 0, 1}) {
+    for (int seq : {9, 2, 12, 0, 1}) {
         MQuestGroupCompItem comp;
         comp.questGroupCompItemId = 60 + seq;
         comp.questGroupId = 101;
@@ -162,10 +163,10 @@ TEST_F(QuestListItemTest, OnlyExchangeItemsNumberedOneToFourAreShown) {
         engine::Node* node = item->getObject("_imgExchangeItem" + std::to_string(n));
         return node && node->isVisible() ? engine::dumpSceneText(node) : std::string();
     };
-    EXPECT_NE(dump(1).find("images/ui/ex_1.png"), std::string::npos) << dump(1);
-    EXPECT_NE(dump(2).find("images/ui/ex_2.png"), std::string::npos) << dump(2);
-    EXPECT_EQ(dump(3), "");
-    EXPECT_EQ(dump(4), "");
+    const char* expected[] = {"images/ui/ex_0.png", "images/ui/ex_1.png", "images/ui/ex_2.png",
+                              "images/ui/ex_9.png"}; // the fifth, 12, has no place
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_NE(dump(n).find(expected[n - 1]), std::string::npos) << dump(n);
     MQuestGroupCompItemDao::destroyInstance();
 }
 
@@ -698,23 +699,71 @@ TEST_F(QuestListItemBonusTest, LabelsByBonusTypeWithTheirTimeLeft) {
     }
 }
 
-TEST(QuestCompItemInfo, ItemGetDatesReadTheirZone) {
-    const std::int64_t utc = QuestCompItemInfo::parseItemGetDate("2026-06-14 16:00:00");
-    ASSERT_GT(utc, 0);
-    struct Case {
-        const char* text;
-        std::int64_t expected;
+// A daily completion item counts when the day written in its date is today's local day,
+// whatever zone the date is written in.
+TEST_F(QuestListItemTest, ADailyItemCountsOnTheDayWrittenInItsDate) {
+    testsupport::TempDir art{"daily-item-art"};
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    std::ifstream in(std::string(src ? src : ".") + "/tests/fixtures/jigsaw/board-2x2-piece0.png",
+                     std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* name : {"images/ui/ite_00004.png", "images/ui/ite_daily.png"})
+        art.write(name, png);
+    engine::FileUtils::getInstance()->addSearchPath(art.path() + "/", true);
+    std::time_t t = 1'700'000'000;
+    std::tm local = *std::localtime(&t);
+    local.tm_hour = 12;
+    local.tm_min = 0;
+    local.tm_sec = 0;
+    const std::int64_t now = static_cast<std::int64_t>(std::mktime(&local));
+    TimeSyncLogic::getInstance()->resetForTesting();
+    TimeSyncLogic::setDeviceClockForTesting([now] { return now * 1000; });
+    char today[16], yesterday[16];
+    std::strftime(today, sizeof today, "%Y-%m-%d", &local);
+    const std::time_t before = static_cast<std::time_t>(now - 86400);
+    std::strftime(yesterday, sizeof yesterday, "%Y-%m-%d", std::localtime(&before));
+    MQuestGroup group;
+    group.questGroupId = 101;
+    group.compType = 3;
+    MQuestGroupDao::updateEntity(group);
+    MQuestGroupCompItem comp;
+    comp.questGroupCompItemId = 51;
+    comp.questGroupId = 101;
+    comp.seqNo = 1;
+    comp.itemImageId = "ite_daily.png";
+    MQuestGroupCompItemDao::updateEntity(comp);
+    const struct {
+        const char* name;
+        std::string date;
+        bool obtained;
+    } cases[] = {
+        // Late on today's date far west: another day as a moment, today as written.
+        {"today in a far zone", std::string(today) + " 23:59:00-12:00", true},
+        {"today with an offset", std::string(today) + " 00:00:01+0900", true},
+        {"yesterday", std::string(yesterday) + " 23:59:59+00:00", false},
+        {"no date", "yesterday", false},
+        {"empty", "", false},
     };
-    const Case cases[] = {
-        {"2026-06-15 01:00:00+0900", utc},
-        {"2026-06-15 01:00:00+09:00", utc},
-        {"2026-06-14 11:00:00-0500", utc},
-        {"2026-06-14 16:00:00Z", utc},
-        {"yesterday", -1},
-        {"2026-06-15 01:00:00?0900", -1},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(QuestCompItemInfo::parseItemGetDate(c.text), c.expected) << c.text;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TQuestGroupCompItemStatusDao::destroyInstance();
+        TQuestGroupCompItemStatus got;
+        got.accountId = kAccount;
+        got.questGroupCompItemId = 51;
+        got.questGroupId = 101;
+        got.itemGetDate = c.date;
+        TQuestGroupCompItemStatusDao::updateEntity(got);
+        item->questId = 1001;
+        item->setTreasureIcom();
+        engine::Node* icon = item->getObject("_img_free_icon1");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(engine::dumpSceneText(icon).find("images/ui/ite_daily.png") != std::string::npos,
+                  c.obtained);
+    }
+    MQuestGroupCompItemDao::destroyInstance();
+    TQuestGroupCompItemStatusDao::destroyInstance();
+    TimeSyncLogic::setDeviceClockForTesting(nullptr);
+    TimeSyncLogic::getInstance()->resetForTesting();
 }
 
 } // namespace

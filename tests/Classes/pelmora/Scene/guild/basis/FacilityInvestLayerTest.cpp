@@ -350,6 +350,27 @@ TEST_F(FacilityInvestLayerTest, LevelUpsAreShownOneAfterAnother) {
     EXPECT_EQ(layer->getChildByName(NewVisitorPopup::kName), nullptr);
 }
 
+// A screen destroyed in the frame its last level-up popup is answered still deletes the
+// finished level-up logic (a leak the leak checker reports otherwise).
+TEST_F(FacilityInvestLayerTest, AScreenGoneAsItsLevelUpsEndLeavesNothingBehind) {
+    server->setReply("guild/facility/invest", kInvested);
+    ASSERT_NE(open(), nullptr);
+    layer->getAddButton(0)->onClickedAddButton(nullptr, 32);
+    investConfirmed();
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            auto* p = dynamic_cast<PelmoraPopupBase*>(layer->getChildByName(FacilityLevelupPopup::kName));
+            return p && p->isOpen();
+        },
+        5s));
+    layer->keyBackClicked(nullptr); // its OK: the last of the chain
+    EXPECT_FALSE(layer->isBusy());
+    layer->removeFromParent();
+    layer = nullptr;
+    engine::AutoreleasePool::getInstance()->clear();
+    frames(2);
+}
+
 TEST_F(FacilityInvestLayerTest, ASecondTapOnAClosingPopupShowsTheNextOneOnce) {
     MFacilityVisitCard visitor;
     visitor.facilityId = 1;

@@ -26,6 +26,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/guild/basis/CharaDetailMotion.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInfoPopup.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityLevelupPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildInfoPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildTopFacilityNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildTopSelfyNode.h"
@@ -332,6 +333,38 @@ TEST_F(GuildTopLayerTest, ARefreshWithALevelUpShowsItsPopupAfterTheRedraw) {
     auto* popup = dynamic_cast<PelmoraPopupBase*>(layer->getChildByName("FacilityLevelupPopup"));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(labelText("_guildNameLabel"), "Rose");
+}
+
+// A refresh that comes while earlier level-ups are shown waits for them, then shows its own.
+TEST_F(GuildTopLayerTest, LevelUpsOfALaterRefreshFollowThoseStillShown) {
+    auto withLevelUp = [this](int facility) {
+        std::string reply = memberReply();
+        reply.insert(reply.rfind("}}"), R"(,"facilityLevelupList":[{"facilityId":)" +
+                                            std::to_string(facility) +
+                                            R"(,"beforeLevel":0,"afterLevel":1}])");
+        return reply;
+    };
+    ASSERT_NE(open(withLevelUp(1)), nullptr);
+    auto levelUps = [this] {
+        std::vector<FacilityLevelupPopup*> shown;
+        for (engine::Node* child : layer->getChildren())
+            if (auto* popup = dynamic_cast<FacilityLevelupPopup*>(child)) shown.push_back(popup);
+        return shown;
+    };
+    ASSERT_EQ(levelUps().size(), 1u);
+    server->setReply("guild/organize/refresh", withLevelUp(2));
+    layer->reloadGuildInfo();
+    waitIdle();
+    frames(5);
+    ASSERT_EQ(levelUps().size(), 1u) << "the later one waits";
+    FacilityLevelupPopup* first = levelUps().front();
+    first->invokeEventOkButton();
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            const std::vector<FacilityLevelupPopup*> shown = levelUps();
+            return std::any_of(shown.begin(), shown.end(), [first](auto* p) { return p != first; });
+        },
+        std::chrono::seconds(3)));
 }
 
 } // namespace

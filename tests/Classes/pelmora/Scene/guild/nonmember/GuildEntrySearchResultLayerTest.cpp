@@ -16,8 +16,10 @@
 #include "Classes/pelmora/parts/guild/nonmember/GuildEntryCommentEditPopup.h"
 #include "Classes/pelmora/parts/guild/nonmember/GuildEntrySearchResultCellNode.h"
 #include "engine/2d/Label.h"
+#include "engine/base/Ref.h"
 #include "engine/ui/EditBox.h"
 #include "tests/Classes/pelmora/Scene/guild/GuildSearchScreenFixture.h"
+#include "tests/support/ErrorLines.h"
 
 namespace {
 
@@ -92,6 +94,20 @@ protected:
 
     GuildEntrySearchResultLayer* layer = nullptr;
 };
+
+// A layout area given as none is logged with the screen's source and stays empty.
+TEST_F(GuildEntrySearchResultLayerTest, AMissingAreaIsLoggedWithTheScreensSource) {
+    engine::RefPtr<GuildEntrySearchResultLayer> fresh(GuildEntrySearchResultLayer::create());
+    for (const char* name : {"_headerArea", "_searchResultListArea"}) {
+        SCOPED_TRACE(name);
+        ErrorLines errors;
+        EXPECT_TRUE(fresh->onAssignCCBMemberVariable(fresh.get(), name, nullptr));
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_TRUE(ErrorLines::isMemberReport(
+            errors.lines[0], "Classes/pelmora/Scene/guild/nonmember/GuildEntrySearchResultLayer"))
+            << errors.lines[0];
+    }
+}
 
 TEST_F(GuildEntrySearchResultLayerTest, OneButtonPerGuildByItsPolicyAndTheRequestsAlreadySent) {
     ASSERT_NE(openResult(), nullptr);

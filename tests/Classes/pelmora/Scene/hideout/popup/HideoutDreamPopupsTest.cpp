@@ -25,6 +25,7 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
@@ -219,31 +220,43 @@ TEST_F(HideoutDreamPopupsTest, AfterARefusedGiftItsErrorClosedTheDecisionSendsAg
     host->removeFromParent();
 }
 
-// Opened on a node that is not a screen, a refused gift still frees the decision once nothing
-// is on its way.
-TEST_F(HideoutDreamPopupsTest, OnAPlainNodeARefusedGiftFreesTheDecision) {
-    auto* host = engine::Node::create();
-    addToScene(host);
+// Outside a screen no error popup closes for a gift the server refused: once nothing is on its
+// way the decision sends again, one call per press; after a lost answer it stays off.
+TEST_F(HideoutDreamPopupsTest, OutsideAScreenARefusedGiftFreesTheDecisionOnceItsCallEnds) {
     fixture::Fault fault;
     fault.replyStatus = 2;
     fault.result = R"({"errorCode":7,"errorMsg":"no","closeAble":true})";
     server->setFault("hideout/information/send", fault);
-    HideoutGiveDreamPopup* popup = HideoutGiveDreamPopup::createFromCcb();
+    HideoutGiveDreamPopup* popup = openPopup<HideoutGiveDreamPopup>();
     ASSERT_NE(popup, nullptr);
-    host->addChild(popup);
-    popup->open();
-    ASSERT_TRUE(
-        pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; }, std::chrono::seconds(2)));
+    ASSERT_EQ(dynamic_cast<PelmoraCoreLayer*>(popup->getParent()), nullptr);
     popup->pressedNextLevelDream(nullptr, kUp);
     popup->pressedDecision(nullptr, kUp);
     EXPECT_TRUE(popup->isSending());
-    ASSERT_TRUE(pumpUntil([&] { return count("hideout/information/send") == 1; }, std::chrono::seconds(5)));
+    popup->pressedDecision(nullptr, kUp); // on its way: nothing goes
     ASSERT_TRUE(pumpUntil([&] { return !popup->isSending(); }, std::chrono::seconds(5)));
-    server->clearFault("hideout/information/send");
-    server->setReply("hideout/information/send", R"({"status":0,"result":{}})");
+    EXPECT_EQ(count("hideout/information/send"), 1);
     popup->pressedDecision(nullptr, kUp);
     ASSERT_TRUE(pumpUntil([&] { return count("hideout/information/send") == 2; }, std::chrono::seconds(5)));
-    host->removeFromParent();
+
+    // A lost answer may have spent: the decision stays off.
+    fixture::Fault lost;
+    lost.httpStatus = 500;
+    server->setFault("hideout/information/send", lost);
+    HideoutGiveDreamPopup* again = openPopup<HideoutGiveDreamPopup>();
+    ASSERT_NE(again, nullptr);
+    again->pressedNextLevelDream(nullptr, kUp);
+    again->pressedDecision(nullptr, kUp);
+    pumpUntil(
+        [&] {
+            return count("hideout/information/send") == 3 && !ApplicationManager::getInstance()->isLocked();
+        },
+        std::chrono::seconds(5));
+    frames(10);
+    EXPECT_TRUE(again->isSending());
+    again->pressedDecision(nullptr, kUp);
+    frames(10);
+    EXPECT_EQ(count("hideout/information/send"), 3);
 }
 
 // A gift whose reply is lost is not sent again: its popup offers the title only.

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include <cjson/cJSON.h>
 
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPhotoBackgroundDao.h"
 #include "Classes/pelmora/data/MPhotoForegroundDao.h"
@@ -323,6 +325,55 @@ TEST_F(FavoritePrinceStudioTest, AFrameIsChosenOnceAndTheNoFrameEntryTakesItOff)
     EXPECT_EQ(list->selectedId, 0);
     EXPECT_FALSE(layer->getNodeVisible("img_foreground"));
     MPhotoForegroundDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// A frame is offered from its start to its end, both included; an empty date sets no bound.
+TEST_F(FavoritePrinceStudioTest, FramesAreOfferedWithinTheirDatesBothEndsIncluded) {
+    const std::int64_t now = 1'800'000'000;
+    TimeSyncLogic::getInstance()->resetForTesting();
+    TimeSyncLogic::setDeviceClockForTesting([now] { return now * 1000; });
+    auto local = [](std::int64_t t) {
+        const std::time_t tt = static_cast<std::time_t>(t);
+        std::tm tm{};
+        localtime_r(&tt, &tm);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &tm);
+        return std::string(text);
+    };
+    const struct {
+        int id;
+        std::string start, end;
+        bool offered;
+    } cases[] = {
+        {2, local(now + 1), "", false},              // starts one second later
+        {3, "", local(now), true},                   // ends this second
+        {4, "", "", true},                           // no dates
+        {5, local(now), local(now + 60), true},      // starts this second
+        {6, local(now - 60), local(now - 1), false}, // ended a second ago
+    };
+    for (const auto& c : cases) {
+        MPhotoForeground frame;
+        frame.photoForegroundId = c.id;
+        frame.imageFile = "frame.png";
+        frame.startDate = c.start;
+        frame.endDate = c.end;
+        frame.seq = c.id;
+        MPhotoForegroundDao::updateEntity(frame);
+    }
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    layer->onClickedFrameButton(nullptr, 0);
+    FavoritePrinceStudioForegroundTableView* list = layer->retrieveTableViewForeground();
+    ASSERT_NE(list, nullptr);
+    std::vector<int> offered;
+    for (ssize_t i = 0; i < list->numberOfCellsInTableView(list); ++i)
+        if (const int id = list->getData(i).photoForegroundId) offered.push_back(id);
+    std::vector<int> expected;
+    for (const auto& c : cases)
+        if (c.offered) expected.push_back(c.id);
+    EXPECT_EQ(offered, expected);
+    TimeSyncLogic::setDeviceClockForTesting(nullptr);
+    TimeSyncLogic::getInstance()->resetForTesting();
 }
 
 // A point of the canvas away from the side menus, in the window.
