@@ -18,7 +18,6 @@
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
-#include "Classes/zelklib/network/RefusalReaders.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
@@ -62,8 +61,7 @@ std::string joined(const std::vector<std::string>& entries) {
 }
 
 bool isStoryFinishStatusApplied(int status) {
-    // 4 reports a reading the server already had; every other status but 0 is refused.
-    return status == 0 || status == 4;
+    return status == 0;
 }
 
 } // namespace
@@ -370,15 +368,3 @@ void ConfigScenario::applyCardStory(const engine::ValueMap& result) {
     }
     ConfigReward::getInstance()->setupCompFlg(result);
 }
-
-namespace {
-// 4: the server had the reading already; it is recorded as for 0. Any other refusal takes
-// the error road: the reader must not go on as if the reading were recorded.
-[[maybe_unused]] const bool kReadsRefusalConfigScenario =
-    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
-        auto* self = dynamic_cast<ConfigScenario*>(&request);
-        if (!self || request.ConfigBase::getResultCode() != 4) return false;
-        self->setup(reply);
-        return true;
-    });
-} // namespace

@@ -571,7 +571,6 @@ void ArchivePrinceSelectLayer::onClickedSearch(engine::Ref*, unsigned int) {
         popup->setName(kSearchPopupName);
         popup->setDispData(parameter);
         popup->setCallbackOnOK([this, &parameter, rebuild, view](auto* p) {
-            p->setIsMovePage(true);
             parameter = p->getSearchParameter();
             parameter.saveArchiveSetting(PelmoraOptionManager::getInstance());
             rebuild(view);
@@ -655,12 +654,10 @@ void ArchivePrinceSelectLayer::keyBackClicked(engine::Event*) {
         chooser->hide(0.f);
         return;
     }
-    // Any of the three search popups closes before the screen is left (not only the prince one).
     if (!chooser) {
-        auto* search = dynamic_cast<ArchiveSearchPopupBase*>(findNamed(root, kSearchPopupName));
+        auto* search = dynamic_cast<PrinceArchiveSearchPopup*>(findNamed(root, kSearchPopupName));
         if (search && !search->getIsMovePage()) {
             playSE("11002");
-            search->setIsMovePage(true);
             search->hide(0.f);
             return;
         }

@@ -128,7 +128,7 @@ void StoryArchiveLayer::onEnter() {
         if (!eventStories) return;
         _currentPageType = kEventStories;
         setupEventStoryPage(_eventId);
-        if (_relationPageView) _relationPageView->setCurrentPageIndex(1);
+        if (_relationPageView) _relationPageView->scrollToPage(1);
         if (_eventStoryList) _eventStoryList->showList();
     });
 }
@@ -204,13 +204,13 @@ void StoryArchiveLayer::changeTabView(int tab) {
     setNodeVisible("img_prince_story_tab_line", tab != kPrinceTab);
     setNodeVisible("img_relation_story_tab_line", tab != kRelationTab);
     enableView(_princePageView, tab == kPrinceTab);
-    if (_princePageView) _princePageView->setCurrentPageIndex(0);
+    if (_princePageView) _princePageView->scrollToPage(0);
     if (_princeStoryTable) {
         _princeStoryTable->setVisible(tab == kPrinceTab);
         _princeStoryTable->setTouchEnabled(tab == kPrinceTab);
     }
     enableView(_relationPageView, tab == kRelationTab);
-    if (_relationPageView) _relationPageView->setCurrentPageIndex(0);
+    if (_relationPageView) _relationPageView->scrollToPage(0);
     if (_relationStoryTable) {
         _relationStoryTable->setVisible(tab == kRelationTab);
         _relationStoryTable->setTouchEnabled(tab == kRelationTab);

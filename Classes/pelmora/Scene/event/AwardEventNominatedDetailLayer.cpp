@@ -430,7 +430,7 @@ void AwardEventNominatedDetailLayer::savePoster(const std::string& path) {
     if (P::isObsoletedWriteExternalStoragePermission() || P::verifyPermission(P::WRITE_EXTERNAL_STORAGE)) {
         deniedListener =
             dispatcher()->addCustomEventListener(kPermissionDenied, [this](engine::EventCustom*) {
-                stopListeningForPermission();
+                dropPermissionListeners();
                 showPopupPermissionDenied();
             });
         saveNow(path);
@@ -438,11 +438,11 @@ void AwardEventNominatedDetailLayer::savePoster(const std::string& path) {
     }
     grantedListener =
         dispatcher()->addCustomEventListener(kPermissionGranted, [this, path](engine::EventCustom*) {
-            stopListeningForPermission();
+            dropPermissionListeners();
             saveNow(path);
         });
     deniedListener = dispatcher()->addCustomEventListener(kPermissionDenied, [this](engine::EventCustom*) {
-        stopListeningForPermission();
+        dropPermissionListeners();
         showPopupPermissionDenied();
     });
     P::requestPermission(P::WRITE_EXTERNAL_STORAGE);
@@ -481,6 +481,13 @@ void AwardEventNominatedDetailLayer::stopListeningForPermission() {
         dispatcher()->removeEventListener(*listener);
         *listener = nullptr;
     }
+}
+
+void AwardEventNominatedDetailLayer::dropPermissionListeners() {
+    dispatcher()->removeCustomEventListeners(kPermissionGranted);
+    dispatcher()->removeCustomEventListeners(kPermissionDenied);
+    grantedListener = nullptr;
+    deniedListener = nullptr;
 }
 
 void AwardEventNominatedDetailLayer::onClickedGrandprixButton(engine::Ref*, unsigned int) {

@@ -93,7 +93,10 @@ public:
     const std::vector<std::int64_t>& getAlternativeList() const { return alternativeList; }
 
 private:
+    // The scene's own two listeners (a new save, the scene going).
     void stopListeningForPermission();
+    // Every listener of the two events, once one of them arrives.
+    void dropPermissionListeners();
     void saveNow(const std::string& path);
     void showResultPopup(const char* textId, const char* name);
 

@@ -281,10 +281,11 @@ void AwardEventRewardListLayer::setRewardCard(PartsBase* part, const EventReward
     part->setNodeVisible("img_item", false);
     const MCard& card = MCardDao::selectById(row.objectId);
     auto* face = dynamic_cast<PrinceFace*>(part->getObject("ccb_prince"));
-    auto* stars = dynamic_cast<PrinceRarityStars*>(part->getObject("_rarityStars"));
-    if (!face || !stars) return;
+    if (!face) return;
     face->setDispData(row.objectId, false, false, 0, false);
     part->setImg("_attrSprite", PelmoraResourceUtil::getCardAttrImagePath(card.attr, 1));
+    auto* stars = dynamic_cast<PrinceRarityStars*>(part->getObject("_rarityStars"));
+    if (!stars) return;
     stars->setRarity(card.rare);
     if (card.enhanceType != 0) {
         face->setInfoButtonVisible(false);

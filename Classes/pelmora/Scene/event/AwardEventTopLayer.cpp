@@ -343,6 +343,9 @@ void AwardEventTopLayer::showAwardEventEndRewardPopup() {
     const bool rewards = sceneParameter && !sceneParameter->endRewardList.empty();
     auto* information = dynamic_cast<InformationPopup*>(getChildByName(kInformationPopup));
     if (information && information->isOpen()) {
+        // The replaced callback was the page's own removal: each replacement removes it too, or
+        // the closed page would be reused by the next rule page and run this callback again (an
+        // end-reward popup of an emptied list, the arrows set up twice).
         if (rewards) {
             configAwardTop->specialEffectList = sceneParameter->endRewardList;
             information->setCallbackOnClosed([this, information] {

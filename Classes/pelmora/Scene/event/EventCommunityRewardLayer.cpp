@@ -78,7 +78,7 @@ void EventCommunityRewardLayer::select(int tab) {
     _guildEventReward->setDelegate(this);
     _guildEventReward->setPlanEventType(1);
     _guildEventReward->setRewardType(tab - 1);
-    _waitingForRewards = true;
+    _waitingForGuildRewards = true;
     _guildEventReward->sendTo(kGuildApiPath, false, false);
 }
 
@@ -137,7 +137,6 @@ void EventCommunityRewardLayer::setButtons(int open) {
 
 void EventCommunityRewardLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     using L = EventCommunityRewardLayer;
-    _waitingForRewards = false;
     static const replytable::Row<L, const std::string&> kRows[] = {
         {kApiPath, &L::eventRewardReply},
         {kGuildApiPath, &L::guildRewardReply},
@@ -145,7 +144,18 @@ void EventCommunityRewardLayer::eventConnectionEnd(std::string apiPath, engine::
     replytable::dispatch(*this, kRows, apiPath, apiPath);
 }
 
+void EventCommunityRewardLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (request && request == _guildEventReward.get()) _waitingForGuildRewards = false;
+    EventRewardLayer::eventConnectionError(apiPath, request);
+}
+
+void EventCommunityRewardLayer::requestSentAgain(engine::Ref* request) {
+    if (request && request == _guildEventReward.get()) _waitingForGuildRewards = true;
+    EventRewardLayer::requestSentAgain(request);
+}
+
 void EventCommunityRewardLayer::eventRewardReply(const std::string& apiPath) {
+    _waitingForRewards = false;
     if (_eventReward->getResultCode() != 0) {
         PelmoraCoreLayer::eventConnectionError(apiPath, _eventReward.get());
         return;
@@ -156,6 +166,7 @@ void EventCommunityRewardLayer::eventRewardReply(const std::string& apiPath) {
 }
 
 void EventCommunityRewardLayer::guildRewardReply(const std::string& apiPath) {
+    _waitingForGuildRewards = false;
     if (_guildEventReward->getResultCode() != 0) {
         PelmoraCoreLayer::eventConnectionError(apiPath, _guildEventReward.get());
         return;

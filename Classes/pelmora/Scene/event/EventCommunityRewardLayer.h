@@ -28,6 +28,8 @@ public:
 
     void onEnter() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void requestSentAgain(engine::Ref* request) override;
     void pressedBack(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
     void scrollViewDidScroll(engine::ScrollView* view) override;
@@ -41,6 +43,13 @@ public:
     void createViewGuildEvent();
     void createViewGuildRanking();
 
+    bool isWaitingForGuildRewards() const { return _waitingForGuildRewards; }
+
+protected:
+    bool isWaitingFor(int tab) const override {
+        return tab < 2 ? _waitingForRewards : _waitingForGuildRewards;
+    }
+
 private:
     void eventRewardReply(const std::string& apiPath);
     void guildRewardReply(const std::string& apiPath);
@@ -50,4 +59,6 @@ private:
     engine::Node* endRow(const char* layout);
 
     engine::RefPtr<ConfigEventGuildReward> _guildEventReward;
+    // The guild object's wait; a press on a tab of the other object is taken meanwhile.
+    bool _waitingForGuildRewards = false;
 };

@@ -173,6 +173,12 @@ void EventRankingLayer::eventConnectionError(std::string apiPath, engine::Ref* r
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 
+// The error cleared the wait so that a tab can ask again; a retry of the same request waits
+// once more, or a tab pressed meanwhile would have the retried rows read as its own.
+void EventRankingLayer::requestSentAgain(engine::Ref* request) {
+    if (request && request == _ranking.get()) _waitingForRows = true;
+}
+
 void EventRankingLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     if (!_ranking) return;
     _waitingForRows = false;

@@ -99,8 +99,9 @@ std::string EventRewardLayer::pressedButton(engine::Ref* sender, unsigned int ev
 
 void EventRewardLayer::openTab(int tab, const engine::ValueVector& list, const std::function<void()>& show,
                                const std::function<void()>& ask) {
-    // Another tab's list on its way would be read as this tab's: the press waits for it.
-    if (_waitingForRewards) return;
+    // A list of the same request object on its way would be read as this tab's: the press
+    // waits for it.
+    if (isWaitingFor(tab)) return;
     _selectedTab = tab;
     if (!list.empty())
         show();
@@ -136,8 +137,14 @@ void EventRewardLayer::setupButton() {
 }
 
 void EventRewardLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    _waitingForRewards = false;
+    if (request && request == _eventReward.get()) _waitingForRewards = false;
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+// The error cleared the wait so that a tab can ask again; a retry of the same request waits
+// once more, or a tab pressed meanwhile would have the retried list read as its own.
+void EventRewardLayer::requestSentAgain(engine::Ref* request) {
+    if (request && request == _eventReward.get()) _waitingForRewards = true;
 }
 
 void EventRewardLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {

@@ -34,6 +34,7 @@ public:
     void buildViews() override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void requestSentAgain(engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
@@ -61,6 +62,8 @@ protected:
     void showHeading(int princeImageKind);
     // The name of the button a touch pressed, after its sound; empty when it does nothing.
     std::string pressedButton(engine::Ref* sender, unsigned int event);
+    // Whether the request object that fills the tab's list has a reply on its way.
+    virtual bool isWaitingFor(int tab) const { return _waitingForRewards; }
     // Selects the tab: its view when its list is in, else ask for the list.
     void openTab(int tab, const engine::ValueVector& list, const std::function<void()>& show,
                  const std::function<void()>& ask);
@@ -75,7 +78,8 @@ protected:
     void finishView(engine::ScrollView* view, float height);
 
     int _selectedTab = 0;
-    // One list asked for at a time: the reply fills the list of the kind asked for last.
+    // One list of the player's object asked for at a time: its reply fills the list of the
+    // kind asked for last.
     bool _waitingForRewards = false;
     int _nextSceneType = 0;
     std::vector<std::string> _voiceLines;

@@ -17,6 +17,7 @@
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/ui/ControlButton.h"
 
@@ -141,6 +142,14 @@ void EventScoreAttackResultLayer::dispHighScoreIcon() {
     }
     auto* icon = dynamic_cast<PartsBase*>(PartsBase::loadUI(kHighScoreIconLayout));
     if (!icon) {
+        showRewardPopup();
+        return;
+    }
+    if (!getObject("node_highScoreIcon")) {
+        // An icon with nowhere to stand never runs its timeline, so the badges and "next"
+        // would wait for good: the rewards come at once.
+        engine::log("EventScoreAttackResultLayer: no node_highScoreIcon; the new best's icon is not shown");
+        sound("13005");
         showRewardPopup();
         return;
     }

@@ -40,8 +40,9 @@ public:
 
     virtual void btnEvent(engine::Ref* sender, unsigned int event);
 
-    // The results shown, in draw order: cards with a row, new styles, animated memory pieces.
-    // A card or style naming no row is left out (the master may be older than the server).
+    // The results shown, in draw order: every card, new styles, animated memory pieces. A card
+    // or style naming no row (the master may be older than the server) is kept and shown with
+    // the style layout.
     static engine::ValueVector collectShownResults(const engine::ValueVector& results);
 
     void setupAnimCcb(int mode, int rarity, int memoryRarity);

@@ -74,7 +74,8 @@ public:
     void dispConformPopup(const engine::ValueMap& entry);
     // The confirmation of `amount` (reward units) of an entry; OK sends the exchange.
     void confirmExchange(const engine::ValueMap& entry, int amount);
-    // Sends `amount` (reward units) of an entry once; false when it makes no exchange.
+    // Sends `amount` (reward units) of an entry once (a count of 0 when the amount is below the
+    // entry's reward count, or the reward count is 0 or less); false while an exchange is on its way.
     bool sendExchange(const engine::ValueMap& entry, int amount);
 
     // --- read by tests ---

@@ -138,6 +138,8 @@ GachaLayer* GachaLayer::createWithSpriteBuilderFile(const char* file) {
 GachaLayer::GachaLayer() {
     _tabCaptions = {lang("00260"), lang("00261"), lang("00262"), lang("00263")};
     _bannerLoader = EventBannerLoader::create();
+    _beginnerLesson = ConfigBeginnerLesson::create();
+    if (_beginnerLesson) _beginnerLesson->setDelegate(this);
     ExpandCardLimit::installOn(this);
     MissionClearNotification::installOn(this);
 }

@@ -212,7 +212,7 @@ private:
     InformationPopup* _informationPopup = nullptr; // a child of the layer, made on first use
     bool _isDistributionShown = false;
     engine::RefPtr<MStoryTextLoader> _storyTextLoader;    // made on first use
-    engine::RefPtr<ConfigBeginnerLesson> _beginnerLesson; // made on first use; this screen is its delegate
+    engine::RefPtr<ConfigBeginnerLesson> _beginnerLesson; // made with the screen; this screen is its delegate
     std::function<void()> _afterLessonReply;
     MBanner _gachaBanner; // bannerId 0: none
     // Face-centre anchors of the prince list's pickup-custom princes, by card id; each prince

@@ -614,7 +614,13 @@ void GachaPrinceLayer::showMemopiDetailPopup(long memoryPieceId) {
     if (!popup) return;
     popup->setDispData(memoryPieceId);
     popup->setName("pelmora-popup-MemopiDetailPopup");
-    popup->setCallbackOnClosed([](MemopiDetailPopup* shown) { shown->removeFromParent(); });
+    popup->setCallbackOnClosed([](MemopiDetailPopup* shown) {
+        // Called from the popup's own closing timeline, whose end would otherwise free the popup
+        // (and this callback) while it runs: it stays alive to the end of the frame.
+        shown->retain();
+        shown->autorelease();
+        shown->removeFromParentAndCleanup(true);
+    });
     addChild(popup, kPopupZOrder);
 }
 

@@ -134,8 +134,8 @@ void LoginJackLayer::onExit() {
     _childPartsNode = nullptr;
 }
 
-bool LoginJackLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    if (std::string(name) != "_childPartsNode") return false;
+bool LoginJackLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (target != this || !name || std::string(name) != "_childPartsNode") return false;
     _childPartsNode = node;
     return true;
 }

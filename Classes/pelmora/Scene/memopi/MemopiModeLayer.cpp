@@ -175,6 +175,8 @@ void MemopiModeLayer::setUIVisible(bool visible) {
 
 void MemopiModeLayer::startScheduleUIDeactive() {
     if (!isShown(state)) return;
+    // The newest touch wins: the scheduler would keep a pending timer of the key.
+    endScheduleUIDeactive();
     ScheduleUtil::scheduleOne(this, kUiHideDelay, modeNames::UI_DEACTIVE,
                               [this](float) { setUIVisible(false); });
 }

@@ -373,6 +373,8 @@ void MemopiModeLayer::moveWall(const char* key, float zoom, engine::Vec2 target)
     const engine::Vec2 start = wallPart->getPosition();
     const double began = TimeUtil::getTime();
     const std::string name = key;
+    // A new move under the key replaces the running one: the scheduler would keep the old one.
+    ScheduleUtil::unschedule(this, name);
     ScheduleUtil::scheduleInterval(this, 0, name, [=, this](float) {
         const double t = TimeUtil::getTime() - began;
         if (t > kFocusMoveTime) {

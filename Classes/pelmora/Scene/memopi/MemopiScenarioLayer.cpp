@@ -238,6 +238,7 @@ bool MemopiScenarioLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
 }
 
 void MemopiScenarioLayer::sendStoryFinish() {
+    _storyFinishSent = true;
     ConfigScenario* scenario = ConfigScenario::getInstance();
     scenario->setDelegate(this);
     scenario->sendTo(ConfigScenario::kFinishPath.c_str());

@@ -151,6 +151,8 @@ private:
     MStory _story;
     bool _isTextLoaded = false;
     bool _isTouchEnabled = false;
+    // Set once the end of the story is reported; input stays off from then on.
+    bool _storyFinishSent = false;
     bool _isSkipped = false;
     MemopiLoader* _memopiLoader = nullptr; // owned
     bool _isStartAnimShowing = false;

@@ -54,7 +54,9 @@ void MemopiScenarioLayer::setupMainMessage() {
     engine::Node* area = getObject("_mainMessageArea");
     if (!area || _messageLabel) return;
     _pageFinishedHandler = [this] {
-        _isTouchEnabled = true;
+        // A page finished after the report (shown by a tap in the same frame) would turn input
+        // on again, and a further tap would send the report twice.
+        _isTouchEnabled = !_storyFinishSent;
         if (_shownPageIndex != _newestPageIndex) return;
         if (_isPageComplete) {
             updatePageTextList(_shownPageIndex);

@@ -156,7 +156,8 @@ void PrinceStoryListLayer::onEnterTransitionDidFinish() {
 
 void PrinceStoryListLayer::createTableView() {
     if (_tableView) return;
-    _tableView = princestory::createListTable(*this, this, this, "PrinceStoryListTable", _scrollBar);
+    _tableView = princestory::createListTable(*this, this, this, "PrinceStoryListTable", _scrollBar,
+                                              princestory::ListY::OfScroll);
 }
 
 engine::TableViewCell* PrinceStoryListLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {

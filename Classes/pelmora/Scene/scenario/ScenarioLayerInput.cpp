@@ -1055,7 +1055,9 @@ void ScenarioLayer::changeScene(int sceneType) {
         return;
     }
     case SCENE_CAMPAIGN_TOP: {
-        // Back to the campaign whose story this was, on its own layout.
+        // Back to the campaign whose story this was. The parameter's third field is the layout
+        // the campaign top reads (the banners fill it so too): the campaign's title there names
+        // no layout, and the screen would not be built.
         const int campaignId = _sceneParameter ? _sceneParameter->campaignId : 0;
         app->backToParentSceneExec(SceneBuildInfo(
             sceneType, new CampaignTopLayerParameter(

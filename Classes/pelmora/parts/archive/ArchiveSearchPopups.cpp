@@ -112,31 +112,19 @@ void ArchiveSearchPopupBase::updateToggleButton(const std::string& member) {
     }
 }
 
-void ArchiveSearchPopupBase::dispConditionPopup(SelectType type) {
-    CardSelectCondtion* current = condition(type);
-    if (!current) return;
-    PrinceGallerySelectPopup* list = PrinceGallerySelectPopup::createFromFile();
-    if (!list) return;
-    std::vector<CardSelectCondtion> rows;
-    CCINIParserManager* texts = CCINIParserManager::getInstance();
-    if (type == AGE) {
-        rows = CardSelectLogic::createAgeConditionList(false);
-        list->setDispData(texts->getCNLang(ageListTitle()), CardSelectLogic::convertToLabelList(rows),
-                          current->label);
-    } else if (type == ACTOR) {
-        rows = CardSelectLogic::createCvNameConditionList(false, listFilter());
-        list->setDispData(texts->getCNLang(actorListTitle()), CardSelectLogic::convertToLabelList(rows),
-                          current->label);
-    } else {
-        rows = CardSelectLogic::createPrinceNameConditionList(false, listFilter(), true);
-        list->setDispData(texts->getCNLang(princeListTitle()), rows, current->label);
-        list->setTextbox();
-    }
+const std::string& ArchiveSearchPopupBase::currentLabel(SelectType type) {
+    static const std::string kNone;
+    const CardSelectCondtion* current = condition(type);
+    return current ? current->label : kNone;
+}
+
+ArchiveSearchPopupBase::ConditionCallback
+ArchiveSearchPopupBase::conditionSelection(SelectType type, std::vector<CardSelectCondtion> rows) {
     // The index counts in the whole list, whatever keyword narrowed it on screen.
     // The list sits beside this popup, so the opener may close this one (its back key) while
     // the list is still open: the answer keeps this popup alive and lands in its own copy.
     engine::RefPtr<ArchiveSearchPopupBase> self(this);
-    list->setCallbackOnClick([self, type, rows](long index, bool selected) {
+    return [self, type, rows = std::move(rows)](long index, bool selected) {
         CardSelectCondtion* slot = self->condition(type);
         if (!slot) return;
         if (selected && index >= 0 && static_cast<std::size_t>(index) < rows.size())
@@ -144,7 +132,52 @@ void ArchiveSearchPopupBase::dispConditionPopup(SelectType type) {
         else
             *slot = CardSelectLogic::createDefaultCondition(slotOf(type).defaultLabel);
         self->setCondition();
-    });
+    };
+}
+
+ArchiveSearchPopupBase::ConditionCallback
+ArchiveSearchPopupBase::selectTypeAge(PrinceGallerySelectPopup* list, ConditionCallback callback) {
+    std::vector<CardSelectCondtion> rows = CardSelectLogic::createAgeConditionList(false);
+    list->setDispData(CCINIParserManager::getInstance()->getCNLang(ageListTitle()),
+                      CardSelectLogic::convertToLabelList(rows), currentLabel(AGE));
+    callback = conditionSelection(AGE, std::move(rows));
+    return callback;
+}
+
+ArchiveSearchPopupBase::ConditionCallback
+ArchiveSearchPopupBase::selectTypeAct(PrinceGallerySelectPopup* list, ConditionCallback callback) {
+    std::vector<CardSelectCondtion> rows = CardSelectLogic::createCvNameConditionList(false, listFilter());
+    list->setDispData(CCINIParserManager::getInstance()->getCNLang(actorListTitle()),
+                      CardSelectLogic::convertToLabelList(rows), currentLabel(ACTOR));
+    callback = conditionSelection(ACTOR, std::move(rows));
+    return callback;
+}
+
+ArchiveSearchPopupBase::ConditionCallback
+ArchiveSearchPopupBase::selectTypePrince(PrinceGallerySelectPopup* list, ConditionCallback callback) {
+    std::vector<CardSelectCondtion> rows =
+        CardSelectLogic::createPrinceNameConditionList(false, listFilter(), true);
+    list->setDispData(CCINIParserManager::getInstance()->getCNLang(princeListTitle()), rows,
+                      currentLabel(PRINCE));
+    list->setTextbox();
+    callback = conditionSelection(PRINCE, std::move(rows));
+    return callback;
+}
+
+void ArchiveSearchPopupBase::dispConditionPopup(SelectType type) {
+    PrinceGallerySelectPopup* list = PrinceGallerySelectPopup::createFromFile();
+    if (!list) return;
+    // A slot the popup does not offer fills nothing and chooses nothing.
+    ConditionCallback callback;
+    if (condition(type)) {
+        if (type == AGE)
+            callback = selectTypeAge(list, callback);
+        else if (type == ACTOR)
+            callback = selectTypeAct(list, callback);
+        else if (type == PRINCE)
+            callback = selectTypePrince(list, callback);
+    }
+    list->setCallbackOnClick(callback);
     list->setName(PrinceGallerySelectPopup::kNodeName);
     (getParent() ? getParent() : this)->addChild(list, 2147483646);
 }

@@ -10,6 +10,8 @@
 #include "Classes/pelmora/logic/ArchiveSearchLogic.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
+class PrinceGallerySelectPopup;
+
 class ArchiveSearchPopupBase : public PartsBase {
 public:
     enum SelectType { AGE = 0, ACTOR = 1, PRINCE = 2 };
@@ -23,6 +25,12 @@ public:
     void setCondition();
     void resetCondition();
     void dispConditionPopup(SelectType type);
+    // Each fills the list popup for its condition and returns the callback, set to the
+    // condition's selection.
+    using ConditionCallback = std::function<void(long, bool)>;
+    ConditionCallback selectTypeAge(PrinceGallerySelectPopup* list, ConditionCallback callback);
+    ConditionCallback selectTypeAct(PrinceGallerySelectPopup* list, ConditionCallback callback);
+    ConditionCallback selectTypePrince(PrinceGallerySelectPopup* list, ConditionCallback callback);
 
 protected:
     struct Toggle {
@@ -58,6 +66,11 @@ protected:
     static const std::vector<Toggle>& attributeToggles();
     // The attribute selection's entry of a value; null when the map has none.
     static bool* attributeEntry(std::map<CardAttr, bool>& selection, int value);
+
+private:
+    // Holds this popup and its own copy of the offered rows: an index chooses among them.
+    ConditionCallback conditionSelection(SelectType type, std::vector<CardSelectCondtion> rows);
+    const std::string& currentLabel(SelectType type);
 };
 
 // The popup family's own parts: its parameter and its two callbacks, typed by the popup.

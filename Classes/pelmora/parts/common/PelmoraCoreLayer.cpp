@@ -630,7 +630,7 @@ void PelmoraCoreLayer::sendRetry(engine::Ref* request) {
     // Only an orphan comes to the screen.
     if (!config->getDelegate()) config->setDelegate(this);
     config->setRetryFlg(true);
-    config->retryRequest();
+    if (config->retryRequest()) requestSentAgain(request);
 }
 
 CallFunc* PelmoraCoreLayer::closeAction() {

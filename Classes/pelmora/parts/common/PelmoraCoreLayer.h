@@ -349,6 +349,9 @@ protected:
     // The failure notice of the start-up data load.
     void showLoadGameDataError();
     void sendRetry(engine::Ref* request);
+    // Told once sendRetry has sent the request again (from the error popup or by itself): a
+    // screen that waits for that reply before taking presses waits again.
+    virtual void requestSentAgain(engine::Ref* request) {}
     void playDecideSE();
     // Closes the named child popup with "11002"; false when there is none.
     bool closeChildPopup(const std::string& name);

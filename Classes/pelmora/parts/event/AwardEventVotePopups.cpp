@@ -65,12 +65,12 @@ std::string categoryText(VotingType type, VotingSubType subType) {
 }
 
 // Keeps the gap between an image and the label it stands before once the label's text changed.
-template <class Popup> struct GapKeeper {
-    Popup* popup;
+struct GapKeeper {
+    PartsBaseObj* popup; // the popup's own name map, handed over by the popup
     const char* image;
     const char* label;
     float gap = 0;
-    GapKeeper(Popup* p, const char* i, const char* l) : popup(p), image(i), label(l) {
+    GapKeeper(PartsBaseObj* p, const char* i, const char* l) : popup(p), image(i), label(l) {
         gap = AwardEventLogic::calcLengthXNodeToNode(p->getObject(i), p->getObject(l));
     }
     void restore() const {
@@ -95,18 +95,20 @@ bool AwardEventVotePopupBase::onAssignCCBMemberVariable(engine::Ref* target, con
     return assignListedMember(name, node);
 }
 
+bool AwardEventVotePopupBase::assignOwnMember(engine::Ref* target, const char* name, engine::Node* node) {
+    const layoutmembers::Contract* contract = memberContract();
+    if (target != this || !name || !contract || !contract->find(name))
+        return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+    if (node && getObject(name) == node) return true;
+    // A later node of the name takes the place of the one held before.
+    forgetMember(name);
+    return assignListedMember(name, node);
+}
+
 template <class T> T* AwardEventVotePopupBase::readPopup(const char* layout) {
     auto* popup = dynamic_cast<T*>(PartsBase::loadUI(layout));
     if (!popup) engine::log(engine::LogLevel::Error, "award vote: %s does not load as its popup", layout);
     return popup;
-}
-
-template <class T>
-void AwardEventVotePopupBase::requireMembers(std::initializer_list<const char*> names) const {
-    for (const char* name : names)
-        if (!dynamic_cast<T*>(getObject(name)))
-            engine::log(engine::LogLevel::Error, "%s: member %s is missing or of another kind", getTypeName(),
-                        name);
 }
 
 void AwardEventVotePopupBase::initRemovingPopup() {
@@ -130,8 +132,30 @@ engine::SEL_CCControlHandler AwardEventVoteCountingPopup::onResolveCCBCCControlS
         {"onClickedCancelButton", &AwardEventVoteCountingPopup::onClickedCancelButton},
         {"onClickedAllVoteButton", &AwardEventVoteCountingPopup::onClickedAllVoteButton},
     };
-    if (auto handler = handlertable::find(kButtons, name)) return handler;
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+const layoutmembers::Contract* AwardEventVoteCountingPopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_categoryLabel", engine::Label),
+        LAYOUT_MEMBER("_roseSprite", engine::Sprite),
+        LAYOUT_MEMBER("_roseSpriteSmall", engine::Sprite),
+        LAYOUT_MEMBER("_allVoteButton", engine::ControlButton),
+        LAYOUT_MEMBER("_ownRoseNumLabel", engine::Label),
+        LAYOUT_MEMBER("_voteRoseNumLabel", engine::Label),
+        LAYOUT_MEMBER("_afterVoteNumLabel", engine::Label),
+        LAYOUT_MEMBER("_addButton", CommonPressButton),
+        LAYOUT_MEMBER("_downButton", CommonPressButton),
+        LAYOUT_MEMBER("_allVoteLabel", engine::Label),
+        LAYOUT_MEMBER("_warningLabel", engine::Label),
+        LAYOUT_MEMBER("_backgroundImage", engine::Node),
+    };
+    static constexpr layoutmembers::Contract kContract("Classes/pelmora/parts/event/AwardEventVotePopups",
+                                                       kMembers, true);
+    return &kContract;
 }
 
 void AwardEventVoteCountingPopup::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
@@ -146,11 +170,6 @@ CommonPressButton* AwardEventVoteCountingPopup::pressButton(const char* name) co
 
 void AwardEventVoteCountingPopup::initialize(VotingType type, VotingSubType subType) {
     initRemovingPopup();
-    requireMembers<engine::Label>({"_categoryLabel", "_ownRoseNumLabel", "_voteRoseNumLabel",
-                                   "_afterVoteNumLabel", "_allVoteLabel", "_warningLabel"});
-    requireMembers<engine::Sprite>({"_roseSprite", "_roseSpriteSmall"});
-    requireMembers<engine::ControlButton>({"_allVoteButton"});
-    requireMembers<CommonPressButton>({"_addButton", "_downButton"});
     votingSubType = subType;
     votingType = type;
     const GapKeeper gap(this, "_roseSpriteSmall", "_ownRoseNumLabel");
@@ -273,17 +292,33 @@ engine::SEL_CCControlHandler AwardEventVoteConfirmPopup::onResolveCCBCCControlSe
         {"onClickedOkButton", &AwardEventVoteConfirmPopup::onClickedOkButton},
         {"onClickedCancelButton", &AwardEventVoteConfirmPopup::onClickedCancelButton},
     };
-    if (auto handler = handlertable::find(kButtons, name)) return handler;
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+const layoutmembers::Contract* AwardEventVoteConfirmPopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_categoryLabel", engine::Label),
+        LAYOUT_MEMBER("_roseSprite", engine::Sprite),
+        LAYOUT_MEMBER("_ownRoseNum", engine::Label),
+        LAYOUT_MEMBER("_voteRoseNum", engine::Label),
+        LAYOUT_MEMBER("_afterVoteNumLabel", engine::Label),
+        LAYOUT_MEMBER("_princeNamaLabel", engine::Label),
+        LAYOUT_MEMBER("_voteItemLabel", engine::Label),
+        LAYOUT_MEMBER("_voteNumLabel", engine::Label),
+        LAYOUT_MEMBER("_voteLabel", engine::Label),
+        LAYOUT_MEMBER("_whiteRoseGetLabel", engine::Label),
+    };
+    static constexpr layoutmembers::Contract kContract("Classes/pelmora/parts/event/AwardEventVotePopups",
+                                                       kMembers, true);
+    return &kContract;
 }
 
 void AwardEventVoteConfirmPopup::initialize(VotingType type, VotingSubType subType, std::int64_t card,
                                             int count) {
     initRemovingPopup();
-    requireMembers<engine::Label>({"_categoryLabel", "_ownRoseNum", "_voteRoseNum", "_afterVoteNumLabel",
-                                   "_princeNamaLabel", "_voteItemLabel", "_voteNumLabel", "_voteLabel",
-                                   "_whiteRoseGetLabel"});
-    requireMembers<engine::Sprite>({"_roseSprite"});
     votingType = type;
     votingSubType = subType;
     cardId = card;
@@ -365,16 +400,6 @@ const layoutmembers::Contract* AwardEventRewardPopup::memberContract() const {
     static constexpr layoutmembers::Contract kContract("Classes/pelmora/parts/event/AwardEventVotePopups",
                                                        kMembers, true);
     return &kContract;
-}
-
-bool AwardEventRewardPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
-                                                      engine::Node* node) {
-    if (target != this || !name || !memberContract()->find(name))
-        return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
-    if (node && getObject(name) == node) return true;
-    // A later node of the name takes the place of the one held before.
-    forgetMember(name);
-    return assignListedMember(name, node);
 }
 
 engine::SEL_CCControlHandler AwardEventRewardPopup::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -497,7 +522,9 @@ engine::SEL_CCControlHandler AwardEventCategorySelectPopup::onResolveCCBCCContro
         {"onClickedCloseButton", &AwardEventCategorySelectPopup::onClickedCloseButton},
         {"btnEvent:", &AwardEventCategorySelectPopup::btnEvent},
     };
-    if (auto handler = handlertable::find(kButtons, name)) return handler;
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -596,9 +623,17 @@ AwardEventEndRewardPopup* AwardEventEndRewardPopup::createPopup() {
     auto* popup = readPopup<AwardEventEndRewardPopup>(kLayout);
     if (!popup) return nullptr;
     popup->initPopup();
-    popup->requireMembers<engine::Sprite>({"_itemSprite"});
-    popup->requireMembers<engine::Label>({"_princeNamesLabel"});
     return popup;
+}
+
+const layoutmembers::Contract* AwardEventEndRewardPopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_itemSprite", engine::Sprite),
+        LAYOUT_MEMBER("_princeNamesLabel", engine::Label),
+    };
+    static constexpr layoutmembers::Contract kContract("Classes/pelmora/parts/event/AwardEventVotePopups",
+                                                       kMembers, false);
+    return &kContract;
 }
 
 engine::SEL_CCControlHandler AwardEventEndRewardPopup::onResolveCCBCCControlSelector(engine::Ref* target,

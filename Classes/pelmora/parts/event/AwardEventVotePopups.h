@@ -18,14 +18,24 @@ class SpriteBuilderScrollBar;
 
 // What the five share: read from a layout as the class (none otherwise, logged), a close
 // that removes the popup once its closing has ended, named members in the name map.
-class AwardEventVotePopupBase : public PelmoraPopupBase, public PartsBaseObj, public PartsMemberTable {
+class AwardEventVotePopupBase : public PelmoraPopupBase, protected PartsBaseObj, public PartsMemberTable {
 public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    // The name map stays the popup's own; its owners only read it.
+    using PartsBaseObj::getBtnEnable;
+    using PartsBaseObj::getNodeContentSizeWidth;
+    using PartsBaseObj::getNodePositionX;
+    using PartsBaseObj::getNodeVisible;
+    using PartsBaseObj::getObject;
+    using PartsBaseObj::getText;
 
 protected:
+    PartsBaseObj* memberMap() override { return this; }
+    // The binding of a popup with a member table: the table's names, for this popup as target,
+    // each of its kind, a later node taking the place of the one held; other names and targets
+    // go to PelmoraPopupBase.
+    bool assignOwnMember(engine::Ref* target, const char* name, engine::Node* node);
     template <class T> static T* readPopup(const char* layout);
-    // Logs each named member that is missing or not of the kind T.
-    template <class T> void requireMembers(std::initializer_list<const char*> names) const;
     void initRemovingPopup();
 };
 
@@ -39,6 +49,9 @@ public:
     static AwardEventVoteCountingPopup* createPopup(VotingType votingType, VotingSubType votingSubType);
     const char* getTypeName() const override { return "AwardEventVoteCountingPopup"; }
 
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override {
+        return assignOwnMember(target, name, node);
+    }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
@@ -64,6 +77,9 @@ public:
     // The small item image beside the owned count: the image's last ".png" becomes "_s.png".
     static std::string smallImagePath(const std::string& path);
 
+protected:
+    const layoutmembers::Contract* memberContract() const override;
+
 private:
     CommonPressButton* pressButton(const char* name) const;
 
@@ -87,6 +103,9 @@ public:
                                                       std::int64_t cardId, int voteCount);
     const char* getTypeName() const override { return "AwardEventVoteConfirmPopup"; }
 
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override {
+        return assignOwnMember(target, name, node);
+    }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void initialize(VotingType votingType, VotingSubType votingSubType, std::int64_t cardId, int voteCount);
@@ -97,6 +116,9 @@ public:
     // Only while opening or open: one confirmation sends at most one vote.
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
+
+protected:
+    const layoutmembers::Contract* memberContract() const override;
 
 private:
     VotingType votingType{};
@@ -117,7 +139,9 @@ public:
     const char* getTypeName() const override { return "AwardEventRewardPopup"; }
 
     // Only the member table's names, each of its kind; a node of another kind stays unbound.
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override {
+        return assignOwnMember(target, name, node);
+    }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void setTitle(const std::string& text) { setText("_titleLabel", text); }
@@ -212,6 +236,9 @@ public:
     static AwardEventEndRewardPopup* createPopup();
     const char* getTypeName() const override { return "AwardEventEndRewardPopup"; }
 
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override {
+        return assignOwnMember(target, name, node);
+    }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     // Nothing for an empty list.
@@ -219,6 +246,9 @@ public:
     void setClickedOkButton(Callback f) { callbackOnOk = std::move(f); }
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void keyBackClicked() { onClickedOkButton(nullptr, 0); }
+
+protected:
+    const layoutmembers::Contract* memberContract() const override;
 
 private:
     Callback callbackOnOk;

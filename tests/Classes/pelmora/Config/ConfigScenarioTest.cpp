@@ -262,7 +262,7 @@ TEST_F(ConfigScenarioTest, AReadingTheServerDidNotTakeChangesNothingAndKeepsTheA
         bool applied;
     } cases[] = {
         {"taken", 0, true},
-        {"already taken before", 4, true},
+        {"refused with status 4", 4, false},
         {"refused with an unlisted status", 10, false},
     };
     for (const Case& c : cases) {

@@ -59,4 +59,35 @@ TEST(RecordSchemaListTest, AMapWithoutItsListKeepsTheListAndOneWithItReplacesIt)
     }
 }
 
+// A number column filled from a map reads a text in decimal forms whole, any other form by its
+// leading decimal digits; a 64-bit column reads a boolean by its text.
+TEST(RecordSchemaValueTest, NumberColumnsFromAMapReadDecimalFormsOnly) {
+    struct Case {
+        const char* what;
+        engine::Value cell;
+        int asInt;
+        std::int64_t asLong;
+    } cases[] = {
+        {"digits", engine::Value("42"), 42, 42},
+        {"blanks around", engine::Value(" 42 "), 42, 42},
+        {"a floating form: whole, by its leading number in a 64-bit column", engine::Value("1e3"), 1000, 1},
+        {"a fraction", engine::Value("2.5"), 2, 2},
+        {"hexadecimal", engine::Value("0x10"), 0, 0},
+        {"a hexadecimal float", engine::Value("0x1p4"), 0, 0},
+        {"infinity", engine::Value("-inf"), 0, 0},
+        {"digits then letters", engine::Value("12ab"), 12, 12},
+        {"a boolean", engine::Value(true), 1, 0},
+        {"a number", engine::Value(7), 7, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int i = -1;
+        std::int64_t l = -1;
+        gamedata::readValue(i, c.cell);
+        gamedata::readValue(l, c.cell);
+        EXPECT_EQ(i, c.asInt);
+        EXPECT_EQ(l, c.asLong);
+    }
+}
+
 } // namespace

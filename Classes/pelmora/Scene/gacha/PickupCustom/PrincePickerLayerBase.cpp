@@ -255,6 +255,7 @@ void PrincePickerLayerBase::btnEvent(engine::Ref* sender, unsigned int event) {
 }
 
 void PrincePickerLayerBase::openRules(engine::Ref* sender) {
+    if (!dynamic_cast<engine::ControlButton*>(sender)) return;
     GachaPopupBase* popup = GachaPopupBase::createFromFile();
     auto* rules = dynamic_cast<GachaPopupRules*>(PartsBase::loadUI(GachaPopupRules::kLayout));
     auto* button = dynamic_cast<engine::ControlButton*>(sender);
@@ -416,9 +417,7 @@ void PrincePickerLayerBase::keyBackClicked(engine::Event*) {
     if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
         playSE("11002");
         const bool warning = popup->getName() == kWarningName;
-        // Both pickers close it as the back key may: a popup that refuses the key (a connection
-        // error waiting for its answer) would otherwise go unanswered and leave its request open.
-        hidePopup(true);
+        hidePopup(false);
         if (warning) setBtnEnable("btn_ok", true);
         return;
     }

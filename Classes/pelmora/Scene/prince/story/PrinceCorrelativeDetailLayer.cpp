@@ -248,7 +248,8 @@ void PrinceCorrelativeDetailLayer::dispKeyCount() {
 
 void PrinceCorrelativeDetailLayer::createTableView() {
     if (tableView) return;
-    tableView = princestory::createListTable(*this, this, this, "correlative_detail_table", scrollBar);
+    tableView = princestory::createListTable(*this, this, this, "correlative_detail_table", scrollBar,
+                                             princestory::ListY::OfScroll);
     // The backdrop grows with the list.
     if (engine::Node* background = getObject("img_bg")) {
         engine::Size size = background->getContentSize();

@@ -52,6 +52,8 @@ protected:
     void enterList() override;
     bool openRow(std::size_t row) override { return openChapter(row); }
     void listEntered() override { showList(); }
+    // The menus leave by the way back's rules: 31, 85 and 87 go back in the history.
+    void leaveToMenuChoice(int sceneType) override { goBackTo(sceneType); }
 
 private:
     // The parameter given, or the first part tab's defaults.

@@ -208,9 +208,10 @@ std::pair<std::int64_t, int> PrincePrinceStoryListLayer::readerOf(const CardEpis
     // episode's first and the episode would stay unfinished for good.
     auto unread = [](int playStatus) { return playStatus == 0 || playStatus == 1; };
     if (selected > 0) {
-        if (TUserCardStoryStatusDao::isById(selected, e.cardId, e.cardStorySeqNo) &&
-            unread(TUserCardStoryStatusDao::selectById(selected, e.cardId, e.cardStorySeqNo).playStatus))
-            return {selected, 0};
+        // Without a row the table's empty record stands in (playStatus 0, user card 0).
+        const TUserCardStoryStatus& row =
+            TUserCardStoryStatusDao::selectById(selected, e.cardId, e.cardStorySeqNo);
+        if (unread(row.playStatus)) return {row.userCardId, 0};
         return {u, replay};
     }
     auto [begin, end] = TUserCardStoryStatusDao::selectAll();

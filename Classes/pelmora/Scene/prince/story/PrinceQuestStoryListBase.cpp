@@ -14,13 +14,16 @@ void PrinceQuestStoryListBase::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
     auto navigate = [this](PelmoraSceneType type) {
-        leaveWith(
-            [type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); });
+        leaveWith([this, type] { leaveToMenuChoice(type); });
         return true;
     };
     showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
     showStatusBar(true, 0.5f, 0.2f, navigate, true);
     enterList();
+}
+
+void PrinceQuestStoryListBase::leaveToMenuChoice(int sceneType) {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, nullptr));
 }
 
 void PrinceQuestStoryListBase::onEnterTransitionDidFinish() {

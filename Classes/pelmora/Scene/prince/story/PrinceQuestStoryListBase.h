@@ -39,6 +39,8 @@ protected:
     // After the entering transition, once the caption shows.
     virtual void listEntered() {}
     virtual bool openRow(std::size_t row) = 0;
+    // Where a global-menu or status-bar choice leads once the caption has gone.
+    virtual void leaveToMenuChoice(int sceneType);
     // A row's first steps to the reader: false while leaving; else the screen leaves, the list
     // hides and the quest selection is cleared (a story read here is no quest's).
     bool beginOpening();

@@ -345,6 +345,7 @@ void DateQuestView::execSlideInPuzzlePiece() {
             if (any) delay += kSlideColumnDelay;
         }
     }
+    // The total: four frames for each column handled, then the slide's eighteen.
     postLater(kEventCheckTutorialStatus, delay + kSlideSeconds);
 }
 

@@ -137,6 +137,7 @@ void setGuarantee(PartsBase* part, const std::string& text, bool usable) {
     const float oldWidth = part->getNodeContentSizeWidth("_detailLabel");
     part->setText("_detailLabel", text);
     const float newWidth = part->getNodeContentSizeWidth("_detailLabel");
+    // A label of no width would give an infinite or undefined scale: the effect keeps its own.
     if (oldWidth != 0) part->setNodeScaleX("node_effect", newWidth / oldWidth);
     part->setNodeVisible("node_effect", usable);
 }
@@ -244,6 +245,7 @@ void GachaPrinceNormal::setUpLimitCountParts() {
 }
 
 void GachaPrinceNormal::setUpEventListener() {
+    // Only the stored listener is removed with the cell: a second one would outlive it.
     if (_touchListener) return;
     _touchListener = gachabanner::forwardTouchesToList([this] { return _tableView; }, &_isTouchBeganInside,
                                                        [this] { return currentBannerPage(); });
@@ -507,7 +509,7 @@ void GachaPrinceNormal::openSingleDraw(int dispType, const char* contentLayout) 
         content = createStoneShortageWarning(price);
     }
     addToRunningScene(popup);
-    popup->setDispData(disp, content, content ? attached : nullptr, content ? second : nullptr);
+    popup->setDispData(disp, content, attached, content ? second : nullptr);
 }
 
 PartsBase* GachaPrinceNormal::newExtraSection() {

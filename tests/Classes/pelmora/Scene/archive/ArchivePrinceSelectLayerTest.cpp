@@ -271,7 +271,7 @@ TEST_F(ArchivePrinceSelectLayerTest, APrinceOpensItsArchiveDetailOnceAndIsRecord
 }
 
 TEST_F(ArchivePrinceSelectLayerTest,
-       ASearchRebuildsTheViewFromItsFirstPageAndTheBackKeyClosesAnySearchFirst) {
+       ASearchRebuildsTheViewFromItsFirstPageAndTheBackKeyClosesThePrinceSearchFirst) {
     ArchivePrinceSelectLayer* l = openOnSecondPage();
     ASSERT_TRUE(l);
     engine::Node* holder = l->getParent();
@@ -292,15 +292,19 @@ TEST_F(ArchivePrinceSelectLayerTest,
     frames(30);
     EXPECT_EQ(searchPopup(), nullptr);
 
-    // On the still view its own search popup closes first; the next back key leaves.
-    auto* tab = dynamic_cast<MemopiTab*>(l->getObject("memopiTab"));
-    tab->callbackOnStillTab(nullptr);
+    // The back key closes an open prince search first; the next one leaves.
     l->onClickedSearch(nullptr, PartsBase::kTouchUpInside);
-    ASSERT_TRUE(dynamic_cast<StillArchiveSearchPopup*>(searchPopup()));
+    ASSERT_TRUE(dynamic_cast<PrinceArchiveSearchPopup*>(searchPopup()));
     l->keyBackClicked(nullptr);
     frames(30);
     EXPECT_EQ(searchPopup(), nullptr);
     EXPECT_FALSE(l->getIsMovePage());
+
+    // A still search popup is not the prince one: the back key leaves the screen.
+    auto* tab = dynamic_cast<MemopiTab*>(l->getObject("memopiTab"));
+    tab->callbackOnStillTab(nullptr);
+    l->onClickedSearch(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(dynamic_cast<StillArchiveSearchPopup*>(searchPopup()));
     l->keyBackClicked(nullptr);
     EXPECT_TRUE(l->getIsMovePage());
 }

@@ -454,6 +454,40 @@ TEST_F(AwardEventNominatedScenesTest, TheBackKeyClosesTheSearchUnderAnOpenListWh
     EXPECT_TRUE(saved.isDefault());
 }
 
+// Each condition button opens its list beside the popup; a chosen row becomes the condition, a
+// list confirmed with nothing chosen puts the default back. The voice-actor list of an event
+// without nominated princes offers nothing.
+TEST_F(AwardEventNominatedScenesTest, AConditionListSetsItsConditionOrPutsTheDefaultBack) {
+    auto* host = engine::Node::create();
+    addToScene(host);
+    auto* search = AwardEventCardSelectPopup::createFromFile();
+    ASSERT_NE(search, nullptr);
+    host->addChild(search);
+    search->setDispData(PrinceAwardSearchParameter(), 99);
+    auto listOf = [&](const char* button) {
+        search->btnEvent(search->getObject(button), PartsBase::kTouchUpInside);
+        auto* list = dynamic_cast<PrinceGallerySelectPopup*>(
+            host->getChildByName(PrinceGallerySelectPopup::kNodeName));
+        if (list) list->removeFromParent(); // the next list is found alone
+        return engine::RefPtr<PrinceGallerySelectPopup>(list);
+    };
+    const CardSelectCondtion& age = search->getSearchParameter().searchParameter->ageCondition;
+    const std::string laidOut = age.label;
+    auto ages = listOf("btn_age");
+    ASSERT_TRUE(ages && ages->getCallbackOnClick());
+    ASSERT_GT(ages->getDispLabels().size(), 1u);
+    ages->getCallbackOnClick()(1, true);
+    EXPECT_EQ(age.label, ages->getDispLabels()[1]);
+    auto again = listOf("btn_age");
+    ASSERT_TRUE(again && again->getCallbackOnClick());
+    EXPECT_EQ(again->getSelectedLabel(), ages->getDispLabels()[1]) << "the current label is handed over";
+    again->getCallbackOnClick()(0, false);
+    EXPECT_EQ(age.label, laidOut);
+    auto actors = listOf("btn_act");
+    ASSERT_TRUE(actors);
+    EXPECT_TRUE(actors->getDispLabels().empty());
+}
+
 void vote(std::int64_t card, VotingType type, int sub, int count, const char* date) {
     TVotingStatus row;
     row.accountId = kMe;

@@ -20,6 +20,7 @@
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/HeldReply.h"
 
 namespace {
 
@@ -282,6 +283,34 @@ TEST_F(EventCommunityRewardLayerTest, EachGuildListEndsWithTheRowItsStateAsksFor
         close();
     }
     ConfigMypage::getInstance()->getRestrictFunctionList().clear();
+}
+
+// While the player's list is on its way a guild tab is taken and asks for its own list; a tab of
+// the player's object waits. The player's reply then builds nothing on the guild tab.
+TEST_F(EventCommunityRewardLayerTest, AGuildTabIsTakenWhileThePlayersListIsOnItsWay) {
+    event(5201, 1, 0, true, {0, 1, 2});
+    fixture::HeldReply held(kOneGroup);
+    server->setHandler(EventCommunityRewardLayer::kApiPath, held.handler());
+    server->setReply(EventCommunityRewardLayer::kGuildApiPath, kOneGroup);
+    screen = openScreen<EventCommunityRewardLayer>(EventCommunityRewardLayer::kLayout);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return count(EventCommunityRewardLayer::kApiPath) == 1; }, 10s));
+    ASSERT_TRUE(screen->isWaitingForRewards());
+    screen->btnEvent(screen->getObject("btn_community_event"), PartsBase::kTouchUpInside);
+    EXPECT_EQ(screen->getSelectedTab(), 2);
+    EXPECT_TRUE(screen->isWaitingForGuildRewards());
+    screen->btnEvent(screen->getObject("btn_ranking"), PartsBase::kTouchUpInside);
+    EXPECT_EQ(screen->getSelectedTab(), 2) << "the player's object is still asked";
+    held.release();
+    ASSERT_TRUE(pumpUntil([&] { return filled("scroll_community_reward"); }, 10s));
+    waitIdle();
+    frames(5);
+    EXPECT_EQ(count(EventCommunityRewardLayer::kApiPath), 1);
+    EXPECT_EQ(count(EventCommunityRewardLayer::kGuildApiPath), 1);
+    EXPECT_FALSE(filled("scroll_reward"));
+    EXPECT_TRUE(screen->getNodeVisible("node_top"));
+    EXPECT_FALSE(screen->isWaitingForRewards());
+    EXPECT_FALSE(screen->isWaitingForGuildRewards());
 }
 
 } // namespace

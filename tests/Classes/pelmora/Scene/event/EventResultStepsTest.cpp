@@ -28,6 +28,7 @@
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/EditedLayout.h"
 
 namespace {
 
@@ -320,6 +321,40 @@ TEST_F(EventResultStepsTest, ASkippedCountWithANewBestOpensTheBadgesInTurnBefore
     frames(2);
     EXPECT_EQ(quests(), nullptr) << "each popup once";
     layer->keyBackClicked(nullptr); // nothing due: the back key is next
+    EXPECT_TRUE(layer->getIsMovePage());
+}
+
+TEST_F(EventResultStepsTest, ANewBestWithoutItsIconHolderStillOpensTheBadgesAndLetsNextGoOn) {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    struct Reset {
+        ConfigQuest* q;
+        ~Reset() {
+            q->setTotalScore(0);
+            q->isHighScore = false;
+            q->questBadgeRewardDtoList.clear();
+        }
+    } reset{quest};
+    testsupport::EditedLayout older(EventScoreAttackResultLayer::kLayout,
+                                    testsupport::EditedLayout::withoutMember("node_highScoreIcon"));
+    ASSERT_TRUE(older.ok());
+    quest->setTotalScore(700);
+    quest->isHighScore = true;
+    QuestBadgeRewardDto earned;
+    earned.status = 1;
+    quest->questBadgeRewardDtoList = {earned};
+    auto* layer = open<EventScoreAttackResultLayer>(EventScoreAttackResultLayer::kLayout);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(layer->getObject("node_highScoreIcon"), nullptr);
+    engine::Node* next = layer->getObject("btn_next");
+    ASSERT_NE(next, nullptr);
+    auto popup = [&] { return dynamic_cast<QuestScoreBadgePopup*>(layer->getChildByTag(101)); };
+    ASSERT_TRUE(pumpUntil([&] { return popup() != nullptr; }, std::chrono::seconds(5)))
+        << "the counted total goes on to the badges";
+    EXPECT_EQ(layer->getText("txt_score"), "700");
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return popup() == nullptr; }, std::chrono::seconds(5)));
+    manager->types.clear();
+    layer->btnEvent(next, PartsBase::kTouchUpInside);
     EXPECT_TRUE(layer->getIsMovePage());
 }
 

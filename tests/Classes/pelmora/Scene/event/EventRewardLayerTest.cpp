@@ -9,9 +9,11 @@
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/data/event/MEventPointRewardDao.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/HeldReply.h"
 
 namespace {
 
@@ -100,6 +102,44 @@ TEST_F(EventRewardLayerTest, ATabPressedWhileAnotherTabsListIsOnItsWayWaits) {
     EXPECT_EQ(lastBody(), R"({"eventId":"5001","planEventType":1,"rewardType":2})");
     EXPECT_EQ(screen->getSelectedTab(), 1);
     EXPECT_FALSE(screen->isWaitingForRewards());
+}
+
+// A refused list leaves its tab unbuilt behind the error; the error's retry waits like the first
+// send, so a tab pressed meanwhile is not given the retried list; afterwards the other tab asks.
+TEST_F(EventRewardLayerTest, ARefusedListIsRetriedWithTheTabsWaiting) {
+    const std::string points = R"({"status":0,"result":{"rewardList":[)" + group("A") + "]}}";
+    server->setReply(
+        EventRewardLayer::kApiPath,
+        R"({"status":2,"result":{"errorCode":2,"retryAble":true,"closeAble":true,"loginAble":false}})");
+    screen = openScreen<EventRewardLayer>(EventRewardLayer::kLayout);
+    ASSERT_NE(screen, nullptr);
+    auto popupOpen = [&] {
+        return screen->getCurrentPopup() && screen->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+    };
+    ASSERT_TRUE(pumpUntil(popupOpen, 10s));
+    EXPECT_FALSE(screen->isWaitingForRewards());
+    auto* list = screen->getObject("scroll_reward");
+    ASSERT_NE(list, nullptr);
+    EXPECT_NE(list->getTag(), EventRewardLayer::kFilledTag) << "the refused tab stays unbuilt";
+    const std::vector<std::string> labels = screen->getCurrentPopup()->getButtonLabels();
+    ASSERT_FALSE(labels.empty());
+    fixture::HeldReply held(points);
+    server->setHandler(EventRewardLayer::kApiPath, held.handler());
+    screen->getCurrentPopup()->pressButton(labels.size() - 1); // the retry
+    ASSERT_TRUE(pumpUntil([&] { return count(EventRewardLayer::kApiPath) == 2; }, 10s));
+    EXPECT_TRUE(screen->isWaitingForRewards());
+    screen->btnEvent(screen->getObject("btn_ranking"), PartsBase::kTouchUpInside);
+    EXPECT_EQ(screen->getSelectedTab(), 0);
+    held.release();
+    ASSERT_TRUE(pumpUntil([&] { return list->getTag() == EventRewardLayer::kFilledTag; }, 10s));
+    waitIdle();
+    server->setHandler(EventRewardLayer::kApiPath, nullptr);
+    server->setReply(EventRewardLayer::kApiPath,
+                     R"({"status":0,"result":{"rewardList":[)" + group("1st") + "]}}");
+    screen->btnEvent(screen->getObject("btn_ranking"), PartsBase::kTouchUpInside);
+    waitIdle();
+    EXPECT_EQ(count(EventRewardLayer::kApiPath), 3) << "the ranking list is its own";
+    EXPECT_EQ(lastBody(), R"({"eventId":"5001","planEventType":1,"rewardType":2})");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// The draw animation shows the results that name a row: cards with a card row, new styles
-// with a style row, memory pieces that animate. A result naming no row (a master older than
-// the server) is left out instead of being played with a layout that is not there.
+// The draw animation shows every card, the new styles and the memory pieces that animate. A
+// card or style naming no row (a master older than the server) is kept and shown with the
+// style layout.
 #include "Classes/pelmora/Scene/gacha/GachaAnimLayer.h"
 
 #include <gtest/gtest.h>

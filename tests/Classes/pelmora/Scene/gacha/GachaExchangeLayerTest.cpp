@@ -1,5 +1,5 @@
 // The point exchange: the entries of its two tabs from the exchange records, and the
-// exchange sent once with the count of exchanges, never with a count of 0.
+// exchange sent once with the count of exchanges.
 #include "Classes/pelmora/Scene/gacha/GachaExchangeLayer.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"

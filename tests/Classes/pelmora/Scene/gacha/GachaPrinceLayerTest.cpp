@@ -3,6 +3,7 @@
 // fixture server, beginner lesson 6: the arrow step points at the first prince's prologue
 // button once and reports the step once; a message step with no lines shows and reports nothing.
 #include "Classes/pelmora/Scene/gacha/GachaPrinceLayer.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiDetailPopup.h"
 
 #include <gtest/gtest.h>
 
@@ -245,6 +246,22 @@ TEST_F(GachaPrinceLayerTest, RatesOpenOnceAtATimeAndAgainAfterClosing) {
     EXPECT_TRUE(scenes.changes.empty());
     layer->btnEvent(button, PartsBase::kTouchUpInside);
     EXPECT_EQ(count(), 1);
+}
+
+// The memory-piece detail closes through its own timeline and leaves the screen; the popup
+// outlives the closing callback it runs (the sanitizer build sees a use after free otherwise).
+TEST_F(GachaPrinceLayerTest, TheMemoryPieceDetailClosesByItsTimelineAndLeaves) {
+    GachaPrinceLayer* layer = open(princeGacha(), ConfigGacha::GACHA_MODE_PRINCE);
+    ASSERT_NE(layer, nullptr);
+    layer->showMemopiDetailPopup(501);
+    auto* popup = dynamic_cast<MemopiDetailPopup*>(layer->getChildByName(MemopiDetailPopup::kNodeName));
+    ASSERT_NE(popup, nullptr);
+    seconds(1);
+    auto* close = dynamic_cast<engine::ControlButton*>(popup->getObject("btn_close"));
+    ASSERT_NE(close, nullptr);
+    popup->btnEvent(close, PartsBase::kTouchUpInside);
+    seconds(2);
+    EXPECT_EQ(layer->getChildByName(MemopiDetailPopup::kNodeName), nullptr);
 }
 
 TEST_F(GachaPrinceLayerTest, TheProfileHandsItsSkillsToTheScreensSkillPopupAndTheBackKeyClosesIt) {

@@ -242,6 +242,17 @@ TEST_F(MemopiModeLayerTest, EachModeShowsItsButtonsAndHidesThemTwoSecondsAfterTh
         testsupport::runFrames(seconds(2.2));
         EXPECT_EQ(buttons(), "");
     }
+    // Two fingers: the two seconds count from the last one lifted.
+    engine::input::touchBegan(0, 120, 300);
+    engine::input::touchBegan(1, 200, 300);
+    frames(1);
+    engine::input::touchEnded(0, 120, 300);
+    testsupport::runFrames(seconds(1.5));
+    engine::input::touchEnded(1, 200, 300);
+    testsupport::runFrames(seconds(1.0));
+    EXPECT_EQ(buttons(), "back myset random") << "two seconds after the second finger";
+    testsupport::runFrames(seconds(1.2));
+    EXPECT_EQ(buttons(), "");
     // My-set mode shows the saved pieces; unknown ids are empty frames.
     storeMode(MemoryModeSelectedType::MySet);
     ASSERT_NE(open(), nullptr);

@@ -321,6 +321,28 @@ TEST_F(MemopiScenarioLayerTest, AThousandsLongRunOfEmptyTypedLinesGoesStraightOn
     EXPECT_EQ(reader()->getLineIndex(), kEmpty + 1);
 }
 
+// Two touches in one frame at the end, the first paging onto the newest page and the second
+// sending the report: the page shown afterwards does not turn input on again, and a further tap
+// sends nothing.
+TEST_F(MemopiScenarioLayerTest, TheEndIsReportedOnceEvenWhenAPageFinishesAfterTheReport) {
+    startWith(numbered(1, 12) + std::vector<Line>{{"x", ""}, {"END", ""}}, true);
+    ASSERT_NE(openReading(), nullptr);
+    readToEnd();
+    ASSERT_GT(reader()->getNewestPageIndex(), 0);
+    reader()->clickUpArrow();
+    ASSERT_TRUE(pumpUntil([&] { return reader()->isTouchEnabled(); }, 5s));
+    server->clearRequests();
+    engine::input::tap(160, 284); // pages forward onto the newest page
+    ASSERT_EQ(reader()->getShownPageIndex(), reader()->getNewestPageIndex());
+    engine::input::tap(160, 284); // the report, in the same frame
+    frames(3);
+    EXPECT_FALSE(reader()->isTouchEnabled());
+    tapScreen();
+    ASSERT_TRUE(pumpUntil([&] { return !requestsTo("quest/story/finish").empty(); }, 5s));
+    frames(30);
+    EXPECT_EQ(requestsTo("quest/story/finish").size(), 1u);
+}
+
 TEST_F(MemopiScenarioLayerTest, TypedLinesWaitForATapEachAndTheLogPagesBackAndForward) {
     startWith(numbered(1, 12) + std::vector<Line>{{"x", ""}, {"END", ""}}, true);
     ASSERT_NE(openReading(), nullptr);

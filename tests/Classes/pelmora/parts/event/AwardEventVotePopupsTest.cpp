@@ -302,16 +302,56 @@ TEST_F(AwardEventVotePopupsTest, RewardPopupLeavesAMemberOfAnotherKindEmptyAndRe
     EXPECT_EQ(label->getString(), "");
 }
 
+// The counting, confirm and end-reward popups check their members' kinds as the reward popup
+// does: the shipped layouts bind them all, and one of another kind is reported and left empty.
+TEST_F(AwardEventVotePopupsTest, VotePopupsLeaveAMemberOfAnotherKindEmptyAndReportIt) {
+    const std::string assertion =
+        std::string("Classes/pelmora/parts/event/AwardEventVotePopups") + kMemberAssertion;
+    struct Case {
+        const char* layout;
+        const char* member;
+        const char* kind; // the class the layout gives it
+    } cases[] = {
+        {AwardEventVoteCountingPopup::kLayout, "_warningLabel", "Sprite"},
+        {AwardEventVoteCountingPopup::kLayout, "_addButton", "Node"},
+        {AwardEventVoteConfirmPopup::kLayout, "_roseSprite", "LabelTTF"},
+        {AwardEventVoteConfirmPopup::kLayout, "_voteNumLabel", "Node"},
+        {AwardEventEndRewardPopup::kLayout, "_itemSprite", "LabelTTF"},
+        {AwardEventEndRewardPopup::kLayout, "_princeNamesLabel", "Sprite"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " " + c.member);
+        {
+            LogLines asserts(kMemberAssertion);
+            ASSERT_NE(PartsBase::loadUI(c.layout), nullptr);
+            EXPECT_TRUE(asserts.lines().empty()) << "the shipped layout binds every member";
+        }
+        const std::string doc = layoutWithMemberAs(c.layout, c.member, c.kind);
+        ASSERT_FALSE(doc.empty());
+        LogLines asserts(assertion);
+        engine::Node* node = readLayoutText(doc);
+        ASSERT_NE(node, nullptr);
+        auto* popup = dynamic_cast<AwardEventVotePopupBase*>(node);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getObject(c.member), nullptr);
+        EXPECT_EQ(asserts.lines().size(), 1u);
+    }
+}
+
 TEST_F(AwardEventVotePopupsTest, TheRewardAndSubItemButtonsAreResolvedForThePopupItselfOnly) {
     auto* reward = AwardEventRewardPopup::create();
     auto* subItem = AwardEventGetSubItemPopup::create();
+    auto* counting = AwardEventVoteCountingPopup::create();
+    auto* confirm = AwardEventVoteConfirmPopup::create();
+    auto* category = AwardEventCategorySelectPopup::create();
     struct Case {
         PelmoraPopupBase* popup;
         PelmoraPopupBase* other;
         const char* name;
-    } cases[] = {{reward, subItem, "onClickedOkButton"},
-                 {subItem, reward, "onClickedRightButton"},
-                 {subItem, reward, "onClickedLeftButton"}};
+    } cases[] = {{reward, subItem, "onClickedOkButton"},   {subItem, reward, "onClickedRightButton"},
+                 {subItem, reward, "onClickedLeftButton"}, {counting, reward, "onClickedAllVoteButton"},
+                 {counting, confirm, "onClickedOkButton"}, {confirm, counting, "onClickedCancelButton"},
+                 {category, reward, "btnEvent:"},          {category, reward, "onClickedCloseButton"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_NE(c.popup->onResolveCCBCCControlSelector(c.popup, c.name), nullptr);

@@ -415,7 +415,7 @@ TEST_F(PrinceCorrelativeDetailScreenTest, TheGroupShowsItsFirstFourPrincesAndIts
 }
 
 // The modules come with the screen itself, before it is entered; the list, in "node_position",
-// stands at the height where "node_scroll" stands.
+// stands at x 0 and the y of "node_scroll".
 TEST_F(PrinceCorrelativeDetailScreenTest, TheScreenHasItsModulesWhenBuiltAndItsListAtTheScrollNodesHeight) {
     engine::RefPtr<Layer> built(Layer::create());
     ASSERT_TRUE(built);
@@ -430,10 +430,7 @@ TEST_F(PrinceCorrelativeDetailScreenTest, TheScreenHasItsModulesWhenBuiltAndItsL
     ASSERT_TRUE(scroll && layer->getTableView());
     EXPECT_EQ(layer->getTableView()->getParent(), layer->getObject("node_position"));
     EXPECT_FLOAT_EQ(layer->getTableView()->getPositionX(), 0.f);
-    const auto worldY = [](engine::Node* n) {
-        return n->getParent()->convertToWorldSpace(n->getPosition()).y;
-    };
-    EXPECT_FLOAT_EQ(worldY(layer->getTableView()), worldY(scroll));
+    EXPECT_FLOAT_EQ(layer->getTableView()->getPositionY(), scroll->getPositionY());
 }
 
 TEST_F(PrinceCorrelativeDetailScreenTest, ARelationViewShowsItsPrincesAndTextsForTwoToFourPrincesOnly) {

@@ -21,6 +21,7 @@
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
 #include "tests/support/RecordedScreenFixture.h"
@@ -365,6 +366,30 @@ TEST_F(PrinceMainDetailLayerTest, TheBackKeyLeadsWhereTheOpenerAsked) {
         EXPECT_EQ(recorder->types, std::vector<int>{c.scene});
         EXPECT_EQ(recorder->mainStoryTab, c.tab);
         EXPECT_FALSE(layer->openChapter(0)) << "no row opens once leaving";
+    }
+}
+
+// A menu choice leaves by the back key's rules: the part tab comes back with its tab, another
+// scene is changed to plainly.
+TEST_F(PrinceMainDetailLayerTest, AMenuChoiceOfThePartTabReturnsToItsTab) {
+    mainRootWithFourChapters();
+    const struct {
+        int menu;
+        int tab;
+    } cases[] = {{SCENE_PRINCE_MAIN_STORY, 1}, {SCENE_TOP_PAGE, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menu);
+        if (layer) layer->removeFromParent();
+        recorder->types.clear();
+        PrinceMainDetailLayerParameter parameter;
+        parameter.questRootId = 2;
+        parameter.dispType = 1;
+        open(SCENE_PRINCE_MAIN_DETAIL, &parameter);
+        ASSERT_NE(layer->getGlobalMenu(), nullptr);
+        layer->getGlobalMenu()->changeScene(static_cast<PelmoraSceneType>(c.menu));
+        ASSERT_TRUE(pumpUntil([&] { return !recorder->types.empty(); }, std::chrono::seconds(3)));
+        EXPECT_EQ(recorder->types, std::vector<int>{c.menu});
+        EXPECT_EQ(recorder->mainStoryTab, c.tab);
     }
 }
 
