@@ -102,7 +102,6 @@ void DateQuestModel::setupPieceInfoList() {
         peaceBoard->evenRowColumnUnit <= 0)
         engine::log(engine::LogLevel::Error, "DateQuestModel: board steps of 0 or less read as 1 and 2");
     for (int r = 0; r < peaceBoard->row; r += rowStep()) {
-        // A negative start column is read as 0: no column before the board's first.
         const int first = r % 2 ? peaceBoard->oddColumnStartIndex : peaceBoard->evenColumnStartIndex;
         // A negative start index reads as the first column.
         for (int c = std::max(first, 0); c < peaceBoard->column; c += columnStep(r))
