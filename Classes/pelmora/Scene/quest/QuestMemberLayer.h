@@ -309,6 +309,12 @@ protected:
     // The back key on "SupportUserCardChangedPopup" cues before pressing its button (whose own
     // action cues too); false: the button's cue alone.
     virtual bool cuesBeforeCardChangedButton() const { return true; }
+    // A failed deck save: true hides the loading layer and asks for the error popup once; false
+    // asks for it, turns the controls on, hides the loading layer and asks for it again.
+    virtual bool deckSaveErrorOnce() const { return true; }
+    // The time-over popup's message also from the request (its screen text or the server's
+    // message); false: from the path and the codes alone.
+    virtual bool timeOverReadsTheRequest() const { return false; }
     // The caption's back returns to a quest list it came from, else to the supporter choice.
     virtual bool backsToQuestLists() const { return true; }
     // The skill popup shows one area chosen by the card's own skills; false: as the popup sets
