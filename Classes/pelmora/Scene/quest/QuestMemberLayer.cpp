@@ -891,7 +891,8 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
             const std::string message = timeOverReadsTheRequest()
                                             ? getApiErrorMsg(apiPath, code, error, request)
                                             : getApiErrorMsg(apiPath, code, error);
-            viewSingleButtonPopup(message, lang(_texts.timeOverButton), action, "OutOfQuestPlayableTimePopup");
+            viewSingleButtonPopup(message, lang(_texts.timeOverButton), action,
+                                  "OutOfQuestPlayableTimePopup");
             return;
         }
         if (isSupporterCardChanged(code)) {

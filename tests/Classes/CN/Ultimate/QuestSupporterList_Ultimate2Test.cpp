@@ -235,6 +235,38 @@ TEST_F(QuestSupporterList_Ultimate2Screen, OnlyTheEntrysRequestNotesTheEventIds)
     EXPECT_EQ(list->_eventCoinId, 0);
 }
 
+// A wrapper of a layout the base layer read itself is not the screen: its entry builds no list,
+// takes no supporter list and asks nothing; the quest's own choice builds its list all the same.
+TEST_F(QuestSupporterList_Ultimate2Screen, AWrappedLayoutBuildsNothingOnEntry) {
+    struct WrappedChallenge : QuestSupporterList_Ultimate2 {
+        using CoreLayer::setRootNode;
+    };
+    struct WrappedQuest : QuestSupporterList {
+        using CoreLayer::setRootNode;
+    };
+    engine::RefPtr<WrappedChallenge> challenge(engine::createAutoreleased<WrappedChallenge>());
+    engine::RefPtr<WrappedQuest> quest(engine::createAutoreleased<WrappedQuest>());
+    ASSERT_NE(challenge, nullptr);
+    ASSERT_NE(quest, nullptr);
+    engine::Node* running = engine::Director::getInstance()->getRunningScene();
+
+    challenge->setRootNode(engine::Node::create(), CoreLayer::kLayoutStudio);
+    running->addChild(challenge.get());
+    frames(10);
+    EXPECT_EQ(challenge->getListView(), nullptr);
+    EXPECT_NE(ConfigSupporterList::getInstance()->getDelegate(), challenge.get());
+    EXPECT_EQ(asked(), 0);
+    challenge->removeFromParent();
+    frames(2);
+
+    quest->setRootNode(engine::Node::create(), CoreLayer::kLayoutStudio);
+    running->addChild(quest.get());
+    frames(2);
+    EXPECT_NE(quest->getListView(), nullptr);
+    quest->removeFromParent();
+    frames(2);
+}
+
 // A puzzle mission left set before the entry does not lead on: a choice goes to the challenge's
 // party screen once the caption has closed; a row without a card only sounds.
 TEST_F(QuestSupporterList_Ultimate2Screen, AChoiceLeadsToTheChallengesPartyScreen) {

@@ -735,8 +735,8 @@ TEST_F(QuestMemberLayer_UltimateScreen, AFailedDeckSaveLeavesOneErrorPopupAndThe
     ASSERT_NE(open(), nullptr);
     server->setReply("card/deck/exec", R"({"status":2,"result":{}})");
     server->clearRequests();
-    layer->execAutoMemberSelect(ConfigSortPrince::EditTarget::PrinceAndMemory, ConfigSortPrince::AutoEditType(1),
-                                CardAttr(0));
+    layer->execAutoMemberSelect(ConfigSortPrince::EditTarget::PrinceAndMemory,
+                                ConfigSortPrince::AutoEditType(1), CardAttr(0));
     ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() != nullptr; }, std::chrono::seconds(10)));
     frames(30);
     const std::vector<std::string> paths = server->apiPaths();
