@@ -201,4 +201,31 @@ TEST_F(SupportThumbnailViewItemsTest, ADressedPrinceShowsItsStyle) {
     EXPECT_FALSE(item->getNodeVisible("img_style"));
 }
 
+// A support item's status draws its own marks only: the reset cells of the shared thumbnail are
+// left as they stand.
+TEST_F(SupportThumbnailViewItemsTest, TheStatusLeavesTheResetCellsAsTheyStand) {
+    candidates();
+    const TUserSupport none;
+    auto* prince = dynamic_cast<SupportPrinceThumbnailViewItem*>(
+        SupportPrinceThumbnailViewItem::createFromFile(nullptr));
+    auto* piece = dynamic_cast<SupportMemopiThumbnailViewItem*>(
+        SupportMemopiThumbnailViewItem::createFromFile(nullptr));
+    ASSERT_NE(prince, nullptr);
+    ASSERT_NE(piece, nullptr);
+    for (PartsBase* item : {static_cast<PartsBase*>(prince), static_cast<PartsBase*>(piece)}) {
+        item->setNodeVisible("_defaultNode", false);
+        item->setNodeVisible("_extraNode", true);
+    }
+    prince->setStatus(SupportPrinceThumbnailViewItem::Status::createDeckSelectStatus(102, 0, 0, none, 0, false,
+                                                                                     1, false, false));
+    piece->setStatus(SupportMemopiThumbnailViewItem::Status::createDeckSelectStatus(202, 0, 0, none, 0, false, 1,
+                                                                                    false, true));
+    for (PartsBase* item : {static_cast<PartsBase*>(prince), static_cast<PartsBase*>(piece)}) {
+        SCOPED_TRACE(item->getTypeName());
+        ASSERT_NE(item->getObject("_extraNode"), nullptr);
+        EXPECT_FALSE(item->getNodeVisible("_defaultNode"));
+        EXPECT_TRUE(item->getNodeVisible("_extraNode"));
+    }
+}
+
 } // namespace
