@@ -485,12 +485,19 @@ void FavoritePrinceTopLayer::favoritePrinceUpdateReply2(const std::string& apiPa
                               "");
     } else if (code != 0) {
         // Another refusal saved nothing: the label keeps the saved theme, the name stays
-        // to be tried again.
+        // to be tried again. The kept copy goes all the same, or the selection screen opened
+        // next takes the rejected theme for an edit of its own; a retry hands it back.
+        ConfigFavoritePrinceUpdate::getInstance()->resetCache();
         PelmoraCoreLayer::eventConnectionError(apiPath, request);
     } else {
         setText("_themeLabel", favoritePrince.themeName);
         ConfigFavoritePrinceUpdate::getInstance()->resetCache();
     }
+}
+
+void FavoritePrinceTopLayer::requestAboutToBeSentAgain(engine::Ref* request) {
+    ConfigFavoritePrinceUpdate* update = ConfigFavoritePrinceUpdate::getInstance();
+    if (request == update) update->setUserFavoritePrince(favoritePrince);
 }
 
 void FavoritePrinceTopLayer::othersReply2(const std::string&, engine::Ref*) {

@@ -67,6 +67,8 @@ public:
     const std::string& getThemeName() const { return favoritePrince.themeName; }
 
 private:
+    // A refused theme save dropped the kept copy: its retry sends the theme again.
+    void requestAboutToBeSentAgain(engine::Ref* request) override;
     bool isLevelOpen() const;
     void openThemePopup();
     int serifVoiceType() const override { return kSerifVoiceType; }

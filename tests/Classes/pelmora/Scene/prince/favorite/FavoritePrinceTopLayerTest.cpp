@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigFavoritePrince.h"
 #include "Classes/pelmora/Config/ConfigOthersAttributeSupport.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -154,6 +155,44 @@ TEST_F(FavoritePrinceTopTest, AThemeRefusedForAnotherReasonIsNotShownAsSaved) {
     frames(10);
     EXPECT_EQ(themeLabel(), "Mine");
     EXPECT_EQ(TUserFavoritePrinceDao::selectAll().first->second.themeName, "Mine");
+    // No rejected edit is kept for the selection screen opened next.
+    ConfigFavoritePrinceUpdate* update = ConfigFavoritePrinceUpdate::getInstance();
+    EXPECT_TRUE(update->getUserFavoritePrince().cardJson.empty());
+    EXPECT_EQ(update->getUserFavoritePrince().themeName, "");
+}
+
+// A refusal's popup may still offer a retry (the flags of an earlier error of the same request):
+// the retry sends the theme, not the emptied copy.
+TEST_F(FavoritePrinceTopTest, ARetryAfterARefusedThemeSendsTheThemeAgain) {
+    favorites({{1, 1}});
+    ASSERT_NE(open(), nullptr);
+    const auto save = [&](const char* reply) {
+        server->setReply("card/favorite-prince/exec", reply);
+        layer->onClickedThemeEditButton(nullptr, 0);
+        ASSERT_NE(themePopup(), nullptr);
+        themePopup()->setText("Autumn");
+        themePopup()->onClickedOkButton(nullptr, 0);
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                return layer->getCurrentPopup() &&
+                       layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+            },
+            10s));
+    };
+    save(R"({"status":2,"result":{"errorCode":2,"retryAble":true,"closeAble":true}})");
+    std::vector<std::string> labels = layer->getCurrentPopup()->getButtonLabels();
+    ASSERT_EQ(labels.size(), 3u);
+    const std::string retryLabel = labels.back();
+    press(layer, 1); // close
+    frames(10);
+    save(R"({"status":10,"result":{"errorCode":2}})");
+    labels = layer->getCurrentPopup()->getButtonLabels();
+    const auto retry = std::find(labels.begin(), labels.end(), retryLabel);
+    ASSERT_NE(retry, labels.end()) << testing::PrintToString(labels);
+    server->clearRequests();
+    press(layer, static_cast<std::size_t>(retry - labels.begin()));
+    ASSERT_TRUE(pumpUntil([&] { return count("card/favorite-prince/exec") == 1; }, 5s));
+    EXPECT_EQ(lastTo("card/favorite-prince/exec").paramValue("theme").value_or("-"), "Autumn");
 }
 
 // Only a successful reply frees the supporter button: after a failure closed without a retry it
