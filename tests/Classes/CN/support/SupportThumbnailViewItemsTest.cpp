@@ -216,10 +216,10 @@ TEST_F(SupportThumbnailViewItemsTest, TheStatusLeavesTheResetCellsAsTheyStand) {
         item->setNodeVisible("_defaultNode", false);
         item->setNodeVisible("_extraNode", true);
     }
-    prince->setStatus(SupportPrinceThumbnailViewItem::Status::createDeckSelectStatus(102, 0, 0, none, 0, false,
-                                                                                     1, false, false));
-    piece->setStatus(SupportMemopiThumbnailViewItem::Status::createDeckSelectStatus(202, 0, 0, none, 0, false, 1,
-                                                                                    false, true));
+    prince->setStatus(SupportPrinceThumbnailViewItem::Status::createDeckSelectStatus(102, 0, 0, none, 0,
+                                                                                     false, 1, false, false));
+    piece->setStatus(SupportMemopiThumbnailViewItem::Status::createDeckSelectStatus(202, 0, 0, none, 0, false,
+                                                                                    1, false, true));
     for (PartsBase* item : {static_cast<PartsBase*>(prince), static_cast<PartsBase*>(piece)}) {
         SCOPED_TRACE(item->getTypeName());
         ASSERT_NE(item->getObject("_extraNode"), nullptr);
