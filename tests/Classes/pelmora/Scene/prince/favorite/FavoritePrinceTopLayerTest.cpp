@@ -21,6 +21,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
 #include "tests/support/CardVoiceRows.h"
+#include "tests/support/ErrorLines.h"
 
 namespace {
 
@@ -193,6 +194,30 @@ TEST_F(FavoritePrinceTopTest, ARetryAfterARefusedThemeSendsTheThemeAgain) {
     press(layer, static_cast<std::size_t>(retry - labels.begin()));
     ASSERT_TRUE(pumpUntil([&] { return count("card/favorite-prince/exec") == 1; }, 5s));
     EXPECT_EQ(lastTo("card/favorite-prince/exec").paramValue("theme").value_or("-"), "Autumn");
+}
+
+// The four members the screen keeps: one the layout leaves out, or gives as another kind, is
+// reported once under the screen's source and stays null; the shipped layout gives all four.
+TEST_F(FavoritePrinceTopTest, AMissingOrWrongMemberIsReportedOnce) {
+    const char* kTopSource = "Classes/pelmora/Scene/prince/favorite/FavoritePrinceTopLayer";
+    engine::RefPtr<FavoritePrinceTopLayer> screen(FavoritePrinceTopLayer::create());
+    ASSERT_NE(screen.get(), nullptr);
+    ErrorLines errors;
+    EXPECT_TRUE(screen->onAssignCCBMemberVariable(screen.get(), "_btnPrinceChoice", engine::Node::create()));
+    EXPECT_TRUE(screen->onAssignCCBMemberVariable(screen.get(), "_full_bgc", engine::Node::create()));
+    screen->reportMissingMembers();
+    ASSERT_EQ(errors.lines.size(), 3u) << "the wrong button, then the node and the cell left out";
+    for (const std::string& line : errors.lines)
+        EXPECT_TRUE(ErrorLines::isMemberReport(line, kTopSource)) << line;
+    EXPECT_EQ(screen->getUiNode(), nullptr);
+    EXPECT_NE(screen->getObject("_full_bgc"), nullptr);
+
+    errors.lines.clear();
+    favorites({{1, 1}});
+    ASSERT_NE(open(), nullptr);
+    for (const std::string& line : errors.lines)
+        EXPECT_FALSE(ErrorLines::isMemberReport(line, kTopSource)) << line;
+    EXPECT_NE(layer->getUiNode(), nullptr);
 }
 
 // Only a successful reply frees the supporter button: after a failure closed without a retry it
