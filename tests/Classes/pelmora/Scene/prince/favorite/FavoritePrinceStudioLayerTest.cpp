@@ -923,6 +923,109 @@ TEST_F(FavoritePrinceStudioTest, TheShareButtonHandsOnTheTextAndThePhotoAndRepor
     EXPECT_EQ(popupText(layer), "");
 }
 
+// The photo popup is up in the step the shutter goes: no step in between leaves the studio
+// open to a touch or the back key.
+TEST_F(FavoritePrinceStudioTest, ThePhotoPopupIsUpWhenTheShutterGoes) {
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    const auto shutterShown = [&] {
+        for (engine::Node* child : layer->getChildren())
+            if (child->getLocalZOrder() == 2147483647 && dynamic_cast<PartsBase*>(child) &&
+                !dynamic_cast<CommonDoubleButtonPopup*>(child))
+                return true;
+        return false;
+    };
+    layer->onClickedSaveButton(nullptr, 0);
+    ASSERT_TRUE(shutterShown());
+    ASSERT_TRUE(pumpUntil([&] { return !shutterShown(); }, 5s));
+    EXPECT_NE(popupOf<CommonDoubleButtonPopup>(), nullptr);
+}
+
+// The camera's answers awaited with the input held: a picture the Java side cannot take ends
+// the wait at once; a picture or a preview that never comes is given up by the back key. Each
+// time the studio takes input again and the back key leads out.
+TEST_F(FavoritePrinceStudioTest, ACameraAnswerThatDoesNotComeHoldsNoOneInTheStudio) {
+    struct Case {
+        const char* what;
+        bool canTakePicture;
+        bool previewStarts;
+    };
+    const Case cases[] = {
+        {"no way to take a picture", false, true},
+        {"a picture never reported", true, true},
+        {"a preview never started", true, false},
+    };
+    FavoritePrinceStudioLayer::s_needCameraNotice = false;
+    favorites({{1, 1}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::FakeJava java;
+        std::vector<std::string> calls;
+        recordCamera(java, calls);
+        if (c.canTakePicture)
+            java.on(kCameraClass, "takePicture", "()V", [&calls](const engine::JniCall&) {
+                calls.push_back("takePicture");
+                return engine::JniValue();
+            });
+        ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+        engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+        layer->chooseCamera();
+        ASSERT_TRUE(pumpUntil([&] { return !calls.empty(); }, 5s));
+        if (c.previewStarts) {
+            events->dispatchCustomEvent("cameraPreviewStart");
+            ASSERT_TRUE(pumpUntil([&] { return layer->isTouchable(); }, 5s));
+            layer->onClickedSaveButton(nullptr, 0);
+            frames(5);
+            if (c.canTakePicture) {
+                EXPECT_EQ(calls.back(), "takePicture");
+                EXPECT_FALSE(layer->isTouchable());
+                layer->keyBackClicked(nullptr);
+            }
+        } else {
+            frames(30);
+            EXPECT_FALSE(layer->isTouchable());
+            layer->keyBackClicked(nullptr);
+        }
+        frames(2);
+        EXPECT_TRUE(layer->isTouchable());
+        auto* save = dynamic_cast<engine::ControlButton*>(layer->getObject("btn_save"));
+        ASSERT_NE(save, nullptr);
+        EXPECT_TRUE(save->isEnabled());
+        layer->keyBackClicked(nullptr);
+        EXPECT_NE(layer->getCurrentPopup(), nullptr) << "the way out is offered";
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+    FavoritePrinceStudioLayer::s_needCameraNotice = true;
+}
+
+// A permission or share answer that comes after the studio has gone reaches no listener of it.
+TEST_F(FavoritePrinceStudioTest, AnAnswerThatComesAfterTheStudioHasGoneReachesNothing) {
+    testsupport::FakeJava java;
+    java.on("com/kolvex/pelmora/android/TwitterInterface", "openTweetDialog",
+            "(Ljava/lang/String;Ljava/lang/String;)V",
+            [](const engine::JniCall&) { return engine::JniValue(); });
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    layer->onClickedSaveButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return popupOf<CommonDoubleButtonPopup>() != nullptr; }, 5s));
+    frames(20);
+    CommonDoubleButtonPopup* photo = popupOf<CommonDoubleButtonPopup>();
+    photo->onClickedButton(photo->getObject("_btnTweet"), 32);
+    ASSERT_TRUE(pumpUntil([&] { return popupOf<CommonDoubleButtonPopup>() == nullptr; }, 5s));
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    ASSERT_TRUE(events->hasEventListener("COMP_TWITTER_SHARE"));
+    layer->removeFromParent();
+    layer = nullptr;
+    frames(2);
+    for (const char* event : {"COMP_TWITTER_SHARE", "ERROR_TWITTER_SHARE", "PERMISSION_DENIED"}) {
+        SCOPED_TRACE(event);
+        EXPECT_FALSE(events->hasEventListener(event));
+        events->dispatchCustomEvent(event);
+    }
+}
+
 // A background chosen while the camera runs replaces the camera picture: the camera stops, the
 // screen waits for its surface and half a second more, the choice counts at once and the picture
 // and the list's mark follow the download. A locked one leaves the camera on and offers its
