@@ -39,6 +39,7 @@
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/HeldReply.h"
 
 namespace {
 
@@ -748,6 +749,31 @@ TEST_F(QuestMemberLayer_UltimateScreen, AFailedDeckSaveLeavesOneErrorPopupAndThe
     for (engine::Node* child : layer->getChildren())
         if (dynamic_cast<PelmoraPopupBase*>(child)) ++popups;
     EXPECT_EQ(popups, 1u);
+}
+
+// While the challenge's start is on its way the controls and the pages are off and the back
+// button does nothing; a failure gives them back with the error shown.
+TEST_F(QuestMemberLayer_UltimateScreen, TheStartHoldsTheControlsUntilItsAnswer) {
+    fixture::HeldReply held(R"({"status":3,"errorCode":500,"result":{"closeAble":true}})");
+    server->setHandler("scoremodeultimate/play/start", held.handler());
+    ASSERT_NE(open(), nullptr);
+    ASSERT_NE(layer->getPageView(), nullptr);
+    layer->sendApiPlayStart();
+    EXPECT_FALSE(layer->isControlsEnabled());
+    EXPECT_FALSE(layer->getPageView()->isEnabled());
+    layer->pressedBack(nullptr);
+    frames(30);
+    EXPECT_TRUE(manager->types.empty());
+    held.release();
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            PelmoraPopupBase* p = layer->getCurrentPopup();
+            return p && p->getState() == PelmoraPopupBase::kOpen;
+        },
+        std::chrono::seconds(5)));
+    EXPECT_TRUE(layer->isControlsEnabled());
+    EXPECT_TRUE(layer->getPageView()->isEnabled());
+    EXPECT_TRUE(manager->types.empty());
 }
 
 } // namespace
