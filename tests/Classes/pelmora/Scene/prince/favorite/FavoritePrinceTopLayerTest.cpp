@@ -220,6 +220,23 @@ TEST_F(FavoritePrinceTopTest, AMissingOrWrongMemberIsReportedOnce) {
     EXPECT_NE(layer->getUiNode(), nullptr);
 }
 
+// The supporters' popup open: the supporter button sends nothing more; closed, it asks again.
+TEST_F(FavoritePrinceTopTest, TheSupporterButtonSendsNothingWhileItsPopupIsOpen) {
+    favorites({{1, 1}});
+    server->setReply("account/attribute-support/others", R"({"status":0,"result":{}})");
+    ASSERT_NE(open(), nullptr);
+    layer->onClickedSupportList();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return layer->getChildByName(FavoritePrinceTopLayer::kSupporterPopupName) != nullptr; }, 10s));
+    EXPECT_FALSE(layer->isSendingSupporters());
+    layer->onClickedSupportList();
+    waitIdle();
+    EXPECT_EQ(count("account/attribute-support/others"), 1);
+    layer->getChildByName(FavoritePrinceTopLayer::kSupporterPopupName)->removeFromParent();
+    layer->onClickedSupportList();
+    ASSERT_TRUE(pumpUntil([&] { return count("account/attribute-support/others") == 2; }, 10s));
+}
+
 // Only a successful reply frees the supporter button: after a failure closed without a retry it
 // stays inert, and a press sends nothing more.
 TEST_F(FavoritePrinceTopTest, AFailedSupporterRequestLeavesItsButtonInert) {
