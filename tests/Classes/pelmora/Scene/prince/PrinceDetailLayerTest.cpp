@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryLayerParameter.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,14 +42,17 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "Classes/pelmora/parts/prince/PrinceProfilePopup.h"
 #include "Classes/pelmora/parts/prince/style/PrinceStyleView.h"
 #include "Classes/pelmora/tutorial/PrinceLockPopup.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutWidget.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/Scene/prince/SupporterKeepChecks.h"
@@ -1237,19 +1241,23 @@ TEST_F(PrinceDetailGuildTest, WithdrawingWithNoInvitationLeftSendsNothing) {
 } // namespace
 
 namespace {
-// The profile's button shows only when cutting to three lines changed the text: a short
-// profile that itself ends in "…" keeps it hidden.
+// The profile is broken into lines for its label and cut to three: the button shows only when
+// the cut changed the text, and a short profile that itself ends in "…" keeps it hidden.
 TEST_F(PrinceDetailTest, TheProfileButtonShowsOnlyForACutProfile) {
     std::string longText;
     for (int i = 0; i < 60; ++i)
         longText += "A long profile line. ";
+    const std::string ellipsis = "\xE2\x80\xA6";
     const struct {
         const char* name;
         std::string detail;
         bool button;
-    } cases[] = {{"short", "Short.", false},
-                 {"short, ending in an ellipsis", "Wait\xE2\x80\xA6", false},
-                 {"long", longText, true}};
+        std::string shown; // empty: not checked
+    } cases[] = {{"short", "Short.", false, "Short."},
+                 {"short, ending in an ellipsis", "Wait" + ellipsis, false, "Wait" + ellipsis},
+                 {"three lines", "ab\ncd\nef", false, "ab\ncd\nef"},
+                 {"four lines", "ab\ncd\nef\ngh", true, "ab\ncd\ne" + ellipsis},
+                 {"long", longText, true, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MCard card = MCardDao::selectById(10001);
@@ -1263,8 +1271,46 @@ TEST_F(PrinceDetailTest, TheProfileButtonShowsOnlyForACutProfile) {
         engine::Node* button = layer->getObject("_profileDetailButtonNode");
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->isVisible(), c.button);
+        if (!c.shown.empty()) {
+            EXPECT_EQ(label->getString(), c.shown);
+        }
+        if (c.button) {
+            const std::string shown = label->getString();
+            EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 2) << shown;
+            EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis);
+        }
         close();
     }
+}
+
+// The layout's "More" button opens the whole profile above everything on the screen.
+TEST_F(PrinceDetailTest, TheProfileButtonOfTheLayoutOpensTheWholeProfile) {
+    std::string longText;
+    for (int i = 0; i < 60; ++i)
+        longText += "A long profile line. ";
+    MCard card = MCardDao::selectById(10001);
+    card.detail = longText;
+    MCardDao::updateEntity(card);
+    ASSERT_NE(open(0, 1001), nullptr);
+    auto* button = dynamic_cast<engine::ControlButton*>(layer->getObject("_profileButton"));
+    ASSERT_NE(button, nullptr);
+    layer->setNodeVisible("_profileDetailButtonNode", true);
+    button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    auto* popup = dynamic_cast<PrinceProfilePopup*>(layer->getChildByName(PrinceProfilePopup::kNodeName));
+    ASSERT_NE(popup, nullptr) << "the tap reached no handler";
+    EXPECT_EQ(popup->getLocalZOrder(), 2147483647);
+    // The popup breaks the text into lines of its own.
+    std::function<bool(engine::Node*)> holdsWhole = [&](engine::Node* node) {
+        if (auto* text = dynamic_cast<engine::Label*>(node)) {
+            std::string shown = text->getString();
+            shown.erase(std::remove(shown.begin(), shown.end(), '\n'), shown.end());
+            if (shown == longText) return true;
+        }
+        for (engine::Node* child : node->getChildren())
+            if (holdsWhole(child)) return true;
+        return false;
+    };
+    EXPECT_TRUE(holdsWhole(popup));
 }
 } // namespace
 
