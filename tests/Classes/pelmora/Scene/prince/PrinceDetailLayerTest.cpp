@@ -22,13 +22,16 @@
 #include "Classes/pelmora/battle/ChibiSelfy.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MDearnessLevelDao.h"
 #include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TAccountHideoutPrinceDao.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "Classes/pelmora/data/card/MCharacterDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
@@ -812,6 +815,86 @@ TEST_F(PrinceDetailStoryTest, TheHeartFollowsTheLoveStory) {
         EXPECT_EQ(shownHeart(), c.heart);
         close();
     }
+}
+
+// The status of a deck prince with its dearness bonus: raised figures in the love colour only
+// for a prince in love above dearness level 0; the level and limit-break figures turn green
+// at their maximum and keep the layout's colour below it.
+TEST_F(PrinceDetailStoryTest, TheStatusShowsTheDearnessBonusOnlyForAPrinceInLove) {
+    MCharacter character;
+    character.characterId = "c10001";
+    character.cardId = 10001;
+    MCharacterDao::updateEntity(character);
+    MDearnessLevel level2;
+    level2.dearnessLevelId = 1;
+    level2.dearnessLevel = 2;
+    level2.dearnessQuestBonus = 250;
+    MDearnessLevelDao::updateEntity(level2);
+    story(10001, 1, 3, 0); // the love story
+    MCard master = MCardDao::selectById(10001);
+    master.maxLimitBreakCount = 4;
+    MCardDao::updateEntity(master);
+    const engine::Color3B love(255, 119, 170), top(21, 227, 116);
+    struct Case {
+        const char* name;
+        bool inLove;
+        int dearness;
+        bool atTop; // level and limit breaks at their maximum
+        const char *hp, *attack, *recovery, *bonus;
+    };
+    const Case cases[] = {
+        {"in love at level 2", true, 2, false, "615", "1025", "11", "+2.50%"},
+        {"not in love at level 2", false, 2, true, "600", "1000", "10", "+0.00%"},
+        {"in love at level 0", true, 0, false, "600", "1000", "10", "+0.00%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TUserCardStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        if (c.inLove) {
+            TUserCardStoryStatus read;
+            read.userCardId = 1002; // prince 10001
+            read.cardId = 10001;
+            read.cardStorySeqNo = 1;
+            read.playStatus = 2;
+            TUserCardStoryStatusDao::updateEntity(read);
+        }
+        TAccountHideoutPrince prince;
+        prince.accountId = kAccount;
+        prince.characterId = "c10001";
+        prince.dearnessLevel = c.dearness;
+        TAccountHideoutPrinceDao::updateEntity(prince);
+        TUserCard card = TUserCardDao::selectById(1002);
+        card.attackPoint = 1000;
+        card.recoveryPoint = 10;
+        card.cardLevel = c.atTop ? card.maxCardLevel : 3;
+        card.limitBreakCount = c.atTop ? 4 : 1;
+        TUserCardDao::updateEntity(card);
+        ASSERT_NE(open(0, 1002), nullptr);
+        waitIdle();
+        auto colour = [&](const char* member) {
+            auto* label = dynamic_cast<engine::Label*>(layer->getObject(member));
+            if (!label) return engine::Color3B(0, 0, 0);
+            const engine::Color4B& shown = label->getTextColor();
+            return engine::Color3B(shown.r, shown.g, shown.b);
+        };
+        const bool raised = c.inLove && c.dearness > 0;
+        EXPECT_EQ(layer->getText("_cardHpLabel"), c.hp);
+        EXPECT_EQ(layer->getText("_cardAttackLabel"), c.attack);
+        EXPECT_EQ(layer->getText("_cardRecoveryLabel"), c.recovery);
+        EXPECT_EQ(layer->getText("_cardDearnessBonusLabel"), c.bonus);
+        for (const char* label : {"_cardHpLabel", "_cardAttackLabel", "_cardRecoveryLabel"})
+            EXPECT_EQ(colour(label), raised ? love : engine::Color3B::WHITE) << label;
+        EXPECT_EQ(layer->getNodeVisible("node_dearnessBonus"), raised);
+        EXPECT_EQ(layer->getNodeVisible("img_heart"), c.inLove);
+        EXPECT_EQ(layer->getNodeVisible("img_crown"), !c.inLove);
+        EXPECT_EQ(layer->getNodeVisible("_dearnessLevelLabel"), c.dearness > 0);
+        for (const char* label : {"_cardLvLabel", "_limitBreakCount"})
+            EXPECT_EQ(colour(label) == top, c.atTop) << label;
+        close();
+    }
+    MCharacterDao::getInstance()->resetEntities(nullptr, false, false);
+    MDearnessLevelDao::getInstance()->resetEntities(nullptr, false, false);
+    TAccountHideoutPrinceDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 TEST_F(PrinceDetailStoryTest, TheSweetButtonPushesTheHeartsAside) {
