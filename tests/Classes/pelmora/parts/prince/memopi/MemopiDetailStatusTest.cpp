@@ -118,6 +118,18 @@ TEST_F(MemopiDetailStatusTest, AReleasedExtraSkillTakesTheConditionsPlace) {
     EXPECT_TRUE(d.visible("node_normal")); // the memory page's stars, filled last
 }
 
+// A piece with neither skill says so and hides the skill details.
+TEST_F(MemopiDetailStatusTest, APieceWithoutSkillsHidesTheSkillDetails) {
+    TUserMemoryPiece p = owned(9001, 5, 25, 40, 4);
+    MemopiDetailStatus* part = status();
+    ASSERT_NE(part, nullptr);
+    part->setDispDataByUserMemoryPiece(p);
+    auto d = dump();
+    EXPECT_EQ(d.text("txt_skillDetail"), "No normal skill");
+    EXPECT_FALSE(d.visible("node_exSkill"));
+    EXPECT_FALSE(d.visible("node_skill_detail"));
+}
+
 // A layout without the condition's label leaves the released skill's text where it stands.
 TEST_F(MemopiDetailStatusTest, AReleasedExtraSkillStaysPutWithoutTheConditionLabel) {
     TUserMemoryPiece p = owned(9001, 5, 25, 40, 4);
