@@ -249,6 +249,7 @@ TEST_F(PrinceWarehousePopupTest, TheCloseButtonAlwaysClosesAndTheHeaderCountsThe
         for (engine::Node* child : block->getChildren())
             if (!close) close = dynamic_cast<engine::ControlButton*>(child);
         ASSERT_NE(close, nullptr);
+        engine::RefPtr<PrinceWarehousePopup> keep(popup);
         close->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
         EXPECT_EQ(closed, 1);
         EXPECT_EQ(popup->getParent(), nullptr) << "removed at once";

@@ -143,6 +143,7 @@ TEST_F(PrinceGallerySerchPopupTest, OkKeepsTheSearchOnlyForTheStoryTypesAndAlway
 TEST_F(PrinceGallerySerchPopupTest, TheBackgroundClosesOnceWithoutAnAnswer) {
     PrinceGallerySerchPopup* popup = open(PrinceGallerySerchPopup::DISP_PRINCE_STORY);
     ASSERT_NE(popup, nullptr);
+    engine::RefPtr<PrinceGallerySerchPopup> keep(popup); // past its removal
     int answers = 0, closes = 0;
     popup->setCallbackOnClick([&](PrinceGallerySerchPopup*) { ++answers; });
     popup->setCallbackClose([&] { ++closes; });
