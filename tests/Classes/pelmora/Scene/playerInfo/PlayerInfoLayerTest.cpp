@@ -178,6 +178,47 @@ TEST_F(PlayerInfoLayerTest, OnlyAnAcceptedNameChangesTheRowAndTheAccount) {
     EXPECT_EQ(count(ConfigProfile::API_NICKNAME), 0);
 }
 
+// The heroine's name and the message each go to their own path with their own body key; an
+// accepted one changes its row and the account, the name with its notice, the message silently.
+TEST_F(PlayerInfoLayerTest, TheHeroineNameAndTheMessageGoToTheirOwnPaths) {
+    PlayerInfoLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    struct Case {
+        int row;
+        const char* path;
+        const char* bodyKey;
+        const char* replyKey;
+        const char* value;
+        bool notice;
+    };
+    const Case cases[] = {
+        {1, ConfigProfile::API_CHARACTER_NAME, "charactername", "characterName", "\xE3\x83\x8A", true},
+        {2, ConfigProfile::API_PROFILE_MESSAGE, "profileMessage", "profileMessage", "hello there", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        server->setReply(c.path, std::string(R"({"status":0,"result":{")") + c.replyKey + R"(":")" + c.value +
+                                     R"("}})");
+        server->clearRequests();
+        ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName(PlayerInfoLayer::kEditPopupName); }, 5s));
+        layer->openPopup(c.row);
+        auto* popup = dynamic_cast<CommonEditPopup*>(layer->getChildByName(PlayerInfoLayer::kEditPopupName));
+        ASSERT_NE(popup, nullptr);
+        frames(10);
+        popup->setInputString(c.value);
+        popup->onClickedRightButton(nullptr, 32);
+        ASSERT_TRUE(
+            pumpUntil([&] { return count(c.path) == 1 && layer->getItemValue(c.row) == c.value; }, 10s));
+        EXPECT_NE(server->requests().back().paramText.find(std::string("\"") + c.bodyKey + "\":\""),
+                  std::string::npos);
+        const TAccount me = TAccountDao::selectById(100001);
+        EXPECT_EQ(c.row == 1 ? me.characterName : me.profileMessage, c.value);
+        frames(10);
+        EXPECT_EQ(!popupText(layer).empty(), c.notice);
+        if (c.notice) pressMessageButton(layer);
+    }
+}
+
 // One profile edit at a time: while the name's request is on its way no other edit opens, and
 // its reply is read as the name's.
 TEST_F(PlayerInfoLayerTest, WhileAnEditIsOnItsWayNoOtherEditOpens) {
