@@ -497,6 +497,29 @@ TEST_F(FavoritePrinceStudioTest, StampsComeFromTheCatalogueUpToTheLimitAndAStamp
     EXPECT_EQ(layer->getSelectedStampIndex(), -1);
 }
 
+// Without a stamp limit in the app config (0) the first stamp is already over it; a negative
+// limit never blocks.
+TEST_F(FavoritePrinceStudioTest, AMissingStampLimitRefusesTheFirstAndANegativeOneNone) {
+    stamp(7, 0, 1);
+    favorites({{1, 1}});
+    for (const char* limit : {"", "-1"}) {
+        SCOPED_TRACE(*limit ? limit : "absent");
+        if (*limit) config("max_photo_stamp_num", limit);
+        ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+        tapCatalogue(0);
+        if (*limit) {
+            ASSERT_TRUE(pumpUntil([&] { return layer->getStampInfos().size() == 1; }, 5s));
+            EXPECT_EQ(popupText(layer), "");
+        } else {
+            EXPECT_EQ(popupText(layer), "Up to 0 stamps can be placed.");
+            EXPECT_TRUE(layer->getStampInfos().empty());
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
 // Saved, left and opened again: the princes and the stamps come back as they were, a hidden
 // prince hidden. Reset keeps the frame and background, puts the princes back to the default
 // layout, removes the stamps and leaves nothing saved.
