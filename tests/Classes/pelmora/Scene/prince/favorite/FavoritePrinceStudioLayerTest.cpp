@@ -328,7 +328,7 @@ TEST_F(FavoritePrinceStudioTest, AFrameIsChosenOnceAndTheNoFrameEntryTakesItOff)
 }
 
 // A frame is offered from its start to its end, both included; an empty date sets no bound.
-TEST_F(FavoritePrinceStudioTest, FramesAreOfferedWithinTheirDatesBothEndsIncluded) {
+TEST_F(FavoritePrinceStudioTest, FramesAndStampsAreOfferedWithinTheirDatesBothEndsIncluded) {
     const std::int64_t now = 1'800'000'000;
     TimeSyncLogic::getInstance()->resetForTesting();
     TimeSyncLogic::setDeviceClockForTesting([now] { return now * 1000; });
@@ -359,6 +359,13 @@ TEST_F(FavoritePrinceStudioTest, FramesAreOfferedWithinTheirDatesBothEndsInclude
         frame.endDate = c.end;
         frame.seq = c.id;
         MPhotoForegroundDao::updateEntity(frame);
+        MPhotoStamp row;
+        row.photoStampId = c.id;
+        row.imageFile = "st.png";
+        row.startDate = c.start;
+        row.endDate = c.end;
+        row.seq = 10 - c.id; // the catalogue follows seq, not the id
+        MPhotoStampDao::updateEntity(row);
     }
     favorites({{1, 1}});
     ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
@@ -372,6 +379,15 @@ TEST_F(FavoritePrinceStudioTest, FramesAreOfferedWithinTheirDatesBothEndsInclude
     for (const auto& c : cases)
         if (c.offered) expected.push_back(c.id);
     EXPECT_EQ(offered, expected);
+    // The stamp catalogue keeps the same window, in seq order.
+    frames(20);
+    layer->onClickedStampButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return !layer->getStampDataList().empty(); }, 5s));
+    std::vector<int> stamps;
+    for (const auto& entry : layer->getStampDataList())
+        stamps.push_back(entry->stampId);
+    std::reverse(expected.begin(), expected.end());
+    EXPECT_EQ(stamps, expected);
     TimeSyncLogic::setDeviceClockForTesting(nullptr);
     TimeSyncLogic::getInstance()->resetForTesting();
 }
