@@ -1039,6 +1039,40 @@ TEST_F(FavoritePrinceStudioTest, ACameraAnswerThatDoesNotComeHoldsNoOneInTheStud
     FavoritePrinceStudioLayer::s_needCameraNotice = true;
 }
 
+// The camera's photo: the save button asks for the picture and holds the input; its report
+// stops the camera, and once the shutter has played the photo popup is up and the input free.
+// A picture whose path cannot be read leaves "img_photo" as it was and still gives the popup.
+TEST_F(FavoritePrinceStudioTest, TheCameraPhotoStopsTheCameraAndOpensThePopup) {
+    testsupport::FakeJava java;
+    std::vector<std::string> calls;
+    recordCamera(java, calls);
+    java.on(kCameraClass, "takePicture", "()V", [&calls](const engine::JniCall&) {
+        calls.push_back("takePicture");
+        return engine::JniValue();
+    });
+    FavoritePrinceStudioLayer::s_needCameraNotice = false;
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    layer->chooseCamera();
+    ASSERT_TRUE(pumpUntil([&] { return !calls.empty(); }, 5s));
+    events->dispatchCustomEvent("cameraPreviewStart");
+    ASSERT_TRUE(pumpUntil([&] { return layer->isTouchable(); }, 5s));
+    auto* photoSprite = dynamic_cast<engine::Sprite*>(layer->getObject("img_photo"));
+    ASSERT_NE(photoSprite, nullptr);
+    engine::Texture2D* before = photoSprite->getTexture();
+    layer->onClickedSaveButton(nullptr, 0);
+    EXPECT_EQ(calls.back(), "takePicture");
+    EXPECT_FALSE(layer->isTouchable());
+    events->dispatchCustomEvent("TOOK_PHOTO");
+    EXPECT_EQ(calls.back(), "stopCamera");
+    ASSERT_TRUE(pumpUntil([&] { return popupOf<CommonDoubleButtonPopup>() != nullptr; }, 5s));
+    EXPECT_EQ(photoSprite->getTexture(), before) << "no picture could be read";
+    events->dispatchCustomEvent("waitingForSurfaceDestroyed");
+    ASSERT_TRUE(pumpUntil([&] { return layer->isTouchable(); }, 5s));
+    FavoritePrinceStudioLayer::s_needCameraNotice = true;
+}
+
 // A permission or share answer that comes after the studio has gone reaches no listener of it.
 TEST_F(FavoritePrinceStudioTest, AnAnswerThatComesAfterTheStudioHasGoneReachesNothing) {
     testsupport::FakeJava java;
