@@ -65,23 +65,28 @@ TEST(AreaEffectQueries, KeepTheRowsWhoseWindowHoldsTheDateInKeyOrder) {
     MAreaEffectDao::destroyInstance();
 }
 
-TEST(QuestRootQueries, ThePartsRootsInKeyOrder) {
+// A part's roots come in key order; a type's by seqNo, equal seqNo by root id.
+TEST(QuestRootQueries, ThePartsRootsInKeyOrderATypesBySeqNo) {
     const struct {
         std::int64_t id;
         int part;
         int seqNo;
-    } rows[] = {{30, 1, 1}, {10, 1, 5}, {20, 2, 1}, {40, 1, 0}};
+        int type;
+    } rows[] = {{30, 1, 1, 6}, {10, 1, 5, 6}, {20, 2, 1, 6}, {40, 1, 0, 1}, {5, 2, 1, 6}};
     for (const auto& r : rows) {
         MQuestRoot root;
         root.questRootId = r.id;
         root.partNo = r.part;
         root.seqNo = r.seqNo;
+        root.questRootType = r.type;
         MQuestRootDao::updateEntity(root);
     }
     const auto id = &MQuestRoot::questRootId;
     EXPECT_EQ(ids(MQuestRootCustomDao::selectByPartNo(1), id), (std::vector<std::int64_t>{10, 30, 40}));
-    EXPECT_EQ(ids(MQuestRootCustomDao::selectByPartNo(2), id), (std::vector<std::int64_t>{20}));
+    EXPECT_EQ(ids(MQuestRootCustomDao::selectByPartNo(2), id), (std::vector<std::int64_t>{5, 20}));
     EXPECT_TRUE(MQuestRootCustomDao::selectByPartNo(3).empty());
+    EXPECT_EQ(ids(MQuestRootCustomDao::selectByRootTypeId(6), id),
+              (std::vector<std::int64_t>{5, 20, 30, 10}));
     MQuestRootDao::destroyInstance();
 }
 

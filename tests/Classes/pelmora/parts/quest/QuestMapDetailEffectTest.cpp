@@ -95,13 +95,15 @@ TEST_F(QuestMapDetailEffectTest, QueriesKeepTheCountrysWindowHighestPriorityFirs
     a.effectStartDate = "2026-06-15 12:00:00"; // starts now
     a.effectEndDate = "2026-06-16 00:00:00";
     MAreaGroupEffectDao::updateEntity(a);
-    a.areaGroupEffectId = 2;
+    a.areaGroupEffectId = 3; // stored first, an equal priority: after 2 by key
     a.targetPriority = 4;
+    MAreaGroupEffectDao::updateEntity(a);
+    a.areaGroupEffectId = 2;
     MAreaGroupEffectDao::updateEntity(a);
     std::vector<int> groupIds;
     for (const MAreaGroupEffect& e : MAreaGroupEffectCustomDao::selectByAreaGroupIdAndDate(5, now))
         groupIds.push_back(e.areaGroupEffectId);
-    EXPECT_EQ(groupIds, (std::vector<int>{2, 1}));
+    EXPECT_EQ(groupIds, (std::vector<int>{2, 3, 1}));
 }
 
 TEST_F(QuestMapDetailEffectTest, OnlyTheFirstClearedDetailEffectDecides) {
