@@ -776,4 +776,34 @@ TEST_F(QuestMemberLayer_UltimateScreen, TheStartHoldsTheControlsUntilItsAnswer) 
     EXPECT_TRUE(manager->types.empty());
 }
 
+// The back key over the restriction notice presses its button: the notice goes and the screen
+// stays; the next back key leaves for the challenge's supporters.
+TEST_F(QuestMemberLayer_UltimateScreen, TheBackKeyOverTheRestrictionNoticePressesItsButton) {
+    const std::int64_t ms = DateUtil::timeValueOf("2026-06-01 12:00:00") * 1000; // a Monday
+    TimeSyncLogic::setDeviceClockForTesting([ms] { return ms; });
+    TimeSyncLogic::getInstance()->resetForTesting();
+    MScoremodeUltimate row;
+    row.ultimateId = 1;
+    row.scoremodeUltimateId = 1;
+    row.ultimateType = "0"; // one attribute only
+    row.needParam = 2;      // the deck's PASSION leader breaks it
+    MScoremodeUltimateDao::updateEntity(row);
+    ASSERT_NE(open(), nullptr);
+    layer->btnEvent(layer->getObject("btn_start"), PartsBase::kTouchUpInside);
+    frames(2);
+    ASSERT_NE(layer->getChildByName(QuestMemberRestrictionPopup::kPopupName), nullptr);
+    {
+        SoundCues sound;
+        layer->keyBackClicked(nullptr);
+        frames(30);
+        EXPECT_EQ(sound.started(), std::vector<std::string>{"11001"});
+    }
+    EXPECT_TRUE(manager->types.empty());
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, std::chrono::seconds(3)));
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_SELECT_SUPPORTER_ULTIMATE});
+    TimeSyncLogic::setDeviceClockForTesting(nullptr);
+    TimeSyncLogic::getInstance()->resetForTesting();
+}
+
 } // namespace
