@@ -220,9 +220,10 @@ engine::TableViewCell* ShopCoinRows::cellAt(engine::TableView* table, std::int64
     return cell;
 }
 
-void ShopCoinRows::setBuyButtonsEnabled(engine::TableView* table, bool enable, bool allRows) {
+void ShopCoinRows::setBuyButtonsEnabled(engine::TableView* table, bool enable, bool allRows,
+                                        bool switchTableTouch) {
     if (!table) return;
-    table->setTouchEnabled(enable);
+    if (switchTableTouch) table->setTouchEnabled(enable);
     for (engine::Node* cell : table->getContainer()->getChildren()) {
         if (auto* row = dynamic_cast<ShopCoinMenuItem*>(cell->getChildByTag(kTagNormal)))
             row->setButtonEnable(enable);
