@@ -127,7 +127,6 @@ void EventCommonTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* r
 
 void EventCommonTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     if (auto* config = dynamic_cast<ConfigBase*>(request)) _lastResultCode = config->getResultCode();
-    if (_lastResultCode == 0) _lastResultCode = -1; // a lost reply counts as failed too
     hideLoadingLayer(0.2f, 0.2f);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
@@ -387,6 +386,8 @@ void EventCommonTopLayer::keyBackClicked(engine::Event*) {
             return;
         }
     }
+    // A leave already under way (the caption hiding for a chosen screen, or a story or scene
+    // change started): going back as well would change the scene twice.
     if (getIsMovePage()) return;
     pressedBack(nullptr);
 }
