@@ -316,7 +316,9 @@ void EventCommonTopLayer::dispData() {
 }
 
 void EventCommonTopLayer::pressedBack(Caption*) {
-    if (isHandedOver()) return;
+    // A leave already under way (the caption hiding for a chosen screen, or a story or scene
+    // change started): going back as well would change the scene twice.
+    if (isHandedOver() || getIsMovePage()) return;
     sound("11002");
     lockForLeave(_backPressed, true);
     _eventStatus = ConfigEvent::getInstance()->getEventStatus();
@@ -386,9 +388,6 @@ void EventCommonTopLayer::keyBackClicked(engine::Event*) {
             return;
         }
     }
-    // A leave already under way (the caption hiding for a chosen screen, or a story or scene
-    // change started): going back as well would change the scene twice.
-    if (getIsMovePage()) return;
     pressedBack(nullptr);
 }
 
