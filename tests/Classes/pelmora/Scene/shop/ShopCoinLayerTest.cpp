@@ -238,7 +238,7 @@ TEST_F(ShopCoinLayerTest, AFinishedPurchaseClosesItsMessageAroundTheAlert) {
         PelmoraPurchaseManager::getInstance()->setSendPayment(paid);
         auto* scenes = new OrderedScenes();
         ApplicationManager::getInstance()->setSceneManager(scenes);
-        PelmoraPopupBase* message = nullptr;
+        engine::RefPtr<PelmoraPopupBase> message; // held: a closed popup removes itself
         std::vector<bool> openAtChange;
         scenes->onChange = [&] { openAtChange.push_back(message && message->isOpen()); };
         engine::Node* root = engine::Director::getInstance()->getRunningScene();
@@ -252,12 +252,12 @@ TEST_F(ShopCoinLayerTest, AFinishedPurchaseClosesItsMessageAroundTheAlert) {
             shop->finishPurchase("bought");
             message = dynamic_cast<PelmoraPopupBase*>(find(root, CommonSingleButtonPopup::kNodeName));
         }
-        ASSERT_NE(message, nullptr);
+        ASSERT_NE(message.get(), nullptr);
         frames(30);
         if (c.pack)
-            static_cast<ShopCoinPackBuyPopup*>(message)->invokeClickOkButton();
+            static_cast<ShopCoinPackBuyPopup*>(message.get())->invokeClickOkButton();
         else
-            static_cast<CommonSingleButtonPopup*>(message)->invokeClickOkButton();
+            static_cast<CommonSingleButtonPopup*>(message.get())->invokeClickOkButton();
         auto* alert = dynamic_cast<ShopPaymentAlertPopup*>(find(root, shopgate::kPaymentAlertName));
         EXPECT_EQ(alert != nullptr, alertDue);
         if (alert) {
