@@ -163,6 +163,8 @@ std::int64_t CardEnhanceLogic::calcNeedGold(std::int64_t baseUserCardId,
                                             const std::vector<std::int64_t>& materialIds) {
     if (baseUserCardId == 0 || materialIds.empty()) return 0;
     const TUserCard& base = TUserCardDao::selectById(baseUserCardId);
+    // Summed in 64 bits: many materials of high levels would overflow an int sum and show a
+    // negative price.
     std::int64_t levels = 0;
     for (std::int64_t id : materialIds)
         levels += TUserCardDao::selectById(id).cardLevel;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <unordered_set>
 
@@ -301,16 +302,18 @@ std::vector<int> SortedMemopiContainer::getUserMemoryPieceVectorSelectRelationSh
 
 void SortedMemopiContainer::eraseViewUserMemoryPieceByEventId(long eventId, std::vector<int>& view) {
     if (eventId == 0) return;
-    std::int64_t questGroupId = 0;
+    // Found or not is its own flag: a quest group numbered 0 is a match like any other.
+    std::optional<std::int64_t> found;
     auto [it, end] = MQuestGroupDao::selectAll();
     for (; it != end; ++it) {
         const MQuestGroup& group = it->second;
         if (group.planEventId != 0 ? group.planEventId == eventId : group.eventCoinId == eventId) {
-            questGroupId = group.questGroupId;
+            found = group.questGroupId;
             break;
         }
     }
-    if (questGroupId == 0) return;
+    if (!found) return;
+    const std::int64_t questGroupId = *found;
     const SkillLogic::EffectTable table = CardSkillLogic::getSkillIdToSkillTypeAndApplyParamMapTable();
     view.erase(std::remove_if(view.begin(), view.end(),
                               [&](int index) {

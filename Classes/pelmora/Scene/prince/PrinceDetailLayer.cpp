@@ -1,7 +1,6 @@
 #include "Classes/pelmora/Scene/prince/PrinceDetailLayer.h"
 
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 #include "Classes/DefineFunc.h"
@@ -247,6 +246,7 @@ engine::SEL_CCControlHandler PrinceDetailLayer::onResolveCCBCCControlSelector(en
     static constexpr handlertable::Button<PrinceDetailLayer> kButtons[] = {
         {"onClickedLockButton", &PrinceDetailLayer::onClickedLockButton},
         {"onClickedSkillDetailButton", &PrinceDetailLayer::onClickedSkillDetailButton},
+        {"onClickedProfileDetailButton", &PrinceDetailLayer::onClickedProfileDetailButton},
         {"onClickedExpandButton", &PrinceDetailLayer::onClickedExpandButton},
         {"onClickedOkButton", &PrinceDetailLayer::onClickedOkButton},
         {"onClickedTabAButton", &PrinceDetailLayer::onClickedTabAButton},
@@ -504,12 +504,22 @@ void PrinceDetailLayer::refreshCardCvView() {
 }
 
 namespace {
-// The skill's text cut to the label's first line, "…" where it was cut.
-std::string firstLine(engine::Label* label, const std::string& text) {
-    // A label narrower than one character cannot be broken into lines: the text stays whole.
+// The text broken into lines for the label.
+std::string brokenForLabel(engine::Label* label, const std::string& text) {
+    // A label narrower than one character cannot be broken into lines: the text stays whole
+    // (cut, it would show only "…").
     if (!label || label->getWidth() < label->getSystemFontSize()) return text;
-    return TextLabelUtil::trimLineCount(TextLabelUtil::convertLineBreakedString(label, text, false), 1,
-                                        u'\u2026');
+    return TextLabelUtil::convertLineBreakedString(label, text, false);
+}
+
+// The text broken for the label and cut to its first lines, "…" where it was cut.
+std::string firstLines(engine::Label* label, const std::string& text, int lines) {
+    if (!label || label->getWidth() < label->getSystemFontSize()) return text;
+    return TextLabelUtil::trimLineCount(brokenForLabel(label, text), lines, u'\u2026');
+}
+
+std::string firstLine(engine::Label* label, const std::string& text) {
+    return firstLines(label, text, 1);
 }
 } // namespace
 
@@ -654,9 +664,8 @@ void PrinceDetailLayer::refreshProfileView() {
     // text: a profile that itself ends in "…" and fits is not cut.
     bool cut = false;
     if (auto* label = dynamic_cast<engine::Label*>(getObject("_profileDetailLabel"))) {
-        const std::string whole =
-            TextLabelUtil::getEllipsisString(label, _mCard.detail, std::numeric_limits<int>::max());
-        const std::string shown = TextLabelUtil::getEllipsisString(label, _mCard.detail, 3);
+        const std::string whole = brokenForLabel(label, _mCard.detail);
+        const std::string shown = firstLines(label, _mCard.detail, 3);
         label->setString(shown);
         cut = shown != whole;
     }

@@ -176,6 +176,7 @@ void PrinceEvolutionIndexLayer::buildViews() {
 
 void PrinceEvolutionIndexLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    if (m_rootNode) return; // a wrapper of a layout the base read itself: nothing of the screen's
     auto onMenu = [this](PelmoraSceneType type) {
         _nextSceneType = type;
         hideCaption();

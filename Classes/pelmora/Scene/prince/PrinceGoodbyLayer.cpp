@@ -755,8 +755,10 @@ void PrinceGoodbyLayer::keyBackClicked(engine::Event* event) {
         return;
     }
     if (auto* sort = PrinceSortPopupModule::findOn(this); sort && sort->keyBackClicked(event)) return;
-    engine::Node* root = getParent() ? getParent() : this;
-    if (auto* ring = dynamic_cast<PartsBase*>(root->getChildByName(kRingPopupName))) {
+    const engine::Node* root = this;
+    while (root->getParent())
+        root = root->getParent();
+    if (auto* ring = dynamic_cast<PartsBase*>(findDescendant(root, kRingPopupName))) {
         play("11001");
         ring->btnEvent(nullptr, PartsBase::kTouchUpInside); // as its button: it hides
         return;

@@ -311,6 +311,7 @@ PrinceTrainingTopLayer::PrinceTrainingTopLayer() {
     if (PrinceSortPopupModule* sort = PrinceSortPopupModule::installOn(this)) {
         sort->setKeyBackApplies(true);
         sort->setPopupPlacement(kPopupZOrder, names::PrinceListAllLayer::PRINCE_SORT_POPUP);
+        sort->setCategoryBtnState(true);
     }
     MissionClearNotification::installOn(this);
 }
@@ -403,6 +404,8 @@ void PrinceTrainingTopLayer::onEnter() {
     if (engine::Node* guard = getObject("touch_all_guard")) guard->setLocalZOrder(kTouchAllGuardZOrder);
 
     const bool tutorialFinished = ConfigTutorialState::getInstance()->isForceTutorialFinished();
+    // The pending ids are the merge lists, not the merge request's own ids: those stay from the
+    // last merge sent (on leaving, say) and would be merged a second time.
     const bool pending = !CardMaterialLogic::goodbyeCardIds().empty() || !usedMaterialCardIds().empty();
     bool merging = false;
     if (princetraining::mergesOnEntry(tutorialFinished, s_isAfterTraining,
@@ -1215,9 +1218,10 @@ bool PrinceTrainingTopLayer::keyBackMemopiTrainingResultPopup() {
 }
 
 bool PrinceTrainingTopLayer::keyBackMemopiSortPopup() {
-    engine::Node* popup = getChildByName(kMemopiSortPopupName);
+    auto* popup = dynamic_cast<MemopiSortPopup*>(getChildByName(kMemopiSortPopupName));
     if (!popup) return false;
-    popup->removeFromParent(); // its settings are dropped
+    popup->close();
+    popup->removeFromParent(); // at once, so its settings are dropped
     return true;
 }
 
@@ -1253,6 +1257,9 @@ void PrinceTrainingTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref
                                     [this] { showBeginnerLessonGuideItemGranted(); });
 }
 
+// The request's own ids are not emptied here: the entry reads the merge lists, which were emptied
+// when this merge went out, so no id is merged a second time; the request's copy is what a retry
+// of it sends.
 void PrinceTrainingTopLayer::cardMaterialReply(engine::Ref*) {
     setupDisp();
 }

@@ -52,6 +52,7 @@ void PrinceSortPopupModule::openSortPopup(ConfigSortPrince* state, long warehous
     _sortPopup = popup;
     popup->setYesCallback([this](PrinceSortPopup* p) { closeApplying(p); });
     if (!_popupName.empty()) popup->setName(_popupName);
+    if (_categoryBtnState) popup->setCategoryBtnState(*_categoryBtnState);
     m_layer->addChild(popup, _popupZOrder);
 }
 

@@ -3,6 +3,7 @@
 // to the screen, tells the player when nothing matches, and takes the back key for the
 // popup and the choice popups of its filter tab.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "Classes/pelmora/parts/common/PelmoraCoreLayerModule.h"
@@ -46,6 +47,8 @@ public:
     // OK hands the result to the screen even when nothing was changed, for screens that
     // rebuild their list from the tables on every OK.
     void setAppliesUnchanged(bool applies) { _appliesUnchanged = applies; }
+    // The category button state handed to each popup it opens (none by default).
+    void setCategoryBtnState(bool state) { _categoryBtnState = state; }
     PrinceSortPopup* getSortPopup() const { return _sortPopup.get(); }
 
 private:
@@ -61,4 +64,5 @@ private:
     bool _appliesUnchanged = false;
     int _popupZOrder = kPopupZOrder;
     std::string _popupName;
+    std::optional<bool> _categoryBtnState;
 };

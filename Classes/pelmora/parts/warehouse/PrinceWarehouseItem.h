@@ -51,8 +51,6 @@ public:
     engine::Node* getMaskNode() const { return _nodeMask; }
     engine::Label* getNameLabel() const { return _txtWarehouse; }
 
-    DispType _dispType = DISP_TYPE_JUMP;
-
 private:
     void listenFor(engine::ControlButton* button, bool isHouse);
     bool isInTableView(engine::Touch* touch) const;
@@ -71,8 +69,13 @@ private:
     engine::Label* _txtWarehouse = nullptr;         // retained
     float _txtLayoutX = 0;                          // where the layout puts the name
     bool _txtLayoutXKnown = false;
-    engine::Sprite* _editImg = nullptr;      // retained
-    engine::Node* _nodeMask = nullptr;       // retained
+    engine::Sprite* _editImg = nullptr; // retained
+    engine::Node* _nodeMask = nullptr;  // retained
+
+public:
+    DispType _dispType = DISP_TYPE_JUMP;
+
+private:
     engine::TableView* _tableView = nullptr; // not owned: the list holding the cell
     std::set<std::string> _offeredMembers;   // the names the layout gave, for the check after loading
 };

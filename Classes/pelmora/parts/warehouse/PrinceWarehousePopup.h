@@ -75,9 +75,6 @@ public:
     engine::TableView* getTableView() const { return _tableView; }
     SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
 
-    PrinceWarehouseItem::DispType _dispType = PrinceWarehouseItem::DISP_TYPE_JUMP;
-    int _currentIndex = -1;
-
 private:
     Callback _onCancel;
     IndexCallback _onEdit;
@@ -99,5 +96,12 @@ private:
     engine::Node* _nodeClose = nullptr;             // retained
     engine::Node* _nodeDec = nullptr;               // retained
     engine::Label* _labelTitle = nullptr;           // retained
-    std::set<std::string> _offeredMembers;          // the names the layout gave, for the check after loading
+
+public:
+    // Set by the opener before the popup is added.
+    PrinceWarehouseItem::DispType _dispType = PrinceWarehouseItem::DISP_TYPE_JUMP;
+    int _currentIndex = -1;
+
+private:
+    std::set<std::string> _offeredMembers; // the names the layout gave, for the check after loading
 };

@@ -76,6 +76,31 @@ PrinceWarehouseSlideViewDispInfo* PrinceWarehouseSlideViewDispInfo::createFromFi
     return dynamic_cast<PrinceWarehouseSlideViewDispInfo*>(PartsBase::loadUI(kLayout));
 }
 
+PrinceWarehouseSlideViewDispInfo::~PrinceWarehouseSlideViewDispInfo() {
+    memberbinding::release(_addHouseNode);
+    memberbinding::release(_nodeEmpty);
+    memberbinding::release(_addButton);
+}
+
+bool PrinceWarehouseSlideViewDispInfo::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                                 engine::Node* node) {
+    if (target == this && name) {
+        PELMORA_BIND_LISTED_MEMBER(kMemberSource, "_addHouseNode", _addHouseNode)
+        PELMORA_BIND_LISTED_MEMBER(kMemberSource, "node_empty", _nodeEmpty)
+        PELMORA_BIND_LISTED_MEMBER(kMemberSource, "_addButton", _addButton)
+    }
+    return PartsBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+void PrinceWarehouseSlideViewDispInfo::reportMissingMembers() const {
+    static constexpr memberbinding::Required kRequired[] = {
+        {"_addHouseNode", __LINE__},
+        {"node_empty", __LINE__},
+        {"_addButton", __LINE__},
+    };
+    memberbinding::reportLeftOut(kMemberSource, kRequired, _offeredMembers);
+}
+
 engine::SEL_CCControlHandler
 PrinceWarehouseSlideViewDispInfo::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
     static constexpr handlertable::Button<PrinceWarehouseSlideViewDispInfo> kButtons[] = {
@@ -87,7 +112,7 @@ PrinceWarehouseSlideViewDispInfo::onResolveCCBCCControlSelector(engine::Ref* tar
 
 void PrinceWarehouseSlideViewDispInfo::onEnter() {
     PartsBase::onEnter();
-    auto* button = getObjectAs<engine::ControlButton>("_addButton");
+    engine::ControlButton* button = _addButton;
     if (!button) return;
     // The button hears the touch through the overlay, so a swipe over it still turns the page.
     button->setTouchEnabled(false);
@@ -117,8 +142,8 @@ void PrinceWarehouseSlideViewDispInfo::onExit() {
 }
 
 void PrinceWarehouseSlideViewDispInfo::setDispInfo(bool exists, bool empty) {
-    setNodeVisible("_addHouseNode", !exists);
-    setNodeVisible("node_empty", empty);
+    if (_addHouseNode) _addHouseNode->setVisible(!exists);
+    if (_nodeEmpty) _nodeEmpty->setVisible(empty);
 }
 
 void PrinceWarehouseSlideViewDispInfo::onClickedAddButton(engine::Ref*, unsigned int) {

@@ -11,6 +11,9 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 
+namespace engine {
+class ControlButton;
+}
 class PrinceBookItem;
 class PrinceTableView;
 class SwipeLeft;
@@ -42,20 +45,30 @@ public:
 
     static PrinceWarehouseSlideViewDispInfo* create();
     static PrinceWarehouseSlideViewDispInfo* createFromFile();
+    ~PrinceWarehouseSlideViewDispInfo() override;
     const char* getTypeName() const override { return "PrinceWarehouseSlideViewDispInfo"; }
     void onEnter() override;
     void onExit() override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void reportMissingMembers() const override;
     void setDispInfo(bool exists, bool empty);
     void onClickedAddButton(engine::Ref* sender, unsigned int event);
     virtual Callback getCallbackOnAddHouse() const { return _onAddHouse; }
     virtual void setCallbackOnAddHouse(Callback f) { _onAddHouse = std::move(f); }
+    engine::Node* getAddHouseNode() const { return _addHouseNode; }
+    engine::Node* getEmptyNode() const { return _nodeEmpty; }
+    engine::ControlButton* getAddButton() const { return _addButton; }
 
 private:
+    engine::Node* _addHouseNode = nullptr;       // retained
+    engine::Node* _nodeEmpty = nullptr;          // retained
+    engine::ControlButton* _addButton = nullptr; // retained
     bool _moved = false;
     engine::Vec2 _touchStart;
     Callback _onAddHouse;
+    std::set<std::string> _offeredMembers; // the names the layout gave, for the check after loading
 };
 
 class PrinceWarehouseSlideView : public PartsBase {
@@ -72,6 +85,10 @@ public:
     ~PrinceWarehouseSlideView() override;
     const char* getTypeName() const override { return "PrinceWarehouseSlideView"; }
     void onEnter() override;
+    // It resolves no button selectors of its own, nor the base's.
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void reportMissingMembers() const override;
 
@@ -107,9 +124,6 @@ public:
     virtual Callback getCallbackOnResetSort() const { return _onResetSort; }
     virtual void setCallbackOnResetSort(Callback f) { _onResetSort = std::move(f); }
 
-    // Given by the host before initParts.
-    engine::Size pageSize;
-
     // The item display rule of the box lists: selection badge, protected kinds, the mask of a
     // full selection.
     static void showItemStatus(PrinceTableView* table, PrinceBookItem* item, const TUserCard& card,
@@ -132,6 +146,12 @@ private:
     std::vector<PrinceTableView*> _tables; // children of the pages
     std::vector<float> _scrollPositions;
     std::vector<PrinceWarehouseSlideViewDispInfo*> _dispInfos; // children of the pages
+
+public:
+    // Given by the host before initParts.
+    engine::Size pageSize;
+
+private:
     ItemCallback _onClick;
     ItemCallback _onLongClick;
     DisplayCallback _onDisplayItem;

@@ -273,6 +273,7 @@ TEST_F(SortedMemopiContainerTest, TheEventFilterKeepsPiecesWhoseSpecialSkillWork
     };
     skill(61, "70");
     skill(62, "80");
+    skill(63, "0");
     const auto group = [](std::int64_t id, std::int64_t planEventId, std::int64_t eventCoinId) {
         MQuestGroup g;
         g.questGroupId = id;
@@ -283,16 +284,18 @@ TEST_F(SortedMemopiContainerTest, TheEventFilterKeepsPiecesWhoseSpecialSkillWork
     group(70, 900, 0);
     group(80, 0, 901); // no event of its own: its coin names the event
     group(90, 5, 901); // an event of its own: the coin does not count
+    group(0, 902, 0);  // a group numbered 0 is a group like any other
     std::vector<TUserMemoryPiece> pieces = {piece(1, 501), piece(2, 501), piece(3, 501), piece(4, 501)};
     pieces[0].specialSkillId = 61;
     pieces[1].specialSkillId = 62;
     pieces[2].normalSkillId = 61; // not a special skill
+    pieces[3].specialSkillId = 63;
     SortedMemopiContainer list;
     list.setList(pieces);
     struct Case {
         long eventId;
         std::vector<std::int64_t> shown;
-    } cases[] = {{900, {1}}, {901, {2}}, {555, {1, 2, 3, 4}}, {0, {1, 2, 3, 4}}};
+    } cases[] = {{900, {1}}, {901, {2}}, {902, {4}}, {555, {1, 2, 3, 4}}, {0, {1, 2, 3, 4}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.eventId);
         ASSERT_TRUE(list.applySortAndFilter(Sort::GotDate, {}, {}, {}, {}, {}, {}, {}, "", c.eventId, 0, true,

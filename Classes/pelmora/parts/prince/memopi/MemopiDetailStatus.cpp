@@ -157,7 +157,8 @@ void MemopiDetailStatus::setPieceSkill(const TUserMemoryPiece& piece) {
         if (MemopiSkillLogic::isExtraSkillReleased(piece)) {
             setNodeVisible("txt_exSkillRelease", false);
             setEllipsisText("txt_exSkillDetail", detail, 1);
-            setNodePositionY("txt_exSkillDetail", getNodePositionY("txt_exSkillRelease"));
+            if (getObject("txt_exSkillRelease"))
+                setNodePositionY("txt_exSkillDetail", getNodePositionY("txt_exSkillRelease"));
         } else {
             const int level = MMemoryPieceDao::selectById(piece.memoryPieceId).releaseExtraSkillLevel;
             setText("txt_exSkillRelease", PelmoraFormat::format(lang("02343"), level));

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryLayerParameter.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,13 +22,16 @@
 #include "Classes/pelmora/battle/ChibiSelfy.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MDearnessLevelDao.h"
 #include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TAccountHideoutPrinceDao.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "Classes/pelmora/data/card/MCharacterDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
@@ -41,14 +45,17 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "Classes/pelmora/parts/prince/PrinceProfilePopup.h"
 #include "Classes/pelmora/parts/prince/style/PrinceStyleView.h"
 #include "Classes/pelmora/tutorial/PrinceLockPopup.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutWidget.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/Scene/prince/SupporterKeepChecks.h"
@@ -810,6 +817,86 @@ TEST_F(PrinceDetailStoryTest, TheHeartFollowsTheLoveStory) {
     }
 }
 
+// The status of a deck prince with its dearness bonus: raised figures in the love colour only
+// for a prince in love above dearness level 0; the level and limit-break figures turn green
+// at their maximum and keep the layout's colour below it.
+TEST_F(PrinceDetailStoryTest, TheStatusShowsTheDearnessBonusOnlyForAPrinceInLove) {
+    MCharacter character;
+    character.characterId = "c10001";
+    character.cardId = 10001;
+    MCharacterDao::updateEntity(character);
+    MDearnessLevel level2;
+    level2.dearnessLevelId = 1;
+    level2.dearnessLevel = 2;
+    level2.dearnessQuestBonus = 250;
+    MDearnessLevelDao::updateEntity(level2);
+    story(10001, 1, 3, 0); // the love story
+    MCard master = MCardDao::selectById(10001);
+    master.maxLimitBreakCount = 4;
+    MCardDao::updateEntity(master);
+    const engine::Color3B love(255, 119, 170), top(21, 227, 116);
+    struct Case {
+        const char* name;
+        bool inLove;
+        int dearness;
+        bool atTop; // level and limit breaks at their maximum
+        const char *hp, *attack, *recovery, *bonus;
+    };
+    const Case cases[] = {
+        {"in love at level 2", true, 2, false, "615", "1025", "11", "+2.50%"},
+        {"not in love at level 2", false, 2, true, "600", "1000", "10", "+0.00%"},
+        {"in love at level 0", true, 0, false, "600", "1000", "10", "+0.00%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TUserCardStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        if (c.inLove) {
+            TUserCardStoryStatus read;
+            read.userCardId = 1002; // prince 10001
+            read.cardId = 10001;
+            read.cardStorySeqNo = 1;
+            read.playStatus = 2;
+            TUserCardStoryStatusDao::updateEntity(read);
+        }
+        TAccountHideoutPrince prince;
+        prince.accountId = kAccount;
+        prince.characterId = "c10001";
+        prince.dearnessLevel = c.dearness;
+        TAccountHideoutPrinceDao::updateEntity(prince);
+        TUserCard card = TUserCardDao::selectById(1002);
+        card.attackPoint = 1000;
+        card.recoveryPoint = 10;
+        card.cardLevel = c.atTop ? card.maxCardLevel : 3;
+        card.limitBreakCount = c.atTop ? 4 : 1;
+        TUserCardDao::updateEntity(card);
+        ASSERT_NE(open(0, 1002), nullptr);
+        waitIdle();
+        auto colour = [&](const char* member) {
+            auto* label = dynamic_cast<engine::Label*>(layer->getObject(member));
+            if (!label) return engine::Color3B(0, 0, 0);
+            const engine::Color4B& shown = label->getTextColor();
+            return engine::Color3B(shown.r, shown.g, shown.b);
+        };
+        const bool raised = c.inLove && c.dearness > 0;
+        EXPECT_EQ(layer->getText("_cardHpLabel"), c.hp);
+        EXPECT_EQ(layer->getText("_cardAttackLabel"), c.attack);
+        EXPECT_EQ(layer->getText("_cardRecoveryLabel"), c.recovery);
+        EXPECT_EQ(layer->getText("_cardDearnessBonusLabel"), c.bonus);
+        for (const char* label : {"_cardHpLabel", "_cardAttackLabel", "_cardRecoveryLabel"})
+            EXPECT_EQ(colour(label), raised ? love : engine::Color3B::WHITE) << label;
+        EXPECT_EQ(layer->getNodeVisible("node_dearnessBonus"), raised);
+        EXPECT_EQ(layer->getNodeVisible("img_heart"), c.inLove);
+        EXPECT_EQ(layer->getNodeVisible("img_crown"), !c.inLove);
+        EXPECT_EQ(layer->getNodeVisible("_dearnessLevelLabel"), c.dearness > 0);
+        for (const char* label : {"_cardLvLabel", "_limitBreakCount"})
+            EXPECT_EQ(colour(label) == top, c.atTop) << label;
+        close();
+    }
+    MCharacterDao::getInstance()->resetEntities(nullptr, false, false);
+    MDearnessLevelDao::getInstance()->resetEntities(nullptr, false, false);
+    TAccountHideoutPrinceDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
 TEST_F(PrinceDetailStoryTest, TheSweetButtonPushesTheHeartsAside) {
     own(1006, 600, 0);
     ASSERT_NE(open(0, 1006), nullptr);
@@ -1237,19 +1324,23 @@ TEST_F(PrinceDetailGuildTest, WithdrawingWithNoInvitationLeftSendsNothing) {
 } // namespace
 
 namespace {
-// The profile's button shows only when cutting to three lines changed the text: a short
-// profile that itself ends in "…" keeps it hidden.
+// The profile is broken into lines for its label and cut to three: the button shows only when
+// the cut changed the text, and a short profile that itself ends in "…" keeps it hidden.
 TEST_F(PrinceDetailTest, TheProfileButtonShowsOnlyForACutProfile) {
     std::string longText;
     for (int i = 0; i < 60; ++i)
         longText += "A long profile line. ";
+    const std::string ellipsis = "\xE2\x80\xA6";
     const struct {
         const char* name;
         std::string detail;
         bool button;
-    } cases[] = {{"short", "Short.", false},
-                 {"short, ending in an ellipsis", "Wait\xE2\x80\xA6", false},
-                 {"long", longText, true}};
+        std::string shown; // empty: not checked
+    } cases[] = {{"short", "Short.", false, "Short."},
+                 {"short, ending in an ellipsis", "Wait" + ellipsis, false, "Wait" + ellipsis},
+                 {"three lines", "ab\ncd\nef", false, "ab\ncd\nef"},
+                 {"four lines", "ab\ncd\nef\ngh", true, "ab\ncd\ne" + ellipsis},
+                 {"long", longText, true, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MCard card = MCardDao::selectById(10001);
@@ -1263,8 +1354,46 @@ TEST_F(PrinceDetailTest, TheProfileButtonShowsOnlyForACutProfile) {
         engine::Node* button = layer->getObject("_profileDetailButtonNode");
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->isVisible(), c.button);
+        if (!c.shown.empty()) {
+            EXPECT_EQ(label->getString(), c.shown);
+        }
+        if (c.button) {
+            const std::string shown = label->getString();
+            EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 2) << shown;
+            EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis);
+        }
         close();
     }
+}
+
+// The layout's "More" button opens the whole profile above everything on the screen.
+TEST_F(PrinceDetailTest, TheProfileButtonOfTheLayoutOpensTheWholeProfile) {
+    std::string longText;
+    for (int i = 0; i < 60; ++i)
+        longText += "A long profile line. ";
+    MCard card = MCardDao::selectById(10001);
+    card.detail = longText;
+    MCardDao::updateEntity(card);
+    ASSERT_NE(open(0, 1001), nullptr);
+    auto* button = dynamic_cast<engine::ControlButton*>(layer->getObject("_profileButton"));
+    ASSERT_NE(button, nullptr);
+    layer->setNodeVisible("_profileDetailButtonNode", true);
+    button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    auto* popup = dynamic_cast<PrinceProfilePopup*>(layer->getChildByName(PrinceProfilePopup::kNodeName));
+    ASSERT_NE(popup, nullptr) << "the tap reached no handler";
+    EXPECT_EQ(popup->getLocalZOrder(), 2147483647);
+    // The popup breaks the text into lines of its own.
+    std::function<bool(engine::Node*)> holdsWhole = [&](engine::Node* node) {
+        if (auto* text = dynamic_cast<engine::Label*>(node)) {
+            std::string shown = text->getString();
+            shown.erase(std::remove(shown.begin(), shown.end(), '\n'), shown.end());
+            if (shown == longText) return true;
+        }
+        for (engine::Node* child : node->getChildren())
+            if (holdsWhole(child)) return true;
+        return false;
+    };
+    EXPECT_TRUE(holdsWhole(popup));
 }
 } // namespace
 

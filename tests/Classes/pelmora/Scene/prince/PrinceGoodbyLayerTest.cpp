@@ -510,6 +510,28 @@ TEST_F(PrinceGoodbyLayerTest, AFailedSaleQueuesNothingAndASucceededOneQueuesItsM
     EXPECT_NE(lastBody().find(R"("cardIds":["10001","90001"])"), std::string::npos) << lastBody();
 }
 
+// The back key finds the rings popup wherever it lies in the scene, and closes it instead of
+// leaving the screen.
+TEST_F(PrinceGoodbyLayerTest, TheBackKeyClosesARingsPopupAnywhereInTheScene) {
+    ASSERT_NE(open(&parameter), nullptr);
+    engine::Node* holder = addToScene(engine::Node::create());
+    auto* ring = dynamic_cast<PartsBase*>(PartsBase::loadUI(PrinceGoodbyLayer::kRingPopupLayout));
+    ASSERT_NE(ring, nullptr);
+    ring->setName(PrinceGoodbyLayer::kRingPopupName);
+    bool pressed = false;
+    ring->setCallbackOnClickBtn([&](PartsBase* shown, engine::Ref*, unsigned int) {
+        pressed = true;
+        shown->setVisible(false);
+    });
+    holder->addChild(ring);
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(ring->isVisible());
+    EXPECT_FALSE(layer->getIsMovePage());
+    frames(30);
+    EXPECT_TRUE(manager->types.empty()) << "the screen was left";
+}
+
 TEST_F(PrinceGoodbyLayerTest, TheConfirmationListsRarePrincesByOptionAndSendsTheSaleOnce) {
     master(90002, 0, 4, 0); // a rare gold race
     owned(2004, 90002, 2, 10);

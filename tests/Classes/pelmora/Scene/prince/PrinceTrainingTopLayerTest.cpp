@@ -953,6 +953,35 @@ TEST_F(PrinceTrainingTutorialTest, TheLessonLeadsToBaseMaterialAndATrainingNobod
     EXPECT_TRUE(server->apiPaths().empty()) << "the tutorial's training is sent nowhere";
 }
 
+// The result of the first-run tutorial's training goes back into the tutorial, even with a new
+// story to offer, and its back key never leaves.
+TEST_F(PrinceTrainingTutorialTest, TheTutorialsResultLeadsOnlyBackIntoTheTutorial) {
+    PrinceTraningAnimLayerParameter parameter;
+    parameter.hasNewStory = true;
+    auto* anim = dynamic_cast<PrinceTraningAnimLayer*>(PartsBase::loadUI(PrinceTraningAnimLayer::kLayout));
+    ASSERT_NE(anim, nullptr);
+    anim->setSceneParameter(&parameter);
+    addToScene(anim);
+    auto* screen = dynamic_cast<engine::ControlButton*>(anim->getObject("btn_screen"));
+    ASSERT_NE(screen, nullptr);
+    anim->endAnimation();
+    ASSERT_EQ(anim->getAnimIndex(), PrinceTraningAnimLayer::kAllPlayed);
+    anim->keyBackClicked(nullptr);
+    frames(2);
+    EXPECT_TRUE(manager->types.empty()) << "the back key left the tutorial";
+    EXPECT_FALSE(anim->getIsMovePage());
+    anim->btnEvent(screen, 32);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_TUTORIAL_BASE});
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene()->getChildByName(
+                  PrinceTraningAnimLayer::kQuestionName),
+              nullptr)
+        << "no story question in the tutorial";
+    anim->btnEvent(screen, 32);
+    EXPECT_EQ(manager->types.size(), 1u);
+    anim->removeFromParent();
+    frames(1);
+}
+
 TEST_F(PrinceTrainingTutorialTest, FewerMessagesThanTheLessonHasNeverPointBack) {
     struct Case {
         const char* what;

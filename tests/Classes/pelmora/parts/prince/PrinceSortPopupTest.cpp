@@ -12,6 +12,11 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
+#include "Classes/pelmora/logic/CardSelectLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/event/EventSkillSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceCountrySearchPopup.h"
@@ -320,6 +325,71 @@ TEST_F(PrinceSortPopupTest, AChangeTheScreenCannotShowEndsInTheNoCardMessage) {
     press(module->getSortPopup(), "_okButton");
     frames(2);
     EXPECT_NE(layer->getChildByName(PrinceSortPopupModule::kNoCardPopupName), nullptr);
+}
+
+// The prince names on offer and the saved prince come from the box the popup sorts: a box's
+// own princes, or for box 0 the princes in no box; a twice-evolved prince offers its first form.
+TEST_F(PrinceSortPopupTest, ThePrinceNamesComeFromTheSortedBoxOnly) {
+    auto reset = [] {
+        MCardDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardWarehouseStatusDao::getInstance()->resetEntities(nullptr, false, false);
+    };
+    reset();
+    for (auto [cardId, name] : {std::pair<std::int64_t, const char*>{10001, "Aki"},
+                                {20001, "Ben"},
+                                {30000, "Cid"},
+                                {30001, "Cid\xEF\xBC\x9A"
+                                        "a"},
+                                {30002, "Cid\xEF\xBC\x9A"
+                                        "b"}}) {
+        MCard m;
+        m.cardId = cardId;
+        m.name = name;
+        m.kanaName = name;
+        m.deckAssignType = 1;
+        MCardDao::updateEntity(m);
+    }
+    for (auto [from, to] : {std::pair<std::int64_t, std::int64_t>{30000, 30001}, {30001, 30002}}) {
+        MCardEvolution e;
+        e.cardId = from;
+        e.evoAfterCardId = to;
+        MCardEvolutionDao::updateEntity(e);
+    }
+    for (auto [userCardId, cardId] :
+         {std::pair<std::int64_t, std::int64_t>{1, 10001}, {2, 20001}, {3, 30002}}) {
+        TUserCard c;
+        c.userCardId = userCardId;
+        c.cardId = cardId;
+        c.cardCount = 1;
+        TUserCardDao::updateEntity(c);
+    }
+    TUserCardWarehouseStatus stored;
+    stored.userCardId = 1;
+    stored.houseId = 5;
+    TUserCardWarehouseStatusDao::updateEntity(stored);
+    const struct {
+        long box;
+        std::vector<std::string> names;
+        long savedPrince; // 10001 saved: restored only where it is owned
+    } cases[] = {{0, {"Ben", "Cid"}, 0}, {5, {"Aki"}, 10001}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        ConfigSortPrince state(ConfigSortPrince::SortType::Level, false, false);
+        state.princeBaseCardId = 10001;
+        PrinceSortPopup* popup = PrinceSortPopup::createFromFile(&state, c.box);
+        ASSERT_NE(popup, nullptr);
+        scene->addChild(popup);
+        ASSERT_NE(popup->getFilterNode(), nullptr);
+        std::vector<std::string> names;
+        for (const CardSelectCondtion& row : popup->getFilterNode()->getUniquePrinceCondList())
+            names.push_back(row.label);
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(popup->getPrinceBaseCardId(), c.savedPrince);
+        popup->removeFromParent();
+    }
+    reset();
 }
 
 TEST_F(PrinceSortPopupTest, AChosenCountryIsKeptWholeAndShownShortenedPastSixCharacters) {

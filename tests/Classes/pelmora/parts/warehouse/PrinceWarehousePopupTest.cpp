@@ -12,6 +12,8 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
@@ -206,6 +208,54 @@ TEST_F(PrinceWarehousePopupTest, ATapOnAnOwnedBoxOrTheNextOneGoesToTheOpenerAndL
     popup->onHouseTapped(0, 0);
     popup->onClickedCancel(); // locked by the taps
     EXPECT_EQ(taps, (std::vector<std::string>{"expand", "jump 0"}));
+}
+
+// The layout's close button tells the opener and takes the list away at once, also after a box
+// tap has locked the cancel; the header counts the princes outside every box against the limit.
+TEST_F(PrinceWarehousePopupTest, TheCloseButtonAlwaysClosesAndTheHeaderCountsThePrincesOutside) {
+    box(1, "First");
+    TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+    for (std::int64_t id : {11, 12, 13}) {
+        TUserCard c;
+        c.userCardId = id;
+        c.cardId = 10010;
+        TUserCardDao::updateEntity(c);
+    }
+    TUserCardWarehouseStatus stored;
+    stored.userCardId = 13;
+    stored.houseId = 1;
+    TUserCardWarehouseStatusDao::updateEntity(stored);
+    TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+    TAccount account;
+    account.accountId = 1;
+    account.cardLimit = 150;
+    TAccountDao::updateEntity(account);
+    for (bool tappedFirst : {false, true}) {
+        SCOPED_TRACE(tappedFirst ? "after a box tap" : "at once");
+        taps.clear();
+        PrinceWarehousePopup* popup = open(PrinceWarehouseItem::DISP_TYPE_JUMP, -1);
+        ASSERT_NE(popup, nullptr);
+        int closed = 0;
+        popup->setCallbackOnClosed([&](PrinceWarehousePopup*) { ++closed; });
+        frames(1);
+        EXPECT_EQ(dynamic_cast<engine::Label*>(testsupport::findNamed(popup, "num_all_member"))->getString(),
+                  "2");
+        EXPECT_EQ(dynamic_cast<engine::Label*>(testsupport::findNamed(popup, "capa_all_member"))->getString(),
+                  "150");
+        if (tappedFirst) popup->onHouseTapped(0, 0);
+        engine::Node* block = testsupport::findNamed(popup, "node_close");
+        ASSERT_NE(block, nullptr);
+        engine::ControlButton* close = nullptr;
+        for (engine::Node* child : block->getChildren())
+            if (!close) close = dynamic_cast<engine::ControlButton*>(child);
+        ASSERT_NE(close, nullptr);
+        engine::RefPtr<PrinceWarehousePopup> keep(popup);
+        close->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(popup->getParent(), nullptr) << "removed at once";
+    }
+    TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+    TAccountDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 TEST_F(PrinceWarehousePopupTest, ADragOfMoreThanSixPointsSelectsNoBox) {

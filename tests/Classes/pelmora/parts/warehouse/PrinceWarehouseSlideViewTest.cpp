@@ -116,8 +116,41 @@ TEST_F(PrinceWarehouseSlideViewTest, TheOverlayTellsAnUnownedBoxAnEmptyOneAndAFu
         view->updateDispInfo(c.houseId);
         PrinceWarehouseSlideViewDispInfo* info = view->getDispInfo(c.houseId);
         ASSERT_NE(info, nullptr);
-        EXPECT_EQ(info->getObject("_addHouseNode")->isVisible(), c.add);
-        EXPECT_EQ(info->getObject("node_empty")->isVisible(), c.empty);
+        EXPECT_EQ(info->getAddHouseNode()->isVisible(), c.add);
+        EXPECT_EQ(info->getEmptyNode()->isVisible(), c.empty);
+    }
+}
+
+// An overlay member given as another kind or left out of the layout is the assertion line and
+// stays empty; the layout as shipped gives all three.
+TEST_F(PrinceWarehouseSlideViewTest, AnOverlayMemberOfAnotherKindOrLeftOutIsTheAssertionLine) {
+    const std::string needle =
+        "Classes/pelmora/parts/warehouse/PrinceWarehouseSlideView function:onAssignCCBMemberVariable";
+    const std::string layout = PrinceWarehouseSlideViewDispInfo::kLayout;
+    const std::string name = layout.substr(0, layout.size() - 5); // without ".ccbi"
+    {
+        LogLines asserts(needle);
+        PrinceWarehouseSlideViewDispInfo* info = PrinceWarehouseSlideViewDispInfo::createFromFile();
+        ASSERT_NE(info, nullptr);
+        EXPECT_NE(info->getAddButton(), nullptr);
+        EXPECT_TRUE(asserts.lines().empty());
+    }
+    struct Case {
+        const char* member;
+        bool leftOut;
+    } cases[] = {{"_addButton", false}, {"node_empty", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + (c.leftOut ? " left out" : " of another kind"));
+        const std::string doc =
+            c.leftOut ? layoutWithoutMember(name, c.member) : layoutWithMemberAs(name, c.member, "Node");
+        ASSERT_FALSE(doc.empty());
+        LogLines asserts(needle);
+        auto* info = dynamic_cast<PrinceWarehouseSlideViewDispInfo*>(readLayoutText(doc));
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(asserts.lines().size(), 1u);
+        EXPECT_EQ(c.leftOut ? info->getEmptyNode() : static_cast<engine::Node*>(info->getAddButton()),
+                  nullptr);
+        info->setDispInfo(false, true); // a missing member is skipped
     }
 }
 
@@ -234,7 +267,7 @@ TEST_F(PrinceWarehouseSlideViewTest, TheAddButtonTakesATapNotASwipe) {
         frames(1);
         int added = 0;
         overlay->setCallbackOnAddHouse([&] { ++added; });
-        auto* button = dynamic_cast<engine::ControlButton*>(overlay->getObject("_addButton"));
+        auto* button = overlay->getAddButton();
         ASSERT_NE(button, nullptr);
         const engine::Rect box = button->getBoundingBox();
         const engine::Vec2 at =

@@ -230,6 +230,65 @@ TEST_F(MemberReplaceLayerTest, TakingOutMustFitTheCardLimit) {
     EXPECT_FALSE(layer->isBusy()) << "the message's button frees the screen";
 }
 
+// A material taken out over the card limit still goes when it joins a stack of its kind in the
+// card box that is below the stack maximum (99 here); a full stack takes none.
+TEST_F(MemberReplaceLayerTest, TakingOutOverTheLimitGoesOntoAStackWithRoom) {
+    MCard material;
+    material.cardId = 90010;
+    material.deckAssignType = 0;
+    MCardDao::updateEntity(material);
+    const struct {
+        const char* name;
+        int stackCount; // the card box's stack of the material
+        bool sent;
+    } cases[] = {{"a stack with room", 5, true}, {"a full stack", 99, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardWarehouseStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        card(5000000001LL);
+        card(5000000002LL);
+        card(5000000003LL); // the card box is at its limit of 3 without the stack
+        TUserCard stack;
+        stack.userCardId = 5000000004LL;
+        stack.cardId = 90010;
+        stack.cardCount = c.stackCount;
+        TUserCardDao::updateEntity(stack);
+        TUserCard stored = stack;
+        stored.userCardId = 5000000021LL;
+        stored.cardCount = 1;
+        TUserCardDao::updateEntity(stored);
+        TUserCardWarehouseStatus status;
+        status.userCardId = stored.userCardId;
+        status.accountId = kAccount;
+        status.houseId = 1;
+        TUserCardWarehouseStatusDao::updateEntity(status);
+        open(1);
+        ASSERT_NE(layer, nullptr);
+        ASSERT_NE(box(1), nullptr);
+        layer->getSlideView()->updateTableContents(1, MemberReplaceLayer::g_configSortWarehouse,
+                                                   MemberReplaceLayer::g_configSortDefault);
+        tapPrince(box(1), stored);
+        ASSERT_EQ(box(1)->getSelectionNum(), 1);
+        server->setReply("card/warehouse/take/out", R"({"status":0,"result":{"isAnyMove":false,
+            "updateTUserCardList":[],"updateTUserCardWarehouseStatusList":[]}})");
+        const std::size_t before = server->apiPaths().size();
+        layer->requestWarehouseTakeOut();
+        waitIdle();
+        EXPECT_EQ(server->apiPaths().size(), before + (c.sent ? 1 : 0));
+        const bool capacityPopup = layer->getCurrentPopup() && layer->getCurrentPopup()->getName() ==
+                                                                   MemberReplaceLayer::kCapacityOverPopupName;
+        EXPECT_EQ(capacityPopup, !c.sent);
+        if (capacityPopup) {
+            layer->getCurrentPopup()->execSingleButtonPressed();
+            frames(20);
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
 TEST_F(MemberReplaceLayerTest, AnErrorClosedWithoutARetryFreesTheScreenAndALaterMoveGoes) {
     const TUserCard kept = card(5000000011LL, 1);
     open(1);

@@ -139,4 +139,23 @@ TEST_F(PrinceGallerySerchPopupTest, OkKeepsTheSearchOnlyForTheStoryTypesAndAlway
     }
 }
 
+// A tap on the background closes the popup once, through its end timeline, without answering.
+TEST_F(PrinceGallerySerchPopupTest, TheBackgroundClosesOnceWithoutAnAnswer) {
+    PrinceGallerySerchPopup* popup = open(PrinceGallerySerchPopup::DISP_PRINCE_STORY);
+    ASSERT_NE(popup, nullptr);
+    engine::RefPtr<PrinceGallerySerchPopup> keep(popup); // past its removal
+    int answers = 0, closes = 0;
+    popup->setCallbackOnClick([&](PrinceGallerySerchPopup*) { ++answers; });
+    popup->setCallbackClose([&] { ++closes; });
+    press(popup, "btn_dummy");
+    EXPECT_TRUE(popup->getIsMovePage());
+    press(popup, "btn_right");                       // too late: the popup is closing
+    popup->completedAnimationSequenceNamed("start"); // another timeline closes nothing
+    EXPECT_EQ(popup->getParent(), scene);
+    popup->completedAnimationSequenceNamed("end");
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(popup->getParent(), nullptr);
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/Classes/pelmora/parts/prince/memopi/MemopiPartsFixture.h"
+#include "tests/support/EditedLayout.h"
 
 namespace {
 
@@ -115,6 +116,34 @@ TEST_F(MemopiDetailStatusTest, AReleasedExtraSkillTakesTheConditionsPlace) {
     EXPECT_FLOAT_EQ(part->getNodePositionY("txt_exSkillDetail"), conditionY);
     EXPECT_EQ(d.text("txt_skillDetail"), "No normal skill");
     EXPECT_TRUE(d.visible("node_normal")); // the memory page's stars, filled last
+}
+
+// A piece with neither skill says so and hides the skill details.
+TEST_F(MemopiDetailStatusTest, APieceWithoutSkillsHidesTheSkillDetails) {
+    TUserMemoryPiece p = owned(9001, 5, 25, 40, 4);
+    MemopiDetailStatus* part = status();
+    ASSERT_NE(part, nullptr);
+    part->setDispDataByUserMemoryPiece(p);
+    auto d = dump();
+    EXPECT_EQ(d.text("txt_skillDetail"), "No normal skill");
+    EXPECT_FALSE(d.visible("node_exSkill"));
+    EXPECT_FALSE(d.visible("node_skill_detail"));
+}
+
+// A layout without the condition's label leaves the released skill's text where it stands.
+TEST_F(MemopiDetailStatusTest, AReleasedExtraSkillStaysPutWithoutTheConditionLabel) {
+    TUserMemoryPiece p = owned(9001, 5, 25, 40, 4);
+    p.extraSkillId = 11;
+    testsupport::EditedLayout edited(kLayout, testsupport::EditedLayout::withoutMember("txt_exSkillRelease"));
+    ASSERT_TRUE(edited.ok());
+    MemopiDetailStatus* part = status();
+    ASSERT_NE(part, nullptr);
+    ASSERT_EQ(part->getObject("txt_exSkillRelease"), nullptr);
+    const float detailY = part->getNodePositionY("txt_exSkillDetail");
+    ASSERT_NE(detailY, 0.f);
+    part->setDispDataByUserMemoryPiece(p);
+    EXPECT_EQ(dump().text("txt_exSkillDetail"), "Strikes all.");
+    EXPECT_FLOAT_EQ(part->getNodePositionY("txt_exSkillDetail"), detailY);
 }
 
 TEST_F(MemopiDetailStatusTest, APieceKnownByItsMasterRowOpensOnItsMemoryWithTwoTabs) {
