@@ -213,6 +213,9 @@ void EventLoopRewardLayer::guildRewardListReply() {
 }
 
 void EventLoopRewardLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    // The entering's cover is opaque and only a reply takes it down: an error popup closed
+    // without a retry would leave the screen black and dead under it.
+    hideLoadingConnect();
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 

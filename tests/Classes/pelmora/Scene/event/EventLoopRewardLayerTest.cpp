@@ -9,6 +9,7 @@
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PrinceFace.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -120,6 +121,9 @@ TEST_F(EventLoopRewardLayerTest, ARefusedListTakesTheErrorRoad) {
     EXPECT_EQ(count(EventLoopRewardLayer::kGuildRewardListPath), 0);
     EXPECT_NE(screen->getCurrentPopup(), nullptr);
     EXPECT_EQ(screen->getTableView(0), nullptr);
+    const LoadingLayerModule* loading = screen->getLoadingLayerModule();
+    EXPECT_FALSE(loading && loading->getFadeLayer() && loading->getFadeLayer()->getParent())
+        << "the cover is gone, so the screen is not dead once the error is closed";
 }
 
 TEST_F(EventLoopRewardLayerTest, TheListsFromBothRepliesInOrder) {
