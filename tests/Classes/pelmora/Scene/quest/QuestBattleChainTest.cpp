@@ -26,6 +26,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -56,6 +57,7 @@ public:
         _subSelectedPeaceList.push_back(piece);
     }
     const std::vector<PeaceView*>& chainList() const { return _selectedPeaceList; }
+    PeaceView* touchedPiece() const { return _touchBeganPeace; }
     std::vector<int> commands;
     bool recordOnly = false;
     int executeCommand(int command, void* argument) override {
@@ -202,6 +204,56 @@ TEST_F(QuestBattleChainTest, ATouchOnABoardWithNothingToClearAsksForTheShuffle) 
     battle->onTouchMoved(&touch, nullptr);
     EXPECT_EQ(battle->getSelTargetPeaceCount(), 0);
     battle->recordOnly = false;
+}
+
+// A hand touch in the turn: outside a fever the touch sound plays whether or not a piece lies
+// under the finger, in a fever never; a finger between pieces traces no chain, so the hint
+// may still come, and neither does one that has been lifted.
+TEST_F(QuestBattleChainTest, ATouchSoundsOutsideAFeverAndTracesOnlyFromAPiece) {
+    struct Case {
+        const char* name;
+        bool onPiece;
+        bool fever;
+        bool sound;
+    };
+    const Case cases[] = {
+        {"on a piece", true, false, true},
+        {"between pieces", false, false, true},
+        {"on a piece in a fever", true, true, false},
+        {"between pieces in a fever", false, true, false},
+    };
+    SoundCues cues({{1, "13003", 300, false, 1, 0}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        load();
+        battle->setGroupSelect(c.fever);
+        cues.started();
+        engine::Touch touch;
+        touch.setTouchInfo(0, c.onPiece ? pos(0, 0) : engine::Vec2(-500, -500));
+        ASSERT_TRUE(battle->onTouchBegan(&touch, nullptr));
+        const std::vector<std::string> started = cues.started();
+        EXPECT_EQ(std::count(started.begin(), started.end(), "13003"), c.sound ? 1 : 0);
+        EXPECT_EQ(battle->tracingFromAPiece(), c.onPiece);
+        battle->onTouchEnded(&touch, nullptr);
+        EXPECT_FALSE(battle->tracingFromAPiece());
+        battle->setGroupSelect(false);
+        frames(30);
+    }
+}
+
+// A touch refused while the battle is paused still forgets the piece of the touch before.
+TEST_F(QuestBattleChainTest, ARefusedTouchForgetsThePieceOfTheTouchBefore) {
+    load();
+    engine::Touch touch;
+    touch.setTouchInfo(0, pos(0, 0));
+    ASSERT_TRUE(battle->onTouchBegan(&touch, nullptr));
+    ASSERT_EQ(battle->touchedPiece(), at(0, 0));
+    battle->onTouchCancelled(&touch, nullptr);
+    battle->pauseInternal();
+    touch.setTouchInfo(0, pos(3, 3));
+    EXPECT_FALSE(battle->onTouchBegan(&touch, nullptr));
+    EXPECT_EQ(battle->touchedPiece(), nullptr);
+    battle->resumeInternal(0);
 }
 
 TEST_F(QuestBattleChainTest, ACancelledTraceLeavesNothingToJudge) {
