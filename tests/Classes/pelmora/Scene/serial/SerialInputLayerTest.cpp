@@ -101,27 +101,32 @@ TEST_F(SerialInputLayerTest, EachAnswerHasItsPopup) {
     } cases[] = {
         {"used", R"({"serialCodeResultStatus":2})", "01378"},
         {"used up", R"({"serialCodeResultStatus":3})", "01380"},
-        {"unknown", R"({"serialCodeResultStatus":4})", nullptr},
         {"no status", R"({})", "01376"},
+        {"unknown", R"({"serialCodeResultStatus":4})", nullptr},
     };
     SerialInputLayer* layer = open();
     ASSERT_NE(layer, nullptr);
     type("abcd 1234");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        ASSERT_EQ(currentType(), SCENE_SERIAL_INPUT);
         server->setReply("campaign/code/regist", std::string(R"({"status":0,"result":)") + c.result + "}");
         const long before = sent();
         layer->onClickedEnterButton(nullptr, 32);
         ASSERT_TRUE(pumpUntil([&] { return sent() == before + 1 && idle(); }, 10s));
-        frames(20);
-        EXPECT_EQ(presents(), nullptr);
-        EXPECT_EQ(errorShown(layer), c.message != nullptr);
         if (c.message) {
+            ASSERT_TRUE(pumpUntil([&] { return errorShown(layer); }, 10s));
+            frames(30); // at rest
             EXPECT_TRUE(
                 showsText(layer->getCurrentPopup(), CCINIParserManager::getInstance()->getCNLang(c.message)));
             layer->keyBackClicked(nullptr);
-            frames(20);
+            ASSERT_TRUE(pumpUntil([&] { return !errorShown(layer); }, 10s));
+            frames(30);
+        } else {
+            frames(120);
+            EXPECT_FALSE(errorShown(layer));
         }
+        EXPECT_EQ(presents(), nullptr);
     }
     // The code goes as typed, with the campaign's number.
     const std::vector<fixture::RecordedRequest> requests = server->requests();
