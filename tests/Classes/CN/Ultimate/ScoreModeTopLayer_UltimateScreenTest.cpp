@@ -10,6 +10,7 @@
 #include "Classes/CN/Ultimate/popup/UltimateSerialGotItemPopup.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/scoremode/ScoreModeScreens.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/quest/MQuest.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MScoremodeDao.h"
@@ -341,9 +342,12 @@ TEST_F(ScoreModeTopLayer_UltimateScreen, TheTabsShowOneListAndSayWhenItIsEmpty) 
     EXPECT_TRUE(top->getNodeVisible("TopLabel2"));
     EXPECT_FALSE(top->getNodeVisible("txt_quild"));
 
+    EXPECT_EQ(top->getText("TopLabel"), CCINIParserManager::getInstance()->getCNLang("10138"));
+
     press("btn_friend");
     PelmoraTableView* friends = top->getTable(ScoreModeTopLayer_Ultimate::kTabFriend);
     ASSERT_NE(friends, nullptr);
+    EXPECT_EQ(top->getText("TopLabel"), CCINIParserManager::getInstance()->getCNLang("10137"));
     EXPECT_TRUE(friends->isVisible());
     EXPECT_FALSE(serverList->isVisible());
     EXPECT_TRUE(top->getBtnEnable("btn_guild"));
@@ -357,6 +361,7 @@ TEST_F(ScoreModeTopLayer_UltimateScreen, TheTabsShowOneListAndSayWhenItIsEmpty) 
         << "shown again, not built anew";
     EXPECT_TRUE(serverList->isVisible());
     EXPECT_FALSE(friends->isVisible());
+    EXPECT_EQ(top->getText("TopLabel"), CCINIParserManager::getInstance()->getCNLang("10138"));
     top->removeFromParent();
     top = nullptr;
     frames(2);
