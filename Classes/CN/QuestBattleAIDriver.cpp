@@ -71,12 +71,6 @@ void QuestBattleAIDriver::onExit() {
 
 void QuestBattleAIDriver::update(float dt) {
     const int mode = _battle->getQuestMode();
-    // Every player turn's ready phase starts a new cycle.
-    if (mode == QUEST_MODE_READY && _lastQuestMode != QUEST_MODE_READY) {
-        _ai->aiCheckContinue();
-        // The ready set-up lets the meters be tapped again; not while the AI plays.
-        if (_ai->isAIOn()) setTapEnableSkillPeace(false);
-    }
     // The turn ended under a trace (its time ran out): the battle dropped the chain, so
     // the positions still queued would build one outside the turn, and a queue left
     // behind would make every later decision judge it instead of tracing anew.
@@ -85,6 +79,12 @@ void QuestBattleAIDriver::update(float dt) {
         _ai->aiResetTouch();
     _lastQuestMode = mode;
     _ai->aiSchedule(dt);
+}
+
+void QuestBattleAIDriver::aiCheckContinue() {
+    _ai->aiCheckContinue();
+    // The ready set-up has just let the meters be tapped again; not while the AI plays.
+    if (_ai->isAIOn()) setTapEnableSkillPeace(false);
 }
 
 void QuestBattleAIDriver::pressedAutoplay(engine::Ref*, unsigned int) {

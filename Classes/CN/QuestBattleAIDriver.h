@@ -31,6 +31,8 @@ public:
     void onExit() override;
     void update(float dt) override;
     void pressedAutoplay(engine::Ref* sender, unsigned int controlEvent);
+    // The battle's ready set-up: a new cycle of the AI when it plays.
+    void aiCheckContinue();
     QuestBattleAI& getAI() { return *_ai; }
 
     // --- QuestBattleAIHost ---

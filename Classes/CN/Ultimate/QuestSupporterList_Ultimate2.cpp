@@ -6,6 +6,8 @@
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 
+std::array<float, 7> QuestSupporterList_Ultimate2::_scrollOffsetYList{};
+
 QuestSupporterList_Ultimate2* QuestSupporterList_Ultimate2::create() {
     return engine::createAutoreleased<QuestSupporterList_Ultimate2>();
 }

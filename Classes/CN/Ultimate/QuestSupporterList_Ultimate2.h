@@ -1,6 +1,7 @@
 #pragma once
 // The daily-theme score challenge's supporter choice (SCENE_SELECT_SUPPORTER_ULTIMATE): the supporter choice
 // of the quests, leading to the challenge's party screen and back to the challenge's top.
+#include <array>
 #include <cstdint>
 
 #include "Classes/CN/Ultimate/QuestSupporterList_UltimateParameter2.h"
@@ -16,7 +17,11 @@ public:
     // challenge's party screen.
     void setSceneParameter(QuestSupporterList_UltimateParameter2* parameter);
 
+    // Its own tab offsets: shared with the quest's supporter choice, each would move the other.
+    static std::array<float, 7> _scrollOffsetYList;
+
 protected:
+    std::array<float, 7>& scrollOffsetYList() const override { return _scrollOffsetYList; }
     int memberSceneType() const override;
     int backSceneType() const override { return SCENE_SCORE_MODE_ULTIMATE_MAIN; }
     // An NPC among the supporters that lets others join leaves the list its full height.

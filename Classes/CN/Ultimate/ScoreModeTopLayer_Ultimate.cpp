@@ -435,7 +435,11 @@ engine::TableViewCell* ScoreModeTopLayer_Ultimate::tableCellAtIndex(engine::Tabl
     }
     item->setPositionX((table->getContentSize().width - item->getContentSize().width) * 0.5f - 4);
     const std::size_t r = static_cast<std::size_t>(index);
-    if (r >= rows.size() || rows[r].getType() != engine::Value::Type::MAP) return cell;
+    // A row that is no map, or one past a list that shrank, shows nothing: a reused cell would
+    // still show the player of its earlier row, twice on the list.
+    const bool shown = r < rows.size() && rows[r].getType() == engine::Value::Type::MAP;
+    item->setVisible(shown);
+    if (!shown) return cell;
     item->setDispData(rows[r].asValueMap(), static_cast<ScoreModeItem::DispType>(bandMarkOf(rows, r)));
     item->setNodeVisible("node_heart", false);
     item->setNodeVisible("txt_title", false);

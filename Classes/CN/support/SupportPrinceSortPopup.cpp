@@ -224,7 +224,12 @@ void SupportPrinceSortPopup::onToggle(std::vector<int>& list, std::initializer_l
 
 void SupportPrinceSortPopup::pressedOk(engine::Ref*, unsigned int) {
     play("11001");
-    if (yesCallback) yesCallback(this);
+    if (!yesCallback) return;
+    // The owner's answer may close and release the popup: kept, with the running callback,
+    // until the call returns.
+    engine::RefPtr<SupportPrinceSortPopup> keep(this);
+    const auto yes = yesCallback;
+    yes(this);
 }
 
 void SupportPrinceSortPopup::onClickedCancel(engine::Ref*, unsigned int) {
@@ -374,12 +379,14 @@ void SupportPrinceSortPopup::pressedPrinceName(engine::Ref*, unsigned int) {
     popup->setDispData(CardSelectLogic::kStoryPrinceNameCaption, labels, "");
     popup->setTextbox();
     std::weak_ptr<bool> self = alive;
-    popup->setCallbackOnClick([this, self, labels](long index, bool found) {
+    popup->setCallbackOnClick([this, self, labels](std::int64_t index, bool found) {
         // An answer after this popup went is dropped.
         if (self.expired() || !*self.lock()) return;
+        // The label first: the choice below takes the list, and this callback with it, away.
+        const bool named = index >= 0 && static_cast<std::size_t>(index) < labels.size() && found;
+        const std::string label = named ? labels[static_cast<std::size_t>(index)] : std::string();
         onPrinceNameChosen(index, found);
-        if (index >= 0 && static_cast<std::size_t>(index) < labels.size() && found)
-            setText("_txtPrinceName", labels[static_cast<std::size_t>(index)]);
+        if (named) setText("_txtPrinceName", label);
     });
     popup->setName(kNamePopupName);
     namePopup = popup;
@@ -388,7 +395,7 @@ void SupportPrinceSortPopup::pressedPrinceName(engine::Ref*, unsigned int) {
     getEventDispatcher()->pauseEventListenersForTarget(this);
 }
 
-void SupportPrinceSortPopup::onPrinceNameChosen(long index, bool found) {
+void SupportPrinceSortPopup::onPrinceNameChosen(std::int64_t index, bool found) {
     const bool named = found && index >= 0 && static_cast<std::size_t>(index) < nameBaseCardIds.size();
     if (named) {
         baseCardId = nameBaseCardIds[static_cast<std::size_t>(index)];
@@ -429,5 +436,8 @@ void SupportPrinceSortPopup::onTouchEnded(engine::Touch* touch, engine::Event*) 
     const engine::Size w = window->getContentSize();
     const bool outside = at.x < c.x - w.width / 2 || at.x > c.x + w.width / 2 || at.y < c.y - w.height / 2 ||
                          at.y > c.y + w.height / 2;
-    if (outside && noCallback) noCallback(this);
+    if (!outside || !noCallback) return;
+    engine::RefPtr<SupportPrinceSortPopup> keep(this); // as for OK
+    const auto no = noCallback;
+    no(this);
 }

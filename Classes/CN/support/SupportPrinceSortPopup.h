@@ -72,7 +72,7 @@ public:
     void pressedPrinceName(engine::Ref* sender, unsigned int event);
     // The name list's answer; an index that names no entry (nothing found, an empty list)
     // leaves no name filter.
-    void onPrinceNameChosen(long index, bool found);
+    void onPrinceNameChosen(std::int64_t index, bool found);
     // The back key while the name list is open closes it first; false when none is open.
     bool closeNameSearch();
     // The image last given to a button (empty when none).

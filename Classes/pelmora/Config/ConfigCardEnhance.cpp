@@ -14,6 +14,7 @@
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/logic/CardEnhanceLogic.h"
 #include "Classes/pelmora/logic/CardMaterialLogic.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
 
@@ -62,7 +63,11 @@ bool ConfigCardMaterial::sendMerge(const std::vector<std::int64_t>& ids,
     setCardIds(ids);
     _owner = delegate;
     _done = std::move(done);
+    // The ids are emptied when the body that leaves is built rather than right after sendTo: a
+    // send put off while another request is out builds its body later and would go out empty.
+    _emptyIdsOnBuild = true;
     if (!sendTo(RequestTag, false, false)) {
+        _emptyIdsOnBuild = false;
         _done = nullptr;
         return false;
     }
@@ -84,8 +89,6 @@ bool ConfigCardMaterial::sendMerge(const std::vector<std::int64_t>& ids,
     return true;
 }
 
-// The ids stay until the next merge replaces them: a merge re-sent from the owner's error
-// popup (retryRequest builds the body again) sends the same ids.
 void ConfigCardMaterial::finish(bool ok) {
     std::function<void(bool)> done = std::move(_done);
     _done = nullptr;
@@ -153,6 +156,12 @@ engine::ValueMap ConfigCardMaterial::putBack() {
     for (std::int64_t id : cardIds)
         ids.emplace_back(std::to_string(static_cast<long long>(id)));
     engine::ValueMap body{{"cardIds", engine::Value(std::move(ids))}};
+    if (_emptyIdsOnBuild && HttpRequestCommon::getInstance()->queueSize() == 0) {
+        // This body leaves now (the transport takes a request only when it holds none): the
+        // merge's ids go once, and a re-send after a failure does not send them again.
+        _emptyIdsOnBuild = false;
+        setCardIds({});
+    }
     PartsBaseReader::dispValueMap(body);
     return body;
 }

@@ -53,6 +53,8 @@ private:
 
     INetworkManager* _owner = nullptr;
     std::function<void(bool)> _done;
+    // Set by sendMerge: the next body built takes the ids with it.
+    bool _emptyIdsOnBuild = false;
 };
 
 class ConfigCardEnhance : public ConfigBase {

@@ -42,7 +42,8 @@ bool ConfigPresentReceive::sendTo(const std::string& apiPath, bool, bool) {
         replyHandler = [this](const engine::ValueMap& reply) { receivePresent(reply); };
     else if (apiPath == reqpath::ConfigPresentReceive::receiveOneOrbEx)
         replyHandler = [this](const engine::ValueMap& reply) { receiveOrb(reply); };
-    // A refusal without its own message must not show the one of an earlier reply.
+    // Kept from reply to reply, a refused present whose reply names no message would show the
+    // message of an earlier, different present: a plainly wrong result. Each send starts empty.
     messageTemplateId = -1;
     return ConfigBase::sendTo(apiPath, false, false);
 }

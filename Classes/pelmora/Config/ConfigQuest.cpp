@@ -137,7 +137,7 @@ void ConfigQuest::sendApi(ApiType type) {
 }
 
 ValueMap ConfigQuest::putBack() {
-    isUltimate = MScoremodeUltimateDao::questIsScoremodeUltimate(static_cast<int>(questId));
+    isUltimate = MScoremodeUltimateDao::questIsScoremodeUltimate(questId);
     if (isUltimate) isScoreMode = true;
     switch (apiType) {
     case PLAY_START:
@@ -845,7 +845,7 @@ void ConfigQuest::setupAll(const ValueMap& map) {
     selectAreaId = getLL(map, "selectAreaId");
     questId = getLL(map, "questId");
     engine::log(engine::LogLevel::Debug, "questId = %lld", static_cast<long long>(questId));
-    isUltimate = MScoremodeUltimateDao::questIsScoremodeUltimate(static_cast<int>(questId));
+    isUltimate = MScoremodeUltimateDao::questIsScoremodeUltimate(questId);
     keyquestId = getInt(map, "keyquestId");
     playStatus = getInt(map, "playStatus");
     title = getStr(map, "title");

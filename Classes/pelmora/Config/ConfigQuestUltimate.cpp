@@ -44,7 +44,7 @@ ValueMap ConfigQuest::putBackBattleStart_Ultimate() {
     body.emplace("scoremodeUltimateId", Value(theme.scoremodeUltimateId));
     body.emplace("questId", Value(theme.questId));
     questId = std::strtoll(theme.questId.c_str(), nullptr, 10);
-    isUltimate = MScoremodeUltimateDao::questIsScoremodeUltimate(static_cast<int>(questId));
+    isUltimate = MScoremodeUltimateDao::questIsScoremodeUltimate(questId);
     if (isUltimate) isScoreMode = true;
     logMap("score challenge start body", body);
     return body;

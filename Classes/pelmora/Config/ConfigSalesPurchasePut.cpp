@@ -55,7 +55,12 @@ ValueMap ConfigSalesPurchasePut::putBack() {
 }
 
 void ConfigSalesPurchasePut::setup(const ValueMap& reply) {
-    if (R::getDataInt(reply, "status") != 0 || !has(reply, "result")) return;
+    if (R::getDataInt(reply, "status") != 0) return;
+    if (!has(reply, "result")) {
+        // No result says nothing of the sale's remaining buys: it is left alone, as unlimited.
+        remainBuyCount = kUnlimitedBuyCount;
+        return;
+    }
     const ValueMap& result = R::getDataMap(reply, "result");
     remainBuyCount =
         has(result, "remainBuyCount") ? R::getDataInt(result, "remainBuyCount") : kUnlimitedBuyCount;

@@ -108,7 +108,19 @@ void PelmoraPurchaseManager::destroyInstance() {
 }
 
 void PelmoraPurchaseManager::forgetCalledClass(const ShopCoinBase* screen) {
-    if (s_instance && s_instance->_calledClass == screen) s_instance->_calledClass = nullptr;
+    if (s_instance && s_instance->_calledClass == screen) s_instance->setCalledClass(nullptr);
+}
+
+void PelmoraPurchaseManager::setCalledClass(ShopCoinBase* screen) {
+    if (screen != _calledClass && _phase == Phase::WaitingToResend) {
+        // Only the screen waited on asks for the re-send: gone, it never will, and the wait would
+        // refuse every later buy and the kept order's registration for the rest of the run. The
+        // order stays kept and is registered again at the next shop or home entry.
+        engine::log(LogLevel::Info,
+                    "PelmoraPurchaseManager: the screen of a re-send left; the order stays kept");
+        endPurchase();
+    }
+    _calledClass = screen;
 }
 
 PelmoraPurchaseManager::PelmoraPurchaseManager() {

@@ -74,7 +74,7 @@ public:
     void setSaleId(int saleId) { _saleId = saleId; }
     int getSaleId() const { return _saleId; }
     // The screen that receives the callbacks; not owned. Null when it leaves.
-    void setCalledClass(ShopCoinBase* screen) { _calledClass = screen; }
+    void setCalledClass(ShopCoinBase* screen);
     ShopCoinBase* getCalledClass() const { return _calledClass; }
     // A screen that goes away stops the callbacks, without creating the manager.
     static void forgetCalledClass(const ShopCoinBase* screen);

@@ -10,10 +10,11 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
-std::unordered_map<std::string, engine::Texture2D*> PurgeUtil::_cachedTextures;
+std::unordered_map<std::string, engine::Texture2D*> PurgeUtil::_cachedTextures(10);
 
 void PurgeUtil::setCachedTextures(const std::map<std::string, engine::Texture2D*>& textures) {
-    _cachedTextures = std::unordered_map<std::string, engine::Texture2D*>(textures.begin(), textures.end());
+    _cachedTextures =
+        std::unordered_map<std::string, engine::Texture2D*>(textures.begin(), textures.end(), 10);
 }
 
 void PurgeUtil::purgeTextures(const std::vector<std::string>& keys) {

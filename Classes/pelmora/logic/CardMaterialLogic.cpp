@@ -58,7 +58,6 @@ bool CardMaterialLogic::merge(INetworkManager* delegate) {
     }
     goodbye.clear();
     used.clear();
-    // The request keeps the sent ids rather than an empty list: its retry from the error popup
-    // builds the body again and would otherwise send an empty merge.
+    // The request's own id list is emptied as its body is built (ConfigCardMaterial::sendMerge).
     return true;
 }

@@ -248,12 +248,14 @@ TEST_F(QuestBattleAIDriverTest, TheBattleFollowsTheSwitchTheTraceAndTheRecoveryC
     ASSERT_TRUE(driver->getAI().aiOnOff());
     for (const auto& meter : meters)
         EXPECT_FALSE(meter->getTapEnable());
-    // A new turn's ready set-up frees the meters; the driver holds them while it plays.
-    battle->setQuestMode(QUEST_MODE_READY);
-    battle->setTapEnableSkillPeace(true);
-    frames(1);
-    for (const auto& meter : meters)
-        EXPECT_FALSE(meter->getTapEnable());
+    // A new turn's ready set-up frees the meters; the driver holds them while it plays, from
+    // the set-up itself on, and asks again when a ready state is set up from ready.
+    for (int again = 0; again < 2; ++again) {
+        battle->setupReadyMode();
+        for (const auto& meter : meters)
+            EXPECT_FALSE(meter->getTapEnable());
+        EXPECT_EQ(driver->getAI().getAIState(), QuestBattleAI::Thinking);
+    }
     ASSERT_TRUE(driver->getAI().aiOnOff());
     for (const auto& meter : meters)
         EXPECT_TRUE(meter->getTapEnable());
@@ -315,7 +317,7 @@ TEST_F(QuestBattleAIDriverTest, ATraceCutByTheTurnTimeIsDroppedAndTheNextTurnTra
 
     // The next turn: the board again, then the ready phase hands over to the AI.
     battle->loadPuzzlePeaceFromData(text, {}, {});
-    battle->setQuestMode(QUEST_MODE_READY);
+    battle->setupReadyMode();
     frames(1);
     battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
     for (int frame = 0; frame < 120 && battle->getChainCounter() == 0; ++frame)

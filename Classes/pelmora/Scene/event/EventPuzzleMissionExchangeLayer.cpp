@@ -140,7 +140,8 @@ void EventPuzzleMissionExchangeLayer::onEnter() {
     setNodeVisible("node_base", false);
     setCaption(SCENE_PUZZLE_MISSION_EXCHANGE, true, this);
     requestTop(eventId);
-    // A lost exchange reply may have been charged: when its error popup closes, the exchange
+    // A lost exchange reply may have been charged: the old counts would show medals the player no
+    // longer has and let them exchange what is spent. When its error popup closes, the exchange
     // state is asked for anew so that the medals and counts shown are the server's.
     listenLostExchangeReply([this] { requestTop(eventId); });
     // Grown on the first entry only: each later one would make the list 40 points taller again.

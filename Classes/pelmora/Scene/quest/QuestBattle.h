@@ -349,6 +349,7 @@ protected:
 public:
     bool isTimeScaleFixed() const override { return _timeScaleFixed; }
     bool isCountdownBackHeld() const override { return _viewFlags.test(3); }
+    void aiCheckContinue() override;
     void setTimeScaleFixed(bool fixed) override { _timeScaleFixed = fixed; }
 
 private:

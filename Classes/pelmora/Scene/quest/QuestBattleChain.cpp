@@ -140,7 +140,10 @@ bool QuestBattleChain::touchBeganOnBoard(const engine::Vec2& point) {
     _touchBeganPeace = piece;
     _flickState = 0;
     // Tracing goes on from a touch between pieces: a later move onto one starts the chain.
-    if (!piece) return true;
+    if (!piece) {
+        if (!_groupSelect) playSe("13003");
+        return true;
+    }
     piece->setOpacity(216);
     _selectColorType = piece->colorType;
     _selectKind = piece->kind;

@@ -117,6 +117,9 @@ public:
     // Ends the hint display: the timer hears of it and every piece is plain again.
     void resetHintMode();
     bool isTouchingChain() const { return _touchingChain; }
+    // A chain is traced from the piece the touch began on. The piece of a touch that has ended
+    // traces nothing: read as tracing, it would hold every hint off for the rest of the turn.
+    bool tracingFromAPiece() const { return _touchingChain && _touchBeganPeace; }
     engine::Vec2 getTouchPosition() const { return _touchPos; }
     int getMaxChain() const { return _maxChain; }
     // Souls of erased pieces still on their way (the bursts count them down).

@@ -61,7 +61,7 @@ void QuestBattle::onEnter() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->discardFlg = false;
     quest->setAutoplayCount(0);
-    _isScoremodeUltimate = MScoremodeUltimateDao::questIsScoremodeUltimate(static_cast<int>(quest->questId));
+    _isScoremodeUltimate = MScoremodeUltimateDao::questIsScoremodeUltimate(quest->questId);
     _isPauseMenuLimited = false;
     _pauseMenuLeft = 3;
     _pendingCommandId = -1;
@@ -375,7 +375,7 @@ void QuestBattle::render(float dt) {
         notify(kEventRemainTurnTime, &remain);
         if (remain <= 0) {
             onTurnTimeUp();
-        } else if (!_touchingChain && !_hintMode && _turnTimer && _turnTimer->isShowHint()) {
+        } else if (!tracingFromAPiece() && !_hintMode && _turnTimer && _turnTimer->isShowHint()) {
             executeCommand(COMMAND_HINT, nullptr);
             if (!checkAvailablePeace() && !_hintMode) executeCommand(COMMAND_NO_MOVE, nullptr);
         }
@@ -390,6 +390,11 @@ void QuestBattle::render(float dt) {
         scheduler->setTimeScale(_timeScale);
 }
 
+void QuestBattle::aiCheckContinue() {
+    if (auto* driver = dynamic_cast<QuestBattleAIDriver*>(getChildByName(QuestBattleAIDriver::kName)))
+        driver->aiCheckContinue();
+}
+
 void QuestBattle::execReady() {
     setupReadyMode();
 }
@@ -400,6 +405,7 @@ bool QuestBattle::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     if (_aiEnabled || !touch) return false;
     const engine::Vec2 point = touch->getLocation();
     _touchPos = point;
+    _touchBeganPeace = nullptr;
     if (_pauseCount > 0 || _movingPeaceCount > 0) return false;
     if (_questMode == QUEST_MODE_READY) {
         // A tap on an enemy marks it instead of starting the turn.

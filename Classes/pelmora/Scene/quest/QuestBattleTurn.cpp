@@ -75,6 +75,7 @@ void QuestBattleTurn::setupReadyMode() {
     attack().resetTurnAttack();
     skillBoard().removeUnusedSkillStatus();
     chain().showReadyEffect();
+    aiCheckContinue();
     if (!board().checkAvailablePeace()) executeCommand(QuestBattleIds::COMMAND_NO_MOVE, nullptr);
 }
 

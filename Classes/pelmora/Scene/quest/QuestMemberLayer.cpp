@@ -534,9 +534,9 @@ void QuestMemberLayer::updateDeckDisp() {
     }
     setText("txt_team", deck->deckName);
     setLeaderSkill(deck->deckCardList);
+    showTotalStatus(*deck);
     setRestriction();
     displayMissionWarning(*deck);
-    showTotalStatus(*deck);
 }
 
 void QuestMemberLayer::showTotalStatus(const TUserDeck& deck) {

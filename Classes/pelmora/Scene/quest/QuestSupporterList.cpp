@@ -279,8 +279,8 @@ void QuestSupporterList::createTableView(std::list<ConfigSupporter*> list) {
         const int tab = _builtTab;
         cell->setCallbackOnInfoBtn([this, tab] {
             if (!_listView || tab < 0 || tab >= 7) return;
-            _scrollOffsetYList[tab] = _listView->getContentSize().height - _listView->getViewSize().height +
-                                      _listView->getContentOffset().y;
+            scrollOffsetYList()[tab] = _listView->getContentSize().height - _listView->getViewSize().height +
+                                       _listView->getContentOffset().y;
         });
         cell->setCallbackOnSupportListBtn([this](ConfigSupporter* supporter) {
             if (supporter) requestOthersAttributeSupport(*supporter);
@@ -312,11 +312,12 @@ void QuestSupporterList::createTableView(std::list<ConfigSupporter*> list) {
     if (_nodeList) _nodeList->addChild(_listView);
     _listView->setScrollBarVisible(_listView->isNeedScrollBar());
 
-    if (_keepScrollOffsetY && _builtTab >= 0 && _builtTab < 7 && _scrollOffsetYList[_builtTab] > 0) {
-        const float r = _listView->getContentSize().height - viewSize.height - _scrollOffsetYList[_builtTab];
+    std::array<float, 7>& offsets = scrollOffsetYList();
+    if (_keepScrollOffsetY && _builtTab >= 0 && _builtTab < 7 && offsets[_builtTab] > 0) {
+        const float r = _listView->getContentSize().height - viewSize.height - offsets[_builtTab];
         if (r >= 0) _listView->setContentOffset(engine::Vec2(0, -r), false);
     }
-    if (_builtTab >= 0 && _builtTab < 7) _scrollOffsetYList[_builtTab] = 0;
+    if (_builtTab >= 0 && _builtTab < 7) offsets[_builtTab] = 0;
     _hasSupporter = !_shown.empty();
     _keepScrollOffsetY = false;
 }

@@ -101,6 +101,8 @@ public:
     static std::array<float, 7> _scrollOffsetYList;
 
 protected:
+    // The tab offsets this screen keeps: each supporter choice has its own list.
+    virtual std::array<float, 7>& scrollOffsetYList() const { return _scrollOffsetYList; }
     // The party screen a choice leads to, and the screen the back button returns to.
     virtual int memberSceneType() const;
     virtual int backSceneType() const { return _beforeSceneId; }

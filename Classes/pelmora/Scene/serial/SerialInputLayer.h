@@ -1,7 +1,7 @@
 #pragma once
 // One campaign's gift code (SCENE_SERIAL_INPUT): the banner and message, the code as typed sent to
 // "campaign/code/regist", and the server's answer as the granted presents or one of three
-// error popups. Presses while a code is on its way are ignored, so one tap registers once.
+// error popups. Every press sends the code; the server answers a code registered twice itself.
 #include <string>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -33,6 +33,8 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void keyBackClicked(engine::Event* event) override;
+    // The screen claims no touch itself: its buttons and the text field take their own.
+    bool onTouchBegan(engine::Touch*, engine::Event*) override { return false; }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;

@@ -62,7 +62,7 @@ MScoremodeUltimate MScoremodeUltimateDao::getSpecialTheme() {
     return open.front();
 }
 
-bool MScoremodeUltimateDao::questIsScoremodeUltimate(int questId) {
+bool MScoremodeUltimateDao::questIsScoremodeUltimate(std::int64_t questId) {
     auto [begin, end] = selectAll();
     for (auto it = begin; it != end; ++it)
         if (std::atoll(it->second.questId.c_str()) == static_cast<long long>(questId)) return true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -15,6 +16,7 @@ public:
     static bool hasSpecialTheme();
     // The open special theme that started first; a default row when none is open.
     static MScoremodeUltimate getSpecialTheme();
-    // Whether some row plays that quest, whatever its season or window.
-    static bool questIsScoremodeUltimate(int questId);
+    // Whether some row plays that quest, whatever its season or window. The id is taken whole:
+    // cut to 32 bits, a quest above 2^31 - 1 would be judged as another quest.
+    static bool questIsScoremodeUltimate(std::int64_t questId);
 };

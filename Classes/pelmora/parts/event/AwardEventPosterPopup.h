@@ -42,7 +42,10 @@ public:
     void onClickedDownloadButton(engine::Ref* sender, unsigned int event);
     void onClickedCloseButton(engine::Ref* sender, unsigned int event);
     Rect getWebviewRect() const;
-    // The page of the template with the address put in as an escaped attribute value.
+    // The page of the template with the address put in as an escaped attribute value: the
+    // address comes from the app configuration, and a quote or markup in it would break out of
+    // the template's src attribute and inject markup into the page. An ordinary address reads
+    // back unchanged.
     static std::string posterPage(const std::string& pageTemplate, const std::string& url);
     const std::string& getShownPage() const { return shownPage; }
 

@@ -109,7 +109,7 @@ void MemopiModeSearchPopup::openPrinceList() {
                       _searchParameter.condition.label);
     list->setTextbox();
     engine::RefPtr<MemopiModeSearchPopup> self(this);
-    list->setCallbackOnClick([self, conditions](long index, bool selected) {
+    list->setCallbackOnClick([self, conditions](std::int64_t index, bool selected) {
         if (selected && index >= 0 && static_cast<std::size_t>(index) < conditions.size())
             self->_searchParameter.condition = conditions[static_cast<std::size_t>(index)];
         else

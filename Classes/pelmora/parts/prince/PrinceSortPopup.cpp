@@ -16,7 +16,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
 
-std::unordered_map<std::string, float> PrinceSortPopup::s_filterScrollOffsetYMap;
+std::unordered_map<std::string, float> PrinceSortPopup::s_filterScrollOffsetYMap(10);
 
 namespace {
 // Same size, and every value of the first occurs in the second: order does not count.

@@ -366,4 +366,26 @@ TEST_F(QuestSupporterList_Ultimate2Screen, TheUpdateFrameFollowsADragOfMoreThanS
     }
 }
 
+// Each supporter choice keeps the tab offsets of its own list: an offset the challenge's choice
+// keeps for a tab does not move the quest's choice on that tab, nor the other way round.
+TEST_F(QuestSupporterList_Ultimate2Test, EachSupporterChoiceKeepsItsOwnTabOffsets) {
+    struct Quest : QuestSupporterList {
+        using QuestSupporterList::scrollOffsetYList;
+    };
+    struct Challenge : QuestSupporterList_Ultimate2 {
+        using QuestSupporterList_Ultimate2::scrollOffsetYList;
+    };
+    Quest quest;
+    Challenge challenge;
+    QuestSupporterList::_scrollOffsetYList.fill(0);
+    QuestSupporterList_Ultimate2::_scrollOffsetYList.fill(0);
+    challenge.scrollOffsetYList()[2] = 120.f;
+    EXPECT_EQ(quest.scrollOffsetYList()[2], 0.f);
+    quest.scrollOffsetYList()[5] = 40.f;
+    EXPECT_EQ(challenge.scrollOffsetYList()[5], 0.f);
+    EXPECT_EQ(challenge.scrollOffsetYList()[2], 120.f);
+    QuestSupporterList::_scrollOffsetYList.fill(0);
+    QuestSupporterList_Ultimate2::_scrollOffsetYList.fill(0);
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "Classes/CN/Ultimate/popup/UltimateSerialGotItemPopup.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/scoremode/ScoreModeScreens.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/quest/MQuest.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MScoremodeDao.h"
@@ -341,9 +342,12 @@ TEST_F(ScoreModeTopLayer_UltimateScreen, TheTabsShowOneListAndSayWhenItIsEmpty) 
     EXPECT_TRUE(top->getNodeVisible("TopLabel2"));
     EXPECT_FALSE(top->getNodeVisible("txt_quild"));
 
+    EXPECT_EQ(top->getText("TopLabel"), CCINIParserManager::getInstance()->getCNLang("10138"));
+
     press("btn_friend");
     PelmoraTableView* friends = top->getTable(ScoreModeTopLayer_Ultimate::kTabFriend);
     ASSERT_NE(friends, nullptr);
+    EXPECT_EQ(top->getText("TopLabel"), CCINIParserManager::getInstance()->getCNLang("10137"));
     EXPECT_TRUE(friends->isVisible());
     EXPECT_FALSE(serverList->isVisible());
     EXPECT_TRUE(top->getBtnEnable("btn_guild"));
@@ -357,6 +361,7 @@ TEST_F(ScoreModeTopLayer_UltimateScreen, TheTabsShowOneListAndSayWhenItIsEmpty) 
         << "shown again, not built anew";
     EXPECT_TRUE(serverList->isVisible());
     EXPECT_FALSE(friends->isVisible());
+    EXPECT_EQ(top->getText("TopLabel"), CCINIParserManager::getInstance()->getCNLang("10138"));
     top->removeFromParent();
     top = nullptr;
     frames(2);
@@ -373,6 +378,62 @@ TEST_F(ScoreModeTopLayer_UltimateScreen, TheTabsShowOneListAndSayWhenItIsEmpty) 
     EXPECT_FALSE(top->getNodeVisible("txt_quild"));
     EXPECT_FALSE(top->getNodeVisible("TopLabel"));
     EXPECT_FALSE(top->getNodeVisible("TopLabel2"));
+}
+
+// A cell reused for a row that is no map (or past a list that shrank) shows no player: not the
+// one of its earlier row.
+TEST_F(ScoreModeTopLayer_UltimateScreen, AReusedCellForARowThatIsNoMapShowsNoPlayer) {
+    season();
+    ASSERT_NE(open(), nullptr);
+    struct Rows : engine::TableViewDataSource {
+        ScoreModeTopLayer_Ultimate* top = nullptr;
+        engine::ValueVector rows;
+        engine::Size cellSizeForTable(engine::TableView*) override { return engine::Size(300, 60); }
+        engine::TableViewCell* tableCellAtIndex(engine::TableView* t, ssize_t i) override {
+            return top->tableCellAtIndex(t, i, rows);
+        }
+        ssize_t numberOfCellsInTableView(engine::TableView*) override { return 2; }
+    } source;
+    source.top = top;
+    auto row = [](const char* name, long long score) {
+        return engine::Value(engine::ValueMap{{"nickName", engine::Value(name)},
+                                              {"score", engine::Value(std::to_string(score))}});
+    };
+    source.rows = {row("Ann", 100), row("Ben", 90)};
+    engine::RefPtr<engine::TableView> table(engine::TableView::create(&source, engine::Size(300, 200)));
+    ASSERT_NE(table.get(), nullptr);
+    table->reloadData();
+    auto item = [&](ssize_t i) -> ScoreModeItem* {
+        engine::TableViewCell* cell = table->cellAtIndex(i);
+        if (!cell) return nullptr;
+        for (engine::Node* child : cell->getChildren())
+            if (auto* it = dynamic_cast<ScoreModeItem*>(child)) return it;
+        return nullptr;
+    };
+    for (ssize_t i : {0, 1}) {
+        ASSERT_NE(item(i), nullptr);
+        EXPECT_TRUE(item(i)->isVisible());
+    }
+    const struct {
+        const char* name;
+        engine::ValueVector rows;
+    } cases[] = {
+        {"a number and a text", {engine::Value(5), engine::Value("x")}},
+        {"a list that shrank", {row("Ann", 100)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        source.rows = c.rows;
+        table->reloadData();
+        ASSERT_NE(item(1), nullptr);
+        EXPECT_FALSE(item(1)->isVisible());
+        ASSERT_NE(item(0), nullptr);
+        EXPECT_EQ(item(0)->isVisible(), c.rows[0].getType() == engine::Value::Type::MAP);
+        source.rows = {row("Ann", 100), row("Ben", 90)};
+        table->reloadData();
+        EXPECT_TRUE(item(1)->isVisible()) << "shown again for a row";
+    }
+    table->setDataSource(nullptr);
 }
 
 } // namespace

@@ -169,8 +169,8 @@ TEST_F(SupportMemberSelectLayerTest, AFailedSaveLeavesOkOffAndTheWayOut) {
     EXPECT_TRUE(layer->hasCaptionEndAction());
 }
 
-// Confirming the sort popup with a change says so and closes the popup; without a change it
-// only closes.
+// Confirming the sort popup by its OK with a change says so and closes the popup; without a
+// change it only closes.
 TEST_F(SupportMemberSelectLayerTest, AConfirmedSortSaysSoOnlyWhenItChangedSomething) {
     for (bool change : {false, true}) {
         SCOPED_TRACE(change);
@@ -180,7 +180,8 @@ TEST_F(SupportMemberSelectLayerTest, AConfirmedSortSaysSoOnlyWhenItChangedSometh
         ASSERT_NE(popup, nullptr);
         if (change) popup->onClickedAttack(nullptr, 0);
         ASSERT_EQ(popup->isDirty(), change);
-        popup->close();
+        frames(2); // the screen holds the popup's last reference
+        popup->pressedOk(nullptr, 0);
         frames(2);
         EXPECT_EQ(layer->getSortPopup(), nullptr);
         PelmoraPopupBase* message = layer->getCurrentPopup();

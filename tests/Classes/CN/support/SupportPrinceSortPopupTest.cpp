@@ -20,9 +20,11 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/logic/TypedLists.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -266,6 +268,27 @@ TEST_F(SupportPrinceSortPopupTest, APrinceChosenByNameFiltersByHisBaseCard) {
     EXPECT_EQ(popup->getText("_txtPrinceName"), "Briar");
     EXPECT_EQ(popup->getButtonImage("_btnPrinceName"), SupportPrinceSortPopup::kKeySelected);
     EXPECT_TRUE(popup->isDirty());
+}
+
+// The name list's OK pressed on a later frame, when the screen holds the list's last reference:
+// the answer takes the list away, and the list still ends its press on itself.
+TEST_F(SupportPrinceSortPopupTest, TheNameListsOkOnALaterFrameClosesTheListCleanly) {
+    card(30001, "Aster");
+    owned(1, 30001);
+    SupportPrinceSortPopup* popup = open(&config);
+    ASSERT_NE(popup, nullptr);
+    popup->pressedPrinceName(nullptr, 0);
+    auto* list = dynamic_cast<PrinceGallerySelectPopup*>(
+        scene->getChildByName(SupportPrinceSortPopup::kNamePopupName));
+    ASSERT_NE(list, nullptr);
+    frames(2); // the autorelease pool has let go of the list
+    auto* ok = dynamic_cast<engine::ControlButton*>(testsupport::findNamed(list, "_btnOk"));
+    ASSERT_NE(ok, nullptr);
+    list->btnEvent(ok, PartsBase::kTouchUpInside);
+    EXPECT_EQ(scene->getChildByName(SupportPrinceSortPopup::kNamePopupName), nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->getBaseCardId(), 0) << "nothing chosen";
+    frames(2);
 }
 
 // The shipped layout binds every member cleanly; a member of another kind, or one the layout

@@ -74,9 +74,10 @@ TEST_F(ConfigCardEnhanceTest, AMaterialMergeUpdatesAndDeletesTheListedCards) {
     EXPECT_FALSE(TUserCardDao::isById(kB));
 }
 
-// A merge that failed on its way and is sent again from the owner's error popup sends the
-// same ids (the rules' lists emptied when it first went), and its success reaches the rules.
-TEST_F(ConfigCardEnhanceTest, AMergeSentAgainAfterAFailureSendsTheSameIdsAndReportsItsSuccess) {
+// A merge's ids go once: the request's own list is empty after its body left, so a re-send
+// from the owner's error popup after a failure does not send them again, and its success
+// still reaches the rules.
+TEST_F(ConfigCardEnhanceTest, AMergeSentAgainAfterAFailureDoesNotSendItsIdsAgain) {
     card(kA, 1);
     card(kB, 1);
     CardMaterialLogic::goodbyeCardIds() = {kA, kB};
@@ -88,22 +89,49 @@ TEST_F(ConfigCardEnhanceTest, AMergeSentAgainAfterAFailureSendsTheSameIdsAndRepo
     server->setReply("card/material/merge",
                      R"({"status":0,"result":{"deleteList":[{"userCardId":5000000002}]}})");
     ASSERT_TRUE(CardMaterialLogic::merge(&listener));
+    EXPECT_TRUE(ConfigCardMaterial::getInstance()->getCardIds().empty());
     waitIdle();
     ASSERT_TRUE(pumpUntil([this] { return !listener.events.empty(); }, 20s));
     EXPECT_EQ(listener.events.back(), "error card/material/merge");
     EXPECT_FALSE(CardMaterialLogic::isMerging()) << "the failure is heard: another merge may go";
     EXPECT_TRUE(CardMaterialLogic::goodbyeCardIds().empty());
-    EXPECT_EQ(ConfigCardMaterial::getInstance()->getCardIds(), (std::vector<std::int64_t>{kA, kB}));
+    EXPECT_EQ(lastBody(), R"({"cardIds":["5000000002","5000000003"]})");
 
     listener.events.clear();
     ASSERT_TRUE(ConfigCardMaterial::getInstance()->retryRequest());
     waitIdle();
     ASSERT_TRUE(pumpUntil([this] { return !listener.events.empty(); }, 10s));
     EXPECT_EQ(listener.events.back(), "end card/material/merge");
-    EXPECT_EQ(lastBody(), R"({"cardIds":["5000000002","5000000003"]})");
+    EXPECT_EQ(lastBody(), R"({"cardIds":[]})");
     EXPECT_TRUE(CardMaterialLogic::goodbyeCardIds().empty());
-    EXPECT_FALSE(TUserCardDao::isById(kA));
-    CardMaterialLogic::goodbyeCardIds().clear();
+}
+
+// A merge asked for while another request is out waits for the transport: the body that
+// finally leaves still carries the ids.
+TEST_F(ConfigCardEnhanceTest, AMergePutOffByARequestInFlightStillSendsItsIds) {
+    card(kA, 1);
+    CardMaterialLogic::goodbyeCardIds() = {kA};
+    CardMaterialLogic::usedMaterialCardIds().clear();
+    fixture::Fault slow;
+    slow.delay = 600ms;
+    server->setFault("card/enhance/exec", slow);
+    server->setReply("card/enhance/exec", R"({"status":0,"result":{}})");
+    server->setReply("card/material/merge", R"({"status":0,"result":{}})");
+    enhance = new ConfigCardEnhance();
+    Listener other;
+    enhance->setDelegate(&other);
+    ASSERT_TRUE(enhance->sendTo("card/enhance/exec", false, false));
+    ASSERT_EQ(HttpRequestCommon::getInstance()->queueSize(), 1u);
+    ASSERT_TRUE(CardMaterialLogic::merge(&listener));
+    EXPECT_EQ(ConfigCardMaterial::getInstance()->getCardIds(), (std::vector<std::int64_t>{kA}))
+        << "nothing has left yet";
+    ASSERT_TRUE(pumpUntil(
+        [this] { return !listener.events.empty() && listener.events.back() == "end card/material/merge"; },
+        10s));
+    EXPECT_EQ(lastApiPath(), "card/material/merge");
+    EXPECT_EQ(lastBody(), R"({"cardIds":["5000000002"]})");
+    EXPECT_TRUE(ConfigCardMaterial::getInstance()->getCardIds().empty());
+    enhance->setDelegate(nullptr);
 }
 
 TEST_F(ConfigCardEnhanceTest, ATrainingReplyRewritesTheBaseConsumesMaterialsAndReportsTheResult) {

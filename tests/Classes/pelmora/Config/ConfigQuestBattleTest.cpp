@@ -297,6 +297,7 @@ TEST_F(ConfigQuestBattleTest, ResumeMapOptionalAndOddKeys) {
     ValueMap map = battle.putBack();
     map.erase("genPeaceID");
     map.erase("previouseCheckDate");
+    map.erase("hpHoldRate");
     DateBoundaryLogic::setPreviousCheckTime(77);
     map["hideoutPieceInfo"] = Value(5);
     map["configStage"] = Value(ValueVector{Value(ValueVector{}), Value(ValueVector{})});
@@ -305,8 +306,10 @@ TEST_F(ConfigQuestBattleTest, ResumeMapOptionalAndOddKeys) {
 
     ConfigQuestBattle back;
     back._hideoutPieceInfo = {4, 4, 4, {1}};
+    back.hpHoldRate = 80;
     ASSERT_TRUE(back.loadFromData(map));
     EXPECT_EQ(back.genPeaceID, 100);
+    EXPECT_EQ(back.getHPHoldRate(), 999) << "no rate: the rule stays off";
     EXPECT_EQ(DateBoundaryLogic::getPreviousCheckTime(), 77);
     EXPECT_EQ(back._hideoutPieceInfo._max, 0);
     EXPECT_TRUE(back._hideoutPieceInfo._probTable.empty());

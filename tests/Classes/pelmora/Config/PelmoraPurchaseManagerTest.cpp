@@ -841,6 +841,49 @@ TEST_F(PelmoraPurchaseManagerTest, ARefusalWithNoScreenLeavesTheManagerFree) {
     EXPECT_EQ(manager()->keptOrderCount(), 0);
 }
 
+// The screen waited on for a re-send goes away before it asks (its exit, or another screen
+// taking the callbacks): the manager is free again, the paid order stays kept, the next entry
+// registers it once and a later buy is taken.
+TEST_F(PelmoraPurchaseManagerTest, AScreenThatLeavesBeforeItsResendFreesTheManager) {
+    const struct {
+        const char* name;
+        bool replaced; // by another screen; otherwise forgotten on exit
+    } cases[] = {{"the screen exits", false}, {"another screen takes over", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->reset();
+        answerStart();
+        answerPut(10);
+        manager()->setCalledClass(&shop);
+        buy();
+        sdk(Sdk::Success);
+        ASSERT_EQ(shop.againPending, 1);
+        ASSERT_TRUE(manager()->isBusy());
+        RecordingShop other;
+        if (c.replaced)
+            manager()->setCalledClass(&other);
+        else
+            PelmoraPurchaseManager::forgetCalledClass(&shop);
+        shop.againPending = 0;
+        EXPECT_FALSE(manager()->isBusy());
+        EXPECT_EQ(manager()->keptOrderCount(), 1);
+        EXPECT_EQ(puts().size(), 1u) << "nothing re-sent by itself";
+
+        answerPut(0);
+        manager()->setCalledClass(&shop);
+        ASSERT_TRUE(manager()->registerKeptOrder());
+        waitIdle();
+        EXPECT_EQ(puts().size(), 2u);
+        EXPECT_EQ(manager()->keptOrderCount(), 0);
+        EXPECT_FALSE(manager()->isBusy());
+        manager()->sendSalesPurchaseStart(0);
+        waitIdle();
+        EXPECT_TRUE(manager()->isBusy()) << "a later buy is taken";
+        sdk(Sdk::Failure);
+        manager()->setCalledClass(nullptr);
+    }
+}
+
 // Going away clears an empty store whatever its count said, and keeps a paid order.
 TEST_F(PelmoraPurchaseManagerTest, GoingAwayClearsOnlyAStoreWithoutPaidOrders) {
     CNUserDefault::setStringForKey("EXCEPTIONS", "stale");

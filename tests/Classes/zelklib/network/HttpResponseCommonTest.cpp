@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/zelklib/network/HttpResponseCommon.h"
+#include "Classes/zelklib/platform/GameHooks.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/network/HttpResponse.h"
@@ -29,22 +30,26 @@ struct Case {
 };
 
 TEST(HttpResponseCommon, Readers) {
+    // The fallback texts of getErrorMSG come from the game's language table.
+    GameHooks saved = GameHooks::get();
+    GameHooks::get().languageText = [](const std::string& key) { return "text " + key; };
     const Case cases[] = {
-        {R"({"status":"0"})", 4, -1, false, false, true, ""},
+        {R"({"status":"0"})", 4, -1, false, false, true, "text 10272"},
         {R"({"status":2.0,"result":{"errorCode":105,"errorMsg":"shown","retryAble":true}})", 2, 105, true,
          false, true, "shown"},
-        {R"({"result":{"loginAble":false}})", 4, -1, false, false, true, ""},
-        {R"({"result":{"loginAble":false,"closeAble":true}})", 4, -1, false, true, false, ""},
-        {R"({"result":{"loginAble":true}})", 4, -1, false, false, true, ""},
-        {R"({"result":{"loginAble":"no","closeAble":true}})", 4, -1, false, true, true, ""},
-        {R"({"result":{"loginAble":null,"retryAble":true}})", 4, -1, true, false, true, ""},
-        {R"({"result":{"loginAble":0,"closeAble":true}})", 4, -1, false, true, true, ""},
-        {R"({"result":{"retryAble":1,"closeAble":"true"}})", 4, -1, false, false, true, ""},
-        {R"({"result":5})", 4, -1, false, false, true, ""},
-        {R"({"status":0,"result":{}})", 0, -1, false, false, true, ""},
-        {"", 4, -1, false, false, true, ""},
-        {"{\"status\":0", 4, -1, false, false, true, ""},
-        {"[1]", 4, -1, false, false, true, ""},
+        {R"({"result":{"loginAble":false}})", 4, -1, false, false, true, "text 10271"},
+        {R"({"result":{"loginAble":false,"closeAble":true}})", 4, -1, false, true, false, "text 10271"},
+        {R"({"result":{"loginAble":true}})", 4, -1, false, false, true, "text 10271"},
+        {R"({"result":{"loginAble":"no","closeAble":true}})", 4, -1, false, true, true, "text 10271"},
+        {R"({"result":{"loginAble":null,"retryAble":true}})", 4, -1, true, false, true, "text 10271"},
+        {R"({"result":{"loginAble":0,"closeAble":true}})", 4, -1, false, true, true, "text 10271"},
+        {R"({"result":{"retryAble":1,"closeAble":"true","errorMsg":7}})", 4, -1, false, false, true,
+         "text 10271"},
+        {R"({"result":5})", 4, -1, false, false, true, "text 10272"},
+        {R"({"status":0,"result":{}})", 0, -1, false, false, true, "text 10271"},
+        {"", 4, -1, false, false, true, "text 10273"},
+        {"{\"status\":0", 4, -1, false, false, true, "text 10273"},
+        {"[1]", 4, -1, false, false, true, "text 10273"},
     };
     for (const auto& c : cases)
         for (bool onWorker : {false, true}) {
@@ -56,11 +61,10 @@ TEST(HttpResponseCommon, Readers) {
             EXPECT_EQ(r.getRetryAble(), c.retryAble);
             EXPECT_EQ(r.getCloseAble(), c.closeAble);
             EXPECT_EQ(r.getLoginAble(), c.loginAble);
-            if (*c.errorMsg) {
-                EXPECT_EQ(r.getErrorMSG(), c.errorMsg);
-            }
+            EXPECT_EQ(r.getErrorMSG(), c.errorMsg);
             EXPECT_EQ(r.getResponseCode(), 200);
         }
+    GameHooks::get() = saved;
 }
 
 TEST(HttpResponseCommon, MovedDocumentIsTheCallersAndReadersFallBack) {

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 
 namespace {
 template <class T> bool keep(engine::RefPtr<T>& field, engine::Node* node, const char* name, int line) {
@@ -44,7 +45,12 @@ bool CharaDetailMotion::onTouchBegan(engine::Touch*, engine::Event*) {
 }
 
 void CharaDetailMotion::onTouchEnded(engine::Touch*, engine::Event*) {
-    if (_onClose) _onClose();
+    if (!_onClose) return;
+    // The owner's close removes the viewer, whose parent may hold its last reference: the viewer
+    // and the running callback are kept until the call returns, not freed under it.
+    engine::RefPtr<CharaDetailMotion> hold(this);
+    const std::function<void()> close = _onClose;
+    close();
 }
 
 engine::SEL_CCControlHandler CharaDetailMotion::onResolveCCBCCControlSelector(engine::Ref*, const char*) {

@@ -49,7 +49,7 @@ std::int64_t PrinceGallerySelectPopup::getItemListIndex(const std::string& label
 
 void PrinceGallerySelectPopup::answer() {
     const std::int64_t index = getItemListIndex(_selected);
-    if (_callbackOnClick) _callbackOnClick(static_cast<long>(index < 0 ? 0 : index), index >= 0);
+    if (_callbackOnClick) _callbackOnClick(index < 0 ? 0 : index, index >= 0);
 }
 
 void PrinceGallerySelectPopup::refleshTableView() {

@@ -14,7 +14,7 @@ class PrinceGallerySelectPopup : public SelectListPopup {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/gallery/PrinceGallerySelectPopup";
     static constexpr const char* kNodeName = "pelmora-popup-PrinceSelectPopup";
-    using Callback = std::function<void(long, bool)>;
+    using Callback = std::function<void(std::int64_t, bool)>;
 
     static PrinceGallerySelectPopup* create();
     static PrinceGallerySelectPopup* createFromFile();

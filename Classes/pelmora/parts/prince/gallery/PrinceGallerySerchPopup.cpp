@@ -179,7 +179,7 @@ void PrinceGallerySerchPopup::dispConditionPopup(SelectType type) {
         } else {
             list->setDispData(lang(title), CardSelectLogic::convertToLabelList(conditions), (p.*slot).label);
         }
-        list->setCallbackOnClick([self, conditions, slot, caption](long index, bool selected) {
+        list->setCallbackOnClick([self, conditions, slot, caption](std::int64_t index, bool selected) {
             choose(self->_searchParameter.*slot, conditions, index, selected,
                    [caption] { return CardSelectLogic::createDefaultCondition(caption); });
             self->setCondition();
@@ -223,7 +223,7 @@ void PrinceGallerySerchPopup::dispConditionPopup(SelectType type) {
             const std::vector<GallerySelectCondition> conditions =
                 CardSelectLogic::createGalleryStateConditionList();
             list->setDispData(lang("02334"), labelsOf(conditions), p.galleryStatusCondition.label);
-            list->setCallbackOnClick([self, conditions](long index, bool selected) {
+            list->setCallbackOnClick([self, conditions](std::int64_t index, bool selected) {
                 choose(self->_searchParameter.galleryStatusCondition, conditions, index, selected, [] {
                     return CardSelectLogic::createGalleryDefaultCondition(
                         CardSelectLogic::kStoryStateCaption);
@@ -240,7 +240,7 @@ void PrinceGallerySerchPopup::dispConditionPopup(SelectType type) {
         const std::vector<LeaderSkillSelectCondition> conditions =
             CardSelectLogic::createLeaderSkillConditionList();
         list->setDispData(lang("02338"), labelsOf(conditions), p.leaderSkillCondition.label);
-        list->setCallbackOnClick([self, conditions](long index, bool selected) {
+        list->setCallbackOnClick([self, conditions](std::int64_t index, bool selected) {
             choose(self->_searchParameter.leaderSkillCondition, conditions, index, selected, [] {
                 LeaderSkillSelectCondition none;
                 none.label = CardSelectLogic::kLeaderSkillCaption;

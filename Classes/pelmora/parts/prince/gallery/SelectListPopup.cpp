@@ -20,7 +20,7 @@ void SelectListPopup::onEnter() {
 
 // On entry the table is only built: "node_info" keeps the layout's state until a refresh.
 void SelectListPopup::createTableView() {
-    if (!_tableView) rebuild(false);
+    if (!_tableView) rebuild(false, false);
 }
 
 void SelectListPopup::completedAnimationSequenceNamed(const char* sequence) {
@@ -28,7 +28,7 @@ void SelectListPopup::completedAnimationSequenceNamed(const char* sequence) {
     if (sequence && std::string(sequence) == "end") removeFromParent();
 }
 
-void SelectListPopup::rebuild(bool showInfo) {
+void SelectListPopup::rebuild(bool showInfo, bool emptyArea) {
     if (_tableView) {
         _tableView->setDataSource(nullptr);
         _tableView->setDelegate(nullptr);
@@ -37,7 +37,7 @@ void SelectListPopup::rebuild(bool showInfo) {
     _scrollBar = nullptr; // goes with the area's children, before the new list scrolls
     engine::Node* area = getObject("node_scroll");
     if (!area) return;
-    area->removeAllChildren();
+    if (emptyArea) area->removeAllChildren();
     _tableView = engine::TableView::create(this, area->getContentSize());
     if (!_tableView) return;
     _tableView->setDelegate(this);
@@ -121,6 +121,9 @@ void SelectListPopup::btnEvent(engine::Ref* sender, unsigned int event) {
     if (name == "_btnOk") {
         PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         setIsMovePage(true); // one answer
+        // The opener's answer may take the list off the screen, which holds its last reference:
+        // kept until its hide has run, or both would run on a freed popup.
+        engine::RefPtr<SelectListPopup> keep(this);
         answer();
         hide(0);
     } else if (handlesButton(name)) {

@@ -36,7 +36,8 @@ public:
     SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
 
 protected:
-    void rebuild(bool showInfo = true);
+    // A refresh empties "node_scroll" first; the first build adds to what the layout put there.
+    void rebuild(bool showInfo = true, bool emptyArea = true);
     // The text the keyword box "input_field" holds.
     std::string typedKeyword();
     // The row's item, found by its tag.

@@ -165,8 +165,8 @@ PartsBase* PrinceNewStorySearchTypePopup::createTextSearchPopup(TextSearchPopupT
                                      : type == TEXT_SEARCH_CV   ? &cvCondition
                                                                 : &eventCondition;
     const char* defaultLabel = kDefaults[type];
-    auto choose = [this, list, slot, defaultLabel](long index, bool chosen) {
-        if (chosen && index >= 0 && index < static_cast<long>(list.size()))
+    auto choose = [this, list, slot, defaultLabel](std::int64_t index, bool chosen) {
+        if (chosen && index >= 0 && index < static_cast<std::int64_t>(list.size()))
             *slot = list[static_cast<std::size_t>(index)];
         else if (!chosen)
             *slot = CardSelectLogic::createStoryDefaultCondition(defaultLabel);

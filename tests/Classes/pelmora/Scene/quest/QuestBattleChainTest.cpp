@@ -26,6 +26,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -56,6 +57,8 @@ public:
         _subSelectedPeaceList.push_back(piece);
     }
     const std::vector<PeaceView*>& chainList() const { return _selectedPeaceList; }
+    PeaceView* touchedPiece() const { return _touchBeganPeace; }
+    void setTurnMaxChain(int n) { _maxChain = n; }
     std::vector<int> commands;
     bool recordOnly = false;
     int executeCommand(int command, void* argument) override {
@@ -202,6 +205,137 @@ TEST_F(QuestBattleChainTest, ATouchOnABoardWithNothingToClearAsksForTheShuffle) 
     battle->onTouchMoved(&touch, nullptr);
     EXPECT_EQ(battle->getSelTargetPeaceCount(), 0);
     battle->recordOnly = false;
+}
+
+// A hand touch in the turn: outside a fever the touch sound plays whether or not a piece lies
+// under the finger, in a fever never; a finger between pieces traces no chain, so the hint
+// may still come, and neither does one that has been lifted.
+TEST_F(QuestBattleChainTest, ATouchSoundsOutsideAFeverAndTracesOnlyFromAPiece) {
+    struct Case {
+        const char* name;
+        bool onPiece;
+        bool fever;
+        bool sound;
+    };
+    const Case cases[] = {
+        {"on a piece", true, false, true},
+        {"between pieces", false, false, true},
+        {"on a piece in a fever", true, true, false},
+        {"between pieces in a fever", false, true, false},
+    };
+    SoundCues cues({{1, "13003", 300, false, 1, 0}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        load();
+        battle->setGroupSelect(c.fever);
+        cues.started();
+        engine::Touch touch;
+        touch.setTouchInfo(0, c.onPiece ? pos(0, 0) : engine::Vec2(-500, -500));
+        ASSERT_TRUE(battle->onTouchBegan(&touch, nullptr));
+        const std::vector<std::string> started = cues.started();
+        EXPECT_EQ(std::count(started.begin(), started.end(), "13003"), c.sound ? 1 : 0);
+        EXPECT_EQ(battle->tracingFromAPiece(), c.onPiece);
+        battle->onTouchEnded(&touch, nullptr);
+        EXPECT_FALSE(battle->tracingFromAPiece());
+        battle->setGroupSelect(false);
+        frames(30);
+    }
+}
+
+// The piece a hand touch begins on joins the chain; a normal piece, a rainbow and a hideout
+// piece are marked at once, a ring, a bomb and a recovery piece are not.
+TEST_F(QuestBattleChainTest, TheFirstPieceIsMarkedByItsKind) {
+    const struct {
+        int kind;
+        bool marked;
+    } cases[] = {{PIECE_KIND_NORMAL, true},    {PIECE_KIND_RING, false},   {PIECE_KIND_BOMB, false},
+                 {PIECE_KIND_RECOVERY, false}, {PIECE_KIND_RAINBOW, true}, {PIECE_KIND_HIDEOUT, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        load();
+        at(0, 0)->kind = c.kind;
+        engine::Touch touch;
+        touch.setTouchInfo(0, pos(0, 0));
+        ASSERT_TRUE(battle->onTouchBegan(&touch, nullptr));
+        EXPECT_EQ(battle->chainList(), (std::vector<PeaceView*>{at(0, 0)}));
+        EXPECT_EQ(at(0, 0)->isSelected(), c.marked);
+        battle->onTouchCancelled(&touch, nullptr);
+        frames(30);
+    }
+}
+
+// In a fever a touch takes the whole group of three or more it lies in; in a group of two it
+// takes only the touched piece.
+TEST_F(QuestBattleChainTest, AFeverTouchTakesAGroupOfThreeWholeAndAPairNot) {
+    // No two neighbours share a colour, then red (0) in a pair at (0, 0)-(0, 2) and in a
+    // group of three at (0, 6)-(0, 10) (a column's cells lie two rows apart).
+    std::string text;
+    for (const PeaceBoardLayer::Cell& c : board->columnWalk()) {
+        const bool red = c.x == 0 && c.y != 4;
+        text += std::to_string(red ? 0 : 1 + (c.x * 2 + c.y) % 4) + "0";
+    }
+    battle->loadPuzzlePeaceFromData(text, {}, {});
+    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    battle->setGroupSelect(true);
+    ASSERT_TRUE(battle->checkAvailablePeace());
+    const struct {
+        const char* name;
+        int x, y;
+        std::size_t taken;
+    } cases[] = {{"a pair", 0, 0, 1}, {"a group of three", 0, 8, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Touch touch;
+        touch.setTouchInfo(0, pos(c.x, c.y));
+        ASSERT_TRUE(battle->onTouchBegan(&touch, nullptr));
+        EXPECT_EQ(battle->chainList().size(), c.taken);
+        EXPECT_EQ(static_cast<std::size_t>(selectedCount()), c.taken);
+        battle->resetSelectPeaceState();
+    }
+    battle->setGroupSelect(false);
+}
+
+// The turn's time running out in a fever ends the fever before anything else, and the
+// quest's longest chain is raised by the turn's but never lowered.
+TEST_F(QuestBattleChainTest, TimeUpEndsTheFeverFirstAndOnlyRaisesTheLongestChain) {
+    const struct {
+        bool fever;
+        int questMax, turnMax, after;
+    } cases[] = {{true, 5, 7, 7}, {false, 9, 4, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fever ? "in a fever" : "outside a fever");
+        load();
+        battle->setGroupSelect(c.fever);
+        config->setMaxChain(c.questMax);
+        battle->setTurnMaxChain(c.turnMax);
+        battle->recordOnly = true;
+        battle->commands.clear();
+        battle->onTurnTimeUp();
+        battle->recordOnly = false;
+        ASSERT_EQ(!battle->commands.empty() && battle->commands.front() == QuestBattle::COMMAND_FEVER_END,
+                  c.fever);
+        EXPECT_EQ(
+            std::count(battle->commands.begin(), battle->commands.end(), QuestBattle::COMMAND_FEVER_END),
+            c.fever ? 1 : 0);
+        EXPECT_EQ(config->getMaxChain(), c.after);
+        battle->setGroupSelect(false);
+        frames(60);
+    }
+}
+
+// A touch refused while the battle is paused still forgets the piece of the touch before.
+TEST_F(QuestBattleChainTest, ARefusedTouchForgetsThePieceOfTheTouchBefore) {
+    load();
+    engine::Touch touch;
+    touch.setTouchInfo(0, pos(0, 0));
+    ASSERT_TRUE(battle->onTouchBegan(&touch, nullptr));
+    ASSERT_EQ(battle->touchedPiece(), at(0, 0));
+    battle->onTouchCancelled(&touch, nullptr);
+    battle->pauseInternal();
+    touch.setTouchInfo(0, pos(3, 3));
+    EXPECT_FALSE(battle->onTouchBegan(&touch, nullptr));
+    EXPECT_EQ(battle->touchedPiece(), nullptr);
+    battle->resumeInternal(0);
 }
 
 TEST_F(QuestBattleChainTest, ACancelledTraceLeavesNothingToJudge) {

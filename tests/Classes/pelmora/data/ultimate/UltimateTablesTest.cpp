@@ -118,6 +118,24 @@ TEST(UltimateTables, AccountsAlikeInTheirLowBitsKeepTheirOwnRecords) {
     TScoremodeUltimateRecodeDao::destroyInstance();
 }
 
+// A quest id above 32 bits is compared whole: 2^32 + 5 is not quest 5, nor the other way round.
+TEST(UltimateTables, AQuestIdAbove32BitsIsComparedWhole) {
+    MScoremodeUltimateDao::destroyInstance();
+    cJSON* table = cJSON_Parse(R"({"meta":["ultimateId","scoremodeUltimateId","questId"],
+        "records":[[1,0,"4294967301"],[2,0,"7"]]})");
+    MScoremodeUltimateDao::getInstance()->resetEntities(table, false, false);
+    cJSON_Delete(table);
+    const struct {
+        std::int64_t questId;
+        bool ultimate;
+    } cases[] = {{4294967301LL, true}, {5, false}, {7, true}, {4294967303LL, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.questId);
+        EXPECT_EQ(MScoremodeUltimateDao::questIsScoremodeUltimate(c.questId), c.ultimate);
+    }
+    MScoremodeUltimateDao::destroyInstance();
+}
+
 TEST(UltimateTables, ThemeLoaderAndQuestTest) {
     MScoremodeUltimateDao::destroyInstance();
     cJSON* table =

@@ -344,6 +344,35 @@ TEST_F(PelmoraGlobalMenuTest, ModeAnimationsRunOnTheMenuAndItsMarks) {
     EXPECT_EQ(running(menu), "");
 }
 
+// Hiding the menu or the status bar tells the layer's observers once, and only when there is
+// one to hide.
+TEST_F(PelmoraGlobalMenuTest, HidingTheMenuOrTheStatusBarTellsTheObserversOnlyWhenShown) {
+    struct Heard : IObserver {
+        void attach(ISubject*, int) override {}
+        void detach(ISubject*, int) override {}
+        void update(ISubject*, int eventId, void*) override { events.push_back(eventId); }
+        std::vector<int> events;
+    } heard;
+    sceneManager.createTopLayer(SCENE_OTHERS_MENU, nullptr);
+    layer = PelmoraCoreLayer::create();
+    scene->addChild(layer);
+    layer->attachObserver(&heard, PelmoraCoreLayer::kGlobalMenuHiddenEvent);
+    layer->attachObserver(&heard, PelmoraCoreLayer::kStatusBarHiddenEvent);
+    layer->hideGlobalMainMenu(0, 0);
+    layer->hideStatusBar(0, 0);
+    EXPECT_TRUE(heard.events.empty()) << "nothing to hide";
+    layer->showGlobalMainMenu(true, 0, 0, nullptr);
+    layer->showStatusBar(true, 0, 0, nullptr, true);
+    frames(1);
+    heard.events.clear(); // the notices of showing them
+    layer->hideGlobalMainMenu(0, 0.2f);
+    layer->hideStatusBar(0, 0.2f);
+    EXPECT_EQ(heard.events, (std::vector<int>{PelmoraCoreLayer::kGlobalMenuHiddenEvent,
+                                              PelmoraCoreLayer::kStatusBarHiddenEvent}));
+    layer->detachObserver(&heard, PelmoraCoreLayer::kGlobalMenuHiddenEvent);
+    layer->detachObserver(&heard, PelmoraCoreLayer::kStatusBarHiddenEvent);
+}
+
 TEST_F(PelmoraGlobalMenuTest, HideMenuLeavesTheMenuInPlace) {
     PelmoraGlobalMenu* menu = openOn(SCENE_OTHERS_MENU);
     const engine::Vec2 before = menu->getPosition();

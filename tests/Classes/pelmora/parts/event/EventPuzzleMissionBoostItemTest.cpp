@@ -170,6 +170,27 @@ TEST_F(EventPuzzleMissionBoostItemTest, TheBackKeyClosesTheInnermostPopupFirst) 
     EXPECT_EQ(starts, 0);
 }
 
+// Stones chosen and too few of them: the shortage popup opens over the list, and the back key
+// cancels it without choosing the item.
+TEST_F(EventPuzzleMissionBoostItemTest, TooFewStonesOpenTheShortagePopupWhichTheBackKeyCancels) {
+    effect(12, 2, PuzzleBonusCostType::Ticket, 1);
+    effect(13, 2, PuzzleBonusCostType::Stone, 30); // no stones held
+    Popup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    engine::RefPtr<Popup> keep(popup);
+    press(popup, "btn_checkbox");
+    ASSERT_EQ(popup->getItems().size(), 1u);
+    click(popup->getItems()[0]);
+    ASSERT_NE(popup->getChildByName("not-enough-stone-popup"), nullptr);
+    EXPECT_EQ(popup->getChildByName("not-enough-ticket-popup"), nullptr);
+    EXPECT_TRUE(popup->getSelectedBonusEffectIdList().empty());
+    popup->keyBackClicked();
+    seconds(1);
+    EXPECT_EQ(popup->getChildByName("not-enough-stone-popup"), nullptr);
+    EXPECT_EQ(popup->getPopupState(), 0) << "the list stays open";
+    EXPECT_TRUE(popup->getSelectedBonusEffectIdList().empty());
+}
+
 TEST_F(EventPuzzleMissionBoostItemTest, TheDescriptionInFullWidthOutsideMarkup) {
     MPuzzleBonusEffect row;
     row.effectVal = 30;

@@ -267,6 +267,32 @@ TEST_F(CharacterModelTest, TheDrawAtANodeFollowsItsWeights) {
     }
 }
 
+// A free draw of a special line speaks an ordinary one (the free rows' special lines are never
+// spoken); a tap that draws a special line speaks one of the tap's special rows.
+TEST_F(CharacterModelTest, AFreeSpecialLineSpeaksAnOrdinaryOneAndATapItsSpecialRow) {
+    action(3, ActionType::SPEAK, "talk");
+    action(4, ActionType::SPECIAL_SPEAK, "whisper");
+    voice(7, "hello");
+    voice(8, "psst");
+    princeAction("free-talk", ActionTriger::FREE, 3, 10, 7);
+    princeAction("free-whisper", ActionTriger::FREE, 4, 10, 8);
+    princeAction("tap-whisper", ActionTriger::TAP, 4, 10, 8);
+    auto m = make();
+    ASSERT_TRUE(m);
+    for (int i = 0; i < 20; ++i) {
+        m->_lastPrinceActionId.clear();
+        m->selectFreeAction();
+        ASSERT_TRUE(m->_actionData);
+        EXPECT_EQ(m->_actionData->hideoutPrinceActionId, "free-talk");
+        EXPECT_EQ(m->_actionData->voiceText, "hello");
+    }
+    m->_lastPrinceActionId.clear();
+    m->tap();
+    ASSERT_TRUE(m->_actionData);
+    EXPECT_EQ(m->_actionData->hideoutPrinceActionId, "tap-whisper");
+    EXPECT_EQ(m->_actionData->motionName, "whisper");
+}
+
 TEST_F(CharacterModelTest, SpeechNeedsAVoiceAndTapsStackOnce) {
     action(3, ActionType::SPEAK, "talk");
     action(4, ActionType::SPECIAL_SPEAK, "whisper");

@@ -103,4 +103,28 @@ TEST_F(QuestRoadBonusTest, ThePressRunsTheOwnersCallbackOrOnlySounds) {
     EXPECT_EQ(sound->started(), std::vector<std::string>{"11001"});
 }
 
+// The timelines' sound callbacks, by the names the layouts write, with and without the colon.
+TEST_F(QuestRoadBonusTest, TheTimelinesCallbacksPlayTheBoxSounds) {
+    sound.reset();
+    sound = std::make_unique<SoundCues>(std::vector<middleware::soundbank::Cue>{
+        {1, "13014", 300, false, 1, 0}, {2, "13015", 300, false, 1, 0}});
+    QuestRoadBonus* part = load();
+    ASSERT_NE(part, nullptr);
+    const struct {
+        const char* name;
+        const char* cue;
+    } cases[] = {{"playSeOpenTreasureBox", "13014"},
+                 {"playSeOpenTreasureBox:", "13014"},
+                 {"playSeGetTreasureBox", "13015"},
+                 {"playSeGetTreasureBox:", "13015"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::SEL_CallFuncN handler = part->onResolveCCBCCCallFuncSelector(part, c.name);
+        ASSERT_NE(handler, nullptr);
+        sound->started();
+        (part->*handler)(part);
+        EXPECT_EQ(sound->started(), std::vector<std::string>{c.cue});
+    }
+}
+
 } // namespace

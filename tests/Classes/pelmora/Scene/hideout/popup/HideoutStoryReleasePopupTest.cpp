@@ -1,5 +1,6 @@
 // The story release notice: a released story fills the level and the title from the layout's
-// formats; a reward whose story is unknown leaves the layout as it was.
+// formats; a reward whose story is unknown leaves the layout as it was. Its sounds, and those of
+// the fountain's notice, whose back key and outside touch are its OK.
 #include "Classes/pelmora/Scene/hideout/popup/HideoutStoryReleasePopup.h"
 
 #include <gtest/gtest.h>
@@ -7,12 +8,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDearnessFountainFullPopup.h"
 #include "Classes/pelmora/data/MDearnessStoryRewardDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -58,6 +61,46 @@ TEST_F(HideoutStoryReleasePopupTest, TheReleasedStoryFillsTheLayoutFormats) {
     unknown->setStoryData(77); // no such reward
     EXPECT_EQ(textOf(unknown.get(), "_levelLabel"), "Total dearness Lv.%d");
     EXPECT_FALSE(unknown->getObject("_itemSprite")->isVisible());
+}
+
+TEST_F(HideoutStoryReleasePopupTest, EachWayOutHasItsSound) {
+    enum Way { OK, BACK_KEY, OUTSIDE };
+    const struct {
+        const char* name;
+        bool fountain;
+        Way way;
+        const char* cue;
+    } cases[] = {
+        {"story: OK", false, OK, "11001"},
+        {"story: back key", false, BACK_KEY, "11002"},
+        {"story: outside", false, OUTSIDE, "11002"},
+        {"fountain: OK", true, OK, "11001"},
+        {"fountain: back key", true, BACK_KEY, "11001"},
+        {"fountain: outside", true, OUTSIDE, "11001"},
+    };
+    SoundCues cues;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::RefPtr<HideoutDecisionPopupBase> popup;
+        if (c.fountain)
+            popup = HideoutDearnessFountainFullPopup::createFromCcb();
+        else
+            popup = HideoutStoryReleasePopup::createFromCcb();
+        ASSERT_NE(popup.get(), nullptr);
+        scene->addChild(popup.get());
+        popup->open();
+        frames(60);
+        cues.started();
+        if (c.way == OK)
+            popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+        else if (c.way == BACK_KEY)
+            popup->onKeyBackClicked(nullptr);
+        else
+            popup->onTouchedOutOfFrame();
+        EXPECT_EQ(cues.started(), (std::vector<std::string>{c.cue}));
+        frames(60);
+        EXPECT_EQ(popup->getParent(), nullptr) << "closed";
+    }
 }
 
 } // namespace

@@ -113,4 +113,23 @@ TEST_F(CharaDetailMotionTest, EveryTouchAsksToCloseOnceAndTheViewerNeverGoesByIt
     viewer->removeFromParent();
 }
 
+// An owner's close takes the viewer off the screen, which holds its last reference: the close
+// still runs to its end (its captures are read after the removal).
+TEST_F(CharaDetailMotionTest, ACloseThatRemovesTheViewerRunsToItsEnd) {
+    CharaDetailMotion* viewer = openViewer();
+    ASSERT_NE(viewer, nullptr);
+    int closes = 0;
+    std::string heard;
+    viewer->setCallbackOnClose([viewer, &closes, &heard] {
+        viewer->removeFromParent();
+        ++closes;
+        heard = "closed";
+    });
+    engine::AutoreleasePool::getInstance()->clear(); // the screen holds the viewer's only reference
+    viewer->onTouchBegan(nullptr, nullptr);
+    viewer->onTouchEnded(nullptr, nullptr);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(heard, "closed");
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // full list whatever the filter shows, the keyword filters over princes and stories, and reset.
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -28,7 +29,8 @@ protected:
         PrinceGallerySelectPopup* popup = PrinceGallerySelectPopup::createFromFile();
         if (!popup) return nullptr;
         fill(popup);
-        popup->setCallbackOnClick([this](long index, bool found) { answers.emplace_back(index, found); });
+        popup->setCallbackOnClick(
+            [this](std::int64_t index, bool found) { answers.emplace_back(index, found); });
         scene->addChild(popup);
         frames(2);
         return popup;
@@ -59,7 +61,7 @@ protected:
         }
         return out;
     }
-    std::vector<std::pair<long, bool>> answers;
+    std::vector<std::pair<std::int64_t, bool>> answers;
 };
 
 TEST_F(PrinceGallerySelectPopupTest, AFilteredRowAnswersItsPlaceInTheFullListOnce) {
@@ -159,6 +161,30 @@ TEST_F(PrinceGallerySelectPopupTest, TheFilterButtonSoundsWithNothingToFilter) {
 
 // A list taller than its area gets a scroll bar beside it whose knob follows the list; a list
 // that fits, or one a filter brought down to fit, has none.
+// The first build adds the list to what the layout put in its area; a refresh builds it anew
+// in an emptied area.
+TEST_F(PrinceGallerySelectPopupTest, TheFirstBuildKeepsTheAreasNodesARefreshEmptiesIt) {
+    engine::Node* kept = nullptr;
+    const auto rows = conditions<CardSelectCondtion>({{"Alpha", "AL"}, {"Beta", "BE"}});
+    PrinceGallerySelectPopup* popup = open([&](PrinceGallerySelectPopup* p) {
+        p->setDispData("Title", rows, "");
+        p->setTextbox();
+        engine::Node* area = p->getObject("node_scroll");
+        ASSERT_NE(area, nullptr);
+        kept = engine::Node::create();
+        area->addChild(kept);
+    });
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->getTableView(), nullptr);
+    EXPECT_EQ(kept->getParent(), popup->getObject("node_scroll"));
+    engine::RefPtr<engine::Node> hold(kept);
+    type(popup, "Al");
+    press(popup, "btn_filter_ok");
+    ASSERT_EQ(popup->getDispLabels().size(), 1u) << "refreshed";
+    EXPECT_EQ(kept->getParent(), nullptr);
+    EXPECT_EQ(popup->getTableView()->getParent(), popup->getObject("node_scroll"));
+}
+
 TEST_F(PrinceGallerySelectPopupTest, OnlyAListTallerThanItsAreaHasAScrollBarThatFollowsIt) {
     std::vector<std::pair<const char*, const char*>> rows{{"Alpha", "AL"}, {"Alder", "AL"}};
     std::vector<std::string> names;
