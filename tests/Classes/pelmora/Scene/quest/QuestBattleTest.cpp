@@ -21,6 +21,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Config/ConfigQuestContinue.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleController.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -66,6 +67,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
 #include "engine/events/Input.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/LayoutReader.h"
@@ -75,6 +77,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/jni/JniRegistry.h"
 #include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/EngineShutdown.h"
 #include "engine/ui/ControlButton.h"
@@ -555,13 +558,22 @@ TEST_F(QuestBattleTest, ConstructionAndDestructionRestoreTheEngineSettings) {
     enter();
     EXPECT_DOUBLE_EQ(engine::Director::getInstance()->getAnimationInterval(),
                      QuestBattle::kPlayerTurnInterval);
+    EXPECT_EQ(engine::Texture2D::getDefaultAlphaPixelFormat(), engine::Texture2D::PixelFormat::RGBA4444);
     engine::HttpClient::getInstance()->setTimeoutForRead(15);
     battle->restoreSetting();
     EXPECT_DOUBLE_EQ(engine::Director::getInstance()->getAnimationInterval(), QuestBattle::kNormalInterval);
+    EXPECT_NE(engine::Texture2D::getDefaultAlphaPixelFormat(), engine::Texture2D::PixelFormat::RGBA4444);
+    // The speed button raised the time scale, and late replies still name the battle.
+    engine::Director::getInstance()->getScheduler()->setTimeScale(2.0f);
+    ConfigQuestContinue::getInstance()->setDelegate(battle);
+    ConfigSectionTutorial::getInstance()->setDelegate(battle);
     battle->removeFromParent();
     battle = nullptr;
     frames(1);
     EXPECT_EQ(engine::HttpClient::getInstance()->getTimeoutForRead(), 33);
+    EXPECT_EQ(engine::Director::getInstance()->getScheduler()->getTimeScale(), 1.0f);
+    EXPECT_EQ(ConfigQuestContinue::getInstance()->getDelegate(), nullptr);
+    EXPECT_EQ(ConfigSectionTutorial::getInstance()->getDelegate(), nullptr);
 }
 
 TEST_F(QuestBattleTest, TheBattleLeavesTheCachesWithoutItsUnusedPictures) {
@@ -804,6 +816,7 @@ TEST_F(QuestBattleTest, ABattleWithoutItsRecordEntersAsABareLayer) {
     EXPECT_EQ(battle->_dimLayer, nullptr);
     EXPECT_EQ(battle->_turnTimer, nullptr);
     EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_LOSE);
+    EXPECT_TRUE(battle->getPlayerList().empty()) << "no party was set up";
 }
 
 TEST_F(QuestBattleTest, AnUnreadableResumeFileStartsANewBattle) {
