@@ -1111,6 +1111,25 @@ TEST_F(QuestBattleTest, CutInsWithTheirArtOrSwitchedOffStillEnd) {
         4242, [](int) { ADD_FAILURE() << "an unknown cut-in reported"; }, 0));
 }
 
+// A fever banner started again while the first still slides: each start is answered once,
+// and the banner is hidden when the last has gone through.
+TEST_F(QuestBattleTest, AFeverBannerStartedTwiceAnswersEachStartOnce) {
+    enter();
+    int first = 0, second = 0;
+    EXPECT_TRUE(battle->showCutIn(
+        QuestBattle::CUTIN_FEVER, [&first](int) { ++first; }, 0));
+    frames(5);
+    EXPECT_TRUE(battle->showCutIn(
+        QuestBattle::CUTIN_FEVER, [&second](int) { ++second; }, 0));
+    for (int i = 0; i < 600 && (first == 0 || second == 0); ++i)
+        frames(1);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    seconds(1.0f);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+}
+
 // The quest's direction picks the start cut-in; the twelfth chapter's last boss has no cover.
 TEST_F(QuestBattleTest, TheQuestStartCutInFollowsTheQuestsDirection) {
     struct Case {
