@@ -117,9 +117,9 @@ void QuestBattleAI::setAIBtn(long id, long questGroupId, bool scoreMode, bool sc
         controller->canAI(id, questGroupId, scoreMode, scoreModeUltimate, puzzleMission, raid);
     if (_button) _button->setEnabled(allowed);
     if (allowed) {
-        // The stored choice switches automatic play on through the count and its limit: taken
-        // as it is, every later quest would play itself uncounted, past "cn_ai_times_limit",
-        // and its finish would report no automatic play.
+        // Mends a bypass of the limit: the stored choice taken as it is would switch automatic
+        // play on for every battle started after "cn_ai_times_limit" was reached, uncounted, so
+        // the limit would never hold. It goes through the count and the limit instead.
         if (!PelmoraOptionManager::getInstance()->getCNAIBattleOn())
             aiOn = false;
         else if (!aiOn)

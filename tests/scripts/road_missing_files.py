@@ -4,7 +4,9 @@ picture, or a missing picture more than once.
 
     road_missing_files.py HOST [HOST OPTIONS...]
 
-Pictures (PNG, JPG) may be missing: they draw as placeholders, each logged once. Every other
+Pictures (PNG, JPG) may be missing: they draw as placeholders, each logged once; so may the
+figures of princes and monsters (images/players/, images/monsters/: product art whatever the
+file's kind, which the battle replaces with a stand-in, each logged once). Every other
 file the road asks for (layouts, sheets, data, sounds, fonts) and every cue and timeline it
 plays is in the package. Exit 0 and "no missing file but pictures" when so, else 1 with the
 offending log lines.
@@ -13,7 +15,7 @@ import re
 import subprocess
 import sys
 
-PICTURE = re.compile(r"\.(png|jpe?g)$", re.IGNORECASE)
+PICTURE = re.compile(r"\.(png|jpe?g)$|^images/(players|monsters)/[^/]+$", re.IGNORECASE)
 NOT_FOUND = re.compile(r"FileUtils: file not found: (.*)$")
 # Lines that name something the package lacks, whatever the file's kind.
 ALWAYS_MISSING = [

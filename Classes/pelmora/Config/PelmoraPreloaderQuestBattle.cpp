@@ -13,7 +13,6 @@
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
-#include "engine/platform/FileUtils.h"
 
 namespace {
 constexpr const char* kPuzzleMissionItems[] = {
@@ -26,16 +25,10 @@ constexpr const char* kPuzzleMissionItems[] = {
 void PelmoraPreloader::preloadQuestBattle() {
     using Format = engine::Texture2D::PixelFormat;
     preloadFixedQuestBattleItems();
-    // The quest's own files are queued only when on the device: the battle reads a stand-in
-    // for a missing card or monster (its own existence check), so reading one here would
-    // only log a missing file.
-    auto* files = engine::FileUtils::getInstance();
-    auto texture = [this, files](const std::string& path, Format format) {
-        if (files->isFileExist(path)) preloadTexture(path.c_str(), format);
-    };
-    auto item = [this, files](const std::string& path) {
-        if (files->isFileExist(path)) preloadItem(path.c_str());
-    };
+    // Every file of the quest is queued, on the device or not: the file preloader answers for
+    // a file it cannot read too, so a missing one is counted and ends like the others.
+    auto texture = [this](const std::string& path, Format format) { preloadTexture(path.c_str(), format); };
+    auto item = [this](const std::string& path) { preloadItem(path.c_str()); };
     const ConfigQuest* quest = ConfigQuest::getInstance();
     if (quest->isPuzzleMission)
         for (const char* layout : kPuzzleMissionItems)
@@ -62,8 +55,6 @@ void PelmoraPreloader::preloadQuestBattle() {
     std::sort(cards.begin(), cards.end());
     cards.erase(std::unique(cards.begin(), cards.end()), cards.end());
     for (std::int64_t card : cards) {
-        // 0 names no card (no supporter, or a slot whose card row is gone): no files to read.
-        if (card == 0) continue;
         texture(PelmoraFormat::format("pelmora/images/players/sd_%05lld.png", card), Format::RGBA4444);
         item(PelmoraResourceUtil::getSpineJsonPath(card));
         item(PelmoraResourceUtil::getSpineAtlasPath(card));

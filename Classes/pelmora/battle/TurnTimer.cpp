@@ -14,9 +14,8 @@ TurnTimer::TurnTimer(double turnSeconds, double feverSeconds, double feverExtens
 }
 
 int TurnTimer::secondsToFrames(double seconds) {
-    // A small tolerance keeps 0.1 s × 30 at 3 frames despite binary fractions.
     // Turn times of skill data may pass INT_MAX / 30 s: clamped before the conversion.
-    return saturate::clamp<int>(std::floor(seconds * kFps + 1e-9));
+    return saturate::clamp<int>(std::floor(seconds * kFps));
 }
 
 void TurnTimer::attachAutoBattleController(AutoBattleController* controller, std::function<float()> speed) {

@@ -1,8 +1,10 @@
 #include "Classes/pelmora/logic/QuestSkill.h"
 
 #include "Classes/zelklib/utils/Saturate.h"
+#include "engine/base/Log.h"
 #include <algorithm>
 #include <cinttypes>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -226,7 +228,16 @@ void loadFromData(const engine::Value& data, SkillCorrectTable& table) {
             }
             if (auto it = m.find("params"); it != m.end()) r.params = readInt64Texts(it->second);
             if (auto it = m.find("monsterIds"); it != m.end()) r.monsterIds = readInt64Texts(it->second);
-            fresh[static_cast<int>(std::strtol(key.c_str(), nullptr, 10))] = std::move(r);
+            // Read in 64 bits: a key past the 32-bit range (damaged or edited resume data), cut to
+            // an int, would land on another skill type and overwrite its record.
+            const long long type = std::strtoll(key.c_str(), nullptr, 10);
+            if (type < INT_MIN || type > INT_MAX) {
+                engine::log(engine::LogLevel::Warn,
+                            "skill corrections: slot %zu: key \"%.32s\" is out of range; skipped", i,
+                            key.c_str());
+                continue;
+            }
+            fresh[static_cast<int>(type)] = std::move(r);
         }
         table[i] = std::move(fresh);
     }

@@ -11,7 +11,7 @@
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
-#include "Classes/pelmora/data/quest/MQuestRootDao.h"
+#include "Classes/pelmora/data/quest/MQuestRootCustomDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/logic/KeyquestLogic.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
@@ -76,17 +76,14 @@ int QuestStatusLogic::getLastReleasedWorldId() {
 }
 
 MQuestGroup QuestStatusLogic::getMainQuestGroupLastClear(WorldId world) {
-    std::vector<const MQuestRoot*> roots;
-    auto [rit, rend] = MQuestRootDao::selectAll();
-    for (; rit != rend; ++rit)
-        if (rit->second.partNo == static_cast<int>(world)) roots.push_back(&rit->second);
+    std::vector<MQuestRoot> roots = MQuestRootCustomDao::selectByPartNo(static_cast<int>(world));
     std::stable_sort(roots.begin(), roots.end(),
-                     [](const MQuestRoot* a, const MQuestRoot* b) { return a->seqNo > b->seqNo; });
-    for (const MQuestRoot* root : roots) {
+                     [](const MQuestRoot& a, const MQuestRoot& b) { return a.seqNo > b.seqNo; });
+    for (const MQuestRoot& root : roots) {
         std::vector<const MQuestGroup*> groups;
         auto [git, gend] = MQuestGroupDao::selectAll();
         for (; git != gend; ++git)
-            if (git->second.questRootId == root->questRootId) groups.push_back(&git->second);
+            if (git->second.questRootId == root.questRootId) groups.push_back(&git->second);
         std::stable_sort(groups.begin(), groups.end(), [](const MQuestGroup* a, const MQuestGroup* b) {
             return a->questRootSeqNo > b->questRootSeqNo;
         });

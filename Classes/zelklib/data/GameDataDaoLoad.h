@@ -93,32 +93,6 @@ template <class Record>
     return true;
 }
 
-// A text cell of a number in a floating form ("1e308", "2.5"): read again as a whole number
-// is (1e308 at the limit, not the 1 of its leading digits), said with table, row and column
-// when it did not fit. True: said.
-template <class Record>
-[[gnu::noinline]] bool rereadCell(Record& r, const RecordColumn<Record>& column, const cJSON* item,
-                                  const char* table, std::size_t row) {
-    const std::string text = (item->type & kStringLengthInValueint)
-                                 ? std::string(item->valuestring, static_cast<std::size_t>(item->valueint))
-                                 : std::string(item->valuestring);
-    const std::string where =
-        std::string("table ") + (table ? table : "(unnamed)") + ": row " + std::to_string(row);
-    const char* const outerWhere = tl_valueWhere;
-    const char* const outerColumn = tl_valueColumn;
-    tl_valueWhere = where.c_str();
-    tl_valueColumn = column.name;
-    const engine::Value value(text);
-    column.fromValue(r, value);
-    tl_valueWhere = outerWhere;
-    tl_valueColumn = outerColumn;
-    // Said when the value road said something: a fault, or a number beyond the field.
-    const Whole w = readWhole(value, INT64_MIN, INT64_MAX);
-    const bool narrow = column.kind != ColumnKind::Int64;
-    return w.fault != WholeFault::None || (narrow && (w.value > INT_MAX || w.value < INT_MIN)) ||
-           (column.amount && w.value < 0);
-}
-
 // Whether a text starts as a number of at least that many digits (white space and a sign
 // skipped, as the readers do): only a number of ten digits can be beyond a 32-bit column,
 // of nineteen beyond a 64-bit one. Never reads past the text's end (its length, or the
@@ -160,16 +134,14 @@ template <class Record>
     } else if (mayBeLongDecimal(value, kind == ColumnKind::Int64 ? 19 : 10)) {
         said = noteTextOutOfRange(r, column, value, table, row);
     } else {
+        // A floating form ("1e3", "2.5") is no exception: its leading digits, as on every road.
         const char* q = digit;
         while ((!end || q < end) && *q >= '0' && *q <= '9')
             ++q;
-        const bool floating = (!end || q < end) && (*q == '.' || *q == 'e' || *q == 'E');
         while ((!end || q < end) && (*q == ' ' || (*q >= '\t' && *q <= '\r')))
             ++q;
         const bool more = end ? q < end : *q != '\0';
-        if (floating)
-            said = rereadCell(r, column, value, table, row); // "1e308": not the 1 of its digits
-        else if (more)
+        if (more)
             said = noteCellFault(column, value, table, row, "is not a number; its leading digits are read");
         else if (column.amount && *p == '-')
             said = noteCellFault(column, value, table, row, "is below 0; read as 0");
@@ -177,7 +149,9 @@ template <class Record>
     return said;
 }
 
-// One cell into its field. A number beyond what an integer column holds is kept at the
+// One cell into its field. The values stored are the column's rules alone; the lines said
+// beside them are what keeps a damaged cell from passing as a number without a trace (the
+// table itself answers no error). A number beyond what an integer column holds is kept at the
 // column's limit, and said so: once a column in a load (said is that column's flag), so a
 // table of a million such rows does not write a million lines. The column's kind rules
 // out at once the values it never keeps at a limit (texts, flags and lists never; a

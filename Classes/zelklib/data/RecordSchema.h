@@ -14,6 +14,7 @@
 // text is a textColumn.
 #include <cjson/cJSON.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -211,67 +212,45 @@ void readJson(std::vector<S>& f, const cJSON* item) {
 inline thread_local const char* tl_valueColumn = nullptr;
 inline thread_local const char* tl_valueWhere = "record";
 
-// A number column filled from a map: an int column reads a text whole in decimal forms only
-// ("12", "2.5", "1e3"); any other form ("0x10", "inf", "12ab") by its leading decimal digits,
-// as the variant's own conversions read it, and said. A 64-bit column reads a boolean by its
-// text, as atoll would ("true" gives 0).
-inline bool isDecimalNumberText(std::string_view t) {
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
-    std::size_t digits = 0;
-    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
-        ++digits;
-    if (i < t.size() && t[i] == '.')
-        for (++i; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
-            ++digits;
-    if (digits == 0) return false;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
-        const std::size_t first = i;
-        for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
-        }
-        if (i == first) return false;
-    }
-    return i == t.size();
+// A number column filled from a map reads a text as the same text in a table cell is read:
+// by its leading decimal number (blanks and a sign first; "1e3" and "2.5" by their leading
+// digits, "0x10" as 0), kept within the field's range, so that a record written to a map and
+// read back, or sent either way, keeps its value. A text that is not a plain number, or one
+// beyond the field, is said. A 64-bit column reads a boolean by its text, as atoll would
+// ("true" gives 0); every other kind is read by its value.
+inline bool isPlainDecimalText(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || (t.front() >= '\t' && t.front() <= '\r')))
+        t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || (t.back() >= '\t' && t.back() <= '\r')))
+        t.remove_suffix(1);
+    if (!t.empty() && (t.front() == '-' || t.front() == '+')) t.remove_prefix(1);
+    return !t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos;
 }
 inline std::int64_t mapWholeOf(const engine::Value& v, std::int64_t lo, std::int64_t hi, bool boolByText) {
     if (v.getType() == engine::Value::Type::BOOLEAN && boolByText) return 0;
-    if (v.getType() == engine::Value::Type::STRING) {
-        const std::string text = v.asString();
-        std::size_t first = 0, last = text.size();
-        while (first < last && (text[first] == ' ' || (text[first] >= '\t' && text[first] <= '\r')))
-            ++first;
-        while (last > first && (text[last - 1] == ' ' || (text[last - 1] >= '\t' && text[last - 1] <= '\r')))
-            --last;
-        const std::string_view t(text.data() + first, last - first);
-        if (!t.empty() && !isDecimalNumberText(t)) {
-            std::size_t end = t[0] == '-' || t[0] == '+' ? 1 : 0;
-            while (end < t.size() && t[end] >= '0' && t[end] <= '9')
-                ++end;
-            const std::string lead(t.substr(0, end));
-            const std::int64_t read = wholeOf(engine::Value(lead), lo, hi, tl_valueWhere, tl_valueColumn);
-            std::string shown(t.substr(0, 40));
-            engine::log(engine::LogLevel::Warn, "%s: %s \"%s\" is not a number; read as %lld",
-                        tl_valueWhere ? tl_valueWhere : "value",
-                        tl_valueColumn ? tl_valueColumn : "(unnamed)", shown.c_str(),
-                        static_cast<long long>(read));
-            return read;
-        }
+    if (v.getType() != engine::Value::Type::STRING) return wholeOf(v, lo, hi, tl_valueWhere, tl_valueColumn);
+    const std::string& text = v.asString();
+    bool overflowed = false;
+    const long long leading = parseDecimal(text.c_str(), &overflowed);
+    const std::int64_t read = std::clamp<long long>(leading, lo, hi);
+    const bool plain = isPlainDecimalText(text);
+    const bool blank = text.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
+    if (!blank && (!plain || overflowed || read != leading)) {
+        std::string shown(text.substr(0, 40));
+        if (text.size() > 40) shown += "...";
+        engine::log(engine::LogLevel::Warn, "%s: %s \"%s\" %s %lld", tl_valueWhere ? tl_valueWhere : "value",
+                    tl_valueColumn ? tl_valueColumn : "(unnamed)", shown.c_str(),
+                    plain ? "is out of range; kept as" : "is not a number; read as",
+                    static_cast<long long>(read));
     }
-    return wholeOf(v, lo, hi, tl_valueWhere, tl_valueColumn);
+    return read;
 }
 
 inline void readValue(int& f, const engine::Value& v) {
     f = static_cast<int>(mapWholeOf(v, INT_MIN, INT_MAX, false));
 }
-// A text is read by its leading decimal number, as the same text in a table cell is, so a
-// record written to a map and read back, or sent either way, gives the same id ("1e3": 1).
 inline void readValue(std::int64_t& f, const engine::Value& v) {
-    if (v.getType() == engine::Value::Type::STRING)
-        f = parseDecimal(v.asString().c_str());
-    else
-        f = mapWholeOf(v, INT64_MIN, INT64_MAX, true);
+    f = mapWholeOf(v, INT64_MIN, INT64_MAX, true);
 }
 inline void readValue(std::string& f, const engine::Value& v) {
     f = v.asString();
@@ -403,8 +382,8 @@ RecordColumn<typename gamedata::MemberOf<decltype(Member)>::Record> amountColumn
                 if (r.*Member < 0) r.*Member = 0;
             },
             [](R& r, const engine::Value& v) {
-                r.*Member = static_cast<T>(gamedata::wholeOf(
-                    v, 0, std::numeric_limits<T>::max(), gamedata::tl_valueWhere, gamedata::tl_valueColumn));
+                r.*Member = static_cast<T>(gamedata::mapWholeOf(v, 0, std::numeric_limits<T>::max(),
+                                                                std::is_same_v<T, std::int64_t>));
             },
             [](const R& r) { return gamedata::writeValue(r.*Member); },
             gamedata::kindOf<T>(),

@@ -80,7 +80,6 @@ void QuestBattle::onEnter() {
     enterBattle();
     setupBattleModeHeader();
     holdSpecialBattleStart();
-    setupFeverBackground();
     setupBackground(_config ? _config->getQuestBackgroundId() : std::string());
     initializeTurnTimer();
     createCountdownClock();
@@ -292,7 +291,9 @@ void QuestBattle::setupQuestView() {
     setupDebugParam();
     _viewFlags.reset(3);
     _viewFlags.set(4);
+    soulCount() = 0;
     _boardScale = 1.0f / engine::Director::getInstance()->getContentScaleFactor();
+    setupFeverBackground();
     if (!_dimLayer) {
         // The dark cover lies over the view until the quest start (or a resume) fades it out.
         _dimLayer = engine::LayerColor::create(engine::Color4B(0, 0, 0, 128));

@@ -29,6 +29,16 @@ public:
     const QuestBattleSkill& skills() const override { return *this; }
     int& pendingSkillEffectCount() { return _pendingSkillEffectCount; }
     using PartDone = std::function<void(PartsBase*)>;
+    // The end of each of `parts` parts of one effect: onComplete runs once, when the last of
+    // them has ended. Every effect counts its own parts; the scene's count of running parts is
+    // their sum. One count for all (set anew by each effect) let two effects that run at once,
+    // as the memory-piece effects at a battle's start do, end one another: one never completed
+    // and the battle start waited for ever.
+    PartDone countedPartEnd(int parts, const Done& onComplete) {
+        return countedPartEnd(_pendingSkillEffectCount, parts, onComplete);
+    }
+    // The same over another count of running parts (it must outlive the parts).
+    static PartDone countedPartEnd(int& running, int parts, const Done& onComplete);
     using QueueStep = std::function<bool(Done)>;
 
     // --- a prince's skill: tap, run, effects one after another ---
@@ -117,7 +127,7 @@ protected:
     void skillEffectPeaceStatus(SkillEffectCall& c);
     void skillEffectGuardReduce(SkillEffectCall& c);
 
-    // Effect parts of the running effect still to end.
+    // Effect parts still to end, of every effect that runs.
     int _pendingSkillEffectCount = 0;
     std::map<std::int64_t, int> _cardSkillCountMap;
     int _playerIndexForImitatePrev = 0;

@@ -187,27 +187,33 @@ struct PartPlan {
 };
 } // namespace
 
+QuestBattleSkill::PartDone QuestBattleSkill::countedPartEnd(int& runningParts, int parts,
+                                                            const Done& onComplete) {
+    runningParts += parts;
+    auto left = std::make_shared<int>(parts);
+    auto done = std::make_shared<Done>(onComplete);
+    int* running = &runningParts;
+    return [left, done, running](PartsBase*) {
+        if (*running > 0) --*running;
+        if (--*left > 0 || !*done) return;
+        Done call = std::move(*done);
+        *done = nullptr;
+        call();
+    };
+}
+
 // Counts every part before any starts. Counted one by one as each starts, a part that ends at
 // once (a missing file) would bring the count to 0 and end the effect while others are still to
 // come, and each later part would end it again; so the end also runs only once.
-static void runCountedParts(engine::Node* screen, int& pending, const std::string& file,
+static void runCountedParts(QuestBattleSkill& battle, engine::Node* screen, const std::string& file,
                             const std::vector<PartPlan>& plans, const QuestBattleSkill::Done& onComplete) {
     if (plans.empty()) {
         if (onComplete) onComplete();
         return;
     }
-    pending = static_cast<int>(plans.size());
-    auto done = std::make_shared<QuestBattleSkill::Done>(onComplete);
-    int* counter = &pending;
+    const QuestBattleSkill::PartDone end = battle.countedPartEnd(static_cast<int>(plans.size()), onComplete);
     for (const PartPlan& plan : plans) {
-        PartsBase* part = DispUtils::PartsLoadUI(plan.parent ? plan.parent : screen, file.c_str(),
-                                                 [counter, done](PartsBase*) {
-                                                     if (--*counter <= 0 && *done) {
-                                                         QuestBattleSkill::Done call = std::move(*done);
-                                                         *done = nullptr;
-                                                         call();
-                                                     }
-                                                 });
+        PartsBase* part = DispUtils::PartsLoadUI(plan.parent ? plan.parent : screen, file.c_str(), end);
         if (!part) continue;
         if (plan.fitTo) {
             plan.fitTo->adjustEffectParts(part);
@@ -289,7 +295,7 @@ struct QuestBattleSkill::SkillEffectCall {
             battle.startSkillEffectPart(plan.parent, file, plan.position, nullptr);
     }
     void counted(const std::vector<PartPlan>& plans) const {
-        runCountedParts(battle.screenLayer(), battle._pendingSkillEffectCount, file, plans, onComplete);
+        runCountedParts(battle, battle.screenLayer(), file, plans, onComplete);
     }
 };
 
@@ -567,8 +573,7 @@ void QuestBattleSkill::skillEffectStrike(SkillEffectCall& c) {
         return;
     }
     // Counted before any hit lands, so a hit that ends at once cannot end the effect early.
-    _pendingSkillEffectCount = static_cast<int>(targets.size());
-    auto done = std::make_shared<Done>(onComplete);
+    const PartDone end = countedPartEnd(static_cast<int>(targets.size()), onComplete);
     const std::string attrFile = questeffect::file(data.skillEffectId, attr);
     for (QuestMonster* m : targets) {
         startSkillEffectPart(screenLayer(), attrFile, m->getMonsterPos(), nullptr);
@@ -585,14 +590,7 @@ void QuestBattleSkill::skillEffectStrike(SkillEffectCall& c) {
         // The effect ends once the last enemy's knock-back (or death) has played.
         attack().doKnockBackMonsterWithCallback(
             m, player->getAttackEffectId(), 0, cutEffect, attr, engine::Vec2::ZERO, static_cast<int>(dmg),
-            false, true,
-            [this, done] {
-                if (--_pendingSkillEffectCount > 0 || !*done) return;
-                Done call = std::move(*done);
-                *done = nullptr;
-                call();
-            },
-            false);
+            false, true, [end] { end(nullptr); }, false);
     }
 }
 
@@ -626,7 +624,7 @@ void QuestBattleSkill::skillEffectRecover(SkillEffectCall& c) {
     for (QuestPlayer* p : targets)
         plans.push_back(c.atBody(p));
     // The party heals once, when the last part has ended.
-    runCountedParts(screenLayer(), _pendingSkillEffectCount, file, plans,
+    runCountedParts(*this, screenLayer(), file, plans,
                     [this, amount, onComplete] { recoverPlayerHPForSkill(amount, onComplete); });
     playSe("12019");
 }
@@ -653,7 +651,7 @@ void QuestBattleSkill::skillEffectRecoveryBoost(SkillEffectCall& c) {
     std::vector<PartPlan> plans;
     for (QuestPlayer* p : getPlayerList())
         if (p) plans.push_back(c.atBody(p));
-    runCountedParts(screenLayer(), _pendingSkillEffectCount, questeffect::file(fileId), plans, onComplete);
+    runCountedParts(*this, screenLayer(), questeffect::file(fileId), plans, onComplete);
     QuestBattleSkillGuard::playSeWithEffectId(fileId);
 }
 

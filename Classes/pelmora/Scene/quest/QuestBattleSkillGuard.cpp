@@ -91,23 +91,16 @@ std::int64_t first(const std::vector<std::int64_t>& list) {
 // Starts one part per position and calls then once, after the last has ended; every part
 // is counted before any starts, so a part that cannot load ends at once without ending
 // the join early.
-void joinParts(engine::Node* battle, int& counter, const std::string& file,
+void joinParts(engine::Node* battle, int& running, const std::string& file,
                const std::vector<engine::Vec2>& at, const std::function<void()>& then) {
     if (at.empty()) {
         if (then) then();
         return;
     }
-    counter = static_cast<int>(at.size());
-    auto done = std::make_shared<std::function<void()>>(then);
-    int* c = &counter;
+    const QuestBattleSkill::PartDone end =
+        QuestBattleSkill::countedPartEnd(running, static_cast<int>(at.size()), then);
     for (const engine::Vec2& p : at) {
-        PartsBase* part = DispUtils::PartsLoadUI(battle, file.c_str(), [c, done](PartsBase*) {
-            if (--*c <= 0 && *done) {
-                std::function<void()> call = std::move(*done);
-                *done = nullptr;
-                call();
-            }
-        });
+        PartsBase* part = DispUtils::PartsLoadUI(battle, file.c_str(), end);
         if (part) part->setPosition(p);
     }
 }

@@ -24,7 +24,7 @@
 #include "Classes/pelmora/data/TUserItem.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
-#include "Classes/pelmora/data/quest/MAreaEffectDao.h"
+#include "Classes/pelmora/data/quest/MAreaEffectCustomDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupCompItemDao.h"
@@ -175,8 +175,11 @@ void QuestListLayer::setAreaBackgroundFile(long areaId) {
         _areaBackgroundFile = change.areaBackGroundImageName;
         if (!_areaBackgroundFile.empty()) return;
     }
-    for (const MAreaEffect& e : effectsInForce<MAreaEffect, MAreaEffectDao>(
-             [areaId](const MAreaEffect& r) { return r.targetAreaId == areaId; }))
+    std::vector<MAreaEffect> effects = MAreaEffectCustomDao::selectByAreaIdAndDate(areaId, now());
+    std::stable_sort(effects.begin(), effects.end(), [](const MAreaEffect& a, const MAreaEffect& b) {
+        return a.targetPriority > b.targetPriority;
+    });
+    for (const MAreaEffect& e : effects)
         if (hasClearedTriggerQuest(static_cast<long>(e.triggerQuestId))) {
             if (!e.questBackgroundImageFile.empty()) _areaBackgroundFile = e.questBackgroundImageFile;
             return;

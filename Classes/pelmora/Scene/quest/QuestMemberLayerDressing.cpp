@@ -7,13 +7,12 @@
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
-#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MPlanEvent.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
-#include "Classes/pelmora/data/quest/MAreaEffectDao.h"
+#include "Classes/pelmora/data/quest/MAreaEffectCustomDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupEffectCustomDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
 #include "Classes/pelmora/data/quest/MQuestCustomDao.h"
@@ -90,15 +89,7 @@ void QuestMemberLayer::setupBackgroundFile(const MArea& area) {
         _backgroundFile = change.areaBackGroundImageName;
         if (!_backgroundFile.empty()) return;
     }
-    std::vector<MAreaEffect> effects;
-    const std::int64_t t = now();
-    auto [it, end] = MAreaEffectDao::selectAll();
-    for (; it != end; ++it) {
-        const MAreaEffect& e = it->second;
-        if (e.targetAreaId == area.areaId && DateUtil::timeValueOf(e.effectStartDate) <= t &&
-            t < DateUtil::timeValueOf(e.effectEndDate))
-            effects.push_back(e);
-    }
+    std::vector<MAreaEffect> effects = MAreaEffectCustomDao::selectByAreaIdAndDate(area.areaId, now());
     std::stable_sort(effects.begin(), effects.end(), [](const MAreaEffect& a, const MAreaEffect& b) {
         return a.targetPriority > b.targetPriority;
     });

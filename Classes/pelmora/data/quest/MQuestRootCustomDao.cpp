@@ -12,6 +12,14 @@ std::vector<MQuestRoot> MQuestRootCustomDao::selectByOpenAreaGroupId(std::int64_
     return out;
 }
 
+std::vector<MQuestRoot> MQuestRootCustomDao::selectByPartNo(int partNo) {
+    std::vector<MQuestRoot> out;
+    auto [it, end] = MQuestRootDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.partNo == partNo) out.push_back(it->second);
+    return out;
+}
+
 std::vector<MQuestRoot> MQuestRootCustomDao::selectByPartNoAndSeqNo(int partNo, int seqNo) {
     std::vector<MQuestRoot> out;
     auto [it, end] = MQuestRootDao::selectAll();

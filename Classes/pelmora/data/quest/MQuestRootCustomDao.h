@@ -10,6 +10,8 @@ public:
     MQuestRootCustomDao() = delete;
     // The routes that open a country, in key order.
     static std::vector<MQuestRoot> selectByOpenAreaGroupId(std::int64_t areaGroupId);
+    // The routes of one part, in key order.
+    static std::vector<MQuestRoot> selectByPartNo(int partNo);
     // The routes of one part at one place in it, in key order.
     static std::vector<MQuestRoot> selectByPartNoAndSeqNo(int partNo, int seqNo);
     // The routes of one type by seqNo, questRootId among equals.

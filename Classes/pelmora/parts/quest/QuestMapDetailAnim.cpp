@@ -2,6 +2,7 @@
 // small prince figures on world-2 buttons with the player's jump-in, and the road bonus.
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,12 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/ResourceNames.h"
-#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
-#include "Classes/pelmora/data/quest/MAreaEffectDao.h"
+#include "Classes/pelmora/data/quest/MAreaEffectCustomDao.h"
 #include "Classes/pelmora/data/quest/MDetailMapEffectDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/TAreaEffectStatusDao.h"
@@ -60,11 +60,6 @@ engine::FiniteTimeAction* call(std::function<void()> f) {
     return engine::CallFunc::create(std::move(f));
 }
 
-// start <= now < end: the table's own window rule.
-bool validAt(const MAreaEffect& e, std::int64_t now) {
-    return DateUtil::timeValueOf(e.effectStartDate) <= now && now < DateUtil::timeValueOf(e.effectEndDate);
-}
-
 void hideChild(engine::Node* button, int tag) {
     if (engine::Node* child = button->getChildByTag(tag)) child->setVisible(false);
 }
@@ -105,11 +100,7 @@ AreaStorySDPrince* addFigure(engine::Node* holder, std::int64_t cardId, const en
 } // namespace
 
 MAreaEffect QuestMapDetail::currentAreaEffect(const MArea& area, std::int64_t now) const {
-    std::vector<MAreaEffect> candidates;
-    auto [begin, end] = MAreaEffectDao::selectAll();
-    for (auto it = begin; it != end; ++it)
-        if (it->second.targetAreaId == area.areaId && validAt(it->second, now))
-            candidates.push_back(it->second);
+    std::vector<MAreaEffect> candidates = MAreaEffectCustomDao::selectByAreaIdAndDate(area.areaId, now);
     std::stable_sort(candidates.begin(), candidates.end(), [](const MAreaEffect& a, const MAreaEffect& b) {
         return a.targetPriority > b.targetPriority;
     });
@@ -121,14 +112,11 @@ MAreaEffect QuestMapDetail::currentAreaEffect(const MArea& area, std::int64_t no
 }
 
 MAreaEffect QuestMapDetail::previousAreaEffect(const MAreaEffect& effect, std::int64_t now) {
-    auto [begin, end] = MAreaEffectDao::selectAll();
-    for (auto it = begin; it != end; ++it) {
-        const MAreaEffect& e = it->second;
-        if (e.targetAreaId == effect.targetAreaId &&
-            static_cast<std::int64_t>(e.targetPriority) + 1 == effect.targetPriority && validAt(e, now))
-            return e;
-    }
-    return MAreaEffect{};
+    // The lowest priority has no stage before it (and one lower would wrap around).
+    if (effect.targetPriority == std::numeric_limits<int>::min()) return MAreaEffect{};
+    const std::vector<MAreaEffect> before = MAreaEffectCustomDao::selectByAreaIdAndPriorityAndDate(
+        effect.targetAreaId, effect.targetPriority - 1, now);
+    return before.empty() ? MAreaEffect{} : before.front();
 }
 
 void QuestMapDetail::setupAreaAnimationExec() {
@@ -144,9 +132,8 @@ void QuestMapDetail::setupAreaAnimationExec() {
     }
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
     auto validEffect = [now](int id) {
-        if (!MAreaEffectDao::isById(id)) return MAreaEffect{};
-        const MAreaEffect& e = MAreaEffectDao::selectById(id);
-        return validAt(e, now) ? e : MAreaEffect{};
+        const std::vector<MAreaEffect> found = MAreaEffectCustomDao::selectByAreaEffectIdAndDate(id, now);
+        return found.empty() ? MAreaEffect{} : found.front();
     };
     const TAreaEffectStatus* found = nullptr;
     auto [begin, end] = TAreaEffectStatusDao::selectAll();

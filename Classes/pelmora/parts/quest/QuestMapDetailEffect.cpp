@@ -25,8 +25,8 @@ namespace {
 constexpr const char* kMapBgm = "00002";
 
 bool isCleared(std::int64_t account, std::int64_t questId) {
-    const TQuestStatus& status = TQuestStatusDao::selectById(account, questId);
-    return status.questId == questId && questId != 0 && status.playStatus == 2;
+    return TQuestStatusDao::isById(account, questId) &&
+           TQuestStatusDao::selectById(account, questId).playStatus == 2;
 }
 
 void playMapBgm(std::int64_t key) {

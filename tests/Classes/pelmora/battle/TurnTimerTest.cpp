@@ -114,6 +114,9 @@ TEST(TurnTimerFramesTest, SecondsRoundDown) {
     EXPECT_EQ(TurnTimer::secondsToFrames(0.05), 1);
     EXPECT_EQ(TurnTimer::secondsToFrames(0.03), 0);
     EXPECT_EQ(TurnTimer::secondsToFrames(10), 300);
+    // Products just below a whole number stay below it.
+    EXPECT_EQ(TurnTimer::secondsToFrames(4.1), 122);
+    EXPECT_EQ(TurnTimer::secondsToFrames(0.1), 3);
 }
 
 } // namespace

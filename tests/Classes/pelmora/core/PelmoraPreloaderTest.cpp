@@ -45,7 +45,8 @@ TEST_F(PreloaderTest, OnlyTheBattleTypesHaveAList) {
     EXPECT_EQ(PelmoraPreloader::questBattleTextures().size(), 162u);
     EXPECT_EQ(PelmoraPreloader::questBattleItems().size(), 55u);
     p->preloadSceneItems(12);
-    EXPECT_EQ(p->getTotalItems(), 217);
+    // The fixed part, and the four files of card 0: no quest is set, so no deck and no supporter.
+    EXPECT_EQ(p->getTotalItems(), 217 + 4);
     EXPECT_FALSE(p->isFinished());
     float last = p->getProgress();
     for (int i = 0; i < 5000 && !p->isFinished(); ++i) {
@@ -63,7 +64,7 @@ TEST_F(PreloaderTest, BackToBackCallsCountPerCall) {
     auto* p = PelmoraPreloader::getInstance();
     p->preloadSceneItems(12);
     p->preloadSceneItems(12);
-    EXPECT_EQ(p->getTotalItems(), 217);
+    EXPECT_EQ(p->getTotalItems(), 217 + 4);
     for (int i = 0; i < 5000 && !p->isFinished(); ++i) {
         frames(1);
         EXPECT_GE(p->getPendingItems(), 0);
@@ -146,6 +147,42 @@ TEST_F(PreloaderTest, TheQuestAddsItsBackgroundMonstersAndParty) {
         }
         p->removeAll();
     }
+}
+
+// A quest whose files are not on the device still queues and counts every one of them, card id
+// 0 (no supporter) included, and the loading ends.
+TEST_F(PreloaderTest, TheQuestsMissingFilesAreCountedAndTheLoadingEnds) {
+    testsupport::TempFileRoot root;
+    PlatformUtils::set64AccoutId("100001");
+    MQuest row;
+    row.questId = 78;
+    row.questBackgroundId = "bgq_09999";
+    MQuestDao::updateEntity(row);
+    TUserCard c;
+    c.userCardId = 21;
+    c.cardId = 9500;
+    TUserCardDao::updateEntity(c);
+    TUserDeck deck;
+    deck.accountId = 100001;
+    deck.deckNo = 3;
+    deck.deckCardList.resize(1);
+    deck.deckCardList[0].userCardId = 21;
+    TUserDeckDao::updateEntity(deck);
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->questId = 78;
+    quest->deckNo = 3;
+    quest->isPuzzleMission = false;
+    quest->configSupporter.supportCardDto.cardId = 0;
+    quest->monsterList.resize(1);
+    quest->monsterList[0].monsterImageId = "ch_none_00.png";
+    auto* p = PelmoraPreloader::getInstance();
+    p->preloadSceneItems(12);
+    // Three backgrounds, one monster, four files for each of cards 0 and 9500.
+    EXPECT_EQ(p->getTotalItems(), 217 + 3 + 1 + 2 * 4);
+    waitUntilFinished();
+    EXPECT_TRUE(p->isFinished());
+    EXPECT_FLOAT_EQ(p->getProgress(), 1.0f);
+    p->removeAll();
 }
 
 // Each fixed picture is made in the format its row names, and the default format is put

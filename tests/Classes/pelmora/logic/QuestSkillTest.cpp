@@ -152,7 +152,9 @@ TEST(QuestSkillTest, ResumeDataRoundTripKeepsEveryField) {
 TEST(QuestSkillTest, ResumeDataDefaultsForMissingKeys) {
     engine::ValueMap entry{{"skillType", 8}, {"targetKind", 8},    {"val", -20},
                            {"countTurn", 2}, {"countStage", 9999}, {"attr", 2}};
-    engine::ValueMap slot{{"8", engine::Value(entry)}, {"x", engine::Value(engine::ValueMap{})}};
+    engine::ValueMap slot{{"8", engine::Value(entry)},
+                          {"x", engine::Value(engine::ValueMap{})},
+                          {"4294967305", engine::Value(entry)}}; // past 32 bits: skipped, not type 9
     SkillCorrectTable table;
     table[1][5] = record(5, 0, 10); // slot 1 is beyond the data: kept
     QuestSkill::loadFromData(engine::Value(engine::ValueVector{engine::Value(slot)}), table);
@@ -162,6 +164,8 @@ TEST(QuestSkillTest, ResumeDataDefaultsForMissingKeys) {
     ASSERT_EQ(table[0].count(0), 1u); // a key that is no number reads 0; all its counts read 0
     EXPECT_FALSE(table[0][0].isActive());
     EXPECT_EQ(table[1].count(5), 1u);
+    EXPECT_EQ(table[0].count(9), 0u);
+    EXPECT_EQ(table[0].size(), 2u);
 }
 
 // The seal count shown is the longest of the kind's active records; the effect played is the

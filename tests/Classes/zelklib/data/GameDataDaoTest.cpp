@@ -399,24 +399,60 @@ TEST(GameDataDao, AHeldPositionKeepsItsRowAcrossChangesOfOtherKeys) {
     TTestRowDao::destroyInstance();
 }
 
-// A 64-bit column given a text in a map reads it as the same text in a table cell: by its
-// leading decimal number, not as a floating form.
-TEST(GameDataDao, Int64TextFromAMapReadsAsATableCell) {
+// A text in a 64-bit column and in one of decimal text (the enumeration) reads one value on
+// every road: the table load, a row of positions, a row object and a map.
+TEST(GameDataDao, NumberTextsReadTheSameOnEveryRoad) {
+    const struct {
+        const char* text;
+        std::int64_t asLong;
+        int asKind;
+    } cases[] = {
+        {"1e3", 1, 1},
+        {"1e308", 1, 1},
+        {"2.5e1", 2, 2},
+        {"0x10", 0, 0},
+        {".5e1", 0, 0},
+        {"12ab", 12, 12},
+        {" -7 ", -7, -7},
+        {"99999999999", 99999999999LL, INT_MAX},
+        {"99999999999999999999", INT64_MAX, INT_MAX},
+        {"-99999999999999999999", INT64_MIN, INT_MIN},
+        {"", 0, 0},
+    };
+    const auto& schema = TTestRow::schema();
+    const std::vector<int> positions{schema.indexOf("accountId"), schema.indexOf("slot"),
+                                     schema.indexOf("kind")};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string cell = std::string("\"") + c.text + "\"";
+        std::vector<TTestRow> roads(4);
+        Json t = parse(R"({"meta":["accountId","slot","kind"],"records":[[)" + cell + ",1," + cell + "]]})");
+        TTestRowDao::getInstance()->resetEntities(t.get(), false, false);
+        ASSERT_EQ(TTestRowDao::countAll(), 1);
+        roads[0] = TTestRowDao::selectAll().first->second;
+        Json row = parse("[" + cell + ",1," + cell + "]");
+        roads[1].setupFromFieldArray(positions, row.get());
+        Json object = parse(R"({"accountId":)" + cell + R"(,"kind":)" + cell + "}");
+        roads[2].setup(object.get());
+        roads[3].setup(
+            engine::ValueMap{{"accountId", engine::Value(c.text)}, {"kind", engine::Value(c.text)}});
+        for (std::size_t i = 0; i < roads.size(); ++i) {
+            EXPECT_EQ(roads[i].accountId, c.asLong) << "road " << i;
+            EXPECT_EQ(static_cast<int>(roads[i].kind), c.asKind) << "road " << i;
+        }
+    }
+    TTestRowDao::destroyInstance();
+}
+
+// A 64-bit column given a value other than a text in a map reads it by its value.
+TEST(GameDataDao, Int64FromAMapReadsANumberByItsValue) {
     const struct {
         engine::Value given;
         std::int64_t expected;
     } cases[] = {
-        {engine::Value("1e3"), 1},
-        {engine::Value("1e308"), 1},
-        {engine::Value("0x10"), 0},
-        {engine::Value(".5e1"), 0},
-        {engine::Value("12ab"), 12},
-        {engine::Value(" -7 "), -7},
-        {engine::Value("99999999999999999999"), INT64_MAX},
-        {engine::Value("-99999999999999999999"), INT64_MIN},
-        {engine::Value(""), 0},
         {engine::Value(2.9), 2},
         {engine::Value(-4294967297LL), -4294967297LL},
+        {engine::Value(true), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.given.asString());
@@ -424,11 +460,6 @@ TEST(GameDataDao, Int64TextFromAMapReadsAsATableCell) {
         r.accountId = 55;
         r.setup(engine::ValueMap{{"accountId", c.given}});
         EXPECT_EQ(r.accountId, c.expected);
-        if (c.given.getType() != engine::Value::Type::STRING) continue;
-        Json t = parse(R"({"meta":["accountId","slot"],"records":[[")" + c.given.asString() + R"(",1]]})");
-        TTestRowDao::getInstance()->resetEntities(t.get(), false, false);
-        ASSERT_EQ(TTestRowDao::countAll(), 1);
-        EXPECT_EQ(TTestRowDao::selectAll().first->second.accountId, c.expected);
     }
 }
 

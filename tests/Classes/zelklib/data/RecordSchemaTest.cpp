@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <memory>
 #include <vector>
 
@@ -59,9 +61,9 @@ TEST(RecordSchemaListTest, AMapWithoutItsListKeepsTheListAndOneWithItReplacesIt)
     }
 }
 
-// A number column filled from a map reads a text in decimal forms whole, any other form by its
-// leading decimal digits; a 64-bit column reads a boolean by its text.
-TEST(RecordSchemaValueTest, NumberColumnsFromAMapReadDecimalFormsOnly) {
+// A number column filled from a map reads a text by its leading decimal digits, as a table
+// cell does; a 64-bit column reads a boolean by its text.
+TEST(RecordSchemaValueTest, NumberColumnsFromAMapReadTextsByTheirLeadingDigits) {
     struct Case {
         const char* what;
         engine::Value cell;
@@ -70,7 +72,8 @@ TEST(RecordSchemaValueTest, NumberColumnsFromAMapReadDecimalFormsOnly) {
     } cases[] = {
         {"digits", engine::Value("42"), 42, 42},
         {"blanks around", engine::Value(" 42 "), 42, 42},
-        {"a floating form: whole, by its leading number in a 64-bit column", engine::Value("1e3"), 1000, 1},
+        {"a floating form", engine::Value("1e3"), 1, 1},
+        {"beyond 32 bits", engine::Value("4294967297"), INT_MAX, 4294967297LL},
         {"a fraction", engine::Value("2.5"), 2, 2},
         {"hexadecimal", engine::Value("0x10"), 0, 0},
         {"a hexadecimal float", engine::Value("0x1p4"), 0, 0},

@@ -950,7 +950,10 @@ TEST_F(QuestBattleEnemyTest, BackgroundLeavesOutTheStripsWithoutAPicture) {
             EXPECT_TRUE(flipped(layer->getChildLayers()[3]));
         }
     }
-    // Fever swaps the backgrounds and back.
+    // Fever swaps the backgrounds and back. This battle has no layout, so its view (and with it
+    // the fever background) was never set up.
+    battle->setupFeverBackground();
+    ASSERT_NE(battle->getFeverBackgroundLayer(), nullptr);
     battle->startBackgroundFeverMode();
     battle->startFeverBackgroundFeverMode();
     EXPECT_FALSE(battle->getBackgroundLayer()->isVisible());

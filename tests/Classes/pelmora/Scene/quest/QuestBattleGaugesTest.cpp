@@ -182,7 +182,12 @@ TEST_F(QuestBattleGaugesTest, TheScreensSetUpMakesTheFeverBarTheCountdownParentA
     auto* back = engine::Node::create();
     battle->addChild(back);
     battle->giveFeverBack(back);
+    battle->soulCount() = 5;
     battle->setupQuestView();
+    // The view starts with no soul on its way and its fever background on the fever layer.
+    EXPECT_EQ(battle->soulCount(), 0);
+    ASSERT_NE(battle->getFeverBackgroundLayer(), nullptr);
+    EXPECT_EQ(battle->getFeverBackgroundLayer()->getParent(), back);
     ASSERT_NE(battle->meterTimer(), nullptr);
     EXPECT_FLOAT_EQ(battle->meterTimer()->getPercentage(), 0.f);
     // The bar fills from the bottom.

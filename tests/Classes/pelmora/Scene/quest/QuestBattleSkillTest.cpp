@@ -2672,6 +2672,67 @@ TEST_F(QuestBattleSkillTest, PieceLibraryLookUpsAndTheHideoutDraw) {
     files->setSearchPaths(before);
 }
 
+// The step queue runs one step at a time, each on the continuation of the one before: a step
+// that continues at once runs the next at once, a second call of one continuation runs
+// nothing, and a step that clears the queue ends the run there.
+TEST_F(QuestBattleSkillTest, TheStepQueueRunsEachStepOnItsPredecessorsContinuation) {
+    battle->clearQueue();
+    std::string ran;
+    QuestBattleSkill::Done held;
+    battle->pushQueue([&](QuestBattleSkill::Done done) {
+        ran += "a";
+        held = done;
+        return true;
+    });
+    battle->pushQueue([&](QuestBattleSkill::Done done) {
+        ran += "b";
+        done();
+        done();
+        return true;
+    });
+    battle->pushQueue([&](QuestBattleSkill::Done done) {
+        ran += "c";
+        battle->clearQueue();
+        done();
+        return true;
+    });
+    battle->pushQueue([&](QuestBattleSkill::Done) {
+        ran += "d";
+        return true;
+    });
+    battle->executeQueue();
+    EXPECT_EQ(ran, "a");
+    EXPECT_EQ(battle->getQueueSize(), 3u);
+    held();
+    EXPECT_EQ(ran, "abc");
+    held();
+    EXPECT_EQ(ran, "abc");
+    EXPECT_EQ(battle->getQueueSize(), 0u);
+}
+
+// The memory-piece effects at a battle's start run at once, not one after another: two counted
+// effects with lasting parts (one on the member, one on the party) each complete, and the end
+// event comes once, after both.
+TEST_F(QuestBattleSkillTest, OpeningMemoryPieceEffectsThatOverlapEachComplete) {
+    ASSERT_GE(battle->getPlayerList().size(), 2u);
+    int ended = 0;
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->addCustomEventListener("ViewEventEndMemoryPieceSkillEffectAll",
+                                       [&ended](engine::EventCustom*) { ++ended; });
+    SkillData self = skillOf({effect(7, 10, 1, 0, {2}, 1)});
+    self.memopiSkillDivision = 0;
+    SkillData party = skillOf({effect(7, 10, 2, 0, {2}, 1)});
+    party.memopiSkillDivision = 0;
+    leader()->getConfig()->memopiSkills.push_back(self);
+    other()->getConfig()->memopiSkills.push_back(party);
+    battle->beginMemoryPieceSkillEffectAll();
+    EXPECT_EQ(ended, 0) << "the parts last";
+    frames(300);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(battle->pendingSkillEffectCount(), 0);
+    dispatcher->removeCustomEventListeners("ViewEventEndMemoryPieceSkillEffectAll");
+}
+
 // The party's opening skills: without leader and friend skills both end events come at once;
 // the memory pieces' normal and extra skills run from the slots of their member (special
 // ones wait for their turn), and their end event comes once, after the last effect.

@@ -95,13 +95,15 @@ TEST_F(QuestMapDetailEffectTest, QueriesKeepTheCountrysWindowHighestPriorityFirs
     a.effectStartDate = "2026-06-15 12:00:00"; // starts now
     a.effectEndDate = "2026-06-16 00:00:00";
     MAreaGroupEffectDao::updateEntity(a);
-    a.areaGroupEffectId = 2;
+    a.areaGroupEffectId = 3; // stored first, an equal priority: after 2 by key
     a.targetPriority = 4;
+    MAreaGroupEffectDao::updateEntity(a);
+    a.areaGroupEffectId = 2;
     MAreaGroupEffectDao::updateEntity(a);
     std::vector<int> groupIds;
     for (const MAreaGroupEffect& e : MAreaGroupEffectCustomDao::selectByAreaGroupIdAndDate(5, now))
         groupIds.push_back(e.areaGroupEffectId);
-    EXPECT_EQ(groupIds, (std::vector<int>{2, 1}));
+    EXPECT_EQ(groupIds, (std::vector<int>{2, 3, 1}));
 }
 
 TEST_F(QuestMapDetailEffectTest, OnlyTheFirstClearedDetailEffectDecides) {
@@ -110,15 +112,19 @@ TEST_F(QuestMapDetailEffectTest, OnlyTheFirstClearedDetailEffectDecides) {
         int firstBgm;
         const char* firstBackground;
         bool applied;
+        std::int64_t firstQuest = 1;
     };
     const Case cases[] = {
         {"neither background nor music", 0, "", false},
         {"music with no background", 1, "", true},
         {"a background alone", 0, "images/bg/spring.png", true},
+        // Quest 0 is a quest like any other: its cleared row makes the first effect the one.
+        {"neither, triggered by a cleared quest 0", 0, "", false, 0},
     };
     for (const Case& c : cases) {
         MDetailMapEffectDao::destroyInstance();
-        MDetailMapEffect first = detail(1, 5, 1, "2026-06-01 00:00:00", "2026-07-01 00:00:00");
+        TQuestStatusDao::destroyInstance();
+        MDetailMapEffect first = detail(1, 5, c.firstQuest, "2026-06-01 00:00:00", "2026-07-01 00:00:00");
         first.changeBgm = c.firstBgm;
         first.areaBackgroundImageName = c.firstBackground;
         MDetailMapEffect second = detail(2, 3, 2, "2026-06-01 00:00:00", "2026-07-01 00:00:00");
@@ -126,7 +132,7 @@ TEST_F(QuestMapDetailEffectTest, OnlyTheFirstClearedDetailEffectDecides) {
         second.areaBackgroundImageName = "images/bg/other.png";
         MDetailMapEffectDao::updateEntity(first);
         MDetailMapEffectDao::updateEntity(second);
-        played(1, 2);
+        played(c.firstQuest, 2);
         played(2, 2);
         QuestMapDetail* fresh = QuestMapDetail::create();
         fresh->accountId = kAccount;

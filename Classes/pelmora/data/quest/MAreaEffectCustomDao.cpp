@@ -1,0 +1,39 @@
+#include "Classes/pelmora/data/quest/MAreaEffectCustomDao.h"
+
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/quest/MAreaEffectDao.h"
+
+namespace {
+template <class Pick> std::vector<MAreaEffect> inWindow(std::int64_t date, Pick pick) {
+    std::vector<MAreaEffect> out;
+    auto [it, end] = MAreaEffectDao::selectAll();
+    for (; it != end; ++it) {
+        const MAreaEffect& e = it->second;
+        if (pick(e) && DateUtil::timeValueOf(e.effectStartDate) <= date &&
+            date < DateUtil::timeValueOf(e.effectEndDate))
+            out.push_back(e);
+    }
+    return out;
+}
+} // namespace
+
+std::vector<MAreaEffect> MAreaEffectCustomDao::selectByAreaIdAndDate(std::int64_t areaId, std::int64_t date) {
+    return inWindow(date, [areaId](const MAreaEffect& e) { return e.targetAreaId == areaId; });
+}
+
+std::vector<MAreaEffect>
+MAreaEffectCustomDao::selectByAreaIdAndPriorityAndDate(std::int64_t areaId, int priority, std::int64_t date) {
+    return inWindow(date, [areaId, priority](const MAreaEffect& e) {
+        return e.targetAreaId == areaId && e.targetPriority == priority;
+    });
+}
+
+std::vector<MAreaEffect> MAreaEffectCustomDao::selectByAreaEffectIdAndDate(int areaEffectId,
+                                                                           std::int64_t date) {
+    std::vector<MAreaEffect> out;
+    if (!MAreaEffectDao::isById(areaEffectId)) return out;
+    const MAreaEffect& e = MAreaEffectDao::selectById(areaEffectId);
+    if (DateUtil::timeValueOf(e.effectStartDate) <= date && date < DateUtil::timeValueOf(e.effectEndDate))
+        out.push_back(e);
+    return out;
+}
