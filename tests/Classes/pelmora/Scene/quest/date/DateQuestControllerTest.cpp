@@ -91,6 +91,8 @@ protected:
     void TearDown() override {
         for (auto* l : listeners)
             engine::Director::getInstance()->getEventDispatcher()->removeEventListener(l);
+        listeners.clear(); // a case that sets up again must not remove these twice
+        events.clear();
         if (controller) controller->removeFromParent();
         controller = nullptr;
         RecordedScreenTest::TearDown();
