@@ -33,8 +33,6 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void keyBackClicked(engine::Event* event) override;
-    // The screen claims no touch: its entry box and buttons take their own.
-    bool onTouchBegan(engine::Touch*, engine::Event*) override { return false; }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
