@@ -70,8 +70,6 @@ void AwardEventPosterPopup::setDispData(std::int64_t card) {
 
 std::string AwardEventPosterPopup::posterPage(const std::string& pageTemplate, const std::string& url) {
     std::string page = pageTemplate;
-    // The address comes from the server's event data: put in as it is, a quote in it would
-    // end the attribute and write its own markup and script into the page.
     StrUtil::strReplace(page, "${IMAGE_URL}", WebViewUtil::escapeHtml(url));
     return page;
 }
