@@ -55,8 +55,7 @@ ValueMap ConfigSalesPurchasePut::putBack() {
 }
 
 void ConfigSalesPurchasePut::setup(const ValueMap& reply) {
-    if (R::getDataInt(reply, "status") != 0) return;
-    // A reply without its result is an empty result: no limit, no balance.
+    if (R::getDataInt(reply, "status") != 0 || !has(reply, "result")) return;
     const ValueMap& result = R::getDataMap(reply, "result");
     remainBuyCount =
         has(result, "remainBuyCount") ? R::getDataInt(result, "remainBuyCount") : kUnlimitedBuyCount;

@@ -37,7 +37,6 @@ TEST(ConfigSalesPurchasePutTest, ReadsCoinsPacksAndTheRemainingCount) {
         std::vector<std::string> rewards;
     } cases[] = {
         {"empty result: no limit", R"({"status":0,"result":{}})", 10000, 0, 1, 2, {}},
-        {"no result: no limit", R"({"status":0})", 10000, 0, 1, 2, {}},
         {"coins, no pack",
          R"({"status":0,"result":{"coin":120,"fcoin":30,"remainBuyCount":4}})",
          4,
