@@ -188,6 +188,17 @@ TEST_F(QuestMonsterTest, ResumeDataRoundTrip) {
     EXPECT_EQ(back->getConditionManager().getValue(kAbnormalConditionAddTurn), 2);
     EXPECT_EQ(hooked, 1);
 
+    // Counts at the ends of their range, as a resume file may hold them, count on without
+    // overflow at the next end of turn.
+    QuestMonster* extreme = enemy();
+    extreme->loadFromData(engine::ValueMap{{"remainTurnCount", engine::Value(1)},
+                                           {"attackTurnCount", engine::Value(2147483647)}});
+    extreme->decrementTurnCount();
+    EXPECT_EQ(extreme->getAttackTurnCount(), 2147483647);
+    extreme->loadFromData(engine::ValueMap{{"remainTurnCount", engine::Value(-2147483647 - 1)}});
+    extreme->decrementTurnCount();
+    EXPECT_LE(extreme->getRemainTurnCount(), 0);
+
     QuestMonster* empty = enemy();
     empty->addSpotActionOnce(9);
     empty->loadFromData(engine::ValueMap{});
