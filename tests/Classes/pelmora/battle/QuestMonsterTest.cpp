@@ -107,6 +107,20 @@ TEST_F(QuestMonsterTest, DamageStopsAtTheLowerLimitOrDefeats) {
     EXPECT_EQ(m->getHPValue(), 1000);
 }
 
+// An enemy made without its configuration reads as zero everywhere and changes nothing.
+TEST_F(QuestMonsterTest, AnEnemyWithoutItsConfigurationReadsZero) {
+    QuestMonster* m = QuestMonster::create(nullptr);
+    ASSERT_NE(m, nullptr);
+    m->resetData();
+    m->setRecovery(500);
+    EXPECT_EQ(m->getHPValue(), 0);
+    EXPECT_EQ(m->getHPMaxValue(), 0);
+    EXPECT_EQ(m->getStrength(), 0);
+    EXPECT_EQ(m->getDefense(), 0.0f);
+    EXPECT_EQ(m->getSkillDamageCutEffectId(1), 0);
+    EXPECT_FALSE(m->isRecoveryByTurn());
+}
+
 TEST_F(QuestMonsterTest, TurnsCountDownAndAddTurnDelays) {
     QuestMonster* m = enemy();
     m->setRemainTurnCount(1);
