@@ -63,7 +63,7 @@ void se(const char* cue) {
 }
 
 std::string capped(long long n, long long cap) {
-    return PartsBaseObj::longToStringWithComma(static_cast<long>(std::min(n, cap)), false);
+    return PartsBaseObj::longToStringWithComma(std::min(n, cap), false);
 }
 
 } // namespace

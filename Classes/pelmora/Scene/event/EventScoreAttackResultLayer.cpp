@@ -30,7 +30,7 @@ void sound(const char* cue) {
 }
 
 std::string comma(std::int64_t v) {
-    return PartsBaseReader::longToStringWithComma(static_cast<long>(v), false);
+    return PartsBaseReader::longToStringWithComma(v, false);
 }
 
 // Off the screen at once, gone at the end of the frame: the callback running in it ends first.

@@ -41,7 +41,7 @@ void se(const char* cue) {
 }
 
 std::string comma(long long n) {
-    return PartsBaseObj::longToStringWithComma(static_cast<long>(n), false);
+    return PartsBaseObj::longToStringWithComma(n, false);
 }
 
 int appConfig(PelmoraAppConfigKey key) {

@@ -212,8 +212,8 @@ void EventPuzzleMissionBoostItemSelectPopup::updateDispData(EventPuzzleMissionBo
         (row.costType == PuzzleBonusCostType::Ticket ? _ticketCost : _stoneCost) += row.costNum;
     }
     setNodeVisible("img_check", _useStone);
-    setText("txt_stone_count", longToStringWithComma(static_cast<long>(_stoneCount - _stoneCost), false));
-    setText("txt_ticket_count", longToStringWithComma(static_cast<long>(_ticketCount - _ticketCost), false));
+    setText("txt_stone_count", longToStringWithComma(_stoneCount - _stoneCost, false));
+    setText("txt_ticket_count", longToStringWithComma(_ticketCount - _ticketCost, false));
     setText("txt_start", lang(_stoneCost > 0 || _ticketCost > 0 ? "01860" : "01861"));
 }
 

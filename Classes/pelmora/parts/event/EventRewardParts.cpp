@@ -33,7 +33,7 @@ constexpr int kStory = 14;
 using cnlang::lang;
 
 std::string comma(long long value) {
-    return PartsBaseReader::longToStringWithComma(static_cast<long>(value), false);
+    return PartsBaseReader::longToStringWithComma(value, false);
 }
 
 // The voice actor of a card: the first casting row in key order that names it; none

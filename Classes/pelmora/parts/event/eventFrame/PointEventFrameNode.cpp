@@ -24,7 +24,7 @@ constexpr int kObjectTypeCard = 1;
 constexpr int kObjectTypeMemoryPiece = 16;
 
 std::string comma(long long value) {
-    return PartsBaseReader::longToStringWithComma(static_cast<long>(value), false);
+    return PartsBaseReader::longToStringWithComma(value, false);
 }
 
 } // namespace
