@@ -125,7 +125,7 @@ void AwardEventTopLayer::startPreloadResource() {
     initViewTargetCardInfo();
     ResourcePreloader* preloader = getResourcePreloader();
     for (const AwardTopViewCardInfo& info : viewCardInfoList)
-        preloader->registerCard(static_cast<long>(info.dispCardId), ResourcePreloader::FLAG_ALL, false);
+        preloader->registerCard(info.dispCardId, ResourcePreloader::FLAG_ALL, false);
     preloader->download(nullptr, false, true);
 }
 

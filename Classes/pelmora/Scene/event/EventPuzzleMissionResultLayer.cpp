@@ -72,8 +72,7 @@ void EventPuzzleMissionResultLayer::RewardInfo::init(const engine::ValueMap& map
         break;
     default:
         objectId = R::getDataLL(R::getDataMap(map, "mItem"), "itemId");
-        imagePath =
-            ConfigEvent::getImageName(static_cast<GameObjectType>(objectType), static_cast<long>(objectId));
+        imagePath = ConfigEvent::getImageName(static_cast<GameObjectType>(objectType), objectId);
         break;
     }
     text = PelmoraResourceUtil::createItemNameAndCountString(objectType, R::getDataLL(map, "count"), objectId,

@@ -133,8 +133,7 @@ bool PointEventFrameNode::dispNextReward() {
     else if (type == kObjectTypeMemoryPiece)
         setImg("img_memopi", PelmoraResourceUtil::getMemopiImagePath(id, 0));
     else
-        setImg("img_item",
-               ConfigEvent::getImageName(static_cast<GameObjectType>(type), static_cast<long>(id)));
+        setImg("img_item", ConfigEvent::getImageName(static_cast<GameObjectType>(type), id));
     return true;
 }
 
