@@ -23,6 +23,7 @@ protected:
     bool listIsRestricted(const std::vector<ConfigSupporter*>& supporters) const override;
     const char* memberSource() const override { return "Classes/CN/Ultimate/QuestSupporterList_Ultimate2"; }
     bool backsAtOnce() const override { return true; }
+    bool entryStopsOnOwnRootNode() const override { return true; }
     // The quest group's event ids are noted when the entry asks for the list (not by the update
     // frame's request) and written to the list with each reply, zeros too: a quest outside any
     // event is then a new event for the next one.

@@ -30,5 +30,6 @@ public:
 
     // The event mark is looked up even without "node_effect".
     void setMemopi(const MemopiThumbnailViewItem::Status& s);
-    void setStatus(const MemopiThumbnailViewItem::Status& s) { fillStatus(*this, s); }
+    // The memory-piece thumbnail's steps without its reset cell and support mark.
+    void setStatus(const MemopiThumbnailViewItem::Status& s) { fillStatus(*this, s, true); }
 };

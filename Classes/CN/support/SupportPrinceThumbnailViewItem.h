@@ -27,8 +27,9 @@ public:
     static ThumbnailViewItem* createFromFile(SupportThumbnailViewItemDelegate* delegate);
     const char* getTypeName() const override { return "SupportPrinceThumbnailViewItem"; }
 
-    // The prince thumbnail's steps, with the three setters below in place of its own.
-    void setStatus(const PrinceThumbnailViewItem::Status& s) { fillStatus(*this, s); }
+    // The prince thumbnail's steps without its reset cell and support mark, with the setters
+    // below in place of its own.
+    void setStatus(const PrinceThumbnailViewItem::Status& s) { fillStatus(*this, s, true); }
     // No before-evolution badge; the event mark is looked up even without "node_effect".
     void setPrince(const PrinceThumbnailViewItem::Status& s);
     // The owned card's style goes to the face's background "img_bk"; a face without one (the

@@ -62,6 +62,8 @@ void SupportPrinceThumbnailViewItem::applyPrinceStyle(const PrinceThumbnailViewI
     if (style != 0 && face) {
         const std::string path =
             PelmoraResourceUtil::getCardImagePath(style, PelmoraResourceUtil::CARD_IMAGE_SMALL);
+        // The shipped face has no "img_bk": written there alone the style would never show and a
+        // dressed prince would show its base card, so such a face takes it on its picture.
         face->setImg(face->getObject("img_bk") ? "img_bk" : "img_prince", path);
     }
     setNodeVisible("img_style", s.dispStyle && style != 0);

@@ -68,8 +68,10 @@ bool CameraUtil::startBGCamera() {
 void CameraUtil::stopBGCamera() {
     JniHelper::callStaticVoidMethod(kCamera, "stopCamera", "()V");
 }
-void CameraUtil::takePhoto() {
+bool CameraUtil::takePhoto() {
+    if (!has(kCamera, "takePicture", "()V")) return false;
     JniHelper::callStaticVoidMethod(kCamera, "takePicture", "()V");
+    return true;
 }
 std::string CameraUtil::getPhotoPath() {
     if (!has(kCamera, "getPhotoPath", "()Ljava/lang/String;")) return "callFailed";

@@ -35,7 +35,8 @@ public:
     // True when the Java side has the camera; the game then clears to transparent.
     static bool startBGCamera();
     static void stopBGCamera();
-    static void takePhoto();
+    // False when the Java side has no way to take one: no picture will be reported.
+    static bool takePhoto();
     static std::string getPhotoPath();
     static void resumePreview();
 };

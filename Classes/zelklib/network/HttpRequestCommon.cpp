@@ -195,6 +195,12 @@ void HttpRequestCommon::callConnectionCallback() {
     _startNotified = true;
 }
 
+bool HttpRequestCommon::isQueued(const engine::Ref* target) const {
+    for (const RequestQueue* entry : _queue)
+        if (target && entry->target == target) return true;
+    return false;
+}
+
 void HttpRequestCommon::inQueue() {
     if (_inFlight == 0) _elapsed = 0.f;
     ++_inFlight;

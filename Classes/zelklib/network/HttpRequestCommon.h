@@ -79,6 +79,8 @@ public:
 
     // State, for the connection indicator and tests.
     std::size_t queueSize() const { return _queue.size(); }
+    // Whether a request of that sender is on its way (sent and not yet answered).
+    bool isQueued(const engine::Ref* target) const;
     int getInFlightCount() const { return _inFlight; }
     float getElapsedTime() const { return _elapsed; }
 

@@ -203,7 +203,7 @@ private:
     void setSearchInputEnabled(bool enabled);
 
     std::int64_t _myAccountId = 0;
-    int _nextSceneType = 9;
+    int _nextSceneType = 0;
     PelmoraTableView* _tableView = nullptr;       // child of the screen
     ConfigFriendList* _friendList = nullptr;      // owned
     FriendSearch* _searchPage = nullptr;          // child of the screen

@@ -34,6 +34,7 @@
 #include "Classes/pelmora/tutorial/LessonLines.h"
 #include "Classes/pelmora/tutorial/SectionOverlay.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -315,10 +316,11 @@ void PlayerInfoLayer::playerInfoSetting() {
     if (_rows[8]) setItemValue(8, std::to_string(me.lv));
     if (_rows[9]) {
         const MPlayerLevel& level = MPlayerLevelDao::selectById(me.lv);
-        // The account's level is the reply's: the next one saturates at the int's top.
-        const int next = saturate::add(me.lv, 1);
-        const MPlayerLevel& target =
-            next > me.lv && MPlayerLevelDao::isById(next) ? MPlayerLevelDao::selectById(next) : level;
+        // The next level is the row's own plus one, saturated at the int's top.
+        const int next = saturate::add(level.playerLevel, 1);
+        const MPlayerLevel& target = next > level.playerLevel && MPlayerLevelDao::isById(next)
+                                         ? MPlayerLevelDao::selectById(next)
+                                         : level;
         if (me.exp < target.exp)
             setItemValue(9, PartsBaseReader::longToStringWithComma(
                                 static_cast<long>(saturate::sub(target.exp, me.exp)), false) +
@@ -352,6 +354,7 @@ void PlayerInfoLayer::birthdaySetButtonVisible(bool visible) {
 // ---- editing
 
 void PlayerInfoLayer::openPopup(int index) {
+    if (isProfileOnItsWay()) return;
     play("11001");
     if (index < 0 || index >= kRowCount || getChildByName(kEditPopupName)) return;
     CommonEditPopup* popup = CommonEditPopup::createPopup();
@@ -391,7 +394,7 @@ void PlayerInfoLayer::showMessage(const std::string& text) {
 }
 
 void PlayerInfoLayer::updateAccountData(int index, const std::string& text) {
-    if (index < 0 || index >= kRowCount || !_profileRequest) return;
+    if (index < 0 || index >= kRowCount || !_profileRequest || isProfileOnItsWay()) return;
     if (text == getItemValue(index)) return;
     const TAccount me = account();
     const char* path = nullptr;
@@ -427,9 +430,14 @@ void PlayerInfoLayer::updateAccountData(int index, const std::string& text) {
     _profileRequest->sendTo(path, false, false);
 }
 
+bool PlayerInfoLayer::isProfileOnItsWay() const {
+    return _profileRequest && HttpRequestCommon::getInstance()->isQueued(_profileRequest.get());
+}
+
 // ---- the birthday
 
 void PlayerInfoLayer::onClickedSettingButton(engine::Ref*, unsigned int) {
+    if (isProfileOnItsWay()) return;
     if (_birthdaySettinButton) _birthdaySettinButton->setEnabled(false);
     openBirthdaySetPopup(kBirthdayRow, 0, 0);
 }
@@ -533,6 +541,8 @@ void PlayerInfoLayer::eventConnectionEnd(std::string apiPath, engine::Ref* r) {
     default:
         break;
     }
+    // Without an account row the copy is the table's empty row: stored, it would add a row of
+    // account 0.
     if (copy.accountId != 0) TAccountDao::updateEntity(copy);
     _profileRequest->setUpdateType(ConfigProfile::UPDATE_NONE);
 }

@@ -98,6 +98,10 @@ private:
     engine::RefPtr<ConfigBeginnerLesson> _beginnerLessonRequest;
     engine::RefPtr<MStoryTextLoader> _storyTextLoader; // created for the first lesson text
     bool _tutorialScheduled = false;
+    // One profile edit at a time: a second sent on the same request while the first is on its
+    // way would overwrite the first's kind and path, and the first's reply would be stored as
+    // the second's field.
+    bool isProfileOnItsWay() const;
 
     // Replies, one member per request path.
     void sectionTutorialStartReply();

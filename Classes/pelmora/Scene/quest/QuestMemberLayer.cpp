@@ -308,9 +308,8 @@ void QuestMemberLayer::setupFriendSkill() {
             (!leader || it->second.seqNo < leader->seqNo))
             leader = &it->second;
     const MCardSkill* skill = leader ? &MCardSkillDao::selectById(leader->skillId) : nullptr;
-    // An assignment whose skill row is missing from the table has no name to show: the
-    // no-skill text, not "好友技能:" alone.
-    if (cardId != 0 && skill && skill->skillId != 0) {
+    // An assignment names the friend skill even when its skill row is missing (the empty row).
+    if (cardId != 0 && skill) {
         setText("txt_friend_skill", friendSkillLabel() + skill->skillName);
         setEllipsisText("txt_friend_skill_detail", skill->skillDetail, 1);
         const bool shortened = getText("txt_friend_skill_detail") != skill->skillDetail;
@@ -889,7 +888,10 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
                 playSe("11002");
                 leaveThroughCaption([] { changeTo(SCENE_TOP_PAGE); });
             });
-            viewSingleButtonPopup(getApiErrorMsg(apiPath, code, error), lang(_texts.timeOverButton), action,
+            const std::string message = timeOverReadsTheRequest()
+                                            ? getApiErrorMsg(apiPath, code, error, request)
+                                            : getApiErrorMsg(apiPath, code, error);
+            viewSingleButtonPopup(message, lang(_texts.timeOverButton), action,
                                   "OutOfQuestPlayableTimePopup");
             return;
         }
@@ -1043,14 +1045,18 @@ void QuestMemberLayer::eventConnectionError(std::string apiPath, engine::Ref* re
         {ConfigSectionTutorial::kFinishPath, &QuestMemberLayer::tutorialFinishError},
     };
     if (replytable::dispatch(*this, kTutorial, apiPath)) return;
-    // A failed deck save asks for the error popup once: asked twice, a second popup would stack
-    // on the first and its retry would send the same save again.
-    if (apiPath == ConfigDeckUpdate::RequestTag) {
+    const bool deckSave = apiPath == ConfigDeckUpdate::RequestTag;
+    if (deckSave) {
         _deckSaveOnItsWay = false;
-        hideLoadingLayer(0, 0);
+        if (deckSaveErrorOnce()) hideLoadingLayer(0, 0);
     }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
     enableControll();
+    // Asked again while the first is open, the base opens no second popup.
+    if (deckSave && !deckSaveErrorOnce()) {
+        hideLoadingLayer(0, 0);
+        PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    }
     // The lesson goes on to its next guide though this step was not recorded.
     if (_beginnerLesson && request == _beginnerLesson) runAfterGuideReport();
 }

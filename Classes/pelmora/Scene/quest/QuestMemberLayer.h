@@ -309,6 +309,12 @@ protected:
     // The back key on "SupportUserCardChangedPopup" cues before pressing its button (whose own
     // action cues too); false: the button's cue alone.
     virtual bool cuesBeforeCardChangedButton() const { return true; }
+    // A failed deck save: true hides the loading layer and asks for the error popup once; false
+    // asks for it, turns the controls on, hides the loading layer and asks for it again.
+    virtual bool deckSaveErrorOnce() const { return true; }
+    // The time-over popup's message also from the request (its screen text or the server's
+    // message); false: from the path and the codes alone.
+    virtual bool timeOverReadsTheRequest() const { return false; }
     // The caption's back returns to a quest list it came from, else to the supporter choice.
     virtual bool backsToQuestLists() const { return true; }
     // The skill popup shows one area chosen by the card's own skills; false: as the popup sets
@@ -347,29 +353,29 @@ private:
     const TUserDeck* shownDeck() const;
 
     std::vector<TUserDeck> _deckList;
-    int _shownDeckIndex = -1;
-    int _pendingDeckIndex = -1;
     LoopPageView* _pageView = nullptr; // child of "node_scroll"
-    bool _controlsEnabled = true;
-    bool _isPaging = false;
-    bool _isKeyquest = false;
+    int _shownDeckIndex = -1;
     QuestMemberRestrictionPopup::RestrictionInvalidInfo _restrictionInfo; // of the deck shown last
-    PartsBase* _restrictionPart = nullptr;   // child of "node_restriction_warning"
-    ConfigDeckUpdate* _deckUpdate = nullptr; // retained; the last automatic building
-    std::string _backgroundFile;             // under "images/backgrounds/"
-    int _areaGroupEffectId = 0;
+    bool _isPaging = false;
+    bool _controlsEnabled = true;
+    bool _isKeyquest = false;
     std::function<void()> _callbackOnCaptionEnd;
+    std::list<MStoryText> _lessonLines;              // the lesson's lines still to show
+    MStoryTextLoader* _storyTextLoader = nullptr;    // retained; made on first use
+    ConfigBeginnerLesson* _beginnerLesson = nullptr; // retained; made with the screen
     std::function<void()> _leaderSkillAction;
     std::function<void()> _friendSkillAction;
-    int _ticketUseCount = 0, _recoveryItemCount = 0, _recoveryCoinCount = 0;
+    ConfigDeckUpdate* _deckUpdate = nullptr; // retained; the last automatic building
     float _memberCellOffset = 0;
-    engine::Label* _dreamExplainLabel = nullptr;     // retained
-    std::vector<QuestMemberTableCell*> _cells;       // children of the pages, in page order
-    std::set<int> builtCellKeys;                     // deck index x 1000 + slot of the built member cells
-    ConfigBeginnerLesson* _beginnerLesson = nullptr; // retained; made with the screen
-    MStoryTextLoader* _storyTextLoader = nullptr;    // retained; made on first use
-    std::list<MStoryText> _lessonLines;              // the lesson's lines still to show
-    std::function<void()> _afterGuideReport;         // what waits for the step's report
+    std::vector<QuestMemberTableCell*> _cells; // children of the pages, in page order
+    std::set<int> builtCellKeys;               // deck index x 1000 + slot of the built member cells
+    int _pendingDeckIndex = -1;
+    PartsBase* _restrictionPart = nullptr; // child of "node_restriction_warning"
+    std::string _backgroundFile;           // under "images/backgrounds/"
+    int _areaGroupEffectId = 0;
+    int _ticketUseCount = 0, _recoveryItemCount = 0, _recoveryCoinCount = 0;
+    engine::Label* _dreamExplainLabel = nullptr; // retained
+    std::function<void()> _afterGuideReport;     // what waits for the step's report
     bool _guideReportPending = false;
     engine::RefPtr<ConfigScoreModeOrbCure> _orbCure; // made on the first orb recovery
     std::unique_ptr<PaidBalanceReload> _paidReload;  // the balances read again after a lost recovery

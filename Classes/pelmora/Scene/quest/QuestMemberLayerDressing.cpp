@@ -109,9 +109,8 @@ void QuestMemberLayer::startPreloadResource() {
     if (!preloader) return;
     preloader->registerDeckMemberAll(ResourcePreloader::FLAG_CPK);
     const TUserCard& supporter = ConfigQuest::getInstance()->configSupporter.supportCardDto;
-    if (supporter.cardId != 0)
-        preloader->registerCard(static_cast<long>(CardStyleLogic::getDispCardId(supporter)),
-                                ResourcePreloader::FLAG_CPK, false);
+    preloader->registerCard(static_cast<long>(CardStyleLogic::getDispCardId(supporter)),
+                            ResourcePreloader::FLAG_CPK, false);
     // A screen that shows no area background has none to fetch.
     if (dressesForTheQuest()) {
         const std::int64_t areaId =

@@ -163,6 +163,8 @@ void QuestMemberLayer_Ultimate::tintStartButton(const engine::Color3B& tint) {
 
 void QuestMemberLayer_Ultimate::onEnter() {
     QuestMemberLayer::onEnter();
+    // A wrapper of a layout the base layer read itself: the screen's nodes are not its own.
+    if (m_rootNode) return;
     for (const char* node :
          {"node_finish", "node_all_drop", "txt_comboSkill", "txt_comboSkillDetail", "btn_skill", "txt_skill"})
         setNodeVisible(node, false);

@@ -60,6 +60,8 @@ protected:
     bool lessonArrowReusesOverlay() const override { return false; }
     bool dressesForTheQuest() const override { return false; }
     bool cuesBeforeCardChangedButton() const override { return false; }
+    bool deckSaveErrorOnce() const override { return false; }
+    bool timeOverReadsTheRequest() const override { return true; }
     bool backsToQuestLists() const override { return false; }
     bool choosesSkillAreaByCard() const override { return true; }
     int storySceneBeforeBattle(const MQuest& played, std::int64_t userCardId) const override {

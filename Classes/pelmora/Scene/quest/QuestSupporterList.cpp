@@ -168,6 +168,7 @@ bool QuestSupporterList::isFinishedPreloadResource() {
 void QuestSupporterList::onEnter() {
     PelmoraCoreLayer::onEnter();
     _isSelectAttrVisible = true;
+    if (entryStopsOnOwnRootNode() && m_rootNode) return;
     auto menu = [this](PelmoraSceneType type) {
         leaveThroughCaption(
             [type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); });
@@ -185,7 +186,8 @@ void QuestSupporterList::onEnter() {
     _configSupporterList->setDelegate(this);
     _configSupporterList->_currentTab =
         QuestSupporterLogic::getActiveTabTypeIndex(static_cast<long>(quest->questId));
-    createTableView(questSupporters());
+    const std::vector<ConfigSupporter*> supporters = questSupporters();
+    createTableView(std::list<ConfigSupporter*>(supporters.begin(), supporters.end()));
 
     for (const char* n : {"node_tabs", "supporter_list_tab", "node_update_frame", "node_no_support_message"})
         setNodeVisible(n, false);
@@ -258,7 +260,8 @@ std::vector<ConfigSupporter*> QuestSupporterList::questSupporters() const {
     return QuestSupporterLogic::getQuestSupporter(true);
 }
 
-void QuestSupporterList::createTableView(const std::vector<ConfigSupporter*>& supporters) {
+void QuestSupporterList::createTableView(std::list<ConfigSupporter*> list) {
+    const std::vector<ConfigSupporter*> supporters(list.begin(), list.end());
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const bool full = DefineFunc::getInstance()->isFullScreen();
     const long questId = static_cast<long>(ConfigQuest::getInstance()->questId);

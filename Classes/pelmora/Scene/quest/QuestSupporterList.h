@@ -4,6 +4,7 @@
 // quest in play and goes on to the party screen.
 #include <array>
 #include <functional>
+#include <list>
 #include <vector>
 
 #include "Classes/pelmora/navigation/QuestSupporterListParameter.h"
@@ -40,11 +41,8 @@ public:
     void setDispData(const engine::ValueMap&) {}
 
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
     void onExit() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
-                                                               const char* name) override;
     void startPreloadResource() override;
     bool isFinishedPreloadResource() override;
     void buildViews() override {}
@@ -53,12 +51,15 @@ public:
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    virtual void createTableView(std::list<ConfigSupporter*> supporters);
+    void onEnterTransitionDidFinish() override;
     void pressedBack(Caption* caption) override;
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
     void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
 
-    void createTableView(const std::vector<ConfigSupporter*>& supporters);
     void showList();
     void receiveSupportList(float);
     // Starts this screen's section tutorial, or finishes the quest list's, when due.
@@ -114,6 +115,9 @@ protected:
     // the list is shown.
     virtual void supportListSent(ConfigSupporterList&) {}
     virtual void supportListReplied(ConfigSupporterList&) {}
+    // Whether the entry stops after its first step when the base layer read the layout itself
+    // (a wrapper whose nodes are not the screen's own).
+    virtual bool entryStopsOnOwnRootNode() const { return false; }
 
 private:
     void supportListReply();
@@ -127,24 +131,24 @@ private:
     QuestSupporterListCell* firstShownCell() const;
     std::vector<ConfigSupporter*> questSupporters() const;
 
-    AbstractListboxView* _listView = nullptr;               // child of _nodeList
-    PartsBase* _updateFramePart = nullptr;                  // retained
-    engine::Node* _nodeList = nullptr;                      // retained
-    ConfigSupporterList* _configSupporterList = nullptr;    // not owned
-    QuestSupporterListParameter* _sceneParameter = nullptr; // not owned
-    std::vector<ConfigSupporter*> _shown;                   // not owned: entries of ConfigSupporterList
+    AbstractListboxView* _listView = nullptr;            // child of _nodeList
+    PartsBase* _restrictionMessagePart = nullptr;        // child of "node_restriction_message"
+    PartsBase* _updateFramePart = nullptr;               // retained
+    engine::Node* _nodeList = nullptr;                   // retained
+    ConfigSupporterList* _configSupporterList = nullptr; // not owned
+    ConfigOthersAttributeSupport* _configOthersAttributeSupport = nullptr; // retained; made on first use
     double _requestTime = 0;
     bool _isTouchInList = false;
     bool _isUpdateFrameShown = false;
     engine::Vec2 _touchStartPos;
     std::function<void()> _callbackOnCaptionEnd;
+    QuestSupporterListParameter* _sceneParameter = nullptr; // not owned
     bool _isButtonEnable = true;
-    PartsBase* _restrictionMessagePart = nullptr; // child of "node_restriction_message"
-    ConfigOthersAttributeSupport* _configOthersAttributeSupport = nullptr; // retained; made on first use
     bool _isUpdateFrameDisabled = false;
     bool _isNpcOnly = false;
     bool _hasSupporter = false;
     bool _isSelectAttrVisible = true;
     int _selectAttrType = 0;
+    std::vector<ConfigSupporter*> _shown; // not owned: entries of ConfigSupporterList
     int _builtTab = kDefaultTab;
 };

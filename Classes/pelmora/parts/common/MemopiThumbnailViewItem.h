@@ -113,12 +113,13 @@ protected:
 
     // setStatus's steps in their order, with the face of Item: a subclass with a face setter
     // of its own hands itself in from its own setStatus.
-    template <class Item> static void fillStatus(Item& item, const Status& s) {
+    // The support decks' items run their own list: no reset cell to leave, no support mark.
+    template <class Item> static void fillStatus(Item& item, const Status& s, bool supportDeckList = false) {
         MemopiThumbnailViewItem& self = item;
-        self.setExtraMode(EXTRA_MODE_NONE);
+        if (!supportDeckList) self.setExtraMode(EXTRA_MODE_NONE);
         item.setMemopi(s);
         self.setMemopiStatus(s);
-        self.setIconMarks(s);
+        self.setIconMarks(s, !supportDeckList);
         // Only piece cells have the setting mark, drawn before the badge.
         self.setSettingIcon(s);
         self.setListMarks(s, s.samePieceMessage, kPieceTexts);

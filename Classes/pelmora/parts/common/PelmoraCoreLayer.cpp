@@ -630,6 +630,7 @@ void PelmoraCoreLayer::sendRetry(engine::Ref* request) {
     // Only an orphan comes to the screen.
     if (!config->getDelegate()) config->setDelegate(this);
     config->setRetryFlg(true);
+    requestAboutToBeSentAgain(request);
     if (config->retryRequest()) requestSentAgain(request);
 }
 

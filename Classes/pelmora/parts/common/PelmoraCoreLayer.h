@@ -352,6 +352,9 @@ protected:
     // Told once sendRetry has sent the request again (from the error popup or by itself): a
     // screen that waits for that reply before taking presses waits again.
     virtual void requestSentAgain(engine::Ref* request) {}
+    // Told just before sendRetry sends the request again: a screen that dropped what the request
+    // sends hands it back.
+    virtual void requestAboutToBeSentAgain(engine::Ref* request) {}
     void playDecideSE();
     // Closes the named child popup with "11002"; false when there is none.
     bool closeChildPopup(const std::string& name);

@@ -112,13 +112,14 @@ public:
 protected:
     // setStatus's steps in their order, with the face, style, status line and slot badge of Item: a
     // subclass with setters of its own hands itself in from its own setStatus.
-    template <class Item> static void fillStatus(Item& item, const Status& s) {
+    // The support decks' items run their own list: no reset cell to leave, no support mark.
+    template <class Item> static void fillStatus(Item& item, const Status& s, bool supportDeckList = false) {
         PrinceThumbnailViewItem& self = item;
-        self.setExtraMode(EXTRA_MODE_NONE);
+        if (!supportDeckList) self.setExtraMode(EXTRA_MODE_NONE);
         item.setPrince(s);
         item.applyPrinceStyle(s);
         item.setPrinceStatus(s);
-        self.setIconMarks(s);
+        self.setIconMarks(s, !supportDeckList);
         self.setListMarks(s, s.samePrinceMessage, kPrinceTexts);
         // The leader badge goes over everything else.
         item.setSlotNo(s);

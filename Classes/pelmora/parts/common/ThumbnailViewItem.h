@@ -114,8 +114,9 @@ protected:
         const char* sameMessage;
         const char* overCostMessage;
     };
-    // Evolution light through the selected mark, in drawing order.
-    template <class S> void setIconMarks(const S& s) {
+    // Evolution light through the selected mark, in drawing order; the support mark only where
+    // the item's list has one.
+    template <class S> void setIconMarks(const S& s, bool supportMark = true) {
         setEvolutionLight(s);
         setSkillUpIcon(s);
         setLimitBreakIcon(s);
@@ -125,7 +126,7 @@ protected:
         setBattleMemberIcon(s);
         setProfilekIcon(s);
         setFavoriteIcon(s);
-        setSupportIcon(s);
+        if (supportMark) setSupportIcon(s);
         setSelectedImage(s);
         setSelectedIcon(s);
     }

@@ -33,10 +33,10 @@ public:
     float getStepTime() const { return turnDuration; }
     bool isSwipingNow() const { return isSwiping; }
 
-    bool getSkipEmptyNode() const { return SkipEmptyNode; }
-    void setSkipEmptyNode(bool skip) { SkipEmptyNode = skip; }
-    bool getEnableSwipe() const { return EnableSwipe; }
-    void setEnableSwipe(bool enable) { EnableSwipe = enable; }
+    virtual bool getSkipEmptyNode() const { return SkipEmptyNode; }
+    virtual void setSkipEmptyNode(bool skip) { SkipEmptyNode = skip; }
+    virtual bool getEnableSwipe() const { return EnableSwipe; }
+    virtual void setEnableSwipe(bool enable) { EnableSwipe = enable; }
 
     void setCallbackOnSwipeBegan(Callback f) { onSwipeBegan = std::move(f); }
     void setCallbackOnSwipeEnded(Callback f) { onSwipeEnded = std::move(f); }

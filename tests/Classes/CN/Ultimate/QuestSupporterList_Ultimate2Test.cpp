@@ -25,6 +25,7 @@
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/zelklib/utils/TimeUtil.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -233,6 +234,76 @@ TEST_F(QuestSupporterList_Ultimate2Screen, OnlyTheEntrysRequestNotesTheEventIds)
     frames(60);
     EXPECT_EQ(list->_planEventId, 0);
     EXPECT_EQ(list->_eventCoinId, 0);
+}
+
+// The entry asks for the list when it is forced, when the quest's event is another, or when the
+// interval has passed (strictly) or a battle came between while the interval applies; else it
+// shows the kept list and asks nothing.
+TEST_F(QuestSupporterList_Ultimate2Screen, TheEntryAsksForTheListOnlyWhenItIsStale) {
+    config("interval_get_support", "600");
+    struct Case {
+        const char* what;
+        double age; // seconds since the kept list was fetched
+        bool forced, afterBattle, otherEvent, intervalApplies;
+        int asked;
+    };
+    const Case cases[] = {
+        {"fresh", 10, false, false, false, true, 0},
+        {"forced", 10, true, false, false, true, 1},
+        {"another event", 10, false, false, true, true, 1},
+        {"past the interval", 700, false, false, false, true, 1},
+        {"after a battle", 10, false, true, false, true, 1},
+        {"past the interval, not applying", 700, false, false, false, false, 0},
+        {"after a battle, not applying", 10, false, true, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConfigSupporterList* list = ConfigSupporterList::getInstance();
+        list->_planEventId = c.otherEvent ? 4 : 5;
+        list->_eventCoinId = 6;
+        list->_commonListTime = TimeUtil::getTime() - c.age;
+        list->_forceRefresh = c.forced;
+        list->_refreshAfterBattle = c.afterBattle;
+        list->_intervalApplies = c.intervalApplies;
+        server->clearRequests();
+        ASSERT_NE(open(), nullptr);
+        EXPECT_EQ(asked(), c.asked);
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(2);
+    }
+}
+
+// A wrapper of a layout the base layer read itself is not the screen: its entry builds no list,
+// takes no supporter list and asks nothing; the quest's own choice builds its list all the same.
+TEST_F(QuestSupporterList_Ultimate2Screen, AWrappedLayoutBuildsNothingOnEntry) {
+    struct WrappedChallenge : QuestSupporterList_Ultimate2 {
+        using CoreLayer::setRootNode;
+    };
+    struct WrappedQuest : QuestSupporterList {
+        using CoreLayer::setRootNode;
+    };
+    engine::RefPtr<WrappedChallenge> challenge(engine::createAutoreleased<WrappedChallenge>());
+    engine::RefPtr<WrappedQuest> quest(engine::createAutoreleased<WrappedQuest>());
+    ASSERT_NE(challenge, nullptr);
+    ASSERT_NE(quest, nullptr);
+    engine::Node* running = engine::Director::getInstance()->getRunningScene();
+
+    challenge->setRootNode(engine::Node::create(), CoreLayer::kLayoutStudio);
+    running->addChild(challenge.get());
+    frames(10);
+    EXPECT_EQ(challenge->getListView(), nullptr);
+    EXPECT_NE(ConfigSupporterList::getInstance()->getDelegate(), challenge.get());
+    EXPECT_EQ(asked(), 0);
+    challenge->removeFromParent();
+    frames(2);
+
+    quest->setRootNode(engine::Node::create(), CoreLayer::kLayoutStudio);
+    running->addChild(quest.get());
+    frames(2);
+    EXPECT_NE(quest->getListView(), nullptr);
+    quest->removeFromParent();
+    frames(2);
 }
 
 // A puzzle mission left set before the entry does not lead on: a choice goes to the challenge's

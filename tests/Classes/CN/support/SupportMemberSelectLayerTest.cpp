@@ -141,6 +141,34 @@ TEST_F(SupportMemberSelectLayerTest, BackKeyClosesTheNameListThenThePopupThenLea
     EXPECT_TRUE(layer->hasCaptionEndAction());
 }
 
+// A failed save: its error shown, OK stays off and sends nothing more, and the back key still
+// closes the error and then leads out.
+TEST_F(SupportMemberSelectLayerTest, AFailedSaveLeavesOkOffAndTheWayOut) {
+    ASSERT_NE(open(1), nullptr);
+    layer->callbackOnClick(item(1002));
+    server->setReply("card/support/setAttrSupport",
+                     R"({"status":3,"errorCode":500,"result":{"closeAble":true}})");
+    auto* ok = dynamic_cast<engine::ControlButton*>(layer->getObject("_okButton"));
+    ASSERT_NE(ok, nullptr);
+    layer->onClickedOkButton(ok, 0);
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            PelmoraPopupBase* p = layer->getCurrentPopup();
+            return p && p->getState() == PelmoraPopupBase::kOpen;
+        },
+        std::chrono::seconds(5)));
+    EXPECT_FALSE(ok->isEnabled());
+    layer->onClickedOkButton(ok, 0);
+    waitIdle();
+    EXPECT_EQ(sent(), 1);
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !layer->getCurrentPopup() || !layer->getCurrentPopup()->isOpen(); },
+                          std::chrono::seconds(5)));
+    EXPECT_FALSE(layer->hasCaptionEndAction());
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(layer->hasCaptionEndAction());
+}
+
 // Confirming the sort popup with a change says so and closes the popup; without a change it
 // only closes.
 TEST_F(SupportMemberSelectLayerTest, AConfirmedSortSaysSoOnlyWhenItChangedSomething) {

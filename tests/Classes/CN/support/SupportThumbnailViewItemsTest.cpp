@@ -16,10 +16,23 @@
 #include "Classes/pelmora/parts/common/MemopiFaceMini.h"
 #include "Classes/pelmora/parts/common/PrinceFaceMini.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
+#include "engine/events/Input.h"
+#include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
+
+// A page view that only counts the moves that reach it.
+class CountingPageView : public ImprovedPageView {
+public:
+    bool onTouchBegan(engine::Touch*, engine::Event*) override { return true; }
+    void onTouchMoved(engine::Touch*, engine::Event*) override { ++moved; }
+    void onTouchEnded(engine::Touch*, engine::Event*) override {}
+    void handlePressLogic(engine::Touch*) override {}
+    int moved = 0;
+};
 
 class SupportThumbnailViewItemsTest : public screenfixture::ScreenRequestTest {
 protected:
@@ -199,6 +212,67 @@ TEST_F(SupportThumbnailViewItemsTest, ADressedPrinceShowsItsStyle) {
                                                                                    1, false, false));
     EXPECT_NE(face->getObject("img_prince")->getMissingArt(), style);
     EXPECT_FALSE(item->getNodeVisible("img_style"));
+}
+
+// A support item's status draws its own marks only: the reset cells of the shared thumbnail are
+// left as they stand.
+TEST_F(SupportThumbnailViewItemsTest, TheStatusLeavesTheResetCellsAsTheyStand) {
+    candidates();
+    const TUserSupport none;
+    auto* prince = dynamic_cast<SupportPrinceThumbnailViewItem*>(
+        SupportPrinceThumbnailViewItem::createFromFile(nullptr));
+    auto* piece = dynamic_cast<SupportMemopiThumbnailViewItem*>(
+        SupportMemopiThumbnailViewItem::createFromFile(nullptr));
+    ASSERT_NE(prince, nullptr);
+    ASSERT_NE(piece, nullptr);
+    for (PartsBase* item : {static_cast<PartsBase*>(prince), static_cast<PartsBase*>(piece)}) {
+        item->setNodeVisible("_defaultNode", false);
+        item->setNodeVisible("_extraNode", true);
+    }
+    prince->setStatus(SupportPrinceThumbnailViewItem::Status::createDeckSelectStatus(102, 0, 0, none, 0,
+                                                                                     false, 1, false, false));
+    piece->setStatus(SupportMemopiThumbnailViewItem::Status::createDeckSelectStatus(202, 0, 0, none, 0, false,
+                                                                                    1, false, true));
+    for (PartsBase* item : {static_cast<PartsBase*>(prince), static_cast<PartsBase*>(piece)}) {
+        SCOPED_TRACE(item->getTypeName());
+        ASSERT_NE(item->getObject("_extraNode"), nullptr);
+        EXPECT_FALSE(item->getNodeVisible("_defaultNode"));
+        EXPECT_TRUE(item->getNodeVisible("_extraNode"));
+    }
+}
+
+// With the direction lock, a support thumbnail's first move past 10 points only fixes the drag's
+// axis: the page view gets the later sideways moves, and none across.
+TEST_F(SupportThumbnailViewItemsTest, TheFirstLockedMoveOnlyFixesTheAxis) {
+    engine::RefPtr<CountingPageView> page(engine::createAutoreleased<CountingPageView>());
+    ASSERT_NE(page.get(), nullptr);
+    engine::RefPtr<SupportThumbnailViewItemDelegate> delegate(SupportThumbnailViewItemDelegate::create());
+    delegate->getPageView = [&page]() -> ImprovedPageView* { return page.get(); };
+    delegate->isDirectionLock = [] { return true; };
+    delegate->isPageViewPress = [] { return true; };
+    for (const bool prince : {true, false}) {
+        SCOPED_TRACE(prince ? "prince" : "memory piece");
+        ThumbnailViewItem* item = prince ? SupportPrinceThumbnailViewItem::createFromFile(delegate.get())
+                                         : SupportMemopiThumbnailViewItem::createFromFile(delegate.get());
+        ASSERT_NE(item, nullptr);
+        item->setButtonEnabled(true);
+        item->setPosition(engine::Vec2(100, 200));
+        engine::Director::getInstance()->getRunningScene()->addChild(item);
+        frames(1);
+        engine::Node* button = item->getObject("btn_select");
+        ASSERT_NE(button, nullptr);
+        const engine::Vec2 at = button->getParent()->convertToWorldSpace(button->getPosition());
+        page->moved = 0;
+        engine::input::touchBegan(1, at.x, at.y);
+        engine::input::touchMoved(1, at.x + 30, at.y);
+        EXPECT_EQ(page->moved, 0) << "the first move decides only";
+        engine::input::touchMoved(1, at.x + 35, at.y);
+        engine::input::touchMoved(1, at.x + 36, at.y + 60);
+        engine::input::touchEnded(1, at.x + 36, at.y + 60);
+        EXPECT_EQ(page->moved, 1);
+        item->removeFromParent();
+        frames(1);
+    }
 }
 
 } // namespace

@@ -266,6 +266,12 @@ TEST(ConfigSectionTutorialKeys, ScreensHaveTheirStoryUnitKeys) {
         {SCENE_PARTY_TOP, 2, "SCENE_PARTY_TOP"},
         {SCENE_QUEST_LIST, 0, ""},
         {SCENE_LOGIN_BONUS, 0, ""},
+        // A row with one key gives it for any option code; a row per option gives none.
+        {SCENE_FRIEND, 4, "SCENE_FRIEND"},
+        {SCENE_DECK_TOP, -1, "SCENE_DECK_TOP"},
+        {SCENE_NEW_STORY_LIST, 9, "SCENE_QUEST_LIST"},
+        {SCENE_TOP_PAGE, 4, ""},
+        {SCENE_PRINCE_TOP, -1, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ConfigSectionTutorial::getSceneTypeString(c.scene, c.option), c.key)

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
 #include "Classes/pelmora/data/TBeginnerLessonDao.h"
 #include "Classes/pelmora/data/TBeginnerLessonStatusDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
@@ -182,6 +183,59 @@ TEST_F(BeginnerLessonInfoRepositoryTest, DistributionNumbersKeepTheirRangeAndIds
         EXPECT_EQ(list[0].objectId, c.objectId);
         EXPECT_EQ(list[0].count, c.count);
     }
+}
+
+// A whole lesson-top reply: the voices from their rows (a missing one gives empty texts and
+// 0), the missions, the first reward only, a lesson status that clears the all-lesson flag, the
+// card row of a distribution from either holder, and a grant status that a later reply without
+// one puts back to 0.
+TEST_F(BeginnerLessonInfoRepositoryTest, AWholeLessonTopReply) {
+    MVoice voice;
+    voice.voiceId = 71;
+    voice.voiceText = "hello";
+    voice.voiceFileId = "v71";
+    voice.charaFaceId = 4;
+    MVoiceDao::updateEntity(voice);
+    using V = engine::Value;
+    using M = engine::ValueMap;
+    const auto cardEntry = [](const char* holder, const char* userCardId) {
+        return V(M{{"objectType", V(1)},
+                   {"count", V(1)},
+                   {holder, V(M{{"tUserCard", V(M{{"userCardId", V(userCardId)}, {"cardId", V("8")}})}})}});
+    };
+    M result{{"beginnerLessonId", V(2)},
+             {"leftCardVoiceId", V("71")},
+             {"rightCardVoiceId", V("72")},
+             {"lessonStatus", V(1)},
+             {"itemGrantStatus", V(2)},
+             {"missionInforDtoList", V(engine::ValueVector{V(M{{"seq", V(1)}, {"message", V("m1")}}),
+                                                           V(M{{"seq", V(2)}, {"message", V("m2")}})})},
+             {"rewardDtoList", V(engine::ValueVector{V(M{{"i", V("5")}, {"o", V(2)}, {"c", V(3)}}),
+                                                     V(M{{"i", V("6")}, {"o", V(1)}, {"c", V(9)}})})},
+             {"distributeDtoList",
+              V(engine::ValueVector{cardEntry("cardGameObject", "901"), cardEntry("card", "902")})}};
+    repo()->setupLessonInfo(M{{"result", V(result)}});
+    EXPECT_EQ(repo()->getLeftCardVoiceText(), "hello");
+    EXPECT_EQ(repo()->getLeftCardVoiceFileId(), "v71");
+    EXPECT_EQ(repo()->getLeftCardCharaFaceId(), 4);
+    EXPECT_EQ(repo()->getRightCardVoiceText(), "");
+    EXPECT_EQ(repo()->getRightCardVoiceFileId(), "");
+    EXPECT_EQ(repo()->getRightCardCharaFaceId(), 0);
+    ASSERT_EQ(repo()->getMissionInfoList().size(), 2u);
+    EXPECT_EQ(repo()->getMissionInfoList()[1].message, "m2");
+    EXPECT_EQ(repo()->getRewardInfo().objectId, 5);
+    EXPECT_EQ(repo()->getRewardInfo().count, 3);
+    EXPECT_FALSE(repo()->getAllLessonRewardReceiveFlg());
+    EXPECT_EQ(repo()->getItemGrantStatus(), 2);
+    const auto list = repo()->getDistributionInfoList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].card.userCardId, 901);
+    EXPECT_EQ(list[1].card.userCardId, 902);
+
+    result.erase("itemGrantStatus");
+    repo()->setupLessonInfo(M{{"result", V(result)}});
+    EXPECT_EQ(repo()->getItemGrantStatus(), 0);
+    MVoiceDao::destroyInstance();
 }
 
 } // namespace

@@ -80,11 +80,11 @@ void FavoritePrinceStudioLayer::checkPermessionAndToggleCamera() {
         return;
     }
     dropPermissionListeners();
-    dispatcher()->addCustomEventListener(kGranted, [this](engine::EventCustom*) {
+    listenFor(kGranted, [this](engine::EventCustom*) {
         dropPermissionListeners();
         toggleCamera();
     });
-    dispatcher()->addCustomEventListener(kDenied, [this](engine::EventCustom*) {
+    listenFor(kDenied, [this](engine::EventCustom*) {
         dropPermissionListeners();
         showPopupPermessionDenied();
     });
@@ -99,7 +99,7 @@ void FavoritePrinceStudioLayer::resetCameraBusyLater() {
 
 void FavoritePrinceStudioLayer::awaitSurfaceGone(std::function<void()> then) {
     dispatcher()->removeCustomEventListeners(kSurfaceGone);
-    dispatcher()->addCustomEventListener(kSurfaceGone, [this, then](engine::EventCustom*) {
+    listenFor(kSurfaceGone, [this, then](engine::EventCustom*) {
         dispatcher()->removeCustomEventListeners(kSurfaceGone);
         resetCameraBusyLater();
         if (then) then();
@@ -117,8 +117,9 @@ void FavoritePrinceStudioLayer::toggleCamera() {
     } else {
         isCameraBusy = true;
         dispatcher()->removeCustomEventListeners(kPreviewStarted);
-        dispatcher()->addCustomEventListener(kPreviewStarted, [this](engine::EventCustom*) {
+        listenFor(kPreviewStarted, [this](engine::EventCustom*) {
             dispatcher()->removeCustomEventListeners(kPreviewStarted);
+            awaitingPreview = false;
             resetCameraBusyLater();
             setNodeVisible("img_background", false);
         });
@@ -128,6 +129,7 @@ void FavoritePrinceStudioLayer::toggleCamera() {
             resetCameraBusy(0);
             return;
         }
+        awaitingPreview = true;
         if (list) list->selectedId = FavoritePrinceStudioLogic::getInstance()->getBackgroundIdCamera();
     }
     isCameraOn = !isCameraOn;
@@ -153,12 +155,27 @@ void FavoritePrinceStudioLayer::resetCameraBusy(float) {
 void FavoritePrinceStudioLayer::saveWithPhoto() {
     isCameraBusy = true;
     dispatcher()->removeCustomEventListeners(kTookPhoto);
-    dispatcher()->addCustomEventListener(
-        kTookPhoto, [this](engine::EventCustom* event) { eventHandlerTookPhoto(event); });
-    CameraUtil::takePhoto();
+    listenFor(kTookPhoto, [this](engine::EventCustom* event) { eventHandlerTookPhoto(event); });
+    awaitingPhoto = true;
+    // A Java side that cannot take a picture never reports one.
+    if (!CameraUtil::takePhoto()) endPhotoWait();
+}
+
+void FavoritePrinceStudioLayer::endPhotoWait() {
+    awaitingPhoto = false;
+    dispatcher()->removeCustomEventListeners(kTookPhoto);
+    resetCameraBusy(0);
+    showPhotoNotWritten();
+}
+
+void FavoritePrinceStudioLayer::endPreviewWait() {
+    awaitingPreview = false;
+    dispatcher()->removeCustomEventListeners(kPreviewStarted);
+    resetCameraBusy(0);
 }
 
 void FavoritePrinceStudioLayer::eventHandlerTookPhoto(engine::EventCustom*) {
+    awaitingPhoto = false;
     dispatcher()->removeCustomEventListeners(kTookPhoto);
     CameraUtil::stopBGCamera();
     isCameraBusy = true;
@@ -242,24 +259,22 @@ void FavoritePrinceStudioLayer::sharePhoto(CommonDoubleButtonPopup* popup, const
         AndroidPermissionUtil::verifyPermission(AndroidPermissionUtil::WRITE_EXTERNAL_STORAGE)) {
         dispatcher()->removeCustomEventListeners(kShared);
         dispatcher()->removeCustomEventListeners(kShareFailed);
-        dispatcher()->addCustomEventListener(kShared,
-                                             [this](engine::EventCustom*) { showShareResult(true); });
-        dispatcher()->addCustomEventListener(kShareFailed,
-                                             [this](engine::EventCustom*) { showShareResult(false); });
+        listenFor(kShared, [this](engine::EventCustom*) { showShareResult(true); });
+        listenFor(kShareFailed, [this](engine::EventCustom*) { showShareResult(false); });
         setNodeVisible("_uiNode", true);
         engine::RefPtr<CommonDoubleButtonPopup> keep(popup);
         runAction(engine::Sequence::create(engine::DelayTime::create(kShareCloseDelay),
                                            engine::CallFunc::create([keep] { keep->close(); })));
-        dispatcher()->addCustomEventListener(kDenied, denied);
+        listenFor(kDenied, denied);
         // The platform's share sheet takes the text and the photo.
         TwitterLauncher::openTweetDialog(text.c_str(), path.c_str());
     } else {
         popup->close();
-        dispatcher()->addCustomEventListener(kGranted, [this](engine::EventCustom*) {
+        listenFor(kGranted, [this](engine::EventCustom*) {
             dropPermissionListeners();
             setNodeVisible("_uiNode", true);
         });
-        dispatcher()->addCustomEventListener(kDenied, denied);
+        listenFor(kDenied, denied);
         AndroidPermissionUtil::requestPermission(AndroidPermissionUtil::WRITE_EXTERNAL_STORAGE);
     }
     if (isCameraOn) CameraUtil::resumePreview();

@@ -100,6 +100,17 @@ FavoritePrinceStudioLayer::FavoritePrinceStudioLayer() {
 
 FavoritePrinceStudioLayer::~FavoritePrinceStudioLayer() {
     if (openApi && openApi->getDelegate() == this) openApi->setDelegate(nullptr);
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    for (const engine::RefPtr<engine::EventListenerCustom>& listener : addedListeners)
+        dispatcher->removeEventListener(listener.get());
+}
+
+engine::EventListenerCustom*
+FavoritePrinceStudioLayer::listenFor(const char* event, std::function<void(engine::EventCustom*)> handler) {
+    engine::EventListenerCustom* listener =
+        engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(event, handler);
+    if (listener) addedListeners.emplace_back(listener);
+    return listener;
 }
 
 FavoritePrinceStudioLayer*
@@ -440,6 +451,16 @@ void FavoritePrinceStudioLayer::moveToFavoritePrinceSelectScene() {
 }
 
 void FavoritePrinceStudioLayer::keyBackClicked(engine::Event*) {
+    // A camera answer that does not come would hold the studio for good: the back key gives up
+    // waiting, as if nothing was taken or started (nothing is spent).
+    if (awaitingPhoto) {
+        endPhotoWait();
+        return;
+    }
+    if (awaitingPreview) {
+        endPreviewWait();
+        return;
+    }
     if (!isTouchable()) return;
     if (currentPopup && currentPopup->isOpen()) {
         play("11002");
@@ -771,12 +792,13 @@ void FavoritePrinceStudioLayer::shutterAnimCallback(PartsBase* part) {
         photo->setScale(1.0f);
         photo->setPosition(position);
     }
-    // The popup is laid out on the next frame, once the window has its own size again.
+    // The popup is up before the shutter and its touch swallowing go: nothing reaches the
+    // studio in between.
     const std::string path = lastPhotoPath;
     if (path.empty())
-        runAction(engine::CallFunc::create([this] { showPhotoNotWritten(); }));
+        showPhotoNotWritten();
     else
-        runAction(engine::CallFunc::create([this, path] { openPhotoPopup(path); }));
+        openPhotoPopup(path);
     if (part) {
         getEventDispatcher()->removeEventListenersForTarget(part);
         part->removeFromParent();
@@ -798,7 +820,6 @@ void FavoritePrinceStudioLayer::openPhotoPopup(const std::string& path) {
                 }
                 if (!button || button->getName() != "_btnSave") return;
                 play("11001");
-                engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
                 auto dropBoth = [] {
                     engine::EventDispatcher* d = engine::Director::getInstance()->getEventDispatcher();
                     d->removeCustomEventListeners("PERMISSION_GRANTED");
@@ -812,19 +833,18 @@ void FavoritePrinceStudioLayer::openPhotoPopup(const std::string& path) {
                 dropBoth();
                 if (AndroidPermissionUtil::isObsoletedWriteExternalStoragePermission() ||
                     AndroidPermissionUtil::verifyPermission(AndroidPermissionUtil::WRITE_EXTERNAL_STORAGE)) {
-                    dispatcher->addCustomEventListener("PERMISSION_DENIED", denied);
+                    listenFor("PERMISSION_DENIED", denied);
                     ImageUtil::saveImageToVisibleDeviceDirectory(path.c_str());
                     setNodeVisible("_uiNode", true);
                     shown->close();
                 } else {
                     shown->close();
-                    dispatcher->addCustomEventListener(
-                        "PERMISSION_GRANTED", [this, dropBoth, path](engine::EventCustom*) {
-                            dropBoth();
-                            ImageUtil::saveImageToVisibleDeviceDirectory(path.c_str());
-                            setNodeVisible("_uiNode", true);
-                        });
-                    dispatcher->addCustomEventListener("PERMISSION_DENIED", denied);
+                    listenFor("PERMISSION_GRANTED", [this, dropBoth, path](engine::EventCustom*) {
+                        dropBoth();
+                        ImageUtil::saveImageToVisibleDeviceDirectory(path.c_str());
+                        setNodeVisible("_uiNode", true);
+                    });
+                    listenFor("PERMISSION_DENIED", denied);
                     AndroidPermissionUtil::requestPermission(AndroidPermissionUtil::WRITE_EXTERNAL_STORAGE);
                 }
                 if (isCameraOn) CameraUtil::resumePreview();

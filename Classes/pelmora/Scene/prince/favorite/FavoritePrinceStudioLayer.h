@@ -12,6 +12,7 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioStampItemData.h"
 #include "engine/base/Ref.h"
+#include "engine/events/EventListenerCustom.h"
 
 class CommonDoubleButtonPopup;
 class ConfigCommonSimpleApi;
@@ -250,6 +251,20 @@ public:
     bool isSlidingMenus() const { return isMenuSliding; }
 
 private:
+    // Adds a listener of a device event that calls back into the studio. The studio removes each
+    // one still registered when it goes: a late answer (a permission, a share result) would
+    // otherwise reach a freed screen.
+    engine::EventListenerCustom* listenFor(const char* event,
+                                           std::function<void(engine::EventCustom*)> handler);
+    std::vector<engine::RefPtr<engine::EventListenerCustom>> addedListeners;
+    // The camera's answers the studio waits for with its input held: a picture taken, the
+    // preview started. Each wait ends as nothing happened when it cannot be answered or the
+    // back key is pressed, or the player would be held in the studio for good.
+    bool awaitingPhoto = false;
+    bool awaitingPreview = false;
+    void endPhotoWait();
+    void endPreviewWait();
+
     void stampUnlockReply();
     void foregroundUnlockReply();
     void backgroundUnlockReply();

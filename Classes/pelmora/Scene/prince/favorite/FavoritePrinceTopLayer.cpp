@@ -55,20 +55,6 @@ namespace {
 
 constexpr const char* kSource = "Classes/pelmora/Scene/prince/favorite/FavoritePrinceTopLayer";
 
-// Binds a layout member, retained; one of the wrong kind is logged and stays null.
-template <class T>
-bool bind(const char* name, const char* wanted, engine::Node* node, T*& member, const char* function,
-          int line) {
-    if (std::strcmp(name, wanted) != 0) return false;
-    T* typed = dynamic_cast<T*>(node);
-    if (!typed) {
-        layoutmembers::reportAssertion(kSource, line, function);
-        return true;
-    }
-    retained::hold(member, typed);
-    return true;
-}
-
 const TAccount* firstAccount() {
     auto [it, end] = TAccountDao::selectAll();
     return it != end ? &it->second : nullptr;
@@ -107,15 +93,31 @@ void FavoritePrinceTopLayer::setSceneParameter(FavoritePrinceTopLayerParameter* 
 
 bool FavoritePrinceTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                        engine::Node* node) {
-    if (target == this && name) {
-        if (bind(name, "_btnPrinceChoice", node, btnPrinceChoice, __func__, __LINE__) ||
-            bind(name, "_friendListCell", node, friendListCell, __func__, __LINE__) ||
-            bind(name, "_full_bgc", node, fullBgc, __func__, __LINE__)) {
-            PartsBaseObj::onAssignCCBMemberVariable(name, node);
-            return true;
-        }
-    }
-    return FavoritePrinceBase::onAssignCCBMemberVariable(target, name, node);
+    if (target != this || !name || !memberContract()->find(name))
+        return FavoritePrinceBase::onAssignCCBMemberVariable(target, name, node);
+    // The table checks the kind and files the node; the field keeps what was filed.
+    if (!assignListedMember(name, node)) return false;
+    engine::Node* bound = getObject(name);
+    if (std::strcmp(name, "_uiNode") == 0)
+        retained::hold(uiNode, bound);
+    else if (std::strcmp(name, "_btnPrinceChoice") == 0)
+        retained::hold(btnPrinceChoice, dynamic_cast<engine::ControlButton*>(bound));
+    else if (std::strcmp(name, "_friendListCell") == 0)
+        retained::hold(friendListCell, dynamic_cast<FriendListCell*>(bound));
+    else
+        retained::hold(fullBgc, bound);
+    return true;
+}
+
+const layoutmembers::Contract* FavoritePrinceTopLayer::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_uiNode", engine::Node),
+        LAYOUT_MEMBER("_btnPrinceChoice", engine::ControlButton),
+        LAYOUT_MEMBER("_friendListCell", FriendListCell),
+        LAYOUT_MEMBER("_full_bgc", engine::Node),
+    };
+    static const layoutmembers::Contract kContract(kSource, kMembers, false);
+    return &kContract;
 }
 
 engine::SEL_CCControlHandler FavoritePrinceTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -485,12 +487,19 @@ void FavoritePrinceTopLayer::favoritePrinceUpdateReply2(const std::string& apiPa
                               "");
     } else if (code != 0) {
         // Another refusal saved nothing: the label keeps the saved theme, the name stays
-        // to be tried again.
+        // to be tried again. The kept copy goes all the same, or the selection screen opened
+        // next takes the rejected theme for an edit of its own; a retry hands it back.
+        ConfigFavoritePrinceUpdate::getInstance()->resetCache();
         PelmoraCoreLayer::eventConnectionError(apiPath, request);
     } else {
         setText("_themeLabel", favoritePrince.themeName);
         ConfigFavoritePrinceUpdate::getInstance()->resetCache();
     }
+}
+
+void FavoritePrinceTopLayer::requestAboutToBeSentAgain(engine::Ref* request) {
+    ConfigFavoritePrinceUpdate* update = ConfigFavoritePrinceUpdate::getInstance();
+    if (request == update) update->setUserFavoritePrince(favoritePrince);
 }
 
 void FavoritePrinceTopLayer::othersReply2(const std::string&, engine::Ref*) {

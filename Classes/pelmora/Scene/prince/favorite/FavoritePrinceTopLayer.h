@@ -6,6 +6,7 @@
 
 #include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceBase.h"
 #include "Classes/pelmora/navigation/FavoritePrinceTopLayerParameter.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/base/Ref.h"
 
 class ConfigOthersAttributeSupport;
@@ -15,7 +16,7 @@ namespace engine {
 class ControlButton;
 }
 
-class FavoritePrinceTopLayer : public FavoritePrinceBase {
+class FavoritePrinceTopLayer : public FavoritePrinceBase, public PartsMemberTable {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/favorite/FavoritePrinceTopLayer";
     static constexpr const char* kDecisionEffect = "ccbi/parts/anim/particleEffect/DecisionEffects";
@@ -66,7 +67,14 @@ public:
     bool isSendingSupporters() const { return isSending; }
     const std::string& getThemeName() const { return favoritePrince.themeName; }
 
+protected:
+    // The four members the screen keeps; one the layout leaves out, gives as none or of
+    // another kind is reported and stays null.
+    const layoutmembers::Contract* memberContract() const override;
+
 private:
+    // A refused theme save dropped the kept copy: its retry sends the theme again.
+    void requestAboutToBeSentAgain(engine::Ref* request) override;
     bool isLevelOpen() const;
     void openThemePopup();
     int serifVoiceType() const override { return kSerifVoiceType; }

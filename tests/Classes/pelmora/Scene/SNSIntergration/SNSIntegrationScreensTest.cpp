@@ -19,6 +19,7 @@
 #include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationResultLayers.h"
 #include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationTermsLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/navigation/SNSIntegrationParameters.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/SNSIntegration/SNSPleasePopup.h"
@@ -197,6 +198,7 @@ TEST_F(SNSIntegrationScreensTest, RestoreOutcomes) {
         });
         engine::UserDefault::getInstance()->setStringForKey("keep_me", "yes");
         useStatusCode("c1", false);
+        PelmoraSaveDataManager::getInstance()->saveQuestData({{"questId", engine::Value(1001)}});
         RestoreAccountLayer* layer = open<RestoreAccountLayer>(SCENE_RESTORE_ACCOUNT);
         ASSERT_NE(layer, nullptr);
         ASSERT_EQ(urls.size(), 1u);
@@ -208,7 +210,10 @@ TEST_F(SNSIntegrationScreensTest, RestoreOutcomes) {
             ASSERT_TRUE(pumpUntil([&] { return currentType() == SCENE_RESTORE_ACCOUNT_RESULT; }, 10s));
             EXPECT_EQ(resultLv, c.resultLv);
             EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("keep_me"), "");
+            // The interrupted battle of the account left behind goes.
+            EXPECT_FALSE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
         } else {
+            EXPECT_TRUE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
             ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == c.popup; }, 10s));
             frames(150); // any second outcome would have acted by now
             EXPECT_EQ(popupText(layer), c.popup);

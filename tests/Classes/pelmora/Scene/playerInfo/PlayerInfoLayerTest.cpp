@@ -33,6 +33,7 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/ui/EditBox.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/HeldReply.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -177,6 +178,75 @@ TEST_F(PlayerInfoLayerTest, OnlyAnAcceptedNameChangesTheRowAndTheAccount) {
     EXPECT_EQ(count(ConfigProfile::API_NICKNAME), 0);
 }
 
+// The heroine's name and the message each go to their own path with their own body key; an
+// accepted one changes its row and the account, the name with its notice, the message silently.
+TEST_F(PlayerInfoLayerTest, TheHeroineNameAndTheMessageGoToTheirOwnPaths) {
+    PlayerInfoLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    struct Case {
+        int row;
+        const char* path;
+        const char* bodyKey;
+        const char* replyKey;
+        const char* value;
+        bool notice;
+    };
+    const Case cases[] = {
+        {1, ConfigProfile::API_CHARACTER_NAME, "charactername", "characterName", "\xE3\x83\x8A", true},
+        {2, ConfigProfile::API_PROFILE_MESSAGE, "profileMessage", "profileMessage", "hello there", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        server->setReply(c.path, std::string(R"({"status":0,"result":{")") + c.replyKey + R"(":")" + c.value +
+                                     R"("}})");
+        server->clearRequests();
+        ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName(PlayerInfoLayer::kEditPopupName); }, 5s));
+        layer->openPopup(c.row);
+        auto* popup = dynamic_cast<CommonEditPopup*>(layer->getChildByName(PlayerInfoLayer::kEditPopupName));
+        ASSERT_NE(popup, nullptr);
+        frames(10);
+        popup->setInputString(c.value);
+        popup->onClickedRightButton(nullptr, 32);
+        ASSERT_TRUE(
+            pumpUntil([&] { return count(c.path) == 1 && layer->getItemValue(c.row) == c.value; }, 10s));
+        EXPECT_NE(server->requests().back().paramText.find(std::string("\"") + c.bodyKey + "\":\""),
+                  std::string::npos);
+        const TAccount me = TAccountDao::selectById(100001);
+        EXPECT_EQ(c.row == 1 ? me.characterName : me.profileMessage, c.value);
+        frames(10);
+        EXPECT_EQ(!popupText(layer).empty(), c.notice);
+        if (c.notice) pressMessageButton(layer);
+    }
+}
+
+// One profile edit at a time: while the name's request is on its way no other edit opens, and
+// its reply is read as the name's.
+TEST_F(PlayerInfoLayerTest, WhileAnEditIsOnItsWayNoOtherEditOpens) {
+    PlayerInfoLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    const std::string kana = "\xE3\x83\x8A\xE3\x82\xAA";
+    fixture::HeldReply held(R"({"status":0,"result":{"nickname":"\u30ca\u30aa"}})");
+    server->setHandler(ConfigProfile::API_NICKNAME, held.handler());
+    server->clearRequests();
+    enterName(layer, kana);
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return count(ConfigProfile::API_NICKNAME) == 1 &&
+                   !layer->getChildByName(PlayerInfoLayer::kEditPopupName);
+        },
+        10s));
+    layer->openPopup(2);
+    EXPECT_EQ(layer->getChildByName(PlayerInfoLayer::kEditPopupName), nullptr);
+    held.release();
+    ASSERT_TRUE(pumpUntil([&] { return layer->getItemValue(0) == kana; }, 10s));
+    EXPECT_EQ(TAccountDao::selectById(100001).nickname, kana);
+    EXPECT_EQ(count(ConfigProfile::API_PROFILE_MESSAGE), 0);
+    pressMessageButton(layer);
+    layer->openPopup(2);
+    EXPECT_NE(layer->getChildByName(PlayerInfoLayer::kEditPopupName), nullptr)
+        << "free again after the reply";
+}
+
 TEST_F(PlayerInfoLayerTest, TheBirthdayIsCheckedConfirmedAndSentAsMonthAndDay) {
     PlayerInfoLayer* layer = open();
     ASSERT_NE(layer, nullptr);
@@ -288,6 +358,8 @@ TEST_F(PlayerInfoLayerTest, TheRowsShowTheStoredValues) {
         {"middle rank, nothing set", 12, 1200, "", "", "0", "1,300 EXP", "Not set", "Not set"},
         {"last rank short of it, both set", 13, 2400, "0229", "200107", "1", "100 EXP", "2/29", "2001/7"},
         {"last rank reached", 13, 2500, "1105", "", "1", "--EXP", "11/5", "Not set"},
+        // The empty row's level is 0: the target is level 1's row, none here, so the empty row.
+        {"a level without its row", 11, 500, "", "", "0", "--EXP", "Not set", "Not set"},
     };
     auto prepare = [](const Case& c) {
         TAccount me = TAccountDao::selectById(100001);

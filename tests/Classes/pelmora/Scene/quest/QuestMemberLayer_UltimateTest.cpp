@@ -2,6 +2,7 @@
 // theme laid over it, over a deck of four small princes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer_Ultimate.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -30,12 +32,14 @@
 #include "Classes/pelmora/data/ultimate/MUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
 #include "Classes/pelmora/parts/common/EventEffectController.h"
+#include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/HeldReply.h"
 
 namespace {
 
@@ -645,6 +649,161 @@ TEST_F(QuestMemberLayer_UltimateScreen, TheLeaderSkillsDetailButtonOnlyWhenTheDe
         layer = nullptr;
         frames(2);
     }
+}
+
+// The time over (41, 63) on the challenge's start: the message is the status's screen text,
+// read with the request, and the popup's button goes home through the caption.
+TEST_F(QuestMemberLayer_UltimateScreen, TheTimeOverShowsTheStatussScreenTextAndGoesHome) {
+    for (int status : {41, 63}) {
+        SCOPED_TRACE(status);
+        server->setReply("scoremodeultimate/play/start",
+                         R"({"status":)" + std::to_string(status) + R"(,"result":{}})");
+        ASSERT_NE(open(), nullptr);
+        layer->sendApiPlayStart();
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                PelmoraPopupBase* p = layer->getCurrentPopup();
+                return p && p->getState() == PelmoraPopupBase::kOpen;
+            },
+            std::chrono::seconds(5)));
+        PelmoraPopupBase* popup = layer->getCurrentPopup();
+        EXPECT_EQ(popup->getName(), "OutOfQuestPlayableTimePopup");
+        const std::vector<std::string> texts = popup->getTexts();
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.front(), CCINIParserManager::getInstance()->getCNLang("10060"));
+        popup->execSingleButtonPressed();
+        ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, std::chrono::seconds(3)));
+        EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
+        manager->types.clear();
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
+// The supporter's friend skill line: the card's first leader assignment names it, even when
+// its skill row is missing; without one, the no-skill text with the label.
+TEST_F(QuestMemberLayer_UltimateScreen, TheFriendSkillLineByTheSupportersAssignments) {
+    struct Case {
+        const char* what;
+        bool leaderAssignment;
+        bool skillRow;
+        std::string label;
+        bool emptyDetail;
+    };
+    const Case cases[] = {
+        {"no leader assignment", false, false,
+         PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("10185"), "好友技能:"), true},
+        {"an assignment without its skill row", true, false, "好友技能:", true},
+        {"an assignment with its skill", true, true, "好友技能:Cheer", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MCardHaveSkillDao::destroyInstance();
+        MCardSkillDao::destroyInstance();
+        raise(12, 2002, 1043, 30); // a skill of another division
+        if (c.leaderAssignment) {
+            MCardHaveSkill have;
+            have.cardId = 12;
+            have.seqNo = 2;
+            have.skillId = 2101;
+            have.skillDivision = 2;
+            MCardHaveSkillDao::updateEntity(have);
+        }
+        if (c.skillRow) {
+            MCardSkill skill;
+            skill.skillId = 2101;
+            skill.skillName = "Cheer";
+            skill.skillDetail = "Up";
+            MCardSkillDao::updateEntity(skill);
+        }
+        ConfigQuest::getInstance()->configSupporter.supportCardDto = TUserCardDao::selectById(5000012);
+        ASSERT_NE(open(), nullptr);
+        EXPECT_EQ(layer->getText("txt_friend_skill"), c.label);
+        if (c.emptyDetail) {
+            EXPECT_EQ(layer->getText("txt_friend_skill_detail"), "");
+            EXPECT_FALSE(layer->getNodeVisible("btn_friend_skill"));
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
+// A failed deck save on the challenge's screen: the cover down, one error popup (the second
+// request finds the first open) and the controls on.
+TEST_F(QuestMemberLayer_UltimateScreen, AFailedDeckSaveLeavesOneErrorPopupAndTheControlsOn) {
+    ASSERT_NE(open(), nullptr);
+    server->setReply("card/deck/exec", R"({"status":2,"result":{}})");
+    server->clearRequests();
+    layer->execAutoMemberSelect(ConfigSortPrince::EditTarget::PrinceAndMemory,
+                                ConfigSortPrince::AutoEditType(1), CardAttr(0));
+    ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() != nullptr; }, std::chrono::seconds(10)));
+    frames(30);
+    const std::vector<std::string> paths = server->apiPaths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "card/deck/exec"), 1);
+    EXPECT_TRUE(layer->isControlsEnabled());
+    ASSERT_NE(layer->getLoadingLayerModule(), nullptr);
+    EXPECT_EQ(layer->getLoadingLayerModule()->getLoadingPart(), nullptr);
+    std::size_t popups = 0;
+    for (engine::Node* child : layer->getChildren())
+        if (dynamic_cast<PelmoraPopupBase*>(child)) ++popups;
+    EXPECT_EQ(popups, 1u);
+}
+
+// While the challenge's start is on its way the controls and the pages are off and the back
+// button does nothing; a failure gives them back with the error shown.
+TEST_F(QuestMemberLayer_UltimateScreen, TheStartHoldsTheControlsUntilItsAnswer) {
+    fixture::HeldReply held(R"({"status":3,"errorCode":500,"result":{"closeAble":true}})");
+    server->setHandler("scoremodeultimate/play/start", held.handler());
+    ASSERT_NE(open(), nullptr);
+    ASSERT_NE(layer->getPageView(), nullptr);
+    layer->sendApiPlayStart();
+    EXPECT_FALSE(layer->isControlsEnabled());
+    EXPECT_FALSE(layer->getPageView()->isEnabled());
+    layer->pressedBack(nullptr);
+    frames(30);
+    EXPECT_TRUE(manager->types.empty());
+    held.release();
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            PelmoraPopupBase* p = layer->getCurrentPopup();
+            return p && p->getState() == PelmoraPopupBase::kOpen;
+        },
+        std::chrono::seconds(5)));
+    EXPECT_TRUE(layer->isControlsEnabled());
+    EXPECT_TRUE(layer->getPageView()->isEnabled());
+    EXPECT_TRUE(manager->types.empty());
+}
+
+// The back key over the restriction notice presses its button: the notice goes and the screen
+// stays; the next back key leaves for the challenge's supporters.
+TEST_F(QuestMemberLayer_UltimateScreen, TheBackKeyOverTheRestrictionNoticePressesItsButton) {
+    const std::int64_t ms = DateUtil::timeValueOf("2026-06-01 12:00:00") * 1000; // a Monday
+    TimeSyncLogic::setDeviceClockForTesting([ms] { return ms; });
+    TimeSyncLogic::getInstance()->resetForTesting();
+    MScoremodeUltimate row;
+    row.ultimateId = 1;
+    row.scoremodeUltimateId = 1;
+    row.ultimateType = "0"; // one attribute only
+    row.needParam = 2;      // the deck's PASSION leader breaks it
+    MScoremodeUltimateDao::updateEntity(row);
+    ASSERT_NE(open(), nullptr);
+    layer->btnEvent(layer->getObject("btn_start"), PartsBase::kTouchUpInside);
+    frames(2);
+    ASSERT_NE(layer->getChildByName(QuestMemberRestrictionPopup::kPopupName), nullptr);
+    {
+        SoundCues sound;
+        layer->keyBackClicked(nullptr);
+        frames(30);
+        EXPECT_EQ(sound.started(), std::vector<std::string>{"11001"});
+    }
+    EXPECT_TRUE(manager->types.empty());
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, std::chrono::seconds(3)));
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_SELECT_SUPPORTER_ULTIMATE});
+    TimeSyncLogic::setDeviceClockForTesting(nullptr);
+    TimeSyncLogic::getInstance()->resetForTesting();
 }
 
 } // namespace

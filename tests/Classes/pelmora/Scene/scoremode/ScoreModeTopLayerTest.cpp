@@ -21,6 +21,7 @@
 #include "Classes/pelmora/parts/scoremode/ScoreModeOrbRecovery.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
 #include "Classes/pelmora/parts/scoremode/TouchCheckParts.h"
+#include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/scoremode/ScoreModeScreenTestBase.h"
@@ -301,6 +302,68 @@ TEST_F(ScoreModeTopLayerTest, TheSendAllIsSentOnceAndItsOutcome) {
                     EXPECT_EQ(v.asValueMap().at("orbSendableStatus").asInt(), 1);
                 }
         }
+        layer->removeFromParent();
+        layer = nullptr;
+        server->clearReply("scoremode/orb/sendAllFriends");
+    }
+}
+
+// A sending to all without a usable reply (4) goes again silently on the next line while lines
+// are left, the button held meanwhile; then its error offers the retry, which sends once more.
+TEST_F(ScoreModeTopLayerTest, ASendAllWithoutAReplyGoesAgainOnTheNextLinesThenOffersARetry) {
+    ASSERT_NE(open(), nullptr);
+    // Three lines, all this server: each switch reaches it too.
+    const std::string line =
+        R"({"ser":")" + server->baseUrl() + R"(","cdn":")" + server->baseUrl() + R"(cdn/","app":"pelmora"})";
+    ConfigAllFileData::getInstance()->readNetworkConfig(R"({"list":[)" + line + "," + line + "," + line +
+                                                        "]}");
+    ConfigAllFileData::getInstance()->resetChangeLineTimes();
+    server->setReply("scoremode/orb/sendAllFriends", R"({"status":4,"result":{}})");
+    const int before = count("scoremode/orb/sendAllFriends");
+    layer->confirmSendAll();
+    ASSERT_TRUE(popupOpen());
+    layer->getCurrentPopup()->pressButton(1); // send
+    ASSERT_TRUE(pumpUntil(
+        [&] { return count("scoremode/orb/sendAllFriends") == before + 4 && !layer->isSendAllPending(); },
+        10s))
+        << count("scoremode/orb/sendAllFriends") - before << " sent, pending " << layer->isSendAllPending();
+    ASSERT_TRUE(popupOpen());
+    const std::vector<std::string> buttons = layer->getCurrentPopup()->getButtonLabels();
+    EXPECT_NE(
+        std::find(buttons.begin(), buttons.end(), CCINIParserManager::getInstance()->getCNLang("10266")),
+        buttons.end());
+    layer->getCurrentPopup()->pressButton(buttons.size() - 1); // retry
+    ASSERT_TRUE(pumpUntil([&] { return count("scoremode/orb/sendAllFriends") == before + 5; }, 5s));
+    server->clearReply("scoremode/orb/sendAllFriends");
+}
+
+// The notice after a sending to all: confirmed without cleared missions it leaves for the score
+// mode's top at once; closed by the back key it only closes.
+TEST_F(ScoreModeTopLayerTest, TheSendAllNoticeLeavesOnlyByItsButton) {
+    for (bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "button");
+        manager->types.clear();
+        ASSERT_NE(open(), nullptr);
+        server->setReply(
+            "scoremode/orb/sendAllFriends",
+            R"({"status":0,"result":{"targetAccountIds":["100002"],"ScoremodeAccountDto":{"orb":5}}})");
+        ConfigScoreMode::getInstance()->setMissionClearRewardList({});
+        layer->confirmSendAll();
+        ASSERT_TRUE(popupOpen());
+        layer->getCurrentPopup()->pressButton(1); // send
+        ASSERT_TRUE(pumpUntil(
+            [this] {
+                return !layer->isSendAllPending() && layer->getCurrentPopup() &&
+                       layer->getCurrentPopup()->getName() == "orb-present" &&
+                       layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+            },
+            5s));
+        if (byBackKey)
+            layer->keyBackClicked(nullptr);
+        else
+            layer->getCurrentPopup()->pressButton(0);
+        frames(30);
+        EXPECT_EQ(manager->types, byBackKey ? std::vector<int>{} : std::vector<int>{SCENE_SCORE_MODE_TOP});
         layer->removeFromParent();
         layer = nullptr;
         server->clearReply("scoremode/orb/sendAllFriends");

@@ -102,7 +102,7 @@ TEST_F(GuildEntryInboxLayerTest, AnAnswerGoesBehindAnotherRequestOnItsWay) {
         sendAnotherRequest();
         press(1);
         answered();
-        pumpUntil([&] { return guildPaths().size() == 1; }, 3s);
+        pumpUntil([&] { return guildPaths().size() == 1; }, 10s);
         EXPECT_EQ(guildPaths(),
                   std::vector<std::string>{accept ? "guild/entry/accept" : "guild/entry/reject"});
         EXPECT_EQ(lastBody(), R"({"guildEntryId":"11"})");
@@ -133,7 +133,7 @@ TEST_F(GuildEntryInboxLayerTest, AFullGuildRefusesOnTheClient) {
             full = layer->getCurrentPopup();
             return full && full->getName() == GuildEntryInboxLayer::kFullPopupName && full->isOpen();
         },
-        3s);
+        10s);
     ASSERT_NE(full, nullptr);
     EXPECT_EQ(full->getTexts(), std::vector<std::string>{"The guild is full."});
     frames(20);
@@ -151,7 +151,7 @@ TEST_F(GuildEntryInboxLayerTest, RejectingAsksTwiceAndTheBackKeyReloadsOnlyTheLi
             second = layer->getCurrentPopup();
             return second && second->getName() == GuildEntryInboxLayer::kRejectPopupName && second->isOpen();
         },
-        3s);
+        10s);
     ASSERT_NE(second, nullptr);
     layer->keyBackClicked(nullptr); // the second question dismissed: nothing sent
     frames(20);

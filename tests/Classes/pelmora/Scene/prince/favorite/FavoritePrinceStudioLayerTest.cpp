@@ -328,7 +328,7 @@ TEST_F(FavoritePrinceStudioTest, AFrameIsChosenOnceAndTheNoFrameEntryTakesItOff)
 }
 
 // A frame is offered from its start to its end, both included; an empty date sets no bound.
-TEST_F(FavoritePrinceStudioTest, FramesAreOfferedWithinTheirDatesBothEndsIncluded) {
+TEST_F(FavoritePrinceStudioTest, FramesAndStampsAreOfferedWithinTheirDatesBothEndsIncluded) {
     const std::int64_t now = 1'800'000'000;
     TimeSyncLogic::getInstance()->resetForTesting();
     TimeSyncLogic::setDeviceClockForTesting([now] { return now * 1000; });
@@ -359,6 +359,13 @@ TEST_F(FavoritePrinceStudioTest, FramesAreOfferedWithinTheirDatesBothEndsInclude
         frame.endDate = c.end;
         frame.seq = c.id;
         MPhotoForegroundDao::updateEntity(frame);
+        MPhotoStamp row;
+        row.photoStampId = c.id;
+        row.imageFile = "st.png";
+        row.startDate = c.start;
+        row.endDate = c.end;
+        row.seq = 10 - c.id; // the catalogue follows seq, not the id
+        MPhotoStampDao::updateEntity(row);
     }
     favorites({{1, 1}});
     ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
@@ -372,6 +379,15 @@ TEST_F(FavoritePrinceStudioTest, FramesAreOfferedWithinTheirDatesBothEndsInclude
     for (const auto& c : cases)
         if (c.offered) expected.push_back(c.id);
     EXPECT_EQ(offered, expected);
+    // The stamp catalogue keeps the same window, in seq order.
+    frames(20);
+    layer->onClickedStampButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return !layer->getStampDataList().empty(); }, 5s));
+    std::vector<int> stamps;
+    for (const auto& entry : layer->getStampDataList())
+        stamps.push_back(entry->stampId);
+    std::reverse(expected.begin(), expected.end());
+    EXPECT_EQ(stamps, expected);
     TimeSyncLogic::setDeviceClockForTesting(nullptr);
     TimeSyncLogic::getInstance()->resetForTesting();
 }
@@ -495,6 +511,29 @@ TEST_F(FavoritePrinceStudioTest, StampsComeFromTheCatalogueUpToTheLimitAndAStamp
     EXPECT_EQ(layer->getStampInfos()[0].stamp, second);
     EXPECT_EQ(layer->getStampInfos()[0].order, 1001) << "the stamp above moves down";
     EXPECT_EQ(layer->getSelectedStampIndex(), -1);
+}
+
+// Without a stamp limit in the app config (0) the first stamp is already over it; a negative
+// limit never blocks.
+TEST_F(FavoritePrinceStudioTest, AMissingStampLimitRefusesTheFirstAndANegativeOneNone) {
+    stamp(7, 0, 1);
+    favorites({{1, 1}});
+    for (const char* limit : {"", "-1"}) {
+        SCOPED_TRACE(*limit ? limit : "absent");
+        if (*limit) config("max_photo_stamp_num", limit);
+        ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+        tapCatalogue(0);
+        if (*limit) {
+            ASSERT_TRUE(pumpUntil([&] { return layer->getStampInfos().size() == 1; }, 5s));
+            EXPECT_EQ(popupText(layer), "");
+        } else {
+            EXPECT_EQ(popupText(layer), "Up to 0 stamps can be placed.");
+            EXPECT_TRUE(layer->getStampInfos().empty());
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
 }
 
 // Saved, left and opened again: the princes and the stamps come back as they were, a hidden
@@ -921,6 +960,143 @@ TEST_F(FavoritePrinceStudioTest, TheShareButtonHandsOnTheTextAndThePhotoAndRepor
     // The result's button drops both listeners: a late answer opens nothing.
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("COMP_TWITTER_SHARE");
     EXPECT_EQ(popupText(layer), "");
+}
+
+// The photo popup is up in the step the shutter goes: no step in between leaves the studio
+// open to a touch or the back key.
+TEST_F(FavoritePrinceStudioTest, ThePhotoPopupIsUpWhenTheShutterGoes) {
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    const auto shutterShown = [&] {
+        for (engine::Node* child : layer->getChildren())
+            if (child->getLocalZOrder() == 2147483647 && dynamic_cast<PartsBase*>(child) &&
+                !dynamic_cast<CommonDoubleButtonPopup*>(child))
+                return true;
+        return false;
+    };
+    layer->onClickedSaveButton(nullptr, 0);
+    ASSERT_TRUE(shutterShown());
+    ASSERT_TRUE(pumpUntil([&] { return !shutterShown(); }, 5s));
+    EXPECT_NE(popupOf<CommonDoubleButtonPopup>(), nullptr);
+}
+
+// The camera's answers awaited with the input held: a picture the Java side cannot take ends
+// the wait at once; a picture or a preview that never comes is given up by the back key. Each
+// time the studio takes input again and the back key leads out.
+TEST_F(FavoritePrinceStudioTest, ACameraAnswerThatDoesNotComeHoldsNoOneInTheStudio) {
+    struct Case {
+        const char* what;
+        bool canTakePicture;
+        bool previewStarts;
+    };
+    const Case cases[] = {
+        {"no way to take a picture", false, true},
+        {"a picture never reported", true, true},
+        {"a preview never started", true, false},
+    };
+    FavoritePrinceStudioLayer::s_needCameraNotice = false;
+    favorites({{1, 1}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::FakeJava java;
+        std::vector<std::string> calls;
+        recordCamera(java, calls);
+        if (c.canTakePicture)
+            java.on(kCameraClass, "takePicture", "()V", [&calls](const engine::JniCall&) {
+                calls.push_back("takePicture");
+                return engine::JniValue();
+            });
+        ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+        engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+        layer->chooseCamera();
+        ASSERT_TRUE(pumpUntil([&] { return !calls.empty(); }, 5s));
+        if (c.previewStarts) {
+            events->dispatchCustomEvent("cameraPreviewStart");
+            ASSERT_TRUE(pumpUntil([&] { return layer->isTouchable(); }, 5s));
+            layer->onClickedSaveButton(nullptr, 0);
+            frames(5);
+            if (c.canTakePicture) {
+                EXPECT_EQ(calls.back(), "takePicture");
+                EXPECT_FALSE(layer->isTouchable());
+                layer->keyBackClicked(nullptr);
+            }
+        } else {
+            frames(30);
+            EXPECT_FALSE(layer->isTouchable());
+            layer->keyBackClicked(nullptr);
+        }
+        frames(2);
+        EXPECT_TRUE(layer->isTouchable());
+        auto* save = dynamic_cast<engine::ControlButton*>(layer->getObject("btn_save"));
+        ASSERT_NE(save, nullptr);
+        EXPECT_TRUE(save->isEnabled());
+        layer->keyBackClicked(nullptr);
+        EXPECT_NE(layer->getCurrentPopup(), nullptr) << "the way out is offered";
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+    FavoritePrinceStudioLayer::s_needCameraNotice = true;
+}
+
+// The camera's photo: the save button asks for the picture and holds the input; its report
+// stops the camera, and once the shutter has played the photo popup is up and the input free.
+// A picture whose path cannot be read leaves "img_photo" as it was and still gives the popup.
+TEST_F(FavoritePrinceStudioTest, TheCameraPhotoStopsTheCameraAndOpensThePopup) {
+    testsupport::FakeJava java;
+    std::vector<std::string> calls;
+    recordCamera(java, calls);
+    java.on(kCameraClass, "takePicture", "()V", [&calls](const engine::JniCall&) {
+        calls.push_back("takePicture");
+        return engine::JniValue();
+    });
+    FavoritePrinceStudioLayer::s_needCameraNotice = false;
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    layer->chooseCamera();
+    ASSERT_TRUE(pumpUntil([&] { return !calls.empty(); }, 5s));
+    events->dispatchCustomEvent("cameraPreviewStart");
+    ASSERT_TRUE(pumpUntil([&] { return layer->isTouchable(); }, 5s));
+    auto* photoSprite = dynamic_cast<engine::Sprite*>(layer->getObject("img_photo"));
+    ASSERT_NE(photoSprite, nullptr);
+    engine::Texture2D* before = photoSprite->getTexture();
+    layer->onClickedSaveButton(nullptr, 0);
+    EXPECT_EQ(calls.back(), "takePicture");
+    EXPECT_FALSE(layer->isTouchable());
+    events->dispatchCustomEvent("TOOK_PHOTO");
+    EXPECT_EQ(calls.back(), "stopCamera");
+    ASSERT_TRUE(pumpUntil([&] { return popupOf<CommonDoubleButtonPopup>() != nullptr; }, 5s));
+    EXPECT_EQ(photoSprite->getTexture(), before) << "no picture could be read";
+    events->dispatchCustomEvent("waitingForSurfaceDestroyed");
+    ASSERT_TRUE(pumpUntil([&] { return layer->isTouchable(); }, 5s));
+    FavoritePrinceStudioLayer::s_needCameraNotice = true;
+}
+
+// A permission or share answer that comes after the studio has gone reaches no listener of it.
+TEST_F(FavoritePrinceStudioTest, AnAnswerThatComesAfterTheStudioHasGoneReachesNothing) {
+    testsupport::FakeJava java;
+    java.on("com/kolvex/pelmora/android/TwitterInterface", "openTweetDialog",
+            "(Ljava/lang/String;Ljava/lang/String;)V",
+            [](const engine::JniCall&) { return engine::JniValue(); });
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    layer->onClickedSaveButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return popupOf<CommonDoubleButtonPopup>() != nullptr; }, 5s));
+    frames(20);
+    CommonDoubleButtonPopup* photo = popupOf<CommonDoubleButtonPopup>();
+    photo->onClickedButton(photo->getObject("_btnTweet"), 32);
+    ASSERT_TRUE(pumpUntil([&] { return popupOf<CommonDoubleButtonPopup>() == nullptr; }, 5s));
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    ASSERT_TRUE(events->hasEventListener("COMP_TWITTER_SHARE"));
+    layer->removeFromParent();
+    layer = nullptr;
+    frames(2);
+    for (const char* event : {"COMP_TWITTER_SHARE", "ERROR_TWITTER_SHARE", "PERMISSION_DENIED"}) {
+        SCOPED_TRACE(event);
+        EXPECT_FALSE(events->hasEventListener(event));
+        events->dispatchCustomEvent(event);
+    }
 }
 
 // A background chosen while the camera runs replaces the camera picture: the camera stops, the

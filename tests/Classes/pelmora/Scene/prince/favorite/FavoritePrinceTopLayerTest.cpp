@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigFavoritePrince.h"
 #include "Classes/pelmora/Config/ConfigOthersAttributeSupport.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -20,6 +21,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
 #include "tests/support/CardVoiceRows.h"
+#include "tests/support/ErrorLines.h"
 
 namespace {
 
@@ -154,6 +156,85 @@ TEST_F(FavoritePrinceTopTest, AThemeRefusedForAnotherReasonIsNotShownAsSaved) {
     frames(10);
     EXPECT_EQ(themeLabel(), "Mine");
     EXPECT_EQ(TUserFavoritePrinceDao::selectAll().first->second.themeName, "Mine");
+    // No rejected edit is kept for the selection screen opened next.
+    ConfigFavoritePrinceUpdate* update = ConfigFavoritePrinceUpdate::getInstance();
+    EXPECT_TRUE(update->getUserFavoritePrince().cardJson.empty());
+    EXPECT_EQ(update->getUserFavoritePrince().themeName, "");
+}
+
+// A refusal's popup may still offer a retry (the flags of an earlier error of the same request):
+// the retry sends the theme, not the emptied copy.
+TEST_F(FavoritePrinceTopTest, ARetryAfterARefusedThemeSendsTheThemeAgain) {
+    favorites({{1, 1}});
+    ASSERT_NE(open(), nullptr);
+    const auto save = [&](const char* reply) {
+        server->setReply("card/favorite-prince/exec", reply);
+        layer->onClickedThemeEditButton(nullptr, 0);
+        ASSERT_NE(themePopup(), nullptr);
+        themePopup()->setText("Autumn");
+        themePopup()->onClickedOkButton(nullptr, 0);
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                return layer->getCurrentPopup() &&
+                       layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+            },
+            10s));
+    };
+    save(R"({"status":2,"result":{"errorCode":2,"retryAble":true,"closeAble":true}})");
+    std::vector<std::string> labels = layer->getCurrentPopup()->getButtonLabels();
+    ASSERT_EQ(labels.size(), 3u);
+    const std::string retryLabel = labels.back();
+    press(layer, 1); // close
+    frames(10);
+    save(R"({"status":10,"result":{"errorCode":2}})");
+    labels = layer->getCurrentPopup()->getButtonLabels();
+    const auto retry = std::find(labels.begin(), labels.end(), retryLabel);
+    ASSERT_NE(retry, labels.end()) << testing::PrintToString(labels);
+    server->clearRequests();
+    press(layer, static_cast<std::size_t>(retry - labels.begin()));
+    ASSERT_TRUE(pumpUntil([&] { return count("card/favorite-prince/exec") == 1; }, 5s));
+    EXPECT_EQ(lastTo("card/favorite-prince/exec").paramValue("theme").value_or("-"), "Autumn");
+}
+
+// The four members the screen keeps: one the layout leaves out, or gives as another kind, is
+// reported once under the screen's source and stays null; the shipped layout gives all four.
+TEST_F(FavoritePrinceTopTest, AMissingOrWrongMemberIsReportedOnce) {
+    const char* kTopSource = "Classes/pelmora/Scene/prince/favorite/FavoritePrinceTopLayer";
+    engine::RefPtr<FavoritePrinceTopLayer> screen(FavoritePrinceTopLayer::create());
+    ASSERT_NE(screen.get(), nullptr);
+    ErrorLines errors;
+    EXPECT_TRUE(screen->onAssignCCBMemberVariable(screen.get(), "_btnPrinceChoice", engine::Node::create()));
+    EXPECT_TRUE(screen->onAssignCCBMemberVariable(screen.get(), "_full_bgc", engine::Node::create()));
+    screen->reportMissingMembers();
+    ASSERT_EQ(errors.lines.size(), 3u) << "the wrong button, then the node and the cell left out";
+    for (const std::string& line : errors.lines)
+        EXPECT_TRUE(ErrorLines::isMemberReport(line, kTopSource)) << line;
+    EXPECT_EQ(screen->getUiNode(), nullptr);
+    EXPECT_NE(screen->getObject("_full_bgc"), nullptr);
+
+    errors.lines.clear();
+    favorites({{1, 1}});
+    ASSERT_NE(open(), nullptr);
+    for (const std::string& line : errors.lines)
+        EXPECT_FALSE(ErrorLines::isMemberReport(line, kTopSource)) << line;
+    EXPECT_NE(layer->getUiNode(), nullptr);
+}
+
+// The supporters' popup open: the supporter button sends nothing more; closed, it asks again.
+TEST_F(FavoritePrinceTopTest, TheSupporterButtonSendsNothingWhileItsPopupIsOpen) {
+    favorites({{1, 1}});
+    server->setReply("account/attribute-support/others", R"({"status":0,"result":{}})");
+    ASSERT_NE(open(), nullptr);
+    layer->onClickedSupportList();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return layer->getChildByName(FavoritePrinceTopLayer::kSupporterPopupName) != nullptr; }, 10s));
+    EXPECT_FALSE(layer->isSendingSupporters());
+    layer->onClickedSupportList();
+    waitIdle();
+    EXPECT_EQ(count("account/attribute-support/others"), 1);
+    layer->getChildByName(FavoritePrinceTopLayer::kSupporterPopupName)->removeFromParent();
+    layer->onClickedSupportList();
+    ASSERT_TRUE(pumpUntil([&] { return count("account/attribute-support/others") == 2; }, 10s));
 }
 
 // Only a successful reply frees the supporter button: after a failure closed without a retry it
