@@ -1,6 +1,7 @@
 #pragma once
 // A scene manager for screen tests: it keeps the scene types asked for, shows each
-// parameter to `seen` before dropping it, and builds no scene.
+// parameter to `seen` before dropping it, and builds no scene (a refused change). With
+// `accepted` set it answers each change with that scene and leaves the parameter to the history.
 #include <functional>
 #include <vector>
 
@@ -22,11 +23,13 @@ public:
     }
     std::vector<int> changes;
     std::function<void(int type, SceneParameter* parameter)> seen;
+    engine::Scene* accepted = nullptr;
 
 private:
     engine::Scene* record(int type, SceneParameter* p) {
         changes.push_back(type);
         if (seen) seen(type, p);
+        if (accepted) return accepted;
         delete p;
         return nullptr;
     }

@@ -82,8 +82,12 @@ void GachaCellExchangeStoryZaDu::setDispData(const ValueMap& row, bool open) {
         if (dated) setText("txt_end_date", lang1("10229", end));
     } else if (kind == 1 && MCardDao::selectById(id).enhanceType == 0) {
         std::string condition;
-        for (const Value& v : R::getDataVec(*item, "needClearList"))
-            condition += (condition.empty() ? "" : "\n") + R::getDataStr(valueAsMap(v), "needClearQuestText");
+        bool first = true;
+        for (const Value& v : R::getDataVec(*item, "needClearList")) {
+            if (!first) condition += "\n";
+            first = false;
+            condition += R::getDataStr(valueAsMap(v), "needClearQuestText");
+        }
         setText("txt_condition", condition);
         setNodeVisible("node_end_date", dated);
         if (dated) setText("txt_end_date", lang1("10228", end));

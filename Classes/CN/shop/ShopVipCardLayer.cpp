@@ -246,7 +246,7 @@ void ShopVipCardLayer::onClickedMinorInfoButton(engine::Ref*, unsigned int) {
 void ShopVipCardLayer::setBuyButtonEnabled(bool enabled) {
     if (!_tableView) return;
     _tableView->setScrollLock(!enabled);
-    ShopCoinRows::setBuyButtonsEnabled(_tableView, enabled, false);
+    ShopCoinRows::setBuyButtonsEnabled(_tableView, enabled, false, false);
 }
 
 void ShopVipCardLayer::setGrayedOut(bool grey) {

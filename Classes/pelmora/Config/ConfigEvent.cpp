@@ -226,10 +226,10 @@ void ConfigEvent::setupPuzzleEventStillData(const ValueMap& result) {
         still.stillId = releasedStillId;
         TGetStillDao::updateEntity(still);
     }
+    static const ValueMap kNoFields;
     for (const Value& v : getVec(d, "newPrizeInfoList")) {
-        if (v.getType() != Value::Type::MAP) continue;
         JewelExchangePrize prize;
-        prize.setup(v.asValueMap());
+        prize.setup(v.getType() == Value::Type::MAP ? v.asValueMap() : kNoFields);
         newPrizeInfoList.push_back(std::move(prize));
     }
     std::stable_sort(newPrizeInfoList.begin(), newPrizeInfoList.end(),

@@ -22,8 +22,6 @@ constexpr std::size_t kMaxDrawResults = 100;
 // of a few rows, and it is broken into rows as it is shown.
 constexpr std::size_t kMaxStoryLineBytes = 4096;
 constexpr std::size_t kMaxStoryLines = 10000;
-// Paid items one list of a coin table shows (normal, beginner, packs).
-constexpr std::size_t kMaxShopCoinItems = 200;
 // Lines of the guild chat one reply brings (the latest lines, a page of older ones, the lines
 // since the last post): each is a balloon of the chat log.
 constexpr std::size_t kMaxGuildChatLines = 1000;

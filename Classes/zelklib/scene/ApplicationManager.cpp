@@ -49,7 +49,10 @@ bool ApplicationManager::init() {
 }
 
 void ApplicationManager::runWithSceneExec(const SceneBuildInfo& info) {
-    if (!m_sceneManager) return;
+    if (!m_sceneManager) {
+        dropUnbuilt(info);
+        return;
+    }
     if (m_locked && m_waitManager) {
         holdWaiting(info);
         m_waitManager->waitrunWithScene(info);
@@ -61,7 +64,10 @@ void ApplicationManager::runWithSceneExec(const SceneBuildInfo& info) {
 }
 
 void ApplicationManager::pushSceneExec(const SceneBuildInfo& info) {
-    if (!m_sceneManager) return;
+    if (!m_sceneManager) {
+        dropUnbuilt(info);
+        return;
+    }
     if (m_locked && m_waitManager) {
         holdWaiting(info);
         m_waitManager->waitPushScene(info);
@@ -83,7 +89,10 @@ void ApplicationManager::popSceneExec() {
 }
 
 bool ApplicationManager::changeSceneExec(const SceneBuildInfo& info) {
-    if (!m_sceneManager) return false;
+    if (!m_sceneManager) {
+        dropUnbuilt(info);
+        return false;
+    }
     if (m_locked && m_waitManager) {
         holdWaiting(info);
         m_waitManager->waitchangeScene(info);
@@ -135,6 +144,13 @@ void ApplicationManager::holdWaiting(const SceneBuildInfo& info) {
 void ApplicationManager::takeWaiting(const SceneBuildInfo& info) {
     auto it = std::find(m_waitingParameters.begin(), m_waitingParameters.end(), info.parameter);
     if (it != m_waitingParameters.end()) m_waitingParameters.erase(it);
+}
+
+// With no scene manager nothing builds the screen nor frees what it was given: the parameter
+// would leak.
+void ApplicationManager::dropUnbuilt(const SceneBuildInfo& info) {
+    takeWaiting(info);
+    if (info.parameter && !holdsParameter(info.parameter)) delete info.parameter;
 }
 
 bool ApplicationManager::holdsParameter(const SceneParameter* parameter) const {

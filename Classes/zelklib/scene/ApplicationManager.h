@@ -101,6 +101,7 @@ private:
     // goes first (or drops it) would otherwise lose it.
     void holdWaiting(const SceneBuildInfo& info);
     void takeWaiting(const SceneBuildInfo& info);
+    void dropUnbuilt(const SceneBuildInfo& info);
 
     ISceneManager* m_sceneManager = nullptr;
     ICommandManager* m_commandManager = nullptr;

@@ -155,6 +155,8 @@ void EventCoinRewardLayer::eventConnectionEnd(std::string apiPath, engine::Ref* 
 }
 
 void EventCoinRewardLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    // The entering's cover is opaque and only a reply takes it down: an error popup closed
+    // without a retry would leave the screen black and dead under it.
     hideLoadingConnect();
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
@@ -265,8 +267,11 @@ void EventCoinRewardLayer::openPrinceDetail(std::int64_t cardId) {
 }
 
 void EventCoinRewardLayer::createTableView() {
-    if (!addListView(listSize(), _tableView, _scrollOffsetY, _keepScrollOffsetY)) return;
+    const bool keep = _keepScrollOffsetY;
+    // Cleared on every way out: left set by a list that could not be made, the next fresh visit
+    // would be taken for a return and open at a stale offset.
     _keepScrollOffsetY = false;
+    addListView(listSize(), _tableView, _scrollOffsetY, keep);
 }
 
 void EventCoinRewardLayer::showList() {

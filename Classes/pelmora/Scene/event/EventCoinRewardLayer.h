@@ -55,6 +55,7 @@ public:
 
     const std::vector<EventReward>& getOnceRewards() const { return _onceRewards; }
     const std::vector<EventReward>& getSuperRewards() const { return _superRewards; }
+    PelmoraTableView* getTableView() const { return _tableView; }
 
 private:
     void forgetKeptScrollOffset() override;

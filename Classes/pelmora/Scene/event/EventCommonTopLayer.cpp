@@ -126,7 +126,6 @@ void EventCommonTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* r
 
 void EventCommonTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     if (auto* config = dynamic_cast<ConfigBase*>(request)) _lastResultCode = config->getResultCode();
-    if (_lastResultCode == 0) _lastResultCode = -1; // a lost reply counts as failed too
     hideLoadingLayer(0.2f, 0.2f);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
@@ -316,7 +315,9 @@ void EventCommonTopLayer::dispData() {
 }
 
 void EventCommonTopLayer::pressedBack(Caption*) {
-    if (isHandedOver()) return;
+    // A leave already under way (the caption hiding for a chosen screen, or a story or scene
+    // change started): going back as well would change the scene twice.
+    if (isHandedOver() || getIsMovePage()) return;
     sound("11002");
     lockForLeave(_backPressed, true);
     _eventStatus = ConfigEvent::getInstance()->getEventStatus();
@@ -386,7 +387,6 @@ void EventCommonTopLayer::keyBackClicked(engine::Event*) {
             return;
         }
     }
-    if (getIsMovePage()) return;
     pressedBack(nullptr);
 }
 

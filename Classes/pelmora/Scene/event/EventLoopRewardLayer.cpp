@@ -198,8 +198,6 @@ void EventLoopRewardLayer::guildRewardListAnswer(const std::string& apiPath, eng
 }
 
 void EventLoopRewardLayer::rewardListReply() {
-    if (_guildRequested) return;
-    _guildRequested = true;
     if (!_guildEventReward) _guildEventReward = engine::createAutoreleased<ConfigEventGuildReward>();
     _guildEventReward->setDelegate(this);
     _guildEventReward->setPlanEventType(1);
@@ -215,7 +213,6 @@ void EventLoopRewardLayer::guildRewardListReply() {
 }
 
 void EventLoopRewardLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == kRewardListPath) _guildRequested = false;
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 

@@ -97,7 +97,6 @@ private:
     float _firstRowExtraHeight = 0;
     float _guildFirstRowExtraHeight = 0;
     RewardTabType _tabType = kSelfTab;
-    bool _guildRequested = false;
 
     // Replies, one member per request path.
     void rewardListReply();

@@ -44,6 +44,7 @@ public:
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     const layoutmembers::Contract* memberContract() const override;
+    PartsBaseObj* memberMap() override { return this; }
     void pressedBack(Caption* caption) override;
     void notifyCaptionStartComplete(Caption* caption) override;
     void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}

@@ -172,6 +172,8 @@ void EventRewardLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
 
 void EventRewardLayer::btnEvent(engine::Ref* sender, unsigned int event) {
     const std::string name = pressedButton(sender, event);
+    // The request object comes with the layout's views: a layer without them has no lists.
+    if (!_eventReward) return;
     if (name == "btn_event")
         openTab(
             0, _eventReward->getRewardListEvent(), [this] { createViewEvent(); }, [this] { request(1); });

@@ -9,6 +9,8 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/pelmora/parts/event/EventNoticePopups.h"
+#include "Classes/pelmora/parts/event/EventRewardParts.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -122,9 +124,13 @@ bool EventTopScreenBase::closeNoticeOrReplyPopup() {
     }
     engine::Node* parent = getParent();
     if (!parent) return false;
-    for (const auto& [name, button] :
-         {std::pair{kRewardPopupName, "btn_center"}, std::pair{kResultNotifyPopupName, "btn_ok"}}) {
-        auto* part = dynamic_cast<PartsBase*>(parent->getChildByName(name));
+    engine::Node* reward = parent->getChildByName(kRewardPopupName);
+    engine::Node* notify = parent->getChildByName(kResultNotifyPopupName);
+    const std::pair<PartsBase*, const char*> popups[] = {
+        {dynamic_cast<EventRewardPopup*>(reward), "btn_center"},
+        {dynamic_cast<EventResultNotifyPopup*>(notify), "btn_ok"},
+    };
+    for (const auto& [part, button] : popups) {
         if (!part || isInTimeline(*part)) continue;
         part->invokeButtonEvent(button);
         return true;

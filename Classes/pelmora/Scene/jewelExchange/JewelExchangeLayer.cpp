@@ -118,8 +118,6 @@ PelmoraCoreLayer::SceneCallback JewelExchangeLayer::sceneChangeHook() {
 
 void JewelExchangeLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    if (requested) return;
-    requested = true;
     showGlobalMainMenu(true, 0.4f, 0.2f, sceneChangeHook());
     showStatusBar(true, 0.5f, 0.2f, sceneChangeHook(), true);
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
@@ -128,7 +126,10 @@ void JewelExchangeLayer::onEnter() {
         bar->setCallbackOnClickedJewelIcon(
             [this](JewelBarItem* item) { openJewelDetailPopup(item->getItemId()); });
     // A lost exchange reply may have been charged: the error popup's close asks for the
-    // exchange anew, whose reply brings the server's jewels and prizes.
+    // exchange anew, whose reply brings the server's jewels and prizes. One listener for the
+    // screen's life: a second would ask twice for each lost reply.
+    if (listening) return;
+    listening = true;
     listenLostExchangeReply([this] {
         showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
         requestTop(exchangeEventId);

@@ -106,6 +106,7 @@ public:
     // --- read by tests ---
     JewelExchangeTableView* getTableView(int tab) const { return tableViews[static_cast<std::size_t>(tab)]; }
     bool isBusy() const { return getIsMovePage(); }
+    void setBusy(bool busy) { setIsMovePage(busy); }
 
 private:
     void topReply(engine::Ref* request);
@@ -120,7 +121,7 @@ private:
     std::function<void()> captionEndCallback;
     std::array<JewelExchangeTableView*, kTabCount> tableViews{}; // children of "_tableViewArea"
     engine::LayoutAnimationManager* animationManager = nullptr;
-    bool requested = false;
+    bool listening = false; // the lost-reply listener is set
 };
 
 // The scene factory's builder of scene 186.

@@ -17,6 +17,11 @@ JewelExchangeLayerBase::JewelExchangeLayerBase(Shop shop) : _shop(shop) {}
 
 JewelExchangeLayerBase::~JewelExchangeLayerBase() = default;
 
+void JewelExchangeLayerBase::sceneChangeDropped(int sceneType) {
+    PelmoraCoreLayer::sceneChangeDropped(sceneType);
+    setIsMovePage(false);
+}
+
 void JewelExchangeLayerBase::playShopSE(const char* cue) const {
     PelmoraSoundManager::getInstance()->playSE(cue, false, _shop.sePitch);
 }
@@ -98,30 +103,51 @@ void JewelExchangeLayerBase::displayMemopiLimitBreakPopup(const MemopiInfo& memo
         displayMemopiGrantItemPopup(memopi);
         return;
     }
-    MemopiLimitBreakPopup* popup = MemopiLimitBreakPopup::createPopup();
+    MemopiLimitBreakPopup* popup =
+        createMemopiLimitBreakPopup(memopi, index, [this, memopi, index](MemopiLimitBreakPopup* p) {
+            p->removeFromParent();
+            displayMemopiLimitBreakPopup(memopi, index + 1);
+        });
     if (!popup) {
         displayMemopiLimitBreakPopup(memopi, index + 1);
         return;
     }
-    popup->setDispData(memopi.limitBreakPieceList[index]);
-    popup->callbackOnClosed = [this, memopi, index](MemopiLimitBreakPopup* p) {
-        p->removeFromParent();
-        displayMemopiLimitBreakPopup(memopi, index + 1);
-    };
-    addPopup(popup, kMemopiLimitBreak);
+    addChild(popup, kPopupZOrder);
 }
 
 void JewelExchangeLayerBase::displayMemopiGrantItemPopup(const MemopiInfo& memopi) {
-    MemopiGrantItemPopup* popup =
-        memopi.overLimitBreakGrantItemList.empty() ? nullptr : MemopiGrantItemPopup::createPopup();
+    MemopiGrantItemPopup* popup = memopi.overLimitBreakGrantItemList.empty()
+                                      ? nullptr
+                                      : createMemopiGrantItemPopup(memopi, [this](MemopiGrantItemPopup* p) {
+                                            p->removeFromParent();
+                                            refreshAfterExchange();
+                                        });
     if (!popup) {
         refreshAfterExchange();
         return;
     }
+    addChild(popup, kPopupZOrder);
+}
+
+MemopiLimitBreakPopup*
+JewelExchangeLayerBase::createMemopiLimitBreakPopup(const MemopiInfo& memopi, std::size_t index,
+                                                    std::function<void(MemopiLimitBreakPopup*)> callback) {
+    if (index >= memopi.limitBreakPieceList.size()) return nullptr;
+    MemopiLimitBreakPopup* popup = MemopiLimitBreakPopup::createPopup();
+    if (!popup) return nullptr;
+    popup->setName(kMemopiLimitBreak);
+    popup->setDispData(memopi.limitBreakPieceList[index]);
+    popup->callbackOnClosed = std::move(callback);
+    return popup;
+}
+
+MemopiGrantItemPopup*
+JewelExchangeLayerBase::createMemopiGrantItemPopup(const MemopiInfo& memopi,
+                                                   std::function<void(MemopiGrantItemPopup*)> callback) {
+    MemopiGrantItemPopup* popup = MemopiGrantItemPopup::createPopup();
+    if (!popup) return nullptr;
+    popup->setName(kMemopiGrantItem);
     popup->setDispData(memopi.overLimitBreakGrantItemList, memopi.grantItemPieceCount);
-    popup->callbackOnClosed = [this](MemopiGrantItemPopup* p) {
-        p->removeFromParent();
-        refreshAfterExchange();
-    };
-    addPopup(popup, kMemopiGrantItem);
+    popup->callbackOnClosed = std::move(callback);
+    return popup;
 }

@@ -12,9 +12,11 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
+class MemopiGrantItemPopup;
+class MemopiLimitBreakPopup;
 class PaidBalanceReload;
 
-class JewelExchangeLayerBase : public PelmoraCoreLayer, public PartsBaseObj {
+class JewelExchangeLayerBase : public PelmoraCoreLayer, protected PartsBaseObj {
 public:
     static constexpr int kPopupZOrder = 2147483646;
     static constexpr const char* kMemopiLimitBreak = "pelmora-popup-MemopiLimitBreak";
@@ -30,6 +32,10 @@ public:
         float sePitch;
     };
 
+    // Readers of the named members; the mixin's setters stay the screen's own.
+    using PartsBaseObj::getNodeVisible;
+    using PartsBaseObj::getObject;
+
     explicit JewelExchangeLayerBase(Shop shop);
     ~JewelExchangeLayerBase() override;
 
@@ -37,6 +43,16 @@ public:
     void openExchangeSetResultPopup(bool memopiFollowUp);
     void displayMemopiLimitBreakPopup(const MemopiInfo& info, std::size_t index);
     void displayMemopiGrantItemPopup(const MemopiInfo& info);
+    // The popups of the chain, named and filled with their done callback set; null when the
+    // layout yields none (or, for the limit break, index names no result).
+    MemopiLimitBreakPopup* createMemopiLimitBreakPopup(const MemopiInfo& info, std::size_t index,
+                                                       std::function<void(MemopiLimitBreakPopup*)> callback);
+    MemopiGrantItemPopup* createMemopiGrantItemPopup(const MemopiInfo& info,
+                                                     std::function<void(MemopiGrantItemPopup*)> callback);
+
+    // A change that built no screen gives the leave back: the base cannot reach a mixin that is
+    // not public, so the busy flag is cleared here.
+    void sceneChangeDropped(int sceneType) override;
 
 protected:
     // The lists and the bar after an exchange, and at the end of the memory-piece chain.

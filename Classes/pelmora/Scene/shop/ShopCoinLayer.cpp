@@ -336,8 +336,11 @@ void ShopCoinLayer::finishPurchase(const char* message) {
     const SendPayment paid = PelmoraPurchaseManager::getInstance()->getSendPayment();
     createSinglePopup(message, [this, paid](CommonSingleButtonPopup* popup) {
         playSE("11001");
-        if (popup) popup->close();
-        showPaymentAlertOr(paid.paymentMoney, [this] { rebuild(); });
+        showPaymentAlertOr(
+            paid.paymentMoney, [this] { rebuild(); },
+            [popup] {
+                if (popup) popup->close();
+            });
     });
 }
 
@@ -371,8 +374,8 @@ void ShopCoinLayer::finishCoinPackBuy(const ConfigSalesPurchasePut* put) {
         // Once: a second press while it closes would raise the alert or the next popup again.
         popup->setCallbackOnOkButton(nullptr);
         playSE("11001");
-        popup->close();
-        showPaymentAlertOr(paid, [this, pack] { showNextScenePopup(pack); });
+        showPaymentAlertOr(
+            paid, [this, pack] { showNextScenePopup(pack); }, [popup] { popup->close(); });
     });
     addChild(popup, kMessageZOrder);
     popup->open();

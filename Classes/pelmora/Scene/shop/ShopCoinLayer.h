@@ -110,7 +110,8 @@ public:
     void showBirthRegisterPopup();
     void showUnablePaymentPopup(bool closeOnDetail);
     // The alert after a purchase when it is due; then (or at once) `next`.
-    void showPaymentAlertOr(int amount, std::function<void()> next);
+    void showPaymentAlertOr(int amount, std::function<void()> next,
+                            const std::function<void()>& closeMessage);
     // The age confirmation; nothing of the screen's own opens it.
     void showShopAgeLimitConfirmPopup();
     void changeHelpScene(ShopAgeLimitConfirmPopup* popup);

@@ -69,9 +69,11 @@ void ShopCoinLayer::showUnablePaymentPopup(bool closeOnDetail) {
                           closeOnDetail);
 }
 
-void ShopCoinLayer::showPaymentAlertOr(int amount, std::function<void()> next) {
+void ShopCoinLayer::showPaymentAlertOr(int amount, std::function<void()> next,
+                                       const std::function<void()>& closeMessage) {
+    // The message closes before an alert opens, or after `next` when none does.
     shopgate::openAlertOr(gateHost(), _gateOn, _status ? _status->getThisMonthPaymentAmount() : 0, amount,
-                          std::move(next));
+                          std::move(next), closeMessage, closeMessage);
 }
 
 // ---- the age confirmation

@@ -21,8 +21,13 @@ constexpr int kCoinEvent = 4;
 
 using cnlang::lang;
 
+constexpr int kNoHour = -1;
+
+// The hour a text starts with, or kNoHour when it starts with none of 0-23: a number past an
+// int would wrap on the narrowing and be shown as one hour and registered as another.
 int leadingHour(const std::string& text) {
-    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+    const long hour = std::strtol(text.c_str(), nullptr, 10);
+    return hour >= 0 && hour <= 23 ? static_cast<int>(hour) : kNoHour;
 }
 
 // Read from its layout and made a popup that removes itself when closed; null (logged) when
@@ -205,6 +210,11 @@ void EventSelectBonusTimePopup::setDispData(const std::string& title,
     setText("txt_title", title);
     for (const std::string& text : hourTexts) {
         const int h = leadingHour(text);
+        if (h == kNoHour) {
+            engine::log(engine::LogLevel::Error, "bonus hours: \"%s\" is no hour of the day, left out",
+                        text.c_str());
+            continue;
+        }
         if ((otherHour < h && h < saturate::add(otherHour, period)) || saturate::add(h, 1) == otherHour)
             continue;
         _hours.push_back(text);

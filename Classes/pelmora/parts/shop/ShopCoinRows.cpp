@@ -7,7 +7,6 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MPackDao.h"
 #include "Classes/pelmora/data/MSaleDao.h"
-#include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
 #include "Classes/pelmora/parts/shop/ShopCoinPackItemCell.h"
@@ -50,15 +49,6 @@ const char* saleInfoLayout(bool hasImage, bool showsTerm, float* height) {
     return layout;
 }
 
-// A list kept to what a coin table shows: the catalogue comes with the master data, and a
-// table of every row of a hostile one would be built row by row.
-void bound(ShopCoinBase::Items& items, const char* what) {
-    if (items.size() <= replylimits::kMaxShopCoinItems) return;
-    engine::log(engine::LogLevel::Error, "coin table: %zu %s items, only the first %zu are shown",
-                items.size(), what, replylimits::kMaxShopCoinItems);
-    items.resize(replylimits::kMaxShopCoinItems);
-}
-
 } // namespace
 
 void ShopCoinRows::build(const ShopCoinBase& base, bool filterByLimit, int limit) {
@@ -69,8 +59,6 @@ void ShopCoinRows::build(const ShopCoinBase& base, bool filterByLimit, int limit
     if (filterByLimit)
         for (ShopCoinBase::Items* list : {&beginner, &pack, &normal})
             ShopCoinBase::filterPaymentItemByLimit(*list, limit);
-    bound(beginner, "beginner");
-    bound(normal, "normal");
     for (const MPaymentItem& item : normal)
         if (MSaleDao::isById(item.saleId))
             saturate::addTo(saleTermCount, MSaleDao::selectById(item.saleId).showTerm);
@@ -80,7 +68,6 @@ void ShopCoinRows::build(const ShopCoinBase& base, bool filterByLimit, int limit
 void ShopCoinRows::setPacks(const ShopCoinBase& base) {
     pack.clear();
     base.findPackPaymentItem(base.getPlatformTypePackList(), pack);
-    bound(pack, "pack");
     _normalSale = firstSale(normal) != nullptr;
 }
 
@@ -233,9 +220,10 @@ engine::TableViewCell* ShopCoinRows::cellAt(engine::TableView* table, std::int64
     return cell;
 }
 
-void ShopCoinRows::setBuyButtonsEnabled(engine::TableView* table, bool enable, bool allRows) {
+void ShopCoinRows::setBuyButtonsEnabled(engine::TableView* table, bool enable, bool allRows,
+                                        bool switchTableTouch) {
     if (!table) return;
-    table->setTouchEnabled(enable);
+    if (switchTableTouch) table->setTouchEnabled(enable);
     for (engine::Node* cell : table->getContainer()->getChildren()) {
         if (auto* row = dynamic_cast<ShopCoinMenuItem*>(cell->getChildByTag(kTagNormal)))
             row->setButtonEnable(enable);

@@ -57,8 +57,9 @@ public:
     // The item a buy handler names, or null.
     const MPaymentItem* itemOf(int kind, std::int64_t position) const;
     // Turns the buy buttons of the cells on or off (the normal rows; beginner rows and packs too
-    // when asked) and the table's scrolling with them.
-    static void setBuyButtonsEnabled(engine::TableView* table, bool enable, bool allRows);
+    // when asked) and, unless the caller locks the scrolling itself, the table's touch with them.
+    static void setBuyButtonsEnabled(engine::TableView* table, bool enable, bool allRows,
+                                     bool switchTableTouch = true);
     // Hands the item to the purchase manager and starts the purchase.
     // The month card sends its order without the payment item id (sendItemId false).
     // `anySaleId`: the item's sale id goes to the manager as it is, also one without a sale row.

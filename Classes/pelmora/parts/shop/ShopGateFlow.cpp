@@ -91,7 +91,7 @@ void openRefusal(const Host& host, int remaining, bool closeOnDetail) {
 }
 
 void openAlertOr(const Host& host, bool gateOn, int month, int amount, std::function<void()> next,
-                 const std::function<void()>& withoutAlert) {
+                 const std::function<void()>& withoutAlert, const std::function<void()>& beforeAlert) {
     ShopPaymentAlertPopup* alert = nullptr;
     if (gateOn && PaymentLimitLogic::isShowAlertPopup() && PaymentLimitLogic::isAboveThreshold(month, amount))
         alert = ShopPaymentAlertPopup::createFromFile();
@@ -100,6 +100,7 @@ void openAlertOr(const Host& host, bool gateOn, int month, int amount, std::func
         if (withoutAlert) withoutAlert();
         return;
     }
+    if (beforeAlert) beforeAlert();
     alert->setTotalAmountLabel(saturate::add(month, amount)); // the reply's month may sit near INT_MAX
     alert->setCallbackOnOk([alert, next] {
         playSE("11001");

@@ -50,9 +50,11 @@ void openBirthRegistration(const Host& host, const char* invalidText, const char
 // asked.
 void openRefusal(const Host& host, int remaining, bool closeOnDetail);
 // The alert when the purchase takes the month's total past the next step (switch on, alert on);
-// its OK, or no alert at all, runs `next`; `withoutAlert` runs after it only when no alert opens.
+// its OK, or no alert at all, runs `next`; `withoutAlert` runs after it only when no alert opens,
+// `beforeAlert` just before an alert opens.
 void openAlertOr(const Host& host, bool gateOn, int month, int amount, std::function<void()> next,
-                 const std::function<void()>& withoutAlert = nullptr);
+                 const std::function<void()>& withoutAlert = nullptr,
+                 const std::function<void()>& beforeAlert = nullptr);
 
 // The age confirmation at the root of the view's tree: yes sends the answer 2, no the answer 1
 // (`send` registers it without waiting), and both close it; its detail goes to `detail`.

@@ -4,6 +4,8 @@
 // exchange body over once.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Classes/CN/Ultimate/GachaCellExchangeZaDu.h"
 #include "Classes/CN/Ultimate/RingExchangePopupZaDu.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
@@ -128,14 +130,24 @@ TEST_F(EditionExchangePartsTest, TheListCellShowsWhatIsLeftAndWhenAClosedOfferOp
     EXPECT_EQ(text(*open, "txt_num"), CCINIParserManager::getInstance()->getCNLang("10232", "1", "12,345"));
     EXPECT_FALSE(shown(*open, "img_attr"));
 
-    ValueMap closedPrince = row(2, 10, {});
-    ValueMap p = item(1, 20001, 1).asValueMap();
-    p["needClearList"] = Value(ValueVector{Value(ValueMap{{"needClearQuestText", Value("Q1")}}),
-                                           Value(ValueMap{{"needClearQuestText", Value("Q2")}})});
-    closedPrince["exchangeItems"] = Value(ValueVector{Value(p)});
-    auto* locked = load<GachaCellExchangeStoryZaDu>(GachaCellExchangeStoryZaDu::kLayout);
-    locked->setDispData(closedPrince, false);
-    EXPECT_EQ(text(*locked, "txt_condition"), "Q1\nQ2");
+    // One line per quest, an empty text an empty line.
+    const struct {
+        std::vector<const char*> quests;
+        const char* shown;
+    } conditions[] = {{{"Q1", "Q2"}, "Q1\nQ2"}, {{"", "Q2"}, "\nQ2"}, {{"Q1", "", "Q3"}, "Q1\n\nQ3"}};
+    for (const auto& c : conditions) {
+        SCOPED_TRACE(c.shown);
+        ValueMap closedPrince = row(2, 10, {});
+        ValueMap p = item(1, 20001, 1).asValueMap();
+        ValueVector quests;
+        for (const char* q : c.quests)
+            quests.push_back(Value(ValueMap{{"needClearQuestText", Value(q)}}));
+        p["needClearList"] = Value(quests);
+        closedPrince["exchangeItems"] = Value(ValueVector{Value(p)});
+        auto* locked = load<GachaCellExchangeStoryZaDu>(GachaCellExchangeStoryZaDu::kLayout);
+        locked->setDispData(closedPrince, false);
+        EXPECT_EQ(text(*locked, "txt_condition"), c.shown);
+    }
 
     ValueMap closedItem = row(3, 10, {});
     ValueMap i = item(2, 2001, 1).asValueMap();

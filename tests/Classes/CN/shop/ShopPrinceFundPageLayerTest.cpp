@@ -215,6 +215,18 @@ TEST_F(ShopPrinceFundPageLayerTest, ASecondTapBeforeTheAnswerSendsNothingMore) {
     layer->getReceiveRequest()->setDelegate(nullptr);
 }
 
+// The get-all button asks for every level reached: level 10, type 0, whatever rows are listed.
+TEST_F(ShopPrinceFundPageLayerTest, TheGetAllButtonAsksForEveryLevelAtOnce) {
+    ShopPrinceFundPageLayer* layer = load();
+    ASSERT_NE(layer, nullptr);
+    layer->setEntries(entries({{20, 1}}));
+    layer->pressedAllGet(nullptr, 32);
+    ASSERT_NE(layer->getReceiveRequest(), nullptr);
+    EXPECT_EQ(layer->getReceiveRequest()->lv, 10);
+    EXPECT_EQ(layer->getReceiveRequest()->type, 0);
+    layer->getReceiveRequest()->setDelegate(nullptr);
+}
+
 TEST_F(ShopPrinceFundPageLayerTest, TheBackKeyAnswersTheCorePopupBeforeTheShopsMessage) {
     ShopPrinceFundPageLayer* layer = load();
     ASSERT_NE(layer, nullptr);

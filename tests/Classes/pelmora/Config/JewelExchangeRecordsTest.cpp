@@ -157,12 +157,13 @@ TEST(JewelExchangeRecordsTest, NewPrizesAddUpUntilTheEventIsCleared) {
     ConfigEvent* event = ConfigEvent::getInstance();
     event->setupPuzzleEventStillData(json(R"({"puzzleEventStillStatusDto":{"newPrizeInfoList":[
         {"prizeId":2,"seq":2},{"prizeId":1,"seq":1}]}})"));
+    // An element that is no map is a prize of defaults, as in every other prize list.
     event->setupPuzzleEventStillData(json(R"({"puzzleEventStillStatusDto":{"newPrizeInfoList":[
-        {"prizeId":3,"seq":0}]}})"));
+        {"prizeId":3,"seq":0},7]}})"));
     std::vector<int> ids;
     for (const JewelExchangePrize& prize : event->getNewPrizeInfoList())
         ids.push_back(prize.prizeId);
-    EXPECT_EQ(ids, (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(ids, (std::vector<int>{3, 0, 1, 2}));
     event->clearList();
     EXPECT_TRUE(event->getNewPrizeInfoList().empty());
     ConfigEvent::destroyInstance();

@@ -15,7 +15,6 @@
 #include "Classes/pelmora/data/MPaymentAgeLimitDao.h"
 #include "Classes/pelmora/data/MPaymentItemDao.h"
 #include "Classes/pelmora/data/MSaleDao.h"
-#include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TSaleBuyCountDao.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
@@ -144,7 +143,7 @@ TEST_F(ShopCoinBaseTest, AHundredThousandItemsMakeATableInLinearTime) {
 
     ShopCoinRows rows(ShopCoinRows::Look{"", false, true, false});
     rows.build(base, false, 0);
-    EXPECT_EQ(rows.normal.size(), replylimits::kMaxShopCoinItems);
+    EXPECT_EQ(rows.normal.size(), static_cast<std::size_t>(kCount)) << "every item the rules give is offered";
     const std::int64_t count = rows.rowCount();
     float height = 0.f;
     for (std::int64_t row = 0; row < count; ++row)

@@ -148,6 +148,36 @@ TEST_F(ApplicationManagerTest, NoSceneMadeLeavesHistory) {
     delete p; // never taken by the history
 }
 
+// Without a scene manager nothing builds the screen: each road frees the parameter it was given,
+// but never one the history still holds.
+TEST_F(ApplicationManagerTest, WithoutASceneManagerAGivenParameterIsFreed) {
+    auto* held = new CountedParameter();
+    app->pushSceneExec({1, held});
+    app->setSceneManager(nullptr);
+    EXPECT_FALSE(app->changeSceneExec({2, new CountedParameter()}));
+    app->pushSceneExec({3, new CountedParameter()});
+    app->runWithSceneExec({4, new CountedParameter()});
+    EXPECT_EQ(g_deleted, 3);
+    EXPECT_FALSE(app->changeSceneExec({5, held}));
+    EXPECT_EQ(g_deleted, 3);
+    EXPECT_TRUE(app->holdsParameter(held));
+    EXPECT_EQ(history(), (std::vector<int>{1}));
+
+    // One held for a wait manager and asked again once the manager is gone.
+    RecordingWaitManager wait;
+    app->setSceneManager(sceneManager);
+    app->setWaitManager(&wait);
+    app->lock();
+    const SceneBuildInfo later(6, new CountedParameter());
+    app->changeSceneExec(later);
+    app->unLock();
+    app->setSceneManager(nullptr);
+    EXPECT_FALSE(app->changeSceneExec(later));
+    EXPECT_EQ(app->getWaitingParameterCount(), 0u);
+    EXPECT_EQ(g_deleted, 4);
+    app->setSceneManager(sceneManager);
+}
+
 TEST_F(ApplicationManagerTest, LockedChangesGoToTheWaitManager) {
     seed({1, 2});
     RecordingWaitManager wait;

@@ -376,10 +376,17 @@ void PrincePickerLayerBase::sendRegister(ValueVector princes) {
     _registerApi->addSendParam("pickupCustomGachaId", Value(decimal(row.pickupCustomGachaId)));
     _registerApi->addSendParam("princeList", Value(std::move(princes)));
     _registerApi->setCallback([this](const ValueMap&) {
+        _awaitingRegisterAnswer = false;
         _leaveAction = [this] { leaveToTop(true); };
-        hideCaption();
+        const bool hidden = _captionHiddenBeforeAnswer;
+        _captionHiddenBeforeAnswer = false;
+        if (caption && !hidden)
+            hideCaption();
+        else
+            notifyCaptionEndComplete(nullptr);
     });
     _leaveAction = [this] { leaveToTop(true); };
+    _awaitingRegisterAnswer = true;
     _registerApi->sendTo(_screen.registerPath, false, false);
 }
 
@@ -387,8 +394,13 @@ void PrincePickerLayerBase::eventConnectionError(std::string apiPath, engine::Re
     if (apiPath == _screen.registerPath) {
         // Nothing registered: the screen stays usable, the caption's back and OK work again.
         _isRegistering = false;
+        _awaitingRegisterAnswer = false;
         _leaveAction = nullptr;
         setBtnEnable("btn_ok", true);
+        if (_captionHiddenBeforeAnswer) {
+            _captionHiddenBeforeAnswer = false;
+            showCaption();
+        }
     }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
@@ -409,6 +421,13 @@ void PrincePickerLayerBase::notifyCaptionStartComplete(Caption*) {
 
 void PrincePickerLayerBase::notifyCaptionEndComplete(Caption*) {
     if (!_leaveAction) return;
+    // A caption hidden (for a back leave) while a registration is out: leaving now would bring
+    // the gacha top a registration that may still fail. The answer runs the leave, or a failure
+    // brings the caption back.
+    if (_awaitingRegisterAnswer) {
+        _captionHiddenBeforeAnswer = true;
+        return;
+    }
     std::function<void()> leave = _leaveAction;
     leave();
 }

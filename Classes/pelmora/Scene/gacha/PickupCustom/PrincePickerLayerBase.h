@@ -124,6 +124,8 @@ protected:
     SpriteBuilderScrollBar* _scrollBar = nullptr;  // child of "node_position"
     std::function<void()> _leaveAction;
     bool _isRegistering = false; // a registration sent and not refused
+    bool _awaitingRegisterAnswer = false;
+    bool _captionHiddenBeforeAnswer = false; // its leave waits for the registration's answer
     int _currentAttr = 1;
     std::map<int, std::vector<MPickupCustomGachaPrince>> _candidatesByAttr;
     SearchParameter _searchParameter;

@@ -194,8 +194,10 @@ void GachaCellItem::setDispDataCard(const engine::ValueMap& data) {
                 auto* parameter = new PrinceDetailLayerParameter();
                 parameter->dispType = PrinceDetailLayerParameter::kDispCardPreview;
                 parameter->targetId = getDataLL(_valueMap, "cardId");
-                ApplicationManager::getInstance()->changeSceneExec(
-                    SceneBuildInfo(SCENE_PRINCE_DETAIL, parameter));
+                // A refused change leaves the cell on screen: its info button must work again.
+                if (!ApplicationManager::getInstance()->changeSceneExec(
+                        SceneBuildInfo(SCENE_PRINCE_DETAIL, parameter)))
+                    setIsMovePage(false);
             });
         }
         face->setNodePositionX("img_attr", 66);

@@ -73,6 +73,8 @@ void GachaInfoBlock::onEnter() {
 
 bool GachaInfoBlock::onTouchBeganButton(engine::Touch* touch, engine::Event* event) {
     if (_tableView) {
+        // The bounding box lies in the parent's space: a window-space start point would misjudge
+        // every touch wherever the list's parent is not at the world origin.
         engine::Node* parent = _tableView->getParent();
         const engine::Vec2 start =
             parent ? parent->convertToNodeSpace(touch->getStartLocation()) : touch->getStartLocation();

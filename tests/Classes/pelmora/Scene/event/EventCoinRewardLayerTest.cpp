@@ -7,10 +7,13 @@
 #include <chrono>
 #include <string>
 
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/navigation/EventCoinRewardLayerParameter.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PrinceFace.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
@@ -94,6 +97,54 @@ TEST_F(EventCoinRewardLayerTest, AsksForTheEventItWasOpenedWithAndListsItsRows) 
     EXPECT_TRUE(layer->getOnceRewards()[0].rewardGetFlg);
     EXPECT_TRUE(layer->getSuperRewards()[0].nextRewardFlg); // every once row received
     EXPECT_EQ(layer->getText("txt_event_coin_count"), "12");
+}
+
+// A prince's details, then a list that cannot be made (a layer without its list area): the
+// return is over all the same, and the next visit opens where a fresh one does.
+TEST_F(EventCoinRewardLayerTest, AListThatCannotBeMadeEndsTheReturnFromTheDetails) {
+    MCard prince;
+    prince.cardId = 7001;
+    MCardDao::updateEntity(prince);
+    std::string rewards;
+    for (int i = 0; i < 12; ++i)
+        rewards += std::string(i ? "," : "") +
+                   R"({"rewardList":[{"objectType":1,"objectId":"7001","rewardCount":1}],"rewardText":"t",)" +
+                   R"("rewardGetFlg":)" + (i < 3 ? "1" : "0") + "}";
+    server->setReply(EventCoinRewardLayer::kApiPath,
+                     R"({"status":0,"result":{"coinEventRewardDto":{"coinEventStatusDto":{},"rewardList":[)" +
+                         rewards + R"(],"superRewardList":[]}}})");
+    auto visit = [&] {
+        if (screen) screen->removeFromParent();
+        frames(2);
+        auto* layer = dynamic_cast<EventCoinRewardLayer*>(PartsBase::loadUI(EventCoinRewardLayer::kLayout));
+        if (!layer) return false;
+        EventCoinRewardLayerParameter parameter;
+        parameter.planEventId = 4001;
+        layer->setSceneParameter(&parameter);
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        screen = layer;
+        return pumpUntil([&] { return layer->getTableView() != nullptr; }, 10s);
+    };
+    ASSERT_TRUE(visit());
+    const float fresh = screen->getTableView()->getContentOffset().y;
+    // Scrolled elsewhere, then a prince's details.
+    screen->getTableView()->setContentOffset(engine::Vec2(0, fresh / 2));
+    PrinceFace* face = nullptr;
+    for (ssize_t i = 0; i < 20 && !face; ++i) {
+        engine::TableViewCell* cell = screen->tableCellAtIndex(screen->getTableView(), i);
+        if (!cell || cell->getChildren().empty()) continue;
+        if (auto* row = dynamic_cast<PartsBase*>(cell->getChildren().front()))
+            face = dynamic_cast<PrinceFace*>(row->getObject("ccb_prince"));
+    }
+    ASSERT_NE(face, nullptr) << "a prince's row on screen";
+    ASSERT_TRUE(face->getCallbackInfo());
+    face->getCallbackInfo()(face);
+    engine::RefPtr<EventCoinRewardLayer> bare(EventCoinRewardLayer::create());
+    bare->createTableView();
+    EXPECT_EQ(bare->getTableView(), nullptr);
+    ASSERT_TRUE(visit());
+    EXPECT_FLOAT_EQ(screen->getTableView()->getContentOffset().y, fresh);
+    MCardDao::destroyInstance();
 }
 
 // A story reward's row: its text takes the long-name size like an object's name, and the entry

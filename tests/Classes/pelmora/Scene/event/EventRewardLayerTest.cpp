@@ -87,6 +87,17 @@ TEST_F(EventRewardLayerTest, EachListIsAskedForOnceAndTheFirstGroupIsOnTop) {
     EXPECT_EQ(count(EventRewardLayer::kApiPath), 2); // both lists held: nothing asked again
 }
 
+// A layer made without its layout has no lists to open: its tabs do nothing.
+TEST_F(EventRewardLayerTest, ATabOfALayerWithoutItsViewsDoesNothing) {
+    engine::RefPtr<EventRewardLayer> bare(EventRewardLayer::create());
+    for (const char* name : {"btn_event", "btn_ranking"}) {
+        engine::RefPtr<engine::ControlButton> button(engine::ControlButton::create());
+        button->setName(name);
+        bare->btnEvent(button.get(), PartsBase::kTouchUpInside);
+    }
+    EXPECT_EQ(count(EventRewardLayer::kApiPath), 0);
+}
+
 TEST_F(EventRewardLayerTest, ATabPressedWhileAnotherTabsListIsOnItsWayWaits) {
     server->setReply(EventRewardLayer::kApiPath, R"({"status":0,"result":{"rewardList":[]}})");
     screen = openScreen<EventRewardLayer>(EventRewardLayer::kLayout);

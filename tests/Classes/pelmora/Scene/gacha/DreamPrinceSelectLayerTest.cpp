@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
@@ -402,6 +403,51 @@ TEST_F(DreamPrinceSelectLayerTest, AChoiceConfirmedWhileTheBackLeaveIsPendingIsS
     ASSERT_TRUE(body.count("princeList")) << "the choice was sent";
     EXPECT_EQ(body.at("princeList").asValueVector().size(), 10u);
     layer->getRegisterApi()->setDelegate(nullptr);
+}
+
+// The back leave's caption ends while the registration is out: nothing leaves before the
+// answer. A failure brings the caption back and changes no scene; a success leaves as registered.
+TEST_F(DreamPrinceSelectLayerTest, TheCaptionsEndWaitsForTheRegistrationsAnswer) {
+    for (bool answered : {false, true}) {
+        SCOPED_TRACE(answered ? "answered" : "failed");
+        scenes.changes.clear();
+        bool registered = false;
+        scenes.seen = [&](int, SceneParameter* p) {
+            if (auto* top = dynamic_cast<GachaLayerParameter*>(p)) registered = top->isPickupRegistered;
+        };
+        DreamPrinceSelectLayer* layer = open(dream(10, {}, false));
+        ASSERT_NE(layer, nullptr);
+        fillTen(layer);
+        layer->pressedBack(nullptr);
+        testsupport::runFrames(testsupport::framesIn(1));
+        ASSERT_NE(layer->getCurrentPopup(), nullptr);
+        layer->getCurrentPopup()->pressButton(1); // "leave"
+        layer->sendToRegisterDream();
+        // No screen holds a change asked for while the request is out: it would happen at once.
+        ApplicationManager::getInstance()->setWaitManager(nullptr);
+        layer->notifyCaptionEndComplete(nullptr); // the caption has hidden
+        EXPECT_TRUE(scenes.changes.empty()) << "nothing leaves before the answer";
+        if (answered) {
+            // The answer, as the request ends: the layer hears this one only.
+            ConfigCommonSimpleApi* api = layer->getRegisterApi();
+            api->setDelegate(nullptr);
+            ApplicationManager::getInstance()->unLock();
+            api->setup(ValueMap{{"status", Value(0)}, {"result", Value(ValueMap{})}});
+            EXPECT_EQ(scenes.changes, std::vector<int>{SCENE_GACHA_TOP});
+            EXPECT_TRUE(registered);
+        } else {
+            // No server answers here: the request fails.
+            testsupport::runFramesUntil([&] { return !layer->isLeaving(); }, testsupport::framesIn(20));
+            testsupport::runFrames(testsupport::framesIn(1));
+            EXPECT_TRUE(scenes.changes.empty()) << "a failed registration does not reach the gacha top";
+            EXPECT_TRUE(layer->getBtnEnable("btn_ok"));
+            ASSERT_NE(layer->caption, nullptr);
+            EXPECT_TRUE(layer->caption->isVisible()) << "its back works again";
+        }
+        scenes.seen = nullptr;
+        layer->removeFromParent();
+        frames(2);
+    }
 }
 
 } // namespace

@@ -201,11 +201,11 @@ TEST_F(JewelExchangeLayerTest, TheTabsWaitWhileBusyAndAnEmptyCategorySaysSoWhile
         return text && text->isVisible();
     };
     EXPECT_FALSE(emptyShown());
-    s->setIsMovePage(true);
+    s->setBusy(true);
     s->onClickedTabButton(1);
     EXPECT_EQ(JewelExchangeLayer::_currentTab, 0);
     EXPECT_TRUE(s->getTableView(0)->isVisible());
-    s->setIsMovePage(false);
+    s->setBusy(false);
     s->onClickedTabButton(1);
     EXPECT_EQ(JewelExchangeLayer::_currentTab, 1);
     EXPECT_TRUE(s->getTableView(1)->isVisible());
@@ -215,16 +215,32 @@ TEST_F(JewelExchangeLayerTest, TheTabsWaitWhileBusyAndAnEmptyCategorySaysSoWhile
     EXPECT_FALSE(emptyShown());
 }
 
+// Entering again (the same screen back on the scene) asks for the exchange anew; a change that
+// built no screen gives the busy flag back.
+TEST_F(JewelExchangeLayerTest, AnotherEnteringAsksAgainAndADroppedChangeEndsTheBusyState) {
+    JewelExchangeLayer* s = open(top(prize(11, 2, 2001, 10), ""));
+    ASSERT_NE(s, nullptr);
+    engine::Node* parent = s->getParent();
+    s->retain();
+    s->removeFromParent();
+    parent->addChild(s);
+    s->release();
+    EXPECT_TRUE(pumpUntil([&] { return count("event/exchange-event/top") == 2 && idle(); }, 15s));
+    s->setBusy(true);
+    s->sceneChangeDropped(SCENE_TOP_PAGE);
+    EXPECT_FALSE(s->isBusy());
+}
+
 // The caption's back waits while an exchange runs; otherwise it leaves for the previous screen
 // once the caption has closed.
 TEST_F(JewelExchangeLayerTest, TheCaptionBackWaitsWhileBusyThenLeavesForThePreviousScreen) {
     JewelExchangeLayer* s = open(top(prize(11, 2, 2001, 10), ""));
     ASSERT_NE(s, nullptr);
-    s->setIsMovePage(true);
+    s->setBusy(true);
     s->pressedBack(nullptr);
     frames(60);
     EXPECT_EQ(currentType(), SCENE_JEWEL_EXCHANGE);
-    s->setIsMovePage(false);
+    s->setBusy(false);
     s->pressedBack(nullptr);
     EXPECT_TRUE(reach(SCENE_TOP_PAGE));
 }

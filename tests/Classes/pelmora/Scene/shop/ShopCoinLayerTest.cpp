@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,13 @@
 #include "Classes/pelmora/data/MPaymentItemDao.h"
 #include "Classes/pelmora/data/MSaleDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/logic/PaymentLimitLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCoinPackBuyPopup.h"
 #include "Classes/pelmora/parts/shop/ShopGateFlow.h"
+#include "Classes/pelmora/parts/shop/ShopGatePopups.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
@@ -198,6 +202,82 @@ TEST_F(ShopCoinLayerTest, ABoughtPackLeadsToItsNextScreenOrBackToTheShop) {
         MPackDao::destroyInstance();
     }
     ConfigTicketExchange::destroyInstance();
+}
+
+// After a purchase the message, or the pack popup, stays open until the screen is rebuilt (or
+// the pack's next step runs) when no alert is due; with one it closes before the alert opens.
+TEST_F(ShopCoinLayerTest, AFinishedPurchaseClosesItsMessageAroundTheAlert) {
+    struct OrderedScenes : screenfixture::RecordingSceneManager {
+        std::function<void()> onChange;
+        engine::Scene* changeScene(int type, SceneParameter* parameter) override {
+            if (onChange) onChange();
+            return RecordingSceneManager::changeScene(type, parameter);
+        }
+    };
+    const struct {
+        const char* name;
+        bool pack;
+        const char* threshold; // 800 spent: a price of 200 reaches 1,000
+    } cases[] = {
+        {"coins, no alert", false, "0"},
+        {"coins, an alert", false, "500"},
+        {"a pack, no alert", true, "0"},
+        {"a pack, an alert", true, "500"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool alertDue = std::string(c.threshold) != "0";
+        config("payment_limit_alert_threshold", c.threshold);
+        PaymentLimitLogic::changeAlertPopupSetting(true, false);
+        MPack pack;
+        pack.packId = 5; // no next screen: its next step rebuilds the shop
+        MPackDao::updateEntity(pack);
+        open();
+        SendPayment paid;
+        paid.paymentMoney = 200;
+        PelmoraPurchaseManager::getInstance()->setSendPayment(paid);
+        auto* scenes = new OrderedScenes();
+        ApplicationManager::getInstance()->setSceneManager(scenes);
+        engine::RefPtr<PelmoraPopupBase> message; // held: a closed popup removes itself
+        std::vector<bool> openAtChange;
+        scenes->onChange = [&] { openAtChange.push_back(message && message->isOpen()); };
+        engine::Node* root = engine::Director::getInstance()->getRunningScene();
+        engine::RefPtr<ConfigSalesPurchasePut> put(ConfigSalesPurchasePut::create());
+        put->packId = 5;
+        if (c.pack) {
+            shop->finishCoinPackBuy(put.get());
+            for (engine::Node* child : shop->getChildren())
+                if (auto* p = dynamic_cast<ShopCoinPackBuyPopup*>(child)) message = p;
+        } else {
+            shop->finishPurchase("bought");
+            message = dynamic_cast<PelmoraPopupBase*>(find(root, CommonSingleButtonPopup::kNodeName));
+        }
+        ASSERT_NE(message.get(), nullptr);
+        frames(30);
+        if (c.pack)
+            static_cast<ShopCoinPackBuyPopup*>(message.get())->invokeClickOkButton();
+        else
+            static_cast<CommonSingleButtonPopup*>(message.get())->invokeClickOkButton();
+        auto* alert = dynamic_cast<ShopPaymentAlertPopup*>(find(root, shopgate::kPaymentAlertName));
+        EXPECT_EQ(alert != nullptr, alertDue);
+        if (alert) {
+            EXPECT_TRUE(openAtChange.empty()) << "the alert's OK rebuilds";
+            EXPECT_FALSE(message->isOpen()) << "closed before the alert";
+            frames(30);
+            alert->invokeOkButton();
+            EXPECT_EQ(openAtChange, std::vector<bool>{false});
+        } else {
+            EXPECT_EQ(openAtChange, std::vector<bool>{true}) << "rebuilt, then closed";
+            EXPECT_FALSE(message->isOpen());
+        }
+        EXPECT_EQ(scenes->types, std::vector<int>{SCENE_SHOP_COIN});
+        ApplicationManager::getInstance()->setSceneManager(manager);
+        scenes->release();
+        shop->removeFromParent();
+        shop = nullptr;
+        frames(30);
+        MPackDao::destroyInstance();
+    }
 }
 
 // The back key: under a running purchase's cover it does nothing; over a failure's message it

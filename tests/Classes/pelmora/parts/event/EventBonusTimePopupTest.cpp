@@ -141,6 +141,13 @@ TEST_F(EventBonusTimePopupTest, TheChoiceLeavesOutTheOtherWindowAndTheHourBefore
     scene->addChild(tall);
     tall->setDispData("title", day, 30, 0);
     EXPECT_NE(tall->getScrollBar(), nullptr) << "24 rows are taller than the view";
+
+    // A text that starts with no hour of the day is not offered: 4294967308 would wrap to 12.
+    auto* odd = EventSelectBonusTimePopup::createPopup();
+    ASSERT_NE(odd, nullptr);
+    scene->addChild(odd);
+    odd->setDispData("title", {"4294967308", "24", "-1", "9"}, 30, 0);
+    EXPECT_EQ(odd->getOfferedHours(), std::vector<std::string>{"9"});
 }
 
 TEST_F(EventBonusTimePopupTest, ARowHandsItsHourOnceAndClosesThePopup) {

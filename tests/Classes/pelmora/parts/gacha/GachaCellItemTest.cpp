@@ -4,6 +4,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -16,6 +17,7 @@
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/MemopiFace.h"
 #include "Classes/pelmora/parts/common/PrinceFace.h"
 #include "engine/scene/Scene.h"
@@ -91,18 +93,37 @@ TEST_F(GachaCellItemTest, CardValuesByOwnerAndKind) {
 }
 
 TEST_F(GachaCellItemTest, InfoOfACardNotOwnedOpensItsDetail) {
-    GachaCellItem* cell = makeCell();
-    ASSERT_NE(cell, nullptr);
-    int infos = 0;
-    cell->setCallbackOnInfo([&] { ++infos; });
-    cell->setDispDataCard(card(0, 7, false));
-    auto* face = dynamic_cast<PrinceFace*>(cell->getObject("ccb_prince"));
-    ASSERT_NE(face, nullptr);
-    ASSERT_TRUE(face->getCallbackInfo());
-    face->getCallbackInfo()(face);
-    face->getCallbackInfo()(face);
-    EXPECT_EQ(scenes.changes, (std::vector<int>{SCENE_PRINCE_DETAIL})) << "a double tap opens one detail";
-    EXPECT_EQ(infos, 0);
+    std::vector<long long> shown;
+    scenes.seen = [&](int, SceneParameter* p) {
+        if (auto* detail = dynamic_cast<PrinceDetailLayerParameter*>(p)) {
+            EXPECT_EQ(detail->dispType, PrinceDetailLayerParameter::kDispCardPreview);
+            shown.push_back(detail->targetId);
+        }
+    };
+    // An opened detail takes one tap; a refused one leaves the button working.
+    for (bool opens : {true, false}) {
+        SCOPED_TRACE(opens ? "opened" : "refused");
+        engine::Scene* next = engine::Scene::create();
+        scenes.accepted = opens ? next : nullptr;
+        scenes.changes.clear();
+        shown.clear();
+        GachaCellItem* cell = makeCell();
+        ASSERT_NE(cell, nullptr);
+        int infos = 0;
+        cell->setCallbackOnInfo([&] { ++infos; });
+        cell->setDispDataCard(card(0, 7, false));
+        auto* face = dynamic_cast<PrinceFace*>(cell->getObject("ccb_prince"));
+        ASSERT_NE(face, nullptr);
+        ASSERT_TRUE(face->getCallbackInfo());
+        face->getCallbackInfo()(face);
+        face->getCallbackInfo()(face);
+        const std::size_t taps = opens ? 1 : 2;
+        EXPECT_EQ(scenes.changes, std::vector<int>(taps, SCENE_PRINCE_DETAIL));
+        EXPECT_EQ(shown, std::vector<long long>(taps, 7));
+        EXPECT_EQ(infos, 0);
+        scenes.accepted = nullptr;
+        ApplicationManager::getInstance()->clearSceneHistory();
+    }
 }
 
 TEST_F(GachaCellItemTest, ItemLikeRowsAndRingSummary) {

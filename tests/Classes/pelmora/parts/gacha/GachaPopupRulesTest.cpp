@@ -424,6 +424,21 @@ TEST_F(GachaInfoBlockTouchTest, ATouchBegunOutsideTheListIsNotClaimed) {
     engine::Touch inside;
     inside.setTouchInfo(1, engine::Vec2(10, 10));
     EXPECT_TRUE(prince->onTouchBeganButton(&inside, nullptr));
+
+    // A list inside a moved holder: the start point is judged in the holder's space.
+    engine::Node* holder = engine::Node::create();
+    holder->setPosition(500, 300);
+    scene->addChild(holder);
+    table->retain();
+    table->removeFromParent();
+    holder->addChild(table);
+    table->release();
+    engine::Touch inHolder;
+    inHolder.setTouchInfo(1, engine::Vec2(510, 310));
+    EXPECT_TRUE(prince->onTouchBeganButton(&inHolder, nullptr));
+    engine::Touch atOrigin;
+    atOrigin.setTouchInfo(1, engine::Vec2(10, 10));
+    EXPECT_FALSE(prince->onTouchBeganButton(&atOrigin, nullptr));
 }
 
 TEST_F(GachaContentsPartsTest, PrinceBlockSkillsPrologueAndForm) {
@@ -471,7 +486,7 @@ TEST_F(GachaContentsPartsTest, PrinceBlockSkillsPrologueAndForm) {
         };
         EXPECT_EQ(block->getText("txt_skillName"), named(c.skillName));
         EXPECT_EQ(block->getText("txt_leaderSkillName"), named(c.leaderName));
-        if (std::string(c.skillName) == "No skill") {
+        if (std::string(c.skillName) == "02021") {
             EXPECT_EQ(block->getText("txt_skillDetail"), "");
         }
         EXPECT_EQ(block->getText("txt_cv"), "CV:");
