@@ -70,7 +70,11 @@ template <class Points> std::string describe(const Points& points) {
 } // namespace
 
 AIController* AIController::getInstance() {
-    if (!s_instance) s_instance = new AIController();
+    if (!s_instance) {
+        s_instance = new AIController();
+        static const bool registered = (std::atexit(&AIController::destroyInstance), true);
+        (void)registered;
+    }
     return s_instance;
 }
 

@@ -293,7 +293,7 @@ std::string ConfigEvent::getItemName(GameObjectType type, long count, long objec
     return PelmoraResourceUtil::createItemNameAndCountString(t, count, objectId, "", false);
 }
 
-std::string ConfigEvent::getImageName(GameObjectType type, long objectId) {
+std::string ConfigEvent::getImageName(GameObjectType type, std::int64_t objectId) {
     const int t = static_cast<int>(type);
     std::string path = PelmoraResourceUtil::getObjectImagePath(t, objectId);
     if (!path.empty()) return path;

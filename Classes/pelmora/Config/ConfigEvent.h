@@ -106,7 +106,7 @@ public:
 
     // A reward triple as text and picture; note the count comes before the id.
     static std::string getItemName(GameObjectType type, long count, long objectId);
-    static std::string getImageName(GameObjectType type, long objectId);
+    static std::string getImageName(GameObjectType type, std::int64_t objectId);
 
     // Written by the puzzle-mission ranking, read by the quest member screen.
     std::int64_t puzzleMissionProgressAmount = 0;

@@ -128,11 +128,8 @@ void ConfigQuest::setupPlayStart(const ValueMap& reply) {
         TCoin coin = TCoinDao::selectById(account);
         if (has(heal, "coin")) coin.coin = getCountLL(heal, "coin");
         if (has(heal, "fcoin")) coin.fCoin = getCountLL(heal, "fcoin");
-        // A row that never existed is not made up from two absent balances.
-        if (coin.accountId != 0 || has(heal, "coin") || has(heal, "fcoin")) {
-            coin.accountId = account;
-            TCoinDao::updateEntity(coin);
-        }
+        coin.accountId = account;
+        TCoinDao::updateEntity(coin);
         if (has(heal, "itemId") && has(heal, "count")) {
             TUserItem item = TUserItemDao::selectById(account, getLL(heal, "itemId"));
             // The reply gives the new count of an owned item, not a difference.

@@ -39,7 +39,7 @@ public:
     engine::ValueMap putBack() override;
     void send();
 
-    void setExchangeGroupId(long groupId) { exchangeGroupId = groupId; }
+    void setExchangeGroupId(std::int64_t groupId) { exchangeGroupId = groupId; }
     void setSelectAttr(CardAttr attr) { selectAttr = attr; }
     std::vector<ExchangeObjectInfo> getExchangeTargetList() const { return exchangeTargetList; }
     std::string getSceneTitle() const { return exchangeGroupTitle; }

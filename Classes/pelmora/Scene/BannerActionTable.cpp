@@ -166,7 +166,7 @@ BannerAction gachaExchange(const std::string& param) {
 BannerAction ticketExchange(std::int64_t exchangeGroupId) {
     return BannerAction(BannerAction::SceneChange, [exchangeGroupId](PelmoraCoreLayer* layer) {
         ConfigTicketExchange* request = ConfigTicketExchange::getInstance();
-        request->setExchangeGroupId(static_cast<long>(exchangeGroupId));
+        request->setExchangeGroupId(exchangeGroupId);
         request->setSelectAttr(CardAttr::Passion);
         NetworkHandleDelegate* delegate = attach(layer, true, [request](const std::string& path) {
             NetworkHandleDelegate* self = NetworkHandleDelegate::getInstance();

@@ -251,8 +251,9 @@ void QuestMonster::resetTurnCount() {
 }
 
 void QuestMonster::decrementTurnCount() {
-    if (_remainTurnCount == 1) ++_attackTurnCount;
-    setRemainTurnCount(_remainTurnCount - 1);
+    // The counts may come from a resume file as they are: counted without overflow.
+    if (_remainTurnCount == 1) saturate::addTo(_attackTurnCount, 1);
+    setRemainTurnCount(saturate::sub(_remainTurnCount, 1));
     if (_remainTurn) {
         _remainTurn->setNumber(_remainTurnCount);
         onTurnEndAddEffectByCondition();

@@ -194,8 +194,9 @@ void writeChain(CardListViewSortType type, const SortKey& k, int kanaRank, RankW
 }
 
 // The ranks of keys under the type and flags, each remembering its position.
+// Without the steps (chainOnly) the ranks follow the type's key chain alone.
 std::vector<Rank> rankKeys(CardListViewSortType type, const std::vector<SortKey>& keys, bool asc,
-                           bool growLimit) {
+                           bool growLimit, bool chainOnly = false) {
     // Names are ranked once per master row so that no card pair compares strings.
     std::unordered_map<const MCard*, int> kanaRanks;
     if (type == CardListViewSortType::KanaName) {
@@ -216,7 +217,8 @@ std::vector<Rank> rankKeys(CardListViewSortType type, const std::vector<SortKey>
         const SortKey& k = keys[i];
         ranks[i].at = static_cast<std::uint32_t>(i);
         RankWriter out(ranks[i], asc);
-        out.steps((princesFirst && k.prince ? 2u : 0u) | (growLimit && !k.reached ? 1u : 0u));
+        out.steps(chainOnly ? 0u
+                            : (princesFirst && k.prince ? 2u : 0u) | (growLimit && !k.reached ? 1u : 0u));
         writeChain(type, k, kanaRanks.empty() ? 0 : kanaRanks[k.master], out);
     }
     return ranks;
@@ -337,10 +339,11 @@ bool SortedCardContainer::comesFirstByType(CardListViewSortType type, const TUse
                                            const DearnessBonuses& bonus) const {
     MasterRows rowsOf = rows ? rows : MasterRows(directRow);
     DearnessBonuses bonusOf = bonus ? bonus : DearnessBonuses(directBonus);
-    const std::vector<Rank> ranks =
-        rankKeys(type, {makeKey(type, lhs, rowsOf, bonusOf), makeKey(type, rhs, rowsOf, bonusOf)}, _isAsc,
-                 _isGrowLimit);
-    return comesFirst(ranks[0], ranks[1], lhs, rhs, activeHighPriorityComparator());
+    // The key chain as it reads for a descending list: the sort puts the princes-first and
+    // high-priority steps before it and turns it round for _isAsc.
+    const std::vector<Rank> ranks = rankKeys(
+        type, {makeKey(type, lhs, rowsOf, bonusOf), makeKey(type, rhs, rowsOf, bonusOf)}, false, false, true);
+    return ranks[0] > ranks[1];
 }
 
 int SortedCardContainer::isPrinceCardSortCompareResult(const TUserCard& lhs, const TUserCard& rhs) const {

@@ -80,7 +80,7 @@ void AwardEventEndAnimLayer::startPreloadResource() {
             }
         messageCardIds.push_back(id);
         spriteCardIds.push_back(picture);
-        preloader->registerCard(static_cast<long>(picture), ResourcePreloader::FLAG_CPK, false);
+        preloader->registerCard(picture, ResourcePreloader::FLAG_CPK, false);
     }
     preloader->download(nullptr, true, true);
 }

@@ -318,7 +318,7 @@ void AwardEventFavoritesListLayer::updatePrinces(const std::vector<AwardEventRan
                 c = disp;
                 break;
             }
-        preloader->registerCard(static_cast<long>(c), ResourcePreloader::FLAG_ALL, false);
+        preloader->registerCard(c, ResourcePreloader::FLAG_ALL, false);
         steps.emplace_back(static_cast<int>(i), static_cast<long>(c));
     }
     showLoadingConnect();

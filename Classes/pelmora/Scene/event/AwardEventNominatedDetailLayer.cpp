@@ -104,7 +104,7 @@ engine::SEL_CCControlHandler AwardEventNominatedDetailLayer::onResolveCCBCCContr
 
 void AwardEventNominatedDetailLayer::startPreloadResource() {
     ResourcePreloader* preloader = getResourcePreloader();
-    preloader->registerCard(static_cast<long>(cardId), ResourcePreloader::FLAG_ALL, false);
+    preloader->registerCard(cardId, ResourcePreloader::FLAG_ALL, false);
     preloader->download([this] { hideLoadingLayer(0, 0); }, false, true);
 }
 
@@ -341,8 +341,8 @@ void AwardEventNominatedDetailLayer::onClickedAlternateButton(engine::Ref*, unsi
     se("11001");
     const int next = (alternativeIndex + 1) % static_cast<int>(alternativeList.size());
     ResourcePreloader* preloader = getResourcePreloader();
-    preloader->registerCard(static_cast<long>(alternativeList[static_cast<std::size_t>(next)]),
-                            ResourcePreloader::FLAG_ALL, false);
+    preloader->registerCard(alternativeList[static_cast<std::size_t>(next)], ResourcePreloader::FLAG_ALL,
+                            false);
     // The preloader and the downloader are the layer's own and go with it: they hold it plainly.
     preloader->download(
         [this, next] {

@@ -63,7 +63,7 @@ void se(const char* cue) {
 }
 
 std::string capped(long long n, long long cap) {
-    return PartsBaseObj::longToStringWithComma(static_cast<long>(std::min(n, cap)), false);
+    return PartsBaseObj::longToStringWithComma(std::min(n, cap), false);
 }
 
 } // namespace
@@ -125,7 +125,7 @@ void AwardEventTopLayer::startPreloadResource() {
     initViewTargetCardInfo();
     ResourcePreloader* preloader = getResourcePreloader();
     for (const AwardTopViewCardInfo& info : viewCardInfoList)
-        preloader->registerCard(static_cast<long>(info.dispCardId), ResourcePreloader::FLAG_ALL, false);
+        preloader->registerCard(info.dispCardId, ResourcePreloader::FLAG_ALL, false);
     preloader->download(nullptr, false, true);
 }
 

@@ -43,7 +43,7 @@ constexpr const char* kSeparatorLayout = "ccbi/parts/event/eventReward/EventCoin
 using cnlang::lang;
 
 std::string comma(std::int64_t v) {
-    return PartsBaseReader::longToStringWithComma(static_cast<long>(v), false);
+    return PartsBaseReader::longToStringWithComma(v, false);
 }
 
 // The coin's icon; an item outside its validity window shows the null item's.

@@ -112,11 +112,10 @@ void EventCommonTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* r
     initEscortInfo();
     initDisplayPrinceList();
     ResourcePreloader* preloader = getResourcePreloader();
-    preloader->registerEventImages(static_cast<long>(event->getEventId()));
+    preloader->registerEventImages(event->getEventId());
     for (const MEventCard& card : _displayList)
-        preloader->registerCard(static_cast<long>(card.cardId), 7, false);
-    if (event->getNextObjectType() == 1)
-        preloader->registerCard(static_cast<long>(event->getNextObjectId()), 7, false);
+        preloader->registerCard(card.cardId, 7, false);
+    if (event->getNextObjectType() == 1) preloader->registerCard(event->getNextObjectId(), 7, false);
     // The preloader goes with the layer, and its callback with it.
     preloader->download([this] { onPreloadFinished(); }, false, true);
     if (!preloader->isFinished())

@@ -26,7 +26,7 @@ using R = PartsBaseReader;
 using cnlang::lang;
 
 std::string comma(std::int64_t v) {
-    return PartsBaseReader::longToStringWithComma(static_cast<long>(v), false);
+    return PartsBaseReader::longToStringWithComma(v, false);
 }
 
 bool idle(engine::Node* node) {

@@ -187,9 +187,9 @@ void EventPuzzleMissionExchangeLayer::jewelExchangeTopReply(engine::Ref* request
             const JewelExchangePrizeDetail& first = prize.prizeDetailDtoList.front();
             const int type = static_cast<int>(first.objectType);
             if (type == 1) {
-                preloader->registerCard(static_cast<long>(first.objectId), 7, false);
+                preloader->registerCard(first.objectId, 7, false);
             } else if (type == 15) {
-                preloader->registerCard(static_cast<long>(first.objectId), 1, false);
+                preloader->registerCard(first.objectId, 1, false);
                 preloader->registerCard(
                     static_cast<long>(MPrinceStyleDao::selectById(first.objectId).baseCardId), 6, false);
             }

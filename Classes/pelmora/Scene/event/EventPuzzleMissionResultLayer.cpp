@@ -72,8 +72,7 @@ void EventPuzzleMissionResultLayer::RewardInfo::init(const engine::ValueMap& map
         break;
     default:
         objectId = R::getDataLL(R::getDataMap(map, "mItem"), "itemId");
-        imagePath =
-            ConfigEvent::getImageName(static_cast<GameObjectType>(objectType), static_cast<long>(objectId));
+        imagePath = ConfigEvent::getImageName(static_cast<GameObjectType>(objectType), objectId);
         break;
     }
     text = PelmoraResourceUtil::createItemNameAndCountString(objectType, R::getDataLL(map, "count"), objectId,
@@ -141,8 +140,7 @@ void EventPuzzleMissionResultLayer::dispData() {
     _animationSteps.push_back(kMedal);
     setNodeVisible("node_medalBonus", false);
     if (getDataInt(r, "medalBonusRate") != 0) _animationSteps.push_back(kMedalBonus);
-    setText("txt_event_high_score",
-            longToStringWithComma(static_cast<long>(getDataLL(r, "eventHighScore")), false));
+    setText("txt_event_high_score", longToStringWithComma(getDataLL(r, "eventHighScore"), false));
 
     if (engine::Node* boost = getObject("node_boost_item")) {
         std::vector<engine::Sprite*> sprites;
@@ -253,7 +251,7 @@ void EventPuzzleMissionResultLayer::showStep(bool skip) {
 void EventPuzzleMissionResultLayer::countUp(const char* member, std::int64_t value, bool animated) {
     auto* label = dynamic_cast<engine::Label*>(getObject(member));
     if (!animated) {
-        setText(member, longToStringWithComma(static_cast<long>(value), false));
+        setText(member, longToStringWithComma(value, false));
         setNodeVisible(member, true);
         popStep();
         return;
@@ -268,8 +266,7 @@ void EventPuzzleMissionResultLayer::countUp(const char* member, std::int64_t val
     _animatingLabel = label;
     label->runAction(engine::Sequence::create(
         engine::CallFunc::create([] { se("13012"); }), engine::Show::create(),
-        AnimNumber::create(0.8f, 0, value,
-                           [](std::int64_t v) { return longToStringWithComma(static_cast<long>(v), false); }),
+        AnimNumber::create(0.8f, 0, value, [](std::int64_t v) { return longToStringWithComma(v, false); }),
         engine::CallFunc::create([this] {
             sound()->stopSENoWait(true);
             _animatingLabel = nullptr;
@@ -291,7 +288,7 @@ void EventPuzzleMissionResultLayer::dispScoreBonus(bool skipped) {
     ConfigQuest* quest = ConfigQuest::getInstance();
     setText("txt_bonus_rate",
             PelmoraFormat::format("%lld%%", static_cast<long long>(quest->getScoreBonusRate())));
-    setText("txt_add_score", longToStringWithComma(static_cast<long>(quest->getAddScore()), false));
+    setText("txt_add_score", longToStringWithComma(quest->getAddScore(), false));
     popStep();
     if (!skipped) nextAnimation();
     setNodeVisible("node_scoreBonus", true);
@@ -322,7 +319,7 @@ void EventPuzzleMissionResultLayer::dispHighScoreIcon(bool skipped) {
 void EventPuzzleMissionResultLayer::dispMedalBonus(bool skipped) {
     const engine::ValueMap& r = result();
     setText("txt_medal_bonus_rate", PelmoraFormat::format("%d%%", getDataInt(r, "medalBonusRate")));
-    setText("txt_medal_num", longToStringWithComma(static_cast<long>(getDataLL(r, "addMedalNum")), false));
+    setText("txt_medal_num", longToStringWithComma(getDataLL(r, "addMedalNum"), false));
     setNodeVisible("node_medalBonus", true);
     popStep();
     if (!skipped) nextAnimation();

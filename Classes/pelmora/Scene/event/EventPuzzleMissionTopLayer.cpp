@@ -190,7 +190,7 @@ void EventPuzzleMissionTopLayer::eventConnectionEnd(std::string apiPath, engine:
         return;
     }
     ResourcePreloader* preloader = getResourcePreloader();
-    preloader->registerEventImages(static_cast<long>(event->getEventId()));
+    preloader->registerEventImages(event->getEventId());
     preloader->registerEventCard();
     _preloaded = false;
     preloader->download(

@@ -328,7 +328,7 @@ void EventRankingLayer::scrollViewDidScroll(engine::ScrollView* view) {
 void EventRankingLayer::startPreloadResource() {
     if (const MEventCard* prince = rankingPrince()) {
         ResourcePreloader* preloader = getResourcePreloader();
-        preloader->registerCard(static_cast<long>(prince->cardId), 1, false);
+        preloader->registerCard(prince->cardId, 1, false);
         preloader->download([] {}, true, true);
     }
 }

@@ -310,7 +310,7 @@ void EventRewardLayer::createViewRanking() {
 void EventRewardLayer::startPreloadResource() {
     if (const MEventCard* prince = featuredPrince()) {
         ResourcePreloader* preloader = getResourcePreloader();
-        preloader->registerCard(static_cast<long>(prince->cardId), 1, false);
+        preloader->registerCard(prince->cardId, 1, false);
         preloader->download([] {}, true, true);
     }
 }

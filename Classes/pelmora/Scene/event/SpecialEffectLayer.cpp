@@ -58,7 +58,7 @@ void SpecialEffectLayer::prepareMasksAndLoops(PartsBase* part, bool start) {
 void SpecialEffectLayer::startPreloadResource() {
     ResourcePreloader* preloader = getResourcePreloader();
     for (const SpecialEffectLogic::SpecialEffectCard& card : _parameter.cardList)
-        preloader->registerCard(static_cast<long>(card.cardId), 7, false);
+        preloader->registerCard(card.cardId, 7, false);
     preloader->download([] {}, true, true);
 }
 

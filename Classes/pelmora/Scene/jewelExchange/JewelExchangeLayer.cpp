@@ -156,6 +156,8 @@ void JewelExchangeLayer::eventConnectionEnd(std::string apiPath, engine::Ref* re
 void JewelExchangeLayer::topReply(engine::Ref* request) {
     auto* top = dynamic_cast<ConfigJewelExchangeTop*>(request);
     if (!top || top->getResultCode() != 0) {
+        // The loading cover goes first: nothing else would take it down, and the screen would
+        // stay covered under the popup after it closes.
         hideLoadingLayer(0.2f, 0.2f);
         openFinishTermPopup();
         return;
@@ -247,6 +249,7 @@ JewelExchangeLayer::ExchangeRoute JewelExchangeLayer::routeOf(const engine::Valu
 }
 
 void JewelExchangeLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    // A failed request ends its wait: the cover would otherwise stay over the error popup.
     hideLoadingLayer(0.2f, 0.2f);
     static const replytable::Row<JewelExchangeLayer, const std::string&, engine::Ref*> kRows[] = {
         {ConfigJewelExchangeTop::RequestTag, &JewelExchangeLayer::topError},

@@ -187,8 +187,8 @@ bool MyPageLayer::openReleasedCommunityPopup() {
 
 bool MyPageLayer::checkLoginJack() {
     if (!ConfigLoginJack::getInstance()->isExistLoginjack()) return false;
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_LOGIN_JACK, nullptr));
-    return true;
+    // A refused change (its layout unreadable) leaves home on screen: the entry steps go on.
+    return ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_LOGIN_JACK, nullptr));
 }
 
 bool MyPageLayer::checkDateChanged() {

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/navigation/PrinceFullLayerParameter.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -52,14 +53,24 @@ bool PrinceFullLayer::onAssignCCBMemberVariable(engine::Ref* target, const char*
                             : std::strcmp(name, "_backButton") == 0         ? &_backButton
                                                                             : nullptr;
     if (!member) return false;
+    _offeredMembers.insert(name);
     if (!node) {
-        layoutmembers::reportAssertion("Classes/pelmora/Scene/prince/PrinceFullLayer", __LINE__);
+        layoutmembers::reportAssertion(kSource, __LINE__);
         return true;
     }
     node->retain();
     if (*member) (*member)->release();
     *member = node;
     return true;
+}
+
+void PrinceFullLayer::reportMissingMembers() const {
+    static constexpr memberbinding::Required kRequired[] = {
+        {"_princePositionAnchor", __LINE__},
+        {"_effectAnchor", __LINE__},
+        {"_backButton", __LINE__},
+    };
+    memberbinding::reportLeftOut(kSource, kRequired, _offeredMembers);
 }
 
 engine::SEL_CCControlHandler PrinceFullLayer::onResolveCCBCCControlSelector(engine::Ref* target,

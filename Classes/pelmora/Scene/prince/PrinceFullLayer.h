@@ -2,17 +2,20 @@
 // The full-screen view of one prince (SCENE_PRINCE_FULL): the picture alone, pinch zoom where the
 // opener allows it, a heart and a random line on a tap of an animated picture.
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 
 class EmotionalPrince;
 class PinchScrollView;
 class PrinceFullLayerParameter;
 
-class PrinceFullLayer : public PelmoraCoreLayer {
+class PrinceFullLayer : public PelmoraCoreLayer, public layoutmembers::Checked {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceFullLayer";
+    static constexpr const char* kSource = "Classes/pelmora/Scene/prince/PrinceFullLayer";
     static constexpr float kMaxZoom = 2.25f;
     static constexpr float kTapDistanceSquared = 36.0f;
 
@@ -30,6 +33,8 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    // Each of the three members the layout left out writes the assertion line.
+    void reportMissingMembers() const override;
     void startPreloadResource() override;
     bool isFinishedPreloadResource() override;
 
@@ -50,4 +55,5 @@ private:
     bool _isTouchEnabled = true;
     bool _isPinchEnabled = true;
     bool _isMultiTouch = false;
+    std::set<std::string> _offeredMembers; // the names the layout gave, for the check after loading
 };

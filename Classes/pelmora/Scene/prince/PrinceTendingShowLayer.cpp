@@ -108,6 +108,9 @@ engine::SEL_CCControlHandler PrinceTendingShowLayer::onResolveCCBCCControlSelect
 
 void PrinceTendingShowLayer::setSceneParameter(PrinceTendingShowLayerParameter* shown) {
     parameter = shown;
+    // No parameter, or a prince the table no longer holds: built on the table's empty row the
+    // screen would list the items and offer to spend them on card 0 (a paying request for no
+    // prince). It opens without them; its back button still leaves.
     if (!parameter || !TUserCardDao::isById(parameter->userCardId)) {
         engine::log(engine::LogLevel::Error, "PrinceTendingShowLayer: no prince %lld to tend",
                     static_cast<long long>(parameter ? parameter->userCardId : 0));

@@ -392,9 +392,7 @@ public:
     void holdSpecialBattleStart();
     void setupPuzzleMissionLogic();
     void applyPuzzleMissionBonusEffects();
-    // The mission room's short form answers to the same name as the attack's.
     using QuestBattleAttack::doKnockBackMonsterWithCallback;
-    using QuestBattleStageMission::doKnockBackMonsterWithCallback;
 };
 
 PELMORA_NAMED_NODE_LOADER(QuestBattleLoader, QuestBattle, engine::LayerLoader);

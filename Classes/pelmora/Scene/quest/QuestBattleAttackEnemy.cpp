@@ -468,7 +468,10 @@ void QuestBattleAttack::attackRingAction(Done done) {
         char sequence[16];
         std::snprintf(sequence, sizeof sequence, "start%lu", static_cast<unsigned long>(party.size()));
         // A cut-in that ends before its damage beat (a layout without it) still deals the damage.
-        part = DispUtils::PartsLoadUI(screenLayer(), kRingCutIn, sequence, [this, finish](PartsBase*) {
+        part = DispUtils::PartsLoadUI(screenLayer(), kRingCutIn, sequence, [this, finish](PartsBase* shown) {
+            // A layout that cannot be read answers at once with no part: the road below without
+            // the cut-in deals the damage and waits its 2 s, which an answer here would cut short.
+            if (!shown) return;
             dealRingDamage();
             finish();
         });

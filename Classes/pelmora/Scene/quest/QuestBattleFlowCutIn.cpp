@@ -410,6 +410,8 @@ void QuestBattleFlowCutIn::showFeverCutIn(CutInCallback done) {
     steps.push_back(engine::CallFunc::create([node, part, done] {
         if (done) done(0);
         part->stopAllActions();
+        // The holder's actions are left running: a slide started again meanwhile is on it, and
+        // stopping it would drop that start's answer and stall the turn that waits for it.
         node->setVisible(false);
     }));
     node->runAction(engine::Sequence::create(steps));

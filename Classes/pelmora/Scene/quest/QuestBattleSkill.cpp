@@ -226,12 +226,10 @@ QuestPlayer* QuestBattleSkill::getFriendPlayer() const {
 }
 
 namespace {
+// The configuration's leader skill (the one the party's leader uses) has a name.
 bool leaderSkillNamed(const QuestPlayer* player) {
     const ConfigPlayer* config = player ? player->getConfig() : nullptr;
-    if (!config) return false;
-    for (const SkillData& skill : config->skills)
-        if (skill.skillDivision == static_cast<int>(SkillDivisionType::Leader)) return !skill.name.empty();
-    return false;
+    return config && !config->leaderSkill.name.empty();
 }
 } // namespace
 

@@ -61,23 +61,6 @@ struct Join {
 
 } // namespace
 
-void QuestBattleStageMission::doKnockBackMonsterWithCallback(QuestMonster* monster, int damage, Done done) {
-    if (!questparty::isAlive(monster)) {
-        if (done) done();
-        return;
-    }
-    saturate::addTo(attack().monsterDamageSum(), damage);
-    const bool defeated = questparty::damageMonster(monster, damage);
-    if (defeated) attack().onDefeatMonster(monster);
-    questparty::monsterKnockBack(
-        screenLayer(), monster,
-        [this, monster, defeated, done] {
-            if (defeated) questparty::monsterDefeated(screenLayer(), monster, nullptr, kKnockBackTimeout);
-            if (done) done();
-        },
-        kKnockBackTimeout);
-}
-
 void QuestBattleStageMission::showPuzzleMissionBonus(const std::vector<PeaceView*>& pieces,
                                                      std::int64_t bonus) {
     const engine::Vec2 score = gauges().getScorePosition();
@@ -202,7 +185,10 @@ void QuestBattleStageMission::doPuzzleMissionResult() {
         for (QuestMonster* monster : units().getMonsterList()) {
             if (!monster) continue;
             join->add();
-            doKnockBackMonsterWithCallback(monster, monster->getHPValue(), [join] { join->end(); });
+            // The one hit of any attack, its damage the enemy's HP: no effect, number or score.
+            attack().doKnockBackMonsterWithCallback(
+                monster, 0, 0, 0, 0, engine::Vec2::ZERO, monster->getHPValue(), false, false,
+                [join] { join->end(); }, false);
         }
         join->close();
         return true;

@@ -35,7 +35,6 @@ public:
     float calcMissionAttackPoint(QuestPlayer* prince, int upToTurn);
     // The end of a puzzle-mission turn: what is left on the board becomes score, every enemy falls.
     void doPuzzleMissionResult();
-    void doKnockBackMonsterWithCallback(QuestMonster* monster, int damage, Done done);
     // Bonus marks fly from the pieces to the score, which then counts up by the bonus.
     void showPuzzleMissionBonus(const std::vector<PeaceView*>& pieces, std::int64_t bonus);
     // --- score flights, prince bonus and royal attack ---

@@ -137,8 +137,8 @@ bool QuestMemberLayer::setupBeginnerLesson() {
         BeginnerLessonInfoRepository::getInstance()->findNowTargetGuideInfo(kGuideSceneName, false);
     if (guide.isEmpty()) return false;
     if (guide.guideType == BeginnerLessonInfoRepository::kGuideTypeText) {
-        // The loaded lines come with an overlay of their own; the last one would only cover it.
-        if (held) held->removeFromParent();
+        // The kept overlay is reset; the loaded lines come with an overlay of their own.
+        if (held) held->initializeParts(0);
         if (guide.guideParam == 0) return false;
         if (!_storyTextLoader) {
             _storyTextLoader = MStoryTextLoader::create();
@@ -185,11 +185,7 @@ void QuestMemberLayer::beginnerLessonLinesLoaded(const std::vector<MStoryText>& 
         if (_lessonLines.empty()) {
             // The next guide reports its own step on the same request object: it waits for
             // this report's answer, or its report would be lost.
-            reportGuideStep([this] {
-                // Without a further guide the finished overlay would keep the screen covered.
-                if (setupBeginnerLesson()) return;
-                if (engine::Node* finished = getChildByTag(kBeginnerLessonTag)) finished->removeFromParent();
-            });
+            reportGuideStep([this] { setupBeginnerLesson(); });
             return;
         }
         shown->setMessageWindow(_lessonLines.front());

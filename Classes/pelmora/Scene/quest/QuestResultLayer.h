@@ -54,7 +54,6 @@ public:
 
     int resultStep = 0;
     TUserDeck deck;
-    MissionToast* missionToast = nullptr; // child of the layer
     int goldGain = 0;
     int goldGainStep = 0;
     int goldGainShown = 0;
@@ -70,6 +69,7 @@ public:
     float gaugeFullScaleX = 1.0f;
     MPlayerLevel currentLevelRow;
     MPlayerLevel nextLevelRow;
+    MissionToast* missionToast = nullptr; // child of the layer
     int nextSceneType = 0;
     bool counting = false;
 

@@ -198,9 +198,8 @@ void ShopCoinLayer::setUpMinorUserNode() {
         setNodeVisible("_amountNode", true);
         const int month = _status ? _status->getThisMonthPaymentAmount() : 0;
         const long long remaining = static_cast<long long>(limit) - month;
-        setText(
-            "_limitAmountLabel",
-            PelmoraFormat::format(lang("01393"), longToStringWithComma(static_cast<long>(remaining), false)));
+        setText("_limitAmountLabel",
+                PelmoraFormat::format(lang("01393"), longToStringWithComma(remaining, false)));
         return;
     }
     setText("_minorInfoLabel", lang("01384"));
@@ -407,7 +406,7 @@ void ShopCoinLayer::showNextScenePopup(const MPack& pack) {
     }
     if (toExchange)
         ConfigTicketExchange::getInstance()->setExchangeGroupId(
-            static_cast<long>(std::strtoll(pack.nextSceneParam.c_str(), nullptr, 10)));
+            static_cast<std::int64_t>(std::strtoll(pack.nextSceneParam.c_str(), nullptr, 10)));
     viewDoubleButtonPopup(lang("01394"), lang("01395"), engine::CallFunc::create([this] {
                               rebuild();
                               hidePopup(false);

@@ -57,6 +57,55 @@ void TutorialQuestBattleCommon::onExit() {
     QuestBattle::onExit();
 }
 
+// The scripted battles play these as the ordinary battle does; the guide steps in through
+// the turn's own hooks (the ready board, the judgement, the touches).
+void TutorialQuestBattleCommon::onEnterTransitionDidFinish() {
+    QuestBattle::onEnterTransitionDidFinish();
+}
+
+void TutorialQuestBattleCommon::buildViews() {
+    QuestBattle::buildViews();
+}
+
+engine::SEL_CCControlHandler TutorialQuestBattleCommon::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                      const char* name) {
+    return QuestBattle::onResolveCCBCCControlSelector(target, name);
+}
+
+bool TutorialQuestBattleCommon::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                          engine::Node* node) {
+    return QuestBattle::onAssignCCBMemberVariable(target, name, node);
+}
+
+void TutorialQuestBattleCommon::pauseInternal() {
+    QuestBattle::pauseInternal();
+}
+
+bool TutorialQuestBattleCommon::showCutIn(int cutInId, CutInCallback callback, float delay) {
+    return QuestBattle::showCutIn(cutInId, std::move(callback), delay);
+}
+
+void TutorialQuestBattleCommon::showStageClear() {
+    QuestBattle::showStageClear();
+}
+
+void TutorialQuestBattleCommon::changeAnimationInterval(double seconds) {
+    QuestBattle::changeAnimationInterval(seconds);
+}
+
+QuestPlayer* TutorialQuestBattleCommon::getPlayerRandom() {
+    return QuestBattle::getPlayerRandom();
+}
+
+engine::ValueMap TutorialQuestBattleCommon::serializeForData(RestorePhase phase) {
+    // Taken for the phase only: writesResumeData keeps it off the disk.
+    return QuestBattle::serializeForData(phase);
+}
+
+bool TutorialQuestBattleCommon::showPopup(int popupId, PopupCallback callback, float delay, bool flag) {
+    return QuestBattle::showPopup(popupId, std::move(callback), delay, flag);
+}
+
 const tutorial::GuideRow* TutorialQuestBattleCommon::currentGuideRow() const {
     if (_guideRow < 0 || static_cast<std::size_t>(_guideRow) >= _guideCount) return nullptr;
     return &_guide[_guideRow];
@@ -476,6 +525,87 @@ engine::NodeLoader* TutorialQuestBattle::getLoader() {
     return TutorialQuestBattleLoader::loader();
 }
 
+TutorialQuestBattle::~TutorialQuestBattle() = default;
+
+void TutorialQuestBattle::onEnter() {
+    TutorialQuestBattleCommon::onEnter();
+}
+
+void TutorialQuestBattle::onEnterTransitionDidFinish() {
+    TutorialQuestBattleCommon::onEnterTransitionDidFinish();
+}
+
+void TutorialQuestBattle::onExit() {
+    TutorialQuestBattleCommon::onExit();
+}
+
+void TutorialQuestBattle::buildViews() {
+    TutorialQuestBattleCommon::buildViews();
+}
+
+engine::SEL_CCControlHandler TutorialQuestBattle::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                const char* name) {
+    return TutorialQuestBattleCommon::onResolveCCBCCControlSelector(target, name);
+}
+
+bool TutorialQuestBattle::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                    engine::Node* node) {
+    return TutorialQuestBattleCommon::onAssignCCBMemberVariable(target, name, node);
+}
+
+void TutorialQuestBattle::completedAnimationSequenceNamed(const char* name) {
+    TutorialQuestBattleCommon::completedAnimationSequenceNamed(name);
+}
+
+void TutorialQuestBattle::resumeInternal(float delay) {
+    TutorialQuestBattleCommon::resumeInternal(delay);
+}
+
+void TutorialQuestBattle::execPlayerSkill(SkillSlotKind slot, QuestPlayer* caster, bool silent,
+                                          const SkillData& skill, Done done) {
+    TutorialQuestBattleCommon::execPlayerSkill(slot, caster, silent, skill, std::move(done));
+}
+
+void TutorialQuestBattle::onExecPlayerSkill(QuestPlayer* caster, const SkillData& skill) {
+    TutorialQuestBattleCommon::onExecPlayerSkill(caster, skill);
+}
+
+void TutorialQuestBattle::moveToPeace(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to,
+                                      float delay, float duration, Done done) {
+    TutorialQuestBattleCommon::moveToPeace(piece, from, to, delay, duration, std::move(done));
+}
+
+void TutorialQuestBattle::doKnockBackMonster(QuestMonster* monster, QuestPlayer* attacker,
+                                             const engine::Vec2& point, int damage, bool critical,
+                                             int attackIndex, int attackCount) {
+    TutorialQuestBattleCommon::doKnockBackMonster(monster, attacker, point, damage, critical, attackIndex,
+                                                  attackCount);
+}
+
+void TutorialQuestBattle::updateForCheckToMonsterAttack(float dt) {
+    TutorialQuestBattleCommon::updateForCheckToMonsterAttack(dt);
+}
+
+int TutorialQuestBattle::getSelectTargetCount() const {
+    return TutorialQuestBattleCommon::getSelectTargetCount();
+}
+
+engine::Vec2 TutorialQuestBattle::getFirstPeacePos() const {
+    return TutorialQuestBattleCommon::getFirstPeacePos();
+}
+
+void TutorialQuestBattle::setTutorialParts() {
+    TutorialQuestBattleCommon::setTutorialParts();
+}
+
+void TutorialQuestBattle::resetTutorialParts() {
+    TutorialQuestBattleCommon::resetTutorialParts();
+}
+
+void TutorialQuestBattle::skipGuideMessage() {
+    TutorialQuestBattleCommon::skipGuideMessage();
+}
+
 TutorialSecondQuestBattle* TutorialSecondQuestBattle::create() {
     return engine::createAutoreleased<TutorialSecondQuestBattle>();
 }
@@ -486,4 +616,98 @@ TutorialSecondQuestBattle::TutorialSecondQuestBattle()
 
 engine::NodeLoader* TutorialSecondQuestBattle::getLoader() {
     return TutorialSecondQuestBattleLoader::loader();
+}
+
+TutorialSecondQuestBattle::~TutorialSecondQuestBattle() = default;
+
+void TutorialSecondQuestBattle::onEnter() {
+    TutorialQuestBattleCommon::onEnter();
+}
+
+void TutorialSecondQuestBattle::onEnterTransitionDidFinish() {
+    TutorialQuestBattleCommon::onEnterTransitionDidFinish();
+}
+
+void TutorialSecondQuestBattle::onExit() {
+    TutorialQuestBattleCommon::onExit();
+}
+
+void TutorialSecondQuestBattle::buildViews() {
+    TutorialQuestBattleCommon::buildViews();
+}
+
+engine::SEL_CCControlHandler TutorialSecondQuestBattle::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                      const char* name) {
+    return TutorialQuestBattleCommon::onResolveCCBCCControlSelector(target, name);
+}
+
+bool TutorialSecondQuestBattle::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                          engine::Node* node) {
+    return TutorialQuestBattleCommon::onAssignCCBMemberVariable(target, name, node);
+}
+
+void TutorialSecondQuestBattle::resumeInternal(float delay) {
+    TutorialQuestBattleCommon::resumeInternal(delay);
+}
+
+void TutorialSecondQuestBattle::execReady() {
+    TutorialQuestBattleCommon::execReady();
+}
+
+void TutorialSecondQuestBattle::moveToPeace(PeaceView* piece, const engine::Vec2& from,
+                                            const engine::Vec2& to, float delay, float duration, Done done) {
+    TutorialQuestBattleCommon::moveToPeace(piece, from, to, delay, duration, std::move(done));
+}
+
+void TutorialSecondQuestBattle::attackToCharacter(QuestMonster* monster, float delay,
+                                                  std::function<bool()> predicate, Done done) {
+    TutorialQuestBattleCommon::attackToCharacter(monster, delay, std::move(predicate), std::move(done));
+}
+
+void TutorialSecondQuestBattle::attackToCharacterExec(QuestMonster* monster, float delay,
+                                                      std::function<bool()> predicate, Done done) {
+    TutorialQuestBattleCommon::attackToCharacterExec(monster, delay, std::move(predicate), std::move(done));
+}
+
+void TutorialSecondQuestBattle::completedSoulCSAAction(engine::Node* node) {
+    TutorialQuestBattleCommon::completedSoulCSAAction(node);
+}
+
+void TutorialSecondQuestBattle::doKnockBackMonster(QuestMonster* monster, QuestPlayer* attacker,
+                                                   const engine::Vec2& point, int damage, bool critical,
+                                                   int attackIndex, int attackCount) {
+    TutorialQuestBattleCommon::doKnockBackMonster(monster, attacker, point, damage, critical, attackIndex,
+                                                  attackCount);
+}
+
+void TutorialSecondQuestBattle::updateForCheckToMonsterAttack(float dt) {
+    TutorialQuestBattleCommon::updateForCheckToMonsterAttack(dt);
+}
+
+int TutorialSecondQuestBattle::calcRingAttackDamage() {
+    return TutorialQuestBattleCommon::calcRingAttackDamage();
+}
+
+int TutorialSecondQuestBattle::getSelectTargetCount() const {
+    return TutorialQuestBattleCommon::getSelectTargetCount();
+}
+
+engine::Vec2 TutorialSecondQuestBattle::getFirstPeacePos() const {
+    return TutorialQuestBattleCommon::getFirstPeacePos();
+}
+
+bool TutorialSecondQuestBattle::isTutorialQuestFever() const {
+    return TutorialQuestBattleCommon::isTutorialQuestFever();
+}
+
+void TutorialSecondQuestBattle::setTutorialParts() {
+    TutorialQuestBattleCommon::setTutorialParts();
+}
+
+void TutorialSecondQuestBattle::resetTutorialParts() {
+    TutorialQuestBattleCommon::resetTutorialParts();
+}
+
+void TutorialSecondQuestBattle::skipGuideMessage() {
+    TutorialQuestBattleCommon::skipGuideMessage();
 }

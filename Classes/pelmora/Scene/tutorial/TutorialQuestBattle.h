@@ -29,7 +29,19 @@ public:
     ~TutorialQuestBattleCommon() override;
 
     void onEnter() override;
+    void onEnterTransitionDidFinish() override;
     void onExit() override;
+    void buildViews() override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pauseInternal() override;
+    bool showCutIn(int cutInId, CutInCallback callback, float delay) override;
+    void showStageClear() override;
+    void changeAnimationInterval(double seconds) override;
+    QuestPlayer* getPlayerRandom() override;
+    engine::ValueMap serializeForData(RestorePhase phase) override;
+    bool showPopup(int popupId, PopupCallback callback, float delay, bool flag) override;
     // Adds the guide's row and what it waits for ("tap", "trace", "battle", "end").
     void dumpProperties(engine::DumpWriter& out) const override;
     int executeCommand(int command, void* argument) override;
@@ -77,6 +89,8 @@ public:
 
 protected:
     TutorialQuestBattleCommon(const tutorial::GuideRow* guide, std::size_t count);
+    // Lays the overlay out for the step on screen and, for a trace, sets the board.
+    virtual void resetTutorialParts();
 
 private:
     static bool isTraceRow(const tutorial::GuideRow& row) { return row.targets > 0; }
@@ -87,8 +101,6 @@ private:
     }
     void stepArrowRowsWithTheTurn();
     void backToBase();
-    // Lays the overlay out for the step on screen and, for a trace, sets the board.
-    virtual void resetTutorialParts();
     void setTutorialBoard(const tutorial::GuideRow& row);
     // Sets the board for the step's trace once its pieces are at rest.
     void createGuideFinger();
@@ -113,20 +125,80 @@ private:
     TutorialMessageParts* _overlay = nullptr; // child of the battle
 };
 
+// Each scripted battle's own hooks; what its script shares with the other lives in the
+// common base, so these hand the work on to it.
 class TutorialQuestBattle : public TutorialQuestBattleCommon {
 public:
     static TutorialQuestBattle* create();
     TutorialQuestBattle();
+    ~TutorialQuestBattle() override;
     const char* getTypeName() const override { return "TutorialQuestBattle"; }
     engine::NodeLoader* getLoader() override;
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void buildViews() override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void completedAnimationSequenceNamed(const char* name) override;
+    void resumeInternal(float delay) override;
+    void execPlayerSkill(SkillSlotKind slot, QuestPlayer* caster, bool silent, const SkillData& skill,
+                         Done done) override;
+    void onExecPlayerSkill(QuestPlayer* caster, const SkillData& skill) override;
+    void moveToPeace(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float delay,
+                     float duration, Done done) override;
+    using TutorialQuestBattleCommon::doKnockBackMonster;
+    void doKnockBackMonster(QuestMonster* monster, QuestPlayer* attacker, const engine::Vec2& point,
+                            int damage, bool critical, int attackIndex, int attackCount) override;
+    void updateForCheckToMonsterAttack(float dt) override;
+    int getSelectTargetCount() const override;
+    engine::Vec2 getFirstPeacePos() const override;
+    void setTutorialParts() override;
+    void skipGuideMessage() override;
+
+protected:
+    void resetTutorialParts() override;
 };
 
 class TutorialSecondQuestBattle : public TutorialQuestBattleCommon {
 public:
     static TutorialSecondQuestBattle* create();
     TutorialSecondQuestBattle();
+    ~TutorialSecondQuestBattle() override;
     const char* getTypeName() const override { return "TutorialSecondQuestBattle"; }
     engine::NodeLoader* getLoader() override;
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void buildViews() override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void resumeInternal(float delay) override;
+    void execReady() override;
+    void moveToPeace(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float delay,
+                     float duration, Done done) override;
+    void attackToCharacter(QuestMonster* monster, float delay, std::function<bool()> predicate,
+                           Done done) override;
+    void attackToCharacterExec(QuestMonster* monster, float delay, std::function<bool()> predicate,
+                               Done done) override;
+    void completedSoulCSAAction(engine::Node* node) override;
+    using TutorialQuestBattleCommon::doKnockBackMonster;
+    void doKnockBackMonster(QuestMonster* monster, QuestPlayer* attacker, const engine::Vec2& point,
+                            int damage, bool critical, int attackIndex, int attackCount) override;
+    void updateForCheckToMonsterAttack(float dt) override;
+    int calcRingAttackDamage() override;
+    int getSelectTargetCount() const override;
+    engine::Vec2 getFirstPeacePos() const override;
+    bool isTutorialQuestFever() const override;
+    void setTutorialParts() override;
+    void skipGuideMessage() override;
+
+protected:
+    void resetTutorialParts() override;
 };
 
 // The layer loader of the ordinary battle, for the scripted classes.

@@ -100,7 +100,7 @@ void PelmoraPopupBase::initPopup() {
 
 void PelmoraPopupBase::initPopupWithBaseAndBg(engine::Node* base, engine::Sprite*) {
     const engine::Size design = designSize();
-    if (base) store(m_base, base);
+    store(m_base, base);
     setVisible(false);
     m_state = kClosed;
     m_size = engine::Size::ZERO;

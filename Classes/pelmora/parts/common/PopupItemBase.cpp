@@ -172,8 +172,8 @@ PopupButton* PopupItemButtonGroup::addButton(std::string caption, engine::CallFu
                                              engine::Size size, std::string image) {
     auto* button = dynamic_cast<PopupButton*>(PopupButton::readObjFile());
     if (!button) {
-        // Mends a stranded player: returning none here would leave a popup whose button layout
-        // is damaged without its only way out, so a plain button stands in.
+        // Mends a stranding: a popup whose only button returns null leaves the player on a popup
+        // with no way off, so a plain button stands in when the button layout is damaged.
         engine::log(engine::LogLevel::Error, "PopupItemButtonGroup: %s unreadable; a plain button instead",
                     PopupButton::kLayout);
         button = PopupButton::createWithoutLayout();

@@ -296,10 +296,10 @@ void ResourcePreloader::registerKeyQuestImages(
 }
 
 void ResourcePreloader::registerEventImages() {
-    registerEventImages(static_cast<long>(ConfigEvent::getInstance()->getEventId()));
+    registerEventImages(ConfigEvent::getInstance()->getEventId());
 }
 
-void ResourcePreloader::registerEventImages(long planEventId) {
+void ResourcePreloader::registerEventImages(std::int64_t planEventId) {
     const MPlanEvent& event = MPlanEventDao::selectById(planEventId);
     // A refused file name joins to "": queue nothing rather than the bare cache folder.
     auto queueIn = [this](const char* folder, const std::string& file) {

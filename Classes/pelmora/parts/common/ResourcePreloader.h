@@ -60,7 +60,7 @@ public:
     void registerKeyQuestImages(const std::map<KeyquestTabType, std::list<MKeyquest>>& quests);
     // The background and introduction pictures of a plan event.
     void registerEventImages(); // the running event's
-    void registerEventImages(long planEventId);
+    void registerEventImages(std::int64_t planEventId);
     // The header covers of every gacha tab (the first gacha of each list), and the pictures
     // that the gachas of one tab show (0 prince, 1 memory piece, 2 event, 3 friend point).
     void registerGachaHeader();

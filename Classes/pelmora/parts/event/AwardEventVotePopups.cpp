@@ -41,7 +41,7 @@ void se(const char* cue) {
 }
 
 std::string comma(long long n) {
-    return PartsBaseObj::longToStringWithComma(static_cast<long>(n), false);
+    return PartsBaseObj::longToStringWithComma(n, false);
 }
 
 int appConfig(PelmoraAppConfigKey key) {
@@ -427,7 +427,7 @@ void AwardEventRewardPopup::setObtainedReward(const RewardCommonDto& reward) {
         }
         return;
     }
-    setImg("_itemSprite", ConfigEvent::getImageName(type, static_cast<long>(reward.objectId)));
+    setImg("_itemSprite", ConfigEvent::getImageName(type, reward.objectId));
 }
 
 void AwardEventRewardPopup::setNextReward(const std::string& countText, const RewardCommonDto& reward) {

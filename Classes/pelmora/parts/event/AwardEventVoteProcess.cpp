@@ -39,7 +39,7 @@ void se(const char* cue) {
 
 // The voted animation shows at most five digits.
 std::string countText(long long n, bool capped = true) {
-    return PartsBaseObj::longToStringWithComma(static_cast<long>(capped ? std::min(n, 99999LL) : n), false);
+    return PartsBaseObj::longToStringWithComma(capped ? std::min(n, 99999LL) : n, false);
 }
 
 engine::EventDispatcher* dispatcher() {

@@ -40,8 +40,7 @@ void EventStoryPopup::setDispData() {
     const int received = getDataInt(m, "receivedStoryRewardNum");
     const int total = getDataInt(m, "totalStoryRewardNum");
     setText("txt_release_story_progress", PelmoraFormat::format(lang("01891"), received, total));
-    setText("txt_next_needed_point",
-            longToStringWithComma(static_cast<long>(getDataLL(m, "nextStoryNeededPoint")), false));
+    setText("txt_next_needed_point", longToStringWithComma(getDataLL(m, "nextStoryNeededPoint"), false));
     const float needed = getNodeContentSizeWidth("txt_next_needed_point");
     setNodePositionX("txt_next_story_left",
                      -(needed * 0.5f + getNodeContentSizeWidth("txt_next_story_left") * 0.5f + 3));

@@ -27,7 +27,7 @@ engine::SEL_CCControlHandler EventPuzzleMissionRankingItem::onResolveCCBCCContro
 void EventPuzzleMissionRankingItem::configureDispContent(
     const ConfigPuzzleMissionRanking::PuzzleMissionRankingAccountDto& entry) {
     setText("txt_name", entry.nickName);
-    setText("txt_num", longToStringWithComma(static_cast<long>(entry.highScore), false));
+    setText("txt_num", longToStringWithComma(entry.highScore, false));
     setNodeVisible("img_rank", false);
     setNodeVisible("txt_rank", false);
     static const char* kMedals[] = {"images/ui/ico_00112.png", "images/ui/ico_00113.png",

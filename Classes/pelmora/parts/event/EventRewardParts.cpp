@@ -33,7 +33,7 @@ constexpr int kStory = 14;
 using cnlang::lang;
 
 std::string comma(long long value) {
-    return PartsBaseReader::longToStringWithComma(static_cast<long>(value), false);
+    return PartsBaseReader::longToStringWithComma(value, false);
 }
 
 // The voice actor of a card: the first casting row in key order that names it; none
@@ -165,8 +165,7 @@ void EventTopRewardItem::setDispData(const engine::ValueMap& map) {
     if (type == kCard)
         showCard(*this, id);
     else
-        setImg("img_item1",
-               ConfigEvent::getImageName(static_cast<GameObjectType>(type), static_cast<long>(id)));
+        setImg("img_item1", ConfigEvent::getImageName(static_cast<GameObjectType>(type), id));
 }
 
 EventRewardPopup* EventRewardPopup::createFromFile(bool withNextReward) {
@@ -204,7 +203,7 @@ void EventRewardPopup::setDispData(const engine::ValueMap& map) {
             memopi->setInfoButtonVisible(false);
         }
     } else {
-        setImg("img_item1", ConfigEvent::getImageName(objectType, static_cast<long>(id)));
+        setImg("img_item1", ConfigEvent::getImageName(objectType, id));
     }
 }
 
@@ -295,5 +294,5 @@ void EventRewardNextItem::dispData(bool guild) {
     if (type == kCard)
         showCard(*this, id);
     else
-        setImg("img_item", ConfigEvent::getImageName(objectType, static_cast<long>(id)));
+        setImg("img_item", ConfigEvent::getImageName(objectType, id));
 }

@@ -24,9 +24,7 @@ DeckTopAssignedSlotNode* DeckTopAssignedSlotNode::createNode() {
     return dynamic_cast<DeckTopAssignedSlotNode*>(PartsBase::loadUI(kLayout));
 }
 
-DeckTopAssignedSlotNode::~DeckTopAssignedSlotNode() {
-    if (_delegate) _delegate->release();
-}
+DeckTopAssignedSlotNode::~DeckTopAssignedSlotNode() = default;
 
 const layoutmembers::Contract* DeckTopAssignedSlotNode::memberContract() const {
     static constexpr layoutmembers::Member kMembers[] = {
@@ -43,8 +41,6 @@ void DeckTopAssignedSlotNode::setUserData(const TUserCard& card, const TUserMemo
                                           ThumbnailViewItemDelegate* delegate, int slotNo) {
     _userCard = card;
     _userMemoryPiece = piece;
-    if (delegate) delegate->retain();
-    if (_delegate) _delegate->release();
     _delegate = delegate;
     _slotNo = slotNo;
 }

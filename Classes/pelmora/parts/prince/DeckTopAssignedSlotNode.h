@@ -67,7 +67,7 @@ private:
     std::string picturePath() const;
     void showEmptyThumbnail();
 
-    ThumbnailViewItemDelegate* _delegate = nullptr; // retained
+    ThumbnailViewItemDelegate* _delegate = nullptr; // not owned: the screen holding the slot
     TUserCard _userCard;
     TUserMemoryPiece _userMemoryPiece;
     float _spriteScale = 1.0f;

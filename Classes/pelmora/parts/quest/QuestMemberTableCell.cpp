@@ -175,6 +175,9 @@ void QuestMemberTableCellCN::setBonusEffectDisp(const std::list<MBonusEffect>& e
 }
 
 void QuestMemberTableCellCN::applyHatching(const std::vector<std::int64_t>& cardIds) {
+    // The offending lists hold master card ids (the restriction and the puzzle limitation
+    // build them so): matched against each cell's master card, not its user card, else no
+    // prince would ever be hatched.
     for (size_t i = 0; i < memberCells.size() && i < kSlotCount; ++i) {
         const std::int64_t id = memberCells[i]->cardId;
         if (std::find(cardIds.begin(), cardIds.end(), id) != cardIds.end())

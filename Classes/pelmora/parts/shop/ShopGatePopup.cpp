@@ -22,7 +22,7 @@ ShopGatePopup* ShopGatePopup::readPopup(const char* layout) {
 }
 
 std::string ShopGatePopup::withCommas(long long amount) {
-    return longToStringWithComma(static_cast<long>(amount), false);
+    return longToStringWithComma(amount, false);
 }
 
 std::string ShopGatePopup::bandText(const char* textKey, int band) {

@@ -216,6 +216,8 @@ TEST_F(ConfigQuestPlayTest, PlayStartReplyChangesOnlyTheRowsThePlayerHas) {
     EXPECT_FALSE(TAreaStatusDao::isById(42, 7));
     EXPECT_FALSE(TQuestStatusDao::isById(42, 6001));
     EXPECT_FALSE(TUserItemDao::isById(42, 6));
+    // The coin row is stored with the heal result, also when neither balance came with it.
+    EXPECT_TRUE(TCoinDao::isById(42));
 }
 
 // The common quest-status block: a story clear (2) is new only over a row not at 2, and a

@@ -107,6 +107,20 @@ TEST_F(QuestMonsterTest, DamageStopsAtTheLowerLimitOrDefeats) {
     EXPECT_EQ(m->getHPValue(), 1000);
 }
 
+// An enemy made without its configuration reads as zero everywhere and changes nothing.
+TEST_F(QuestMonsterTest, AnEnemyWithoutItsConfigurationReadsZero) {
+    QuestMonster* m = QuestMonster::create(nullptr);
+    ASSERT_NE(m, nullptr);
+    m->resetData();
+    m->setRecovery(500);
+    EXPECT_EQ(m->getHPValue(), 0);
+    EXPECT_EQ(m->getHPMaxValue(), 0);
+    EXPECT_EQ(m->getStrength(), 0);
+    EXPECT_EQ(m->getDefense(), 0.0f);
+    EXPECT_EQ(m->getSkillDamageCutEffectId(1), 0);
+    EXPECT_FALSE(m->isRecoveryByTurn());
+}
+
 TEST_F(QuestMonsterTest, TurnsCountDownAndAddTurnDelays) {
     QuestMonster* m = enemy();
     m->setRemainTurnCount(1);
@@ -187,6 +201,17 @@ TEST_F(QuestMonsterTest, ResumeDataRoundTrip) {
     EXPECT_EQ(back->getStrength(), 120);
     EXPECT_EQ(back->getConditionManager().getValue(kAbnormalConditionAddTurn), 2);
     EXPECT_EQ(hooked, 1);
+
+    // Counts at the ends of their range, as a resume file may hold them, count on without
+    // overflow at the next end of turn.
+    QuestMonster* extreme = enemy();
+    extreme->loadFromData(engine::ValueMap{{"remainTurnCount", engine::Value(1)},
+                                           {"attackTurnCount", engine::Value(2147483647)}});
+    extreme->decrementTurnCount();
+    EXPECT_EQ(extreme->getAttackTurnCount(), 2147483647);
+    extreme->loadFromData(engine::ValueMap{{"remainTurnCount", engine::Value(-2147483647 - 1)}});
+    extreme->decrementTurnCount();
+    EXPECT_LE(extreme->getRemainTurnCount(), 0);
 
     QuestMonster* empty = enemy();
     empty->addSpotActionOnce(9);

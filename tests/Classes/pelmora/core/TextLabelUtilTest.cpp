@@ -5,6 +5,7 @@
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/TextMetrics.h"
 #include "engine/scene/Node.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/EngineFixture.h"
@@ -207,3 +208,61 @@ TEST_F(TextLabelUtilPartTest, MemberLabelsAreCentred) {
 }
 
 } // namespace
+
+// Every character here is one em (20) wide, "…" too; the label takes three and a half.
+// A break never leaves "。" at a line's start nor "（" at a line's end, and on the last
+// line the character that would not leave room for "…" goes with all the rest.
+TEST_F(LabelHelpersTest, EllipsisOverSeveralLinesMovesBreaksOffPunctuation) {
+    engine::Label* label = engine::Label::createWithTTF("keep", "fonts/none.ttf", 20);
+    ASSERT_NE(label, nullptr);
+    for (const char* c : {"\xE3\x81\x82", "\xE3\x80\x82", "\xEF\xBC\x88", "\xE2\x80\xA6"}) {
+        label->setString(c);
+        ASSERT_EQ(label->getContentSize().width, 20.f) << c;
+    }
+    label->setString("keep");
+    label->setDimensions(70, 200);
+    const std::string a = "\xE3\x81\x82", i = "\xE3\x81\x84", u = "\xE3\x81\x86", e = "\xE3\x81\x88",
+                      o = "\xE3\x81\x8A", ka = "\xE3\x81\x8B", ki = "\xE3\x81\x8D";
+    const std::string stop = "\xE3\x80\x82", open = "\xEF\xBC\x88", dots = "\xE2\x80\xA6";
+    struct Case {
+        const char* name;
+        std::string text;
+        int maxLines;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"no-line-start", a + i + u + stop + e + o + ka, 0, a + i + "\n" + u + stop + e + "\n" + o + ka},
+        {"negative limit: no ellipsis", a + i + u + stop + e + o + ka, -1,
+         a + i + "\n" + u + stop + e + "\n" + o + ka},
+        {"no-line-end", a + i + open + u + e + o, 0, a + i + "\n" + open + u + e + "\n" + o},
+        {"last line", a + i + u + stop + e + o + ka + ki, 2, a + i + "\n" + u + stop + dots},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TextLabelUtil::getEllipsisString(label, c.text, c.maxLines), c.expected);
+        EXPECT_EQ(label->getString(), "keep");
+        EXPECT_EQ(label->getDimensions().width, 70);
+    }
+}
+
+TEST_F(LabelHelpersTest, LineFeedsWhenOneCharacterIsWiderThanTheLabel) {
+    engine::Label* label = engine::Label::createWithSystemFont("", "fonts/none.ttf", 20);
+    ASSERT_NE(label, nullptr);
+    label->setDimensions(10, 200);
+    // Each is wider than the line: a line feed goes before each, the first included.
+    EXPECT_EQ(TextLabelUtil::insertLinefeedOnWidth("\xE3\x81\x82\xE3\x81\x84", label),
+              "\n\xE3\x81\x82\n\xE3\x81\x84");
+}
+
+TEST_F(LabelHelpersTest, CharactersTheFontLacksAreDropped) {
+    engine::Label* withFont = engine::Label::createWithTTF("", engine::kDefaultFontPath, 20);
+    engine::Label* noFont = engine::Label::createWithTTF("", "fonts/none.ttf", 20);
+    ASSERT_NE(withFont, nullptr);
+    ASSERT_NE(withFont->getFontAtlas(), nullptr);
+    ASSERT_EQ(noFont->getFontAtlas(), nullptr);
+    const std::string ideograph = "a\xE4\xB8\x80"
+                                  "b";
+    EXPECT_EQ(TextLabelUtil::removeUndefinedCharacter(withFont, ideograph), "ab");
+    EXPECT_EQ(TextLabelUtil::removeUndefinedCharacter(noFont, ideograph), ideograph);
+    EXPECT_EQ(TextLabelUtil::removeUndefinedCharacter(withFont, "a\xFF"), "a\xFF");
+}

@@ -450,6 +450,13 @@ TEST_F(CardRulesTest, LevelCapsForBreaksEvolutionAndTheLastStory) {
         m.limitBreakLevelUpCount = 5;
         MCardDao::updateEntity(m);
     }
+    // The level cap of an owned card: a prince's own copy cap, a material's master cap.
+    master({.cardId = 140, .deckAssignType = 0});
+    MCard material = MCardDao::selectById(140);
+    material.maxCardLevel = 30;
+    MCardDao::updateEntity(material);
+    EXPECT_EQ(CardLogic::getMaxCardLevel(owned(70, 100, 1, 60)), 60) << "a prince: the copy's cap";
+    EXPECT_EQ(CardLogic::getMaxCardLevel(owned(71, 140, 1, 60)), 30) << "a material: the master's cap";
     EXPECT_EQ(CardLogic::calcMaxLevelWithLimitBreakCount(100, 4), 70);
     EXPECT_EQ(CardLogic::calcMaxLevelWithLimitBreakCount(100, 0), 50);
     EXPECT_EQ(CardLogic::calcMaxLevelWithLimitBreakCount(999, 4), 0);

@@ -162,14 +162,15 @@ TEST_F(SortedCardContainerTest, NamedComparatorStepsAgreeWithTheSort) {
     SortedCardContainer list;
     list.setCardList(std::vector<TUserCard>{card(1, 10001, 10), card(2, 10002, 50), card(3, 90001, 99),
                                             card(4, 10001, 20)});
+    // The chain alone: higher level first whatever the ascending flag says; the flag only
+    // turns the sort round.
     for (bool asc : {false, true}) {
         SCOPED_TRACE(asc);
         ASSERT_TRUE(apply(list, 0, asc));
-        const std::vector<TUserCard> view = list.getAllUserCards();
-        for (std::size_t i = 0; i + 1 < view.size(); ++i) {
-            EXPECT_TRUE(list.getLevelSortCompareResult(view[i], view[i + 1], nullptr));
-            EXPECT_FALSE(list.getLevelSortCompareResult(view[i + 1], view[i], nullptr));
-        }
+        EXPECT_TRUE(list.getLevelSortCompareResult(card(4, 10001, 20), card(1, 10001, 10), nullptr));
+        EXPECT_FALSE(list.getLevelSortCompareResult(card(1, 10001, 10), card(4, 10001, 20), nullptr));
+        // A material's level counts as -1 in the chain.
+        EXPECT_TRUE(list.getLevelSortCompareResult(card(1, 10001, 10), card(3, 90001, 99), nullptr));
     }
     ASSERT_TRUE(apply(list, 0));
     const TUserCard prince = card(1, 10001, 10), maxed = card(2, 10002, 50), material = card(3, 90001, 99);
@@ -351,16 +352,27 @@ TEST_F(SortedCardContainerTest, SeededOrderUnderEveryKeyAndFlag) {
             for (std::int64_t id : ids(list))
                 hash = (hash ^ static_cast<std::uint64_t>(id)) * 1099511628211ull;
             EXPECT_EQ(hash, c.orders[flags]);
+            // The named comparators are the key chain alone, as it reads for a descending list:
+            // where neither the princes-first step nor a flag's step parts two neighbours, the
+            // chain orders them, turned round with the ascending flag.
+            if (flags & 3) continue;
+            const bool asc = (flags & 4) != 0;
+            const bool princesFirst = c.sortType != 6 && c.sortType != 8 && c.sortType != 9;
+            const auto isPrince = [](const TUserCard& card) {
+                return MCardDao::selectById(card.cardId).deckAssignType == 1;
+            };
             const std::vector<TUserCard>& view = list.getAllUserCards();
             for (std::size_t i = 0; i + 1 < view.size(); ++i) {
-                const TUserCard &l = view[i], &r = view[i + 1];
+                if (princesFirst && isPrince(view[i]) != isPrince(view[i + 1])) continue;
+                const TUserCard& first = asc ? view[i + 1] : view[i];
+                const TUserCard& second = asc ? view[i] : view[i + 1];
                 if (c.named) {
-                    EXPECT_TRUE((list.*c.named)(l, r, nullptr)) << i;
-                    EXPECT_FALSE((list.*c.named)(r, l, nullptr)) << i;
+                    EXPECT_TRUE((list.*c.named)(first, second, nullptr)) << i;
+                    EXPECT_FALSE((list.*c.named)(second, first, nullptr)) << i;
                 }
                 if (c.boosted) {
-                    EXPECT_TRUE((list.*c.boosted)(l, r, nullptr)) << i;
-                    EXPECT_FALSE((list.*c.boosted)(r, l, nullptr)) << i;
+                    EXPECT_TRUE((list.*c.boosted)(first, second, nullptr)) << i;
+                    EXPECT_FALSE((list.*c.boosted)(second, first, nullptr)) << i;
                 }
             }
         }

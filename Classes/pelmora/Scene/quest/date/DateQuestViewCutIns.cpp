@@ -339,6 +339,7 @@ void DateQuestView::showMenuPopup() {
     }
     popup->setText("_title", CCINIParserManager::getInstance()->getCNLang("03138"));
     popup->setCallbackOnClose([this](CommonDoubleButtonPopup* p) {
+        if (!p->isOpen()) return;
         p->close();
         post(kEventMenuClosed);
         busy = false;
@@ -379,7 +380,9 @@ void DateQuestView::showOptionPopup() {
 
 void DateQuestView::closeMenu(bool withSound) {
     auto* menu = dynamic_cast<CommonDoubleButtonPopup*>(getChildByName(kMenuName));
-    if (!menu) return;
+    // A menu playing its close is still a child: closed again, it would post its close twice and
+    // give the board its taps back a second time, in the middle of the next turn.
+    if (!menu || !menu->isOpen()) return;
     if (withSound) sound("11002");
     menu->close();
     post(kEventMenuClosed);

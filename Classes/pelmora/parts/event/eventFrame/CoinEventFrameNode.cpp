@@ -13,7 +13,7 @@
 namespace {
 
 std::string comma(long long value) {
-    return PartsBaseReader::longToStringWithComma(static_cast<long>(value), false);
+    return PartsBaseReader::longToStringWithComma(value, false);
 }
 
 std::string coinImage(long long itemId) {

@@ -74,8 +74,7 @@ void JewelEventFrameNode::setRewardIcon(const engine::ValueMap& prize) {
         setImg(piece ? "img_prince" : "img_item", PelmoraResourceUtil::getObjectImagePath(kMemoryPiece, id));
     } else {
         show(false);
-        setImg("img_item",
-               ConfigEvent::getImageName(static_cast<GameObjectType>(type), static_cast<long>(id)));
+        setImg("img_item", ConfigEvent::getImageName(static_cast<GameObjectType>(type), id));
     }
 }
 

@@ -24,7 +24,7 @@ constexpr int kObjectTypeCard = 1;
 constexpr int kObjectTypeMemoryPiece = 16;
 
 std::string comma(long long value) {
-    return PartsBaseReader::longToStringWithComma(static_cast<long>(value), false);
+    return PartsBaseReader::longToStringWithComma(value, false);
 }
 
 } // namespace
@@ -133,8 +133,7 @@ bool PointEventFrameNode::dispNextReward() {
     else if (type == kObjectTypeMemoryPiece)
         setImg("img_memopi", PelmoraResourceUtil::getMemopiImagePath(id, 0));
     else
-        setImg("img_item",
-               ConfigEvent::getImageName(static_cast<GameObjectType>(type), static_cast<long>(id)));
+        setImg("img_item", ConfigEvent::getImageName(static_cast<GameObjectType>(type), id));
     return true;
 }
 

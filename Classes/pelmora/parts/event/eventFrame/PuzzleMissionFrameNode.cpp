@@ -44,8 +44,7 @@ void PuzzleMissionFrameNode::dispData() {
                                        : none;
     if (items.empty())
         engine::log(engine::LogLevel::Warn, "PuzzleMissionFrameNode: no event coin in the reply");
-    setText("txt_event_coin_count",
-            longToStringWithComma(static_cast<long>(getDataLL(coin, "count")), false));
+    setText("txt_event_coin_count", longToStringWithComma(getDataLL(coin, "count"), false));
     setImg("ico_gacha_coin", PelmoraResourceUtil::getJewelImagePath(
                                  PelmoraResourceUtil::getValidItem(getDataLL(coin, "itemId")), 1));
 

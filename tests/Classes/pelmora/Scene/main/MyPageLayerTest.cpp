@@ -261,19 +261,40 @@ TEST_F(MyPageLayerTest, AFailedHomeRequestUnlocksUnderItsPopupAndTheRetryGoesOn)
     EXPECT_FALSE(home()->uiLocked);
 }
 
-// A cleared lesson asks for the lesson top, a screen that is not in the program: the manager
-// refuses it, and the entry steps go on to unlock home instead of stopping there.
-TEST_F(MyPageLayerTest, ARefusedLessonTopLetsTheEntryStepsGoOn) {
-    startServer("startup");
-    server->setReply("top", R"({"status":0,"result":{"restrictFunctionList":[],"mBannerIdList":[],)"
-                            R"("popupInformationIdList":[],"topMissionDto":{"lessonClearFlag":true}}})");
-    const int refusedBefore = PelmoraSceneManager::getUnbuiltSceneCount();
-    reachHome();
-    ASSERT_TRUE(pumpUntil([&] { return home() && home()->entrySteps.empty() && !home()->uiLocked; }, 10s));
-    EXPECT_EQ(PelmoraSceneManager::getUnbuiltSceneCount(), refusedBefore + 1);
-    EXPECT_EQ(PelmoraSceneManager::getUnbuiltSceneType(), SCENE_BEGINNER_LESSON_TOP);
-    EXPECT_EQ(currentType(), SCENE_TOP_PAGE);
-    EXPECT_TRUE(home()->isVisible());
+// An entry step whose screen is refused opens nothing that would take over: the entry steps
+// go on to unlock home instead of stopping there. A cleared lesson asks for the lesson top, a
+// screen that is not in the program; an interstitial whose layout cannot be read.
+TEST_F(MyPageLayerTest, ARefusedEntryScreenLetsTheEntryStepsGoOn) {
+    struct Case {
+        const char* what;
+        const char* topResult;
+        const char* cut; // a layout made unreadable first
+        int refused;
+    };
+    const Case cases[] = {
+        {"the lesson top", R"("topMissionDto":{"lessonClearFlag":true})", nullptr, SCENE_BEGINNER_LESSON_TOP},
+        {"the interstitial", R"("loginjackDto":{"loginjackList":[{"loginjackId":10,"priority":1}]})",
+         "ccbi/scene/loginJack/loginJackLayer.ccbi", SCENE_LOGIN_JACK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        startServer("startup");
+        server->setReply("top",
+                         std::string(R"({"status":0,"result":{"restrictFunctionList":[],"mBannerIdList":[],)"
+                                     R"("popupInformationIdList":[],)") +
+                             c.topResult + "}}");
+        if (c.cut) cutLayout(c.cut);
+        const int refusedBefore = PelmoraSceneManager::getUnbuiltSceneCount();
+        reachHome();
+        ASSERT_TRUE(
+            pumpUntil([&] { return home() && home()->entrySteps.empty() && !home()->uiLocked; }, 10s));
+        EXPECT_EQ(PelmoraSceneManager::getUnbuiltSceneCount(), refusedBefore + 1);
+        EXPECT_EQ(PelmoraSceneManager::getUnbuiltSceneType(), c.refused);
+        EXPECT_EQ(currentType(), SCENE_TOP_PAGE);
+        EXPECT_TRUE(home()->isVisible());
+    }
 }
 
 // The quest button's double arrow: none once the world map's own tutorial is over, else

@@ -3,6 +3,7 @@
 // opener allows, and touches only where the opener allows them.
 #include "Classes/pelmora/Scene/prince/PrinceFullLayer.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,10 @@
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "engine/events/Touch.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/ErrorLines.h"
 
 namespace {
 
@@ -59,6 +63,29 @@ protected:
     PrinceFullLayer* layer = nullptr; // the running scene holds it
     PrinceFullLayerParameter parameter;
 };
+
+// Each member the layout leaves out is reported once the file is read; the whole layout
+// reports none.
+TEST_F(PrinceFullTest, AMemberTheLayoutLeavesOutIsReported) {
+    auto reports = [](const std::string& doc) {
+        ErrorLines errors;
+        engine::RefPtr<engine::Node> read(readLayoutText(doc));
+        EXPECT_NE(dynamic_cast<PrinceFullLayer*>(read.get()), nullptr);
+        return std::count_if(errors.lines.begin(), errors.lines.end(), [](const std::string& line) {
+            return ErrorLines::isMemberReport(line, PrinceFullLayer::kSource);
+        });
+    };
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    EXPECT_EQ(reports(files->getStringFromFile(
+                  files->fullPathForFilename(std::string(PrinceFullLayer::kLayout) + ".ccbi"))),
+              0);
+    for (const char* member : {"_princePositionAnchor", "_effectAnchor", "_backButton"}) {
+        SCOPED_TRACE(member);
+        const std::string leftOut = layoutWithoutMember(PrinceFullLayer::kLayout, member);
+        ASSERT_FALSE(leftOut.empty());
+        EXPECT_EQ(reports(leftOut), 1);
+    }
+}
 
 TEST_F(PrinceFullTest, TheIdDecidesThePictureAndTheOpenerTheZoom) {
     struct Case {

@@ -802,6 +802,42 @@ TEST_F(QuestBattleAttackTest, TheRingCutInIgnoresAnEarlyTapAndHitsOnce) {
     engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("q101_ringpanel.png");
 }
 
+// A ring cut-in whose layout cannot be read takes the road without the cut-in: the damage at
+// once, the battle going on after 2 s.
+TEST_F(QuestBattleAttackTest, ARingCutInThatCannotBeReadWaitsAsWithoutTheCutIn) {
+    enter(500, 1000000, 1, 3);
+    battle->setShowSkillCutIn(true);
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> searchPaths = files->getSearchPaths();
+    testsupport::TempDir damaged("ring-cut-in");
+    damaged.write("ccbi/parts/quest/juelEffects/BigJuel_inori.ccbi", "{\"pelmoraLayout\":");
+    files->addSearchPath(damaged.path() + "/", true);
+    files->purgeCachedEntries();
+    std::vector<unsigned char> rgba(4 * 4 * 4, 255);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(rgba.data(), 4, 4));
+    engine::Texture2D* sheet = engine::TextureCache::getInstance()->addImage(&image, "test/ring_panel.png");
+    ASSERT_NE(sheet, nullptr);
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::createWithTexture(sheet, engine::Rect(0, 0, 4, 4)), "q101_ringpanel.png");
+    battle->moveRingPeaceToTopLeft(engine::Vec2(0, 0));
+    QuestMonster* enemy = battle->getMonsterList()[0];
+    const int before = questparty::hpOf(enemy);
+    const int ring = battle->calcRingAttackDamage();
+    int done = 0;
+    battle->attackRingAction([&done] { ++done; });
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("q101_ringpanel.png");
+    EXPECT_EQ(questparty::hpOf(enemy), before - ring);
+    EXPECT_EQ(done, 0) << "the battle waits as on the road without the cut-in";
+    frames(60); // 1 s
+    EXPECT_EQ(done, 0);
+    frames(90); // 2.5 s
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(questparty::hpOf(enemy), before - ring) << "the damage is dealt once";
+    files->setSearchPaths(searchPaths);
+    files->purgeCachedEntries();
+}
+
 // Score attack: the ring empties the last enemy and leaves it to the princes; their first hit
 // books its defeat (its event points) once.
 TEST_F(QuestBattleAttackTest, TheEnemyTheRingEmptiesInScoreAttackIsFinishedByThePrinces) {

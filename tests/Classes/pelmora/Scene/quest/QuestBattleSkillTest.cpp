@@ -2141,11 +2141,15 @@ TEST_F(QuestBattleSkillTest, TheSkillPieceRectIsThePieceAroundItsCentre) {
 // The leader skill counts only with a name; the victory voice remembers the speaker by the
 // card it shows, or by its own card when it stands in for another.
 TEST_F(QuestBattleSkillTest, TheLeaderSkillNeedsANameAndTheVictoryVoiceKeepsItsSpeaker) {
+    // The configuration's leader skill decides, not the first leader entry of the skill list.
     for (const char* name : {"", "Crown"}) {
         SkillData lead;
         lead.name = name;
         lead.skillDivision = static_cast<int>(SkillDivisionType::Leader);
-        leader()->getConfig()->skills = {lead};
+        SkillData unnamed = lead;
+        unnamed.name.clear();
+        leader()->getConfig()->skills = {unnamed, lead};
+        leader()->getConfig()->leaderSkill = lead;
         EXPECT_EQ(battle->hasLeaderSkill(), *name != 0) << name;
     }
     for (const bool twinkle : {false, true}) {
@@ -2186,8 +2190,11 @@ TEST_F(QuestBattleSkillTest, TheOpeningCutInsOfLeaderAndFriendFollowEachOtherAnd
             return std::vector<SkillData>{lead};
         };
         ASSERT_NE(battle->getFriendPlayer(), nullptr);
-        battle->getLeaderPlayer()->getConfig()->skills = name(c.leader);
-        battle->getFriendPlayer()->getConfig()->skills = name(c.friendSkill);
+        for (auto [player, on] : {std::pair{battle->getLeaderPlayer(), c.leader},
+                                  std::pair{battle->getFriendPlayer(), c.friendSkill}}) {
+            player->getConfig()->skills = name(on);
+            player->getConfig()->leaderSkill = player->getConfig()->skills.front();
+        }
         battle->setShowSkillCutIn(true);
         auto ended = std::make_shared<int>(0);
         auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();

@@ -21,6 +21,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Config/ConfigQuestContinue.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleController.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -66,6 +67,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
 #include "engine/events/Input.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/LayoutReader.h"
@@ -75,6 +77,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/jni/JniRegistry.h"
 #include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/EngineShutdown.h"
 #include "engine/ui/ControlButton.h"
@@ -555,13 +558,22 @@ TEST_F(QuestBattleTest, ConstructionAndDestructionRestoreTheEngineSettings) {
     enter();
     EXPECT_DOUBLE_EQ(engine::Director::getInstance()->getAnimationInterval(),
                      QuestBattle::kPlayerTurnInterval);
+    EXPECT_EQ(engine::Texture2D::getDefaultAlphaPixelFormat(), engine::Texture2D::PixelFormat::RGBA4444);
     engine::HttpClient::getInstance()->setTimeoutForRead(15);
     battle->restoreSetting();
     EXPECT_DOUBLE_EQ(engine::Director::getInstance()->getAnimationInterval(), QuestBattle::kNormalInterval);
+    EXPECT_NE(engine::Texture2D::getDefaultAlphaPixelFormat(), engine::Texture2D::PixelFormat::RGBA4444);
+    // The speed button raised the time scale, and late replies still name the battle.
+    engine::Director::getInstance()->getScheduler()->setTimeScale(2.0f);
+    ConfigQuestContinue::getInstance()->setDelegate(battle);
+    ConfigSectionTutorial::getInstance()->setDelegate(battle);
     battle->removeFromParent();
     battle = nullptr;
     frames(1);
     EXPECT_EQ(engine::HttpClient::getInstance()->getTimeoutForRead(), 33);
+    EXPECT_EQ(engine::Director::getInstance()->getScheduler()->getTimeScale(), 1.0f);
+    EXPECT_EQ(ConfigQuestContinue::getInstance()->getDelegate(), nullptr);
+    EXPECT_EQ(ConfigSectionTutorial::getInstance()->getDelegate(), nullptr);
 }
 
 TEST_F(QuestBattleTest, TheBattleLeavesTheCachesWithoutItsUnusedPictures) {
@@ -804,6 +816,7 @@ TEST_F(QuestBattleTest, ABattleWithoutItsRecordEntersAsABareLayer) {
     EXPECT_EQ(battle->_dimLayer, nullptr);
     EXPECT_EQ(battle->_turnTimer, nullptr);
     EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_LOSE);
+    EXPECT_TRUE(battle->getPlayerList().empty()) << "no party was set up";
 }
 
 TEST_F(QuestBattleTest, AnUnreadableResumeFileStartsANewBattle) {
@@ -1096,6 +1109,25 @@ TEST_F(QuestBattleTest, CutInsWithTheirArtOrSwitchedOffStillEnd) {
     enter();
     EXPECT_FALSE(battle->showCutIn(
         4242, [](int) { ADD_FAILURE() << "an unknown cut-in reported"; }, 0));
+}
+
+// A fever banner started again while the first still slides: each start is answered once,
+// and the banner is hidden when the last has gone through.
+TEST_F(QuestBattleTest, AFeverBannerStartedTwiceAnswersEachStartOnce) {
+    enter();
+    int first = 0, second = 0;
+    EXPECT_TRUE(battle->showCutIn(
+        QuestBattle::CUTIN_FEVER, [&first](int) { ++first; }, 0));
+    frames(5);
+    EXPECT_TRUE(battle->showCutIn(
+        QuestBattle::CUTIN_FEVER, [&second](int) { ++second; }, 0));
+    for (int i = 0; i < 600 && (first == 0 || second == 0); ++i)
+        frames(1);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    seconds(1.0f);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
 }
 
 // The quest's direction picks the start cut-in; the twelfth chapter's last boss has no cover.

@@ -74,6 +74,7 @@ public:
     void giveScoreLabel(engine::Label* label) { _numScore = label; }
     void setBoardScale(float scale) { _boardScale = scale; }
     void setChain(int n) { _chainCounter = n; }
+    void setMaxChain(int n) { _maxChain = n; }
     void erasedIds(int colour, std::vector<int> ids) { _erasedPeaceIdList[colour] = std::move(ids); }
     void addRecord(int turn, int chain) {
         QuestPanelEraseData record;
@@ -563,6 +564,36 @@ TEST_F(QuestBattleUnitsTest, RoyalAttackFillsOneSlotPerOwnPrinceAndLeavesTheSupp
             EXPECT_EQ(part->getNodeVisible("_charaSlot" + std::to_string(n)), n <= 3);
             EXPECT_EQ(part->getNodeVisible("princeFull" + std::to_string(n)), n <= 3);
         }
+    }
+}
+
+// The grade's part by the turn's longest chain (up to 40 plain, up to 80 silver, then gold),
+// showing that chain; it answers once at the end of its sequence and hides again.
+TEST_F(QuestBattleUnitsTest, RoyalAttackGradeByTheLongestChain) {
+    for (ConfigPlayer* p : {princeData(100, 10, 10)})
+        battle->addPrince(p);
+    int early = 0;
+    battle->showRoyalAttackGrade([&early](int) { ++early; }); // no parts loaded: answered at once
+    EXPECT_EQ(early, 1);
+    battle->settingRoyalAttack();
+    const std::vector<PartsBase*>& parts = battle->getRoyalAttackLayoutList();
+    ASSERT_EQ(parts.size(), 3u);
+    const struct {
+        int chain;
+        std::size_t grade;
+    } cases[] = {{1, 0}, {40, 0}, {41, 1}, {80, 1}, {81, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chain);
+        battle->setMaxChain(c.chain);
+        int answers = 0;
+        battle->showRoyalAttackGrade([&answers](int) { ++answers; });
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            EXPECT_EQ(parts[i]->isVisible(), i == c.grade) << i;
+        EXPECT_EQ(parts[c.grade]->getText("txt_chain_count"), std::to_string(c.chain));
+        for (int i = 0; i < 600 && answers == 0; ++i)
+            frames(1);
+        EXPECT_EQ(answers, 1);
+        EXPECT_FALSE(parts[c.grade]->isVisible());
     }
 }
 

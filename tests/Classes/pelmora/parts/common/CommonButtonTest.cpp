@@ -10,6 +10,7 @@
 #include "engine/events/Input.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/ErrorLines.h"
 
 class CommonButtonTest : public PartsFixture {
 protected:
@@ -39,6 +40,25 @@ TEST_F(CommonButtonTest, PressRunsTheCallbackOnTouchUpOnly) {
     engine::input::touchEnded(1, 100, 100);
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(cues.started(), (std::vector<std::string>{"11001"}));
+}
+
+// A badge whose layout gives no label, or something else under its name, reports it and
+// then shows nothing rather than writing through the wrong node.
+TEST_F(CommonButtonTest, ABadgeWithoutItsLabelReportsItAndStaysQuiet) {
+    engine::Node* notALabel = engine::Node::create();
+    for (engine::Node* node : {static_cast<engine::Node*>(nullptr), notALabel}) {
+        ErrorLines errors;
+        LabeledAttensionBadge* badge = LabeledAttensionBadge::create();
+        EXPECT_TRUE(badge->onAssignCCBMemberVariable(badge, "_badgeLabel", node));
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_TRUE(
+            ErrorLines::isMemberReport(errors.lines[0], "Classes/pelmora/parts/common/LabeledAttensionBadge"))
+            << errors.lines[0];
+        EXPECT_EQ(badge->getBadgeLabel(), nullptr);
+        badge->setLabelNumText(120, 99);
+        badge->setLabelText("NEW");
+        EXPECT_FALSE(badge->onAssignCCBMemberVariable(badge, "_otherLabel", engine::Label::create()));
+    }
 }
 
 TEST_F(CommonButtonTest, BadgeCountsWithALimit) {

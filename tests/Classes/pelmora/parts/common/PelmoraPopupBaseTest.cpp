@@ -331,6 +331,14 @@ TEST_F(PelmoraPopupBaseTest, LandscapeAndAGivenBase) {
     EXPECT_EQ(base->getPosition(), engine::Vec2(3, 4));
     PopupItemString* text = popup->addItemString("on the new base", engine::Color3B(0, 0, 0), "Arial", 12);
     EXPECT_EQ(text->getParent(), base);
+
+    // No base given: the old one is let go, not kept acting under the new set-up.
+    base->retain();
+    popup->initPopupWithBaseAndBg(nullptr, nullptr);
+    EXPECT_EQ(popup->getBasePosition(), engine::Vec2::ZERO);
+    popup->setBasePosition(engine::Vec2(7, 8));
+    EXPECT_EQ(base->getPosition(), engine::Vec2(3, 4));
+    base->release();
 }
 
 TEST_F(PelmoraPopupBaseTest, ABaseThatOutlivesThePopupRunsNoCompletion) {

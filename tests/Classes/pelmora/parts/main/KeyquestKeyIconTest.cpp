@@ -12,6 +12,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ErrorLines.h"
 
 namespace {
 
@@ -45,6 +46,21 @@ TEST_F(KeyquestKeyIconTest, ANewIconKeepsEachSpritesBlending) {
     EXPECT_EQ(glow->getTexture(), plain->getTexture());
     EXPECT_EQ(glow->getBlendFunc(), engine::BlendFunc::ADDITIVE);
     EXPECT_EQ(plain->getBlendFunc(), engine::BlendFunc::ALPHA_PREMULTIPLIED);
+}
+
+// A member that is no sprite is reported and left empty; the picture still reaches the other.
+TEST_F(KeyquestKeyIconTest, AMemberThatIsNoSpriteIsReportedAndTheOtherStillTakesThePicture) {
+    ErrorLines errors;
+    KeyquestKeyIcon* icon = KeyquestKeyIcon::create();
+    engine::Sprite* plain = engine::Sprite::create();
+    EXPECT_TRUE(icon->onAssignCCBMemberVariable(icon, "_itemSprite1", engine::Node::create()));
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_TRUE(ErrorLines::isMemberReport(errors.lines[0], KeyquestKeyIcon::kSource)) << errors.lines[0];
+    EXPECT_TRUE(icon->onAssignCCBMemberVariable(icon, "_itemSprite2", plain));
+    EXPECT_FALSE(icon->onAssignCCBMemberVariable(icon, "_itemSprite3", engine::Sprite::create()));
+    EXPECT_EQ(errors.lines.size(), 1u);
+    icon->setIconImage("images/ui/btn_00004.png");
+    EXPECT_NE(plain->getTexture(), nullptr);
 }
 
 TEST_F(KeyquestKeyIconTest, TheTrainingMarkerLeadsNowhereUntilItsCallbackIsSet) {

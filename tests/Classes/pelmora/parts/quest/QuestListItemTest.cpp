@@ -17,6 +17,7 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
+#include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
@@ -29,6 +30,7 @@
 #include "Classes/pelmora/data/quest/TQuestGroupBadgeStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupCompItemStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/data/story/MStoryExpendDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -548,6 +550,44 @@ TEST_F(QuestListItemStoryTest, CorrelativeAndPrinceDetailOpenStates) {
         EXPECT_EQ(item->getText("txt_notice"), c.notice) << c.what;
         EXPECT_EQ(item->isActive(), !c.mask) << c.what;
     }
+}
+
+// The key line names the key item only inside its validity dates; the count is always shown.
+TEST_F(QuestListItemStoryTest, TheKeyLineNamesTheItemOnlyWhileItIsValid) {
+    MStoryExpend expend;
+    expend.expendSerialId = 9;
+    expend.expendId = 300;
+    expend.expendCount = 2;
+    MStoryExpendDao::updateEntity(expend);
+    const struct {
+        const char* what;
+        const char* start;
+        const char* end;
+        const char* text;
+    } cases[] = {
+        {"no dates", "", "", "Key x2"},
+        {"inside its dates", "2000-01-01 00:00:00", "2099-01-01 00:00:00", "Key x2"},
+        {"past its end", "2000-01-01 00:00:00", "2001-01-01 00:00:00", " x2"},
+        {"before its start", "2098-01-01 00:00:00", "2099-01-01 00:00:00", " x2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MItem key;
+        key.itemId = 300;
+        key.itemName = "Key";
+        key.validStartDate = c.start;
+        key.validEndDate = c.end;
+        MItemDao::updateEntity(key);
+        CellQuestStory r = story(CellQuestStory::DISP_CORRELATIVE_STORY);
+        r.cardStorySeqNo = 1;
+        r.openFlagB = true; // open, for the key
+        r.storyExpendId = 9;
+        fill(r);
+        ASSERT_TRUE(shown("node_key"));
+        EXPECT_EQ(item->getText("txt_key"), c.text);
+    }
+    MStoryExpendDao::destroyInstance();
+    MItemDao::destroyInstance();
 }
 
 TEST_F(QuestListItemStoryTest, StoryOnlyChapterAndMemoryStoryGreyOut) {

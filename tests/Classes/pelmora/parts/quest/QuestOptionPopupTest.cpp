@@ -136,6 +136,7 @@ TEST_F(QuestOptionPopupTest, EveryWayOutStoresTheOptionsOnce) {
     } cases[] = {
         {"the back button", [](QuestOptionPopup* p) { p->onClickBack(p, 32); }},
         {"the back key", [](QuestOptionPopup*) { engine::input::keyBack(); }},
+        {"a tap outside the frame", [](QuestOptionPopup*) { engine::input::tap(315, 560); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -90,6 +91,8 @@ protected:
     void TearDown() override {
         for (auto* l : listeners)
             engine::Director::getInstance()->getEventDispatcher()->removeEventListener(l);
+        listeners.clear(); // a case that sets up again must not remove these twice
+        events.clear();
         if (controller) controller->removeFromParent();
         controller = nullptr;
         RecordedScreenTest::TearDown();
@@ -123,6 +126,7 @@ protected:
                                               View::kEventPieceTapped,
                                               View::kEventPieceVanished,
                                               View::kEventPieceDeleted,
+                                              View::kEventMenuClosed,
                                               View::kEventGapFilled,
                                               View::kEventFeverNeededPieceCleared,
                                               View::kEventEndOfCutInPrince,
@@ -307,6 +311,46 @@ TEST_F(DateQuestControllerTest, GoingToTheBackgroundPausesPlayAndTheBackKeyResum
     EXPECT_EQ(model()->state, Model::DateQuestState::Playing);
     EXPECT_FALSE(model()->menuOpen);
     EXPECT_FALSE(view()->isBusy());
+}
+
+// A pause menu still playing its close takes no second close: its close is posted once,
+// whether the back key comes twice or right after the menu's own close button.
+TEST_F(DateQuestControllerTest, AClosingMenuIsClosedOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(View*, CommonDoubleButtonPopup*)> close;
+    };
+    const Case cases[] = {
+        {"two back keys",
+         [](View* v, CommonDoubleButtonPopup*) {
+             v->keyBackClicked(nullptr);
+             v->keyBackClicked(nullptr);
+         }},
+        {"the close button, then the back key",
+         [](View* v, CommonDoubleButtonPopup* menu) {
+             menu->onClickedCloseButton(nullptr, 32);
+             v->keyBackClicked(nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        ASSERT_NE(open(), nullptr);
+        tapPiece(); // the first tap starts play
+        ASSERT_TRUE(pumpUntil(
+            [&] { return model()->state == Model::DateQuestState::Playing && !view()->isBusy(); }, 5s));
+        view()->keyBackClicked(nullptr);
+        auto* menu = dynamic_cast<CommonDoubleButtonPopup*>(view()->getChildByName(View::kMenuName));
+        ASSERT_NE(menu, nullptr);
+        frames(30);
+        events.clear();
+        c.close(view(), menu);
+        frames(30);
+        EXPECT_EQ(std::count(events.begin(), events.end(), std::string(View::kEventMenuClosed)), 1);
+        EXPECT_EQ(view()->getChildByName(View::kMenuName), nullptr);
+        EXPECT_EQ(model()->state, Model::DateQuestState::Playing);
+    }
 }
 
 // A tap whose piece event comes after the pause opened is dropped: the board ends the tap, the
