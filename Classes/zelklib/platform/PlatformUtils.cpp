@@ -319,11 +319,17 @@ void saveEncrypted(const char* fileName, const std::vector<unsigned char>& plain
     size_t cipherSize = 0;
     unsigned char* cipher =
         PlatformUtils::AES128Encode(plain.data(), plain.size(), USERID_CRYPT_KEY, iv, &cipherSize, 0);
-    if (!cipher) return;
+    // The old file stays on either failure; said aloud, since a key that was not kept is an
+    // account the next start cannot log in to.
+    if (!cipher) {
+        engine::log(LogLevel::Error, "PlatformUtils: %s not saved: encryption failed", fileName);
+        return;
+    }
     std::vector<unsigned char> file(iv.begin(), iv.end());
     file.insert(file.end(), cipher, cipher + cipherSize);
     delete[] cipher;
-    writeAtomically(PlatformUtils::storeFilePath(fileName), file.data(), file.size());
+    if (!writeAtomically(PlatformUtils::storeFilePath(fileName), file.data(), file.size()))
+        engine::log(LogLevel::Error, "PlatformUtils: %s not saved: the file could not be written", fileName);
 }
 
 // The decrypted plaintext of a store file; nothing when it is missing, short or does

@@ -10,6 +10,7 @@
 #include "engine/base/StringUtils.h"
 #include "host/java/Crypt.h"
 #include "tests/host/java/JavaSideTestSupport.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -180,6 +181,23 @@ TEST_F(LocalStoreTest, WithoutCipherNothingIsWrittenButFieldsFollow) {
     PlatformUtils::saveResourceVersion("2.0.0");
     EXPECT_EQ("2.0.0", PlatformUtils::getResourceVersion());
     EXPECT_FALSE(std::filesystem::exists(dir.file("dev_004.bin")));
+}
+
+// A store file that cannot be written keeps the old one and says so: a user key that was
+// silently not kept is an account the next start cannot log in to.
+TEST_F(LocalStoreTest, AFileThatCannotBeWrittenIsReported) {
+    PlatformUtils::saveUserKeyData("123456789012", "0f0e0d0c0b0a09080706050403020100");
+    setEnvironment("no-such-folder/dev_");
+    {
+        ErrorLines errors;
+        PlatformUtils::saveUserKeyData("999", "ffff");
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_NE(errors.lines[0].find("not saved"), std::string::npos) << errors.lines[0];
+    }
+    setEnvironment("dev_");
+    restart();
+    PlatformUtils::loadUserKeyData();
+    EXPECT_EQ(PlatformUtils::getAccountLocalID(), "123456789012") << "the old key stays";
 }
 
 // The user id travels as Base64 of IV and ciphertext, wrapped at 72 characters.
