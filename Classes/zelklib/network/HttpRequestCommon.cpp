@@ -196,8 +196,9 @@ void HttpRequestCommon::callConnectionCallback() {
 }
 
 bool HttpRequestCommon::isQueued(const engine::Ref* target) const {
+    if (!target) return false;
     for (const RequestQueue* entry : _queue)
-        if (target && entry->target == target) return true;
+        if (entry->target == target) return true;
     return false;
 }
 

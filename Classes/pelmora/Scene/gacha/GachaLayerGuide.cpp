@@ -128,11 +128,8 @@ void GachaLayer::setSectionTutorialParts(float) {
     parts->initializeSectionParts(this, SCENE_GACHA_TOP, option, 0);
 }
 
+// Made with the screen.
 ConfigBeginnerLesson* GachaLayer::beginnerLesson() {
-    if (!_beginnerLesson) {
-        _beginnerLesson = ConfigBeginnerLesson::create();
-        if (_beginnerLesson) _beginnerLesson->setDelegate(this);
-    }
     return _beginnerLesson.get();
 }
 

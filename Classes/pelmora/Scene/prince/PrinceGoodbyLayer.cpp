@@ -80,6 +80,13 @@ engine::Node* findDescendant(const engine::Node* node, const std::string& name) 
     }
     return nullptr;
 }
+
+// Popups of this screen may sit anywhere in the running scene.
+engine::Node* findInScene(const engine::Node* from, const std::string& name) {
+    while (from->getParent())
+        from = from->getParent();
+    return findDescendant(from, name);
+}
 } // namespace
 
 namespace princegoodbye {
@@ -595,10 +602,7 @@ void PrinceGoodbyLayer::onClickedGoodbyeButton(engine::Ref*, unsigned int) {
 }
 
 PrinceGoodbyePopup* PrinceGoodbyLayer::findGoodbyePopup() const {
-    const engine::Node* root = this;
-    while (root->getParent())
-        root = root->getParent();
-    return dynamic_cast<PrinceGoodbyePopup*>(findDescendant(root, PrinceGoodbyePopup::kNodeName));
+    return dynamic_cast<PrinceGoodbyePopup*>(findInScene(this, PrinceGoodbyePopup::kNodeName));
 }
 
 void PrinceGoodbyLayer::sendSale() {
@@ -755,10 +759,7 @@ void PrinceGoodbyLayer::keyBackClicked(engine::Event* event) {
         return;
     }
     if (auto* sort = PrinceSortPopupModule::findOn(this); sort && sort->keyBackClicked(event)) return;
-    const engine::Node* root = this;
-    while (root->getParent())
-        root = root->getParent();
-    if (auto* ring = dynamic_cast<PartsBase*>(findDescendant(root, kRingPopupName))) {
+    if (auto* ring = dynamic_cast<PartsBase*>(findInScene(this, kRingPopupName))) {
         play("11001");
         ring->btnEvent(nullptr, PartsBase::kTouchUpInside); // as its button: it hides
         return;

@@ -4,14 +4,17 @@
 #include "Classes/pelmora/data/quest/MAreaEffectDao.h"
 
 namespace {
+// The window holds its start and not its end.
+bool holdsDate(const MAreaEffect& e, std::int64_t date) {
+    return DateUtil::timeValueOf(e.effectStartDate) <= date && date < DateUtil::timeValueOf(e.effectEndDate);
+}
+
 template <class Pick> std::vector<MAreaEffect> inWindow(std::int64_t date, Pick pick) {
     std::vector<MAreaEffect> out;
     auto [it, end] = MAreaEffectDao::selectAll();
     for (; it != end; ++it) {
         const MAreaEffect& e = it->second;
-        if (pick(e) && DateUtil::timeValueOf(e.effectStartDate) <= date &&
-            date < DateUtil::timeValueOf(e.effectEndDate))
-            out.push_back(e);
+        if (pick(e) && holdsDate(e, date)) out.push_back(e);
     }
     return out;
 }
@@ -33,7 +36,6 @@ std::vector<MAreaEffect> MAreaEffectCustomDao::selectByAreaEffectIdAndDate(int a
     std::vector<MAreaEffect> out;
     if (!MAreaEffectDao::isById(areaEffectId)) return out;
     const MAreaEffect& e = MAreaEffectDao::selectById(areaEffectId);
-    if (DateUtil::timeValueOf(e.effectStartDate) <= date && date < DateUtil::timeValueOf(e.effectEndDate))
-        out.push_back(e);
+    if (holdsDate(e, date)) out.push_back(e);
     return out;
 }

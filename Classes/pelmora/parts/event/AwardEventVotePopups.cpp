@@ -91,6 +91,8 @@ bool released(unsigned int event) {
 
 bool AwardEventVotePopupBase::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                         engine::Node* node) {
+    // A popup with its own member table binds through it; the others as before.
+    if (memberContract()) return assignOwnMember(target, name, node);
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
     return assignListedMember(name, node);
 }

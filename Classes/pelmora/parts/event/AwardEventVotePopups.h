@@ -49,9 +49,6 @@ public:
     static AwardEventVoteCountingPopup* createPopup(VotingType votingType, VotingSubType votingSubType);
     const char* getTypeName() const override { return "AwardEventVoteCountingPopup"; }
 
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override {
-        return assignOwnMember(target, name, node);
-    }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
@@ -103,9 +100,6 @@ public:
                                                       std::int64_t cardId, int voteCount);
     const char* getTypeName() const override { return "AwardEventVoteConfirmPopup"; }
 
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override {
-        return assignOwnMember(target, name, node);
-    }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void initialize(VotingType votingType, VotingSubType votingSubType, std::int64_t cardId, int voteCount);
@@ -139,9 +133,6 @@ public:
     const char* getTypeName() const override { return "AwardEventRewardPopup"; }
 
     // Only the member table's names, each of its kind; a node of another kind stays unbound.
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override {
-        return assignOwnMember(target, name, node);
-    }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void setTitle(const std::string& text) { setText("_titleLabel", text); }
@@ -236,9 +227,6 @@ public:
     static AwardEventEndRewardPopup* createPopup();
     const char* getTypeName() const override { return "AwardEventEndRewardPopup"; }
 
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override {
-        return assignOwnMember(target, name, node);
-    }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     // Nothing for an empty list.

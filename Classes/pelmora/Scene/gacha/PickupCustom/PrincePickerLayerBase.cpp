@@ -255,12 +255,12 @@ void PrincePickerLayerBase::btnEvent(engine::Ref* sender, unsigned int event) {
 }
 
 void PrincePickerLayerBase::openRules(engine::Ref* sender) {
-    if (!dynamic_cast<engine::ControlButton*>(sender)) return;
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!button) return;
     GachaPopupBase* popup = GachaPopupBase::createFromFile();
     auto* rules = dynamic_cast<GachaPopupRules*>(PartsBase::loadUI(GachaPopupRules::kLayout));
-    auto* button = dynamic_cast<engine::ControlButton*>(sender);
     if (!popup || !rules) {
-        if (button) button->setEnabled(true);
+        button->setEnabled(true);
         return;
     }
     popup->setName(kRulesName);
