@@ -58,20 +58,26 @@ void CutInLayer::initOnce(bool build) {
 }
 
 bool CutInLayer::init() {
-    if (!CoreLayer::init()) return false;
+    // CoreLayer::init makes its colour layer through the virtual initWithColor and then builds
+    // the views itself: the once block must wait, or buildViews runs twice and a subclass adds
+    // its pictures twice.
+    m_inCoreInit = true;
+    const bool made = CoreLayer::init();
+    m_inCoreInit = false;
+    if (!made) return false;
     initOnce(false);
     return true;
 }
 
 bool CutInLayer::initWithColor(const engine::Color4B& colour, float width, float height) {
     if (!LayerColor::initWithColor(colour, width, height)) return false;
-    initOnce(true);
+    if (!m_inCoreInit) initOnce(true);
     return true;
 }
 
 bool CutInLayer::initWithColor(const engine::Color4B& colour) {
     if (!LayerColor::initWithColor(colour)) return false;
-    initOnce(true);
+    if (!m_inCoreInit) initOnce(true);
     return true;
 }
 

@@ -90,4 +90,5 @@ protected:
 
 private:
     void initOnce(bool build);
+    bool m_inCoreInit = false;
 };

@@ -677,8 +677,10 @@ void PelmoraCoreLayer::eventConnectionError(std::string apiPath, engine::Ref* re
     const std::string retryLabel = text("10076");
 
     if (isResponseHashCheckError(request)) {
-        viewSingleButtonPopup(text("00185"), text("10001"),
-                              CallFunc::create([] { terminateHook()("ResponseHashCheckError"); }),
+        viewSingleButtonPopup(text("00185"), text("10001"), CallFunc::create([] {
+                                  playDecideSE();
+                                  terminateHook()("ResponseHashCheckError");
+                              }),
                               "PopupResponseHashCheckError");
         return;
     }
@@ -712,11 +714,11 @@ void PelmoraCoreLayer::eventConnectionError(std::string apiPath, engine::Ref* re
     })
                              : closeAction();
     CallFunc* retry = retryAction(request);
-    // An error status without a status of its own (an HTTP error around a success body) tells
-    // nothing of whether a paying request was charged: as good as no reply. A refusal is the
-    // server's answer, whatever its status.
+    // Status 4 is no usable reply, whether the transport lost it or the server sent it. An
+    // error status without a status of its own (an HTTP error around a success body) tells
+    // nothing of whether a paying request was charged: as good as no reply too.
     const bool noUsableReply =
-        !refusalreaders::isRefused(*config) && (resultCode == 4 || (paying && resultCode == 0));
+        resultCode == 4 || (paying && resultCode == 0 && !refusalreaders::isRefused(*config));
 
     if (!noUsableReply) {
         // The server answered: its own flags decide, its retry included.
@@ -858,6 +860,7 @@ constexpr const char* kDefaultUpdateUrl = "https://update.kolvex.com/app/update/
 
 CallFunc* PelmoraCoreLayer::updateApplicationAction() {
     return CallFunc::create([] {
+        playDecideSE();
         LoginManager* login = LoginManager::GetInstance();
         if (login->isTaTChannel()) {
             login->doTaTUpdata();

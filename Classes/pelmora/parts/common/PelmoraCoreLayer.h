@@ -355,7 +355,7 @@ protected:
     // Told just before sendRetry sends the request again: a screen that dropped what the request
     // sends hands it back.
     virtual void requestAboutToBeSentAgain(engine::Ref* request) {}
-    void playDecideSE();
+    static void playDecideSE();
     // Closes the named child popup with "11002"; false when there is none.
     bool closeChildPopup(const std::string& name);
     void onChangeDate();

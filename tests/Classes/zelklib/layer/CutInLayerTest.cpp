@@ -26,6 +26,15 @@ struct TypedCutIn : CutInLayer {
     }
 };
 
+// A cut-in that adds a picture in buildViews with no guard of its own.
+struct PictureCutIn : CutInLayer {
+    int builds = 0;
+    void buildViews() override {
+        ++builds;
+        addChild(engine::Node::create());
+    }
+};
+
 } // namespace
 
 class CutInLayerTest : public EngineFixture {
@@ -142,4 +151,36 @@ TEST_F(CutInLayerTest, FromTheRightAndOutToTheLeft) {
     EXPECT_EQ(results, (std::vector<int>{0}));
     layer->release();
     layer->release();
+}
+
+TEST_F(CutInLayerTest, EveryInitRoadBuildsTheViewsOnce) {
+    const struct {
+        const char* road;
+        std::function<bool(CutInLayer*)> init;
+    } roads[] = {
+        {"init", [](CutInLayer* l) { return l->init(); }},
+        {"colour", [](CutInLayer* l) { return l->initWithColor(engine::Color4B(0, 0, 0, 128)); }},
+        {"colour and size",
+         [](CutInLayer* l) { return l->initWithColor(engine::Color4B(0, 0, 0, 128), 100, 50); }},
+    };
+    std::vector<int> results;
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        results.clear();
+        g_now = 100;
+        auto* layer = new PictureCutIn();
+        ASSERT_TRUE(r.init(layer));
+        layer->autorelease();
+        EXPECT_EQ(layer->builds, 1);
+        EXPECT_EQ(layer->getChildrenCount(), 1u);
+        // The once block still ran: the minimum display time counts from here.
+        layer->setCompleteCallback([&results](int v) { results.push_back(v); });
+        scene->addChild(layer);
+        layer->start();
+        tap();
+        advance(0.3);
+        EXPECT_TRUE(results.empty()) << "held for the minimum time";
+        advance(0.7);
+        EXPECT_EQ(results, (std::vector<int>{0}));
+    }
 }

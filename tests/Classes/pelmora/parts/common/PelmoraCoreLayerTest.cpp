@@ -52,6 +52,7 @@
 #include "engine/renderer/Texture2D.h"
 #include "engine/scene/GLView.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FakeJava.h"
 #include "tests/support/FixtureServer.h"
@@ -382,8 +383,10 @@ TEST_F(PelmoraCoreLayerTest, IntegrityFailureShowsOnlyItsPopup) {
     EXPECT_EQ(popup()->getName(), "PopupResponseHashCheckError");
     EXPECT_EQ(popup()->getTexts().front(), "00185");
     EXPECT_EQ(labels(), (std::vector<std::string>{"10001"}));
+    SoundCues sound;
     layer->hidePopup(true); // the back key presses its button too
     EXPECT_EQ(terminated, "ResponseHashCheckError");
+    EXPECT_EQ(sound.started(), std::vector<std::string>{"11001"});
 }
 
 TEST_F(PelmoraCoreLayerTest, ResultTenThousandOneWinsOverErrorCodes) {
@@ -831,10 +834,12 @@ TEST_F(PelmoraCoreLayerTest, UpdateButtonOpensTheUpdatePageAndStays) {
     layer->eventConnectionUpdateApplication();
     seconds(0.3f);
     ASSERT_NE(popup(), nullptr);
+    SoundCues sound;
     for (int press = 1; press <= 2; ++press) {
         popup()->pressButton(0);
         seconds(0.05f);
         ASSERT_EQ(opened.size(), static_cast<std::size_t>(press));
+        EXPECT_EQ(sound.started(), std::vector<std::string>{"11001"});
         const std::string& url = opened.back();
         EXPECT_EQ(url.rfind("https://update.kolvex.com/app/update/android/6.0.9/?v=970&channel_id=", 0), 0u)
             << url;
@@ -1241,6 +1246,10 @@ TEST_F(PelmoraCoreLayerServerTest, FailureKindsByPayingAndPlainRequests) {
     refused.replyStatus = 2;
     refused.result = R"({"errorCode":7,"errorMsg":"no","closeAble":true})";
     refused.count = 1;
+    fixture::Fault status4; // the server's own "no usable reply"
+    status4.replyStatus = 4;
+    status4.result = R"({"errorCode":7,"errorMsg":"again"})";
+    status4.count = 1;
     const FailureKind kinds[] = {
         {"drop", once(fixture::FaultKind::Drop), false},
         {"time-out", slow, true},
@@ -1250,6 +1259,7 @@ TEST_F(PelmoraCoreLayerServerTest, FailureKindsByPayingAndPlainRequests) {
         {"HTTP 500", http500, false},
         {"status 2 with retryAble", busy, false},
         {"status 2 with closeAble", refused, false},
+        {"status 4", status4, false},
     };
     // Rows follow kinds; for a paying request a lost reply is never sent again and its popup
     // offers the title only (a lost reply's flags), for a plain one the layer sends it again on
@@ -1262,12 +1272,14 @@ TEST_F(PelmoraCoreLayerServerTest, FailureKindsByPayingAndPlainRequests) {
         {title, "10075", {kPaying}},        {title, "10075", {kPaying}},
         {title, "10075", {kPaying}},        {title, "10075", {kPaying}},
         {all, "10076", {kPaying, kPaying}}, {titleClose, "10077", {kPaying, kStatus}},
+        {{}, nullptr, {kPaying}}, // the shop reads its refusals itself
     };
     const FailureRoad plain[] = {
         {{}, nullptr, {kPlain, kPlain}},  {{}, nullptr, {kPlain, kPlain}},
         {{}, nullptr, {kPlain, kPlain}},  {{}, nullptr, {kPlain, kPlain}},
         {{}, nullptr, {kPlain, kPlain}},  {{"10075"}, nullptr, {kPlain}}, // the reply's own flags
         {all, "10076", {kPlain, kPlain}}, {titleClose, "10077", {kPlain}},
+        {{}, nullptr, {kPlain, kPlain}},
     };
     for (std::size_t k = 0; k < std::size(kinds); ++k) {
         for (bool pays : {true, false}) {
@@ -1288,8 +1300,8 @@ TEST_F(PelmoraCoreLayerServerTest, FailureKindsByPayingAndPlainRequests) {
             if (!road.labels.empty()) {
                 ASSERT_TRUE(pumpUntil([this] { return shopPopup() != nullptr; }, 10s));
             } else {
-                ASSERT_TRUE(
-                    pumpUntil([&] { return transportIdle() && server->apiPaths().size() >= 2; }, 10s));
+                ASSERT_TRUE(pumpUntil(
+                    [&] { return transportIdle() && server->apiPaths().size() >= road.posts.size(); }, 10s));
             }
             ASSERT_TRUE(idle());
             seconds(0.3f); // a late re-send would have left by now
