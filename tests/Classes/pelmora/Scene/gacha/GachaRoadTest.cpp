@@ -29,6 +29,8 @@
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailScreens.h"
+#include "Classes/pelmora/analytics/AdwareManager.h"
+#include "Classes/pelmora/analytics/IAdwareObject.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -109,6 +111,25 @@ engine::ValueMap drawOf(const char* gachaId) {
     return record;
 }
 
+// The draw's milestone reports, in order.
+struct DrawReports : IAdwareObject {
+    std::vector<std::string> log;
+    void setDebugMode(bool) override {}
+    void appDidFinishLaunching() override {}
+    void appDidEnterBackground() override {}
+    void appWillEnterForeground() override {}
+    void completeLogin() override {}
+    void completeTutorial() override {}
+    void completePurchase(const char*, const char*, const char*, double, int, const char*) override {}
+    void completeRankUp() override {}
+    void completeFirstCoinPaidGacha() override { log.push_back("first paid"); }
+    void playGacha(const char* id) override { log.push_back(std::string("gacha ") + id); }
+    void playBeginnerGacha() override { log.push_back("beginner"); }
+    void playBeginnerGachaOnce() override { log.push_back("beginner once"); }
+    void completePurchaseOnce(const char*, const char*, const char*, double, int, const char*) override {}
+    void requestTrackingAuthorization(void (*)(int)) override {}
+};
+
 class GachaRoadTest : public StartupRoadFixture {
 protected:
     void SetUp() override {
@@ -122,6 +143,7 @@ protected:
         StartupRoadFixture::TearDown();
         ConfigGacha::destroyInstance();
         ConfigGachaList::destroyInstance();
+        AdwareManager::destroyInstance();
     }
     int count(const std::string& path) const {
         int n = 0;
@@ -842,10 +864,33 @@ TEST_F(GachaRoadTest, ALostDrawIsNotSentAgainAndLeadsToTheTitle) {
     EXPECT_EQ(count(kList), 1);
 }
 
+// A first paid-coin draw of a beginner gacha reports all three milestones, then the draw of a
+// prince gacha with its id.
+TEST_F(GachaRoadTest, ADrawReportsItsMilestonesBeforeItsAnimation) {
+    GachaLayer* top = openTop("gacha-shop", [] {
+        MGacha row = MGachaDao::selectById(1102);
+        row.beginnerFlg = 1;
+        MGachaDao::updateEntity(row);
+    });
+    ASSERT_NE(top, nullptr);
+    DrawReports reports;
+    AdwareManager::getInstance()->addAdware(&reports);
+    server->setReply(kDraw, R"({"status":0,"result":{"gachaResultCardDtos":[{"tUserCard":)"
+                            R"({"userCardId":"5101","cardId":"20004","accountId":"100001","level":1},)"
+                            R"("newFlg":1,"sendPresentBoxFlg":0}],"updateTUserCardList":[],)"
+                            R"("isFirstCoinPaidGacha":true}})");
+    top->onCellDraw(drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
+    ASSERT_TRUE(reach(SCENE_GACHA_ANIM));
+    EXPECT_EQ(reports.log,
+              (std::vector<std::string>{"first paid", "beginner", "beginner once", "gacha 1102"}));
+}
+
 // A refusal's close gives the buttons back and asks for the lists anew; the next draw plays.
 TEST_F(GachaRoadTest, AnUnlistedDrawStatusIsAnErrorAndNeverShowsTheLastResults) {
     GachaLayer* top = openTop();
     ASSERT_NE(top, nullptr);
+    DrawReports reports;
+    AdwareManager::getInstance()->addAdware(&reports);
     server->setReply(kDraw, R"({"status":10,"result":{}})");
     top->onCellDraw(drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
     ASSERT_TRUE(pumpUntil([&] { return popupOf(top) != nullptr; }, 15s));
@@ -855,6 +900,7 @@ TEST_F(GachaRoadTest, AnUnlistedDrawStatusIsAnErrorAndNeverShowsTheLastResults) 
     EXPECT_EQ(count(kDraw), 1);
     EXPECT_EQ(popupOf(top)->getButtonLabels(), std::vector<std::string>{"Close"});
     EXPECT_TRUE(top->isGachaRequesting()) << "nothing comes back while the popup is up";
+    EXPECT_TRUE(reports.log.empty()) << "a refused draw reports nothing";
     closePopup(top, 0);
     EXPECT_FALSE(top->isGachaRequesting());
     EXPECT_EQ(enables, (std::vector<bool>{false, true}));

@@ -14,7 +14,11 @@
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MHowtoInfoDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/scene/ISceneManager.h"
+#include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/events/Input.h"
@@ -40,6 +44,23 @@ HowToPlayPopup::HowToInformation page(int seq, std::string image, std::string me
     return {seq, std::move(image), std::move(message), fontSize, std::move(actionLabel), std::move(actionUrl),
             "7"};
 }
+
+// Keeps the scene types asked for; builds nothing.
+struct SceneRequests : ISceneManager {
+    bool init() override { return true; }
+    engine::Scene* nextScene() override { return nullptr; }
+    engine::Scene* previousScene() override { return nullptr; }
+    engine::Scene* runWithScene(int, SceneParameter* p) override { return changeScene(-1, p); }
+    engine::Scene* changeScene(int type, SceneParameter* p) override {
+        types.push_back(type);
+        delete p;
+        return nullptr;
+    }
+    engine::Scene* pushScene(int type, SceneParameter* p) override { return changeScene(type, p); }
+    void popScene() override {}
+    engine::Scene* createScene(int, SceneParameter* p) override { return changeScene(-1, p); }
+    std::vector<int> types;
+};
 
 engine::Node* find(engine::Node* root, const std::string& name) {
     if (root->getName() == name) return root;
@@ -230,6 +251,20 @@ TEST_F(HowToPlayPopupTest, FrameFitsAndTheActionButtonShowsWhereAPageHasOne) {
     // The shop top is a scene change.
     EXPECT_EQ(actions, std::vector<std::string>{std::to_string(BannerAction::SceneChange)});
     EXPECT_FALSE(enabled(b, "btn_banner_action"));
+}
+
+// With no handler of the caller's the action button runs the page's action itself.
+TEST_F(HowToPlayPopupTest, TheActionButtonWithoutAHandlerRunsThePagesAction) {
+    cached("a.png");
+    SceneRequests manager;
+    ApplicationManager::getInstance()->setSceneManager(&manager);
+    Pages pages = {page(1, "a.png", "text", 0, "SCENE_SHOP_TOP", "To the shop")};
+    HowToPlayPopup* popup = show(pages);
+    ASSERT_NE(popup, nullptr);
+    engine::input::tap(kCentreX, kActionY);
+    EXPECT_EQ(manager.types, std::vector<int>{SCENE_SHOP_TOP});
+    EXPECT_FALSE(enabled(popup, "btn_banner_action"));
+    ApplicationManager::getInstance()->setSceneManager(nullptr);
 }
 
 TEST_F(HowToPlayPopupTest, OpensOnlyOnceThePicturesHaveArrived) {
