@@ -26,7 +26,7 @@ public:
     const QuestBattleAttack& attack() const override { return *this; }
     int& monsterDamageSum() { return _monsterDamageSum; }
     using Done = std::function<void()>;
-    using QueueStep = std::function<bool(Done)>;
+    using QueueStep = QuestBattleRooms::QueueStep;
 
     // --- party attack bookkeeping ---
     void clearErasePeaceCountForAttack();

@@ -65,8 +65,10 @@ class QuestBattleViewRing;
 class QuestBattleRooms {
 public:
     using Done = std::function<void()>;
+    // A queued step's continuation: runs the next step, answers true.
+    using QueueDone = std::function<bool()>;
     // A queued step: runs, calls its continuation once when done.
-    using QueueStep = std::function<bool(Done)>;
+    using QueueStep = std::function<bool(QueueDone)>;
 
 protected:
     virtual ~QuestBattleRooms() = default;

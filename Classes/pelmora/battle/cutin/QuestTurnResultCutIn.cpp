@@ -101,7 +101,9 @@ void QuestTurnResultCutIn::buildViews() {
 
     const float w = engine::Director::getInstance()->getVisibleSize().width;
     const float s = 1.0f / engine::Director::getInstance()->getContentScaleFactor();
-    if (_chainCount == 0 && (_noChain = engine::Sprite::create(kNoChainPath))) {
+    // A count below zero shows as none: neither road below would end the cut-in, and the turn
+    // waits for its end.
+    if (_chainCount <= 0 && (_noChain = engine::Sprite::create(kNoChainPath))) {
         _noChain->setPosition(engine::Vec2(0.5f * w, 390 * s));
         _noChain->setScale(0.05f);
         addChild(_noChain, 1);
@@ -110,7 +112,7 @@ void QuestTurnResultCutIn::buildViews() {
             engine::DelayTime::create(1.0f),
             engine::Spawn::create(engine::FadeOut::create(0.2f), engine::ScaleTo::create(0.2f, 1.0f)),
             engine::CallFunc::create([this] { timeUpActionHandle(_noChain); })));
-    } else if (_chainCount == 0) {
+    } else if (_chainCount <= 0) {
         // Without the picture the same time passes before the turn goes on.
         runAction(engine::Sequence::create(engine::DelayTime::create(1.6f), engine::CallFunc::create([this] {
                                                timeUpActionHandle(nullptr);

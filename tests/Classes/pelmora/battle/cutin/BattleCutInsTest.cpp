@@ -135,6 +135,7 @@ const std::vector<Kind>& kinds() {
          },
          0.15, 0.15},
         {"QuestTurnResultCutIn no chain", [](auto d) { return turnResult(0, d); }, 2.0, 2.0},
+        {"QuestTurnResultCutIn below zero", [](auto d) { return turnResult(-1, d); }, 2.0, 2.0},
         {"QuestTurnResultCutIn chain 1", [](auto d) { return turnResult(1, d); }, 1.15, 1.15},
         {"QuestTurnResultCutIn chain 5", [](auto d) { return turnResult(5, d); }, 2.15, 1.15},
     };
