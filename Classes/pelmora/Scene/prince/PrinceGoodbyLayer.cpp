@@ -43,6 +43,7 @@
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/PayingSend.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -575,6 +576,8 @@ bool PrinceGoodbyLayer::dropBlockedChoices() {
 
 void PrinceGoodbyLayer::onClickedGoodbyeButton(engine::Ref*, unsigned int) {
     if (_isSaleConnecting || getIsMovePage()) return;
+    // A prince locked since it was chosen is not confirmed: it would be spent against the
+    // player's lock.
     if (dropBlockedChoices()) updateView();
     if (s_goodbyeCards.empty()) return;
     if (findGoodbyePopup()) return;
@@ -607,6 +610,7 @@ PrinceGoodbyePopup* PrinceGoodbyLayer::findGoodbyePopup() const {
 
 void PrinceGoodbyLayer::sendSale() {
     if (_isSaleConnecting) return;
+    // Nor sent, when it was locked while the confirmation was open.
     if (dropBlockedChoices()) updateView();
     if (s_goodbyeCards.empty()) return;
     if (!_saleConfig) {
@@ -629,6 +633,8 @@ void PrinceGoodbyLayer::sendSale() {
     _sentRing = _saleTotalRing;
     _isSaleConnecting = true;
     if (!_saleConfig->sendTo(ConfigPrinceGoodbye::RequestTag, false, false)) {
+        // Nothing left: the screen unlocks and the choice stays, or it would stay locked for
+        // good with the player's choice lost and nothing sent.
         _isSaleConnecting = false;
         return;
     }
@@ -712,6 +718,9 @@ void PrinceGoodbyLayer::eventConnectionError(std::string apiPath, engine::Ref* r
         {ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ, &PrinceGoodbyLayer::lessonStepError},
     };
     replytable::dispatch(*this, kRows, apiPath);
+    // While a farewell is still out the flag stays whatever else failed: the farewell spends
+    // princes, and with the flag down a second one could leave before its answer.
+    if (!(_saleConfig && PayingSend::isInFlight(_saleConfig))) _isSaleConnecting = false;
 }
 
 void PrinceGoodbyLayer::goodbyeError() {

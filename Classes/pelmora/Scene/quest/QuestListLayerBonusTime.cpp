@@ -175,10 +175,10 @@ void QuestListLayer::showConfirmPopup(int first, int second, const MPlanEvent& e
         registerBonusTime(first, second, event);
         p->close();
     });
-    popup->setCallbackOnBack([this, first, second, event, done](EventChangeBonusTimePopup* p) {
+    popup->setCallbackOnBack([this, first, second, event](EventChangeBonusTimePopup* p) {
         playSE("11002");
         p->close();
-        showChangePopup(first, second, event, done);
+        showChangePopup(first, second, event, nullptr);
     });
     popup->setName(kBonusTimeConfirmPopupName);
     addChild(popup, 2147483646);

@@ -460,6 +460,9 @@ TEST_F(PrinceGoodbyLayerTest, AFailedSaleQueuesNothingAndASucceededOneQueuesItsM
     layer->sendSale();
     EXPECT_TRUE(layer->isSaleConnecting());
     layer->sendSale(); // a second confirmation meanwhile
+    // Another request's failure while the farewell is out keeps the screen waiting for it.
+    layer->eventConnectionError("mission/beginner-lesson/guideSeq", nullptr);
+    EXPECT_TRUE(layer->isSaleConnecting());
     waitIdle();
     EXPECT_EQ(count("card/sale/exec"), 1);
     EXPECT_NE(lastBody().find(
