@@ -39,7 +39,7 @@ public:
     }
     // The same over another count of running parts (it must outlive the parts).
     static PartDone countedPartEnd(int& running, int parts, const Done& onComplete);
-    using QueueStep = std::function<bool(Done)>;
+    using QueueStep = QuestBattleRooms::QueueStep;
 
     // --- a prince's skill: tap, run, effects one after another ---
     virtual void execPlayerSkill(SkillSlotKind slot, QuestPlayer* caster, bool silent, const SkillData& skill,

@@ -23,7 +23,7 @@ public:
     QuestBattleStageBoss& stageboss() override { return *this; }
     const QuestBattleStageBoss& stageboss() const override { return *this; }
     using Done = std::function<void()>;
-    using QueueStep = std::function<bool(Done)>;
+    using QueueStep = QuestBattleRooms::QueueStep;
     using CutInCallback = std::function<void(int)>;
 
     std::int64_t getStageEventUnitId(QuestEventTriggerType trigger) const;

@@ -27,7 +27,7 @@ public:
     QuestBattleStageMission& mission() override { return *this; }
     const QuestBattleStageMission& mission() const override { return *this; }
     using Done = std::function<void()>;
-    using QueueStep = std::function<bool(Done)>;
+    using QueueStep = QuestBattleRooms::QueueStep;
     using Cells = std::vector<engine::Vec2>;
     using CutInCallback = std::function<void(int)>;
 
