@@ -292,12 +292,12 @@ void ConfigScoreModeOrbCure::setup(const ValueMap& reply) {
     if (getResultCode() != 0) return;
     const ValueMap& r = getMap(reply, "result");
     if (r.empty()) return;
-    // A balance the reply does not carry is kept, not zeroed.
+    // Both balances come from the reply: one it lacks reads 0.
     TCoin row = TCoinDao::selectById(me());
     row.accountId = me();
-    if (has(r, "coin")) row.coin = getCount(r, "coin");
-    if (has(r, "fcoin")) row.fCoin = getCount(r, "fcoin");
-    if (has(r, "coin") || has(r, "fcoin")) TCoinDao::updateEntity(row);
+    row.coin = getCount(r, "coin");
+    row.fCoin = getCount(r, "fcoin");
+    TCoinDao::updateEntity(row);
     ConfigScoreMode::getInstance()->update(reply);
 }
 

@@ -101,8 +101,9 @@ bool ConfigSortPrince::isSaveButtonEnable(int sceneType, const std::string& name
 }
 
 void ConfigSortPrince::saveNowData() {
-    // Every value asks for a flush, but one flush per value would rewrite the whole store 56
-    // times for one save: the batch replaces the file once, with all of them.
+    // Every value asks for a flush, but each flush rewrites the whole store: 56 of them make a
+    // save cost grow with the square of the stored values, and a kill between two leaves half
+    // a save on disk. The batch replaces the file once, with all of them.
     const PelmoraOptionManager::FlushBatch batch;
     PelmoraOptionManager* store = PelmoraOptionManager::getInstance();
     const int scene = sortstore::currentSceneType();

@@ -426,6 +426,8 @@ void EventPuzzleMissionRankingLayer::onHeart(EventPuzzleMissionRankingItem* row)
                 if (_orbSending) return;
                 _orbSending = true;
                 _orbPresentRequest->setTargetAccountId(target);
+                // A gift to one player: its reply refreshes the score mode, the daily-limit
+                // flag read after it among it.
                 _orbPresentRequest->setSendOrbType(ConfigScoreModeOrbPresent::SEND_ONE);
                 _orbPresentRequest->setDelegate(this);
                 _orbPresentRequest->sendTo(reqpath::ConfigScoreModeOrbPresent::send, false, false);

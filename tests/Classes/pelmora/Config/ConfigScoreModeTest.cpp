@@ -217,9 +217,9 @@ TEST_F(ConfigScoreModeTest, HighScoresAndOrbRecoveryBalances) {
     coins.fCoin = 60;
     TCoinDao::updateEntity(coins);
     ConfigScoreModeOrbCure cure;
-    cure.fromJSON(R"({"status":0,"result":{"coin":10}})"); // no "fcoin": its balance stays
+    cure.fromJSON(R"({"status":0,"result":{"coin":10}})"); // no "fcoin": that balance reads 0
     EXPECT_EQ(TCoinDao::selectById(42).coin, 10);
-    EXPECT_EQ(TCoinDao::selectById(42).fCoin, 60);
+    EXPECT_EQ(TCoinDao::selectById(42).fCoin, 0);
     cure.fromJSON(R"({"status":0,"result":{"coin":10,"fcoin":3}})");
     EXPECT_EQ(TCoinDao::selectById(42).fCoin, 3);
 }
