@@ -89,6 +89,7 @@ public:
     bool isBusy() const { return _isBusy; }
     const std::vector<EmotionalPrince*>& getEmotionalPrinces() const { return _emotionalPrinces; }
     TurnTableView* getTurnTable() const { return _turnTable; }
+    engine::Label* getSerifLabel() const { return _serifLabel; }
     PrinceTopMainMenus* getMainMenus() const { return _mainMenus; }
     bool hasAfterRequestAction() const { return static_cast<bool>(_afterRequestAction); }
     void setSectionTutorialOption(int option) { _sectionTutorialOption = option; }

@@ -39,6 +39,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/CardVoiceRows.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -355,6 +356,35 @@ TEST_F(PrinceTopTest, AnEmptyFirstPlaceShowsNoBlackBackground) {
     ASSERT_NE(parameter, nullptr);
     EXPECT_EQ(parameter->dispType, PrinceDetailLayerParameter::kDispOwnPrince);
     EXPECT_EQ(parameter->targetId, 1);
+}
+
+// A tap on the front prince shows his line in the bubble, broken after 19 characters (not
+// bytes) when longer; the next tap only hides the bubble.
+TEST_F(PrinceTopTest, ATapShowsTheFrontPrincesLineAndTheNextHidesIt) {
+    std::string nineteen, twenty;
+    for (int i = 0; i < 19; ++i)
+        nineteen += "\u3042";
+    twenty = nineteen + "\u3044";
+    ASSERT_NE(open(), nullptr);
+    TurnTableView* table = layer->getTurnTable();
+    ASSERT_NE(table, nullptr);
+    engine::Label* label = layer->getSerifLabel();
+    ASSERT_NE(label, nullptr);
+    const struct {
+        std::string text, shown;
+    } lines[] = {{nineteen, nineteen}, {twenty, nineteen + "\n" + "\u3044"}};
+    for (const auto& line : lines) {
+        testsupport::cardVoice(10001, PrinceTopLayer::kSerifVoiceType, 9001, "", line.text);
+        table->onTapped(table);
+        EXPECT_TRUE(layer->getNodeVisible("_serifBaseNode"));
+        EXPECT_EQ(label->getString(), line.shown);
+        label->setString("");
+        table->onTapped(table);
+        EXPECT_FALSE(layer->getNodeVisible("_serifBaseNode"));
+        EXPECT_EQ(label->getString(), "") << "no new line on the hiding tap";
+    }
+    MVoiceDao::getInstance()->resetEntities(nullptr, false, false);
+    MCardVoiceDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 TEST(PrinceTopBadge, TheNewStoryQuestionIsAskedOnlyWithCounts) {
