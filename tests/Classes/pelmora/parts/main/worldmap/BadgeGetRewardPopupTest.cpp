@@ -19,6 +19,7 @@
 #include "engine/2d/Label.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -72,6 +73,17 @@ protected:
     std::vector<std::string> oldSearchPaths;
     BadgeGetRewardPopup* popup = nullptr;
 };
+
+// Each press sounds, but only the first tells the owner: a second would close it twice.
+TEST_F(BadgeGetRewardPopupTest, CancelPressedTwiceTellsTheOwnerOnce) {
+    SoundCues sound;
+    int cancelled = 0;
+    popup->setCallbackOnCancel([&cancelled](BadgeGetRewardPopup*) { ++cancelled; });
+    popup->onClickedCancelButton(nullptr, 0);
+    popup->onClickedCancelButton(nullptr, 0);
+    EXPECT_EQ(sound.started(), (std::vector<std::string>{"11002", "11002"}));
+    EXPECT_EQ(cancelled, 1);
+}
 
 TEST_F(BadgeGetRewardPopupTest, TheGaugeFollowsTheCounts) {
     struct Case {
