@@ -424,7 +424,10 @@ SkillData skillOfDivision(const QuestPlayer* player, SkillDivisionType division)
 } // namespace
 
 SkillData leaderSkillOf(const QuestPlayer* player) {
-    return skillOfDivision(player, SkillDivisionType::Leader);
+    // The configuration's own copy, the one the battle checks for a leader skill: with two
+    // leader-division skills the first of the list would run another skill than the one checked.
+    if (!player || !player->getConfig()) return {};
+    return player->getConfig()->leaderSkill;
 }
 
 SkillData ownSkillOf(const QuestPlayer* player) {

@@ -88,10 +88,10 @@ engine::Vec2 cellOf(const PeaceView* piece) {
 
 // ---- the mark layer ----
 
-void QuestBattleSkillBoard::addSkillMarkLayerMasks(const Cells& cells, int masksPerCell, bool renderMask,
-                                                   float fadeIn, float waitOut, float scale) {
-    if (!puzzleBoardDim()) return;
-    engine::Node* layer = puzzleBoardDim()->getChildByTag(kMarkLayerTag);
+engine::Node* QuestBattleSkillBoard::addSkillMarkLayerMasks(const Cells& cells, int masksPerCell,
+                                                            bool renderMask, float fadeIn, float waitOut,
+                                                            float scale, engine::Node* layer) {
+    if (!puzzleBoardDim()) return nullptr;
     if (!layer) {
         layer = engine::Node::create();
         puzzleBoardDim()->addChild(layer, 0, kMarkLayerTag);
@@ -114,6 +114,7 @@ void QuestBattleSkillBoard::addSkillMarkLayerMasks(const Cells& cells, int masks
             layer->addChild(mask);
         }
     }
+    return layer;
 }
 
 void QuestBattleSkillBoard::removeSkillMarkLayer() {
@@ -251,9 +252,10 @@ void QuestBattleSkillBoard::applySkillReplaceMulticoloredPeace(float delay,
     chain().resetHintMode();
     const float scale = boardFx().markScale();
     if (effectId != 0 && !cellsByColour.empty()) {
+        // Colours 0 to 5 in order; the first one the map lacks ends the walk.
         for (int colour = 0; colour <= 5; ++colour) {
             auto it = cellsByColour.find(colour);
-            if (it == cellsByColour.end()) continue; // a colour missing is an empty list
+            if (it == cellsByColour.end()) break;
             if (it->second.empty()) continue;
             const float step = 0.6f / static_cast<float>(it->second.size());
             float t = 0;
@@ -275,10 +277,10 @@ void QuestBattleSkillBoard::applySkillReplaceMulticoloredPeace(float delay,
         execDelay(0.6f, [this] { chain().selectGroup(); });
     } else {
         Cells all;
-        // The lists of colours 0 to 5 in order; a colour missing is an empty list.
+        // The lists of colours 0 to 5 in order, up to the first one the map lacks.
         for (int colour = 0; colour <= 5; ++colour) {
             auto it = cellsByColour.find(colour);
-            if (it == cellsByColour.end()) continue;
+            if (it == cellsByColour.end()) break;
             all.insert(all.end(), it->second.begin(), it->second.end());
         }
         execDelay(delay, [this, all, scale] {
@@ -293,9 +295,11 @@ void QuestBattleSkillBoard::applySkillReplaceMulticoloredPeace(float delay,
         });
         execDelay(0.6f, [this, cellsByColour, enhanced] {
             boardFx().flashWhiteLayer();
+            // The first colour the map lacks ends the changes; the end still runs, or the
+            // render masks would stay on the board and its chains never be looked for again.
             for (int colour = 0; colour <= 5; ++colour) {
                 auto it = cellsByColour.find(colour);
-                if (it == cellsByColour.end()) continue;
+                if (it == cellsByColour.end()) break;
                 for (const engine::Vec2& cell : it->second) {
                     if (PeaceView* piece = board().getPeaceFromMatrix(cell)) {
                         piece->setSelected(false);
@@ -551,8 +555,9 @@ void QuestBattleSkillBoard::applySkillEraseBombPeace(float delay, const char* so
     chain().resetHintMode();
     const float scale = boardFx().markScale();
     execDelay(delay, [this, bombCells, blastCells, scale] {
-        addSkillMarkLayerMasks(bombCells, 2, false, 0.5f, 0, scale);
-        addSkillMarkLayerMasks(blastCells, 1, false, 0.5f, 0, scale);
+        // One mark layer for the bombs and their blasts: the step after removes one.
+        engine::Node* marks = addSkillMarkLayerMasks(bombCells, 2, false, 0.5f, 0, scale);
+        addSkillMarkLayerMasks(blastCells, 1, false, 0.5f, 0, scale, marks);
         for (const engine::Vec2& cell : bombCells) {
             PeaceView* bomb = board().getPeaceFromMatrix(cell);
             if (!bomb || bomb->isSelected()) continue;

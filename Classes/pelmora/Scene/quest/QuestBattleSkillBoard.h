@@ -93,8 +93,10 @@ protected:
     virtual ~QuestBattleSkillBoard();
 
     // scale: the dim's scale as read when the board change was asked for.
-    void addSkillMarkLayerMasks(const Cells& cells, int masksPerCell, bool renderMask, float fadeIn,
-                                float waitOut, float scale);
+    // A new mark layer under the dim holding the cells' masks (the masks join `layer` instead
+    // when given); returns the layer, or null without the dim. Each closing step removes one.
+    engine::Node* addSkillMarkLayerMasks(const Cells& cells, int masksPerCell, bool renderMask, float fadeIn,
+                                         float waitOut, float scale, engine::Node* layer = nullptr);
     void removeSkillMarkLayer();
     void endSkillBoardChange(bool quake);
     void closeSkillMarksLater(Done done);

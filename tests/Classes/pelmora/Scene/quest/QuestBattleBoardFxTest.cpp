@@ -386,7 +386,7 @@ TEST_F(QuestBattleBoardFxTest, TheFastEraseTakesOnePieceAtATimeEachUnderAMaskTha
 
 // A multicolour replacement whose map lacks a colour treats it as empty: the later colours still
 // change, on the marked road and on the one-by-one road.
-TEST_F(QuestBattleBoardFxTest, AMulticolourReplacementSkipsAColourItsMapLacks) {
+TEST_F(QuestBattleBoardFxTest, AMulticolourReplacementStopsAtTheFirstColourItsMapLacks) {
     fakeImage(RenderEffectNode::kMaskHolderImage);
     fakeImage(RenderEffectNode::kMaskImage);
     render = RenderEffectNode::create(0, "stencil", 1.0f);
@@ -402,16 +402,19 @@ TEST_F(QuestBattleBoardFxTest, AMulticolourReplacementSkipsAColourItsMapLacks) {
         std::vector<engine::Vec2> cells;
         for (const PeaceBoardLayer::Cell& c : board->columnWalk())
             if (cells.size() < 2) cells.emplace_back(static_cast<float>(c.x), static_cast<float>(c.y));
-        const std::map<int, QuestBattle::Cells> byColour = {{2, {cells[0]}}, {4, {cells[1]}}}; // no 0
-        battle->applySkillReplaceMulticoloredPeace(0.1f, byColour, false, effectId, [] {});
-        frames(120);
         auto colourAt = [&](const engine::Vec2& cell) {
             const PeaceView* piece =
                 battle->getPeaceFromCell(static_cast<int>(cell.x), static_cast<int>(cell.y));
             return piece ? piece->colorType : -1;
         };
-        EXPECT_EQ(colourAt(cells[0]), 2);
-        EXPECT_EQ(colourAt(cells[1]), 4);
+        const int before = colourAt(cells[1]);
+        // Colour 0, then no colour 1: the later colour's cell is left as it was.
+        const int target = before == 2 ? 3 : 2;
+        std::map<int, QuestBattle::Cells> byColour = {{0, {cells[0]}}, {target, {cells[1]}}};
+        battle->applySkillReplaceMulticoloredPeace(0.1f, byColour, false, effectId, [] {});
+        frames(120);
+        EXPECT_EQ(colourAt(cells[0]), 0);
+        EXPECT_EQ(colourAt(cells[1]), before);
     }
     engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskHolderImage);
     engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskImage);
@@ -441,6 +444,50 @@ TEST_F(QuestBattleBoardFxTest, AMarkedReplaceMasksEachCellOnce) {
     frames(120);
     engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskHolderImage);
     engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskImage);
+}
+
+// Two replaces in flight mark on a layer each: the first one's closing step takes only its own
+// masks away, the second's stay until its own end.
+TEST_F(QuestBattleBoardFxTest, OverlappingReplacesCloseOnlyTheirOwnMarks) {
+    fakeImage(RenderEffectNode::kMaskHolderImage);
+    fakeImage(RenderEffectNode::kMaskImage);
+    fakeImage("pelmora/images/quest/skill_peace_white_mask.png");
+    render = RenderEffectNode::create(0, "stencil", 1.0f);
+    ASSERT_NE(render, nullptr);
+    render->setNode(nullptr, nullptr, nullptr);
+    battle->addChild(render);
+    battle->_renderEffectNode = render;
+    battle->_puzzleBoardDim = fakeSprite("dim");
+    battle->addChild(battle->_puzzleBoardDim.get());
+    PeaceBoardLayer* board = fillNewBoard();
+    std::vector<engine::Vec2> cells;
+    for (const PeaceBoardLayer::Cell& c : board->columnWalk())
+        if (cells.size() < 3) cells.emplace_back(static_cast<float>(c.x), static_cast<float>(c.y));
+    ConfigPeaceLib* recovery = battle->getPeaceLibWithKind(PIECE_KIND_RECOVERY);
+    ASSERT_NE(recovery, nullptr);
+    engine::Node* dim = battle->_puzzleBoardDim.get();
+    auto masks = [dim] {
+        std::size_t n = 0;
+        for (engine::Node* child : dim->getChildren())
+            if (child->getTag() == 10000) n += child->getChildrenCount();
+        return n;
+    };
+    auto wait = [this](double seconds) {
+        frames(static_cast<int>(seconds / engine::Director::getInstance()->getAnimationInterval() + 0.5));
+    };
+    battle->applySkillReplacePeace(0.1f, {cells[0]}, recovery, false, 0, [] {});
+    wait(0.5);
+    battle->applySkillReplacePeace(0.1f, {cells[1], cells[2]}, recovery, false, 0, [] {});
+    wait(0.2);
+    EXPECT_EQ(masks(), 6u) << "two masks a cell";
+    wait(0.7); // past the first one's end at 1.2 s
+    EXPECT_EQ(masks(), 4u);
+    wait(0.6);
+    EXPECT_EQ(masks(), 0u);
+    engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskHolderImage);
+    engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskImage);
+    engine::TextureCache::getInstance()->removeTextureForKey(
+        "pelmora/images/quest/skill_peace_white_mask.png");
 }
 
 // The marks are placed by the dim's scale as it was when the change was asked for: a dim

@@ -2151,6 +2151,8 @@ TEST_F(QuestBattleSkillTest, TheLeaderSkillNeedsANameAndTheVictoryVoiceKeepsItsS
         leader()->getConfig()->skills = {unnamed, lead};
         leader()->getConfig()->leaderSkill = lead;
         EXPECT_EQ(battle->hasLeaderSkill(), *name != 0) << name;
+        // The skill run and shown is the one checked.
+        EXPECT_EQ(questparty::leaderSkillOf(leader()).name, name);
     }
     for (const bool twinkle : {false, true}) {
         for (QuestPlayer* p : battle->getPlayerList()) {
