@@ -401,18 +401,20 @@ void QuestBattleBoard::fillTheGap(float delay) {
 }
 
 void QuestBattleBoard::moveToPeace(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to,
-                                   float delay, float duration, Done done) {
+                                   float duration, float delay, Done done) {
     // A piece that is gone or already erasing does not move; the refill still counts it,
     // on the next frame, so that its count does not run out while the refill is planned.
     if (!piece || piece->isErasing()) {
         if (done) execDelay(0, done);
         return;
     }
+    // Landed when the move ends; the jump in place follows.
     startPieceMove(piece, from, to, delay, duration,
                    engine::CallFunc::create([piece, done = std::move(done)] {
                        piece->setOpacity(255);
                        if (done) done();
-                   }));
+                   }),
+                   true);
 }
 
 void QuestBattleBoard::moveRefillPiece(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to,
@@ -423,15 +425,18 @@ void QuestBattleBoard::moveRefillPiece(PeaceView* piece, const engine::Vec2& fro
         });
         return;
     }
-    // Two pointers fit the call's own storage: making a landing allocates nothing.
+    // Two pointers fit the call's own storage: making a landing allocates nothing. A refill's
+    // piece has landed once its jump is over.
     startPieceMove(piece, from, to, delay, duration, engine::CallFunc::create([this, piece] {
                        piece->setOpacity(255);
                        if (--_movingPeaceCount == 0) onEndFillTheGap();
-                   }));
+                   }),
+                   false);
 }
 
 void QuestBattleBoard::startPieceMove(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to,
-                                      float delay, float duration, engine::FiniteTimeAction* landing) {
+                                      float delay, float duration, engine::FiniteTimeAction* landing,
+                                      bool landsBeforeJump) {
     const DebugParam* table = getDebugParam() ? getDebugParam() : DebugParam::getInstance();
     if (_pieceJump.revision != table->revision()) {
         _pieceJump.revision = table->revision();
@@ -461,7 +466,9 @@ void QuestBattleBoard::startPieceMove(PeaceView* piece, const engine::Vec2& from
     };
     piece->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay), engine::MoveTo::create(duration, to),
-        engine::JumpTo::create(jumpDuration, to, jumpHeight, 1), landing, engine::CallFunc::create(settled)));
+        landsBeforeJump ? landing : engine::JumpTo::create(jumpDuration, to, jumpHeight, 1),
+        landsBeforeJump ? engine::JumpTo::create(jumpDuration, to, jumpHeight, 1) : landing,
+        engine::CallFunc::create(settled)));
 }
 
 std::map<int, std::vector<PeaceView*>> QuestBattleBoard::generatePeaceByGap(int recoveryCount,

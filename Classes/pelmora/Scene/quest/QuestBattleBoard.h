@@ -37,8 +37,8 @@ public:
     static constexpr int kEffectZOrder = 33;
 
     virtual void setupPuzzlePeace();
-    virtual void moveToPeace(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float delay,
-                             float duration, Done done);
+    virtual void moveToPeace(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to,
+                             float duration, float delay, Done done);
     bool checkAvailablePeace();
     // --- board: pieces, geometry, set-up and refill ---
     // The battle's shared random source.
@@ -155,8 +155,9 @@ protected:
     engine::RefPtr<engine::Node> _peaceBoard, _peaceLayer, _crownContainer; // layout members
 
     // A piece's fall to its cell, landing runs when it gets there (before its bounce).
+    // landsBeforeJump: the landing runs as the move ends, else after the jump in place.
     void startPieceMove(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float delay,
-                        float duration, engine::FiniteTimeAction* landing);
+                        float duration, engine::FiniteTimeAction* landing, bool landsBeforeJump);
     // moveToPeace for a refill's piece: its landing counts the refill down.
     void moveRefillPiece(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float delay,
                          float duration);

@@ -129,7 +129,9 @@ void GatheringDreamQuestBattle::moveSoul(const engine::Vec2& from) {
             if (player && player->getPlayerAttr() == attr) player->applyDispSkillRatio(false);
     }
     moveSoulToDreamBall(from);
-    if (!_dreamPhaseStarted) saveQuestData(RESTORE_PHASE_ENEMY_TURN);
+    // Souls sent as the battle leaves write no resume data: a retired or finished battle has
+    // removed its own, and a save now would bring it back to be resumed.
+    if (!_dreamPhaseStarted && !isLeavingScene()) saveQuestData(RESTORE_PHASE_ENEMY_TURN);
 }
 
 void GatheringDreamQuestBattle::moveSoulToDreamBall(const engine::Vec2& from) {

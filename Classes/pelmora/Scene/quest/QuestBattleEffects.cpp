@@ -71,11 +71,11 @@ float visibleWidth() {
 } // namespace
 
 void QuestBattleEffects::releaseSoul(engine::Node* node) {
-    // A battle that is leaving sends no souls over the screen it is taking down.
     if (!node || !(node->getTag() & kBurstSouls)) return;
     node->setTag(node->getTag() & ~kBurstSouls);
     const int pending = chain().soulCount()--;
-    if (pending == 1 && !isLeavingScene()) soul().moveSoul(node->getPosition());
+    // The last burst sends the souls, also when it goes early with the screen.
+    if (pending == 1) soul().moveSoul(node->getPosition());
 }
 
 void QuestBattleEffects::showDisappearEffect(const engine::Vec2& position, const char* sound, float delay) {

@@ -571,8 +571,8 @@ void TutorialQuestBattle::onExecPlayerSkill(QuestPlayer* caster, const SkillData
 }
 
 void TutorialQuestBattle::moveToPeace(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to,
-                                      float delay, float duration, Done done) {
-    TutorialQuestBattleCommon::moveToPeace(piece, from, to, delay, duration, std::move(done));
+                                      float duration, float delay, Done done) {
+    TutorialQuestBattleCommon::moveToPeace(piece, from, to, duration, delay, std::move(done));
 }
 
 void TutorialQuestBattle::doKnockBackMonster(QuestMonster* monster, QuestPlayer* attacker,
@@ -655,8 +655,8 @@ void TutorialSecondQuestBattle::execReady() {
 }
 
 void TutorialSecondQuestBattle::moveToPeace(PeaceView* piece, const engine::Vec2& from,
-                                            const engine::Vec2& to, float delay, float duration, Done done) {
-    TutorialQuestBattleCommon::moveToPeace(piece, from, to, delay, duration, std::move(done));
+                                            const engine::Vec2& to, float duration, float delay, Done done) {
+    TutorialQuestBattleCommon::moveToPeace(piece, from, to, duration, delay, std::move(done));
 }
 
 void TutorialSecondQuestBattle::attackToCharacter(QuestMonster* monster, float delay,

@@ -147,8 +147,8 @@ public:
     void execPlayerSkill(SkillSlotKind slot, QuestPlayer* caster, bool silent, const SkillData& skill,
                          Done done) override;
     void onExecPlayerSkill(QuestPlayer* caster, const SkillData& skill) override;
-    void moveToPeace(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float delay,
-                     float duration, Done done) override;
+    void moveToPeace(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float duration,
+                     float delay, Done done) override;
     using TutorialQuestBattleCommon::doKnockBackMonster;
     void doKnockBackMonster(QuestMonster* monster, QuestPlayer* attacker, const engine::Vec2& point,
                             int damage, bool critical, int attackIndex, int attackCount) override;
@@ -179,8 +179,8 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void resumeInternal(float delay) override;
     void execReady() override;
-    void moveToPeace(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float delay,
-                     float duration, Done done) override;
+    void moveToPeace(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float duration,
+                     float delay, Done done) override;
     void attackToCharacter(QuestMonster* monster, float delay, std::function<bool()> predicate,
                            Done done) override;
     void attackToCharacterExec(QuestMonster* monster, float delay, std::function<bool()> predicate,

@@ -394,9 +394,14 @@ TEST_F(QuestBattleBoardTest, LandingJumpFollowsTheTuningTableOfTheMoment) {
         SCOPED_TRACE(c.height);
         table->setup(nullptr, {{"PeaceMoveJumpDuration", c.duration, {}}, {"PeaceMoveJumpH", c.height, {}}},
                      0, -1);
-        battle->moveToPeace(piece, to + engine::Vec2(0, 100), to, 0, 0.1f, nullptr);
+        bool settled = false;
+        piece->setOpacity(100);
+        battle->moveToPeace(piece, to + engine::Vec2(0, 100), to, 0.1f, 0, [&settled] { settled = true; });
         frames(36); // the move's 0.1 s and half the jump
         EXPECT_NEAR(piece->getPositionY() - to.y, c.midJumpRise, 2.0f);
+        // The piece counts as landed when the move ends, before its jump.
+        EXPECT_TRUE(settled);
+        EXPECT_EQ(piece->getOpacity(), 255);
         frames(60);
         EXPECT_FLOAT_EQ(piece->getPositionY(), to.y);
     }

@@ -59,6 +59,14 @@ public:
     const std::vector<PeaceView*>& chainList() const { return _selectedPeaceList; }
     PeaceView* touchedPiece() const { return _touchBeganPeace; }
     void setTurnMaxChain(int n) { _maxChain = n; }
+    void setLeaving(bool leaving) { _leavingScene = leaving; }
+    // Where the souls were sent from; they fly only when not counted here.
+    std::vector<engine::Vec2> soulsSent;
+    bool countSoulsOnly = false;
+    void moveSoul(const engine::Vec2& from) override {
+        soulsSent.push_back(from);
+        if (!countSoulsOnly) QuestBattle::moveSoul(from);
+    }
     std::vector<int> commands;
     bool recordOnly = false;
     int executeCommand(int command, void* argument) override {
@@ -565,6 +573,32 @@ TEST_F(QuestBattleChainTest, ALaterBurstStartsAsANewOneAndReleasesItsSoulOnce) {
     EXPECT_TRUE(lookOf(again.get()) == lookOf(fresh.get()));
     fresh->removeFromParent();
     playOut(again);
+}
+
+// Bursts taken off with a leaving battle before their soul's moment still count their souls
+// down, and the last of them sends the souls, once.
+TEST_F(QuestBattleChainTest, TheLastBurstTakenOffByALeaveStillSendsTheSouls) {
+    constexpr int kBurstKind = 3, kBurstTag = 3;
+    load();
+    EffectObject::preloadSpriteSheet(kBurstKind);
+    battle->countSoulsOnly = true;
+    battle->souls() = 2;
+    battle->showDisappearEffect(engine::Vec2(10, 20), nullptr, 0);
+    battle->showDisappearEffect(engine::Vec2(30, 40), nullptr, 0);
+    std::vector<engine::Node*> bursts;
+    for (engine::Node* child : battle->getChildren())
+        if (child->getTag() == kBurstTag) bursts.push_back(child);
+    ASSERT_EQ(bursts.size(), 2u);
+    battle->setLeaving(true);
+    bursts[0]->removeFromParent();
+    EXPECT_EQ(battle->souls(), 1);
+    EXPECT_TRUE(battle->soulsSent.empty()) << "not the last one";
+    bursts[1]->removeFromParent();
+    EXPECT_EQ(battle->souls(), 0);
+    EXPECT_EQ(battle->soulsSent, (std::vector<engine::Vec2>{engine::Vec2(30, 40)}));
+    frames(30);
+    EXPECT_EQ(battle->soulsSent.size(), 1u);
+    battle->setLeaving(false);
 }
 
 TEST_F(QuestBattleChainTest, RemovedPiecesCountByKindAndColour) {

@@ -48,6 +48,7 @@ struct DreamBattle : GatheringDreamQuestBattle {
         return GatheringDreamQuestBattle::executeCommand(command, argument);
     }
     int finishSent = 0;
+    using QuestBattle::_leavingScene;
     using QuestBattle::_monsterList;
     using QuestBattle::setupMonsterView;
 };
@@ -152,6 +153,17 @@ TEST_F(QuestBattleDreamTest, TheDreamPhaseStartsOnceInTheTurnThatReachesTheMaxim
     battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
     battle->render(1.0f / 30);
     EXPECT_EQ(battle->_pauseCount, pauses + 1);
+}
+
+// Souls that still fly as the battle leaves write nothing: the battle that removed its
+// resume data would find it back.
+TEST_F(QuestBattleDreamTest, SoulsSentAsTheBattleLeavesWriteNoResumeData) {
+    PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
+    battle->_chainCounter = 12;
+    battle->_leavingScene = true;
+    battle->moveSoul(engine::Vec2(10, 10));
+    EXPECT_TRUE(savedData().empty());
+    battle->_leavingScene = false;
 }
 
 TEST_F(QuestBattleDreamTest, ResumingATurnKeepsCountingFromTheSavedCount) {
