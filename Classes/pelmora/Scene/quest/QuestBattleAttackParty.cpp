@@ -191,8 +191,10 @@ std::vector<QuestMonster*> createMonsters(ConfigQuestBattle* config, const std::
         // Hidden until it walks in.
         monster->setVisible(false);
         const engine::Vec2 at(step * (static_cast<float>(index) + 0.5f), 0.f);
+        // The node carries the place; the body sits at its base position inside it, which
+        // stays (0, 0): set to the place too, every reset of the body would put the figure
+        // twice as far out.
         monster->setPosition(at);
-        monster->setBasePos(at);
         monster->setTag(index + 10000 * config->getCurrentStageIndex());
         if (layer) layer->addChild(monster, kMonsterZOrder);
         monsters.push_back(monster);

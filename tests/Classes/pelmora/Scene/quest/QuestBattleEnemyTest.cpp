@@ -772,6 +772,24 @@ TEST_F(QuestBattleEnemyTest, TheTransformationPhaseEndsOnceAndNeverWaitsForAMiss
     }
 }
 
+// An enemy's node carries its place on the stage: resetting its body (after a knock-back, an
+// attack, a wait) keeps the figure where it stood, and the aim points with it.
+TEST_F(QuestBattleEnemyTest, AnEnemysBodyStaysInPlaceWhenItsMotionIsReset) {
+    registerPicture(QuestMonster::kDefaultImagePath, 40, 40);
+    enter();
+    battle->setupMonsterView(0);
+    ASSERT_FALSE(battle->getMonsterList().empty());
+    for (QuestMonster* monster : battle->getMonsterList()) {
+        SCOPED_TRACE(monster->getPositionIndex());
+        ASSERT_NE(monster->getBody(), nullptr);
+        const engine::Vec2 aimed = monster->getMonsterPos();
+        monster->stopBodyAction();
+        EXPECT_EQ(monster->getMonsterPos(), aimed);
+        EXPECT_EQ(monster->getBody()->getPosition(), monster->getBodyOffset());
+    }
+    engine::TextureCache::getInstance()->removeTextureForKey(QuestMonster::kDefaultImagePath);
+}
+
 // Cleared and interrupted before the finish: the resume rebuilds the last form for its defeat.
 TEST_F(QuestBattleEnemyTest, AResumedTwelfthClearDefeatsTheLastFormItRebuilt) {
     enter(10000, 10000, "lastboss", 101);
