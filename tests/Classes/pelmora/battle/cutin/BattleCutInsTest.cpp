@@ -320,6 +320,32 @@ TEST_F(BattleCutInsTest, TurnResultWithTheOptionOffSkipsTheGrade) {
     run.layer->release();
 }
 
+// The cut-in's cue plays only with its sound on; a prince with a layout of his own gets it.
+TEST_F(BattleCutInsTest, PrinceSkillCueFollowsItsSwitchAndAPrinceMayHaveHisOwnLayout) {
+    SoundCues sound({{1, "12001", 300, false, 1, 0}});
+    for (bool on : {true, false}) {
+        Run run;
+        show(run, [on](auto d) {
+            auto* cutIn = QuestSkillPersonalCutIn::create(d);
+            cutIn->setSkillInfo(10001, 10001, "skill");
+            cutIn->setEnableSound(on);
+            return cutIn;
+        });
+        advance(run, 0.5);
+        EXPECT_EQ(sound.started(), on ? std::vector<std::string>{"12001"} : std::vector<std::string>{}) << on;
+        advance(run, 3.0);
+        run.layer->release();
+    }
+    testsupport::TempDir dir("own-skill-layout");
+    const std::string own = dir.path() + "/ccbi/parts/quest/skilActivation/skill_00042.ccbi";
+    std::filesystem::create_directories(std::filesystem::path(own).parent_path());
+    std::ofstream(own) << "{}";
+    engine::FileUtils::getInstance()->addSearchPath(dir.path() + "/", true);
+    EXPECT_EQ(QuestSkillPersonalCutIn::layoutPath(42), "ccbi/parts/quest/skilActivation/skill_00042.ccbi");
+    EXPECT_EQ(QuestSkillPersonalCutIn::layoutPath(43), QuestSkillPersonalCutIn::kCommonLayout);
+    useGameLayouts();
+}
+
 TEST_F(BattleCutInsTest, PrinceSkillRunsItsEffectStepsOnceEach) {
     engine::Node* label = QuestSkillPersonalCutIn::createSkillLabelNode("skill");
     if (label) label->retain();
