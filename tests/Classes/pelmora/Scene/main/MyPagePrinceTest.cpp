@@ -227,6 +227,24 @@ TEST_F(MyPagePrinceTest, TheFirstEntryOfTheDayGreetsTheShownPrinceAndRecordsTheD
     ASSERT_NE(card, days.end());
     ASSERT_EQ(card->second.size(), 1u);
     EXPECT_EQ(card->second.begin()->second.size(), 1u);
+    // The same prince, day and slot again: the home voice. Another slot greets again.
+    layer->updateTimeSlotVoice();
+    EXPECT_FALSE(layer->timeSlotVoiceDue);
+    layer->topBackground.timeSlotType = layer->topBackground.timeSlotType % 3 + 1;
+    layer->updateTimeSlotVoice();
+    EXPECT_TRUE(layer->timeSlotVoiceDue);
+    // The voice type: a greeting takes its slot's (1 to 3), else the home voice's 4.
+    const struct {
+        int slot, asked, type;
+    } types[] = {{1, MyPageLayer::kVoiceTimeSlot, 1},
+                 {2, MyPageLayer::kVoiceTimeSlot, 2},
+                 {3, MyPageLayer::kVoiceTimeSlot, 3},
+                 {0, MyPageLayer::kVoiceTimeSlot, 4},
+                 {2, MyPageLayer::kVoiceHome, 4}};
+    for (const auto& t : types) {
+        layer->topBackground.timeSlotType = t.slot;
+        EXPECT_EQ(layer->getVoiceType(t.asked), t.type) << t.slot << " " << t.asked;
+    }
 }
 
 TEST_F(MyPagePrinceTest, TheThemeBackgroundReplacesThePictureOnlyWhenItLoads) {
