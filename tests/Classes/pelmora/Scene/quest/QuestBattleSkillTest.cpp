@@ -2742,6 +2742,37 @@ TEST_F(QuestBattleSkillTest, OpeningMemoryPieceEffectsThatOverlapEachComplete) {
     dispatcher->removeCustomEventListeners("ViewEventEndMemoryPieceSkillEffectAll");
 }
 
+// The leader's and the friend's skills run from slots 0 and 2, and each end event comes once
+// its skill has run.
+TEST_F(QuestBattleSkillTest, TheLeaderAndFriendSkillsRunFromTheirOwnSlots) {
+    QuestPlayer* supporter = battle->getFriendPlayer();
+    ASSERT_NE(supporter, nullptr);
+    std::map<std::string, int> ended;
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    for (const char* name : {"ViewEventEndLeaderSkillEffect", "ViewEventEndFriendSkillEffect"})
+        dispatcher->addCustomEventListener(name, [&ended, name](engine::EventCustom*) { ++ended[name]; });
+    auto deferred = effect(21, 2, 1, 0, {2});
+    deferred.skillEffectTargets = {1};
+    for (QuestPlayer* player : {leader(), supporter}) {
+        SkillData skill = skillOf({deferred});
+        skill.name = "Crown";
+        skill.skillDivision = static_cast<int>(SkillDivisionType::Leader);
+        player->getConfig()->skills = {skill};
+        player->getConfig()->leaderSkill = skill;
+    }
+    battle->beginLeaderSkillEffect();
+    battle->beginFriendSkillEffect();
+    frames(60);
+    EXPECT_EQ(ended["ViewEventEndLeaderSkillEffect"], 1);
+    EXPECT_EQ(ended["ViewEventEndFriendSkillEffect"], 1);
+    for (int slot = 0; slot < QuestSkill::kSlotKindCount; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(config->getChangePanelWhenMoveStageSkillCorrect(slot).empty(), slot != 0 && slot != 2);
+    }
+    for (const char* name : {"ViewEventEndLeaderSkillEffect", "ViewEventEndFriendSkillEffect"})
+        dispatcher->removeCustomEventListeners(name);
+}
+
 // The party's opening skills: without leader and friend skills both end events come at once;
 // the memory pieces' normal and extra skills run from the slots of their member (special
 // ones wait for their turn), and their end event comes once, after the last effect.
