@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Classes/zelklib/layer/CoreCCBLayer.h"
 #include "Classes/zelklib/layer/CoreCCBNode.h"
 #include "Classes/zelklib/layer/NodeObject.h"
+#include "engine/2d/ParticleSystem.h"
 #include "engine/events/Input.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/LayoutWidget.h"
 #include "engine/ui/Widget.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -314,4 +317,37 @@ TEST_F(CoreLayerTest, FormatFileBuildsItsNodesUnderTheLayer) {
     auto* empty = TestLayer::create();
     EXPECT_TRUE(empty->initWithFormatFile("", nullptr));
     EXPECT_EQ(empty->getChildrenCount(), 0u);
+}
+
+// A particle goes to the given parent, or to the layer without one, at the given place, and
+// removes itself once it has played; a file that makes no particle adds nothing.
+TEST_F(CoreLayerTest, AParticleGoesToItsParentAndRemovesItselfWhenDone) {
+    namespace fsys = std::filesystem;
+    testsupport::TempDir dir("particle");
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    const std::string root = std::string(src ? src : ".");
+    fsys::copy_file(root + "/tests/fixtures/engine/coin.plist", dir.path() + "/coin.plist");
+    fsys::copy_file(root + "/tests/fixtures/Classes/parts/images/ui/test_8x4.png", dir.path() + "/coin.png");
+    engine::FileUtils::getInstance()->addSearchPath(dir.path() + "/", true);
+    CoreLayer* layer = CoreLayer::create();
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer);
+    engine::Node* holder = engine::Node::create();
+    layer->addChild(holder);
+    auto particlesOf = [](engine::Node* node) {
+        std::vector<engine::ParticleSystemQuad*> found;
+        for (engine::Node* child : node->getChildren())
+            if (auto* p = dynamic_cast<engine::ParticleSystemQuad*>(child)) found.push_back(p);
+        return found;
+    };
+    layer->showParticle("coin.plist", engine::Vec2(12, 34), holder);
+    layer->showParticle("coin.plist", engine::Vec2(5, 6), nullptr);
+    layer->showParticle("missing.plist", engine::Vec2(7, 8), nullptr);
+    ASSERT_EQ(particlesOf(holder).size(), 1u);
+    EXPECT_EQ(particlesOf(holder).front()->getPosition(), engine::Vec2(12, 34));
+    ASSERT_EQ(particlesOf(layer).size(), 1u) << "the one without a parent; the missing file adds none";
+    EXPECT_EQ(particlesOf(layer).front()->getPosition(), engine::Vec2(5, 6));
+    frames(60); // 0.2 s of emission, particles living up to 0.6 s
+    EXPECT_TRUE(particlesOf(holder).empty());
+    EXPECT_TRUE(particlesOf(layer).empty());
 }

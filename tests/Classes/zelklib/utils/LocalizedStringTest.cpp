@@ -138,6 +138,10 @@ TEST_F(LocalizedStringTest, EmptyValueOnLoadingCallAnswersKey) {
     dir.write("Localized_en", "\"EMPTY\" = \"\";\n\"A\" = \"a\";\n");
     EXPECT_STREQ("EMPTY", LocalizedString("EMPTY", nullptr));
     EXPECT_STREQ("", LocalizedString("EMPTY", nullptr));
+    // A key the file lacks, asked on the call that loads it, answers the key too.
+    LocalizedStringResetForTests();
+    EXPECT_STREQ("NONE", LocalizedString("NONE", nullptr));
+    EXPECT_STREQ("a", LocalizedString("A", nullptr));
 }
 
 TEST_F(LocalizedStringTest, MissingFileRetriesLater) {
