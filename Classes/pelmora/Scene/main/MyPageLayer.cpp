@@ -189,6 +189,8 @@ MyPageLayer::~MyPageLayer() {
         storyTextLoader->release();
         storyTextLoader = nullptr;
     }
+    delete scrollingUtil;
+    scrollingUtil = nullptr;
     ConfigSectionTutorial::clearDelegate(this);
     if (ConfigMypage::getInstance()->getDelegate() == this) ConfigMypage::getInstance()->setDelegate(nullptr);
     ConfigPlayMovieGet::destroyInstance();
@@ -201,8 +203,6 @@ MyPageLayer::~MyPageLayer() {
         ConfigMyPageShopSale::getInstance()->setDelegate(nullptr);
     unschedule(kShopTopSaleSchedule);
     PelmoraPurchaseManager::forgetCalledClass(this);
-    delete scrollingUtil;
-    scrollingUtil = nullptr;
 }
 
 bool MyPageLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {

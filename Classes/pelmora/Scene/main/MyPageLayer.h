@@ -83,6 +83,22 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void startPreloadResource() override;
     bool isFinishedPreloadResource() override;
+
+    // --- the purchase manager's reports (as a ShopCoinBase) ---
+    void finishPurchase(const char* message) override;
+    // The put request object is not read.
+    void finishCoinPackBuy(const ConfigSalesPurchasePut* put) override;
+    // The purchase manager's covers while a purchase started here runs.
+    void showLoading() override;
+    void hideLoading() override;
+    void sendPurchaseAgain(const char* message) override;
+    void cancelSendPurchaseAgain(const char* message) override;
+    void showPutting() override;
+    void hidePutting() override;
+    void createSinglePopup(const char* message, std::function<void(CommonSingleButtonPopup*)> onOk) override;
+    void cancelPurchase(const char* message) override;
+    void failPurchase(const char* message) override;
+    void setGrayedOut(bool grayed) override;
     void destroyUnusedInstance();
 
     // --- entry steps ---
@@ -154,7 +170,6 @@ public:
     static constexpr const char* kShowSwitchUiEffectKey = "pelmora:show_switch_ui_effect";
     static constexpr const char* kReturnTitlePopup = "returnTitle";
     void keyBackClicked(engine::Event* event) override;
-    void setGrayedOut(bool grayed) override;
 
     // --- HUD buttons ---
     void setupSubButtonCallbacks();
@@ -173,39 +188,6 @@ public:
     void onBeginnerLessonPressed();
 
     MyPageUiManager* getUiManager() const { return uiManager; }
-
-    MTopBackground topBackground;                   // the home theme when the layer was made
-    MyPageLayerParameter* sceneParameter = nullptr; // not owned
-    std::vector<std::int64_t> shownUserCardIds;
-    int shownIndex = 0;
-    ScrollingUtil* scrollingUtil = nullptr;            // owned
-    MyPageUiManager* uiManager = nullptr;              // retained
-    PelmoraPurchaseManager* purchaseManager = nullptr; // not owned; taken on entering
-    bool enterTransitionFinished = false;
-    PartsBase* swipeRightPart = nullptr;           // retained
-    PartsBase* swipeLeftPart = nullptr;            // retained
-    PartsBase* changeEffectPart = nullptr;         // retained
-    engine::Node* cutinNode = nullptr;             // retained
-    engine::Node* princeBackEffectNode = nullptr;  // retained
-    engine::Node* princeFrontEffectNode = nullptr; // retained
-    engine::Node* heartParticleNode = nullptr;     // retained
-    bool uiLocked = true;
-    bool touchBlocked = false;
-    InformationPopup* informationPopup = nullptr; // the notice board, a child of the layer
-    std::deque<EntryStep> entrySteps;
-    bool lessonArrowPending = false;
-    bool bannerOpenPending = false;
-    bool swipeEnabled = true;
-    std::function<engine::Vec2(const engine::Vec2&)> swipeDirection = [](const engine::Vec2&) {
-        return engine::Vec2(1.0f, 0.0f);
-    };
-    bool allPrinceMode = false;
-    bool memopiModePending = false;
-    bool memoryModeButtonArmed = false;
-    bool sectionTutorialMessageShowing = false;
-    ConfigBeginnerLesson* beginnerLessonRequest = nullptr; // retained, the layer its delegate
-    MStoryTextLoader* storyTextLoader = nullptr;           // retained, created on first use
-    std::deque<MStoryText> guideStoryTexts;                // lesson story lines still to show
 
     // --- princes: the shown list, touches, voices and the cut-in ---
     enum VoiceType { kVoiceTimeSlot = 0, kVoiceHome = 1 };
@@ -245,55 +227,75 @@ public:
     std::int64_t playCutinPrinceVoice();
     void updateCutinTimer(float dt);
 
-    std::vector<EmotionalPrince*> emotionalPrinces; // children of "node_prince"
-    bool princeChanging = false;
-    bool changeEffectPlaying = false;
-    bool princeTouched = false;
-    engine::Vec2 touchBeganLocation;
-    bool touchMoved = false;
-    float tapHoldTime = 0;
     static float pressScale; // one value for every home screen
-    int princeTapCount = 0;
-    bool isPrinceTapContinuous = false;
-    std::vector<engine::Touch*> allModeTouches;
-    engine::Vec2 dragPrevious, dragCurrent;
-    engine::Vec2 pressPrincePosition, releasePrincePosition;
-    float pinchDistance = 0;
-    bool timeSlotVoiceDue = false;
-    CharByCharLabel* messageLabel = nullptr; // child of "node_char"
-    bool cutinPlaying = false;
-    float cutinElapsed = 0;
-    float cutinDuration = 0;
-    MyPagePrinceCutin* cutinPart = nullptr; // child of "node_cutin"
 
     // --- the new style notice and the memory-piece mode ---
     void moveToMemopiMode();
     void sendMemoryModeUserAction();
-    ConfigStyleChange* styleChangeRequest = nullptr; // owned
 
     // --- the top-sale purchase ---
     static constexpr const char* kShopTopSaleSchedule = "shopTopSaleUpdate";
     static constexpr const char* kDelayPurchaseSchedule = "sendDelayPurchase";
     void shopTopSaleUpdate(float dt);
-    void sendPurchaseAgain(const char* message) override;
-    void cancelSendPurchaseAgain(const char* message) override;
     void sendDelayPurchase(float dt);
-    void finishPurchase(const char* message) override;
-    void failPurchase(const char* message) override;
-    void cancelPurchase(const char* message) override;
-    void createSinglePopup(const char* message, std::function<void(CommonSingleButtonPopup*)> onOk) override;
     void createSinglePopup(const std::string& message, std::function<void()> callback);
-    // The purchase manager's covers while a purchase started here runs.
-    void showLoading() override;
-    void hideLoading() override;
-    void showPutting() override;
-    void hidePutting() override;
-    // The put request object is not read.
-    void finishCoinPackBuy(const ConfigSalesPurchasePut* put) override;
+
+    // --- members ---
+    PelmoraPurchaseManager* purchaseManager = nullptr; // not owned; taken on entering
+    MTopBackground topBackground;                      // the home theme when the layer was made
+    std::vector<std::int64_t> shownUserCardIds;
+    int shownIndex = 0;
+    ScrollingUtil* scrollingUtil = nullptr;         // owned
+    MyPageLayerParameter* sceneParameter = nullptr; // not owned
+    bool isPrinceTapContinuous = false;
+    MyPageUiManager* uiManager = nullptr; // retained
+    engine::Vec2 dragPrevious, dragCurrent;
+    engine::Vec2 pressPrincePosition, releasePrincePosition;
+    PartsBase* swipeRightPart = nullptr;            // retained
+    PartsBase* swipeLeftPart = nullptr;             // retained
+    PartsBase* changeEffectPart = nullptr;          // retained
+    engine::Node* cutinNode = nullptr;              // retained
+    MyPagePrinceCutin* cutinPart = nullptr;         // child of "node_cutin"
+    engine::Node* princeBackEffectNode = nullptr;   // retained
+    engine::Node* princeFrontEffectNode = nullptr;  // retained
+    engine::Node* heartParticleNode = nullptr;      // retained
+    std::vector<EmotionalPrince*> emotionalPrinces; // children of "node_prince"
+    CharByCharLabel* messageLabel = nullptr;        // child of "node_char"
+    InformationPopup* informationPopup = nullptr;   // the notice board, a child of the layer
+    std::vector<engine::Touch*> allModeTouches;
+    float pinchDistance = 0;
+    bool princeTouched = false;
+    bool uiLocked = true;
+    bool touchBlocked = false;
+    std::deque<EntryStep> entrySteps;
+    bool timeSlotVoiceDue = false;
+    bool sectionTutorialMessageShowing = false;
+    bool lessonArrowPending = false;
+    bool bannerOpenPending = false;
+    ConfigStyleChange* styleChangeRequest = nullptr;       // owned
+    ConfigBeginnerLesson* beginnerLessonRequest = nullptr; // retained, the layer its delegate
+    MStoryTextLoader* storyTextLoader = nullptr;           // retained, created on first use
+    ConfigCommonSimpleApi* simpleApiRequest = nullptr;     // owned
+    std::deque<MStoryText> guideStoryTexts;                // lesson story lines still to show
+    engine::Vec2 touchBeganLocation;
+    bool touchMoved = false;
+    float tapHoldTime = 0;
+    bool swipeEnabled = true;
+    std::function<engine::Vec2(const engine::Vec2&)> swipeDirection = [](const engine::Vec2&) {
+        return engine::Vec2(1.0f, 0.0f);
+    };
+    bool princeChanging = false;
+    bool changeEffectPlaying = false;
+    bool allPrinceMode = false;
+    int princeTapCount = 0;
+    bool cutinPlaying = false;
+    float cutinElapsed = 0;
+    float cutinDuration = 0;
+    bool memopiModePending = false;
+    bool memoryModeButtonArmed = false;
+    bool enterTransitionFinished = false;
 
 private:
-    ConfigCommonSimpleApi* simpleApiRequest = nullptr; // owned
-
     // Replies, one member per request path.
     void topReply();
     void apiShopGiftPackReply();

@@ -22,6 +22,7 @@
 #include "engine/ui/ControlButton.h"
 
 #include <iterator>
+#include <string_view>
 
 namespace {
 constexpr const char* kTimelines[] = {"MemoryModeOpen", "AllModeOpen", "AllModeClose",
@@ -47,9 +48,27 @@ MyPageUiManager* MyPageUiManager::create() {
     return manager;
 }
 
+namespace {
+// Keeps the part in its field, retained, releasing the one it replaces; a node of another
+// class leaves the field empty.
+template <class T> void keepPart(T*& field, engine::Node* node) {
+    T* part = dynamic_cast<T*>(node);
+    if (part == field) return;
+    if (part) part->retain();
+    if (field) field->release();
+    field = part;
+}
+} // namespace
+
 MyPageUiManager::~MyPageUiManager() {
     unschedule(schedule_selector(MyPageUiManager::allPrinceModeUiHide));
     unschedule(schedule_selector(MyPageUiManager::setTimerTextUpdate));
+    keepPart(m_leftButtons, nullptr);
+    keepPart(m_rightButtons, nullptr);
+    keepPart(m_banner, nullptr);
+    keepPart(m_raffle, nullptr);
+    keepPart(m_bannerOnBanner, nullptr);
+    keepPart(m_shopSale, nullptr);
 }
 
 void MyPageUiManager::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
@@ -80,9 +99,28 @@ bool MyPageUiManager::onAssignCCBMemberVariable(engine::Ref* target, const char*
         return assignUncheckedMember(name, node);
     }
     const layoutmembers::Contract* contract = memberContract();
-    // A later binding of one of the six parts replaces the earlier one.
-    if (name && contract && contract->find(name, nullptr) && getObject(name)) forgetMember(name);
-    return assignListedMember(name, node);
+    const layoutmembers::Member* member = name && contract ? contract->find(name, nullptr) : nullptr;
+    if (!member) return assignListedMember(name, node);
+    // The six parts go to their fields, not to the name map; a later binding replaces the
+    // earlier one.
+    if (!contract->accepts(*member, node)) {
+        contract->report(*member);
+        node = nullptr;
+    }
+    const std::string_view part = name;
+    if (part == kLeftButtons)
+        keepPart(m_leftButtons, node);
+    else if (part == kRightButtons)
+        keepPart(m_rightButtons, node);
+    else if (part == kBanner)
+        keepPart(m_banner, node);
+    else if (part == kRaffle)
+        keepPart(m_raffle, node);
+    else if (part == kBannerOnBanner)
+        keepPart(m_bannerOnBanner, node);
+    else if (part == kShopSale)
+        keepPart(m_shopSale, node);
+    return true;
 }
 
 // The six parts the screen drives, each of its own class: a node of another class (or none)
@@ -104,12 +142,6 @@ const layoutmembers::Contract* MyPageUiManager::memberContract() const {
 
 // --- forwarding (each is a no-op while its part is absent; the parts not in yet wait for their class) ---
 
-MyPageLeftButtons* MyPageUiManager::leftButtons() const {
-    return dynamic_cast<MyPageLeftButtons*>(getObject(kLeftButtons));
-}
-MyPageRightButtons* MyPageUiManager::rightButtons() const {
-    return dynamic_cast<MyPageRightButtons*>(getObject(kRightButtons));
-}
 MyPageHideoutAndStoryButton* MyPageUiManager::hideoutAndStoryButton() const {
     return dynamic_cast<MyPageHideoutAndStoryButton*>(getObject(kHideoutAndStory));
 }
@@ -188,9 +220,6 @@ void MyPageUiManager::setCallBackOnClickedPartyButton(LeftCallback callback) {
 void MyPageUiManager::setCallBackOnClickedFriendButton(LeftCallback callback) {
     if (MyPageLeftButtons* left = leftButtons()) left->setCallbackFriend(std::move(callback));
 }
-MyPageBanner* MyPageUiManager::banner() const {
-    return dynamic_cast<MyPageBanner*>(getObject(kBanner));
-}
 void MyPageUiManager::setupBanner() {
     MyPageBanner* strip = banner();
     if (!strip) return;
@@ -229,7 +258,7 @@ void MyPageUiManager::bannerCloseAnimation() {
     if (MyPageBanner* strip = banner()) strip->runAnimation(MyPageBanner::Close);
 }
 void MyPageUiManager::showBannerOnBaneer() {
-    auto* over = dynamic_cast<MyPageBannerOnBanner*>(getObject(kBannerOnBanner));
+    MyPageBannerOnBanner* over = m_bannerOnBanner;
     if (!over) return;
     over->setupBanner();
     over->setVisible(false);
@@ -248,12 +277,6 @@ void MyPageUiManager::showBannerOnBaneer() {
         over->setVisible(true);
         over->runAnimation();
     });
-}
-MyPageRaffleNotify* MyPageUiManager::raffleNotify() const {
-    return dynamic_cast<MyPageRaffleNotify*>(getObject(kRaffle));
-}
-myPageShopSale* MyPageUiManager::shopSale() const {
-    return dynamic_cast<myPageShopSale*>(getObject(kShopSale));
 }
 void MyPageUiManager::showRaffleNotify() {
     MyPageRaffleNotify* raffle = raffleNotify();
@@ -349,7 +372,7 @@ void MyPageUiManager::setCallbackOnBannerTouch(BannerCallback callback) {
     });
 }
 void MyPageUiManager::setCallbackOnBannerOnBannerTouch(BannerCallback callback) {
-    auto* over = dynamic_cast<MyPageBannerOnBanner*>(getObject(kBannerOnBanner));
+    MyPageBannerOnBanner* over = m_bannerOnBanner;
     if (!over) return;
     over->setCallbackOnBannerTouch([touched = std::move(callback)](MBanner& row) {
         if (touched) touched(row);

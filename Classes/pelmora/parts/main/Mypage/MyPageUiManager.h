@@ -13,6 +13,7 @@ class MBanner;
 class PelmoraGlobalMenu;
 class PelmoraStatusBar;
 class MyPageBanner;
+class MyPageBannerOnBanner;
 class MyPageRaffleNotify;
 class myPageShopSale;
 class MyPageHideoutAndStoryButton;
@@ -142,18 +143,28 @@ public:
 protected:
     const layoutmembers::Contract* memberContract() const override;
 
+public:
+    // The six HUD parts the layout bound (each null when absent).
+    MyPageBanner* banner() const { return m_banner; }
+    MyPageLeftButtons* leftButtons() const { return m_leftButtons; }
+    MyPageRightButtons* rightButtons() const { return m_rightButtons; }
+    MyPageRaffleNotify* raffleNotify() const { return m_raffle; }
+    MyPageBannerOnBanner* bannerOnBanner() const { return m_bannerOnBanner; }
+    myPageShopSale* shopSale() const { return m_shopSale; }
+
 private:
     void press(const ManagerCallback& callback);
-    MyPageBanner* banner() const;
-    MyPageLeftButtons* leftButtons() const;
-    MyPageRightButtons* rightButtons() const;
     MyPageHideoutAndStoryButton* hideoutAndStoryButton() const;
-    MyPageRaffleNotify* raffleNotify() const;
-    myPageShopSale* shopSale() const;
     void startAllModeHideTimer();
 
     engine::ValueMap m_shopSaleMap;
+    MyPageLeftButtons* m_leftButtons = nullptr;       // retained
+    MyPageRightButtons* m_rightButtons = nullptr;     // retained
+    MyPageBanner* m_banner = nullptr;                 // retained
+    MyPageRaffleNotify* m_raffle = nullptr;           // retained
+    MyPageBannerOnBanner* m_bannerOnBanner = nullptr; // retained
     int m_normalViewShown = 0;
+    myPageShopSale* m_shopSale = nullptr; // retained
     std::string m_saleStart;
     std::string m_saleEnd;
     ManagerCallback m_expand;

@@ -596,8 +596,8 @@ TEST_F(MyPageLayerTest, TheSwitchToMemoryModeLeavesWhenTheHudsTimelineEnds) {
     ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked && idle(); }, 10s));
     MyPageLayer* layer = home();
     MyPageUiManager* ui = layer->getUiManager();
-    auto* left = dynamic_cast<MyPageLeftButtons*>(ui->getObject("ccb_MyPageLeftButtons"));
-    auto* carousel = dynamic_cast<MyPageBanner*>(ui->getObject("ccb_MyPageBanner"));
+    auto* left = ui->leftButtons();
+    auto* carousel = ui->banner();
     ASSERT_NE(left, nullptr);
     ASSERT_NE(carousel, nullptr);
     auto running = [](PartsBase* part) {

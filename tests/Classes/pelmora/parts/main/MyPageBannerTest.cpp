@@ -615,7 +615,7 @@ TEST_F(MyPageBannerTest, TheHudShowsTheBannerOverTheStripOnlyWithoutTheRaffleNot
         ASSERT_NE(ui, nullptr);
         scene->addChild(ui);
         frames(1);
-        auto* over = dynamic_cast<MyPageBannerOnBanner*>(ui->getObject("ccb_BannerOnBanner"));
+        auto* over = ui->bannerOnBanner();
         ASSERT_NE(over, nullptr);
         std::vector<std::string> order;
         over->setCallbackOnImgLoaded([&order] { order.push_back("before"); });

@@ -26,7 +26,7 @@ protected:
         ui = dynamic_cast<MyPageUiManager*>(PartsBase::loadUI("ccbi/parts/main/Mypage/MyPageUiManager"));
         ASSERT_NE(ui, nullptr);
         scene->addChild(ui);
-        raffle = dynamic_cast<MyPageRaffleNotify*>(ui->getObject("ccb_MyPageRaffle"));
+        raffle = ui->raffleNotify();
         ASSERT_NE(raffle, nullptr);
     }
     void TearDown() override {

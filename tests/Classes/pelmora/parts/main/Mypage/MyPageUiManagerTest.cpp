@@ -3,12 +3,29 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/parts/main/Mypage/MyPageBanner.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageBannerOnBanner.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageRaffleNotify.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageRightButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/pelmora/parts/main/Mypage/myPageShopSale.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
 namespace {
+
+// The part a member name binds, as the manager keeps it.
+engine::Node* partOf(const MyPageUiManager& ui, const std::string& member) {
+    if (member == "ccb_MyPageLeftButtons") return ui.leftButtons();
+    if (member == "ccb_MyPageRightButtons") return ui.rightButtons();
+    if (member == "ccb_MyPageBanner") return ui.banner();
+    if (member == "ccb_MyPageRaffle") return ui.raffleNotify();
+    if (member == "ccb_BannerOnBanner") return ui.bannerOnBanner();
+    if (member == "ccb_MyPageShopSale") return ui.shopSale();
+    return nullptr;
+}
 
 constexpr const char* kLayout = "ccbi/parts/main/Mypage/MyPageUiManager";
 
@@ -113,6 +130,16 @@ TEST_F(MyPageUiManagerTest, AllPrinceViewShowsItsControlsAndStartsTheHideTimer) 
     EXPECT_FALSE(shown("node_swipe_prince"));
 }
 
+// The six parts are kept in their own fields, not in the name map.
+TEST_F(MyPageUiManagerTest, TheSixPartsAreFieldsOutsideTheNameMap) {
+    for (const char* member : {"ccb_MyPageLeftButtons", "ccb_MyPageRightButtons", "ccb_MyPageBanner",
+                               "ccb_MyPageRaffle", "ccb_BannerOnBanner", "ccb_MyPageShopSale"}) {
+        SCOPED_TRACE(member);
+        EXPECT_NE(partOf(*ui, member), nullptr);
+        EXPECT_EQ(ui->getObject(member), nullptr);
+    }
+}
+
 // The six parts it drives are each of their own class: one of another class is reported with
 // the manager's source and left empty, and what would drive it does nothing.
 TEST_F(MyPageUiManagerTest, APartOfAnotherClassIsReportedAndLeftEmpty) {
@@ -125,7 +152,7 @@ TEST_F(MyPageUiManagerTest, APartOfAnotherClassIsReportedAndLeftEmpty) {
         engine::RefPtr<MyPageUiManager> other(dynamic_cast<MyPageUiManager*>(readLayoutText(doc)));
         ASSERT_TRUE(other);
         EXPECT_EQ(asserts.lines().size(), 1u);
-        EXPECT_EQ(other->getObject(member), nullptr);
+        EXPECT_EQ(partOf(*other, member), nullptr);
         scene->addChild(other.get());
         other->setupNormalUIView();
         other->shopSalebannerOpenAnimation();
@@ -155,7 +182,7 @@ TEST_F(MyPageUiManagerTest, APartTheLayoutLeavesOutIsSilent) {
         engine::RefPtr<MyPageUiManager> other(dynamic_cast<MyPageUiManager*>(readLayoutText(doc)));
         ASSERT_TRUE(other);
         EXPECT_TRUE(asserts.lines().empty()) << asserts.lines().front();
-        EXPECT_EQ(other->getObject(member), nullptr);
+        EXPECT_EQ(partOf(*other, member), nullptr);
         scene->addChild(other.get());
         other->setupNormalUIView();
         other->shopSalebannerOpenAnimation();

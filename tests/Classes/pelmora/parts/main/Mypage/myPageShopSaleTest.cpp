@@ -33,7 +33,7 @@ protected:
         ui = dynamic_cast<MyPageUiManager*>(PartsBase::loadUI("ccbi/parts/main/Mypage/MyPageUiManager"));
         ASSERT_NE(ui, nullptr);
         scene->addChild(ui);
-        sale = dynamic_cast<myPageShopSale*>(ui->getObject("ccb_MyPageShopSale"));
+        sale = ui->shopSale();
         ASSERT_NE(sale, nullptr);
     }
     void TearDown() override {
