@@ -129,6 +129,8 @@ TEST_F(DateTest, ZonedServerTimesKeepTheirWallClock) {
     for (const char* text :
          {"2026-05-01 10:00:00.000+0900", "2026-05-01 10:00:00-0500", "2026-05-01 10:00:00"})
         EXPECT_EQ(PelmoraTimeUtils::zonedTextToLocalTime(text), local) << text;
+    // A text that does not read gives a time before 1970: a sale of that date shows no notice.
+    EXPECT_LT(PelmoraTimeUtils::zonedTextToLocalTime("soon"), 0);
 }
 
 TEST_F(DateTest, TextsThatDoNotFitTheirArgumentsStayUnformatted) {

@@ -121,8 +121,14 @@ TEST_F(MyPageUiManagerTest, NormalViewIsSetUpOnce) {
 }
 
 TEST_F(MyPageUiManagerTest, AllPrinceViewShowsItsControlsAndStartsTheHideTimer) {
+    ASSERT_NE(ui->leftButtons(), nullptr);
     ui->setupPrinceAllModeView();
     EXPECT_TRUE(shown("node_all_prince_mode"));
+    // The left tab stays shut while the all-prince mode is up.
+    EXPECT_EQ(ui->leftButtons()->getTabState(), MyPageLeftButtons::Locked);
+    ui->setupClosePrinceModeView();
+    EXPECT_EQ(ui->leftButtons()->getTabState(), MyPageLeftButtons::Closed);
+    ui->setupPrinceAllModeView();
     seconds(3.1f);
     EXPECT_FALSE(shown("node_all_prince_mode"));
     ui->setNodeVisible("node_swipe_prince", true);
