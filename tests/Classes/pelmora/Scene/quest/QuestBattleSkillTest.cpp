@@ -2717,6 +2717,27 @@ TEST_F(QuestBattleSkillTest, TheStepQueueRunsEachStepOnItsPredecessorsContinuati
     held();
     EXPECT_EQ(ran, "abc");
     EXPECT_EQ(battle->getQueueSize(), 0u);
+    // The continuation answers true.
+    bool answered = false;
+    battle->pushQueue([&](QuestBattleRooms::QueueDone done) {
+        answered = done();
+        return true;
+    });
+    battle->executeQueue();
+    EXPECT_TRUE(answered);
+}
+
+// A delay below zero runs on the frame a zero delay does; an empty callback only waits.
+TEST_F(QuestBattleSkillTest, ANegativeDelayRunsAsAZeroOne) {
+    std::vector<std::string> ran;
+    battle->execDelay(-1, [&ran] { ran.push_back("negative"); });
+    battle->execDelay(0, [&ran] { ran.push_back("zero"); });
+    battle->execDelay(0, nullptr);
+    EXPECT_TRUE(ran.empty()) << "not inside the call";
+    frames(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"negative", "zero"}));
+    frames(2);
+    EXPECT_EQ(ran.size(), 2u);
 }
 
 // The memory-piece effects at a battle's start run at once, not one after another: two counted
