@@ -3,21 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/Scene/quest/QuestResultHideoutChest.h"
 #include "Classes/pelmora/Scene/quest/QuestResultTreasureChest.h"
+#include "Classes/pelmora/Scene/quest/QuestResultTreasurePrince.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/CardVoiceRows.h"
 #include "tests/support/TempDir.h"
 
 namespace fsys = std::filesystem;
@@ -51,6 +55,8 @@ protected:
         engine::FileUtils::getInstance()->addSearchPath(_folder->path() + "/", true);
     }
     void TearDown() override {
+        MVoiceDao::destroyInstance();
+        MCardVoiceDao::destroyInstance();
         MCardDao::destroyInstance();
         MMemoryPieceDao::destroyInstance();
         AppLayoutPartsFixture::TearDown();
@@ -178,6 +184,49 @@ TEST_F(QuestResultChestTest, APictureThatDoesNotLoadLeavesTheShownOne) {
     hideout->setDispData(1, 99999, 1, false); // no such picture
     EXPECT_EQ(shown(hideout), image(1, kPlainPrince));
     EXPECT_EQ(sprite->getTexture(), texture);
+}
+
+// The prince beside the chests: smaller for several plays, his timeline by the play count,
+// the balloon's own picture hidden under his line, which is spoken when it has a voice.
+TEST_F(QuestResultChestTest, ThePrinceBesideTheChestsSpeaksHisTreasureLine) {
+    SoundCues sound({{1, "v20001", 500, false, 2, 0}});
+    const struct {
+        bool multiple;
+        const char* file;
+        float scale;
+        const char* timeline;
+        std::vector<std::string> voices;
+    } cases[] = {
+        {false, "v20001", 0.5f, "once", {"v20001"}},
+        {true, "", 0.4f, "multiple times", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.timeline);
+        MCardVoiceDao::destroyInstance();
+        testsupport::cardVoice(kDeckPrince, QuestResultTreasurePrince::kVoiceType, 9001, c.file, "Treasure!");
+        auto* prince = dynamic_cast<QuestResultTreasurePrince*>(
+            PartsBase::loadUI("ccbi/parts/quest/resultTreasure/QuestResultTreasurePrince"));
+        ASSERT_NE(prince, nullptr);
+        scene->addChild(prince);
+        sound.started();
+        prince->setDispData(kDeckPrince, c.multiple);
+        EXPECT_EQ(sound.started(), c.voices);
+        EXPECT_FALSE(prince->getNodeVisible("node_baloon"));
+        EXPECT_EQ(running(prince), c.timeline);
+        bool scaled = false;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+            for (engine::Node* child : node->getChildren()) {
+                if (dynamic_cast<EmotionalPrince*>(child)) {
+                    EXPECT_FLOAT_EQ(child->getScale(), c.scale);
+                    scaled = true;
+                }
+                walk(child);
+            }
+        };
+        walk(prince);
+        EXPECT_TRUE(scaled) << "the prince's picture is there";
+        prince->removeFromParent();
+    }
 }
 
 } // namespace
