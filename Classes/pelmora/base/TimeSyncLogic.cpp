@@ -33,7 +33,13 @@ TimeSyncLogic* TimeSyncLogic::getInstance() {
 }
 
 void TimeSyncLogic::destroyInstance() {
-    if (s_timeSyncLogic) s_timeSyncLogic->release();
+    if (!s_timeSyncLogic) return;
+    // The scheduler does not hold its target: a slewing timer left behind would tick on the
+    // freed instance.
+    if (s_timeSyncLogic->_slewing && engine::Director::hasInstance())
+        engine::Director::getInstance()->getScheduler()->unschedule(
+            schedule_selector(TimeSyncLogic::updateClientOffset), s_timeSyncLogic);
+    s_timeSyncLogic->release();
     s_timeSyncLogic = nullptr;
 }
 

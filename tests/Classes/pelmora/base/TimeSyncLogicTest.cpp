@@ -55,6 +55,19 @@ TEST_F(TimeSyncTest, FirstReplyJumpsThenSmallChangesSlew) {
     EXPECT_GT(sync()->getClientOffset(), 200000);
 }
 
+// The instance let go while it slews leaves no timer behind to tick on it.
+TEST_F(TimeSyncTest, DestroyedWhileSlewingLeavesNoTimer) {
+    sync()->setServerTime(now + 10000);
+    sync()->setServerTime(now + 12000);
+    ASSERT_TRUE(sync()->isSlewing());
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    const std::size_t timers = scheduler->timerCount();
+    TimeSyncLogic::destroyInstance();
+    EXPECT_EQ(scheduler->timerCount(), timers - 1);
+    second(); // would reach the freed instance
+    EXPECT_EQ(sync()->getClientOffset(), 0) << "a fresh instance";
+}
+
 TEST_F(TimeSyncTest, AveragingAndDuplicates) {
     sync()->setServerTime(now + 1000);
     sync()->setServerTime(now + 1000); // an adjacent duplicate does not weigh twice
