@@ -101,3 +101,26 @@ TEST_F(PelmoraCustomLabelPartsTest, MessageHeightAndRepeatedLayout) {
     EXPECT_EQ(parts->getContentSize().width, 0.f);
     EXPECT_EQ(parts->getMessageHeight(), 0.f);
 }
+
+// A line spacing set by newLine(factor) holds for every later break, and the breaks add up:
+// the k-th line sits k × factor marker heights below the first.
+TEST_F(PelmoraCustomLabelPartsTest, ALineSpacingFactorAddsUpOverTheLines) {
+    auto* parts = new PelmoraCustomLabelParts();
+    parts->init();
+    parts->autorelease();
+    parts->append("A", engine::Color3B(64, 38, 0), 12);
+    parts->newLine(2.0f);
+    parts->append("B", engine::Color3B(64, 38, 0), 12);
+    parts->newLine();
+    parts->append("C", engine::Color3B(64, 38, 0), 12);
+    parts->setVisible(true);
+    ASSERT_EQ(parts->getLines().size(), 3u);
+    float markerHeight = 0;
+    for (engine::Label* p : parts->getPieces())
+        if (p->getString() == PelmoraCustomLabelParts::kNewLine) markerHeight = p->getContentSize().height;
+    ASSERT_GT(markerHeight, 0.f);
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_FLOAT_EQ(parts->getLines()[k].front()->getPositionY(),
+                        -markerHeight * 2.0f * static_cast<float>(k))
+            << k;
+}
