@@ -319,6 +319,8 @@ void QuestBattleBoard::fillTheGap(float delay) {
         piece->row = move.toY;
         const engine::Vec2 to =
             getPeaceCenter(engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row)));
+        // A ring bound for the bottom row is noted as the fall starts.
+        boardFx().checkRingReachBottom(piece);
         ++_movingPeaceCount;
         ++moving;
         moveRefillPiece(piece, from, to, start, duration);
@@ -392,6 +394,7 @@ void QuestBattleBoard::fillTheGap(float delay) {
             const engine::Vec2 from(to.x,
                                     to.y + board.peaceHeight * static_cast<float>(gaps + 1) * _boardScale);
             piece->setPosition(from);
+            boardFx().checkRingReachBottom(piece);
             ++_movingPeaceCount;
             ++moving;
             moveRefillPiece(piece, from, to, start, duration);

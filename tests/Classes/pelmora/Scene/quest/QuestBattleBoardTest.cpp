@@ -222,10 +222,16 @@ TEST_F(QuestBattleBoardTest, ARingFallingToTheBottomFliesOff) {
     battle->touchMovedOnBoard(pos(0, 8));
     battle->touchMovedOnBoard(pos(0, 6));
     battle->touchEndedOnBoard(pos(0, 6));
-    EXPECT_FALSE(battle->isRingReachedBottom());
+    // Noted as its fall starts, not once it has landed.
+    for (int i = 0; i < 60 && battle->getMovingPeaceCount() == 0; ++i) {
+        EXPECT_FALSE(battle->isRingReachedBottom()) << "before the refill, frame " << i;
+        frames(1);
+    }
+    ASSERT_GT(battle->getMovingPeaceCount(), 0);
+    EXPECT_TRUE(battle->isRingReachedBottom());
     frames(60);
     ASSERT_EQ(battle->getMovingPeaceCount(), 0);
-    EXPECT_TRUE(battle->isRingReachedBottom()); // noted once it has landed, not before
+    EXPECT_TRUE(battle->isRingReachedBottom());
 }
 
 // The recolouring that avoids a shuffle plays its change effect once: the effect leaves the
