@@ -107,6 +107,8 @@ bool MyPageUiManager::onAssignCCBMemberVariable(engine::Ref* target, const char*
         contract->report(*member);
         node = nullptr;
     }
+    // Named as a member of the map is: the scene is searched by these names.
+    if (node) node->setName(name);
     const std::string_view part = name;
     if (part == kLeftButtons)
         keepPart(m_leftButtons, node);

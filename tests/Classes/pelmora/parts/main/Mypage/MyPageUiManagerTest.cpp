@@ -141,7 +141,8 @@ TEST_F(MyPageUiManagerTest, TheSixPartsAreFieldsOutsideTheNameMap) {
     for (const char* member : {"ccb_MyPageLeftButtons", "ccb_MyPageRightButtons", "ccb_MyPageBanner",
                                "ccb_MyPageRaffle", "ccb_BannerOnBanner", "ccb_MyPageShopSale"}) {
         SCOPED_TRACE(member);
-        EXPECT_NE(partOf(*ui, member), nullptr);
+        ASSERT_NE(partOf(*ui, member), nullptr);
+        EXPECT_EQ(partOf(*ui, member)->getName(), member) << "found in the scene by that name";
         EXPECT_EQ(ui->getObject(member), nullptr);
     }
 }
