@@ -78,8 +78,6 @@ void QuestBattle::onEnter() {
     }
     setupQuestView();
     enterBattle();
-    setupBattleModeHeader();
-    holdSpecialBattleStart();
     setupBackground(_config ? _config->getQuestBackgroundId() : std::string());
     initializeTurnTimer();
     createCountdownClock();
@@ -97,6 +95,8 @@ void QuestBattle::onEnter() {
     }
     _turnTimer->attachAutoBattleController(_autoBattleController,
                                            [this] { return _autoBattleController->getAutoSpeed(); });
+    setupBattleModeHeader();
+    holdSpecialBattleStart();
     scheduleRender();
 }
 
