@@ -13,6 +13,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/LayoutWithoutTimelines.h"
 
 namespace {
 
@@ -45,6 +46,30 @@ protected:
 
     MyPageUiManager* ui = nullptr;
 };
+
+// The switch to the memory-piece mode calls its done function once: at the end of the HUD's
+// "MemoryModeOpen" timeline, or at once on a layout without it.
+TEST_F(MyPageUiManagerTest, TheMemoryModeSwitchEndsOnceWithOrWithoutItsTimeline) {
+    for (bool withTimeline : {true, false}) {
+        SCOPED_TRACE(withTimeline ? "with its timeline" : "without it");
+        testsupport::LayoutWithoutTimelines edited(kLayout, {"MemoryModeOpen"});
+        ASSERT_TRUE(edited.ok());
+        MyPageUiManager* hud = ui;
+        if (!withTimeline) {
+            hud = dynamic_cast<MyPageUiManager*>(PartsBase::loadUI(kLayout));
+            ASSERT_NE(hud, nullptr);
+            scene->addChild(hud);
+        }
+        int done = 0;
+        hud->moveToMemopiMode([&done] { ++done; }, nullptr, nullptr);
+        for (int i = 0; i < 600 && done == 0; ++i)
+            frames(1);
+        EXPECT_EQ(done, 1);
+        seconds(2.0f);
+        EXPECT_EQ(done, 1);
+        if (!withTimeline) hud->removeFromParent();
+    }
+}
 
 TEST_F(MyPageUiManagerTest, TimelineNamesByType) {
     const std::vector<std::string> names = {"MemoryModeOpen", "AllModeOpen", "AllModeClose",
