@@ -48,6 +48,7 @@
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -888,6 +889,52 @@ TEST_F(NewStoryListTouchTest, ARecoveryWithCoinsOpensItsReminder) {
     ASSERT_NE(remind, nullptr);
     EXPECT_TRUE(remind->isOpen());
     EXPECT_TRUE(remind->isVisible());
+    TCoinDao::destroyInstance();
+}
+
+// A recovery with nothing to pay it spends nothing: without stones the OK offers the coin shop
+// instead of the reminder; without a recovery item the OK sends nothing. The confirmation closes
+// either way.
+TEST_F(NewStoryListTouchTest, ARecoveryWithNothingToPayItSendsNothing) {
+    account(5, 50);
+    TCoin wallet;
+    wallet.accountId = kAccount;
+    TCoinDao::updateEntity(wallet);
+    auto* scenes = new screenrecord::RecordingSceneManager<ScenarioSecondLayerParameter>();
+    ApplicationManager::getInstance()->setSceneManager(scenes);
+    auto confirmation = [this] { // the newest: a closed one may still be fading out
+        QuestStaminaRecoverConfirmPopup* last = nullptr;
+        for (engine::Node* child : layer->getChildren())
+            if (child->getName() == "pelmora-popup-QuestStaminaRecoverConfirmPopup")
+                last = dynamic_cast<QuestStaminaRecoverConfirmPopup*>(child);
+        return last;
+    };
+
+    engine::TableViewCell* cell = questCell(20);
+    ASSERT_NE(cell, nullptr);
+    layer->tableCellTouched(layer->getTableView(), cell);
+    QuestStaminaRecoverConfirmPopup* confirm = confirmation();
+    ASSERT_NE(confirm, nullptr);
+    confirm->onClickedOkButton(nullptr, 0);
+    EXPECT_FALSE(confirm->isOpen());
+    EXPECT_EQ(testsupport::findNamed(layer, "pelmora-popup-CommonRemindPopup"), nullptr);
+    EXPECT_EQ(layer->_staminaRecoverRequest, nullptr);
+    ASSERT_NE(popup(), nullptr) << "the stone shortage";
+    EXPECT_EQ(popup()->getTexts(), (std::vector<std::string>{lang("00757"), lang("00748")}));
+    EXPECT_EQ(popup()->getButtonLabels(), (std::vector<std::string>{lang("00748"), lang("00749")}));
+    popup()->getFirstButtonGroup()->getButtons().at(1)->execPressedButton();
+    EXPECT_EQ(scenes->types, std::vector<int>{SCENE_SHOP_COIN});
+
+    layer->showStaminaRecoveryItemPopup(880, 1); // owned no more
+    confirm = confirmation();
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_TRUE(confirm->isOpen());
+    confirm->onClickedOkButton(nullptr, 0);
+    EXPECT_FALSE(confirm->isOpen());
+    EXPECT_EQ(layer->_staminaItemApi, nullptr);
+
+    ApplicationManager::getInstance()->setSceneManager(nullptr);
+    scenes->release();
     TCoinDao::destroyInstance();
 }
 
