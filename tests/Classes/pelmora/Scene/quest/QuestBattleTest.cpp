@@ -87,6 +87,7 @@
 #include "tests/support/ErrorLines.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/FramePump.h"
+#include "tests/support/HeldReply.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"
 
@@ -1582,6 +1583,24 @@ TEST_F(QuestBattleServerTest, ClearSendsTheFinishAndItsAnswerOpensTheResult) {
     battle->removeFromParent();
     battle = nullptr;
     EXPECT_FALSE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
+}
+
+// A finish asked for while a played section tutorial is unreported waits for that report's
+// answer, and then goes out once.
+TEST_F(QuestBattleServerTest, TheFinishWaitsForTheTutorialReportsAnswer) {
+    fixture::HeldReply held(R"({"status":0,"result":{}})");
+    server->setHandler("tutorial/exec/finish", held.handler());
+    enter();
+    battle->execReady();
+    battle->_sectionTutorialIdList = {131};
+    battle->executeCommand(QuestBattle::COMMAND_SEND_FINISH, nullptr);
+    ASSERT_TRUE(pumpUntil([this] { return server->apiPaths().size() == 1; }, 10s));
+    frames(10);
+    EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"tutorial/exec/finish"});
+    held.release();
+    ASSERT_TRUE(pumpUntil([this] { return !sceneManager->built.empty(); }, 10s));
+    EXPECT_EQ(server->apiPaths(), (std::vector<std::string>{"tutorial/exec/finish", "quest/battle/finish"}));
+    EXPECT_EQ(sceneManager->built, std::vector<int>{SCENE_QUEST_RESULT});
 }
 
 TEST_F(QuestBattleServerTest, ModeFinishesReportTheSkillsUsedAndThePiecesErased) {
