@@ -825,6 +825,22 @@ TEST_F(NewStoryListLayerTest, ACorrelativeRowTakesItsStorysTextsAndKeyCost) {
     ConfigBase::_ttServerTime = savedTime;
 }
 
+// A section tutorial already started whose messages cannot be set up takes its overlay away and
+// frees the list, instead of covering it for good.
+TEST_F(NewStoryListLayerTest, AStartedSectionTutorialThatCannotBeSetUpFreesTheList) {
+    ConfigTutorialState* state = ConfigTutorialState::getInstance();
+    state->setSectionTutorialStatus(ConfigTutorialState::getTutorialIdBySceneType(SCENE_NEW_STORY_LIST, 0),
+                                    ConfigTutorialState::kStatusStarted);
+    ASSERT_FALSE(state->isSectionTutorialFinished(SCENE_NEW_STORY_LIST, 0));
+    ASSERT_FALSE(state->notStartedSectionTutorial(SCENE_NEW_STORY_LIST, 0));
+    layer->_isReady = true;
+    layer->setupTutorialParts(0);
+    for (int i = 0; i < 30 && !layer->_isReady; ++i)
+        engine::Director::getInstance()->mainLoop();
+    EXPECT_TRUE(layer->_isReady);
+    EXPECT_EQ(layer->getChildByTag(NewStoryListLayer::kSectionTutorialTag), nullptr);
+}
+
 // ---- row touch
 
 class NewStoryListTouchTest : public NewStoryListLayerTest {
