@@ -23,7 +23,8 @@ public:
     QuestBattleEnemySkill& enemySkills() override { return *this; }
     const QuestBattleEnemySkill& enemySkills() const override { return *this; }
     using Done = std::function<void()>;
-    using QueueStep = std::function<bool(Done)>;
+    using QueueDone = std::function<bool()>;
+    using QueueStep = std::function<bool(QueueDone)>;
     using PartDone = std::function<void(PartsBase*)>;
     using Cells = std::vector<engine::Vec2>;
     using MonsterPriority = MonsterSpecialAction::MonsterActionPriority;

@@ -66,7 +66,8 @@ class QuestBattleRooms {
 public:
     using Done = std::function<void()>;
     // A queued step: runs, calls its continuation once when done.
-    using QueueStep = std::function<bool(Done)>;
+    using QueueDone = std::function<bool()>;
+    using QueueStep = std::function<bool(QueueDone)>;
 
 protected:
     virtual ~QuestBattleRooms() = default;

@@ -23,7 +23,8 @@ public:
     QuestBattleStageBoss& stageboss() override { return *this; }
     const QuestBattleStageBoss& stageboss() const override { return *this; }
     using Done = std::function<void()>;
-    using QueueStep = std::function<bool(Done)>;
+    using QueueDone = std::function<bool()>;
+    using QueueStep = std::function<bool(QueueDone)>;
     using CutInCallback = std::function<void(int)>;
 
     std::int64_t getStageEventUnitId(QuestEventTriggerType trigger) const;
