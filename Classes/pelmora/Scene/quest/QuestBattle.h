@@ -107,8 +107,7 @@ class QuestBattle : public PelmoraCoreLayer,
 public:
     using Done = std::function<void()>;
     // A queued step: runs, calls its continuation once when done.
-    using QueueDone = std::function<bool()>;
-    using QueueStep = std::function<bool(QueueDone)>;
+    using QueueStep = std::function<bool(Done)>;
     using CutInCallback = std::function<void(int)>;
     using PopupCallback = std::function<bool(int)>;
     using Cells = QuestBattleBoard::Cells;

@@ -186,6 +186,8 @@ constexpr int kBarrierBreakEffect = 611;
 constexpr int kNegativeRecoveryEffect = 34;
 constexpr SkillType kRecoveryByTurnType = 18;
 constexpr SkillType kDamageByTurnType = 32;
+// The turn-result cut-in finishes on its own; a cut-in that never does must not hold the turn.
+constexpr float kTurnResultCutInLimit = 8.0f;
 } // namespace
 
 bool QuestBattleAttack::hasPartySkillEffect(int skillType) const {
@@ -235,17 +237,24 @@ void QuestBattleAttack::doTurnResultEffect() {
         next();
         return true;
     });
-    // The cut-in ends by itself (its layout's timeline, or at once without one).
     pushQueue([this, speakerCard](Done next) {
-        QuestTurnResultCutIn* cutIn = QuestTurnResultCutIn::create(chain().getChainCounter(), speakerCard,
-                                                                   getPlayerList(), [next](int) { next(); });
+        auto once = std::make_shared<Done>(next);
+        auto finish = [once] {
+            if (!*once) return;
+            Done call = std::move(*once);
+            *once = nullptr;
+            call();
+        };
+        QuestTurnResultCutIn* cutIn = QuestTurnResultCutIn::create(
+            chain().getChainCounter(), speakerCard, getPlayerList(), [finish](int) { finish(); });
         if (!cutIn) {
-            next();
+            finish();
             return true;
         }
         screenLayer()->addChild(cutIn, QuestBattleFlowCutIn::kCutInZOrder);
         cutIn->setVisible(true);
         cutIn->start();
+        execDelay(kTurnResultCutInLimit, finish);
         return true;
     });
     pushQueue([this](Done next) {

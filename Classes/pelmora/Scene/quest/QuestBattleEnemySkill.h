@@ -23,8 +23,7 @@ public:
     QuestBattleEnemySkill& enemySkills() override { return *this; }
     const QuestBattleEnemySkill& enemySkills() const override { return *this; }
     using Done = std::function<void()>;
-    using QueueDone = std::function<bool()>;
-    using QueueStep = std::function<bool(QueueDone)>;
+    using QueueStep = std::function<bool(Done)>;
     using PartDone = std::function<void(PartsBase*)>;
     using Cells = std::vector<engine::Vec2>;
     using MonsterPriority = MonsterSpecialAction::MonsterActionPriority;

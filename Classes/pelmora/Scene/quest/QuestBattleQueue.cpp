@@ -22,10 +22,9 @@ void QuestBattleQueue::executeQueue() {
         if (!step) continue;
         auto called = std::make_shared<bool>(false);
         step([this, called] {
-            if (*called) return false; // a step that calls twice would run the next one twice
+            if (*called) return; // a step that calls twice would run the next one twice
             *called = true;
             executeQueue();
-            return true;
         });
         return;
     }

@@ -66,8 +66,7 @@ class QuestBattleRooms {
 public:
     using Done = std::function<void()>;
     // A queued step: runs, calls its continuation once when done.
-    using QueueDone = std::function<bool()>;
-    using QueueStep = std::function<bool(QueueDone)>;
+    using QueueStep = std::function<bool(Done)>;
 
 protected:
     virtual ~QuestBattleRooms() = default;

@@ -23,8 +23,7 @@ public:
     QuestBattleStageBoss& stageboss() override { return *this; }
     const QuestBattleStageBoss& stageboss() const override { return *this; }
     using Done = std::function<void()>;
-    using QueueDone = std::function<bool()>;
-    using QueueStep = std::function<bool(QueueDone)>;
+    using QueueStep = std::function<bool(Done)>;
     using CutInCallback = std::function<void(int)>;
 
     std::int64_t getStageEventUnitId(QuestEventTriggerType trigger) const;
