@@ -44,6 +44,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/common/PopupItemBase.h"
+#include "Classes/pelmora/parts/prince/story/PrinceFinishedStoryPopup.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/zelklib/network/ConfigBase.h"
@@ -839,6 +840,34 @@ TEST_F(NewStoryListLayerTest, AStartedSectionTutorialThatCannotBeSetUpFreesTheLi
         engine::Director::getInstance()->mainLoop();
     EXPECT_TRUE(layer->_isReady);
     EXPECT_EQ(layer->getChildByTag(NewStoryListLayer::kSectionTutorialTag), nullptr);
+}
+
+// Back from reading a finished story, the prince tab opens that prince's finished stories again
+// while he is still listed; another tab, or a prince no longer listed, opens nothing.
+TEST_F(NewStoryListLayerTest, TheFinishedStoriesReopenOnlyOnThePrinceTabForAListedPrince) {
+    const struct {
+        int mode;
+        std::int64_t listed;
+        bool reopens;
+    } cases[] = {
+        {STORY_MODE_PRINCE, 5001, true},
+        {STORY_MODE_PRINCE, 5002, false},
+        {STORY_MODE_SIDE, 5001, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.listed));
+        CellQuestStory row;
+        row.userCardId = c.listed;
+        layer->_princeRows = {row};
+        NewStoryListLayer::s_currentStoryMode =
+            static_cast<decltype(NewStoryListLayer::s_currentStoryMode)>(c.mode);
+        NewStoryListLayer::s_pastPopupUserCardId = 5001;
+        layer->dispPopup();
+        engine::Node* reopened = layer->getChildByName(PrinceFinishedStoryPopup::kNodeName);
+        EXPECT_EQ(reopened != nullptr, c.reopens);
+        if (reopened) reopened->removeFromParent();
+        if (PelmoraPopupBase* shown = popup()) shown->removeFromParent();
+    }
 }
 
 // ---- row touch
