@@ -205,7 +205,7 @@ void SupportSelectAtOnceLayer::setUserSupportCardMemoryPiece(std::int64_t userMe
 
 void SupportSelectAtOnceLayer::callbackOnClick(SupportPrinceThumbnailViewItem* item) {
     if (!item) return;
-    const std::int64_t id = item->getStatus().userCardId;
+    const std::int64_t id = item->status.userCardId;
     if (id <= 0) return;
     playSound("11001");
     setDeckSelectState(DECK_SELECT_MEMBER_LIST, 0, id, 0);
@@ -218,7 +218,7 @@ void SupportSelectAtOnceLayer::callbackOnMemopiClick(SupportMemopiThumbnailViewI
         showMessage("请您先设置支援王子！", langText("10088"));
         return;
     }
-    const std::int64_t id = item->getStatus().userMemoryPieceId;
+    const std::int64_t id = item->status.userMemoryPieceId;
     if (id <= 0) return;
     playSound("11001");
     setDeckSelectState(DECK_SELECT_MEMBER_LIST, 0, 0, id);
@@ -274,7 +274,7 @@ void SupportSelectAtOnceLayer::setUpMemopiView() {
         redraw();
     };
     d->onLongTap = [this](SupportMemopiThumbnailView*, SupportMemopiThumbnailViewItem* item, int, int) {
-        if (item) showMemopiSimpleDetailPopup(item->getStatus().userMemoryPieceId);
+        if (item) showMemopiSimpleDetailPopup(item->status.userMemoryPieceId);
     };
     d->isClickEventEnabled = [] { return true; };
     memopiView = SupportMemopiThumbnailView::create(getObject("scroll_node"), d);

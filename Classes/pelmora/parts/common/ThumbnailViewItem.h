@@ -34,6 +34,13 @@ public:
     static constexpr float kMoveThreshold = 10.f;
     static constexpr float kDoubleTapWindow = 0.2f;
     static constexpr float kLongTapTime = 0.5f;
+    // The texts of the name plate and the message line of one kind of item.
+    struct MarkTexts {
+        const char* remove;
+        const char* replace;
+        const char* sameMessage;
+        const char* overCostMessage;
+    };
 
     static ThumbnailViewItem* create();
     // Null when the layout gives nothing or its root is not a thumbnail item.
@@ -107,13 +114,6 @@ protected:
     // threshold only fixes the drag's axis and is not passed on.
     bool m_firstMoveOnlyDecidesAxis = false;
 
-    // The texts of the name plate and the message line of one kind of item.
-    struct MarkTexts {
-        const char* remove;
-        const char* replace;
-        const char* sameMessage;
-        const char* overCostMessage;
-    };
     // Evolution light through the selected mark, in drawing order; the support mark only where
     // the item's list has one.
     template <class S> void setIconMarks(const S& s, bool supportMark = true) {

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/data/support/TUserSupport.h"
 #include "Classes/pelmora/parts/common/MemopiFaceMini.h"
 #include "Classes/pelmora/parts/common/PrinceFaceMini.h"
+#include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
@@ -104,7 +105,7 @@ TEST_F(SupportThumbnailViewItemsTest, AnUnknownSortKeepsTheCaptionTextButFollows
     for (bool shown : {false, true, false}) {
         SupportPrinceThumbnailViewItem::Status s;
         s.sortType = 10;
-        s.dispStatus = shown;
+        s.isStatusVisible = shown;
         item->setStatus(s);
         EXPECT_EQ(line->isVisible(), shown);
         EXPECT_EQ(value->getString(), "kept");
@@ -134,8 +135,8 @@ TEST_F(SupportThumbnailViewItemsTest, AnAbsentMemoryPieceIsThePlainEmptyCell) {
         SupportMemopiThumbnailViewItem::Status::createDeckSelectStatus(424242, 0, 0, none, 3, false, 2, false,
                                                                        true);
     EXPECT_EQ(s.userMemoryPieceId, 0);
-    EXPECT_FALSE(s.normalFrame);
-    EXPECT_TRUE(s.buttonEnabled);
+    EXPECT_FALSE(s.isNormalFrame);
+    EXPECT_TRUE(s.isButtonEnabled);
     EXPECT_EQ(s.slotNo, 2);
     EXPECT_EQ(s.sortType, 3);
 }
@@ -166,11 +167,11 @@ TEST_F(SupportThumbnailViewItemsTest, DeckSelectCandidatesFollowTheCostLimit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto marks = [&c](const auto& m) {
-            EXPECT_EQ(m.mask, c.mask);
-            EXPECT_EQ(m.overCostMessage, c.mask);
-            EXPECT_EQ(m.buttonEnabled, c.button);
-            EXPECT_EQ(m.selectedImage, c.selected);
-            EXPECT_EQ(m.removeIcon, c.remove);
+            EXPECT_EQ(m.isMask, c.mask);
+            EXPECT_EQ(m.isMessage2, c.mask);
+            EXPECT_EQ(m.isButtonEnabled, c.button);
+            EXPECT_EQ(m.isSelectedImage, c.selected);
+            EXPECT_EQ(m.isRemove, c.remove);
             EXPECT_EQ(m.isMaxLimitBreak, c.maxLimitBreak);
             EXPECT_EQ(m.sortType, c.sortType);
         };
