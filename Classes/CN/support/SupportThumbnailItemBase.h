@@ -40,7 +40,7 @@ public:
     }
 
 protected:
-    SupportThumbnailItemBase() { m_firstMoveOnlyDecidesAxis = true; }
+    SupportThumbnailItemBase() = default;
 
     // Evolution light through the selected mark, in drawing order, with Item's own profile and
     // favourite marks.

@@ -248,13 +248,14 @@ TEST_F(SupportThumbnailViewItemsTest, TheFirstLockedMoveOnlyFixesTheAxis) {
     engine::RefPtr<CountingPageView> page(engine::createAutoreleased<CountingPageView>());
     ASSERT_NE(page.get(), nullptr);
     engine::RefPtr<SupportThumbnailViewItemDelegate> delegate(SupportThumbnailViewItemDelegate::create());
-    delegate->getPageView = [&page]() -> ImprovedPageView* { return page.get(); };
-    delegate->isDirectionLock = [] { return true; };
-    delegate->isPageViewPress = [] { return true; };
+    delegate->callbackGetPageView = [&page]() -> ImprovedPageView* { return page.get(); };
+    delegate->callbackIsDirectionLock = [] { return true; };
+    delegate->callbackIsPageViewPress = [] { return true; };
     for (const bool prince : {true, false}) {
         SCOPED_TRACE(prince ? "prince" : "memory piece");
-        ThumbnailViewItem* item = prince ? SupportPrinceThumbnailViewItem::createFromFile(delegate.get())
-                                         : SupportMemopiThumbnailViewItem::createFromFile(delegate.get());
+        SupportThumbnailViewItem* item = prince
+                                             ? SupportPrinceThumbnailViewItem::createFromFile(delegate.get())
+                                             : SupportMemopiThumbnailViewItem::createFromFile(delegate.get());
         ASSERT_NE(item, nullptr);
         item->setButtonEnabled(true);
         item->setPosition(engine::Vec2(100, 200));
