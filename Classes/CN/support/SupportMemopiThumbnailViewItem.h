@@ -11,7 +11,8 @@ class SupportMemopiThumbnailViewItem : public SupportThumbnailItemBase {
 public:
     static constexpr const char* kLayout = "ccbi/cn/scene/support/SupportMemopiThumbnailViewItem";
 
-    class Status {
+    // The marks (SupportThumbnailMarks), then the fields of this thumbnail only.
+    class Status : public SupportThumbnailMarks {
     public:
         std::int64_t memoryPieceId = 0;
         std::int64_t userMemoryPieceId = 0;
@@ -21,31 +22,7 @@ public:
         int sortType = 0;
         bool isStatusVisible = false;
         int statusValue = 0;
-        bool isEvolutionLight = false;
-        bool isSkillUp1 = false;
-        bool isSkillUp2 = false;
-        bool isLimitBreak = false;
-        bool isMask = false;
-        bool isBaseSelected = false;
-        bool isLock = false;
-        bool isBattleMember = false;
-        bool isProfile = false;
-        bool isFavorite = false;
-        bool isSelectedImage = false;
-        bool isSelectedIcon = false;
         bool isSetting = false;
-        bool isBadge = false;
-        int badgeCount = 0;
-        bool isRemove = false;
-        bool isReplace = false;
-        bool isMessage1 = false;
-        bool isMessage2 = false;
-        bool isNew = false;
-        bool isButtonEnabled = false;
-        bool isDoubleTapEnabled = false;
-        bool isLongTapEnabled = false;
-        bool isSelectedCount = false;
-        int selectedCount = 0;
         bool hasSlotNo = false;
         int slotNo = 0;
         bool isSlotFlashing = false;

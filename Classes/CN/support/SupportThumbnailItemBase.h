@@ -3,6 +3,34 @@
 // records carry under the same names, each setter taking the whole record (S).
 #include "Classes/CN/support/SupportThumbnailView.h"
 
+// The mark fields both status records carry, in the records' order.
+struct SupportThumbnailMarks {
+    bool isEvolutionLight = false;
+    bool isSkillUp1 = false;
+    bool isSkillUp2 = false;
+    bool isLimitBreak = false;
+    bool isMask = false;
+    bool isBaseSelected = false;
+    bool isLock = false;
+    bool isBattleMember = false;
+    bool isProfile = false;
+    bool isFavorite = false;
+    bool isSelectedImage = false;
+    bool isSelectedIcon = false;
+    bool isBadge = false;
+    int badgeCount = 0;
+    bool isRemove = false;
+    bool isReplace = false;
+    bool isMessage1 = false;
+    bool isMessage2 = false;
+    bool isNew = false;
+    bool isButtonEnabled = false;
+    bool isDoubleTapEnabled = false;
+    bool isLongTapEnabled = false;
+    bool isSelectedCount = false;
+    int selectedCount = 0;
+};
+
 class SupportThumbnailItemBase : public SupportThumbnailViewItem {
 public:
     using SupportThumbnailViewItem::setButtonEnabled;

@@ -242,6 +242,55 @@ TEST_F(SupportThumbnailViewItemsTest, TheStatusLeavesTheResetCellsAsTheyStand) {
     }
 }
 
+// A badge shows only with a count above 0, on both thumbnails.
+TEST_F(SupportThumbnailViewItemsTest, ABadgeShowsOnlyWithACountAboveZero) {
+    auto* prince = dynamic_cast<SupportPrinceThumbnailViewItem*>(
+        SupportPrinceThumbnailViewItem::createFromFile(nullptr));
+    auto* piece = dynamic_cast<SupportMemopiThumbnailViewItem*>(
+        SupportMemopiThumbnailViewItem::createFromFile(nullptr));
+    ASSERT_NE(prince, nullptr);
+    ASSERT_NE(piece, nullptr);
+    const auto check = [](PartsBase* item, auto draw, auto status) {
+        SCOPED_TRACE(item->getTypeName());
+        ASSERT_NE(item->getObject("node_badge"), nullptr);
+        status.isBadge = true;
+        for (int count : {0, 3, 0}) {
+            status.badgeCount = count;
+            draw(status);
+            EXPECT_EQ(item->getNodeVisible("node_badge"), count > 0) << count;
+        }
+    };
+    check(
+        prince, [prince](const auto& s) { prince->setStatus(s); }, SupportPrinceThumbnailViewItem::Status{});
+    check(
+        piece, [piece](const auto& s) { piece->setStatus(s); }, SupportMemopiThumbnailViewItem::Status{});
+}
+
+// A sort type the caption table does not know shows the caption and leaves its text: 8 for a
+// memory piece; 5 on a prince is the level.
+TEST_F(SupportThumbnailViewItemsTest, TheCaptionShowsForEverySortAndKeepsItsTextForAnUnknownOne) {
+    candidates();
+    auto* piece = dynamic_cast<SupportMemopiThumbnailViewItem*>(
+        SupportMemopiThumbnailViewItem::createFromFile(nullptr));
+    ASSERT_NE(piece, nullptr);
+    auto* face = dynamic_cast<MemopiFaceMini*>(piece->getObject("ccb_memopi"));
+    ASSERT_NE(face, nullptr);
+    auto* value = dynamic_cast<engine::Label*>(face->getObject("txt_statusValue"));
+    ASSERT_NE(value, nullptr);
+    value->setString("kept");
+    SupportMemopiThumbnailViewItem::Status s;
+    s.userMemoryPieceId = 202;
+    s.memoryPieceId = 12;
+    s.isStatusVisible = true;
+    s.sortType = 8;
+    piece->setStatus(s);
+    EXPECT_TRUE(face->getNodeVisible("node_status"));
+    EXPECT_EQ(value->getString(), "kept");
+    s.sortType = 1;
+    piece->setStatus(s);
+    EXPECT_NE(value->getString(), "kept");
+}
+
 // With the direction lock, a support thumbnail's first move past 10 points only fixes the drag's
 // axis: the page view gets the later sideways moves, and none across.
 TEST_F(SupportThumbnailViewItemsTest, TheFirstLockedMoveOnlyFixesTheAxis) {
