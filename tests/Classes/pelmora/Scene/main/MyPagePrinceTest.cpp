@@ -58,6 +58,7 @@
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/ScrollingUtil.h"
+#include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
@@ -623,6 +624,27 @@ TEST_F(MyPagePrinceTest, AVoiceShowsItsFaceAndAVoiceWithoutOneTheDefault) {
         EXPECT_EQ(faceOf(shown).rfind("face_" + name + c.frame, 0), 0u) << c.face << " " << faceOf(shown);
         frames(framesFor(1.1f));
     }
+}
+
+// A voice without a text shows "……"; the all-prince mode speaks without the bubble.
+TEST_F(MyPagePrinceTest, AnEmptyLineShowsDotsAndTheAllPrinceModeKeepsTheBubbleHidden) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    const std::int64_t card = layer->currentPrince()->getCardId();
+    homeVoiceWithFace(card, 0);
+    MVoice voice = MVoiceDao::selectById(900);
+    voice.voiceText = "";
+    MVoiceDao::updateEntity(voice);
+    for (bool allPrince : {false, true}) {
+        SCOPED_TRACE(allPrince ? "all-prince mode" : "normal view");
+        layer->allPrinceMode = allPrince;
+        layer->updatePrinceVoice(MyPageLayer::kVoiceHome);
+        ASSERT_NE(layer->messageLabel, nullptr);
+        EXPECT_EQ(layer->messageLabel->getString(), "……");
+        EXPECT_EQ(layer->getNodeVisible("node_serif"), !allPrince);
+        frames(framesFor(1.1f));
+    }
+    layer->allPrinceMode = false;
 }
 
 TEST_F(MyPagePrinceTest, HoldingThePrinceStillOpensHisDetailAndAMovedFingerDoesNot) {
