@@ -189,4 +189,25 @@ TEST_F(PrinceStoryIconTest, WithoutAButtonTheAreaIsZeroAndTheCallbackIsDropped) 
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
+// The quest button answers a release inside it only: the cue and the callback, once each;
+// without its button its area is empty.
+TEST_F(PrinceStoryIconTest, TheQuestButtonAnswersAReleaseInsideOnly) {
+    SoundCues sound;
+    MyPageQuestButton* quest = MyPageQuestButton::create();
+    ASSERT_NE(quest, nullptr);
+    int pressed = 0;
+    quest->setCallbackPressedQuestBtn([&pressed] { ++pressed; });
+    const struct {
+        unsigned int event;
+        int pressed;
+        std::vector<std::string> cues;
+    } events[] = {{PartsBase::kTouchUpOutside, 0, {}}, {PartsBase::kTouchUpInside, 1, {"11001"}}};
+    for (const auto& e : events) {
+        quest->pressedQuest(nullptr, e.event);
+        EXPECT_EQ(pressed, e.pressed) << e.event;
+        EXPECT_EQ(sound.started(), e.cues) << e.event;
+    }
+    EXPECT_EQ(quest->getButtonRect().size.width, 0.f);
+}
+
 } // namespace
