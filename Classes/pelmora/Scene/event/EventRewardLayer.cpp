@@ -270,7 +270,8 @@ void EventRewardLayer::finishView(engine::ScrollView* view, float height) {
     bar->setPosition(view->getPositionX() + engine::Director::getInstance()->getWinSize().width - 5,
                      view->getPositionY());
     addChildObject("node_position", bar);
-    _scrollBars[static_cast<std::size_t>(_selectedTab)] = bar;
+    // Without "node_position" nothing holds the bar past this frame: it is not kept.
+    if (bar->getParent()) _scrollBars[static_cast<std::size_t>(_selectedTab)] = bar;
 }
 
 void EventRewardLayer::createViewEvent() {

@@ -60,6 +60,7 @@
 #include "Classes/pelmora/parts/gacha/memory/GachaMemory.h"
 #include "Classes/pelmora/parts/gacha/others/GachaCellItem.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupPrinceConfirmPopup.h"
@@ -87,6 +88,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/LayoutWithoutTimelines.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -1151,6 +1153,46 @@ TEST_F(GachaRoadTest, AMemoryPieceRowOpensItsDetailAndSkillsAndTheBackKeyClosesT
         EXPECT_EQ(currentType(), SCENE_GACHA_RESULT);
     }
     TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// A prince row's detail hands over to his skills: the detail goes as the skill popup comes,
+// from inside its own button's press, and the screen holds no other reference to it.
+TEST_F(GachaRoadTest, APrinceRowsDetailGivesWayToHisSkills) {
+    ASSERT_NE(openTop(), nullptr);
+    TUserCard card;
+    card.userCardId = 7500;
+    card.cardId = 20003;
+    TUserCardDao::updateEntity(card);
+    engine::ValueMap m;
+    m["userCardId"] = engine::Value(7500LL);
+    m["cardId"] = engine::Value(20003LL);
+    ConfigGacha::getInstance()->getResultList() = engine::ValueVector{engine::Value(m)};
+    auto* parameter = new GachaResultLayerParameter();
+    parameter->returnSceneType = SCENE_GACHA_TOP;
+    app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_RESULT, parameter));
+    GachaResultLayer* result = arrive<GachaResultLayer>(SCENE_GACHA_RESULT);
+    ASSERT_NE(result, nullptr);
+    auto* table = findBelow<PelmoraTableView>(result);
+    ASSERT_NE(table, nullptr);
+    engine::TableViewCell* row = result->tableCellAtIndex(table, 0);
+    auto* item = dynamic_cast<GachaCellItem*>(row ? row->getChildByTag(GachaResultLayer::kCellTag) : nullptr);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->getCallbackOnInfo());
+    item->getCallbackOnInfo()();
+    item->getCallbackOnInfo()(); // a second tap stacks no second detail
+    auto* detail = dynamic_cast<GachaPrinceSimpleDetailPopup*>(
+        result->getChildByName(GachaPrinceSimpleDetailPopup::kName));
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return detail->isOpen(); }, 3s));
+    auto* button = dynamic_cast<engine::Control*>(testsupport::findNamed(detail, "btn_skill_detail"));
+    ASSERT_NE(button, nullptr);
+    button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    // Off the screen, yet alive until the frame's end: its own press was still running.
+    EXPECT_EQ(detail->getParent(), nullptr);
+    EXPECT_EQ(result->getChildByName(GachaPrinceSimpleDetailPopup::kName), nullptr);
+    frames(2);
+    EXPECT_NE(result->getChildByName("pelmora-popup-PrinceSkillPopup"), nullptr);
+    EXPECT_EQ(currentType(), SCENE_GACHA_RESULT);
 }
 
 // A new prince with a meeting story: a moment after the list shows, the story popup, and after
