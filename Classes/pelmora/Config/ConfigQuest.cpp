@@ -64,8 +64,8 @@ void takeCoinBalances(const ValueMap& result) {
     if (!has(result, "coin") || !has(result, "fcoin")) return;
     TCoin coin = TCoinDao::selectById(me());
     coin.accountId = me();
-    coin.coin = getCountLL(result, "coin");
-    coin.fCoin = getCountLL(result, "fcoin");
+    coin.coin = getCount(result, "coin");
+    coin.fCoin = getCount(result, "fcoin");
     TCoinDao::updateEntity(coin);
 }
 
@@ -1175,8 +1175,8 @@ void ConfigQuest::setupPuzzleMissionFinish(const ValueMap& reply) {
     if (has(result, "puzzleBonusUseDto")) {
         const ValueMap& bonus = getMap(result, "puzzleBonusUseDto");
         TCoin coin = TCoinDao::selectById(me());
-        if (has(bonus, "coin")) coin.coin = getCountLL(bonus, "coin");
-        if (has(bonus, "fcoin")) coin.fCoin = getCountLL(bonus, "fcoin");
+        if (has(bonus, "coin")) coin.coin = getCount(bonus, "coin");
+        if (has(bonus, "fcoin")) coin.fCoin = getCount(bonus, "fcoin");
         if (has(bonus, "coin") || has(bonus, "fcoin")) {
             coin.accountId = me();
             TCoinDao::updateEntity(coin);

@@ -126,8 +126,8 @@ void ConfigQuest::setupPlayStart(const ValueMap& reply) {
             TAccountDao::updateEntity(row);
         }
         TCoin coin = TCoinDao::selectById(account);
-        if (has(heal, "coin")) coin.coin = getCountLL(heal, "coin");
-        if (has(heal, "fcoin")) coin.fCoin = getCountLL(heal, "fcoin");
+        if (has(heal, "coin")) coin.coin = getCount(heal, "coin");
+        if (has(heal, "fcoin")) coin.fCoin = getCount(heal, "fcoin");
         coin.accountId = account;
         TCoinDao::updateEntity(coin);
         if (has(heal, "itemId") && has(heal, "count")) {
