@@ -265,6 +265,12 @@ void ConfigQuest::updateQuestStatusCommon(const ValueMap& result) {
         const ValueMap& q = asMap(e);
         if (q.empty()) continue;
         const std::int64_t id = getLL(q, "questId");
+        // A row under quest 0 would pass for a found row with the writers, and its clear
+        // would play the effect for no quest.
+        if (id <= 0) {
+            engine::log(engine::LogLevel::Warn, "ConfigQuestPlay: quest status without a quest id; skipped");
+            continue;
+        }
         TQuestStatus row = TQuestStatusDao::selectById(account, id);
         const int old = row.playStatus;
         if (row.questId == 0) {

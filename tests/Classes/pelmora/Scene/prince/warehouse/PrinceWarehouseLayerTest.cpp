@@ -30,6 +30,7 @@
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 
 namespace {
 
@@ -187,7 +188,17 @@ TEST_F(PrinceWarehouseLayerTest, APrincesShortDetailLeadsToTheDetailScreenOrToIt
     layer->getPrinceTableView()->onLongClickPrince(item.get());
     popup = dynamic_cast<PrinceSimpleDetailPopup*>(layer->getChildByName(PrinceSimpleDetailPopup::kNodeName));
     ASSERT_NE(popup, nullptr);
-    popup->invokeButtonEvent("btn_detail");
+    {
+        SoundCues sound;
+        popup->invokeButtonEvent("btn_detail");
+        bool heard = false;
+        for (const middleware::inspect::SoundPlayback& p : middleware::inspect::soundPlaybacks())
+            if (p.cue == "11001") {
+                heard = true;
+                EXPECT_EQ(p.pitch, 0.f) << "at the pitch of the screen's other sounds";
+            }
+        EXPECT_TRUE(heard);
+    }
     EXPECT_TRUE(manager->types.empty()) << "the change waits for the caption";
     layer->notifyCaptionEndComplete(nullptr);
     ASSERT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_DETAIL}));
