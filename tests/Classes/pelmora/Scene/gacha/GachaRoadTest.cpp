@@ -11,11 +11,13 @@
 
 #include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigGachaList.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayerParameter.h"
 #include "Classes/pelmora/Scene/gacha/GachaAnimLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayerParameter.h"
@@ -27,6 +29,7 @@
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupPrinceSelectLayer.h"
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
+#include "Classes/pelmora/Scene/party/PartyAnimLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailScreens.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -89,6 +92,7 @@
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/SceneRecorder.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -1193,6 +1197,144 @@ TEST_F(GachaRoadTest, APrinceRowsDetailGivesWayToHisSkills) {
     frames(2);
     EXPECT_NE(result->getChildByName("pelmora-popup-PrinceSkillPopup"), nullptr);
     EXPECT_EQ(currentType(), SCENE_GACHA_RESULT);
+}
+
+// The OK button leads on by the scene the draw came from, with what that scene needs: the
+// exchange's tab by the first result, the jewel exchange's own kept parameter, the event's id;
+// the quest scenes only in the quest-result animation mode.
+TEST_F(GachaRoadTest, TheOkButtonLeadsOnByTheSceneTheDrawCameFrom) {
+    ASSERT_NE(openTop(), nullptr);
+    MCard plain, grown;
+    plain.cardId = 30001;
+    grown.cardId = 30002;
+    grown.enhanceType = 1;
+    MCardDao::updateEntity(plain);
+    MCardDao::updateEntity(grown);
+    ConfigEvent::getInstance()->setEventId(7001);
+    auto results = [](const char* key, long long id) {
+        engine::ValueMap m;
+        m[key] = engine::Value(id);
+        return engine::ValueVector{engine::Value(m)};
+    };
+    const struct {
+        const char* what;
+        int back, animMode;
+        engine::ValueVector results;
+        std::vector<int> changes;
+        int detail; // the exchange's tab, the party's next scene, or the event id
+    } cases[] = {
+        {"exchange after an item", SCENE_GACHA_EXCHANGE, 0, results("itemId", 5), {SCENE_GACHA_EXCHANGE}, 1},
+        {"exchange after a plain prince",
+         SCENE_GACHA_EXCHANGE,
+         0,
+         results("cardId", 30001),
+         {SCENE_GACHA_EXCHANGE},
+         0},
+        {"exchange after a grown prince",
+         SCENE_GACHA_EXCHANGE,
+         0,
+         results("cardId", 30002),
+         {SCENE_GACHA_EXCHANGE},
+         1},
+        {"exchange after a style",
+         SCENE_GACHA_EXCHANGE,
+         0,
+         results("princeStyleId", 3),
+         {SCENE_GACHA_EXCHANGE},
+         0},
+        {"jewel exchange", SCENE_JEWEL_EXCHANGE, 0, results("itemId", 5), {SCENE_JEWEL_EXCHANGE}, 9001},
+        {"puzzle exchange",
+         SCENE_PUZZLE_MISSION_EXCHANGE,
+         0,
+         results("itemId", 5),
+         {SCENE_PUZZLE_MISSION_EXCHANGE},
+         7001},
+        {"party from a quest",
+         SCENE_PARTY_ANIM,
+         7,
+         results("itemId", 5),
+         {SCENE_PARTY_ANIM},
+         SCENE_QUEST_MAP_DETAIL},
+        {"party from the gacha",
+         SCENE_PARTY_ANIM,
+         0,
+         results("itemId", 5),
+         {SCENE_PARTY_ANIM},
+         SCENE_GACHA_TOP},
+        {"quest list in mode 7", SCENE_QUEST_LIST, 7, results("cardId", 30001), {SCENE_QUEST_LIST}, 0},
+        {"quest list otherwise", SCENE_QUEST_LIST, 0, results("cardId", 30001), {}, 0},
+        {"correlative detail in mode 7",
+         SCENE_PRINCE_CORRELATIVE_DETAIL,
+         7,
+         results("itemId", 5),
+         {SCENE_PRINCE_CORRELATIVE_DETAIL},
+         0},
+        {"correlative detail otherwise", SCENE_PRINCE_CORRELATIVE_DETAIL, 0, results("itemId", 5), {}, 0},
+        {"ticket exchange mode", SCENE_GACHA_TOP, 10, results("itemId", 5), {SCENE_TICKET_EXCHANGE}, 0},
+    };
+    ISceneManager* real = app->getSceneManager();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneRecorder recorder;
+        engine::RefPtr<engine::Scene> kept(engine::Scene::create());
+        if (c.back == SCENE_JEWEL_EXCHANGE) {
+            // The jewel exchange left for the draw: its parameter stays in the history.
+            auto* jewel = new JewelExchangeLayerParameter();
+            jewel->eventId = 9001;
+            jewel->flag = jewel->resetTab = true;
+            jewel->scrollPositions[2] = -40;
+            recorder.accepted = kept.get();
+            app->setSceneManager(&recorder);
+            app->changeSceneExec(SceneBuildInfo(SCENE_JEWEL_EXCHANGE, jewel));
+            app->setSceneManager(real);
+            recorder.accepted = nullptr;
+            recorder.changes.clear();
+        }
+        ConfigGacha::getInstance()->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(c.animMode));
+        ConfigGacha::getInstance()->getResultList() = c.results;
+        auto* parameter = new GachaResultLayerParameter();
+        parameter->returnSceneType = c.back;
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_RESULT, parameter));
+        GachaResultLayer* result = arrive<GachaResultLayer>(SCENE_GACHA_RESULT);
+        ASSERT_NE(result, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return !result->isAutoPopupShowing(); }, 5s));
+        int detail = 0;
+        bool flags = false, keep = false;
+        float scroll = 0;
+        recorder.seen = [&](int, SceneParameter* p) {
+            if (auto* e = dynamic_cast<GachaExchangeLayerParameter*>(p)) {
+                detail = e->tab;
+                keep = e->keepScrollOffset;
+            } else if (auto* j = dynamic_cast<JewelExchangeLayerParameter*>(p)) {
+                detail = static_cast<int>(j->eventId);
+                flags = j->flag || j->resetTab;
+                scroll = j->scrollPositions[2];
+            } else if (auto* q = dynamic_cast<EventPuzzleMissionExchangeLayerParameter*>(p)) {
+                detail = static_cast<int>(q->eventId);
+                flags = q->flag || q->resetTab;
+            } else if (auto* party = dynamic_cast<PartyAnimLayerParameter*>(p)) {
+                detail = party->nextSceneType;
+            } else if (auto* t = dynamic_cast<TicketExchangeLayerParameter*>(p)) {
+                keep = t->reloadFlag;
+            }
+        };
+        app->setSceneManager(&recorder);
+        auto* ok = dynamic_cast<engine::Control*>(result->getObject("btn_ok"));
+        ASSERT_NE(ok, nullptr);
+        result->btnEvent(ok, PartsBase::kTouchUpInside);
+        result->btnEvent(ok, PartsBase::kTouchUpInside); // once only
+        app->setSceneManager(real);
+        EXPECT_EQ(recorder.changes, c.changes);
+        EXPECT_EQ(detail, c.detail);
+        EXPECT_FALSE(flags);
+        if (c.back == SCENE_GACHA_EXCHANGE || c.animMode == 10) {
+            EXPECT_TRUE(keep);
+        }
+        if (c.back == SCENE_JEWEL_EXCHANGE) {
+            EXPECT_EQ(scroll, -40);
+        }
+    }
+    ConfigGacha::getInstance()->setGachaAnimMode(ConfigGacha::GACHA_ANIM_MODE_NONE);
 }
 
 // A new prince with a meeting story: a moment after the list shows, the story popup, and after
