@@ -25,7 +25,6 @@
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/zelklib/data/WholeNumber.h"
-#include "Classes/zelklib/network/PayingSend.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
@@ -140,20 +139,10 @@ void ConfigGacha::destroyInstance() {
     s_instance = nullptr;
 }
 
-bool ConfigGacha::sendApiGacha(ApiTypeGacha type, const ValueMap& params) {
-    const std::string* path = pathOf(type);
-    if (!path) return false;
-    // The paying request on its way keeps its type and body: its reply is read by them, and a
-    // retry sends them again.
-    if (PayingSend::isInFlight(this)) {
-        engine::log(engine::LogLevel::Warn,
-                    "ConfigGacha: a send while the paying one is on its way; refused");
-        return false;
-    }
+void ConfigGacha::sendApiGacha(ApiTypeGacha type, const ValueMap& params) {
     _apiType = type;
     _sendValue = params;
-    // A body refused is answered later as an error; a send refused at once is answered never.
-    return sendTo(*path, false, false) || m_refusalPending;
+    if (const std::string* path = pathOf(type)) sendTo(*path, false, false);
 }
 
 ValueMap ConfigGacha::putBack() {

@@ -41,9 +41,7 @@ public:
 
     // Stores the type and body, then sends the body to the type's path; a type above 7 is
     // only stored.
-    // False when nothing went out and no answer will come: no path for the type, or the
-    // earlier paying request still on its way.
-    bool sendApiGacha(ApiTypeGacha type, const engine::ValueMap& params);
+    void sendApiGacha(ApiTypeGacha type, const engine::ValueMap& params);
     engine::ValueMap putBack() override;
     void setup(const engine::ValueMap& reply) override;
     // A draw or exchange answered with status 0 but without "result" is a failed reply.

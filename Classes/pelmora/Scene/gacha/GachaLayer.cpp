@@ -563,14 +563,7 @@ void GachaLayer::onCellDraw(const ValueMap& record, int type, CellEnable enable,
     _drawingCellId = cell;
     if (_drawingCell) _drawingCell(false);
     _isGachaRequesting = true;
-    if (!gacha->sendApiGacha(static_cast<ConfigGacha::ApiTypeGacha>(type), record)) {
-        // Nothing went out and no answer will come: the cell and the screen may draw again.
-        engine::log(engine::LogLevel::Warn, "GachaLayer: the draw could not be sent");
-        _isGachaRequesting = false;
-        if (_drawingCell) _drawingCell(true);
-        _drawingCell = nullptr;
-        _drawingCellId = nullptr;
-    }
+    gacha->sendApiGacha(static_cast<ConfigGacha::ApiTypeGacha>(type), record);
 }
 
 // --- tabs, buttons and lists ---
@@ -796,8 +789,6 @@ void GachaLayer::createTabTableView(int mode) {
         }
         distance = _focusScrollDistance;
     }
-    // Also after a saved position: a friend cell's distance left over would scroll the next
-    // list built to a wrong place.
     _focusScrollDistance = 0;
     tab.tableView->setContentOffset(engine::Vec2(top.x, top.y + distance));
 }
@@ -1187,7 +1178,7 @@ void GachaLayer::setupTabBanner(int mode) {
         setNodeVisible("banner_tab_bar", true);
     }
     if ((mode == 0 || mode == 3) && _gachaBanner.bannerId != 0) {
-        if (mode == 0) setNodeVisible("btn_banner_dummy", false);
+        setNodeVisible("btn_banner_dummy", false);
         gachascreen::showListBanner(*_bannerLoader, *this, _gachaBanner);
     } else {
         setNodeVisible("node_banner", false);

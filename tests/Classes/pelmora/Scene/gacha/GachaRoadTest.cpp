@@ -35,7 +35,6 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
-#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
@@ -80,7 +79,6 @@
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
-#include "Classes/zelklib/network/PayingSend.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -92,7 +90,6 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
-#include "tests/support/HeldReply.h"
 #include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/SceneRecorder.h"
@@ -243,29 +240,6 @@ TEST_F(GachaRoadTest, ADrawOfAnotherCellWhileOneIsOutIsNotSentAndGivesItsButtons
     ASSERT_TRUE(reach(SCENE_GACHA_ANIM));
     EXPECT_EQ(count(kDraw), 1);
     EXPECT_EQ(ConfigGacha::getInstance()->getReturnGachaId(), 1102);
-}
-
-// A draw tapped while the gacha's earlier paying request is still on its way cannot go out:
-// its cell gets its buttons back, the request on its way keeps its kind, and once it is
-// answered a draw goes out as usual.
-TEST_F(GachaRoadTest, ADrawThatCannotBeSentGivesTheScreenBackItsDraws) {
-    GachaLayer* top = openTop();
-    ASSERT_NE(top, nullptr);
-    fixture::HeldReply held(R"({"status":0,"result":{}})");
-    server->setHandler(reqpath::Paying::objectExchange, held.handler());
-    ConfigGacha* gacha = ConfigGacha::getInstance();
-    gacha->setDelegate(nullptr);
-    ASSERT_TRUE(gacha->sendApiGacha(ConfigGacha::API_TYPE_OBJECT_EXCHANGE, engine::ValueMap{}));
-    top->onCellDraw(drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
-    EXPECT_EQ(enables, (std::vector<bool>{false, true}));
-    EXPECT_EQ(gacha->getApiType(), ConfigGacha::API_TYPE_OBJECT_EXCHANGE);
-    gacha->setDelegate(nullptr);
-    held.release();
-    ASSERT_TRUE(pumpUntil([&] { return !PayingSend::isInFlight(gacha) && idle(); }, 5s));
-    EXPECT_EQ(count(kDraw), 0);
-    top->onCellDraw(drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
-    ASSERT_TRUE(reach(SCENE_GACHA_ANIM));
-    EXPECT_EQ(count(kDraw), 1);
 }
 
 // Every pickup-custom prince of the prince list is loaded once, unseen, for his face anchor

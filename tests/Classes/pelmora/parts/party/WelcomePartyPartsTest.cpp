@@ -243,7 +243,6 @@ TEST_F(WelcomePartyPartsTest, ConfirmPartShowsItsButtonsAndAnswersOnce) {
         gone->setCallbackOnRight(off);
         gone->setCallbackOnCenter(off);
         gone->setCallbackOnLeft(off);
-        frames(2); // only the parent holds it now
         gone->btnEvent(gone->getObject(name), PartsBase::kTouchUpInside);
         frames(15);
     }
