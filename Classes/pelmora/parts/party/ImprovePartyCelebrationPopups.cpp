@@ -146,8 +146,6 @@ void PartyPopupConfirm::btnEvent(engine::Ref* sender, unsigned int event) {
     if (!button || (event != kTouchUpInside && event != kTouchUpOutside)) return;
     button->setEnabled(false);
     const std::string name = button->getName();
-    // A callback may take the part off its parent, which held the last other reference.
-    engine::RefPtr<PartyPopupConfirm> self(this);
     PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
     if (name == "btn_right") {
         sound->playSE("11001", false, 0.0f);

@@ -582,12 +582,7 @@ void RaffleTopLayer::keyBackClicked(engine::Event*) {
     // While an entry is on its way its popup stays: the answer closes it onto the completion.
     if (_backKeyBusy || _applying) return;
     _backKeyBusy = true;
-    if (_process && _process->handleBackKey()) {
-        // Taken while the run goes on (the share's apply animation): no end of the run would
-        // give the key back for the completion that follows.
-        if (_process && _process->isRunning()) _backKeyBusy = false;
-        return;
-    }
+    if (_process && _process->handleBackKey()) return;
     if (PelmoraPopupBase* common = getCurrentPopup()) {
         // A popup whose close has already completed calls no further close callback: the busy
         // flag would stay set and the back key dead, so the key is only dropped.

@@ -229,23 +229,6 @@ TEST_F(WelcomePartyPartsTest, ConfirmPartShowsItsButtonsAndAnswersOnce) {
     part->btnEvent(part->getObject("btn_left"),
                    PartsBase::kTouchUpInside); // no callback: sound and close only
     frames(15);
-
-    // An owner that takes the part off at once, its parent holding the last reference: the
-    // part lives to the end of its own press.
-    for (const char* name : {"btn_right", "btn_center", "btn_left"}) {
-        SCOPED_TRACE(name);
-        auto* gone =
-            dynamic_cast<PartyPopupConfirm*>(PartsBase::loadUI("ccbi/parts/party/PartyPopupConfirm"));
-        ASSERT_NE(gone, nullptr);
-        addToScene(gone);
-        gone->setDispData("Sure?", 2);
-        const auto off = [](PartyPopupConfirm* shown) { shown->removeFromParent(); };
-        gone->setCallbackOnRight(off);
-        gone->setCallbackOnCenter(off);
-        gone->setCallbackOnLeft(off);
-        gone->btnEvent(gone->getObject(name), PartsBase::kTouchUpInside);
-        frames(15);
-    }
 }
 
 } // namespace

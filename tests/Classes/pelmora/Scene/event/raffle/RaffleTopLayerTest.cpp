@@ -13,11 +13,8 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
-#include "Classes/pelmora/data/event/MDefaultTweetMessageDao.h"
 #include "Classes/pelmora/data/event/TUserRafflePrizeStatusDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
-#include "Classes/pelmora/parts/event/RaffleEventTweetProcess.h"
-#include "Classes/pelmora/parts/event/raffle/EventRaffleTweetPopup.h"
 #include "Classes/pelmora/parts/event/raffle/RaffleParts.h"
 #include "Classes/pelmora/parts/event/raffle/RafflePopups.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -205,57 +202,6 @@ TEST_F(RaffleTopLayerTest, TheBackKeyWaitsForTheEntrysAnswer) {
     EXPECT_EQ(sent("raffle/top/apply"), 1);
     EXPECT_NE(layer->getChildByName("comp-double-popup"), nullptr) << "the answer is shown";
     EXPECT_FALSE(layer->isBackKeyBusy());
-}
-
-// The back key taken by the share popup while its apply animation runs leaves the key alive:
-// on the completion that follows it closes the popup with success.
-TEST_F(RaffleTopLayerTest, TheBackKeyDuringTheSharesAnimationStillClosesTheCompletion) {
-    std::string linked = topReply("[]");
-    linked.replace(linked.find(R"("twitterLoggedIn":false)"), 23, R"("twitterLoggedIn":true)");
-    server->setReply("raffle/top/enter", linked);
-    server->setReply(
-        "raffle/top/apply",
-        R"({"status":0,"result":{"accountId":"100001","raffleBoxPartId":"7","raffleBoxPartStatus":0}})");
-    server->setReply("raffle/top/doubleChance", R"({"status":0,"result":{"raffleBoxPartId":"7"}})");
-    MDefaultTweetMessage message;
-    message.defaultMessageId = 1;
-    message.message = "Join the raffle!";
-    MDefaultTweetMessageDao::updateEntity(message);
-    RaffleTopLayer* layer = open();
-    ASSERT_NE(layer, nullptr);
-    auto* button = dynamic_cast<RaffleApplyButton*>(named("ccb_btn_apply"));
-    ASSERT_NE(button, nullptr);
-    button->onClickedApplyButton(nullptr, 32);
-    frames(15);
-    auto* apply = dynamic_cast<RaffleApplyPopup*>(layer->getChildByName("apply-popup"));
-    ASSERT_NE(apply, nullptr);
-    apply->onClickedApplyButton(nullptr, 32);
-    frames(30);
-    settle(30);
-    auto* offer = dynamic_cast<RaffleApplyCompDoublePopup*>(layer->getChildByName("comp-double-popup"));
-    ASSERT_NE(offer, nullptr);
-    offer->onClickedApplyButton(nullptr, 32);
-    settle(30);
-    auto* share =
-        dynamic_cast<EventRaffleTweetPopup*>(layer->getChildByName(RaffleEventTweetProcess::kTweetPopup));
-    ASSERT_NE(share, nullptr);
-    ASSERT_TRUE(share->isOpen());
-    share->onClickedOkButton(nullptr, 32);
-    ASSERT_TRUE(share->isApplyClosing());
-    layer->keyBackClicked(nullptr); // taken by the share, nothing else
-    EXPECT_EQ(sent("raffle/top/doubleChance"), 0);
-    frames(40);
-    settle(30);
-    EXPECT_EQ(sent("raffle/top/doubleChance"), 1);
-    auto* done =
-        dynamic_cast<PelmoraPopupBase*>(layer->getChildByName(RaffleEventTweetProcess::kCompletedPopup));
-    ASSERT_NE(done, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return done->isOpen(); }, 3s));
-    layer->keyBackClicked(nullptr);
-    EXPECT_FALSE(done->isOpen()) << "closed by the key";
-    frames(20);
-    EXPECT_FALSE(layer->isBackKeyBusy());
-    EXPECT_EQ(currentType(), SCENE_RAFFLE_TOP);
 }
 
 // The back key while a common popup closes: it only waits for that close and leaves the
