@@ -113,6 +113,27 @@ TEST_F(EventRewardLayerTest, ALongListWithoutThePlaceForItsScrollBarScrollsWitho
     EXPECT_TRUE(screen->getNodeVisible("scroll_reward"));
 }
 
+// The back key closes an open popup and nothing more; then it leaves for the event's top
+// once the caption has gone, once however often it is pressed.
+TEST_F(EventRewardLayerTest, TheBackKeyClosesAnOpenPopupFirstThenLeavesForTheEventTop) {
+    server->setReply(EventRewardLayer::kApiPath, R"({"status":0,"result":{"rewardList":[]}})");
+    screen = openScreen<EventRewardLayer>(EventRewardLayer::kLayout);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return screen->getNodeVisible("node_top"); }, 10s));
+    screen->viewSingleButtonPopup("note", "OK", nullptr, "");
+    ASSERT_TRUE(
+        pumpUntil([&] { return screen->getCurrentPopup() && screen->getCurrentPopup()->isOpen(); }, 3s));
+    screen->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !screen->getCurrentPopup(); }, 3s));
+    frames(5);
+    EXPECT_TRUE(manager->types.empty()) << "only the popup went";
+    screen->keyBackClicked(nullptr);
+    screen->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
+    frames(30);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_EVENT_TOP});
+}
+
 // A layer made without its layout has no lists to open: its tabs do nothing.
 TEST_F(EventRewardLayerTest, ATabOfALayerWithoutItsViewsDoesNothing) {
     engine::RefPtr<EventRewardLayer> bare(EventRewardLayer::create());
