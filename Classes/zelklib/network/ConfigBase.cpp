@@ -316,6 +316,10 @@ void ConfigBase::resend() {
     m_resending = false;
 }
 
+bool ConfigBase::isWaitingToResend() const {
+    return scheduler()->isScheduled(schedule_selector(ConfigBase::checkRetryRequest), this);
+}
+
 void ConfigBase::checkRetryRequest(float) {
     scheduler()->unschedule(schedule_selector(ConfigBase::checkRetryRequest), this);
     if (m_sender) resend();

@@ -61,6 +61,8 @@ public:
     virtual bool getLoginAble();
 
     void setRetryFlg(bool retry) { m_retryFlg = retry; }
+    // A send the request queue refused for now, waiting to go out again.
+    bool isWaitingToResend() const;
     bool isChangeDate() const { return m_changeDate; }
     const std::string& getApiPath() const { return m_apiPath; }
     INetworkManager* getDelegate() const { return m_delegate; }

@@ -431,7 +431,10 @@ void PlayerInfoLayer::updateAccountData(int index, const std::string& text) {
 }
 
 bool PlayerInfoLayer::isProfileOnItsWay() const {
-    return _profileRequest && HttpRequestCommon::getInstance()->isQueued(_profileRequest.get());
+    // A send refused while another call held the line waits outside the queue; an edit made
+    // then would overwrite the waiting one's kind and text.
+    return _profileRequest && (HttpRequestCommon::getInstance()->isQueued(_profileRequest.get()) ||
+                               _profileRequest->isWaitingToResend());
 }
 
 // ---- the birthday

@@ -247,6 +247,30 @@ TEST_F(PlayerInfoLayerTest, WhileAnEditIsOnItsWayNoOtherEditOpens) {
         << "free again after the reply";
 }
 
+TEST_F(PlayerInfoLayerTest, AnEditWaitingForTheLineToFreeHoldsTheNextOneBack) {
+    PlayerInfoLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    // Another call holds the line, so the name's send is refused and waits to go out again.
+    fixture::HeldReply busy(R"({"status":0,"result":{}})");
+    server->setHandler("test/busy", busy.handler());
+    engine::RefPtr<ConfigProfile> blocker(new ConfigProfile());
+    blocker->release();
+    blocker->sendTo("test/busy");
+    ASSERT_TRUE(pumpUntil([&] { return count("test/busy") == 1; }, 10s));
+    const std::string kana = "\xE3\x83\x8A\xE3\x82\xAA";
+    server->setReply(ConfigProfile::API_NICKNAME, R"({"status":0,"result":{"nickname":"\u30ca\u30aa"}})");
+    enterName(layer, kana);
+    ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName(PlayerInfoLayer::kEditPopupName); }, 10s));
+    frames(3);
+    ASSERT_EQ(count(ConfigProfile::API_NICKNAME), 0) << "the line is still held";
+    layer->openPopup(2);
+    EXPECT_EQ(layer->getChildByName(PlayerInfoLayer::kEditPopupName), nullptr);
+    busy.release();
+    ASSERT_TRUE(pumpUntil([&] { return layer->getItemValue(0) == kana; }, 10s));
+    EXPECT_EQ(count(ConfigProfile::API_NICKNAME), 1);
+    EXPECT_EQ(count(ConfigProfile::API_PROFILE_MESSAGE), 0);
+}
+
 TEST_F(PlayerInfoLayerTest, TheBirthdayIsCheckedConfirmedAndSentAsMonthAndDay) {
     PlayerInfoLayer* layer = open();
     ASSERT_NE(layer, nullptr);
