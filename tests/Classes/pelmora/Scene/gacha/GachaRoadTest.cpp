@@ -1337,6 +1337,51 @@ TEST_F(GachaRoadTest, TheOkButtonLeadsOnByTheSceneTheDrawCameFrom) {
     ConfigGacha::getInstance()->setGachaAnimMode(ConfigGacha::GACHA_ANIM_MODE_NONE);
 }
 
+// An exchange's results (the point exchange, gacha mode 4 back to the exchange) show as one row
+// of the first result's kind times the results; the mode goes back to the plain gacha.
+TEST_F(GachaRoadTest, AnExchangesResultsShowAsOneRowOfTheFirstKind) {
+    ASSERT_NE(openTop(), nullptr);
+    auto results = [](const char* key, long long id, int n) {
+        engine::ValueVector out;
+        for (int i = 0; i < n; ++i) {
+            engine::ValueMap m;
+            m[key] = engine::Value(id);
+            m["num"] = engine::Value(3);
+            out.push_back(engine::Value(m));
+        }
+        return out;
+    };
+    const struct {
+        const char* what;
+        engine::ValueVector results;
+        unsigned type;
+        long long id;
+        int count, resultCount;
+    } cases[] = {
+        {"a prince", results("cardId", 20003, 2), 1, 20003, 0, 2},
+        {"a style", results("princeStyleId", 7, 1), 15, 7, 0, 1},
+        {"a clothes group", results("hideoutClothesGroupId", 9, 3), 26, 9, 0, 3},
+        {"an item", results("itemId", 5, 4), 2, 5, 3, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConfigGacha::getInstance()->setGachaMode(static_cast<ConfigGacha::GachaMode>(4));
+        ConfigGacha::getInstance()->getResultList() = c.results;
+        auto* parameter = new GachaResultLayerParameter();
+        parameter->returnSceneType = SCENE_GACHA_EXCHANGE;
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_RESULT, parameter));
+        GachaResultLayer* result = arrive<GachaResultLayer>(SCENE_GACHA_RESULT);
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->getCellCount(), 1u);
+        const RingExchangeMultiDto& row = result->getRingExchangeMultiDto();
+        EXPECT_EQ(row.objectType, c.type);
+        EXPECT_EQ(row.objectId, c.id);
+        EXPECT_EQ(row.countPerResult, c.count);
+        EXPECT_EQ(row.resultCount, c.resultCount);
+        EXPECT_EQ(static_cast<int>(ConfigGacha::getInstance()->getGachaMode()), 0);
+    }
+}
+
 // A new prince with a meeting story: a moment after the list shows, the story popup, and after
 // its OK the popup of the hideout voices he opened; the back key on the story popup ends both.
 TEST_F(GachaRoadTest, TheNewStoryPopupComesFirstThenTheVoicePopupUnlessTheBackKeyEndsThem) {
