@@ -827,26 +827,42 @@ TEST_F(ScenarioStageTest, AUnitWithoutLinesIsAskedForAgainOrLeftForTheTitle) {
     EXPECT_EQ(loaded, 0);
 }
 
-TEST_F(ScenarioStageTest, ATutorialStoryHasTheTutorialsSkipAndEndsOnItsProgressPopup) {
-    startRoad();
-    TAccount account = TAccountDao::selectById(100001);
-    account.registerStatus = 0;
-    TAccountDao::updateEntity(account);
-    MStoryText first;
-    first.unitId = 900001;
-    first.seqNo = 1;
-    first.textString = "t1";
-    MStoryText second = first;
-    second.seqNo = 2;
-    second.textString = "t2";
-    ConfigTutorialInfo* tutorial = ConfigTutorialInfo::getInstance();
-    tutorial->setStepMessageUnits(ScenarioLayer::kTutorialProgressStep, {{second, first}});
-    tutorial->setNextTutorialIndex(ScenarioLayer::kTutorialProgressStep);
-    tutorial->setNextTutorialSceneData();
-    app->changeSceneExec(
-        SceneBuildInfo(SCENE_SCENARIO_PLAY_TOP, new ScenarioLayerParameter(0, SCENE_TOP_PAGE, kStory, 0)));
-    ASSERT_TRUE(pumpUntil([&] { return reader() && presented("t1"); }, 20s));
-    ScenarioLayer* r = reader();
+// The story of the first-run tutorial's progress step, opened on its first line "t1".
+class ScenarioTutorialStoryTest : public ScenarioStageTest {
+protected:
+    ScenarioLayer* openTutorialStory() {
+        startRoad();
+        TAccount account = TAccountDao::selectById(100001);
+        account.registerStatus = 0;
+        TAccountDao::updateEntity(account);
+        MStoryText first;
+        first.unitId = 900001;
+        first.seqNo = 1;
+        first.textString = "t1";
+        MStoryText second = first;
+        second.seqNo = 2;
+        second.textString = "t2";
+        tutorial = ConfigTutorialInfo::getInstance();
+        tutorial->setStepMessageUnits(ScenarioLayer::kTutorialProgressStep, {{second, first}});
+        tutorial->setNextTutorialIndex(ScenarioLayer::kTutorialProgressStep);
+        tutorial->setNextTutorialSceneData();
+        app->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_PLAY_TOP,
+                                            new ScenarioLayerParameter(0, SCENE_TOP_PAGE, kStory, 0)));
+        if (!pumpUntil([&] { return reader() && presented("t1"); }, 20s)) return nullptr;
+        return reader();
+    }
+    int messages(ScenarioLayer* r) const {
+        int n = 0;
+        for (engine::Node* child : r->getChildren())
+            n += dynamic_cast<TutorialMessageParts*>(child) ? 1 : 0;
+        return n;
+    }
+    ConfigTutorialInfo* tutorial = nullptr;
+};
+
+TEST_F(ScenarioTutorialStoryTest, ATutorialStoryHasTheTutorialsSkipAndEndsOnItsProgressPopup) {
+    ScenarioLayer* r = openTutorialStory();
+    ASSERT_NE(r, nullptr);
     const float width = engine::Director::getInstance()->getWinSize().width;
     EXPECT_FALSE(r->getNodeVisible("_skipButtonNode"));
     EXPECT_NEAR(r->getObject("_undisplayButtonNode")->getPositionX(), 0.412f * width, 0.01f);
@@ -886,17 +902,27 @@ TEST_F(ScenarioStageTest, ATutorialStoryHasTheTutorialsSkipAndEndsOnItsProgressP
     frames(20);
     r->keyBackClicked(nullptr); // as its button
     r->keyBackClicked(nullptr); // once more while it closes
-    auto messages = [&] {
-        int n = 0;
-        for (engine::Node* child : r->getChildren())
-            n += dynamic_cast<TutorialMessageParts*>(child) ? 1 : 0;
-        return n;
-    };
-    ASSERT_TRUE(pumpUntil([&] { return messages() > 0; }, 5s)) << "the tutorial's messages over the reader";
-    EXPECT_EQ(messages(), 1);
+    ASSERT_TRUE(pumpUntil([&] { return messages(r) > 0; }, 5s)) << "the tutorial's messages over the reader";
+    EXPECT_EQ(messages(r), 1);
     EXPECT_EQ(tutorial->getTutorialIndex(), ScenarioLayer::kTutorialProgressStep + 2)
         << "the tutorial moved on to its next scene data";
     EXPECT_EQ(count("quest/story/finish"), 0) << "a tutorial story reports nothing";
+}
+
+// A progress popup that cannot open (another popup stands open) would leave the tutorial with
+// nothing to move it on: it goes on without it, and the other popup keeps its place.
+TEST_F(ScenarioTutorialStoryTest, AProgressPopupThatCannotOpenStillMovesTheTutorialOn) {
+    ScenarioLayer* r = openTutorialStory();
+    ASSERT_NE(r, nullptr);
+    r->viewSingleButtonPopup("note", "OK", nullptr, "other");
+    ASSERT_TRUE(pumpUntil([&] { return r->getCurrentPopup() && r->getCurrentPopup()->isOpen(); }, 5s));
+    PelmoraPopupBase* other = r->getCurrentPopup();
+    const int z = other->getLocalZOrder();
+    r->openPopupPrinceStoryProgress();
+    EXPECT_EQ(r->getCurrentPopup(), other);
+    EXPECT_EQ(other->getLocalZOrder(), z);
+    ASSERT_TRUE(pumpUntil([&] { return messages(r) > 0; }, 5s));
+    EXPECT_EQ(tutorial->getTutorialIndex(), ScenarioLayer::kTutorialProgressStep + 2);
 }
 
 } // namespace
