@@ -191,7 +191,8 @@ void QuestBattleController::unregisterEventListeners() {
     // The layer base lets go of its touch and key listeners first: removed by target alone, they
     // would be released while the base still held them and removed them again from its destructor.
     removeListeners();
-    if (engine::EventDispatcher* dispatcher = getEventDispatcher()) dispatcher->removeEventListenersForTarget(this);
+    if (engine::EventDispatcher* dispatcher = getEventDispatcher())
+        dispatcher->removeEventListenersForTarget(this);
     _viewEventListeners.clear();
 }
 
