@@ -207,6 +207,9 @@ void TutorialMessageParts::initializeParts(int positionType) {
     setWindowVisible(false);
     ScheduleUtil::scheduleOne(this, 0.f, kEmptyUnitKey, [this](float) {
         engine::RefPtr<TutorialMessageParts> keep(this);
+        // An arrow made since is not read until its target is tapped: read at once, it would
+        // take the arrow away before the player saw it.
+        if (getChildByTag(kArrowTag)) return;
         if (_onMessageFinish && _callbackEnable) _onMessageFinish(this);
     });
 }
