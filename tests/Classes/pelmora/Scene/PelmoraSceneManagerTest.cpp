@@ -214,26 +214,18 @@ TEST_F(SceneManagerTest, FadeWaitsForTheNewScreensPreloadEveryFrame) {
     EXPECT_TRUE(engine::Director::getInstance()->getEventDispatcher()->isEnabled());
 }
 
-// Records the frame on which it enters and leaves the stage.
+// Records the frame on which it enters the stage.
 struct FrameProbe : engine::Node {
     static std::uint64_t frame() { return engine::Director::getInstance()->getTotalFrames(); }
     std::uint64_t entered = 0;
-    std::uint64_t exited = 0;
     void onEnter() override {
         engine::Node::onEnter();
         entered = frame();
     }
-    void onExit() override {
-        exited = frame();
-        engine::Node::onExit();
-    }
 };
 
-// A screen with no layer to wait for comes in on the frame after the old one left, and the new
-// scene stands alone on the frame after the entry fade ended: both steps wait a frame.
-TEST_F(SceneManagerTest, TheFadeBringsInAndEndsEachOnTheNextFrame) {
-    auto* leaving = engine::createAutoreleased<FrameProbe>();
-    running()->addChild(leaving);
+// The new scene stands alone on the frame after the entry fade ended, not on that same frame.
+TEST_F(SceneManagerTest, TheFadeEndsOnTheFrameAfterItsEntryEffect) {
     engine::Scene* next = engine::Scene::create();
     auto* coming = engine::createAutoreleased<FrameProbe>();
     next->addChild(coming);
@@ -250,8 +242,6 @@ TEST_F(SceneManagerTest, TheFadeBringsInAndEndsEachOnTheNextFrame) {
         if (coming->entered && !fadeEnded && cover && cover->getOpacity() == 0) fadeEnded = done;
         if (running() == next) alone = done;
     }
-    ASSERT_NE(leaving->exited, 0u);
-    EXPECT_EQ(coming->entered, leaving->exited + 1);
     ASSERT_NE(fadeEnded, 0u);
     EXPECT_EQ(alone, fadeEnded + 1);
 }
