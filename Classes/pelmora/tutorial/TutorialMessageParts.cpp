@@ -207,9 +207,6 @@ void TutorialMessageParts::initializeParts(int positionType) {
     setWindowVisible(false);
     ScheduleUtil::scheduleOne(this, 0.f, kEmptyUnitKey, [this](float) {
         engine::RefPtr<TutorialMessageParts> keep(this);
-        // An arrow made since is not read until its target is tapped: read at once, it would
-        // take the arrow away before the player saw it.
-        if (getChildByTag(kArrowTag)) return;
         if (_onMessageFinish && _callbackEnable) _onMessageFinish(this);
     });
 }
@@ -454,6 +451,10 @@ void TutorialMessageParts::ccTouchEnded(engine::Touch* touch, engine::Event* eve
 
 engine::Vec2 TutorialMessageParts::shifted(const engine::Vec2& p) const {
     return engine::Vec2(p.x - getPositionX(), p.y - getPositionY());
+}
+
+void TutorialMessageParts::keepEmptyStepForArrow() {
+    unschedule(kEmptyUnitKey);
 }
 
 void TutorialMessageParts::initializeArrowMode() {

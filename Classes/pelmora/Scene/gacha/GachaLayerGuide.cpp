@@ -238,6 +238,9 @@ void GachaLayer::setGuideArrow(engine::Node* parent, const engine::Rect& rect, i
         return;
     }
     parts->initializeParts(0);
+    // A step without lines counts as read on the next frame, which would take the arrow away
+    // before the player saw it: the arrow stays until the lesson's next entry removes it.
+    parts->keepEmptyStepForArrow();
     parts->setTag(kLessonTag);
     parts->setWindowVisible(false);
     parent->addChild(parts, kGuideZOrder);
