@@ -139,10 +139,13 @@ void ConfigGacha::destroyInstance() {
     s_instance = nullptr;
 }
 
-void ConfigGacha::sendApiGacha(ApiTypeGacha type, const ValueMap& params) {
+bool ConfigGacha::sendApiGacha(ApiTypeGacha type, const ValueMap& params) {
     _apiType = type;
     _sendValue = params;
-    if (const std::string* path = pathOf(type)) sendTo(*path, false, false);
+    const std::string* path = pathOf(type);
+    if (!path) return false;
+    // A body refused as unfit still answers, through the error road in the next frame.
+    return sendTo(*path, false, false) || m_refusalPending;
 }
 
 ValueMap ConfigGacha::putBack() {
