@@ -25,6 +25,7 @@
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/zelklib/data/WholeNumber.h"
+#include "Classes/zelklib/network/PayingSend.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
@@ -140,6 +141,13 @@ void ConfigGacha::destroyInstance() {
 }
 
 bool ConfigGacha::sendApiGacha(ApiTypeGacha type, const ValueMap& params) {
+    // The paying request on its way keeps its type and body: its reply is read by them, and a
+    // retry sends them again.
+    if (PayingSend::isInFlight(this)) {
+        engine::log(engine::LogLevel::Warn,
+                    "ConfigGacha: a send while the paying one is on its way; refused");
+        return false;
+    }
     _apiType = type;
     _sendValue = params;
     const std::string* path = pathOf(type);

@@ -41,7 +41,8 @@ public:
 
     // Stores the type and body, then sends the body to the type's path; a type above 7 is
     // only stored. False when no answer will come (nothing sent: no path, or refused while
-    // the previous paying send is on its way), so the caller can undo its waiting state.
+    // the previous paying send is on its way, whose type and body stay), so the caller can
+    // undo its waiting state.
     bool sendApiGacha(ApiTypeGacha type, const engine::ValueMap& params);
     engine::ValueMap putBack() override;
     void setup(const engine::ValueMap& reply) override;

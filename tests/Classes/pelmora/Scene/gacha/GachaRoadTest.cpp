@@ -267,6 +267,11 @@ TEST_F(GachaRoadTest, ADrawThatCannotBeSentGivesItsButtonsBackAndTheNextDrawGoes
         top->onCellDraw(drawOf("1102"), c.type, recorder());
         EXPECT_EQ(enables, (std::vector<bool>{false, true}));
         EXPECT_FALSE(top->isGachaRequesting());
+        if (c.earlierSendOut) {
+            EXPECT_EQ(ConfigGacha::getInstance()->getApiType(), ConfigGacha::API_TYPE_OBJECT_EXCHANGE)
+                << "the request on its way keeps its kind, read by its reply and a retry";
+            EXPECT_EQ(ConfigGacha::getInstance()->getValueMapSendValue().count("objectExchangeId"), 1u);
+        }
         held->release();
         ASSERT_TRUE(pumpUntil([] { return !PayingSend::isInFlight(ConfigGacha::getInstance()); }, 5s));
         frames(5);
