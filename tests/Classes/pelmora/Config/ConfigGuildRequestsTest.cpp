@@ -18,6 +18,7 @@
 #include "Classes/pelmora/data/MFacilityDao.h"
 #include "Classes/pelmora/data/TConversationBookDao.h"
 #include "Classes/pelmora/data/TFacilityItemStatusDao.h"
+#include "Classes/pelmora/data/TGuildInviteAwaitingDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/guild/FacilityInvestHistoryDao.h"
 #include "Classes/pelmora/data/guild/FacilityVisitStatusDao.h"
@@ -29,6 +30,7 @@
 #include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
@@ -399,6 +401,68 @@ TEST(ConfigGuildRequestsTest, ATakenItemKeepsItsRewardsAndRestartsOnlyItsOwnCoun
         EXPECT_EQ(receive.rewardList.size(), c.rewards);
         EXPECT_EQ(stored(3), c.facility3);
         EXPECT_EQ(stored(4), -1) << "no other facility's row";
+    }
+}
+
+// Through the request layer, where a refusal reaches a request only by its reader and a
+// reply's code is the request's own: a refused entry answer still takes the entry out of both
+// boxes and adds nobody; the waiting row is written only for a reply whose status is 0.
+class ConfigGuildRepliesTest : public requestfixture::GameRequestTest {};
+
+TEST_F(ConfigGuildRepliesTest, ARefusedEntryAnswerStillLeavesBothBoxes) {
+    for (const std::string& path : {reqpath::Guild::entryAccept, reqpath::Guild::entryReject}) {
+        SCOPED_TRACE(path);
+        members({{1, 1}});
+        GuildBasis guild;
+        guild.memberCount = 1;
+        GuildBasisDao::getInstance()->update(guild);
+        const engine::ValueVector entry{
+            engine::Value(engine::ValueMap{{"guildEntryId", engine::Value("40")}})};
+        GuildEntryInboxDao::getInstance()->resetEntities(entry);
+        GuildEntryOutboxDao::getInstance()->resetEntities(entry);
+        server->setReply(path, R"({"status":10,"result":{"errorCode":10,"accountId":"77"}})");
+        engine::RefPtr<ConfigGuildEntryReply> answer(engine::createAutoreleased<ConfigGuildEntryReply>());
+        answer->guildEntryId = 40;
+        requestfixture::Listener heard;
+        answer->setDelegate(&heard);
+        ASSERT_TRUE(answer->sendTo(path, false, false));
+        waitIdle();
+        EXPECT_EQ(answer->getResultCode(), 10);
+        EXPECT_TRUE(GuildEntryInboxDao::getInstance()->findAll().empty());
+        EXPECT_TRUE(GuildEntryOutboxDao::getInstance()->findAll().empty());
+        EXPECT_FALSE(GuildMemberDao::getInstance()->containsAccountId(77));
+        EXPECT_EQ(GuildBasisDao::getInstance()->find().memberCount, 1);
+        EXPECT_EQ(heard.events, std::vector<std::string>{"end " + path}) << "the screen reads the status";
+        answer->setDelegate(nullptr);
+    }
+}
+
+TEST_F(ConfigGuildRepliesTest, TheWaitingRowIsWrittenOnlyForASuccess) {
+    const struct {
+        const char* reply;
+        bool written;
+    } cases[] = {
+        {R"({"status":0,"result":{}})", true},
+        {R"({"status":10,"result":{"errorCode":10}})", false},
+        {R"({"result":{}})", false},
+    };
+    const long long account = PlatformUtils::getAccountId<long long>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        TGuildInviteAwaitingDao::getInstance()->resetEntities(nullptr, false, false);
+        server->setReply(reqpath::Guild::inviteAwaiting, c.reply);
+        engine::RefPtr<ConfigGuildAwaiting> awaiting(engine::createAutoreleased<ConfigGuildAwaiting>());
+        awaiting->playingPolicy = 2;
+        awaiting->favoriteCardId = 5001;
+        ASSERT_TRUE(awaiting->sendTo(reqpath::Guild::inviteAwaiting, false, false));
+        waitIdle();
+        ASSERT_EQ(TGuildInviteAwaitingDao::isById(account), c.written);
+        if (c.written) {
+            const TGuildInviteAwaiting row = TGuildInviteAwaitingDao::selectById(account);
+            EXPECT_EQ(row.playingPolicy, 2);
+            EXPECT_EQ(row.favoriteCardId, 5001);
+            EXPECT_EQ(row.awaitingStatus, 0);
+        }
     }
 }
 
