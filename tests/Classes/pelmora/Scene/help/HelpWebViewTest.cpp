@@ -214,21 +214,30 @@ TEST_F(HelpWebViewTest, ADroppedChangeAfterBackLetsBackWorkAgain) {
     }
 }
 
-// No terms address: nothing can be sent and no answer will come, so the failed request's
-// popup shows at once, and its button goes back.
-TEST_F(HelpWebViewTest, TermsThatCannotBeAskedForShowTheFailureAndGoBack) {
-    recordScreen(SCENE_OTHERS_MENU);
-    ConfigTerms::setAddresses(server->baseUrl() + "terms/version.json", "");
-    ConfigHelp* help = ConfigHelp::getInstance();
-    help->setHelpConfig("1-15-6", SCENE_OTHERS_MENU);
-    HelpWebView* view = open<HelpWebView>(SCENE_HELP_WEB);
-    ASSERT_NE(view, nullptr);
-    ASSERT_NE(view->getCurrentPopup(), nullptr);
-    EXPECT_EQ(view->getCurrentPopup()->getButtonLabels(),
-              std::vector<std::string>{CCINIParserManager::getInstance()->getCNLang("10544")});
-    EXPECT_EQ(termsAsked(), 0);
-    view->getCurrentPopup()->pressButton(0);
-    EXPECT_TRUE(reach(SCENE_OTHERS_MENU));
+// Terms that cannot come: no address (nothing is sent, no answer will come) or a request the
+// server fails; the failed request's popup shows, and its button goes back.
+TEST_F(HelpWebViewTest, TermsThatCannotComeShowTheFailureAndGoBack) {
+    for (bool address : {false, true}) {
+        SCOPED_TRACE(address ? "the server fails" : "no address");
+        recordScreen(SCENE_OTHERS_MENU);
+        server->clearRequests();
+        ConfigTerms::setAddresses(server->baseUrl() + "terms/version.json",
+                                  address ? server->baseUrl() + "terms/content.json" : "");
+        fixture::Fault failed;
+        failed.httpStatus = 500;
+        server->setFault("/terms/content.json", failed);
+        ConfigHelp* help = ConfigHelp::getInstance();
+        help->setHelpConfig("1-15-6", SCENE_OTHERS_MENU);
+        HelpWebView* view = open<HelpWebView>(SCENE_HELP_WEB);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return view->getCurrentPopup() != nullptr; }, 5s));
+        EXPECT_EQ(view->getCurrentPopup()->getButtonLabels(),
+                  std::vector<std::string>{CCINIParserManager::getInstance()->getCNLang("10544")});
+        EXPECT_EQ(termsAsked(), address ? 1 : 0);
+        frames(10);
+        view->getCurrentPopup()->pressButton(0);
+        EXPECT_TRUE(reach(SCENE_OTHERS_MENU));
+    }
 }
 
 TEST_F(HelpWebViewTest, ThePolicyPageIsCentredBelowTheCaption) {
