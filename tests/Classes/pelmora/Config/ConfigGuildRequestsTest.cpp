@@ -27,6 +27,7 @@
 #include "Classes/pelmora/data/guild/GuildChatDao.h"
 #include "Classes/pelmora/data/guild/GuildEntryInboxDao.h"
 #include "Classes/pelmora/data/guild/GuildEntryOutboxDao.h"
+#include "Classes/pelmora/data/guild/GuildInvitationInboxDao.h"
 #include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -208,6 +209,38 @@ TEST(ConfigGuildRequestsTest, AnEntryAnswerWithItsMemberAddsOne) {
         EXPECT_TRUE(GuildEntryInboxDao::getInstance()->findAll().empty());
         EXPECT_EQ(GuildMemberDao::getInstance()->containsAccountId(77), c.added);
         EXPECT_EQ(GuildBasisDao::getInstance()->find().memberCount, c.added ? 2 : 1);
+    }
+}
+
+// A search shows only its own reply: one that finds nothing leaves no guild or player of the
+// search before.
+TEST(ConfigGuildRequestsTest, ASearchThatFindsNothingLeavesAnEmptyList) {
+    const char* found = R"({"status":0,"result":{"searchResultList":[{"guildId":302},{"guildId":303}]}})";
+    const char* none = R"({"status":0,"result":{"searchResultList":[]}})";
+    ConfigGuildEntryCandidate guilds;
+    guilds.fromJSON(found);
+    ASSERT_EQ(guilds.guildList.size(), 2u);
+    guilds.fromJSON(none);
+    EXPECT_TRUE(guilds.guildList.empty());
+    ConfigGuildInvitationCandidate players;
+    players.fromJSON(R"({"status":0,"result":{"searchResultList":[{"accountId":"7"}]}})");
+    ASSERT_EQ(players.userList.size(), 1u);
+    players.fromJSON(none);
+    EXPECT_TRUE(players.userList.empty());
+}
+
+// An invitation answered or cancelled leaves both of the player's boxes, whichever holds it.
+TEST(ConfigGuildRequestsTest, AnAnsweredInvitationLeavesBothBoxes) {
+    const engine::ValueVector held{engine::Value(engine::ValueMap{{"guildInviteId", engine::Value("71")}})};
+    for (const char* reply : {R"({"status":0,"result":{}})", R"({"status":10,"result":{"errorCode":10}})"}) {
+        SCOPED_TRACE(reply);
+        GuildInvitationInboxDao::getInstance()->resetEntities(held);
+        GuildInvitationOutboxDao::getInstance()->resetEntities(held);
+        ConfigGuildInvitationReply answer;
+        answer.setGuildInviteId(71);
+        answer.fromJSON(reply);
+        EXPECT_TRUE(GuildInvitationInboxDao::getInstance()->findAll().empty());
+        EXPECT_TRUE(GuildInvitationOutboxDao::getInstance()->findAll().empty());
     }
 }
 
