@@ -9,6 +9,7 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include "Classes/zelklib/layer/LayoutMembers.h"
@@ -36,25 +37,6 @@ constexpr layoutmembers::Member kPopupMembers[] = {
     LAYOUT_MEMBER("titleLabel2", engine::Label),
 };
 const layoutmembers::Contract kPopupContract(UltimateSerialGotItemPopup::kSourcePath, kPopupMembers, false);
-
-// The member's node when it is of the member's kind; otherwise reported, and none. The member
-// is marked as given either way.
-template <class T>
-T* take(const layoutmembers::Contract& contract, const layoutmembers::Member* members,
-        const layoutmembers::Member& member, engine::Node* node, unsigned& offered) {
-    offered |= 1u << static_cast<unsigned>(&member - members);
-    if (contract.accepts(member, node)) return static_cast<T*>(node);
-    contract.report(member);
-    return nullptr;
-}
-
-template <std::size_t N>
-void reportLeftOut(const layoutmembers::Contract& contract, const layoutmembers::Member (&members)[N],
-                   unsigned offered) {
-    contract.reportMissing([&](const char* name) {
-        return (offered & (1u << static_cast<unsigned>(contract.find(name) - members))) != 0;
-    });
-}
 
 bool setImage(engine::Sprite* sprite, const std::string& path) {
     if (!sprite || path.empty()) return false;
@@ -102,16 +84,16 @@ bool UltimateSerialPopupItem::onAssignCCBMemberVariable(engine::Ref* target, con
     if (!member) return false;
     const std::string_view n = member->name;
     if (n == "_itemSprite")
-        _itemSprite = take<engine::Sprite>(kItemContract, kItemMembers, *member, node, _offered);
+        _itemSprite = memberbinding::takeListed<engine::Sprite>(kItemContract, *member, node, _offered);
     else if (n == "_attrSprite")
-        _attrSprite = take<engine::Sprite>(kItemContract, kItemMembers, *member, node, _offered);
+        _attrSprite = memberbinding::takeListed<engine::Sprite>(kItemContract, *member, node, _offered);
     else
-        _rarityStars = take<PrinceRarityStars>(kItemContract, kItemMembers, *member, node, _offered);
+        _rarityStars = memberbinding::takeListed<PrinceRarityStars>(kItemContract, *member, node, _offered);
     return true; // the name is ours; a wrong kind leaves the member empty
 }
 
 void UltimateSerialPopupItem::reportMissingMembers() const {
-    reportLeftOut(kItemContract, kItemMembers, _offered);
+    memberbinding::reportListedLeftOut(kItemContract, _offered);
 }
 
 void UltimateSerialPopupItem::show(int objectType, const ValueMap& master) {
@@ -177,19 +159,19 @@ bool UltimateSerialGotItemPopup::onAssignCCBMemberVariable(engine::Ref* target, 
     if (const layoutmembers::Member* member = target == this && name ? kPopupContract.find(name) : nullptr) {
         const std::string_view n = member->name;
         if (n == "_itemNames")
-            _itemNames = take<engine::Label>(kPopupContract, kPopupMembers, *member, node, _offered);
+            _itemNames = memberbinding::takeListed<engine::Label>(kPopupContract, *member, node, _offered);
         else if (n == "titleLabel2")
-            titleLabel2 = take<engine::Label>(kPopupContract, kPopupMembers, *member, node, _offered);
+            titleLabel2 = memberbinding::takeListed<engine::Label>(kPopupContract, *member, node, _offered);
         else
             _itemNode[n.back() - '1'] =
-                take<UltimateSerialPopupItem>(kPopupContract, kPopupMembers, *member, node, _offered);
+                memberbinding::takeListed<UltimateSerialPopupItem>(kPopupContract, *member, node, _offered);
         return true;
     }
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
 
 void UltimateSerialGotItemPopup::reportMissingMembers() const {
-    reportLeftOut(kPopupContract, kPopupMembers, _offered);
+    memberbinding::reportListedLeftOut(kPopupContract, _offered);
 }
 
 engine::SEL_CCControlHandler UltimateSerialGotItemPopup::onResolveCCBCCControlSelector(engine::Ref* target,
