@@ -1,20 +1,35 @@
 #pragma once
-// A memory piece of the support editor's grid: the memory-piece thumbnail read from the
-// support layout, with the support editor's status.
+// A memory piece of the support editor's grid, read from the support layout, drawn from its own
+// status.
 #include <cstdint>
 
-#include "Classes/CN/support/SupportThumbnailView.h"
-#include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
+#include "Classes/CN/support/SupportThumbnailItemBase.h"
 
 class TUserSupport;
 
-class SupportMemopiThumbnailViewItem : public MemopiThumbnailViewItem {
+class SupportMemopiThumbnailViewItem : public SupportThumbnailItemBase {
 public:
     static constexpr const char* kLayout = "ccbi/cn/scene/support/SupportMemopiThumbnailViewItem";
 
-    class Status : public MemopiThumbnailViewItem::Status {
+    // The marks (SupportThumbnailMarks), then the fields of this thumbnail only.
+    class Status : public SupportThumbnailMarks {
     public:
-        // The slot's empty cell, in the plain frame.
+        std::int64_t memoryPieceId = 0;
+        std::int64_t userMemoryPieceId = 0;
+        bool isMaxLimitBreak = false;
+        bool isRelation = false;
+        bool isEmpty = false;
+        int sortType = 0;
+        bool isStatusVisible = false;
+        int statusValue = 0;
+        bool isSetting = false;
+        bool hasSlotNo = false;
+        int slotNo = 0;
+        bool isSlotFlashing = false;
+        bool isNormalFrame = false;
+        bool isRarityVisible = true;
+
+        // The slot's empty cell.
         static Status createEmptyStatus(bool ignoredFlag, int sortType, int slotNo);
         // A piece the player no longer owns is the empty cell of the slot.
         static Status createDeckSelectStatus(std::int64_t userMemoryPieceId,
@@ -25,11 +40,17 @@ public:
     };
 
     static SupportMemopiThumbnailViewItem* create();
-    static ThumbnailViewItem* createFromFile(SupportThumbnailViewItemDelegate* delegate);
+    static SupportThumbnailViewItem* createFromFile(SupportThumbnailViewItemDelegate* delegate);
     const char* getTypeName() const override { return "SupportMemopiThumbnailViewItem"; }
 
-    // The event mark is looked up even without "node_effect".
-    void setMemopi(const MemopiThumbnailViewItem::Status& s);
-    // The memory-piece thumbnail's steps without its reset cell and support mark.
-    void setStatus(const MemopiThumbnailViewItem::Status& s) { fillStatus(*this, s, true); }
+    void setStatus(const Status& s);
+    void setMemopi(const Status& s);
+    void setMemopiStatus(const Status& s);
+    void setProfilekIcon(const Status& s);
+    void setFavoriteIcon(const Status& s);
+    void setSettingIcon(const Status& s);
+    void setRemoveReplaceIcon(const Status& s);
+    void setMessage(const Status& s);
+
+    Status status;
 };

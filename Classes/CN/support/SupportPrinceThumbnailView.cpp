@@ -5,9 +5,9 @@
 #include "Classes/pelmora/parts/common/TypedThumbnailViewImpl.h"
 
 template class TypedThumbnailView<SupportPrinceThumbnailView, SupportPrinceThumbnailViewItem,
-                                  SupportPrinceThumbnailViewDelegate>;
+                                  SupportPrinceThumbnailViewDelegate, SupportTypedThumbnailViewNames>;
 template class TypedThumbnailView<SupportMemopiThumbnailView, SupportMemopiThumbnailViewItem,
-                                  SupportMemopiThumbnailViewDelegate>;
+                                  SupportMemopiThumbnailViewDelegate, SupportTypedThumbnailViewNames>;
 
 SupportPrinceThumbnailViewDelegate* SupportPrinceThumbnailViewDelegate::create() {
     auto* d = new SupportPrinceThumbnailViewDelegate();

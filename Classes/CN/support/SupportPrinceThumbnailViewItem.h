@@ -1,19 +1,31 @@
 #pragma once
-// A prince of the support editor's grid: the prince thumbnail read from the support layout,
-// with the support editor's status.
+// A prince of the support editor's grid, read from the support layout, drawn from its own status.
 #include <cstdint>
 
-#include "Classes/CN/support/SupportThumbnailView.h"
-#include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
+#include "Classes/CN/support/SupportThumbnailItemBase.h"
 
 class TUserSupport;
 
-class SupportPrinceThumbnailViewItem : public PrinceThumbnailViewItem {
+class SupportPrinceThumbnailViewItem : public SupportThumbnailItemBase {
 public:
     static constexpr const char* kLayout = "ccbi/cn/scene/support/SupportPrinceThumbnailViewItem";
 
-    class Status : public PrinceThumbnailViewItem::Status {
+    // The marks (SupportThumbnailMarks), then the fields of this thumbnail only.
+    class Status : public SupportThumbnailMarks {
     public:
+        std::int64_t cardId = 0;
+        std::int64_t userCardId = 0;
+        bool isMaxLimitBreak = false;
+        bool isLove = false;
+        int dearnessLevel = 0;
+        bool isStyle = false;
+        int sortType = 0;
+        bool isStatusVisible = false;
+        int statusValue = 0;
+        int slotNo = 0;
+        bool isSlotFlashing = false;
+        bool isEmpty = false;
+
         // A candidate of the slot being edited: slotUserCardId shows the remove plate, the
         // selected one is marked and stays tappable; one over the cost limit is masked.
         static Status createDeckSelectStatus(std::int64_t userCardId, std::int64_t slotUserCardId,
@@ -24,19 +36,22 @@ public:
 
     static SupportPrinceThumbnailViewItem* create();
     // Null unless the layout's root is a support prince thumbnail.
-    static ThumbnailViewItem* createFromFile(SupportThumbnailViewItemDelegate* delegate);
+    static SupportThumbnailViewItem* createFromFile(SupportThumbnailViewItemDelegate* delegate);
     const char* getTypeName() const override { return "SupportPrinceThumbnailViewItem"; }
 
-    // The prince thumbnail's steps without its reset cell and support mark, with the setters
-    // below in place of its own.
-    void setStatus(const PrinceThumbnailViewItem::Status& s) { fillStatus(*this, s, true); }
-    // No before-evolution badge; the event mark is looked up even without "node_effect".
-    void setPrince(const PrinceThumbnailViewItem::Status& s);
+    void setStatus(const Status& s);
+    void setPrince(const Status& s);
     // The owned card's style goes to the face's background "img_bk"; a face without one (the
     // shipped face) takes it on its picture, or a dressed prince would show its base card.
-    void applyPrinceStyle(const PrinceThumbnailViewItem::Status& s);
+    void applyPrinceStyle(const Status& s);
     // A sort type past the table's (above 9) leaves the caption as it was.
-    void setPrinceStatus(const PrinceThumbnailViewItem::Status& s);
+    void setPrinceStatus(const Status& s);
+    void setProfilekIcon(const Status& s);
+    void setFavoriteIcon(const Status& s);
+    void setRemoveReplaceIcon(const Status& s);
+    void setMessage(const Status& s);
     // The slot badge sits on the item itself.
-    void setSlotNo(const PrinceThumbnailViewItem::Status& s);
+    void setSlotNo(const Status& s);
+
+    Status status;
 };

@@ -205,7 +205,7 @@ void SupportSelectAtOnceLayer::setUserSupportCardMemoryPiece(std::int64_t userMe
 
 void SupportSelectAtOnceLayer::callbackOnClick(SupportPrinceThumbnailViewItem* item) {
     if (!item) return;
-    const std::int64_t id = item->getStatus().userCardId;
+    const std::int64_t id = item->status.userCardId;
     if (id <= 0) return;
     playSound("11001");
     setDeckSelectState(DECK_SELECT_MEMBER_LIST, 0, id, 0);
@@ -218,7 +218,7 @@ void SupportSelectAtOnceLayer::callbackOnMemopiClick(SupportMemopiThumbnailViewI
         showMessage("请您先设置支援王子！", langText("10088"));
         return;
     }
-    const std::int64_t id = item->getStatus().userMemoryPieceId;
+    const std::int64_t id = item->status.userMemoryPieceId;
     if (id <= 0) return;
     playSound("11001");
     setDeckSelectState(DECK_SELECT_MEMBER_LIST, 0, 0, id);
@@ -230,9 +230,9 @@ void SupportSelectAtOnceLayer::callbackOnMemopiClick(SupportMemopiThumbnailViewI
 void SupportSelectAtOnceLayer::setUpPrinceView() {
     if (princeView) return;
     auto* d = SupportPrinceThumbnailViewDelegate::create();
-    d->itemCount = [this] { return cardContainer->getCardCount(); };
-    d->updateItem = [this](SupportPrinceThumbnailView*, SupportPrinceThumbnailViewItem* item, int column,
-                           int row) {
+    d->callbackGetItemCount = [this] { return cardContainer->getCardCount(); };
+    d->callbackUpdateItem = [this](SupportPrinceThumbnailView*, SupportPrinceThumbnailViewItem* item,
+                                   int column, int row) {
         if (!item) return;
         const int index = SupportPrinceThumbnailView::convertIndex(column, row);
         item->setName("thumb_" +
@@ -241,15 +241,16 @@ void SupportSelectAtOnceLayer::setUpPrinceView() {
             cardContainer->getUserCard(index).userCardId, 0, deckSelectUserCardId, editSupport,
             static_cast<int>(cardContainer->getCurrentSortType()), isDeckFrameSelected(), 0, false, true));
     };
-    d->onTap = [this](SupportPrinceThumbnailView*, SupportPrinceThumbnailViewItem* item, int, int) {
+    d->callbackOnTap = [this](SupportPrinceThumbnailView*, SupportPrinceThumbnailViewItem* item, int, int) {
         callbackOnClick(item);
         redraw();
     };
-    d->onLongTap = [this](SupportPrinceThumbnailView*, SupportPrinceThumbnailViewItem*, int column, int row) {
+    d->callbackOnLongTap = [this](SupportPrinceThumbnailView*, SupportPrinceThumbnailViewItem*, int column,
+                                  int row) {
         showPrinceSimpleDetailPopup(
             cardContainer->getUserCard(SupportPrinceThumbnailView::convertIndex(column, row)));
     };
-    d->isClickEventEnabled = [] { return true; };
+    d->callbackIsNeedClickEventNode = [] { return true; };
     princeView = SupportPrinceThumbnailView::create(getObject("scroll_node"), d);
     princeView->updateAllItems();
 }
@@ -257,9 +258,9 @@ void SupportSelectAtOnceLayer::setUpPrinceView() {
 void SupportSelectAtOnceLayer::setUpMemopiView() {
     if (memopiView) return;
     auto* d = SupportMemopiThumbnailViewDelegate::create();
-    d->itemCount = [this] { return static_cast<int>(memopiContainer->getViewIndexList().size()); };
-    d->updateItem = [this](SupportMemopiThumbnailView*, SupportMemopiThumbnailViewItem* item, int column,
-                           int row) {
+    d->callbackGetItemCount = [this] { return static_cast<int>(memopiContainer->getViewIndexList().size()); };
+    d->callbackUpdateItem = [this](SupportMemopiThumbnailView*, SupportMemopiThumbnailViewItem* item,
+                                   int column, int row) {
         if (!item) return;
         const int index = SupportMemopiThumbnailView::convertIndex(column, row);
         item->setName("thumb_m" + std::to_string(static_cast<long long>(
@@ -269,14 +270,15 @@ void SupportSelectAtOnceLayer::setUpMemopiView() {
             editSupport, static_cast<int>(memopiContainer->getCurrentSortType()), isDeckFrameSelected(), 0,
             true, true));
     };
-    d->onTap = [this](SupportMemopiThumbnailView*, SupportMemopiThumbnailViewItem* item, int, int) {
+    d->callbackOnTap = [this](SupportMemopiThumbnailView*, SupportMemopiThumbnailViewItem* item, int, int) {
         callbackOnMemopiClick(item);
         redraw();
     };
-    d->onLongTap = [this](SupportMemopiThumbnailView*, SupportMemopiThumbnailViewItem* item, int, int) {
-        if (item) showMemopiSimpleDetailPopup(item->getStatus().userMemoryPieceId);
+    d->callbackOnLongTap = [this](SupportMemopiThumbnailView*, SupportMemopiThumbnailViewItem* item, int,
+                                  int) {
+        if (item) showMemopiSimpleDetailPopup(item->status.userMemoryPieceId);
     };
-    d->isClickEventEnabled = [] { return true; };
+    d->callbackIsNeedClickEventNode = [] { return true; };
     memopiView = SupportMemopiThumbnailView::create(getObject("scroll_node"), d);
     memopiView->updateAllItems();
 }

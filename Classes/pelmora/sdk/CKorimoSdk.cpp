@@ -206,6 +206,8 @@ void CKorimoSdk::callback(const char* type, int code, const char* json) {
     CKorimoCallbackListener* l = pListener;
     auto is = [type](const char* name) { return std::strcmp(type, name) == 0; };
     const bool ok = code == kSuccessCode;
+    // The advert of an advert mission: what plays it and reports its end is left to this side,
+    // so its end comes back here to the one who asked (the mission screen's finishRewardAd).
     if (is(CALLBACKTYPE_RewardAd)) {
         RewardAdCallback done = std::move(rewardAdDone());
         rewardAdDone() = nullptr;
@@ -260,6 +262,9 @@ void CKorimoSdk::callback(const char* type, int code, const char* json) {
         engine::log(LogLevel::Debug, "CloseAccount callback");
         if (ok) l->onCloseAccount(json);
     }
+    // Mends lost purchases: an order paid before the app was killed is asked for at the next
+    // start ("QueryOrder"), or every order the SDK still holds when the journal is damaged
+    // ("HeldOrders"), so its stones are still granted.
     else if (is(CALLBACKTYPE_QueryOrder)) {
         l->onQueryOrder(code, json);
     }

@@ -319,8 +319,8 @@ void saveEncrypted(const char* fileName, const std::vector<unsigned char>& plain
     size_t cipherSize = 0;
     unsigned char* cipher =
         PlatformUtils::AES128Encode(plain.data(), plain.size(), USERID_CRYPT_KEY, iv, &cipherSize, 0);
-    // The old file stays on either failure; said aloud, since a key that was not kept is an
-    // account the next start cannot log in to.
+    // Mends a failure reported as success: a save that failed without a word passes a lost user
+    // key for a kept one, and the next start cannot log in to that account. The old file stays.
     if (!cipher) {
         engine::log(LogLevel::Error, "PlatformUtils: %s not saved: encryption failed", fileName);
         return;

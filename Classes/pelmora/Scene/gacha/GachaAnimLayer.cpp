@@ -245,7 +245,7 @@ void GachaAnimLayer::onEnter() {
             const MMemoryPiece& piece = MMemoryPieceDao::selectById(idOf(r, "memoryPieceId"));
             ++memories;
             if (piece.deckAssignType != 0) {
-                memoryRarity = std::max(memoryRarity, piece.rare);
+                memoryRarity = std::max<int>(memoryRarity, piece.rare);
                 if (_animResultList.size() > 1 || mode == 15 || mode == 16) wall = true;
             }
         }

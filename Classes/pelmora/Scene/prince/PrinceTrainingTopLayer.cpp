@@ -387,6 +387,7 @@ void PrinceTrainingTopLayer::setSceneParameter(PrinceTrainingTopLayerParameter* 
 
 void PrinceTrainingTopLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    if (m_rootNode) return; // read through the framework's own loaders: not this screen's road
     auto onMenu = [this](PelmoraSceneType type) {
         _nextSceneType = type;
         hideCaption();
@@ -1257,10 +1258,12 @@ void PrinceTrainingTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref
                                     [this] { showBeginnerLessonGuideItemGranted(); });
 }
 
-// The request's own ids are not emptied here: the entry reads the merge lists, which were emptied
-// when this merge went out, so no id is merged a second time; the request's copy is what a retry
-// of it sends.
+// The merge is done: its ids are not sent again.
 void PrinceTrainingTopLayer::cardMaterialReply(engine::Ref*) {
+    ConfigCardMaterial* merge = ConfigCardMaterial::getInstance();
+    std::vector<std::int64_t> ids = merge->getCardIds();
+    ids.clear();
+    merge->setCardIds(ids);
     setupDisp();
 }
 
@@ -1664,14 +1667,14 @@ void PrinceTrainingTopLayer::tutorialFinishError(engine::Ref*) {
     princeguides::removeSectionTutorial(this);
 }
 
-// The distribution state covers the whole screen (and refuses the back key) until its reply:
-// after a failure nothing else would take the cover off.
+// Mends a stranding: the distribution state covers the whole screen and refuses the back key
+// until its reply, so an error closed without a retry would leave the player no way out.
 void PrinceTrainingTopLayer::distributionError(engine::Ref*) {
     if (_state == STATE_LESSON_DISTRIBUTION) _state = STATE_IDLE;
 }
 
-// The held step still runs: no answer will come for it, and without it the lesson would stay
-// in its guide state with the back key refused.
+// Mends a stranding: no answer will come for the held step, and without it the lesson's last
+// line would stay over the screen with the back key refused.
 void PrinceTrainingTopLayer::lessonStepError(engine::Ref*) {
     princeguides::lessonStepAnswered(_afterLessonRecord);
 }

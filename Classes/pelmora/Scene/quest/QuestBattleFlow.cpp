@@ -518,12 +518,13 @@ void QuestBattle::playQuestStartCutIn() {
 }
 
 void QuestBattle::onGamePause() {
-    closeSkillConfirmPopup();
     if (_menuPopup || _optionPopup || _continueConfirmPopup || _shopCoinListPopup || _tipsPopup ||
         _retireConfirmPopup || _finishValidateErrorPopup || _finishMissingErrorPopup)
         return;
     if (getCurrentPopup()) return;
     if (!CanUseSysReturnBtn()) return;
+    // Before the battle pauses for its menu.
+    closeSkillConfirmPopup();
     executeCommand(COMMAND_MENU, nullptr);
 }
 

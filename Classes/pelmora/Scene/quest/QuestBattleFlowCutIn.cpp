@@ -146,10 +146,9 @@ bool QuestBattleFlowCutIn::showCutIn(int cutInId, CutInCallback callback, float)
         return true;
     }
     if (screenLayer()->getChildByTag(cutInId)) {
-        // Not shown twice, but the caller still hears its end: a queue step waiting on it
-        // would otherwise stand for good.
+        // Refused without an answer: a second ask is a repeat of the first's step (another
+        // no-move tap, the clear seen twice), which the first's end already runs once.
         engine::log(engine::LogLevel::Warn, "QuestBattle: cut-in %d is already showing", cutInId);
-        finish(0);
         return false;
     }
     switch (cutInId) {

@@ -69,10 +69,10 @@ void QuestBattleFlowRequest::finishRequestCommon(int apiType) {
 void QuestBattleFlowRequest::sendToBattleFinish() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->setDelegate(screenLayer());
-    // The points this battle earned, as a retire sends them: the point set here is also what
-    // the result sequence and the point count-up read (QuestResultSequenceManager,
-    // EventAnimLayer), and the total the server gave at the start would show the player the
-    // old total, or no point screen at all, instead of what the battle earned.
+    // Mends a plainly wrong result: the point set here goes out as "eventPoint" and is what the
+    // result sequence and the point count-up read as the points this battle earned
+    // (QuestResultSequenceManager, EventAnimLayer). The total the server gave at the start
+    // would report and show the old total as earned, or no point screen when it is 0.
     if (getConfig() && getConfig()->isRankingEventBattle()) {
         quest->setPoint(getConfig()->getRankingPoint());
         quest->setPointBase(getConfig()->getRankingPointBase());

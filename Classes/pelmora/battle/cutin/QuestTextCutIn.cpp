@@ -34,8 +34,8 @@ void QuestTextCutIn::buildViews() {
         _parts->setAnimCallback([](const char*) {});
     }
     addChild(_parts);
-    // A layout that plays no timeline never reports an end, and the battle would wait on this
-    // cut-in for good (automatic play gives no tap): the end comes on the next frame instead.
+    // Mends a stranding: a layout that plays no timeline never reports an end, and in automatic
+    // play no one taps, so the battle would wait on this cut-in for ever. It ends next frame.
     if (_look.endsAfterTimeline)
         DispUtils::PartsRunSequenceOrEnd(_parts, "",
                                          {.end = nullptr, .start = DispUtils::SequenceStart::kAnyRunning});

@@ -33,8 +33,8 @@ protected:
     };
     explicit QuestTextCutIn(const Look& look);
 
-    // Without its layout nothing would end it but a tap, which automatic play never gives: by default it
-    // ends on its own on the next frame.
+    // Mends a stranding: without its layout nothing is on screen to tap, and in automatic play no
+    // one taps, so the battle would wait for ever. By default it ends on its own next frame.
     virtual void endWithoutLayout() { finish(); }
     // After the fade: leaves and reports, once.
     virtual void leave();

@@ -21,6 +21,13 @@ enum class SkillDivisionType : int {
 // A card's rarity in stars, 1 to 7.
 using CardRarity = int;
 
+// A memory piece's rarity: its number of stars (3 to 5 in the tables).
+enum MemoryPieceRarityType : int {
+    MEMORY_PIECE_RARITY_3 = 3,
+    MEMORY_PIECE_RARITY_4 = 4,
+    MEMORY_PIECE_RARITY_5 = 5,
+};
+
 enum class CardAttr : int {
     Passion = 1,
     Cool = 2,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/zelklib/data/RecordSchema.h"
 
 class MMemoryPiece {
@@ -11,7 +12,7 @@ public:
     std::int64_t memoryPieceId = 0;
     std::string name;
     std::string detail;
-    int rare = 0;
+    MemoryPieceRarityType rare{};
     int cost = 0;
     int maxMemoryPieceLevel = 0;
     int baseExp = 0;

@@ -3,6 +3,7 @@
 #include "Classes/pelmora/constants/LookupConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPiece.h"
 
 MemopiFaceMini::MemopiFaceMini()
     : FaceMini({"img_bk", lookup::MemopiFaceMini::IMAGE_KINDS, "01818", "01819", 0.0f}) {}
@@ -37,4 +38,35 @@ void MemopiFaceMini::setMemopiImgColor(const engine::Color3B& colour) {
     for (const char* name : {"img_frame", "img_frame_base", "img_bk"})
         setNodeColor(name, colour);
     setRarityColor(colour);
+}
+
+void MemopiFaceMini::setStatusForSort(int sortType, const TUserMemoryPiece& p, int level, int maxLevel,
+                                      int count) {
+    switch (sortType) {
+    case 0:
+        setStatusToLevel(level, maxLevel, count);
+        break;
+    case 1:
+        setStatusToAttack(p.attackPoint, count);
+        break;
+    case 2:
+        setStatusToRecovery(p.recoveryPoint, count);
+        break;
+    case 3:
+        setStatusToHP(p.hp, count);
+        break;
+    case 4:
+        setStatusToCost(count);
+        break;
+    case 5:
+        setStatusToLimitBreak(p.limitBreakCount,
+                              MMemoryPieceDao::selectById(p.memoryPieceId).maxLimitBreakCount, count);
+        break;
+    case 6:
+    case 7:
+        setStatusToLevel(p.memoryPieceLevel, p.maxMemoryPieceLevel, count);
+        break;
+    default:
+        break; // the line stays as it was
+    }
 }

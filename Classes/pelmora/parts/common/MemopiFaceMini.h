@@ -7,6 +7,8 @@
 #include "Classes/pelmora/data/memopi/MMemoryPiece.h"
 #include "Classes/pelmora/parts/common/FaceMini.h"
 
+class TUserMemoryPiece;
+
 class MemopiFaceMini : public FaceMini {
 public:
     MemopiFaceMini();
@@ -17,6 +19,9 @@ public:
     void setMemopiImg(std::int64_t memoryPieceId, bool isMaxLimitBreak, bool isRelation, bool isNormalFrame,
                       bool isEmpty, bool showRarity);
     void setMemopiImgColor(const engine::Color3B& colour);
+    // The caption of a piece for a sort type: level (0, with the level given; 6 and 7 the
+    // piece's), attack, recovery, HP, cost, limit break (5); other types leave it as it was.
+    void setStatusForSort(int sortType, const TUserMemoryPiece& piece, int level, int maxLevel, int count);
 
     const MMemoryPiece& getMemoryPiece() const { return m_piece; }
 

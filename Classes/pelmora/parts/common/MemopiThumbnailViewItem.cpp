@@ -382,35 +382,8 @@ void MemopiThumbnailViewItem::setMemopiStatus(const Status& s) {
     face->setStatusVisible(s.dispStatus);
     if (!s.dispStatus) return;
     const TUserMemoryPiece& p = piece(s.userMemoryPieceId);
-    switch (s.sortType) {
-    case 0:
-        face->setStatusToLevel(s.level > 0 ? s.level : p.memoryPieceLevel,
-                               s.maxLevel > 0 ? s.maxLevel : p.maxMemoryPieceLevel, s.statusCount);
-        break;
-    case 1:
-        face->setStatusToAttack(p.attackPoint, s.statusCount);
-        break;
-    case 2:
-        face->setStatusToRecovery(p.recoveryPoint, s.statusCount);
-        break;
-    case 3:
-        face->setStatusToHP(p.hp, s.statusCount);
-        break;
-    case 4:
-        face->setStatusToCost(s.statusCount);
-        break;
-    case 5:
-        face->setStatusToLimitBreak(p.limitBreakCount,
-                                    MMemoryPieceDao::selectById(p.memoryPieceId).maxLimitBreakCount,
-                                    s.statusCount);
-        break;
-    case 6:
-    case 7:
-        face->setStatusToLevel(p.memoryPieceLevel, p.maxMemoryPieceLevel, s.statusCount);
-        break;
-    default:
-        break; // the line stays as it was
-    }
+    face->setStatusForSort(s.sortType, p, s.level > 0 ? s.level : p.memoryPieceLevel,
+                           s.maxLevel > 0 ? s.maxLevel : p.maxMemoryPieceLevel, s.statusCount);
 }
 
 void MemopiThumbnailViewItem::setSettingIcon(const Status& s) {

@@ -108,18 +108,17 @@ public:
     void setRemoveReplaceIcon(const Status& s);
     void setMessage(const Status& s);
 
-protected:
     static constexpr MarkTexts kPieceTexts = {"01574", "01575", "01576", "01577"};
 
+protected:
     // setStatus's steps in their order, with the face of Item: a subclass with a face setter
     // of its own hands itself in from its own setStatus.
-    // The support decks' items run their own list: no reset cell to leave, no support mark.
-    template <class Item> static void fillStatus(Item& item, const Status& s, bool supportDeckList = false) {
+    template <class Item> static void fillStatus(Item& item, const Status& s) {
         MemopiThumbnailViewItem& self = item;
-        if (!supportDeckList) self.setExtraMode(EXTRA_MODE_NONE);
+        self.setExtraMode(EXTRA_MODE_NONE);
         item.setMemopi(s);
         self.setMemopiStatus(s);
-        self.setIconMarks(s, !supportDeckList);
+        self.setIconMarks(s);
         // Only piece cells have the setting mark, drawn before the badge.
         self.setSettingIcon(s);
         self.setListMarks(s, s.samePieceMessage, kPieceTexts);

@@ -379,9 +379,8 @@ void PelmoraCoreLayer::viewTrebleButtonPopup(std::string message, std::string fi
                                              std::string name, bool returnToTitle) {
     PelmoraPopupBase* popup = fillPopup(nullptr, kMainColour, message, &name);
     if (!popup) return;
-    // A popup with no button would hold the player for good: a device without a back key, or a
-    // screen that turned it off for its request (or that has none for popups), leaves nothing
-    // to close it. The second (the close) is the way out.
+    // Mends a stranding: a popup with an empty button row cannot be left on a device without a
+    // back key (nor on a screen that turned the key off), so the second (the close) is shown.
     if (!showFirst && !showSecond && !showThird) {
         engine::log(engine::LogLevel::Warn, "PelmoraCoreLayer: a popup without a button gets its close");
         showSecond = true;

@@ -385,20 +385,23 @@ void PrinceThumbnailViewItem::setPrinceStatus(const Status& s) {
 
 void PrinceThumbnailViewItem::setSlotNo(const Status& s) {
     if (s.attrFrame) return;
-    if (engine::Node* holder = getObject("_defaultNode")) placeSlotBadge(holder, s);
+    if (engine::Node* holder = getObject("_defaultNode"))
+        placeSlotBadge(holder, getContentSize().width, s.slotNo, s.slotFlashing);
 }
 
-void PrinceThumbnailViewItem::placeSlotBadge(engine::Node* holder, const Status& s) {
+void PrinceThumbnailViewItem::placeSlotBadge(engine::Node* holder, float itemWidth, int slotNo,
+                                             bool flashing) {
+    if (!holder) return;
     holder->removeChildByTag(kSlotBadgeTag);
     // Only the leader slot has a badge picture.
-    if (s.slotNo != 1) return;
+    if (slotNo != 1) return;
     auto* badge = dynamic_cast<PartsBase*>(PartsBase::loadUI(kSlotBadgeLayout));
     if (!badge) return;
     badge->setTag(kSlotBadgeTag);
     badge->setImg("_badgeSprite", "images/ui/ico_00231.png");
     badge->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    badge->setPosition(getContentSize().width * 0.5f, 5);
+    badge->setPosition(itemWidth * 0.5f, 5);
     DispUtils::PartsRunSequenceNamed(badge, "NoAction");
     holder->addChild(badge);
-    if (s.slotFlashing) DispUtils::PartsRunSequenceNamed(badge, "ActionFlashing");
+    if (flashing) DispUtils::PartsRunSequenceNamed(badge, "ActionFlashing");
 }

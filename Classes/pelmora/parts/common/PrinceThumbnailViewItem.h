@@ -98,37 +98,33 @@ public:
     void setRemoveReplaceIcon(const Status& status);
     void setMessage(const Status& status);
 
-private:
     static constexpr MarkTexts kPrinceTexts = {"01578", "01579", "01580", "01581"};
 
-public:
     const Status& getStatus() const { return m_status; }
 
     void setPrince(const Status& s);
     void applyPrinceStyle(const Status& s);
     void setPrinceStatus(const Status& s);
     void setSlotNo(const Status& s);
+    // The first slot's badge, at the bottom centre of an item itemWidth wide, under holder; any
+    // badge holder had before goes.
+    static void placeSlotBadge(engine::Node* holder, float itemWidth, int slotNo, bool flashing);
 
 protected:
     // setStatus's steps in their order, with the face, style, status line and slot badge of Item: a
     // subclass with setters of its own hands itself in from its own setStatus.
-    // The support decks' items run their own list: no reset cell to leave, no support mark.
-    template <class Item> static void fillStatus(Item& item, const Status& s, bool supportDeckList = false) {
+    template <class Item> static void fillStatus(Item& item, const Status& s) {
         PrinceThumbnailViewItem& self = item;
-        if (!supportDeckList) self.setExtraMode(EXTRA_MODE_NONE);
+        self.setExtraMode(EXTRA_MODE_NONE);
         item.setPrince(s);
         item.applyPrinceStyle(s);
         item.setPrinceStatus(s);
-        self.setIconMarks(s, !supportDeckList);
+        self.setIconMarks(s);
         self.setListMarks(s, s.samePrinceMessage, kPrinceTexts);
         // The leader badge goes over everything else.
         item.setSlotNo(s);
         self.m_status = s;
     }
-
-    // The first slot's badge, at the bottom centre of the item, under holder; any badge
-    // holder had before goes.
-    void placeSlotBadge(engine::Node* holder, const Status& s);
 
 private:
     Status m_status;

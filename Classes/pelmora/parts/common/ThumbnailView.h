@@ -1,20 +1,16 @@
 #pragma once
-// A vertically scrolling grid of thumbnail items: a table whose rows hold a fixed
-// number of items, with a scroll bar beside it. Content comes from the delegate.
+// The general grid of thumbnail items (the shared grid machinery of ThumbnailGrid): content
+// comes from its delegate.
 #include <functional>
 
+#include "Classes/pelmora/parts/common/ThumbnailGrid.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
 class PelmoraTableView;
-class PelmoraTableViewDataSource;
-class PelmoraTableViewDelegate;
 class SpriteBuilderScrollBar;
 class ThumbnailView;
 class ThumbnailViewItem;
-namespace engine {
-class TableViewCell;
-}
 
 class ThumbnailViewDelegate : public engine::Ref {
 public:
@@ -29,43 +25,26 @@ public:
     std::function<void(ThumbnailView*, ThumbnailViewItem*, int column, int row)> updateItem;
 };
 
-class ThumbnailView {
+// What the general grid calls the functions of its content record.
+struct ThumbnailViewNames {
+    using ViewDelegate = ThumbnailViewDelegate;
+    using Item = ThumbnailViewItem;
+    template <class D> static auto& columnNum(D& d) { return d.columnNum; }
+    template <class D> static auto& rowNum(D& d) { return d.rowNum; }
+    template <class D> static auto& cellSize(D& d) { return d.cellSize; }
+    template <class D> static auto& viewSize(D& d) { return d.viewSize; }
+    template <class D> static auto& onTableViewCreated(D& d) { return d.onTableViewCreated; }
+    template <class D> static auto& onScrollBarCreated(D& d) { return d.onScrollBarCreated; }
+    template <class D> static auto& createItem(D& d) { return d.createItem; }
+    template <class D> static auto& updateItem(D& d) { return d.updateItem; }
+};
+
+class ThumbnailView : public ThumbnailGrid<ThumbnailView, ThumbnailViewNames> {
 public:
-    static constexpr const char* kScrollBarLayout = "ccbi/parts/ScrollBar.ccbi";
     // The caller owns the grid and deletes it.
     static ThumbnailView* create(ThumbnailViewDelegate* delegate);
     ThumbnailView() = default;
-    ThumbnailView(const ThumbnailView&) = delete;
-    ThumbnailView& operator=(const ThumbnailView&) = delete;
-    virtual ~ThumbnailView();
-    virtual bool init(ThumbnailViewDelegate* delegate);
 
-    void reloadData();
-    void updateAllItems();
-    bool isVisible() const;
-    void setVisible(bool visible);
-    bool isScrollLock() const;
-    void setScrollLock(bool lock);
-    float getScrollOffset() const;
-    void setScrollOffset(float offset);
-    engine::Size getContentSize() const;
-    void forceStopScrolling();
     void setScrollBarOffset(const engine::Vec2& offset);
-    ThumbnailViewItem* getThumbnailViewItem(int column, int row) const;
-    engine::Rect getThumbnailViewItemWorldSpaceRect(int column, int row) const;
     void setTouchPriority(int priority);
-    PelmoraTableView* getTableView() const { return m_tableView; }
-    SpriteBuilderScrollBar* getScrollBar() const { return m_scrollBar; }
-
-private:
-    int columns() const;
-    engine::TableViewCell* buildRow(int index);
-    void placeScrollBar();
-
-    PelmoraTableViewDataSource* m_dataSource = nullptr;  // owned
-    PelmoraTableViewDelegate* m_tableDelegate = nullptr; // owned
-    PelmoraTableView* m_tableView = nullptr;             // retained while the grid lives
-    SpriteBuilderScrollBar* m_scrollBar = nullptr;       // retained while the grid lives
-    ThumbnailViewDelegate* m_delegate = nullptr;         // retained
-    engine::Vec2 m_scrollBarOffset;
 };

@@ -1,18 +1,14 @@
 #pragma once
-// A touchable thumbnail cell: turns touches on its "btn_select" button into tap,
-// double tap and long tap, and passes the same touches on to the list's scroll view
-// and a page view behind it, so a drag that starts on a cell still scrolls.
+// The general grid's touchable thumbnail cell (the shared cell machinery of ThumbnailGridItem)
+// with the marks its typed items draw.
 #include <functional>
 
-#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/ThumbnailGridItem.h"
 
 class ImprovedPageView;
 class ThumbnailViewItem;
 namespace engine {
-class ControlButton;
-class EventListenerTouchOneByOne;
 class ScrollView;
-class Touch;
 } // namespace engine
 
 class ThumbnailViewItemDelegate : public engine::Ref {
@@ -28,45 +24,30 @@ public:
     std::function<bool()> isPageViewPress;
 };
 
-class ThumbnailViewItem : public PartsBase {
+// What the general grid's items call the functions of their gesture record.
+struct ThumbnailViewItemNames {
+    using ItemDelegate = ThumbnailViewItemDelegate;
+    static constexpr bool kFirstMoveOnlyDecidesAxis = false;
+    template <class D> static auto& onTap(D& d) { return d.onTap; }
+    template <class D> static auto& onDoubleTap(D& d) { return d.onDoubleTap; }
+    template <class D> static auto& onLongTap(D& d) { return d.onLongTap; }
+    template <class D> static auto& getPageView(D& d) { return d.getPageView; }
+    template <class D> static auto& getScrollView(D& d) { return d.getScrollView; }
+    template <class D> static auto& isDirectionLock(D& d) { return d.isDirectionLock; }
+    template <class D> static auto& isPageViewPress(D& d) { return d.isPageViewPress; }
+};
+
+class ThumbnailViewItem : public ThumbnailGridItem<ThumbnailViewItem, ThumbnailViewItemNames> {
 public:
     enum ExtraMode { EXTRA_MODE_NONE = 0, EXTRA_MODE_ALL_RESET = 1, EXTRA_MODE_RESET = 2 };
-    static constexpr float kMoveThreshold = 10.f;
-    static constexpr float kDoubleTapWindow = 0.2f;
-    static constexpr float kLongTapTime = 0.5f;
 
     static ThumbnailViewItem* create();
-    // Null when the layout gives nothing or its root is not a thumbnail item.
-    static ThumbnailViewItem* createFromFile(const char* layoutPath, ThumbnailViewItemDelegate* delegate);
-    ~ThumbnailViewItem() override;
     const char* getTypeName() const override { return "ThumbnailViewItem"; }
 
-    void onEnter() override;
-    void onExit() override;
-    void btnEvent(engine::Ref* sender, unsigned int event) override;
-    virtual engine::ControlButton* getTouchButton();
-    virtual void btnEvent(engine::ControlButton* button);
-    virtual bool onTouchBeganButton(engine::Touch* touch, engine::Event* event);
-    virtual void onTouchMovedButton(engine::Touch* touch, engine::Event* event);
-    virtual void onTouchEndedButton(engine::Touch* touch, engine::Event* event);
-    virtual void onTouchCancelledButton(engine::Touch* touch, engine::Event* event);
-
-    void setDelegate(ThumbnailViewItemDelegate* delegate);
-    ThumbnailViewItemDelegate* getDelegate() const { return m_delegate; }
-    void initTouch();
-    void deleteUpdateTapEvent();
-    void setColumn(int column) { m_column = column; }
-    void setRow(int row) { m_row = row; }
-    int getColumn() const { return m_column; }
-    int getRow() const { return m_row; }
-    void setButtonEnabled(bool enabled) { m_buttonEnabled = enabled; }
-    void setDoubleTapEnabled(bool enabled) { m_doubleTapEnabled = enabled; }
-    void setLongTapEnabled(bool enabled) { m_longTapEnabled = enabled; }
-    bool isButtonEnabled() const { return m_buttonEnabled; }
-    bool isDoubleTapEnabled() const { return m_doubleTapEnabled; }
-    bool isLongTapEnabled() const { return m_longTapEnabled; }
-    // The three gesture switches.
-    void dumpProperties(engine::DumpWriter& out) const override;
+    using ThumbnailGridItem::setButtonEnabled;
+    using ThumbnailGridItem::setDoubleTapEnabled;
+    using ThumbnailGridItem::setLongTapEnabled;
+    using ThumbnailGridItem::setMask;
 
     // A reset cell in place of the thumbnail, or the thumbnail again.
     void setExtraMode(ExtraMode mode);
@@ -80,7 +61,6 @@ public:
         setPartsVisible("ccb_limit_break", s.limitBreakIcon);
     }
     template <class S> void setMask(const S& s) { setMask(s.mask); }
-    void setMask(bool mask);
     template <class S> void setBaseSelectedIcon(const S& s) {
         setNodeVisible("img_base", s.baseSelectedIcon);
     }
@@ -103,20 +83,8 @@ public:
     }
 
 protected:
-    // Set by the support decks' thumbnails: with direction lock, the first move past the
-    // threshold only fixes the drag's axis and is not passed on.
-    bool m_firstMoveOnlyDecidesAxis = false;
-
-    // The texts of the name plate and the message line of one kind of item.
-    struct MarkTexts {
-        const char* remove;
-        const char* replace;
-        const char* sameMessage;
-        const char* overCostMessage;
-    };
-    // Evolution light through the selected mark, in drawing order; the support mark only where
-    // the item's list has one.
-    template <class S> void setIconMarks(const S& s, bool supportMark = true) {
+    // Evolution light through the selected mark, in drawing order.
+    template <class S> void setIconMarks(const S& s) {
         setEvolutionLight(s);
         setSkillUpIcon(s);
         setLimitBreakIcon(s);
@@ -126,7 +94,7 @@ protected:
         setBattleMemberIcon(s);
         setProfilekIcon(s);
         setFavoriteIcon(s);
-        if (supportMark) setSupportIcon(s);
+        setSupportIcon(s);
         setSelectedImage(s);
         setSelectedIcon(s);
     }
@@ -144,38 +112,6 @@ protected:
     template <class S> void setRemoveReplaceIcon(const S& s, const MarkTexts& texts) {
         showRemoveReplace(s.removeIcon, s.replaceIcon, texts.remove, texts.replace);
     }
-    void setMessage(bool sameMessage, bool overCostMessage, const MarkTexts& texts);
-    // Shows or hides a part and restarts its default timeline when shown.
-    void setPartsVisible(const char* member, bool visible);
-
-    // Marks both the prince and the memory-piece items draw alike.
-    void showBadge(bool shown, int num);
-    void showRemoveReplace(bool remove, bool replace, const char* removeTextId, const char* replaceTextId);
-    void showNewIcon(bool shown);
-    void showSelectedCount(bool shown, int count);
-
-private:
-    void startTapTimer();
-    void updateTap(float dt);
-    engine::ScrollView* scrollView() const;
-    ImprovedPageView* pageView() const;
-    bool pageViewEnabled() const;
-    void report(const ThumbnailViewItemDelegate::Gesture& gesture);
-
-    ThumbnailViewItemDelegate* m_delegate = nullptr; // retained
-    int m_column = 0;
-    int m_row = 0;
-    engine::Vec2 m_touchStart;
-    bool m_moved = false;
-    bool m_longTapFired = false;
-    float m_tapTimer = 0;
-    int m_tapCount = 0;
-    bool m_buttonEnabled = false;
-    bool m_doubleTapEnabled = false;
-    bool m_released = false;
-    bool m_longTapEnabled = false;
-    int m_dragAxis = 0;
-    engine::EventListenerTouchOneByOne* m_listener = nullptr;
 };
 
 // The factories of one kind of item: Self is the item class, Self::kLayout its layout.

@@ -1,7 +1,7 @@
 #pragma once
 // A ready-made grid of one kind of thumbnail item: five items a row inside a screen's
 // placeholder node; the screen deals only in item indexes and statuses. The prince and
-// memory-piece grids are this template over their item classes.
+// memory-piece grids of every grid family are this template over their item classes.
 #include <functional>
 
 #include "engine/base/Ref.h"
@@ -10,6 +10,8 @@
 class ImprovedPageView;
 class ThumbnailView;
 class ThumbnailViewItem;
+struct ThumbnailViewNames;
+struct ThumbnailViewItemNames;
 namespace engine {
 class Node;
 class ScrollView;
@@ -30,7 +32,27 @@ public:
     std::function<bool()> isPageViewPress;
 };
 
-template <class View, class Item, class Delegate> class TypedThumbnailView {
+// A grid family for TypedThumbnailView: its grid and the names of its three records' functions
+// (the grid's, the items', and the user record Delegate). This is the general grids' family.
+struct TypedThumbnailViewNames {
+    using Grid = ThumbnailView;
+    using ItemBase = ThumbnailViewItem;
+    using GridNames = ThumbnailViewNames;
+    using ItemNames = ThumbnailViewItemNames;
+    template <class D> static auto& itemCount(D& d) { return d.itemCount; }
+    template <class D> static auto& updateItem(D& d) { return d.updateItem; }
+    template <class D> static auto& onTap(D& d) { return d.onTap; }
+    template <class D> static auto& onDoubleTap(D& d) { return d.onDoubleTap; }
+    template <class D> static auto& onLongTap(D& d) { return d.onLongTap; }
+    template <class D> static auto& isClickEventEnabled(D& d) { return d.isClickEventEnabled; }
+    template <class D> static auto& getPageView(D& d) { return d.getPageView; }
+    template <class D> static auto& getScrollView(D& d) { return d.getScrollView; }
+    template <class D> static auto& isDirectionLock(D& d) { return d.isDirectionLock; }
+    template <class D> static auto& isPageViewPress(D& d) { return d.isPageViewPress; }
+};
+
+template <class View, class Item, class Delegate, class Family = TypedThumbnailViewNames>
+class TypedThumbnailView {
 public:
     static constexpr int kColumnNum = 5;
     static constexpr float kCellWidth = 275;
@@ -56,9 +78,10 @@ public:
     void reloadData();
     Item* getThumbnailViewItem(int column, int row) const;
     engine::Rect getThumbnailViewItemWorldSpaceRect(int column, int row) const;
-    ThumbnailViewItem* createThumbnailViewItem(ThumbnailView* grid, int column, int row);
-    void updateThumbnailViewItem(ThumbnailView* grid, Item* item, int column, int row);
-    ThumbnailView* getThumbnailView() const { return m_grid; }
+    using Grid = typename Family::Grid;
+    typename Family::ItemBase* createThumbnailViewItem(Grid* grid, int column, int row);
+    void updateThumbnailViewItem(Grid* grid, Item* item, int column, int row);
+    Grid* getThumbnailView() const { return m_grid; }
 
 protected:
     TypedThumbnailView() = default;
@@ -67,6 +90,6 @@ private:
     int itemCount() const;
     View* self() { return static_cast<View*>(this); }
 
-    ThumbnailView* m_grid = nullptr; // owned
-    Delegate* m_delegate = nullptr;  // retained
+    Grid* m_grid = nullptr;         // owned
+    Delegate* m_delegate = nullptr; // retained
 };

@@ -57,7 +57,7 @@ protected:
                       int attack) {
         MMemoryPiece m;
         m.memoryPieceId = masterId;
-        m.rare = rare;
+        m.rare = static_cast<MemoryPieceRarityType>(rare);
         m.relationshipViewType = viewType;
         MMemoryPieceDao::updateEntity(m);
         TUserMemoryPiece p;

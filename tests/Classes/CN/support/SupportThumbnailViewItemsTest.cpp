@@ -15,6 +15,7 @@
 #include "Classes/pelmora/data/support/TUserSupport.h"
 #include "Classes/pelmora/parts/common/MemopiFaceMini.h"
 #include "Classes/pelmora/parts/common/PrinceFaceMini.h"
+#include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
@@ -104,7 +105,7 @@ TEST_F(SupportThumbnailViewItemsTest, AnUnknownSortKeepsTheCaptionTextButFollows
     for (bool shown : {false, true, false}) {
         SupportPrinceThumbnailViewItem::Status s;
         s.sortType = 10;
-        s.dispStatus = shown;
+        s.isStatusVisible = shown;
         item->setStatus(s);
         EXPECT_EQ(line->isVisible(), shown);
         EXPECT_EQ(value->getString(), "kept");
@@ -134,8 +135,8 @@ TEST_F(SupportThumbnailViewItemsTest, AnAbsentMemoryPieceIsThePlainEmptyCell) {
         SupportMemopiThumbnailViewItem::Status::createDeckSelectStatus(424242, 0, 0, none, 3, false, 2, false,
                                                                        true);
     EXPECT_EQ(s.userMemoryPieceId, 0);
-    EXPECT_FALSE(s.normalFrame);
-    EXPECT_TRUE(s.buttonEnabled);
+    EXPECT_FALSE(s.isNormalFrame);
+    EXPECT_TRUE(s.isButtonEnabled);
     EXPECT_EQ(s.slotNo, 2);
     EXPECT_EQ(s.sortType, 3);
 }
@@ -166,11 +167,11 @@ TEST_F(SupportThumbnailViewItemsTest, DeckSelectCandidatesFollowTheCostLimit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto marks = [&c](const auto& m) {
-            EXPECT_EQ(m.mask, c.mask);
-            EXPECT_EQ(m.overCostMessage, c.mask);
-            EXPECT_EQ(m.buttonEnabled, c.button);
-            EXPECT_EQ(m.selectedImage, c.selected);
-            EXPECT_EQ(m.removeIcon, c.remove);
+            EXPECT_EQ(m.isMask, c.mask);
+            EXPECT_EQ(m.isMessage2, c.mask);
+            EXPECT_EQ(m.isButtonEnabled, c.button);
+            EXPECT_EQ(m.isSelectedImage, c.selected);
+            EXPECT_EQ(m.isRemove, c.remove);
             EXPECT_EQ(m.isMaxLimitBreak, c.maxLimitBreak);
             EXPECT_EQ(m.sortType, c.sortType);
         };
@@ -241,19 +242,69 @@ TEST_F(SupportThumbnailViewItemsTest, TheStatusLeavesTheResetCellsAsTheyStand) {
     }
 }
 
+// A badge shows only with a count above 0, on both thumbnails.
+TEST_F(SupportThumbnailViewItemsTest, ABadgeShowsOnlyWithACountAboveZero) {
+    auto* prince = dynamic_cast<SupportPrinceThumbnailViewItem*>(
+        SupportPrinceThumbnailViewItem::createFromFile(nullptr));
+    auto* piece = dynamic_cast<SupportMemopiThumbnailViewItem*>(
+        SupportMemopiThumbnailViewItem::createFromFile(nullptr));
+    ASSERT_NE(prince, nullptr);
+    ASSERT_NE(piece, nullptr);
+    const auto check = [](PartsBase* item, auto draw, auto status) {
+        SCOPED_TRACE(item->getTypeName());
+        ASSERT_NE(item->getObject("node_badge"), nullptr);
+        status.isBadge = true;
+        for (int count : {0, 3, 0}) {
+            status.badgeCount = count;
+            draw(status);
+            EXPECT_EQ(item->getNodeVisible("node_badge"), count > 0) << count;
+        }
+    };
+    check(
+        prince, [prince](const auto& s) { prince->setStatus(s); }, SupportPrinceThumbnailViewItem::Status{});
+    check(
+        piece, [piece](const auto& s) { piece->setStatus(s); }, SupportMemopiThumbnailViewItem::Status{});
+}
+
+// A sort type the caption table does not know shows the caption and leaves its text: 8 for a
+// memory piece; 5 on a prince is the level.
+TEST_F(SupportThumbnailViewItemsTest, TheCaptionShowsForEverySortAndKeepsItsTextForAnUnknownOne) {
+    candidates();
+    auto* piece = dynamic_cast<SupportMemopiThumbnailViewItem*>(
+        SupportMemopiThumbnailViewItem::createFromFile(nullptr));
+    ASSERT_NE(piece, nullptr);
+    auto* face = dynamic_cast<MemopiFaceMini*>(piece->getObject("ccb_memopi"));
+    ASSERT_NE(face, nullptr);
+    auto* value = dynamic_cast<engine::Label*>(face->getObject("txt_statusValue"));
+    ASSERT_NE(value, nullptr);
+    value->setString("kept");
+    SupportMemopiThumbnailViewItem::Status s;
+    s.userMemoryPieceId = 202;
+    s.memoryPieceId = 12;
+    s.isStatusVisible = true;
+    s.sortType = 8;
+    piece->setStatus(s);
+    EXPECT_TRUE(face->getNodeVisible("node_status"));
+    EXPECT_EQ(value->getString(), "kept");
+    s.sortType = 1;
+    piece->setStatus(s);
+    EXPECT_NE(value->getString(), "kept");
+}
+
 // With the direction lock, a support thumbnail's first move past 10 points only fixes the drag's
 // axis: the page view gets the later sideways moves, and none across.
 TEST_F(SupportThumbnailViewItemsTest, TheFirstLockedMoveOnlyFixesTheAxis) {
     engine::RefPtr<CountingPageView> page(engine::createAutoreleased<CountingPageView>());
     ASSERT_NE(page.get(), nullptr);
     engine::RefPtr<SupportThumbnailViewItemDelegate> delegate(SupportThumbnailViewItemDelegate::create());
-    delegate->getPageView = [&page]() -> ImprovedPageView* { return page.get(); };
-    delegate->isDirectionLock = [] { return true; };
-    delegate->isPageViewPress = [] { return true; };
+    delegate->callbackGetPageView = [&page]() -> ImprovedPageView* { return page.get(); };
+    delegate->callbackIsDirectionLock = [] { return true; };
+    delegate->callbackIsPageViewPress = [] { return true; };
     for (const bool prince : {true, false}) {
         SCOPED_TRACE(prince ? "prince" : "memory piece");
-        ThumbnailViewItem* item = prince ? SupportPrinceThumbnailViewItem::createFromFile(delegate.get())
-                                         : SupportMemopiThumbnailViewItem::createFromFile(delegate.get());
+        SupportThumbnailViewItem* item = prince
+                                             ? SupportPrinceThumbnailViewItem::createFromFile(delegate.get())
+                                             : SupportMemopiThumbnailViewItem::createFromFile(delegate.get());
         ASSERT_NE(item, nullptr);
         item->setButtonEnabled(true);
         item->setPosition(engine::Vec2(100, 200));

@@ -229,7 +229,7 @@ TEST_F(ArchiveSearchLogicTest, MemoryPiecesHiddenUntilHeldStayHiddenWhateverTheC
     auto piece = [](std::int64_t id, int rare, int bookView = 0, int deck = 1, const char* release = "") {
         MMemoryPiece p;
         p.memoryPieceId = id;
-        p.rare = rare;
+        p.rare = static_cast<MemoryPieceRarityType>(rare);
         p.bookViewType = bookView;
         p.deckAssignType = deck;
         p.releaseDate = release;
@@ -332,13 +332,13 @@ TEST_F(ArchiveSearchLogicTest, ConditionsKeptInTheSettingsAndTheDefaultTest) {
 
     ArchiveMemopiSearchParameter pieces;
     EXPECT_TRUE(pieces.isDefault());
-    pieces.raritySelection[static_cast<MemoryPieceRarityType>(5)] = true;
+    pieces.raritySelection[MEMORY_PIECE_RARITY_5] = true;
     EXPECT_FALSE(pieces.isDefault());
     pieces.saveArchiveSetting(options);
     ArchiveMemopiSearchParameter piecesBack;
     piecesBack.loadArchiveSetting(options);
-    EXPECT_TRUE(piecesBack.raritySelection.at(static_cast<MemoryPieceRarityType>(5)));
-    EXPECT_FALSE(piecesBack.raritySelection.at(static_cast<MemoryPieceRarityType>(3)));
+    EXPECT_TRUE(piecesBack.raritySelection.at(MEMORY_PIECE_RARITY_5));
+    EXPECT_FALSE(piecesBack.raritySelection.at(MEMORY_PIECE_RARITY_3));
     EXPECT_FALSE(piecesBack.onlyHave);
 
     // Copying into itself keeps the attributes; from another takes them.

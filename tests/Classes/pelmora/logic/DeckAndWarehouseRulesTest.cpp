@@ -180,7 +180,8 @@ TEST_F(DeckAndWarehouseRulesTest, DeckTotalsWithRelationBoost) {
     TUserCardDao::updateEntity(ca);
     TUserCardDao::updateEntity(cb);
     MMemoryPiece piece;
-    piece.memoryPieceId = 900, piece.rare = 3, piece.cost = 2, piece.relationshipViewType = 1;
+    piece.memoryPieceId = 900, piece.rare = MEMORY_PIECE_RARITY_3, piece.cost = 2,
+    piece.relationshipViewType = 1;
     MMemoryPieceDao::updateEntity(piece);
     TUserMemoryPiece owned;
     owned.userMemoryPieceId = 31, owned.memoryPieceId = 900, owned.hp = 333, owned.attackPoint = 155;
@@ -326,7 +327,7 @@ TEST_F(DeckAndWarehouseRulesTest, RelatedPiecesByGroupOrForEveryPrinceAtTheirRar
     auto piece = [](std::int64_t id, int rare, int group, int viewType) {
         MMemoryPiece p;
         p.memoryPieceId = id;
-        p.rare = rare;
+        p.rare = static_cast<MemoryPieceRarityType>(rare);
         p.relationshipCardGroupId = group;
         p.relationshipViewType = viewType;
         MMemoryPieceDao::updateEntity(p);

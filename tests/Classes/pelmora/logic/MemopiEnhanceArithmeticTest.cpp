@@ -41,7 +41,7 @@ protected:
                        int perBreak, int subType = 0) {
         MMemoryPiece m;
         m.memoryPieceId = id;
-        m.rare = rare;
+        m.rare = static_cast<MemoryPieceRarityType>(rare);
         m.deckAssignType = deckAssignType;
         m.levelUpId = 1;
         m.baseEnhanceExp = baseExp;

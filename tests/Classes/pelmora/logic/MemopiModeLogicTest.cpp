@@ -25,7 +25,7 @@ protected:
     static void own(std::int64_t userId, std::int64_t pieceId, int rare, bool material = false) {
         MMemoryPiece m;
         m.memoryPieceId = pieceId;
-        m.rare = rare;
+        m.rare = static_cast<MemoryPieceRarityType>(rare);
         m.deckAssignType = material ? 0 : 1;
         MMemoryPieceDao::updateEntity(m);
         TUserMemoryPiece p;

@@ -44,7 +44,7 @@ protected:
     static void master(std::int64_t id, int rare, bool material = false, int cost = 0, int group = 0) {
         MMemoryPiece m;
         m.memoryPieceId = id;
-        m.rare = rare;
+        m.rare = static_cast<MemoryPieceRarityType>(rare);
         m.cost = cost;
         m.enhanceType = material ? 1 : 0;
         m.deckAssignType = material ? 0 : 1;
@@ -124,7 +124,7 @@ TEST_F(SortedMemopiContainerTest, RarityCategoryRepeatsAndFallback) {
     master(503, 3, true);
     MMemoryPiece other;
     other.memoryPieceId = 504;
-    other.rare = 5;
+    other.rare = MEMORY_PIECE_RARITY_5;
     other.enhanceType = 2;
     MMemoryPieceDao::updateEntity(other);
     SortedMemopiContainer list;

@@ -24,6 +24,7 @@
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
+#include "Classes/pelmora/data/event/MEventCardDao.h"
 #include "Classes/pelmora/data/quest/MDetailAreaChangeDao.h"
 #include "Classes/pelmora/data/quest/MNpcDao.h"
 #include "Classes/pelmora/data/quest/MNpcSkillLvDao.h"
@@ -62,6 +63,7 @@ protected:
         MQuestDao::destroyInstance();
         MQuestGroupDao::destroyInstance();
         MPlanEventDao::destroyInstance();
+        MEventCardDao::destroyInstance();
         MItemDao::destroyInstance();
         MAppConfigDao::destroyInstance();
         TUserItemDao::destroyInstance();
@@ -85,11 +87,12 @@ protected:
         MQuestGroupDao::updateEntity(g);
     }
     static void npc(std::int64_t questId, std::int64_t npcId, std::int64_t cardId, int lv,
-                    int otherFriends = 0) {
+                    int otherFriends = 0, std::int64_t planEventId = 0) {
         MQuestNpc row;
         row.questId = questId;
         row.npcId = npcId;
         row.otherFriendListFlg = otherFriends;
+        row.planEventId = planEventId;
         MQuestNpcDao::updateEntity(row);
         MNpc n;
         n.npcId = npcId;
@@ -210,6 +213,43 @@ TEST_F(SupporterAndTicketRulesTest, NpcQuestsOfferTheirNpcsAndOtherListsOnlyWhen
 
     EXPECT_FALSE(QuestNpcSupportLogic::isNpcSupporterExist(2));
     EXPECT_FALSE(QuestNpcSupportLogic::isNpcOnly(2));
+}
+
+// A row of an event is offered only while the current event's card is the NPC's card, whatever
+// event the row names; with such a row first, the quest is NPC-only unless that row lets the
+// other lists in.
+TEST_F(SupporterAndTicketRulesTest, AnEventsNpcRowIsOfferedOnlyWithThatEventsCard) {
+    card(5, 10);
+    card(6, 10);
+    quest(1, 10);
+    npc(1, 70, 5, 1, 1, 7); // first in key order
+    npc(1, 71, 6, 1);
+    for (auto [id, cardId] : {std::pair<std::int64_t, std::int64_t>{900, 5}, {901, 8}}) {
+        MEventCard row;
+        row.eventCardId = id;
+        row.cardId = cardId;
+        MEventCardDao::updateEntity(row);
+    }
+    struct Case {
+        std::int64_t eventCardId;
+        std::vector<std::int64_t> offered;
+        bool npcOnly;
+    } cases[] = {
+        {0, {71}, true},        // no event card
+        {900, {70, 71}, false}, // the event's card is the NPC's, whose row lets the lists in
+        {901, {71}, true},      // another card
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.eventCardId);
+        ConfigEvent::getInstance()->setEventCardId(c.eventCardId);
+        std::vector<std::int64_t> offered;
+        for (ConfigSupporter* s : QuestNpcSupportLogic::createNpcSupporterList(1)) {
+            offered.push_back(s->npcId);
+            s->release(); // a new reference each
+        }
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_EQ(QuestNpcSupportLogic::isNpcOnly(1), c.npcOnly);
+    }
 }
 
 // The lists a quest offers are those fetched for it: a limited group's own lists, never the

@@ -24,7 +24,7 @@ protected:
     static void piece(std::int64_t id, int rare, int version = 0) {
         MMemoryPiece p;
         p.memoryPieceId = id;
-        p.rare = rare;
+        p.rare = static_cast<MemoryPieceRarityType>(rare);
         MMemoryPieceDao::updateEntity(p);
         if (version) {
             MObjectResourceVersion v;

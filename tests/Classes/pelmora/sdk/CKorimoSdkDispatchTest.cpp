@@ -53,6 +53,8 @@ public:
     REC2(onCheckFreeUrlCDNFail_01);
     REC1(onCheckFreeUrlServerSuccess_02);
     REC2(onCheckFreeUrlServerFail_02);
+    REC2(onQueryOrder);
+    REC2(onHeldOrders);
 #undef REC0
 #undef REC1
 #undef REC2
@@ -103,6 +105,11 @@ TEST_F(DispatchTest, TypesAndCodesPickTheListenerOperation) {
         {"CheckFreeUrlCDN_01", 0, "onCheckFreeUrlCDNSuccess_01:j"},
         {"CheckFreeUrlServer_02", 0, "onCheckFreeUrlServerSuccess_02:j"},
         {"CheckFreeUrlServer_02", 10010, "onCheckFreeUrlServerFail_02:10010:j"},
+        // The order checks of a purchase cut short reach the listener whatever the code.
+        {"QueryOrder", 10010, "onQueryOrder:10010:j"},
+        {"QueryOrder", 1, "onQueryOrder:1:j"},
+        {"HeldOrders", 2, "onHeldOrders:2:j"},
+        {"RewardAd", 10010, ""}, // goes to the advert's asker, never the listener
         {"UserCenter", 10010, ""},
         {"", 10010, ""},
         {"login", 10010, ""},
@@ -118,6 +125,19 @@ TEST_F(DispatchTest, TypesAndCodesPickTheListenerOperation) {
     CKorimoSdk::callback(nullptr, 10010, "j");
     CKorimoSdk::callback("Login", 10010, nullptr); // no JSON: the empty text
     EXPECT_EQ((std::vector<std::string>{"onLoginSuccess:"}), calls);
+}
+
+// An advert's end reaches the one who asked for it once; an end nobody asked for does nothing.
+TEST_F(DispatchTest, AdvertEndGoesOnceToItsAsker) {
+    std::vector<bool> ends;
+    CKorimoSdk::showRewardAd([&](bool watched) { ends.push_back(watched); });
+    CKorimoSdk::callback("RewardAd", 1, "");
+    CKorimoSdk::callback("RewardAd", 10010, "");
+    EXPECT_EQ(ends, (std::vector<bool>{false}));
+    CKorimoSdk::showRewardAd([&](bool watched) { ends.push_back(watched); });
+    CKorimoSdk::callback("RewardAd", 10010, "");
+    EXPECT_EQ(ends, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST(CKorimoSdkDispatch, FirstCallbackInstallsAListener) {

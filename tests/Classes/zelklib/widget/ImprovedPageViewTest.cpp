@@ -123,6 +123,30 @@ TEST_F(ImprovedPageViewTest, FirstUpdateReportsPageZero) {
     EXPECT_EQ(codes, (std::vector<int>{1}));
 }
 
+// In vertical paging a finger flicked up shows the next page, and the page changes are
+// reported with the vertical codes (2 added to the horizontal ones).
+TEST_F(ImprovedPageViewTest, VerticalFlickUpShowsTheNextPageWithTheVerticalCodes) {
+    ImprovedPageView* view = ImprovedPageView::create();
+    std::vector<std::pair<long long, int>> changes;
+    view->pageChangedCallback = [&](std::int64_t page, int code) { changes.emplace_back(page, code); };
+    view->setupVerticalScrollMode();
+    pages(view, 3);
+    frames(1);
+    engine::input::touchBegan(0, 160, 100);
+    frames(1);
+    for (int i = 1; i <= 5; ++i) {
+        engine::input::touchMoved(0, 160, 100 + 30.0f * i);
+        frames(1);
+    }
+    engine::input::touchEnded(0, 160, 250);
+    frames(1);
+    EXPECT_EQ(view->getCurPageIndex(), 1);
+    frames(12);
+    EXPECT_NEAR(view->getPage(1)->getPosition().y, 0, 0.5);
+    EXPECT_NEAR(view->getPage(1)->getPosition().x, 0, 0.5);
+    EXPECT_EQ(changes, (std::vector<std::pair<long long, int>>{{0, 3}, {1, 3}}));
+}
+
 TEST_F(ImprovedPageViewTest, LoopWithTwoPagesMakesFour) {
     auto* view = engine::createAutoreleased<LoopPageView>();
     pages(view, 2);

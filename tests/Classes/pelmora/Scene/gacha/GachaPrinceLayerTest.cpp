@@ -63,7 +63,7 @@ protected:
         for (auto [id, rare] : {std::pair{501, 5}, {502, 5}, {401, 4}}) {
             MMemoryPiece piece;
             piece.memoryPieceId = id;
-            piece.rare = rare;
+            piece.rare = static_cast<MemoryPieceRarityType>(rare);
             MMemoryPieceDao::updateEntity(piece);
         }
         GachaPrinceLayer::_scrollOffsetY = 1;

@@ -1970,7 +1970,7 @@ TEST_F(GachaAnimShowTest, AShowWithoutLayoutsEndsAsAfterItsLastResult) {
     MPrinceStyleDao::updateEntity(style);
     MMemoryPiece piece;
     piece.memoryPieceId = 7301;
-    piece.rare = 3;
+    piece.rare = MEMORY_PIECE_RARITY_3;
     piece.deckAssignType = 1;
     MMemoryPieceDao::updateEntity(piece);
     struct Case {
@@ -2046,7 +2046,7 @@ TEST_F(GachaMemoryWallTest, FivePiecesMakeAWallOfEighteenTilesThatIsUpAfterItsKe
     for (int i = 0; i < 5; ++i) {
         MMemoryPiece piece;
         piece.memoryPieceId = 7001 + i;
-        piece.rare = i == 0 ? 5 : 3;
+        piece.rare = static_cast<MemoryPieceRarityType>(i == 0 ? 5 : 3);
         piece.deckAssignType = 1;
         MMemoryPieceDao::updateEntity(piece);
         engine::ValueMap m;
@@ -2094,7 +2094,7 @@ TEST_F(GachaMemoryWallTest, AFirstRareFivePieceShowsItsFirstGetBeforeItAppears) 
         SCOPED_TRACE(isNew ? "new" : "owned");
         MMemoryPiece piece;
         piece.memoryPieceId = 7101;
-        piece.rare = 5;
+        piece.rare = MEMORY_PIECE_RARITY_5;
         piece.deckAssignType = 1;
         MMemoryPieceDao::updateEntity(piece);
         engine::ValueMap m;
@@ -2139,7 +2139,7 @@ TEST_F(GachaMemoryWallTest, ADrawWhoseLayoutsLackTheirTimelinesStillGoesOn) {
     ASSERT_TRUE(wall.ok() && firstGet.ok());
     MMemoryPiece piece;
     piece.memoryPieceId = 7201;
-    piece.rare = 5;
+    piece.rare = MEMORY_PIECE_RARITY_5;
     piece.deckAssignType = 1;
     MMemoryPieceDao::updateEntity(piece);
     engine::ValueMap m;

@@ -29,7 +29,7 @@ ConfigLoginJack::LoginjackInfo promotion(int id, std::string opening, int prince
         MMemoryPiece row;
         row.memoryPieceId = memoryPieceId;
         row.name = "piece " + std::to_string(memoryPieceId);
-        row.rare = rarities[i];
+        row.rare = static_cast<MemoryPieceRarityType>(rarities[i]);
         MMemoryPieceDao::updateEntity(row);
         info.memopiList.push_back({static_cast<int>(i) + 1, "", memoryPieceId});
     }

@@ -44,10 +44,12 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/common/PopupItemBase.h"
+#include "Classes/pelmora/parts/prince/story/PrinceFinishedStoryPopup.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -824,6 +826,50 @@ TEST_F(NewStoryListLayerTest, ACorrelativeRowTakesItsStorysTextsAndKeyCost) {
     ConfigBase::_ttServerTime = savedTime;
 }
 
+// A section tutorial already started whose messages cannot be set up takes its overlay away and
+// frees the list, instead of covering it for good.
+TEST_F(NewStoryListLayerTest, AStartedSectionTutorialThatCannotBeSetUpFreesTheList) {
+    ConfigTutorialState* state = ConfigTutorialState::getInstance();
+    state->setSectionTutorialStatus(ConfigTutorialState::getTutorialIdBySceneType(SCENE_NEW_STORY_LIST, 0),
+                                    ConfigTutorialState::kStatusStarted);
+    ASSERT_FALSE(state->isSectionTutorialFinished(SCENE_NEW_STORY_LIST, 0));
+    ASSERT_FALSE(state->notStartedSectionTutorial(SCENE_NEW_STORY_LIST, 0));
+    layer->_isReady = true;
+    layer->setupTutorialParts(0);
+    for (int i = 0; i < 30 && !layer->_isReady; ++i)
+        engine::Director::getInstance()->mainLoop();
+    EXPECT_TRUE(layer->_isReady);
+    EXPECT_EQ(layer->getChildByTag(NewStoryListLayer::kSectionTutorialTag), nullptr);
+}
+
+// Back from reading a finished story, the prince tab opens that prince's finished stories again
+// while he is still listed; another tab, or a prince no longer listed, opens nothing.
+TEST_F(NewStoryListLayerTest, TheFinishedStoriesReopenOnlyOnThePrinceTabForAListedPrince) {
+    const struct {
+        int mode;
+        std::int64_t listed;
+        bool reopens;
+    } cases[] = {
+        {STORY_MODE_PRINCE, 5001, true},
+        {STORY_MODE_PRINCE, 5002, false},
+        {STORY_MODE_SIDE, 5001, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.listed));
+        CellQuestStory row;
+        row.userCardId = c.listed;
+        layer->_princeRows = {row};
+        NewStoryListLayer::s_currentStoryMode =
+            static_cast<decltype(NewStoryListLayer::s_currentStoryMode)>(c.mode);
+        NewStoryListLayer::s_pastPopupUserCardId = 5001;
+        layer->dispPopup();
+        engine::Node* reopened = layer->getChildByName(PrinceFinishedStoryPopup::kNodeName);
+        EXPECT_EQ(reopened != nullptr, c.reopens);
+        if (reopened) reopened->removeFromParent();
+        if (PelmoraPopupBase* shown = popup()) shown->removeFromParent();
+    }
+}
+
 // ---- row touch
 
 class NewStoryListTouchTest : public NewStoryListLayerTest {
@@ -888,6 +934,52 @@ TEST_F(NewStoryListTouchTest, ARecoveryWithCoinsOpensItsReminder) {
     ASSERT_NE(remind, nullptr);
     EXPECT_TRUE(remind->isOpen());
     EXPECT_TRUE(remind->isVisible());
+    TCoinDao::destroyInstance();
+}
+
+// A recovery with nothing to pay it spends nothing: without stones the OK offers the coin shop
+// instead of the reminder; without a recovery item the OK sends nothing. The confirmation closes
+// either way.
+TEST_F(NewStoryListTouchTest, ARecoveryWithNothingToPayItSendsNothing) {
+    account(5, 50);
+    TCoin wallet;
+    wallet.accountId = kAccount;
+    TCoinDao::updateEntity(wallet);
+    auto* scenes = new screenrecord::RecordingSceneManager<ScenarioSecondLayerParameter>();
+    ApplicationManager::getInstance()->setSceneManager(scenes);
+    auto confirmation = [this] { // the newest: a closed one may still be fading out
+        QuestStaminaRecoverConfirmPopup* last = nullptr;
+        for (engine::Node* child : layer->getChildren())
+            if (child->getName() == "pelmora-popup-QuestStaminaRecoverConfirmPopup")
+                last = dynamic_cast<QuestStaminaRecoverConfirmPopup*>(child);
+        return last;
+    };
+
+    engine::TableViewCell* cell = questCell(20);
+    ASSERT_NE(cell, nullptr);
+    layer->tableCellTouched(layer->getTableView(), cell);
+    QuestStaminaRecoverConfirmPopup* confirm = confirmation();
+    ASSERT_NE(confirm, nullptr);
+    confirm->onClickedOkButton(nullptr, 0);
+    EXPECT_FALSE(confirm->isOpen());
+    EXPECT_EQ(testsupport::findNamed(layer, "pelmora-popup-CommonRemindPopup"), nullptr);
+    EXPECT_EQ(layer->_staminaRecoverRequest, nullptr);
+    ASSERT_NE(popup(), nullptr) << "the stone shortage";
+    EXPECT_EQ(popup()->getTexts(), (std::vector<std::string>{lang("00757"), lang("00748")}));
+    EXPECT_EQ(popup()->getButtonLabels(), (std::vector<std::string>{lang("00748"), lang("00749")}));
+    popup()->getFirstButtonGroup()->getButtons().at(1)->execPressedButton();
+    EXPECT_EQ(scenes->types, std::vector<int>{SCENE_SHOP_COIN});
+
+    layer->showStaminaRecoveryItemPopup(880, 1); // owned no more
+    confirm = confirmation();
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_TRUE(confirm->isOpen());
+    confirm->onClickedOkButton(nullptr, 0);
+    EXPECT_FALSE(confirm->isOpen());
+    EXPECT_EQ(layer->_staminaItemApi, nullptr);
+
+    ApplicationManager::getInstance()->setSceneManager(nullptr);
+    scenes->release();
     TCoinDao::destroyInstance();
 }
 

@@ -79,7 +79,7 @@ protected:
     static void piece(std::int64_t id, std::int64_t storyId) {
         MMemoryPiece p;
         p.memoryPieceId = id;
-        p.rare = 5;
+        p.rare = MEMORY_PIECE_RARITY_5;
         p.deckAssignType = 1;
         p.name = "Piece " + std::to_string(id);
         p.storyId = storyId;

@@ -72,7 +72,7 @@ protected:
     static void piece(std::int64_t id, int rare) {
         MMemoryPiece m;
         m.memoryPieceId = id;
-        m.rare = rare;
+        m.rare = static_cast<MemoryPieceRarityType>(rare);
         m.deckAssignType = 1;
         m.name = "Piece " + std::to_string(id);
         MMemoryPieceDao::updateEntity(m);

@@ -87,6 +87,7 @@
 #include "tests/support/ErrorLines.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/FramePump.h"
+#include "tests/support/HeldReply.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"
 
@@ -1041,7 +1042,7 @@ TEST_F(QuestBattleTest, ResumedLossAppliesAPaidContinue) {
 }
 
 // The dispatch's time argument delays nothing: the cut-in is on at once, and a second call
-// while it is on is refused (its caller hears 0 at once).
+// while it is on is refused and never answered.
 TEST_F(QuestBattleTest, ACutInIsShownAtOnceWhateverItsTimeArgument) {
     questGroup(0, 0);
     enter();
@@ -1052,7 +1053,7 @@ TEST_F(QuestBattleTest, ACutInIsShownAtOnceWhateverItsTimeArgument) {
     EXPECT_FALSE(battle->showCutIn(
         QuestBattle::CUTIN_QUEST_FAILED, [&](int) { ++refused; }, 2.0f));
     EXPECT_EQ(ended, 0);
-    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(refused, 0);
 }
 
 TEST_F(QuestBattleTest, UndefeatableLossSendsTheFinish) {
@@ -1091,17 +1092,17 @@ TEST_F(QuestBattleTest, CutInsWithTheirArtOrSwitchedOffStillEnd) {
             c.id, [&done](int) { ++done; }, 0));
         EXPECT_EQ(done, c.doneAtOnce ? 1 : 0);
         EXPECT_EQ(battle->getChildByTag(c.id) != nullptr, c.shownAtOnce);
-        if (c.shownAtOnce) { // a second one of the same id is refused, and reports 0 at once
-            int refused = -1;
+        int refused = 0;
+        if (c.shownAtOnce) { // a second one of the same id is refused and never reports
             EXPECT_FALSE(battle->showCutIn(
-                c.id, [&refused](int result) { refused = result; }, 0));
-            EXPECT_EQ(refused, 0);
+                c.id, [&refused](int) { ++refused; }, 0));
         }
         for (int i = 0; i < 600 && done == 0; ++i)
             frames(1);
         EXPECT_EQ(done, 1); // every cut-in reports exactly once
         seconds(1.0f);
         EXPECT_EQ(done, 1);
+        EXPECT_EQ(refused, 0);
         battle->removeFromParent();
         battle = nullptr;
         frames(1);
@@ -1582,6 +1583,24 @@ TEST_F(QuestBattleServerTest, ClearSendsTheFinishAndItsAnswerOpensTheResult) {
     battle->removeFromParent();
     battle = nullptr;
     EXPECT_FALSE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
+}
+
+// A finish asked for while a played section tutorial is unreported waits for that report's
+// answer, and then goes out once.
+TEST_F(QuestBattleServerTest, TheFinishWaitsForTheTutorialReportsAnswer) {
+    fixture::HeldReply held(R"({"status":0,"result":{}})");
+    server->setHandler("tutorial/exec/finish", held.handler());
+    enter();
+    battle->execReady();
+    battle->_sectionTutorialIdList = {131};
+    battle->executeCommand(QuestBattle::COMMAND_SEND_FINISH, nullptr);
+    ASSERT_TRUE(pumpUntil([this] { return server->apiPaths().size() == 1; }, 10s));
+    frames(10);
+    EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"tutorial/exec/finish"});
+    held.release();
+    ASSERT_TRUE(pumpUntil([this] { return !sceneManager->built.empty(); }, 10s));
+    EXPECT_EQ(server->apiPaths(), (std::vector<std::string>{"tutorial/exec/finish", "quest/battle/finish"}));
+    EXPECT_EQ(sceneManager->built, std::vector<int>{SCENE_QUEST_RESULT});
 }
 
 TEST_F(QuestBattleServerTest, ModeFinishesReportTheSkillsUsedAndThePiecesErased) {

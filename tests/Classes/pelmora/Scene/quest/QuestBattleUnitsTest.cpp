@@ -806,6 +806,12 @@ TEST_F(QuestBattleUnitsTest, ChainCountsStayOnScreenAndTheGoSignIsReplaced) {
 TEST_F(QuestBattleUnitsTest, MenuAndPauseCloseAnOpenSkillConfirmationSilently) {
     for (bool byPause : {false, true}) {
         SCOPED_TRACE(byPause);
+        if (byPause) { // a fresh battle: the menu opened before is held by the first
+            battle->removeFromParent();
+            battle = UnitBattle::make();
+            battle->setConfig(config);
+            scene->addChild(battle.get());
+        }
         QuestSkillConfirmPopup* popup = QuestSkillConfirmPopup::createPopup();
         ASSERT_NE(popup, nullptr);
         int answers = 0, closes = 0;
@@ -828,6 +834,21 @@ TEST_F(QuestBattleUnitsTest, MenuAndPauseCloseAnOpenSkillConfirmationSilently) {
         EXPECT_EQ(closes, 0);
         if (battle->getPauseCount() > 0) battle->resumeInternal(0);
     }
+}
+
+// A pause while a battle popup is held changes nothing: an open skill confirmation stays.
+TEST_F(QuestBattleUnitsTest, APauseUnderAHeldPopupLeavesTheSkillConfirmationOpen) {
+    battle->setMode(QUEST_MODE_PLAYER_TURN);
+    ASSERT_TRUE(battle->showPopup(QuestBattle::kPopupMenu, nullptr, 0, true));
+    QuestSkillConfirmPopup* popup = QuestSkillConfirmPopup::createPopup();
+    ASSERT_NE(popup, nullptr);
+    popup->show(battle.get());
+    battle->openConfirm(popup);
+    const int paused = battle->getPauseCount();
+    battle->onGamePause();
+    EXPECT_NE(popup->getParent(), nullptr);
+    EXPECT_EQ(battle->getSkillConfirmPopup(), popup);
+    EXPECT_EQ(battle->getPauseCount(), paused);
 }
 
 // A confirmation that its own buttons closed is gone from the scene; the menu that opens

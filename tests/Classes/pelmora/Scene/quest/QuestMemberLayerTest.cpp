@@ -44,6 +44,7 @@
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
+#include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberCell.h"
@@ -430,6 +431,11 @@ TEST_F(PartyRoadTest, SupporterTapPartyStartAndLoadingReachTheBattle) {
     auto* member = findOfType<QuestMemberCell>(party);
     ASSERT_NE(member, nullptr);
     member->touched(false);
+    EXPECT_FALSE(party->getIsMovePage());
+    // Nor does the global menu leave for another screen.
+    ASSERT_NE(party->getGlobalMenu(), nullptr);
+    party->getGlobalMenu()->pressedGacha(nullptr, 32); // touch up inside
+    EXPECT_FALSE(party->getGlobalMenu()->getIsMovePage());
     EXPECT_FALSE(party->getIsMovePage());
     ASSERT_TRUE(reach(SCENE_LOADING_QUEST_BATTLE));
     EXPECT_EQ(paramOf(*server, "quest/play/start"), R"({"deckId":1,"questId":"1001"})");

@@ -270,6 +270,43 @@ TEST_F(BattleCutInsTest, TapsBeforeAndAfterTheMinimumTime) {
     failed.layer->release();
 }
 
+// An enemy's skill cut-in ends at a tap with its fade, unless it is the raid's or the last
+// boss's, which take no tap and end by themselves.
+TEST_F(BattleCutInsTest, AnEnemySkillCutInTakesATapUnlessItIsTheRaidsOrTheLastBosss) {
+    const struct {
+        const char* name;
+        bool raid, lastBoss, endsAtTheTap;
+    } cases[] = {
+        {"plain", false, false, true},
+        {"raid", true, false, false},
+        {"last boss", false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run run;
+        show(run, [&c](auto d) {
+            auto* cutIn = QuestSkillMonsterCutIn::create(d);
+            cutIn->setRaid(c.raid);
+            cutIn->setLastBoss(c.lastBoss);
+            return cutIn;
+        });
+        advance(run, 0.3);
+        tap();
+        run.t += 1.0 / 30;
+        advance(run, 0.3);
+        if (c.endsAtTheTap) {
+            EXPECT_EQ(run.reports, (std::vector<int>{0}));
+            EXPECT_NEAR(run.reportedAt, 0.3 + 0.15, 0.1);
+        } else {
+            EXPECT_TRUE(run.reports.empty());
+        }
+        advance(run, 6.0);
+        EXPECT_EQ(run.reports, (std::vector<int>{0})) << "once, by itself at the latest";
+        if (run.layer->getParent()) run.layer->removeFromParent();
+        run.layer->release();
+    }
+}
+
 TEST_F(BattleCutInsTest, TurnResultGradesAndFillsTheParty) {
     QuestTurnResultCutIn::Thresholds t = QuestTurnResultCutIn::readThresholds();
     EXPECT_EQ(t.nice, 4);

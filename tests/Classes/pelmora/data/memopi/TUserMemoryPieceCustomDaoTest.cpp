@@ -52,7 +52,7 @@ protected:
     static void master(std::int64_t id, int rare, int bookNo, bool picture, const std::string& release) {
         MMemoryPiece m;
         m.memoryPieceId = id;
-        m.rare = rare;
+        m.rare = static_cast<MemoryPieceRarityType>(rare);
         m.bookNo = bookNo;
         m.deckAssignType = picture ? 1 : 0;
         m.releaseDate = release;

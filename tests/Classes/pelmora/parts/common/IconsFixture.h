@@ -61,7 +61,7 @@ inline void card(std::int64_t id, int rare, int attr = 1, int enhanceType = 0, i
 inline void piece(std::int64_t id, int rare, int deckAssignType = 1, int enhanceType = 0) {
     MMemoryPiece p;
     p.memoryPieceId = id;
-    p.rare = rare;
+    p.rare = static_cast<MemoryPieceRarityType>(rare);
     p.deckAssignType = deckAssignType;
     p.enhanceType = enhanceType;
     p.cost = 7;

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/2d/Sprite.h"
 #include "engine/events/Input.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/platform/jni/JniRegistry.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/ErrorLines.h"
 
 namespace {
 constexpr const char* kReview = "com/kolvex/pelmora/android/ReviewInterface";
@@ -78,4 +80,25 @@ TEST_F(LinkBannerTest, TriggerNodeRunsItsActionOnEveryKeyframeThatShowsIt) {
     EXPECT_EQ(trigger->isVisible(), shown);
     trigger->restartAction();
     EXPECT_EQ(runs.size(), 3u);
+}
+
+// A "_bannerBtn" that is no button is reported with its place and leaves the banner without
+// one, replacing a button bound before; setting the banner up then changes nothing.
+TEST_F(LinkBannerTest, BannerMemberOfAnotherKindIsReportedAndLeftEmpty) {
+    auto* banner = dynamic_cast<LinkBannerParts*>(PartsBase::loadUI("ccbi/parts/common/TestLinkBanner"));
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(banner->getBannerButton(), nullptr);
+    const engine::Size before = banner->getContentSize();
+    ErrorLines errors;
+    EXPECT_TRUE(banner->onAssignCCBMemberVariable(banner, "_bannerBtn", engine::Sprite::create()));
+    EXPECT_EQ(banner->getBannerButton(), nullptr);
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_NE(errors.lines[0].find("Classes/pelmora/parts/common/LinkBannerParts" +
+                                   std::string(kMemberAssertion) + "28"),
+              std::string::npos)
+        << errors.lines[0];
+    EXPECT_FALSE(banner->onAssignCCBMemberVariable(banner, "_other", engine::Sprite::create()));
+    scene->addChild(banner);
+    banner->initBanner("https://example.invalid/news", "images/ui/test_8x4.png", true);
+    EXPECT_EQ(banner->getContentSize(), before);
 }

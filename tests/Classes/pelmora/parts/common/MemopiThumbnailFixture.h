@@ -56,7 +56,7 @@ protected:
                        int relationshipCardGroupId = 0) {
         MMemoryPiece m;
         m.memoryPieceId = id;
-        m.rare = rare;
+        m.rare = static_cast<MemoryPieceRarityType>(rare);
         m.cost = cost;
         m.bookNo = bookNo;
         m.deckAssignType = deckAssignType;

@@ -167,7 +167,7 @@ TEST_F(GachaCellItemTest, ADrawnMemoryPieceShowsItsLimitBreakGrantOrMaterialForm
     MMemoryPiece piece;
     piece.memoryPieceId = 61;
     piece.name = "Lantern";
-    piece.rare = 4;
+    piece.rare = MEMORY_PIECE_RARITY_4;
     piece.deckAssignType = 1;
     piece.maxMemoryPieceLevel = 40;
     piece.maxLimitBreakCount = 4;
@@ -182,7 +182,7 @@ TEST_F(GachaCellItemTest, ADrawnMemoryPieceShowsItsLimitBreakGrantOrMaterialForm
     MMemoryPiece granted = piece;
     granted.memoryPieceId = 63;
     granted.name = "Granted";
-    granted.rare = 5;
+    granted.rare = MEMORY_PIECE_RARITY_5;
     MMemoryPieceDao::updateEntity(granted);
     for (auto [id, level] : {std::pair{501LL, 60}, std::pair{502LL, 55}}) {
         TUserMemoryPiece own;
@@ -244,7 +244,7 @@ TEST_F(GachaCellItemTest, ADrawnMemoryPieceShowsItsLimitBreakGrantOrMaterialForm
 TEST_F(GachaCellItemTest, LimitBreakLevelsStayWithinRangeForAnyCount) {
     MMemoryPiece piece;
     piece.memoryPieceId = 64;
-    piece.rare = 4;
+    piece.rare = MEMORY_PIECE_RARITY_4;
     piece.deckAssignType = 1;
     piece.maxMemoryPieceLevel = 40;
     piece.maxLimitBreakCount = 4;

@@ -260,7 +260,7 @@ TEST_F(JewelExchangeCellsTest, AMemoryPieceNameGoesToItsLayoutsLabelByRarity) {
         MMemoryPiece piece;
         piece.memoryPieceId = 70001;
         piece.name = "Piece";
-        piece.rare = rare;
+        piece.rare = static_cast<MemoryPieceRarityType>(rare);
         MMemoryPieceDao::updateEntity(piece);
         const char* layout =
             rare > 3 ? JewelExchangeMemopiCell::kLayout : JewelExchangeMemopiCell::kIconLayout;

@@ -65,7 +65,7 @@ TEST_F(JewelExchangeListTest, EachPrizeGetsTheLayoutAndRowHeightOfWhatItHolds) {
     for (auto [id, rare, piece] : {std::tuple{11, 3, 1}, {12, 4, 1}, {13, 5, 0}}) {
         MMemoryPiece row;
         row.memoryPieceId = id;
-        row.rare = rare;
+        row.rare = static_cast<MemoryPieceRarityType>(rare);
         row.deckAssignType = piece;
         MMemoryPieceDao::updateEntity(row);
     }
