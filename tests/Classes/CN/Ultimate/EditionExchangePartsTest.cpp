@@ -10,6 +10,7 @@
 #include "Classes/CN/Ultimate/RingExchangePopupZaDu.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigGachaExchange.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -120,6 +121,26 @@ TEST_F(EditionExchangePartsTest, OkAnswersOnceAndLeavesAnAmountOfZeroToTheCaller
     pack->onClickedPlusButton(nullptr, 0);
     EXPECT_EQ(oks, 1);
     EXPECT_EQ(pack->getAmount(), 1) << "dead after OK";
+}
+
+// The currency before and after the exchange follow the amount; a pack counts exchanges.
+TEST_F(EditionExchangePartsTest, TheCurrencyAfterFollowsTheAmount) {
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    const auto text = [](RingExchangePopupZaDu* p, const char* name) {
+        auto* label = dynamic_cast<engine::Label*>(findNamed(p, name));
+        return label ? label->getString() : std::string("<none>");
+    };
+    RingExchangePopupZaDu* single = chooser(100, 350, 1, 0, 0);
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(text(single, "_txtRingBefore"), texts->getCNLang("10167", "1", "350"));
+    EXPECT_EQ(text(single, "_txtRingAfter"), texts->getCNLang("10168", "1", "250"));
+    single->onClickedPlusButton(nullptr, 0);
+    single->onClickedPlusButton(nullptr, 0);
+    ASSERT_EQ(single->getAmount(), 3);
+    EXPECT_EQ(text(single, "_txtRingAfter"), texts->getCNLang("10168", "1", "50"));
+    RingExchangePopupZaDu* pack = chooser(100, 350, 3, 0, 0);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(text(pack, "_txtNum"), "1" + texts->getCNLang("10166"));
 }
 
 // A member the layout leaves out is reported once and stays empty; the chooser still works.
