@@ -222,14 +222,18 @@ void SupportPrinceSortPopup::onToggle(std::vector<int>& list, std::initializer_l
         pressedToggleButton(list, v, button);
 }
 
-void SupportPrinceSortPopup::pressedOk(engine::Ref*, unsigned int) {
-    play("11001");
-    if (!yesCallback) return;
+void SupportPrinceSortPopup::answer(const Callback& callback) {
+    if (!callback) return;
     // The owner's answer may close and release the popup: kept, with the running callback,
     // until the call returns.
     engine::RefPtr<SupportPrinceSortPopup> keep(this);
-    const auto yes = yesCallback;
-    yes(this);
+    const Callback run = callback;
+    run(this);
+}
+
+void SupportPrinceSortPopup::pressedOk(engine::Ref*, unsigned int) {
+    play("11001");
+    answer(yesCallback);
 }
 
 void SupportPrinceSortPopup::onClickedCancel(engine::Ref*, unsigned int) {
@@ -436,8 +440,5 @@ void SupportPrinceSortPopup::onTouchEnded(engine::Touch* touch, engine::Event*) 
     const engine::Size w = window->getContentSize();
     const bool outside = at.x < c.x - w.width / 2 || at.x > c.x + w.width / 2 || at.y < c.y - w.height / 2 ||
                          at.y > c.y + w.height / 2;
-    if (!outside || !noCallback) return;
-    engine::RefPtr<SupportPrinceSortPopup> keep(this); // as for OK
-    const auto no = noCallback;
-    no(this);
+    if (outside) answer(noCallback);
 }

@@ -111,6 +111,8 @@ private:
     void onSortKey(int type);
     void onToggle(std::vector<int>& list, std::initializer_list<int> values, const char* button);
     void showAgain();
+    // Runs the owner's answer with the popup held.
+    void answer(const Callback& callback);
 
     int princeSortType = 0;
     std::vector<int> rareTypes;

@@ -57,6 +57,7 @@ void ConfigFacilityInvest::setup(const engine::ValueMap& reply) {
     // takes more than the amount sent, nor the count below 0.
     if (!hasBefore || !hasAfter || afterInvestPoint <= beforeInvestPoint) return;
     const std::int64_t itemId = MFacilityDao::selectById(facilityId).investItemId;
+    // Without a row of the player the fetched null row would be stored under an empty key.
     if (!TUserItemDao::isById(me(), itemId)) return;
     TUserItem item = TUserItemDao::selectById(me(), itemId);
     const long long spent = std::min<long long>(static_cast<long long>(afterInvestPoint) - beforeInvestPoint,

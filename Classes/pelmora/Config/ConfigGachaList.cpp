@@ -109,8 +109,8 @@ void ConfigGachaList::setup(const ValueMap& reply) {
     // The list's balance replaces the stored one; a missing key reads as 0.
     TCoin coin;
     coin.accountId = me;
-    coin.coin = R::getDataCountLL(_userGachaDto, "coin");
-    coin.fCoin = R::getDataCountLL(_userGachaDto, "fCoin");
+    coin.coin = R::getDataCount(_userGachaDto, "coin");
+    coin.fCoin = R::getDataCount(_userGachaDto, "fCoin");
     TCoinDao::updateEntity(coin);
     TAccount account = TAccountDao::selectById(me);
     account.accountId = me;

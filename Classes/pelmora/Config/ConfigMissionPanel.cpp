@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/zelklib/data/RecordSchema.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -29,13 +30,9 @@ void ConfigMissionPanel::destroyInstance() {
 ConfigMissionPanel::~ConfigMissionPanel() = default;
 
 int ConfigMissionPanel::setRewardObjectType(const std::string& text) {
-    int value = 0;
-    for (char c : text) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) break;
-        if (value > 100000000) break; // no object type is that long: keep the leading part
-        value = value * 10 + (c - '0');
-    }
-    return value;
+    // The leading digits' integer, kept at the 32-bit limit; no digit first (a sign, a blank): 0.
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return 0;
+    return gamedata::parseTextInt(text.c_str());
 }
 
 void ConfigMissionPanel::readMission(const engine::ValueMap& map, MissionInfo& mission) {

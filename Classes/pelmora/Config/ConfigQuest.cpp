@@ -64,8 +64,8 @@ void takeCoinBalances(const ValueMap& result) {
     if (!has(result, "coin") || !has(result, "fcoin")) return;
     TCoin coin = TCoinDao::selectById(me());
     coin.accountId = me();
-    coin.coin = getCountLL(result, "coin");
-    coin.fCoin = getCountLL(result, "fcoin");
+    coin.coin = getCount(result, "coin");
+    coin.fCoin = getCount(result, "fcoin");
     TCoinDao::updateEntity(coin);
 }
 
@@ -572,9 +572,16 @@ void ConfigQuest::setupBattleFinish(const ValueMap& reply) {
     playerLevelUpDto = getMap(result, "playerLevelUpDto");
     tAccount = TAccountDao::selectById(account);
 
-    if (const ValueMap& q = getMap(result, "questStatus"); !q.empty()) {
-        const std::int64_t id = getLL(q, "questId");
-        const int status = getInt(q, "playStatus");
+    const ValueMap& finished = getMap(result, "questStatus");
+    const std::int64_t finishedId = finished.empty() ? 0 : getLL(finished, "questId");
+    // A row under quest 0 would pass for a found row with the writers, and a clear of no quest
+    // would play its effect.
+    if (!finished.empty() && finishedId <= 0)
+        engine::log(engine::LogLevel::Warn,
+                    "ConfigQuest: battle finish quest status without a quest id; skipped");
+    if (finishedId > 0) {
+        const std::int64_t id = finishedId;
+        const int status = getInt(finished, "playStatus");
         TQuestStatus row = TQuestStatusDao::selectById(account, id);
         const bool firstClear = status == 3 && (row.questId == 0 || row.playStatus != 2);
         if (row.questId == 0) {
@@ -1042,11 +1049,17 @@ void ConfigQuest::applyFinishStatusRows(const ValueMap& result) {
         }
         group.playStatus = 0;
         TQuestGroupStatusDao::updateEntity(group);
-        TQuestStatus status = TQuestStatusDao::selectById(account, suddenQuestId);
-        status.accountId = account;
-        status.questId = suddenQuestId;
-        status.playStatus = 0;
-        TQuestStatusDao::updateEntity(status);
+        // No row under quest 0: it would pass for a found row with the writers.
+        if (suddenQuestId > 0) {
+            TQuestStatus status = TQuestStatusDao::selectById(account, suddenQuestId);
+            status.accountId = account;
+            status.questId = suddenQuestId;
+            status.playStatus = 0;
+            TQuestStatusDao::updateEntity(status);
+        } else {
+            engine::log(engine::LogLevel::Warn,
+                        "ConfigQuest: sudden quest without a quest id; no quest status");
+        }
         TSuddenQuestStatus sudden = TSuddenQuestStatusDao::selectById(account, suddenId, suddenTextDate);
         if (sudden.suddenId == 0) {
             sudden = TSuddenQuestStatus{};
@@ -1175,8 +1188,8 @@ void ConfigQuest::setupPuzzleMissionFinish(const ValueMap& reply) {
     if (has(result, "puzzleBonusUseDto")) {
         const ValueMap& bonus = getMap(result, "puzzleBonusUseDto");
         TCoin coin = TCoinDao::selectById(me());
-        if (has(bonus, "coin")) coin.coin = getCountLL(bonus, "coin");
-        if (has(bonus, "fcoin")) coin.fCoin = getCountLL(bonus, "fcoin");
+        if (has(bonus, "coin")) coin.coin = getCount(bonus, "coin");
+        if (has(bonus, "fcoin")) coin.fCoin = getCount(bonus, "fcoin");
         if (has(bonus, "coin") || has(bonus, "fcoin")) {
             coin.accountId = me();
             TCoinDao::updateEntity(coin);

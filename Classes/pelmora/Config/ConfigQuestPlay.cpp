@@ -126,8 +126,8 @@ void ConfigQuest::setupPlayStart(const ValueMap& reply) {
             TAccountDao::updateEntity(row);
         }
         TCoin coin = TCoinDao::selectById(account);
-        if (has(heal, "coin")) coin.coin = getCountLL(heal, "coin");
-        if (has(heal, "fcoin")) coin.fCoin = getCountLL(heal, "fcoin");
+        if (has(heal, "coin")) coin.coin = getCount(heal, "coin");
+        if (has(heal, "fcoin")) coin.fCoin = getCount(heal, "fcoin");
         coin.accountId = account;
         TCoinDao::updateEntity(coin);
         if (has(heal, "itemId") && has(heal, "count")) {
@@ -265,6 +265,12 @@ void ConfigQuest::updateQuestStatusCommon(const ValueMap& result) {
         const ValueMap& q = asMap(e);
         if (q.empty()) continue;
         const std::int64_t id = getLL(q, "questId");
+        // A row under quest 0 would pass for a found row with the writers, and its clear
+        // would play the effect for no quest.
+        if (id <= 0) {
+            engine::log(engine::LogLevel::Warn, "ConfigQuestPlay: quest status without a quest id; skipped");
+            continue;
+        }
         TQuestStatus row = TQuestStatusDao::selectById(account, id);
         const int old = row.playStatus;
         if (row.questId == 0) {

@@ -69,8 +69,8 @@ void ConfigSalesPurchasePut::setup(const ValueMap& reply) {
     if (!has(result, "coin") || !has(result, "fcoin")) return;
     TCoin coin;
     coin.accountId = PlatformUtils::getAccountId<long long>();
-    coin.coin = R::getDataCountLL(result, "coin");
-    coin.fCoin = R::getDataCountLL(result, "fcoin");
+    coin.coin = R::getDataCount(result, "coin");
+    coin.fCoin = R::getDataCount(result, "fcoin");
     TCoinDao::updateEntity(coin);
     rewardList.clear();
     if (!has(result, "packReward")) return;

@@ -77,8 +77,8 @@ void ConfigWarehouseExpand::setup(const engine::ValueMap& reply) {
     if (has(*user, "coin") && has(*user, "fcoin")) {
         TCoin coin = TCoinDao::selectById(accountId);
         coin.accountId = accountId;
-        coin.coin = PartsBaseReader::getDataCountLL(*user, "coin");
-        coin.fCoin = PartsBaseReader::getDataCountLL(*user, "fcoin");
+        coin.coin = PartsBaseReader::getDataCount(*user, "coin");
+        coin.fCoin = PartsBaseReader::getDataCount(*user, "fcoin");
         TCoinDao::updateEntity(coin);
     } else {
         engine::log(engine::LogLevel::Error, "ConfigWarehouseExpand: the reply lacks \"coin\" or \"fcoin\"");

@@ -77,6 +77,9 @@ public:
     LoadingType loadingType;
     engine::ValueMap parameters;
     std::function<void()> successCallback;
+    // Runs once the call has failed or been refused, after the screens heard of it, with the
+    // reply's result code (4: no usable answer came).
+    std::function<void(int resultCode)> failureCallback;
 
 private:
     HideoutApiRequest(ApiType apiType, LoadingType loadingType, const engine::ValueMap& parameters);

@@ -147,6 +147,7 @@ LogInBonusInfo LogInBonusInfo::fromResult(const engine::ValueMap& result) {
         normal.loginBonusList = daysOf(R::getDataVec(series, "loginBonusList"));
         normal.nextLoginBonusList = daysOf(R::getDataVec(series, "nextLoginBonusList"));
         if (normal.nextLoginBonusList.empty()) normal.nextLoginBonusList = normal.loginBonusList;
+        // Whole, as the beginner's: cut to 32 bits a large id would name another card.
         normal.cardId = R::getDataLL(series, "cardId");
         normal.seriesLoginCount = R::getDataInt(series, "seriesLoginCount");
         normal.nextMessage = convertLineBreaks(R::getDataStr(series, "nextMessage"));

@@ -141,8 +141,17 @@ NetworkHandleDelegate::Completion completionOwning(Request* request,
 }
 
 void send(ConfigBase* request, NetworkHandleDelegate* delegate, const char* path) {
+    delegate->busy = true;
     request->setDelegate(delegate);
     request->sendTo(path, false, false);
+}
+
+// Whether a request action's request is still out; a tap on another one then does nothing.
+bool requestOut() {
+    if (!NetworkHandleDelegate::s_instance || !NetworkHandleDelegate::s_instance->busy) return false;
+    engine::log(engine::LogLevel::Warn,
+                "BannerAction: a request of an earlier banner is on its way; nothing sent");
+    return true;
 }
 
 // ---- request actions
@@ -150,6 +159,7 @@ void send(ConfigBase* request, NetworkHandleDelegate* delegate, const char* path
 BannerAction gachaExchange(const std::string& param) {
     const int tab = param == "1" ? 1 : 0;
     return BannerAction(BannerAction::SceneChange, [tab](PelmoraCoreLayer* layer) {
+        if (requestOut()) return;
         ConfigGachaExchange* request = ConfigGachaExchange::getInstance();
         NetworkHandleDelegate* delegate = attach(layer, false, [tab, request](const std::string&) {
             auto* parameter = new GachaExchangeLayerParameter();
@@ -165,6 +175,7 @@ BannerAction gachaExchange(const std::string& param) {
 
 BannerAction ticketExchange(std::int64_t exchangeGroupId) {
     return BannerAction(BannerAction::SceneChange, [exchangeGroupId](PelmoraCoreLayer* layer) {
+        if (requestOut()) return;
         ConfigTicketExchange* request = ConfigTicketExchange::getInstance();
         request->setExchangeGroupId(exchangeGroupId);
         request->setSelectAttr(CardAttr::Passion);
@@ -201,6 +212,7 @@ BannerAction ticketExchange(std::int64_t exchangeGroupId) {
 
 BannerAction loginBonusReplay() {
     return BannerAction(BannerAction::SceneChange, [](PelmoraCoreLayer* layer) {
+        if (requestOut()) return;
         ConfigLogInBonus* request = ConfigLogInBonus::getInstance();
         NetworkHandleDelegate* delegate = attach(layer, true, [](const std::string&) {
             // The front event decides the kind, as in the login sequence. Testing for any event
@@ -223,6 +235,7 @@ BannerAction campaignTop(int campaignId) {
             BannerLogic::moveToCampaignTop(campaignId);
             return;
         }
+        if (requestOut()) return;
         NetworkHandleDelegate* delegate = attach(layer, false, [campaignId](const std::string&) {
             BannerLogic::moveToCampaignTop(campaignId);
             NetworkHandleDelegate::getInstance()->target = nullptr;
@@ -234,7 +247,7 @@ BannerAction campaignTop(int campaignId) {
 BannerAction specialEffect(const std::string& effectId) {
     return BannerAction(BannerAction::SceneChange, [effectId](PelmoraCoreLayer* layer) {
         // A second tap while the first request is on its way sends nothing.
-        if (NetworkHandleDelegate::s_instance && NetworkHandleDelegate::s_instance->busy) return;
+        if (requestOut()) return;
         auto* request = new ConfigCommonSimpleApi();
         request->init();
         request->addSendParam("specialEffectId", engine::Value(effectId));
@@ -244,9 +257,6 @@ BannerAction specialEffect(const std::string& effectId) {
         request->release();
         NetworkHandleDelegate* delegate = attach(layer, false, [held](const std::string&) {
             NetworkHandleDelegate* self = NetworkHandleDelegate::getInstance();
-            // Cleared on every reply: a reply without a result would otherwise refuse every
-            // later special effect until the process ends.
-            self->busy = false;
             const engine::ValueMap reply = held->getResultValueMap();
             if (reply.find("result") == reply.end()) return;
             self->target = nullptr;
@@ -255,7 +265,6 @@ BannerAction specialEffect(const std::string& effectId) {
             self->completion = nullptr; // the delayed call keeps this one alive until it returns
             if (parameter) changeTo(SCENE_SPECIAL_EFFECT, parameter);
         });
-        delegate->busy = true;
         send(request, delegate, kApiSpecialEffect.c_str());
     });
 }
@@ -517,6 +526,7 @@ BannerAction BannerLogic::getBannerAction(const std::string& name, const std::st
             popup->setDispData(inviteCode);
             popup->setCallbackOnOk([layer](FriendReviewPopup*) {
                 ReviewInterface::openReviewPage();
+                if (requestOut()) return;
                 // The banner's review sends no code of its own.
                 auto* review = new ConfigFriendInviteReview();
                 review->init();
@@ -714,6 +724,8 @@ void BannerLogic::closeInformationPopup(PelmoraCoreLayer* layer) {
 
 void BannerLogic::sendIncentiveRequest(int incentiveId, int incentiveSeq, const std::string& url,
                                        PelmoraCoreLayer* layer) {
+    // A claim spends nothing twice: while an earlier banner's request is out it is not sent.
+    if (requestOut()) return;
     auto* request = new ConfigIncentiveRecieve();
     request->init();
     request->setSendIncentiveRequest(SendIncentiveRequest{incentiveId, incentiveSeq});

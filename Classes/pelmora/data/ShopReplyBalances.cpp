@@ -9,8 +9,8 @@ bool shopreply::writeCoins(const engine::ValueMap& user) {
     const std::int64_t me = PlatformUtils::getAccountId<long long>();
     TCoin row = TCoinDao::selectById(me);
     row.accountId = me;
-    row.coin = PartsBaseReader::getDataCountLL(user, "coin");
-    row.fCoin = PartsBaseReader::getDataCountLL(user, "fcoin");
+    row.coin = PartsBaseReader::getDataCount(user, "coin");
+    row.fCoin = PartsBaseReader::getDataCount(user, "fcoin");
     TCoinDao::updateEntity(row);
     return true;
 }

@@ -7,9 +7,9 @@
 class TCoin {
 public:
     std::int64_t accountId = 0;
-    // 64-bit: a balance beyond 32 bits from a reply is kept whole.
-    std::int64_t coin = 0;  // paid
-    std::int64_t fCoin = 0; // free
+    // A reply's balance beyond 32 bits is kept at the limit; readers add the two in 64 bits.
+    int coin = 0;  // paid
+    int fCoin = 0; // free
 
     PELMORA_GAME_RECORD(TCoin)
     bool operator==(const TCoin&) const = default;

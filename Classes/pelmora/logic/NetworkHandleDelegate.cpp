@@ -28,6 +28,7 @@ NetworkHandleDelegate::~NetworkHandleDelegate() {
 
 void NetworkHandleDelegate::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     if (!completion) {
+        busy = false;
         if (target) target->eventConnectionEnd(apiPath, request);
         return;
     }
@@ -42,14 +43,16 @@ void NetworkHandleDelegate::invokeDelayedFunction(float) {
     std::function<void()> call = std::move(delayedCall);
     delayedCall = nullptr;
     if (call) call();
+    busy = false;
 }
 
 void NetworkHandleDelegate::eventConnectionStart(std::string apiPath) {
+    busy = true; // also a retry sent from the error popup
     if (target) target->eventConnectionStart(apiPath);
 }
 
 void NetworkHandleDelegate::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    // A failed special effect must not keep later ones from being sent.
+    // A failed request must not keep later ones from being sent.
     busy = false;
     if (target) target->eventConnectionError(apiPath, request);
 }

@@ -44,7 +44,10 @@ public:
     IWaitManager* waitTarget = nullptr; // not owned
     Completion completion;
     std::function<void()> delayedCall;
-    bool busy = false; // a special-effect request is on its way
+    // A request of a banner action is on its way, or its completion is about to run: another
+    // request action is not started, as its completion would replace the one that holds the
+    // first request, freeing it in flight (its reply lost, a granted claim not stored).
+    bool busy = false;
 
 private:
     NetworkHandleDelegate() = default;

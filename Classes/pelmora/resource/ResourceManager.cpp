@@ -69,15 +69,17 @@ ResourceManager::list(const std::string& full, bool recursive,
     while (dirent* e = ::readdir(d)) {
         const std::string name = e->d_name;
         const std::string path = full + "/" + name;
+        // An entry that cannot be examined (a broken link too) counts as no folder and is
+        // listed by its name: the binders record it as broken.
         struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0) continue;
+        const bool examined = ::lstat(path.c_str(), &st) == 0;
         // A link is not followed into a folder: one that points at a parent would list
         // without end. A link to a file is listed as the file.
-        if (S_ISLNK(st.st_mode)) {
+        if (examined && S_ISLNK(st.st_mode)) {
             struct stat target {};
-            if (::stat(path.c_str(), &target) != 0 || S_ISDIR(target.st_mode)) continue;
+            if (::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) continue;
         }
-        const bool isDir = S_ISDIR(st.st_mode);
+        const bool isDir = examined && S_ISDIR(st.st_mode);
         if (!isDir) {
             if (accept(name, false)) names.push_back(name);
             continue;

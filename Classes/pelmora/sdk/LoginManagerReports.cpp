@@ -29,7 +29,7 @@ RoleRecord buildRole(const LoginManager* login) {
     RoleAccountValues account = RoleReportData::accountValues(PlatformUtils::getAccountId<long>());
     r.nickname = account.nickname;
     r.level = account.level;
-    r.coins = saturate::clamp<int>(saturate::add(account.coin, account.fCoin));
+    r.coins = saturate::clamp<int>(saturate::add(std::int64_t{account.coin}, account.fCoin));
     r.serverId = std::to_string(RoleReportData::gameServerId());
     r.serverName = r.serverId + "_" + login->m_sdkName + "_" + PlatformUtils::getAppName();
     return r;
@@ -82,7 +82,7 @@ void LoginManager::sendUserInfoToBI() {
     engine::log(LogLevel::Info, "LoginManager::sendUserInfoToBI serverId=%d", RoleReportData::gameServerId());
     updateGameBIInfo(m_Uid, std::to_string(channelId()), "", std::to_string(account.level), "3", _strRegTime,
                      std::to_string(saturate::mul<std::int64_t>(_loginServerTime, 1000)),
-                     std::to_string(saturate::add(account.coin, account.fCoin)));
+                     std::to_string(saturate::add(std::int64_t{account.coin}, account.fCoin)));
 }
 
 void LoginManager::updateGameBIInfo(const std::string& a, const std::string& b, const std::string& c,

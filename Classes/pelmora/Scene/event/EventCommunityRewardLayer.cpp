@@ -78,8 +78,7 @@ void EventCommunityRewardLayer::select(int tab) {
     _guildEventReward->setDelegate(this);
     _guildEventReward->setPlanEventType(1);
     _guildEventReward->setRewardType(tab - 1);
-    _waitingForGuildRewards = true;
-    _guildEventReward->sendTo(kGuildApiPath, false, false);
+    sendWaited(_guildEventReward.get(), kGuildApiPath);
 }
 
 void EventCommunityRewardLayer::sendDefaultApi() {
@@ -144,18 +143,17 @@ void EventCommunityRewardLayer::eventConnectionEnd(std::string apiPath, engine::
     replytable::dispatch(*this, kRows, apiPath, apiPath);
 }
 
-void EventCommunityRewardLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (request && request == _guildEventReward.get()) _waitingForGuildRewards = false;
-    EventRewardLayer::eventConnectionError(apiPath, request);
+bool EventCommunityRewardLayer::isWaitingForGuildRewards() const {
+    return isWaitingOn(_guildEventReward.get());
 }
 
-void EventCommunityRewardLayer::requestSentAgain(engine::Ref* request) {
-    if (request && request == _guildEventReward.get()) _waitingForGuildRewards = true;
-    EventRewardLayer::requestSentAgain(request);
+bool EventCommunityRewardLayer::isWaitingFor(int tab) const {
+    if (tab < 2) return isWaitingOn(_eventReward.get());
+    return isWaitingOn(_guildEventReward.get());
 }
 
 void EventCommunityRewardLayer::eventRewardReply(const std::string& apiPath) {
-    _waitingForRewards = false;
+    answered(_eventReward.get());
     if (_eventReward->getResultCode() != 0) {
         PelmoraCoreLayer::eventConnectionError(apiPath, _eventReward.get());
         return;
@@ -166,7 +164,7 @@ void EventCommunityRewardLayer::eventRewardReply(const std::string& apiPath) {
 }
 
 void EventCommunityRewardLayer::guildRewardReply(const std::string& apiPath) {
-    _waitingForGuildRewards = false;
+    answered(_guildEventReward.get());
     if (_guildEventReward->getResultCode() != 0) {
         PelmoraCoreLayer::eventConnectionError(apiPath, _guildEventReward.get());
         return;

@@ -28,8 +28,6 @@ public:
 
     void onEnter() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
-    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void requestSentAgain(engine::Ref* request) override;
     void pressedBack(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
     void scrollViewDidScroll(engine::ScrollView* view) override;
@@ -43,12 +41,11 @@ public:
     void createViewGuildEvent();
     void createViewGuildRanking();
 
-    bool isWaitingForGuildRewards() const { return _waitingForGuildRewards; }
+    bool isWaitingForGuildRewards() const;
 
 protected:
-    bool isWaitingFor(int tab) const override {
-        return tab < 2 ? _waitingForRewards : _waitingForGuildRewards;
-    }
+    // A press on a tab of the other object is taken meanwhile.
+    bool isWaitingFor(int tab) const override;
 
 private:
     void eventRewardReply(const std::string& apiPath);
@@ -59,6 +56,4 @@ private:
     engine::Node* endRow(const char* layout);
 
     engine::RefPtr<ConfigEventGuildReward> _guildEventReward;
-    // The guild object's wait; a press on a tab of the other object is taken meanwhile.
-    bool _waitingForGuildRewards = false;
 };

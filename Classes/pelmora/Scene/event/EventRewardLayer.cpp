@@ -1,5 +1,7 @@
 #include "Classes/pelmora/Scene/event/EventRewardLayer.h"
 
+#include <algorithm>
+
 #include "Classes/pelmora/Scene/event/EventPrinceLines.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 
@@ -121,8 +123,30 @@ void EventRewardLayer::request(int rewardType) {
     _eventReward->setDelegate(this);
     _eventReward->setPlanEventType(1);
     _eventReward->setRewardType(rewardType);
-    _waitingForRewards = true;
-    _eventReward->sendTo(kApiPath, false, false);
+    sendWaited(_eventReward.get(), kApiPath);
+}
+
+bool EventRewardLayer::isWaitingForRewards() const {
+    return isWaitingOn(_eventReward.get());
+}
+
+bool EventRewardLayer::isWaitingFor(int) const {
+    return isWaitingOn(_eventReward.get());
+}
+
+bool EventRewardLayer::isWaitingOn(const engine::Ref* request) const {
+    return request && std::find(_waitingOn.begin(), _waitingOn.end(), request) != _waitingOn.end();
+}
+
+void EventRewardLayer::sendWaited(ConfigBase* request, const std::string& apiPath) {
+    if (!request) return;
+    if (std::find(_sent.begin(), _sent.end(), request) == _sent.end()) _sent.push_back(request);
+    if (!isWaitingOn(request)) _waitingOn.push_back(request);
+    request->sendTo(apiPath, false, false);
+}
+
+void EventRewardLayer::answered(const engine::Ref* request) {
+    _waitingOn.erase(std::remove(_waitingOn.begin(), _waitingOn.end(), request), _waitingOn.end());
 }
 
 void EventRewardLayer::onEnterTransitionDidFinish() {
@@ -137,18 +161,19 @@ void EventRewardLayer::setupButton() {
 }
 
 void EventRewardLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (request && request == _eventReward.get()) _waitingForRewards = false;
+    answered(request);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 
 // The error cleared the wait so that a tab can ask again; a retry of the same request waits
 // once more, or a tab pressed meanwhile would have the retried list read as its own.
 void EventRewardLayer::requestSentAgain(engine::Ref* request) {
-    if (request && request == _eventReward.get()) _waitingForRewards = true;
+    if (request && std::find(_sent.begin(), _sent.end(), request) != _sent.end() && !isWaitingOn(request))
+        _waitingOn.push_back(request);
 }
 
 void EventRewardLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    _waitingForRewards = false;
+    answered(_eventReward.get());
     if (!_eventReward) return;
     if (_eventReward->getResultCode() != 0) {
         PelmoraCoreLayer::eventConnectionError(apiPath, _eventReward.get());
@@ -270,7 +295,8 @@ void EventRewardLayer::finishView(engine::ScrollView* view, float height) {
     bar->setPosition(view->getPositionX() + engine::Director::getInstance()->getWinSize().width - 5,
                      view->getPositionY());
     addChildObject("node_position", bar);
-    _scrollBars[static_cast<std::size_t>(_selectedTab)] = bar;
+    // Without "node_position" nothing holds the bar past this frame: it is not kept.
+    if (bar->getParent()) _scrollBars[static_cast<std::size_t>(_selectedTab)] = bar;
 }
 
 void EventRewardLayer::createViewEvent() {

@@ -53,7 +53,7 @@ public:
     void createViewRanking();
 
     int getSelectedTab() const { return _selectedTab; }
-    bool isWaitingForRewards() const { return _waitingForRewards; }
+    bool isWaitingForRewards() const;
     const std::vector<std::string>& getVoiceLines() const { return _voiceLines; }
 
 protected:
@@ -63,7 +63,13 @@ protected:
     // The name of the button a touch pressed, after its sound; empty when it does nothing.
     std::string pressedButton(engine::Ref* sender, unsigned int event);
     // Whether the request object that fills the tab's list has a reply on its way.
-    virtual bool isWaitingFor(int tab) const { return _waitingForRewards; }
+    virtual bool isWaitingFor(int tab) const;
+    // One list of a request object is asked for at a time: its reply fills the list of the
+    // kind asked for last. The object's list request goes out marked as on its way; its end,
+    // its error or the screen's reading of it takes the mark off, a retry puts it back.
+    bool isWaitingOn(const engine::Ref* request) const;
+    void sendWaited(ConfigBase* request, const std::string& apiPath);
+    void answered(const engine::Ref* request);
     // Selects the tab: its view when its list is in, else ask for the list.
     void openTab(int tab, const engine::ValueVector& list, const std::function<void()>& show,
                  const std::function<void()>& ask);
@@ -78,11 +84,12 @@ protected:
     void finishView(engine::ScrollView* view, float height);
 
     int _selectedTab = 0;
-    // One list of the player's object asked for at a time: its reply fills the list of the
-    // kind asked for last.
-    bool _waitingForRewards = false;
     int _nextSceneType = 0;
     std::vector<std::string> _voiceLines;
     std::array<SpriteBuilderScrollBar*, 4> _scrollBars{}; // children of "node_position"
     engine::RefPtr<ConfigEventReward> _eventReward;
+
+private:
+    std::vector<const engine::Ref*> _sent;      // the objects whose lists this screen asked for
+    std::vector<const engine::Ref*> _waitingOn; // those with a reply on its way
 };

@@ -252,6 +252,7 @@ ssize_t GachaResultLayer::numberOfCellsInTableView(engine::TableView*) {
 
 engine::TableViewCell* GachaResultLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
     engine::TableViewCell* cell = table->dequeueCell();
+    const bool reused = cell != nullptr;
     if (!cell) cell = engine::TableViewCell::create();
     const std::size_t i = static_cast<std::size_t>(idx);
     const ValueVector& results = gacha()->getResultList();
@@ -262,7 +263,7 @@ engine::TableViewCell* GachaResultLayer::tableCellAtIndex(engine::TableView* tab
     const ValueMap result = i < results.size() ? valueAsMap(results[i]) : ValueMap();
     auto* item = dynamic_cast<GachaCellItem*>(cell->getChildByTag(kCellTag));
     if (!item) {
-        if (cell->getChildByTag(kCellTag)) return cell; // a reused row without its part
+        if (reused) return cell; // a reused row without its part
         item = dynamic_cast<GachaCellItem*>(PartsBase::loadUI(kCellLayout));
         if (!item) return cell;
         item->setTag(kCellTag);
@@ -638,6 +639,10 @@ void GachaResultLayer::showPrinceDetail(std::int64_t cardId) {
     popup->setCallbackOnSkillDetail([this, cardId](GachaPrinceSimpleDetailPopup* shown) {
         playSE("11001");
         showPrinceSkillPopup(cardId);
+        // Called from the popup's own button: held until the frame's end so that the
+        // running callback is not destroyed with it.
+        shown->retain();
+        shown->autorelease();
         shown->removeFromParent();
     });
     addChild(popup, kPopupZOrder);

@@ -17,11 +17,6 @@ JewelExchangeLayerBase::JewelExchangeLayerBase(Shop shop) : _shop(shop) {}
 
 JewelExchangeLayerBase::~JewelExchangeLayerBase() = default;
 
-void JewelExchangeLayerBase::sceneChangeDropped(int sceneType) {
-    PelmoraCoreLayer::sceneChangeDropped(sceneType);
-    setIsMovePage(false);
-}
-
 void JewelExchangeLayerBase::playShopSE(const char* cue) const {
     PelmoraSoundManager::getInstance()->playSE(cue, false, _shop.sePitch);
 }

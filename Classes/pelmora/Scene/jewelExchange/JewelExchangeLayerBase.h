@@ -50,9 +50,8 @@ public:
     MemopiGrantItemPopup* createMemopiGrantItemPopup(const MemopiInfo& info,
                                                      std::function<void(MemopiGrantItemPopup*)> callback);
 
-    // A change that built no screen gives the leave back: the base cannot reach a mixin that is
-    // not public, so the busy flag is cleared here.
-    void sceneChangeDropped(int sceneType) override;
+    // The parts mixin is not public: the base reaches it here.
+    PartsBaseObj* leaveParts() override { return this; }
 
 protected:
     // The lists and the bar after an exchange, and at the end of the memory-piece chain.

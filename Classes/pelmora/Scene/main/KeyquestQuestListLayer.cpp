@@ -240,8 +240,8 @@ void KeyquestQuestListLayer::playQuestBgm() {
     PelmoraSoundManager::getInstance()->playLimitedBGM("00002", std::to_string(keyquestId), true);
 }
 
-void KeyquestQuestListLayer::dispAdditionalPopup() {
-    showReturnPopup();
+bool KeyquestQuestListLayer::dispAdditionalPopup() {
+    return showReturnPopup();
 }
 
 bool KeyquestQuestListLayer::showReturnPopup() {

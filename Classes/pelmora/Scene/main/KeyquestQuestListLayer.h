@@ -23,7 +23,7 @@ public:
     float getHeaderSize() override;
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
     void playQuestBgm() override;
-    void dispAdditionalPopup() override;
+    bool dispAdditionalPopup() override;
     float getScaleForListboxView(bool bannerShown, bool tabsShown, bool restrictionShown) override;
     float getScaleForAttentionMessage(bool bannerShown, bool tabsShown) override;
 

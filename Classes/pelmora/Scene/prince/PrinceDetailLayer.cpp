@@ -512,10 +512,15 @@ std::string brokenForLabel(engine::Label* label, const std::string& text) {
     return TextLabelUtil::convertLineBreakedString(label, text, false);
 }
 
-// The text broken for the label and cut to its first lines, "…" where it was cut.
+// Text already broken for the label, cut to its first lines, "…" where it was cut.
+std::string firstBrokenLines(engine::Label* label, const std::string& broken, int lines) {
+    if (!label || label->getWidth() < label->getSystemFontSize()) return broken;
+    return TextLabelUtil::trimLineCount(broken, lines, u'\u2026');
+}
+
+// The text broken for the label and cut to its first lines.
 std::string firstLines(engine::Label* label, const std::string& text, int lines) {
-    if (!label || label->getWidth() < label->getSystemFontSize()) return text;
-    return TextLabelUtil::trimLineCount(brokenForLabel(label, text), lines, u'\u2026');
+    return firstBrokenLines(label, brokenForLabel(label, text), lines);
 }
 
 std::string firstLine(engine::Label* label, const std::string& text) {
@@ -665,7 +670,7 @@ void PrinceDetailLayer::refreshProfileView() {
     bool cut = false;
     if (auto* label = dynamic_cast<engine::Label*>(getObject("_profileDetailLabel"))) {
         const std::string whole = brokenForLabel(label, _mCard.detail);
-        const std::string shown = firstLines(label, _mCard.detail, 3);
+        const std::string shown = firstBrokenLines(label, whole, 3);
         label->setString(shown);
         cut = shown != whole;
     }

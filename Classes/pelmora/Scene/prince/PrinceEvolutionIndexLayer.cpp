@@ -216,8 +216,13 @@ void PrinceEvolutionIndexLayer::onEnterTransitionDidFinish() {
         setupBeginnerLesson();
         return;
     }
-    if (ConfigTutorialState::getInstance()->checkShowSectionTutorial(SCENE_PRINCE_EVOLUTION_INDEX, 0))
-        princeguides::startSectionTutorial(this, SCENE_PRINCE_EVOLUTION_INDEX, 0);
+    ConfigTutorialState* state = ConfigTutorialState::getInstance();
+    if (!state->checkShowSectionTutorial(SCENE_PRINCE_EVOLUTION_INDEX, 0)) return;
+    // Started on an earlier visit: shown at once, built as after the start's reply.
+    if (state->notStartedSectionTutorial(SCENE_PRINCE_EVOLUTION_INDEX, 0))
+        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(SCENE_PRINCE_EVOLUTION_INDEX, this, 0);
+    else
+        setSectionTutorialParts(0);
 }
 
 void PrinceEvolutionIndexLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {

@@ -97,7 +97,9 @@ void QuestBattleSkillBoard::addSkillMarkLayerMasks(const Cells& cells, int masks
         puzzleBoardDim()->addChild(layer, 0, kMarkLayerTag);
     }
     for (const engine::Vec2& cell : cells) {
-        if (renderMask) boardFx().addRenderMask(cell, scale); // one a cell, whatever its sprites
+        // The board's cell mark gives the render-effect node one mask a cell; the white masks
+        // stacked on it share it.
+        if (renderMask) boardFx().addRenderMask(cell, scale);
         for (int i = 0; i < masksPerCell; ++i) {
             engine::Sprite* mask = engine::Sprite::create(kWhiteMask);
             if (!mask) break;
@@ -396,7 +398,6 @@ void QuestBattleSkillBoard::applySkillErasePeace(float delay, const Cells& cells
         QuestPanelEraseData record;
         const bool mission = isPuzzleMissionBattle();
         int n = 0;
-        const engine::Vec2 mid = getPeaceListMidPoint(cells);
         for (const engine::Vec2& cell : cells) {
             PeaceView* piece = board().getPeaceFromMatrix(cell);
             if (!piece) continue;
@@ -424,7 +425,8 @@ void QuestBattleSkillBoard::applySkillErasePeace(float delay, const Cells& cells
             attack().applyErasePeaceCountForAttack(chain().getErasePeaceCount(), false, player, false);
         board().fillTheGap(0.2f);
         if (counted) {
-            chain().applyChainCounter(mid);
+            // The pieces now on the cells, after the erase and the refill.
+            chain().applyChainCounter(getPeaceListMidPoint(cells));
             if (getPuzzleMissionLogic()) {
                 getPuzzleMissionLogic()->recordValue(PUZZLE_MEASUREMENT_ERASED_PIECES, n);
                 if (asChainLength) getPuzzleMissionLogic()->recordValue(PUZZLE_MEASUREMENT_ERASURE_SIZE, n);
@@ -567,7 +569,6 @@ void QuestBattleSkillBoard::applySkillEraseBombPeace(float delay, const char* so
     execDelay(b, [this, bombCells, blastCells, cue, counted] {
         removeSkillMarkLayer();
         boardFx().flashWhiteLayer();
-        const engine::Vec2 mid = getPeaceListMidPoint(bombCells);
         int n = 0;
         for (const engine::Vec2& cell : bombCells) {
             PeaceView* bomb = board().getPeaceFromMatrix(cell);
@@ -604,7 +605,8 @@ void QuestBattleSkillBoard::applySkillEraseBombPeace(float delay, const char* so
             attack().applyErasePeaceCountForAttack(chain().getErasePeaceCount(), true, nullptr, false);
         board().fillTheGap(0.2f);
         if (counted) {
-            chain().applyChainCounter(mid);
+            // The pieces now on the bombs' cells, after the blast and the refill.
+            chain().applyChainCounter(getPeaceListMidPoint(bombCells));
             if (getPuzzleMissionLogic()) {
                 getPuzzleMissionLogic()->recordValue(PUZZLE_MEASUREMENT_ERASED_PIECES, n);
                 getPuzzleMissionLogic()->recordValue(PUZZLE_MEASUREMENT_ERASURE_SIZE, n);

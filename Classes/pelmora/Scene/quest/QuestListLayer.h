@@ -94,7 +94,9 @@ public:
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
     void scrollViewDidScroll(engine::ScrollView* view) override;
     virtual void playQuestBgm();
-    virtual void dispAdditionalPopup() {}
+    // The last arrival popups of a derived list; true when one was shown (the chain goes on
+    // either way).
+    virtual bool dispAdditionalPopup() { return false; }
     virtual void changeSceneToStoryList();
     // The beginner-lesson arrow; the key-quest list points it its own way.
     virtual void setupBeginnerLesson();

@@ -175,10 +175,8 @@ void QuestListLayer::setAreaBackgroundFile(long areaId) {
         _areaBackgroundFile = change.areaBackGroundImageName;
         if (!_areaBackgroundFile.empty()) return;
     }
-    std::vector<MAreaEffect> effects = MAreaEffectCustomDao::selectByAreaIdAndDate(areaId, now());
-    std::stable_sort(effects.begin(), effects.end(), [](const MAreaEffect& a, const MAreaEffect& b) {
-        return a.targetPriority > b.targetPriority;
-    });
+    const std::vector<MAreaEffect> effects =
+        MAreaEffectCustomDao::selectByAreaIdAndDateByPriority(areaId, now());
     for (const MAreaEffect& e : effects)
         if (hasClearedTriggerQuest(static_cast<long>(e.triggerQuestId))) {
             if (!e.questBackgroundImageFile.empty()) _areaBackgroundFile = e.questBackgroundImageFile;

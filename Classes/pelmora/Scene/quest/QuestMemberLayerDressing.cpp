@@ -89,10 +89,8 @@ void QuestMemberLayer::setupBackgroundFile(const MArea& area) {
         _backgroundFile = change.areaBackGroundImageName;
         if (!_backgroundFile.empty()) return;
     }
-    std::vector<MAreaEffect> effects = MAreaEffectCustomDao::selectByAreaIdAndDate(area.areaId, now());
-    std::stable_sort(effects.begin(), effects.end(), [](const MAreaEffect& a, const MAreaEffect& b) {
-        return a.targetPriority > b.targetPriority;
-    });
+    const std::vector<MAreaEffect> effects =
+        MAreaEffectCustomDao::selectByAreaIdAndDateByPriority(area.areaId, now());
     for (const MAreaEffect& e : effects)
         if (cleared(e.triggerQuestId)) {
             if (!e.questBackgroundImageFile.empty()) _backgroundFile = e.questBackgroundImageFile;

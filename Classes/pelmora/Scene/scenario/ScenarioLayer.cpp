@@ -1287,6 +1287,7 @@ void ScenarioLayer::updateStillImage(const MStoryText& line) {
     }
     const std::string path = ScenarioStillLoader::getStillImagePath(line.stillId);
     if (!engine::FileUtils::getInstance()->isFileExist(path)) {
+        // The sprite would keep the earlier line's picture and fade it in again as this one.
         still->setVisible(false);
         return;
     }

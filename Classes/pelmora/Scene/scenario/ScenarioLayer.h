@@ -197,6 +197,7 @@ public:
     void openPopupPrinceStoryProgress();
     void setTutorialMessageParts();
     static constexpr int kTutorialProgressStep = 23;
+    static constexpr const char* kProgressPopupName = "pelmora-popup-PrinceStoryProgress";
     bool isTutorialProgressStep() const;
 
     // --- story animations and the send item

@@ -499,7 +499,7 @@ void ScenarioLayer::keyBackClicked(engine::Event*) {
     }
     if (PelmoraPopupBase* popup = getCurrentPopup()) {
         // The tutorial's progress popup goes on as its button does.
-        if (popup->getName() == "pelmora-popup-PrinceStoryProgress") {
+        if (popup->getName() == kProgressPopupName) {
             // Only while it stands open: a second key while it closes would move the
             // tutorial on twice.
             if (!popup->isOpen()) return;

@@ -252,8 +252,16 @@ void ScenarioLayer::openPopupPrinceStoryProgress() {
         hidePopup(false);
         setTutorialMessageParts();
     });
-    viewSingleButtonPopup(lang("01335"), lang("01336"), onButton, "pelmora-popup-PrinceStoryProgress");
-    if (PelmoraPopupBase* popup = getCurrentPopup()) popup->setLocalZOrder(2147483642);
+    viewSingleButtonPopup(lang("01335"), lang("01336"), onButton, kProgressPopupName);
+    PelmoraPopupBase* popup = getCurrentPopup();
+    if (popup && popup->getName() == kProgressPopupName) {
+        popup->setLocalZOrder(2147483642);
+        return;
+    }
+    // Refused (another popup stands open, or popups are off): nothing would move the tutorial
+    // on, so it goes on without the question, and the other popup keeps its place.
+    engine::log(engine::LogLevel::Warn, "ScenarioLayer: the story's progress popup could not open; going on");
+    setTutorialMessageParts();
 }
 
 void ScenarioLayer::setTutorialMessageParts() {

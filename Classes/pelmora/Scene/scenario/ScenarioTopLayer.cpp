@@ -269,9 +269,11 @@ void ScenarioTopLayer::setClearAnim(float) {
         effect->setNodeVisible("txt_nextChapter", false);
     }
     if (auto* chapter = dynamic_cast<PartsBase*>(effect->getObject("_chapterParts"))) {
-        chapter->setText("txt_animation", MQuestGroupDao::selectById(cleared).questGroupName);
-        if (chapter->getObject("txt_episode"))
-            chapter->setText("txt_episode", episodeText(_clearedEpisodeNo));
+        // The effects' layouts bind the chapter's labels to the effect itself: looked for in the
+        // chapter part alone, the cleared chapter's name and episode would never show.
+        PartsBase* labels = chapter->getObject("txt_animation") ? chapter : effect;
+        labels->setText("txt_animation", MQuestGroupDao::selectById(cleared).questGroupName);
+        if (labels->getObject("txt_episode")) labels->setText("txt_episode", episodeText(_clearedEpisodeNo));
     }
     _clearedEpisodeNo = 0;
     // The effect is this screen's child: no reference back to the screen.

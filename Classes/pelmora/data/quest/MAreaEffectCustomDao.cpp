@@ -1,5 +1,7 @@
 #include "Classes/pelmora/data/quest/MAreaEffectCustomDao.h"
 
+#include <algorithm>
+
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/quest/MAreaEffectDao.h"
 
@@ -22,6 +24,15 @@ template <class Pick> std::vector<MAreaEffect> inWindow(std::int64_t date, Pick 
 
 std::vector<MAreaEffect> MAreaEffectCustomDao::selectByAreaIdAndDate(std::int64_t areaId, std::int64_t date) {
     return inWindow(date, [areaId](const MAreaEffect& e) { return e.targetAreaId == areaId; });
+}
+
+std::vector<MAreaEffect> MAreaEffectCustomDao::selectByAreaIdAndDateByPriority(std::int64_t areaId,
+                                                                               std::int64_t date) {
+    std::vector<MAreaEffect> effects = selectByAreaIdAndDate(areaId, date);
+    std::stable_sort(effects.begin(), effects.end(), [](const MAreaEffect& a, const MAreaEffect& b) {
+        return a.targetPriority > b.targetPriority;
+    });
+    return effects;
 }
 
 std::vector<MAreaEffect>

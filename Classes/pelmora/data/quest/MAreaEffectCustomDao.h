@@ -11,6 +11,9 @@ public:
     MAreaEffectCustomDao() = delete;
     // The stages of one area.
     static std::vector<MAreaEffect> selectByAreaIdAndDate(std::int64_t areaId, std::int64_t date);
+    // The same, highest target priority first (key order among equals): the order in which the
+    // screens look for the stage the player has reached.
+    static std::vector<MAreaEffect> selectByAreaIdAndDateByPriority(std::int64_t areaId, std::int64_t date);
     // The stages of one area at one target priority.
     static std::vector<MAreaEffect> selectByAreaIdAndPriorityAndDate(std::int64_t areaId, int priority,
                                                                      std::int64_t date);

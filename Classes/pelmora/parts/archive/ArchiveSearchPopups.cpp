@@ -136,32 +136,34 @@ ArchiveSearchPopupBase::conditionSelection(SelectType type, std::vector<CardSele
 }
 
 ArchiveSearchPopupBase::ConditionCallback
-ArchiveSearchPopupBase::selectTypeAge(PrinceGallerySelectPopup* list, ConditionCallback callback) {
-    std::vector<CardSelectCondtion> rows = CardSelectLogic::createAgeConditionList(false);
-    list->setDispData(CCINIParserManager::getInstance()->getCNLang(ageListTitle()),
-                      CardSelectLogic::convertToLabelList(rows), currentLabel(AGE));
-    callback = conditionSelection(AGE, std::move(rows));
-    return callback;
+ArchiveSearchPopupBase::offerConditions(PrinceGallerySelectPopup* list, SelectType type, const char* title,
+                                        std::vector<CardSelectCondtion> rows) {
+    const std::string text = CCINIParserManager::getInstance()->getCNLang(title);
+    if (type == PRINCE) {
+        // The prince list shows the rows themselves and a keyword box over them.
+        list->setDispData(text, rows, currentLabel(type));
+        list->setTextbox();
+    } else {
+        list->setDispData(text, CardSelectLogic::convertToLabelList(rows), currentLabel(type));
+    }
+    return conditionSelection(type, std::move(rows));
 }
 
 ArchiveSearchPopupBase::ConditionCallback
-ArchiveSearchPopupBase::selectTypeAct(PrinceGallerySelectPopup* list, ConditionCallback callback) {
-    std::vector<CardSelectCondtion> rows = CardSelectLogic::createCvNameConditionList(false, listFilter());
-    list->setDispData(CCINIParserManager::getInstance()->getCNLang(actorListTitle()),
-                      CardSelectLogic::convertToLabelList(rows), currentLabel(ACTOR));
-    callback = conditionSelection(ACTOR, std::move(rows));
-    return callback;
+ArchiveSearchPopupBase::selectTypeAge(PrinceGallerySelectPopup* list, ConditionCallback) {
+    return offerConditions(list, AGE, ageListTitle(), CardSelectLogic::createAgeConditionList(false));
 }
 
 ArchiveSearchPopupBase::ConditionCallback
-ArchiveSearchPopupBase::selectTypePrince(PrinceGallerySelectPopup* list, ConditionCallback callback) {
-    std::vector<CardSelectCondtion> rows =
-        CardSelectLogic::createPrinceNameConditionList(false, listFilter(), true);
-    list->setDispData(CCINIParserManager::getInstance()->getCNLang(princeListTitle()), rows,
-                      currentLabel(PRINCE));
-    list->setTextbox();
-    callback = conditionSelection(PRINCE, std::move(rows));
-    return callback;
+ArchiveSearchPopupBase::selectTypeAct(PrinceGallerySelectPopup* list, ConditionCallback) {
+    return offerConditions(list, ACTOR, actorListTitle(),
+                           CardSelectLogic::createCvNameConditionList(false, listFilter()));
+}
+
+ArchiveSearchPopupBase::ConditionCallback
+ArchiveSearchPopupBase::selectTypePrince(PrinceGallerySelectPopup* list, ConditionCallback) {
+    return offerConditions(list, PRINCE, princeListTitle(),
+                           CardSelectLogic::createPrinceNameConditionList(false, listFilter(), true));
 }
 
 void ArchiveSearchPopupBase::dispConditionPopup(SelectType type) {

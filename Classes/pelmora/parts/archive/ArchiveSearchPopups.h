@@ -70,6 +70,9 @@ protected:
 private:
     // Holds this popup and its own copy of the offered rows: an index chooses among them.
     ConditionCallback conditionSelection(SelectType type, std::vector<CardSelectCondtion> rows);
+    // Fills the list popup with the rows under its title and returns the rows' selection.
+    ConditionCallback offerConditions(PrinceGallerySelectPopup* list, SelectType type, const char* title,
+                                      std::vector<CardSelectCondtion> rows);
     const std::string& currentLabel(SelectType type);
 };
 

@@ -47,8 +47,9 @@ void HideoutApiRequest::screenGone(PelmoraCoreLayer* scene) {
         const bool removed = request->removeTargetScene(scene);
         if (request->passDepth > 0) request->goneScenes.push_back(scene);
         if (!removed || !request->targetScenes.empty()) continue;
-        // The success road would run into the screen that went.
+        // The success and failure roads would run into the screen that went.
         request->successCallback = nullptr;
+        request->failureCallback = nullptr;
         if (!request->failed) continue;
         if (request->passDepth > 0)
             request->deleteAfterPass = true;
@@ -68,7 +69,10 @@ void HideoutApiRequest::eventConnectionEnd(std::string apiPath, engine::Ref* req
         // A refusal did nothing and never reached the store: the screens take it as the
         // failure it is (their error roads free what they held), and the success road does
         // not run. The request then completes and goes as after a success.
+        const std::function<void(int)> failure = failureCallback;
+        const int code = api->ConfigBase::getResultCode();
         forEachScene([&](PelmoraCoreLayer* s) { s->eventConnectionError(apiPath, request); });
+        if (failure) failure(code);
         return;
     }
     const std::function<void()> callback = successCallback;
@@ -85,7 +89,11 @@ void HideoutApiRequest::eventConnectionError(std::string apiPath, engine::Ref* r
     else if (loadingType != LoadingType::None)
         // Any other call may be sent again from its popup: its cover stays until that popup closes.
         forEachScene([](PelmoraCoreLayer* s) { s->requestCoverLeft = true; });
+    // The pass may free the request: what runs after it is taken first.
+    const std::function<void(int)> failure = failureCallback;
+    const int code = api->ConfigBase::getResultCode();
     forEachScene([&](PelmoraCoreLayer* s) { s->eventConnectionError(apiPath, request); });
+    if (failure) failure(code);
 }
 
 void HideoutApiRequest::eventConnectionReview() {

@@ -352,6 +352,10 @@ void PelmoraCoreLayer::leaveCover(engine::Node* cover) {
     });
 }
 
+PartsBaseObj* PelmoraCoreLayer::leaveParts() {
+    return dynamic_cast<PartsBaseObj*>(this);
+}
+
 void PelmoraCoreLayer::sceneChangeDropped(int sceneType) {
     engine::log(engine::LogLevel::Warn, "PelmoraCoreLayer: scene %d could not be opened; %zu lock(s) undone",
                 sceneType, leaveUndos.size());
@@ -364,7 +368,7 @@ void PelmoraCoreLayer::sceneChangeDropped(int sceneType) {
     engine::Director* director = engine::Director::getInstance();
     if (!dynamic_cast<engine::TransitionScene*>(director->getRunningScene()))
         director->getEventDispatcher()->setEnabled(true);
-    if (auto* parts = dynamic_cast<PartsBaseObj*>(this)) parts->setIsMovePage(false);
+    if (PartsBaseObj* parts = leaveParts()) parts->setIsMovePage(false);
     if (caption && caption->isHidden()) {
         showCaption();
         setCaptionEnable(true);

@@ -20,6 +20,7 @@
 class ConfigCommonSimpleApi;
 class GameDataLogic;
 class LoadingLayerModule;
+class PartsBaseObj;
 class PelmoraCoreLayerModule;
 class PelmoraGlobalMenu;
 class PelmoraPopupBase;
@@ -239,6 +240,9 @@ public:
     // its leave's locks come off and the error popup says the screen could not be opened. A
     // screen with a lock of its own overrides it and calls this one.
     virtual void sceneChangeDropped(int sceneType);
+    // The screen's parts, whose page-move flag that change clears; null for a screen without
+    // them. A screen whose parts base is not public gives them here.
+    virtual PartsBaseObj* leaveParts();
     // Where the popup's button then leads a screen that has no way back of its own (an ended
     // animation or battle); 0: the screen stays, the player's again.
     virtual int sceneAfterDroppedChange() const { return 0; }

@@ -25,9 +25,15 @@ void CampaignTopPrince::createEmotionalPrince(int campaignCardId) {
     _card = campaign->getCampaignCard(campaignCardId);
     setNodePrinceVisible(false);
     if (!_prince) {
-        _prince = EmotionalPrince::create(CardViewSituationType(kCardViewSituation));
-        if (!_prince) return;
-        addChildObject("node_prince", _prince);
+        EmotionalPrince* prince = EmotionalPrince::create(CardViewSituationType(kCardViewSituation));
+        if (!prince) return;
+        addChildObject("node_prince", prince);
+        // Without "node_prince" nothing holds the picture past this frame: it is not kept.
+        if (!prince->getParent()) {
+            engine::log(engine::LogLevel::Error, "CampaignTopPrince: no \"node_prince\" for the prince");
+            return;
+        }
+        _prince = prince;
     }
     _prince->setCardId(static_cast<long>(_card.cardId));
     for (const ConfigCampaign::CampaignTopVoice& voice : campaign->getCampaignTopVoiceList(_card))

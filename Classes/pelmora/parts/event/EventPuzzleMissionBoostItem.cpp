@@ -119,7 +119,7 @@ void EventPuzzleMissionBoostItem::btnEvent(engine::Ref* sender, unsigned int eve
 void EventPuzzleMissionBoostItemSelectPopup::setDispData() {
     const long long me = PlatformUtils::getAccountId<long long>();
     const TCoin& coin = TCoinDao::selectById(me);
-    _stoneCount = coin.coin + coin.fCoin;
+    _stoneCount = static_cast<long long>(coin.coin) + coin.fCoin;
     _ticketCount = TUserItemDao::selectById(me, ticketItem().itemId).num;
     _stoneCost = _ticketCost = 0;
     std::map<int, std::vector<MPuzzleBonusEffect>> groups;

@@ -245,7 +245,8 @@ void SuggestionboxDetailPopup::setDispData(const MSuggestionbox& record) {
     _webView->retain();
     const engine::Rect frame = _webviewArea ? WebViewUtil::calcWebViewRect(_webviewArea) : engine::Rect();
     _webView->showWebView(frame.origin.x, frame.origin.y, frame.size.width, frame.size.height, false);
-    // The body is the server's html: no file base, so it reaches none of the device's files.
+    // The body is the server's html: with the cache folder as its base its relative links
+    // would reach files on the device (outside input choosing a path), so it gets no base.
     if (!record.body.empty())
         _webView->loadHTMLString(WebViewUtil::convertHtmlString(record.body, false), "");
     if (_headerBaseNode) _headerBaseNode->setVisible(true);

@@ -100,10 +100,8 @@ AreaStorySDPrince* addFigure(engine::Node* holder, std::int64_t cardId, const en
 } // namespace
 
 MAreaEffect QuestMapDetail::currentAreaEffect(const MArea& area, std::int64_t now) const {
-    std::vector<MAreaEffect> candidates = MAreaEffectCustomDao::selectByAreaIdAndDate(area.areaId, now);
-    std::stable_sort(candidates.begin(), candidates.end(), [](const MAreaEffect& a, const MAreaEffect& b) {
-        return a.targetPriority > b.targetPriority;
-    });
+    const std::vector<MAreaEffect> candidates =
+        MAreaEffectCustomDao::selectByAreaIdAndDateByPriority(area.areaId, now);
     for (const MAreaEffect& e : candidates)
         if (TQuestStatusDao::isById(accountId, e.triggerQuestId) &&
             TQuestStatusDao::selectById(accountId, e.triggerQuestId).playStatus == 2)

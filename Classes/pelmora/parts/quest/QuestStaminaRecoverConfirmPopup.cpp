@@ -113,7 +113,7 @@ void QuestStaminaRecoverConfirmPopup::setDispData() {
     const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
     if (_itemCountLabel)
         _itemCountLabel->setString(
-            PelmoraFormat::format(lang(_texts.count), saturate::add(coin.coin, coin.fCoin)));
+            PelmoraFormat::format(lang(_texts.count), saturate::add(std::int64_t{coin.coin}, coin.fCoin)));
 }
 
 void QuestStaminaRecoverConfirmPopup::setDispItemData(std::int64_t itemId, int amount) {

@@ -9,7 +9,6 @@
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
 #include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
-#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/prince/PrinceTableView.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
@@ -76,29 +75,22 @@ PrinceWarehouseSlideViewDispInfo* PrinceWarehouseSlideViewDispInfo::createFromFi
     return dynamic_cast<PrinceWarehouseSlideViewDispInfo*>(PartsBase::loadUI(kLayout));
 }
 
-PrinceWarehouseSlideViewDispInfo::~PrinceWarehouseSlideViewDispInfo() {
-    memberbinding::release(_addHouseNode);
-    memberbinding::release(_nodeEmpty);
-    memberbinding::release(_addButton);
-}
+PrinceWarehouseSlideViewDispInfo::~PrinceWarehouseSlideViewDispInfo() = default;
 
 bool PrinceWarehouseSlideViewDispInfo::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                                  engine::Node* node) {
-    if (target == this && name) {
-        PELMORA_BIND_LISTED_MEMBER(kMemberSource, "_addHouseNode", _addHouseNode)
-        PELMORA_BIND_LISTED_MEMBER(kMemberSource, "node_empty", _nodeEmpty)
-        PELMORA_BIND_LISTED_MEMBER(kMemberSource, "_addButton", _addButton)
-    }
-    return PartsBase::onAssignCCBMemberVariable(target, name, node);
+    if (target != this) return false;
+    return assignListedMember(name, node);
 }
 
-void PrinceWarehouseSlideViewDispInfo::reportMissingMembers() const {
-    static constexpr memberbinding::Required kRequired[] = {
-        {"_addHouseNode", __LINE__},
-        {"node_empty", __LINE__},
-        {"_addButton", __LINE__},
+const layoutmembers::Contract* PrinceWarehouseSlideViewDispInfo::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_addHouseNode", engine::Node),
+        LAYOUT_MEMBER("node_empty", engine::Node),
+        LAYOUT_MEMBER("_addButton", engine::ControlButton),
     };
-    memberbinding::reportLeftOut(kMemberSource, kRequired, _offeredMembers);
+    static const layoutmembers::Contract kContract(kMemberSource, kMembers, false);
+    return &kContract;
 }
 
 engine::SEL_CCControlHandler
@@ -112,7 +104,7 @@ PrinceWarehouseSlideViewDispInfo::onResolveCCBCCControlSelector(engine::Ref* tar
 
 void PrinceWarehouseSlideViewDispInfo::onEnter() {
     PartsBase::onEnter();
-    engine::ControlButton* button = _addButton;
+    auto* button = getObjectAs<engine::ControlButton>("_addButton");
     if (!button) return;
     // The button hears the touch through the overlay, so a swipe over it still turns the page.
     button->setTouchEnabled(false);
@@ -142,8 +134,8 @@ void PrinceWarehouseSlideViewDispInfo::onExit() {
 }
 
 void PrinceWarehouseSlideViewDispInfo::setDispInfo(bool exists, bool empty) {
-    if (_addHouseNode) _addHouseNode->setVisible(!exists);
-    if (_nodeEmpty) _nodeEmpty->setVisible(empty);
+    setNodeVisible("_addHouseNode", !exists);
+    setNodeVisible("node_empty", empty);
 }
 
 void PrinceWarehouseSlideViewDispInfo::onClickedAddButton(engine::Ref*, unsigned int) {
@@ -169,28 +161,22 @@ PrinceWarehouseSlideView::PrinceWarehouseSlideView() {
     _dispInfos.assign(n, nullptr);
 }
 
-PrinceWarehouseSlideView::~PrinceWarehouseSlideView() {
-    for (engine::Ref* member : {static_cast<engine::Ref*>(_scrollNode), static_cast<engine::Ref*>(_leftSwipe),
-                                static_cast<engine::Ref*>(_rightSwipe)})
-        if (member) member->release();
-}
+PrinceWarehouseSlideView::~PrinceWarehouseSlideView() = default;
 
 bool PrinceWarehouseSlideView::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                          engine::Node* node) {
-    if (target != this || !name) return false;
-    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "_scrollNode", _scrollNode)
-    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "_ccbLeftSwipe", _leftSwipe)
-    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "_ccbRightSwipe", _rightSwipe)
-    return false;
+    if (target != this) return false;
+    return assignListedMember(name, node);
 }
 
-void PrinceWarehouseSlideView::reportMissingMembers() const {
-    static constexpr memberbinding::Required kRequired[] = {
-        {"_scrollNode", __LINE__},
-        {"_ccbLeftSwipe", __LINE__},
-        {"_ccbRightSwipe", __LINE__},
+const layoutmembers::Contract* PrinceWarehouseSlideView::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_scrollNode", engine::Node),
+        LAYOUT_MEMBER("_ccbLeftSwipe", SwipeLeft),
+        LAYOUT_MEMBER("_ccbRightSwipe", SwipeRight),
     };
-    memberbinding::reportLeftOut(kMemberSource, kRequired, _offeredMembers);
+    static const layoutmembers::Contract kContract(kMemberSource, kMembers, true);
+    return &kContract;
 }
 
 void PrinceWarehouseSlideView::onEnter() {
@@ -206,20 +192,21 @@ void PrinceWarehouseSlideView::onEnter() {
             _pageView->scrollToPage(target);
         };
     };
-    if (_leftSwipe) _leftSwipe->callback = arrow(-1);
-    if (_rightSwipe) _rightSwipe->callback = arrow(1);
+    if (auto* left = getObjectAs<SwipeLeft>("_ccbLeftSwipe")) left->callback = arrow(-1);
+    if (auto* right = getObjectAs<SwipeRight>("_ccbRightSwipe")) right->callback = arrow(1);
 }
 
 void PrinceWarehouseSlideView::initParts() {
-    if (_pageView || !_scrollNode) return;
+    engine::Node* scrollNode = getObject("_scrollNode");
+    if (_pageView || !scrollNode) return;
     _pageView = PrinceWarehouseImprovedPageView::create();
     if (!_pageView) return;
-    _scrollNode->setContentSize(engine::Size(_scrollNode->getContentSize().width, pageSize.height));
-    _pageView->setContentSize(_scrollNode->getContentSize());
+    scrollNode->setContentSize(engine::Size(scrollNode->getContentSize().width, pageSize.height));
+    _pageView->setContentSize(scrollNode->getContentSize());
     _pageView->addEventListener([this](engine::Ref*, engine::PageView::EventType) { onPageTurned(); });
     _pageView->pageChangedCallback = [this](std::int64_t, int) { onPageIndexChanged(); };
     _pageView->setTag(kPageViewTag);
-    _scrollNode->addChild(_pageView);
+    scrollNode->addChild(_pageView);
     for (std::size_t i = 0; i < _tables.size(); ++i) {
         PrinceTableView* table = PrinceTableView::create(pageSize);
         engine::Layout* page = engine::Layout::create();
@@ -304,10 +291,12 @@ void PrinceWarehouseSlideView::updateCurrentHouseId() {
 }
 
 void PrinceWarehouseSlideView::setArrowBtn() {
-    if (!_leftSwipe || !_rightSwipe || !_pageView) return;
+    auto* left = getObjectAs<SwipeLeft>("_ccbLeftSwipe");
+    auto* right = getObjectAs<SwipeRight>("_ccbRightSwipe");
+    if (!left || !right || !_pageView) return;
     const auto page = _pageView->getCurPageIndex();
-    _leftSwipe->setVisible(page > 0);
-    _rightSwipe->setVisible(page < static_cast<ssize_t>(_pageView->getPages().size()) - 1);
+    left->setVisible(page > 0);
+    right->setVisible(page < static_cast<ssize_t>(_pageView->getPages().size()) - 1);
 }
 
 void PrinceWarehouseSlideView::saveScrollPosition(int houseId) {

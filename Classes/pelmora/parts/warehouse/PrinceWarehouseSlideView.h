@@ -3,7 +3,6 @@
 // prince list of its box under an overlay (add a box, or the box is empty). Pages turn by
 // flick or by the arrows; what a tap or a page change means is the host's.
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -52,23 +51,18 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void reportMissingMembers() const override;
     void setDispInfo(bool exists, bool empty);
     void onClickedAddButton(engine::Ref* sender, unsigned int event);
     virtual Callback getCallbackOnAddHouse() const { return _onAddHouse; }
     virtual void setCallbackOnAddHouse(Callback f) { _onAddHouse = std::move(f); }
-    engine::Node* getAddHouseNode() const { return _addHouseNode; }
-    engine::Node* getEmptyNode() const { return _nodeEmpty; }
-    engine::ControlButton* getAddButton() const { return _addButton; }
+
+protected:
+    const layoutmembers::Contract* memberContract() const override;
 
 private:
-    engine::Node* _addHouseNode = nullptr;       // retained
-    engine::Node* _nodeEmpty = nullptr;          // retained
-    engine::ControlButton* _addButton = nullptr; // retained
     bool _moved = false;
     engine::Vec2 _touchStart;
     Callback _onAddHouse;
-    std::set<std::string> _offeredMembers; // the names the layout gave, for the check after loading
 };
 
 class PrinceWarehouseSlideView : public PartsBase {
@@ -90,7 +84,6 @@ public:
         return nullptr;
     }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void reportMissingMembers() const override;
 
     void initParts();
     // Refills a box's list under the sort; a sort that leaves no prince falls back and is saved.
@@ -133,15 +126,15 @@ public:
     void onPageIndexChanged();
     void onPageTurned();
 
+protected:
+    const layoutmembers::Contract* memberContract() const override;
+
 private:
     bool isHouse(int houseId) const { return houseId >= 1 && houseId <= static_cast<int>(_tables.size()); }
 
     PrinceWarehouseImprovedPageView* _pageView = nullptr; // a child of the scroll node
     int _currentHouseId = 0;
     int _previousHouseId = 0;
-    engine::Node* _scrollNode = nullptr; // retained
-    SwipeLeft* _leftSwipe = nullptr;     // retained
-    SwipeRight* _rightSwipe = nullptr;   // retained
     bool _layerTouchEnable = true;
     std::vector<PrinceTableView*> _tables; // children of the pages
     std::vector<float> _scrollPositions;
@@ -159,5 +152,4 @@ private:
     HouseCallback _onChangedHouse;
     Callback _onAddHouse;
     Callback _onResetSort;
-    std::set<std::string> _offeredMembers; // the names the layout gave, for the check after loading
 };

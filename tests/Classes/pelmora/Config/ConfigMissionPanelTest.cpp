@@ -54,8 +54,20 @@ TEST_F(ConfigMissionPanelTest, CountsOfASheet) {
     panel->resetNewClear();
     EXPECT_EQ(panel->getNewClearCount(), 0);
     EXPECT_EQ(panel->getClearedCount(), 3);
-    EXPECT_EQ(ConfigMissionPanel::setRewardObjectType(""), 0);
-    EXPECT_EQ(ConfigMissionPanel::setRewardObjectType("16abc"), 16);
+    const struct {
+        const char* text;
+        int type;
+    } types[] = {{"", 0},
+                 {"16abc", 16},
+                 {"abc", 0},
+                 {"-5", 0},
+                 {" 7", 0},
+                 {"1500000000", 1500000000},
+                 {"2147483647", 2147483647},
+                 {"2147483648", 2147483647},
+                 {"99999999999999999999999", 2147483647}};
+    for (const auto& t : types)
+        EXPECT_EQ(ConfigMissionPanel::setRewardObjectType(t.text), t.type) << t.text;
 
     setup(R"({"status":3,"result":[]})"); // refused: nothing changes
     EXPECT_EQ(panel->getMissionCount(), 5);

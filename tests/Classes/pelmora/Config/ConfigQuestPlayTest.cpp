@@ -236,6 +236,8 @@ TEST_F(ConfigQuestPlayTest, QuestListElementsAreNewClearsOnlyOverRowsNotCleared)
          R"([{"questId":"8001","playStatus":1},{"questId":"8001","playStatus":2}])", 2, true},
         {"cleared then cleared again in one reply", -1,
          R"([{"questId":"8001","playStatus":2},{"questId":"8001","playStatus":2}])", 2, true},
+        // No row under quest 0, and no clear of no quest.
+        {"an element without a quest id", -1, R"([{"playStatus":2},{"questId":0,"playStatus":2}])", 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,6 +257,7 @@ TEST_F(ConfigQuestPlayTest, QuestListElementsAreNewClearsOnlyOverRowsNotCleared)
         EXPECT_EQ(quest->questNewClearOnlyStory, c.newClear);
         EXPECT_EQ(quest->playQuestClearEffect, c.newClear);
         EXPECT_EQ(quest->questNewClearId, c.newClear ? 8001 : 0);
+        EXPECT_FALSE(TQuestStatusDao::isById(42, 0));
     }
     TQuestStatusDao::destroyInstance();
 }

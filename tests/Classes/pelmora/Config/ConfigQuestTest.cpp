@@ -930,6 +930,19 @@ TEST_F(ConfigQuestTest, FinishStatusRowsAndNewClears) {
             EXPECT_EQ(quest->questNewClearId, 7001);
         }
     }
+    // Without a quest id (or with 0) nothing is stored under quest 0 and no clear is told.
+    for (const char* result :
+         {R"({"questStatus":{"playStatus":3}})", R"({"questStatus":{"questId":0,"playStatus":3}})",
+          R"({"suddenQuestGroupDto":{"questGroupId":"900","suddenId":3,"textDate":"d"}})"}) {
+        SCOPED_TRACE(result);
+        TQuestStatusDao::destroyInstance();
+        quest->questNewClear = quest->playQuestClearEffect = false;
+        quest->apiType = ConfigQuest::BATTLE_FINISH;
+        quest->fromJSON(std::string(R"({"status":0,"result":)") + result + "}");
+        EXPECT_FALSE(TQuestStatusDao::isById(42, 0));
+        EXPECT_FALSE(quest->questNewClear);
+        EXPECT_FALSE(quest->playQuestClearEffect);
+    }
     for (auto* destroy : {&TQuestStatusDao::destroyInstance, &TQuestGroupStatusDao::destroyInstance,
                           &TSuddenQuestStatusDao::destroyInstance})
         destroy();

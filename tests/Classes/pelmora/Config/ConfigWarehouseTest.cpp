@@ -78,8 +78,9 @@ TEST_F(ConfigWarehouseTest, BuyingABoxStoresTheBalancesAndTheBoxOnlyFromAComplet
         long long coin, fCoin;
         bool box;
     } cases[] = {
+        // A balance past 32 bits is kept at the limit.
         {R"({"status":0,"result":{"user":{"coin":5,"fcoin":3000000000,"houseId":2,"houseName":"B"}}})", 5,
-         3000000000LL, true},
+         2147483647LL, true},
         {R"({"status":0,"result":{}})", 100, 50, false},
         // A missing balance must not become zero coins.
         {R"({"status":0,"result":{"user":{"coin":5,"houseId":2,"houseName":"B"}}})", 100, 50, true},

@@ -59,7 +59,10 @@ TEST_F(DateActivationTest, PeriodWindowAndWeekdays) {
          row(3, "2019-01-01 00:00:00", "2020-01-01 00:00:00", kAllDays, "22:00:00", "02:00:00") + "," +
          row(4, "2019-01-01 00:00:00", "2020-01-01 00:00:00", "0,0,0,0,0,0,0", "", "") + "," +
          row(5, "2019-01-01 00:00:00", "2020-01-01 00:00:00", "1,0,0,0,0,0,0", "", "") + "," +
-         row(6, "2040-01-01 00:00:00", "2041-01-01 00:00:00", kAllDays, "10:00:00", "12:00:00"));
+         row(6, "2040-01-01 00:00:00", "2041-01-01 00:00:00", kAllDays, "10:00:00", "12:00:00") + "," +
+         // A window to the day's end, and one whose end time is too short to read.
+         row(7, "2019-01-01 00:00:00", "2020-01-01 00:00:00", kAllDays, "22:00:00", "24:00:00") + "," +
+         row(8, "2019-01-01 00:00:00", "2020-01-01 00:00:00", kAllDays, "10:00:00", "12:00"));
     struct Case {
         int id;
         const char* time;
@@ -82,6 +85,12 @@ TEST_F(DateActivationTest, PeriodWindowAndWeekdays) {
         // A window in a year past 2037 stands on that year's day.
         {6, "2040-06-04 11:00:00", true},
         {6, "2040-06-04 12:00:00", false},
+        {7, "2019-06-03 23:59:59", true},
+        {7, "2019-06-03 22:00:00", true},
+        {7, "2019-06-03 21:59:59", false},
+        {7, "2019-06-04 00:00:00", false},
+        {8, "2019-06-03 11:00:00", false},
+        {8, "2019-06-03 09:00:00", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " " + c.time);
@@ -102,6 +111,9 @@ TEST_F(DateActivationTest, RemainingTimes) {
                                                                     at("2019-06-05 00:00:00")));
     EXPECT_EQ(3600 + 7200, DateActivationConditionLogic::calcIntersection(2, at("2019-06-03 11:00:00"),
                                                                           at("2019-06-05 00:00:00")));
+    // Equal or reversed times hold nothing.
+    EXPECT_EQ(0, DateActivationConditionLogic::calcIntersection(2, t, t));
+    EXPECT_EQ(0, DateActivationConditionLogic::calcIntersection(2, at("2019-06-05 00:00:00"), t));
 }
 
 } // namespace

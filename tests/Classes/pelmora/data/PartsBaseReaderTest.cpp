@@ -9,6 +9,7 @@
 
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 #include "Classes/pelmora/data/TAccount.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoin.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/UserDataManager.h"
@@ -43,7 +44,7 @@ protected:
 };
 
 // One number as each reader takes it: the reply readers (an int, a 64-bit number, a count)
-// and a quantity cell of a table (TCoin's paid stones, 64-bit) on the value road (a record
+// and a quantity cell of a table (the account's experience, 64-bit) on the value road (a record
 // set up from a reply's map) and on the table reader's road. Whatever comes, each read
 // gives the field's range and says in one line what it did not keep.
 TEST_F(PartsBaseReaderTest, NumbersAreKeptInTheirFieldsRangeAndSaid) {
@@ -88,19 +89,19 @@ TEST_F(PartsBaseReaderTest, NumbersAreKeptInTheirFieldsRangeAndSaid) {
         readSaid([&] { return PartsBaseReader::getDataLL(reply, "none"); }, 0LL, false, "missing");
 
         {
-            Said lines("record: coin ");
-            TCoin row;
-            row.setup(engine::ValueMap{{"coin", reply.at("v")}});
-            EXPECT_EQ(row.coin, c.cell) << "value road";
+            Said lines("record: exp ");
+            TAccount row;
+            row.setup(engine::ValueMap{{"exp", reply.at("v")}});
+            EXPECT_EQ(row.exp, c.cell) << "value road";
             EXPECT_EQ(lines.count(), c.cellSaid ? 1u : 0u) << "value road";
         }
         {
-            Said lines("table TCoin: row 1: coin ");
+            Said lines("table TAccount: row 1: exp ");
             const std::string text =
-                std::string(R"({"user":{"TCoin":{"meta":["accountId","coin"],"records":[[1,)") + c.json +
+                std::string(R"({"user":{"TAccount":{"meta":["accountId","exp"],"records":[[1,)") + c.json +
                 "]]}}}";
             ASSERT_TRUE(UserDataManager::getInstance()->setTableData(text.c_str(), "user", true));
-            EXPECT_EQ(TCoinDao::selectById(1).coin, c.cell) << "table road";
+            EXPECT_EQ(TAccountDao::selectById(1).exp, c.cell) << "table road";
             EXPECT_EQ(lines.count(), c.cellSaid ? 1u : 0u) << "table road";
         }
     }

@@ -501,6 +501,15 @@ TEST_F(DownloaderTest, EventBannerLoaderFetchesEachPictureOnceAndEndsOnce) {
             EXPECT_EQ(done, 1);
         }
         EXPECT_EQ(server->requests().size(), before);
+        // A picture whose name climbs out of the cache is never fetched nor written, by either
+        // form, and the caller is still told.
+        serve("escape.png", "out");
+        done = 0;
+        loader->load(banner("ev/../../escape.png"), [&] { ++done; });
+        loader->load({banner("../escape.png"), banner("/tmp/escape.png")}, [&] { ++done; });
+        ASSERT_TRUE(pumpUntil([&] { return done == 2; }));
+        EXPECT_EQ(server->requests().size(), before);
+        EXPECT_FALSE(fsys::exists(cached("../escape.png")));
     }
     {
         // Gone while a picture is on its way: done never runs.

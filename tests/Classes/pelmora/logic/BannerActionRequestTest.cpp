@@ -2,6 +2,7 @@
 // they send, what the screen that ran them is told, and what opens once the reply is in.
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -234,6 +235,66 @@ TEST(SpecialEffectLogicTest, CardsKeepTheirOrderAndNumbersReadTheSameAsNumbersOr
         {{"result", engine::Value(engine::ValueMap{{"specialEffect", engine::Value(partial)}})}}));
     ASSERT_NE(empty, nullptr);
     EXPECT_TRUE(empty->cardList.empty());
+}
+
+// Another request banner tapped while one's request is out sends nothing: the first keeps its
+// completion and ends as it would alone (the special effect opens, the claim is stored and
+// its page opened), and the banners work again afterwards.
+TEST_F(BannerActionRequestTest, ARequestBannerWhileAnotherIsOutSendsNothing) {
+    MAppConfig url;
+    url.name = "orvanel_twitter_url";
+    url.val = "https://t.invalid/pelmora";
+    MAppConfigDao::updateEntity(url);
+    server->setReply(
+        "event/banner/specialEffect",
+        R"({"status":0,"result":{"specialEffect":{"commonCcbFile":"c","baseCcbFile":"b","cardList":[{"cardId":5,"voiceId":"7","voiceText":"hi"}]}}})");
+    server->setReply("incentive/recieve", R"({"status":0,"result":{}})");
+    server->setReply("exchange/object/list", R"({"status":0,"result":{}})");
+    fixture::Fault slow;
+    slow.delay = 300ms;
+    const struct {
+        const char* what;
+        std::function<void()> first;
+        const char* path;
+        int scenes;
+        std::vector<std::string> opened;
+    } cases[] = {
+        {"a special effect",
+         [this] { run("SCENE_SPECIAL_EFFECT", "31"); },
+         "event/banner/specialEffect",
+         1,
+         {}},
+        {"an incentive claim",
+         [this] { BannerLogic::getBannerAction("ORVANEL_TWITTER_URL", "", 0).execute(screen); },
+         "incentive/recieve",
+         0,
+         {"https://t.invalid/pelmora"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->types.clear();
+        manager->parameters.clear();
+        opened.clear();
+        TIncentiveStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        const std::size_t before = sent().size();
+        slow.count = 1;
+        server->setFault(c.path, slow);
+        c.first();
+        run("SCENE_GACHA_EXCHANGE", "1");  // while the first is out
+        run("SCENE_SPECIAL_EFFECT", "32"); // and again
+        settle();
+        ASSERT_EQ(sent().size(), before + 1) << "only the first went out";
+        EXPECT_EQ(sent().back(), c.path);
+        EXPECT_EQ(manager->types.size(), static_cast<std::size_t>(c.scenes));
+        EXPECT_EQ(opened, c.opened);
+        if (!c.scenes) {
+            EXPECT_TRUE(TIncentiveStatusDao::isById(6, 1, PlatformUtils::getAccountId<long long>()))
+                << "the granted claim is stored";
+        }
+        run("SCENE_GACHA_EXCHANGE", "1");
+        settle();
+        EXPECT_EQ(sent().back(), "exchange/object/list") << "free again afterwards";
+    }
 }
 
 TEST_F(BannerActionRequestTest, TheExchangeListOpensItsSecondTabOnlyForExactlyOne) {

@@ -160,7 +160,7 @@ TEST_F(ResourceManagerTest, ListingsAndMainArchiveChecks) {
 }
 
 // A link into a parent folder is not followed (it would list without end); a link to a
-// file is listed as the file, and a broken one not at all.
+// file is listed as the file, and a broken one by its name.
 TEST_F(ResourceManagerTest, AListingFollowsNoLinkIntoAFolder) {
     fltest::writeFile(path("pelmora/links/a.txt"), "x");
     fltest::writeFile(path("pelmora/links/sub/b.txt"), "x");
@@ -171,7 +171,7 @@ TEST_F(ResourceManagerTest, AListingFollowsNoLinkIntoAFolder) {
     ResourceManager manager;
     std::vector<std::string> listed = manager.getDirContents(path("pelmora/links"));
     std::sort(listed.begin(), listed.end());
-    EXPECT_EQ(listed, (std::vector<std::string>{"a.txt", "same.txt", "sub/b.txt"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"a.txt", "broken.txt", "same.txt", "sub/b.txt"}));
 }
 
 TEST_F(ResourceManagerTest, MainArchivesBindInNameOrderAndBrokenOnesAreRemembered) {
@@ -181,6 +181,8 @@ TEST_F(ResourceManagerTest, MainArchivesBindInNameOrderAndBrokenOnesAreRemembere
     pack("src", "pelmora/main/maincn_a.cpk");
     fltest::writeFile(path("pelmora/main/maincn_c.cpk"), "broken archive bytes that are not an archive");
     pack("src", "pelmora/main/maincn_unlisted.cpk");
+    // Listed, yet only a broken link on disk: recorded as broken, and nothing to remove.
+    std::filesystem::create_symlink("gone.cpk", path("pelmora/main/maincn_d.cpk"));
     ConfigAllFileData::destroyInstance();
     ConfigAllFileData* list = ConfigAllFileData::getInstance();
     ResourceManager manager;
@@ -191,17 +193,19 @@ TEST_F(ResourceManagerTest, MainArchivesBindInNameOrderAndBrokenOnesAreRemembere
         m["path"] = "main/";
         return engine::Value(m);
     };
-    ASSERT_TRUE(
-        list->CreateJsonFileWithList({entry("maincn_b.cpk"), entry("maincn_a.cpk"), entry("maincn_c.cpk")}));
+    ASSERT_TRUE(list->CreateJsonFileWithList(
+        {entry("maincn_b.cpk"), entry("maincn_a.cpk"), entry("maincn_c.cpk"), entry("maincn_d.cpk")}));
     EXPECT_FALSE(manager.bindResources());
     const std::vector<std::string> bound(manager.getBinder().getBoundArchives().begin(),
                                          manager.getBinder().getBoundArchives().end());
     EXPECT_EQ(bound, (std::vector<std::string>{root + "/pelmora/main/maincn_a.cpk",
                                                root + "/pelmora/main/maincn_b.cpk"}));
-    ASSERT_EQ(manager.getBrokenFiles().size(), 1u);
+    ASSERT_EQ(manager.getBrokenFiles().size(), 2u);
     EXPECT_EQ(manager.getBrokenFiles()[0].asString(), root + "/pelmora/main/maincn_c.cpk");
+    EXPECT_EQ(manager.getBrokenFiles()[1].asString(), root + "/pelmora/main/maincn_d.cpk");
     manager.deleteBreakenFile();
     EXPECT_FALSE(std::filesystem::exists(path("pelmora/main/maincn_c.cpk")));
+    EXPECT_TRUE(std::filesystem::is_symlink(path("pelmora/main/maincn_d.cpk"))) << "nothing there to remove";
     EXPECT_TRUE(std::filesystem::exists(path("pelmora/main/maincn_unlisted.cpk")));
     manager.unbindAll();
     ConfigAllFileData::destroyInstance();

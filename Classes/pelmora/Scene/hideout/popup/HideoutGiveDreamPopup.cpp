@@ -22,7 +22,6 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/layer/LayoutMembers.h"
-#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/Label.h"
@@ -49,10 +48,6 @@ std::string labelText(PartsBaseObj* parts, const char* member) {
 
 HideoutGiveDreamPopup* HideoutGiveDreamPopup::create() {
     return engine::createAutoreleased<HideoutGiveDreamPopup>();
-}
-
-namespace {
-constexpr const char* kSendWatch = "giveDreamSendWatch";
 }
 
 HideoutGiveDreamPopup* HideoutGiveDreamPopup::createFromCcb() {
@@ -323,29 +318,15 @@ void HideoutGiveDreamPopup::pressedDecision(engine::Ref*, unsigned int event) {
         self->stopListeningForErrorClose();
         if (self->getState() == kAtRest) self->close();
     };
-    request->sendRequest();
     // Outside a screen no error popup closes for it, and the decision would stay dead for as
-    // long as the popup lives. Once nothing is on its way (the request layer holds its lock until
-    // then) an error the server answered frees it: it spent nothing. A lost answer may have
-    // spent: the decision stays off, as a paying call is never sent twice.
-    if (!layer) {
-        HideoutApiRequest* sent = request;
-        schedule(
-            [this, sent](float) {
-                if (!_isSending) {
-                    unschedule(kSendWatch);
-                    return;
-                }
-                if (ApplicationManager::getInstance()->isLocked()) return;
-                unschedule(kSendWatch);
-                const std::vector<HideoutApiRequest*>& live = HideoutApiRequest::liveRequests();
-                const bool alive = std::find(live.begin(), live.end(), sent) != live.end();
-                // 4: no usable answer came (lost, cut off or garbled).
-                const int code = alive && sent->getApi() ? sent->getApi()->ConfigBase::getResultCode() : 4;
-                if (code != 0 && code != 4) _isSending = false;
-            },
-            kSendWatch);
-    }
+    // long as the popup lives: an error the server answered frees it, as it spent nothing. A
+    // lost answer may have spent: the decision stays off, as a paying call is never sent twice.
+    if (!layer)
+        request->failureCallback = [self](int code) {
+            // 4: no usable answer came (lost, cut off or garbled).
+            if (code != 0 && code != 4) self->_isSending = false;
+        };
+    request->sendRequest();
 }
 
 void HideoutGiveDreamPopup::onKeyBackClicked(engine::Event*) {

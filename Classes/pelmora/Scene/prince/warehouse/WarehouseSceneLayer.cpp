@@ -39,8 +39,8 @@ void WarehouseSceneLayer::buildViews() {
 }
 
 PrinceSimpleDetailPopup* WarehouseSceneLayer::createDetailPopup(const TUserCard& card) {
-    PrinceSimpleDetailPopup* popup =
-        createPrinceDetailPopup(card, [this](long id) { changeToPrinceDetail(id); });
+    PrinceSimpleDetailPopup* popup = createPrinceDetailPopup(
+        card, [this](long id) { changeToPrinceDetail(id); }, 0.0f);
     if (!popup) return nullptr;
     const long userCardId = static_cast<long>(card.userCardId);
     popup->callbackOnSkillDetail = [this, userCardId](PrinceSimpleDetailPopup* shown) {

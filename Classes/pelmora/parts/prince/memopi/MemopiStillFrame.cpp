@@ -51,9 +51,13 @@ void MemopiStillFrame::createImage(engine::Sprite* picture, bool notOwned) {
     holder->addChild(picture);
     const engine::Size size = picture->getContentSize();
     const engine::Size areaSize = area->getContentSize();
-    if (size.width <= 0 || size.height <= 0) return;
     const float longer = std::max(areaSize.width, areaSize.height);
-    const float scale = std::min(longer / size.width, longer / size.height);
+    // A zero side imposes no bound on the scale; an empty picture would make it infinite,
+    // so it stays unscaled, uncovered and the frame keeps its layout size.
+    if (size.width <= 0 && size.height <= 0) return;
+    const float scale = size.width <= 0    ? longer / size.height
+                        : size.height <= 0 ? longer / size.width
+                                           : std::min(longer / size.width, longer / size.height);
     picture->setScale(scale);
 
     if (notOwned) {

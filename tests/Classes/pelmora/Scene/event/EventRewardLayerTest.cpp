@@ -13,6 +13,7 @@
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/EditedLayout.h"
 #include "tests/support/HeldReply.h"
 
 namespace {
@@ -85,6 +86,52 @@ TEST_F(EventRewardLayerTest, EachListIsAskedForOnceAndTheFirstGroupIsOnTop) {
     screen->btnEvent(ranking, PartsBase::kTouchUpOutside);
     frames(10);
     EXPECT_EQ(count(EventRewardLayer::kApiPath), 2); // both lists held: nothing asked again
+}
+
+// A layout without "node_position" has nowhere to put a long list's scroll bar: the list still
+// scrolls and the tabs still switch, with no bar.
+TEST_F(EventRewardLayerTest, ALongListWithoutThePlaceForItsScrollBarScrollsWithoutOne) {
+    testsupport::EditedLayout older(EventRewardLayer::kLayout,
+                                    testsupport::EditedLayout::withoutMember("node_position"));
+    ASSERT_TRUE(older.ok());
+    std::string groups;
+    for (int i = 0; i < 20; ++i)
+        groups += (i ? "," : "") + group("G");
+    server->setReply(EventRewardLayer::kApiPath, R"({"status":0,"result":{"rewardList":[)" + groups + "]}}");
+    screen = openScreen<EventRewardLayer>(EventRewardLayer::kLayout);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return screen->getNodeVisible("node_top"); }, 10s));
+    auto* points = dynamic_cast<engine::ScrollView*>(screen->getObject("scroll_reward"));
+    ASSERT_NE(points, nullptr);
+    ASSERT_LT(points->getContentOffset().y, 0) << "the list is longer than its view";
+    frames(2); // the frame's end takes what nothing holds
+    screen->scrollViewDidScroll(points);
+    screen->btnEvent(screen->getObject("btn_ranking"), PartsBase::kTouchUpInside);
+    waitIdle();
+    screen->btnEvent(screen->getObject("btn_event"), PartsBase::kTouchUpInside);
+    frames(2);
+    EXPECT_TRUE(screen->getNodeVisible("scroll_reward"));
+}
+
+// The back key closes an open popup and nothing more; then it leaves for the event's top
+// once the caption has gone, once however often it is pressed.
+TEST_F(EventRewardLayerTest, TheBackKeyClosesAnOpenPopupFirstThenLeavesForTheEventTop) {
+    server->setReply(EventRewardLayer::kApiPath, R"({"status":0,"result":{"rewardList":[]}})");
+    screen = openScreen<EventRewardLayer>(EventRewardLayer::kLayout);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return screen->getNodeVisible("node_top"); }, 10s));
+    screen->viewSingleButtonPopup("note", "OK", nullptr, "");
+    ASSERT_TRUE(
+        pumpUntil([&] { return screen->getCurrentPopup() && screen->getCurrentPopup()->isOpen(); }, 3s));
+    screen->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !screen->getCurrentPopup(); }, 3s));
+    frames(5);
+    EXPECT_TRUE(manager->types.empty()) << "only the popup went";
+    screen->keyBackClicked(nullptr);
+    screen->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
+    frames(30);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_EVENT_TOP});
 }
 
 // A layer made without its layout has no lists to open: its tabs do nothing.

@@ -12,11 +12,13 @@
 
 #include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigGachaList.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayerParameter.h"
 #include "Classes/pelmora/Scene/gacha/GachaAnimLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayerParameter.h"
@@ -28,6 +30,7 @@
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupPrinceSelectLayer.h"
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
+#include "Classes/pelmora/Scene/party/PartyAnimLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailScreens.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -61,6 +64,7 @@
 #include "Classes/pelmora/parts/gacha/memory/GachaMemory.h"
 #include "Classes/pelmora/parts/gacha/others/GachaCellItem.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupPrinceConfirmPopup.h"
@@ -90,6 +94,8 @@
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/HeldReply.h"
 #include "tests/support/LayoutWithoutTimelines.h"
+#include "tests/support/NodeSearch.h"
+#include "tests/support/SceneRecorder.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -1235,6 +1241,229 @@ TEST_F(GachaRoadTest, AMemoryPieceRowOpensItsDetailAndSkillsAndTheBackKeyClosesT
         EXPECT_EQ(currentType(), SCENE_GACHA_RESULT);
     }
     TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// A prince row's detail hands over to his skills: the detail goes as the skill popup comes,
+// from inside its own button's press, and the screen holds no other reference to it.
+TEST_F(GachaRoadTest, APrinceRowsDetailGivesWayToHisSkills) {
+    ASSERT_NE(openTop(), nullptr);
+    TUserCard card;
+    card.userCardId = 7500;
+    card.cardId = 20003;
+    TUserCardDao::updateEntity(card);
+    engine::ValueMap m;
+    m["userCardId"] = engine::Value(7500LL);
+    m["cardId"] = engine::Value(20003LL);
+    ConfigGacha::getInstance()->getResultList() = engine::ValueVector{engine::Value(m)};
+    auto* parameter = new GachaResultLayerParameter();
+    parameter->returnSceneType = SCENE_GACHA_TOP;
+    app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_RESULT, parameter));
+    GachaResultLayer* result = arrive<GachaResultLayer>(SCENE_GACHA_RESULT);
+    ASSERT_NE(result, nullptr);
+    auto* table = findBelow<PelmoraTableView>(result);
+    ASSERT_NE(table, nullptr);
+    engine::TableViewCell* row = result->tableCellAtIndex(table, 0);
+    auto* item = dynamic_cast<GachaCellItem*>(row ? row->getChildByTag(GachaResultLayer::kCellTag) : nullptr);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->getCallbackOnInfo());
+    item->getCallbackOnInfo()();
+    item->getCallbackOnInfo()(); // a second tap stacks no second detail
+    auto* detail = dynamic_cast<GachaPrinceSimpleDetailPopup*>(
+        result->getChildByName(GachaPrinceSimpleDetailPopup::kName));
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return detail->isOpen(); }, 3s));
+    auto* button = dynamic_cast<engine::Control*>(testsupport::findNamed(detail, "btn_skill_detail"));
+    ASSERT_NE(button, nullptr);
+    button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    // Off the screen, yet alive until the frame's end: its own press was still running.
+    EXPECT_EQ(detail->getParent(), nullptr);
+    EXPECT_EQ(result->getChildByName(GachaPrinceSimpleDetailPopup::kName), nullptr);
+    frames(2);
+    EXPECT_NE(result->getChildByName("pelmora-popup-PrinceSkillPopup"), nullptr);
+    EXPECT_EQ(currentType(), SCENE_GACHA_RESULT);
+}
+
+// The OK button leads on by the scene the draw came from, with what that scene needs: the
+// exchange's tab by the first result, the jewel exchange's own kept parameter, the event's id;
+// the quest scenes only in the quest-result animation mode.
+TEST_F(GachaRoadTest, TheOkButtonLeadsOnByTheSceneTheDrawCameFrom) {
+    ASSERT_NE(openTop(), nullptr);
+    MCard plain, grown;
+    plain.cardId = 30001;
+    grown.cardId = 30002;
+    grown.enhanceType = 1;
+    MCardDao::updateEntity(plain);
+    MCardDao::updateEntity(grown);
+    ConfigEvent::getInstance()->setEventId(7001);
+    auto results = [](const char* key, long long id) {
+        engine::ValueMap m;
+        m[key] = engine::Value(id);
+        return engine::ValueVector{engine::Value(m)};
+    };
+    const struct {
+        const char* what;
+        int back, animMode;
+        engine::ValueVector results;
+        std::vector<int> changes;
+        int detail; // the exchange's tab, the party's next scene, or the event id
+    } cases[] = {
+        {"exchange after an item", SCENE_GACHA_EXCHANGE, 0, results("itemId", 5), {SCENE_GACHA_EXCHANGE}, 1},
+        {"exchange after a plain prince",
+         SCENE_GACHA_EXCHANGE,
+         0,
+         results("cardId", 30001),
+         {SCENE_GACHA_EXCHANGE},
+         0},
+        {"exchange after a grown prince",
+         SCENE_GACHA_EXCHANGE,
+         0,
+         results("cardId", 30002),
+         {SCENE_GACHA_EXCHANGE},
+         1},
+        {"exchange after a style",
+         SCENE_GACHA_EXCHANGE,
+         0,
+         results("princeStyleId", 3),
+         {SCENE_GACHA_EXCHANGE},
+         0},
+        {"jewel exchange", SCENE_JEWEL_EXCHANGE, 0, results("itemId", 5), {SCENE_JEWEL_EXCHANGE}, 9001},
+        {"puzzle exchange",
+         SCENE_PUZZLE_MISSION_EXCHANGE,
+         0,
+         results("itemId", 5),
+         {SCENE_PUZZLE_MISSION_EXCHANGE},
+         7001},
+        {"party from a quest",
+         SCENE_PARTY_ANIM,
+         7,
+         results("itemId", 5),
+         {SCENE_PARTY_ANIM},
+         SCENE_QUEST_MAP_DETAIL},
+        {"party from the gacha",
+         SCENE_PARTY_ANIM,
+         0,
+         results("itemId", 5),
+         {SCENE_PARTY_ANIM},
+         SCENE_GACHA_TOP},
+        {"quest list in mode 7", SCENE_QUEST_LIST, 7, results("cardId", 30001), {SCENE_QUEST_LIST}, 0},
+        {"quest list otherwise", SCENE_QUEST_LIST, 0, results("cardId", 30001), {}, 0},
+        {"correlative detail in mode 7",
+         SCENE_PRINCE_CORRELATIVE_DETAIL,
+         7,
+         results("itemId", 5),
+         {SCENE_PRINCE_CORRELATIVE_DETAIL},
+         0},
+        {"correlative detail otherwise", SCENE_PRINCE_CORRELATIVE_DETAIL, 0, results("itemId", 5), {}, 0},
+        {"ticket exchange mode", SCENE_GACHA_TOP, 10, results("itemId", 5), {SCENE_TICKET_EXCHANGE}, 0},
+    };
+    ISceneManager* real = app->getSceneManager();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneRecorder recorder;
+        engine::RefPtr<engine::Scene> kept(engine::Scene::create());
+        if (c.back == SCENE_JEWEL_EXCHANGE) {
+            // The jewel exchange left for the draw: its parameter stays in the history.
+            auto* jewel = new JewelExchangeLayerParameter();
+            jewel->eventId = 9001;
+            jewel->flag = jewel->resetTab = true;
+            jewel->scrollPositions[2] = -40;
+            recorder.accepted = kept.get();
+            app->setSceneManager(&recorder);
+            app->changeSceneExec(SceneBuildInfo(SCENE_JEWEL_EXCHANGE, jewel));
+            app->setSceneManager(real);
+            recorder.accepted = nullptr;
+            recorder.changes.clear();
+        }
+        ConfigGacha::getInstance()->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(c.animMode));
+        ConfigGacha::getInstance()->getResultList() = c.results;
+        auto* parameter = new GachaResultLayerParameter();
+        parameter->returnSceneType = c.back;
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_RESULT, parameter));
+        GachaResultLayer* result = arrive<GachaResultLayer>(SCENE_GACHA_RESULT);
+        ASSERT_NE(result, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return !result->isAutoPopupShowing(); }, 5s));
+        int detail = 0;
+        bool flags = false, keep = false;
+        float scroll = 0;
+        recorder.seen = [&](int, SceneParameter* p) {
+            if (auto* e = dynamic_cast<GachaExchangeLayerParameter*>(p)) {
+                detail = e->tab;
+                keep = e->keepScrollOffset;
+            } else if (auto* j = dynamic_cast<JewelExchangeLayerParameter*>(p)) {
+                detail = static_cast<int>(j->eventId);
+                flags = j->flag || j->resetTab;
+                scroll = j->scrollPositions[2];
+            } else if (auto* q = dynamic_cast<EventPuzzleMissionExchangeLayerParameter*>(p)) {
+                detail = static_cast<int>(q->eventId);
+                flags = q->flag || q->resetTab;
+            } else if (auto* party = dynamic_cast<PartyAnimLayerParameter*>(p)) {
+                detail = party->nextSceneType;
+            } else if (auto* t = dynamic_cast<TicketExchangeLayerParameter*>(p)) {
+                keep = t->reloadFlag;
+            }
+        };
+        app->setSceneManager(&recorder);
+        auto* ok = dynamic_cast<engine::Control*>(result->getObject("btn_ok"));
+        ASSERT_NE(ok, nullptr);
+        result->btnEvent(ok, PartsBase::kTouchUpInside);
+        result->btnEvent(ok, PartsBase::kTouchUpInside); // once only
+        app->setSceneManager(real);
+        EXPECT_EQ(recorder.changes, c.changes);
+        EXPECT_EQ(detail, c.detail);
+        EXPECT_FALSE(flags);
+        if (c.back == SCENE_GACHA_EXCHANGE || c.animMode == 10) {
+            EXPECT_TRUE(keep);
+        }
+        if (c.back == SCENE_JEWEL_EXCHANGE) {
+            EXPECT_EQ(scroll, -40);
+        }
+    }
+    ConfigGacha::getInstance()->setGachaAnimMode(ConfigGacha::GACHA_ANIM_MODE_NONE);
+}
+
+// An exchange's results (the point exchange, gacha mode 4 back to the exchange) show as one row
+// of the first result's kind times the results; the mode goes back to the plain gacha.
+TEST_F(GachaRoadTest, AnExchangesResultsShowAsOneRowOfTheFirstKind) {
+    ASSERT_NE(openTop(), nullptr);
+    auto results = [](const char* key, long long id, int n) {
+        engine::ValueVector out;
+        for (int i = 0; i < n; ++i) {
+            engine::ValueMap m;
+            m[key] = engine::Value(id);
+            m["num"] = engine::Value(3);
+            out.push_back(engine::Value(m));
+        }
+        return out;
+    };
+    const struct {
+        const char* what;
+        engine::ValueVector results;
+        unsigned type;
+        long long id;
+        int count, resultCount;
+    } cases[] = {
+        {"a prince", results("cardId", 20003, 2), 1, 20003, 0, 2},
+        {"a style", results("princeStyleId", 7, 1), 15, 7, 0, 1},
+        {"a clothes group", results("hideoutClothesGroupId", 9, 3), 26, 9, 0, 3},
+        {"an item", results("itemId", 5, 4), 2, 5, 3, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConfigGacha::getInstance()->setGachaMode(static_cast<ConfigGacha::GachaMode>(4));
+        ConfigGacha::getInstance()->getResultList() = c.results;
+        auto* parameter = new GachaResultLayerParameter();
+        parameter->returnSceneType = SCENE_GACHA_EXCHANGE;
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_RESULT, parameter));
+        GachaResultLayer* result = arrive<GachaResultLayer>(SCENE_GACHA_RESULT);
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->getCellCount(), 1u);
+        const RingExchangeMultiDto& row = result->getRingExchangeMultiDto();
+        EXPECT_EQ(row.objectType, c.type);
+        EXPECT_EQ(row.objectId, c.id);
+        EXPECT_EQ(row.countPerResult, c.count);
+        EXPECT_EQ(row.resultCount, c.resultCount);
+        EXPECT_EQ(static_cast<int>(ConfigGacha::getInstance()->getGachaMode()), 0);
+    }
 }
 
 // A new prince with a meeting story: a moment after the list shows, the story popup, and after

@@ -9,9 +9,11 @@
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/event/MEventCardSceneConfigDao.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/data/card/CardTableTestSupport.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 
@@ -40,6 +42,50 @@ TEST(KeyquestQuestListLayerMusic, PlaysThePartnersCueOrTheCommonMusicWhenItsSoun
         layer->playQuestBgm();
         EXPECT_EQ(sound.started(), c.cues);
     }
+}
+
+// Back from the list by the scene it was opened from: the event screens and the hideout take
+// the player back to themselves, the rest to the key quest's area, or to where the area came
+// from when the area has no key quest left; a second press goes nowhere else.
+class KeyquestQuestListBackTest : public screenfixture::ScreenRequestTest {};
+
+TEST_F(KeyquestQuestListBackTest, BackGoesByTheSceneTheListWasOpenedFrom) {
+    engine::RefPtr<screenfixture::HistoryRecorder> recorder = screenfixture::HistoryRecorder::install();
+    const struct {
+        const char* what;
+        int previous, areaPrevious;
+        std::vector<int> changes;
+        bool toArea; // the change carries the area's parameter
+    } cases[] = {
+        {"the award event", SCENE_AWARD_EVENT_TOP, 0, {SCENE_AWARD_EVENT_TOP}, false},
+        {"the event top", SCENE_EVENT_TOP, 0, {SCENE_EVENT_TOP}, false},
+        {"another player's favourite", SCENE_OTHER_FAVORITE_PRINCE, 0, {SCENE_EVENT_TOP}, false},
+        {"the hideout", SCENE_HIDEOUT, 0, {SCENE_HIDEOUT}, false},
+        {"an area with no key quest left", SCENE_TOP_PAGE, SCENE_TOP_PAGE, {SCENE_TOP_PAGE}, false},
+        {"the area itself", SCENE_TOP_PAGE, SCENE_KEYQUEST_AREA, {SCENE_KEYQUEST_AREA}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        recorder->types.clear();
+        recorder->parameters.clear();
+        recorder->standIn(c.previous, SCENE_KEYQUEST_QUEST_LIST);
+        KeyquestAreaLayer::s_previoutSceneId = c.areaPrevious;
+        engine::RefPtr<KeyquestQuestListLayer> layer(KeyquestQuestListLayer::create());
+        ASSERT_NE(layer, nullptr);
+        layer->pressedBack(nullptr);
+        layer->pressedBack(nullptr);
+        EXPECT_EQ(recorder->types, c.changes);
+        if (c.toArea) {
+            ASSERT_EQ(recorder->parameters.size(), 1u);
+            auto* area = dynamic_cast<KeyquestAreaLayerParameter*>(recorder->parameters.front().get());
+            ASSERT_NE(area, nullptr);
+            EXPECT_EQ(area->previousSceneId, SCENE_TOP_PAGE);
+            EXPECT_EQ(area->keyquestTabType, 0);
+        }
+    }
+    ApplicationManager::getInstance()->clearSceneHistory();
+    ApplicationManager::getInstance()->setSceneManager(manager);
+    KeyquestAreaLayer::s_previoutSceneId = 0;
 }
 
 } // namespace

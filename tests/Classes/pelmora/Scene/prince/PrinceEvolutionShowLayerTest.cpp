@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,7 @@
 #include "tests/Classes/pelmora/Scene/prince/PrinceDetailPopupChecks.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/CardVoiceRows.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -805,6 +807,48 @@ TEST_F(PrinceEvolutionTest, GoldShortageOffersTheFarewellAndTheBackKeyAnswersNo)
     ASSERT_EQ(manager->types.size(), 1u);
     EXPECT_EQ(manager->types.back(), SCENE_PRINCE_GOODBY);
     EXPECT_TRUE(PrinceGoodbyLayer::s_goodbyeCards.empty()) << "the farewell starts with nothing chosen";
+}
+
+// The index's explanation started on an earlier visit shows at once, built as after the
+// start's reply: no story picture per line.
+TEST_F(PrinceEvolutionTest, AnIndexExplanationStartedBeforeShowsAtOnceWithoutStoryPictures) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") +
+                                                    "/tests/fixtures/Classes/parts/");
+    MTutorial row;
+    row.tutorialId = 113;
+    row.storyUnitId = 9003;
+    MTutorialDao::updateEntity(row);
+    server->setReply(
+        "load/data/storyText",
+        R"({"status":0,"result":{"storyTextList":[)"
+        R"({"unitId":9003,"seqNo":1,"textString":"one","backgroundImageId":"images/ui/test_8x4"},)"
+        R"({"unitId":9003,"seqNo":2,"textString":"two","backgroundImageId":"images/ui/test_8x4"}]}})");
+    ConfigTutorialState::getInstance()->setSectionTutorialStatus(113, 0); // started, not finished
+    auto* index =
+        dynamic_cast<PrinceEvolutionIndexLayer*>(PartsBase::loadUI(PrinceEvolutionIndexLayer::kLayout));
+    ASSERT_NE(index, nullptr);
+    addToScene(index);
+    frames(1);
+    index->onEnterTransitionDidFinish();
+    TutorialMessageParts* parts = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return (parts = dynamic_cast<TutorialMessageParts*>(index->getChildByTag(101))) != nullptr &&
+                   parts->getMessageList().size() == 2 && parts->isWindowVisible();
+        },
+        5s));
+    EXPECT_EQ(count("tutorial/exec/start"), 0) << "no second start";
+    for (int i = 0; i < 4 && parts->getMessageIndex() < 1; ++i) {
+        parts->advanceMessage();
+        frames(2);
+    }
+    ASSERT_EQ(parts->getMessageIndex(), 1);
+    engine::Node* pictures = testsupport::findNamed(parts, "storyImage");
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_EQ(pictures->getChildrenCount(), 0u);
+    index->removeFromParent();
+    frames(2);
 }
 
 TEST_F(PrinceEvolutionTest, TheExplanationRunsOnceUnlessTheEvolutionLessonIsGuided) {

@@ -362,6 +362,33 @@ TEST_F(ScenarioLayerTest, ANewSpeakerPopsTheWindowAndTheReadLineBlinksItsArrow) 
     Screen::keepScreen(false);
 }
 
+// Under auto-play the screen stays awake once a line's voice is over, and on the lines after it.
+TEST_F(ScenarioLayerTest, AutoPlayKeepsTheScreenAwakeAfterAVoiceEnds) {
+    startRoad();
+    PelmoraOptionManager::getInstance()->setAutoPlaySpeed(SCENARIO_AUTO_PLAY_SPEED_FAST, true);
+    server->setHandler("load/data/storyText",
+                       [](const fixture::RecordedRequest&) -> std::optional<fixture::Reply> {
+                           return fixture::Reply::json(
+                               R"({"status":0,"result":{"storyTextList":[)"
+                               R"({"unitId":"700101","seqNo":1,"textString":"a"},)"
+                               R"({"unitId":"700101","seqNo":2,"textString":"b","voiceId":"v_700101_2"},)"
+                               R"({"unitId":"700101","seqNo":3,"textString":"c"},)"
+                               R"({"unitId":"700101","seqNo":4,"textString":"d"}]}})");
+                       });
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    Screen::keepScreen(false);
+    r->onClickedAutoButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(r->isAutoPlay());
+    ASSERT_TRUE(pumpUntil([&] { return text() == "b" && r->isLinePresented(); }, 10s));
+    frames(30); // the voice, which the sound banks do not hold, is over at once
+    EXPECT_TRUE(Screen::isKeepScreen()) << "auto-play reads on";
+    ASSERT_TRUE(pumpUntil([&] { return text() == "c" && r->isLinePresented(); }, 10s));
+    frames(2);
+    EXPECT_TRUE(Screen::isKeepScreen()) << "a line without a voice under auto-play";
+    Screen::keepScreen(false);
+}
+
 // The choices' log button takes the look of the reader's: the top one when the reader's menu
 // carries its log button at the top, whether or not the popup has a holder to move.
 TEST_F(ScenarioLayerTest, TheChoicesLogButtonFollowsTheReadersOwn) {

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
@@ -295,50 +296,68 @@ TEST_F(ScenarioStageTest, TapsPlayTheStillsCameraMovesBeforeTheNextLine) {
     ASSERT_TRUE(pumpUntil([&] { return text() == "after"; }, 10s));
 }
 
+// A red picture served as still 3, and whether the middle of the drawn frame, where the
+// still stands, is red.
+void serveRedStill(const testsupport::TempDir& assets) {
+    std::filesystem::create_directories(assets.file("volatile/images/prince"));
+    std::vector<unsigned char> red(16 * 16 * 4);
+    for (std::size_t i = 0; i < red.size(); i += 4) {
+        red[i] = 255;
+        red[i + 3] = 255;
+    }
+    engine::Image image;
+    image.initWithRawData(red.data(), 16, 16);
+    ASSERT_TRUE(image.saveToFile(assets.file("volatile/images/prince/still_0000003.jpg")));
+}
+bool centreIsRed() {
+    std::unique_ptr<engine::Image> frame = engine::Director::getInstance()->drawFramePicture();
+    if (!frame) return false;
+    const std::size_t at =
+        (static_cast<std::size_t>(frame->getHeight() / 2) * static_cast<std::size_t>(frame->getWidth()) +
+         static_cast<std::size_t>(frame->getWidth() / 2)) *
+        4;
+    const auto& d = frame->getData();
+    return d[at] > 240 && d[at + 1] < 16 && d[at + 2] < 16;
+}
+
 TEST_F(ScenarioStageTest, AStillLineDrawsTheDownloadedPictureAndTheLineAfterItsEndTakesItAway) {
     startRoad();
     testsupport::TempDir assets("stills");
-    std::filesystem::create_directories(assets.file("volatile/images/prince"));
-    {
-        std::vector<unsigned char> red(16 * 16 * 4);
-        for (std::size_t i = 0; i < red.size(); i += 4) {
-            red[i] = 255;
-            red[i + 3] = 255;
-        }
-        engine::Image image;
-        image.initWithRawData(red.data(), 16, 16);
-        ASSERT_TRUE(image.saveToFile(assets.file("volatile/images/prince/still_0000003.jpg")));
-    }
+    serveRedStill(assets);
     server->mountFiles("/cdn/", assets.path());
     serve(row(1, "a") + "," + row(2, "still", R"("stillId":3)") + "," +
           row(3, "out", R"("stillId":3,"stillFadeOut":1)") + "," + row(4, "after"));
     ScenarioLayer* r = openReader();
     ASSERT_NE(r, nullptr);
-    // The middle of the screen, where the still stands, in the drawn frame.
-    auto centre = [] {
-        std::unique_ptr<engine::Image> frame = engine::Director::getInstance()->drawFramePicture();
-        if (!frame) return std::array<int, 3>{-1, -1, -1};
-        const std::size_t at =
-            (static_cast<std::size_t>(frame->getHeight() / 2) * static_cast<std::size_t>(frame->getWidth()) +
-             static_cast<std::size_t>(frame->getWidth() / 2)) *
-            4;
-        const auto& d = frame->getData();
-        return std::array<int, 3>{d[at], d[at + 1], d[at + 2]};
-    };
-    auto red = [&] {
-        const std::array<int, 3> c = centre();
-        return c[0] > 240 && c[1] < 16 && c[2] < 16;
-    };
-    EXPECT_FALSE(red());
+    EXPECT_FALSE(centreIsRed());
     readTo("still");
     EXPECT_TRUE(r->getNodeVisible("_stillImage"));
-    EXPECT_TRUE(red()) << "the still is drawn";
+    EXPECT_TRUE(centreIsRed()) << "the still is drawn";
     readTo("out");
     frames(framesPerSecond());
     EXPECT_EQ(r->getObject("_stillImage")->getOpacity(), 0) << "faded out with the scene's end";
     readTo("after");
     EXPECT_FALSE(r->getNodeVisible("_stillImage"));
-    EXPECT_FALSE(red());
+    EXPECT_FALSE(centreIsRed());
+}
+
+// A still whose picture is not on the device hides the still: the sprite would otherwise
+// keep the earlier line's picture and fade it in again.
+TEST_F(ScenarioStageTest, AStillWithoutItsPictureHidesTheEarlierOne) {
+    startRoad();
+    testsupport::TempDir assets("stills");
+    serveRedStill(assets);
+    server->mountFiles("/cdn/", assets.path());
+    serve(row(1, "a") + "," + row(2, "still", R"("stillId":3)") + "," + row(3, "gone", R"("stillId":8)") +
+          "," + row(4, "after"));
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    readTo("still");
+    EXPECT_TRUE(centreIsRed());
+    readTo("gone");
+    frames(framesPerSecond());
+    EXPECT_FALSE(r->getNodeVisible("_stillImage"));
+    EXPECT_FALSE(centreIsRed());
 }
 
 TEST_F(ScenarioStageTest, TheSendItemEffectHoldsTheNextLineUntilATapAfterItsEnd) {
@@ -808,26 +827,42 @@ TEST_F(ScenarioStageTest, AUnitWithoutLinesIsAskedForAgainOrLeftForTheTitle) {
     EXPECT_EQ(loaded, 0);
 }
 
-TEST_F(ScenarioStageTest, ATutorialStoryHasTheTutorialsSkipAndEndsOnItsProgressPopup) {
-    startRoad();
-    TAccount account = TAccountDao::selectById(100001);
-    account.registerStatus = 0;
-    TAccountDao::updateEntity(account);
-    MStoryText first;
-    first.unitId = 900001;
-    first.seqNo = 1;
-    first.textString = "t1";
-    MStoryText second = first;
-    second.seqNo = 2;
-    second.textString = "t2";
-    ConfigTutorialInfo* tutorial = ConfigTutorialInfo::getInstance();
-    tutorial->setStepMessageUnits(ScenarioLayer::kTutorialProgressStep, {{second, first}});
-    tutorial->setNextTutorialIndex(ScenarioLayer::kTutorialProgressStep);
-    tutorial->setNextTutorialSceneData();
-    app->changeSceneExec(
-        SceneBuildInfo(SCENE_SCENARIO_PLAY_TOP, new ScenarioLayerParameter(0, SCENE_TOP_PAGE, kStory, 0)));
-    ASSERT_TRUE(pumpUntil([&] { return reader() && presented("t1"); }, 20s));
-    ScenarioLayer* r = reader();
+// The story of the first-run tutorial's progress step, opened on its first line "t1".
+class ScenarioTutorialStoryTest : public ScenarioStageTest {
+protected:
+    ScenarioLayer* openTutorialStory() {
+        startRoad();
+        TAccount account = TAccountDao::selectById(100001);
+        account.registerStatus = 0;
+        TAccountDao::updateEntity(account);
+        MStoryText first;
+        first.unitId = 900001;
+        first.seqNo = 1;
+        first.textString = "t1";
+        MStoryText second = first;
+        second.seqNo = 2;
+        second.textString = "t2";
+        tutorial = ConfigTutorialInfo::getInstance();
+        tutorial->setStepMessageUnits(ScenarioLayer::kTutorialProgressStep, {{second, first}});
+        tutorial->setNextTutorialIndex(ScenarioLayer::kTutorialProgressStep);
+        tutorial->setNextTutorialSceneData();
+        app->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_PLAY_TOP,
+                                            new ScenarioLayerParameter(0, SCENE_TOP_PAGE, kStory, 0)));
+        if (!pumpUntil([&] { return reader() && presented("t1"); }, 20s)) return nullptr;
+        return reader();
+    }
+    int messages(ScenarioLayer* r) const {
+        int n = 0;
+        for (engine::Node* child : r->getChildren())
+            n += dynamic_cast<TutorialMessageParts*>(child) ? 1 : 0;
+        return n;
+    }
+    ConfigTutorialInfo* tutorial = nullptr;
+};
+
+TEST_F(ScenarioTutorialStoryTest, ATutorialStoryHasTheTutorialsSkipAndEndsOnItsProgressPopup) {
+    ScenarioLayer* r = openTutorialStory();
+    ASSERT_NE(r, nullptr);
     const float width = engine::Director::getInstance()->getWinSize().width;
     EXPECT_FALSE(r->getNodeVisible("_skipButtonNode"));
     EXPECT_NEAR(r->getObject("_undisplayButtonNode")->getPositionX(), 0.412f * width, 0.01f);
@@ -867,17 +902,27 @@ TEST_F(ScenarioStageTest, ATutorialStoryHasTheTutorialsSkipAndEndsOnItsProgressP
     frames(20);
     r->keyBackClicked(nullptr); // as its button
     r->keyBackClicked(nullptr); // once more while it closes
-    auto messages = [&] {
-        int n = 0;
-        for (engine::Node* child : r->getChildren())
-            n += dynamic_cast<TutorialMessageParts*>(child) ? 1 : 0;
-        return n;
-    };
-    ASSERT_TRUE(pumpUntil([&] { return messages() > 0; }, 5s)) << "the tutorial's messages over the reader";
-    EXPECT_EQ(messages(), 1);
+    ASSERT_TRUE(pumpUntil([&] { return messages(r) > 0; }, 5s)) << "the tutorial's messages over the reader";
+    EXPECT_EQ(messages(r), 1);
     EXPECT_EQ(tutorial->getTutorialIndex(), ScenarioLayer::kTutorialProgressStep + 2)
         << "the tutorial moved on to its next scene data";
     EXPECT_EQ(count("quest/story/finish"), 0) << "a tutorial story reports nothing";
+}
+
+// A progress popup that cannot open (another popup stands open) would leave the tutorial with
+// nothing to move it on: it goes on without it, and the other popup keeps its place.
+TEST_F(ScenarioTutorialStoryTest, AProgressPopupThatCannotOpenStillMovesTheTutorialOn) {
+    ScenarioLayer* r = openTutorialStory();
+    ASSERT_NE(r, nullptr);
+    r->viewSingleButtonPopup("note", "OK", nullptr, "other");
+    ASSERT_TRUE(pumpUntil([&] { return r->getCurrentPopup() && r->getCurrentPopup()->isOpen(); }, 5s));
+    PelmoraPopupBase* other = r->getCurrentPopup();
+    const int z = other->getLocalZOrder();
+    r->openPopupPrinceStoryProgress();
+    EXPECT_EQ(r->getCurrentPopup(), other);
+    EXPECT_EQ(other->getLocalZOrder(), z);
+    ASSERT_TRUE(pumpUntil([&] { return messages(r) > 0; }, 5s));
+    EXPECT_EQ(tutorial->getTutorialIndex(), ScenarioLayer::kTutorialProgressStep + 2);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioTopLayerParameter.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
@@ -19,6 +20,7 @@
 #include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -221,6 +223,64 @@ TEST_F(ScenarioTopLayerTest, AStoryThatClosesAChapterPlaysTheClearThenGoesOn) {
     EXPECT_TRUE(manager->types.empty()) << "the clear takes the place of the start screen";
     ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, std::chrono::seconds(5)));
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_QUEST_LIST}) << "a story-only quest leaves at once";
+}
+
+// The clear names what follows only for the part's last chapter, with its own sound; an earlier
+// chapter's clear hides that line. Either way the effect names the cleared chapter and episode.
+TEST_F(ScenarioTopLayerTest, TheClearOfTheLastChapterNamesWhatFollowsAndAnEarlierOneDoesNot) {
+    root(1, 1, "One");
+    root(2, 1, "Two");
+    chapter(11, 1, 0, 111);
+    chapter(12, 2, 0, 121);
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    const struct {
+        const char* what;
+        std::int64_t group;
+        bool next;
+        const char* cue;
+        int episode;
+    } cases[] = {
+        {"the part's last chapter", 12, true, "14004", 2},
+        {"an earlier chapter", 11, false, "14003", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SoundCues sound(
+            {{1, "14002", 500, false, 1, 0}, {2, "14003", 500, false, 1, 0}, {3, "14004", 500, false, 1, 0}});
+        open(c.group * 10, c.group * 10 + 1, c.group, true);
+        ASSERT_TRUE(pumpUntil([&] { return layer->isClearAnimSet(); }, std::chrono::seconds(5)));
+        engine::Node* position = layer->getObject("node_position");
+        ASSERT_NE(position, nullptr);
+        ASSERT_FALSE(position->getChildren().empty());
+        auto* effect = dynamic_cast<PartsBase*>(position->getChildren().back());
+        ASSERT_NE(effect, nullptr);
+        engine::Node* next = effect->getObject("txt_nextChapter");
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->isVisible(), c.next);
+        if (c.next) {
+            EXPECT_EQ(effect->getText("txt_nextChapter"), ScenarioTopLayer::nextChapterText(1));
+        }
+        std::vector<std::string> cues;
+        for (const auto& started : middleware::inspect::soundStartLog())
+            cues.push_back(started.cue);
+        EXPECT_EQ(cues, (std::vector<std::string>{"14002", c.cue}));
+        // The labels drawn inside the chapter part.
+        auto* chapterPart = dynamic_cast<PartsBase*>(effect->getObject("_chapterParts"));
+        ASSERT_NE(chapterPart, nullptr);
+        auto inChapter = [&](const char* member) -> engine::Node* {
+            engine::Node* n =
+                chapterPart->getObject(member) ? chapterPart->getObject(member) : effect->getObject(member);
+            return n && n->getParent() == chapterPart ? n : nullptr;
+        };
+        EXPECT_EQ(textOf(inChapter("txt_animation")), "Chapter " + std::to_string(c.group));
+        if (inChapter("txt_episode")) {
+            EXPECT_EQ(textOf(inChapter("txt_episode")),
+                      PelmoraFormat::format(texts->getCNLang("01349"), c.episode));
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+        manager->types.clear();
+    }
 }
 
 // The clear of a quest played in battle hands the result steps their turn back at the effect's

@@ -103,7 +103,7 @@ TEST_F(PelmoraStatusBarTest, FillsRankGoldStonesAndTheExperienceGauge) {
 
 // Server numbers beyond their fields, as home opens (an account level past 32 bits, its
 // experience past 64) and in the coin shop after a confirmed purchase (a receipt whose stones
-// pass 2^63): the bar shows them at their limits, and no sum of them overflows.
+// pass 2^63): the bar shows them at their limits, and the sum of the two balances is whole.
 TEST_F(PelmoraStatusBarTest, NumbersAtTheirLimitsShowWithoutOverflow) {
     account = TAccountDao::selectById(1001);
     account.lv = INT_MAX;
@@ -111,21 +111,21 @@ TEST_F(PelmoraStatusBarTest, NumbersAtTheirLimitsShowWithoutOverflow) {
     TAccountDao::updateEntity(account);
     TCoin coin;
     coin.accountId = 1001;
-    coin.coin = INT64_MAX;
-    coin.fCoin = INT64_MAX;
+    coin.coin = INT_MAX;
+    coin.fCoin = INT_MAX;
     TCoinDao::updateEntity(coin);
     PelmoraStatusBar* bar = openOn(SCENE_OTHERS_MENU);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(text("txt_rank"), "2147483647");
-    EXPECT_EQ(text("txt_stone"), "9,223,372,036,854,775,807");
+    EXPECT_EQ(text("txt_stone"), "4,294,967,294");
 
     // The receipt of a purchase writes the balances it names; the bar is filled again.
     engine::RefPtr<ConfigSalesPurchasePut> receipt(ConfigSalesPurchasePut::create());
     receipt->fromJSON(R"({"status":0,"result":{"coin":"9223372036854775808","fcoin":1e308}})");
-    EXPECT_EQ(TCoinDao::selectById(1001).coin, INT64_MAX);
-    EXPECT_EQ(TCoinDao::selectById(1001).fCoin, INT64_MAX);
+    EXPECT_EQ(TCoinDao::selectById(1001).coin, INT_MAX);
+    EXPECT_EQ(TCoinDao::selectById(1001).fCoin, INT_MAX);
     layer->reloadSetDispData();
-    EXPECT_EQ(text("txt_stone"), "9,223,372,036,854,775,807");
+    EXPECT_EQ(text("txt_stone"), "4,294,967,294");
     receipt->fromJSON(R"({"status":0,"result":{"coin":-5,"fcoin":"abc"}})");
     layer->reloadSetDispData();
     EXPECT_EQ(text("txt_stone"), "0");

@@ -136,6 +136,17 @@ TEST_F(CampaingnTopInfoPopupTest, APrinceSpeaksOnlyWhatItHas) {
     mute->updatePrinceVoice(&balloon, label); // no line valid now: nothing read, balloon hidden
     EXPECT_TRUE(mute->isSpeaking());
     EXPECT_FALSE(balloon.isVisible());
+
+    // A part without "node_prince" keeps no picture: nothing would hold it past the frame.
+    CampaignTopPrince* bare = CampaignTopPrince::create();
+    ASSERT_NE(bare, nullptr);
+    addToScene(bare);
+    bare->createEmotionalPrince(11);
+    EXPECT_EQ(bare->getEmotionalPrince(), nullptr);
+    frames(2);
+    bare->updatePrinceVoice(&balloon, label);
+    bare->createEmotionalPrince(11);
+    EXPECT_FALSE(bare->isSpeaking());
 }
 
 } // namespace

@@ -65,18 +65,18 @@ TEST_F(ScoreModePopupsTest, TheRecoveryOfferShowsThePaidAndFreeCoins) {
     EXPECT_EQ(text(*popup, "txt_content"), PelmoraFormat::format(lang("02463"), std::string("1,234")));
 }
 
-// Balances from a reply near the 64-bit limit: their total stays at the limit.
+// Balances at their 32-bit limit: their total is whole; prices near the 64-bit limit stay there.
 TEST_F(ScoreModePopupsTest, TheRecoveryOfferAndPriceKeepCoinTotalsAtTheLimit) {
     constexpr long long kMax = std::numeric_limits<long long>::max();
     TCoin coin;
     coin.accountId = kMe;
-    coin.coin = kMax;
-    coin.fCoin = kMax;
+    coin.coin = std::numeric_limits<int>::max();
+    coin.fCoin = std::numeric_limits<int>::max();
     TCoinDao::updateEntity(coin);
     auto* popup = open<ScoreModeOrbCurePopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(text(*popup, "txt_content"),
-              PelmoraFormat::format(lang("02463"), PartsBaseObj::longToStringWithComma(kMax, false)));
+              PelmoraFormat::format(lang("02463"), std::string("4,294,967,294")));
 
     struct Case {
         long long cost, coin, fCoin;

@@ -116,8 +116,8 @@ TEST_F(PrinceWarehouseSlideViewTest, TheOverlayTellsAnUnownedBoxAnEmptyOneAndAFu
         view->updateDispInfo(c.houseId);
         PrinceWarehouseSlideViewDispInfo* info = view->getDispInfo(c.houseId);
         ASSERT_NE(info, nullptr);
-        EXPECT_EQ(info->getAddHouseNode()->isVisible(), c.add);
-        EXPECT_EQ(info->getEmptyNode()->isVisible(), c.empty);
+        EXPECT_EQ(info->getObject("_addHouseNode")->isVisible(), c.add);
+        EXPECT_EQ(info->getObject("node_empty")->isVisible(), c.empty);
     }
 }
 
@@ -132,7 +132,7 @@ TEST_F(PrinceWarehouseSlideViewTest, AnOverlayMemberOfAnotherKindOrLeftOutIsTheA
         LogLines asserts(needle);
         PrinceWarehouseSlideViewDispInfo* info = PrinceWarehouseSlideViewDispInfo::createFromFile();
         ASSERT_NE(info, nullptr);
-        EXPECT_NE(info->getAddButton(), nullptr);
+        EXPECT_NE(info->getObject("_addButton"), nullptr);
         EXPECT_TRUE(asserts.lines().empty());
     }
     struct Case {
@@ -148,7 +148,8 @@ TEST_F(PrinceWarehouseSlideViewTest, AnOverlayMemberOfAnotherKindOrLeftOutIsTheA
         auto* info = dynamic_cast<PrinceWarehouseSlideViewDispInfo*>(readLayoutText(doc));
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(asserts.lines().size(), 1u);
-        EXPECT_EQ(c.leftOut ? info->getEmptyNode() : static_cast<engine::Node*>(info->getAddButton()),
+        EXPECT_EQ(c.leftOut ? info->getObject("node_empty")
+                            : static_cast<engine::Node*>(info->getObject("_addButton")),
                   nullptr);
         info->setDispInfo(false, true); // a missing member is skipped
     }
@@ -267,7 +268,7 @@ TEST_F(PrinceWarehouseSlideViewTest, TheAddButtonTakesATapNotASwipe) {
         frames(1);
         int added = 0;
         overlay->setCallbackOnAddHouse([&] { ++added; });
-        auto* button = overlay->getAddButton();
+        auto* button = overlay->getObject("_addButton");
         ASSERT_NE(button, nullptr);
         const engine::Rect box = button->getBoundingBox();
         const engine::Vec2 at =

@@ -3,6 +3,8 @@
 // their order, and the key-use request's body and reply.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -200,7 +202,8 @@ TEST_F(PrinceCorrelativeDetailLayerTest, EnoughKeysSpendOneUseElseCoinsStandInFo
         {"keys = cost - 1, coins 0", 2, 0, 0, true, 5, 3, kKeyItem, 0},
         {"keys = cost - 1, one free coin", 2, 0, 1, true, 5, 3, kKeyItem, 1},
         {"no keys, paid and free coins", 0, 4, 6, true, 5, 3, kKeyItem, 10},
-        {"a total past the top stays at the top", 0, INT64_MAX, 6, true, 5, 3, kKeyItem, INT64_MAX},
+        {"both balances at their limit: the whole sum", 0, INT_MAX, INT_MAX, true, 5, 3, kKeyItem,
+         2LL * INT_MAX},
     };
     item(kKeyItem, 4);
     keyCost(7, 3);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryLayer.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -16,10 +17,13 @@
 #include "Classes/pelmora/parts/prince/story/PrinceStoryItem.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutWidget.h"
+#include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
 namespace {
@@ -157,6 +161,49 @@ TEST_F(PrincePrinceStoryLayerTest, PagesHoldFiveByTheFittingRowsAndFillOnlyNearT
             EXPECT_TRUE(view->getPage(2)->getChildren().empty()) << "not next to the shown page";
         }
     }
+}
+
+// A prince's tap keeps the search with its page for the way back and opens his story detail;
+// the stories button opens the story list on its fifth tab, told where it came from.
+TEST_F(PrincePrinceStoryLayerTest, APrincesTapAndTheStoriesButtonLeaveWithWhatTheyNeed) {
+    for (int i = 1; i <= 30; ++i)
+        MCardDao::updateEntity(card(i, i));
+    inBook(1);
+    ConfigPrinceStory* config = ConfigPrinceStory::getInstance();
+    config->clearParam();
+    config->setSelectUserCardId(77);
+    ConfigBase::_ttServerTime = kNow;
+    auto* manager = new RecordingSceneManager();
+    ApplicationManager::getInstance()->setSceneManager(manager);
+    PrincePrinceStoryLayer* layer = screen();
+    ASSERT_NE(layer, nullptr);
+    layer->createTableViewData();
+    layer->createTableView();
+    layer->scrollToPage(1);
+    layer->setArrowBtn(); // as the page view's turn reports it
+    layer->createStoryItemNodeByPage(1);
+    ImprovedPageView* view = layer->getPageView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(view->getPage(1)->getChildren().empty());
+    auto* item = dynamic_cast<PrinceStoryItem*>(view->getPage(1)->getChildren().front());
+    ASSERT_NE(item, nullptr);
+    layer->onTouchPrince(item);
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_PRINCE_PRINCE_STORY_DETAIL});
+    EXPECT_EQ(config->getOriginalCardId(), item->getMCard().cardId);
+    EXPECT_EQ(config->getSelectUserCardId(), 0);
+    EXPECT_EQ(config->getSearchParamPrince().pageIndex, 1) << "the page shown, for the way back";
+
+    engine::RefPtr<engine::ControlButton> story(engine::ControlButton::create());
+    story->setName("btn_story");
+    layer->btnEvent(story.get(), PartsBase::kTouchUpInside);
+    ASSERT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_PRINCE_STORY_DETAIL, SCENE_NEW_STORY_LIST}));
+    auto* list = dynamic_cast<NewStoryListLayerParameter*>(manager->parameters.back().get());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->beforeSceneId, SCENE_PRINCE_PRINCE_STORY);
+    EXPECT_EQ(list->startTab, 5);
+    ApplicationManager::getInstance()->setSceneManager(nullptr);
+    manager->release();
+    ApplicationManager::destroyInstance();
 }
 
 TEST_F(PrincePrinceStoryLayerTest, ASavedPagePastTheShrunkListAndAnEmptySearchAreHandled) {

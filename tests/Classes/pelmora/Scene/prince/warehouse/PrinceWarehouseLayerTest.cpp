@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
@@ -30,6 +31,7 @@
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 
 namespace {
 
@@ -187,7 +189,17 @@ TEST_F(PrinceWarehouseLayerTest, APrincesShortDetailLeadsToTheDetailScreenOrToIt
     layer->getPrinceTableView()->onLongClickPrince(item.get());
     popup = dynamic_cast<PrinceSimpleDetailPopup*>(layer->getChildByName(PrinceSimpleDetailPopup::kNodeName));
     ASSERT_NE(popup, nullptr);
-    popup->invokeButtonEvent("btn_detail");
+    {
+        SoundCues sound;
+        popup->invokeButtonEvent("btn_detail");
+        bool heard = false;
+        for (const middleware::inspect::SoundPlayback& p : middleware::inspect::soundPlaybacks())
+            if (p.cue == "11001") {
+                heard = true;
+                EXPECT_EQ(p.pitch, 0.f) << "at the pitch of the screen's other sounds";
+            }
+        EXPECT_TRUE(heard);
+    }
     EXPECT_TRUE(manager->types.empty()) << "the change waits for the caption";
     layer->notifyCaptionEndComplete(nullptr);
     ASSERT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_DETAIL}));
@@ -208,6 +220,67 @@ TEST_F(PrinceWarehouseLayerTest, APrincesShortDetailLeadsToTheDetailScreenOrToIt
     MCardDao::getInstance()->resetEntities(nullptr, false, false);
     MCardSkillDao::getInstance()->resetEntities(nullptr, false, false);
     MCardHaveSkillDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// Back to the farewell screen goes at once, with its list's return and place as its history
+// entry kept them (the prince top and 0 without them); from elsewhere it waits for the caption.
+TEST_F(PrinceWarehouseLayerTest, BackGoesToTheFarewellScreenAtOnceWithItsPlace) {
+    struct StandIn : RecordingSceneManager {
+        engine::Scene* pushScene(int, SceneParameter*) override {
+            return engine::Director::getInstance()->getRunningScene();
+        }
+    };
+    auto* manager = new StandIn();
+    ApplicationManager* app = ApplicationManager::getInstance();
+    app->setSceneManager(manager);
+    const struct {
+        const char* what;
+        int previous;
+        bool kept;
+        std::vector<int> now;
+        int returnSceneType;
+        float offset;
+    } cases[] = {
+        {"from the farewell screen", SCENE_PRINCE_GOODBY, true, {SCENE_PRINCE_GOODBY}, SCENE_TOP_PAGE, -120},
+        {"from the farewell screen, nothing kept",
+         SCENE_PRINCE_GOODBY,
+         false,
+         {SCENE_PRINCE_GOODBY},
+         SCENE_PRINCE_TOP,
+         0},
+        {"from elsewhere", SCENE_TOP_PAGE, false, {}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        app->clearSceneHistory();
+        PrinceGoodbyLayerParameter* kept = nullptr;
+        if (c.kept) {
+            kept = new PrinceGoodbyLayerParameter();
+            kept->returnSceneType = static_cast<PelmoraSceneType>(c.returnSceneType);
+            kept->scrollOffsetY = c.offset;
+            kept->isMergeOnEnter = true;
+        }
+        app->pushSceneExec(SceneBuildInfo(c.previous, kept));
+        app->pushSceneExec(SceneBuildInfo(SCENE_WAREHOUSE_TOP, nullptr));
+        manager->types.clear();
+        manager->parameters.clear();
+        PrinceWarehouseLayer* layer = open();
+        ASSERT_NE(layer, nullptr);
+        layer->pressedBack(nullptr);
+        EXPECT_EQ(manager->types, c.now);
+        if (!c.now.empty()) {
+            auto* back = dynamic_cast<PrinceGoodbyLayerParameter*>(manager->parameters.front().get());
+            ASSERT_NE(back, nullptr);
+            EXPECT_EQ(back->returnSceneType, c.returnSceneType);
+            EXPECT_EQ(back->scrollOffsetY, c.offset);
+            EXPECT_FALSE(back->isMergeOnEnter) << "no merge on the way back";
+        }
+        layer->removeFromParent();
+    }
+    app->clearSceneHistory();
+    app->setSceneManager(nullptr);
+    manager->release();
+    ApplicationManager::destroyInstance();
 }
 
 // The member change button opens the replace screen at once on this box's card-box tab.

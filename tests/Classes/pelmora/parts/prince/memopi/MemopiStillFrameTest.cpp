@@ -94,6 +94,31 @@ TEST_F(MemopiStillFrameTest, APictureFillsTheAreasLongerSideAndTheCornersFollow)
     }
 }
 
+TEST_F(MemopiStillFrameTest, APictureWithAZeroSideIsScaledByTheOtherSide) {
+    const struct {
+        const char* what;
+        float width, height;
+        float scale, corner; // "img_lu" width after fitting
+    } cases[] = {
+        {"no height", 40, 0, 220.f / 40, 38 - 80 + 220.f / 2},
+        {"no width", 0, 44, 5, 38 - 80},
+        {"empty", 0, 0, 1, 38}, // no finite scale: unscaled, the frame at its layout size
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        iconstest::piece(30, 5);
+        MemopiStillFrame* f = frame(30, nullptr, false);
+        ASSERT_NE(f, nullptr);
+        engine::Sprite* picture = engine::Sprite::create();
+        picture->setContentSize(engine::Size(c.width, c.height));
+        f->createImage(picture, false);
+        EXPECT_EQ(f->getImage(), picture);
+        EXPECT_FLOAT_EQ(picture->getScaleX(), c.scale);
+        EXPECT_NEAR(f->getNodeContentSizeWidth("img_lu"), c.corner, 0.01);
+        scene->removeAllChildren();
+    }
+}
+
 TEST_F(MemopiStillFrameTest, TheImageButtonAnswersOnlyWithACallback) {
     iconstest::piece(5, 4);
     picture(5, "mp_200x300.png");
@@ -151,6 +176,26 @@ TEST_F(MemopiStillFrameTest, TheFullScreenStillReportsEveryStateChange) {
     seconds(0.5f);
     EXPECT_EQ(full, (std::vector<bool>{false, false, true, false, false, false, true})); // reused
     EXPECT_EQ(holder->getChildrenCount(), 1u);
+
+    // A tap on the full-screen still gives the back cue and brings it back to normal.
+    startSound();
+    f->getStill()->callbackOnTap();
+    seconds(0.5f);
+    EXPECT_EQ(cues(), std::vector<std::string>{"11002"});
+    EXPECT_EQ(states, (std::vector<int>{1, 4, 2, 3, 1, 4, 2, 3, 1}));
+    EXPECT_FALSE(f->getStill()->isVisible());
+
+    // A piece whose picture cannot be read has no still to show, even with a parent.
+    iconstest::piece(31, 4);
+    engine::Node* other = engine::Node::create();
+    scene->addChild(other);
+    MemopiStillFrame* blank = frame(31, other, false);
+    ASSERT_NE(blank, nullptr);
+    bool reported = false;
+    blank->callbackOnStillStateChanged = [&](MemopiStill::State) { reported = true; };
+    blank->transitionToFullScreen({});
+    EXPECT_FALSE(reported);
+    EXPECT_EQ(other->getChildrenCount(), 0u);
 
     // Without a still parent nothing happens.
     MemopiStillFrame* alone = frame(5, nullptr, false);
