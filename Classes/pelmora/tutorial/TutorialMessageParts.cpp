@@ -453,6 +453,10 @@ engine::Vec2 TutorialMessageParts::shifted(const engine::Vec2& p) const {
     return engine::Vec2(p.x - getPositionX(), p.y - getPositionY());
 }
 
+void TutorialMessageParts::keepEmptyStepForArrow() {
+    unschedule(kEmptyUnitKey);
+}
+
 void TutorialMessageParts::initializeArrowMode() {
     const engine::Size win = winSize();
     setPosition(engine::Vec2(win.width / 2, 0));

@@ -138,6 +138,8 @@ public:
     // --- guide arrow ---
     // Hides the window and lets the screen take its touches; the arrow only points.
     void initializeArrowMode();
+    // An overlay that only points: its empty step stays until the screen takes it away.
+    void keepEmptyStepForArrow();
     void createGuideArrow();
     void setArrowVisible(bool visible, int index);
     void setArrowPosition(const engine::Vec2& point, int index);

@@ -145,6 +145,18 @@ void TransitionFadeCustom::changeScenes() {
     schedule([this](float) { checkReadiness(); }, 0.f, "checkReadiness");
 }
 
+// Scheduled from an action's end, inside the frame's update, an interval-0 timer would still
+// fire on that same frame: the step waits for the next one.
+void TransitionFadeCustom::scheduleFromNextFrame(const char* key, std::function<void(float)> step) {
+    const std::uint64_t frame = engine::Director::getInstance()->getTotalFrames();
+    schedule(
+        [frame, step = std::move(step)](float dt) {
+            if (engine::Director::getInstance()->getTotalFrames() == frame) return;
+            step(dt);
+        },
+        0.f, key);
+}
+
 void TransitionFadeCustom::checkReadiness() {
     ++m_readinessChecks;
     for (engine::Node* child : _inScene->getChildren()) {
@@ -164,7 +176,7 @@ void TransitionFadeCustom::bringIn() {
 
 void TransitionFadeCustom::startEntryEffect() {
     auto end = engine::CallFunc::create(
-        [this] { schedule([this](float dt) { setNewScene(dt); }, 0.f, "setNewScene"); });
+        [this] { scheduleFromNextFrame("setNewScene", [this](float dt) { setNewScene(dt); }); });
     if (m_maskedEntry && m_mask) {
         m_mask->setVisible(true);
         m_mask->setScale(0.f);

@@ -55,6 +55,7 @@ private:
     void checkReadiness();
     void bringIn();
     void startEntryEffect();
+    void scheduleFromNextFrame(const char* key, std::function<void(float)> step);
 
     engine::Color4B m_color{0, 0, 0, 0};
     bool m_maskedExit = false;

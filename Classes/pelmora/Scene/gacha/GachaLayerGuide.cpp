@@ -237,9 +237,10 @@ void GachaLayer::setGuideArrow(engine::Node* parent, const engine::Rect& rect, i
         engine::log(engine::LogLevel::Error, "GachaLayer: the lesson overlay cannot be read");
         return;
     }
-    // An arrow without lines: read as a message step, an empty one would count as read at
-    // once and take the arrow with it.
-    parts->initializeArrowMode();
+    parts->initializeParts(0);
+    // A step without lines counts as read on the next frame, which would take the arrow away
+    // before the player saw it: the arrow stays until the lesson's next entry removes it.
+    parts->keepEmptyStepForArrow();
     parts->setTag(kLessonTag);
     parts->setWindowVisible(false);
     parent->addChild(parts, kGuideZOrder);

@@ -188,9 +188,11 @@ void QuestBattleController::registerEventListeners() {
 }
 
 void QuestBattleController::unregisterEventListeners() {
-    engine::EventDispatcher* dispatcher = getEventDispatcher();
-    for (const auto& listener : _viewEventListeners)
-        if (dispatcher) dispatcher->removeEventListener(listener.get());
+    // The layer base lets go of its touch and key listeners first: removed by target alone, they
+    // would be released while the base still held them and removed them again from its destructor.
+    removeListeners();
+    if (engine::EventDispatcher* dispatcher = getEventDispatcher())
+        dispatcher->removeEventListenersForTarget(this);
     _viewEventListeners.clear();
 }
 

@@ -105,7 +105,6 @@ private:
     std::unique_ptr<QuestBattleModel> _model;
     QuestBattleView* _view = nullptr;       // a child of this layer; not owned
     PelmoraCoreLayer* _viewLayer = nullptr; // the same node as a layer (null for a non-layer view)
-    // The view-event listeners this layer added, and only those: the touch and key listeners
-    // on the same node belong to the layer base, which removes its own.
+    // The view-event listeners this layer added.
     std::vector<engine::RefPtr<engine::EventListenerCustom>> _viewEventListeners;
 };

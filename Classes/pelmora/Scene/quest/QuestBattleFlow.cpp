@@ -717,8 +717,6 @@ void QuestBattle::resumeQuestBattleEnemyTurn() {
 }
 
 void QuestBattle::resumeQuestBattleStageEnd() {
-    // Another stage follows this one: the resume plays the stage end and goes on to it, rather
-    // than finishing the quest there with stages still unplayed.
     if (isPartTwoLastBossFirstForm()) {
         setupPartTwoLastBossNextStage();
         return;
@@ -727,7 +725,25 @@ void QuestBattle::resumeQuestBattleStageEnd() {
         setupTwelfthLastBossWithdrew();
         return;
     }
-    showStageClear();
+    // Before the last stage the finish would end the quest with stages still unplayed: the
+    // resume plays the stage end and goes on to the next stage instead.
+    if (getStageCounter() + 1 < getStageNum()) {
+        showStageClear();
+        return;
+    }
+    pushQueue([this](Done next) {
+        checkStageEvent(3, next);
+        return true;
+    });
+    pushQueue([this](Done next) {
+        execDelay(0.5f, [this] {
+            questparty::victoryMembers(getPlayerList());
+            executeCommand(isPuzzleMissionBattle() ? COMMAND_SEND_FINISH : COMMAND_QUEST_CLEAR, nullptr);
+        });
+        next();
+        return true;
+    });
+    executeQueue();
 }
 
 void QuestBattle::resumeQuestBattleQuestClear() {

@@ -39,7 +39,8 @@ TutorialPrinceSelectDetailPage::onResolveCCBCCControlSelector(engine::Ref* targe
         {"onClickedSelfyButton", &TutorialPrinceSelectDetailPage::onClickedSelfyButton},
         {"onClickedOkButton", &TutorialPrinceSelectDetailPage::onClickedOkButton},
     };
-    if (auto handler = handlertable::find(kButtons, name)) return handler;
+    if (target == this)
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PrincePickerDetailPage::onResolveCCBCCControlSelector(target, name);
 }
 

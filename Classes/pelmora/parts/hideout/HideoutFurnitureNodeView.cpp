@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/parts/hideout/HideoutZOrderNodeView.h"
 #include "Classes/zelklib/utils/Autoreleased.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 HideoutFurnitureNodeView* HideoutFurnitureNodeView::create() {
     auto* view = new (std::nothrow) HideoutFurnitureNodeView();
@@ -26,7 +27,9 @@ void HideoutFurnitureNodeView::updateZOrder(float baseHeight) {
             break;
         }
     }
-    setLocalZOrder(static_cast<int>(baseHeight - (getPosition().y + marker)));
+    // A damaged room layout may place a node anywhere a float reaches: clamped before the
+    // conversion, which is undefined out of the int range (NaN gives 0).
+    setLocalZOrder(saturate::clamp<int>(baseHeight - (getPosition().y + marker)));
 }
 
 void HideoutFurnitureNodeView::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {

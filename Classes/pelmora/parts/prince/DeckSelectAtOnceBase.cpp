@@ -106,10 +106,6 @@ void DeckSelectAtOnceBase::createTableView() {
             DeckSelectAtOnceTableCellProxy* proxy = DeckSelectAtOnceTableCellProxy::create();
             if (!proxy) continue;
             proxy->_deckNo = counter;
-            proxy->_princeTapCallback = _princeTapCallback;
-            proxy->_princeLongTapCallback = _princeLongTapCallback;
-            proxy->_memopiTapCallback = _memopiTapCallback;
-            proxy->_memopiLongTapCallback = _memopiLongTapCallback;
             (round == 0 ? _cellProxyList : _twinProxyList).push_back(proxy);
             proxy->record(Param_setDispData{deck, _pageView});
             proxy->setPositionY(0);
@@ -240,7 +236,6 @@ template <class Param> void DeckSelectAtOnceBase::routeDeck(const TUserDeck& dec
 }
 
 void DeckSelectAtOnceBase::setPrinceTapCallback(PrinceCallback f) {
-    _princeTapCallback = f;
     const int n = std::min(maxDecks(), static_cast<int>(_userDeckList.size()));
     for (int i = 0; i < n; ++i) {
         for (DeckSelectAtOnceTableCellProxy* proxy : proxiesOf(proxyFor(i))) {
@@ -253,7 +248,6 @@ void DeckSelectAtOnceBase::setPrinceTapCallback(PrinceCallback f) {
 }
 
 void DeckSelectAtOnceBase::setPrinceLongTapCallback(PrinceCallback f) {
-    _princeLongTapCallback = f;
     const int n = std::min(maxDecks(), static_cast<int>(_userDeckList.size()));
     for (int i = 0; i < n; ++i) {
         for (DeckSelectAtOnceTableCellProxy* proxy : proxiesOf(proxyFor(i))) {
@@ -266,7 +260,6 @@ void DeckSelectAtOnceBase::setPrinceLongTapCallback(PrinceCallback f) {
 }
 
 void DeckSelectAtOnceBase::setMemopiTapCallback(MemopiCallback f) {
-    _memopiTapCallback = f;
     const int n = std::min(maxDecks(), static_cast<int>(_userDeckList.size()));
     for (int i = 0; i < n; ++i) {
         for (DeckSelectAtOnceTableCellProxy* proxy : proxiesOf(proxyFor(i))) {
@@ -279,7 +272,6 @@ void DeckSelectAtOnceBase::setMemopiTapCallback(MemopiCallback f) {
 }
 
 void DeckSelectAtOnceBase::setMemopiLongTapCallback(MemopiCallback f) {
-    _memopiLongTapCallback = f;
     const int n = std::min(maxDecks(), static_cast<int>(_userDeckList.size()));
     for (int i = 0; i < n; ++i) {
         for (DeckSelectAtOnceTableCellProxy* proxy : proxiesOf(proxyFor(i))) {

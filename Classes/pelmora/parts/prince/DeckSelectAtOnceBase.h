@@ -106,8 +106,4 @@ private:
     std::vector<DeckSelectAtOnceTableCellProxy*> _twinProxyList; // two decks only; the tree owns them
     bool _isPageChanging = true;
     bool _pageIndexSeen = false; // the page view's first report names the page it starts on
-    PrinceCallback _princeTapCallback;
-    PrinceCallback _princeLongTapCallback;
-    MemopiCallback _memopiTapCallback;
-    MemopiCallback _memopiLongTapCallback;
 };

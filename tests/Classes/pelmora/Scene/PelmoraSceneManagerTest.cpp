@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -21,7 +22,9 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -209,6 +212,38 @@ TEST_F(SceneManagerTest, FadeWaitsForTheNewScreensPreloadEveryFrame) {
     EXPECT_EQ(running(), next);
     EXPECT_EQ(fade->getChildByTag(TransitionFadeCustom::kCoverTag), nullptr);
     EXPECT_TRUE(engine::Director::getInstance()->getEventDispatcher()->isEnabled());
+}
+
+// Records the frame on which it enters the stage.
+struct FrameProbe : engine::Node {
+    static std::uint64_t frame() { return engine::Director::getInstance()->getTotalFrames(); }
+    std::uint64_t entered = 0;
+    void onEnter() override {
+        engine::Node::onEnter();
+        entered = frame();
+    }
+};
+
+// The new scene stands alone on the frame after the entry fade ended, not on that same frame.
+TEST_F(SceneManagerTest, TheFadeEndsOnTheFrameAfterItsEntryEffect) {
+    engine::Scene* next = engine::Scene::create();
+    auto* coming = engine::createAutoreleased<FrameProbe>();
+    next->addChild(coming);
+    TransitionFadeCustom* fade = TransitionFadeCustom::create(0.4f, next, false, false);
+    ASSERT_NE(fade, nullptr);
+    engine::RefPtr<TransitionFadeCustom> keep(fade);
+    engine::Director::getInstance()->replaceScene(fade);
+    std::uint64_t fadeEnded = 0;
+    std::uint64_t alone = 0;
+    for (int i = 0; i < 200 && !alone; ++i) {
+        frames(1);
+        const std::uint64_t done = FrameProbe::frame() - 1; // the frame just run
+        auto* cover = fade->getChildByTag(TransitionFadeCustom::kCoverTag);
+        if (coming->entered && !fadeEnded && cover && cover->getOpacity() == 0) fadeEnded = done;
+        if (running() == next) alone = done;
+    }
+    ASSERT_NE(fadeEnded, 0u);
+    EXPECT_EQ(alone, fadeEnded + 1);
 }
 
 // A manager let go while its fade runs (the application ending, a test, the next delegate in

@@ -21,6 +21,7 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/ControlButton.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ void GachaPrinceSimpleDetailPopup::closeOrCallBack() {
 void GachaPrinceSimpleDetailPopup::btnEvent(engine::Ref* sender, unsigned int event) {
     // Closing, it takes no press: the skill detail would open over a popup on its way out.
     if (PartsBaseObj::getIsMovePage() || !sender || !isOpen()) return;
-    auto* button = dynamic_cast<engine::Control*>(sender);
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
     if (!button || (event != 32 && event != 64)) return;
     const std::string name = button->getName();
     if (name == "btn_close") {

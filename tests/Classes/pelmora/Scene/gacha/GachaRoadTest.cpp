@@ -2067,6 +2067,7 @@ TEST_F(GachaGuideTest, ALessonsArrowToTheFriendTabIsShownAndItsStepRecordedOnce)
     EXPECT_EQ(count("tutorial/exec/start"), 0) << "a lesson goes before the introduction";
     ASSERT_TRUE(pumpUntil([&] { return count("mission/beginner-lesson/guideSeq") == 1 && idle(); }, 5s));
     EXPECT_EQ(BeginnerLessonInfoRepository::getInstance()->getGuidedSeq(), 1);
+    EXPECT_EQ(overlay(top, GachaLayer::kLessonTag), parts) << "the arrow stays until its target is tapped";
     // Past its prince-tab steps the lesson no longer guides there.
     BeginnerLessonInfoRepository::getInstance()->setGuidedSeq(4);
     EXPECT_FALSE(top->nowGuidingTargetLesson());

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "tests/support/EngineFixture.h"
@@ -331,9 +332,9 @@ TEST_F(QuestBattleControllerTest, EventsReachTheViewAndLeavingRestoresIt) {
     EXPECT_EQ(c->getModel()->getConfig()->getPlayerList().size(), 1u);
 }
 
-// The host's exit tears the battle down without an exit step: the controller takes away only
-// the listeners it added, and the layer base still removes its own touch and key listeners.
-TEST_F(QuestBattleControllerTest, TornDownWithoutExitEachListenerLeavesByItsOwner) {
+// The host's exit tears the battle down without an exit step: every listener of the node goes,
+// and the layer base's own touch and key listeners are not removed a second time.
+TEST_F(QuestBattleControllerTest, TornDownWithoutExitEveryListenerOfTheNodeLeaves) {
     QuestBattleController* c = QuestBattleController::create(SCENE_QUEST_BATTLE);
     ASSERT_NE(c, nullptr);
     c->retain();
@@ -346,6 +347,31 @@ TEST_F(QuestBattleControllerTest, TornDownWithoutExitEachListenerLeavesByItsOwne
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
         QuestBattleController::kViewEventNames[0]);
     EXPECT_EQ(kept->calls.size(), before);
+}
+
+// Unregistering on a live controller removes every listener whose target is its node: the view
+// events, the layer base's touch and key listeners and one added by anyone else.
+TEST_F(QuestBattleControllerTest, UnregisteringRemovesEveryListenerOfTheNode) {
+    QuestBattleController* c = open(SCENE_QUEST_BATTLE);
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(c->hasTouchListener());
+    ASSERT_TRUE(c->hasKeyboardListener());
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    int probed = 0;
+    dispatcher->addEventListenerWithSceneGraphPriority(
+        engine::EventListenerCustom::create("probe", [&probed](engine::EventCustom*) { ++probed; }), c);
+    dispatcher->dispatchCustomEvent("probe");
+    ASSERT_EQ(probed, 1);
+    const std::size_t before = view->calls.size();
+
+    c->unregisterEventListeners();
+    EXPECT_FALSE(c->hasTouchListener());
+    EXPECT_FALSE(c->hasKeyboardListener());
+    dispatcher->dispatchCustomEvent("probe");
+    dispatcher->dispatchCustomEvent(QuestBattleController::kViewEventNames[0]);
+    EXPECT_EQ(probed, 1);
+    EXPECT_EQ(view->calls.size(), before);
+    c->removeFromParent(); // the base's teardown finds nothing left to remove
 }
 
 } // namespace

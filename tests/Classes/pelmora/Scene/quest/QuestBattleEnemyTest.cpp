@@ -1407,6 +1407,48 @@ TEST_F(QuestBattleEnemyTest, AResumedClearEndsTheQuestHalfASecondLaterByItsMode)
     }
 }
 
+// A stage end resumed on the last stage ends the quest half a second after its stage-end events;
+// before the last stage it goes on to the next stage and sends nothing.
+TEST_F(QuestBattleEnemyTest, AResumedStageEndFinishesOnlyOnTheLastStage) {
+    struct Case {
+        int stagesCleared;
+        bool mission;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, false}, Case{1, true}}) {
+        SCOPED_TRACE(testing::Message() << "cleared " << c.stagesCleared << (c.mission ? " mission" : ""));
+        if (battle) battle->removeFromParent();
+        enter();
+        config->isPuzzleMission = c.mission;
+        ConfigQuest::getInstance()->isPuzzleMission = c.mission;
+        for (int i = 0; i < c.stagesCleared; ++i) {
+            battle->showStageClear();
+            seconds(4.5f);
+        }
+        ASSERT_EQ(battle->getStageCounter(), c.stagesCleared);
+        battle->saveQuestData(RESTORE_PHASE_STAGE_END);
+        battle->setKeepSaveDataOnExit(true);
+        battle->removeFromParent();
+        frames(1);
+        reenter();
+        ASSERT_EQ(battle->getRestorePhase(), RESTORE_PHASE_STAGE_END);
+        battle->resumeQuestBattle();
+        const bool last = c.stagesCleared == 1;
+        if (last) {
+            seconds(0.4f);
+            EXPECT_EQ(recording->clears, 0);
+            EXPECT_TRUE(recording->commands.empty());
+            seconds(0.2f);
+            EXPECT_EQ(battle->getStageCounter(), 1) << "the last stage's end does not count on";
+        } else {
+            seconds(4.5f);
+            EXPECT_EQ(battle->getStageCounter(), 1);
+        }
+        EXPECT_EQ(recording->clears, last && !c.mission ? 1 : 0);
+        EXPECT_EQ(recording->commands, last && c.mission ? std::vector<int>{QuestBattle::COMMAND_SEND_FINISH}
+                                                         : std::vector<int>{});
+    }
+}
+
 // A battle resumed at its ready phase waits for the player again: the file still says ready
 // and nobody acts.
 TEST_F(QuestBattleEnemyTest, AResumedReadyPhaseWaitsForThePlayerAgain) {

@@ -77,6 +77,12 @@ TEST_F(TutorialPrinceSelectLayerTest, ThePageShowsThePrinceAtItsMaximumAndOkChoo
     EXPECT_EQ(page->getText("_specificSkillDetail"), "First detail");
     EXPECT_EQ(page->getText("_leaderSkillName"), "") << "no leader skill";
     EXPECT_NE(page->getSelfy(), nullptr);
+    // The page's own selectors answer only for the page itself.
+    for (const char* selector : {"onClickedOkButton", "onClickedSelfyButton"}) {
+        SCOPED_TRACE(selector);
+        EXPECT_NE(page->onResolveCCBCCControlSelector(page, selector), nullptr);
+        EXPECT_EQ(page->onResolveCCBCCControlSelector(screen, selector), nullptr);
+    }
 
     // OK with a sender that is no button still reports; the button turns itself off.
     auto* ok =

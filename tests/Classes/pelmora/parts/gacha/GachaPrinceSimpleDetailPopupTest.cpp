@@ -132,6 +132,13 @@ TEST_F(GachaPrinceSimpleDetailPopupTest, ButtonsTakeAReleaseOnlyAndNothingWhileC
     }
     popup->btnEvent(nullptr, 32);
     EXPECT_TRUE(popup->isOpen());
+    // A control that is not a button is no press, even under a button's name.
+    engine::RefPtr<engine::Control> plain(engine::Control::create());
+    plain->setName("btn_close");
+    calls.clear();
+    popup->btnEvent(plain.get(), 32);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(popup->isOpen());
 
     // Without a close callback the close button closes it; then nothing more is taken.
     popup->setCallbackOnClose(nullptr);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Classes/pelmora/parts/hideout/HideoutZOrderNodeView.h"
 #include "engine/base/Value.h"
 #include "tests/Classes/pelmora/parts/hideout/HideoutRoomFixture.h"
@@ -24,6 +26,29 @@ TEST_F(FurnitureNodeViewTest, DepthComesFromTheFirstMarkerOrTheOwnLine) {
     EXPECT_EQ(withMarkers->getLocalZOrder(), 470); // 600 - (100 + 30): the second marker is not read
     without->updateZOrder(600);
     EXPECT_EQ(without->getLocalZOrder(), 499); // 600 - 100.9, truncated
+}
+
+// A room layout with positions far out of range gives the nearest depth an int holds.
+TEST_F(FurnitureNodeViewTest, DepthOutOfTheIntRangeIsClamped) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        float y;
+        float base;
+        int depth;
+    } cases[] = {
+        {1e30f, 600, std::numeric_limits<int>::min()},
+        {-1e30f, 600, std::numeric_limits<int>::max()},
+        {nan, 600, 0},
+        {-250.5f, 0, 250},
+        {100, nan, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.y << " under " << c.base);
+        engine::RefPtr<HideoutFurnitureNodeView> node(HideoutFurnitureNodeView::create());
+        node->setPosition(engine::Vec2(0, c.y));
+        node->updateZOrder(c.base);
+        EXPECT_EQ(node->getLocalZOrder(), c.depth);
+    }
 }
 
 TEST_F(FurnitureNodeViewTest, PropertiesAimedAtItAreAllTaken) {
