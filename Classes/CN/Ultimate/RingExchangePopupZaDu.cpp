@@ -1,10 +1,13 @@
 #include "Classes/CN/Ultimate/RingExchangePopupZaDu.h"
 
+#include <string_view>
+
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/display/ImageManager.h"
@@ -20,11 +23,18 @@ void playSE(const char* cue) {
 bool isPrince(GameObjectType type, std::int64_t id) {
     return type == GameObjectType::Card && MCardDao::selectById(id).enhanceType == 0;
 }
-template <class T> void keep(engine::RefPtr<T>& slot, engine::Node* node, int line) {
-    auto* typed = dynamic_cast<T*>(node);
-    if (!typed) layoutmembers::reportAssertion("Classes/CN/Ultimate/RingExchangePopupZaDu", line);
-    slot = typed;
-}
+constexpr layoutmembers::Member kMembers[] = {
+    LAYOUT_MEMBER("_txtTitle", engine::Label),
+    LAYOUT_MEMBER("_txtItemName", engine::Label),
+    LAYOUT_MEMBER("_txtNum", engine::Label),
+    LAYOUT_MEMBER("_itemSprite", engine::Sprite),
+    LAYOUT_MEMBER("_txtRingBefore", engine::Label),
+    LAYOUT_MEMBER("_txtRingAfter", engine::Label),
+    LAYOUT_MEMBER("_txtOk", engine::Label),
+    LAYOUT_MEMBER("_buttonOk", engine::ControlButton),
+    LAYOUT_MEMBER("_buttonPlus", engine::ControlButton),
+};
+const layoutmembers::Contract kContract("Classes/CN/Ultimate/RingExchangePopupZaDu", kMembers, false);
 
 } // namespace
 
@@ -49,19 +59,31 @@ RingExchangePopupZaDu* RingExchangePopupZaDu::createFromFile() {
 
 bool RingExchangePopupZaDu::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                       engine::Node* node) {
-    if (target == this && name) {
-        const std::string n = name;
-        if (n == "_txtTitle") return keep(_txtTitle, node, __LINE__), true;
-        if (n == "_txtItemName") return keep(_txtItemName, node, __LINE__), true;
-        if (n == "_txtNum") return keep(_txtNum, node, __LINE__), true;
-        if (n == "_itemSprite") return keep(_itemSprite, node, __LINE__), true;
-        if (n == "_txtRingBefore") return keep(_txtRingBefore, node, __LINE__), true;
-        if (n == "_txtRingAfter") return keep(_txtRingAfter, node, __LINE__), true;
-        if (n == "_txtOk") return keep(_txtOk, node, __LINE__), true;
-        if (n == "_buttonOk") return keep(_buttonOk, node, __LINE__), true;
-        if (n == "_buttonPlus") return keep(_buttonPlus, node, __LINE__), true;
+    if (const layoutmembers::Member* member = target == this && name ? kContract.find(name) : nullptr) {
+        const std::string_view n = member->name;
+        const auto label = [&] {
+            return memberbinding::takeListed<engine::Label>(kContract, *member, node, _offered);
+        };
+        const auto button = [&] {
+            return memberbinding::takeListed<engine::ControlButton>(kContract, *member, node, _offered);
+        };
+        if (n == "_txtTitle") _txtTitle = label();
+        if (n == "_txtItemName") _txtItemName = label();
+        if (n == "_txtNum") _txtNum = label();
+        if (n == "_txtRingBefore") _txtRingBefore = label();
+        if (n == "_txtRingAfter") _txtRingAfter = label();
+        if (n == "_txtOk") _txtOk = label();
+        if (n == "_buttonOk") _buttonOk = button();
+        if (n == "_buttonPlus") _buttonPlus = button();
+        if (n == "_itemSprite")
+            _itemSprite = memberbinding::takeListed<engine::Sprite>(kContract, *member, node, _offered);
+        return true;
     }
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+void RingExchangePopupZaDu::reportMissingMembers() const {
+    memberbinding::reportListedLeftOut(kContract, _offered);
 }
 
 engine::SEL_CCControlHandler RingExchangePopupZaDu::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -106,8 +128,9 @@ void RingExchangePopupZaDu::updateDisplayRingNum() {
         _txtRingBefore->setString(texts->getCNLang("10167", "1", std::to_string(balance).c_str()));
     if (_txtRingAfter)
         _txtRingAfter->setString(texts->getCNLang("10168", "1", std::to_string(after).c_str()));
+    // In 64 bits: a reply's exchange count near the int limit would overflow the sum.
     const bool blocked = static_cast<long long>(balance) < static_cast<long long>(price) * (amount + 1) ||
-                         (limit > 0 && amount + exchanged >= limit);
+                         (limit > 0 && static_cast<long long>(amount) + exchanged >= limit);
     if (_buttonPlus) {
         _buttonPlus->setEnabled(!blocked);
         _buttonPlus->setColor(blocked ? PartsBaseObj::_color3BGray : PartsBaseObj::_color3BWhite);
@@ -134,8 +157,7 @@ void RingExchangePopupZaDu::onClickedPlusButton(engine::Ref*, unsigned int) {
 }
 
 void RingExchangePopupZaDu::onClickedOkButton(engine::Ref*, unsigned int) {
-    // A reward count of 0 or below starts the amount at 0: nothing to send.
-    if (busy || !callbackOnOk || amount < 1) return;
+    if (busy || !callbackOnOk) return;
     busy = true;
     callbackOnOk();
 }

@@ -7,6 +7,7 @@
 
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/layout/LayoutInterfaces.h"
@@ -17,7 +18,9 @@ std::string getTitleLabel(GameObjectType objectType, std::int64_t objectId);
 std::string getActionLabel(GameObjectType objectType, std::int64_t objectId);
 } // namespace RingExchangeFunctionsZaDu
 
-class RingExchangePopupZaDu : public PelmoraPopupBase, public engine::LayoutNodeLoaderListener {
+class RingExchangePopupZaDu : public PelmoraPopupBase,
+                              public engine::LayoutNodeLoaderListener,
+                              public layoutmembers::Checked {
 public:
     static constexpr const char* kLayout = "ccbi/cn/RingExchangePopup2";
     static constexpr int kMaxAmount = 99;
@@ -27,6 +30,8 @@ public:
     const char* getTypeName() const override { return "RingExchangePopupZaDu"; }
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    // Each member the layout left out is reported once it is read.
+    void reportMissingMembers() const override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
@@ -55,4 +60,5 @@ private:
     std::function<void()> callbackOnOk;
     bool busy = true; // nothing works until the display is filled
     bool packDisplay = false;
+    unsigned _offered = 0; // one bit per member the layout gave, right or wrong
 };

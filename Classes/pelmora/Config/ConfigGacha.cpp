@@ -25,6 +25,7 @@
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/zelklib/data/WholeNumber.h"
+#include "Classes/zelklib/network/PayingSend.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
@@ -139,10 +140,20 @@ void ConfigGacha::destroyInstance() {
     s_instance = nullptr;
 }
 
-void ConfigGacha::sendApiGacha(ApiTypeGacha type, const ValueMap& params) {
+bool ConfigGacha::sendApiGacha(ApiTypeGacha type, const ValueMap& params) {
+    // The paying request on its way keeps its type and body: its reply is read by them, and a
+    // retry sends them again.
+    if (PayingSend::isInFlight(this)) {
+        engine::log(engine::LogLevel::Warn,
+                    "ConfigGacha: a send while the paying one is on its way; refused");
+        return false;
+    }
     _apiType = type;
     _sendValue = params;
-    if (const std::string* path = pathOf(type)) sendTo(*path, false, false);
+    const std::string* path = pathOf(type);
+    if (!path) return false;
+    // A body refused as unfit still answers, through the error road in the next frame.
+    return sendTo(*path, false, false) || m_refusalPending;
 }
 
 ValueMap ConfigGacha::putBack() {

@@ -40,8 +40,10 @@ public:
     static void destroyInstance();
 
     // Stores the type and body, then sends the body to the type's path; a type above 7 is
-    // only stored.
-    void sendApiGacha(ApiTypeGacha type, const engine::ValueMap& params);
+    // only stored. False when no answer will come (nothing sent: no path, or refused while
+    // the previous paying send is on its way, whose type and body stay), so the caller can
+    // undo its waiting state.
+    bool sendApiGacha(ApiTypeGacha type, const engine::ValueMap& params);
     engine::ValueMap putBack() override;
     void setup(const engine::ValueMap& reply) override;
     // A draw or exchange answered with status 0 but without "result" is a failed reply.

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/data/guild/GuildBasisDao.h"
 #include "Classes/pelmora/data/guild/GuildEntryInboxDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 #include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
@@ -65,3 +66,16 @@ void ConfigGuildEntryReply::setup(const engine::ValueMap& reply) {
     guild.memberCount = saturate::add(guild.memberCount, 1);
     GuildBasisDao::getInstance()->update(guild);
 }
+
+namespace {
+// A refused answer takes the request out of both boxes as well; its "result" holds only the
+// error, so no member is read. The screen shows the error for the status.
+[[maybe_unused]] const bool kReadsRefusalGuildEntry =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap&) {
+        auto* answer = dynamic_cast<ConfigGuildEntryReply*>(&request);
+        if (!answer) return false;
+        GuildEntryInboxDao::getInstance()->remove(answer->guildEntryId);
+        GuildEntryOutboxDao::getInstance()->remove(answer->guildEntryId);
+        return true;
+    });
+} // namespace

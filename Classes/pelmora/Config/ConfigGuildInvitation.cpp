@@ -22,8 +22,9 @@ engine::ValueMap ConfigGuildAwaiting::putBack() {
             {"favoriteCardId", engine::Value(favoriteCardId)}};
 }
 
-void ConfigGuildAwaiting::setup(const engine::ValueMap& reply) {
-    if (PartsBaseReader::getDataInt(reply, "status") != 0) return;
+void ConfigGuildAwaiting::setup(const engine::ValueMap&) {
+    // The request's own code: a reply without "status" reads 0 but is no success.
+    if (getResultCode() != 0) return;
     TGuildInviteAwaiting row;
     row.accountId = PlatformUtils::getAccountId<long long>();
     row.playingPolicy = playingPolicy;

@@ -2,12 +2,14 @@
 #include "Classes/pelmora/core/ResourceNames.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include "Classes/zelklib/layer/LayoutMembers.h"
@@ -20,12 +22,21 @@ namespace {
 
 using cnlang::lang;
 
-template <class T> bool keep(engine::RefPtr<T>& slot, engine::Node* node, int line) {
-    auto* typed = dynamic_cast<T*>(node);
-    if (!typed) layoutmembers::reportAssertion(UltimateSerialGotItemPopup::kSourcePath, line);
-    slot = typed;
-    return true; // the name is ours; a wrong kind leaves the member empty
-}
+constexpr layoutmembers::Member kItemMembers[] = {
+    LAYOUT_MEMBER("_itemSprite", engine::Sprite),
+    LAYOUT_MEMBER("_attrSprite", engine::Sprite),
+    LAYOUT_MEMBER("_rarityStars", PrinceRarityStars),
+};
+const layoutmembers::Contract kItemContract(UltimateSerialGotItemPopup::kSourcePath, kItemMembers, true);
+
+constexpr layoutmembers::Member kPopupMembers[] = {
+    LAYOUT_MEMBER("_itemNode1", UltimateSerialPopupItem),
+    LAYOUT_MEMBER("_itemNode2", UltimateSerialPopupItem),
+    LAYOUT_MEMBER("_itemNode3", UltimateSerialPopupItem),
+    LAYOUT_MEMBER("_itemNames", engine::Label),
+    LAYOUT_MEMBER("titleLabel2", engine::Label),
+};
+const layoutmembers::Contract kPopupContract(UltimateSerialGotItemPopup::kSourcePath, kPopupMembers, false);
 
 bool setImage(engine::Sprite* sprite, const std::string& path) {
     if (!sprite || path.empty()) return false;
@@ -69,12 +80,20 @@ const Naming kNamings[] = {
 
 bool UltimateSerialPopupItem::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                         engine::Node* node) {
-    if (target != this || !name) return false;
-    const std::string n = name;
-    if (n == "_itemSprite") return keep(_itemSprite, node, __LINE__);
-    if (n == "_attrSprite") return keep(_attrSprite, node, __LINE__);
-    if (n == "_rarityStars") return keep(_rarityStars, node, __LINE__);
-    return false;
+    const layoutmembers::Member* member = target == this && name ? kItemContract.find(name) : nullptr;
+    if (!member) return false;
+    const std::string_view n = member->name;
+    if (n == "_itemSprite")
+        _itemSprite = memberbinding::takeListed<engine::Sprite>(kItemContract, *member, node, _offered);
+    else if (n == "_attrSprite")
+        _attrSprite = memberbinding::takeListed<engine::Sprite>(kItemContract, *member, node, _offered);
+    else
+        _rarityStars = memberbinding::takeListed<PrinceRarityStars>(kItemContract, *member, node, _offered);
+    return true; // the name is ours; a wrong kind leaves the member empty
+}
+
+void UltimateSerialPopupItem::reportMissingMembers() const {
+    memberbinding::reportListedLeftOut(kItemContract, _offered);
 }
 
 void UltimateSerialPopupItem::show(int objectType, const ValueMap& master) {
@@ -137,14 +156,22 @@ void UltimateSerialGotItemPopup::onEnter() {
 
 bool UltimateSerialGotItemPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                            engine::Node* node) {
-    if (target == this && name) {
-        const std::string n = name;
-        for (int i = 0; i < kSlotCount; ++i)
-            if (n == "_itemNode" + std::to_string(i + 1)) return keep(_itemNode[i], node, __LINE__);
-        if (n == "_itemNames") return keep(_itemNames, node, __LINE__);
-        if (n == "titleLabel2") return keep(titleLabel2, node, __LINE__);
+    if (const layoutmembers::Member* member = target == this && name ? kPopupContract.find(name) : nullptr) {
+        const std::string_view n = member->name;
+        if (n == "_itemNames")
+            _itemNames = memberbinding::takeListed<engine::Label>(kPopupContract, *member, node, _offered);
+        else if (n == "titleLabel2")
+            titleLabel2 = memberbinding::takeListed<engine::Label>(kPopupContract, *member, node, _offered);
+        else
+            _itemNode[n.back() - '1'] =
+                memberbinding::takeListed<UltimateSerialPopupItem>(kPopupContract, *member, node, _offered);
+        return true;
     }
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+void UltimateSerialGotItemPopup::reportMissingMembers() const {
+    memberbinding::reportListedLeftOut(kPopupContract, _offered);
 }
 
 engine::SEL_CCControlHandler UltimateSerialGotItemPopup::onResolveCCBCCControlSelector(engine::Ref* target,

@@ -11,16 +11,19 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 #include "Classes/zelklib/layer/CoreCCBNode.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Ref.h"
 
-class UltimateSerialPopupItem : public CoreCCBNode {
+class UltimateSerialPopupItem : public CoreCCBNode, public layoutmembers::Checked {
 public:
     static UltimateSerialPopupItem* create() { return engine::createAutoreleased<UltimateSerialPopupItem>(); }
     const char* getTypeName() const override { return "UltimateSerialPopupItem"; }
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    // Each member the layout left out is reported once it is read.
+    void reportMissingMembers() const override;
     void setItem(ConfigScoreUltimate::ItemInfo item) { show(item.objectType, item.master); }
     void setItem(ConfigSerial::ItemInfo item) { show(item.objectType, item.master); }
 
@@ -30,9 +33,10 @@ private:
     engine::RefPtr<engine::Sprite> _itemSprite;
     engine::RefPtr<engine::Sprite> _attrSprite;
     engine::RefPtr<PrinceRarityStars> _rarityStars;
+    unsigned _offered = 0; // one bit per member the layout gave, right or wrong
 };
 
-class UltimateSerialGotItemPopup : public PelmoraPopupBase {
+class UltimateSerialGotItemPopup : public PelmoraPopupBase, public layoutmembers::Checked {
 public:
     static constexpr const char* kLayout = "ccbi/cn/parts/Ultimate/UltimateSerialGotItemPopup";
     static constexpr const char* kSourcePath = "Classes/CN/Ultimate/popup/UltimateSerialGotItemPopup";
@@ -49,6 +53,8 @@ public:
 
     void onEnter() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    // Each member the layout left out is reported once it is read.
+    void reportMissingMembers() const override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
 
@@ -70,5 +76,6 @@ private:
     engine::RefPtr<UltimateSerialPopupItem> _itemNode[kSlotCount];
     engine::RefPtr<engine::Label> _itemNames;
     engine::RefPtr<engine::Label> titleLabel2;
+    unsigned _offered = 0; // one bit per member the layout gave, right or wrong
     int rank = 0;
 };

@@ -563,7 +563,14 @@ void GachaLayer::onCellDraw(const ValueMap& record, int type, CellEnable enable,
     _drawingCellId = cell;
     if (_drawingCell) _drawingCell(false);
     _isGachaRequesting = true;
-    gacha->sendApiGacha(static_cast<ConfigGacha::ApiTypeGacha>(type), record);
+    if (gacha->sendApiGacha(static_cast<ConfigGacha::ApiTypeGacha>(type), record)) return;
+    // Nothing was sent and no answer will come: without this the buttons would stay off and
+    // every later draw on the screen would be dropped. Nothing is sent again.
+    engine::log(engine::LogLevel::Error, "GachaLayer: the draw of type %d could not be sent", type);
+    _isGachaRequesting = false;
+    if (_drawingCell) _drawingCell(true);
+    _drawingCell = nullptr;
+    _drawingCellId = nullptr;
 }
 
 // --- tabs, buttons and lists ---
@@ -789,6 +796,8 @@ void GachaLayer::createTabTableView(int mode) {
         }
         distance = _focusScrollDistance;
     }
+    // Also after a saved position: the friend cells made while this list was built may have
+    // set a distance, which the next list without a saved position would scroll to.
     _focusScrollDistance = 0;
     tab.tableView->setContentOffset(engine::Vec2(top.x, top.y + distance));
 }
@@ -1178,7 +1187,7 @@ void GachaLayer::setupTabBanner(int mode) {
         setNodeVisible("banner_tab_bar", true);
     }
     if ((mode == 0 || mode == 3) && _gachaBanner.bannerId != 0) {
-        setNodeVisible("btn_banner_dummy", false);
+        if (mode == 0) setNodeVisible("btn_banner_dummy", false);
         gachascreen::showListBanner(*_bannerLoader, *this, _gachaBanner);
     } else {
         setNodeVisible("node_banner", false);

@@ -92,14 +92,14 @@ void HelpPage::onExitTransitionDidStart() {
 }
 
 void HelpPage::pressedBack(Caption*) {
-    // A second back while the caption hides would select the parent's parent.
+    // A second back while the caption hides would select the parent's parent. The action is
+    // a leave lock: a dropped change empties it and the back works again.
     if (_captionEndAction) return;
     PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
     ConfigHelp* help = ConfigHelp::getInstance();
     const std::string parent = help->getParentHelpCode();
     if (help->enableCode(parent)) help->setSelectHelpCode(parent);
-    _captionEndAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
-    hideCaption();
+    leaveTo([] { ApplicationManager::getInstance()->changePreviousScene(); });
 }
 
 void HelpPage::scrollViewDidScroll(engine::ScrollView* view) {

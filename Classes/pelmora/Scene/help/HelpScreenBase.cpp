@@ -11,8 +11,7 @@ void HelpScreenBase::keyBackClicked(engine::Event*) {
 
 void HelpScreenBase::pressedBack(Caption*) {
     PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
-    _captionEndAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
-    hideCaption();
+    leaveTo([] { ApplicationManager::getInstance()->changePreviousScene(); });
 }
 
 void HelpScreenBase::notifyCaptionStartComplete(Caption*) {
@@ -25,12 +24,15 @@ void HelpScreenBase::notifyCaptionEndComplete(Caption*) {
 
 PelmoraCoreLayer::SceneCallback HelpScreenBase::leaveByMenu() {
     return [this](PelmoraSceneType type) {
-        _captionEndAction = [type] {
-            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
-        };
-        hideCaption();
+        leaveTo(
+            [type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); });
         return true;
     };
+}
+
+void HelpScreenBase::leaveTo(std::function<void()> action) {
+    lockForLeave(_captionEndAction, std::move(action));
+    hideCaption();
 }
 
 bool HelpScreenBase::hideOpenPopup() {

@@ -22,6 +22,9 @@ protected:
     SceneCallback leaveByMenu();
     // An open popup of the screen base closes: true when there was one.
     bool hideOpenPopup();
+    // The caption hides and `action` runs once it has. The action is a leave lock: a change the
+    // scene manager drops empties it again, so a guard reading it lets the back work again.
+    void leaveTo(std::function<void()> action);
 
     std::function<void()> _captionEndAction;
 };

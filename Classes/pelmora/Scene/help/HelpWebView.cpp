@@ -73,7 +73,13 @@ void HelpWebView::onEnter() {
             setEventConnectionCallback([this] { showWebView(); },
                                        [this](std::string, engine::Ref*) { showWebView(); });
             _terms->setDelegate(this);
-            _terms->sendToTermContent();
+            if (!_terms->sendToTermContent()) {
+                // Nothing went (no terms address) and no answer will come: the failed request's
+                // road now, or the screen would wait with no page for good.
+                _connectionEndCallback = nullptr;
+                _connectionErrorCallback = nullptr;
+                showRequestError(0);
+            }
         }
     } else {
         showWebView();
@@ -140,7 +146,10 @@ void HelpWebView::eventConnectionError(std::string apiPath, engine::Ref* request
             PelmoraCoreLayer::eventConnectionError(apiPath, request);
         return;
     }
-    const int errorCode = http ? http->getErrorCode() : 0;
+    showRequestError(http ? http->getErrorCode() : 0);
+}
+
+void HelpWebView::showRequestError(int errorCode) {
     viewSingleButtonPopup(getApiErrorMsg("", 4, errorCode),
                           CCINIParserManager::getInstance()->getCNLang("10544"),
                           engine::CallFunc::create([this] {
@@ -157,7 +166,7 @@ void HelpWebView::pressedBack(Caption*) {
 
 void HelpWebView::_pressedBack() {
     // Once leaving, a second back would delete one more history entry or select the
-    // parent's parent.
+    // parent's parent. The action is a leave lock: a dropped change empties it again.
     if (_captionEndAction) return;
     se("11002");
     ConfigHelp* help = ConfigHelp::getInstance();
@@ -172,8 +181,7 @@ void HelpWebView::_pressedBack() {
         target = help->returnSceneType;
         if (help->startHelpCode != "1") ApplicationManager::getInstance()->deletePreviousScene();
     }
-    _captionEndAction = [this, target] { returnTo(target); };
-    hideCaption();
+    leaveTo([this, target] { returnTo(target); });
 }
 
 void HelpWebView::returnTo(int target) {

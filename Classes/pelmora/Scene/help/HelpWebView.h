@@ -48,6 +48,8 @@ private:
     // Where back leads once the caption has hidden.
     void returnTo(int target);
     void removeWebView();
+    // The failed request's popup: its button goes back.
+    void showRequestError(int errorCode);
 
     engine::Node* _helpWebViewNode = nullptr;       // retained
     engine::Sprite* _underSeparateSprite = nullptr; // retained

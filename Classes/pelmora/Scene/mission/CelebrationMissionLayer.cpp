@@ -81,6 +81,12 @@ CelebrationMissionLayer::~CelebrationMissionLayer() {
     PelmoraPurchaseManager::forgetCalledClass(this);
 }
 
+void CelebrationMissionLayer::onExit() {
+    // A screen that has left hears no more of a purchase: the manager keeps the order itself.
+    PelmoraPurchaseManager::forgetCalledClass(this);
+    PelmoraCoreLayer::onExit();
+}
+
 void CelebrationMissionLayer::checkLayoutMembers() {
     struct Member {
         const char* name;

@@ -46,6 +46,7 @@ public:
     void setSceneParameter(CelebrationMissionLayerParameter*) {}
 
     void onEnter() override;
+    void onExit() override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     engine::Size tableCellSizeForIndex(engine::TableView*, ssize_t) override { return engine::Size(320, 50); }

@@ -833,8 +833,11 @@ bool QuestMapLayer::showQuestCompPopup() {
                                         : engine::ValueMap{};
     // Emptied once its notice stands: a treasure that cannot be read keeps the reward for a
     // later pass instead of dropping its notice unseen.
-    if (!QuestRoadBonus::showReward(this, reward, "TresureGetLayer",
-                                    [this](QuestRoadBonus*) { dispPopup(); }))
+    // Taken: the part goes first, then the queue goes on (the part is held until the call ends).
+    if (!QuestRoadBonus::showReward(this, reward, "TresureGetLayer", [this](QuestRoadBonus* taken) {
+            if (taken) taken->removeFromParent();
+            dispPopup();
+        }))
         return false;
     rewards.clear();
     return true;

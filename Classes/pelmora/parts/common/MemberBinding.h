@@ -57,6 +57,27 @@ void reportLeftOut(const char* source, const Required (&members)[N], const std::
         if (!offered.count(member.name)) layoutmembers::reportAssertion(source, member.line);
 }
 
+// A typed field bound through a member table (layoutmembers::Contract): the node when it is of
+// the member's kind, else the table's assertion line and none. The member is marked as given
+// in `offered`, one bit per row of the table (at most 32 rows).
+template <class T>
+T* takeListed(const layoutmembers::Contract& contract, const layoutmembers::Member& member,
+              engine::Node* node, unsigned& offered) {
+    offered |= 1u << static_cast<unsigned>(&member - contract.members);
+    if (contract.accepts(member, node)) return static_cast<T*>(node);
+    contract.report(member);
+    return nullptr;
+}
+
+// The check once the layout is read, for a class that binds with takeListed: each member the
+// layout left out is reported (one given wrong was reported when it came).
+inline void reportListedLeftOut(const layoutmembers::Contract& contract, unsigned offered) {
+    contract.reportMissing([&contract, offered](const char* name) {
+        const layoutmembers::Member* member = contract.find(name);
+        return member && (offered & (1u << static_cast<unsigned>(member - contract.members))) != 0;
+    });
+}
+
 } // namespace memberbinding
 
 // Binds the member of that name to the field and returns from the caller when the name matches.

@@ -146,6 +146,9 @@ void PartyPopupConfirm::btnEvent(engine::Ref* sender, unsigned int event) {
     if (!button || (event != kTouchUpInside && event != kTouchUpOutside)) return;
     button->setEnabled(false);
     const std::string name = button->getName();
+    // The owner's callback may take the part out of its parent, which held the last reference:
+    // hide(0) below would run on a freed part.
+    engine::RefPtr<PartyPopupConfirm> self(this);
     PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
     if (name == "btn_right") {
         sound->playSE("11001", false, 0.0f);

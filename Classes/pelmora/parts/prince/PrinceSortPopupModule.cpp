@@ -94,10 +94,6 @@ void PrinceSortPopupModule::openNoCardPopup() {
     m_layer->addChild(popup, kPopupZOrder - 1);
 }
 
-void PrinceSortPopupModule::showSortPopupAgain() {
-    if (_sortPopup) _sortPopup->setVisible(true);
-}
-
 bool PrinceSortPopupModule::keyBackClicked(engine::Event*) {
     if (!m_layer) return false;
     if (auto* message = dynamic_cast<PelmoraPopupBase*>(m_layer->getChildByName(kNoCardPopupName))) {
@@ -108,28 +104,24 @@ bool PrinceSortPopupModule::keyBackClicked(engine::Event*) {
             m_layer->getChildByName(PrinceGallerySelectPopup::kNodeName))) {
         PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         list->hide(0);
-        showSortPopupAgain();
         return true;
     }
     if (auto* search =
             dynamic_cast<PrinceNameSearchPopup*>(m_layer->getChildByName(PrinceNameSearchPopup::kNodeName))) {
         PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         search->hide(0);
-        showSortPopupAgain();
         return true;
     }
     if (auto* event =
             dynamic_cast<EventSkillSearchPopup*>(m_layer->getChildByName(EventSkillSearchPopup::kNodeName))) {
         PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         event->hide(0);
-        showSortPopupAgain();
         return true;
     }
     if (auto* country = dynamic_cast<PrinceCountrySearchPopup*>(
             m_layer->getChildByName(PrinceCountrySearchPopup::kNodeName))) {
         PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         country->hide(0);
-        showSortPopupAgain();
         return true;
     }
     if (_sortPopup) {

@@ -55,7 +55,6 @@ private:
     void removeSortPopup();
     // Hides the popup and hands a changed result to the screen, as its OK button does.
     void closeApplying(PrinceSortPopup* popup);
-    void showSortPopupAgain();
 
     // Kept while open, so that a screen clearing its children leaves no dangling pointer.
     engine::RefPtr<PrinceSortPopup> _sortPopup;

@@ -490,8 +490,10 @@ void QuestListItem::setExchangeItemIcom() {
     const std::int64_t groupId = MQuestDao::selectById(questId).questGroupId;
     std::vector<MQuestGroupCompItem> items;
     auto [begin, end] = MQuestGroupCompItemDao::selectAll();
+    // An item numbered outside the four slots is not shown.
     for (auto it = begin; it != end; ++it)
-        if (it->second.questGroupId == groupId) items.push_back(it->second);
+        if (it->second.questGroupId == groupId && it->second.seqNo >= 1 && it->second.seqNo <= 4)
+            items.push_back(it->second);
     std::stable_sort(
         items.begin(), items.end(),
         [](const MQuestGroupCompItem& a, const MQuestGroupCompItem& b) { return a.seqNo < b.seqNo; });

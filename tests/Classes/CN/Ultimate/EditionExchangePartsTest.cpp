@@ -10,11 +10,13 @@
 #include "Classes/CN/Ultimate/RingExchangePopupZaDu.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigGachaExchange.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/scoremode/ScoreModePartsFixture.h"
 #include "tests/support/NodeSearch.h"
 
@@ -83,6 +85,7 @@ TEST_F(EditionExchangePartsTest, TheAmountIsBoundByTheCurrencyTheLimitAnd99) {
         {"the limit", 1, 1000, 5, 3, 2},
         {"no limit", 1, 50, 0, 0, 50},
         {"99 at most", 1, 100000, 0, 0, 99},
+        {"a count exchanged near the int limit", 1, 1000, 10, 2147483647, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -99,13 +102,16 @@ TEST_F(EditionExchangePartsTest, TheAmountIsBoundByTheCurrencyTheLimitAnd99) {
     }
 }
 
-TEST_F(EditionExchangePartsTest, OkAnswersOnceAndNeverWithNothingToTake) {
+// OK answers once; an amount of 0 (a reward count of 0) is the caller's to refuse.
+TEST_F(EditionExchangePartsTest, OkAnswersOnceAndLeavesAnAmountOfZeroToTheCaller) {
     RingExchangePopupZaDu* none = chooser(10, 100, 0, 0, 0); // a reward count of 0
     ASSERT_NE(none, nullptr);
+    ASSERT_EQ(none->getAmount(), 0);
     int oks = 0;
     none->setCallbackOnOkButton([&] { ++oks; });
     none->onClickedOkButton(nullptr, 0);
-    EXPECT_EQ(oks, 0) << "an amount of 0 sends nothing";
+    EXPECT_EQ(oks, 1);
+    oks = 0;
 
     RingExchangePopupZaDu* pack = chooser(10, 100, 3, 0, 0);
     pack->setCallbackOnOkButton([&] { ++oks; });
@@ -115,6 +121,44 @@ TEST_F(EditionExchangePartsTest, OkAnswersOnceAndNeverWithNothingToTake) {
     pack->onClickedPlusButton(nullptr, 0);
     EXPECT_EQ(oks, 1);
     EXPECT_EQ(pack->getAmount(), 1) << "dead after OK";
+}
+
+// The currency before and after the exchange follow the amount; a pack counts exchanges.
+TEST_F(EditionExchangePartsTest, TheCurrencyAfterFollowsTheAmount) {
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    const auto text = [](RingExchangePopupZaDu* p, const char* name) {
+        auto* label = dynamic_cast<engine::Label*>(findNamed(p, name));
+        return label ? label->getString() : std::string("<none>");
+    };
+    RingExchangePopupZaDu* single = chooser(100, 350, 1, 0, 0);
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(text(single, "_txtRingBefore"), texts->getCNLang("10167", "1", "350"));
+    EXPECT_EQ(text(single, "_txtRingAfter"), texts->getCNLang("10168", "1", "250"));
+    single->onClickedPlusButton(nullptr, 0);
+    single->onClickedPlusButton(nullptr, 0);
+    ASSERT_EQ(single->getAmount(), 3);
+    EXPECT_EQ(text(single, "_txtRingAfter"), texts->getCNLang("10168", "1", "50"));
+    RingExchangePopupZaDu* pack = chooser(100, 350, 3, 0, 0);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(text(pack, "_txtNum"), "1" + texts->getCNLang("10166"));
+}
+
+// A member the layout leaves out is reported once and stays empty; the chooser still works.
+TEST_F(EditionExchangePartsTest, AChooserMemberLeftOutOfTheLayoutIsReported) {
+    for (const char* member : {"_txtRingAfter", "_buttonPlus"}) {
+        SCOPED_TRACE(member);
+        const std::string doc = layoutWithoutMember(RingExchangePopupZaDu::kLayout, member);
+        ASSERT_FALSE(doc.empty());
+        LogLines asserts("Classes/CN/Ultimate/RingExchangePopupZaDu function:");
+        auto* popup = dynamic_cast<RingExchangePopupZaDu*>(readLayoutText(doc));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(asserts.lines().size(), 1u);
+        scene->addChild(popup);
+        popup->setDispData(10, 100, GameObjectType::Item, 2001, 1, 0, 0);
+        popup->onClickedPlusButton(nullptr, 0);
+        EXPECT_EQ(popup->getAmount(), 2);
+        popup->removeFromParent();
+    }
 }
 
 TEST_F(EditionExchangePartsTest, TheListCellShowsWhatIsLeftAndWhenAClosedOfferOpens) {

@@ -146,4 +146,36 @@ TEST_F(UltimateSerialGotItemPopupTest, AMemberOfAnotherKindIsReportedAndTheRestI
     EXPECT_TRUE(label(popup, "titleLabel2")->isVisible());
 }
 
+// A member the layout leaves out is reported once, as one of another kind is, and stays
+// empty; the popup still fills what it has.
+TEST_F(UltimateSerialGotItemPopupTest, AMemberLeftOutOfTheLayoutIsReported) {
+    const struct {
+        const char* layout;
+        const char* member;
+    } cases[] = {
+        {UltimateSerialGotItemPopup::kLayout, "titleLabel2"},
+        {UltimateSerialGotItemPopup::kLayout, "_itemNode2"},
+        {"ccbi/cn/parts/Ultimate/UltimateSerialPopupItem", "_rarityStars"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member);
+        const std::string doc = layoutWithoutMember(c.layout, c.member);
+        ASSERT_FALSE(doc.empty());
+        LogLines asserts("Classes/CN/Ultimate/popup/UltimateSerialGotItemPopup function:");
+        engine::Node* node = readLayoutText(doc);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(asserts.lines().size(), 1u);
+        scene->addChild(node);
+        if (auto* popup = dynamic_cast<UltimateSerialGotItemPopup*>(node)) {
+            popup->setItemList(std::vector<Score>{Score{3, 1000, {}}, Score{5, 2, {}}});
+            popup->setRank_CN(12);
+            ASSERT_NE(label(popup, "_itemNames"), nullptr);
+            EXPECT_NE(label(popup, "_itemNames")->getString().find("1,000"), std::string::npos);
+        } else if (auto* item = dynamic_cast<UltimateSerialPopupItem*>(node)) {
+            item->setItem(Score{1, 1, {{"cardId", Value(41LL)}, {"rare", Value(4)}}});
+        }
+        node->removeFromParent();
+    }
+}
+
 } // namespace

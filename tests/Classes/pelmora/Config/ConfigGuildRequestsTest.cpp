@@ -18,6 +18,7 @@
 #include "Classes/pelmora/data/MFacilityDao.h"
 #include "Classes/pelmora/data/TConversationBookDao.h"
 #include "Classes/pelmora/data/TFacilityItemStatusDao.h"
+#include "Classes/pelmora/data/TGuildInviteAwaitingDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/guild/FacilityInvestHistoryDao.h"
 #include "Classes/pelmora/data/guild/FacilityVisitStatusDao.h"
@@ -26,9 +27,11 @@
 #include "Classes/pelmora/data/guild/GuildChatDao.h"
 #include "Classes/pelmora/data/guild/GuildEntryInboxDao.h"
 #include "Classes/pelmora/data/guild/GuildEntryOutboxDao.h"
+#include "Classes/pelmora/data/guild/GuildInvitationInboxDao.h"
 #include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
@@ -206,6 +209,38 @@ TEST(ConfigGuildRequestsTest, AnEntryAnswerWithItsMemberAddsOne) {
         EXPECT_TRUE(GuildEntryInboxDao::getInstance()->findAll().empty());
         EXPECT_EQ(GuildMemberDao::getInstance()->containsAccountId(77), c.added);
         EXPECT_EQ(GuildBasisDao::getInstance()->find().memberCount, c.added ? 2 : 1);
+    }
+}
+
+// A search shows only its own reply: one that finds nothing leaves no guild or player of the
+// search before.
+TEST(ConfigGuildRequestsTest, ASearchThatFindsNothingLeavesAnEmptyList) {
+    const char* found = R"({"status":0,"result":{"searchResultList":[{"guildId":302},{"guildId":303}]}})";
+    const char* none = R"({"status":0,"result":{"searchResultList":[]}})";
+    ConfigGuildEntryCandidate guilds;
+    guilds.fromJSON(found);
+    ASSERT_EQ(guilds.guildList.size(), 2u);
+    guilds.fromJSON(none);
+    EXPECT_TRUE(guilds.guildList.empty());
+    ConfigGuildInvitationCandidate players;
+    players.fromJSON(R"({"status":0,"result":{"searchResultList":[{"accountId":"7"}]}})");
+    ASSERT_EQ(players.userList.size(), 1u);
+    players.fromJSON(none);
+    EXPECT_TRUE(players.userList.empty());
+}
+
+// An invitation answered or cancelled leaves both of the player's boxes, whichever holds it.
+TEST(ConfigGuildRequestsTest, AnAnsweredInvitationLeavesBothBoxes) {
+    const engine::ValueVector held{engine::Value(engine::ValueMap{{"guildInviteId", engine::Value("71")}})};
+    for (const char* reply : {R"({"status":0,"result":{}})", R"({"status":10,"result":{"errorCode":10}})"}) {
+        SCOPED_TRACE(reply);
+        GuildInvitationInboxDao::getInstance()->resetEntities(held);
+        GuildInvitationOutboxDao::getInstance()->resetEntities(held);
+        ConfigGuildInvitationReply answer;
+        answer.setGuildInviteId(71);
+        answer.fromJSON(reply);
+        EXPECT_TRUE(GuildInvitationInboxDao::getInstance()->findAll().empty());
+        EXPECT_TRUE(GuildInvitationOutboxDao::getInstance()->findAll().empty());
     }
 }
 
@@ -399,6 +434,68 @@ TEST(ConfigGuildRequestsTest, ATakenItemKeepsItsRewardsAndRestartsOnlyItsOwnCoun
         EXPECT_EQ(receive.rewardList.size(), c.rewards);
         EXPECT_EQ(stored(3), c.facility3);
         EXPECT_EQ(stored(4), -1) << "no other facility's row";
+    }
+}
+
+// Through the request layer, where a refusal reaches a request only by its reader and a
+// reply's code is the request's own: a refused entry answer still takes the entry out of both
+// boxes and adds nobody; the waiting row is written only for a reply whose status is 0.
+class ConfigGuildRepliesTest : public requestfixture::GameRequestTest {};
+
+TEST_F(ConfigGuildRepliesTest, ARefusedEntryAnswerStillLeavesBothBoxes) {
+    for (const std::string& path : {reqpath::Guild::entryAccept, reqpath::Guild::entryReject}) {
+        SCOPED_TRACE(path);
+        members({{1, 1}});
+        GuildBasis guild;
+        guild.memberCount = 1;
+        GuildBasisDao::getInstance()->update(guild);
+        const engine::ValueVector entry{
+            engine::Value(engine::ValueMap{{"guildEntryId", engine::Value("40")}})};
+        GuildEntryInboxDao::getInstance()->resetEntities(entry);
+        GuildEntryOutboxDao::getInstance()->resetEntities(entry);
+        server->setReply(path, R"({"status":10,"result":{"errorCode":10,"accountId":"77"}})");
+        engine::RefPtr<ConfigGuildEntryReply> answer(engine::createAutoreleased<ConfigGuildEntryReply>());
+        answer->guildEntryId = 40;
+        requestfixture::Listener heard;
+        answer->setDelegate(&heard);
+        ASSERT_TRUE(answer->sendTo(path, false, false));
+        waitIdle();
+        EXPECT_EQ(answer->getResultCode(), 10);
+        EXPECT_TRUE(GuildEntryInboxDao::getInstance()->findAll().empty());
+        EXPECT_TRUE(GuildEntryOutboxDao::getInstance()->findAll().empty());
+        EXPECT_FALSE(GuildMemberDao::getInstance()->containsAccountId(77));
+        EXPECT_EQ(GuildBasisDao::getInstance()->find().memberCount, 1);
+        EXPECT_EQ(heard.events, std::vector<std::string>{"end " + path}) << "the screen reads the status";
+        answer->setDelegate(nullptr);
+    }
+}
+
+TEST_F(ConfigGuildRepliesTest, TheWaitingRowIsWrittenOnlyForASuccess) {
+    const struct {
+        const char* reply;
+        bool written;
+    } cases[] = {
+        {R"({"status":0,"result":{}})", true},
+        {R"({"status":10,"result":{"errorCode":10}})", false},
+        {R"({"result":{}})", false},
+    };
+    const long long account = PlatformUtils::getAccountId<long long>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        TGuildInviteAwaitingDao::getInstance()->resetEntities(nullptr, false, false);
+        server->setReply(reqpath::Guild::inviteAwaiting, c.reply);
+        engine::RefPtr<ConfigGuildAwaiting> awaiting(engine::createAutoreleased<ConfigGuildAwaiting>());
+        awaiting->playingPolicy = 2;
+        awaiting->favoriteCardId = 5001;
+        ASSERT_TRUE(awaiting->sendTo(reqpath::Guild::inviteAwaiting, false, false));
+        waitIdle();
+        ASSERT_EQ(TGuildInviteAwaitingDao::isById(account), c.written);
+        if (c.written) {
+            const TGuildInviteAwaiting row = TGuildInviteAwaitingDao::selectById(account);
+            EXPECT_EQ(row.playingPolicy, 2);
+            EXPECT_EQ(row.favoriteCardId, 5001);
+            EXPECT_EQ(row.awaitingStatus, 0);
+        }
     }
 }
 

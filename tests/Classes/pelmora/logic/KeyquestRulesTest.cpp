@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/PelmoraTimeUtils.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -423,6 +425,21 @@ TEST_F(KeyquestNoticeTest, TheCostDivisorFollowsTheFirstActiveGroupsRunningEffec
     EXPECT_TRUE(KeyquestLogic::getNoticeMessage(63).empty()) << "a main story reads type 0 only";
     effect(2, 0, 50);
     EXPECT_FALSE(KeyquestLogic::getNoticeMessage(63).empty());
+}
+
+// The notice's own text: a main story's "02842" and another key quest's "02843", each with
+// its divisor.
+TEST_F(KeyquestNoticeTest, TheNoticeTextIsTheKeyquestsOwnWithItsDivisor) {
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    ASSERT_NE(texts->getCNLang("02842"), texts->getCNLang("02843"));
+    openWindow(50);
+    keyquest(60, 1, 0, 0, 50);
+    playableGroup(60, 600, 9);
+    effect(1, 9, 30);
+    EXPECT_EQ(KeyquestLogic::getNoticeMessage(60), PelmoraFormat::format(texts->getCNLang("02843"), 3));
+    keyquest(63, 1, 0, 2);
+    effect(2, 0, 50);
+    EXPECT_EQ(KeyquestLogic::getNoticeMessage(63), PelmoraFormat::format(texts->getCNLang("02842"), 2));
 }
 
 TEST_F(KeyquestNoticeTest, AnEventKeyquestIsNewUntilItsTabIsSeenAfterTheStart) {

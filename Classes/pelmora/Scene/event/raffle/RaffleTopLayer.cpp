@@ -581,8 +581,11 @@ void RaffleTopLayer::notifyCaptionStartComplete(Caption*) {
 void RaffleTopLayer::keyBackClicked(engine::Event*) {
     // While an entry is on its way its popup stays: the answer closes it onto the completion.
     if (_backKeyBusy || _applying) return;
-    _backKeyBusy = true;
+    // The share run answers the key before the screen; the busy flag is the screen's own
+    // road's. Set before, a key the run takes without ending (its apply animation) would
+    // leave the key dead until the run ended, its completed popup out of the key's reach.
     if (_process && _process->handleBackKey()) return;
+    _backKeyBusy = true;
     if (PelmoraPopupBase* common = getCurrentPopup()) {
         // A popup whose close has already completed calls no further close callback: the busy
         // flag would stay set and the back key dead, so the key is only dropped.

@@ -35,6 +35,12 @@ void HideoutCaptionLayerBase::leaveAfterCaption(std::function<void()> next) {
     // Set before the hide starts, so an end reported at once still finds it.
     afterCaptionHideAction = std::move(next);
     setTouchEnabled(false);
+    // A change the scene manager drops keeps this screen: without the record it would stay
+    // with touch off, its caption hidden and the back key dead.
+    lockForLeave([this] {
+        setTouchEnabled(true);
+        if (_captionView) _captionView->show();
+    });
     if (_captionView)
         _captionView->hide();
     else

@@ -1017,7 +1017,7 @@ void GachaPrinceNormal::buildHeader(bool pagesWanted, const MGacha& gacha, const
             engine::log(engine::LogLevel::Error, "GachaPrinceNormal: the layout has no scroll_banner");
             return;
         }
-        scroll->setTouchEnabled(false);
+        scroll->setScrollLock(true);
         _staticHeader = pickupHeader;
         pickupHeader->setPosition(scroll->getViewSize().width * 0.5f, 0);
         scroll->addChild(_staticHeader);

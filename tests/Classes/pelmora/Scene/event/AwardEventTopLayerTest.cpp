@@ -14,11 +14,15 @@
 #include "Classes/pelmora/Scene/event/AwardEventEndAnimLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventRewardListLayer.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/event/MAwardEventStoryDao.h"
 #include "Classes/pelmora/data/event/TReadAwardStoryDao.h"
 #include "Classes/pelmora/data/event/TReceivedVotingRewardDao.h"
 #include "Classes/pelmora/data/event/TVotingStatusDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
@@ -356,6 +360,75 @@ TEST_F(AwardEventTopLayerTest, RewardListMarksTheFirstMissingStepAndOpensPastThe
     EXPECT_EQ(rewards->numberOfCellsInTableView(nullptr), 1);
     EXPECT_FLOAT_EQ(rewards->tableCellSizeForIndex(nullptr, 0).height, 101)
         << "the first row is the next one";
+    rewards->removeFromParent();
+}
+
+// Each reward row fills its cell by the reward's kind: a story by its titles, event points by
+// the plan event's name, a count of kind 9 in its own text, a style with its mark and no
+// attribute, a memory piece the tables lack with no face and its content moved down.
+TEST_F(AwardEventTopLayerTest, RewardListCellsAreFilledByTheRewardsKind) {
+    const auto text = [](const char* id) { return CCINIParserManager::getInstance()->getCNLang(id); };
+    MStory story;
+    story.storyId = 801;
+    story.storyTitle = "Spring ";
+    story.storySubtitle = "Walk";
+    MStoryDao::updateEntity(story);
+    MPlanEvent plan;
+    plan.planEventId = 5;
+    plan.halfName = "Gala";
+    MPlanEventDao::updateEntity(plan);
+    VotingRewardDao::resetEntities(list(R"([
+        {"awardEventId":12,"votingType":1,"seqNo":1,"requiredVoteCount":10,"rewardObjectList":[
+            {"objectType":14,"objectId":"801","rewardCount":1},
+            {"objectType":10,"objectId":"5","rewardCount":300},
+            {"objectType":9,"objectId":"0","rewardCount":12345},
+            {"objectType":15,"objectId":"61","rewardCount":1},
+            {"objectType":16,"objectId":"99999","rewardCount":1}]}])"));
+    AwardEventRewardListLayerParameter p = AwardEventRewardListLayer::createDefaultSceneParam();
+    p.eventInfo = AwardEventLogic::getCurrentEvent();
+    auto* rewards =
+        dynamic_cast<AwardEventRewardListLayer*>(PartsBase::loadUI(AwardEventRewardListLayer::kLayout));
+    ASSERT_NE(rewards, nullptr);
+    rewards->setSceneParameter(&p);
+    addToScene(rewards);
+    frames(5);
+    PelmoraTableView* table = rewards->getTableView(AwardEventRewardListLayer::REWARD_TAB_TOTAL);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(rewards->numberOfCellsInTableView(table), 5);
+    const struct {
+        const char* kind;
+        std::string name, count;
+        bool itemPicture, styleMark;
+    } cases[] = {
+        {"story", "Spring Walk", "", true, false},
+        {"event points", "Gala" + text("00370"), "300pt", true, false},
+        {"kind 9", "", PelmoraFormat::format(text("00369"), "12,345"), true, false},
+        {"style", "", "", false, true},
+        {"memory piece", "", "", false, false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.kind);
+        engine::TableViewCell* cell = rewards->tableCellAtIndex(table, static_cast<ssize_t>(i));
+        ASSERT_NE(cell, nullptr);
+        ASSERT_FALSE(cell->getChildren().empty());
+        auto* part = dynamic_cast<PartsBase*>(cell->getChildren().back());
+        ASSERT_NE(part, nullptr);
+        if (!c.name.empty()) {
+            EXPECT_EQ(part->getText("txt_content1"), c.name);
+        }
+        if (!c.count.empty() || i == 0) {
+            EXPECT_EQ(part->getText("txt_content2"), c.count);
+        }
+        EXPECT_EQ(part->getNodeVisible("img_item"), c.itemPicture);
+        EXPECT_EQ(part->getNodeVisible("imgLabStyle"), c.styleMark);
+        if (c.styleMark) {
+            EXPECT_FALSE(part->getNodeVisible("_attrSprite"));
+        }
+        if (std::string(c.kind) == "memory piece") {
+            EXPECT_FLOAT_EQ(part->getNodePositionY("_contentNode"), -9);
+        }
+    }
     rewards->removeFromParent();
 }
 

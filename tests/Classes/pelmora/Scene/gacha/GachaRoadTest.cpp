@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,7 @@
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/PayingSend.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -92,6 +94,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/HeldReply.h"
 #include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/SceneRecorder.h"
@@ -262,6 +265,51 @@ TEST_F(GachaRoadTest, ADrawOfAnotherCellWhileOneIsOutIsNotSentAndGivesItsButtons
     ASSERT_TRUE(reach(SCENE_GACHA_ANIM));
     EXPECT_EQ(count(kDraw), 1);
     EXPECT_EQ(ConfigGacha::getInstance()->getReturnGachaId(), 1102);
+}
+
+// A draw that cannot be sent (no path for its type, or refused while the request's earlier
+// paying send is still on its way) gets no answer: its cell's buttons come back at once and
+// the screen can draw again; nothing is sent for it later.
+TEST_F(GachaRoadTest, ADrawThatCannotBeSentGivesItsButtonsBackAndTheNextDrawGoes) {
+    const struct {
+        const char* name;
+        int type;
+        bool earlierSendOut;
+    } cases[] = {
+        {"a type without a path", 8, false},
+        {"an earlier paying send still out", ConfigGacha::API_TYPE_GACHA_PLAY, true},
+    };
+    GachaLayer* top = openTop();
+    ASSERT_NE(top, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        enables.clear();
+        const int drawsBefore = count(kDraw);
+        auto held = std::make_unique<fixture::HeldReply>(R"({"status":0,"result":{}})");
+        server->setHandler("exchange/object/exchange", held->handler());
+        if (c.earlierSendOut) {
+            ConfigGacha::getInstance()->sendApiGacha(
+                ConfigGacha::API_TYPE_OBJECT_EXCHANGE,
+                engine::ValueMap{{"objectExchangeId", engine::Value(12)}});
+        }
+        top->onCellDraw(drawOf("1102"), c.type, recorder());
+        EXPECT_EQ(enables, (std::vector<bool>{false, true}));
+        EXPECT_FALSE(top->isGachaRequesting());
+        if (c.earlierSendOut) {
+            EXPECT_EQ(ConfigGacha::getInstance()->getApiType(), ConfigGacha::API_TYPE_OBJECT_EXCHANGE)
+                << "the request on its way keeps its kind, read by its reply and a retry";
+            EXPECT_EQ(ConfigGacha::getInstance()->getValueMapSendValue().count("objectExchangeId"), 1u);
+        }
+        held->release();
+        ASSERT_TRUE(pumpUntil([] { return !PayingSend::isInFlight(ConfigGacha::getInstance()); }, 5s));
+        frames(5);
+        EXPECT_EQ(count(kDraw), drawsBefore) << "the refused draw is not sent later";
+    }
+    enables.clear();
+    top->onCellDraw(drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
+    EXPECT_EQ(enables, std::vector<bool>{false});
+    ASSERT_TRUE(reach(SCENE_GACHA_ANIM));
+    EXPECT_EQ(count(kDraw), 1);
 }
 
 // Every pickup-custom prince of the prince list is loaded once, unseen, for his face anchor
@@ -571,6 +619,42 @@ TEST_F(GachaTabListTest, ThePrinceListsCellsAreTallerFirstAndItScrollsToTheRetur
         heights.push_back(prince->getDataSource()->tableCellSizeForIndex(prince, i).height);
     EXPECT_EQ(heights, (std::vector<float>{350, 370, 370, 30}));
     EXPECT_FLOAT_EQ(prince->getScrollPosition(), 720) << "the third group starts below 350 + 370";
+}
+
+// The friend list finds its return gacha as its cells are made, also when it comes back to a
+// saved position; that distance is not carried to the next tab's list.
+TEST_F(GachaTabListTest, AFriendListBackAtItsSavedPlaceLeavesNoScrollForThePrinceList) {
+    GachaLayer* top = openTop("gacha-shop", [this] {
+        server->setReply(
+            kList, R"({"status":0,"result":{"princeGachaListDto":{"gachaList":[)" +
+                       gachaJson("1101", "1100", 99) + "," + gachaJson("1201", "1200", 99) + "," +
+                       gachaJson("1301", "1300", 99) +
+                       R"(]},"memoryPieceGachaListDto":{"gachaList":[]},)"
+                       R"("eventGachaListDto":{"gachaList":[]},"friendPointGachaListDto":{"gachaList":[)" +
+                       gachaJson("3101", "3100", 99) + "," + gachaJson("3201", "3200", 99) +
+                       R"(]},"userGachaDto":{"coin":100,"fCoin":300,"ownFriendPoint":0}}})");
+        ConfigGacha::getInstance()->setGachaMode(static_cast<ConfigGacha::GachaMode>(3));
+        ConfigGacha::getInstance()->setReturnGachaId(
+            3101); // the second group: both have one priority, the larger parent first
+    });
+    ASSERT_NE(top, nullptr);
+    ASSERT_EQ(top->getGachaMode(), 3);
+    PelmoraTableView* friends = top->getTableView(3);
+    ASSERT_NE(friends, nullptr);
+    EXPECT_FLOAT_EQ(friends->getScrollPosition(), 317) << "past the first friend-point cell";
+    const engine::Vec2 start = friends->getContentOffset();
+    friends->setContentOffset(engine::Vec2(start.x, start.y - 217));
+    ASSERT_FLOAT_EQ(friends->getScrollPosition(), 100);
+
+    ASSERT_TRUE(tapTab(top, "btn_prince"));
+    ASSERT_NE(top->getTableView(0), nullptr);
+    EXPECT_FLOAT_EQ(top->getTableView(0)->getScrollPosition(), 0);
+    ASSERT_TRUE(tapTab(top, "btn_friend"));
+    ASSERT_NE(top->getTableView(3), nullptr);
+    EXPECT_FLOAT_EQ(top->getTableView(3)->getScrollPosition(), 100) << "its saved place";
+    ASSERT_TRUE(tapTab(top, "btn_prince"));
+    ASSERT_NE(top->getTableView(0), nullptr);
+    EXPECT_FLOAT_EQ(top->getTableView(0)->getScrollPosition(), 0) << "no friend distance left over";
 }
 
 TEST_F(GachaTabListTest, TheBackKeyOnTheExpiredPopupGoesHomeAndOtherwiseJustCloses) {

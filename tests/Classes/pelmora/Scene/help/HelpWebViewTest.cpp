@@ -9,14 +9,17 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigHelp.h"
 #include "Classes/pelmora/Config/ConfigTerms.h"
 #include "Classes/pelmora/Scene/help/HelpPage.h"
 #include "Classes/pelmora/Scene/help/HelpScreens.h"
 #include "Classes/pelmora/Scene/help/PolicyOfExternalSendLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/navigation/GachaPrinceLayerParameters.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/Classes/pelmora/parts/common/FakeWebView.h"
@@ -180,6 +183,61 @@ TEST_F(HelpWebViewTest, ThePageShowsItsTextAndGoesBackToItsParent) {
     page->pressedBack(nullptr);
     page->keyBackClicked(nullptr); // a second back while the caption hides: nothing more
     EXPECT_EQ(help->selectHelpCode, "1-17");
+}
+
+// The change back is dropped (the screen to return to cannot be built): the caption comes
+// back and so does back, on the page and on the web view.
+TEST_F(HelpWebViewTest, ADroppedChangeAfterBackLetsBackWorkAgain) {
+    for (int type : {SCENE_HELP_PAGE, SCENE_HELP_WEB}) {
+        SCOPED_TRACE(type);
+        recordScreen(SCENE_OTHERS_MENU);
+        app->changeSceneExec(SceneBuildInfo(SCENE_OTHERS_MENU, nullptr));
+        ASSERT_TRUE(reach(SCENE_OTHERS_MENU));
+        ConfigHelp* help = ConfigHelp::getInstance();
+        help->setHelpConfig(type == SCENE_HELP_PAGE ? "1" : "1-15-11", SCENE_OTHERS_MENU);
+        if (type == SCENE_HELP_PAGE) help->setSelectHelpCode("1-17-1");
+        PelmoraCoreLayer* screen = type == SCENE_HELP_PAGE
+                                       ? static_cast<PelmoraCoreLayer*>(open<HelpPage>(type))
+                                       : open<HelpWebView>(type);
+        ASSERT_NE(screen, nullptr);
+        PelmoraSceneFactory::unregisterScreen(SCENE_OTHERS_MENU);
+        screen->keyBackClicked(nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return screen->getCurrentPopup() != nullptr && idle(); }, 10s))
+            << "the screen could not be opened";
+        frames(10);
+        screen->getCurrentPopup()->pressButton(0);
+        frames(15);
+        ASSERT_EQ(currentType(), type);
+        recordScreen(SCENE_OTHERS_MENU);
+        screen->keyBackClicked(nullptr);
+        EXPECT_TRUE(reach(SCENE_OTHERS_MENU)) << "back works again";
+    }
+}
+
+// Terms that cannot come: no address (nothing is sent, no answer will come) or a request the
+// server fails; the failed request's popup shows, and its button goes back.
+TEST_F(HelpWebViewTest, TermsThatCannotComeShowTheFailureAndGoBack) {
+    for (bool address : {false, true}) {
+        SCOPED_TRACE(address ? "the server fails" : "no address");
+        recordScreen(SCENE_OTHERS_MENU);
+        server->clearRequests();
+        ConfigTerms::setAddresses(server->baseUrl() + "terms/version.json",
+                                  address ? server->baseUrl() + "terms/content.json" : "");
+        fixture::Fault failed;
+        failed.httpStatus = 500;
+        server->setFault("/terms/content.json", failed);
+        ConfigHelp* help = ConfigHelp::getInstance();
+        help->setHelpConfig("1-15-6", SCENE_OTHERS_MENU);
+        HelpWebView* view = open<HelpWebView>(SCENE_HELP_WEB);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return view->getCurrentPopup() != nullptr; }, 5s));
+        EXPECT_EQ(view->getCurrentPopup()->getButtonLabels(),
+                  std::vector<std::string>{CCINIParserManager::getInstance()->getCNLang("10544")});
+        EXPECT_EQ(termsAsked(), address ? 1 : 0);
+        frames(10);
+        view->getCurrentPopup()->pressButton(0);
+        EXPECT_TRUE(reach(SCENE_OTHERS_MENU));
+    }
 }
 
 TEST_F(HelpWebViewTest, ThePolicyPageIsCentredBelowTheCaption) {

@@ -33,11 +33,14 @@
 #include "Classes/pelmora/parts/mission/CelebrationPopup.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCoinPackBuyPopup.h"
+#include "Classes/pelmora/sdk/PaidOrderJournal.h"
+#include "Classes/pelmora/sdk/PayManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/HeldReply.h"
 #include "tests/support/LayoutWithoutTimelines.h"
 
 namespace {
@@ -501,3 +504,33 @@ TEST_F(CelebrationMissionLayerTest, ABoughtPackIsReadAndClosedByItsOwnButton) {
     EXPECT_EQ(layer->getChildByTag(CelebrationMissionLayer::kGrayCoverTag), nullptr);
     MPackDao::destroyInstance();
 }
+
+namespace {
+
+// The screen leaves while the paid order's receipt is on its way: the answer no longer reaches
+// the screen, and the manager still settles the order.
+TEST_F(CelebrationMissionLayerTest, AReceiptAnsweredAfterTheScreenLeftSettlesTheOrderWithoutIt) {
+    fixture::HeldReply held(R"({"status":0,"result":{"coin":160,"fcoin":300}})");
+    server->setHandler("sales/purchase/putAndroid", held.handler());
+    ASSERT_NE(open(), nullptr);
+    CelebrationPopup* offer = openOffer();
+    ASSERT_NE(offer, nullptr);
+    offer->onClickedPayButton(nullptr, 32);
+    waitIdle();
+    ASSERT_EQ(count("sales/purchase/start"), 1);
+    PayManager::GetInstance()->onPaySuccess(R"({"out_trade_no":"o-1","korimo_trade_no":"K1"})");
+    ASSERT_TRUE(pumpUntil([&] { return count("sales/purchase/putAndroid") == 1; }, 5s));
+    engine::RefPtr<CelebrationMissionLayer> left(layer);
+    layer->removeFromParent();
+    layer = nullptr;
+    const std::size_t children = left->getChildrenCount();
+    held.release();
+    ASSERT_TRUE(pumpUntil([] { return !PelmoraPurchaseManager::getInstance()->isBusy(); }, 5s));
+    frames(5);
+    EXPECT_EQ(left->getChildrenCount(), children) << "no popup on the screen that left";
+    EXPECT_EQ(count("sales/purchase/putAndroid"), 1);
+    for (const PaidOrderJournal::Entry& e : PaidOrderJournal::entries())
+        EXPECT_NE(e.outTradeNo, "o-1") << "the order is settled";
+}
+
+} // namespace

@@ -1521,6 +1521,8 @@ TEST_F(ScenarioLayerTest, ASlotTakesCardFaceSizeAndPlaceFromTheLine) {
         EXPECT_EQ(p->getCardId(), 10001) << c.what;
         EXPECT_EQ(p->getFaceId(), c.shownFace) << c.what;
         EXPECT_EQ(p->getSizeType(), c.size) << c.what;
+        // The one in front is drawn above the others; behind, the left slot above the right.
+        EXPECT_EQ(p->getParent()->getLocalZOrder(), c.color.r == white.r ? 4 : 3 - c.slot) << c.what;
         if (c.visible) {
             const engine::Color3B color = p->getColor();
             EXPECT_TRUE(color.r == c.color.r && color.g == c.color.g && color.b == c.color.b) << c.what;

@@ -199,6 +199,29 @@ TEST_F(RaffleEventTweetProcessTest, TheWebViewsOutcomesArriveTwoSecondsLaterAndE
     }
 }
 
+// The process destroyed between a web view's outcome and its step two seconds later: the
+// step never runs on the freed process, and a late event finds no listener.
+TEST_F(RaffleEventTweetProcessTest, AProcessDestroyedBeforeItsScheduledStepRunsNothingAfterwards) {
+    for (const char* event : {"WEBVIEW_CLOSED", "NOTFOUND_WEBVIEW_MODULE", "TWITTERLOGIN_RESULT"}) {
+        SCOPED_TRACE(event);
+        newProcess();
+        raffle->topPageInfo.twitterLoggedIn = false;
+        process->run();
+        process->openTwitterLoginWebview("c");
+        auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+        dispatcher->dispatchCustomEvent(event);
+        frames(10);
+        const std::vector<std::string> before = heard;
+        process = nullptr; // the last reference
+        frames(70);
+        dispatcher->dispatchCustomEvent(event);
+        frames(70);
+        EXPECT_EQ(screen->getCurrentPopup(), nullptr);
+        EXPECT_EQ(heard, before) << "no end after the process went";
+        EXPECT_FALSE(raffle->topPageInfo.twitterLoggedIn);
+    }
+}
+
 TEST_F(RaffleEventTweetProcessTest, TheDoubleChanceRepliesEndAsTheirCodesSay) {
     struct Case {
         int status;

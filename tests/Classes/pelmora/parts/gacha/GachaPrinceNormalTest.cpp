@@ -22,6 +22,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
 
 namespace {
@@ -277,6 +278,26 @@ TEST_F(GachaPrinceNormalTest, ChoosingRegisteredPickupPrincesAgainAsksFirstAndCl
     ASSERT_NE(popup, nullptr);
     popup->invokeButtonEvent("btn_right");
     EXPECT_EQ(scenes.changes, std::vector<int>{SCENE_PICKUP_PRINCE_SELECT});
+}
+
+// The single pickup header stands still in the banner's scroll, which keeps its touches.
+TEST_F(GachaPrinceNormalTest, APickupHeaderLocksTheBannersScrollingOnly) {
+    MGacha gacha;
+    gacha.gachaId = 1101;
+    gacha.headerImageId = "gacha_header_1101.png";
+    MGachaDao::updateEntity(gacha);
+    engine::ValueMap registered;
+    registered["seqNo"] = engine::Value(1);
+    registered["cardId"] = engine::Value(51);
+    engine::ValueMap pickup;
+    pickup["pickupCustomGachaPrinceList"] = engine::Value(engine::ValueVector{engine::Value(registered)});
+    GachaPrinceNormal* cell =
+        makeCell({gachaEntry(1101, 2, 1, 30, 1, {{"pickupCustomGachaDto", engine::Value(pickup)}})});
+    ASSERT_NE(cell, nullptr);
+    auto* scroll = dynamic_cast<engine::ScrollView*>(cell->getObject("scroll_banner"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->isScrollLock());
+    EXPECT_TRUE(scroll->isTouchEnabled());
 }
 
 // A layout without the banner's scroll: the pickup header has nowhere to stand and is not

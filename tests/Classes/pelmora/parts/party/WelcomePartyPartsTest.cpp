@@ -231,4 +231,29 @@ TEST_F(WelcomePartyPartsTest, ConfirmPartShowsItsButtonsAndAnswersOnce) {
     frames(15);
 }
 
+// An owner that takes the part away in its answer: the part still closes itself unharmed
+// (run under the address sanitizer, a freed part shows here).
+TEST_F(WelcomePartyPartsTest, ConfirmPartTakenAwayByItsOwnersAnswerStillCloses) {
+    for (const char* button : {"btn_right", "btn_center", "btn_left"}) {
+        SCOPED_TRACE(button);
+        auto* part =
+            dynamic_cast<PartyPopupConfirm*>(PartsBase::loadUI("ccbi/parts/party/PartyPopupConfirm"));
+        ASSERT_NE(part, nullptr);
+        addToScene(part);
+        part->setDispData("Sure?", 2);
+        frames(1); // the parent holds the last reference
+        int answers = 0;
+        const auto takeAway = [&answers](PartyPopupConfirm* p) {
+            ++answers;
+            p->removeFromParent();
+        };
+        part->setCallbackOnRight(takeAway);
+        part->setCallbackOnCenter(takeAway);
+        part->setCallbackOnLeft(takeAway);
+        part->btnEvent(part->getObject(button), PartsBase::kTouchUpInside);
+        EXPECT_EQ(answers, 1);
+        frames(2);
+    }
+}
+
 } // namespace

@@ -139,9 +139,9 @@ TEST_F(QuestListItemTest, AQuestRowIconNeverComesFromTheFormerRow) {
     }
 }
 
-// The exchange items fill the four places by their number; a number outside 1 to 4 is not shown.
-// The group's exchange items in seqNo order fill the four icons, whatever their numbers.
-TEST_F(QuestListItemTest, TheFirstFourExchangeItemsBySeqNoAreShown) {
+// The group's exchange items numbered 1 to 4 fill the icons in seqNo order; a number outside
+// 1 to 4 is not shown.
+TEST_F(QuestListItemTest, OnlyExchangeItemsNumberedOneToFourAreShownInTheirOrder) {
     testsupport::TempDir art{"exchange-item-art"};
     const char* src = std::getenv("PELMORA_SOURCE_DIR");
     std::ifstream in(std::string(src ? src : ".") + "/tests/fixtures/jigsaw/board-2x2-piece0.png",
@@ -165,10 +165,10 @@ TEST_F(QuestListItemTest, TheFirstFourExchangeItemsBySeqNoAreShown) {
         engine::Node* node = item->getObject("_imgExchangeItem" + std::to_string(n));
         return node && node->isVisible() ? engine::dumpSceneText(node) : std::string();
     };
-    const char* expected[] = {"images/ui/ex_0.png", "images/ui/ex_1.png", "images/ui/ex_2.png",
-                              "images/ui/ex_9.png"}; // the fifth, 12, has no place
-    for (int n = 1; n <= 4; ++n)
-        EXPECT_NE(dump(n).find(expected[n - 1]), std::string::npos) << dump(n);
+    EXPECT_NE(dump(1).find("images/ui/ex_1.png"), std::string::npos) << dump(1);
+    EXPECT_NE(dump(2).find("images/ui/ex_2.png"), std::string::npos) << dump(2);
+    EXPECT_EQ(dump(3), "") << "0, 9 and 12 are not shown";
+    EXPECT_EQ(dump(4), "");
     MQuestGroupCompItemDao::destroyInstance();
 }
 

@@ -13,8 +13,11 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/event/MDefaultTweetMessageDao.h"
 #include "Classes/pelmora/data/event/TUserRafflePrizeStatusDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/event/RaffleEventTweetProcess.h"
+#include "Classes/pelmora/parts/event/raffle/EventRaffleTweetPopup.h"
 #include "Classes/pelmora/parts/event/raffle/RaffleParts.h"
 #include "Classes/pelmora/parts/event/raffle/RafflePopups.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -201,6 +204,45 @@ TEST_F(RaffleTopLayerTest, TheBackKeyWaitsForTheEntrysAnswer) {
     EXPECT_FALSE(layer->isApplying());
     EXPECT_EQ(sent("raffle/top/apply"), 1);
     EXPECT_NE(layer->getChildByName("comp-double-popup"), nullptr) << "the answer is shown";
+    EXPECT_FALSE(layer->isBackKeyBusy());
+}
+
+// The share run takes the back key first: a key during its apply animation is taken and
+// changes nothing, and the key still closes the completed popup afterwards, ending the run
+// with its success.
+TEST_F(RaffleTopLayerTest, TheBackKeyDuringTheSharesAnimationLeavesTheKeyForTheCompletion) {
+    std::string top = topReply("[]");
+    top.replace(top.find(R"("twitterLoggedIn":false)"), 23, R"("twitterLoggedIn":true)");
+    server->setReply("raffle/top/enter", top);
+    server->setReply("raffle/top/doubleChance", R"({"status":0,"result":{"raffleBoxPartId":"7"}})");
+    MDefaultTweetMessage row;
+    row.defaultMessageId = 1;
+    row.message = "Join the raffle!";
+    MDefaultTweetMessageDao::updateEntity(row);
+    RaffleTopLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    layer->openDoubleChanceSequence();
+    frames(10);
+    auto* tweet =
+        dynamic_cast<EventRaffleTweetPopup*>(layer->getChildByName(RaffleEventTweetProcess::kTweetPopup));
+    ASSERT_NE(tweet, nullptr);
+    tweet->onClickedOkButton(nullptr, 32);
+    ASSERT_TRUE(tweet->isApplyClosing());
+    layer->keyBackClicked(nullptr);
+    EXPECT_FALSE(layer->isBackKeyBusy());
+    frames(40);
+    settle();
+    EXPECT_EQ(sent("raffle/top/doubleChance"), 1);
+    frames(10);
+    auto* done =
+        dynamic_cast<PelmoraPopupBase*>(layer->getChildByName(RaffleEventTweetProcess::kCompletedPopup));
+    ASSERT_NE(done, nullptr);
+    ASSERT_TRUE(done->isOpen());
+    layer->keyBackClicked(nullptr);
+    frames(20);
+    EXPECT_EQ(layer->getChildByName(RaffleEventTweetProcess::kCompletedPopup), nullptr)
+        << "closed by the key";
+    EXPECT_EQ(currentType(), SCENE_RAFFLE_TOP);
     EXPECT_FALSE(layer->isBackKeyBusy());
 }
 

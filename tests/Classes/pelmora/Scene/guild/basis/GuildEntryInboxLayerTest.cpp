@@ -192,7 +192,9 @@ TEST_F(GuildEntryInboxLayerTest, RejectingAsksTwiceAndTheBackKeyReloadsOnlyTheLi
     EXPECT_EQ(memberCount(), "2/20");
 }
 
-TEST_F(GuildEntryInboxLayerTest, ARefusedAnswerLeavesListStoresAndCount) {
+// A refused answer shows its error; the entry leaves the boxes as for every answer, and
+// nobody joins.
+TEST_F(GuildEntryInboxLayerTest, ARefusedAnswerTakesTheEntryOutOfTheBoxesAndLeavesTheCount) {
     for (bool accept : {true, false}) {
         const std::string path = accept ? "guild/entry/accept" : "guild/entry/reject";
         SCOPED_TRACE(path);
@@ -214,8 +216,7 @@ TEST_F(GuildEntryInboxLayerTest, ARefusedAnswerLeavesListStoresAndCount) {
         EXPECT_EQ(error->getButtonLabels(), std::vector<std::string>{"Cancel"});
         error->pressButton(0);
         frames(20);
-        EXPECT_EQ(rows(), 2u);
-        EXPECT_EQ(GuildEntryInboxDao::getInstance()->findAll().size(), 2u);
+        EXPECT_EQ(GuildEntryInboxDao::getInstance()->findAll().size(), 1u);
         EXPECT_EQ(memberCount(), "2/20");
         EXPECT_FALSE(GuildMemberDao::getInstance()->containsAccountId(300));
         EXPECT_EQ(guildPaths(), std::vector<std::string>{path});

@@ -23,6 +23,7 @@
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/hideout/HideoutPrinceCells.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/support/RecordedScreenFixture.h"
@@ -231,6 +232,26 @@ TEST_F(HideoutPrinceSelectLayerTest, BackLeavesOnce) {
     layer->onCompletedAnimationHide(nullptr);
     frames(5);
     EXPECT_EQ(layer->afterCaptionHideAction, nullptr);
+}
+
+// The previous screen could not be built: this one is the player's again, touch and the back
+// key included.
+TEST_F(HideoutPrinceSelectLayerTest, ADroppedBackGivesTheScreenBack) {
+    ASSERT_NE(open(), nullptr);
+    layer->keyBackClicked(nullptr);
+    layer->onCompletedAnimationHide(nullptr);
+    ASSERT_FALSE(layer->touchEnabled);
+    layer->sceneChangeDropped(SCENE_HIDEOUT);
+    frames(5);
+    EXPECT_TRUE(layer->touchEnabled);
+    if (PelmoraPopupBase* popup = layer->getCurrentPopup()) {
+        frames(10);
+        popup->pressButton(0);
+        frames(15);
+    }
+    layer->keyBackClicked(nullptr);
+    EXPECT_FALSE(layer->touchEnabled) << "leaving again";
+    EXPECT_NE(layer->afterCaptionHideAction, nullptr);
 }
 
 TEST_F(HideoutPrinceSelectLayerTest, TheTutorialCannotBeLeftAndOpensTheRoomAfterTheFinish) {
