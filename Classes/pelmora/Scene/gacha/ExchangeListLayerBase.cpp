@@ -18,6 +18,7 @@
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
@@ -145,7 +146,13 @@ void ExchangeListLayerBase::sendExchangeRequest(int objectExchangeId, int count,
     gacha->setDelegate(this);
     gacha->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(animMode));
     _isExchanging = true;
-    gacha->sendApiGacha(ConfigGacha::API_TYPE_MULTIPLE_EXCHANGE, body);
+    if (!gacha->sendApiGacha(ConfigGacha::API_TYPE_MULTIPLE_EXCHANGE, body)) {
+        // Nothing was sent and no answer will come: without this every later exchange on the
+        // screen would be refused. Nothing is sent again.
+        engine::log(engine::LogLevel::Error, "ExchangeListLayerBase: the exchange could not be sent");
+        _isExchanging = false;
+        return;
+    }
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
 }
 

@@ -335,8 +335,15 @@ void GachaSelectLayer::decide() {
         ok->setButtonTouchValue(true);
     ConfigGacha* gacha = ConfigGacha::getInstance();
     gacha->setDelegate(this);
-    gacha->sendApiGacha(ConfigGacha::API_TYPE_DECIDE_CHOICE,
-                        decisionRecord(_selectedSeqNo, gacha->getGachaConditionId()));
+    if (gacha->sendApiGacha(ConfigGacha::API_TYPE_DECIDE_CHOICE,
+                            decisionRecord(_selectedSeqNo, gacha->getGachaConditionId())))
+        return;
+    // Nothing was sent and no answer will come: without this the choice could never be
+    // decided again. Nothing is sent again.
+    engine::log(engine::LogLevel::Error, "GachaSelectLayer: the decision could not be sent");
+    _isDeciding = false;
+    if (auto* ok = dynamic_cast<BlackBannerButton*>(getObject("confirm_button")))
+        ok->setButtonTouchValue(false);
 }
 
 void GachaSelectLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {

@@ -501,7 +501,15 @@ void TicketExchangeLayer::sendExchange(int n) {
     body["objectExchangeId"] =
         engine::Value(static_cast<long long>(_shownTargets[static_cast<std::size_t>(n)].objectExchangeId));
     gacha->setDelegate(this);
-    gacha->sendApiGacha(ConfigGacha::API_TYPE_OBJECT_EXCHANGE, body);
+    if (!gacha->sendApiGacha(ConfigGacha::API_TYPE_OBJECT_EXCHANGE, body)) {
+        // Nothing was sent and no answer will come: without this the screen would stay
+        // covered with its touch off. Nothing is sent again.
+        engine::log(engine::LogLevel::Error, "TicketExchangeLayer: the exchange could not be sent");
+        _exchangeSent = false;
+        _touchEnabled = true;
+        hideLoadingLayer(0.2f, 0.2f);
+        return;
+    }
     gacha->setGachaMode(static_cast<ConfigGacha::GachaMode>(4));
 }
 

@@ -13,18 +13,21 @@
 #include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayerParameter.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreens.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeCell.h"
 #include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeConfirmPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/zelklib/network/PayingSend.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/HeldReply.h"
 #include "tests/support/StartupRoadFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -256,6 +259,29 @@ TEST_F(TicketExchangeLayerTest, TheExchangeIsSentOnceAsAWholeNumberAndLeadsToThe
     }
     EXPECT_EQ(ConfigGacha::getInstance()->getGachaAnimMode(), 10);
     EXPECT_EQ(ConfigGacha::getInstance()->getGachaMode(), 4);
+}
+
+// An exchange that cannot go out (a paying draw still on its way) gives the screen back: its
+// cover down and its touch on, and it is not sent later by itself.
+TEST_F(TicketExchangeLayerTest, AnExchangeThatCannotBeSentGivesTheScreenBack) {
+    TicketExchangeLayer* s = open(group(target(1, 1, 20003, 1, 3)));
+    ASSERT_NE(s, nullptr);
+    fixture::HeldReply held(R"({"status":0,"result":{}})");
+    server->setHandler(reqpath::Paying::playGacha, held.handler());
+    ConfigGacha::getInstance()->sendApiGacha(ConfigGacha::API_TYPE_GACHA_PLAY, engine::ValueMap{});
+    ASSERT_TRUE(pumpUntil([&] { return count(reqpath::Paying::playGacha) == 1; }, 5s));
+    s->exchangeAction(0);
+    frames(20);
+    TicketExchangeConfirmPopup* popup = confirmation(s);
+    ASSERT_NE(popup, nullptr);
+    popup->onClickedRightButton(nullptr, 0);
+    frames(30);
+    EXPECT_TRUE(s->isLayerTouchEnable());
+    EXPECT_EQ(count("exchange/object/exchange"), 0);
+    held.release();
+    ASSERT_TRUE(pumpUntil([] { return !PayingSend::isInFlight(ConfigGacha::getInstance()); }, 5s));
+    frames(10);
+    EXPECT_EQ(count("exchange/object/exchange"), 0) << "not sent again by itself";
 }
 
 // A refused group reply leaves the list of the last group in place: the screen says the group
