@@ -139,6 +139,15 @@ struct DrawReports : IAdwareObject {
     void requestTrackingAuthorization(void (*)(int)) override {}
 };
 
+// The first node of the class at or below the node.
+template <class T> T* findBelow(engine::Node* node) {
+    if (!node) return nullptr;
+    if (auto* t = dynamic_cast<T*>(node)) return t;
+    for (engine::Node* child : node->getChildren())
+        if (T* found = findBelow<T>(child)) return found;
+    return nullptr;
+}
+
 class GachaRoadTest : public StartupRoadFixture {
 protected:
     void SetUp() override {
@@ -184,6 +193,18 @@ protected:
         if (!reach(type)) return nullptr;
         if (!pumpUntil([&] { return topLayer<T>() && idle(); }, 10s)) return nullptr;
         return topLayer<T>();
+    }
+    // The result screen over one result, and its first row's item (null when either is missing).
+    GachaCellItem* resultRowOf(const engine::ValueMap& one, GachaResultLayer** screen) {
+        ConfigGacha::getInstance()->getResultList() = engine::ValueVector{engine::Value(one)};
+        auto* parameter = new GachaResultLayerParameter();
+        parameter->returnSceneType = SCENE_GACHA_TOP;
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_RESULT, parameter));
+        GachaResultLayer* layer = arrive<GachaResultLayer>(SCENE_GACHA_RESULT);
+        *screen = layer;
+        auto* table = layer ? findBelow<PelmoraTableView>(layer) : nullptr;
+        engine::TableViewCell* row = table ? layer->tableCellAtIndex(table, 0) : nullptr;
+        return dynamic_cast<GachaCellItem*>(row ? row->getChildByTag(GachaResultLayer::kCellTag) : nullptr);
     }
     PelmoraPopupBase* popupOf(GachaLayer* top) const { return top ? top->getCurrentPopup() : nullptr; }
     void closePopup(GachaLayer* top, std::size_t button) {
@@ -1181,14 +1202,6 @@ TEST_F(GachaChoiceTest, ARefusedDecisionGivesTheOkButtonBack) {
 
 namespace {
 
-template <class T> T* findBelow(engine::Node* node) {
-    if (!node) return nullptr;
-    if (auto* t = dynamic_cast<T*>(node)) return t;
-    for (engine::Node* child : node->getChildren())
-        if (T* found = findBelow<T>(child)) return found;
-    return nullptr;
-}
-
 // A battle's drops, five princes a row: the last row shows only what it has, and a prince opens
 // its detail.
 TEST_F(GachaRoadTest, TheBattleResultsShowFivePrincesARowEachOpeningItsDetail) {
@@ -1251,16 +1264,9 @@ TEST_F(GachaRoadTest, AMemoryPieceRowOpensItsDetailAndSkillsAndTheBackKeyClosesT
     engine::ValueMap m;
     m["userMemoryPieceId"] = engine::Value(7300LL);
     m["memoryPieceId"] = engine::Value(300LL);
-    ConfigGacha::getInstance()->getResultList() = engine::ValueVector{engine::Value(m)};
-    auto* parameter = new GachaResultLayerParameter();
-    parameter->returnSceneType = SCENE_GACHA_TOP;
-    app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_RESULT, parameter));
-    GachaResultLayer* result = arrive<GachaResultLayer>(SCENE_GACHA_RESULT);
+    GachaResultLayer* result = nullptr;
+    GachaCellItem* item = resultRowOf(m, &result);
     ASSERT_NE(result, nullptr);
-    auto* table = findBelow<PelmoraTableView>(result);
-    ASSERT_NE(table, nullptr);
-    engine::TableViewCell* row = result->tableCellAtIndex(table, 0);
-    auto* item = dynamic_cast<GachaCellItem*>(row ? row->getChildByTag(GachaResultLayer::kCellTag) : nullptr);
     ASSERT_NE(item, nullptr);
     struct Case {
         const char* label;
@@ -1300,16 +1306,9 @@ TEST_F(GachaRoadTest, APrinceRowsDetailGivesWayToHisSkills) {
     engine::ValueMap m;
     m["userCardId"] = engine::Value(7500LL);
     m["cardId"] = engine::Value(20003LL);
-    ConfigGacha::getInstance()->getResultList() = engine::ValueVector{engine::Value(m)};
-    auto* parameter = new GachaResultLayerParameter();
-    parameter->returnSceneType = SCENE_GACHA_TOP;
-    app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_RESULT, parameter));
-    GachaResultLayer* result = arrive<GachaResultLayer>(SCENE_GACHA_RESULT);
+    GachaResultLayer* result = nullptr;
+    GachaCellItem* item = resultRowOf(m, &result);
     ASSERT_NE(result, nullptr);
-    auto* table = findBelow<PelmoraTableView>(result);
-    ASSERT_NE(table, nullptr);
-    engine::TableViewCell* row = result->tableCellAtIndex(table, 0);
-    auto* item = dynamic_cast<GachaCellItem*>(row ? row->getChildByTag(GachaResultLayer::kCellTag) : nullptr);
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(item->getCallbackOnInfo());
     item->getCallbackOnInfo()();

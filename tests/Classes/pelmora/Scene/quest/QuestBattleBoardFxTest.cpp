@@ -116,6 +116,26 @@ protected:
         battle->setupPuzzlePeace();
         return board;
     }
+    // A stencil render node with its mask holder on the battle, over the board's dim.
+    void putStencilRender() {
+        fakeImage(RenderEffectNode::kMaskHolderImage);
+        fakeImage(RenderEffectNode::kMaskImage);
+        render = RenderEffectNode::create(0, "stencil", 1.0f);
+        ASSERT_NE(render, nullptr);
+        render->setNode(nullptr, nullptr, nullptr);
+        ASSERT_NE(render->getMaskHolder(), nullptr);
+        battle->addChild(render);
+        battle->_renderEffectNode = render;
+        battle->_puzzleBoardDim = fakeSprite("dim");
+        battle->addChild(battle->_puzzleBoardDim.get());
+    }
+    // The first n cells of the board's column walk.
+    static std::vector<engine::Vec2> firstCells(PeaceBoardLayer* board, std::size_t n) {
+        std::vector<engine::Vec2> cells;
+        for (const PeaceBoardLayer::Cell& c : board->columnWalk())
+            if (cells.size() < n) cells.emplace_back(static_cast<float>(c.x), static_cast<float>(c.y));
+        return cells;
+    }
     bool allHome() const {
         return render->getPosition().equals(engine::Vec2(100, 200)) &&
                battle->_peaceBoard->getPosition().equals(engine::Vec2(10, 20)) &&
@@ -338,20 +358,10 @@ TEST_F(QuestBattleBoardFxTest, ScreenPartsGoBackOnTopOfAGuideInTheirOwnOrder) {
 // The fast erase with the default tuning: from 0.5 s on one piece goes every 0.5 s, each
 // under a render mask that stays; the gap is filled at 3.0 s and done comes at 3.2 s.
 TEST_F(QuestBattleBoardFxTest, TheFastEraseTakesOnePieceAtATimeEachUnderAMaskThatStays) {
-    fakeImage(RenderEffectNode::kMaskHolderImage);
-    fakeImage(RenderEffectNode::kMaskImage);
-    render = RenderEffectNode::create(0, "stencil", 1.0f);
-    ASSERT_NE(render, nullptr);
-    render->setNode(nullptr, nullptr, nullptr);
-    ASSERT_NE(render->getMaskHolder(), nullptr);
-    battle->addChild(render);
-    battle->_renderEffectNode = render;
-    battle->_puzzleBoardDim = fakeSprite("dim");
-    battle->addChild(battle->_puzzleBoardDim.get());
+    putStencilRender();
+    ASSERT_FALSE(HasFatalFailure());
     PeaceBoardLayer* board = fillNewBoard();
-    std::vector<engine::Vec2> cells;
-    for (const PeaceBoardLayer::Cell& c : board->columnWalk())
-        if (cells.size() < 4) cells.emplace_back(static_cast<float>(c.x), static_cast<float>(c.y));
+    const std::vector<engine::Vec2> cells = firstCells(board, 4);
     auto taken = [&] {
         std::size_t n = 0;
         for (const engine::Vec2& cell : cells) {
@@ -387,21 +397,12 @@ TEST_F(QuestBattleBoardFxTest, TheFastEraseTakesOnePieceAtATimeEachUnderAMaskTha
 // A multicolour replacement whose map lacks a colour treats it as empty: the later colours still
 // change, on the marked road and on the one-by-one road.
 TEST_F(QuestBattleBoardFxTest, AMulticolourReplacementStopsAtTheFirstColourItsMapLacks) {
-    fakeImage(RenderEffectNode::kMaskHolderImage);
-    fakeImage(RenderEffectNode::kMaskImage);
-    render = RenderEffectNode::create(0, "stencil", 1.0f);
-    ASSERT_NE(render, nullptr);
-    render->setNode(nullptr, nullptr, nullptr);
-    battle->addChild(render);
-    battle->_renderEffectNode = render;
-    battle->_puzzleBoardDim = fakeSprite("dim");
-    battle->addChild(battle->_puzzleBoardDim.get());
+    putStencilRender();
+    ASSERT_FALSE(HasFatalFailure());
     for (int effectId : {0, 7}) {
         SCOPED_TRACE(effectId);
         PeaceBoardLayer* board = fillNewBoard();
-        std::vector<engine::Vec2> cells;
-        for (const PeaceBoardLayer::Cell& c : board->columnWalk())
-            if (cells.size() < 2) cells.emplace_back(static_cast<float>(c.x), static_cast<float>(c.y));
+        const std::vector<engine::Vec2> cells = firstCells(board, 2);
         auto colourAt = [&](const engine::Vec2& cell) {
             const PeaceView* piece =
                 battle->getPeaceFromCell(static_cast<int>(cell.x), static_cast<int>(cell.y));
@@ -422,20 +423,10 @@ TEST_F(QuestBattleBoardFxTest, AMulticolourReplacementStopsAtTheFirstColourItsMa
 
 // A marked replace gives each cell one render mask, however many mark sprites it has.
 TEST_F(QuestBattleBoardFxTest, AMarkedReplaceMasksEachCellOnce) {
-    fakeImage(RenderEffectNode::kMaskHolderImage);
-    fakeImage(RenderEffectNode::kMaskImage);
-    render = RenderEffectNode::create(0, "stencil", 1.0f);
-    ASSERT_NE(render, nullptr);
-    render->setNode(nullptr, nullptr, nullptr);
-    ASSERT_NE(render->getMaskHolder(), nullptr);
-    battle->addChild(render);
-    battle->_renderEffectNode = render;
-    battle->_puzzleBoardDim = fakeSprite("dim");
-    battle->addChild(battle->_puzzleBoardDim.get());
+    putStencilRender();
+    ASSERT_FALSE(HasFatalFailure());
     PeaceBoardLayer* board = fillNewBoard();
-    std::vector<engine::Vec2> cells;
-    for (const PeaceBoardLayer::Cell& c : board->columnWalk())
-        if (cells.size() < 3) cells.emplace_back(static_cast<float>(c.x), static_cast<float>(c.y));
+    const std::vector<engine::Vec2> cells = firstCells(board, 3);
     ConfigPeaceLib* recovery = battle->getPeaceLibWithKind(PIECE_KIND_RECOVERY);
     ASSERT_NE(recovery, nullptr);
     battle->applySkillReplacePeace(0.1f, cells, recovery, false, 0, [] {});
@@ -449,20 +440,11 @@ TEST_F(QuestBattleBoardFxTest, AMarkedReplaceMasksEachCellOnce) {
 // Two replaces in flight mark on a layer each: the first one's closing step takes only its own
 // masks away, the second's stay until its own end.
 TEST_F(QuestBattleBoardFxTest, OverlappingReplacesCloseOnlyTheirOwnMarks) {
-    fakeImage(RenderEffectNode::kMaskHolderImage);
-    fakeImage(RenderEffectNode::kMaskImage);
     fakeImage("pelmora/images/quest/skill_peace_white_mask.png");
-    render = RenderEffectNode::create(0, "stencil", 1.0f);
-    ASSERT_NE(render, nullptr);
-    render->setNode(nullptr, nullptr, nullptr);
-    battle->addChild(render);
-    battle->_renderEffectNode = render;
-    battle->_puzzleBoardDim = fakeSprite("dim");
-    battle->addChild(battle->_puzzleBoardDim.get());
+    putStencilRender();
+    ASSERT_FALSE(HasFatalFailure());
     PeaceBoardLayer* board = fillNewBoard();
-    std::vector<engine::Vec2> cells;
-    for (const PeaceBoardLayer::Cell& c : board->columnWalk())
-        if (cells.size() < 3) cells.emplace_back(static_cast<float>(c.x), static_cast<float>(c.y));
+    const std::vector<engine::Vec2> cells = firstCells(board, 3);
     ConfigPeaceLib* recovery = battle->getPeaceLibWithKind(PIECE_KIND_RECOVERY);
     ASSERT_NE(recovery, nullptr);
     engine::Node* dim = battle->_puzzleBoardDim.get();
@@ -493,21 +475,11 @@ TEST_F(QuestBattleBoardFxTest, OverlappingReplacesCloseOnlyTheirOwnMarks) {
 // The marks are placed by the dim's scale as it was when the change was asked for: a dim
 // rescaled before the mark step (a shake, a zoom) does not move or resize them.
 TEST_F(QuestBattleBoardFxTest, TheMarksTakeTheDimsScaleOfTheCall) {
-    fakeImage(RenderEffectNode::kMaskHolderImage);
-    fakeImage(RenderEffectNode::kMaskImage);
     fakeImage("pelmora/images/quest/skill_peace_white_mask.png");
-    render = RenderEffectNode::create(0, "stencil", 1.0f);
-    ASSERT_NE(render, nullptr);
-    render->setNode(nullptr, nullptr, nullptr);
-    ASSERT_NE(render->getMaskHolder(), nullptr);
-    battle->addChild(render);
-    battle->_renderEffectNode = render;
-    battle->_puzzleBoardDim = fakeSprite("dim");
-    battle->addChild(battle->_puzzleBoardDim.get());
+    putStencilRender();
+    ASSERT_FALSE(HasFatalFailure());
     PeaceBoardLayer* board = fillNewBoard();
-    std::vector<engine::Vec2> cells;
-    for (const PeaceBoardLayer::Cell& c : board->columnWalk())
-        if (cells.size() < 2) cells.emplace_back(static_cast<float>(c.x), static_cast<float>(c.y));
+    const std::vector<engine::Vec2> cells = firstCells(board, 2);
     ConfigPeaceLib* recovery = battle->getPeaceLibWithKind(PIECE_KIND_RECOVERY);
     ASSERT_NE(recovery, nullptr);
     using Call = std::function<void()>;
