@@ -144,27 +144,23 @@ void HelpListLayer::openEntry(const std::string& code) {
     se("11001");
     help->setSelectHelpCode(code);
     const int type = help->getViewSceneType();
-    _captionEndAction = [type] {
-        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
-    };
-    hideCaption();
+    leaveTo([type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); });
 }
 
 void HelpListLayer::leave(std::function<void()> action) {
-    // A later way out replaces the one waiting for the caption.
-    _captionEndAction = std::move(action);
-    hideCaption();
+    // A later way out replaces the one waiting for the caption. Recorded as a leave lock: a
+    // change the scene manager drops gives the back button and the rows back.
+    leaveTo(std::move(action));
     if (_tableView) _tableView->hideListItem();
 }
 
 void HelpListLayer::onClickedInquiryButton(engine::Ref*, unsigned int) {
     se("11001");
     const bool menus = ConfigHelp::getInstance()->isVisibleGlobalMenu();
-    _captionEndAction = [menus] {
+    leaveTo([menus] {
         ApplicationManager::getInstance()->backToParentSceneExec(
             SceneBuildInfo(SCENE_HELP_FAQ_TOP, new HelpFaqTopLayerParameter(menus)));
-    };
-    hideCaption();
+    });
 }
 
 void HelpListLayer::pressedBack(Caption*) {

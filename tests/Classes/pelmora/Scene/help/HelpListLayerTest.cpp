@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigHelp.h"
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/help/HelpMenuListItem.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/events/Event.h"
@@ -107,6 +109,29 @@ TEST_F(HelpListLayerTest, DownToAChildListAndBackUpToWhereHelpWasOpened) {
     again->pressedBack(nullptr);
     EXPECT_TRUE(reach(SCENE_MISSION_TOP));
     EXPECT_EQ(ConfigHelp::getInstance()->selectHelpCode, "1");
+}
+
+// The change back is dropped (the screen to return to cannot be built): after the popup the
+// list takes the back again.
+TEST_F(HelpListLayerTest, ADroppedChangeAfterBackLetsTheListLeaveAgain) {
+    app->changeSceneExec(SceneBuildInfo(SCENE_MISSION_TOP, nullptr));
+    ASSERT_TRUE(reach(SCENE_MISSION_TOP));
+    pumpUntil([&] { return idle(); }, 5s);
+    ConfigHelp::getInstance()->setHelpConfig("1", SCENE_MISSION_TOP, false, false);
+    app->changeSceneExec(SceneBuildInfo(SCENE_HELP_LIST, nullptr));
+    HelpListLayer* top = listOf("1");
+    ASSERT_NE(top, nullptr);
+    PelmoraSceneFactory::unregisterScreen(SCENE_MISSION_TOP);
+    top->pressedBack(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return top->getCurrentPopup() != nullptr && idle(); }, 10s))
+        << "the screen could not be opened";
+    frames(10);
+    top->getCurrentPopup()->pressButton(0);
+    frames(15);
+    ASSERT_EQ(currentType(), SCENE_HELP_LIST);
+    recordScreen(SCENE_MISSION_TOP);
+    top->pressedBack(nullptr);
+    EXPECT_TRUE(reach(SCENE_MISSION_TOP)) << "back works again";
 }
 
 TEST_F(HelpListLayerTest, ACodeTheTableLacksLeadsNowhere) {
