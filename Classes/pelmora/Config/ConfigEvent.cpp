@@ -226,10 +226,9 @@ void ConfigEvent::setupPuzzleEventStillData(const ValueMap& result) {
         still.stillId = releasedStillId;
         TGetStillDao::updateEntity(still);
     }
-    static const ValueMap kNoFields;
     for (const Value& v : getVec(d, "newPrizeInfoList")) {
         JewelExchangePrize prize;
-        prize.setup(v.getType() == Value::Type::MAP ? v.asValueMap() : kNoFields);
+        prize.setup(asMap(v));
         newPrizeInfoList.push_back(std::move(prize));
     }
     std::stable_sort(newPrizeInfoList.begin(), newPrizeInfoList.end(),

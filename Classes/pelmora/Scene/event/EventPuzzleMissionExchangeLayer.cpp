@@ -190,8 +190,7 @@ void EventPuzzleMissionExchangeLayer::jewelExchangeTopReply(engine::Ref* request
                 preloader->registerCard(first.objectId, 7, false);
             } else if (type == 15) {
                 preloader->registerCard(first.objectId, 1, false);
-                preloader->registerCard(
-                    static_cast<long>(MPrinceStyleDao::selectById(first.objectId).baseCardId), 6, false);
+                preloader->registerCard(MPrinceStyleDao::selectById(first.objectId).baseCardId, 6, false);
             }
         }
     const long group = preloader->download([this] { displayStep(); }, false, true);

@@ -131,7 +131,7 @@ bool EventRewardLayer::isWaitingForRewards() const {
 }
 
 bool EventRewardLayer::isWaitingFor(int) const {
-    return isWaitingOn(_eventReward.get());
+    return isWaitingForRewards();
 }
 
 bool EventRewardLayer::isWaitingOn(const engine::Ref* request) const {

@@ -233,6 +233,7 @@ public:
     void resumeQuestBattleEnemyTurn() override;
     void resumeQuestBattleStageEnd() override;
     void resumeQuestBattleQuestClear() override;
+    void finishResumedQuest();
     void resumeQuestBattleQuestLose() override;
 
     // --- configuration and queries ---

@@ -467,11 +467,11 @@ void QuestBattleBoard::startPieceMove(PeaceView* piece, const engine::Vec2& from
             boardFx().moveRingPeaceToTopLeft(
                 engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row)));
     };
-    piece->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay), engine::MoveTo::create(duration, to),
-        landsBeforeJump ? landing : engine::JumpTo::create(jumpDuration, to, jumpHeight, 1),
-        landsBeforeJump ? engine::JumpTo::create(jumpDuration, to, jumpHeight, 1) : landing,
-        engine::CallFunc::create(settled)));
+    auto* jump = engine::JumpTo::create(jumpDuration, to, jumpHeight, 1);
+    piece->runAction(
+        engine::Sequence::create(engine::DelayTime::create(delay), engine::MoveTo::create(duration, to),
+                                 landsBeforeJump ? landing : jump, landsBeforeJump ? jump : landing,
+                                 engine::CallFunc::create(settled)));
 }
 
 std::map<int, std::vector<PeaceView*>> QuestBattleBoard::generatePeaceByGap(int recoveryCount,

@@ -736,10 +736,7 @@ void QuestBattle::resumeQuestBattleStageEnd() {
         return true;
     });
     pushQueue([this](Done next) {
-        execDelay(0.5f, [this] {
-            questparty::victoryMembers(getPlayerList());
-            executeCommand(isPuzzleMissionBattle() ? COMMAND_SEND_FINISH : COMMAND_QUEST_CLEAR, nullptr);
-        });
+        finishResumedQuest();
         next();
         return true;
     });
@@ -769,6 +766,11 @@ void QuestBattle::resumeQuestBattleQuestClear() {
         setupTwelfthLastBossDefeat();
         return;
     }
+    finishResumedQuest();
+}
+
+// Half a second on, the party's victory motions and the quest's finish.
+void QuestBattle::finishResumedQuest() {
     execDelay(0.5f, [this] {
         questparty::victoryMembers(getPlayerList());
         executeCommand(isPuzzleMissionBattle() ? COMMAND_SEND_FINISH : COMMAND_QUEST_CLEAR, nullptr);

@@ -80,11 +80,8 @@ template <class Self, class Names> engine::TableViewCell* ThumbnailGrid<Self, Na
     const int n = columns();
     if (cell->getChildren().empty() && m_delegate && Names::createItem(*m_delegate)) {
         for (int c = 0; c < n; ++c)
-            if (Item* item = Names::createItem(*m_delegate)(static_cast<Self*>(this), c, index)) {
-                item->setColumn(c);
-                item->setRow(index);
+            if (Item* item = Names::createItem(*m_delegate)(static_cast<Self*>(this), c, index))
                 cell->addChild(item);
-            }
     }
     const auto& children = cell->getChildren();
     const int count = std::min(static_cast<int>(children.size()), n);
