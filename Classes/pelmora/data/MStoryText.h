@@ -41,6 +41,6 @@ public:
     int nextUnitId = 0;
     int forceDesignVersion = 0;
 
-    PELMORA_GAME_RECORD(MStoryText)
+    PELMORA_REPLY_RECORD(MStoryText)
     bool operator==(const MStoryText&) const = default;
 };

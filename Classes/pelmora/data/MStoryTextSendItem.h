@@ -16,7 +16,7 @@ public:
     std::int64_t animationId = 0;
     int frameVisibleFlg = 0; // 0: the message window and the still hide while it plays
 
-    PELMORA_GAME_RECORD(MStoryTextAnimation)
+    PELMORA_REPLY_RECORD(MStoryTextAnimation)
     bool operator==(const MStoryTextAnimation&) const = default;
 };
 
@@ -30,6 +30,6 @@ public:
     std::array<std::string, 5> soundEffect{};
     std::int64_t animationId = 0;
 
-    PELMORA_GAME_RECORD(MStoryTextSendItem)
+    PELMORA_REPLY_RECORD(MStoryTextSendItem)
     bool operator==(const MStoryTextSendItem&) const = default;
 };

@@ -470,18 +470,23 @@ private:
     std::unordered_map<std::string_view, int> _index;
 };
 
-// The four row operations every record offers, forwarded to its schema.
-#define PELMORA_GAME_RECORD(R)                                                                               \
+// The row operations of a record that only arrives in replies: no table keeps it, so it
+// has no reader for a table's field arrays.
+#define PELMORA_REPLY_RECORD(R)                                                                              \
     static const RecordSchema<R>& schema();                                                                  \
     void setup(const cJSON* object) {                                                                        \
         schema().setup(*this, object);                                                                       \
-    }                                                                                                        \
-    void setupFromFieldArray(const std::vector<int>& columns, const cJSON* row) {                            \
-        schema().setupFromFieldArray(*this, columns, row);                                                   \
     }                                                                                                        \
     void setup(const engine::ValueMap& map) {                                                                \
         schema().setup(*this, map);                                                                          \
     }                                                                                                        \
     engine::ValueMap toValueMap() const {                                                                    \
         return schema().toValueMap(*this);                                                                   \
+    }
+
+// The four row operations every table record offers, forwarded to its schema.
+#define PELMORA_GAME_RECORD(R)                                                                               \
+    PELMORA_REPLY_RECORD(R)                                                                                  \
+    void setupFromFieldArray(const std::vector<int>& columns, const cJSON* row) {                            \
+        schema().setupFromFieldArray(*this, columns, row);                                                   \
     }

@@ -1,9 +1,11 @@
 #include "Classes/pelmora/data/MStoryText.h"
+#include "Classes/pelmora/data/MStoryTextSendItem.h"
 
 #include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -83,4 +85,40 @@ TEST(MStoryTextTest, ValueMapRoundTripKeepsEveryField) {
     MStoryText back;
     back.setup(map);
     EXPECT_EQ(back, t);
+}
+
+// A unit's send item and animations travel through value maps as its lines do: the wide
+// ids as decimal text, each of the five sounds under its own key.
+TEST(MStoryTextTest, SendItemAndAnimationValueMapsKeepEveryField) {
+    MStoryTextSendItem item;
+    item.unitId = 9000000002LL;
+    item.seqNo = 4;
+    item.lotteryId = 8000000003LL;
+    item.itemEffect = "fx";
+    item.soundEffect = {"s1", "s2", "s3", "s4", "s5"};
+    item.animationId = 7000000004LL;
+    const engine::ValueMap map = item.toValueMap();
+    for (const auto& [key, text] : {std::pair<const char*, const char*>{"unitId", "9000000002"},
+                                    {"lotteryId", "8000000003"},
+                                    {"animationId", "7000000004"},
+                                    {"soundEffect1", "s1"},
+                                    {"soundEffect5", "s5"}}) {
+        ASSERT_TRUE(map.count(key)) << key;
+        EXPECT_EQ(map.at(key).asString(), text) << key;
+    }
+    MStoryTextSendItem itemBack;
+    itemBack.setup(map);
+    EXPECT_EQ(itemBack, item);
+
+    MStoryTextAnimation animation;
+    animation.unitId = 9000000002LL;
+    animation.startSeqNo = 2;
+    animation.endSeqNo = 5;
+    animation.animationId = 7000000005LL;
+    animation.frameVisibleFlg = 1;
+    const engine::ValueMap animationMap = animation.toValueMap();
+    EXPECT_EQ(animationMap.at("animationId").asString(), "7000000005");
+    MStoryTextAnimation animationBack;
+    animationBack.setup(animationMap);
+    EXPECT_EQ(animationBack, animation);
 }

@@ -88,8 +88,10 @@ protected:
                            });
     }
 
-    // Opens scene 22 as the prince story list would for the card's first episode.
-    void openStory(int nextSceneType = SCENE_TOP_PAGE, bool readBack = false) {
+    // Opens scene 22 as the prince story list would for the card's first episode; with
+    // storyIds, as a run of stories read over.
+    void openStory(int nextSceneType = SCENE_TOP_PAGE, bool readBack = false,
+                   const std::vector<std::int64_t>& storyIds = {}) {
         auto* parameter = new ScenarioSecondLayerParameter();
         parameter->userCardId = kUserCard;
         parameter->storyId = kStory;
@@ -97,6 +99,7 @@ protected:
         parameter->cardStorySeqNo = 1;
         parameter->nextSceneType = nextSceneType;
         parameter->isReadBack = readBack;
+        parameter->storyIds = storyIds;
         app->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_SECOND_TOP, parameter));
     }
     template <class T> T* top() const {
@@ -108,8 +111,9 @@ protected:
     }
     ScenarioLayer* reader() const { return top<ScenarioLayer>(); }
     // Up to the reader showing its first line, ready for a tap.
-    ScenarioLayer* openReader(int nextSceneType = SCENE_TOP_PAGE, bool readBack = false) {
-        openStory(nextSceneType, readBack);
+    ScenarioLayer* openReader(int nextSceneType = SCENE_TOP_PAGE, bool readBack = false,
+                              const std::vector<std::int64_t>& storyIds = {}) {
+        openStory(nextSceneType, readBack, storyIds);
         if (!pumpUntil([&] { return reader() && reader()->isLinePresented() && reader()->isTouchEnabled(); },
                        std::chrono::seconds(20)))
             return nullptr;

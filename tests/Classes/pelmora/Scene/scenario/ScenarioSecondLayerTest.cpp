@@ -4,9 +4,14 @@
 // load, and a voice bank the server cannot give does not hold the cover.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/download/PelmoraDownloader.h"
+#include "engine/renderer/Image.h"
 #include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -63,6 +68,32 @@ TEST_F(ScenarioSecondLayerTest, EveryUnitAheadIsFetchedInTurnBeforeTheReaderOpen
     EXPECT_EQ(handed.cardStorySeqNo, 1);
     EXPECT_EQ(handed.nextSceneType, SCENE_TOP_PAGE);
     EXPECT_TRUE(ScenarioLayerResourcePreloader::getInstance()->hasCachedUnit(700103));
+}
+
+// A story with a start picture asks for its script only once the picture is on the
+// device, however slow the picture is to come.
+TEST_F(ScenarioSecondLayerTest, TheScriptIsAskedForOnlyAfterTheStartPictureHasCome) {
+    startRoad();
+    testsupport::TempDir assets("start-picture");
+    std::filesystem::create_directories(assets.file("volatile/images/backgrounds"));
+    std::vector<unsigned char> grey(8 * 8 * 4, 128);
+    engine::Image image;
+    image.initWithRawData(grey.data(), 8, 8);
+    ASSERT_TRUE(image.saveToFile(assets.file("volatile/images/backgrounds/bg_start.png")));
+    server->mountFiles("/cdn/", assets.path());
+    fixture::Fault slow;
+    slow.delay = 1500ms;
+    server->setFault("/cdn/volatile/images/backgrounds/bg_start.png", slow);
+    const std::string local = PelmoraDownloader::getCachePath() + "images/backgrounds/bg_start.png";
+    std::filesystem::remove(local);
+    MStory story = MStoryDao::selectById(kStory);
+    story.startBackgroundImageFile = "bg_start.png";
+    MStoryDao::updateEntity(story);
+    openStory();
+    ASSERT_TRUE(pumpUntil([&] { return !unitsAsked.empty(); }, 20s));
+    EXPECT_TRUE(std::filesystem::exists(local)) << "the first unit was asked for before the picture came";
+    EXPECT_EQ(unitsAsked.front(), "700101");
+    EXPECT_TRUE(reach(SCENE_SCENARIO_PLAY_TOP, 20s));
 }
 
 TEST_F(ScenarioSecondLayerTest, TheDefaultStartPartShowsTheSubtitleOfAStoryOffTheMainLine) {

@@ -296,6 +296,42 @@ TEST_F(ScenarioStageTest, TapsPlayTheStillsCameraMovesBeforeTheNextLine) {
     ASSERT_TRUE(pumpUntil([&] { return text() == "after"; }, 10s));
 }
 
+// On a line whose still fades in, a camera move of the first kinds (a jump to a framing)
+// is set before the fade starts; any other goes after it. A cross-fade move runs its own
+// fade of the still: after the line's fade it is the one that holds the still's opacity.
+TEST_F(ScenarioStageTest, AStillsFirstCameraMoveGoesBeforeOrAfterItsFadeInByItsKind) {
+    startRoad();
+    const struct {
+        int type;
+        bool lineFadeHolds; // the line's 0.8 s fade, not the move's 3 s one, sets the opacity
+    } cases[] = {{1, true}, {7, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        MStillCameraWorkDao::getInstance()->resetEntities(nullptr, false, false);
+        MStillCameraWork w;
+        w.unitId = 700101;
+        w.seqNo = 2;
+        w.cameraWorkSeqNo = 1;
+        w.cameraWorkType = c.type;
+        w.startXRatio = w.startYRatio = w.endXRatio = w.endYRatio = 50;
+        w.startScale = w.endScale = 100;
+        w.workTime = 3000;
+        MStillCameraWorkDao::updateEntity(w);
+        serve(row(1, "a") + "," + row(2, "s", R"("stillId":1,"stillFadeIn":1)") + "," + row(3, "after"));
+        ScenarioLayer* r = openReader();
+        ASSERT_NE(r, nullptr);
+        readTo("s");
+        frames(framesPerSecond() / 2);
+        const int opacity = r->getObject("_stillImage")->getOpacity();
+        if (c.lineFadeHolds)
+            EXPECT_GT(opacity, 110) << "half way through the line's fade";
+        else
+            EXPECT_LT(opacity, 90) << "a sixth of the way through the move's fade";
+        leaveToHome();
+    }
+    MStillCameraWorkDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
 // A red picture served as still 3, and whether the middle of the drawn frame, where the
 // still stands, is red.
 void serveRedStill(const testsupport::TempDir& assets) {
@@ -381,6 +417,27 @@ TEST_F(ScenarioStageTest, TheSendItemEffectHoldsTheNextLineUntilATapAfterItsEnd)
     EXPECT_EQ(r->getSendItemEffectPart(), nullptr);
     EXPECT_EQ(text(), "after");
     readTo("end");
+}
+
+// A story read over again gives nothing: its send item is neither played nor waited for.
+TEST_F(ScenarioStageTest, AStoryReadOverPassesItsSendItemBy) {
+    startRoad();
+    MAnimation animation;
+    animation.animationId = 7;
+    animation.animationPath = "ccbi/parts/anim/scenario/storystart2.ccbi";
+    MAnimationDao::updateEntity(animation);
+    serve(row(1, "give") + "," + row(2, "after") + "," + row(3, "end"),
+          R"("sendItem":{"unitId":"700101","seqNo":1,"animationId":"7"})");
+    ScenarioLayer* r = openReader(SCENE_TOP_PAGE, false, {kStory});
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(r->isReadOver());
+    EXPECT_FALSE(r->hasSendItemEffect(1));
+    stepTo("after");
+    ASSERT_TRUE(pumpUntil([&] { return presented("after"); }, 10s));
+    frames(2);
+    EXPECT_EQ(r->getSendItemEffectPart(), nullptr);
+    EXPECT_TRUE(r->isTouchEnabled()) << "nothing to wait for";
+    EXPECT_TRUE(r->getNodeVisible("_uiBaseNode"));
 }
 
 // The reader's layout without the nodes its effects stand in.
