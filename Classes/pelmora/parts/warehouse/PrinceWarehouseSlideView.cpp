@@ -208,25 +208,33 @@ void PrinceWarehouseSlideView::initParts() {
     _pageView->setTag(kPageViewTag);
     scrollNode->addChild(_pageView);
     for (std::size_t i = 0; i < _tables.size(); ++i) {
-        PrinceTableView* table = PrinceTableView::create(pageSize);
+        // Page i is box i + 1 for the arrows, scrollToHouse and the page events: a box whose
+        // list cannot be made still gets its page, or every later box would sit one early.
         engine::Layout* page = engine::Layout::create();
-        if (!table || !page) continue;
-        table->setCallbackOnClick([this](PrinceBookItem* item) {
-            if (_onClick) _onClick(item);
-        });
-        table->setCallbackOnLongClick([this](PrinceBookItem* item) {
-            if (_onLongClick) _onLongClick(item);
-        });
-        table->setCallbackOnDisplayItem(
-            [this](PrinceTableView* t, PrinceBookItem* item, const TUserCard& card) {
-                showItemStatus(t, item, card, _pageView, true);
-            });
-        table->setPositionY(0);
-        table->setTag(kTableTag);
+        if (!page) {
+            engine::log(engine::LogLevel::Error, "PrinceWarehouseSlideView: no page for box %zu on", i + 1);
+            break;
+        }
         page->setContentSize(pageSize);
-        page->addChild(table);
         _pageView->addPage(page);
-        _tables[i] = table;
+        if (PrinceTableView* table = PrinceTableView::create(pageSize)) {
+            table->setCallbackOnClick([this](PrinceBookItem* item) {
+                if (_onClick) _onClick(item);
+            });
+            table->setCallbackOnLongClick([this](PrinceBookItem* item) {
+                if (_onLongClick) _onLongClick(item);
+            });
+            table->setCallbackOnDisplayItem(
+                [this](PrinceTableView* t, PrinceBookItem* item, const TUserCard& card) {
+                    showItemStatus(t, item, card, _pageView, true);
+                });
+            table->setPositionY(0);
+            table->setTag(kTableTag);
+            page->addChild(table);
+            _tables[i] = table;
+        } else {
+            engine::log(engine::LogLevel::Error, "PrinceWarehouseSlideView: no list for box %zu", i + 1);
+        }
         PrinceWarehouseSlideViewDispInfo* info = PrinceWarehouseSlideViewDispInfo::createFromFile();
         if (!info) continue;
         info->setContentSize(pageSize);

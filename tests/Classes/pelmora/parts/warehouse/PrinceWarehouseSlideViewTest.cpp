@@ -374,3 +374,30 @@ TEST_F(PrinceWarehouseSlideViewTest, AnArrowPastTheEndLeavesTheArrowsWorking) {
     EXPECT_TRUE(view->isLayerTouchEnable());
     EXPECT_EQ(view->getPageView()->getCurPageIndex(), 1);
 }
+
+// Each arrow shows only where there is a box to go to: no left on the first page, no right
+// on the last.
+TEST_F(PrinceWarehouseSlideViewTest, TheArrowsShowOnlyTowardABox) {
+    auto* view =
+        dynamic_cast<PrinceWarehouseSlideView*>(PartsBase::loadUI("ccbi/parts/warehouse/SlideViewArrows"));
+    ASSERT_NE(view, nullptr);
+    scene->addChild(view);
+    view->pageSize = engine::Size(300, 300);
+    view->initParts();
+    ASSERT_EQ(view->getPageView()->getPages().size(), 3u);
+    engine::Node* left = view->getChildByName("_ccbLeftSwipe");
+    engine::Node* right = view->getChildByName("_ccbRightSwipe");
+    ASSERT_TRUE(left && right);
+    const struct {
+        int houseId;
+        bool left, right;
+    } cases[] = {{3, true, false}, {2, true, true}, {1, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.houseId);
+        view->scrollToHouse(c.houseId);
+        seconds(1.f);
+        ASSERT_EQ(view->getPageView()->getCurPageIndex(), c.houseId - 1);
+        EXPECT_EQ(left->isVisible(), c.left);
+        EXPECT_EQ(right->isVisible(), c.right);
+    }
+}
