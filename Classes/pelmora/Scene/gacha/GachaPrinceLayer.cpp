@@ -680,13 +680,14 @@ void GachaPrinceLayer::setupBeginnerLesson() {
     if (guide.isEmpty()) return;
     if (guide.guideType == BeginnerLessonInfoRepository::kGuideTypeText) {
         if (guide.guideParam == 0) return;
-        showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+        // The loader first: a cover shown before a road that returns would stay up for good.
         if (!_storyTextLoader) {
             _storyTextLoader = MStoryTextLoader::create();
             if (!_storyTextLoader) return;
             _storyTextLoader->retain();
             _storyTextLoader->setConnectionEventLister(this);
         }
+        showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
         _storyTextLoader->setCallbackOnComplete(
             [this](const std::vector<MStoryText>& lines) { lessonLinesLoaded(lines); });
         _storyTextLoader->loadTextUnit(guide.guideParam);

@@ -87,8 +87,10 @@ public:
     void scrollViewDidZoom(engine::ScrollView*) override {}
 
     virtual void btnEvent(engine::Ref* sender, unsigned int event);
-    std::function<void()> getCallbackContent() const { return _callbackContent; }
-    void setCallbackContent(std::function<void()> callback) { _callbackContent = std::move(callback); }
+    virtual std::function<void()> getCallbackContent() const { return _callbackContent; }
+    virtual void setCallbackContent(std::function<void()> callback) {
+        _callbackContent = std::move(callback);
+    }
 
     engine::ValueVector getRarityData(int cardRarity) const;
     engine::ValueVector getRarityData(int cardRarity, int memoryPieceRarity) const;

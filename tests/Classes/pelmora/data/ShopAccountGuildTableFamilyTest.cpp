@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -786,6 +787,28 @@ TEST(ShopAccountGuildTableFamily, GuildFacilityKeepsWhatAMapLeavesOut) {
     Json object = cardtest::parse(R"({"guildId": 9, "other": 1})");
     f.setup(object.get());
     EXPECT_EQ(9, f.guildId);
+}
+
+// The shop's kind columns come as text and are read from it ("12abc" is 12); its counts and
+// prices are JSON numbers. A kind read as a number would come out 0.
+TEST(ShopAccountGuildTableFamily, TheShopsKindColumnsAreReadFromTextItsCountsFromNumbers) {
+    auto parsed = [](const char* json) {
+        return std::unique_ptr<cJSON, decltype(&cJSON_Delete)>(cJSON_Parse(json), cJSON_Delete);
+    };
+    MShopItemUnit unit;
+    unit.setup(parsed(R"({"showType":"12abc","paymentCoinType":"3","coin":250,"sortNo":4})").get());
+    EXPECT_EQ(unit.showType, 12);
+    EXPECT_EQ(unit.paymentCoinType, 3);
+    EXPECT_EQ(unit.coin, 250);
+    EXPECT_EQ(unit.sortNo, 4);
+    MShopItem item;
+    item.setup(parsed(R"({"objectType":"5","num":2})").get());
+    EXPECT_EQ(item.objectType, 5);
+    EXPECT_EQ(item.num, 2);
+    MShopItemUnitCondition condition;
+    condition.setup(parsed(R"({"conditionType":"7","conditionParam":"3"})").get());
+    EXPECT_EQ(condition.conditionType, 7);
+    EXPECT_EQ(condition.conditionParam.str(), "3");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/MPuzzleMissionDao.h"
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -182,6 +183,33 @@ TEST_F(PuzzleMissionRulesTest, DecksAgainstLimitations) {
         << "no such mission";
     EXPECT_TRUE(PuzzleMissionLimitationLogic::isLeaderLimitation(mission(50, 13, "").puzzleMissionId));
     EXPECT_FALSE(PuzzleMissionLimitationLogic::isLeaderLimitation(mission(51, 6, "").puzzleMissionId));
+}
+
+// The main-card limitation lists base cards: an evolved card passes by the card it grew
+// from, which the plain card limitation does not count; the cards tried before it offend.
+TEST_F(PuzzleMissionRulesTest, TheMainCardLimitationMatchesAnEvolvedCardByItsBase) {
+    const struct {
+        int type;
+        bool matched;
+        std::vector<std::int64_t> offending;
+    } cases[] = {{21, true, {1, 2}}, {20, false, {1, 2, 3}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        TUserCardDao::destroyInstance();
+        MCardDao::destroyInstance();
+        MCardEvolutionDao::destroyInstance();
+        MCardEvolution evolution;
+        evolution.cardId = 7;
+        evolution.evoAfterCardId = 3;
+        MCardEvolutionDao::updateEntity(evolution);
+        mission(60 + c.type, c.type, "9,7");
+        std::vector<std::int64_t> offending;
+        EXPECT_EQ(PuzzleMissionLimitationLogic::isMatchLimitation(60 + c.type, deck({{1, 5}, {2, 5}, {3, 5}}),
+                                                                  offending),
+                  c.matched);
+        EXPECT_EQ(offending, c.offending);
+    }
+    MCardEvolutionDao::destroyInstance();
 }
 
 // Leader-skill limitations read the leader's first leader skill only; skill-class limitations

@@ -237,6 +237,45 @@ TEST_F(QuestStatusLogicTest, AWeeklyWindowCountsItsLastSecondAndTheRemainingTime
     }
 }
 
+// A group joined by weekly windows is playable only inside a window of today's weekday for
+// the player's shift group; a group of another join kind ignores the windows.
+TEST_F(QuestStatusLogicTest, AWeeklyGroupIsPlayableOnlyInItsShiftsWindow) {
+    config("account_split_count", "3");
+    const std::int64_t eleven = 1699959600; // a Tuesday, 11:00:00 UTC
+    now = eleven;
+    const int shift = QuestStatusLogic::getShiftGroupSeq();
+    const struct {
+        const char* name;
+        int joinConditionType;
+        bool ownShift;
+        std::int64_t at;
+        bool playable;
+    } cases[] = {
+        {"in the own shift's window", 2, true, eleven, true},
+        {"another shift's window", 2, false, eleven, false},
+        {"after the window", 2, true, eleven + 3601, false},
+        {"another join kind", 0, false, eleven + 3601, true},
+    };
+    std::int64_t id = 900;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MQuestGroup g = group(++id, 0);
+        g.joinConditionType = c.joinConditionType;
+        MQuestGroupDao::updateEntity(g);
+        status(id, 1);
+        MQuestGroupOpenConditionWeek w;
+        w.questGroupOpenConditionWeeklyId = id;
+        w.openQuestGroupId = id;
+        w.week[2] = 1;
+        w.startTime = "10:00:00 am";
+        w.endTime = "12:00:00 pm";
+        w.shiftGroupSeq = c.ownShift ? shift : shift % 3 + 1;
+        MQuestGroupOpenConditionWeekDao::updateEntity(w);
+        now = c.at;
+        EXPECT_EQ(QuestStatusLogic::isPlayable(g), c.playable);
+    }
+}
+
 TEST_F(QuestStatusLogicTest, PlayCostUnderTermEffects) {
     struct Case {
         int cost;

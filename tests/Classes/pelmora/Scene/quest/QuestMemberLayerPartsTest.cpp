@@ -716,7 +716,8 @@ TEST_F(PartyPartsTest, TheDeckButtonAndTheArrowsOfEachParty) {
 }
 
 // The challenge's deck pages loop: right from the last deck comes the first, left from the
-// first the last; an arrow pressed again while a page still turns is not taken.
+// first the last; an arrow pressed again while a page still turns, or while the controls are
+// off for a start request, is not taken.
 TEST_F(PartyPartsTest, TheChallengesPagesLoopAndAnArrowWaitsForTheTurn) {
     fillDeck({{}});
     for (int deckNo = 2; deckNo <= 3; ++deckNo) {
@@ -739,6 +740,15 @@ TEST_F(PartyPartsTest, TheChallengesPagesLoopAndAnArrowWaitsForTheTurn) {
         frames(60);
         EXPECT_EQ(layer->getShownDeckIndex(), t.shown) << "step " << t.step;
     }
+    // A start request switches the controls off: the arrows turn nothing until they are back.
+    layer->disableControll();
+    layer->pressedArrow(+1);
+    frames(60);
+    EXPECT_EQ(layer->getShownDeckIndex(), 0);
+    layer->enableControll();
+    layer->pressedArrow(+1);
+    frames(60);
+    EXPECT_EQ(layer->getShownDeckIndex(), 1);
 }
 
 // The places are built one a run: the shown deck first, then the decks after it, wrapping
