@@ -299,6 +299,7 @@ TEST_F(ScenarioStageTest, TapsPlayTheStillsCameraMovesBeforeTheNextLine) {
 // On a line whose still fades in, a camera move of the first kinds (a jump to a framing)
 // is set before the fade starts; any other goes after it. A cross-fade move runs its own
 // fade of the still: after the line's fade it is the one that holds the still's opacity.
+// A single move comes with the line and leaves no camera mode behind.
 TEST_F(ScenarioStageTest, AStillsFirstCameraMoveGoesBeforeOrAfterItsFadeInByItsKind) {
     startRoad();
     const struct {
@@ -321,6 +322,7 @@ TEST_F(ScenarioStageTest, AStillsFirstCameraMoveGoesBeforeOrAfterItsFadeInByItsK
         ScenarioLayer* r = openReader();
         ASSERT_NE(r, nullptr);
         readTo("s");
+        EXPECT_FALSE(r->isStillCameraMode()) << "a single move comes with the line: the next tap moves on";
         frames(framesPerSecond() / 2);
         const int opacity = r->getObject("_stillImage")->getOpacity();
         if (c.lineFadeHolds)
