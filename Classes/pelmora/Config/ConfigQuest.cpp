@@ -379,6 +379,8 @@ void ConfigQuest::setupBattleStart(const ValueMap& reply) {
                 const ValueMap& monster = asMap(m);
                 if (getVec(monster, "dropList").size() > replylimits::kMaxMonsterDrops)
                     return faulty("has a monster of more drops than a battle holds");
+                // "seq" is the monster's place in the stage, an index into its list: a negative
+                // one would index before the list.
                 if (getLL(monster, "seq") < 0) return faulty("has a negative monster place");
             }
         }

@@ -557,6 +557,7 @@ void QuestMemberLayer::showTotalStatus(const TUserDeck& deck) {
                        const std::string& upLabel, int value, int up) {
         setNodeVisible(plainNode, up == 0);
         setNodeVisible(upNode, up != 0);
+        // Capped: a total near the int limit plus its raise would overflow into a negative.
         if (up != 0)
             setText(upLabel, PelmoraFormat::format("%d", saturate::add(value, up)));
         else

@@ -39,7 +39,9 @@ void PrinceRarityIconTable::createTableView() {
     PartsBaseObj& layout = iconTableLayout();
     engine::Node* area = layout.getObject("node_tableview");
     engine::Node* window = layout.getObject("node_window");
-    if (!area || !window) {
+    // Without its holder the table would have no parent and be freed at the frame's end
+    // while tableView still named it.
+    if (!area || !window || !layout.getObject("node_tableview_base")) {
         engine::log(engine::LogLevel::Error, "PrinceRarityIconTable: the layout lacks its table nodes");
         return;
     }

@@ -426,6 +426,7 @@ TEST_F(ConfigQuestTest, BattleStartBodies) {
 
 TEST_F(ConfigQuestTest, BattleStartReplyFillsTheBattleAndSavesTheFirstResumeData) {
     useFriend(false);
+    quest->configSupporter.supportCardDto.hp = 777; // the party's only member
     quest->questId = 1001;
     send(ConfigQuest::BATTLE_START);
     EXPECT_TRUE(quest->resultDataError.empty());
@@ -450,6 +451,11 @@ TEST_F(ConfigQuestTest, BattleStartReplyFillsTheBattleAndSavesTheFirstResumeData
     ASSERT_EQ(PelmoraSaveDataManager::getInstance()->loadQuestData(saved), 0);
     EXPECT_EQ(saved["restorePhase"].asInt(), 0);
     EXPECT_EQ(saved["cn_ai"].asInt(), 0);
+    // The battle starts with the party's whole hit points, the supporter's included.
+    EXPECT_EQ(saved["playerHP"].asInt(), 777);
+    for (const char* key : {"stageCounter", "goldNum", "itemNum", "boardBgEffectId"})
+        EXPECT_EQ(saved[key].asInt(), 0) << key;
+    EXPECT_EQ(saved["feverLevel"].asFloat(), 0.f);
     EXPECT_EQ(saved["configQuest"].asValueMap().at("questId").asString(), "1001");
     // The battle record's own keys: the reply's stages and the party with the supporter.
     EXPECT_EQ(saved["configStage"].asValueVector().size(), 3u);

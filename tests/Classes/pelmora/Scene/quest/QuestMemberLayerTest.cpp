@@ -382,6 +382,33 @@ TEST_F(PartyRoadTest, TheCaptionBackReturnsToTheSupporterChoice) {
     EXPECT_EQ(built.size(), 1u);
 }
 
+// A battle start reply without the battle's data starts no battle: it is reported, and the
+// error popup leads to the title.
+TEST_F(PartyRoadTest, AStartReplyWithoutTheBattlesDataLeadsToTheTitleNotTheBattle) {
+    startServer("startup");
+    reachSupporterChoice();
+    ASSERT_TRUE(pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+    frames(40);
+    QuestMemberLayer* party = openParty();
+    ASSERT_NE(party, nullptr);
+    frames(30);
+    server->setReply("quest/battle/start", R"({"status":0,"result":{"cardExp":1}})");
+    server->setReply("client/error/logging", R"({"status":0,"result":{}})");
+    server->clearRequests();
+    party->pressedStartButton();
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            PelmoraPopupBase* popup = party->getCurrentPopup();
+            return popup && popup->getName() == "ResultDataErrorPopup";
+        },
+        10s));
+    frames(20);
+    EXPECT_EQ(currentType(), SCENE_QUEST_MEMBER) << "no battle is loaded";
+    EXPECT_TRUE(pumpUntil([&] { return sent(*server, "client/error/logging") == 1u; }, 5s)) << "reported";
+    party->keyBackClicked(nullptr);
+    EXPECT_TRUE(reach(SCENE_APP_TOP));
+}
+
 TEST_F(PartyRoadTest, SupporterTapPartyStartAndLoadingReachTheBattle) {
     startServer("startup");
     recordScreen(SCENE_QUEST_BATTLE);

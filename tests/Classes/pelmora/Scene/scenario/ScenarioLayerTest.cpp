@@ -421,13 +421,20 @@ TEST_F(ScenarioLayerTest, AStoryWithoutTheStillDesignHasNoBalloonLabel) {
     EXPECT_EQ(r->getStillMessageLabel(), nullptr);
 }
 
-// A battle the story came before is refused when the borrowed supporter's card changed: no
-// battle is loaded, the player goes back to choose again from a fresh supporter list.
+// A battle the story came before is refused when the borrowed supporter's card changed (the
+// player goes back to choose again from a fresh supporter list) or when the reply lacks the
+// battle's data (to the title): no battle is loaded.
 class ScenarioBattleStartTest : public ScenarioLayerTest {
 protected:
     void refusedWith(int status, int groupType, int back) {
+        refusedBy(R"({"status":)" + std::to_string(status) + R"(,"result":{}})", groupType,
+                  "SupportUserCardChangedPopup", back, true);
+    }
+    // The battle start's reply refused with that popup; its back key leads to `back`.
+    void refusedBy(const std::string& reply, int groupType, const char* popupName, int back,
+                   bool freshSupporters) {
         recordScreen(SCENE_LOADING_QUEST_BATTLE);
-        recordScreen(back);
+        if (back != SCENE_APP_TOP) recordScreen(back); // the title is the road's own way in
         startRoad();
         MQuestGroup group;
         group.questGroupId = 880;
@@ -435,7 +442,8 @@ protected:
         MQuestGroupDao::updateEntity(group);
         ConfigQuest::getInstance()->questGroupId = 880;
         ConfigSupporterList::getInstance()->_forceRefresh = false;
-        server->setReply("quest/battle/start", R"({"status":)" + std::to_string(status) + R"(,"result":{}})");
+        server->setReply("quest/battle/start", reply);
+        server->setReply("client/error/logging", R"({"status":0,"result":{}})");
         openStory(SCENE_QUEST_BATTLE);
         ASSERT_TRUE(pumpUntil([&] { return reader() && reader()->isLinePresented(); }, 20s));
         stepTo("b");
@@ -444,12 +452,8 @@ protected:
         ScenarioLayer* r = reader();
         ASSERT_TRUE(pumpUntil([&] { return count("quest/battle/start") == 1; }, 15s)) << "after the report";
         ASSERT_TRUE(pumpUntil(
-            [&] {
-                return r->getCurrentPopup() &&
-                       r->getCurrentPopup()->getName() == "SupportUserCardChangedPopup";
-            },
-            15s));
-        EXPECT_TRUE(ConfigSupporterList::getInstance()->_forceRefresh);
+            [&] { return r->getCurrentPopup() && r->getCurrentPopup()->getName() == popupName; }, 15s));
+        EXPECT_EQ(ConfigSupporterList::getInstance()->_forceRefresh, freshSupporters);
         EXPECT_EQ(std::count(opened.begin(), opened.end(), SCENE_LOADING_QUEST_BATTLE), 0);
         frames(20);
         r->keyBackClicked(nullptr);
@@ -464,6 +468,12 @@ TEST_F(ScenarioBattleStartTest, ACardChangedBeforeTheBattleLeadsBackToTheQuestLi
 
 TEST_F(ScenarioBattleStartTest, ASupporterGroupLeadsBackToTheSupporterList) {
     refusedWith(71, 7, SCENE_SELECT_SUPPORTER);
+}
+
+// A start reply without the battle's data would start a battle on nothing: it leads to the title.
+TEST_F(ScenarioBattleStartTest, AStartReplyWithoutTheBattlesDataLeadsToTheTitle) {
+    refusedBy(R"({"status":0,"result":{"cardExp":1}})", 0, "ResultDataErrorPopup", SCENE_APP_TOP, false);
+    EXPECT_EQ(count("client/error/logging"), 1);
 }
 
 TEST_F(ScenarioLayerTest, AutoPlayWaitsAsLongAsTheSpeedOptionSays) {

@@ -104,4 +104,23 @@ TEST_F(PrinceGoodbyePopupTest, ButtonsOnlyCallTheScreen) {
     EXPECT_TRUE(popup->isOpen()) << "the screen closes it";
 }
 
+// A layout without the table's holder gets no table: one made there would have no parent and
+// be freed while the popup still handed it out. The popup still closes.
+TEST_F(PrinceGoodbyePopupTest, WithoutTheTablesHolderThereIsNoTable) {
+    const std::string doc = layoutWithoutMember(PrinceGoodbyePopup::kLayout, "node_tableview_base");
+    ASSERT_FALSE(doc.empty());
+    auto* popup = dynamic_cast<PrinceGoodbyePopup*>(readLayoutText(doc));
+    ASSERT_NE(popup, nullptr);
+    scene->addChild(popup);
+    popup->setDispData({owned(1, 1004)}, true, false);
+    frames(2); // past the frame's end, where a table without parent goes
+    EXPECT_EQ(popup->getTableView(), nullptr);
+    popup->setDispData({owned(1, 1004)}, true, false); // a later refresh tries again, safely
+    EXPECT_EQ(popup->getTableView(), nullptr);
+    bool closed = false;
+    popup->setCallbackOnClose([&](PrinceGoodbyePopup*) { closed = true; });
+    popup->onClickedCancelButton(nullptr, 32);
+    EXPECT_TRUE(closed);
+}
+
 } // namespace
