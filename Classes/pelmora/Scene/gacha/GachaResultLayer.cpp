@@ -493,6 +493,7 @@ void GachaResultLayer::openPickupGetPopup() {
 void GachaResultLayer::decidePickup() {
     if (getIsMovePage()) return;
     setIsMovePage(true);
+    // Leaving the results: the present-box cards they name would otherwise stay in the card table.
     gacha()->deletePresentBoxData();
     pickupdecision::decide();
 }

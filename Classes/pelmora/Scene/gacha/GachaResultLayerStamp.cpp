@@ -105,6 +105,7 @@ bool GachaResultLayer::closeStampDetail() {
 void GachaResultLayer::leaveToTopAfterStamp() {
     if (getIsMovePage()) return;
     setIsMovePage(true);
+    // Leaving the results: the present-box cards they name would otherwise stay in the card table.
     gacha()->deletePresentBoxData();
     gacha()->setGachaMode(ConfigGacha::GACHA_MODE_PRINCE);
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));

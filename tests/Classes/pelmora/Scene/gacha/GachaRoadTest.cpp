@@ -39,11 +39,13 @@
 #include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
 #include "Classes/pelmora/data/MGachaDao.h"
 #include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
+#include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MStampCardDao.h"
 #include "Classes/pelmora/data/MStampCardDetailDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
@@ -86,6 +88,7 @@
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/2d/Label.h"
 #include "engine/events/Input.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/renderer/Image.h"
@@ -2692,6 +2695,57 @@ TEST_F(GachaStampResultTest, ARewardWithoutItsNoticeKeepsTheScreen) {
     EXPECT_EQ(topLayer<GachaResultLayer>(), result) << "the back key has nothing to close";
     result->pressedBack(nullptr);
     ASSERT_TRUE(reach(SCENE_GACHA_TOP));
+}
+
+// The reward notice names the reward by its kind: a prince style after "02248", coins and stones
+// by their count alone, anything else by its name and count; titled "03074" with the stamp's
+// number, in the middle of the window.
+TEST_F(GachaStampResultTest, TheRewardNoticeNamesTheRewardByItsKind) {
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    auto count = [](int type) {
+        return PelmoraResourceUtil::createItemCountAndUnitString(type, 1, 2001, false);
+    };
+    const struct {
+        int type;
+        std::string name;
+    } cases[] = {
+        {15, texts->getCNLang("02248") + PelmoraResourceUtil::getObjectName(15, 2001, false)},
+        {3, count(3)},
+        {6, count(6)},
+        {2, "Ribbon" + count(2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        GachaResultLayer* result = openResult(8, 12, c.type);
+        ASSERT_NE(result, nullptr);
+        MItem item;
+        item.itemId = 2001;
+        item.itemName = "Ribbon";
+        MItemDao::updateEntity(item);
+        auto* button = dynamic_cast<PartsBase*>(result->getObject("StampAchievementButton"));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return !result->isAutoPopupShowing(); }, 5s));
+        button->invokeButtonEvent("btn_stamp");
+        auto* popup = dynamic_cast<StampAchivementDetailPopup*>(
+            result->getChildByName(StampAchivementDetailPopup::kName));
+        ASSERT_NE(popup, nullptr);
+        frames(15);
+        popup->onClickedOkButton(nullptr, 32);
+        auto* reward =
+            dynamic_cast<MissionClearPopup*>(result->getChildByName(GachaResultLayer::kStampRewardPopupName));
+        ASSERT_NE(reward, nullptr);
+        EXPECT_EQ(reward->getText("itemNameLabel"), c.name);
+        auto* title = dynamic_cast<engine::Label*>(reward->getObject("clearMessageLabel"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->getString(), PelmoraFormat::format(texts->getCNLang("03074"), 1));
+        const engine::Size window = engine::Director::getInstance()->getWinSize();
+        EXPECT_EQ(reward->getPosition(), engine::Vec2(window.width / 2, window.height / 2));
+        frames(2);
+        result->keyBackClicked(nullptr);
+        ASSERT_TRUE(reach(SCENE_GACHA_TOP));
+        TearDown();
+        SetUp();
+    }
 }
 
 } // namespace
