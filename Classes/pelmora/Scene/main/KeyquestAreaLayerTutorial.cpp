@@ -224,6 +224,7 @@ void KeyquestAreaLayer::showLessonMessages(std::int64_t unitId) {
     _lessonTextLoader->setCallbackOnComplete([this](const std::vector<MStoryText>& lines) {
         _lessonMessages.assign(lines.begin(), lines.end());
         if (_lessonMessages.empty()) {
+            // No lines to show: without the enter request the area would never be entered.
             if (!_isEntered) requestEnterAPI();
             return;
         }

@@ -531,6 +531,32 @@ TEST_F(QuestMapLayerTest, TheBackKeyOnTheLastEpisodesNoticeGoesOnWithTheArrival)
     EXPECT_EQ(currentType(), SCENE_QUEST_LIST);
 }
 
+// The last episode of chapter zero gives no last-episode notice: its flag is taken back, the
+// final-quest flag and the new-area notice are cleared, and the arrival goes on to its end.
+TEST_F(QuestMapLayerTest, TheLastEpisodeOfChapterZeroShowsNoNotice) {
+    reachAreaMap();
+    QuestMapLayer* map = topLayer<QuestMapLayer>();
+    ASSERT_TRUE(pumpUntil([&] { return map->isTouchReady(); }, 5s));
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->isCurrentFinalQuest = true;
+    quest->setLastEpisodeOfChapterZeroFlag(true);
+    EXPECT_TRUE(tapNode("btn_area_1"));
+    ASSERT_TRUE(reach(SCENE_QUEST_LIST));
+    QuestListLayer* list = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            list = topLayer<QuestListLayer>();
+            return list && list->_isPopupQueueDone;
+        },
+        10s));
+    EXPECT_FALSE(quest->getLastEpisodeOfChapterZeroFlag());
+    EXPECT_FALSE(quest->isCurrentFinalQuest);
+    EXPECT_EQ(quest->newAreaPopupFlag, 0);
+    EXPECT_EQ(list->getChildByName("comp-story"), nullptr);
+    PelmoraPopupBase* popup = list->getCurrentPopup();
+    EXPECT_TRUE(!popup || popup->getName() != "comp-story");
+}
+
 TEST_F(QuestMapLayerTest, ASuddenQuestCutInPlaysThenItsTouchAndItsPopupLetTheQueueGoOn) {
     reachAreaMap();
     ConfigQuest::getInstance()->hasSuddenQuest = true;
