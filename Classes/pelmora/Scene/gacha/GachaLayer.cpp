@@ -16,7 +16,6 @@
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigTicketExchange.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
-#include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/gacha/GachaRules.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
@@ -64,6 +63,7 @@
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/network/PayingSend.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
@@ -74,7 +74,6 @@
 #include "engine/base/Log.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerCustom.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -211,7 +210,6 @@ void GachaLayer::onEnter() {
         _pageViews.emplace_back(view);
     }
     setNodeVisible("node_swipe_down", false);
-    listenPayingErrorClosed();
     sendListAll();
     scheduleUpdate();
 }
@@ -255,16 +253,6 @@ void GachaLayer::sendListAll() {
     list->sendTo(reqpath::ConfigGachaList::listAll, false, false);
 }
 
-void GachaLayer::listenPayingErrorClosed() {
-    auto* listener = engine::EventListenerCustom::create(
-        PayingRequests::kErrorClosedEvent, [this](engine::EventCustom* e) {
-            auto* closed = static_cast<PayingRequests::ErrorClosed*>(e->getUserData());
-            if (!closed || closed->layer != this) return;
-            if (closed->apiPath == reqpath::Paying::playGacha) endDrawError();
-        });
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-}
-
 // --- replies ---
 
 void GachaLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
@@ -296,7 +284,9 @@ void GachaLayer::playGachaReply(const std::string& apiPath, engine::Ref* request
         viewSingleButtonPopup(message, lang("10077"), engine::CallFunc::create([this] {
                                   playSE("11001");
                                   hidePopup(false);
-                                  endDrawError();
+                                  // As for a failed draw: only the switch gives the buttons back.
+                                  if (PelmoraAppConfig::getAsBool(APP_CONFIG_BANSHU_GACHA_LIMIT, false))
+                                      restoreDrawButtons(true);
                               }),
                               "");
         return;
@@ -524,6 +514,10 @@ void GachaLayer::giveDrawButtonsBack(const std::string& apiPath, engine::Ref* re
         // answer, or a second tap would charge twice.
         return;
     }
+    restoreDrawButtons(draw);
+}
+
+void GachaLayer::restoreDrawButtons(bool draw) {
     _isGachaRequesting = false;
     for (auto& [index, node] : _lists[ConfigGacha::GACHA_MODE_PRINCE].cellMap)
         if (auto* prince = dynamic_cast<GachaPrinceNormal*>(node.get())) prince->setEnableBtn(true);
@@ -535,14 +529,6 @@ void GachaLayer::giveDrawButtonsBack(const std::string& apiPath, engine::Ref* re
 void GachaLayer::lessonStepError(const std::string& apiPath, engine::Ref* request) {
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
     runAfterLessonReply();
-}
-
-void GachaLayer::endDrawError() {
-    _isGachaRequesting = false;
-    if (_drawingCell) _drawingCell(true);
-    _drawingCell = nullptr;
-    // The draw may have been charged: the lists bring the server's balances.
-    sendListAll();
 }
 
 // --- draws ---
@@ -1302,7 +1288,8 @@ void GachaLayer::keyBackClicked(engine::Event* event) {
             return;
         }
     }
-    // A draw on its way: the reply decides where the player goes.
-    if (_isGachaRequesting) return;
+    // A draw on its way (a retry's too): the reply decides where the player goes. A draw
+    // whose error left the flag set has no reply to come: the key leaves.
+    if (_isGachaRequesting && PayingSend::isInFlight(ConfigGacha::getInstance())) return;
     pressedBack(nullptr);
 }

@@ -2,9 +2,9 @@
 // The gacha top (SCENE_GACHA_TOP): four tabs of gachas (prince, memory piece, event, friend
 // point), a list of gacha cells per tab, and the draws the cells start. Every entry asks for
 // the gacha lists; an undecided choice or pickup hands over to its picker at once. A draw is
-// sent once: its buttons stay off until the reply leads on to the animation or its error
-// ends without a re-send, and then the lists are asked for again, since the balances shown
-// may no longer be the server's.
+// sent once: its buttons stay off until the reply leads on to the animation. After an error
+// or a refusal they stay off and the draw flag stays set, unless "banshu_gacha_limit" gives
+// the prince cells their buttons back; the ways out of the screen stay open.
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -166,10 +166,9 @@ private:
     // A tab button stops the navigation voice; the expiry popup's move to tab 0 lets it play on.
     void changeTab(int mode, bool stopsVoice);
     void leaveByCaption(int sceneType);
-    // The draw's error ended without a re-send: buttons back, balances from the server.
-    void endDrawError();
     SceneCallback menuCallback();
-    void listenPayingErrorClosed();
+    // "banshu_gacha_limit": the flag cleared and the prince cells' draw buttons given back.
+    void restoreDrawButtons(bool draw);
     // The sum of one tab's cell heights before that index.
     static float cellHeightsBefore(int mode, long index);
     void showDistributionPopup(bool received);

@@ -999,32 +999,47 @@ TEST_F(GachaRoadTest, ADrawReportsItsMilestonesBeforeItsAnimation) {
               (std::vector<std::string>{"first paid", "beginner", "beginner once", "gacha 1102"}));
 }
 
-// A refusal's close gives the buttons back and asks for the lists anew; the next draw plays.
+// A refused draw (a status of its own, or an error status the base popup answers) shows no
+// results it did not bring. Without "banshu_gacha_limit" its close leaves the draw flag set
+// and the drawing cell's buttons off: no list is asked for and no later draw is sent, while
+// the back key still leaves the screen.
 TEST_F(GachaRoadTest, AnUnlistedDrawStatusIsAnErrorAndNeverShowsTheLastResults) {
-    GachaLayer* top = openTop();
-    ASSERT_NE(top, nullptr);
-    DrawReports reports;
-    AdwareManager::getInstance()->addAdware(&reports);
-    server->setReply(kDraw, R"({"status":10,"result":{}})");
-    top->onCellDraw(drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
-    ASSERT_TRUE(pumpUntil([&] { return popupOf(top) != nullptr; }, 15s));
-    frames(30);
-    EXPECT_EQ(topLayer<GachaLayer>(), top) << "no animation of results the reply did not bring";
-    EXPECT_TRUE(ConfigGacha::getInstance()->getResultList().empty());
-    EXPECT_EQ(count(kDraw), 1);
-    EXPECT_EQ(popupOf(top)->getButtonLabels(), std::vector<std::string>{"Close"});
-    EXPECT_TRUE(top->isGachaRequesting()) << "nothing comes back while the popup is up";
-    EXPECT_TRUE(reports.log.empty()) << "a refused draw reports nothing";
-    closePopup(top, 0);
-    EXPECT_FALSE(top->isGachaRequesting());
-    EXPECT_EQ(enables, (std::vector<bool>{false, true}));
-    ASSERT_TRUE(pumpUntil([&] { return count(kList) == 2 && idle(); }, 10s)) << "balances from the server";
-    EXPECT_EQ(topLayer<GachaLayer>(), top);
-    // The top is alive: the next draw goes out and plays.
-    server->clearReply(kDraw);
-    top->onCellDraw(drawOf("1101"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
-    ASSERT_TRUE(reach(SCENE_GACHA_ANIM));
-    EXPECT_EQ(count(kDraw), 2);
+    const char* replies[] = {
+        R"({"status":10,"result":{}})",
+        R"({"status":2,"result":{"errorCode":2,"retryAble":false,"closeAble":true,"loginAble":false}})",
+    };
+    for (const char* reply : replies) {
+        SCOPED_TRACE(reply);
+        enables.clear();
+        GachaLayer* top = openTop();
+        ASSERT_NE(top, nullptr);
+        DrawReports reports;
+        AdwareManager::getInstance()->addAdware(&reports);
+        server->setReply(kDraw, reply);
+        top->onCellDraw(drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
+        ASSERT_TRUE(pumpUntil([&] { return popupOf(top) != nullptr; }, 15s));
+        frames(30);
+        EXPECT_EQ(topLayer<GachaLayer>(), top) << "no animation of results the reply did not bring";
+        EXPECT_TRUE(ConfigGacha::getInstance()->getResultList().empty());
+        EXPECT_EQ(count(kDraw), 1);
+        EXPECT_EQ(popupOf(top)->getButtonLabels(), std::vector<std::string>{"Close"});
+        EXPECT_TRUE(top->isGachaRequesting()) << "nothing comes back while the popup is up";
+        EXPECT_TRUE(reports.log.empty()) << "a refused draw reports nothing";
+        closePopup(top, 0);
+        frames(30);
+        EXPECT_TRUE(top->isGachaRequesting());
+        EXPECT_EQ(enables, std::vector<bool>{false}) << "the drawing cell's buttons stay off";
+        EXPECT_EQ(count(kList), 1) << "no list asked for again";
+        server->clearReply(kDraw);
+        top->onCellDraw(drawOf("1101"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
+        frames(30);
+        EXPECT_EQ(count(kDraw), 1) << "no later draw is sent";
+        EXPECT_EQ(topLayer<GachaLayer>(), top);
+        top->keyBackClicked(nullptr);
+        EXPECT_TRUE(reach(SCENE_TOP_PAGE)) << "the player can still leave";
+        TearDown(); // the adware manager goes with the reports it holds
+        SetUp();
+    }
 }
 
 // A list naming both an undecided choice and an undecided pickup opens the choice, with its
