@@ -67,6 +67,7 @@ PrinceEventStoryListBase::PrinceEventStoryListBase(const Kind& kind)
     : _kind(kind), _iconLoader(new QuestIconLoader()) {}
 
 PrinceEventStoryListBase::~PrinceEventStoryListBase() {
+    *_shown = false;
     if (_noContentNode) _noContentNode->release();
     _iconLoader->release();
 }
@@ -152,17 +153,26 @@ void PrinceEventStoryListBase::onEnterTransitionDidFinish() {
     showCaption();
 }
 
+void PrinceEventStoryListBase::onExit() {
+    *_shown = false;
+    _shown = std::make_shared<bool>(true); // for a later entry's download
+    _iconLoader->cancelAll();
+    PelmoraCoreLayer::onExit();
+}
+
 void PrinceEventStoryListBase::updateStoryList() {
     _eventGroups.clear();
     _shownItems.clear();
     _eventGroups =
         findEvents(_kind, parameter().selectParam, TimeSyncLogic::getInstance()->getSyncedUnixTime());
-    engine::RefPtr<PrinceEventStoryListBase> self(this);
-    _iconLoader->load(_eventGroups, [self] {
-        sortDataList(self->_eventGroups);
-        self->createTableView();
-        self->showList();
-        self->hideLoadingLayer(0, 0);
+    // Held weakly: a screen left during the download is neither kept alive by it nor given a
+    // table off-screen.
+    _iconLoader->load(_eventGroups, [this, shown = _shown] {
+        if (!*shown) return;
+        sortDataList(_eventGroups);
+        createTableView();
+        showList();
+        hideLoadingLayer(0, 0);
     });
     if (_iconLoader->isBusy()) showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
 }

@@ -42,6 +42,7 @@ public:
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
+    void onExit() override;
     void keyBackClicked(engine::Event* event) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
@@ -81,4 +82,6 @@ private:
     EventStoryListParameter* _sceneParameter = nullptr;     // not owned
     std::unique_ptr<EventStoryListParameter> _ownParameter; // when opened without one
     QuestIconLoader* _iconLoader = nullptr; // owned; cancels what it still fetches when released
+    // False once the screen has left: a download that ends later builds nothing.
+    std::shared_ptr<bool> _shown = std::make_shared<bool>(true);
 };

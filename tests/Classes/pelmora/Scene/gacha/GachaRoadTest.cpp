@@ -1067,6 +1067,47 @@ TEST_F(GachaRoadTest, AnUndecidedChoiceGoesBeforeAnUndecidedPickup) {
     EXPECT_FALSE(lists->getUndecidedCustomPrinceInfo().empty()) << "left for a later list";
 }
 
+// A stored mode past the four tabs opens the prince tab.
+TEST_F(GachaRoadTest, AStoredModePastTheTabsOpensThePrinceTab) {
+    GachaLayer* top = openTop("gacha-shop", [] {
+        ConfigGacha::getInstance()->setGachaMode(static_cast<ConfigGacha::GachaMode>(7));
+    });
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->getGachaMode(), 0);
+    EXPECT_EQ(ConfigGacha::getInstance()->getGachaMode(), 0);
+}
+
+// A distribution reply without entries does nothing; with one, the free gacha points grow by
+// its count and the lists are asked for again.
+TEST_F(GachaRoadTest, ADistributionReplyGivesItsFirstEntrysPointsOrNothing) {
+    GachaLayer* top = openTop();
+    ASSERT_NE(top, nullptr);
+    const struct {
+        int entries;
+        int gained;
+        int lists;
+    } cases[] = {{0, 0, 1}, {1, 5, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entries);
+        engine::ValueVector list;
+        for (int i = 0; i < c.entries; ++i) {
+            engine::ValueMap entry;
+            entry["objectType"] = engine::Value(3);
+            entry["count"] = engine::Value(5);
+            list.emplace_back(entry);
+        }
+        BeginnerLessonInfoRepository::getInstance()->updateDistributionInfo(list);
+        const int before = TMyAccountDao::selectMyTAccount().freeGachaPoint;
+        server->clearRequests();
+        top->eventConnectionEnd(ConfigBeginnerLesson::API_GET_DISTRIBUTION, nullptr);
+        // Two seconds of the app's clock at most, the network's own time not counted.
+        pumpUntil([&] { return count(kList) > 0 && idle(); }, 2s);
+        EXPECT_EQ(TMyAccountDao::selectMyTAccount().freeGachaPoint, before + c.gained);
+        EXPECT_EQ(count(kList), c.lists - 1) << "lists asked for by the reply";
+        EXPECT_EQ(top->getChildByName("beginnerDistribution") != nullptr, c.entries > 0);
+    }
+}
+
 // With "banshu_gacha_limit" on, an error gives the prince cells their draw buttons back at
 // once; not while a draw is still out, whose buttons wait for its answer.
 TEST_F(GachaRoadTest, TheBanshuSwitchGivesThePrinceCellsButtonsBackOnAnError) {

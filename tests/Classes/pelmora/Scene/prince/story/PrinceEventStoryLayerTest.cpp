@@ -27,6 +27,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/HeldReply.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -319,6 +320,54 @@ TEST_F(PrinceEventStoryDetailScreenTest, BackBeforeTheCaptionHasHiddenLeavesInst
     EXPECT_EQ(history->types, std::vector<int>{SCENE_PRINCE_EVENT_STORY}) << "one change: back";
     screen->removeFromParent();
     ApplicationManager::getInstance()->setSceneManager(manager);
+}
+
+// The event list left while its icons still download: the download's end builds no table on
+// the screen that has gone, and does not keep it alive.
+class PrinceEventStoryListScreenTest : public screenfixture::ScreenRequestTest {
+protected:
+    void TearDown() override {
+        ScreenRequestTest::TearDown();
+        MEventGroupDao::destroyInstance();
+        MCardDao::destroyInstance();
+        MEventStoryRelationalCardDao::destroyInstance();
+    }
+};
+
+TEST_F(PrinceEventStoryListScreenTest, AListLeftDuringItsIconDownloadBuildsNothingOffScreen) {
+    PlatformUtils::set64AccoutId("5");
+    MEventGroup e;
+    e.eventId = 1;
+    e.eventName = "Winter";
+    e.storyImageId = "images/ui/event_story_1.png";
+    e.showStartDate = e.viewableStartDate = kPast;
+    e.showEndDate = e.viewableEndDate = kFuture;
+    MEventGroupDao::updateEntity(e);
+    MCard prince; // an event with a prince, whatever the search's default
+    prince.cardId = 10;
+    prince.name = "Alto";
+    MCardDao::updateEntity(prince);
+    MEventStoryRelationalCard r;
+    r.eventId = 1;
+    r.cardId = 10;
+    r.seqNo = 1;
+    MEventStoryRelationalCardDao::updateEntity(r);
+    auto held = std::make_unique<fixture::HeldReply>("{}");
+    server->setHandler("/cdn/volatile/images/ui/event_story_1.png", held->handler());
+    engine::RefPtr<PrinceEventStoryLayer> screen(
+        dynamic_cast<PrinceEventStoryLayer*>(PartsBase::loadUI(PrinceEventStoryLayer::kLayout)));
+    ASSERT_TRUE(screen);
+    engine::Director::getInstance()->getRunningScene()->addChild(screen.get());
+    frames(5);
+    ASSERT_EQ(screen->getEventGroups().size(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return server->requests().size() >= 1; }, 5s)) << "the icon is asked for";
+    EXPECT_EQ(screen->getTableView(), nullptr) << "the list waits for its icons";
+    screen->removeFromParent(); // the player leaves
+    held->release();
+    testsupport::runFrames(60); // frames while the icon comes in do not count: it is in
+    EXPECT_EQ(screen->getTableView(), nullptr) << "no table for a screen that has gone";
+    EXPECT_EQ(screen->getReferenceCount(), 1u) << "only the test holds it";
+    PlatformUtils::resetForTests();
 }
 
 } // namespace
