@@ -191,6 +191,7 @@ void KeyquestQuestListLayer::createQuestList() {
                          [&](std::int64_t id) { return id > 0 && id == group.planEventId; }))
             continue;
         row.bonusEffects = QuestOpenConditionCheckLogic::getQuestBonusEffect(0, group, true);
+        // The time area follows the function below, never the group's end time.
         row.remainTimeText.clear();
         if (hasOpenItem) {
             row.remainTimeProvider = [keyquestId] {

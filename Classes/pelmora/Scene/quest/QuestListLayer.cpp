@@ -420,6 +420,7 @@ void QuestListLayer::createTableViewQuest() {
             continue;
         CellQuestStory row = CellQuestStory::mQuestToCell(group);
         row.bonusEffects = QuestOpenConditionCheckLogic::getQuestBonusEffect(0, group, true);
+        // An open row of the list shows no group end time: only a sudden quest's own time.
         row.remainTimeText.clear();
         if (SuddenQuestLogic::isSuddenQuest(group.questGroupId)) {
             const std::int64_t groupId = group.questGroupId;

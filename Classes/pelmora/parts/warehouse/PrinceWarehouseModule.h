@@ -48,6 +48,19 @@ public:
     ~PrinceWarehouseModule() override;
     bool init(PelmoraCoreLayer* layer) override { return PelmoraCoreLayerModule::init(layer); }
 
+private:
+    // The request face, reached through networkDelegate().
+    void eventConnectionStart(std::string apiPath) override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionReview() override;
+    void eventConnectionUpdateApplication() override;
+    void eventConnectionUpdateResource() override;
+    void eventConnectionUpdateMaster(bool flag) override;
+    void eventConnectionMaintenance(engine::ValueMap reply) override;
+    void eventConnectionRetryNotify(engine::Ref* request, bool flag) override;
+
+public:
     // True when the back key acted on one of the module's popups; the host stops there.
     bool keyBackClicked(engine::Event* event);
     // Buys one more box; renames a box (an unchanged name is sent too).
@@ -104,16 +117,6 @@ public:
     int _dispType = 0; // the box list's last mode; a host may set it before a purchase
 
 private:
-    void eventConnectionStart(std::string apiPath) override;
-    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
-    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void eventConnectionReview() override;
-    void eventConnectionUpdateApplication() override;
-    void eventConnectionUpdateResource() override;
-    void eventConnectionUpdateMaster(bool flag) override;
-    void eventConnectionMaintenance(engine::ValueMap reply) override;
-    void eventConnectionRetryNotify(engine::Ref* request, bool flag) override;
-
     engine::Node* popupOnHost(const char* name) const;
     struct PopupButton {
         std::string label;
